@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Checksums, hashes and unpredictable bytes. The "Hex" forms are lower case; the others are raw bytes.
+namespace Digest {
+
+std::string Md5(std::string_view bytes);
+std::string Md5Hex(std::string_view bytes);
+std::string Sha1Hex(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
+std::string Sha256Hex(std::string_view bytes);
+std::string HmacSha256(std::string_view key, std::string_view bytes);
+uint32_t Crc32(std::string_view bytes);
+
+// A salted, deliberately slow hash that carries its own salt and cost, and the check against it.
+std::string HashPassword(std::string_view password);
+bool VerifyPassword(std::string_view password, std::string_view hash);
+
+std::string RandomBytes(size_t count);
+// A random identifier in the form "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx".
+std::string NewGuid();
+
+} // namespace Digest
