@@ -1,0 +1,43 @@
+#pragma once
+
+// What a tap does to objects of one type: the tap columns of its row.
+class OnTapBehaviorDefinition {
+public:
+    using TapFunction = void (Component_OnTapBehavior::*)();
+
+    explicit OnTapBehaviorDefinition(const ConfigRow& row);
+
+    // Null for a row without tap columns.
+    static Shared<OnTapBehaviorDefinition> CreateIfHasBehaviors(const ConfigRow& row);
+
+    void ActivateTapBehavior(Ref<DrawnObject> objectTapped) const;
+    void TryCollectTapPayment(Ref<DrawnObject> objectTapped) const;
+
+    bool HasOnTapGemCost() const { return OnTapGemCost > 0; }
+    Shared<LootTable> CreateOnTap() const;
+    const Shared<LootTableRef>& CreateOnTapRef() const { return _createOnTapRef; }
+    std::string OnTapParticles() const;
+    Shared<LootTable> BonusLoot() const;
+    Shared<LootTable> BonusLoot_2() const;
+
+    int OnTapGemCost = 0;
+    RangeI CreationCount_Range{0, 0};
+    bool ShrinkOnTap = false;
+    bool DieOnTap = false;
+    bool UseLootOrb = false;
+    TapFunction Event_CustomTapFunction = nullptr;
+    bool Has_AutoTap = false;
+    float AutoTap_Seconds = -1;
+    bool RechargesTaps = false;
+    float RechargeTapEveryNSeconds = 0;
+    Shared<LootListDefinition> BonusLootList;
+    RangeI BonusLootCount_Range{0, 0};
+    RangeI BonusLoot_2_CountRange{0, 0};
+    float BonusLoot_2_Chance = 1;
+
+    Shared<LootTableRef> _createOnTapRef;
+    Shared<LootTableRef> _bonusLootRef;
+    Shared<LootTableRef> _bonusLoot_2Ref;
+    Shared<PrefabRef> _onTapParticlesRef;
+    Shared<AudioClipRef> _audioClipRef;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// Sends loot drifting across the board in waves, as the wind columns of a level's row describe.
+class WindLoot {
+public:
+    static constexpr int s_atCampAllAsleepSpawnCountMultiplier = 1;
+    static constexpr const char* flyADWindLoot = "FlyAD_Root";
+
+    explicit WindLoot(const ConfigRow& row);
+
+    void InitForNewLevel();
+    void Update();
+    void AllCampMonstersAsleep();
+
+private:
+    static bool IsHeldBack();
+    void ResetSpawnCountForNewWave();
+    void SpawnAWindLootItem();
+    void DecrementSpawnCount();
+    void CheckForCampSnoozeTime();
+    void CreateFlyADItem();
+    void GiveToWind(Ref<DrawnObject> item);
+
+    Shared<LootTable> m_loot;
+    RangeF m_speed_Range;
+    RangeF m_secondDelayBetweenSpawns_Range;
+    RangeI m_countPerWave_Range;
+    RangeF m_secondDelayBetweenWaves_Range;
+    int m_spawnsLeftThisWave = 0;
+    Timer m_spawnTimer;
+    Timer m_waveTimer;
+    bool m_inWaveDelay = false;
+};

@@ -1,0 +1,753 @@
+#pragma once
+
+// How an object is shown as an icon in a panel.
+struct IconOptions {
+    Ref<Component_Kivo_DrawnObjectIcon> container;
+    RenderQueueModifierID renderQueueModifier = RenderQueueModifierID::FRONT;
+    SortOrderTransferTypeID sortOrderRemapType = SortOrderTransferTypeID::LeaveAlone;
+    bool anchorToBottomOfBounds = false;
+    bool removeParticleSystems = false;
+    bool changeSortingLayer = false;
+};
+
+// Everything that stands in the world: items, chests, eggs, buildings, loot orbs and, through Being, creatures.
+//
+// An object is three nested scene objects: the root, which carries the world position; an anchor, which local
+// animations move; and the object's own, with this component, its renderer and its collider. OnCreate runs inside
+// instantiation, MainInitialization on the first frame, so whatever the creator sets in between is seen by it.
+// DestroyDrawnObject is the one road out.
+class DrawnObject : public Component, public IPoolCacheObject {
+public:
+    using DrawnObjectHandler = Event<Ref<DrawnObject>>;
+
+    static constexpr float k_SwoopDistanceRatioToCoverPer60thSecond = 0.125f;
+    static constexpr float k_SwoopDistanceTolerance = 0.01f;
+    static constexpr float k_SwoopForceCompleteTolerance = 0.15f;
+    static constexpr float k_FlyToUISpeed_ScreenCoveredPerSecond = 1.5f;
+    static constexpr float k_MatchSwoopDistanceRatioToCoverPer60thSecond = 0.2f;
+    static constexpr float k_CarryObjectSize = 0.4f;
+    static constexpr uint64_t k_NO_GUID = 0;
+    static constexpr bool k_requireDoubleTapToActivate = false;
+    static constexpr float k_timeToShrinkAndDie = 0.5f;
+    static constexpr int k_minDynamicMeterWidth = 100;
+    static constexpr float k_secondsToTimeoutHPMeter = 6;
+    static constexpr float k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon = 2.5f;
+    static constexpr float k_MIN_SHRINK_SCALE_FROM_TAP_AND_HARVEST = 0.5f;
+    static constexpr float k_particleZPush = -0.5f;
+
+    // ---- Life cycle
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnCacheInit() override;
+    void OnCacheReuse() override;
+    void OnCacheRecycle() override;
+    virtual void MainInitialization();
+    // Idle objects without a running timer switch their per-frame step off; every change of state wakes them.
+    virtual void WakeUp();
+    virtual void Sleep();
+    void InitAsIcon(const IconOptions& options);
+    void InitAsKeyhole();
+    void InitAsDrawOnly();
+    void TriggerObjSpawnEvent();
+    void NeighborCellJustRevived(Ref<Cell> neighborNowLiving);
+    static void SceneChangeCleanup();
+
+    // ---- Creation
+    static Ref<DrawnObject> Create(const std::string& prefabName, const std::string& particlesToAddPrefab = "",
+                                   float particleZPush = k_particleZPush, bool IsUseCache = true);
+    // On a full board the object goes into the given loot orb, or into a new one, and the orb is returned.
+    static Ref<DrawnObject> CreateAtPointAndSwoopToFreeCell(const std::string& prefabName, Vec2 creationPoint,
+                                                            Ref<LootOrb> lootOrb = {},
+                                                            const std::string& particlesPrefab = "",
+                                                            bool shakeCameraVerticalImpact = false,
+                                                            float particleZPush = k_particleZPush);
+    static Ref<DrawnObject> CreateAtPointAndSwoopToFreeCell(const std::string& prefabName, float creationPoint_x,
+                                                            float creationPoint_y, Ref<LootOrb> lootOrb = {},
+                                                            const std::string& particlesPrefab = "",
+                                                            bool shakeCameraVerticalImpact = false,
+                                                            float particleZPush = k_particleZPush);
+    static Ref<DrawnObject> CreateInFreeCell(const std::string& prefabName, const std::string& particlesPrefab = "",
+                                             bool shakeCameraVerticalImpact = false, bool allowLootOrb = true,
+                                             bool specifySearchCenter = false, Vec3 searchCenterOverride = {},
+                                             float particleZPush = k_particleZPush, bool forceLootOrb = false);
+    static Ref<DrawnObject> CreateAndSwoopAndSetCustomLootBundle(const std::string& prefabName, Vec2 creationPoint,
+                                                                 const std::string& loot,
+                                                                 const std::string& particlesPrefab = "",
+                                                                 bool shakeCameraVerticalImpact = false,
+                                                                 float particleZPush = k_particleZPush);
+    static bool ShouldSpawnIntoLootOrb(const std::string& prefabName);
+    static bool CanCreateObjectPrefab(const std::string& prefabName) { return !prefabName.empty(); }
+    static void CreateMatchParticlesFor(Ref<DrawnObject> obj);
+    void AttachParticles(const std::string& particlesPrefab, float particleZPush = k_particleZPush, float offset_x = 0,
+                         float offset_y = 0);
+    void PlayMatchCreatedSound();
+    void TryPlayUniqueAppearSound();
+    Ref<DrawnObject> DestroyAndReplaceWith(const Shared<MatchObjectDefinition>& definitionOfObjectToCreate,
+                                           bool wasConstructed = false);
+
+    // ---- Placeholders for objects whose definition or picture is missing
+    static Ref<DrawnObject> CreateTemporaryObject(const std::string& prefabName, int width, int height,
+                                                  const Shared<MatchObjectDefinition>& originalDef = {});
+    static Shared<MatchObjectDefinition> GetTemporaryObjectDef(int width, int height);
+    static std::string GetDimensionSuffix(int width, int height);
+    void SetAsTemporary(const std::string& prefabName, const Shared<MatchObjectDefinition>& temporaryDef,
+                        const Shared<MatchObjectDefinition>& originalDef);
+    Ref<DrawnObject> SwapWithOriginal();
+
+    // ---- Icons
+    static Ref<DrawnObject>
+    CreateIcon_ForKivo(const std::string& prefabName, Ref<Component_Kivo_DrawnObjectIcon> Kivo_Container,
+                       bool anchorToBottomOfBounds = false, bool removeParticleSystems = false,
+                       RenderQueueModifierID renderQueueModifier = RenderQueueModifierID::FRONT,
+                       bool changeSortingLayer = true,
+                       SortOrderTransferTypeID sortOrderRemapType = SortOrderTransferTypeID::CollapseToZ,
+                       bool IsAdjustScaleByChainSize = false);
+    static Ref<DrawnObject> CreateIcon_ForKivo(const std::string& prefabName, const IconOptions& options);
+    static Ref<DrawnObject> CreateIcon_ForInWorld(const std::string& prefabName);
+    static Ref<DrawnObject> CreateIcon_ForInWorld(const std::string& prefabName, Vec3 worldPos);
+    void DestroyDrawnObject_UI_Icon();
+    void SetMasked() { isMasked = true; }
+
+    // ---- Identity and registries
+    static Ref<Level> CurrentLevel();
+    static Ref<DrawnObject> TryGetFromGuidMap(uint64_t guid);
+    static int GetObjectCountOfType(const Shared<MatchObjectDefinition>& definition);
+    // These return copies, which may be walked while objects come and go.
+    static std::vector<Ref<DrawnObject>> GetAllDrawnObjects();
+    static std::vector<Ref<DrawnObject>> GetDefObject(const std::string& prefabName);
+    static std::vector<Ref<DrawnObject>> GetDrawnObjectsByCategoryID(CategoryID categoryId);
+    static std::vector<Ref<DrawnObject>> GetCanBringHomeList();
+    static std::vector<int> GetLootTreasuresList(CategoryID cateId);
+    static void LogAdhoc(const std::string& message);
+    std::string GetPrefabName() const;
+    std::string ToString() const;
+    void SetDefinition(const Shared<MatchObjectDefinition>& def);
+    void SetDefinition(const std::string& prefabName);
+    uint64_t GUID() const { return m_guid; }
+    const std::string& GUID_String() const { return m_guidString; }
+    void ResetToNewGuid();
+    void AddToGuidMap();
+    void AddToCategoryLists();
+    void RemoveFromCategoryLists();
+    bool HasCategory(CategoryID category) const;
+    bool HasSameMetaCellSizeAs(Ref<DrawnObject> obj2) const;
+    int CompareTo(Ref<DrawnObject> other) const;
+    Ref<Monster> AsMonster();
+    Ref<Enemy> AsEnemy();
+    Ref<Being> AsBeing();
+    bool IsAMonster() const;
+    bool IsABeing() const;
+    bool IsAnEnemy() const;
+    bool IsLoot() const { return static_cast<bool>(m_loot); }
+    bool IsFogChest() const { return !FogChest_ID.empty(); }
+    bool IsProgressionDupe() const;
+    bool IsUniversalEgg() const;
+    Ref<Component_MonsterHome> Home() const;
+    Ref<Component_BaseAnimTween> BaseAnimComponent() const { return m_baseAnimComponent; }
+    float Strength() const;
+    void SetStrength(float value);
+
+    // ---- State
+    MatchStateID MatchState() const { return _matchState; }
+    MatchStateID State() const { return _matchState; }
+    void SetMatchState(MatchStateID value);
+    bool IsInState(std::initializer_list<MatchStateID> states) const;
+    bool Verify() const;
+    bool Idle() const { return _matchState == MatchStateID::Idle; }
+    bool IsDying() const { return _matchState == MatchStateID::Dying || _matchState == MatchStateID::Death; }
+    bool IsFlyingToUI() const { return _matchState == MatchStateID::FlyingToUI; }
+    // Dead means standing on dead land, not destroyed.
+    bool Dead() const { return static_cast<bool>(DeathComponent); }
+    bool ShowDead() const { return Dead() || FillDeathColor; }
+    bool InFog() const;
+    bool OnAnyDeadCell() const;
+    bool RequiresCellPlacement() const;
+    bool HasActiveTimers() const;
+    bool HasSavablePosition() const;
+    bool CanDieFromTimeoutRightNow() const;
+    bool ShouldCheckForSpriteFlip() const;
+    bool CanLoseLifetimeRightNow() const;
+    bool CanSpawnObjectsRightNow() const;
+    bool InTappableState() const;
+    bool IsInAKillableState() const;
+    bool BeingIsAttackable() const;
+    bool IsInASellableState(bool ignoreSellable = false) const;
+    bool IsInASelectableState(bool checkTutor = true) const;
+    bool IsInADraggableState() const;
+    virtual bool CanBringHome();
+    virtual bool IsMergeableFromDragonBookUI();
+    static bool IsTypeMergeableFromDragonBook(const Shared<MatchObjectDefinition>& definition);
+    static int CountMergesForDragonBookPIP();
+
+    // ---- Position and looks
+    Ref<SceneObject> Root() const { return m_root; }
+    Ref<SceneObject> LocalPositionAnimTarget() const { return m_localPositionAnimTarget; }
+    Ref<::Renderer> Renderer() const;
+    float X() const { return RootPosition().x; }
+    float Y() const { return RootPosition().y; }
+    float Z() const { return RootPosition().z; }
+    Vec3 RootPosition() const;
+    Vec2 Position2D() const;
+    float DrawnX() const { return DrawnObjectPosition().x; }
+    float DrawnY() const { return DrawnObjectPosition().y; }
+    Vec3 DrawnObjectPosition() const;
+    Vec2 DrawnObjectPosition2D() const;
+    Vec3 PositionTopCenter() const;
+    Vec3 DrawnPivotOffsetFromCenter() const;
+    Vec3 DrawnCenter() const;
+    float Width() const { return 2 * HalfWidth(); }
+    float Height() const { return 2 * HalfHeight(); }
+    float HalfWidth() const;
+    float HalfHeight() const;
+    bool AtOriginalLocalTransform() const;
+    bool Intersects(Ref<DrawnObject> target) const;
+    Ref<DrawnObject> GetClosest(const std::vector<Ref<DrawnObject>>& objs) const;
+    // Only the three-number forms change the depth.
+    void SetRootPosition(float x, float y);
+    void SetRootPosition(float x, float y, float z);
+    void SetRootPosition(Vec2 position);
+    void SetRootPosition(Vec3 position);
+    void SetLocalRootPosition(float x, float y);
+    void SetLocalRootPosition(float x, float y, float z);
+    void SetLocalRootPosition(Vec3 position);
+    void SetLocalPosition(float x, float y);
+    void SetLocalPosition(float x, float y, float z);
+    void SetDrawnPosition(float x, float y, float z = 0);
+    void MoveRootPosition(Vec2 step);
+    void MoveRootPosition(float dx, float dy) { MoveRootPosition(Vec2{dx, dy}); }
+    void MoveRootPositionAtSpeedInDirection(Vec2 direction, float speed);
+    void MoveRootTowardAtSpeed(Vec2 destination, float speed);
+    void MoveRootToward_WithRubberBand(Vec2 destination, float ratioOfDistanceToCoverPerFrame, float maxSpeed);
+    void MoveOffGridObjInBoundsIfNeeded();
+    void SetLocalScaleToXOnLargestSide(float size);
+    void ScaleRestingScale(float factor);
+    void RestoreLocalScale();
+    void RestoreLocalRotation();
+    void RestoreLocalPositionScaleRotation();
+    void RefreshShrinkScaleFromTapOrHarvest();
+    // The root's z is the draw depth; smaller is in front.
+    void UpdateZ(bool forceUpdate = false);
+    float GetProperZDepth() const;
+    void Tween_MoveTo_Root_OnCompleteCallback() { UpdateZ(true); }
+    void SetSortLayer(int setLayerID);
+    void SetDefaultSortLayer() { SetSortLayer(defaultSortLayerId); }
+
+    // ---- Decorations
+    // An object carries one meter at most: a second request returns the first.
+    Ref<Component_ProgressMeter> AttachProgressBar(const std::string& barPrefabName,
+                                                   bool searchForLabelToUpdate = false, float verticalOffset = 0,
+                                                   Ref<SceneObject> overrideRelativePosition = {},
+                                                   float horizontalDisplacement = 0);
+    void DetachProgressBar();
+    Ref<Component_ProgressMeter> GetProgressBar() const { return m_meter; }
+    bool HasProgressMeter() const { return static_cast<bool>(m_meter); }
+    // A term or a plain text; the empty text removes the label.
+    void SetLabel(const std::string& newLabel);
+    void ClearLabel() { SetLabel(""); }
+    bool HasLabel() const { return static_cast<bool>(ObjectLabel); }
+    void TryAddDeathComponents();
+    void TryRemoveDeathComponents();
+    void TryAddFillDeathColor();
+    void TryRemoveFillDeathColor();
+    void TryAddLock();
+    void TryRemoveLock(bool playUnlockVFXandAudio = true);
+    bool IsLockedStarterBundleObject() const;
+    bool IsLockedTimedBundleChest() const;
+    void TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore = false);
+    void ForceAddTapArrow() { TryAddTapArrow(true); }
+    void AddArrowWithTimer(float continueTime);
+    bool TryAddDoubleTapArrow();
+    void TryRemoveTapArrow();
+    void AddFlashToPotentialMatchObject();
+    void RemoveFlashFromPotentialMatchObject();
+    void Emission(bool isOn, bool destory = false);
+
+    // ---- Creature power
+    static void AddDragonPower(int amount);
+    static int GetCampDragonPower();
+    static int TryGetCampDragonPower_FromSavedHomeStats();
+    static void CheatDragonPowerTo(int power);
+    bool ShouldCountDragonPower() const;
+    void TryTrackNewDragonPower();
+    void ReduceDragonPower();
+
+    // ---- Taps and selection
+    virtual void Tapped();
+    virtual void DoubleTapped();
+    virtual void Select();
+    virtual void Deselect();
+    virtual std::string GetDescriptionForInfoBar();
+    bool Selected() const { return m_selected; }
+    bool Highlighted() const { return static_cast<bool>(m_highlight); }
+    bool HasTapsAvailable() const;
+    bool OnTapRequiresPayment() const;
+    bool WasUnlockedWithGems() const;
+    void ShowConfirmationPopup();
+    void ConfirmedTap();
+    void TriggerTapBehavior();
+    void TryReplenishTap();
+    void TapPaymentConfirmed();
+    void SetTutorTapAction(Action<> action, int needTapCount = 1);
+    void SetTutorDoubleTapAction(Action<> action);
+    void HighlightGreen();
+    void RemoveHighlight();
+    void RemoveHighlightWhite(bool isSelf);
+    static bool ExChangeTooFull();
+    bool IsCanExChange() const;
+    void TryExchangeLootMeter();
+
+    // ---- Dragging and placement
+    void StartingDrag();
+    void OnDrag(float dragDelta_x, float dragDelta_y);
+    using Component::OnDrag;
+    void PlayerDroppedFromDrag();
+    bool Dragging_CanBeMovedMOM() const { return Idle(); }
+    void UpdateDragOrClickTargetCell(Shared<MetaCell> newTargetCell, bool createGreenArrowFeedback = false,
+                                     bool expectCurrentTargetMetaCellToBeNull = false,
+                                     bool forceOccupyNewTargetImmediately = false);
+    void UpdateDragToFreeOffGrid(const Shared<MetaCell>& originMetaCell);
+    void TrySwitchToSwooping();
+    void SwoopOffGridTo(float newWorldX, float newWorldY, bool showGreenArrow = false, bool userDirected = false);
+    void SwoopOffGridTo(Vec2 newWorldPos, int speed = 1);
+    bool SwoopToCell_IsCloseEnoughToForceComplete() const;
+    void SwoopToCell_ForceComplete();
+    void OccupyMetaCell(Shared<MetaCell> newMetaCell, bool useOverlappingSlot = false);
+    void OverlapOccupyMetaCell(const Shared<MetaCell>& newMetaCell) { OccupyMetaCell(newMetaCell, true); }
+    void VacateMetaCell();
+    void TryOccupyTargetMetaCellByPushingOccupants_OtherwiseInvalidPlacementDrop();
+    void ForcePushHomelessObjectToNewLocationOrOrb(const Shared<MetaCell>& nearCell);
+    void InvalidPlacementDrop();
+    bool TrySwapObjectWith_OrMatchOverlap(Ref<DrawnObject> obj);
+    bool SwapMetaCellsWith(Ref<DrawnObject> obj);
+    void SetToAutoSortState(const Shared<MetaCell>& anchorCellTarget);
+    Ref<DrawnObject> GetDropTarget(bool getDrawnTouchObject = false);
+    Ref<DrawnObject> GetDropTargetUnder(Vec2 underThisPoint, bool getDrawnTouchObject = false);
+    void CheckForDropOnMonsterActionTarget(bool showFeedbackTextIfAvailable);
+    // Only creatures act on what they are dragged over.
+    virtual bool UpdateDragTargetFeedback(Ref<DrawnObject> dropTarget);
+    virtual void DroppedOnPotentialActionObject(Ref<DrawnObject> potentialTarget, bool showFeedbackTextIfAvailable);
+    static void ShowDropTargetHighlight(Ref<DrawnObject> dropTarget, const std::string& infoText);
+    static void HideDropTargetHighlightAndInfo();
+    bool CheckForTumlinsTree();
+    // Dropping an object on dead land does not tap it; the feedback for that is kept for when it does.
+    bool CheckForDeadDropAutoTapConditions() const { return false; }
+    void HideAnyDeadDropAutoTargetFeedback() {}
+    void ShowDeadDropAutoTapTargetFeedback();
+    void TryFlyToUIAtScreenLocation(Ref<SceneObject> uiTarget, Action<> hitUICallback = {});
+    void TryFlyToUIAtScreenLocationByDrawnOnly(Ref<SceneObject> uiTarget, Action<> hitUICallback = {});
+
+    // ---- Merging
+    std::vector<Ref<DrawnObject>>& MatchPartners() { return m_matchPartners; }
+    void SetMatchPartners(std::vector<Ref<DrawnObject>> partners) { m_matchPartners = std::move(partners); }
+    bool IsMatchLeader() const;
+    int NumItemsUsedInMatch() const { return m_matchInputOverflowPast3 - m_matchObjectRemainders + 3; }
+    virtual bool TryClaimForMatch(Ref<DrawnObject> requesterToIgnore);
+    void ReleaseMatchReservation();
+    bool IsValidInputCategoryMatch(Ref<DrawnObject> otherObject) const;
+    void CheckForMatchPartners();
+    void CheckForMatchPartners_OffGrid();
+    // Finds the group around a footprint without claiming it.
+    void CheckForMatchPartnersInCell(const Shared<MetaCell>& cellToCheckWithRespectTo,
+                                     std::vector<Ref<DrawnObject>>& matchPartners);
+    bool CheckForEnoughMatchPartnersWithRespectToCell(const Shared<MetaCell>& cellToCheckWithRespectTo);
+    bool EnoughMatchPartners() const;
+    void ClearMatchPartners();
+    // Merges with m_matchPartners as they stand; the group size is not tested again.
+    bool TryActivateMatch();
+    bool TryFindAndTriggerAnyMerges();
+    void MatchCreated_CelebrateSpecialObject(const Shared<MatchObjectDefinition>& definitionOfCelbratedObject,
+                                             const std::string& victoryTextKey, float zoomAmount,
+                                             bool addLabelWithItemName);
+
+    // ---- Work by creatures and enemies
+    bool AvailableForGeneralUse() const;
+    bool Harvest_IsAvailable(AutonomyLevelID autonomyLevel) const;
+    bool Build_IsAvailable() const;
+    bool WorkOnIsAvailable() const;
+    bool HasActionsAvailable(AutonomyLevelID forAutonomyLevel) const;
+    bool HasUsers() const { return !m_users.empty(); }
+    bool HarvestSlotsAvailable(AutonomyLevelID autonomyLevel) const;
+    bool TryReserveForGeneralUse(Ref<DrawnObject> reserver);
+    bool TryReserveForBuild(Ref<DrawnObject> reserver);
+    bool TryReserveForHarvest(Ref<Monster> reserver, AutonomyLevelID autonomyLevel);
+    void ReleaseFromUse(Ref<DrawnObject> user);
+    void ReleaseFromHarvestReservation(Ref<Monster> harvester);
+    Ref<DrawnObject> Harvest();
+    void HarvestExhausted();
+    void YouAreBeingCarried(Ref<DrawnObject> carrier);
+    void BeDroppedFromCarry(const Shared<MetaCell>& targetMetaCell);
+    void YouAreGoingToBeDroppedIntoLootOrbFromCarry();
+    // These answer whether the object died.
+    bool DoDamage(float delta);
+    bool UpdateHP(float delta);
+    void TryShowHealthMeter();
+    void UpdateHealthMeter();
+    virtual void DieFromNoHP();
+    bool InRangeToAttack(Ref<DrawnObject> target) const;
+    bool HasDragonAttackers() const { return m_numDragonAttackers > 0; }
+    void Attackers_DragonStartedAttacking() { ++m_numDragonAttackers; }
+    void Attackers_DragonFinishedAttacking() { --m_numDragonAttackers; }
+    bool EnemeyCanTargetForUse() const { return AvailableForGeneralUse(); }
+    bool TryClaimForEnemyAction();
+    void UnclaimByEnemy();
+    void CleanUpProjectiles();
+    void TweenRotateByOnCompleteCallback(const std::string& animationName);
+    void TweenBuildOnUpdateCallback(const std::string& animationName);
+    void ActivateHarvestVFX();
+    void ActivateBuildVFX();
+
+    // ---- Held loot and value
+    // Made empty on first use.
+    const Shared<LootBundle>& CustomLootBundle();
+    void SetCustomLootBundle(const Shared<LootBundle>& bundle) { m_customLootBundle = bundle; }
+    bool HasCustomLoot() const;
+    void InitCustomLootBundleData(const Shared<SaveData_LootBundle>& data);
+    int SellValue() const;
+    void SetDynamicSellValue(int coinAmount);
+    void TrySell(bool disableConfirm = false, bool ignoreSellable = false);
+    void Event_TrySellConfirmed();
+
+    // ---- Saving
+    virtual bool ShouldSave();
+    bool ShouldSaveToLevelFile();
+    Shared<SaveData_DrawnObject> GetSaveDataObject();
+    void InitFromSaveData(const Shared<SaveData_DrawnObject>& data);
+    static Ref<DrawnObject> LoadFromSave_Entity(const Shared<SaveData_DrawnObject>& loadData,
+                                                bool droppedFromInstanceLoot = false);
+    static std::vector<Ref<DrawnObject>> GetSaveList();
+    static std::vector<Shared<SaveData_DrawnObject>> GetSaveDataForAllDrawnObjects();
+    // The record of a fresh object of the definition.
+    static Shared<SaveData_DrawnObject> Create_SaveData(const Shared<MatchObjectDefinition>& defToCreateFrom);
+
+    // ---- Leaving the world
+    bool TrySetToSetToDying(DeathReasonID deathReason, bool instakillOverride = false,
+                            float timeToShrinkAndDie = k_timeToShrinkAndDie);
+    virtual void DestroyDrawnObject(DeathReasonID deathReason);
+    void DestroyDrawnObject() { DestroyDrawnObject(m_deathReason); }
+    // Without the destroy event.
+    void DestroyDrawnObject_Immediate(DeathReasonID deathReason);
+    void DestroyDrawnObject_Immediate() { DestroyDrawnObject_Immediate(m_deathReason); }
+    // Leaves the scene object standing as a mere picture.
+    void DestroyComponent();
+
+    // The registries hold the live objects of the current area and are emptied at every scene change.
+    static inline UberDictionary<uint64_t, Ref<DrawnObject>> GuidMap{"GuidMap", "DrawnObject"};
+    static inline UberDictionary<Shared<MatchObjectDefinition>, std::vector<Ref<DrawnObject>>> DrawnObjectLists{
+        "DrawnObjectLists", "DrawnObject"};
+    static inline UberDictionary<CategoryID, std::vector<Ref<DrawnObject>>> CategoryObjects{"CategoryObjects",
+                                                                                            "DrawnObject"};
+    static inline std::vector<Ref<DrawnObject>> Harvestables;
+    static inline std::vector<Ref<DrawnObject>> OffGridObjects;
+    static inline std::vector<Ref<DrawnObject>> Buildables;
+    static inline std::vector<Ref<DrawnObject>> Stealables;
+    static inline std::vector<Ref<DrawnObject>> EnemyBreakables;
+    static inline std::vector<Ref<DrawnObject>> LivingDragonBreakables;
+    static inline std::vector<Ref<DrawnObject>> ProgressionDupeList;
+    static inline uint64_t s_guidCounter = 1;
+    static inline uint64_t s_highestGuidFound = 0;
+    static inline int TotalDragonPower = 0;
+    static inline DragonPowerHeadlineStyleID DragonPowerHeadlineStyle = DragonPowerHeadlineStyleID::OverallDelta;
+    static inline bool autoSorting = false;
+    static inline bool autoMatching = false;
+
+    static inline DrawnObjectHandler OnVorivStart;
+    static inline DrawnObjectHandler OnBecomeAlive;
+    static inline DrawnObjectHandler OnObjectSpawn;
+    static inline DrawnObjectHandler OnObjectDestroy;
+
+    // Scene structure and attached components
+    Ref<SceneObject> m_root;
+    Ref<SceneObject> m_localPositionAnimTarget;
+    Ref<SceneObject> Icon_SuperRootForAnchor;
+    Ref<ShadowCompanion> shadow;
+    Ref<Component_BaseAnimTween> m_baseAnimComponent;
+    Ref<Component_Constructible> Constructible;
+    Ref<WorkableOn> WorkableComponent;
+    Ref<LootOrb> m_loot;
+    Ref<Component_ObjectContainer> ObjContainer;
+    Ref<Component_DragMomentum> m_dragMomentum;
+    Ref<Component_Spawner> m_spawnComponent;
+    Ref<Component_ProjectileLauncher> m_projectileLauncher;
+    Ref<Component_MonsterHome> m_homeComponent;
+    Ref<Component_ObjectLabel> ObjectLabel;
+    Ref<Component_FilledWithDeath> DeathComponent;
+    Ref<Component_FilledDeathColor> FillDeathColor;
+    Ref<Component_ProgressMeter> m_meter;
+    Ref<TapsLeft_Visualizer> m_tapVisualizer;
+    Shared<AudioClipRef> OnTapAudioOverride;
+
+    // The pose that animations return to
+    Vec3 m_restingScale;
+    Vec3 m_originalScale;
+    Vec3 defaultScale;
+    Vec3 m_originalPosition;
+    Vec3 m_originalRotation; // in degrees
+    float m_originalHeightOffsetToTop = 0;
+    int defaultSortLayerId = 0;
+    int m_originalSortingLayerID = 0;
+    Vec3 LastPosition;
+    bool ForceUpdateZ = false;
+
+    // Identity
+    uint64_t m_guid = k_NO_GUID;
+    std::string m_guidString;
+    Action<> SetGuidCallBack;
+    Shared<MatchObjectDefinition> Definition;
+    // What a placeholder stands for; otherwise the same as Definition.
+    Shared<MatchObjectDefinition> OriginalDefinition;
+    std::string PrefabName;
+    int WidthCell = 0;
+    int HeightCell = 0;
+
+    // Origin and life cycle
+    bool m_initialized = false;
+    bool LoadedFromSave = false;
+    bool WasDeadWhenSaved = false;
+    bool isOriginalObjectInitialized = false;
+    bool IsTemporary = false;
+    bool CreatedDuringFreshMapLoad = false;
+    bool MakeImmuneToDeathOnCreation = false;
+    bool m_justBuilt = false;
+    bool m_destroyedImmediately = false;
+    bool m_destroyedProperly = false;
+    bool didDestroyComponent = false;
+    bool IsIcon = false;
+    IconOptions _iconOptions;
+    bool isMasked = false;
+    bool IsUseCahce = false;
+    bool Killed = false;
+    DeathReasonID m_deathReason = DeathReasonID::None;
+    // Counts down the lifetime, and then the shrinking of a dying object.
+    std::optional<Timer> m_deathTimer;
+
+    // Placement. The two footprints differ only while the object travels.
+    Shared<MetaCell> m_metaCell;
+    Shared<MetaCell> m_targetMetaCell;
+    bool m_userDirectedOnGridSwoop = false;
+    bool m_selected = false;
+
+    // Taps, work and strength
+    int m_tapsLeft = 0;
+    int m_startingTaps = 0;
+    bool m_onTapCostPaid = false;
+    Action<> tutorTapAction;
+    int tutorNeedTapCount = 1;
+    Action<> tutorDoubleTapAction;
+    std::vector<Ref<DrawnObject>> m_users;
+    std::vector<Ref<Monster>> m_harvesters;
+    int m_harvestChargesLeft = 0;
+    int m_startingHarvestCharges = -1;
+    int m_spawnChargesLeft = 0;
+    float HP = 0;
+
+    // Loot and offers
+    Shared<LootBundle> m_customLootBundle;
+    bool DroppedFromInstanceLoot = false;
+    std::string AssignedBundleID;
+    bool IsUnExChange = false;
+    int dupeADCount = 0;
+    int flyADRewardIndex = -1;
+    std::string seasonIslandWaterOriginPrefab;
+
+    // Merging. The partner list is empty while no group is held.
+    std::vector<Ref<DrawnObject>> m_matchPartners;
+    Ref<DrawnObject> m_matchTarget;
+    int m_extraMatchTriples = 0;
+    int m_bonusMatchOutputsFrom5Matches = 0;
+    int m_matchInputOverflowPast3 = 0;
+    int m_matchObjectRemainders = 0;
+    bool CreatedByMatch = false;
+    bool MasterCreatedByMatch = false;
+    bool WasTheMasterMatchOutput = false;
+    bool IsLeftoverFromMatch = false;
+    uint64_t MatchChainOriginatorGuid = k_NO_GUID;
+    int ChainReactionDepth = 0;
+
+    // Fog
+    bool IsFogArea = false;
+    std::string FogChest_ID;
+    DateTimeOffset FogChest_StartDateTimeOffset;
+    DateTimeOffset FogChest_EndDateTimeOffset;
+
+private:
+    // Initialisation
+    void Initialize();
+    void SetGuid();
+    bool FindDefinitionByName();
+    bool TakePlaceOnBoard();
+    void InitLocalDataFromDefinition_Universal();
+    void InitLocalDataFromDefinition_InLevelOnly();
+    void DrawCountersFrom(const Shared<MatchObjectDefinition>& definition);
+    void Init_TrySatisfyGoals();
+    void AddCreationDecorations();
+    void TryInitTapVisualizer();
+    void TryGiveCreationPoints();
+    void DropBonusPoints();
+    void TryCreateChainBonusEssence();
+    void TryAddWinObjectParticles();
+    void TryShowCreationDialog();
+    Routine ShowCreationDialogAfterDelay();
+    void ThrowDragonPowerFloatingText();
+    Routine Co_ThrowDragonPowerFloatingText();
+    static void AnnounceCampPower(int previous);
+    void StartFogChestCountdown();
+    void ShowFogChestTimeLeft();
+    void StopFogChestCountdown();
+    void StartRevivalTutorial();
+    Ref<SceneObject> CreateArrow(const std::string& prefabName, float top, Ref<SceneObject> parent);
+
+    // The per-frame step
+    void UpdateState();
+    void Update_FirstIdle();
+    void SleepWhenNothingRuns();
+    void Update_SwoopToCell();
+    void Update_SwoopToOffGridLocation();
+    void Update_Matching();
+    void Update_FlyingToUI();
+    void UpdateDying();
+    void UpdateExchangeLootMeter();
+    void UpdateSorting();
+    void UpdateLifetimeAndTimers();
+    void TriggerDeathLootTableAndKillMe();
+    bool IsOnlyAPicture() const { return _matchState == MatchStateID::Icon || _matchState == MatchStateID::DrawOnly; }
+
+    // Placement
+    bool TryOccupyTargetCell();
+    bool TryOverlapOccupyTargetCell();
+    bool TryOccupyTargetMetaCellByPushingOccupants();
+    void TakeNow(const Shared<MetaCell>& footprint, bool showGreenArrow = false);
+    void ApproachTarget(bool showGreenArrow);
+    void Settle();
+    void BecomeLootOrb();
+    Shared<MetaCell> FindRoomNear(const Shared<MetaCell>& place, bool allowOverlapOfCenter, int radius) const;
+    void UpdatePushListForNewTargetMetaCell();
+    void AddToPushList(Ref<DrawnObject> obj, const Shared<MetaCell>& pushZone);
+    void RemoveFromPushList(int atIndex);
+    void ClearCurrentPushList();
+    void ShiftSortingOrder(int steps);
+    void AddGreenArrow(Vec2 target);
+    void RemoveGreenArrow();
+    bool IsStorableEgg() const;
+    bool AddScoreForTumlinsTree();
+    bool CheckForTumlinHouse();
+    void ReturnRefusedEgg(Ref<DrawnObject> house);
+    Routine FlyIntoHouse(Ref<DrawnObject> house);
+
+    // Taps and highlights
+    void UpdateEverTapped();
+    bool WantsTapConfirmation() const;
+    void ShowSelectionTip();
+    static Routine CheckDragonBookTutor();
+    void HighlightWhite();
+    void WhiteHighLight();
+    void RemoveWhiteLight();
+    bool SetGridObjectHighlight(const std::string& prefabBaseWithoutDimensions);
+    std::string GetHighlightPrefabName(const std::string& colour, const std::string& colourInReport) const;
+    std::string GetBlueHighlightPrefabName() const;
+    std::string GetBlackHighlightPrefabName() const;
+    std::string GetBrownHighlightPrefabName() const;
+
+    // Merging
+    bool CanStartMerges() const;
+    bool IsBlockedAsWonderItem() const;
+    Shared<MatchObjectDefinition> DefinitionToSearchFor(const Shared<MetaCell>& footprint);
+    void CheckForMatchPartners_CellBased();
+    void CheckForMatchPartners_OffGridSubroutine();
+    void AddVisualsToPotentialMatchPartners();
+    void AddVisualsAsAMatchPartner(Ref<DrawnObject> master, const Shared<MetaCell>& masterTargetMetaCell);
+    void SetStateForOffGridRematchTest();
+    void SetToMatchingState(Ref<DrawnObject> matchLeaderTarget);
+    void TryActivateMatch_TallyVorivOutputs_NormalLevel(int totalMatchInputs);
+    void TryChainReactionMatch();
+    void Update_Matching_MatchSlaveUpdate();
+    void Update_Matching_CheckForFinaleReadiness();
+    void RunFinaleWhenGathered();
+    void RunFinale(const Shared<MatchObjectDefinition>& inputs, std::vector<std::string> outputs);
+    void AbandonMerge();
+    void AnnounceMerge(const std::string& masterOutputName);
+    void JoinChainAsOutput(Ref<DrawnObject> output, uint64_t matchOriginatorGuid, int originatorChainDepth);
+    Ref<DrawnObject> Update_Matching_HandleChanceDrops(uint64_t matchOriginatorGuid, int originatorChainDepth,
+                                                       const std::vector<std::string>& prefabsToCreate,
+                                                       Vec2 creationPoint);
+    void Update_Matching_HandleExcessInputs(uint64_t matchOriginatorGuid, int originatorChainDepth,
+                                            Ref<DrawnObject> matchOutput,
+                                            const Shared<MatchObjectDefinition>& definitionOfMatchInputs);
+    void HandletDragonPowerDeltaForCurrentMatch(Ref<DrawnObject> newObject);
+    void MatchCreated_HandleSpecialCelebrations();
+    static void MatchCreated_UpdateDup(Ref<DrawnObject> createdObject);
+    static void TreatAsBonusDrop(Ref<DrawnObject> bonusDrop);
+
+    // Work, selling and saving
+    bool AddReserverToHarvestList(Ref<Monster> reserver, AutonomyLevelID autonomyLevel);
+    void DropDefeatLoot();
+    void AskToSell(const std::string& body, const std::string& secondPrefabName);
+    bool MayHaveBeenSoldByMistake() const;
+    void RecycleDefaultScale();
+    void SaveDataConvertOriginalDefinition_Universal();
+    void WritePlacement(SaveData_DrawnObject& data) const;
+    void WriteCounters(SaveData_DrawnObject& data) const;
+    void WriteComponents(SaveData_DrawnObject& data);
+    void ReadIdentity(SaveData_DrawnObject& data);
+    void ReadCounters(const SaveData_DrawnObject& data);
+    bool ReadComponents(const SaveData_DrawnObject& data);
+
+    static inline int lastTrackTotalDragonPower = -1;
+    static inline DateTimeOffset lastTrackDate;
+    static inline Ref<SceneObject> s_dropTargetHighlight;
+    static inline Ref<DrawnObject> s_dropTargetMostRecentTarget;
+    static inline bool isDebugUpdate_Matching_CheckForFinaleReadinessError = true;
+
+    MatchStateID _matchState = MatchStateID::Idle;
+    mutable Ref<::Renderer> m_renderer;
+    Ref<SceneObject> exchangeParticles;
+    Ref<SceneObject> m_lock;
+    Ref<SceneObject> m_tapArrow;
+    Ref<SceneObject> m_highlight;
+    Ref<SceneObject> m_highlightwhite;
+    Ref<SceneObject> highLightRing;
+    Ref<DrawnObject> m_greenDownArrow;
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> m_defaultScaleDict;
+    std::optional<Color> defaultColor;
+    std::vector<TweenHandle> m_flashes;
+
+    bool _requiresCellPlacement = false;
+    bool spawnComponentExists = false;
+    bool m_onDestroyCalled = false;
+    bool m_didFirstIdleUpdate = false;
+    bool m_instakillOverride = false;
+    bool m_dragonPowerTalliedThisLoad = false;
+
+    Ref<SceneObject> m_uiTarget;
+    Action<> m_hitUICallback;
+    Vec2 m_offGridSwoopTarget;
+    float swoopMoveSpeed = 1;
+    bool m_userDirectedOffGridSwoop = false;
+    Shared<MetaCell> autoSortAnchorCellTarget;
+    // Where the current drag began.
+    Shared<MetaCell> lastCell;
+    bool isHaveCellEmpty = false;
+    std::vector<Ref<DrawnObject>> m_pushList;
+    bool isInHigherOrder = false;
+
+    TimeStamp _selectObjectTimer = TimeStamp::TimeZero;
+    std::optional<TimeStamp> m_tapToSendDragonTimeStamp;
+    std::optional<Timer> m_autoTapTimer;
+    std::optional<Timer> m_tapRechargeTimer;
+    std::optional<Timer> m_harvestTimeoutTimer;
+    std::optional<Timer> m_meterTimeout;
+    int m_lastHarvestTapChargeTotalForShrink = -1;
+    int m_numDragonAttackers = 0;
+    int m_tweenRotateThrottle = 0;
+    int m_tweenBuildVFXThrottle = 0;
+    float m_dynamicStrength = 0;
+    bool m_hasDynamicSellValue = false;
+    int m_dynamicSellValue = 0;
+
+    int m_dragonPowerCreatedInMatch = 0;
+    bool m_readyToBeDestroyedOnMatchComplete = false;
+    bool m_checkedForChainReactions = false;
+    std::string fogChestTimerID;
+};
