@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Small values by key, kept in the data folder. A write survives a kill at once, and never waits for the disk.
+// A key that holds another type reads as the fallback.
+namespace Preferences {
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+// Folds the journal of writes into the database.
+void Save();
+// The next use opens the store of the data folder anew.
+void Close();
+
+} // namespace Preferences

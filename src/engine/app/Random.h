@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <cstdint>
+
+// A small generator whose sequence is the same on every machine.
+class RandomSource {
+public:
+    constexpr explicit RandomSource(uint64_t seed = 1) : m_state(seed) {}
+
+    uint64_t Next();
+    // From 0 to 1.
+    float Value();
+    // Both bounds are included.
+    float Range(float min, float max);
+    // The upper bound is excluded; equal bounds give `min`.
+    int Range(int min, int max);
+    Vec2 InsideUnitCircle();
+
+private:
+    uint64_t m_state;
+};
+
+// The game's shared generator. Effects that only decorate draw from their own, so they never change a run.
+namespace Random {
+void Seed(uint64_t seed);
+uint64_t Next();
+float Value();
+float Range(float min, float max);
+int Range(int min, int max);
+Vec2 InsideUnitCircle();
+} // namespace Random

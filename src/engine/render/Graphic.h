@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Canvas;
+
+// Changes of colour that the sprite shader makes before tinting.
+struct Shading {
+    // In turns of the colour wheel.
+    float hueShift = 0;
+    // 0 is grey.
+    float saturation = 1;
+    float value = 1;
+    // 1 is plain white.
+    float flash = 0;
+
+    bool operator==(const Shading&) const = default;
+};
+
+// What renderers and widgets share: a tint, and a rectangle that can be drawn and measured.
+class Graphic : public Component {
+public:
+    Shading shading;
+
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    float Alpha() const { return m_color.a; }
+    void SetAlpha(float alpha) { m_color.a = alpha; }
+    void SetGrey(bool grey) { shading.saturation = grey ? 0 : 1; }
+
+    // What it covers, in its object's space.
+    virtual Rect LocalRect() const = 0;
+    Bounds WorldBounds() const;
+    // Emits quads in its object's space.
+    virtual void Draw(Canvas& /*canvas*/) const {}
+    bool IsWidget() const { return m_isWidget; }
+
+protected:
+    explicit Graphic(bool isWidget) : m_isWidget(isWidget) {}
+    void CopyLookTo(Graphic& copy) const;
+
+private:
+    Color m_color;
+    bool m_isWidget;
+};

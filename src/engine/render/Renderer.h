@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The named planes of the world, back to front, as content/templates/sorting_layers.txt lists them.
+namespace SortingLayers {
+// An unknown name logs an error and counts as "Default".
+int IndexOf(const std::string& name);
+const std::string& NameOf(int index);
+} // namespace SortingLayers
+
+// Something drawn in the world. The order is: sorting layer, sorting order, render queue, then far (large z) to near.
+// Under a widget, renderers are drawn in that widget's place, faded and clipped with it, and the order only
+// holds among those of that widget.
+class Renderer : public Graphic {
+public:
+    static constexpr int kDefaultRenderQueue = 3000;
+
+    int sortingOrder = 0;
+    int renderQueue = kDefaultRenderQueue;
+    // Adds its light to what is behind.
+    bool additive = false;
+    // In world units, on top of the clipping of the widgets above.
+    std::optional<Rect> clipArea;
+    // Makes `clipArea` the ellipse within it.
+    bool clipRound = false;
+
+    Renderer();
+    const std::string& SortingLayer() const { return SortingLayers::NameOf(m_sortingLayer); }
+    void SetSortingLayer(const std::string& name) { m_sortingLayer = SortingLayers::IndexOf(name); }
+    int SortingLayerIndex() const { return m_sortingLayer; }
+
+    void Configure(const Json& settings) override;
+
+protected:
+    void CopyLookTo(Renderer& copy) const;
+
+private:
+    int m_sortingLayer;
+};

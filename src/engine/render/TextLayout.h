@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <string>
+#include <vector>
+
+class Canvas;
+struct Glyph;
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    // The height of an em, in the units of whatever shows the text.
+    float size = 36;
+    TextAlign align = TextAlign::Center;
+    // Transparent for none.
+    Color outline = Color::Clear();
+    bool wrap = true;
+    // Reads [RRGGBB]..[-], [RRGGBBAA], [u], [s], [b], [i], [c] and <color=#RRGGBB>.
+    bool markup = true;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// A text broken into lines and placed glyphs. It needs no GL context.
+class TextLayout {
+public:
+    // Shrinks the text until it fits. A limit of 0 is no limit.
+    void Arrange(const std::string& text, const TextStyle& style, Vec2 limit);
+    Vec2 Size() const { return m_size; }
+    // The part of the style's size that is left after shrinking.
+    float Shrink() const { return m_shrink; }
+    // Centred vertically in the box. Text in a colour tag takes only the alpha of `color`.
+    void Draw(Canvas& canvas, const Rect& box, Color color) const;
+
+private:
+    struct Letter {
+        const Glyph* glyph = nullptr;
+        char32_t code = 0;
+        Color color;
+        bool colored = false;
+        bool underline = false;
+        bool strike = false;
+        // In ems from the start of its line.
+        float x = 0;
+        int line = 0;
+    };
+
+    void ReadLetters(const std::string& text);
+    // False when a word had to be cut.
+    bool BreakLines(float widthInEms);
+
+    std::string m_text;
+    TextStyle m_style;
+    Vec2 m_limit{-1, -1};
+    std::vector<Letter> m_letters;
+    std::vector<float> m_lineWidths;
+    Vec2 m_size;
+    float m_shrink = 1;
+};

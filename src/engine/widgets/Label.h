@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/TextLayout.h"
+#include "engine/widgets/Widget.h"
+
+#include <string>
+
+// A text. It fits its size to the text unless given one; then the text wraps and shrinks, and is never cut off.
+class Label : public Widget {
+public:
+    TextStyle style;
+
+    Label();
+    const std::string& GetText() const;
+    void SetText(const std::string& text);
+    // Shows a localised term, and follows the language.
+    void SetTerm(const std::string& key);
+    // The size of the text as it is drawn.
+    Vec2 PrintedSize() const;
+
+    void Draw(Canvas& canvas) const override;
+    void CloneOnto(SceneObject& copy) const override;
+
+protected:
+    Vec2 ContentSize(Vec2 limit) const override;
+
+private:
+    mutable std::string m_text;
+    std::string m_term;
+    mutable int m_termRevision = -1;
+    mutable TextLayout m_measured;
+    mutable TextLayout m_drawn;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+
+#include <optional>
+
+// A point of a rectangle, for anchors and pivots.
+enum class Side { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// From (0, 0) at the bottom left to (1, 1).
+Vec2 FractionOf(Side side);
+
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+// How a widget gets its size on one axis.
+enum class Sizing {
+    Fixed,
+    // As large as its content.
+    Fit,
+    // As large as the parent allows; along a row or column, an equal share of what is left.
+    Fill,
+};
+
+// How a widget places its active child widgets.
+struct Flow {
+    // Free leaves them where they are.
+    enum class Kind { Free, Row, Column, Grid };
+    // Start is left or top.
+    enum class Align { Start, Center, End };
+
+    Kind kind = Kind::Free;
+    float gap = 0;
+    Insets padding;
+    Align along = Align::Center;
+    Align across = Align::Center;
+    // For a grid, whose cells are as large as its largest child.
+    int columns = 1;
+};
+
+// A rectangle of the interface; by itself an invisible container. Its alpha and grey carry over to all below it.
+// Widgets are drawn in the order of the tree. An object has at most one. Under no UiRoot, a tree of widgets stands in
+// the world, on the sorting layer of its topmost WidgetPanel.
+// Layout runs every frame. It moves a widget only when its place changes, so code may tween it in between.
+class Widget : public Graphic {
+public:
+    struct Anchor {
+        // That point of the widget goes on the same point of the parent, then the offset is added.
+        Side side = Side::Center;
+        Vec2 offset;
+    };
+
+    Sizing widthSizing = Sizing::Fixed;
+    Sizing heightSizing = Sizing::Fixed;
+    // Limits of a size that fits its content; 0 for none.
+    Vec2 minSize;
+    Vec2 maxSize;
+    Flow flow;
+    // An anchored or floating widget takes no part in its parent's flow.
+    std::optional<Anchor> anchor;
+    bool floating = false;
+    // The point of the rectangle that lies on the object's origin.
+    Vec2 pivot{0.5, 0.5};
+
+    Widget() : Graphic(true) {}
+
+    Vec2 Size() const { return m_size; }
+    float Width() const { return m_size.x; }
+    float Height() const { return m_size.y; }
+    // These make the axis Fixed.
+    void SetSize(Vec2 size);
+    void SetWidth(float width);
+    void SetHeight(float height);
+    // Lays out the whole tree that it stands in, for code that must read sizes or places at once.
+    void LayOutNow();
+
+    // Orders it among its siblings: a higher depth is drawn later.
+    int Depth() const { return m_depth; }
+    void SetDepth(int depth) { m_depth = depth; }
+
+    // Takes the pointer's events, so that nothing behind it, the world included, gets them.
+    bool BlocksPointer() const { return m_blocksPointer; }
+    void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
+    // Grows the area that takes the pointer, on each side.
+    Vec2 hitPadding;
+
+    // Active, enabled and not faded out, by itself or from above.
+    bool IsVisible() const;
+    Rect WorldRect() const;
+    // In pixels.
+    Rect ScreenRect() const;
+
+    Rect LocalRect() const override { return {-pivot.Scaled(m_size), m_size - pivot.Scaled(m_size)}; }
+    void CloneOnto(SceneObject& copy) const override;
+
+protected:
+    // What it shows by itself, when it may be that wide and high (0 for no limit).
+    virtual Vec2 ContentSize(Vec2 /*limit*/) const { return {}; }
+    void CopyLookTo(Widget& copy) const;
+
+private:
+    friend class WidgetLayout;
+
+    Vec2 m_size{100, 100};
+    std::optional<Vec2> m_laidOutAt;
+    int m_depth = 0;
+    bool m_blocksPointer = false;
+};
+
+// A bare container, for code that builds without the theme.
+Ref<Widget> CreateWidget(const std::string& name, Ref<SceneObject> parent, Vec2 size = {100, 100});
