@@ -1,0 +1,27 @@
+#pragma once
+
+NAMED_ENUM(AndroidBackPathItemTypeID, LoadWorldMap = 0, LoadLevel = 1);
+
+// One place the back key can return to, and the handling of that key.
+class AndroidBackPathItem {
+public:
+    static std::vector<AndroidBackPathItem> BackButtonStack; // the last element is the top
+
+    static void AndroidBackButtonPressed();
+    static void ResetAndInitStack();
+    static void AddWorldMap();
+    static void AddLevel(const std::string& levelID);
+    static bool IsLastItemWorldMap();
+    static bool IsLastItemLevelId(const std::string& levelID);
+    static void LevelJustWonOrLost(const std::string& levelID);
+    static void CleanLastItemsIfDupesOfCurrentLocation();
+    static std::string GetAsString();
+
+    AndroidBackPathItemTypeID Type = AndroidBackPathItemTypeID::LoadWorldMap;
+    std::string TargetLevelID;
+
+private:
+    static void Push(AndroidBackPathItem item);
+    static bool CloseTopmostUI();
+    static void LeaveCurrentArea();
+};

@@ -1,0 +1,280 @@
+#pragma once
+
+#include "game/app/GameStateID.h"
+
+class DailyQuestManager;
+class Level;
+class LevelData;
+class Scene_Loading;
+class Timer_DeadTime;
+class ZoFriendCamp;
+class ZoPlayer;
+class ZoUserModel;
+
+// The application object. It boots the services, loads every table and save, then drives the frame loop and all
+// changes of area. It is made with the loader scene and outlives every later scene.
+class Game : public Component {
+public:
+    static constexpr float k_chanceForBonusPointsOnMatch = 0.05f;
+    static constexpr float k_chanceIncreasePerChainDepth = 0.25f;
+    static constexpr float k_additionalMultiplierPerChainDepthForCreationPoints = 0.8f;
+
+    static constexpr char CLOUDFUNCTION_REWARDCODE[] = "admin-claim_cdk";
+    static constexpr char CLOUDFUNCTION_PKLevel_ACTIVELMATCH[] = "level-active_match";
+    static constexpr char CLOUDFUNCTION_PKLevel_claim_rank_rewards[] = "level-claim_rank_rewards";
+    static constexpr char CLOUDFUNCTION_PKLevel_CLAIMREWARDS[] = "level-claim_rewards";
+    static constexpr char CloudFunction_SnapMessage_Delete[] = "level-delete_message";
+    static constexpr char FRIENDRANKINGLIST_ACTIVITY[] = "level-friends_rankinglist";
+    static constexpr char CloudFunction_SnapMessage_Get[] = "level-get_message";
+    static constexpr char CLOUDFUNCTION_PKLevel_GETRANKS[] = "level-get_ranks";
+    static constexpr char GLOBALRANKINGLIST_ACTIVITY[] = "level-global_rankinglist";
+    static constexpr char CLOUDFUNCTION_PKLevel_INIT[] = "level-init";
+    static constexpr char LeagueRANKINGLIST_ACTIVITY[] = "level-league_rankinglist";
+    static constexpr char CLOUDFUNCTION_PKLevel_MATCHINFO[] = "level-match_info";
+    static constexpr char CLOUDFUNCTION_PKLevel_SKIPMATCH[] = "level-skip_match";
+    static constexpr char CLOUDFUNCTION_PKLevel_STARTMATCH[] = "level-start_match";
+    static constexpr char CLOUDFUNCTION_PKLevel_UPDATETASK[] = "level-update";
+    static constexpr char CLOUDFUNCTION_PKLevel_update_profile[] = "level-update_profile";
+    static constexpr char CLOUDFUNCTION_PK_ACTIVELMATCH[] = "pk-active_match";
+    static constexpr char CLOUDFUNCTION_PK_claim_rank_rewards[] = "pk-claim_rank_rewards";
+    static constexpr char CLOUDFUNCTION_PK_CLAIMREWARDS[] = "pk-claim_rewards";
+    static constexpr char CLOUDFUNCTION_PK_GETRANKS[] = "pk-get_ranks";
+    static constexpr char CLOUDFUNCTION_PK_INIT[] = "pk-init";
+    static constexpr char CLOUDFUNCTION_PK_MATCHINFO[] = "pk-match_info";
+    static constexpr char CLOUDFUNCTION_PK_SKIPMATCH[] = "pk-skip_match";
+    static constexpr char CLOUDFUNCTION_PK_STARTMATCH[] = "pk-start_match";
+    static constexpr char CLOUDFUNCTION_PK_UPDATETASK[] = "pk-update";
+    static constexpr char CLOUDFUNCTION_PK_update_profile[] = "pk-update_profile";
+    static constexpr char CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS[] = "point-claim_rewards";
+    static constexpr char CLOUDFUNCTION_POINTACTIVITY_GETRANKS[] = "point-get_ranks";
+    static constexpr char CLOUDFUNCTION_POINTACTIVITY_INIT[] = "point-init";
+    static constexpr char CLOUDFUNCTION_POINTACTIVITY_UPDATE[] = "point-update";
+    static constexpr char CLOUDFUNCTION_POINTACTIVITY_UPDATEPROFILE[] = "point-update_profile";
+
+    static inline GameStateID GameState = GameStateID::GameLoad;
+    static inline bool IsChangingScenes = false;
+    static inline bool IsShuttingDown = false;
+    static inline double LoadHOmeSeconds = 0; // since local midnight, when the last scene change was requested
+    static inline bool PausedByPlayer = false;
+    static inline int NumModalsShowingOnWorldMap = 0;
+    static inline int NumAndroidBackButtonHandlersShowing = 0;
+
+    static inline bool TutorialOn = true;
+    static inline bool ShakeOn = true;
+    static inline bool NoPurchaseModeOn = false;
+    static inline bool TapConfirmSettingOn = false;
+    static inline bool CampAutonomyOn = true;
+    static inline bool CampVorivRequiresOverlapToInitiate = false;
+    static inline bool CampAllowChainReactions = true;
+    static inline bool PreferDragonVoriv5 = false;
+
+    static inline bool TriggeredEventEligibilityPopup = false;
+    static inline bool TriggeredEventEntryPopup = false;
+    static inline OrderedMap<std::string, Json> ABDownloadAnalytics;
+    static inline bool m_gameDataReloadLevel = false; // from the start of a reload until the next camp entry
+    static inline bool isSecondPlay = false;
+    static inline bool isHideLand_P3Decoration = false;
+    static inline int CurrentActivityType = 0; // ranking kind of the pending ranking request
+    static inline bool firstLoadToLevel = true;
+    static inline DateTimeOffset lastShowFullAdDate;
+    static inline int m_numOfTimesPlayerEnteredCamp = 0;
+
+    static Ref<Game> Instance() { return s_instance; }
+
+    // The current level and its table row; null outside an area.
+    static Shared<Level> ActiveLevel();
+    static Shared<LevelData> CurrentLevelData();
+    static std::string CurrentLevelID();
+    static bool CurrentLevelDataExists();
+    static bool InAHomeArea();
+    static bool InAwayLevel();
+    static bool InLevelOrHome();
+    static bool InHomeCampArea();
+    static bool InAnEventArea();
+    static bool InAnEventArea_Type1_ResourceCollection();
+    static bool InAChallengeArea();
+    static bool InWorld() { return GameState == GameStateID::WorldMap; }
+    static bool ShouldSaveInLevel();
+    static bool IsLoaded();
+    static bool isInLoadingScene();
+    static bool WorldMapV2() { return false; }
+    static bool CanMakePurchase();
+    static bool IsModalShowingInLevel();
+    static bool IsSimulationPaused();
+    static bool AndroidBackButtonOrESCPressed();
+
+    static bool IsOpenGame();
+    static void SetIsOpenGame(bool opened);
+    static bool IsHideHomeDecoration();
+    static void SetIsHideHomeDecoration(bool hide);
+    static bool IsHideWhiteHighLight();
+    static void SetIsHideWhiteHighLight(bool hide);
+
+    void OnCreate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    bool ScrollLockActive() const { return ScrollLock_SavedState; }
+    bool IsCampUnlocked() const { return !m_mostRecentHomeID.empty(); }
+    bool IsSceneLoadPending() const { return _isWaitingForFlushToLoadScene || _isLoadingLevel; }
+    void GetServerUtcTime(Action<DateTime> callback, Action<> failCallBack = {});
+    void Event_ContactUsTapped();
+    void ShowFatalFailurePopup(const std::string& reason = "");
+    void OnSyncError(const std::string& errorCode, const std::string& errorMessage);
+
+    void LevelCompleted();
+    void Defeated();
+    void Quit();
+    void AndroidQuitConfirmed();
+    void RunShutdownTasks();
+    void TrackCoreAction();
+
+    bool TryShowRatingDialog();
+    void ShowPreRateDialog();
+    void ShowSimpleAppRateFlowiOS() { ShowPreRateDialog(); }
+    void Event_PreRatingDialog_Response_YES();
+    void Event_PreRatingDialog_Response_NO();
+    void Event_PreRatingDialog_Response_Close();
+    void Event_EmailNegativeFeedbackRequested();
+    void TryAskForNotificationPermission_PreRequestDialog_DENIED();
+
+    void LoadLevel(std::string levelID);
+    void LoadLevel_ForPKLevel(std::string levelID);
+    void Request_LoadHome(bool fallbackToWorld = false);
+    void Request_LoadWorldMap();
+    void Request_LoadWorldMap(bool saveState, bool needShowScreenTransition);
+    void Request_LoadGuildHome();
+    void LoadGuildHome();
+    void LoadFriendCamp(const Shared<ZoUserModel>& user, const Shared<ZoFriendCamp>& campData);
+    void LoadVorivTwo(Action<> enterVorivTwoFinishCB = {});
+    void EndLevel();
+    void FlushAndLoadScene(SceneID sceneId, const std::string& loadText);
+    void ReloadFromSave();
+
+    void SaveCurrentSceneAndPlayerData(bool syncRemote = false);
+    void TrySaveLevel_OrResetCompletedLevel(bool syncRemote);
+    void PreSceneChange(const std::string& nextLevelID);
+    void PreSceneChange(bool saveState);
+    void DeleteCurrentLevelNow();
+    void DeleteCurrentLevelOnEnterLevelExist();
+    void SaveOrResetLevelData_PkLevel();
+    void DeleteLevelData_PKLevel(const std::string& levelID);
+
+    void SetScene(SceneID scene);
+    void SetLevel(const Shared<Level>& level) { CurrentLevel = level; }
+    void SceneExitCleanup();
+    void SceneChangeCleanup();
+
+    static void ShowScreenTransition(const std::string& text);
+    static void HideScreenTransition();
+    static void SetScreenTransitionProgress(float progress, const std::optional<std::string>& text = std::nullopt);
+    static void SetScreenTransitionProgressText(const std::string& text);
+    void SetLoadingPercentage(int percent);
+    void SetLoadingPercentage(const std::string& text);
+
+    SceneID m_currentScene = SceneID::GAME_LOADER;
+    SceneID m_previousScene = SceneID::APP_LOADER;
+    bool m_gameDataLoaded = false;
+    std::string m_nextLevelID;
+    std::string m_last_nextLevelID; // the target, parked while the loading scene stands between two areas
+    bool isAsyncLoad = false;
+    bool isNotNeedLoadingScene = false;
+    std::string GamePreviouslyExitedOnLevelID;
+    std::string m_mostRecentHomeID;
+    std::string m_guildHomeID = "Level_GuildHome";
+    std::string m_levelIDJustCompletedForFirstTime;
+    std::string m_levelJustWon;
+    std::string m_mostRecentLevelID;
+    bool DeleteCurrentLevel = false; // the current level's save goes when the level is left
+    Shared<Level> CurrentLevel;
+    bool ShowingObjectInfoBar = true;
+    bool ScrollLock_SavedState = false;
+    bool NotificationPermissionPromptShown_1 = false;
+    bool NotificationPermissionPromptShown_2 = false;
+    bool hasShownUpdateMessage = false;
+    bool IsLoadingNormalLevel = false;
+    bool isTutoringUnlockChest = false;
+    bool didFirstSceneLoad = false;
+    bool isNeedTips = false; // the map-move tip plays after the next level load
+    Shared<::DailyQuestManager> DailyQuestManager;
+    Shared<ZoPlayer> player;
+    DateTimeOffset nextRefreshTimeShopTime;
+    std::string nextRefreshTimeShopStr = "timeshop_refreshtime";
+
+    Ref<SceneObject> fatalFailurePopup;
+    Ref<Label> fatalFailureReason;
+    Ref<Camera> UIVFX_Camera;
+    std::vector<Ref<SceneObject>> _enableAfterLoading;
+    Ref<Label> stepLabel;
+    Ref<Label> userIdLabel;
+    Ref<Label> appVersionLabel;
+
+private:
+    Routine LoadGameData();
+    Routine InitServive();
+    Routine LoadConfiguration();
+    bool postZoServicesInitAwake();
+    void FillDiagnosticLabels();
+    void SetLoadedObjectsActive(bool active);
+    void OnGameLoad();
+    void OnLowMemory();
+
+    bool InitializeNextScript(int& scriptCount, bool& waitOneFrame);
+    bool RunStartupStep(int step); // false while the step holds
+    bool LoadSaveStore();
+    void StartSaveStoreLoad();
+    void MigrateSaveStore();
+    void LoadGameState(const std::string& failureEvent);
+    void FailSaveStoreLoad(const std::string& saveEvent);
+    void LoadPlayerRecord();
+
+    Routine Reload();
+    bool TryReloadFrameAction(int& step);
+
+    void OnRatingFailed(int errorCode);
+
+    bool RefusesLevelLoads();
+    void BeginLevelLoad(const std::string& loadText);
+    void TryShowInterstitial();
+    void ReportLevelLeft();
+    void DeleteLevelSave(const std::string& operation);
+    Routine ChangeAndLoadScene(SceneID sceneId, std::string loadText);
+    void LoadVantelScene(SceneID scene, const std::string& loadText);
+    Routine loginAsync(std::string name, std::string text);
+    Routine LoadCampScene();
+    void OnSceneLoaded(const std::string& sceneName);
+    Ref<Scene_Loading> LoadingScreen();
+
+    void Update_FinishLoadingFriendCamp();
+    void Update_FinishLevelLoad();
+    void CompleteLevelLoad();
+    void SetUpLevelCamera();
+    void AbandonLevelLoad(const std::string& levelID);
+    void EnterHomeArea();
+    void RefreshTimedShop();
+    void SetTimedShopRefresh(DateTimeOffset time);
+    void OnTimedShopDeadline();
+    void OnGameEnterCamp();
+    void OnInAppMessage(const std::string& message);
+    Routine Billing_query();
+
+    static inline Ref<Game> s_instance;
+
+    bool m_gameDataStartedLoading = false;
+    bool waitForCoreBootCompleted = false;
+    bool m_configurationReady = false;
+    bool _didStartGameDataLoad = false;
+    bool _didFinishGameDataLoad = false;
+    bool _didFailGameDataLoad = false;
+    bool _isLoadingLevel = false;
+    bool _isWaitingForFlushToLoadScene = false;
+    bool _didReceiveFlushToLoadLevel = false;
+    std::string _waitingForFlushLoadingText;
+    SceneID _loadSceneIdAfterFlush = SceneID::APP_LOADER;
+    Shared<Timer_DeadTime> nextRefreshTimeShopTimer;
+    Shared<ZoUserModel> i_user;
+    Shared<ZoFriendCamp> i_campData;
+    Ref<Scene_Loading> gameLoader;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// Sits on the world object that holds a level's tip: shows a question mark while the tip is unread, and opens it on a
+// tap.
+class Component_TomeTipObj : public Component {
+public:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void DrawnObjectTapped();
+    void UpdateQuestionMarkAndEffectsState();
+    void CompletedTheTip();
+
+    Ref<SceneObject> m_bouncingArrow;
+    Ref<DrawnObject> m_drawnObject;
+
+private:
+    bool HasUnreadTip() const;
+
+    Shared<TomeTip> m_tomeTip;
+};

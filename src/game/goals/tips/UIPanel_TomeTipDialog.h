@@ -1,0 +1,47 @@
+#pragma once
+
+// The dialog that shows a tip page by page. It is no managed panel: the HUD holds one and the tutorial manager
+// another, and each shows through its own transition.
+class UIPanel_TomeTipDialog : public Component {
+public:
+    static constexpr char kTemplateKey[] = "Kivo/UIPanel_TomeTipDialog";
+
+    // Builds a hidden dialog under the given interface node.
+    static Ref<UIPanel_TomeTipDialog> Create(Ref<SceneObject> parent);
+    static void Build(PanelBuilder<UIPanel_TomeTipDialog>& ui);
+
+    bool IsShowing() const;
+    void Show(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def = {});
+    void SetData(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def = {});
+    void Tapped();
+    void PreviousTapped();
+    void Hide();
+    void SetGoNextTutorDelayTime(float delay) { goNextTutorDelay = delay; }
+
+    Ref<Component_Kivo_UITransition> m_transitioner;
+    Shared<TomeTip> m_currentTomeTip;
+    float goNextTutorDelay = -1; // holds for one completion; -1 means none
+
+private:
+    static Routine CheckItemStoreTutor();
+    static Routine CheckDeadLandTutor();
+    static void OfferItemStoreTutor();
+    static void ContinueTutorial();
+
+    void ShowFocalObject(const std::string& prefabName);
+    void SetTapAreaActive(bool active);
+    void OnTipCompleted(const Shared<TomeTip>& tip);
+
+    Ref<SceneObject> m_tapArea;
+    Ref<Component_Kivo_DrawnObjectIcon> m_drawnFocalObject;
+    Ref<Label> m_label_focusObject;
+    Ref<Label> m_label_textWide;
+    Ref<Label> m_label_textNarrow;
+    Ref<Label> m_label_header;
+    Ref<Label> m_label_pageCount;
+    Ref<SceneObject> m_obj_nextArrow;
+    Ref<SceneObject> m_obj_doneCheckmark;
+    Ref<SceneObject> m_obj_prevArrow;
+    std::string drawnObjectSelectedGameTip;
+    bool tappedComplete = false;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorData.h"
+
+// The full-screen shade that tutorial steps fade in and out. It swallows every touch while it is on.
+class UI_TutorLayer : public Component {
+public:
+    Ref<Image> MaskLayer_;
+};
+
+// Runs the data-driven tutorials, one at a time, remembers which are still pending, and lends the steps its masks and
+// highlights.
+class UI_TutorManager : public Component {
+public:
+    static constexpr char kCoinPrefab[] = "Magic_Coin_1_Root";
+    static constexpr char kLifeOrbPrefab[] = "Life_Orb_1_Root";
+    static constexpr char kVorivStep1Prefab[] = "PlainGrass";
+    static constexpr char kVorivStep2Prefab[] = "Dreamflower_1";
+    static constexpr char kVorivStep3Prefab[] = "Dragon_Crimson_0";
+    static constexpr char kFirstEggPrefab[] = "Dragon_Grass_0";
+    static constexpr char kEggNestPrefab[] = "Guide_Tumlin_Treant_Nest_Tutorial";
+    static constexpr char kQuestShipPrefab[] = "Divo_Ship";
+    static constexpr char kFirstPlayKey[] = "_game_firstplay_fortutor";
+    static constexpr int kRewardsTutorLevelIndex = 7;
+
+    // World offsets of one cell step to the right, and of one step down (y is subtracted).
+    static constexpr float leftRightCellDeltaX = 1.2f;
+    static constexpr float leftrightCellDeltaY = 0.258f;
+    static constexpr float upDownCellDeltaX = 0.51f;
+    static constexpr float upDownCellDeltaY = 0.63f;
+    static inline const Vec3 worldMaskPos{14, 18, 0};
+
+    // Cells to which the object mover limits selection during the merge tutorials.
+    static constexpr int SD_DragonEggs_PCX1 = 6;
+    static constexpr int SD_DragonEggs_PCX2 = 7;
+    static constexpr int SD_DragonEggs_PCY = 25;
+    static constexpr int SD_VorivStep1_PCX = 6;
+    static constexpr int SD_VorivStep1_PCY1 = 26;
+    static constexpr int SD_VorivStep1_PCY2 = 27;
+    static constexpr int SD_VorivStep2_PCX = 6;
+    static constexpr int SD_VorivStep2_PCY1 = 27;
+    static constexpr int SD_VorivStep2_PCY2 = 28;
+    static constexpr int SD_VorivStep3_PCX = 4;
+    static constexpr int SD_VorivStep3_PCY1 = 28;
+    static constexpr int SD_VorivStep3_PCY2 = 29;
+
+    static Ref<UI_TutorManager> Instance(); // made, without panels, when the scene has none
+
+    static bool GetTutorState(TutorStep step); // true while pending
+    static void UpdateTutorState(TutorStep step, bool state);
+    static void UpdateTutorState(const std::string& name, bool state);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    bool IsTutoring() const { return static_cast<bool>(CurrentRunningTutorData_); }
+    bool IsRunning(TutorStep step) const;
+    Shared<UI_TutorAtomData> CurrentRunningTutorData() const { return CurrentRunningTutorData_; }
+    Shared<UI_TutorAtomData> GetCurrentRunningTutorData() const { return CurrentRunningTutorData_; }
+    int GetCurrentRunningDataIndex() const { return CurrentRunningDataIndex_; }
+    Shared<UI_TutorAtomBaseData> GetCureentRunningIndexData() const;
+    bool IsCurrentRunningShowWorldMaskStep() const;
+    bool IsCurrentTutorShowingTip() const;
+    // Changes whenever a step begins or a tutorial ends, so that a late callback can tell it is out of date.
+    int StepSerial() const { return m_stepSerial; }
+
+    void RunTutorWithName(const std::string& name);
+    void RunTutorWithTutorStep(TutorStep step);
+    void RunTutorWithIndex(int index);
+    void GoNextTutor();
+    void GoNextTutorAfter(float seconds); // unless the current step has ended by then
+    void EndCurrentTutor();
+    void StopCurrentTutor();
+    void ClearMasks();
+
+    bool CheckNewPlayer();
+    void ReloadGameLoad();
+    void CheckTutor();
+    void CheckFirstTutor();
+    void CheckQuestGiverTutor();
+
+    Ref<SceneObject> HighLightUIItem(Ref<SceneObject> originItem, float delayHighlightTime = 0,
+                                     bool inactivateObjFirst = false, bool autoActive = true,
+                                     bool originRestoreInactive = false);
+    void EndHightLightUI();
+    Ref<Component_FingelGuide> ShowWorldMask(Vec3 pos, const std::vector<Vec2>& poly,
+                                             const std::vector<Ref<DrawnObject>>& targetObjList, bool digHoleMask);
+    void HideWorldMask();
+    void ShowTomeTip(const std::string& tipId, float goNextTutorDelay);
+    void PlayAnimator(Ref<TutorHint> animator, int animatorState, float delay = 0);
+    void SetWorldMaskColliderState(bool state);
+    void SetCurrentTutorAnimObjState(bool state);
+    void SetKivoCameraState(bool state, bool onlyUICamera = false);
+
+    Ref<SceneObject> tutorUIPanel;
+    Ref<SceneObject> tutorMaskPanel;
+    Ref<UIPanel_TomeTipDialog> guideTomeTipDlg;
+    Ref<SceneObject> worldMaskColliderObj;
+    Shared<UI_TutorData> UI_TutorData_;
+    Ref<UI_TutorLayer> UI_TutorLayer_;
+    bool IsNewPlayer = false;
+
+private:
+    static void FinishAllTutorials();
+    static Routine WaitForPopupsThenShowQuestGiver();
+    Routine CheckVorivEggTip();
+    void ResetHint();
+    void RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects);
+
+    static inline Ref<UI_TutorManager> s_instance;
+
+    Shared<UI_TutorAtomData> CurrentRunningTutorData_;
+    int CurrentRunningDataIndex_ = -1;
+    int m_stepSerial = 0;
+    int newPlayerValue = -1;
+    std::vector<Ref<SceneObject>> originTargetList;
+    std::vector<Ref<SceneObject>> hightLightUIList;
+    bool originTargetRestoreInactive = false;
+    Ref<Component_FingelGuide> _fingelGuide;
+    std::vector<std::pair<Ref<Renderer>, int>> highlightedSpriteList; // each with its former sorting layer
+};

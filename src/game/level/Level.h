@@ -1,0 +1,176 @@
+#pragma once
+
+#include "game/level/LevelStates.h"
+
+// One loaded play area: a numbered level, an event level or the home camp. It builds the board from its map and save,
+// keeps the score and the clocks, saves itself, and plays the sequences that end a visit.
+class Level : public EnableShared<Level> {
+public:
+    static inline const std::string LevelHomeID = "Level_Home";
+    static inline const Vec2 Level_Home_Spring_Position{0.2242508f, 21.44665f};
+    static inline float s_winDeadTileRestorePointsMult = 0.2f;
+    static inline bool UnlockedAnyCamps = false;
+    static inline Shared<Timer> TimeUntilCanReplayDiscoverySound;
+    static inline Shared<MapData> mapDataHome;    // parsed once a run
+    static inline bool isOpenPremiumShop = false; // holds the victory sequence
+
+    // Null when the level could not be built; LastLoadError then says why.
+    static Shared<Level> Load(const std::string& levelName);
+    static const std::string& LastLoadError() { return s_lastLoadError; }
+    static std::string GetLevelResourceName(const std::string& levelName);
+    static std::vector<MapData::AdditiveMapInfo> GetAdditiveMapResourceNames(const std::string& levelName);
+    static bool IsHomeLevel(const std::string& name) { return name == LevelHomeID; }
+    static bool Exists(const std::string& levelID);
+    static void ReloadFromSave();
+    static void TakeHomeRewardItemList();
+    static Ref<DrawnObject> CreateLevelLootOrb(const std::vector<Shared<SaveData_DrawnObject>>& loadedObjs);
+    static void DropLevelLootOrb(Ref<DrawnObject> orb);
+    static void DropLevelLootOrb_UseForGiveReward(Ref<DrawnObject> orb);
+    static int TryGetCampHighScore();
+    static int TryGetCampHealLandCount();
+    static int TryGetCampUnhealLandCount();
+    static bool TryGetUnlockInFogCount(FogGroupID fogGroupID, int& count);
+
+    static std::string GetSaveFileName(const std::string& levelID) { return levelID + ".txt"; }
+    static Shared<SaveData_Level> LoadSaveFileWithID(const std::string& id);
+    static bool LevelSaveFileExists(const std::string& levelID);
+    static void DeleteSaveFileAndBackup(const std::string& levelID);
+    static int GetSaveFileMapVersion_IfSaveExists(const std::string& levelID);
+    static int GetMostCurrentMapVersionNumber(const std::string& levelID);
+    static bool IsSaveFileMapVersionCurrent(const std::string& levelID);
+
+    explicit Level(std::string levelName);
+
+    bool IsHomeLevel() const { return IsHomeLevel(ID); }
+    LevelStateID State() const { return m_state; }
+    LevelCompleteStateID CompletedState() const { return m_completedState; }
+    LevelDefeatedStateID DefeatedState() const { return m_defeatedState; }
+    PointsTallyStateID PointsTallyState() const { return m_pointsTallyState; }
+    Timer& PlayerTime() { return m_playerTime; }
+    Timer& SessionDuration() { return m_sessionDuration; }
+    UberDictionary<FogGroupID, Shared<Goal>>& FogGoals();
+
+    void LoadComplete_StartPlaying();
+    bool ShowLevelStartTipAndStartMusic();
+    void StartMusic();
+    void TomeTipFinishedShowing();
+    void Update();
+    bool ShouldSimulateLevel() const;
+    bool AllowGoalProgress() const;
+    void SetState(LevelStateID newState);
+    void UpdatePointsCount(int delta, bool isBonusPoints = false);
+    void BringHomeMenuDone();
+    void BringHomeItems_CheckForAndDrop();
+    void BringHomeItems_Drop(const std::vector<Shared<SaveData_DrawnObject>>& loadedObjs,
+                             const std::string& bringLevelId);
+    bool Update_Instant_UnSummonAll();
+
+    std::string SaveFileName() const { return GetSaveFileName(ID); }
+    bool HasSaveFile() const { return LevelSaveFileExists(ID); }
+    Shared<SaveData_Level> GetSaveDataObject();
+    Shared<SaveData_HomeStats> GetHomeStatsSaveDataObject();
+    void AutoSave();
+    void AutoSave_PKLevel();
+    void FitNewLandPos();
+
+    std::string ID;
+    Shared<LevelData> Data;
+    int Points = 0;
+    LevelStateID m_state = LevelStateID::NONE;
+    ResettingStateID m_resettingState = ResettingStateID::NONE;
+    std::vector<Ref<Component_Kivo_IsModal>> ActivePausers; // the level stands still while it holds one
+    bool LoadComplete = false;
+    bool RewardsSavedToFile = false;
+    bool LevelComplete = false;
+
+    // Fitting a camp save that predates the current home map: objects are lifted out of the lands P3 and A4, and the
+    // board places them again on the cells that the fog map lists.
+    bool isFiting = false;
+    bool isUnlockFog_P3 = true;
+    bool isUnlockFog_A4 = true;
+    bool isNeedMovingDrawnObject = false;
+    std::vector<Shared<SaveData_DrawnObject>> oldCellData_P3;
+    std::vector<Shared<SaveData_DrawnObject>> oldCellData_A4;
+    std::vector<Vec2Int> nowCellData_P3;
+    std::vector<Vec2Int> nowCellData_A4;
+
+private:
+    void Build(const std::string& path);
+    void FindTableRow();
+    Shared<MapData> ReadMap(const std::string& path);
+    void StartGoals();
+
+    void LoadSaveFileIntoMemoryIfExists();
+    void LoadSaveFileIntoMemoryIfExists_ForPKLevel();
+    void CheckVerifyMemoryIfExists(const Shared<MapData>& map, bool versusLevel);
+    void InitWithSaveFileData();
+    void TryInitLevelGoal(const Shared<SaveData_Goal>& goalData);
+
+    static Shared<MapData> HomeMap();
+    void UpgradeFogLayout(const Shared<MapData>& map);
+    void LiftObjectsOutOfOldLands();
+    static bool NeedsMigrationForPremiumLand(const std::string& levelId);
+    static void MigrateCampForPremiumLand(const Shared<MapData>& map);
+
+    void Update_AutoSave();
+    void Update_Playing();
+    void BeginVictory();
+    void ReportVictory();
+    void MarkSaveForDeletion();
+    bool TakeStepDelay();
+
+    void Update_Complete();
+    void Update_Complete_HealDeadLand();
+    void Update_Complete_BringDeadThingsToLife();
+    void Update_Complete_CreateLife();
+    void Update_Complete_UnSummon();
+    void Update_Complete_Stars();
+    void Update_Complete_Points();
+    void Update_Complete_Points_TickUp();
+    void Update_Complete_Points_WaitForContinueTap();
+    void CollectDecayedObjects();
+    void BeginHealing();
+    void BeginCreatingLife();
+    void BeginUnSummon();
+    void ShowWinBanner();
+    void BeginStarTally();
+    void StarSlam(int starNum);
+    void Win_ShowScoreUIChunk();
+    void CheckHighScore();
+    static void AttachQualityStampTo(WinStampTierID stampQuality, Ref<SceneObject> attachTo);
+    void ExitAfterWin();
+    void LevelComplete_LockInAccomplishedGoals();
+    void LevelComplete_LockInLevelStats();
+    void LevelComplete_LockInAnyProgressRewards();
+
+    void Update_Defeat();
+    void SummonOnslaught();
+    void ExitAfterDefeat();
+    void Update_Resetting();
+    void ExitAfterReset();
+    void SaveEndOfVisit();
+
+    static inline std::string s_lastLoadError;
+
+    LevelCompleteStateID m_completedState = LevelCompleteStateID::NONE;
+    LevelDefeatedStateID m_defeatedState = LevelDefeatedStateID::NONE;
+    StarTallyStateID m_starTallyState = StarTallyStateID::NONE;
+    PointsTallyStateID m_pointsTallyState = PointsTallyStateID::NONE;
+    std::string m_filePath;
+    Timer m_stateDelay{1.0f};
+    Timer m_playerTime{0.0f};
+    Timer m_sessionDuration{0.0f};
+    Timer m_uiTickUpTime{0.5f};
+    WinStampTierID m_scoreStamp = WinStampTierID::NONE;
+    std::deque<Ref<Cell>> m_deadCells;
+    std::deque<Ref<DrawnObject>> m_decayedObjects;
+    std::deque<Ref<Monster>> m_monstersToUnSummon;
+    Shared<LootTable> m_winSpawnTable;
+    int m_winSpawnLifeOnEmptyTilesUntilThisManyRemain = 0;
+    bool m_startedMusic = false;
+    bool m_exitBooked = false; // the result of the visit counts once, however long the scene change takes
+    float autoSaveElapsed = 0;
+    float autoSaveServer = 0;
+    TimeStamp autoServerTime;
+    int soundSkipper = 20;
+};

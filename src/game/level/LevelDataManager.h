@@ -1,0 +1,57 @@
+#pragma once
+
+class LevelData;
+
+// The layout of one page of the level map, in UI units.
+struct LevelPageData {
+    int PageCapacity = 0;
+    int PageSize = 0;
+    int PageOffset = 0;
+    std::string PrefabPath;
+};
+
+// The level table: every level by id, numbered chapter by chapter and laid out on the pages of the level map, with
+// the player's star totals.
+class LevelDataManager {
+public:
+    static constexpr int k_minPickAndChooseRewardsAllowed = 2;
+    static constexpr int k_maxPickAndChooseRewardsAllowed = 10;
+
+    static inline UberDictionary<std::string, Shared<::LevelData>> LevelData{"LevelData", "LevelDataManager"};
+    // By level index: the numbered level's id, then its challenge level's id or an empty text.
+    static inline std::map<int, std::array<std::string, 2>> LevelIndexInfoDict;
+    static inline std::map<int, LevelPageData> LevelPageDataDict;
+    static inline int MaxLevelIndex = -1;
+    static inline int MaxLevelPageIndex = -1;
+    static inline int EndLevelPageCapacity = 0;
+    static inline int EndLevelPageCount = 0;
+    static inline int ComingSoonInCurrentPageIndex = -1;
+    static inline int ComingSoonPageIndex = -1;
+    static inline int TotalLevelStarsEarned = 0;
+    static inline int TotalLevelStarsPossible = 0;
+    static inline int TotalHomeStarsEarned = 0;
+    static inline int TotalHomeStarsPossible = 0;
+
+    static void LoadLevelData();
+    static void LoadSheet();
+    static void ReloadFromSave();
+    static void ReTallyNumStarsEarned();
+    static void ReLoadFromSaveTallyNumStarsEarned();
+    static void HandleFirestoreLevelStatListLostData();
+    static void SetLevelPageAndBtnIndexData();
+
+    static Shared<::LevelData> Find(const std::string& levelID); // null when unknown
+    static bool EverCompleted(const std::string& levelID);
+    static int TotalStarsEarned() { return TotalLevelStarsEarned + TotalHomeStarsEarned; }
+    static int TotalStarsPossible() { return TotalLevelStarsPossible + TotalHomeStarsPossible; }
+    static int ComingSoonIndex() { return MaxLevelIndex + 1; }
+    static int AddComingSoonMaxPageIndex() { return MaxLevelPageIndex + 1; }
+    static int GetNumLevelsWon();
+    static bool UnlockedRewardsYet();
+    static int GetNumPickAndChooseRewardsAllowed();
+
+private:
+    static void NumberChapters();
+    static void AddPages();
+    static void TallyStars(bool afterReload);
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+class ChooseLevelPageItem;
+class LevelData;
+class ModalChooseLevelDefinition;
+
+// Decides which level stands behind each position of the level map and which are open, and lets the player enter one.
+class LevelManager : public Component {
+public:
+    static constexpr char str_LastEnterLevel_LevelIndex[] = "LastEnterLevel_LevelIndex";
+    static constexpr char str_LastEnterLevel_maxCanPlayLevelIndex[] = "LastEnterLevel_maxCanPlayLevelIndex";
+
+    struct LastEnterLevelInfo {
+        std::string lastEnterLevelID;
+        int lastEnterLevelIndex = 0;
+        Ref<ChooseLevelPageItem> lastEnterPageItem;
+        int oldStarCount = 0;
+        int newStarCount = 0;
+    };
+
+    struct NewUnlockUIItem {
+        Shared<LevelData> levelData;
+        Ref<ChooseLevelPageItem> chooseLevelPageItem;
+    };
+
+    // The move of the player's portrait to the furthest playable level.
+    struct AvatarUIInfo {
+        bool isChange = false;
+        int oldMaxCanPlayLevelIndex = 0;
+        int newMaxCanPlayLevelIndex = 0;
+        Ref<ChooseLevelPageItem> oldChooseLevelPageItem;
+        Ref<ChooseLevelPageItem> newChooseLevelPageItem;
+    };
+
+    static Ref<LevelManager> Instance() { return s_instance; }
+
+    // The challenge level of the index while it is unfinished, else the numbered level.
+    static Shared<LevelData> GetActiveLevelData(int levelIndex);
+    static bool TryGetNormalLevelLevelData(int levelIndex, Shared<LevelData>& levelData);
+    static int GetDisplayStarsNum(const Shared<LevelData>& levelData);
+    static int GetEnergyCost(const Shared<LevelData>& levelData); // grows with every unfinished exit
+    static bool EnterLevelAndChargeEnergy(std::string levelID);
+    static void ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def = {}, bool isWait = false,
+                               bool isGuide = false);
+    static void SetLastEnterLevelIndex(int index);
+    static int GetLastEnterMaxcanPlayLevelIndex();
+    static void SetLastEnterMaxCanPlayLevelIndex(int index);
+
+    void OnCreate() override { s_instance = this; }
+
+    void RefreshUnlockLevelData();
+    int TryGetUnLockMaxLevel();
+
+    std::string lastLevelID;
+    bool isNeedPlayChooseLevelBtnTween = false;
+    LastEnterLevelInfo lastEnterLevelInfo;
+    std::vector<NewUnlockUIItem> newUnlockItemList;
+    AvatarUIInfo avatarUIInfo;
+    bool isRefresh = false;
+    int minUnlockLevelIndex = 1;
+    int maxUnlockLevelIndex = 1;
+    Shared<LevelData> maxLevelData;
+    int maxCanPlayLevelIndex = 1;
+    int minLevelPageIndex = 1;
+    int maxLevelPageIndex = 1;
+    std::map<int, std::vector<Shared<LevelData>>> unlockLevelDataDict_ByPageIndex;
+
+private:
+    void NoteUnlocked(const Shared<LevelData>& level);
+
+    static inline Ref<LevelManager> s_instance;
+};
