@@ -1,0 +1,22 @@
+#pragma once
+
+// The tiers of one merge chain, in order. Chains are built while the definitions load, under their English names.
+class DiscoveryChain {
+public:
+    static constexpr int k_MAX_CHAIN_PLANNED_FOR = 18;
+
+    static Shared<DiscoveryChain> AddToChain(const Shared<MatchObjectDefinition>& def);
+    static Shared<MatchObjectDefinition> GetChainSiblingAtIndex(const Shared<MatchObjectDefinition>& def,
+                                                                int chainOrder1Based);
+    static bool IsDiscoveredBreed(const std::string& chainLocKey);
+
+    void Add(const Shared<MatchObjectDefinition>& def);
+    Shared<MatchObjectDefinition> GetNextAfter(const Shared<MatchObjectDefinition>& afterThisObject) const;
+
+    static inline UberDictionary<std::string, Shared<DiscoveryChain>> DiscoveryChains{"Discovery Chains",
+                                                                                      "DiscoveryChain"};
+
+    // Indexed by ChainPosition - 1.
+    std::array<Shared<MatchObjectDefinition>, k_MAX_CHAIN_PLANNED_FOR> Chain;
+    int ChainSize = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The parts of a dupe case that the award animates.
+class ProgressionDupe : public Component {
+public:
+    Ref<SpriteRenderer> glass;
+    Ref<SpriteRenderer> cracks;
+    Ref<SceneObject> explosionParent;
+};
+
+// After a merge, sometimes offers a duplicate of the new object in a glass case that lasts for a limited time.
+class ZoProgressionDupeController : public Singleton<ZoProgressionDupeController> {
+public:
+    static bool ShouldDupe(Ref<DrawnObject> mainNewObject);
+    static bool ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>& definition);
+    // Names the case's timer and its purchase record.
+    static std::string GetDupeId(Ref<DrawnObject> drawnObject);
+    static std::string GetPrefabForWidthAndHeight(const Shared<MatchObjectDefinition>& definition, bool purchased);
+    // The name of the object in the case.
+    static std::string GetLoot(Ref<DrawnObject> dupeCase);
+    static void StopTimer(const std::string& timerId);
+    static void TestMatchDefinitionCreateCase();
+
+    void CreateCase(Ref<DrawnObject> mainNewObject);
+    void OnProgressionDupeCaseCreation(Ref<DrawnObject> dupeCase);
+    void OnProgressionDupeCasePurchasedCreation(Ref<DrawnObject> dupeCase);
+    void CustomCall_ProgressionDupeDialogOpen(Ref<DrawnObject> dupeCase);
+    void CustomCall_ProgressionDupePurchasedTap(Ref<DrawnObject> dupeCase);
+
+private:
+    void StartTimer(Ref<DrawnObject> dupeCase);
+    void AddListener(Ref<DrawnObject> dupeCase);
+    static void ShowTimeLeft(Ref<DrawnObject> dupeCase);
+    static void BurstCase(Ref<DrawnObject> dupeCase);
+    static void CreateDupeIcon(Ref<DrawnObject> dupeCase);
+    Routine AwardDupe(Ref<DrawnObject> dupeCase);
+
+    std::vector<Ref<DrawnObject>> m_casesBeingAwarded;
+};

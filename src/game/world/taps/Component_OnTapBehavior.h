@@ -1,0 +1,96 @@
+#pragma once
+
+// Carries out the taps on one object as its definition describes them: drops the loot, gives the tap back when there
+// is no room for it, and runs the tap function that the definition names.
+class Component_OnTapBehavior : public Component {
+public:
+    using TapFunction = void (Component_OnTapBehavior::*)();
+
+    // Null for a name that is no tap function.
+    static TapFunction FindTapFunction(const std::string& name);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void Tap();
+
+private:
+    void DropLoot_UseLootOrbs();
+    void DropLoot_NotInOrbs();
+    void SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
+    void AddBonusLootTo(const Shared<LootBundle>& bundle) const;
+    void DropExtra(const std::string& prefabName, std::vector<std::string>& droppedNames);
+    void ShowDrop(Ref<DrawnObject> dropped);
+    void TryAttachDropParticlesTo(Ref<DrawnObject> droppedItem);
+    void PositionTapSpawn(Ref<DrawnObject> objSpawnedFromTap);
+    void RefuseTapForLackOfRoom();
+    void RefundATap();
+    void CheckForDoneWithAllTaps();
+    bool TryOpenLeagueChest();
+    void PlayTapEffects();
+
+    // Pickups
+    void CustomCall_EmblemTapped();
+    void CustomCall_StoneTapped();
+    void CustomCall_PremiumTapped();
+    void CustomCall_PointsTapped();
+    void CustomCall_EnergyTapped();
+    void CustomCall_EventCurrencyTapped();
+    void AwardSingleCoin();
+    void ShowCoinsFull();
+    void FlyTo(Ref<SceneObject> target);
+    void ShowAmount(const std::string& text, CurrencyID currency);
+
+    // Offers and timed cards
+    void CustomCall_StarterPackGoldChestOpen();
+    void CustomCall_StarterPackDialogOpen();
+    void CustomCall_TimedBundleDialogOpen();
+    void OpenDialogForTimedBundleOrStarterPack(const std::string& bundleId, bool wasBundlePurchased);
+    void EmptyIntoOrbs();
+    void CustomCall_OnTapAlarmBonus();
+    void CustomCall_ProgressionDupeDialogOpen();
+    void CustomCall_ProgressionDupePurchasedTap();
+    void CustomCall_FlyADTapped();
+    void CustomCall_FogChestTapped();
+    void CustomCall_InfiniteEnergy();
+    void CustomCall_InfiniteOrganize();
+    void CustomCall_InfiniteVoriv();
+    void CustomCall_TumlinInfinityEnergy();
+    void AskToUseCard(const std::string& titleTerm, const std::string& bodyTerm,
+                      void (*effect)(const Shared<MatchObjectDefinition>&));
+
+    // Other special objects
+    void CustomCall_NeighborHealerActivate();
+    void CustomCall_MonsterHomeTapped();
+    void CustomCall_TumlinStoreHouseTapped();
+    void CustomCall_OnTapDivoShip();
+    void CustomCall_OnDailyChestPlinthTapped();
+    void CustomCall_TomeTipTapped();
+    void CustomCall_FogAreaTapped();
+    void CustomCall_FogAreaTapped_CloudDungeon();
+    void CustomCall_KeyTapped_CloudDungeon();
+    void CustomCall_EggNestTapped();
+    void CustomCall_ScorePuzzle_Generator();
+    void CustomCall_TapMonument();
+    void CustomCall_TapTemporaryObject();
+    void CustomCall_DirectUpgrade();
+    void CustomCall_MysteryEggTapped();
+    void CustomCall_ShakeCamera();
+    void CustomCall_WaterIconTapped();
+    void Drop_Loot_CustomLootOnly();
+    Routine FlyToSeasonIsland();
+    void ArriveAtSeasonIsland();
+
+    // Names that tables may still carry.
+    void CustomCall_LevelNumPackage() {}
+    void CustomCall_JeweledEggTapped() {}
+
+    Ref<DrawnObject> m_owner;
+    Shared<OnTapBehaviorDefinition> m_behavior;
+    // How many rolls one orb takes.
+    RangeI m_lootOrbCapacity{1, 5};
+    // Outlives a refunded tap, so that the next tap goes on with the same drops.
+    int m_lootLeftToDrop = 0;
+    bool m_tapBehaviorSuccess = true;
+    std::optional<RoutineHandle> seasonIsland;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// Finds the groups of like objects on the board and, on request, merges them one after another.
+class VorivHelpPanelSystem : public SingletonClass<VorivHelpPanelSystem> {
+public:
+    enum class MapItemType { Building, Resource, Others };
+    using Runs = std::vector<std::vector<Ref<DrawnObject>>>;
+
+    // Splits each list into runs of one template, and keeps the runs of at least leastAmount objects.
+    static Runs GroupList(const Runs& lists, int leastAmount);
+
+    bool isHaveVoriv5To2() const;
+    bool isHaveVoriv3To1() const;
+    void RefreshVorivDic();
+    void RefreshGroupMapItems();
+    void StartAutoVoriv(bool isVoriv5);
+    void TryClick_WhenAutoMerging() const;
+
+    bool IsAutoMerging = false;
+
+private:
+    using Group = OrderedMap<std::string, std::vector<Ref<DrawnObject>>>;
+
+    Runs RunsOf(MapItemType type, int leastAmount) const;
+    Routine Voriv(Runs runs, int vorivCount);
+    static bool TryMergeNext(std::vector<Ref<DrawnObject>>& run, int vorivCount);
+
+    // The candidates of the last scan, by chain term.
+    Group ResourceGroup;
+    Group BuildingGroup;
+    Group OthersGroup;
+    std::map<MapItemType, std::vector<std::string>> voriv_3Dic;
+    std::map<MapItemType, std::vector<std::string>> voriv_5Dic;
+};
