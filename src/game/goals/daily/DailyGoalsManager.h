@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/goals/daily/DailyGoals.h"
+
+// Keeps the day's goals and the five-step reward circle, counts actions towards them and pays them out.
+class DailyGoalsManager : public Singleton<DailyGoalsManager> {
+public:
+    static constexpr const char* MMKV_STREAM_KEYNAME = "mk_dailytask";
+
+    static bool IsOpen();
+    static bool IsSpendActionTypeID(GameActionTypeID actionType);
+
+    void Init();
+    void Reload() { InitTodayGoals(); }
+
+    void RegistAction(GameActionTypeID actionType, Ref<DrawnObject> target);
+    void RegistActionSatisfyOnce(GameActionTypeID actionType);
+    void RegistAction_CompleteFarmPanel(GameActionTypeID actionType, const std::string& rewardPrefabName);
+    void RegistSpendAction(GameActionTypeID actionType, int expendValue);
+
+    bool FinishDailyGoals(const std::string& goalId, Vec3 touchPosition);
+    void FinishCompleteDaily(Vec3 position);
+    // The caller charges the gems.
+    void PayGemsAgainCompleteDaily(int index, Vec3 position);
+
+    // Claimable goals first, then open ones, then claimed ones.
+    std::vector<Shared<DailyGoals>> GetTodayGoals() const;
+    const std::vector<DailyGoalPermanentReward>& GetPermanentCircle() const { return PermanentCircle; }
+    int Count() const { return static_cast<int>(TodayGoals.size()); }
+    TimeStamp GetDailyRefreshTime() const;
+    bool IsStampChange() const;
+
+    // Stores the given stream text, or the current state without one.
+    void Save(const std::optional<std::string>& streamStr = std::nullopt);
+    void Load();
+    void WriteStream(ZoBinaryWriter& writer);
+    void ReadStream(ZoBinaryReader& reader);
+
+    std::vector<DailyGoalPermanentReward> PermanentCircle;
+    std::vector<Shared<DailyGoals>> TodayGoals;
+    std::optional<TimeStamp> GoalStamp;
+    int CurentPermanentIndex = 0;
+
+private:
+    void InitTodayGoals();
+    void StartNewDay();
+    void AddProgress(GameActionTypeID actionType, int amount, const std::function<bool(DailyGoals&)>& accepts);
+};

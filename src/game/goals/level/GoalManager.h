@@ -1,0 +1,56 @@
+#pragma once
+
+// Loads the level goals, turns game actions into progress on those of the current level, keeps their HUD slots up
+// to date and tells the game when a level is won.
+class GoalManager {
+public:
+    static constexpr int k_NONE = -1;
+
+    static void Init();
+    static void LoadGoals();
+    static void InitActiveGoalsWithSaveFileData(const std::string& levelID);
+    static void InitGoalsComplete(const std::string& levelID);
+    static void GoalResetForTumlinsTower(const std::string& levelID);
+    static void ResetCurrentGoals();
+    static Shared<Goal> GetPremiumLandGoal() { return FirstOfType(GameActionTypeID::PremiumLand); }
+    static Shared<Goal> GetPremiumLandGoal2() { return FirstOfType(GameActionTypeID::PremiumLand2); }
+    static Shared<Goal> GetPremiumLandGoal3() { return FirstOfType(GameActionTypeID::PremiumLand3); }
+    static Shared<Goal> GetPremiumLandGoal4() { return FirstOfType(GameActionTypeID::PremiumLand4); }
+    static Shared<Goal> GetPremiumLandGoal5() { return FirstOfType(GameActionTypeID::PremiumLand5); }
+
+    // Copies of the current level's goals; empty without a level.
+    static std::vector<Shared<Goal>> StarGoals();
+    static std::vector<Shared<Goal>> FogGoals();
+
+    static bool ProgressAllowed();
+    static void DisableGoalProgression();
+    static void EnableGoalProgression();
+
+    static void PrefabBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> target);
+    static void CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> target);
+    static void HealLandCell();
+    static void AllLandHealed();
+    static void MatchOnDeadLand(Ref<DrawnObject> object);
+    static void ZarorodKilled();
+    static void HaveObjects(Ref<DrawnObject> newObj);
+    static void HomeLoaded_RefreshHaveObjectGoals();
+    static void DragonPowerChanged();
+    static void ScoreUpdated();
+    static void RefreshActiveGoals();
+    static void CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& objects);
+    static void HideTomeTip();
+
+    static bool VerifyGoalIndex(int goalIndex);
+    static void SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goals,
+                                          const std::string& levelIDRequestedBy);
+    static void SetGoalButtonState(int goalIndex, const Shared<Goal>& goal);
+    static void SetGoalInfoPanelTextAndState(int goalIndex);
+
+    static inline std::vector<Shared<Goal>> AllGoals;
+
+private:
+    static Shared<Goal> FirstOfType(GameActionTypeID type);
+
+    // Goals count only while this is not negative; each level load lowers it until it has finished.
+    static inline int s_progressAllowedLock = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The quest ship's behaviour: it grows in, flags an unseen request and shows its progress popup. It finds its
+// picture and collider on its own object and adds its decorations itself.
+class Component_DailyQuest_Ship : public Component {
+public:
+    void OnStart() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void SpawnAnimation();
+    void SetQuestIndicator();
+    void CreatePopup();
+    void ShowGuide();
+
+    Ref<Component_Kivo_DailyQuest_Progress> progressPopup;
+
+private:
+    bool FindParts();
+    void WakeUp();
+    bool RemoveIfDuplicate();
+    void UpdatePopup();
+
+    Ref<DrawnObject> drawnObject;
+    Ref<BoxCollider> shipCollider;
+    Ref<SceneObject> newQuestIndicator;
+    Ref<SceneObject> vortexOff;
+    Ref<SceneObject> vortexOn;
+    bool checkedForDupes = false;
+};

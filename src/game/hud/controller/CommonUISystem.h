@@ -1,0 +1,159 @@
+#pragma once
+
+// Owns the HUD. It prepares the main panel whenever an area becomes ready, and decides once a second which of its
+// entries show.
+class CommonUISystem : public Component {
+public:
+    static constexpr int frontUIDepth = 29;
+    static constexpr int k_NO_ACTIVE_GOAL_PANEL = -1;
+
+    static Ref<CommonUISystem> Instance() { return s_instance; }
+    // The HUD panel, or none while there is no HUD.
+    static Ref<UIPanel_MainPanel> MainPanel() { return s_instance ? s_instance->mainPanel : Ref<UIPanel_MainPanel>(); }
+
+    void OnCreate() override { s_instance = this; }
+    void OnStart() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    void ResetMainPanel_ForLevelOrHome(const Shared<LevelData>& levelData);
+    void ResetMainPanel_ForFriendsCamp(const std::string& name, const std::string& avatorIcon, int starCount,
+                                       int powerCount, int score);
+    void HideMainPanel_ForNoLevelWinUI();
+    void SetPlayerInfo();
+    void SetProFilePicUrl(const std::string& profile);
+    void ShowOrHide_CommonBtn();
+    void TryShowDeepLink();
+    void CheckAndRunVorivTutor(TutorStep step);
+
+    // Steps of the ticks that features also ask for.
+    void UpdatePerSixtySecond_UserLayerTimer();
+    void UpdateCycleGift();
+    void UpdateWonderLand();
+    void UpdateTumlinPowerPass();
+    void UpdateSuperPack();
+
+    // What features call when their state has changed.
+    void RefreshSceneItemLockIcon();
+    void RefreshTumlinsBookPIP();
+    void RefreshDailyActivityPip();
+    void RefreshDailyActivityPipCB();
+    void ShowOrHideEventBtn();
+    void RefreshUberShop();
+    void CreateOrRefreshTipHeadLine(const std::string& strKey);
+    void RefreshTipHeadLine();
+    void Refresh_ByChangeLanguage();
+    void ResetGoal();
+    void SetOrganize_PropsLabelValue(int value);
+    void SetOrganize_PropsActive(bool isShow);
+    void CreateOrganize_Props() {}
+    void DestoryLeagueChest_Tip();
+    void ShowEventRankChange(int changeRank);
+    std::string UID_Myself() const;
+    void SetUID_Myself(const std::string& id);
+    void RefreshTumlinInfinityEnergy(bool canShow);
+    void RefreshLimitOrganize(bool canShow);
+    void RefreshLimitVoriv(bool canShow);
+    void InitSalesPackBtn();
+    Ref<UI_SalesPackBtnComponent> GetSalesPackBtn(const std::string& key) const;
+
+    Ref<UIPanel_MainPanel> mainPanel;
+    Ref<UI_CloudKey_Tip> ui_CloudKeyTip;
+    Ref<Image> profileCom;
+    Ref<UIPanel_TomeTipDialog> TomeTipWindowComponent;
+    Ref<Component_Kivo_BringHomeMenu> _bringHomeMenu;
+    Ref<SceneObject> BringHomeMenu_Container;
+    Ref<Widget> BringHomeMenu_Grid;
+    Ref<Label> BringHomeMenu_SelectedObjectCount;
+    Shared<UIPanelDataBase> ModalTimedBundle;
+    Ref<UIPanel_LevelComplete> uiPanel_LevelComplete;
+    Ref<UIPanel_Loading> uiPanel_loadPanel;
+    Ref<UIPanel_RestoreButton> UI_Restore;
+    Ref<SceneObject> LegendaryItemsShowcase;
+    Ref<UIPanel_FriendPanel> friendPanel;
+    Ref<SceneObject> Organize_Props;
+    int m_activeGoalInfoPanel = k_NO_ACTIVE_GOAL_PANEL;
+    bool isInLevelCompletedPanel = false;
+    bool showComeBackBtn = false;
+    bool isCanelLevelChooseAnimation = false;
+    bool isCanelFreshmanAnimation = false;
+    // The event button's "starts in" prefix, kept until the language changes.
+    std::string countDownStr;
+
+private:
+    void OnShareSuccess(const std::string& reply);
+    void OnEventRankUpdate(int points);
+
+    // The reset.
+    void ResetWidgets(const Shared<LevelData>& levelData);
+    void ResetCurrencyBars(const Shared<LevelData>& levelData, bool isNewPlayer);
+    void ResetButtons(const Shared<LevelData>& levelData, bool isNewPlayer);
+    void ResetForHome();
+    void ResetForEvent();
+    void ResetForLevel();
+    void ResumeAfterReturnHome();
+    void ResetLoginReward();
+    void ResetTimedActivities(bool home);
+    void ResetMatchedEvents(bool home);
+    void ResetTreasureHunt(bool home);
+    void HideCycleGifts();
+    void ShowEventShopPacks(bool show);
+    void RefreshTimedEntries(bool canShow);
+    void UpdateBattlePass();
+    void TryStartDailyTaskTutorial();
+
+    // The ticks.
+    void TickSecond();
+    void UpdateEntries();
+    void UpdatePerSecond_MainPanelIcon();
+    void UpdateEventAreaCountdown();
+    void UpdateEventButton();
+    void UpdatePerSecond_CompetitionActivity();
+    void UpdatePerSecond_PKLevelActivity();
+    bool UpdateMatchedEvent(MatchedEventSystem& event);
+    void UpdateRunningMatch(MatchedEventSystem& event);
+    void UpdatePerSecond_FindTreasureActivity();
+    void UpdateLeagueChestActivity();
+    void UpdateOfferEventPack();
+    void UpdateGiftPackPack();
+    void UpdateReturnedPack();
+    void UpdateRemoteGift();
+    void UpdateSalesPack();
+    void UpdateNewPass();
+    void UpdatePuzzle();
+    void UpdateCrossPromotion();
+    void UpdateChristmasParty();
+    void UpdateVorivTwo();
+    void UPdateMatchPack();
+    void UpdateSevenDayTask();
+    void UpdatePerSecond_MonthCard();
+
+    Routine InitActivity();
+    Routine CheckTutor();
+    Routine CheckHomeAutoPushUI();
+    Routine CheckShowComeBackGift();
+    Routine ReturnHomeUserLayer();
+    Routine GiveReward();
+    Routine TryShowIconAnim();
+    // True when the fog tip is next and has to wait for the first creature.
+    bool RunNextHomeTutorial();
+
+    static inline Ref<CommonUISystem> s_instance;
+    static inline bool isFirstCheckDeepLinkReceivedData = true;
+    static inline bool isFirstEnterGameForFogUnlock = true;
+    std::optional<std::vector<Ref<UI_SalesPackBtnComponent>>> salesPackList;
+    RoutineHandle CoroutineActivePop;
+    RoutineHandle coroutine_ShowEventRankChange;
+    std::string currentTipHeadLineStrKey;
+    std::string uid_me;
+    // These start ahead, so the first ticks come on the first frame and after 20 s.
+    float oneSecondCountDownTimer = 1;
+    float SixtySecondsCountDownTimer = 40;
+    bool isUpdatedPuzzle = false;
+    bool isHaveLeagueChestWorldkivo = false;
+    Ref<SceneObject> LeagueChest_Progress;
+    int findTreasureActivity_CountDown = 10;
+    int RetryClaimCompetitionRankingRewardCountDown = 10;
+    DateTime packEndTime;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+NAMED_ENUM(MassRemovalTypeID, UNSET = 0, MiscParticles = 1, ChestParticles = 2, OrbFloatingAnim = 3)
+
+// Bounds the decoration of a scene: once enough effects of a kind have appeared, further ones are removed at once.
+class CriticalMassRemoval : public Component {
+public:
+    static void SceneChangeCleanup() { s_admitted = {}; }
+    void OnStart() override;
+
+    Ref<Component> m_componentToRemoveForOptimization;
+    Ref<SceneObject> m_objectToRemoveForOptimization;
+    MassRemovalTypeID m_removalType = MassRemovalTypeID::UNSET;
+
+private:
+    // By removal type, since the last scene change; effects that died still count.
+    static inline std::array<int, 4> s_admitted = {};
+};

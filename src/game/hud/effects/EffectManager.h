@@ -1,0 +1,9 @@
+#pragma once
+
+// Bursts of currency icons that fly from the middle of the screen into their bar.
+class EffectManager : public Singleton<EffectManager> {
+public:
+    static void CreateMainFaceFlyingEffect(CurrencyID currency);
+    static void CreateMainFaceFlyingEffect(Ref<Component_CurrencyBar> bar, int count);
+    static void SceneChangeCleanup();
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+NAMED_ENUM(TextTypeID, Text = 0, LocKey = 1)
+NAMED_ENUM(InfoTextColorID, Blue = 0, Green = 1, Red = 2, White = 3)
+NAMED_ENUM(TextAppearLocationID, OverlapObject = 0, Left = 1, Right = 2, Above = 3, Below = 4)
+
+// A short text that grows, rises from the board and vanishes after two seconds.
+class FloatingText : public Component {
+public:
+    static Ref<FloatingText> CreateOverheadSpeech(const std::string& text, const std::string& prefabName, Vec3 position,
+                                                  Ref<SceneObject> attachTo);
+    static Ref<FloatingText> CreateChainText(const std::string& textLocKey, int chainCount, Vec3 position);
+    static Ref<FloatingText> CreateCelebrationText(Vec3 position);
+    static void CreateDragonPowerUp(Ref<DrawnObject> owner);
+    static void CreateDragonPowerUp(Ref<DrawnObject> owner, int amount);
+    static void CreateDragonPowerUpAtLocation(Vec3 position, int amount);
+    static Ref<FloatingText> CreateEventCurrencyAtLocation(Vec3 position, int amount);
+    static Ref<FloatingText> CreateCurrencyFloatingText(const std::string& text, CurrencyID currencyID, Vec3 position,
+                                                        int itemLevelForScale = 1);
+    static Ref<FloatingText> CreateBonusPointsText(const std::string& text, int points, const std::string& prefabName,
+                                                   Vec3 position, int pointsItemLevel = 1);
+    static Ref<FloatingText> CreateObjectMatchedPointsText(int points, const std::string& prefabName,
+                                                           Ref<DrawnObject> overObject);
+    static Ref<FloatingText> CreateDeathHealedPointsText(int points, const std::string& prefabName, Vec3 position);
+    static Ref<FloatingText> CreateInfoText(const std::string& text, InfoTextColorID color, Ref<DrawnObject> showOver,
+                                            TextAppearLocationID location = TextAppearLocationID::Above);
+    static Ref<FloatingText> CreateInfoText(const std::string& text, InfoTextColorID color, Ref<DrawnObject> showOver,
+                                            bool parentToObject, bool moveX, bool moveY, bool rotate,
+                                            TextAppearLocationID location);
+    // Keeps the points of merges from showing for that long.
+    static void MuteFor(float seconds);
+
+    void Init(float riseYDistance, float randomXMovement, float rotationRandomDegrees, float growToScale);
+    void Update() override;
+    void StopAndResetParams();
+    bool Done() const { return !m_lifetime || *m_lifetime <= 0; }
+
+    Ref<FloatingText> FlyToPosition(Vec2 worldTarget, float seconds);
+    Ref<FloatingText> OverUI(Ref<Widget> widget);
+    Ref<FloatingText> Reparent(Ref<SceneObject> parent);
+    Ref<FloatingText> AddCompleteCallback(Action<> callback);
+    // An owner that reuses its text gives this; it then runs in place of the destruction.
+    void AddCustonmDestroyFunc(Action<> destroy) { _customDestroyFunc = std::move(destroy); }
+
+    Action<> _callback;
+    Action<> _customDestroyFunc;
+
+private:
+    struct Motion {
+        float rise;
+        float randomX;
+        float tiltDegrees;
+        float growToScale;
+    };
+
+    static Ref<FloatingText> Create(const std::string& text, TextTypeID type, const std::string& prefabName,
+                                    Vec3 position, Motion motion);
+    static Ref<FloatingText> Launch(Ref<SceneObject> object, Motion motion);
+    void End();
+
+    static inline double _muteUntil = 0;
+    std::optional<float> m_lifetime;
+    bool m_startedToMoveToPosition = false;
+    bool m_startedScaleOut = false;
+    bool m_initialized = false;
+    Vec2 _targetPosition;
+    float _additionalTravelTime = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+NAMED_ENUM(FacingDirectionID, Left = 0, FlippingLeft = 1, FlippingRight = 2, Right = 3)
+
+// Turns a sprite about its vertical axis to face left, as it is drawn, or right.
+class FacingTurner : public Component {
+public:
+    static constexpr float k_degreesPerSecond = 900;
+
+    bool InTheMiddleOfAFlip() const {
+        return m_facing == FacingDirectionID::FlippingLeft || m_facing == FacingDirectionID::FlippingRight;
+    }
+
+    FacingDirectionID m_facing = FacingDirectionID::Left;
+    bool Enabled = true;
+
+protected:
+    void FaceTowards(float dx);
+    void StepFlip();
+
+    Vec3 m_previousPosition;
+
+private:
+    float m_yDegrees = 0;
+};
+
+// Makes a world object face the way it moves, or its target.
+class Component_RotatesWithMovement : public FacingTurner {
+public:
+    void OnStart() override;
+    void LateUpdate() override;
+
+    Ref<DrawnObject> FlipTarget;
+
+private:
+    Ref<DrawnObject> m_drawnObject;
+    Ref<Component_BaseAnimTween> m_baseAnim;
+};
+
+// Makes a creature of a visited camp face the way it moves.
+class ZoRotator : public FacingTurner {
+public:
+    void OnStart() override;
+    void LateUpdate() override;
+};
