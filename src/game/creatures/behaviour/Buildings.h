@@ -1,0 +1,8 @@
+#pragma once
+
+// Finds building sites for creatures. A site takes any number of builders.
+class Buildings {
+public:
+    static bool BuildingAvailableForWork();
+    static bool TryReserveABuildTarget(Ref<Monster> monster, AutonomyLevelID autonomyLevel);
+};

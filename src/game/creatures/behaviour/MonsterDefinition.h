@@ -1,0 +1,33 @@
+#pragma once
+
+NAMED_ENUM(MonsterTypeID, NONE = 0, RANDOM = 1, Normal = 2, Harvester = 3, Builder = 4, Zoomer = 5, Defender = 6,
+           Worker = 7, Trophy = 8, Miner = 9, Attacker = 10, Matcher = 11, Bomber = 12, Alchemist = 13, Healer = 14,
+           TreasureHunter = 15);
+
+// The definition of anything that walks about by itself. Speeds are in world units a second.
+class BeingDefinition : public MatchObjectDefinition {
+public:
+    static constexpr float k_WanderSpeedFactor = 0.65f;
+
+    float WalkSpeed = 0;
+    float FastSpeed = 0;
+    float CarrySpeed = 0;
+};
+
+// One row of "Monster_Definitions": a kind of creature and how it works.
+class MonsterDefinition : public BeingDefinition {
+public:
+    static constexpr float k_fastSpeedMultiplierOnWalkSpeed = 2.0f;
+
+    static void LoadMonsterDefs();
+    void ParseFromMonsterJson(const ConfigRow& row);
+    std::string GetMonsterTypeLocalizedString() const;
+    std::string InfoPanelHeadlineText() const override;
+
+    MonsterTypeID MonsterType = MonsterTypeID::NONE;
+    bool Harvests = false;
+    float HarvestSpeedMultiplier = 1;
+    float BuildSpeedMultiplier = 1;
+    // Jobs done at home before the creature must sleep.
+    int WorkCapacity = 0;
+};

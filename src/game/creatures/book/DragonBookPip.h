@@ -1,0 +1,9 @@
+#pragma once
+
+// Shows the creature book's button and the badge that counts the merges waiting in the book.
+class DragonBookPip {
+public:
+    static bool ShouldDragonBookButtonBeVisible();
+    static void TryUpdateDragonBookPIP(Ref<DrawnObject> thingCreatedOrDestroyed);
+    static void ForceUpdatePIPCount();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// Plays the one-off animation of the first creature and calls back when it is over.
+class Component_FirstDragonAnimation : public Component {
+public:
+    void Show(Action<> completion);
+    void OnAnimationOver();
+
+private:
+    Action<> callback;
+};

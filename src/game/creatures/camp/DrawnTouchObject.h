@@ -1,0 +1,31 @@
+#pragma once
+
+// A piece of camp scenery that is no board item but answers a tap by opening its feature.
+class DrawnTouchObject : public DrawnObject {
+public:
+    static void Event_TouchMonthlyGems();
+    static void Event_TouchADBoat();
+    static void Event_TouchADBottle();
+    static void Event_TouchADBottle_2();
+    static void ClickLeagueTree();
+    static void ClickTumlinsTree();
+    static void ClickTumlinsTower();
+    static void ClickOrganize_PropsLand();
+    static void ClickTumlinStoreHouse();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override {}
+    void MainInitialization() override;
+    void Select() override {}
+    void Deselect() override;
+    bool IsInASelectableState(bool checkTutorial) override;
+    void Tapped() override;
+    void DoubleTapped() override { Tapped(); }
+
+    // The name of one of the operations above, or empty.
+    std::string TouchEventFuncName;
+
+private:
+    TweenHandle m_punch;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+NAMED_ENUM(HomeEnterReasonID, Sleep = 0, Relax = 1);
+
+// A home on the board. Tired creatures sleep in it and wake one at a time, refreshed; others relax in it while the
+// board is crowded.
+class Component_MonsterHome : public Component {
+public:
+    static constexpr int k_BONUS_WORK_CAPACITY_WHEN_PAYING_TO_WAKE = 100;
+    static constexpr int k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON = 15;
+    static constexpr int k_NEW_PLAYER_BONUS_OVERALL_WORK_CAPACITY = 35;
+    static constexpr int k_NEW_PLAYER_BONUS_ENDS_AT_DRAGON_POWER = 10;
+
+    // The home that shows the manual sleep control.
+    static inline Ref<Component_MonsterHome> FocusedHome;
+    // The home whose wake-all offer was opened last.
+    static inline Ref<Component_MonsterHome> currentWaveSleeperHome;
+
+    static std::vector<Ref<Component_MonsterHome>> GetAllMonsterHomes();
+    static int GetAllMonsterHomeCount();
+    static void Application_UnSuspended();
+    static void AwakeAllDragons();
+    static Ref<Component_MonsterHome>
+    GetRewardedVideoCandidateHome(const std::vector<Ref<Component_MonsterHome>>& allHomes);
+    static int GetNewPlayerBonusEnergyForSingleDragon();
+    static int CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(int forNumDragons);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    // How long one creature sleeps here.
+    float SleepSeconds() const;
+    int SoftCapacity() const;
+    bool HasSleepSpace() const { return int(Sleepers.size()) < SoftCapacity(); }
+    float GetSleepSecondsLeftForAllOccupants() const;
+
+    void EnterHome(Ref<Monster> monster, HomeEnterReasonID reason, bool loadedFromSave);
+    // The caller has already taken the creature off its list.
+    void ExitHome(Ref<Monster> monster, bool spreadOut, bool setToWander);
+    void Tapped() { EjectARelaxer(); }
+    void EjectARelaxer();
+    void ForceDragonOutOfHome(Ref<Monster> dragon, bool spreadOut, bool setToWander);
+    int EjectAllMonstersWithoutRest();
+    std::vector<Ref<Monster>> Wake_N_Sleepers(int numToWake, int bonusEnergy = 0);
+    void CheckForAppointmentProgress();
+    void UnSuspended() { CheckForAppointmentProgress(); }
+    void UpdateProgressMeterPresence();
+    void SetFocused() { FocusedHome = this; }
+    void UpdateRewardBtn() { currentWaveSleeperHome = this; }
+
+    // Waking early.
+    int GetSpeedUpCost() const;
+    void Event_SpeedUpClicked();
+    void Event_SpeedUpConfirmed();
+    Ref<Monster> GetBestMonster() const;
+    void ForceWakeUpDragon(Ref<Monster> monster);
+    // What a watched video earns: the best sleeper wakes.
+    void WakeOneForRewardedVideo();
+    void ForceWakeAllDragons();
+    int WakeAllSleepers();
+
+    Shared<SaveData_MonsterHome> GetSaveDataObject() const;
+    void InitFromSaveData(const Shared<SaveData_MonsterHome>& data);
+
+    Ref<SceneObject> m_doorLocator;
+    Ref<SceneObject> m_chimneyLocator;
+    Ref<DrawnObject> m_drawnObject;
+    // In order of entry; the front sleeper wakes next.
+    std::vector<Ref<Monster>> Sleepers;
+    std::vector<Ref<Monster>> Relaxers;
+    Ref<Monster> currentSleeper;
+    // When the current sleeper wakes.
+    std::optional<TimeStamp> sleepAppointmentFinishTime;
+
+private:
+    void CreateMissingLocators();
+    int AppointmentSecondsLeft() const;
+    void UpdateSleepers();
+    void TrySetNextSleeper();
+    void SleeperDone();
+    void SpedUp_WakeAllDragons();
+    void UpdateParticles(Ref<SceneObject>& effect, const std::string& prefabName, Ref<SceneObject> locator,
+                         bool wanted);
+    void UpdateSleepBarText();
+    void UpdateSleepControl();
+    bool ClaimDoorSound();
+    void ShowSleepGameTips();
+    static Routine CheckAllSleepTutor();
+
+    Timer m_ellipsisTimer{1.4f};
+    int m_ellispisCount = 0;
+    Ref<Component_ProgressMeter> m_progressMeter;
+    bool m_spedUp = false;
+    float m_speedUpCostPerMinute = 0.5f;
+    int m_agreedUponSpeedUpCost = 1;
+    Ref<SceneObject> m_zzzParticles;
+    Ref<SceneObject> m_chimneySmoke;
+    bool m_playedEnterExitSoundThisFrame = false;
+    Ref<SceneObject> m_sleepControl;
+};

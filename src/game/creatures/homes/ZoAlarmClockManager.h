@@ -1,0 +1,51 @@
+#pragma once
+
+// The offer of one permanent alarm clock.
+struct ZoAlarmClock {
+    std::string id;
+    std::string iapId;
+    std::string prefabName;
+    // Percent.
+    int sleepReduction = 0;
+    // Seconds that the offer stays on the board.
+    int timeout = 0;
+    // Percent.
+    int discount = 0;
+    std::string attachedDrawnObjectGuid;
+};
+
+// Alarm clocks shorten every creature's sleep. Their offers land in the camp as its star count grows.
+class ZoAlarmClockManager {
+public:
+    static std::vector<int> SpawnedStarGoals() { return spawnedStarGoals; }
+    static std::vector<std::string> PurchasedAlarmIds() { return purchasedAlarmIds; }
+    // Percent.
+    static int TotalSleepReduction() { return totalSleepReduction; }
+    static int GetSleepReduction() { return totalSleepReduction; }
+
+    static void OnLoad(const SaveData_PlayerData& playerData);
+    static void OnSave(SaveData_PlayerData& playerData);
+    static void OnStarCountUpdated();
+    static void OnEnterHome();
+    static void OnPurchaseAlarm(const std::string& alarmStoreId);
+    static void OnAlarmsVoriv();
+
+    static Shared<ZoAlarmClock> GetNextAlarmClock();
+    static Shared<ZoAlarmClock> GetAlarmClockWithId(const std::string& id);
+    static Shared<ZoAlarmClock> GetAlarmClockWithStoreId(const std::string& storeId);
+    static bool IsEnabled();
+    static bool CanSpawnAlarm();
+    static std::vector<int> GetAwardingStarGoals(int starCount);
+
+private:
+    static int GetStarCount();
+    static std::vector<Ref<Component_AlarmBonus>> GetAlarmBonusesOnBoard();
+    static int GetAlarmBonusCountOnBoard();
+    static Ref<Component_AlarmBonus> GetInGameAlarmBonusWithId(const std::string& alarmId);
+    static void SpawnFor(int starGoal);
+    static void SpawnAwardedAlarms();
+
+    static inline std::vector<std::string> purchasedAlarmIds;
+    static inline std::vector<int> spawnedStarGoals;
+    static inline int totalSleepReduction = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+// The sign over one fog group. It shows what opens the group, takes the tap, and then clears the tiles one by one.
+class Component_FogArea : public Component {
+public:
+    static constexpr float k_fogVerticalNudge = 0.4f;
+    static constexpr float k_fogHealDelay = 0.2f;
+    static constexpr const char* SaveKey_fogUnlock = "InFogUnlock_";
+
+    static bool HasData_UnlockDateTotalMinute(FogGroupID fogGroupID);
+    // Whole minutes since the group was opened; -1 when it never was.
+    static int GetData_UnlockDateTotalMinute(FogGroupID fogGroupID);
+
+    bool Init(FogGroupID fogID, const Shared<Level>& currentLevel);
+    void Add(Ref<DrawnObject> fog) { Fog.push_back(fog); }
+    void LockInFinalPosition();
+    void FindNeighborFogAreas();
+    void Update() override;
+
+    void SetVisibilityBasedOnMaxPower(int showMaxPower);
+    void SetVisibilityBasedOnNeighbors();
+    bool IsFogAreaVisibility() const;
+
+    bool HasGoalOfType(GameActionTypeID type) const;
+    bool IsAnyPremiumType() const;
+    bool IsPremium() const;
+    bool IsPremium2() const;
+    bool IsPremium3() const;
+    bool IsPremium4() const;
+    bool IsPremium5() const;
+
+    void UpdateCountText();
+    void UpdateIconAndTextColor();
+    void GoalComplete();
+    void HightScaleState();
+    void CancelHightScale();
+    void Tapped();
+    void Unfog();
+    void DEBUG_UnfogInstantly();
+    void KillProgressMeter();
+
+    // Set by the area's template.
+    Ref<SceneObject> InfoIcon;
+    Ref<SceneObject> ExclamationIcon;
+    Ref<WorldText> GoalText;
+    Ref<SceneObject> TapToUnlockToggler;
+    Ref<SceneObject> Sign;
+
+    Ref<DrawnObject> m_drawnObject;
+    // None for a keyed fog.
+    Shared<Goal> m_fogGoal;
+    FogGroupID m_fogGroup = FogGroupID::NONE;
+    std::vector<Ref<DrawnObject>> Fog;
+    bool m_inCompletionPhase = false;
+    bool isKeyedFog = false;
+
+private:
+    bool IsGoalComplete() const;
+    bool CanHighlight() const;
+    int ReachInCells() const;
+    std::vector<Vec2i> TilePositions(const std::string& outOfBoundsReport) const;
+    void LinkToFirstAreaAlong(Vec2i start, Vec2i step);
+    bool ReachesOpenLand(Vec2i start, Vec2i step) const;
+    void SetShown(bool shown);
+    void UpdateProgressMeter();
+
+    void TappedPremium();
+    void OpenByTap();
+    void RunTutorialFollowUps();
+    static Routine StartMergeLesson(FogGroupID group);
+    void ReportUnlock() const;
+    void ClearNextTile();
+    Ref<DrawnObject> TakeTileAt(Vec2i position);
+    void ClearTile(Ref<DrawnObject> tile, bool playSound);
+    void DestroyFogArea();
+
+    Timer m_healDelayTimer{k_fogHealDelay};
+    Ref<SceneObject> m_areaRoot;
+    Ref<Component_ProgressMeter> m_progressMeter;
+    OrderedMap<FogGroupID, Ref<Component_FogArea>> m_fogAreaNeighbors;
+    TweenHandle m_pulse;
+    TweenHandle m_highlight;
+};

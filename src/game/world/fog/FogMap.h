@@ -1,0 +1,47 @@
+#pragma once
+
+// Which fog group covers each position of the board, and the fog area of every group that is still closed.
+class FogMap {
+public:
+    FogMap(const MapData::Layer& startingFogLayer, const Shared<Level>& level,
+           const OrderedMap<Vec2i, bool>& cellsThatHadSaveDataWithLastLoad);
+
+    void FinishInitialization();
+    void SetVisibilityOfFogUI();
+
+    bool FoggedAt(int x, int y) const { return GetFogGroupId(x, y) != FogGroupID::NONE; }
+    bool IsClearAt(int x, int y) const { return !FoggedAt(x, y); }
+    FogGroupID GetFogGroupId(int x, int y) const;
+    // Leaves out a position that is not in the map.
+    void Set(int x, int y, FogGroupID group);
+    GameActionTypeID GetFogGoalId(FogGroupID group) const;
+
+    Ref<Component_FogArea> GetFogArea(FogGroupID group) const;
+    Ref<Component_FogArea> GetFogAreaAt(int tileX, int tileY) const { return GetFogArea(GetFogGroupId(tileX, tileY)); }
+    Ref<Component_FogArea> GetPremiumFogArea() const;
+    Ref<Component_FogArea> GetPremiumFogArea2() const;
+    Ref<Component_FogArea> GetPremiumFogArea3() const;
+    Ref<Component_FogArea> GetPremiumFogArea4() const;
+    Ref<Component_FogArea> GetPremiumFogArea5() const;
+    // A snapshot, safe to walk while areas open.
+    std::vector<Ref<Component_FogArea>> AllAreas() const;
+    int CountOpenedGroups() const;
+
+    Shared<SaveData_FogMap> GetSaveDataObject() const;
+
+    OrderedMap<Vec2i, FogGroupID> m_fogMapDict;
+    OrderedMap<FogGroupID, Ref<Component_FogArea>> FogAreas;
+
+private:
+    void FitHomeMap(const MapData::Layer& fogLayer);
+    void RestoreUnboughtPremiumLand4();
+    void RemoveOutdatedFog();
+    void AddNewFog(const OrderedMap<Vec2i, bool>& savedCells);
+    void CreateAllFog();
+    void CreateFogAt(Vec2i position, FogGroupID group);
+    Ref<Component_FogArea> GetOrCreateArea(FogGroupID group);
+    Ref<Component_FogArea> FindAreaWithGoal(GameActionTypeID goalType) const;
+    int ShownPowerThreshold() const;
+
+    Shared<Level> m_levelOwner;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// Makes a cell or object under premium fog look dead, without any HP to heal.
+class Component_FilledDeathColor : public Component {
+public:
+    void SetFillLevel(int colorLevel);
+    void RemoveFillDeathColor();
+    void HitByLifeParticle();
+    void CreateRestoredParticles();
+    void UpdateRendererSetAndAlignVisuals();
+    void OnRecycle();
+
+    Event<> Event_OnRevived;
+    int fillDeathColorLevel = 1;
+    bool Destroyed = false;
+
+private:
+    std::optional<std::vector<Ref<SpriteRenderer>>> m_spriteRenderers;
+};
