@@ -7,8 +7,8 @@
 // the manager has been created, so callers never test for it.
 class AudioManager : public Singleton<AudioManager> {
 public:
-#define DECLARE_CLIP(name) static const AudioClip name;
-#define DECLARE_BUNDLE(name, count) static const AudioClipList name;
+#define DECLARE_CLIP(name) static constexpr SoundName name{#name};
+#define DECLARE_BUNDLE(name, count) static constexpr AudioClipList name{#name, count};
     SOUND_CATALOGUE(DECLARE_CLIP, DECLARE_BUNDLE)
 #undef DECLARE_CLIP
 #undef DECLARE_BUNDLE

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/audio/AudioClip.h"
+#include "game/hud/audio/SoundName.h"
 
 NAMED_ENUM(AudioStateID, NotStarted = 0, PlayingNormally = 1, Paused = 2, FadingIn = 3, FadingOut = 4, Finished = 5)
 

@@ -1,7 +1,5 @@
 #pragma once
 
-NAMED_ENUM(RenderQueueModifierID, FRONT = 0, BACK = 1, CustomAdd = 2, CustomQueue = 3)
-
 // Keeps the renderers of a world object drawn just in front of or just behind a widget.
 class Component_RenderQueueModifier : public Component {
 public:
