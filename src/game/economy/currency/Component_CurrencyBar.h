@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/economy/currency/CurrencyID.h"
+
+// The HUD bar of one currency. Its number counts toward the balance, with a sparkle and a sound at each step.
+class Component_CurrencyBar : public Component {
+public:
+    void Update() override;
+
+    int MaxValue() const;
+    int CurrencyAmount() const;
+    // Redraws from the shown count.
+    void RefreshInfo();
+    // Redraws from the real balance.
+    void RefreshInfoAbsolute();
+    void Update_Fill(bool forceUpdate);
+    bool Update_NumberLabel();
+    bool UpdateNumIncrementally_FromTo(CurrencyID currencyID, int toAmount);
+    void SetInInfiniteEnergyTime(bool inInfinite);
+
+    Ref<Label> m_valueLabel;
+    Ref<Image> m_iconSprite;
+    Ref<Slider> m_progressBar;
+    CurrencyID m_currencyType = CurrencyID::NONE;
+    int m_previousMax = 0;
+    Ref<Label> maxLabel;
+    Ref<Label> label_infinite;
+    int currentSelfCount = -1;          // What this bar last wrote into its label.
+    bool PauseCurrentShowCount = false; // Set while icons fly to the bar.
+
+private:
+    void Redraw(int count);
+    void WriteCount(int count);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// Now and then raises the coin and stone caps to what the camp's storage buildings give.
+class CurrencyStorage_FixUp : public Component {
+public:
+    void Update() override;
+    static void CheckStorage();
+    static void CheckCoinStorageForType(CategoryID storageBuildingCategory, CurrencyID currencyID);
+
+private:
+    Timer m_secondsBetweenChecks{300.0f};
+};

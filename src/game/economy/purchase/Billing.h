@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/economy/purchase/BillingSystemBase.h"
+
+// The game's purchase system. A product's contents travel through the store in a JSON payload, so that what was
+// offered is what is delivered, also in a later run.
+class Billing : public BillingSystemBase {
+public:
+    static Ref<Billing> Instance();
+
+    static void TryMakePurchase(const Shared<PremiumCurrencyPackDefinition>& premiumPack,
+                                SuccessCallback finishCB = {});
+    // Whether purchases started now give double.
+    bool blackFridayDouble() const;
+    void TryRequestBlackFridayDoubleConfig();
+    // A support mail delivers a purchase again through these.
+    void GiveBilling_Mail(int billingId) { OnPaymentEventSuccess(billingId); }
+    void GiveBillingWithPayload_Email(int billingId, const std::string& payLoadData) {
+        OnPaymentWithPayloadSuccess(billingId, payLoadData);
+    }
+    // Delivers a paid product by its kind. False when a failure left the player with nothing.
+    bool postProcessPurchase(const Shared<PremiumCurrencyPackDefinition>& definition);
+
+    void GiveNormalReward(const Shared<BillingDataBase>& billingData) override;
+    std::string GetPayLoadData(const Shared<BillingDataBase>& pack) override;
+    bool ParsePayLoadData(int payID, const std::string& payData, Shared<BillingDataBase>& billingData) override;
+
+protected:
+    void OnPaymentEventSuccess(int billingId) override;
+    void OnPaymentWithPayloadSuccess(int billingId, const std::string& payLoadData) override;
+    Shared<BillingDataBase> FindProduct(int payID) override;
+
+private:
+    bool requestBlackFridayConfigSuccess = false;
+    DateTime blackFridayStartTime;
+    DateTime blackFridayEndTime;
+};

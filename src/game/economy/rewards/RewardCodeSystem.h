@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/economy/rewards/RewardPack.h"
+
+// Grants the gifts of a redemption code, or says why the backend refused it.
+class RewardCodeSystem : public SingletonClass<RewardCodeSystem> {
+public:
+    void ParseRewardCode(const std::string& result);
+};
+
+NAMED_ENUM(RewardCodeResult, Success = 0, Fail_Claimed = 1, Fail_MaxLimit = 2, Fail_Expired = 3, Fail_Not_Started = 4,
+           Fail_Not_Exists = 5, Fail_Others = 6, Error = 7);
+
+namespace Oxa::RewardCode {
+
+// The callback-style client of the same cloud function. It reads the gifts and leaves granting to its caller.
+class RewardCodeSystem : public SingletonClass<RewardCodeSystem> {
+public:
+    void CollectRewardCodeAsync(const std::string& code, Action<RewardCodeResult, RewardPackContainer> completedCB);
+    static RewardCodeResult ParseRewardCode(const std::string& result, RewardPackContainer& container);
+
+    static constexpr const char* CLOUDFUNCTION_REWARDCODE = "admin-claim_cdk";
+};
+
+} // namespace Oxa::RewardCode

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/economy/shop/ShopCardList.h"
+
+// The build tab of the shop: its cards and its badge counts.
+class Component_Kivo_BuildMenu {
+public:
+    static void BuildMenuButtonPressed() { TriggerBuildMenu(); }
+    static void TriggerBuildMenu();
+    static void AddAllMenuItems();
+    static void UpdateAllMenuItems() { Tab.Refresh(); }
+    static void HideBuildMenu() { Tab.Clear(); }
+    static void RefreshBuildCountButtonAndPips();
+    static void ShowNoBuilders();
+
+    static inline std::vector<Shared<BuildMenu_ItemDefinition>> MenuItemDefinitions;
+    static inline ShopCardList Tab;
+    static inline bool IsBuildShopActive = false;
+    static inline int BuildShopCanAffordCount = 0;
+    static inline int BuildShopReadyToUnlockCount = 0;
+
+private:
+    static std::vector<Shared<BuildMenu_ItemDefinition>> OfferedRows();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/economy/shop/ShopCardList.h"
+
+NAMED_ENUM(ShopButtonID, NONE = 0, ChestShop = 1, EggShop = 2);
+
+// The egg and chest tabs of the shop: which rows the current place offers, their cards and their badge counts.
+class Component_Kivo_ShopMenu {
+public:
+    using Rows = std::vector<Shared<ShopMenu_ItemDefinition>>;
+
+    static Rows GetCandidateShopItemDefinitions(ShopButtonID filter);
+    static Rows GetDefinitionsUseShopTag(const std::string& tag);
+    static Shared<ShopMenu_ItemDefinition> GetNextUnlockableItemFromCandidateList(const Rows& list);
+
+    static void ShopMenuButtonPressed(ShopButtonID filter) { TriggerShopMenu(filter); }
+    static void TriggerShopMenu(ShopButtonID filter);
+    static void TriggerShopMenu_Finalize(ShopButtonID filter);
+    static void AddAllMenuItems(ShopButtonID filter);
+    static void UpdateAllMenuItems(ShopButtonID filter) { Tab(filter).Refresh(); }
+    static void RefreshCurrentlyShowingMenuItems() { UpdateAllMenuItems(s_mostRecentShopButton); }
+    static void ReoderItems(ShopButtonID filter);
+    static void HideEggMenuShop() { EggTab.Clear(); }
+    static void HideChestMenuShop() { ChestTab.Clear(); }
+    static void ClearGrid() {}
+
+    static void RefreshShopCountButtonAndPips();
+    static void RefreshShopCountButtonAndPips_ChestButtonFilter();
+    static void RefreshShopCountButtonAndPips_EggButtonFilter();
+
+    static inline OrderedMap<std::string, Rows> MenuItemDefinitionsPerTag;
+    static inline ShopCardList ChestTab, EggTab;
+    static inline ShopButtonID s_mostRecentShopButton = ShopButtonID::NONE;
+    static inline bool IsShopActive = false;
+    static inline bool IsEggShopActive = false;
+    static inline int ChestShopCanAffordCount = 0;
+    static inline int ChestShopReadyToUnlockCount = 0;
+    static inline int EggShopCanAffordCount = 0;
+    static inline int EggShopReadyToUnlockCount = 0;
+
+private:
+    static ShopCardList& Tab(ShopButtonID filter) { return filter == ShopButtonID::ChestShop ? ChestTab : EggTab; }
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/economy/shop/ShopCardList.h"
+
+// The daily offer of the home camp: one object from each of three price tiers, and a mystery item that can be bought
+// once those are sold out.
+class Component_Kivo_TimedShopMenu {
+public:
+    using Item = Shared<TimedShopMenu_ItemDefinition>;
+    static constexpr size_t k_mysteryIndex = 3;
+
+    static void GenerateItemsForSmartTimedShop();
+    static void LoadItemsForSmartTimedShopFromSave();
+    static bool IsMysteryItemUnlocked();
+    static void MenuButtonPressed() { RefreshAllMenuItems(); }
+    static void RefreshAllMenuItems();
+    static void UpdateAllMenuItems();
+    static void CleanTimedShopMenu();
+    static void RefreshCountButtonAndPips();
+    // Puts the object on the board, then charges and counts it. False when nothing was bought.
+    static bool Sell(const Item& item, int cost, int panelPixels);
+
+    static inline std::vector<Item> Slot1MenuItemDefinitions, Slot2MenuItemDefinitions, Slot3MenuItemDefinitions,
+        SlotMysteryMenuItemDefinitions;
+    static inline std::vector<Item> smartTimedShopIds; // Today's offer.
+    static inline ShopCardList Tab;
+    static inline int TimedShopCanAffordCount = 0;
+    static inline int TimedShopNewItemCount = 0;
+
+private:
+    static const std::vector<Item>& Candidates(size_t slot);
+    static Item GetRandomlyChosenItem(size_t slot);
+    static std::vector<Item> BuyableItems();
+    static void AddItem(const Item& item);
+    static void AddMysteryPanel();
+    static void RemoveMysteryPanel();
+
+    static inline Ref<Component_Kivo_TimedShopMenu_Mystery_Item> Kivo_MysteryItemUnlockPanel;
+};

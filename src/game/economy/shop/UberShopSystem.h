@@ -1,0 +1,26 @@
+#pragma once
+
+// Opens the tabbed shop and remembers its tab between openings.
+class UberShopSystem {
+public:
+    static void OpenUberShop();
+    // Refreshes the tab badges of the open panel.
+    static void RefreshUberShop();
+    static void CleanUberShop();
+    static bool IsAnyShopShowing();
+
+    static inline int currentTabIndex = 1;
+};
+
+// A button with a count badge.
+class Component_Kivo_ShopButton : public Component {
+public:
+    void OnCreate() override { SetPipStatus(m_count); }
+    void SetPipStatus(int count);
+
+    Ref<SceneObject> Button_Pip;
+    Ref<Label> Button_PipCount;
+
+private:
+    int m_count = 0;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UISystemBase.h"
+
+// Opens and closes every panel of the game. A panel's template is instantiated when it opens and destroyed when it
+// closes. The lookups declared here search from the bottom of the stack; the typed ones of the base, from the top.
+class UIManager : public Oxa::UI::UISystemBase {
+public:
+    using Record = Shared<Oxa::UI::UIDataBase>;
+
+    static Ref<UIManager> Instance();
+    static void Show(const Record& modalDef, ShowUIType showUIType = ShowUIType::AddFirst);
+
+    void InitSystem() override;
+
+    void ShowUI(const Record& uiData, Action<> startCB = {}, Action<> endCB = {}) override;
+    void OpenUIPanel(const std::string& pathKey, UIShowLayer uiLayer = UIShowLayer::Popup,
+                     ShowUIType showUIType = ShowUIType::AddFirst, bool canShowSameUI = false);
+    void OpenUIPanel(const Record& def, UIShowLayer uiLayer = UIShowLayer::Popup,
+                     ShowUIType showUIType = ShowUIType::AddFirst, bool canShowSameUI = false);
+    // Shows a popup that already stands in the scene.
+    void OpenUIPanel(Ref<PopupUIBase> popupUI, ShowUIType showUIType = ShowUIType::AddFirst);
+    void RefreshPanel(Ref<PopupUIBase> popupUI);
+
+    using UISystemBase::AddToWaitShowList;
+    void AddToWaitShowList(const Record& uiData, UIShowLayer uIShow);
+    // Shown only when every other panel, open or waiting, is gone.
+    void AddLastWaitShowList(const Record& uiData);
+    bool HasUIShowDataInWaitList(const std::string& uiName) const;
+    void RemoveAllUIInWaitList() { _waitShowUIQueue.clear(); }
+    bool GetBaseWaitList() const { return HasUIShow(); }
+    // The next close-all queues the record again.
+    void AddPanelAfterAllClose(const std::string& key, const Record& def, UIShowLayer uiLayer);
+    void DeletePanelAfterAllClose(const std::string& key);
+    // Runs the action now, or as soon as no panel is up.
+    void TryShowTipActionWithoutUI(bool canChangeScene, Action<> action);
+    void ProgressCallBack();
+
+    using UISystemBase::HideUI;
+    void HideUI(Ref<Oxa::UI::UIBase> ui, Action<> startCB = {}, Action<> endCB = {}) override;
+    void CloseUIPanel(const std::string& uiName, bool refreshLast = true);
+    void CloseUIPanel(Ref<PopupUIBase> popupUI, bool refreshLast = true);
+    void CloseUIPanel(Ref<SceneObject> panelGO);
+    void CloseUIPanel_StackFirst(int count = 1);
+    void CloseAllUI(bool progressCB = false, bool isUseTween = true, Action<> closeAllCallBack = {});
+    void HideAllUI();
+
+    using UISystemBase::IsFirstUI;
+    using UISystemBase::TryGetUI;
+    bool TryGetUI(const std::string& prefabName, Ref<PopupUIBase>& popUp) const;
+    bool ContainesUI(const std::string& prefabName) const;
+    bool IsFirstUI(const std::string& prefabName, Ref<PopupUIBase>& firstPopUp) const;
+    bool IsFirstUI(const std::string& prefabName) const { return TopHasKey(prefabName); }
+    Ref<PopupUIBase> GetUIByPrefabName(const std::string& uiName) const;
+
+    bool IsShowingUINow() const { return HasInShowingUI(); }
+    bool HasUIInStack() const { return !_uiList.empty(); }
+    bool HasUIShow() const { return HasUI(); }
+    // Whether any panel is sliding in or out.
+    bool IsAnimating() const;
+
+    Ref<UiRoot> CommonUIRoot() const { return commonUIRoot; }
+    Ref<WidgetPanel> CommonUIPanel() const { return commonUIPanel; }
+    Ref<Camera> CommonUI_Camera() const { return commonUI_Camera; }
+    Ref<SceneObject> GetUIParent(const std::string& layerName) const;
+    // In UI units. They follow the window, which can be resized.
+    float PanelWidth() const;
+    float PanelHeight() const;
+    float RootScaleX() const;
+    float RootScaleY() const;
+
+    void SetPopupRootActive(bool isShow, bool isContainNormalRoot = false);
+    void QuitBgBlur() {}
+    bool IsNeedResize() const { return false; }
+    int GetWidgetRectPixcelOffset() const { return 0; }
+
+    Ref<SceneObject> backgroundRootTran, normalRootTran, popupRootTran, popupNearRootTran, tipRootTran,
+        popupFrontRootTran, mostTopRootTran;
+    Ref<SceneObject> vgui_pool_Tran, vgui_Normal_Tran, vgui_PopUp_Tran, vgui_Top_Tran;
+    Ref<UiRoot> commonUIRoot;
+    Ref<WidgetPanel> commonUIPanel;
+    Ref<Camera> commonUI_Camera;
+    Ref<SceneObject> canvasUIRoot;
+    Ref<Camera> canvasUI_Camera;
+    // Set at the end of a level; the HUD runs and clears it when the camp is next ready.
+    Action<> returnHomeCallBack;
+
+protected:
+    Ref<Oxa::UI::UIBase> GetOrCreateUI(const Record& panelData) override;
+    void CycleOrDestoryUI(Ref<Oxa::UI::UIBase> ui) override;
+
+private:
+    Routine Open(Record def, ShowUIType showUIType);
+    Routine Reshow(Ref<PopupUIBase> popup);
+    Routine CloseAll(bool progressCB, bool isUseTween, Action<> closeAllCallBack);
+    Routine Dismiss(Ref<Oxa::UI::UIBase> ui, bool isUseTween);
+    void RefreshInPlace(Ref<Oxa::UI::UIBase> ui);
+    Ref<Oxa::UI::UIBase> FindFromBottom(const std::string& prefabName) const;
+    void ActivateRoots();
+    void CheckLastWaitShowList();
+    void RunTipActions(std::deque<Action<>>& queue);
+    void OnSceneLoaded();
+
+    OrderedMap<std::string, Action<>> afterAllCloseAndwaitForShowUIQueueDic;
+    std::deque<Action<>> homeScene_tipActionQueue;
+    std::deque<Action<>> currentScene_tipActionQueue;
+    std::deque<Record> _lastWaitShowUIQueue;
+};
+
+// Makes "CommonUIRoot" and "GameUICanvas" with their cameras and layers. They survive scene changes, and must exist
+// before UIManager::InitSystem.
+void BuildUiRoots();

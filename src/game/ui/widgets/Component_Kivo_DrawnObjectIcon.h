@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/ui/framework/UIEnums.h"
+
+// Shows a real world object in a panel, fitted into the area of the widget that carries this component.
+class Component_Kivo_DrawnObjectIcon : public Component {
+public:
+    void OnEnable() override;
+    void Update() override;
+
+    // Pictures the object of that template, centred or resting on the bottom edge.
+    Ref<DrawnObject> Show(const std::string& prefabName, bool alignToBottom = false);
+    void Clear();
+    void SetGrey(bool grey);
+
+    Ref<DrawnObject> DrawnObj() const { return m_drawnObject; }
+    bool HasDrawnObject() const { return static_cast<bool>(m_drawnObject); }
+    std::string PrefabNameOfDrawnObject() const;
+    void AttachDrawnObject(Ref<DrawnObject> drawnObject, bool alignToBottom, bool adjustScaleByChainSize = false);
+    void AttachDrawnObject(Ref<DrawnObject> drawnObject, bool alignToBottom, RenderQueueModifierID renderQueueModifier,
+                           bool adjustScaleByChainSize = false);
+    void SetIconScale(float scale);
+    void ResetIcon() { m_started = false; }
+    void ResetRenderQueue();
+    void Punch();
+    void SetAnchor() {}
+
+    Ref<Widget> m_drawInFrontOf;
+    float m_scale = 1;
+    Ref<DrawnObject> m_drawnObject;
+    bool m_alignToBottom = true;
+    Bounds m_drawnObjectBounds;
+    bool m_initializedVisibility = false;
+    bool m_started = false; // The layout is done.
+    RenderQueueModifierID m_renderQueueModifier = RenderQueueModifierID::FRONT;
+    bool IsAdjustScaleByChainSize = false;
+    Ref<SceneObject> anotherToButtom; // Moved along with a bottom-aligned icon.
+
+private:
+    void Init();
+    Bounds MeasureBounds() const;
+    std::optional<Vec2> TargetArea() const;
+    float ChainAndShapeFactor(Vec2 size) const;
+    void ScaleToFitInTargetBounds();
+    void ShiftPosition();
+    void ScaleParticles();
+
+    Vec2 m_fittedArea;
+};
