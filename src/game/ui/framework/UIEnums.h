@@ -16,9 +16,6 @@ NAMED_ENUM(UIBtnType, Green = 0, Green_Big = 1, Green_Small = 2, Blue = 3, Blue_
            Red_Big = 7, Red_Small = 8, Grey = 9, Grey_Big = 10, Grey_Small = 11, Gold = 12, Gold_Big = 13,
            Gold_Small = 14);
 
-// Where a world object shown in a panel is drawn, relative to a widget.
-NAMED_ENUM(RenderQueueModifierID, FRONT = 0, BACK = 1, CustomAdd = 2, CustomQueue = 3);
-
 // What watching the ad of a dialog earns.
 NAMED_ENUM(ADRewardType, None = 0, WaitForSet = 1, Energy = 2, SleeperTime = 3, LevelTime = 4, ReduceOpenChestCost = 5,
            Premium_1 = 6, Premium_2 = 7);
