@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+
+class ByteArchive;
+class SyncArchive;
+
+// A record with the sync form: the tree that the save files hold.
+class ISyncObject {
+public:
+    virtual ~ISyncObject() = default;
+    virtual ZoSyncObject Export() = 0;
+    virtual void Import(const ZoSyncObject& syncData) = 0;
+};
+
+// A record with the binary form of the legacy save files, which starts with an Int32 format number.
+class IBinarySerialization {
+public:
+    virtual ~IBinarySerialization() = default;
+    virtual void Write(ZoBinaryWriter& writer) = 0;
+    virtual void Read(ZoBinaryReader& reader) = 0;
+};
+
+// A record with the compact stream form of the key/value store and the cloud, which starts with a format byte.
+class IMMKVByteStream {
+public:
+    virtual ~IMMKVByteStream() = default;
+    virtual void WriteStream(ZoBinaryWriter& writer) = 0;
+    virtual void ReadStream(ZoBinaryReader& reader) = 0;
+};
+
+// The classes below make both directions of a form out of one visitor, so that the two cannot drift apart.
+
+class SyncForm : public ISyncObject {
+public:
+    ZoSyncObject Export() override;
+    void Import(const ZoSyncObject& syncData) override;
+
+protected:
+    virtual void VisitSync(SyncArchive& sync) = 0;
+};
+
+class BinaryForm : public IBinarySerialization {
+public:
+    void Write(ZoBinaryWriter& writer) override;
+    void Read(ZoBinaryReader& reader) override;
+
+protected:
+    virtual void VisitBinary(ByteArchive& bytes) = 0;
+};
+
+class StreamForm : public IMMKVByteStream {
+public:
+    void WriteStream(ZoBinaryWriter& writer) override;
+    void ReadStream(ZoBinaryReader& reader) override;
+
+protected:
+    virtual void VisitStream(ByteArchive& bytes) = 0;
+};
+
+// For a record whose binary and stream forms have the same layout, or nearly.
+class TwinByteForms : public BinaryForm, public StreamForm {
+protected:
+    virtual void VisitBytes(ByteArchive& bytes) = 0;
+
+private:
+    void VisitBinary(ByteArchive& bytes) final { VisitBytes(bytes); }
+    void VisitStream(ByteArchive& bytes) final { VisitBytes(bytes); }
+};
+
+template <class T>
+Shared<T> ImportRecord(const ZoSyncObject& syncData) {
+    auto record = MakeShared<T>();
+    record->Import(syncData);
+    return record;
+}
+
+template <class T>
+Shared<T> ReadRecord(ZoBinaryReader& reader) {
+    auto record = MakeShared<T>();
+    record->Read(reader);
+    return record;
+}

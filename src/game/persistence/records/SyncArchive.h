@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+
+struct SyncKey;
+
+// Reads or writes one record's sync form. A missing key reads as 0, false or empty, not as the field's default.
+class SyncArchive {
+public:
+    SyncArchive() = default;
+    explicit SyncArchive(const ZoSyncObject& source) : m_node(source.Reference()), m_reading(true) {}
+
+    bool IsReading() const { return m_reading; }
+    bool IsWriting() const { return !m_reading; }
+    ZoSyncObject& Node() { return m_node; }
+
+    void Value(const SyncKey& key, bool& value);
+    void Value(const SyncKey& key, int& value);
+    void Value(const SyncKey& key, int64_t& value);
+    void Value(const SyncKey& key, uint64_t& value);
+    void Value(const SyncKey& key, float& value);
+    void Value(const SyncKey& key, std::string& value);
+    void Value(const SyncKey& key, Vec3& value);
+    // As the decimal text of its ticks.
+    void Value(const SyncKey& key, DateTime& time);
+    template <class E>
+        requires std::is_enum_v<E>
+    void Value(const SyncKey& key, E& member) {
+        int number = static_cast<int>(member);
+        Value(key, number);
+        member = static_cast<E>(number);
+    }
+    // A nested record: left out when absent, and left as it is when the key is missing.
+    template <class T>
+    void Value(const SyncKey& key, Shared<T>& record) {
+        if (!Has(key))
+            return;
+        if (m_reading)
+            record = ImportRecord<T>(m_node.GetSyncObjectReference(key));
+        else if (record)
+            m_node.SetValue(key, record->Export());
+    }
+    // A list of plain values under the keys "0", "1", ...
+    template <class T>
+    void Value(const SyncKey& key, std::vector<T>& list) {
+        if (m_reading)
+            list = ZoSyncUtils::TryDeserializeList<T>(m_node, key);
+        else
+            m_node.SetValue(key, ZoSyncUtils::SerializeList(list));
+    }
+    template <class T>
+    void Value(const SyncKey& key, std::vector<Shared<T>>& records) {
+        if (!m_reading)
+            return m_node.SetValue(key, ZoSyncUtils::SerializeSyncObjectList(records));
+        records.clear();
+        for (const ZoSyncObject& item : ZoSyncUtils::TryDeserializeSyncObjectList(m_node, key))
+            records.push_back(ImportRecord<T>(item));
+    }
+    // Fields under consecutive keys, starting at the given one.
+    template <class Key, class... T>
+    void Run(Key first, T&... values) {
+        int key = static_cast<int>(first);
+        (Value(key++, values), ...);
+    }
+    // A date that must be there: a missing or unreadable one throws.
+    void RequiredDate(const SyncKey& key, DateTime& time);
+
+    // Whether there is anything to visit under the key; always true while writing.
+    bool Has(const SyncKey& key) const { return !m_reading || m_node.ContainsKey(key); }
+    // Values under consecutive keys that are left out unless the flag is set. The first key's presence is the flag.
+    template <class Key, class... T>
+    void Optional(Key first, bool& exists, T&... values) {
+        if (m_reading)
+            exists = m_node.ContainsKey(first);
+        if (exists)
+            Run(first, values...);
+    }
+    // A nested record for which an empty tree stands when it is absent.
+    template <class T>
+    void RecordOrEmpty(const SyncKey& key, bool& exists, Shared<T>& record) {
+        if (m_reading)
+            exists = !m_node.GetSyncObjectReference(key).IsEmpty();
+        if (exists && (m_reading || record))
+            Value(key, record);
+        else if (!m_reading)
+            m_node.SetValue(key, ZoSyncObject());
+    }
+    // Records stored under keys of their own, which are never read back. Null and empty entries are skipped.
+    template <class T, class KeyOf>
+    void KeyedList(const SyncKey& key, std::vector<Shared<T>>& records, KeyOf keyOf) {
+        if (m_reading) {
+            records.clear();
+            for (const ZoSyncObject& item : m_node.GetSyncObjectReference(key).GetUnorderedList()) {
+                if (!item.IsEmpty())
+                    records.push_back(ImportRecord<T>(item));
+            }
+            return;
+        }
+        ZoSyncObject items;
+        for (const Shared<T>& record : records) {
+            if (record)
+                items.SetValue(std::invoke(keyOf, *record), record->Export());
+        }
+        m_node.SetValue(key, items);
+    }
+
+private:
+    ZoSyncObject m_node;
+    bool m_reading = false;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+
+class ByteArchive;
+class SyncArchive;
+
+// Keys 10, 16 and 17 hold other fields than their names say; the stored numbers are what counts.
+SYNC_KEYS(Event, EventId, EventProgress, HasUserStartedEvent, TimeOfLastFreeGacha, TimeOfEventEnd, HasTeaserBeenShown,
+          HasEventStartedBeenShown, EventName, RewardIds, RewardProgressThresholds, HasUserSeenEventOverPopup,
+          HasUserSeenDoubleOffer, EventAtlasName, EventIconName, hasBuyEventPack, m_rewardCounts, hasGiveGoalReward,
+          hasBuyBubblePack, freeCardWatchADCount, RewardAgainAdTimes, HasRankRewards, EventType, LeaderBoardId);
+SYNC_KEYS(EventChallange, LeaderboardKey, HasPlayerEnteredEvent, TimeOfEventEnd, HasPlayerReceivedFinalReward, RawJson,
+          CumulativeScore);
+
+// The player's progress in one live event that has a level of its own.
+class SaveData_Event : public SyncForm, public BinaryForm {
+public:
+    bool IsEventOver() const;
+    // The day after the end.
+    bool IsEventRewardTime() const;
+    // The type and the end's UTC date; empty when either is unknown.
+    std::string GetPeriodsNumberKey() const;
+
+    // Shared by all events, and kept in the key/value store.
+    static int EventStartedBeenShownCount();
+    static void SetEventStartedBeenShownCount(int count);
+    static DateTimeOffset EventStartedBeenShownTime();
+    static void SetEventStartedBeenShownTime(DateTimeOffset time);
+
+    std::string m_eventId;
+    int m_eventProgress = 0;
+    bool m_hasUserStartedEvent = false;
+    int64_t m_timeOfLastFreeGacha = 0;
+    int64_t m_timeOfEventEnd = 0; // Seconds since 1970 UTC.
+    bool m_hasTeaserBeenShown = false;
+    bool m_hasEventStartedBeenShown = false;
+    bool m_CurHasEventStartedBeenShown = false; // Never stored.
+    std::string m_eventName;
+    std::vector<std::string> m_rewardIds;
+    std::vector<int> m_rewardCounts;
+    std::vector<int> m_rewardProgressThresholds;
+    bool m_hasUserSeenEventUpSellPopup = false;
+    bool m_hasUserSeenDoubleOffer = false;
+    std::string m_eventAtlasName;
+    std::string m_eventIconName;
+    bool hasBuyEventPack = false;
+    bool hasBuyBubblePack = false;
+    bool hasGiveGoalReward = false;
+    int freeCardWatchADCount = 0;
+    std::vector<int> m_rewardAgainAdTimes;
+    bool m_hasRankRewards = false;
+    std::string m_eventType;
+    std::string m_leaderBoardId;
+    bool hasPayPremiumPassPack = false;
+
+private:
+    void VisitSync(SyncArchive& sync) override;
+    void VisitBinary(ByteArchive& bytes) override;
+    void VisitFields(ByteArchive& bytes);
+};
+
+// A retired leaderboard challenge. Old player records still hold some, which are read and dropped.
+class SaveData_Event_Challenge : public SyncForm, public BinaryForm {
+public:
+    bool IsEventOver() const;
+
+    std::string m_leaderboardKey;
+    bool m_hasPlayerEnteredEvent = false;
+    int64_t m_timeOfEventEnd = 0;
+    bool m_hasPlayerReceivedFinalReward = false;
+    std::string m_rawJson;
+    int m_cumulativeScore = -1;
+
+private:
+    void VisitSync(SyncArchive& sync) override;
+    void VisitBinary(ByteArchive& bytes) override;
+};

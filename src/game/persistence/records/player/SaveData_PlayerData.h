@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/records/ValueRecords.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+
+class ByteArchive;
+class SaveData_DailyQuest;
+class SaveData_Event;
+class SaveData_PermaCostIncs;
+class SaveData_PurpleStarManager;
+class SaveData_Shop;
+class SaveData_VictoryChest;
+class SyncArchive;
+
+SYNC_KEYS(Player, ShowingInfoBar, ScrollLockActive, OptOutFromAnalytics, GuidCounter, CapEmblems, CapStone, CapPremium,
+          CapEnergy, Emblems, Stone, Premium, Energy, SaveDataNextEnergyTimestamp, EarnedAdditionalConcurrentHarvesters,
+          MostRecentHomeId, UnlockedAnyCamps, WasSavedInLevel, SavedInLevelId, PermaCostIncs, PurpleStarManagerData,
+          DailyQuestData, NotificationsPermissionAsked1, NotificationsPermissionAsked2, SpawnedStarGoals,
+          PurchasedAlarmIds, TotalSleepReduction, EventCurrencyValue, TimeOfLastFreeGacha, StartedEvents,
+          TimeOfEventEnd, TimeOfLastDailyChest, TotalDailyChestsReceived, numOfTimesPlayerEnteredCamp,
+          VictoryChestsInventory, EventsData, HasReceivedFreeTimeBoost, CapLife, Life, SaveDataNextLifeTimestamp,
+          CampVorivRequiresOverlap = 44, CampAllowChainReactions, DragonWakingTimestamp, TotalDragonActions,
+          SocialDragonClaimed, InvitesSent, InviteResetTimestamp, GiftsSent, GiftResetTimestamp,
+          FindFriendsResetTimestamp, CachedFindFriendsIds, ShopSaveData, BuffSaveData);
+
+// The player-wide state that lives outside any level. Exporting it, or writing its binary form, also mirrors the
+// balances into the key/value store.
+class SaveData_PlayerData : public SyncForm, public BinaryForm, public StreamForm {
+public:
+    static constexpr int Format = 19;
+
+    // Captures the live state.
+    static Shared<SaveData_PlayerData> GetSaveDataObject();
+    void InitGameWithLoadedPlayerData(int subType = 1);
+    bool DataError() const { return m_premium == 0 && m_stone == 0 && m_emblems == 0; }
+
+    bool m_showingInfoBar = false;
+    bool m_scrollLockActive = false;
+    bool m_optOutFromAnalytics = false;
+    uint64_t m_guidCounter = 0;
+    int m_cap_emblems = 0;
+    int m_cap_stone = 0;
+    int m_cap_premium = 0;
+    int m_cap_energy = 0;
+    int m_emblems = 0;
+    int m_stone = 0;
+    int m_premium = 0;
+    int m_energy = 0;
+    Shared<SaveData_TimeStamp> m_saveDataNextEnergyTimestamp;
+    int m_earnedAdditionalConcurrentHarvesters = 0;
+    std::string m_mostRecentHomeID;
+    bool m_unlockedAnyCamps = false;
+    bool m_wasSavedInLevel = false;
+    std::string m_savedInLevelID;
+    Shared<SaveData_PermaCostIncs> m_permaCostIncs;
+    Shared<SaveData_Shop> m_shopSaveData;
+    Shared<SaveData_PurpleStarManager> m_purpleStarManagerData;
+    Shared<SaveData_DailyQuest> m_dailyQuestData;
+    bool m_notificationsPermission_asked_1 = false;
+    bool m_notificationsPermission_asked_2 = false;
+    std::vector<int> spawnedStarGoals;
+    std::vector<std::string> purchasedAlarmIds;
+    int totalSleepReduction = 0; // Percent.
+    int eventCurrencyValue = 0;
+    int64_t timeOfLastFreeGacha = 0;
+    std::vector<std::string> startedEvents;
+    int64_t timeOfEventEnd = 0;
+    int64_t timeOfLastDailyChest = 0; // Seconds since 1970 from format 19 on, a file time before.
+    int totalDailyChestsReceived = 0;
+    int numOfTimesPlayerEnteredCamp = 0;
+    std::vector<Shared<SaveData_VictoryChest>> victoryChestsInventory;
+    std::vector<Shared<SaveData_Event>> eventsData;
+    bool HasReceivedFreeTimeBoost = false;
+    bool m_campVorivRequiresOverlap = false;
+    bool m_campAllowChainReactions = true;
+    Shared<SaveData_TimeStamp> m_dragonWakingTimestamp;
+    int m_totalDragonActions = -1;
+    int m_socialDragonClaimed = 0;
+    int m_invitesSent = 0;
+    Shared<SaveData_TimeStamp> m_inviteResetTimestamp;
+    int m_giftsSent = 0;
+    Shared<SaveData_TimeStamp> m_giftResetTimestamp;
+    Shared<SaveData_TimeStamp> m_findFriendsResetTimestamp;
+    std::vector<std::string> m_cachedFindFriendsIds;
+    Shared<SaveData_BuffImproveManager> m_buffAdditive;
+    int getFormat = Format; // The format of the form that filled the record.
+
+private:
+    void VisitSync(SyncArchive& sync) override;
+    void VisitBinary(ByteArchive& bytes) override;
+    void VisitStream(ByteArchive& bytes) override;
+    void VisitByteHead(ByteArchive& bytes);
+    void FillRequiredParts();
+    void CaptureCurrencies();
+    void CaptureGame();
+    void RestoreCurrencies();
+    void RestoreGame() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class SaveData_DrawnObject;
+
+// The switch that holds saving back, the command that deletes every save, and the saved lists of rewards that wait in
+// the camp or in an event area.
+class SaveLoad {
+public:
+    // True until the loader scene starts.
+    static inline bool GameRecompiled_SAVE_DISABLED = true;
+    static inline bool DISABLE_SAVE_FOR_SAVE_DELETION = false;
+    static bool SAVE_DISABLED() { return GameRecompiled_SAVE_DISABLED || DISABLE_SAVE_FOR_SAVE_DELETION; }
+
+    static void DELETE_ALL_SAVES();
+    static void DELETE_ALL_SAVES_CONFIRMED();
+
+    static void ProcessRewardObjectForSave(Ref<DrawnObject> object);
+    static Shared<SaveData_DrawnObject> AddItemToSavedBringHomeRewards(const std::string& prefabName);
+    static Shared<SaveData_DrawnObject> AddItemToSavedBringHomeRewards(const Shared<SaveData_DrawnObject>& reward);
+    static Shared<SaveData_DrawnObject> AddItemToSavedRewards_InEvent(const std::string& prefabName);
+    static Shared<SaveData_DrawnObject> AddItemToSavedRewards_InEvent(const Shared<SaveData_DrawnObject>& reward);
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+struct sqlite3;
+
+NAMED_ENUM(SqliteFieldType, Undefined = 0, Int = 1, Float = 2, String = 3);
+enum class SqliteOrderType { Ascending, Descending };
+
+// A column, or one column's value in a row.
+struct SqliteField {
+    static std::string GetNativeTypeFromFieldType(SqliteFieldType type);
+    static SqliteFieldType GetFieldTypeFromNativeType(const std::string& nativeType);
+
+    std::string sqliteNativeType() const { return GetNativeTypeFromFieldType(type); }
+    std::string GetStringValue() const;
+    int GetIntValue() const { return std::get<int>(value); }
+    float GetFloatValue() const { return std::get<float>(value); }
+
+    std::string name;
+    SqliteFieldType type = SqliteFieldType::Undefined;
+    std::variant<std::monostate, int, float, std::string> value{};
+};
+
+using SqliteRow = std::vector<SqliteField>;
+
+// A table's columns, the primary key first. The validations give an error text, or an empty one.
+struct SqliteTable {
+    SqliteTable(std::string tableName, std::string primaryKeyName, SqliteFieldType primaryKeyType);
+
+    const SqliteField& primaryKey() const { return fields.front(); }
+    void AddField(const std::string& fieldName, SqliteFieldType type) { fields.push_back({fieldName, type}); }
+    std::optional<SqliteField> GetField(const std::string& fieldName) const;
+    std::string GetCreateCommand() const;
+    std::string ValidateSchema(const SqliteRow& row) const;
+    std::string ValidatePrimaryKey(const SqliteField& index) const;
+
+    std::string name;
+    std::vector<SqliteField> fields;
+};
+
+// A database's file name, without extension, and its tables.
+struct SqliteSchema {
+    void AddTable(SqliteTable table) { tables.push_back(std::move(table)); }
+    std::optional<SqliteTable> GetTable(const std::string& name) const;
+    std::vector<std::string> GetCreateCommands() const;
+
+    std::string databaseName;
+    std::vector<SqliteTable> tables;
+};
+
+// A select statement. Its texts go into the statement as they are, so they must come from code, never from data.
+struct SqliteQuery {
+    std::string GetCommandText() const;
+
+    std::string tableName;
+    std::string orderByFieldName{};
+    SqliteOrderType orderType = SqliteOrderType::Ascending;
+    int limit = 0;
+    std::string condition{};
+};
+
+struct SqliteQueryResult {
+    std::vector<SqliteRow> rows;
+};
+
+// A database file in the data folder. Values always travel as bound parameters. Writes give the number of rows
+// changed, or -1 when they failed.
+class SqliteDatabase {
+public:
+    static inline bool EnableSchemaValidation = false;
+
+    // Opens the file and creates the missing tables; throws when it cannot.
+    explicit SqliteDatabase(SqliteSchema schema);
+
+    void OpenConnection();
+    void CreateSchema(const SqliteSchema& schema);
+    bool IsConnectionOpen() const { return _connection != nullptr; }
+    bool TryCloseConnection();
+    void CloseConnectionImmediately() { _connection.reset(); }
+
+    std::optional<SqliteQueryResult> QueryTable(const SqliteQuery& query);
+    int ReplaceRowInTable(const std::string& tableName, const SqliteRow& row);
+    // All of the rows or none.
+    int ReplaceRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& rows);
+    // Makes the rows the table's whole content, or changes nothing.
+    int ReplaceTableContent(const std::string& tableName, const std::vector<SqliteRow>& rows);
+    int DeleteRowInTable(const std::string& tableName, const SqliteField& index);
+
+    std::string ValidateSchemaTable(const std::string& tableName, const SqliteRow& row) const;
+    std::string ValidateSchemaPrimaryKey(const std::string& tableName, const SqliteField& index) const;
+
+private:
+    int Run(const std::string& statement, const SqliteRow& parameters = {});
+    int WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows, bool emptyFirst);
+    std::string MissingTableError(const std::string& tableName) const;
+
+    SqliteSchema _schema;
+    std::shared_ptr<sqlite3> _connection;
+};
+
+// Places and deletes database files.
+class SqliteUtilities {
+public:
+    static std::string GetPathToDatabaseFile(const std::string& dbName);
+    static std::string GetConnectionString(const std::string& dbName) {
+        return "URI=file:" + GetPathToDatabaseFile(dbName);
+    }
+    static void DeleteDatabaseFile(const std::string& dbName);
+    static std::string GetSqliteVersion();
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+class SaveData_PlayerData;
+
+// The fixed keys of the key/value store: the mirror of the balances, which is written at every save and wins at load,
+// the day's first completed level, and the account blocks.
+class MMHelper {
+public:
+    static constexpr const char* Daily_First_Level_Time = "dailyfirst_time";
+    static constexpr const char* Blocked_account_Off = "blocked_account_off";
+    static constexpr const char* Blocked_account_local_Off = "blocked_local_off";
+
+    static void VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data);
+    static void VerifiySaveLocalData(int emblems, int stone, int premium, int energy);
+    static void VerifiyInitFromData(const Shared<SaveData_PlayerData>& data);
+    // Forgets the mirror, so that the balances of saves that replace the current ones stand.
+    static void ClearBalanceMirror();
+
+    static bool IsTodayDailyFirstLevel();
+    static void SetTodayDailyFirstTime();
+
+    static void BlockedAccount();
+    static void UnBlockedAccount();
+    static void BlockedLocalAccount();
+    static void UnBlockedLocalAccount();
+    static bool IsBlockAccount();
+    static bool IsBlockLocalAccount();
+    // Shows the block popup when this device is blocked.
+    static void CheckBlockLocalAccount();
+    static void OpenBlockAccountPanel();
+};
+
+// Opens the collection of the rewards that wait to be brought home.
+class MMSyncManager : public SingletonClass<MMSyncManager> {
+public:
+    static constexpr const char* BRING_HOME_REWARD = "bringHomeReward";
+
+    MMSyncManager() { Initialize(); }
+    void Initialize();
+};

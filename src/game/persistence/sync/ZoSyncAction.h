@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/persistence/sync/ZoSyncObject.h"
+
+// Offline actions change memory only; the others are queued for the store, and Synchronous ones flush at once.
+NAMED_ENUM(SyncType, Undefined = 0, Offline = 1, Synchronous = 2, Asynchronous = 3);
+NAMED_ENUM(SyncCommandType, Undefined = 0, save = 1, patch = 2, unsafe_patch = 3, clear_file = 4, sequence = 5);
+
+// Save files by id.
+using SyncFiles = OrderedMap<std::string, ZoSyncObject>;
+
+// One change to one save file. The kinds below differ only in how they are made.
+class SyncAction {
+public:
+    std::string Name() const;
+
+    SyncCommandType ServerActionType;
+    std::string FileId;
+    ZoSyncObject Patch;
+};
+
+class SyncAction_ReplaceFile : public SyncAction {
+public:
+    SyncAction_ReplaceFile(const std::string& fileId, const ZoSyncObject& fileData);
+};
+
+class SyncAction_ClearFile : public SyncAction {
+public:
+    explicit SyncAction_ClearFile(const std::string& fileId) : SyncAction{SyncCommandType::clear_file, fileId, {}} {}
+};
+
+class SyncAction_PatchFile : public SyncAction {
+public:
+    SyncAction_PatchFile(const std::string& fileId, const ZoSyncObject& patch)
+        : SyncAction{SyncCommandType::patch, fileId, patch} {}
+};
+
+class SyncAction_UnsafePatchFile : public SyncAction {
+public:
+    SyncAction_UnsafePatchFile(const std::string& fileId, const ZoSyncObject& patch)
+        : SyncAction{SyncCommandType::unsafe_patch, fileId, patch} {}
+};
+
+// One change of the game state, made of file actions that are applied in order, once.
+class ZoSyncAction {
+public:
+    explicit ZoSyncAction(SyncType type) : m_syncType(type) {}
+    ZoSyncAction(SyncType type, SyncAction action);
+
+    SyncType syncType() const { return m_syncType; }
+    const std::vector<SyncAction>& Payload() const { return _payload; }
+    void Add(SyncAction action) { _payload.push_back(std::move(action)); }
+    bool Execute(SyncFiles& gameState);
+    bool IsWalletTransaction() const { return false; }
+
+    static bool ApplyAction(const SyncAction& action, SyncFiles& target);
+    static void ThrowSyncException(const std::string& errorCode, const std::string& errorMessage);
+
+    // A debugging trace of the last actions.
+    static void WriteToLog(int counter, const std::vector<SyncAction>& actions, const SyncFiles* gameState,
+                           SyncType type);
+    static inline std::deque<ZoSyncObject> JsonFileQueue;
+
+private:
+    SyncType m_syncType;
+    std::vector<SyncAction> _payload;
+    bool _isConsumed = false;
+};
+
+// A file id and the JSON text of its tree.
+struct ZoKeyValuePair {
+    std::string key;
+    std::string value;
+};
+
+// A command for the store: the files to save, patch or clear, or a sequence of further commands.
+struct SyncCommand {
+    SyncCommandType ActionID = SyncCommandType::Undefined;
+    std::vector<ZoKeyValuePair> Data;
+    std::vector<SyncCommand> Items;
+};
+
+// The game state in memory: every save file's tree.
+class ZoMutableSnapshot {
+public:
+    std::vector<std::string> fileNames() const;
+    bool ConsumeAction(ZoSyncAction& action) { return action.Execute(_fileData); }
+    bool HasFile(const std::string& filename) const;
+    // The live tree, or a detached empty one.
+    ZoSyncObject GetFile(const std::string& filename) const;
+    bool IsEmpty() const;
+    void Clear() { _fileData = {}; }
+    void Print() const;
+
+private:
+    SyncFiles _fileData;
+};

@@ -1,0 +1,168 @@
+#pragma once
+
+struct SyncNode;
+struct SyncList;
+
+// The decimal texts of integer keys; those from 0 to 99 are cached.
+class IntToString {
+public:
+    static std::string Get(int number);
+    static std::string GetLong(uint64_t number);
+};
+
+// The key of an entry in a save tree. Numbers and enum members stand for their decimal text.
+struct SyncKey {
+    SyncKey(std::string key) : text(std::move(key)) {}
+    SyncKey(const char* key) : text(key) {}
+    SyncKey(int key) : text(IntToString::Get(key)) {}
+    SyncKey(uint64_t key) : text(IntToString::GetLong(key)) {}
+    template <class E>
+        requires std::is_enum_v<E>
+    SyncKey(E key) : SyncKey(static_cast<int>(key)) {}
+
+    std::string text;
+};
+
+// Lists and 64-bit integers only ever come from JSON text.
+using SyncValue = std::variant<std::monostate, bool, int, int64_t, float, std::string, std::shared_ptr<SyncNode>,
+                               std::shared_ptr<const SyncList>>;
+
+// The save-state tree: an insertion-ordered map of scalars and nested trees. Copying a tree copies it deeply; only
+// Reference and GetSyncObjectReference give a view through which writes reach the original.
+class ZoSyncObject {
+public:
+    ZoSyncObject();
+    explicit ZoSyncObject(const std::string& json);
+    ZoSyncObject(const ZoSyncObject& other);
+    ZoSyncObject(ZoSyncObject&& other);
+    ZoSyncObject& operator=(ZoSyncObject other);
+    virtual ~ZoSyncObject() = default;
+
+    ZoSyncObject DeepCopy() const { return *this; }
+    ZoSyncObject Reference() const { return ZoSyncObject(_data); }
+    void Copy(const ZoSyncObject& other) { *this = other; }
+
+    void SetValue(const SyncKey& key, bool value);
+    void SetValue(const SyncKey& key, int value);
+    void SetValue(const SyncKey& key, float value);
+    void SetValue(const SyncKey& key, const std::string& value);
+    void SetValue(const SyncKey& key, const char* value);
+    void SetValue(const SyncKey& key, std::nullptr_t);
+    // 64-bit numbers are kept as their decimal text.
+    void SetValue(const SyncKey& key, int64_t value);
+    void SetValue(const SyncKey& key, uint64_t value);
+    // Copies the child's top level only; the trees below it stay shared.
+    void SetValue(const SyncKey& key, const ZoSyncObject& child);
+
+    template <class T>
+    void InsertValue(const T& value, std::span<const int> pathToValue) {
+        if (pathToValue.size() == 1) {
+            SetValue(pathToValue[0], value);
+        } else if (!pathToValue.empty()) {
+            ZoSyncObject child = GetSyncObjectReference(pathToValue[0]);
+            child.InsertValue(value, pathToValue.subspan(1));
+            SetValue(pathToValue[0], child);
+        }
+    }
+    // An empty patch, at any depth, empties the tree it lands on.
+    void ApplyPatch(const ZoSyncObject& patch);
+    void Clear();
+
+    // The number getters parse the value's text, and give 0 when it is absent or does not parse.
+    std::string GetString(const SyncKey& key) const;
+    std::optional<std::string> TryGetString(const SyncKey& key) const;
+    int GetInt(const SyncKey& key) const;
+    int64_t GetLong(const SyncKey& key) const;
+    uint64_t GetULong(const SyncKey& key) const;
+    float GetFloat(const SyncKey& key) const;
+    // Throws for a value that is neither a bool nor null.
+    bool GetBool(const SyncKey& key) const;
+    // No conversion through text: throws for a value of another kind. T is bool, int, float or std::string.
+    template <class T>
+    T GetValue(const SyncKey& key) const;
+
+    std::vector<std::string> GetStrings() const;
+    std::vector<std::string> GetKeys() const;
+    bool ContainsKey(const SyncKey& key) const;
+    bool HasKey(const SyncKey& key) const { return ContainsKey(key); }
+    int Count() const;
+    int GetCount() const { return Count(); }
+    bool IsEmpty() const { return Count() == 0; }
+
+    ZoSyncObject GetSyncObject(const SyncKey& key) const;
+    bool TryGetSyncObject(const SyncKey& key, ZoSyncObject& child) const;
+    ZoSyncObject GetSyncObjectReference(const SyncKey& key) const;
+    std::vector<ZoSyncObject> GetUnorderedList() const;
+
+    std::string WriteToJson() const;
+    std::string ToString() const { return WriteToJson(); }
+    // Text that is no JSON object leaves the tree empty and answers false.
+    bool ReadFromJson(const std::string& json);
+
+    // A readable name for a key. Nothing stored passes through it.
+    virtual std::string GetKeyString(const std::string& itemKey) const { return itemKey; }
+
+private:
+    explicit ZoSyncObject(std::shared_ptr<SyncNode> data);
+    const SyncValue& Find(const SyncKey& key) const;
+
+    std::shared_ptr<SyncNode> _data;
+};
+
+// A tree whose keys are named by a record's key list.
+template <class KeyList>
+class SyncData : public ZoSyncObject {
+public:
+    using Keys = KeyList;
+
+    SyncData() = default;
+    SyncData(const ZoSyncObject& other) : ZoSyncObject(other) {}
+
+    std::string GetKeyString(const std::string& itemKey) const override {
+        if (const auto key = EnumParse<Keys>(itemKey))
+            return std::string(EnumName(*key));
+        throw Error("Requested value '" + itemKey + "' was not found.");
+    }
+};
+
+// Declares the key list SyncData_<Name>.
+#define SYNC_KEYS(Name, ...)                                                                                           \
+    NAMED_ENUM(SyncKeys_##Name, __VA_ARGS__);                                                                          \
+    using SyncData_##Name = SyncData<SyncKeys_##Name>
+
+// Lists as trees keyed "0", "1", ...
+class ZoSyncUtils {
+public:
+    template <class T>
+    static ZoSyncObject SerializeList(const std::vector<T>& list) {
+        ZoSyncObject node;
+        for (const T& item : list)
+            node.SetValue(node.Count(), item);
+        return node;
+    }
+    template <class T>
+    static ZoSyncObject SerializeArray(const std::vector<T>& array) {
+        return SerializeList(array);
+    }
+    template <class T>
+    static ZoSyncObject SerializeSyncObjectList(const std::vector<Shared<T>>& records) {
+        ZoSyncObject node;
+        for (const Shared<T>& record : records)
+            node.SetValue(node.Count(), record->Export());
+        return node;
+    }
+
+    template <class T>
+    static std::vector<T> TryDeserializeList(const ZoSyncObject& syncData, const SyncKey& key) {
+        const ZoSyncObject node = syncData.GetSyncObjectReference(key);
+        std::vector<T> list;
+        for (int i = 0; i < node.Count(); ++i)
+            list.push_back(node.GetValue<T>(i));
+        return list;
+    }
+    template <class T>
+    static std::vector<T> TryDeserializeArray(const ZoSyncObject& syncData, const SyncKey& key) {
+        return TryDeserializeList<T>(syncData, key);
+    }
+    static std::vector<ZoSyncObject> TryDeserializeSyncObjectList(const ZoSyncObject& syncData, const SyncKey& key);
+};
