@@ -43,6 +43,8 @@ public:
             Set(key, Json(value));
         }
     }
+    template <class T>
+    Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}
     Json(const Json& other);
     Json(Json&& other) noexcept;
     Json& operator=(Json other) noexcept;
@@ -77,6 +79,21 @@ public:
     double AsDouble(double fallback = 0) const;
     bool AsBool(bool fallback = false) const;
     std::string AsString(std::string_view fallback = {}) const;
+    // The same by type, for generic code.
+    template <class T>
+    T As() const {
+        if constexpr (std::is_same_v<T, Json>) {
+            return *this;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return AsString();
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return AsBool();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return static_cast<T>(AsDouble());
+        } else {
+            return static_cast<T>(AsInt64());
+        }
+    }
 
     // The number of items or members.
     int Size() const;

@@ -1,0 +1,31 @@
+#pragma once
+
+// The error log that every feature writes to, the gate to the debug configuration, and a developer's tool that
+// replaces the local game with another player's cloud data.
+class DebugSetting : public Component {
+public:
+    static Ref<DebugSetting> Instance() { return s_instance; }
+
+    static void LogError(const std::string& message);
+    static void LogError(const std::exception& e, const std::string& message);
+    static void LogWarning(const std::string& message);
+    static void ErrorMessage(const std::string&) {}
+
+    // No build supplies a debug configuration, so every branch behind this is dormant.
+    template <class Config>
+    static bool TryUseDebugConfig(Config& config) {
+        config = {};
+        return false;
+    }
+    static bool ABEnable();
+
+    // These need the environment to give the service's address, an access token and the player's id.
+    static void GetUserDataFromFirestore();
+    static Promise<std::string> GetData();
+    static void TestJson() {}
+
+    void OnCreate() override { s_instance = this; }
+
+private:
+    static inline Ref<DebugSetting> s_instance;
+};
