@@ -12,8 +12,7 @@
     enum class Name : int { __VA_ARGS__ };                                                                             \
     [[maybe_unused]] constexpr const char* EnumDeclaration(Name) {                                                     \
         return #__VA_ARGS__;                                                                                           \
-    }                                                                                                                  \
-    static_assert(true)
+    }
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };

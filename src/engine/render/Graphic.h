@@ -20,6 +20,8 @@ struct Shading {
 // What renderers and widgets share: a tint, and a rectangle that can be drawn and measured.
 class Graphic : public Component {
 public:
+    enum class Role { Renderer, Group, Widget, Panel };
+
     Shading shading;
 
     Color GetColor() const { return m_color; }
@@ -33,13 +35,14 @@ public:
     Bounds WorldBounds() const;
     // Emits quads in its object's space.
     virtual void Draw(Canvas& /*canvas*/) const {}
-    bool IsWidget() const { return m_isWidget; }
+    Role GetRole() const { return m_role; }
+    bool IsWidget() const { return m_role == Role::Widget || m_role == Role::Panel; }
 
 protected:
-    explicit Graphic(bool isWidget) : m_isWidget(isWidget) {}
+    explicit Graphic(Role role) : m_role(role) {}
     void CopyLookTo(Graphic& copy) const;
 
 private:
     Color m_color;
-    bool m_isWidget;
+    Role m_role;
 };

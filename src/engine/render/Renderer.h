@@ -29,16 +29,26 @@ public:
     // Makes `clipArea` the ellipse within it.
     bool clipRound = false;
 
-    Renderer();
+    Renderer() : Renderer(Role::Renderer) {}
     const std::string& SortingLayer() const { return SortingLayers::NameOf(m_sortingLayer); }
     void SetSortingLayer(const std::string& name) { m_sortingLayer = SortingLayers::IndexOf(name); }
     int SortingLayerIndex() const { return m_sortingLayer; }
+    void SetSortingLayerIndex(int index) { m_sortingLayer = index; }
 
     void Configure(const Json& settings) override;
 
 protected:
+    explicit Renderer(Role role);
     void CopyLookTo(Renderer& copy) const;
 
 private:
     int m_sortingLayer;
+};
+
+// Draws nothing itself, but makes all renderers on and below its object sort as one, by its own layer, order and depth.
+class SortingGroup : public Renderer {
+public:
+    SortingGroup() : Renderer(Role::Group) {}
+    Rect LocalRect() const override { return {}; }
+    void CloneOnto(SceneObject& copy) const override;
 };

@@ -65,7 +65,7 @@ public:
     // The point of the rectangle that lies on the object's origin.
     Vec2 pivot{0.5, 0.5};
 
-    Widget() : Graphic(true) {}
+    Widget() : Graphic(Role::Widget) {}
 
     Vec2 Size() const { return m_size; }
     float Width() const { return m_size.x; }
@@ -97,6 +97,7 @@ public:
     void CloneOnto(SceneObject& copy) const override;
 
 protected:
+    explicit Widget(Role role) : Graphic(role) {}
     // What it shows by itself, when it may be that wide and high (0 for no limit).
     virtual Vec2 ContentSize(Vec2 /*limit*/) const { return {}; }
     void CopyLookTo(Widget& copy) const;

@@ -14,5 +14,6 @@ public:
     std::string sortingLayer = "Floating Text";
     int sortingOrder = 0;
 
+    WidgetPanel() : Widget(Role::Panel) {}
     void CloneOnto(SceneObject& copy) const override;
 };

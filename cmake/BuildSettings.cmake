@@ -1,0 +1,14 @@
+cmake_policy(VERSION 3.25)
+
+# Values that a release may want to change: cmake -DTUMLINS_<NAME>=... Each becomes a constant of "BuildSettings.h".
+set(build_settings "")
+macro(build_setting name constant default help)
+    set(TUMLINS_${name} "${default}" CACHE STRING "${help}")
+    string(APPEND build_settings "// ${help}\ninline constexpr char ${constant}[] = R\"~(${TUMLINS_${name}})~\";\n")
+endmacro()
+
+build_setting(VERSION kVersion "2.0.0" "The version that the game reports")
+build_setting(CONTENT_DIR kContentFolder "${PROJECT_SOURCE_DIR}/content" "Where the game looks for its content")
+
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/BuildSettings.h"
+     CONTENT "#pragma once\n\nnamespace BuildSettings {\n@build_settings@}\n" @ONLY)
