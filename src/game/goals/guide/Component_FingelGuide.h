@@ -1,0 +1,57 @@
+#pragma once
+
+class DrawnObject;
+class TrailEffect;
+
+// Darkens the world except for one or two holes, swallows touches outside the hole, and shows a hand that says what
+// to do in it.
+class Component_FingelGuide : public Component {
+public:
+    using Hole = std::vector<Vec2>; // four world points; any other count is ignored
+
+    static constexpr char kTemplateKey[] = "yinying";
+    static constexpr Vec3 kGuidePosition{5.4542503f, 25.426651f, 0};
+
+    static void Build(Ref<SceneObject> root);
+    static bool IsPointInPolygon(float x, float y, const std::vector<Vec2>& points);
+
+    void StartPlay(int step, int subStep, const Hole& hole, Ref<DrawnObject> pointAt);
+    void StartPlay(int step, int subStep, const Hole& hole, Vec3 point, float handSize);
+    void StartPlay(int step, int subStep, const Hole& hole1, const Hole& hole2, Vec3 point, float handSize);
+    void StartPlay(int step, int subStep, const Hole& hole, const std::vector<Ref<DrawnObject>>& targets,
+                   bool digHoleMask, const std::string& handPosPanelName);
+    bool TimeEnd() const;
+
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    std::string TutorDataName; // the tutorial and step that own this play
+    int TutorDataIndex = -1;
+
+private:
+    void BeginPlay(int step, int subStep, const Hole& hole, bool blocksTouches);
+    void DigHole();
+    void PointFor(const std::string& tutorialName);
+    Vec3 AboveTarget() const;
+    void StartSlide(Vec2 from, Vec2 to);
+    Routine MoveFingel(Vec2 from, Vec2 to);
+    void OnPressed();
+    void CheckTarget();
+
+    Ref<HoleMask> m_shade;
+    Ref<Collider> gameColliderMask;
+    Ref<SceneObject> fingel;
+    Ref<TrailEffect> trailControl;
+    Ref<SceneObject> doubleTapArrow;
+    Ref<SceneObject> handTapArrow;
+    Ref<SceneObject> handArrow;
+    Hole polys;
+    Timer blackHideTimer{60.0f};
+    RoutineHandle m_slide;
+    int playStep = 0;
+    int playSubStep = 0;
+    Ref<DrawnObject> target;
+    bool HaveTarget = false;
+    bool m_blocksTouches = false;
+};

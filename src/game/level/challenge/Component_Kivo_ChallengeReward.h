@@ -1,0 +1,46 @@
+#pragma once
+
+class LevelData;
+class MatchObjectDefinition;
+
+// One stage of a challenge on the level info panel: its prize, or a trophy once it is won.
+class Component_Kivo_ChallengeReward : public Component {
+public:
+    static void Build(PanelBuilder<Component_Kivo_ChallengeReward>& ui);
+
+    void Init(const Shared<MatchObjectDefinition>& reward, bool isComplete, int timeTaken);
+
+    Ref<Label> RewardHeader;
+
+private:
+    Ref<SceneObject> PrizeContainer;
+    Ref<SceneObject> TrophyContainer;
+    Ref<Label> RewardDescription;
+    Ref<Component_Kivo_DrawnObjectIcon> RewardIcon;
+    Ref<Label> TimeTakenLabel;
+};
+
+// The challenge block with only the current stage's reward.
+class Component_Kivo_ChallengeUIHolder_v1 : public Component {
+public:
+    static void Build(PanelBuilder<Component_Kivo_ChallengeUIHolder_v1>& ui);
+
+    void Init(const Shared<LevelData>& currentLevelData);
+
+private:
+    Ref<Label> ChallengeTimeLimit;
+    Ref<Label> RewardDescription;
+    Ref<Component_Kivo_DrawnObjectIcon> RewardIcon;
+};
+
+// The challenge block with all three stages.
+class Component_Kivo_ChallengeUIHolder_v2 : public Component {
+public:
+    static void Build(PanelBuilder<Component_Kivo_ChallengeUIHolder_v2>& ui);
+
+    void Init(const Shared<LevelData>& currentLevelData);
+
+private:
+    Ref<Label> ChallengeTimeLimit;
+    std::array<Ref<Component_Kivo_ChallengeReward>, 3> Rewards;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// Shades the screen and lays a shop button over the HUD's own, the first time a challenge runs low on time.
+class Modal_ChallengeShopTutorial : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<Modal_ChallengeShopTutorial>& ui);
+
+    void InitPanel() override;
+    void OnShowBegin() override;
+    void OnShopTutorialButtonPressed();
+
+private:
+    Ref<SceneObject> btn_Shop;
+};

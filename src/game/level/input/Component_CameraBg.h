@@ -1,0 +1,16 @@
+#pragma once
+
+// A background sprite under the camera that always covers the view.
+class Component_CameraBg : public Component {
+public:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    bool isLevelBg = false; // belongs to levels away from home
+    bool isSky = false;     // shows in every area, behind the others
+
+private:
+    bool BelongsToArea() const;
+
+    Vec2 m_lastViewSize;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+class ChooseLevelPageContainer;
+class LevelData;
+class UIWrapContent_ChooseLevelPage;
+
+class ModalChooseLevelDefinition : public ModalDialogDefinition {
+public:
+    ModalChooseLevelDefinition(bool showAssignLevel, std::string showLevelID, bool isNeedPlayChooseLevelBtnTween,
+                               bool isShowUseTween = true, bool isHideUseTween = true);
+
+    bool showAssignLevel; // scroll to showLevelID
+    std::string showLevelID;
+    bool isNeedPlayChooseLevelBtnTween; // play the progress made in the last level
+    bool isShowUseTween;
+    bool isHideUseTween;
+};
+
+// The level map: a winding trail of level buttons on pages that scroll upward. After a win it plays the progress made.
+class UIPanel_ChooseLevel : public PopupUIBase {
+public:
+    static inline bool isFirstOpenOrJustLoadDataFromCloud = false; // the next opening scrolls to the furthest level
+
+    static void Build(PanelBuilder<UIPanel_ChooseLevel>& ui);
+    // The level indexes that the first win of that level unlocked, by page.
+    static std::map<int, std::vector<int>> GetNewUnlockDict(const std::string& lastLevelID);
+
+    void InitPanel() override;
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
+    void OnRefresh() override;
+    void OnShowBegin() override;
+    void OnShowEnd() override;
+    void OnHideBegin() override;
+    void OnHideEnd() override;
+    void OnRemove() override;
+    Routine ShowPopupTween() override;
+
+    void ClosePanel();
+
+private:
+    void GetRefreshLevelData();
+    void CreateLevelPage();
+    void ScrollToLevel(const Shared<LevelData>& level);
+    void RefreshItem(Ref<ChooseLevelPageContainer> page, int index);
+    Routine ShowLevelUnlockTween();
+    Routine AddNewStars();
+    void RunFirstLevelHook();
+
+    Ref<ScrollView> scrollView;
+    Ref<UIWrapContent_ChooseLevelPage> wrapContent;
+    Ref<Label> m_starTotal;
+    std::string showLevelID;
+    std::map<int, std::vector<int>> newUnlockDataDict;
+    bool isOn = false; // the first-level hook has run
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+class Component_Kivo_BringHomeMenuItem;
+
+// The sheet on which the player picks what goes home after a won level. The HUD owns it; the panel manager does not.
+class Component_Kivo_BringHomeMenu : public PopupUIBase {
+public:
+    static inline std::vector<Ref<Component_Kivo_BringHomeMenuItem>> Kivo_MenuItems;
+    static inline int s_numSelected = 0;
+
+    // Builds the hidden menu under the given interface node.
+    static Ref<Component_Kivo_BringHomeMenu> Create(Ref<SceneObject> parent);
+    static void Build(PanelBuilder<Component_Kivo_BringHomeMenu>& ui);
+    static void SceneChangeCleanup() {}
+    static void UpdateNumSelected(int delta);
+    static void UpdateAffordabilityOfAllItems();
+    static std::vector<Ref<Component_Kivo_BringHomeMenuItem>> GetSelectedItems();
+
+    void TriggerBringHomeMenu();
+    void HideMenu();
+    Shared<SaveData_BringHome> GetSaveDataObject(); // null when nothing is taken
+    void TrackSelectedPurchases();
+
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    Ref<SceneObject> BringHomeMenu_Grid;
+    Ref<Label> BringHomeMenu_SelectedObjectCount;
+
+private:
+    static bool IsRewardsTutorialDue();
+    static Routine CheckLevelRewardTutor();
+
+    void AddAllMenuItems();
+    void ClearItems();
+    void PressDone();
+    Routine SlideIn();
+    Routine SlideOut();
+
+    static inline Ref<Component_Kivo_BringHomeMenu> s_menu;
+
+    Ref<Widget> m_shade;
+    Ref<SceneObject> m_sheet;
+    Ref<ScrollView> scrollView;
+    bool m_open = false;
+};

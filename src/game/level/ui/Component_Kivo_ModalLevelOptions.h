@@ -1,0 +1,22 @@
+#pragma once
+
+// The pause dialog of a level: leave for the level map or the camp, or start over.
+class Component_Kivo_ModalLevelOptions : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<Component_Kivo_ModalLevelOptions>& ui);
+
+    void InitPanel() override;
+    void OnShowBegin() override;
+
+    void Event_WorldButtonPressed();
+    void Event_CampButtonPressed();
+    void Event_ResetLevelButtonPressed();
+    void Event_CloseBoxPressed();
+    void Event_ResetLevelConfirmed();
+    void Hide(bool hidePanel);
+
+private:
+    Ref<Button> m_buttonLoadHome;
+    Ref<Button> m_buttonReset;
+    bool m_suppressMusicFadeIn = false;
+};
