@@ -1,5 +1,14 @@
 #pragma once
 
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class BeingDefinition;
+class Cell;
+class Component_MonsterHome;
+class Component_RotatesWithMovement;
+class MetaCell;
+
 NAMED_ENUM(BeingSubState_UseObjectStateID, NONE = 0, EnRoute = 1, JustArrivedAtObject = 2, StartUsingObject = 3,
            UsingObject = 4);
 NAMED_ENUM(BeingSubState_DropItemID, NONE = 0, PausingToThink = 1, EnRoute = 2, JustArrived = 3);
@@ -70,12 +79,12 @@ protected:
 private:
     void Update_DropItem_EnterPausingToThinkState();
     void Update_TravelToCell_PickingDestination();
-    Shared<MetaCell> FindPlaceBesideLikeObjects(Vec2i size) const;
+    Shared<MetaCell> FindPlaceBesideLikeObjects(Vec2Int size) const;
     void Update_DropItem_TravelToCell_JustArrivedAtCell();
     void PickWanderDestination();
     // Steps toward the point and answers whether it was reached.
     bool TravelTo(Vec2 point, float speed);
-    Vec2i CarriedFootprintSize() const;
+    Vec2Int CarriedFootprintSize() const;
     Vec2 AttackPosition() const;
 
     Shared<MetaCell> m_metaCellToTravelTo;

@@ -1,5 +1,17 @@
 #pragma once
 
+#include "game/world/maps/MapData.h"
+
+class Cell;
+class Component_FilledWithDeath;
+class DrawnObject;
+class FogMap;
+class Level;
+class MapData;
+class MatchObjectDefinition;
+class MetaCell;
+class TiledTile;
+
 NAMED_ENUM(CellProximitySearchTypeID, RandomFromAll = 0, PreferCloser = 1);
 NAMED_ENUM(CellAdjacencySearchTypeID, PreferAdjacent = 0, AllowAll = 1);
 NAMED_ENUM(DeadCellSearchID, Any = 0, NeedsHealing = 1);
@@ -28,7 +40,7 @@ public:
     static Vec2 MapGridToWorldNoOffset(float x, float y) { return MapGridToWorld(x, y); }
     static Vec2 MapWorldToGrid(Vec2 worldCoords);
     // The grid position under a world point, rounded down.
-    static Vec2i MapWorldToCell(Vec2 worldCoords);
+    static Vec2Int MapWorldToCell(Vec2 worldCoords);
 
     // Board-wide queries.
     static bool LoadedFromSave();
@@ -63,7 +75,7 @@ public:
     Ref<Cell> GetRandomLivingCell(bool preferEmpty = false) const;
     Vec2 GetRandomPointOnInternalGridJoint() const;
     // Every position of the map rectangle, column by column.
-    std::vector<Vec2i> GridPositions() const;
+    std::vector<Vec2Int> GridPositions() const;
     void UpdateOffGridMatchLocations(const std::vector<Ref<DrawnObject>>& objectsOfType);
 
     // Building.
@@ -72,7 +84,7 @@ public:
     void LoadCellFromMapData(int xCellIndex, int yCellIndex, MapTileLayerID layerID, bool competitionNewFound = true);
     void LoadGroundCellFromData(MapTileLayerID layerID, int boardX, int boardY);
     void AdditivelyAddBoardLayerFromData(MapTileLayerID layerID, const Shared<MapData>& mapData);
-    std::vector<Vec2i> Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const;
+    std::vector<Vec2Int> Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const;
     Ref<Component_FilledWithDeath> AddDeathComponentToCell(Ref<Cell> cell);
     void SetCellDirectionalLinks(int x, int y);
     void SetCellDirectionalLinks_PlusNeighbors(int x, int y);
@@ -182,7 +194,7 @@ public:
     Cells OutterRingCells;
     Cells OutterRingDeadCells;
     // The positions that the level's save describes; the map's dead land and objects are left out there.
-    OrderedMap<Vec2i, bool> CellsThatHadSaveDataWithLastLoadDict;
+    OrderedMap<Vec2Int, bool> CellsThatHadSaveDataWithLastLoadDict;
 
 private:
     size_t GridIndex(int x, int y) const;
@@ -193,11 +205,11 @@ private:
     void CreateFogMap();
     void PrepareCamera();
     void LoadLayer(MapTileLayerID layerID, bool skipSavedPositions);
-    bool Fog_ShouldLoadCell(MapTileLayerID layerID, Vec2i position) const;
-    void PlaceTile(MapTileLayerID layerID, Vec2i position, const TiledTile& tile);
-    void PlaceGround(Vec2i position, const TiledTile& tile);
-    void PlaceDeadLand(Vec2i position, const TiledTile& tile);
-    void PlaceEntity(Vec2i position, const TiledTile& tile);
+    bool Fog_ShouldLoadCell(MapTileLayerID layerID, Vec2Int position) const;
+    void PlaceTile(MapTileLayerID layerID, Vec2Int position, const TiledTile& tile);
+    void PlaceGround(Vec2Int position, const TiledTile& tile);
+    void PlaceDeadLand(Vec2Int position, const TiledTile& tile);
+    void PlaceEntity(Vec2Int position, const TiledTile& tile);
     void GatherLevelEggs();
     void InitOutterRingDeadCells();
     Cells GetOutterCellRing() const;
@@ -215,7 +227,7 @@ private:
     bool TryRestoreKeyhole(const SaveData_DrawnObject& record, const Shared<MetaCell>& footprint);
     bool FitOldVersionMapData();
     void ReplaceLiftedObjects(const std::vector<Shared<SaveData_DrawnObject>>& records,
-                              const std::vector<Vec2i>& positions);
+                              const std::vector<Vec2Int>& positions);
 
     static inline Ref<SceneObject> m_InWorldUIRoot;
 

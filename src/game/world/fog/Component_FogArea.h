@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/world/fog/FogGroupID.h"
+
+class Component_ProgressMeter;
+class DrawnObject;
+class Goal;
+class Level;
+
 // The sign over one fog group. It shows what opens the group, takes the tap, and then clears the tiles one by one.
 class Component_FogArea : public Component {
 public:
@@ -58,9 +66,9 @@ private:
     bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;
-    std::vector<Vec2i> TilePositions(const std::string& outOfBoundsReport) const;
-    void LinkToFirstAreaAlong(Vec2i start, Vec2i step);
-    bool ReachesOpenLand(Vec2i start, Vec2i step) const;
+    std::vector<Vec2Int> TilePositions(const std::string& outOfBoundsReport) const;
+    void LinkToFirstAreaAlong(Vec2Int start, Vec2Int step);
+    bool ReachesOpenLand(Vec2Int start, Vec2Int step) const;
     void SetShown(bool shown);
     void UpdateProgressMeter();
 
@@ -70,7 +78,7 @@ private:
     static Routine StartMergeLesson(FogGroupID group);
     void ReportUnlock() const;
     void ClearNextTile();
-    Ref<DrawnObject> TakeTileAt(Vec2i position);
+    Ref<DrawnObject> TakeTileAt(Vec2Int position);
     void ClearTile(Ref<DrawnObject> tile, bool playSound);
     void DestroyFogArea();
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/maps/MapData.h"
+
+class Component_FogArea;
+class Level;
+
 // Which fog group covers each position of the board, and the fog area of every group that is still closed.
 class FogMap {
 public:
     FogMap(const MapData::Layer& startingFogLayer, const Shared<Level>& level,
-           const OrderedMap<Vec2i, bool>& cellsThatHadSaveDataWithLastLoad);
+           const OrderedMap<Vec2Int, bool>& cellsThatHadSaveDataWithLastLoad);
 
     void FinishInitialization();
     void SetVisibilityOfFogUI();
@@ -29,16 +36,16 @@ public:
 
     Shared<SaveData_FogMap> GetSaveDataObject() const;
 
-    OrderedMap<Vec2i, FogGroupID> m_fogMapDict;
+    OrderedMap<Vec2Int, FogGroupID> m_fogMapDict;
     OrderedMap<FogGroupID, Ref<Component_FogArea>> FogAreas;
 
 private:
     void FitHomeMap(const MapData::Layer& fogLayer);
     void RestoreUnboughtPremiumLand4();
     void RemoveOutdatedFog();
-    void AddNewFog(const OrderedMap<Vec2i, bool>& savedCells);
+    void AddNewFog(const OrderedMap<Vec2Int, bool>& savedCells);
     void CreateAllFog();
-    void CreateFogAt(Vec2i position, FogGroupID group);
+    void CreateFogAt(Vec2Int position, FogGroupID group);
     Ref<Component_FogArea> GetOrCreateArea(FogGroupID group);
     Ref<Component_FogArea> FindAreaWithGoal(GameActionTypeID goalType) const;
     int ShownPowerThreshold() const;

@@ -7,6 +7,6 @@ struct MainMistsDefinition {
     static inline OrderedMap<std::string, Shared<MainMistsDefinition>> Definitions;
 
     std::string UID;
-    Vec2i Position;
+    Vec2Int Position;
     int MistMana = 0;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+class LoadedXmlData;
+class TiledTile;
+class XmlDataItem;
+
 NAMED_ENUM(MapTileLayerID, Ground = 0, Death = 1, Entities = 2, Fog = 3, Keys = 4);
 
 // A parsed Tiled map: five layers of tiles by grid position, with y growing upward.
 class MapData {
 public:
-    using Layer = OrderedMap<Vec2i, Shared<TiledTile>>;
+    using Layer = OrderedMap<Vec2Int, Shared<TiledTile>>;
 
     // A piece of land that is laid over the main map.
     struct AdditiveMapInfo {
