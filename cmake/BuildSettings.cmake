@@ -9,6 +9,9 @@ endmacro()
 
 build_setting(VERSION kVersion "2.0.0" "The version that the game reports")
 build_setting(CONTENT_DIR kContentFolder "${PROJECT_SOURCE_DIR}/content" "Where the game looks for its content")
+build_setting(CHAT_DATABASE_URL kChatDatabaseUrl "https://chat.example.invalid/" "The root of the club chat database")
+build_setting(CONTACT_FORM_URL kContactFormUrl "https://support.example.invalid/contact" "The contact form")
+build_setting(SUPPORT_POLL_URL kSupportPollUrl "https://support.example.invalid/" "Where replies from support are polled")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/BuildSettings.h"
      CONTENT "#pragma once\n\nnamespace BuildSettings {\n@build_settings@}\n" @ONLY)

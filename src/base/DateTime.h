@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-NAMED_ENUM(DayOfWeek, Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6)
+NAMED_ENUM(DayOfWeek, Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6);
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 

@@ -34,9 +34,6 @@ public:
     static void LogErrorToSDK(const std::string& message);
     static void LogErrorToSDK(const std::string& message, const std::exception& e);
 
-    // The readable name of a type, for reports.
-    static std::string TypeName(const std::type_info& type);
-
 private:
     static std::string UserId();
 };

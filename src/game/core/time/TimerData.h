@@ -1,6 +1,6 @@
 #pragma once
 
-NAMED_ENUM(EnumTimerStatus, STOPPED = 0, STARTED = 1, PAUSED = 2, EXPIRED = 3)
+NAMED_ENUM(EnumTimerStatus, STOPPED = 0, STARTED = 1, PAUSED = 2, EXPIRED = 3);
 
 // A named timer that survives restarts. Times are in seconds.
 class TimerData {

@@ -1,10 +1,23 @@
 #pragma once
 
+#include "game/core/data/EnumText.h"
 #include "game/economy/rewards/GiftReward.h"
 
-// Reads and writes reward strings: "name,count", joined by ";". Malformed entries are skipped.
+// Helpers of the table loaders. Reward strings are "name,count", joined by ";". Malformed entries are skipped.
 class DefinitionUtils {
 public:
+    // False when there was nothing to add.
+    template <class T>
+    static bool AddListOverNull(std::vector<T>& target, const std::vector<T>& added) {
+        Lists::AddRange(target, added);
+        return !added.empty();
+    }
+    // The zero member for empty text. Case counts, and a text that names no member throws.
+    template <class T>
+    static T GetEnum(const std::string& name) {
+        return name.empty() ? T() : EnumText::Require<T>(name, false);
+    }
+
     static Shared<RewardItem> SplitReward(const std::string& rewardStr);
     static std::vector<Shared<RewardItem>> StringToRewardItems(const std::string& rewards);
     static std::string RewardItemsToString(const std::vector<Shared<RewardItem>>& rewards);
