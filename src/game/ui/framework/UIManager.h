@@ -3,6 +3,14 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UISystemBase.h"
 
+class PopupUIBase;
+namespace Oxa::UI {
+class UIBase;
+}
+namespace Oxa::UI {
+class UIDataBase;
+}
+
 // Opens and closes every panel of the game. A panel's template is instantiated when it opens and destroyed when it
 // closes. The lookups declared here search from the bottom of the stack; the typed ones of the base, from the top.
 class UIManager : public Oxa::UI::UISystemBase {
@@ -55,7 +63,6 @@ public:
     Ref<PopupUIBase> GetUIByPrefabName(const std::string& uiName) const;
 
     bool IsShowingUINow() const { return HasInShowingUI(); }
-    bool HasUIInStack() const { return !_uiList.empty(); }
     bool HasUIShow() const { return HasUI(); }
     // Whether any panel is sliding in or out.
     bool IsAnimating() const;
@@ -100,7 +107,7 @@ private:
     void ActivateRoots();
     void CheckLastWaitShowList();
     void RunTipActions(std::deque<Action<>>& queue);
-    void OnSceneLoaded();
+    void OnSceneLoaded(const std::string& sceneName);
 
     OrderedMap<std::string, Action<>> afterAllCloseAndwaitForShowUIQueueDic;
     std::deque<Action<>> homeScene_tipActionQueue;

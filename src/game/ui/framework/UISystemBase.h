@@ -20,7 +20,8 @@ public:
     void TryShowWaitShowUI();
 
     bool HasInShowingUI() const { return !CurrentShowingUIUniqueID.empty(); }
-    bool HasUIInShow() const { return HasInShowingUI() || !_uiList.empty(); }
+    bool HasUIInShow() const { return HasInShowingUI() || HasUIInStack(); }
+    bool HasUIInStack() const;
     bool HasUI() const { return HasUIInShow() || !_waitShowUIQueue.empty(); }
     // Bottom first.
     const std::vector<Ref<UIBase>>& Stack() const { return _uiList; }
@@ -73,7 +74,7 @@ protected:
 private:
     Routine Show(Shared<UIDataBase> uiData, Action<> startCB, Action<> endCB, PanelCallback getPrefabCB);
     Routine Hide(Ref<UIBase> ui, Action<> startCB, Action<> endCB);
-    void EndShow(const std::string& uniqueID);
+    void PresentOnTop(Ref<UIBase> ui, const Shared<UIDataBase>& uiData);
     void SetCoveredMasks(Ref<UIBase> currentUI, bool showNearest);
     std::vector<Ref<UIBase>> PanelsFromTop(const std::vector<std::string>& prefabNames) const;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
-NAMED_ENUM(TextTypeID, Text = 0, LocKey = 1);
+#include "game/hud/effects/FloatingText.h"
+
+class FloatingText;
+class Localization_TextObjectToggler;
 
 // The one floating tip in the middle of the screen. A new tip replaces the old one at once.
 class Toast {

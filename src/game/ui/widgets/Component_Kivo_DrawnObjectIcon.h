@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/ui/framework/UIEnums.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class DrawnObject;
 
 // Shows a real world object in a panel, fitted into the area of the widget that carries this component.
 class Component_Kivo_DrawnObjectIcon : public Component {
@@ -43,7 +46,6 @@ private:
     float ChainAndShapeFactor(Vec2 size) const;
     void ScaleToFitInTargetBounds();
     void ShiftPosition();
-    void ScaleParticles();
 
     Vec2 m_fittedArea;
 };

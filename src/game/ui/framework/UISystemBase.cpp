@@ -1,0 +1,190 @@
+#include "game/ui/framework/UISystemBase.h"
+
+namespace Oxa::UI {
+
+namespace {
+
+// A failing callback must not leave a panel half shown, which would block every later one.
+template <class Work>
+void Attempt(Work work) {
+    Log::Guard("panel", work);
+}
+
+} // namespace
+
+void UISystemBase::ShowUI(const Shared<UIDataBase>& uiData, Action<> startCB, Action<> endCB) {
+    Internal_ShowUI(uiData, std::move(startCB), std::move(endCB));
+}
+
+void UISystemBase::HideUI(Ref<UIBase> ui, Action<> startCB, Action<> endCB) {
+    Internal_HideUI(ui, std::move(startCB), std::move(endCB));
+}
+
+void UISystemBase::HideUI(const std::string& prefabName, Action<> startCB, Action<> endCB) {
+    if (Ref<UIBase> ui; TryGetUI(prefabName, ui))
+        HideUI(ui, std::move(startCB), std::move(endCB));
+}
+
+void UISystemBase::HideAllUI() {
+    const auto stack = _uiList;
+    for (auto ui = stack.rbegin(); ui != stack.rend(); ++ui)
+        HideUI(*ui);
+}
+
+void UISystemBase::AddToWaitShowList(const Shared<UIDataBase>& uiData) {
+    if (!uiData || uiData->UIPrefabName.empty())
+        return;
+    const std::string next =
+        _waitShowUIQueue.empty() ? CurrentShowingUIUniqueID : _waitShowUIQueue.front()->UIUniqueID();
+    if (uiData->UIUniqueID() == next)
+        return;
+    _waitShowUIQueue.push_back(uiData);
+    TryShowWaitShowUI();
+}
+
+void UISystemBase::TryShowWaitShowUI() {
+    while (!_waitShowUIQueue.empty() && !HasUIInShow()) {
+        const Shared<UIDataBase> next = _waitShowUIQueue.front();
+        _waitShowUIQueue.pop_front();
+        ShowUI(next);
+    }
+}
+
+bool UISystemBase::HasUIInStack() const {
+    return Lists::Any(_uiList, [](Ref<UIBase> ui) { return static_cast<bool>(ui); });
+}
+
+bool UISystemBase::TopHasKey(const std::string& prefabName) const {
+    return !_uiList.empty() && _uiList.back() && _uiList.back()->HasKey(prefabName);
+}
+
+std::vector<Ref<UIBase>> UISystemBase::PanelsFromTop(const std::vector<std::string>& prefabNames) const {
+    auto found = Lists::Where(_uiList, [&](Ref<UIBase> ui) {
+        return ui && Lists::Any(prefabNames, [&](const std::string& key) { return ui->HasKey(key); });
+    });
+    Lists::Reverse(found);
+    return found;
+}
+
+void UISystemBase::Internal_ShowUI(const Shared<UIDataBase>& uiData, Action<> startCB, Action<> endCB,
+                                   PanelCallback getPrefabCB) {
+    if (!uiData || uiData->UIPrefabName.empty() || CurrentShowingUIUniqueID == uiData->UIUniqueID())
+        return;
+    CurrentShowingUIUniqueID = uiData->UIUniqueID();
+    UISystemMonoEvent::Instance()->StartRoutine(
+        Show(uiData, std::move(startCB), std::move(endCB), std::move(getPrefabCB)));
+}
+
+void UISystemBase::Internal_HideUI(Ref<UIBase> ui, Action<> startCB, Action<> endCB) {
+    if (ui && !ui->IsHiding)
+        UISystemMonoEvent::Instance()->StartRoutine(Hide(ui, std::move(startCB), std::move(endCB)));
+}
+
+Routine UISystemBase::Show(Shared<UIDataBase> uiData, Action<> startCB, Action<> endCB, PanelCallback getPrefabCB) {
+    Ref<UIBase> ui;
+    Attempt([&] { ui = GetOrCreateUI(uiData); });
+    if (ui) {
+        Attempt([&] { getPrefabCB(ui); });
+        ui->IsShowing = true;
+        ui->IsHiding = false;
+        Attempt(startCB);
+        ui->OnSetUIData(uiData);
+        if (!ui->IsInit) {
+            Attempt([&] { ui->OnInitUI(); });
+            co_await NextFrame();
+        }
+    }
+
+    // A hide clears IsShowing, and so ends the show wherever it stands.
+    const auto goesOn = [&] { return ui && ui->IsShowing; };
+    if (goesOn())
+        PresentOnTop(ui, uiData);
+    if (goesOn()) {
+        ui->m_showRoutine = Routines::Start(ui->Object().Get(), ui->OnShowUI());
+        if (!goesOn() && ui)
+            ui->m_showRoutine.Stop();
+        co_await Until([ui] { return !ui || !ui->m_showRoutine; });
+    }
+    if (!goesOn()) {
+        if (CurrentShowingUIUniqueID == uiData->UIUniqueID() && PanelsFromTop({uiData->UIPrefabName}).size() <= 1)
+            CurrentShowingUIUniqueID.clear();
+        co_return;
+    }
+
+    ui->IsShowing = false;
+    Attempt([&] { uiData->ShowEndCallBack(ui); });
+    CurrentShowingUIUniqueID.clear();
+    Attempt(endCB);
+}
+
+void UISystemBase::PresentOnTop(Ref<UIBase> ui, const Shared<UIDataBase>& uiData) {
+    std::erase(_uiList, nullptr);
+    _uiList.push_back(ui);
+    ShowCurrentMaskGroup(ui);
+    ui->Object()->SetActive(true);
+    Attempt([&] { uiData->ShowStartCallBack(ui); });
+}
+
+void UISystemBase::InterruptShow(Ref<UIBase> ui) {
+    if (!ui->IsShowing)
+        return;
+    ui->m_showRoutine.Stop();
+    ui->IsShowing = false;
+    CurrentShowingUIUniqueID.clear();
+}
+
+Routine UISystemBase::Hide(Ref<UIBase> ui, Action<> startCB, Action<> endCB) {
+    const Shared<UIDataBase> uiData = ui->UIPanelData;
+    InterruptShow(ui);
+    ui->IsHiding = true;
+    Attempt(startCB);
+    HideCurrentMaskGroup(ui);
+    if (uiData)
+        Attempt([&] { uiData->HideStartCallBack(ui); });
+    if (ui)
+        co_await Routines::Start(ui->Object().Get(), ui->OnHideUI());
+
+    Lists::Remove(_uiList, ui);
+    std::erase(_uiList, nullptr);
+    if (uiData)
+        Attempt([&] { uiData->HideEndCallBack(ui); });
+    if (ui) {
+        ui->Object()->SetActive(false);
+        CycleOrDestoryUI(ui);
+    }
+    Attempt(endCB);
+    TryShowWaitShowUI();
+}
+
+void UISystemBase::ShowCurrentMaskGroup(Ref<UIBase> currentUI) {
+    currentUI->SetMaskGroupAlpha(false, false);
+    currentUI->SetMaskGroupAlpha(true, true);
+    SetCoveredMasks(currentUI, false);
+}
+
+void UISystemBase::HideCurrentMaskGroup(Ref<UIBase> currentUI) {
+    currentUI->SetMaskGroupAlpha(false, true);
+    SetCoveredMasks(currentUI, true);
+}
+
+void UISystemBase::SetCoveredMasks(Ref<UIBase> currentUI, bool showNearest) {
+    bool nearest = true;
+    for (auto entry = _uiList.rbegin(); entry != _uiList.rend(); ++entry) {
+        const Ref<UIBase> ui = *entry;
+        if (!ui || ui == currentUI || ui->IsHiding || !ui->AutoChangeMaskAlphaWhenCovered)
+            continue;
+        ui->SetMaskGroupAlpha(nearest && showNearest, nearest);
+        nearest = false;
+    }
+}
+
+Ref<UISystemMonoEvent> UISystemMonoEvent::Instance() {
+    static Ref<UISystemMonoEvent> host;
+    if (!host) {
+        host = SceneObject::Create("UISystemMonoEvent")->AddComponent<UISystemMonoEvent>();
+        host->Object()->KeepAcrossScenes();
+    }
+    return host;
+}
+
+} // namespace Oxa::UI

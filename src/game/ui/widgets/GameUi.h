@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/economy/currency/CurrencyID.h"
+#include "game/ui/framework/UIEnums.h"
+
+class UI_GiftReward_Item;
+
+// The layout pieces that know about the game, beside the theme's own.
+namespace GameUi {
+
+// A square that pictures a world object. The node converts to its Component_Kivo_DrawnObjectIcon.
+UiNode Icon(const UiNode& parent, const std::string& name, float size = 150);
+// The same, over slowly turning rays.
+UiNode IconWithRays(const UiNode& parent, const std::string& name, float size = 240);
+// A slot with a reward's picture and count, which a tap explains.
+Ref<UI_GiftReward_Item> RewardSlot(const UiNode& parent, const std::string& name = "Reward", float size = 150);
+// An on/off switch that flips itself before `flipped` runs. The node converts to its ToggleButton.
+UiNode Switch(const UiNode& parent, const std::string& name, UiHandler<> flipped = {});
+
+Picture CurrencyPicture(CurrencyID currency);
+// Shows the cost with its currency, in red when the player cannot pay it.
+void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost);
+void SetStyle(Ref<Button> button, UIBtnType type);
+
+} // namespace GameUi
