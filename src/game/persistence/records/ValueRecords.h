@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/random/RangeF.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/core/time/Timer.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 

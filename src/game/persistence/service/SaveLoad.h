@@ -1,6 +1,7 @@
 #pragma once
 
 class SaveData_DrawnObject;
+class DrawnObject;
 
 // The switch that holds saving back, the command that deletes every save, and the saved lists of rewards that wait in
 // the camp or in an event area.

@@ -26,6 +26,9 @@ class SaveData_Tutorial;
 class SaveData_UserModalPlayer;
 class ZoCloudSaveManager;
 class ZoLocalSaveManager;
+class Level;
+class SaveData_InnerMetrics;
+class SaveData_UserActions;
 
 // Records by file id.
 using SaveFiles = OrderedMap<std::string, Shared<IBinarySerialization>>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/app/module/IService.h"
+
 // A value of the settings database. The order of the types is the order in which a key is looked up.
 using StoredValue = std::variant<int, int64_t, float, std::string, bool>;
 
@@ -40,4 +42,4 @@ public:
 class IDataStoreAdapter : public IRDataStore, public IWDataStore {};
 
 // The settings database, which features reach through ZoServices::GetDB.
-class IPersistencyService : public IRDataStore, public IWDataStore {};
+class IPersistencyService : public virtual IService, public IRDataStore, public IWDataStore {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 class SaveData_PlayerData;
 
 // The fixed keys of the key/value store: the mirror of the balances, which is written at every save and wins at load,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/creatures/enemies/EnemyDirector.h"
+#include "game/creatures/enemies/EnemyDirectorStates.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
@@ -7,8 +9,6 @@
 class ByteArchive;
 class SyncArchive;
 
-NAMED_ENUM(EnemyDirectorSpawnStateID, LeadInToSpawnZone = 0, InSpawnZone = 1, FinishedNormalSpawns = 2);
-NAMED_ENUM(OnslaughtStateID, NoOnslaughts = 0, BetweenWaves = 1, Wave = 2);
 SYNC_KEYS(EnemyDirector, SpawnState, OnslaughtState, SpawnInterval, NumToSpawnThisInterval, TotalSpawned,
           NumSpawnedThisOnslaught, NumSpawnedThisInterval, OnslaughtWave, NumToSpawnThisOnslaught, OnslaughtTimeRange,
           SpawnTimer, OnslaughtTimer, OnslaughtRapidSpawnTimer, InitialSpawnPointItemLevelTotal);

@@ -2,6 +2,8 @@
 
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/fog/FogMap.h"
 
 class ByteArchive;
 class SyncArchive;
@@ -18,7 +20,7 @@ public:
     void CreateFogMapFromIDList(const std::vector<int8_t>& fogIDs, int mapWidth, int mapHeight);
 
     int mapversion = 1; // 0 marks a camp from before the premium lands.
-    OrderedMap<Vector2Int, FogGroupID> m_fogGroupIDMapDict;
+    OrderedMap<Vec2i, FogGroupID> m_fogGroupIDMapDict;
     int fogMapVerson = 1;
 
 private:

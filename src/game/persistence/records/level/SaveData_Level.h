@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/goals/level/Goal.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"

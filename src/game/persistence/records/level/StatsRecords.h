@@ -2,6 +2,7 @@
 
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
+#include "game/services/analytics/LevelUtils.h"
 
 class ByteArchive;
 class SyncArchive;

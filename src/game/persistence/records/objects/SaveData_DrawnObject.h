@@ -5,10 +5,12 @@
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
+#include "game/world/objects/DrawnObject.h"
 
 class ByteArchive;
 class SyncArchive;
 class ZoSyncObject;
+class MatchObjectDefinition;
 
 SYNC_KEYS(DrawnObject, Guid, PrefabName, Position, TapsLeft, StartingTaps, TapCostPaid, TapRechargeTimer,
           HarvestChargesLeft, StartingHarvestCharges, DeathTimer, ConstructibleData, CustomLootData, SpawnChargesLeft,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/sync/ZoSyncObject.h"

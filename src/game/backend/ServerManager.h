@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/backend/documents/Player_BaseInfo.h"
+
+// Decides between the cloud's copy of the game and the local one, and moves it either way. Neither is overwritten by a
+// lesser one unless the player has chosen so.
+class ServerManager {
+public:
+    static inline bool FirestoreRestoring = false;
+
+    static bool IsCanSend();
+    static void SendAutoSaveInfo();
+    // Answers whether the game's backup reached the cloud.
+    static void SendAllServerInfo(Action<bool> done = {});
+
+    // What follows a sign-in, by the name of its result.
+    static void OnSignedIn(const std::string& result);
+    // Acts on the cloud's summary: offers the restore, or lets uploads begin.
+    static void CompareWithCloud(RestoreShowID showID);
+    static void KeepLocalSave();
+
+    // Replaces the local save with the cloud's and reloads the game. Any failure leaves the local save as it is.
+    static void ReqestFirestoreData();
+
+private:
+    static Routine OfferRestore(bool askedFor);
+    static Routine Restore();
+    static bool UpdateFirestoreSyncData_EndToReLoadGame();
+    static void FailRestore();
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/backend/documents/ServerMessage.h"
+#include "game/persistence/sync/ZoSyncAction.h"
+
+class UserDayAction;
+
+// Whether the backend has blocked the account. The game only reads it.
+class Black_Board : public CloudDocument<Black_Board> {
+public:
+    static void CheckBlackBoard();
+
+    std::string GetMessageName() const override { return "black_board"; }
+    void ParseCloudData(const std::string& json) override;
+
+protected:
+    Json GetLocalData() override { return {}; }
+};
+
+// The player's purchases, by day.
+class User_Property : public CloudDocument<User_Property> {
+public:
+    static void SendDayData(const UserDayAction& day);
+
+    std::string GetMessageName() const override { return "user_property"; }
+    void OnSync(SyncFiles& files) const override;
+
+protected:
+    Json GetLocalData() override;
+};
+
+// The second-generation passes, sent as soon as one is bought.
+class Player_MonthlyCard_V2 : public CloudDocument<Player_MonthlyCard_V2> {
+public:
+    std::string GetMessageName() const override { return "monthly_card_v2"; }
+
+protected:
+    Json GetLocalData() override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/patterns/Singleton.h"
+
+// A cloud document used as a map of single values.
+class FirestoreKV_Base {
+public:
+    explicit FirestoreKV_Base(std::string collection) : m_collection(std::move(collection)) {}
+
+    // The callback gets a JSON object, an empty one when the document is absent or unreadable.
+    void GetAllKeyValue(Action<const Json&> callback) const;
+    // Merges the members of a JSON object into the document.
+    void SetKeyValue(const Json& values) const;
+
+private:
+    std::string m_collection;
+};
+
+class FirestoreKV_LimitCard : public FirestoreKV_Base, public SingletonClass<FirestoreKV_LimitCard> {
+public:
+    FirestoreKV_LimitCard() : FirestoreKV_Base("limit_card") {}
+};
+
+class FirestoreKV_InfinityEnergy : public FirestoreKV_Base, public SingletonClass<FirestoreKV_InfinityEnergy> {
+public:
+    FirestoreKV_InfinityEnergy() : FirestoreKV_Base("infinity_energy") {}
+};

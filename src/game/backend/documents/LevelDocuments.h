@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/backend/documents/ServerMessage.h"
+#include "game/persistence/sync/ZoSyncAction.h"
+
+class SaveData_OwnedMonsters;
+
+// The camp and its creatures, in the compact form in which friends visit them.
+class Level_Home : public CloudDocument<Level_Home> {
+public:
+    static bool LoadCheck_PremiumLand5();
+    static void SaveCheck_PremiumLand5(bool value);
+
+    std::string GetMessageName() const override { return "level_home"; }
+    void OnSync(SyncFiles& files) const override;
+    // Null when the document holds none.
+    Shared<SaveData_OwnedMonsters> GetMonsters() const;
+
+protected:
+    Json GetLocalData() override;
+};
+
+// The statistics of every level that was played, as streams by level id.
+class Level_StatsList : public CloudDocument<Level_StatsList> {
+public:
+    static void SendLevelID(const std::string& levelId);
+
+    std::string GetMessageName() const override { return "level_stats_list"; }
+    void OnSync(SyncFiles& files) const override;
+
+protected:
+    Json GetLocalData() override;
+};
+
+// Every owned creature, in message form.
+class Owner_Monster : public CloudDocument<Owner_Monster> {
+public:
+    static Shared<SaveData_OwnedMonsters> ConvertUserJson(const std::string& json);
+
+    std::string GetMessageName() const override { return "owner_monster"; }
+
+protected:
+    Json GetLocalData() override;
+};
+
+// The level being played in an event area. Each kind of event has a document of its own.
+template <class T>
+class EventLevelDocument : public CloudDocument<T> {
+protected:
+    Json GetLocalData() override;
+};
+
+class Level_Event : public EventLevelDocument<Level_Event> {
+public:
+    std::string GetMessageName() const override { return "level_event"; }
+};
+
+class Level_League : public EventLevelDocument<Level_League> {
+public:
+    std::string GetMessageName() const override { return "level_league"; }
+};
+
+class TumlinsTower_Level : public EventLevelDocument<TumlinsTower_Level> {
+public:
+    std::string GetMessageName() const override { return "tower_level"; }
+};
+
+// The player's progress in the live events.
+class Player_Event : public CloudDocument<Player_Event> {
+public:
+    static void SendLiveEvent();
+
+    std::string GetMessageName() const override { return "player_event"; }
+
+protected:
+    Json GetLocalData() override { return {}; }
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/backend/documents/ServerMessage.h"
+
+// Why the cloud's summary was asked for.
+NAMED_ENUM(RestoreShowID, ShowNone = 0, ShowButton = 1, ShowDialog = 2, Reload = 3, AutoSave = 4, CheckAccount = 5);
+
+// The summary of the game in the cloud, by which it is compared with the local one.
+class Player_BaseInfo : public CloudDocument<Player_BaseInfo> {
+public:
+    static inline RestoreShowID showRestoreButton = RestoreShowID::ShowNone;
+
+    std::string GetMessageName() const override { return "play_baseinfo"; }
+    void ParseCloudData(const std::string& json) override;
+
+    // Reads the summary again and lets ServerManager act on it.
+    void RequestOverride(RestoreShowID showID);
+    void SendFinishReload();
+
+    bool HasCloudSave() const { return !uid.empty(); }
+    // More stars, or as many and more creature power.
+    bool IsAheadOfLocalSave() const;
+
+    std::string uid;
+    int total_stars = 0;
+    int camp_power = 0;
+    int score = 0;
+    int max_unLock_level = 0;
+    std::string last_time;
+    std::string app_version;
+    bool need_download = false;
+
+protected:
+    Json GetLocalData() override;
+};

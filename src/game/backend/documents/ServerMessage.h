@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/persistence/sync/ZoSyncAction.h"
+
+// One of the player's cloud documents: how it is made from the live game, and what it gives back in a restore.
+class ServerMessage : public virtual Tracked {
+public:
+    virtual std::string GetMessageName() const = 0;
+
+    // With `needNetwork` nothing is sent unless uploads are allowed.
+    void SendData(bool needNetwork = true, Action<bool> done = {});
+    // Reads the document afresh.
+    void Request(Action<bool> done = {});
+    // Throws for text that is no JSON object.
+    virtual void ParseCloudData(const std::string& json);
+
+    // A restore first collects the save files from every document, which throws when one is damaged...
+    virtual void OnSync(SyncFiles& /*files*/) const {}
+    // ...and, once they are in place, lets each bring back what lies outside them.
+    virtual void SaveCloudDataToLocal() {}
+
+    bool is_SyncData = false;
+
+protected:
+    // Null when there is nothing to send.
+    virtual Json GetLocalData() = 0;
+    // Changes some members of the document, when uploads are allowed.
+    void SendUpdate(const std::string& updateId, const Json& members) const;
+
+    Json m_cloudData; // As last read.
+};
+
+// A document with its one instance.
+template <class T>
+class CloudDocument : public ServerMessage {
+public:
+    static Ref<T> Instance() {
+        static T document;
+        return &document;
+    }
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/sdk/bridge/SdkEnums.h"
+
+class RewardItem;
+
+// Where an ad is shown. The member's name is the placement that the SDK gets.
+NAMED_ENUM(ADTag, Default = 0, BabyTask, Chest, ChestRoom, Energy, WakeUpTumlin, AddChallengeTime, HomeADIcon,
+           DailyPackAD, FinishLevel, SkipAD, BringHomeRewardCard, BoatAD, BottleAD, HomeVorivRandomPack,
+           ChestRoomFreeChest, SignInAD, ADShop, FlyAD_Garden, FlyAD_Level, FlyAD_Event, EventFreeCard, InAppMessage,
+           AutoEnergy, AutoInterstitial, EventDoubleReward, DupeAD, TowerEventFreeCard, CycleGift, dailydeals_needle,
+           VorivTwoEnergy, FarmTrade);
+
+// The game's only gate to ads. Under a key of the caller's choice it records when and how often an ad was watched, so
+// that features can enforce cool-downs and daily limits. Owners of a no-ads product get the reward without the ad.
+class AdManager {
+public:
+    using ADTag = ::ADTag;
+    using Key = const std::string&;
+
+    // An offer that was refused because no ad was ready.
+    struct ADFailLoadEvent {
+        std::string reward;
+        std::string para;
+        ADTag tag{};
+    };
+
+    static constexpr int BoatRewardTimes = 10;
+    static inline bool AdIsPlaying = false;
+    static inline bool EnableUserLayer = true;
+
+    // The callback runs once, when the ad has been watched to its end. A later call replaces an unfinished one.
+    static void PlayAd(ADTag adTag, Action<> completedCB, bool useInterval = false, Key adKey = "",
+                       bool recordWatchTimes = false);
+    // The same, but an offer that finds no ad is remembered and made again once one has loaded.
+    static void PlayAd(ADTag adTag, const std::string& reward, const std::string& para, Action<> completedCB,
+                       bool useInterval = false, Key adKey = "", bool recordWatchTimes = false, Action<> endCB = {});
+    static void PlayFullAd(ADTag adTag);
+    static bool HasRewardAd();
+    static bool CanShowAD_Normal() { return HasRewardAd(); }
+
+    // Rewarded interstitials and the HUD's ad button are switched off.
+    static void PlayInterstitial(ADTag, Action<> /*completedCB*/, bool /*useInterval*/ = false, Key = "",
+                                 bool /*recordWatchTimes*/ = false) {}
+    static bool CanShowAD_RewardedInterstitial() { return false; }
+    static bool HasRewardedInterstitial() { return false; }
+    static bool EnableAllWatchAD() { return true; }
+    static bool Ready() { return false; }
+    static bool MeetsCriteriaForShowingAd() { return false; }
+    static void TryShowRewardedAd(const auto&, const auto&) {}
+
+    static bool TryGetLastWatchDateTime(Key adKey, DateTime& lastTime);
+    static int TryGetDayWatchTimes(Key adKey);
+    static int TryGetTotalWatchTimes(Key adKey);
+    static bool JustifyCanWatchADNow(Key adKey, TimeSpan interval);
+    static bool JustifyCanWatchADNow(Key adKey, TimeSpan interval, int dayMaxTimes);
+    static bool JustifyCanWatchADNow_ByServerTime(Key adKey, TimeSpan interval, DateTime serverUtc);
+    static void SaveAD_DateTime(Key adKey);
+    static void SaveAD_DateTime_ByServerTime(Key adKey, DateTime serverTime);
+    static void SaveAD_DateTimeAndWatchTimes(Key adKey);
+
+    static void AddFailEvent(const ADFailLoadEvent& offer);
+    static void ClearFailEvent();
+    static bool IsAvailable(const ADFailLoadEvent& offer);
+    static std::vector<Shared<RewardItem>> GetPlayAdReward(const ADFailLoadEvent& offer);
+    static void OnHandleAdLoad(const std::string& result);
+
+    static int BoatADProgressCount();
+    static void SetBoatADProgressCount(int count);
+    static DateTime LastDateTimeEnterHomeShowGiftPack();
+    static void SetLastDateTimeEnterHomeShowGiftPack(DateTime time);
+    static bool EnableWatchRewardedAD_ForPaidPlayer();
+    static void SetEnableWatchRewardedAD_ForPaidPlayer(bool enabled);
+
+private:
+    static void OnAdEvent(AdEventType type, int rewardId);
+    static void OnPlayAdRewardEvent(int rewardId);
+    static void AddNumADWatch(int rewardId);
+
+    // Records and pays the ad that is being watched; empty once it has.
+    static inline Action<> s_payOut;
+    static inline bool s_listening = false;
+    static std::optional<ADFailLoadEvent> adFailEvent;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+class Level;
+
+NAMED_ENUM(EnumLevelEndStatus, SUCCESS = 1, LOSE = 2, LEAVE = 3, CAMP = 4, RESTART = 5);
+
+// What the player has done since the last scene change. The "earned" counters count credits, not amounts.
+struct LevelStats {
+    void Reset() { *this = {}; }
+
+    int vorivCount = 0;
+    int movesCount = 0;
+    int orderCount = 0;
+    int comboCount = 0;
+    int coinsEarned = 0;
+    int gemsEarned = 0;
+    int stonesEarned = 0;
+    int lifeEarned = 0;
+    int noOfTilesHealedByVoriv = 0;
+    int noOfTilesHealedByHearts = 0;
+    int noOfTilesHealedByBoosts = 0;
+    int noOfTilesHealedByAutomaticallyAtEnd = 0;
+    bool allTilesHealed = false;
+};
+
+// Holds the running statistics and reports the start and end of each level.
+class LevelUtils {
+public:
+    static inline LevelStats levelStats;
+    static LevelStats& Stats() { return levelStats; }
+
+    static void StartLevel(const Shared<Level>& level);
+    static void EndLevel(const Shared<Level>& level, EnumLevelEndStatus status);
+};
