@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/world/objects/DrawnObject.h"
+
 // A piece of camp scenery that is no board item but answers a tap by opening its feature.
 class DrawnTouchObject : public DrawnObject {
 public:
@@ -19,7 +21,7 @@ public:
     void MainInitialization() override;
     void Select() override {}
     void Deselect() override;
-    bool IsInASelectableState(bool checkTutorial) override;
+    bool IsInASelectableState(bool checkTutorial) const override;
     void Tapped() override;
     void DoubleTapped() override { Tapped(); }
 

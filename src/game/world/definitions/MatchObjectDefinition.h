@@ -1,5 +1,28 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/random/RangeF.h"
+#include "game/core/random/RangeI.h"
+#include "game/creatures/enemies/Enemy.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/hud/audio/AudioClipRef.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchRecipe.h"
+#include "game/world/definitions/Rarity.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class ConfigRow;
+class DiscoveryChain;
+class DrawnObject;
+class LootTable;
+class LootTableRef;
+class MetaCell;
+class MonsterDefinition;
+class OnTapBehaviorDefinition;
+class PrefabRef;
+class ProjectileDefinition;
+class SpawnBehaviorDefinition;
+
 NAMED_ENUM(MatchObjectDefinitionTypeID, Base, Monster, Enemy);
 NAMED_ENUM(DiscoveryItemStateID, NONE, Undiscovered, JustDiscoveredAndUnlockable, Discovered);
 
@@ -83,7 +106,7 @@ public:
     Shared<LootTable> OnDefeated_Loot1() const;
     Shared<LootTable> OnDefeated_Loot2() const;
     std::string WinProxyPrefab() const;
-    const Shared<AudioClipRef>& SFX_UniqueAppearByMatchingSound() const { return _sfxUniqueAppearByMatchingRef; }
+    AudioClip SFX_UniqueAppearByMatchingSound() const { return _sfxUniqueAppearByMatchingRef.AudioClip(); }
 
     static inline UberDictionary<std::string, Shared<MatchObjectDefinition>> Definitions{"Definitions",
                                                                                          "MatchObjectDefinition"};
@@ -214,7 +237,7 @@ public:
     Shared<LootTableRef> _onDefeated_Loot1Ref;
     Shared<LootTableRef> _onDefeated_Loot2Ref;
     Shared<PrefabRef> _winProxyPrefabRef;
-    Shared<AudioClipRef> _sfxUniqueAppearByMatchingRef;
+    AudioClipRef _sfxUniqueAppearByMatchingRef;
 
 private:
     void ParseIdentity(const ConfigRow& row);

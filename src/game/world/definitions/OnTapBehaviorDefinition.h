@@ -1,5 +1,16 @@
 #pragma once
 
+#include "game/core/random/RangeI.h"
+#include "game/hud/audio/AudioClipRef.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+class ConfigRow;
+class DrawnObject;
+class LootListDefinition;
+class LootTable;
+class LootTableRef;
+class PrefabRef;
+
 // What a tap does to objects of one type: the tap columns of its row.
 class OnTapBehaviorDefinition {
 public:
@@ -17,6 +28,7 @@ public:
     Shared<LootTable> CreateOnTap() const;
     const Shared<LootTableRef>& CreateOnTapRef() const { return _createOnTapRef; }
     std::string OnTapParticles() const;
+    ::AudioClip AudioClip() const { return _audioClipRef.AudioClip(); }
     Shared<LootTable> BonusLoot() const;
     Shared<LootTable> BonusLoot_2() const;
 
@@ -39,5 +51,5 @@ public:
     Shared<LootTableRef> _bonusLootRef;
     Shared<LootTableRef> _bonusLoot_2Ref;
     Shared<PrefabRef> _onTapParticlesRef;
-    Shared<AudioClipRef> _audioClipRef;
+    AudioClipRef _audioClipRef;
 };

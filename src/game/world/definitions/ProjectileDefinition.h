@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/random/RangeF.h"
+#include "game/hud/audio/AudioClipRef.h"
+#include "game/hud/audio/SoundName.h"
+
+class ConfigRow;
+
 // What a shooter fires: a row of the "Projectiles" sheet.
 class ProjectileDefinition {
 public:
@@ -11,6 +18,14 @@ public:
     static Shared<ProjectileDefinition> TryGetDef(const std::string& id);
 
     bool HasMultishot() const { return BulletsPerShot > 1; }
+    AudioClip SFX_Chamber() const { return _sfxChamberRef.AudioClip(); }
+    AudioClip SFX_InChamberLoop() const { return _sfxInChamberLoopRef.AudioClip(); }
+    AudioClip SFX_Shoot() const { return _sfxShootRef.AudioClip(); }
+    AudioClip SFX_HitTarget() const { return _sfxHitTargetRef.AudioClip(); }
+    AudioClipList SFX_Bundle_Chamber() const { return _sfxChamberRef.AudioBundleClip(); }
+    AudioClipList SFX_Bundle_InChamberLoop() const { return _sfxInChamberLoopRef.AudioBundleClip(); }
+    AudioClipList SFX_Bundle_Shoot() const { return _sfxShootRef.AudioBundleClip(); }
+    AudioClipList SFX_Bundle_HitTarget() const { return _sfxHitTargetRef.AudioBundleClip(); }
 
     static inline UberDictionary<std::string, Shared<ProjectileDefinition>> Definitions{"Definitions",
                                                                                         "ProjectileDefinition"};
@@ -25,9 +40,9 @@ public:
     int BulletsPerShot = 0;
     float MultishotDelay = 0;
 
-    // Each names one sound or a bundle of sounds; null when the row has none.
-    Shared<AudioClipBundleRef> _sfxChamberRef;
-    Shared<AudioClipBundleRef> _sfxInChamberLoopRef;
-    Shared<AudioClipBundleRef> _sfxShootRef;
-    Shared<AudioClipBundleRef> _sfxHitTargetRef;
+    // Each names one sound or a bundle of sounds.
+    AudioClipBundleRef _sfxChamberRef;
+    AudioClipBundleRef _sfxInChamberLoopRef;
+    AudioClipBundleRef _sfxShootRef;
+    AudioClipBundleRef _sfxHitTargetRef;
 };

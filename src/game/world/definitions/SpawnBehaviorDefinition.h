@@ -1,11 +1,20 @@
 #pragma once
 
+#include "game/core/random/RangeF.h"
+#include "game/core/random/RangeI.h"
+#include "game/hud/audio/AudioClipRef.h"
+
+class ConfigRow;
+class LootTable;
+class LootTableRef;
+
 // What objects of one type spawn around themselves, and how often: the spawn columns of its row.
 class SpawnBehaviorDefinition {
 public:
     explicit SpawnBehaviorDefinition(const ConfigRow& row);
 
     Shared<LootTable> SpawnNearby_LootTable() const;
+    AudioClip SFX_SpawnItem() const { return _sfxSpawnItemRef.AudioClip(); }
     bool HasInfiniteSpawns() const { return SpawnCycleCharges < 0; }
 
     RangeI SpawnCountPerPulse{1, 1};
@@ -16,5 +25,5 @@ public:
     int SpawnCycleCharges = -1;
 
     Shared<LootTableRef> _spawnNearby_LootTableRef;
-    Shared<AudioClipRef> _sfxSpawnItemRef;
+    AudioClipRef _sfxSpawnItemRef;
 };

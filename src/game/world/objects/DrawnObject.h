@@ -1,5 +1,39 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/pools/IPoolCacheObject.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/core/time/Timer.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class Being;
+class Cell;
+class Component_BaseAnimTween;
+class Component_Constructible;
+class Component_DragMomentum;
+class Component_FilledDeathColor;
+class Component_FilledWithDeath;
+class Component_Kivo_DrawnObjectIcon;
+class Component_MonsterHome;
+class Component_ObjectContainer;
+class Component_ObjectLabel;
+class Component_ProgressMeter;
+class Component_ProjectileLauncher;
+class Component_Spawner;
+class Enemy;
+class Level;
+class LootBundle;
+class LootOrb;
+class MatchObjectDefinition;
+class MetaCell;
+class Monster;
+class SaveData_DrawnObject;
+class SaveData_LootBundle;
+class ShadowCompanion;
+class TapsLeft_Visualizer;
+class WorkableOn;
+
 // How an object is shown as an icon in a panel.
 struct IconOptions {
     Ref<Component_Kivo_DrawnObjectIcon> container;
@@ -112,7 +146,7 @@ public:
     void SetMasked() { isMasked = true; }
 
     // ---- Identity and registries
-    static Ref<Level> CurrentLevel();
+    static Shared<Level> CurrentLevel();
     static Ref<DrawnObject> TryGetFromGuidMap(uint64_t guid);
     static int GetObjectCountOfType(const Shared<MatchObjectDefinition>& definition);
     // These return copies, which may be walked while objects come and go.
@@ -175,7 +209,7 @@ public:
     bool IsInAKillableState() const;
     bool BeingIsAttackable() const;
     bool IsInASellableState(bool ignoreSellable = false) const;
-    bool IsInASelectableState(bool checkTutor = true) const;
+    virtual bool IsInASelectableState(bool checkTutor = true) const;
     bool IsInADraggableState() const;
     virtual bool CanBringHome();
     virtual bool IsMergeableFromDragonBookUI();
@@ -477,14 +511,14 @@ public:
     Ref<Component_FilledDeathColor> FillDeathColor;
     Ref<Component_ProgressMeter> m_meter;
     Ref<TapsLeft_Visualizer> m_tapVisualizer;
-    Shared<AudioClipRef> OnTapAudioOverride;
+    AudioClip OnTapAudioOverride;
 
     // The pose that animations return to
     Vec3 m_restingScale;
     Vec3 m_originalScale;
     Vec3 defaultScale;
     Vec3 m_originalPosition;
-    Vec3 m_originalRotation; // in degrees
+    float m_originalRotation = 0; // in degrees
     float m_originalHeightOffsetToTop = 0;
     int defaultSortLayerId = 0;
     int m_originalSortingLayerID = 0;
@@ -696,6 +730,8 @@ private:
 
     static inline int lastTrackTotalDragonPower = -1;
     static inline DateTimeOffset lastTrackDate;
+    // Made in this frame and not yet in any registry. A save must not miss them.
+    static inline std::vector<Ref<DrawnObject>> s_awaitingFirstFrame;
     static inline Ref<SceneObject> s_dropTargetHighlight;
     static inline Ref<DrawnObject> s_dropTargetMostRecentTarget;
     static inline bool isDebugUpdate_Matching_CheckForFinaleReadinessError = true;
@@ -708,7 +744,7 @@ private:
     Ref<SceneObject> m_highlight;
     Ref<SceneObject> m_highlightwhite;
     Ref<SceneObject> highLightRing;
-    Ref<DrawnObject> m_greenDownArrow;
+    Ref<SceneObject> m_greenDownArrow;
     std::vector<std::pair<Ref<SceneObject>, Vec3>> m_defaultScaleDict;
     std::optional<Color> defaultColor;
     std::vector<TweenHandle> m_flashes;
@@ -716,6 +752,8 @@ private:
     bool _requiresCellPlacement = false;
     bool spawnComponentExists = false;
     bool m_onDestroyCalled = false;
+    // Its created hook has run, now or before it was saved, so its destroyed hook is due.
+    bool m_hasEnteredWorld = false;
     bool m_didFirstIdleUpdate = false;
     bool m_instakillOverride = false;
     bool m_dragonPowerTalliedThisLoad = false;
@@ -732,7 +770,7 @@ private:
     std::vector<Ref<DrawnObject>> m_pushList;
     bool isInHigherOrder = false;
 
-    TimeStamp _selectObjectTimer = TimeStamp::TimeZero;
+    TimeStamp _selectObjectTimer = TimeStamp::TimeZero();
     std::optional<TimeStamp> m_tapToSendDragonTimeStamp;
     std::optional<Timer> m_autoTapTimer;
     std::optional<Timer> m_tapRechargeTimer;

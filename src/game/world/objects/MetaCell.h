@@ -1,5 +1,9 @@
 #pragma once
 
+class Cell;
+class DrawnObject;
+class MatchObjectDefinition;
+
 // A rectangle of board cells, anchored at its lower-left cell: the footprint that an object occupies or aims for.
 // It never moves (a new position is a new footprint) and is passed around as Shared<MetaCell>, null for "none".
 class MetaCell {
@@ -57,7 +61,7 @@ public:
     void FindAvailableMatchesFor_Recursive_NoReservation(const Shared<MatchObjectDefinition>& definition,
                                                          std::vector<Ref<DrawnObject>>& matchPartners,
                                                          Ref<DrawnObject> requesterToIgnore,
-                                                         std::vector<Ref<Cell>>& cellsChecked) const;
+                                                         std::set<int>& cellsChecked) const;
 
     // Columns from the left, each from the bottom.
     std::vector<std::vector<Ref<Cell>>> Cells;
