@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Promise.h"
+
 // The error log that every feature writes to, the gate to the debug configuration, and a developer's tool that
 // replaces the local game with another player's cloud data.
 class DebugSetting : public Component {

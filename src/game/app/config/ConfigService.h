@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/data/ConfigRow.h"
+#include "game/core/patterns/Promise.h"
+
 // The network configuration document in use, and the keys under which a downloaded copy is stored.
 struct ConfigModel {
     static constexpr char CdnAddressableName[] = "net_config";
@@ -23,7 +26,7 @@ public:
     static inline bool IsFirstUnRequest = false;
 
     // Settles when the refresh has started. One of the two events ends the refresh, possibly before this returns.
-    static Shared<Promise> Initialize(bool firstUnRequest);
+    static Promise<> Initialize(bool firstUnRequest);
     static void LoadNetConfig();
 
     // Looks the lower-cased name up first, then the name as given. Every call makes a fresh copy.

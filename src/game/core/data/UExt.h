@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "game/core/scene/ObjectHandle.h"
 
 class Label;
 class SpriteRenderer;

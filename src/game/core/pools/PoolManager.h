@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 namespace Oxa::Pool {
 
 // A last-in, first-out stack of parked objects.

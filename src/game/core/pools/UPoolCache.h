@@ -1,7 +1,9 @@
 #pragma once
 
-template <class T>
-class CacheObjList;
+#include "game/core/patterns/Singleton.h"
+
+class Cell;
+class DrawnObject;
 
 // Keeps board cells and life particles alive between uses, parked out of sight under a root that outlives scenes.
 class UPoolCache : public SingletonClass<UPoolCache> {
@@ -20,6 +22,6 @@ public:
     Ref<SceneObject> rootContainer;
 
 private:
-    std::unique_ptr<CacheObjList<Cell>> cells;
-    std::unique_ptr<CacheObjList<DrawnObject>> lifeParticles;
+    struct Caches;
+    std::unique_ptr<Caches> m_caches;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+class SaveData_RangeF;
+
 // A range of floats with both ends included. Nothing keeps the ends in order.
 class RangeF {
 public:
@@ -10,7 +12,7 @@ public:
     constexpr RangeF(float min, float max) : Min(min), Max(max) {}
     // Reads a table cell: "2,5", or one number for both ends.
     explicit RangeF(const std::string& json);
-    explicit RangeF(const SaveData_RangeF& data);
+    explicit RangeF(const Shared<SaveData_RangeF>& data);
 
     float Span() const { return std::abs(Max - Min); }
     float Midpoint() const { return GetValueAtPercentOfRange(0.5f); }
@@ -21,7 +23,7 @@ public:
     bool Contains(float f) const { return Min <= f && f <= Max; }
     float ClampF(float f) const { return f < Min ? Min : (f > Max ? Max : f); }
     std::string ToString() const;
-    SaveData_RangeF GetSaveDataObject() const;
+    Shared<SaveData_RangeF> GetSaveDataObject() const;
 
     float Min = 0;
     float Max = 0;

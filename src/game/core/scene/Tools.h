@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/core/scene/ObjectHandle.h"
+#include "game/world/definitions/CategoryID.h"
+
+class DrawnObject;
 
 enum class VectorDir { X = 0, Y = 1, Z = 2 };
 
@@ -18,7 +21,8 @@ public:
 class Tools {
 public:
     // The corners of one cell's lozenge: lower, left, upper, right.
-    static constexpr Vec2 singleGridShadowOffset[] = {{-0.34f, -0.47f}, {-0.85f, 0.19f}, {0.40f, 0.48f}, {0.90f, -0.15f}};
+    static constexpr Vec2 singleGridShadowOffset[] = {
+        {-0.34f, -0.47f}, {-0.85f, 0.19f}, {0.40f, 0.48f}, {0.90f, -0.15f}};
 
     static std::vector<Ref<DrawnObject>> GetDrawnObjectsByCategoryID(CategoryID categoryId, bool DeadOnly = false,
                                                                      bool OwnedOnly = false);

@@ -2,6 +2,10 @@
 
 #include "base/DateTime.h"
 
+class ZoBinaryReader;
+class ZoBinaryWriter;
+class SaveData_TimeStamp;
+
 // A moment in whole seconds since 1970 by the device's UTC clock: a deadline, or a mark of when something happened.
 // A value that no date can hold becomes 0.
 class TimeStamp {
@@ -19,7 +23,7 @@ public:
     explicit TimeStamp(uint64_t timestamp);
     // A time that is not marked UTC is taken as local.
     explicit TimeStamp(DateTime time);
-    explicit TimeStamp(const SaveData_TimeStamp& data);
+    explicit TimeStamp(const Shared<SaveData_TimeStamp>& data);
     explicit TimeStamp(ZoBinaryReader& r);
 
     static TimeStamp Current() { return {}; }
@@ -51,8 +55,8 @@ public:
     void Appointment_MakeCurrent(int cycleLengthSeconds);
     std::string GetDisplayStringOfCountdown(bool addLeadingZeros = false, int numberOfSignificantSections = 3) const;
 
-    SaveData_TimeStamp GetSaveDataObject() const;
-    void InitFromSaveData(const SaveData_TimeStamp& data);
+    Shared<SaveData_TimeStamp> GetSaveDataObject() const;
+    void InitFromSaveData(const Shared<SaveData_TimeStamp>& data);
     void Write(ZoBinaryWriter& w) const;
     // Reads the compact stream form.
     void Restore(ZoBinaryReader& r);

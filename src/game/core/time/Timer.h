@@ -2,6 +2,8 @@
 
 #include "game/core/random/RangeF.h"
 
+class SaveData_Timer;
+
 // A countdown in seconds that its owner advances by hand. The time left may go below zero and above the full length.
 class Timer {
 public:
@@ -13,7 +15,7 @@ public:
     // These keep the range, and draw a new length from it at every `Reset`.
     Timer(float min, float max) : Timer(RangeF(min, max)) {}
     explicit Timer(const RangeF& lifeRange);
-    explicit Timer(const SaveData_Timer& data);
+    explicit Timer(const Shared<SaveData_Timer>& data);
 
     void Set(float newLifetime) { m_timeLeft = m_originalTime = newLifetime; }
     void Set(const RangeF& newLifetimeRange) { Set(newLifetimeRange.Random()); }
@@ -41,8 +43,8 @@ public:
     static void RefreshCountDownLanguageCache();
     static float GetSeconds(float hours, float minutes, float seconds) { return hours * 3600 + minutes * 60 + seconds; }
 
-    SaveData_Timer GetSaveDataObject() const;
-    void InitFromSaveData(const SaveData_Timer& data);
+    Shared<SaveData_Timer> GetSaveDataObject() const;
+    void InitFromSaveData(const Shared<SaveData_Timer>& data);
 
     float m_timeLeft = k_defaultTimerTime;
     float m_originalTime = k_defaultTimerTime;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/app/module/AbstractService.h"
+#include "game/app/module/IService.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/TimerData.h"
-
-
 
 // Named timers that survive restarts, and the device's clock corrected by its distance from the server's.
 class ITimerService : public virtual IService {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/ServerClock.h"
 #include "game/core/time/TimerBase.h"
 
