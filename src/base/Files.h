@@ -18,6 +18,7 @@ enum class Durability {
     Disk
 };
 
+// True for a file, not for a folder.
 bool Exists(const Path& path);
 bool IsFolder(const Path& path);
 std::optional<std::string> Read(const Path& path);

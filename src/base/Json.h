@@ -30,7 +30,9 @@ public:
     Json(double value);
     template <class T>
         requires std::is_integral_v<T> || std::is_enum_v<T>
-    Json(T value) : Json(std::is_same_v<T, bool> ? Type::Bool : Type::Integer, static_cast<int64_t>(value)) {}
+    Json(T value) : Json(std::is_same_v<T, bool> ? Type::Bool : Type::Integer, static_cast<int64_t>(value)) {
+        m_isAboveInt64 = std::is_unsigned_v<T> && m_integer < 0;
+    }
     template <class T>
     Json(const std::vector<T>& items) : Json(Type::Array, 0) {
         for (const auto& item : items) {
@@ -124,6 +126,8 @@ private:
     void Become(Type container);
 
     Type m_type = Type::Null;
+    // Set when `m_integer` holds the bits of an unsigned value.
+    bool m_isAboveInt64 = false;
     int64_t m_integer = 0;
     double m_real = 0;
     std::string m_text;

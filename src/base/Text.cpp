@@ -1,0 +1,354 @@
+#include "base/Text.h"
+
+#include "base/Error.h"
+#include "base/Parse.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unicode/uchar.h>
+#include <utf8cpp/utf8.h>
+
+namespace Text {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+std::string Repaired(std::string_view text) {
+    std::string valid;
+    // The library refuses a sequence that the text's end cuts off; with an ending after it, it is merely invalid.
+    const std::string ended = std::string(text) + ' ';
+    utf8::replace_invalid(ended.begin(), ended.end(), std::back_inserter(valid));
+    valid.pop_back();
+    return valid;
+}
+
+void CheckRange(int start, int length, int total) {
+    if (start < 0 || length < 0 || start > total - length)
+        throw Error("The range " + std::to_string(start) + "+" + std::to_string(length) + " is outside a text of " +
+                    std::to_string(total));
+}
+
+int PositionOf(std::string_view text, size_t byteOffset) {
+    return byteOffset == std::string_view::npos ? -1 : Length(text.substr(0, byteOffset));
+}
+
+std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
+    std::u32string characters = ToCodePoints(text);
+    for (char32_t& character : characters)
+        character = static_cast<char32_t>(map(static_cast<UChar32>(character)));
+    return FromCodePoints(characters);
+}
+
+template <class FindSeparator>
+std::vector<std::string> SplitAt(std::string_view text, size_t separatorSize, SplitOptions options,
+                                 FindSeparator find) {
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(find(start), text.size());
+        if (end > start || options == SplitOptions::None)
+            pieces.emplace_back(text.substr(start, end - start));
+        start = end + separatorSize;
+    }
+    return pieces;
+}
+
+bool HasCategory(char32_t character, uint32_t mask) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & mask) != 0;
+}
+
+} // namespace
+
+int Length(std::string_view text) {
+    return static_cast<int>(IsAscii(text) ? text.size() : ToUtf16(text).size());
+}
+
+char16_t At(std::string_view text, int index) {
+    const std::u16string units = ToUtf16(text);
+    CheckRange(index, 1, static_cast<int>(units.size()));
+    return units[index];
+}
+
+std::string Substring(std::string_view text, int start) {
+    return Substring(text, start, Length(text) - start);
+}
+
+std::string Substring(std::string_view text, int start, int length) {
+    CheckRange(start, length, Length(text));
+    return IsAscii(text) ? std::string(text.substr(start, length)) : FromUtf16(ToUtf16(text).substr(start, length));
+}
+
+std::string Truncate(std::string_view text, int length) {
+    std::u16string units = ToUtf16(text).substr(0, std::max(length, 0));
+    if (!units.empty() && U16_IS_LEAD(units.back()))
+        units.pop_back();
+    return FromUtf16(units);
+}
+
+std::string Insert(std::string_view text, int index, std::string_view inserted) {
+    return Substring(text, 0, index).append(inserted) + Substring(text, index);
+}
+
+std::string Remove(std::string_view text, int start, int length) {
+    CheckRange(start, length, Length(text));
+    return Substring(text, 0, start) + Substring(text, start + length);
+}
+
+int IndexOf(std::string_view text, std::string_view sought, int start) {
+    return PositionOf(text, text.find(sought, start == 0 ? 0 : Substring(text, 0, start).size()));
+}
+
+int IndexOf(std::string_view text, char sought, int start) {
+    return IndexOf(text, std::string_view(&sought, 1), start);
+}
+
+int LastIndexOf(std::string_view text, std::string_view sought) {
+    return PositionOf(text, text.rfind(sought));
+}
+
+int LastIndexOf(std::string_view text, char sought) {
+    return PositionOf(text, text.rfind(sought));
+}
+
+bool Contains(std::string_view text, std::string_view sought) {
+    return text.find(sought) != std::string_view::npos;
+}
+
+bool Contains(std::string_view text, char sought) {
+    return text.find(sought) != std::string_view::npos;
+}
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view sought) {
+    return Contains(ToLower(text), ToLower(sought));
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return ToLower(a) == ToLower(b);
+}
+
+bool IsBlank(std::string_view text) {
+    return TrimStart(text).empty();
+}
+
+std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options) {
+    return SplitAt(text, 1, options, [&](size_t from) { return text.find(separator, from); });
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator, SplitOptions options) {
+    if (separator.empty())
+        return SplitAny(text, separator, options);
+    return SplitAt(text, separator.size(), options, [&](size_t from) { return text.find(separator, from); });
+}
+
+std::vector<std::string> SplitAny(std::string_view text, std::string_view separators, SplitOptions options) {
+    return SplitAt(text, 1, options, [&](size_t from) { return text.find_first_of(separators, from); });
+}
+
+std::string Join(std::string_view separator, const std::vector<std::string>& parts) {
+    std::string joined;
+    for (size_t i = 0; i < parts.size(); ++i)
+        joined.append(i == 0 ? "" : separator).append(parts[i]);
+    return joined;
+}
+
+std::string Trim(std::string_view text) {
+    return TrimEnd(TrimStart(text));
+}
+
+std::string TrimStart(std::string_view text) {
+    if (IsAscii(text))
+        return TrimStart(text, " \t\n\v\f\r");
+    std::u32string characters = ToCodePoints(text);
+    characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
+    return FromCodePoints(characters);
+}
+
+std::string TrimEnd(std::string_view text) {
+    if (IsAscii(text))
+        return TrimEnd(text, " \t\n\v\f\r");
+    std::u32string characters = ToCodePoints(text);
+    while (!characters.empty() && IsWhiteSpace(characters.back()))
+        characters.pop_back();
+    return FromCodePoints(characters);
+}
+
+std::string Trim(std::string_view text, std::string_view characters) {
+    return TrimEnd(TrimStart(text, characters), characters);
+}
+
+std::string TrimStart(std::string_view text, std::string_view characters) {
+    return std::string(text.substr(std::min(text.find_first_not_of(characters), text.size())));
+}
+
+std::string TrimEnd(std::string_view text, std::string_view characters) {
+    return std::string(text.substr(0, text.find_last_not_of(characters) + 1));
+}
+
+std::string Trim(std::string_view text, char character) {
+    return Trim(text, std::string_view(&character, 1));
+}
+
+std::string TrimStart(std::string_view text, char character) {
+    return TrimStart(text, std::string_view(&character, 1));
+}
+
+std::string TrimEnd(std::string_view text, char character) {
+    return TrimEnd(text, std::string_view(&character, 1));
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    return Join(to, Split(text, from));
+}
+
+std::string Replace(std::string_view text, char from, char to) {
+    std::string replaced(text);
+    std::ranges::replace(replaced, from, to);
+    return replaced;
+}
+
+std::string ToLower(std::string_view text) {
+    if (!IsAscii(text))
+        return MapCharacters(text, u_tolower);
+    // Look-ups that ignore case come through here all the time, nearly always with plain names.
+    std::string lower(text);
+    for (char& character : lower)
+        character = character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+    return lower;
+}
+
+std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, u_toupper);
+}
+
+std::string PadLeft(std::string_view text, int width, char padding) {
+    return std::string(std::max(width - Length(text), 0), padding).append(text);
+}
+
+std::string PadRight(std::string_view text, int width, char padding) {
+    return std::string(text).append(std::max(width - Length(text), 0), padding);
+}
+
+std::string Repeat(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    if (!IsValidUtf8(text))
+        return ToUtf16(Repaired(text));
+    std::u16string units;
+    utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(units));
+    return units;
+}
+
+std::string FromUtf16(std::u16string_view text) {
+    std::u32string characters;
+    for (size_t i = 0; i < text.size();) {
+        UChar32 character = 0;
+        U16_NEXT(text, i, text.size(), character);
+        characters += static_cast<char32_t>(character);
+    }
+    return FromCodePoints(characters);
+}
+
+std::u32string ToCodePoints(std::string_view text) {
+    if (!IsValidUtf8(text))
+        return ToCodePoints(Repaired(text));
+    std::u32string characters;
+    utf8::unchecked::utf8to32(text.begin(), text.end(), std::back_inserter(characters));
+    return characters;
+}
+
+std::string FromCodePoints(std::u32string_view text) {
+    std::string encoded;
+    for (const char32_t character : text) {
+        const bool isValid = character <= UCHAR_MAX_VALUE && !U_IS_SURROGATE(character);
+        utf8::unchecked::append(isValid ? character : kReplacementCharacter, std::back_inserter(encoded));
+    }
+    return encoded;
+}
+
+std::string FromCodePoint(char32_t codePoint) {
+    return FromCodePoints({&codePoint, 1});
+}
+
+bool IsValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
+bool IsDigit(char32_t character) {
+    return HasCategory(character, U_GC_ND_MASK);
+}
+
+bool IsLetter(char32_t character) {
+    return HasCategory(character, U_GC_L_MASK);
+}
+
+bool IsLetterOrDigit(char32_t character) {
+    return IsLetter(character) || IsDigit(character);
+}
+
+bool IsUpper(char32_t character) {
+    return HasCategory(character, U_GC_LU_MASK);
+}
+
+bool IsLower(char32_t character) {
+    return HasCategory(character, U_GC_LL_MASK);
+}
+
+bool IsWhiteSpace(char32_t character) {
+    return u_isUWhiteSpace(static_cast<UChar32>(character));
+}
+
+bool IsPunctuation(char32_t character) {
+    return HasCategory(character, U_GC_P_MASK);
+}
+
+bool IsSymbol(char32_t character) {
+    return HasCategory(character, U_GC_S_MASK);
+}
+
+std::string ToHex(std::string_view bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : bytes)
+        hex.append({kDigits[byte >> 4], kDigits[byte & 15]});
+    return hex;
+}
+
+std::string UrlEncode(std::string_view text) {
+    std::string encoded;
+    for (const char byte : text) {
+        if ((IsAscii({&byte, 1}) && IsLetterOrDigit(byte)) || Contains("-._~", byte))
+            encoded += byte;
+        else
+            encoded += '%' + ToUpper(ToHex({&byte, 1}));
+    }
+    return encoded;
+}
+
+std::string UrlDecode(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isEscape = text[i] == '%' && i + 2 < text.size();
+        const std::optional<uint32_t> byte = isEscape ? Parse::Hex(text.substr(i + 1, 2)) : std::nullopt;
+        decoded += byte ? static_cast<char>(*byte) : text[i];
+        i += byte ? 2 : 0;
+    }
+    return decoded;
+}
+
+} // namespace Text
