@@ -1,11 +1,18 @@
 #pragma once
 
+#include "game/backend/account/AccountPanels.h"
+#include "game/core/data/IntVector2.h"
+#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/services/ads/UIPanel_DupeAD.h"
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+
 // Names shared by many features: the home camp's map files, template paths, stored keys and well-known levels.
 class Consts {
 public:
     static constexpr int HomeMapCurrentVersion = 5;
     static constexpr int HomeFogMapCurrentVersion = 3;
-    static const OrderedMap<int, Vec2Int> LevelHomeMapOffsetDict; // cell offset by home map version
+    static const OrderedMap<int, IntVector2> LevelHomeMapOffsetDict; // cell offset by home map version
 
     static constexpr char Land_4_P3Name[] = "Level_Home - Copyv2";
     static constexpr char Land_5_A4Name[] = "Level_Home_PremiumLand5v2";

@@ -1,6 +1,24 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/data/IntVector2.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/core/time/Timer.h"
 #include "game/level/LevelStates.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/maps/MapData.h"
+
+class Cell;
+class Component_Kivo_IsModal;
+class DrawnObject;
+class Goal;
+class LevelData;
+class LootTable;
+class Monster;
+class SaveData_DrawnObject;
+class SaveData_Goal;
+class SaveData_HomeStats;
+class SaveData_Level;
 
 // One loaded play area: a numbered level, an event level or the home camp. It builds the board from its map and save,
 // keeps the score and the clocks, saves itself, and plays the sequences that end a visit.
@@ -91,8 +109,8 @@ public:
     bool isNeedMovingDrawnObject = false;
     std::vector<Shared<SaveData_DrawnObject>> oldCellData_P3;
     std::vector<Shared<SaveData_DrawnObject>> oldCellData_A4;
-    std::vector<Vec2Int> nowCellData_P3;
-    std::vector<Vec2Int> nowCellData_A4;
+    std::vector<IntVector2> nowCellData_P3;
+    std::vector<IntVector2> nowCellData_A4;
 
 private:
     void Build(const std::string& path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
+#include "game/core/time/Timer.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 
@@ -79,12 +81,12 @@ protected:
 private:
     void Update_DropItem_EnterPausingToThinkState();
     void Update_TravelToCell_PickingDestination();
-    Shared<MetaCell> FindPlaceBesideLikeObjects(Vec2Int size) const;
+    Shared<MetaCell> FindPlaceBesideLikeObjects(IntVector2 size) const;
     void Update_DropItem_TravelToCell_JustArrivedAtCell();
     void PickWanderDestination();
     // Steps toward the point and answers whether it was reached.
     bool TravelTo(Vec2 point, float speed);
-    Vec2Int CarriedFootprintSize() const;
+    IntVector2 CarriedFootprintSize() const;
     Vec2 AttackPosition() const;
 
     Shared<MetaCell> m_metaCellToTravelTo;

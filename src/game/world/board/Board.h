@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/world/maps/MapData.h"
 
 class Cell;
@@ -11,6 +13,8 @@ class MapData;
 class MatchObjectDefinition;
 class MetaCell;
 class TiledTile;
+class SaveData_Board;
+class SaveData_DrawnObject;
 
 NAMED_ENUM(CellProximitySearchTypeID, RandomFromAll = 0, PreferCloser = 1);
 NAMED_ENUM(CellAdjacencySearchTypeID, PreferAdjacent = 0, AllowAll = 1);
@@ -40,7 +44,7 @@ public:
     static Vec2 MapGridToWorldNoOffset(float x, float y) { return MapGridToWorld(x, y); }
     static Vec2 MapWorldToGrid(Vec2 worldCoords);
     // The grid position under a world point, rounded down.
-    static Vec2Int MapWorldToCell(Vec2 worldCoords);
+    static IntVector2 MapWorldToCell(Vec2 worldCoords);
 
     // Board-wide queries.
     static bool LoadedFromSave();
@@ -75,7 +79,7 @@ public:
     Ref<Cell> GetRandomLivingCell(bool preferEmpty = false) const;
     Vec2 GetRandomPointOnInternalGridJoint() const;
     // Every position of the map rectangle, column by column.
-    std::vector<Vec2Int> GridPositions() const;
+    std::vector<IntVector2> GridPositions() const;
     void UpdateOffGridMatchLocations(const std::vector<Ref<DrawnObject>>& objectsOfType);
 
     // Building.
@@ -84,7 +88,7 @@ public:
     void LoadCellFromMapData(int xCellIndex, int yCellIndex, MapTileLayerID layerID, bool competitionNewFound = true);
     void LoadGroundCellFromData(MapTileLayerID layerID, int boardX, int boardY);
     void AdditivelyAddBoardLayerFromData(MapTileLayerID layerID, const Shared<MapData>& mapData);
-    std::vector<Vec2Int> Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const;
+    std::vector<IntVector2> Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const;
     Ref<Component_FilledWithDeath> AddDeathComponentToCell(Ref<Cell> cell);
     void SetCellDirectionalLinks(int x, int y);
     void SetCellDirectionalLinks_PlusNeighbors(int x, int y);
@@ -194,7 +198,7 @@ public:
     Cells OutterRingCells;
     Cells OutterRingDeadCells;
     // The positions that the level's save describes; the map's dead land and objects are left out there.
-    OrderedMap<Vec2Int, bool> CellsThatHadSaveDataWithLastLoadDict;
+    OrderedMap<IntVector2, bool> CellsThatHadSaveDataWithLastLoadDict;
 
 private:
     size_t GridIndex(int x, int y) const;
@@ -205,11 +209,12 @@ private:
     void CreateFogMap();
     void PrepareCamera();
     void LoadLayer(MapTileLayerID layerID, bool skipSavedPositions);
-    bool Fog_ShouldLoadCell(MapTileLayerID layerID, Vec2Int position) const;
-    void PlaceTile(MapTileLayerID layerID, Vec2Int position, const TiledTile& tile);
-    void PlaceGround(Vec2Int position, const TiledTile& tile);
-    void PlaceDeadLand(Vec2Int position, const TiledTile& tile);
-    void PlaceEntity(Vec2Int position, const TiledTile& tile);
+    bool Fog_ShouldLoadCell(MapTileLayerID layerID, IntVector2 position) const;
+    void PlaceTile(MapTileLayerID layerID, IntVector2 position, const TiledTile& tile);
+    void PlaceGround(IntVector2 position, const TiledTile& tile);
+    void ShowGroundUnderFog();
+    void PlaceDeadLand(IntVector2 position, const TiledTile& tile);
+    void PlaceEntity(IntVector2 position, const TiledTile& tile);
     void GatherLevelEggs();
     void InitOutterRingDeadCells();
     Cells GetOutterCellRing() const;
@@ -224,15 +229,18 @@ private:
     void LoadFromSave_EntitiesLayer();
     void LoadSaveDrawnObjects();
     void LoadSaveMonsterObjects();
-    bool TryRestoreKeyhole(const SaveData_DrawnObject& record, const Shared<MetaCell>& footprint);
+    void RestoreMissingKeySilhouettes();
+    bool TryRestoreKeyhole(const Shared<MatchObjectDefinition>& definition, const Shared<MetaCell>& footprint);
     bool FitOldVersionMapData();
     void ReplaceLiftedObjects(const std::vector<Shared<SaveData_DrawnObject>>& records,
-                              const std::vector<Vec2Int>& positions);
+                              const std::vector<IntVector2>& positions);
 
-    static inline Ref<SceneObject> m_InWorldUIRoot;
+    Ref<SceneObject> m_InWorldUIRoot;
 
     // One entry for each position of the map rectangle, column by column; empty where no cell stands.
     Cells m_grid;
+    // The camp has no cells under its fog; these pictures stand in for them.
+    OrderedMap<IntVector2, Ref<SceneObject>> m_groundUnderFog;
     std::vector<Bounds> m_boundsForbiddenAreas;
     bool m_cameraLocationFoundInMapFile = false;
     int _initialHealedCellCount = 0;

@@ -1,15 +1,28 @@
 #pragma once
 
-// One square of the board. It holds an occupant, may be dead, fogged or a keyhole, and draws its own face and rim.
+#include "game/core/pools/IPoolCacheObject.h"
+#include "game/world/fog/FogGroupID.h"
+
+class Board;
+class Component_FilledDeathColor;
+class Component_FilledWithDeath;
+class Component_FogArea;
+class Component_KeyObject;
+class Component_ProgressMeter;
+class DrawnObject;
+class GroundLook;
+class MatchObjectDefinition;
+class MetaCell;
+class SaveData_Cell;
+
+// One square of the board. It holds an occupant, and may be dead, fogged or a keyhole.
 class Cell : public Component, public IPoolCacheObject {
 public:
     using Objects = std::vector<Ref<DrawnObject>>;
-    // The XYID of every cell that a search has visited.
-    using VisitedCells = std::set<int>;
+    using VisitedCells = std::vector<Ref<Cell>>;
 
     static constexpr float k_deadingMeterTimout = 3.0f;
     static inline float k_pointMultiplierForHealingDeadTileByPullingObjectFromIt = 0;
-    static inline bool m_onTufts = true;
 
     void Initialize(Ref<Board> board, int xIndex, int yIndex);
     void Update() override;
@@ -25,7 +38,7 @@ public:
     Vec2 Center() const { return m_center; }
     std::string UniqueCellID() const;
     std::string ToString() const;
-    Ref<SpriteRenderer> Renderer() const { return render; }
+    Ref<SpriteRenderer> Renderer() const;
     // Left, right, up, down; empty where there is none.
     std::array<Ref<Cell>, 4> Neighbors() const { return {m_left, m_right, m_up, m_down}; }
     bool ContainsPoint(Vec2 position) const;
@@ -83,17 +96,12 @@ public:
     void AddOffGridMatchObject(Ref<DrawnObject> object) { m_offGridMatchObjects.push_back(object); }
     Objects GetOffGridObjectsAboveMe() const;
 
-    void InitWallsAndTufts(bool isHomeArea, bool show);
+    void InitWallsAndTufts(bool show);
 
     Shared<SaveData_Cell> GetSaveDataObject() const;
     void InitFromLoadedData(const Shared<SaveData_Cell>& record);
 
-    // Set by the cell's template. The tufts run up, right, down, left.
-    Ref<SpriteRenderer> render;
-    std::array<std::string, 2> FacePictures;
-    std::string DeadFacePicture;
-    std::string VerticalFacePrefabOverride;
-    std::array<std::string, 4> TuftPrefabs;
+    Ref<GroundLook> look;
     // Objects anchored on a sticky cell cannot be dragged.
     bool IsSticky = false;
 
@@ -115,8 +123,6 @@ public:
     Ref<Component_FilledDeathColor> FillDeathColor;
 
 private:
-    void ShowFace();
-    bool ShowRimPiece(Ref<SceneObject>& piece, const std::string& prefabName, bool wanted);
     bool RefusesEntryTo(Ref<DrawnObject> object) const;
     void TryShowPendingKeyholeEffects();
     bool HoldsMatchFor(const Shared<MatchObjectDefinition>& definition, Ref<DrawnObject> requestor) const;
@@ -129,8 +135,7 @@ private:
     Ref<Board> m_board;
     Vec2 m_center;
     Ref<SceneObject> m_redHighlight;
-    Ref<SceneObject> m_wall;
-    std::array<Ref<SceneObject>, 4> m_tufts;
+
     Objects m_offGridMatchObjects;
     Ref<SceneObject> m_pendingPlacementParticles;
     Ref<Component_FilledWithDeath> m_deathComponent;

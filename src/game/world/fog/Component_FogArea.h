@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
+#include "game/core/time/Timer.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/world/fog/FogGroupID.h"
 
@@ -15,6 +17,8 @@ public:
     static constexpr float k_fogHealDelay = 0.2f;
     static constexpr const char* SaveKey_fogUnlock = "InFogUnlock_";
 
+    // The area that a sign or one of its fog tiles belongs to.
+    static Ref<Component_FogArea> Of(Ref<DrawnObject> signOrTile);
     static bool HasData_UnlockDateTotalMinute(FogGroupID fogGroupID);
     // Whole minutes since the group was opened; -1 when it never was.
     static int GetData_UnlockDateTotalMinute(FogGroupID fogGroupID);
@@ -66,9 +70,9 @@ private:
     bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;
-    std::vector<Vec2Int> TilePositions(const std::string& outOfBoundsReport) const;
-    void LinkToFirstAreaAlong(Vec2Int start, Vec2Int step);
-    bool ReachesOpenLand(Vec2Int start, Vec2Int step) const;
+    std::vector<IntVector2> TilePositions(const std::string& outOfBoundsReport) const;
+    void LinkToFirstAreaAlong(IntVector2 start, IntVector2 step);
+    bool ReachesOpenLand(IntVector2 start, IntVector2 step) const;
     void SetShown(bool shown);
     void UpdateProgressMeter();
 
@@ -78,7 +82,7 @@ private:
     static Routine StartMergeLesson(FogGroupID group);
     void ReportUnlock() const;
     void ClearNextTile();
-    Ref<DrawnObject> TakeTileAt(Vec2Int position);
+    Ref<DrawnObject> TakeTileAt(IntVector2 position);
     void ClearTile(Ref<DrawnObject> tile, bool playSound);
     void DestroyFogArea();
 

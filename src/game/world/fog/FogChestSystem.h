@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/world/fog/FogGroupID.h"
+
+class DrawnObject;
+class PremiumCurrencyPackDefinition;
+
 NAMED_ENUM(RewardCostType, None = 0, Pay = 1, Gems = 2, Coin = 3, Stone = 4, ad = 5, Free = 6);
 
 // One kind of fog chest: what it holds, what it costs and how long it stays.
@@ -12,7 +19,7 @@ public:
     int DurationSec = 0;
     std::string ShowItemText;
     int ShowGemsCount = 0;
-    std::vector<Shared<RewardPackItem>> Rewards;
+    std::vector<RewardPackItem> Rewards;
     RewardCostType costType = RewardCostType::None;
     int Cost = 0;
     int PayID = 0;

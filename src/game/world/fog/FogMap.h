@@ -1,17 +1,19 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/maps/MapData.h"
 
 class Component_FogArea;
 class Level;
+class SaveData_FogMap;
 
 // Which fog group covers each position of the board, and the fog area of every group that is still closed.
 class FogMap {
 public:
     FogMap(const MapData::Layer& startingFogLayer, const Shared<Level>& level,
-           const OrderedMap<Vec2Int, bool>& cellsThatHadSaveDataWithLastLoad);
+           const OrderedMap<IntVector2, bool>& cellsThatHadSaveDataWithLastLoad);
 
     void FinishInitialization();
     void SetVisibilityOfFogUI();
@@ -36,16 +38,16 @@ public:
 
     Shared<SaveData_FogMap> GetSaveDataObject() const;
 
-    OrderedMap<Vec2Int, FogGroupID> m_fogMapDict;
+    OrderedMap<IntVector2, FogGroupID> m_fogMapDict;
     OrderedMap<FogGroupID, Ref<Component_FogArea>> FogAreas;
 
 private:
     void FitHomeMap(const MapData::Layer& fogLayer);
     void RestoreUnboughtPremiumLand4();
     void RemoveOutdatedFog();
-    void AddNewFog(const OrderedMap<Vec2Int, bool>& savedCells);
+    void AddNewFog(const OrderedMap<IntVector2, bool>& savedCells);
     void CreateAllFog();
-    void CreateFogAt(Vec2Int position, FogGroupID group);
+    void CreateFogAt(IntVector2 position, FogGroupID group);
     Ref<Component_FogArea> GetOrCreateArea(FogGroupID group);
     Ref<Component_FogArea> FindAreaWithGoal(GameActionTypeID goalType) const;
     int ShownPowerThreshold() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
+
 // One row of "Main_Mists": a patch of the season island's mist and the mana that lifts it.
 struct MainMistsDefinition {
     static void LoadMainMistsDefinition();
@@ -7,6 +9,6 @@ struct MainMistsDefinition {
     static inline OrderedMap<std::string, Shared<MainMistsDefinition>> Definitions;
 
     std::string UID;
-    Vec2Int Position;
+    IntVector2 Position;
     int MistMana = 0;
 };

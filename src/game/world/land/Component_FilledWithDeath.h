@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/world/land/DeadLevel.h"
+
+class Component_ProgressMeter;
+class MatchObjectDefinition;
+class SaveData_DeathComponent;
+
 // Makes a cell or a world object dead: drains its sprites, counts the healing it receives and revives it at 0 HP.
 // Healing beyond that is spilled as new life particles.
 class Component_FilledWithDeath : public Component {
@@ -42,6 +48,8 @@ public:
     void RemoveDeathSpriteRenderer(Ref<SpriteRenderer> renderer);
     void OnRecycle();
 
+    // A cell's cracked surface. It is drawn dead already, so it darkens and fades instead of being drained.
+    Ref<SpriteRenderer> crust;
     Event<> Event_OnRevived;
     Shared<::DeadLevel> m_deadLevel;
     int m_startingDeadLevel = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
+
 class LoadedXmlData;
 class TiledTile;
 class XmlDataItem;
@@ -9,7 +11,7 @@ NAMED_ENUM(MapTileLayerID, Ground = 0, Death = 1, Entities = 2, Fog = 3, Keys = 
 // A parsed Tiled map: five layers of tiles by grid position, with y growing upward.
 class MapData {
 public:
-    using Layer = OrderedMap<Vec2Int, Shared<TiledTile>>;
+    using Layer = OrderedMap<IntVector2, Shared<TiledTile>>;
 
     // A piece of land that is laid over the main map.
     struct AdditiveMapInfo {
@@ -19,6 +21,7 @@ public:
     };
 
     static constexpr int k_NO_TILE = 0;
+    static constexpr int k_maxSideInCells = 1000;
 
     explicit MapData(const Shared<LoadedXmlData>& xmlData, const std::vector<AdditiveMapInfo>& additiveMaps = {},
                      int xCellOffset = 0, int yCellOffset = 0, const std::string& levelID = "");

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/world/fog/FogGroupID.h"
+
+class ConfigRow;
+class LoadedXmlData;
+class XmlDataItem;
+
 // One tile type of a tileset, shared by every map position that shows it.
 class TiledTile {
 public:
@@ -27,6 +33,11 @@ private:
 class TiledTileset {
 public:
     static constexpr const char* k_DataResourceFileName = "Tiles_";
+
+    static constexpr const char* k_missingTileAdvice =
+        "\nIs there a multi-tile object that doesn't have its additional cells set to IsFiller? They need an IsFiller "
+        "property (mark 'x' in value).\nOr maybe you deleted a tile from a tileset that this map is still trying to "
+        "use.";
 
     // Reports and gives none when the file cannot be read.
     static Shared<TiledTileset> Load(const std::string& resourceName);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/creatures/enemies/EnemyDirector.h"
-#include "game/creatures/enemies/EnemyDirectorStates.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
