@@ -35,6 +35,8 @@ public:
     // Null when the level could not be built; LastLoadError then says why.
     static Shared<Level> Load(const std::string& levelName);
     static const std::string& LastLoadError() { return s_lastLoadError; }
+    // The map and the table row were sound, and the level broke on what its save holds.
+    static bool LastLoadFailedOnSave() { return s_lastLoadFailedOnSave; }
     static std::string GetLevelResourceName(const std::string& levelName);
     static std::vector<MapData::AdditiveMapInfo> GetAdditiveMapResourceNames(const std::string& levelName);
     static bool IsHomeLevel(const std::string& name) { return name == LevelHomeID; }
@@ -167,8 +169,10 @@ private:
     void Update_Resetting();
     void ExitAfterReset();
     void SaveEndOfVisit();
+    static void ShowLevelMapAtHome(bool playProgress);
 
     static inline std::string s_lastLoadError;
+    static inline bool s_lastLoadFailedOnSave = false;
 
     LevelCompleteStateID m_completedState = LevelCompleteStateID::NONE;
     LevelDefeatedStateID m_defeatedState = LevelDefeatedStateID::NONE;
@@ -188,7 +192,6 @@ private:
     bool m_startedMusic = false;
     bool m_exitBooked = false; // the result of the visit counts once, however long the scene change takes
     float autoSaveElapsed = 0;
-    float autoSaveServer = 0;
-    TimeStamp autoServerTime;
+    TimeStamp autoServerTime{600};
     int soundSkipper = 20;
 };

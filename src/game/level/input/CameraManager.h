@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/app/GameStateID.h"
+#include "game/core/time/Timer.h"
+
+class Component_ShakeWatcher;
+class DrawnObject;
+class SaveData_Camera;
 
 NAMED_ENUM(CameraStateID, Idle = 0, PreDragBuffer = 1, Drag = 2, DragResidual = 3, GlideToFollowTarget = 4, Follow = 5,
            JumpToObject = 6, JumpToPosition = 7, GlideToPosition = 8);
@@ -95,7 +100,7 @@ private:
     void Update_EdgeScroll();
     void DisplaceCamera(Vec3 displacement);
     void FinishTransition();
-    void KeepViewInsideHome();
+    Vec2 NearestHomeView(Vec2 center) const;
     void SpringIntoBounds();
     Vec2 TargetPoint() const;
     Vec2 FocusPoint() const;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 class Component_Kivo_BringHomeMenuItem;
+class SaveData_BringHome;
+class SaveData_DrawnObject;
 
 // The sheet on which the player picks what goes home after a won level. The HUD owns it; the panel manager does not.
 class Component_Kivo_BringHomeMenu : public PopupUIBase {
@@ -14,6 +18,8 @@ public:
     static void SceneChangeCleanup() {}
     static void UpdateNumSelected(int delta);
     static void UpdateAffordabilityOfAllItems();
+    // Keeps what is taken in the bring-home file, so that an item already paid for survives a quit before Done.
+    static void SaveTakenItems();
     static std::vector<Ref<Component_Kivo_BringHomeMenuItem>> GetSelectedItems();
 
     void TriggerBringHomeMenu();
@@ -22,7 +28,6 @@ public:
     void TrackSelectedPurchases();
 
     void Update() override;
-    void OnApplicationQuit() override;
 
     Ref<SceneObject> BringHomeMenu_Grid;
     Ref<Label> BringHomeMenu_SelectedObjectCount;
@@ -32,6 +37,7 @@ private:
     static Routine CheckLevelRewardTutor();
 
     void AddAllMenuItems();
+    Shared<SaveData_BringHome> MakeRecord() const;
     void ClearItems();
     void PressDone();
     Routine SlideIn();
@@ -42,5 +48,6 @@ private:
     Ref<Widget> m_shade;
     Ref<SceneObject> m_sheet;
     Ref<ScrollView> scrollView;
+    std::vector<Shared<SaveData_DrawnObject>> m_alreadyWaiting; // in the bring-home file when the menu opened
     bool m_open = false;
 };

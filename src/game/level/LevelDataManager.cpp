@@ -1,0 +1,195 @@
+#include "game/level/LevelDataManager.h"
+
+#include "game/app/Game.h"
+#include "game/app/config/ConfigService.h"
+#include "game/app/services/ZoServices.h"
+#include "game/core/data/ConfigRow.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/level/LevelData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/text/GuiManager.h"
+
+namespace {
+constexpr int kMapPageCount = 48;
+constexpr int kMapPageSize = 1473;
+constexpr char kRewardsUnlockLevelID[] = "Level_2_3";
+
+// From these star totals on, one more reward may be picked.
+constexpr std::array kStarsForAnotherPick = {1, 25, 50, 75, 100, 150, 200, 300};
+
+// Repaired levels count as mastered; a challenge only as begun.
+constexpr int kRepairedLevelWins = 3;
+constexpr int kRepairedChallengeWins = 1;
+
+int HighestIndexWon() {
+    int highest = 1;
+    for (const auto& [id, level] : LevelDataManager::LevelData) {
+        if (level->EverCompleted())
+            highest = std::max(highest, level->LevelIndex);
+    }
+    return highest;
+}
+} // namespace
+
+void LevelDataManager::LoadLevelData() {
+    LoadSheet();
+    ReTallyNumStarsEarned();
+}
+
+void LevelDataManager::ReloadFromSave() {
+    TotalLevelStarsPossible = 0;
+    TotalHomeStarsPossible = 0;
+    // Rows hold each other both ways.
+    for (const auto& [id, level] : LevelData)
+        level->Children.clear();
+    LevelData.Clear();
+    LevelIndexInfoDict.clear();
+    LevelPageDataDict.clear();
+    LoadSheet();
+    ReLoadFromSaveTallyNumStarsEarned();
+}
+
+void LevelDataManager::LoadSheet() {
+    std::vector<ConfigRow> rows = ConfigService::GetTable("Levels");
+    const std::vector<ConfigRow> eventRows = ConfigService::GetTable("Levels_Event");
+    if (rows.empty() || eventRows.empty()) {
+        GuiManager::ErrorMessage(
+            Format("The table {0} is missing or empty.", rows.empty() ? "Levels" : "Levels_Event"));
+        rows.clear();
+    } else {
+        Lists::AddRange(rows, eventRows);
+    }
+
+    for (const ConfigRow& row : rows) {
+        if (const std::string id = row.GetString("Level ID"); !id.empty())
+            LevelData.Set(id, MakeShared<::LevelData>(row));
+    }
+    for (const auto& [id, level] : LevelData)
+        level->PostLoadProcess();
+    NumberChapters();
+    AddPages();
+    SetLevelPageAndBtnIndexData();
+}
+
+void LevelDataManager::NumberChapters() {
+    const auto levelAt = [](int chapter, int position) { return Find(Format("Level_{0}_{1}", chapter, position)); };
+    int index = 0;
+    for (int chapter = 1; levelAt(chapter, 1); ++chapter) {
+        for (int position = 1; const auto level = levelAt(chapter, position); ++position) {
+            level->LevelIndex = ++index;
+            const auto challenge = Find(level->LevelID + "_Challenge");
+            if (challenge)
+                challenge->LevelIndex = index;
+            LevelIndexInfoDict[index] = {level->LevelID, challenge ? challenge->LevelID : ""};
+        }
+    }
+    MaxLevelIndex = index;
+}
+
+void LevelDataManager::AddPages() {
+    // Capacity and offset of the five page layouts. The last three repeat.
+    constexpr std::array<std::pair<int, int>, 5> layouts = {{{9, 0}, {11, -61}, {11, -2}, {10, -29}, {8, -316}}};
+    for (int page = 1; page <= kMapPageCount; ++page) {
+        const int layout = page <= 2 ? page : 3 + page % 3;
+        const auto [capacity, offset] = layouts[layout - 1];
+        LevelPageDataDict[page] = {capacity, kMapPageSize, offset, "ChooseLevelPageContainer_" + ToText(layout)};
+    }
+}
+
+void LevelDataManager::SetLevelPageAndBtnIndexData() {
+    auto entry = LevelIndexInfoDict.begin();
+    for (const auto& [page, layout] : LevelPageDataDict) {
+        for (int slot = 1; slot <= layout.PageCapacity && entry != LevelIndexInfoDict.end(); ++slot, ++entry) {
+            for (const std::string& id : entry->second) {
+                if (const auto level = Find(id)) {
+                    level->LevelPageIndex = page;
+                    level->LevelPageBtnIndex = slot;
+                }
+            }
+            const bool pageFull = slot == layout.PageCapacity;
+            MaxLevelPageIndex = page;
+            EndLevelPageCapacity = layout.PageCapacity;
+            EndLevelPageCount = slot;
+            ComingSoonInCurrentPageIndex = pageFull ? 0 : slot;
+            ComingSoonPageIndex = pageFull ? page + 1 : page;
+        }
+    }
+}
+
+Shared<LevelData> LevelDataManager::Find(const std::string& levelID) {
+    return LevelData.Get(levelID);
+}
+
+bool LevelDataManager::EverCompleted(const std::string& levelID) {
+    const auto level = Find(levelID);
+    return level && level->EverCompleted();
+}
+
+void LevelDataManager::ReTallyNumStarsEarned() {
+    TallyStars(false);
+}
+
+void LevelDataManager::ReLoadFromSaveTallyNumStarsEarned() {
+    TallyStars(true);
+}
+
+void LevelDataManager::TallyStars(bool afterReload) {
+    const int oldLevelStars = std::exchange(TotalLevelStarsEarned, 0);
+    const int oldHomeStars = std::exchange(TotalHomeStarsEarned, 0);
+    for (const auto& [id, level] : LevelData) {
+        if (level->IsAHomeArea && !afterReload && Game::CurrentLevelData() == level)
+            TotalHomeStarsEarned += level->GoalsCompleteInAllChains();
+        else if (level->IsAHomeArea && level->HomeStats)
+            TotalHomeStarsEarned += level->HomeStats->m_starsEarned;
+        else
+            TotalLevelStarsEarned += level->MaxStarsAchieved + (level->IsChallenge ? level->ChallengeStars() : 0);
+    }
+
+    if (TotalHomeStarsEarned > oldHomeStars && !afterReload)
+        ZoServices::RefreshOwnUserModel();
+    if (const int oldTotal = oldLevelStars + oldHomeStars; TotalStarsEarned() > oldTotal) {
+        ZoAnalyticsHelper::Level_Up(oldTotal, TotalStarsEarned(), oldLevelStars, TotalLevelStarsEarned, oldHomeStars,
+                                    TotalHomeStarsEarned);
+        if (!afterReload)
+            GoogleAchievementManager::Instance()->UpdateStarAchievement(TotalStarsEarned());
+    }
+    Currencies::UpdateShopPips();
+    if (const auto hud = InLevel_UIEventHandler::Instance())
+        hud->ForceUpdateHomeStarTally(false);
+}
+
+void LevelDataManager::HandleFirestoreLevelStatListLostData() {
+    try {
+        const int reached = std::max(HighestIndexWon(), Player_BaseInfo::Instance()->max_unLock_level);
+        SaveFiles repaired;
+        for (const auto& [index, ids] : LevelIndexInfoDict) {
+            const bool hasChallenge = !ids[1].empty();
+            const auto level = Find(ids[hasChallenge ? 1 : 0]);
+            if (index >= reached || level->EverCompleted())
+                continue;
+            level->ResetWinSaveDataToUnlock(hasChallenge ? kRepairedChallengeWins : kRepairedLevelWins);
+            repaired.Set(level->LevelID + ::LevelData::k_levelDataTagSuffix, level->GetSaveDataObject());
+        }
+        if (!repaired.IsEmpty())
+            ZoSaveLoad::Save(repaired);
+    } catch (const std::exception& error) {
+        LogUtils::LogErrorToSDK("HandleFirestoreLevelStatListLostData error!", error);
+    }
+}
+
+int LevelDataManager::GetNumLevelsWon() {
+    return Lists::CountIf(LevelData, [](const auto& entry) { return entry.second->EverCompleted(); });
+}
+
+bool LevelDataManager::UnlockedRewardsYet() {
+    const auto level = Find(kRewardsUnlockLevelID);
+    return !level || level->EverCompleted() || Game::CurrentLevelID() == kRewardsUnlockLevelID;
+}
+
+int LevelDataManager::GetNumPickAndChooseRewardsAllowed() {
+    return k_minPickAndChooseRewardsAllowed +
+           Lists::CountIf(kStarsForAnotherPick, [](int stars) { return TotalStarsEarned() >= stars; });
+}

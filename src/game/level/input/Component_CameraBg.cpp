@@ -1,0 +1,38 @@
+#include "game/level/input/Component_CameraBg.h"
+
+#include "game/app/Game.h"
+
+namespace {
+constexpr float kBackgroundMargin = 1.01f;
+constexpr float kBackgroundDistance = 37;
+} // namespace
+
+void Component_CameraBg::OnEnable() {
+    if (const auto sprite = GetComponent<SpriteRenderer>())
+        sprite->SetEnabled(BelongsToArea());
+}
+
+bool Component_CameraBg::BelongsToArea() const {
+    if (isSky)
+        return true;
+    if (Game::InAnEventArea() && !isLevelBg)
+        return Game::CurrentLevelID() != "Level_Event_VorivStone";
+    return isLevelBg && Game::InAwayLevel();
+}
+
+void Component_CameraBg::LateUpdate() {
+    const auto camera = GetComponentInParent<Camera>();
+    const auto sprite = GetComponent<SpriteRenderer>();
+    if (!camera || !sprite || !sprite->picture) {
+        Object()->SetActive(false);
+        return;
+    }
+
+    const Vec2 view = Vec2(camera->Aspect(), 1) * (camera->orthographicSize * 2 * kBackgroundMargin);
+    if (std::exchange(m_lastViewSize, view) == view)
+        return;
+    const Rect picture = sprite->picture.WorldRect();
+    const float scale = std::max(view.x / picture.Width(), view.y / picture.Height());
+    Object()->SetLocalPosition({-picture.Center() * scale, kBackgroundDistance});
+    Object()->SetLocalScale({scale, scale, 1});
+}
