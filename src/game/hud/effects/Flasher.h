@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/hud/effects/HSV.h"
+
+class DrawnObject;
+
 // Flashes the sprites of an object for a moment, then gives them their colours back and removes itself.
 class Flasher : public Component {
 public:
@@ -18,16 +22,19 @@ public:
 private:
     struct Sprite {
         Ref<SpriteRenderer> renderer;
-        HSV original;
+        Shading original;
+        Shading applied;
+
+        // False once something else, such as healing, has recoloured it.
+        bool IsStillOurs() const { return renderer && renderer->shading == applied; }
     };
 
     void Apply(HSV values);
 
     std::vector<Sprite> m_spriteRenderers;
     HSV m_start;
-    HSV m_current;
+
     HSV m_end;
     float m_totalTargetDuration = 0;
     float m_secondsElapsed = 0;
-    bool m_done = false;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+class Component_BaseAnimTween;
+class DrawnObject;
+
 NAMED_ENUM(FacingDirectionID, Left = 0, FlippingLeft = 1, FlippingRight = 2, Right = 3)
 
-// Turns a sprite about its vertical axis to face left, as it is drawn, or right.
+// Turns a sprite about its vertical axis to face left or right.
 class FacingTurner : public Component {
 public:
     static constexpr float k_degreesPerSecond = 900;
@@ -16,7 +19,7 @@ public:
 
 protected:
     void FaceTowards(float dx);
-    void StepFlip();
+    void StepFlip(Ref<SceneObject> turned);
 
     Vec3 m_previousPosition;
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+
+class SaveData_LoginReward;
+
+// TODO(sign-in-rewards): not built yet.
+
+// The reward for signing in each day.
+class LoginRewardSystem : public SingletonClass<LoginRewardSystem> {
+public:
+    void LoadData() {}
+    void SaveData() {}
+    Shared<SaveData_LoginReward> GetSaveData() { return {}; }
+    bool IsTodayCollectedNormal() const { return true; }
+    bool IsTodayCollectedAD() const { return true; }
+    bool NeedAutoShowPanel() const { return false; }
+
+    bool isInitData = false;
+};
+
+// The sign-in rewards of a new player's first week.
+class FreshmanRewardSystem : public SingletonClass<FreshmanRewardSystem> {
+public:
+    bool IsFreshman() const { return false; }
+    bool isOldPlayer() const { return false; }
+    bool GetConfigSuccess() const { return false; }
+    bool IsSignInToday() const { return false; }
+    bool HasSignInReward() const { return false; }
+    bool HasInfinityEnergyReward() const { return false; }
+    bool IsCollectInfinityEnergyToday() const { return false; }
+};
+
+// Opens the sign-in rewards and the ad shop.
+struct UIPanelData_DailyActivity : UIPanelDataBase {
+    UIPanelData_DailyActivity(bool /*assignTab*/, int /*tabIndex*/)
+        : UIPanelDataBase("Kivo/UIPanel_DailyActivity", UIShowLayer::Normal) {}
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+class SaveData_PlayerData;
+
+// TODO(victory-chests): not built yet.
+
+// One slot for a chest won in a level.
+struct VictoryChestVO {
+    std::string m_chestPrefabName = "Empty";
+    DateTime m_unlockStart;
+    bool m_hasStartedUnlocking = false;
+};
+
+// The chests won in levels, which open after a wait.
+class VictoryChestManager : public SingletonClass<VictoryChestManager> {
+public:
+    static bool FeatureIsActive() { return false; }
+    static bool IsThereFreeSpace() { return false; }
+    static int NumberOfOccupiedSlots() { return 0; }
+    static int GetCurrentTierIndex() { return 0; }
+    static void AddNewChestToInventory(const std::string&) {}
+    static std::string FormatHours(TimeSpan) { return {}; }
+    static void OnSave(SaveData_PlayerData&) {}
+    static void OnLoad(const SaveData_PlayerData&, int) {}
+
+    static inline std::array<VictoryChestVO, 3> chestsInventory;
+};
+
+// The chests' HUD entry.
+class Component_Kivo_VictoryChestsEntryButton : public Component {
+public:
+    void RefreshMainPanelChestBtn() { Object()->SetActive(false); }
+    void ShowChestHUD(bool /*shouldShowInLevel*/, bool /*showFront*/) {}
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// TODO(remote-gifts): not built yet.
+
+// Offers the remotely configured gifts.
+class RemoteGiftSystem : public SingletonClass<RemoteGiftSystem> {
+public:
+    void Init() {}
+    void TryPopGiftPanel() {}
+
+    static inline bool CanPopPanel = false;
+};
+
+// What those gifts have in common.
+class RemoteGift {
+public:
+    bool ChickOpen() const { return false; }
+    void OpenGift(bool /*isWait*/) {}
+
+    DateTime time_End;
+};
+
+class NewComerGiftManager : public RemoteGift, public SingletonClass<NewComerGiftManager> {};
+class ThreeInOneGiftManager : public RemoteGift, public SingletonClass<ThreeInOneGiftManager> {};
+class ThreeForTwoGiftManager : public RemoteGift, public SingletonClass<ThreeForTwoGiftManager> {};

@@ -1,0 +1,51 @@
+#pragma once
+
+// TODO(sales-packs): not built yet.
+
+NAMED_ENUM(SalesPackType, OnePack = 0, IncrementPack = 3)
+
+// One sale.
+struct SalesPackData_Base {
+    virtual ~SalesPackData_Base() = default;
+
+    SalesPackType PackType = SalesPackType::OnePack;
+};
+
+// A sale of a single pack.
+struct SalesPackData_OnePack : SalesPackData_Base {
+    std::string SalesID;
+};
+
+// The remotely configured sales.
+class SalesPackSystem : public SingletonClass<SalesPackSystem> {
+public:
+    void InitSystem() {}
+    void UpdatePower(int) {}
+    void UpdateRefreshShowList() {}
+    void OnBuySuccessCB(const std::string&) {}
+    bool CanShowMainPanelIcon() const { return false; }
+    bool isNeedMonthCardPip(bool& /*isWaiting*/) const { return false; }
+    bool isNeedIncrementPip() const { return false; }
+
+    bool InitSuccess = false;
+    std::vector<Shared<SalesPackData_Base>> ShowSalesPackList;
+};
+
+// Decides when sales are on offer.
+class GiftPackOpenAndPopManager : public SingletonClass<GiftPackOpenAndPopManager> {
+public:
+    void AddVorivCount() {}
+    bool IsSalesGiftOpen(const Shared<SalesPackData_Base>&) const { return false; }
+};
+
+// The HUD entry of one sale.
+class UI_SalesPackBtnComponent : public Component {
+public:
+    void Init(const Shared<SalesPackData_Base>& pack) { packData = pack; }
+    void RefreshState() {}
+    void TryShowPackagePanel() {}
+    void TryShowEveryLogin() {}
+
+    Shared<SalesPackData_Base> packData;
+    bool showed = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+// TODO(live-events): not built yet.
+
+NAMED_ENUM(ActivityModuleState, None = 0, Success = 1, Error = 2)
+
+// Names the activities that the game runs.
+struct ActivitySystemConfig_Tumlins {};
+
+// Starts the remotely configured activities and fetches their saved state.
+class ActivitySystem : public SingletonClass<ActivitySystem> {
+public:
+    void InitSystemAsync(const ActivitySystemConfig_Tumlins&, Action<> success, Action<> = {}) { success(); }
+    void DownloadCloudDataToLocalAsync(Action<> success, Action<> = {}) { success(); }
+};
+
+// What all activities share.
+class ActivityBase {
+public:
+    ActivityModuleState InitState() const { return ActivityModuleState::None; }
+    bool IsReady() const { return InitState() == ActivityModuleState::Success; }
+};
+
+// Advertises the publisher's other games.
+class Activity_CrossPromotion : public ActivityBase, public SingletonClass<Activity_CrossPromotion> {
+public:
+    bool HasPromotion() const { return false; }
+    std::string GetCrossPromoteIconUrl(const std::string&) const { return {}; }
+
+    std::string PackageID;
+    DateTime EndDate;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// TODO(tower): not built yet.
+
+#include "game/events/maps/EventCloudConfig.h"
+
+class PremiumCurrencyPackDefinition;
+
+// A tower level that is on offer.
+struct TumlinsTowerShowLevel {
+    std::string eventID;
+    int levelIndex = 0;
+    int pointsTier = 0;
+    int progressInTier = 0;
+    int totalPointsInTier = 0;
+};
+
+// The player's record of one tower event.
+struct TumlinsTowerSaveData {
+    bool hasGiveGoalReward = false;
+};
+
+// The tower: a chain of past event maps, replayed.
+class TumlinsTowerSystem : public SingletonClass<TumlinsTowerSystem> {
+public:
+    void InitSystem() {}
+    bool PowerEnoughToOpen() const { return false; }
+    bool IsInTumlinsTowerLevel(const std::string&) const { return false; }
+    bool IsInTumlinsTowerLevel(const std::string&, Shared<TumlinsTowerShowLevel>&) const { return false; }
+    bool TryGetShowLevel_ByLevelID(const std::string&, Shared<TumlinsTowerShowLevel>&) const { return false; }
+    bool TryGetSaveData(const std::string&, Shared<TumlinsTowerSaveData>&) const { return false; }
+    bool CanCollectedFreeCard(const std::string&) const { return false; }
+    void RecieveEventCurrency(const std::string&, int, Vec3) {}
+    void GiveGoalReward(const std::string&) {}
+    void RefreshEventUI(const Shared<TumlinsTowerShowLevel>&) {}
+    void TryRefreshEvent() {}
+    void SendCloudMapData() {}
+    void OnPayPremiumPassSuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
+
+    DateTimeOffset eventEndDate;
+};
+
+// The tower's configurations, by event id.
+class TumlinsTowerServer {
+public:
+    static inline OrderedMap<std::string, Shared<EventCloudConfig>> TumlinsTowerCloudConfigMap;
+};
+
+// The tower as it stands in the camp.
+class TumlinsTowerEffect : public Component {
+public:
+    void ShowLockOrUnlock(bool) {}
+};

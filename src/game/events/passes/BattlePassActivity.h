@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/goals/actions/GameActionTypeID.h"
+
+class DrawnObject;
+
+// TODO(battle-pass): not built yet.
+
+// The monthly pass.
+class BattlePassActivity : public SingletonClass<BattlePassActivity> {
+public:
+    void Initialize() {}
+    void InitGameAction() {}
+    void ReLoadGameFromSave() {}
+    void CheckVersionOpen() {}
+    void ToGiveBattlepassCard() {}
+    void HealLandCell() {}
+    void MatchOnDeadLand(Ref<DrawnObject>) {}
+    void GenericSatisfyOnce_GoalChecker(GameActionTypeID) {}
+    void OnPayGoldPass() {}
+    void OnPayPremiumGoldPass() {}
+    void BuyLastCardPayCB() {}
+    void BuyLastCardNormalCB() {}
+    // An object name; empty when the pass has no paid creature.
+    std::string GetRewardPayGoodDragon() const { return {}; }
+
+    bool m_isPayGoldPass = false;
+    bool IsPayPremiumGoldPass = false;
+};
+
+// The pass's HUD entry.
+class BattlePassSystem : public SingletonClass<BattlePassSystem> {
+public:
+    void ShowOrHideSystem() {}
+    void ClickBattlePassBtn() {}
+};
+
+// The season that the pass belongs to.
+class CompetitionSeason : public SingletonClass<CompetitionSeason> {
+public:
+    void UpdateSeason() {}
+};

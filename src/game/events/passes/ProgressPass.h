@@ -1,0 +1,32 @@
+#pragma once
+
+class PremiumCurrencyPackDefinition;
+
+// TODO(progress-passes): not built yet.
+
+// What the passes that follow the player's own progress have in common.
+class ProgressPass {
+public:
+    void ReadConfig() {}
+    void LoadGameFromSave() {}
+    void ReloadGameAction() {}
+    void RefreshPip() {}
+    bool IsAllClaimed() const { return false; }
+    void OnPayGoldPass(const Shared<PremiumCurrencyPackDefinition>&) {}
+
+    bool isHaveError = true;
+};
+
+// Pays for levels won.
+class LevelPassManager : public ProgressPass, public SingletonClass<LevelPassManager> {
+public:
+    int UnlockLv = 0;
+};
+
+// Pays for creature power gained.
+class TumlinPowerPassManager : public ProgressPass, public SingletonClass<TumlinPowerPassManager> {
+public:
+    void TryOpenGift() {}
+
+    int UnlockPower = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// TODO(seasonal-events): not built yet.
+
+// Welcomes a player back after a long absence.
+class EventReturnedPlayerManager : public SingletonClass<EventReturnedPlayerManager> {
+public:
+    void LoadEventSaveData() {}
+    bool isOpen() const { return false; }
+    bool shouldShowGiftPannel() const { return false; }
+    DateTime GetEndTime() const { return {}; }
+    void DelayShowEventPanelPopup() {}
+    void ShowEventPanelPackages() {}
+
+    bool hasShowEntry = false;
+};
+
+// The gift for coming back on the following days.
+class UIPanel_ComeBack {
+public:
+    static bool CanShowToday() { return false; }
+};

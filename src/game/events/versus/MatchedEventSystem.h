@@ -1,0 +1,74 @@
+#pragma once
+
+// TODO(versus-events): not built yet.
+
+NAMED_ENUM(ActivityState, NoOpen = 0, WarmUp = 1, InProgress = 2, ShowResult = 3)
+NAMED_ENUM(ActivityMatchState, NoMatch = 0, InProgress = 1)
+
+// What the two events that the server matches players for have in common.
+class MatchedEventSystem {
+public:
+    struct Dates {
+        DateTime warmUpDateTime;
+        DateTime startDateTime;
+        DateTime endDateTime;
+        DateTime showRewardEndDateTime;
+    };
+
+    struct MatchTask {
+        DateTime endTime;
+        std::vector<int> myselfProgress;
+        std::vector<int> opponentProgress;
+        std::vector<std::string> taskList;
+    };
+
+    void InitSystem() { isInitSystem = true; }
+    bool InitSuccess() const { return false; }
+    bool OpenActivityNow() const { return false; }
+    void RefreshActivity_ByDateTime() {}
+    void StartSearchMatch() {}
+    bool IsHasCurrentTaskMyProgress(const std::string&, int&, int&, int&) const { return false; }
+    void CloudFunction_ClaimReward() {}
+    void CloudFunction_ActiveMatch(bool, Action<> = {}, Action<> = {}) {}
+    void CloudFunction_MatchInfo(Action<>, Action<>, bool) {}
+    void CloudFunction_UpdateTask(int, int) {}
+
+    bool isInitSystem = false;
+    bool InOpenDate = false;
+    bool IsActiveMatch = false;
+    bool hasClaimedLeaderBoardRewared = false;
+    ActivityState activityState = ActivityState::NoOpen;
+    ActivityMatchState matchState = ActivityMatchState::NoMatch;
+    Dates activityDateTime;
+    MatchTask currentMatchTask;
+    std::string currentMatchID;
+    DateTime lastTaskFinishDateAdd5;
+    DateTime startSearchDateTime;
+    DateTime lastFinishPrefabDate;
+};
+
+// The race to create a list of objects first.
+class ActivitySystem_Competition : public MatchedEventSystem, public SingletonClass<ActivitySystem_Competition> {
+public:
+    void ResetSystem() {}
+    void ActivityCompetition_GameAction(const std::string&) {}
+    void ActivityCompetition_GameActionRemain(const std::string&, int) {}
+
+    std::vector<std::string> shopList;
+};
+
+// The race through a list of levels.
+class ActivitySystem_PKLevel : public MatchedEventSystem, public SingletonClass<ActivitySystem_PKLevel> {
+public:
+    static bool InPKLevel() { return false; }
+
+    bool IsCurrentPKLevel(int) const { return false; }
+    void EnterPKLevel(int) {}
+    void TryFinishJustWonPKLevel() {}
+    void RefreshMyselfProfile() {}
+    void TryGetActivityConfig() {}
+
+    static inline std::string CurrentEnterPKLevelID;
+    static inline bool NeedDeletePKLevelData = false;
+    static inline int LastFinishPKLevelIndex = 0;
+};

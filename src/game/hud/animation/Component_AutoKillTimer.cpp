@@ -1,0 +1,7 @@
+#include "game/hud/animation/Component_AutoKillTimer.h"
+
+void Component_AutoKillTimer::Update() {
+    SecondsLeftToLive -= Time::Delta();
+    if (SecondsLeftToLive <= 0)
+        Destroy(Object());
+}

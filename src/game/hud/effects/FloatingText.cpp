@@ -1,0 +1,274 @@
+#include "game/hud/effects/FloatingText.h"
+
+#include "game/devtools/DebugSystem.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/effects/Component_RenderQueueModifier.h"
+#include "game/hud/effects/FloatingTextManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/Localization_TextObjectToggler.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+namespace {
+
+constexpr float k_secondsToLive = 2;
+constexpr float k_fadeOverSeconds = 0.15f;
+constexpr float k_pointsScale = 0.85f;
+constexpr const char* K_CELEBRATION_TEXT_KEYS[] = {"Misc/Combo_3B", "Misc/Combo_3C", "Misc/Combo_4B", "Misc/Combo_4C",
+                                                   "Misc/Combo_5B", "Misc/Combo_6B", "Misc/Combo_8A", "Misc/Combo_8C"};
+
+// 1 for an amount of 1, growing with its logarithm to 1 + `increase` at `largest`.
+float ScaleForAmount(int amount, float largest, float increase) {
+    return 1 + increase * std::log(static_cast<float>(std::max(amount, 1))) / std::log(largest);
+}
+
+float ScaleForPoints(int points) {
+    return ScaleForAmount(points, 525000, 2);
+}
+
+AudioClip EventCurrencySound(int amount) {
+    if (amount >= 9)
+        return AudioManager::SFX_PointsEarned_Long_2;
+    return amount >= 1 && amount <= 6 ? AudioManager::SFX_PointsEarned_Short_2 : AudioManager::SFX_PointsEarned_Medium;
+}
+
+// False, with the fault reported, when the template cannot show a text.
+bool WriteFloatingText(Ref<SceneObject> object, const std::string& text, TextTypeID type) {
+    const auto toggler = object->GetComponentInChildren<Localization_TextObjectToggler>();
+    if (type == TextTypeID::LocKey) {
+        if (toggler)
+            toggler->SetText_ByLocKey(text);
+        else
+            GuiManager::ErrorMessage(
+                "Could not get a Localization_TextObjectToggler component in FloatingText::Create(): " + text +
+                ". It needs one.");
+        return static_cast<bool>(toggler);
+    }
+    const auto mesh = object->GetComponent<WorldText>();
+    if (toggler)
+        toggler->SetText(text);
+    else if (mesh)
+        mesh->SetText(text);
+    else
+        GuiManager::ErrorMessage(
+            "Could not get a TextMeshPro component or  Localization_TextObjectToggler in FloatingText::Create(): " +
+            text + ". It needs one.");
+    return toggler || mesh;
+}
+
+Vec3 GetPositionForText(Ref<DrawnObject> object, Ref<SceneObject> text, TextAppearLocationID location) {
+    if (!text) {
+        GuiManager::ErrorMessage(
+            "Found null text mesh object in TextObjectToggler in FloatingText::GetPositionForText()");
+        return Vec3::One();
+    }
+    const Bounds around = Globals::GetTotalBounds(object->m_root);
+    const Vec3 reach = around.extents + Globals::GetTotalBounds(text).extents;
+    Vec3 position = object->RootPosition();
+    if (location == TextAppearLocationID::Left || location == TextAppearLocationID::Right)
+        position.x = around.center.x + (location == TextAppearLocationID::Left ? -reach.x : reach.x);
+    if (location == TextAppearLocationID::Above || location == TextAppearLocationID::Below)
+        position.y = around.center.y + (location == TextAppearLocationID::Below ? -reach.y : reach.y);
+    return position;
+}
+
+} // namespace
+
+Ref<FloatingText> FloatingText::Create(const std::string& text, TextTypeID type, const std::string& prefabName,
+                                       Vec3 position, Motion motion) {
+    const auto object = prefabName.empty() ? Ref<SceneObject>() : Globals::CreateFromPrefabAt(prefabName, position);
+    if (!object) {
+        GuiManager::ErrorMessage("Could not instantiate Text from FloatingText::Create(): " + text);
+        return {};
+    }
+    if (!WriteFloatingText(object, text, type)) {
+        Destroy(object);
+        return {};
+    }
+    if (const auto renderer = object->GetComponent<Renderer>())
+        object->SetPosition(position + Vec3(0, renderer->WorldBounds().extents.y));
+    return Launch(object, motion);
+}
+
+Ref<FloatingText> FloatingText::Launch(Ref<SceneObject> object, Motion motion) {
+    const auto text = object->AddComponent<FloatingText>();
+    text->Init(motion.rise, motion.randomX, motion.tiltDegrees, motion.growToScale);
+    return text;
+}
+
+Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, const std::string& prefabName,
+                                                     Vec3 position, Ref<SceneObject> attachTo) {
+    const auto speech = Create(text, TextTypeID::Text, prefabName, position, {0.25f, 0.1f, 2, 1});
+    if (speech && attachTo) {
+        // Anything below a being's root is mirrored when it turns round.
+        const auto speaker = attachTo->GetComponentInChildren<DrawnObject>();
+        speech->Object()->SetParent(speaker ? speaker->m_root : attachTo);
+    }
+    return speech;
+}
+
+Ref<FloatingText> FloatingText::CreateChainText(const std::string& textLocKey, int chainCount, Vec3 position) {
+    const auto& styles = FloatingTextManager::ChainTextNames;
+    return Create(textLocKey, TextTypeID::LocKey, styles[Math::Clamp(chainCount, 0, Lists::Count(styles) - 1)],
+                  position, {1.5f, 0.2f, 22, 1.2f});
+}
+
+Ref<FloatingText> FloatingText::CreateCelebrationText(Vec3 position) {
+    const int style = Globals::RandomInt(0, Lists::Count(FloatingTextManager::ChainTextNames) - 1);
+    return CreateChainText(K_CELEBRATION_TEXT_KEYS[Globals::RandomInt(0, Lists::Count(K_CELEBRATION_TEXT_KEYS) - 1)],
+                           style, position);
+}
+
+void FloatingText::CreateDragonPowerUp(Ref<DrawnObject> owner) {
+    if (owner && owner->Verify())
+        CreateDragonPowerUp(owner, owner->Definition->DragonPower);
+}
+
+void FloatingText::CreateDragonPowerUp(Ref<DrawnObject> owner, int amount) {
+    if (owner)
+        CreateDragonPowerUpAtLocation(owner->Object()->Position(), amount);
+}
+
+void FloatingText::CreateDragonPowerUpAtLocation(Vec3 position, int amount) {
+    Create("+" + ToText(amount), TextTypeID::Text, "FloatingTextPro_DragonPower_Up", position,
+           {1, 0.1f, 0, ScaleForAmount(amount, 4200, 3)});
+}
+
+Ref<FloatingText> FloatingText::CreateEventCurrencyAtLocation(Vec3 position, int amount) {
+    const auto text = Create("+" + ToText(amount), TextTypeID::Text, "FloatingTextPro_EngagementEventCurrency",
+                             position, {1, 0.1f, 0, 1.5f});
+    AudioManager::Play(EventCurrencySound(amount));
+    if (const auto bar = Component_Kivo_EventBar::Instance(); bar && text)
+        text->FlyToPosition(GuiManager::GetWorldPositionOfGUI(bar->Object()).XY(), 0.5f);
+    return text;
+}
+
+Ref<FloatingText> FloatingText::CreateCurrencyFloatingText(const std::string& text, CurrencyID currencyID,
+                                                           Vec3 position, int itemLevelForScale) {
+    return Create(text, TextTypeID::Text, FloatingTextManager::GetCurrencyFloatingText(currencyID), position,
+                  {0.5f, 0.1f, 6, 1 + 0.2f * (itemLevelForScale - 1)});
+}
+
+Ref<FloatingText> FloatingText::CreateBonusPointsText(const std::string& text, int points,
+                                                      const std::string& prefabName, Vec3 position, int) {
+    return Create(text, TextTypeID::Text, prefabName, position, {0.5f, 0.1f, 6, ScaleForPoints(points)});
+}
+
+Ref<FloatingText> FloatingText::CreateObjectMatchedPointsText(int points, const std::string& prefabName,
+                                                              Ref<DrawnObject> overObject) {
+    if (!overObject || Time::RealTime() < _muteUntil)
+        return {};
+    const float scale = k_pointsScale * ScaleForPoints(points);
+    return Create("+" + ToText(points), TextTypeID::Text, prefabName, overObject->PositionTopCenter(),
+                  {Globals::Random(0.5f, scale / 2), scale / 2, 6, scale});
+}
+
+Ref<FloatingText> FloatingText::CreateDeathHealedPointsText(int points, const std::string& prefabName, Vec3 position) {
+    return Create("+" + ToText(points), TextTypeID::Text, prefabName, position, {Globals::Random(0.5f, 1), 0.5f, 6, 1});
+}
+
+Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoTextColorID color,
+                                               Ref<DrawnObject> showOver, TextAppearLocationID location) {
+    return CreateInfoText(text, color, showOver, false, false, false, false, location);
+}
+
+Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoTextColorID color,
+                                               Ref<DrawnObject> showOver, bool parentToObject, bool moveX, bool moveY,
+                                               bool rotate, TextAppearLocationID location) {
+    if (!showOver)
+        return {};
+    const auto object = Globals::CreateFromPrefab("FloatingTextPro_InfoNormal_" + EnumName(color));
+    if (!object) {
+        GuiManager::ErrorMessage("Could not instantiate EasyText from FloatingText::CreateInfoText(): " +
+                                 EnumName(color));
+        return {};
+    }
+    const auto toggler = object->GetComponentInChildren<Localization_TextObjectToggler>();
+    if (!toggler) {
+        GuiManager::ErrorMessage("Could not get a Localization_TextObjectToggler in FloatingText::CreateInfoText(): " +
+                                 text + ". It needs one.");
+        Destroy(object);
+        return {};
+    }
+    toggler->SetText(text);
+    object->SetPosition(GetPositionForText(showOver, toggler->GetActiveTextGameObject(), location));
+    if (parentToObject)
+        object->SetParent(showOver->IsABeing() ? showOver->m_root : showOver->m_localPositionAnimTarget);
+    return Launch(object, {moveY ? Globals::Random(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.f : 0, 1});
+}
+
+void FloatingText::MuteFor(float seconds) {
+    _muteUntil = Time::RealTime() + seconds;
+}
+
+void FloatingText::Init(float riseYDistance, float randomXMovement, float rotationRandomDegrees, float growToScale) {
+    m_lifetime = k_secondsToLive;
+    Object()->SetLocalRotation(Object()->LocalRotation() +
+                               Globals::Random(-rotationRandomDegrees, rotationRandomDegrees));
+    Object()->SetLocalScale({0, 0, 1});
+    Tween::ScaleTo(Object(), "Floating Text - Scale Up", 0.5f, growToScale, growToScale);
+    Tween::MoveBy(Object(), "Floating Text - Rise", k_secondsToLive, Globals::Random(-randomXMovement, randomXMovement),
+                  riseYDistance, LoopType::None, Ease::OutQuint);
+    m_initialized = true;
+}
+
+void FloatingText::Update() {
+    if (!m_initialized) {
+        GuiManager::ErrorMessage("Somehow floating text was made without being initialized.");
+        return Destroy(Ref<Component>(this));
+    }
+    const float left = *m_lifetime -= Time::Delta();
+    if (left <= _additionalTravelTime && _targetPosition != Vec2() && !std::exchange(m_startedToMoveToPosition, true))
+        Tween::MoveTo(Object(), "", false, _additionalTravelTime, _targetPosition.x, _targetPosition.y);
+    if (left <= k_fadeOverSeconds && !std::exchange(m_startedScaleOut, true))
+        Tween::ScaleTo(Object(), "Floating Text - Scale Out", k_fadeOverSeconds, 1, 0);
+    if (left <= 0)
+        End();
+}
+
+void FloatingText::End() {
+    if (DebugSystem::PrintObjectDestruction)
+        Log::Info("Destroying Floating Text: " + ObjectName());
+    _callback();
+    StopAndResetParams();
+    if (_customDestroyFunc)
+        return _customDestroyFunc();
+    Destroy(Object());
+    Object()->SetActive(false);
+}
+
+void FloatingText::StopAndResetParams() {
+    Tweens::Stop(Object());
+    m_lifetime.reset();
+    m_startedScaleOut = false;
+    m_initialized = false;
+}
+
+Ref<FloatingText> FloatingText::FlyToPosition(Vec2 worldTarget, float seconds) {
+    _targetPosition = worldTarget;
+    _additionalTravelTime = seconds;
+    m_lifetime = m_lifetime.value_or(0) + seconds;
+    return this;
+}
+
+Ref<FloatingText> FloatingText::OverUI(Ref<Widget> widget) {
+    Globals::SetLayerOnAll(Object(), widget->Object()->Layer());
+    Object()->SetLocalPosition({});
+    Object()->AddComponent<Component_RenderQueueModifier>()->Init(widget, RenderQueueModifierID::FRONT);
+    return this;
+}
+
+Ref<FloatingText> FloatingText::Reparent(Ref<SceneObject> parent) {
+    Object()->SetParent(parent);
+    Object()->SetLocalPosition({});
+    return this;
+}
+
+Ref<FloatingText> FloatingText::AddCompleteCallback(Action<> callback) {
+    _callback = std::move(callback);
+    return this;
+}

@@ -1,0 +1,26 @@
+#include "game/hud/motion/Component_LocalPositionFixer.h"
+
+#include "game/hud/animation/IdleMotion.h"
+#include "game/world/objects/DrawnObject.h"
+
+void Component_LocalPositionFixer::OnStart() {
+    m_baseTween = GetComponent<Component_BaseAnimTween>();
+    if (const auto owner = GetComponent<DrawnObject>())
+        m_localPositionAnimTarget = owner->m_localPositionAnimTarget;
+}
+
+void Component_LocalPositionFixer::Update() {
+    if (!m_localPositionAnimTarget || !m_baseTween)
+        return Destroy(Ref<Component>(this));
+    if (!m_allowedTweenMovementBounds && --m_frameDelay == 0) {
+        m_allowedTweenMovementBounds = m_baseTween->GetMovementBounds();
+        m_frameDelay = k_framesBetweenTries;
+    }
+    if (const auto& bounds = m_allowedTweenMovementBounds) {
+        const Vec3 at = m_localPositionAnimTarget->LocalPosition();
+        const Vec3 inside(Math::Clamp(at.x, bounds->Left, bounds->Right),
+                          Math::Clamp(at.y, bounds->Bottom, bounds->Top), at.z);
+        if (inside != at)
+            m_localPositionAnimTarget->SetLocalPosition(inside);
+    }
+}

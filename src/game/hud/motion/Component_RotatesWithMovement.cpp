@@ -1,0 +1,59 @@
+#include "game/hud/motion/Component_RotatesWithMovement.h"
+
+#include "game/hud/animation/IdleMotion.h"
+#include "game/world/objects/DrawnObject.h"
+
+void FacingTurner::FaceTowards(float dx) {
+    if (dx > 0 && m_facing != FacingDirectionID::Right)
+        m_facing = FacingDirectionID::FlippingRight;
+    else if (dx < 0 && m_facing != FacingDirectionID::Left)
+        m_facing = FacingDirectionID::FlippingLeft;
+}
+
+void FacingTurner::StepFlip(Ref<SceneObject> turned) {
+    constexpr float kHalfTurn = 180;
+    const bool rightwards = m_facing == FacingDirectionID::FlippingRight || m_facing == FacingDirectionID::Right;
+    const float goal = rightwards ? kHalfTurn : 0;
+    m_yDegrees = InTheMiddleOfAFlip() ? Math::MoveTowards(m_yDegrees, goal, k_degreesPerSecond * Time::Delta()) : goal;
+    if (m_yDegrees == goal)
+        m_facing = rightwards ? FacingDirectionID::Right : FacingDirectionID::Left;
+
+    // The pictures face right, so facing left is the mirror image.
+    Vec3 scale = turned->LocalScale();
+    scale.x = -std::cos(m_yDegrees * Math::kDegToRad) * std::abs(scale.y);
+    if (scale != turned->LocalScale())
+        turned->SetLocalScale(scale);
+}
+
+void Component_RotatesWithMovement::OnStart() {
+    m_drawnObject = GetComponent<DrawnObject>();
+    m_baseAnim = GetComponent<Component_BaseAnimTween>();
+    if (m_drawnObject)
+        m_previousPosition = m_drawnObject->RootPosition();
+}
+
+void Component_RotatesWithMovement::LateUpdate() {
+    if (!m_drawnObject || m_drawnObject->IsIcon)
+        return;
+    const Vec3 position = m_drawnObject->RootPosition();
+    if (Enabled && m_drawnObject->ShouldCheckForSpriteFlip()) {
+        if (FlipTarget)
+            FaceTowards(FlipTarget->Position2D().x - m_drawnObject->Position2D().x);
+        else if (!m_baseAnim || m_baseAnim->IsStartAnim())
+            FaceTowards(position.x - m_previousPosition.x);
+    }
+    // The object's own scale belongs to its punches.
+    StepFlip(m_drawnObject->m_localPositionAnimTarget);
+    m_previousPosition = position;
+}
+
+void ZoRotator::OnStart() {
+    m_previousPosition = Object()->Position();
+}
+
+void ZoRotator::LateUpdate() {
+    if (Enabled)
+        FaceTowards(Object()->Position().x - m_previousPosition.x);
+    StepFlip(Object());
+    m_previousPosition = Object()->Position();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class ZoUserModel;
+
+// TODO(camp-visits): not built yet.
+
+// A friend's camp, as it was downloaded.
+class ZoFriendCamp {};
+
+// Builds a visited camp.
+class ZoCamp : public Singleton<ZoCamp> {
+public:
+    void LoadCamp(const Shared<ZoUserModel>&, const Shared<ZoFriendCamp>&) {}
+};
+
+// The HUD of a visited camp.
+class UIPanel_FriendPanel : public Component {
+public:
+    void SetPanelForFriends(const std::string&, const std::string&, int, int, int) {}
+    void ResizeFriendsPanel() {}
+};
