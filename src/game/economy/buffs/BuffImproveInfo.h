@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/time/TimeStamp.h"
+
+class SaveData_BuffImprove;
+
 NAMED_ENUM(BuffImproveID, None = 0, Dragon_Build_Speed = 1, Dragon_Move_Speed = 2, Dragon_Collection_Speed = 3,
            Dragon_Reduce_Sleep_Time = 4, Dragon_Energe_Recovery = 5, Dragon_Storage_Capacity = 6);
 NAMED_ENUM(BuffTimeTypeID, None = 0, Forever = 1, TimeEnd = 2, NumberOfTimes = 3);
@@ -40,8 +44,8 @@ public:
     BuffImproveID m_buffID;
     float m_buffValue; // A fraction: 0.2 is 20 percent.
     BuffTimeTypeID m_timeType;
-    Shared<TimeStamp> m_startTime;
-    Shared<TimeStamp> m_endTime;
+    TimeStamp m_startTime;
+    TimeStamp m_endTime;
     int m_numberOfTimes;
     std::string m_sourceName;
     bool IsIncreate = false; // Replaces a weaker buff of its kind instead of adding to it.

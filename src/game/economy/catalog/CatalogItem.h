@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/core/data/ConfigRow.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/world/definitions/CategoryID.h"
+
+class MatchObjectDefinition;
 
 // What the rows of the shop and build catalogues share: an object, a price that grows with the objects of a category
 // that the player owns, and a lock that stars open.
@@ -40,11 +44,15 @@ private:
     std::string m_prefabName;
 };
 
+// The rows of a configuration table; none when it is missing.
+std::vector<ConfigRow> CatalogTable(const std::string& name);
+
 class ZoIAPStoreHelper {
 public:
     // Whether a row with these tags belongs in this build.
     static bool IsValidTag(const std::vector<std::string>& tags);
     static std::vector<std::string> ReadTags(const ConfigRow& row);
+    static CurrencyID ReadCurrency(const ConfigRow& row);
 };
 
 // A row of "Catalog_Build". Buying it places a build site, which creatures turn into the building.

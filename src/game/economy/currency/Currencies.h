@@ -1,6 +1,13 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/time/TimeStamp.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/services/analytics/EconomyReasons.h"
+
+class DrawnObject;
+class MatchObjectDefinition;
+class PremiumCurrencyPackDefinition;
 
 // The player's balances and their caps. Every credit and charge of the game goes through here.
 class Currencies {
@@ -89,7 +96,7 @@ public:
     static inline UberDictionary<CurrencyID, int> CurrencyNewGameAmounts{"CurrencyNewGameAmounts", "Currencies"};
     static inline UberDictionary<CurrencyID, std::string> CurrencyIconPrefabs{"CurrencyIconPrefabs", "Currencies"};
     static inline const Color Color_CurrencyTextUnaffordable{1.0f, 0.075f, 0.129f, 1.0f};
-    static inline Shared<TimeStamp> s_nextEnergyTime;
+    static inline std::optional<TimeStamp> s_nextEnergyTime;
     // What the HUD bars show while they count toward the balances.
     static inline OrderedMap<CurrencyID, int> currentShowCountDict;
 

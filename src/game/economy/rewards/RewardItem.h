@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
+
+class SaveData_HomeRewardList;
+class SaveData_RewardItem;
 
 // A reward that grants itself. Board objects wait in the saved home reward list until the camp can take them.
 class RewardItem {
@@ -51,10 +55,10 @@ public:
     std::string GetNumText() const override;
     bool IsBuff() const override { return true; }
     void GetRewardLucky() override;
-    void SetCutOffTime(const Shared<TimeStamp>& time);
+    void SetCutOffTime(TimeStamp time);
 
     std::string buffText;
     bool isbuffDouble = false;
     std::vector<BuffItem> configBuffList;
-    Shared<TimeStamp> endCutOff;
+    std::optional<TimeStamp> endCutOff;
 };

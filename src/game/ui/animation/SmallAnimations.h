@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // Jitters an object at random intervals.
 class Component_UI_ShakeAnim : public Component {
 public:

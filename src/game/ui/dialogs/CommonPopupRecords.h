@@ -3,6 +3,7 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/UIEnums.h"
 
 // Title, body and two buttons. Texts are shown as given.
 class UIPanelData_CommonPopupDoubleBtn : public ModalDialogDefinition {

@@ -5,7 +5,9 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 
 using MessageBox = Component_Kivo_ModalDialog1ButtonPlain;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/economy/currency/CurrencyID.h"
+#include "game/services/ads/AdManager.h"
+#include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
+
+class MatchObjectDefinition;
 
 // The open record of a dialog. The caller fills it, and the popup reads it back in InitFromDefinition.
 class ModalDialogDefinition : public UIPanelDataBase {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/economy/currency/CurrencyID.h"
+#include "game/services/ads/AdManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/UIEnums.h"
+
+class MatchObjectDefinition;
 
 // The standard message box: a header, a body, one button and perhaps a pictured object.
 class ModalGeneric1ButtonDefinition : public ModalDialogDefinition {

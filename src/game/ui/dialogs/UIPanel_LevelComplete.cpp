@@ -27,7 +27,7 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
     const UiNode stars = fading(ui.Box("Stars", 640, 220).At(0, 130));
     ui->Win_Star_Container = stars;
     const auto star = [&](int number, Ref<SceneObject>& empty, Ref<SceneObject>& full) {
-        const Vec2 place{(number - 2) * 210, number == 2 ? 30 : 0};
+        const Vec2 place((number - 2) * 210, number == 2 ? 30 : 0);
         empty = stars.Image(Concat("Empty", number), "Icon_StarEmpty", 190).At(place.x, place.y);
         full = stars.Image(Concat("Full", number), "Icon_Star", 190).At(place.x, place.y).Hidden();
     };

@@ -1,6 +1,7 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 
 #include "game/app/Game.h"
+#include "game/level/Level.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,6 +1,10 @@
 #pragma once
 
 namespace Oxa::UI {
+class UISystemBase;
+}
+
+namespace Oxa::UI {
 
 class UIBase;
 using PanelCallback = Action<Ref<UIBase>>;

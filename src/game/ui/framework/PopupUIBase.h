@@ -3,6 +3,8 @@
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
 
+class ModalDialogDefinition;
+
 // The base of every popup: it slides its "Container" in from below, dims its "BgMaskContainer", and calls a fixed
 // series of hooks. A show runs InitPanel, InitFromDefinition, OnRefresh, OnShowBegin, ShowPopupTween and OnShowEnd;
 // a hide runs OnHideBegin, HidePopupTween, OnHideEnd and OnRemove.

@@ -5,6 +5,7 @@
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/audio/AudioManager.h"
+#include "game/level/Level.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/PopupUIBase.h"

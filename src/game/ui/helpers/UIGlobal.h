@@ -1,8 +1,18 @@
 #pragma once
 
+#include "game/core/time/TimeStamp.h"
+#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
+
+class DrawnObject;
+class MatchObjectDefinition;
+class PremiumCurrencyPackDefinition;
+class RewardItem;
+class RewardItemBuff;
+class TimeStamp;
 
 NAMED_ENUM(RewardNameType, Prefab = 0, Gems = 1, Coin = 2, Stone = 3, Energy = 4, TumlinInfinityEnergy = 5,
            Puzzle_pieces = 6, Organize_Props = 7, Coin_Tower = 8, CollectCardPackage = 9);
@@ -17,7 +27,7 @@ struct GiftRewardContainer {
 class UIGlobal {
 public:
     // Time and date.
-    static std::string GetFormatTime(const Shared<TimeStamp>& endTimeStamp);
+    static std::string GetFormatTime(const std::optional<TimeStamp>& endTimeStamp);
     static std::string GetFormatTime(int secondsLeft, int unitCount = 2);
     static std::string GetFormatTime(TimeSpan timeSpan, int unitCount = 2);
     static void RefreshCountDownTextCache();
@@ -62,7 +72,7 @@ public:
                                                bool showTip = true);
     static void GiveReward(const Shared<RewardItem>& rewardItem);
     static void GiveGiftItemInHome(const Shared<MailReward>& mailReward, Action<> finishCB = {});
-    // Credits gems, coins, stone or energy, past any cap. False for every other kind of reward.
+    // Credits a reward that is only a number, past any cap. False for objects, puzzle pieces and card packs.
     static bool TryCreditCurrency(RewardNameType type, int count, const std::string& reason);
     // The green "received" toast; nothing for a name that is no object.
     static void ShowReceivedTip(const std::string& prefabName);

@@ -87,8 +87,8 @@ void Component_Kivo_RewardScrollItem::SetInfo(const Shared<MatchObjectDefinition
     m_itemLevel->SetText(UIGlobal::GetLevelLine(def));
     m_itemDesc->SetText(def->DescriptionShort_Base());
     if (def->Rarity) {
-        def->Rarity->FormatLabel(m_itemName, false);
-        def->Rarity->FormatLabel(m_rarity, true);
+        def->Rarity->FormatRarityLabel(m_itemName, def->Name());
+        def->Rarity->FormatRarityLabel(m_rarity);
     }
     if (!enabled) {
         for (const Ref<Label>& label : {m_itemName, m_itemLevel, m_itemDesc})

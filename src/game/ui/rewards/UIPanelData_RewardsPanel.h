@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/UIEnums.h"
 
 // What the panel of received rewards shows. The forms with a bonus title use the shop-pack layout.
 class UIPanelData_RewardsPanel : public ModalDialogDefinition {

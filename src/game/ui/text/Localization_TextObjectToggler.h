@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/hud/effects/FloatingText.h"
+
 // Notices a change of language when created and, if asked to, by polling.
 class LanguageWatcher : public Component {
 public:

@@ -1,0 +1,94 @@
+#include "game/economy/catalog/BundleService.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/GameStatsService.h"
+#include "game/app/services/ZoServices.h"
+#include "game/core/data/ConfigRow.h"
+#include "game/core/time/TimerData.h"
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/rewards/RewardDrop.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+enum BundleStatus { kNotOffered = 0, kOffered = 1, kExpired = 3 };
+
+std::string StatusKey(const BundleData& bundle) {
+    return "bundlestatus/" + bundle.ID;
+}
+
+bool WasOffered(const BundleData& bundle) {
+    return ZoServices::GetDB()->GetInt(StatusKey(bundle)) != kNotOffered;
+}
+
+} // namespace
+
+void BundleService::Start() {
+    ZoServices::GetGameStatsService()->TrackStat(
+        GameStatsService::kHomeTotalStars,
+        Bind(this, [this](const std::string&, const Json& stars) { OnHomeStars(stars.AsInt()); }));
+}
+
+const std::vector<Shared<BundleData>>& BundleService::Bundles() {
+    if (m_bundles.empty()) {
+        for (const ConfigRow& row : CatalogTable("Catalog_Bundles")) {
+            m_bundles.push_back(MakeShared<BundleData>(
+                BundleData{row.GetString("ID"), BundleItem::ParseList(row.GetString("Items")), row.GetString("Product"),
+                           row.GetString("Chest"), row.GetInt("Home Stars"), row.GetFloat("Hours") * 3600.0}));
+        }
+    }
+    return m_bundles;
+}
+
+Shared<BundleData> BundleService::GetBundle(const std::string& id) {
+    return Lists::Find(Bundles(), [&](const auto& bundle) { return Text::EqualsIgnoreCase(bundle->ID, id); });
+}
+
+void BundleService::OnHomeStars(int stars) {
+    const auto due = Lists::Find(Bundles(), [&](const auto& bundle) {
+        return !bundle->ChestPrefab.empty() && stars >= bundle->HomeStars && !WasOffered(*bundle);
+    });
+    if (due && Game::CanMakePurchase())
+        UIManager::Instance()->TryShowTipActionWithoutUI(true, Bind(this, [this, due] { Offer(due); }));
+}
+
+void BundleService::Offer(const Shared<BundleData>& bundle) {
+    if (WasOffered(*bundle) || !Game::InAHomeArea() || DrawnObject::ShouldSpawnIntoLootOrb(bundle->ChestPrefab))
+        return;
+    // The chest reads its timer when it is created.
+    if (bundle->DurationSeconds > 0)
+        StartBundleTimer(bundle->ID);
+    if (RewardDrop::InFreeCell(bundle->ChestPrefab))
+        ZoServices::GetDB()->SetInt(StatusKey(*bundle), kOffered);
+}
+
+void BundleService::StartBundleTimer(const std::string& bundleID, bool listen) {
+    const auto bundle = GetBundle(bundleID);
+    if (!bundle)
+        return;
+    const auto timers = ZoServices::GetTimerService();
+    timers->AddTimer(MakeShared<TimerData>(bundle->ID, DateTime::UtcNow(), bundle->DurationSeconds), true);
+    if (!listen || timers->HasListener(bundle->ID))
+        return;
+    timers->AddListener(bundle->ID, [](const std::string& id, double, double, EnumTimerStatus status) {
+        if (status == EnumTimerStatus::EXPIRED)
+            ZoServices::GetDB()->SetInt(id, kExpired, false);
+    });
+}
+
+void BundleService::StopBundleTimer(const std::string& bundleID) {
+    const auto timers = ZoServices::GetTimerService();
+    timers->RemoveListener(bundleID);
+    if (timers->GetTimer(bundleID))
+        timers->StopTimer(bundleID);
+}
+
+void BundleService::CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, Ref<DrawnObject> chest) {
+    chest->AssignedBundleID = bundleData->ID;
+    chest->CustomLootBundle()->Clear();
+    for (const BundleItem& item : bundleData->BundleItems) {
+        for (int i = 0; item.IsObject() && i < item.Amount; ++i)
+            chest->CustomLootBundle()->AddItem(item.BundleItemID);
+    }
+}

@@ -1,0 +1,354 @@
+#include "game/economy/currency/Currencies.h"
+
+#include "game/app/Game.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Component_CurrencyBar.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/hud/effects/EffectManager.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/LevelStates.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/services/analytics/LevelUtils.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/services/notifications/UPushNotification.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr CurrencyID kShownCurrencies[] = {CurrencyID::Emblems, CurrencyID::Stone, CurrencyID::Energy,
+                                           CurrencyID::Premium};
+constexpr int kNewGameEnergyOverfill = 8;
+
+int AddToBalance(int balance, int delta) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + delta, 0, std::numeric_limits<int>::max()));
+}
+
+int InitialGems() {
+    constexpr int kDefault = 100;
+    const auto settings = ContextService::GetContext("mdsettingsctx");
+    return settings ? settings->Get("sttg/initialgemamount").AsInt(kDefault) : kDefault;
+}
+
+bool IsAreaInPlay() {
+    const auto level = Game::ActiveLevel();
+    return Game::InLevelOrHome() && level && level->State() != LevelStateID::Complete;
+}
+
+std::optional<GameActionTypeID> SpendActionOf(CurrencyID currency) {
+    switch (currency) {
+    case CurrencyID::Emblems: return GameActionTypeID::CoinSpend;
+    case CurrencyID::Stone: return GameActionTypeID::OreSpend;
+    case CurrencyID::Premium: return GameActionTypeID::CurrencySpend;
+    case CurrencyID::Energy: return GameActionTypeID::EnergySpend;
+    default: return std::nullopt;
+    }
+}
+
+void GoToGemShop() {
+    UIManager::Instance()->HideAllUI();
+    PremiumShopSystem::Instance()->ShowPanel(false, "Currencies");
+    ZoAnalyticsHelper::ia_analysis_action("ia_no_premium_toshop");
+}
+
+} // namespace
+
+void Currencies::Init() {
+    using enum CurrencyID;
+    for (const CurrencyID currency :
+         {Emblems, Stone, Premium, Energy, Life, Booster_Shovel, Booster_Bomb, Booster_Swapper}) {
+        CurrencyCaps.Set(currency, Globals::CurrencyBaseStorageAmounts.Get(currency));
+        CurrencyAmounts.Set(currency, 0);
+    }
+    const std::pair<CurrencyID, int> newGame[] = {{Emblems, 95},
+                                                  {Stone, 30},
+                                                  {Premium, InitialGems()},
+                                                  {Energy, GetBaseCurrencyCaps(Energy) + kNewGameEnergyOverfill},
+                                                  {Life, GetBaseCurrencyCaps(Life)},
+                                                  {Booster_Shovel, k_Booster_Initial_Value_Shovel},
+                                                  {Booster_Bomb, k_Booster_Initial_Value_Bomb},
+                                                  {Booster_Swapper, k_Booster_Initial_Value_Swapper}};
+    for (const auto& [currency, amount] : newGame)
+        CurrencyNewGameAmounts.Set(currency, amount);
+
+    CurrencyIconPrefabs.Set(Emblems, "Magic_Coin_Currency_Root");
+    CurrencyIconPrefabs.Set(Stone, "Stone_Currency_Root");
+    CurrencyIconPrefabs.Set(Premium, "Premium_Currency_Root");
+    CurrencyIconPrefabs.Set(Energy, "Energy_Currency_Root");
+    CurrencyIconPrefabs.Set(Life, "Icon_Currency_Life");
+    for (const CurrencyID currency : kShownCurrencies)
+        currentShowCountDict.Set(currency, 0);
+}
+
+void Currencies::SetNewGameData() {
+    Log::Info("Setting New Game Data for all currencies.");
+    for (const auto& [currency, amount] : CurrencyNewGameAmounts)
+        SetCurrencyAmount(currency, amount, true, currency == CurrencyID::Premium ? "NewGameData" : "");
+    for (const CurrencyID currency : kShownCurrencies)
+        currentShowCountDict.Set(currency, GetCurrencyAmount(currency));
+    s_nextEnergyTime = TimeStamp(k_energyEveryNSeconds);
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
+}
+
+int Currencies::GetCurrencyAmount(CurrencyID currency) {
+    return CurrencyAmounts.Get(currency, 0);
+}
+
+void Currencies::SetCurrencyAmount(CurrencyID currencyType, int newAmount, bool allowOverflowOfCap,
+                                   const std::string& reason) {
+    if (!CurrencyAmounts.ContainsKey(currencyType))
+        return;
+    if (newAmount < 0) {
+        GuiManager::ErrorMessage(
+            Concat("Can't have a negative amount of currency: ", currencyType, " value requested: ", newAmount));
+        newAmount = 0;
+    } else if (const int cap = GetCurrencyCaps(currencyType); newAmount > cap) {
+        if (currencyType == CurrencyID::Energy) {
+            newAmount = std::min(newAmount, k_MAX_OVERFILLED_ENERGY);
+        } else if (currencyType == CurrencyID::Premium) {
+            SetBaseCurrencyCaps(currencyType, newAmount);
+        } else if (!allowOverflowOfCap) {
+            GuiManager::ErrorMessage(
+                Concat("Requesting a currency amount of : ", currencyType, " that exceeds the current cap: ", cap));
+            newAmount = cap;
+        }
+    }
+
+    const int change = newAmount - GetCurrencyAmount(currencyType);
+    CurrencyAmounts.Set(currencyType, newAmount);
+    UpdateShopPips();
+    UpdateShopBanners();
+    if (currencyType == CurrencyID::Premium && !reason.empty())
+        ZoAnalyticsHelper::Update_Currency_Premium(change, reason);
+}
+
+int Currencies::GetCurrencyCaps(CurrencyID currency) {
+    const int base = GetBaseCurrencyCaps(currency);
+    if (base < 0 || (currency != CurrencyID::Emblems && currency != CurrencyID::Stone))
+        return base;
+    return Math::RoundToInt(
+        base * (1.0 + BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Storage_Capacity)));
+}
+
+int Currencies::GetBaseCurrencyCaps(CurrencyID currency) {
+    return CurrencyCaps.Get(currency, -1);
+}
+
+void Currencies::SetBaseCurrencyCaps(CurrencyID currency, int value) {
+    if (IsCurrencyCaps(currency))
+        CurrencyCaps.Set(currency, value);
+}
+
+bool Currencies::IsCurrencyCaps(CurrencyID currency) {
+    return CurrencyCaps.ContainsKey(currency);
+}
+
+void Currencies::MakeSureCapIsAtLeast(CurrencyID currency, int cap) {
+    SetBaseCurrencyCaps(currency, std::max(GetBaseCurrencyCaps(currency), cap));
+}
+
+void Currencies::UpdateCurrencyCap(CurrencyID currency, int delta, bool) {
+    const int requested = GetBaseCurrencyCaps(currency) + delta;
+    const int least = Globals::CurrencyBaseStorageAmounts.Get(currency);
+    if (requested < least)
+        GuiManager::ErrorMessage(Concat("Trying to reduce currency cap below the base starting value: ", currency,
+                                        ". Request cap: ", requested));
+    SetBaseCurrencyCaps(currency, std::max(requested, least));
+    for (const auto& bar : Scenes::FindComponents<Component_CurrencyBar>())
+        bar->RefreshInfo();
+}
+
+void Currencies::DEBUG_CheatCapTo(CurrencyID currency, int cap) {
+    SetBaseCurrencyCaps(currency, cap);
+    if (currency != CurrencyID::Premium && GetCurrencyAmount(currency) > cap)
+        SetCurrencyAmount(currency, cap, false, "DEBUG_CheatCapTo");
+}
+
+void Currencies::UpdateLifeFromAppointment() {
+    Log::Warning("'Life' currency is deprecated!");
+}
+
+int Currencies::UpdateCurrencyAmount(CurrencyID currency, int delta, const std::string& reason) {
+    if (!CurrencyAmounts.ContainsKey(currency))
+        return std::max(delta, 0);
+    if (currency != CurrencyID::Premium && delta > 0 && IsFull(currency))
+        return delta;
+
+    int balance = AddToBalance(GetCurrencyAmount(currency), delta);
+    int overflow = 0;
+    if (const int cap = GetCurrencyCaps(currency); delta > 0 && balance > cap) {
+        if (currency == CurrencyID::Premium) {
+            SetBaseCurrencyCaps(currency, balance);
+        } else {
+            overflow = currency == CurrencyID::Energy ? 0 : balance - cap;
+            balance = cap;
+        }
+    }
+    CurrencyAmounts.Set(currency, balance);
+    AnnounceChange(currency, delta, reason, true);
+    return overflow;
+}
+
+void Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID currency, int delta, const std::string& reason) {
+    if (!CurrencyAmounts.ContainsKey(currency))
+        return;
+    CurrencyAmounts.Set(currency, AddToBalance(GetCurrencyAmount(currency), delta));
+    AnnounceChange(currency, delta, reason, false);
+}
+
+void Currencies::AnnounceChange(CurrencyID currency, int delta, const std::string& reason, bool refreshEnergyBars) {
+    Log::Guard("currency change", [&] {
+        UpdateShopPips();
+        UpdateShopBanners();
+        if (currency == CurrencyID::Energy)
+            UPushNotification::SendPushEnergyFull();
+        if (currency == CurrencyID::Energy && refreshEnergyBars) {
+            for (const auto& bar : Scenes::FindComponents<Component_CurrencyBar>())
+                bar->RefreshInfoAbsolute();
+        }
+        if (delta > 0)
+            ZoAnalyticsHelper::earnVirtualCurrency(EnumName(currency), reason, delta, GetCurrencyAmount(currency));
+        else if (delta < 0)
+            ZoAnalyticsHelper::spendVirtualCurrency(EnumName(currency), reason, -delta, GetCurrencyAmount(currency));
+    });
+}
+
+int Currencies::Credit(CurrencyID currency, int delta, EnumEconEarnType creditType, Ref<DrawnObject>,
+                       const Shared<PremiumCurrencyPackDefinition>&, const std::string&) {
+    const int overflow = Credit(currency, delta, ZoAnalyticsHelper::ConvertEarnType(creditType));
+    // The statistics count credits, not their amounts.
+    LevelStats& stats = LevelUtils::Stats();
+    stats.coinsEarned += currency == CurrencyID::Emblems;
+    stats.stonesEarned += currency == CurrencyID::Stone;
+    stats.gemsEarned += currency == CurrencyID::Premium;
+    stats.lifeEarned += currency == CurrencyID::Life;
+    return overflow;
+}
+
+void Currencies::Fill(CurrencyID currency, const std::string& reason) {
+    if (!IsFull(currency))
+        Credit(currency, GetCurrencyCaps(currency) - GetCurrencyAmount(currency), reason);
+}
+
+void Currencies::Fill(CurrencyID currency, EnumEconEarnType creditType, Ref<DrawnObject> source) {
+    if (IsFull(currency))
+        return;
+    Credit(currency, GetCurrencyCaps(currency) - GetCurrencyAmount(currency), creditType, source);
+    if (currency == CurrencyID::Energy)
+        EffectManager::CreateMainFaceFlyingEffect(currency);
+}
+
+void Currencies::Charge(CurrencyID currency, int delta, const std::string& reason) {
+    if (delta <= 0)
+        return;
+    UpdateCurrencyAmount(currency, -delta, reason);
+
+    const std::optional<GameActionTypeID> action = SpendActionOf(currency);
+    if (!action)
+        return;
+    if (currency == CurrencyID::Premium)
+        InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
+    if (currency != CurrencyID::Energy)
+        DailyGoalsManager::Instance()->RegistSpendAction(*action, delta);
+    NewPassManager::Instance()->RegistSpendAction(*action, delta);
+    ChristmasPartyActivity::Instance()->RegistSpendAction(*action, delta);
+    SevenDayTaskManager::Instance()->SatisfyAction_CurrencySpend(*action, delta);
+    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(*action, delta);
+}
+
+void Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendType,
+                        const Shared<MatchObjectDefinition>&, int64_t, const std::string&, const std::string&) {
+    Charge(currency, delta, ZoAnalyticsHelper::ConvertSpendType(spendType));
+}
+
+bool Currencies::CanAfford(CurrencyID currencyType, int cost) {
+    return (currencyType != CurrencyID::Premium || Game::CanMakePurchase()) && GetCurrencyAmount(currencyType) >= cost;
+}
+
+bool Currencies::CanAffordOrTip(CurrencyID currencyType, int cost, Action<> confirmCB) {
+    if (currencyType == CurrencyID::Premium && !Game::CanMakePurchase())
+        return false;
+    if (CanAfford(currencyType, cost))
+        return true;
+    if (currencyType == CurrencyID::Premium)
+        ShowNotEnoughPremiumCurrency(false, false, std::move(confirmCB));
+    else if (currencyType == CurrencyID::Emblems)
+        Toast::ShowTip("TaskResult/LessGold", InfoTextColorID::Red, TextTypeID::LocKey);
+    ReportShortfall(currencyType);
+    return false;
+}
+
+void Currencies::ReportShortfall(CurrencyID currency) {
+    if (currency == CurrencyID::Emblems)
+        ZoAnalyticsHelper::ia_analysis_action("ia_coins_lack");
+    else if (currency == CurrencyID::Stone)
+        ZoAnalyticsHelper::ia_analysis_action("ia_stone_lack");
+    else if (currency == CurrencyID::Premium)
+        ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
+}
+
+void Currencies::ShowNotEnoughPremiumCurrency(bool, bool, Action<> confirmCB) {
+    using Script = ScriptLocalization::Script;
+    using Presets = ModalGeneric1ButtonDefinition::Presets;
+    constexpr UIShowLayer kLayer = UIShowLayer::PopupFront;
+    if (!Game::CanMakePurchase()) {
+        UIManager::Instance()->ShowUI(Presets::Simple1Button(Script::Dialog_CannotSpendGemsChild_Title(),
+                                                             Script::Dialog_CannotSpendGemsChild_Body(), kLayer));
+        return;
+    }
+    const auto onClosed = [] { ZoAnalyticsHelper::ia_analysis_action("ia_no_premium_close"); };
+    UIManager::Instance()->ShowUI(Presets::Simple1Button(Script::Dialog_NotEnoughGems_Title(),
+                                                         Script::Dialog_NotEnoughGems_Body(),
+                                                         ScriptLocalization::Get("UI/Btn/BuyGem"), true, onClosed,
+                                                         kLayer, confirmCB ? confirmCB : Action<>(GoToGemShop)));
+}
+
+void Currencies::UpdateShopPips() {
+    if (!IsAreaInPlay() || Game::InWorld() || Game::isInLoadingScene())
+        return;
+    Component_Kivo_ShopMenu::RefreshShopCountButtonAndPips();
+    Component_Kivo_BuildMenu::RefreshBuildCountButtonAndPips();
+    Component_Kivo_TimedShopMenu::RefreshCountButtonAndPips();
+}
+
+void Currencies::UpdateShopBanners() {
+    const auto hud = MainPanel();
+    if (!IsAreaInPlay() || !Game::InAHomeArea() || !hud)
+        return;
+    const auto eggBanner = hud->Obj_EggButtonSpendBannerTransitioner;
+    const auto buildBanner = hud->Obj_BuildButtonSpendBannerTransitioner;
+    if (IsFull(CurrencyID::Emblems)) {
+        if (!buildBanner->IsActive())
+            eggBanner->Show();
+    } else if (IsFull(CurrencyID::Stone) && !eggBanner->IsActive()) {
+        buildBanner->Show();
+    }
+}
+
+Shared<MatchObjectDefinition>
+Currencies::GetCurrencyObjectEqualToOrLessThan(const std::vector<Shared<MatchObjectDefinition>>& defs, int amount) {
+    Shared<MatchObjectDefinition> best;
+    for (const auto& definition : defs) {
+        if (definition->Strength <= static_cast<float>(amount) && (!best || definition->Strength > best->Strength))
+            best = definition;
+    }
+    return best;
+}

@@ -1,0 +1,43 @@
+#include "game/economy/currency/InfiniteEnergySystem.h"
+
+#include "game/backend/documents/FirestoreKV.h"
+#include "game/core/time/ZoDate.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/persistence/stores/MMUtils.h"
+
+void InfiniteEnergySystem::Init() {
+    if (!std::exchange(isInit, true))
+        Load();
+}
+
+void InfiniteEnergySystem::Load() {
+    endDateTime = DateTime(std::clamp<int64_t>(MMUtils::GetLong(SaveKey_InfinteEnergy_EndDate), 0, DateTime::MaxTicks));
+}
+
+void InfiniteEnergySystem::Save() {
+    MMUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
+    FirestoreKV_InfinityEnergy::Instance()->SetKeyValue(
+        Json::Object({{MMKey_InfinteEnergy_EndDate, endDateTime.ToString()}}));
+}
+
+void InfiniteEnergySystem::LoadFromRemote(DateTime endDate) {
+    endDateTime = endDate;
+    MMUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDate.Ticks());
+}
+
+bool InfiniteEnergySystem::IsInInfiniteTime() {
+    return GetRemainTime() >= TimeSpan::Zero();
+}
+
+TimeSpan InfiniteEnergySystem::GetRemainTime() {
+    Init();
+    return endDateTime - ZoDate::UtcNow();
+}
+
+void InfiniteEnergySystem::AddInfiniteEnergyOneTime(int second) {
+    Init();
+    endDateTime = std::max(endDateTime, ZoDate::UtcNow()).AddSeconds(second < 1 ? perInfiniteMinutes * 60 : second);
+    Currencies::Fill(CurrencyID::Energy, "InfiniteEnergy");
+    Save();
+}

@@ -1,0 +1,98 @@
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/ServerUtils.h"
+#include "game/backend/documents/FirestoreKV.h"
+#include "game/core/time/TimerService.h"
+#include "game/core/time/ZoDate.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/currency/InfiniteEnergySystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/stores/MMUtils.h"
+
+void TumlinInfinityEnergy::Init() {
+    if (std::exchange(isInit, true))
+        return;
+    Load();
+    TimerService::OnGetServerTime.Add(this, &TumlinInfinityEnergy::OnServerTime);
+}
+
+void TumlinInfinityEnergy::OnServerTime(bool success) {
+    if (const auto hud = CommonUISystem::Instance(); hud && Game::InAHomeArea())
+        hud->RefreshTumlinInfinityEnergy(success);
+}
+
+void TumlinInfinityEnergy::Load() {
+    const int64_t ticks = MMUtils::GetLong(SaveKey_TumlinInfinityDateTime, DateTime::UnixEpochTicks);
+    infinityEndDateTime = DateTime(std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks), DateTimeKind::Utc);
+    totalInfinitySecond = MMUtils::GetInt(SaveKey_TumlinInfinityDate_TotalSec);
+}
+
+void TumlinInfinityEnergy::Save() {
+    MMUtils::SetLong(SaveKey_TumlinInfinityDateTime, infinityEndDateTime.Ticks());
+    MMUtils::SetInt(SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond);
+    FirestoreKV_InfinityEnergy::Instance()->SetKeyValue(
+        Json::Object({{SaveKey_TumlinInfinityDateTime, infinityEndDateTime.ToString("u")},
+                      {SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond}}));
+}
+
+void TumlinInfinityEnergy::LoadFromRemote() {
+    try {
+        FirestoreKV_InfinityEnergy::Instance()->GetAllKeyValue(Bind(this, &TumlinInfinityEnergy::ApplyRemote));
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat("tumlin infinity energy LoadFromRemote error!", e.what()));
+    }
+}
+
+void TumlinInfinityEnergy::ApplyRemote(const Json& values) {
+    if (values.Has(SaveKey_TumlinInfinityDateTime)) {
+        infinityEndDateTime = ServerUtils::ToServerUTCTime(values[SaveKey_TumlinInfinityDateTime].ToString());
+        MMUtils::SetLong(SaveKey_TumlinInfinityDateTime, infinityEndDateTime.Ticks());
+    }
+    if (values.Has(SaveKey_TumlinInfinityDate_TotalSec)) {
+        totalInfinitySecond = values[SaveKey_TumlinInfinityDate_TotalSec].AsInt();
+        MMUtils::SetInt(SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond);
+    }
+    if (const Json& end = values[InfiniteEnergySystem::MMKey_InfinteEnergy_EndDate]; !end.IsNull())
+        InfiniteEnergySystem::Instance()->LoadFromRemote(
+            DateTime::TryParse(end.ToString()).value_or(DateTime::MinValue()));
+}
+
+void TumlinInfinityEnergy::AddInfinityTime(int seconds) {
+    if (seconds < 1)
+        return;
+    Init();
+    const DateTime now = ZoDate::UtcNow();
+    const bool open = infinityEndDateTime > now;
+    totalInfinitySecond = (open ? std::max(0, totalInfinitySecond) : 0) + seconds;
+    infinityEndDateTime = (open ? infinityEndDateTime : now).AddSeconds(seconds);
+    ResetAllMonsterCapacity();
+    Save();
+}
+
+void TumlinInfinityEnergy::ResetAllMonsterCapacity() {
+    if (!Game::InAHomeArea()) {
+        Log::Warning("cannot use infinity work capacity in level");
+        return;
+    }
+    Monster::ResetAllMonsterCapacity();
+    Component_MonsterHome::AwakeAllDragons();
+}
+
+bool TumlinInfinityEnergy::IsInInfinity() {
+    const auto timers = ZoServices::GetTimerService();
+    return GetInfinityTimeLeft() >= TimeSpan::Zero() && timers && !timers->isDirty();
+}
+
+TimeSpan TumlinInfinityEnergy::GetInfinityTimeLeft() {
+    Init();
+    return infinityEndDateTime - ZoDate::UtcNow();
+}
+
+int TumlinInfinityEnergy::GetInfinityTotalSecond() {
+    Init();
+    return totalInfinitySecond;
+}

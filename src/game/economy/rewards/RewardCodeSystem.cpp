@@ -1,0 +1,92 @@
+#include "game/economy/rewards/RewardCodeSystem.h"
+
+#include "game/backend/ServerUtils.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+using CodeClient = Oxa::RewardCode::RewardCodeSystem;
+
+void ShowCodeRefusal(RewardCodeResult result) {
+    static const OrderedMap<RewardCodeResult, std::string> kSuffixes = {{RewardCodeResult::Fail_Expired, "1"},
+                                                                        {RewardCodeResult::Fail_Not_Started, "2"},
+                                                                        {RewardCodeResult::Fail_MaxLimit, "3"},
+                                                                        {RewardCodeResult::Fail_Claimed, "4"}};
+    const std::string body = ScriptLocalization::Get("Dialogs/Redemption_Code/NotTip" + kSuffixes.Get(result));
+    UIManager::Instance()->OpenUIPanel(
+        MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Get("Dialogs/Redemption_Code"), body,
+                                                 UIBtnType::Red, ScriptLocalization::Get("UI/Btn/OK")),
+        UIShowLayer::PopupFront);
+}
+
+} // namespace
+
+void RewardCodeSystem::ParseRewardCode(const std::string& result) {
+    UIManager::Instance()->CloseUIPanel("Kivo/UIPanel_RewardCode");
+    RewardPackContainer gifts;
+    const RewardCodeResult outcome = CodeClient::ParseRewardCode(result, gifts);
+    if (gifts.Count() == 0) {
+        ShowCodeRefusal(outcome);
+        return;
+    }
+    try {
+        RewardPackSystem::Instance()->GiveReward(Lists::Select(gifts.Rewards, [](const RewardPack& gift) {
+            return RewardPackItem(gift.Name, gift.Num, gift.Target(), gift.Source());
+        }));
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat("[ParseCDKey error]", e.what()));
+        ShowCodeRefusal(RewardCodeResult::Error);
+    }
+}
+
+void CodeClient::CollectRewardCodeAsync(const std::string& code,
+                                        Action<RewardCodeResult, RewardPackContainer> completedCB) {
+    if (code.empty())
+        return;
+    const auto onAnswer = [completedCB](const std::string& answer) {
+        ZentaSdk::Instance()->HideProgressBar();
+        RewardPackContainer gifts;
+        const RewardCodeResult outcome = ParseRewardCode(answer, gifts);
+        completedCB(outcome, gifts);
+    };
+    const auto onError = [completedCB](const std::string&) {
+        ZentaSdk::Instance()->HideProgressBar();
+        completedCB(RewardCodeResult::Error, RewardPackContainer());
+    };
+    ZentaSdk::Instance()->ShowProgressBar();
+    FirebaseSystem::Instance()->ExecuteCloudFunctionAsync(CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", code}}),
+                                                          onAnswer, onError);
+}
+
+RewardCodeResult CodeClient::ParseRewardCode(const std::string& result, RewardPackContainer& container) {
+    static const OrderedMap<std::string, RewardCodeResult> kRefusals = {
+        {"claimed", RewardCodeResult::Fail_Claimed},
+        {"max_limit", RewardCodeResult::Fail_MaxLimit},
+        {"expired", RewardCodeResult::Fail_Expired},
+        {"not_started", RewardCodeResult::Fail_Not_Started}};
+    container = RewardPackContainer(EnumName(EnumEconEarnType::CDKey));
+    try {
+        const Json reply = Json::Parse(result);
+        const std::string status = reply["result"].ToString();
+        if (status == "error" && !reply["code"].IsNull())
+            return kRefusals.Get(reply["code"].ToString(), RewardCodeResult::Fail_Not_Exists);
+
+        const Json gifts = status == "ok" ? ServerUtils::Nested(ServerUtils::Nested(reply["data"])["gift"]) : Json();
+        for (const Json& gift : gifts.Items())
+            container.AddReward({gift["name"].ToString(), gift["num"].AsInt(), "", gift["target"].ToString()});
+        return gifts.Items().empty() ? RewardCodeResult::Fail_Others : RewardCodeResult::Success;
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("[ParseCDKey error]", e);
+        return RewardCodeResult::Error;
+    }
+}

@@ -1,0 +1,39 @@
+#include "game/economy/rewards/RewardDrop.h"
+
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/input/CameraManager.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace RewardDrop {
+
+Ref<DrawnObject> InFreeCell(const std::string& prefabName, Vec3 near) {
+    const auto object =
+        DrawnObject::CreateInFreeCell(prefabName, kImpactParticles, true, true, true, near, 0.5f, false);
+    if (object)
+        FloatingText::CreateInfoText("+" + object->Definition->Name() + "!", InfoTextColorID::Green, object,
+                                     TextAppearLocationID::Right);
+    return object;
+}
+
+Ref<DrawnObject> InFreeCell(const std::string& prefabName) {
+    return InFreeCell(prefabName, GuiManager::GetScreenCenterInWorldSpace());
+}
+
+void Follow(Ref<DrawnObject> object, int panelPixels) {
+    const auto camera = CameraManager::Instance();
+    if (!object || !camera)
+        return;
+    camera->SetFollowTarget(object, true);
+    camera->SetCameraCenterOffset(0, 0, panelPixels, 0);
+}
+
+Shared<SaveData_DrawnObject> PaidRecord(const Shared<MatchObjectDefinition>& definition) {
+    const auto record = DrawnObject::Create_SaveData(definition);
+    record->m_onTapCostPaid = true;
+    return record;
+}
+
+} // namespace RewardDrop

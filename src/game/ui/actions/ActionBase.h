@@ -1,0 +1,58 @@
+#pragma once
+
+NAMED_ENUM(ActionEaseType, eDefault = 0, eAnimationCurve = 1);
+
+namespace Oxa {
+
+// One step of a scripted animation. A step links itself into a tween sequence that plays on a target object.
+class ActionBase {
+public:
+    virtual ~ActionBase() = default;
+    virtual std::string GetActionTypeName() const { return "GameActionBase"; }
+    virtual Shared<ActionBase> Clone() const { return MakeShared<ActionBase>(*this); }
+    virtual bool IsApplyToCreate(Ref<SceneObject> /*target*/) const { return true; }
+    // Returns the tween that the step made, if any.
+    virtual TweenHandle GetAndLinkTween(Ref<SceneObject> /*target*/, TweenHandle /*parentSequence*/) const {
+        return {};
+    }
+    virtual TweenHandle Run(Ref<SceneObject> target, TweenHandle lastAppendTween = {}) const;
+    void GetDebugInfo(std::string& text, Ref<SceneObject> target) const;
+
+    std::string splitStr_;
+    bool isParallel_ = false; // Starts at parallelTime_ of the parent, instead of after the step before.
+    float parallelTime_ = 0;
+    ActionEaseType actionEaseType_ = ActionEaseType::eDefault;
+    Ease easeType_ = Ease::OutQuad;
+    std::vector<Vec2> easeAnimationCurve_; // (time, value), in order of time.
+    float delayTime_ = 0;
+
+protected:
+    TweenHandle Link(TweenHandle tween, TweenHandle parentSequence) const;
+    void LinkCallback(TweenHandle parentSequence, Action<> callback, bool mayRunInParallel = false) const;
+};
+
+// Gives a kind of step its copy and its display name.
+template <class Step, class Base = ActionBase>
+class ActionKind : public Base {
+public:
+    static Shared<Step> Create() { return MakeShared<Step>(); }
+    std::string GetActionTypeName() const override { return Step::kDisplayName; }
+    Shared<ActionBase> Clone() const override { return MakeShared<Step>(static_cast<const Step&>(*this)); }
+};
+
+// Steps that play in order, perhaps several times.
+class ActionSequence : public ActionKind<ActionSequence> {
+public:
+    static constexpr const char* kDisplayName = "序列行为";
+
+    Shared<ActionBase> Clone() const override;
+    bool IsApplyToCreate(Ref<SceneObject> target) const override;
+    TweenHandle GetAndLinkTween(Ref<SceneObject> target, TweenHandle parentSequence) const override;
+    TweenHandle Run(Ref<SceneObject> target, TweenHandle lastAppendTween = {}) const override;
+
+    int loopTime_ = 1; // -1 for ever.
+    LoopType loopType_ = LoopType::Loop;
+    std::vector<Shared<ActionBase>> tweenList_;
+};
+
+} // namespace Oxa
