@@ -11,11 +11,10 @@ public:
     static void StopDelayCoroutine(RoutineHandle cor);
 
 private:
+    static Ref<DelayInvoke> Host();
     static Routine Run(Action<> completeAction, float delayTime, Action<> updateAction);
     static Routine RunIgnoreTimeScale(Action<> completeAction, float delayTime, Action<> updateAction);
 
-    static inline Ref<DelayInvoke> instance;
-    static inline bool hasInit = false;
 };
 
 // A scene setting with no behaviour of its own.

@@ -75,9 +75,9 @@ private:
     void Save() const;
     Routine TickEverySecond();
     void CountDown(const std::string& timerID);
-    void Notify(const std::vector<Shared<TimerListener>>& listeners);
+    void Notify(std::vector<Shared<TimerListener>> listeners);
     void RequestServerTime();
-    void OnServerTime(DateTime serverTime);
+    void OnServerTime();
     void OnServerTimeFailed();
     Routine RetryRequest();
 

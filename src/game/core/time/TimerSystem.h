@@ -87,6 +87,8 @@ public:
     static constexpr const char* LambdaKey_date = "date";
 
     static void RequestTime();
+    // Counts the request in flight as badly answered, so that it is retried. One that is never answered ends so too.
+    static void FailRequest();
 
     // Cleared by whoever passes the answer on to `ParseServerUtc`.
     static inline bool _inRequest = false;

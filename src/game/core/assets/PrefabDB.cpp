@@ -1,0 +1,39 @@
+const UberDictionary<CurrencyID, std::string> PrefabDB::s_currencyHitUIParticles = [] {
+    UberDictionary<CurrencyID, std::string> particles("s_currencyHitUIParticles", "PrefabDB");
+    particles.Set(CurrencyID::Emblems, "ParticleRoot_EmblemHitUI");
+    particles.Set(CurrencyID::Stone, "ParticleRoot_StoneHitUI");
+    particles.Set(CurrencyID::Premium, "ParticleRoot_PremiumHitUI");
+    particles.Set(CurrencyID::Energy, "ParticleRoot_EnergyHitUI");
+    return particles;
+}();
+
+std::string PrefabDB::GetPrefab(const std::string& prefabName) {
+    if (prefabName.empty())
+        return "";
+    const std::string newName = UGameFileNames::Instance()->GetNewName(prefabName);
+    return !AssetLoaderService::IsDefined(newName) && AssetLoaderService::IsDefined(prefabName) ? prefabName : newName;
+}
+
+Ref<SceneObject> PrefabDB::InstantiatePrefab(const std::string& prefab, Ref<SceneObject> parent) {
+    const Ref<SceneObject> copy = AssetLoaderService::InstantiatePrefab(prefab, parent, false);
+    if (copy)
+        copy->SetName(Text::Replace(Text::Split(copy->Name(), '/').back(), "(Clone)", ""));
+    return copy;
+}
+
+bool PrefabDB::PrefabDefinitionExists(const std::string& prefabName) {
+    return MatchObjectDefinition::ContainsKey(prefabName) ||
+           MatchObjectDefinition::ContainsKey(UGameFileNames::Instance()->GetNewName(prefabName));
+}
+
+Ref<SpriteRenderer> PrefabDB::GetSpriteRendererFromPrefab(const std::string& prefab) {
+    const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForInWorld(prefab);
+    icon->m_root->SetActive(false);
+    const Ref<SpriteRenderer> renderer = icon->GetComponentInChildren<SpriteRenderer>(true);
+    icon->DestroyDrawnObject_Immediate();
+    return renderer;
+}
+
+void PrefabDB::DOG() {
+    Globals::LogVantelMessage("WOOF");
+}

@@ -1,0 +1,63 @@
+namespace {
+
+// Image hosts answer with a picture of this size in place of one that they lack.
+constexpr int kPlaceholderPictureSide = 8;
+
+std::optional<Bitmap> DecodeDownload(const std::string& bytes) {
+    try {
+        Bitmap bitmap = Bitmap::Decode(bytes);
+        if (bitmap.width != kPlaceholderPictureSide || bitmap.height != kPlaceholderPictureSide)
+            return bitmap;
+    } catch (const Error&) {
+        // Bytes that are no picture are an ordinary failure of the download.
+    }
+    return std::nullopt;
+}
+
+void StartTextureFetch(const std::string& uri, bool useCache, Action<Picture> finishCB, Action<> failCB) {
+    const std::optional<Files::Path> cacheFile = RemoteAssetSystem::CachePath(uri);
+    if (!cacheFile)
+        return failCB();
+    SystemMonoEvent::Instance()->StartRoutine(
+        RemoteTextureSystem::Fetch(uri, *cacheFile, useCache, finishCB, [failCB](const std::string&) { failCB(); }));
+}
+
+} // namespace
+
+bool RemoteTextureSystem::HasTextureCache(const std::string& uri) {
+    return RemoteAssetSystem::HasCache(uri);
+}
+
+void RemoteTextureSystem::ClearTextureCache(const std::string& uri) {
+    RemoteAssetSystem::ClearCache(uri);
+}
+
+void RemoteTextureSystem::LoadTextureAsync(const std::string& uri, Action<Picture> finishCB, Action<> failCB) {
+    if (!uri.empty())
+        StartTextureFetch(uri, true, finishCB, failCB);
+}
+
+void RemoteTextureSystem::DownloadTextureAsync(const std::string& uri, Action<> successCB, Action<> failCB) {
+    StartTextureFetch(uri, false, [successCB](Picture) { successCB(); }, failCB);
+}
+
+Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool useCache, Action<Picture> finishCB,
+                                   Action<const std::string&> failCB) {
+    if (useCache && Files::Exists(cacheFile)) {
+        co_await NextFrame();
+        if (std::optional<Bitmap> cached = DecodeDownload(Files::Read(cacheFile).value_or("")))
+            co_return finishCB(Picture::FromBitmap(uri, std::move(*cached)));
+        Files::Delete(cacheFile);
+    }
+
+    const Shared<HttpResponse> response = Http::Get(uri);
+    co_await Until([response] { return response->isDone; });
+    if (!response->IsOk())
+        co_return failCB(response->error);
+    std::optional<Bitmap> downloaded = DecodeDownload(response->body);
+    if (!downloaded)
+        co_return failCB("No picture at " + uri);
+    if (!Files::WriteAtomic(cacheFile, response->body))
+        co_return failCB("[SaveTextureToLocal error]" + cacheFile.string());
+    finishCB(Picture::FromBitmap(uri, std::move(*downloaded)));
+}

@@ -1,0 +1,3 @@
+int ZoRandomExtensions::Index(int begin, int end) {
+    return ::Random::Range(begin, end);
+}

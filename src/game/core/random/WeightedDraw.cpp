@@ -1,0 +1,21 @@
+namespace {
+
+constexpr const char* kBadWeightedIndex = "Trying to access element in WeightedList that is out of bounds.";
+
+} // namespace
+
+float WeightedDraw::Roll(float total) {
+    return Globals::Random(0.f, total);
+}
+
+float WeightedDraw::RollWithEngine(float total) {
+    return Random::Range(0.f, total);
+}
+
+void WeightedDraw::ReportBadIndex() {
+    GuiManager::ErrorMessage(kBadWeightedIndex);
+}
+
+void WeightedDraw::LogBadIndex() {
+    LogUtils::ErrorMessage(kBadWeightedIndex);
+}

@@ -1,0 +1,236 @@
+namespace {
+
+constexpr int kSecondsInDay = 86400;
+
+// Nothing, with a log line, for a date that cannot exist. A piece that is no number throws.
+std::optional<DateTime> ReadDashedDate(const std::string& dateStr) {
+    if (dateStr.empty())
+        return std::nullopt;
+    std::array fields = {1970, 1, 1, 0, 0, 0};
+    const std::vector<std::string> pieces = Text::Split(dateStr, '-');
+    for (size_t i = 0; i < std::min(pieces.size(), fields.size()); ++i)
+        fields[i] = Parse::IntOrThrow(pieces[i]);
+    try {
+        return DateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+    } catch (const Error& error) {
+        Log::Error(Concat("dateStr: ", dateStr, ", convertDateTimeToSecond error:\n", error.what()));
+        return std::nullopt;
+    }
+}
+
+void TakeOutOfLayout(Ref<SceneObject> object) {
+    if (const Ref<Widget> widget = object->GetComponent<Widget>()) {
+        widget->floating = true;
+        widget->anchor.reset();
+    }
+}
+
+} // namespace
+
+std::vector<Ref<DrawnObject>> Tools::GetDrawnObjectsByCategoryID(CategoryID categoryId, bool DeadOnly, bool OwnedOnly) {
+    return Lists::Where(DrawnObject::GetDrawnObjectsByCategoryID(categoryId), [&](Ref<DrawnObject> object) {
+        if (DeadOnly)
+            return object && object->Dead();
+        return !OwnedOnly || (object && !object->Dead() && !object->InFog());
+    });
+}
+
+std::vector<Ref<DrawnObject>> Tools::GetDefAvailableObject(const std::string& prefabName, bool removeDead,
+                                                           bool removeInFog) {
+    if (prefabName.empty())
+        return {};
+    return Lists::Where(DrawnObject::GetDefObject(prefabName), [&](Ref<DrawnObject> object) {
+        return object && !(removeDead && object->Dead()) && !(removeInFog && object->InFog());
+    });
+}
+
+std::vector<Ref<DrawnObject>> Tools::GetSameDrawnObjectList(Ref<DrawnObject> targetObj, bool exceptSelf) {
+    if (!targetObj || !targetObj->Definition)
+        return {};
+    return Lists::Where(DrawnObject::DrawnObjectLists.Get(targetObj->Definition), [&](Ref<DrawnObject> object) {
+        return object && !(exceptSelf && object == targetObj) && !object->IsLoot() && object->IsInASelectableState(false);
+    });
+}
+
+int Tools::GetMapCoinValue() {
+    return Lists::Sum(GetDrawnObjectsByCategoryID(CategoryID::Coins, false, true),
+                      [](Ref<DrawnObject> coin) { return Math::ToInt(coin->Definition->Strength); });
+}
+
+std::vector<Vec2> Tools::GetTargetRect(Ref<DrawnObject> obj, float rectExtraRate) {
+    if (!obj)
+        return {};
+    return Lists::Select(singleGridShadowOffset, [&](Vec2 offset) { return Vec2(obj->X(), obj->Y()) + offset * rectExtraRate; });
+}
+
+Ref<SceneObject> Tools::Instantiate(Ref<SceneObject> prefab, Vec3 localPos, float localRotation) {
+    return Instantiate(prefab, nullptr, localPos, localRotation, prefab->LocalScale());
+}
+
+Ref<SceneObject> Tools::Instantiate(Ref<SceneObject> prefab, Ref<SceneObject> parent, Vec3 localPos,
+                                    float localRotation, Vec3 localScale) {
+    const Ref<SceneObject> copy = instantiateUI(prefab, parent, localPos);
+    copy->SetLocalRotation(localRotation);
+    copy->SetLocalScale(localScale);
+    return copy;
+}
+
+Ref<SceneObject> Tools::instantiateUI(ObjectHandle prefab, Ref<SceneObject> parent) {
+    return prefab->Clone(parent);
+}
+
+Ref<SceneObject> Tools::instantiateUI(ObjectHandle prefab, Ref<SceneObject> parent, Vec3 localPos) {
+    const Ref<SceneObject> copy = prefab->Clone(parent);
+    TakeOutOfLayout(copy);
+    copy->SetLocalPosition(localPos);
+    return copy;
+}
+
+Ref<SceneObject> Tools::InstantiateRectTransform(ObjectHandle rTrans, Ref<SceneObject> parent, Vec2 anchorPos,
+                                                 Vec3 localScale) {
+    const Ref<SceneObject> copy = rTrans->Clone(parent);
+    copy->SetLocalScale(localScale);
+    const Ref<Widget> widget = copy->GetComponent<Widget>();
+    widget->anchor = Widget::Anchor{widget->anchor.value_or(Widget::Anchor()).side, anchorPos};
+    return copy;
+}
+
+Ref<SceneObject> Tools::instantiateGuideUI(ObjectHandle uiElement, Ref<SceneObject> parent, bool active) {
+    const Ref<SceneObject> copy = instantiateUI(uiElement, parent, uiElement->LocalPosition());
+    copy->SetName(uiElement->Name());
+    DestroyComponent<ClipAnimator>(copy);
+    DestroyComponent<WidgetTweener>(copy);
+    if (const Ref<Widget> original = uiElement.Find<Widget>())
+        copy->GetComponent<Widget>()->SetSize(original->Size());
+    copy->SetActive(active);
+    return copy;
+}
+
+void Tools::SetLayerRecursive(ObjectHandle trans, int layer) {
+    if (trans)
+        trans->SetLayerRecursively(layer);
+}
+
+void Tools::DestroyChildren(Ref<SceneObject> root) {
+    TransformExtension::DestoryAllChildren(root);
+}
+
+std::string Tools::GetUIAddress(Ref<SceneObject> root, Ref<SceneObject> targetGo) {
+    std::vector<std::string> names;
+    for (Ref<SceneObject> node = targetGo; node != root && node->Parent(); node = node->Parent())
+        names.insert(names.begin(), node->Name());
+    return Text::Join("/", names);
+}
+
+std::string Tools::convertToMinuteTime(int64_t milliTime) {
+    milliTime = std::max<int64_t>(milliTime, 0);
+    return Format("{0}:{1:00}", convertToMinuteTime_NoH(milliTime / 1000), milliTime % 1000 / 10);
+}
+
+std::string Tools::convertToMinuteTime_NoH(int64_t milliTime) {
+    const int64_t seconds = std::max<int64_t>(milliTime, 0);
+    return Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+}
+
+std::string Tools::convertToHourTime(int64_t milliTime) {
+    return convertToHourTimeBySeconds(milliTime / 1000);
+}
+
+std::string Tools::convertToHourTimeBySeconds(int64_t secondTime) {
+    return Format("{0:00}:{1}", secondTime / 3600, convertToMinuteTime_NoH(secondTime % 3600));
+}
+
+std::string Tools::convertSecondToMSTime(int64_t second) {
+    return Format("{0}m {1}s", second % 3600 / 60, second % 60);
+}
+
+int64_t Tools::convertDateTimeToSecond(const std::string& dateStr) {
+    const std::optional<DateTime> time = ReadDashedDate(dateStr);
+    return time ? ConvertDateTimeToTimeStamp(*time) : 0;
+}
+
+DateTime Tools::convertDateTimeToDateTime(const std::string& dateStr) {
+    return ReadDashedDate(dateStr).value_or(DateTime::Now());
+}
+
+int64_t Tools::convertCurDateTimeToSecond() {
+    return ConvertDateTimeToTimeStamp(DateTime::Now());
+}
+
+DateTime Tools::ConvertTimeStampToDateTime(int64_t timeStamp) {
+    return DateTime::SpecifyKind(DateTime::FromUnixTimeSeconds(timeStamp), DateTimeKind::Unspecified);
+}
+
+int64_t Tools::ConvertDateTimeToTimeStamp(DateTime time) {
+    return (time - DateTime::UnixEpoch().ToLocalTime()).Ticks() / TimeSpan::TicksPerSecond;
+}
+
+int Tools::GetCurrentWeekRemainSeconds() {
+    const int wholeDaysLeft = static_cast<int>(DayOfWeek::Saturday) - static_cast<int>(DateTime::Now().DayOfWeek());
+    return wholeDaysLeft * kSecondsInDay + GetCurrentDayRemainSeconds();
+}
+
+std::string Tools::GetCurrentWeekRemainString() {
+    return UIGlobal::GetFormatTime(GetCurrentWeekRemainSeconds(), 2);
+}
+
+int Tools::GetCurrentDayRemainSeconds() {
+    return kSecondsInDay - Math::ToInt(DateTime::Now().TimeOfDay().TotalSeconds());
+}
+
+TimeSpan Tools::GetCurrentDayRemainTimeSpan() {
+    return TimeSpan::FromDays(1) - DateTime::Now().TimeOfDay();
+}
+
+std::string Tools::GetCurrentDayRemainString() {
+    return UIGlobal::GetFormatTime(GetCurrentDayRemainTimeSpan(), 2);
+}
+
+VectorDir Tools::GetVectorDir(Vec3 vector) {
+    if (vector.x > vector.y && vector.x > vector.z)
+        return VectorDir::X;
+    return vector.x < vector.y && vector.x < vector.z ? VectorDir::Y : VectorDir::Z;
+}
+
+bool Tools::IntArraryContainsValue(const std::vector<int>& arrary, int targetValue) {
+    return Lists::Contains(arrary, targetValue);
+}
+
+int Tools::getClosedValueInList(const std::vector<float>& lists, float targetValue) {
+    const auto nearest = std::ranges::min_element(lists, {}, [&](float value) { return std::abs(value - targetValue); });
+    return static_cast<int>(nearest - lists.begin());
+}
+
+int Tools::gcd(int a, int b) {
+    return a == 0 || b == 0 ? 0 : std::gcd(a, b);
+}
+
+int Tools::lcm(int a, int b) {
+    return a == 0 || b == 0 ? 0 : a * b / gcd(a, b);
+}
+
+int Tools::lcm(const std::vector<int>& value) {
+    int multiple = Lists::At(value, 0);
+    for (size_t i = 1; i < value.size(); ++i)
+        multiple = lcm(multiple, value[i]);
+    return multiple;
+}
+
+std::string Tools::getNumPartFromString(const std::string& str) {
+    static const Regex notDigits("[^0-9]+");
+    return notDigits.Replace(str, "");
+}
+
+std::string Tools::getLetterPartFromString(const std::string& str) {
+    return UExt::StringDelChar(str, "0123456789");
+}
+
+std::string Tools::EncodeParams(const std::string& input) {
+    const std::string encoded = ZentaSdk::Instance()->EncodeParams(input);
+    return Text::Replace(Text::Replace(Text::Replace(encoded, '+', '-'), '/', '_'), "=", "");
+}
+
+void Tools::InvokeMethod(IInvokable* objInstance, const std::string& methodName, const std::vector<Json>& parameters) {
+    if (objInstance)
+        objInstance->FindMethod(methodName)(parameters);
+}

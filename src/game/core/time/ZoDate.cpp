@@ -1,0 +1,7 @@
+DateTime ZoDate::UtcNow() {
+    return TimeSystem::ServerUtcNow();
+}
+
+DateTime ZoDate::FromUnixTime(int64_t unixTimeInSeconds) {
+    return DateTime::FromUnixTimeSeconds(unixTimeInSeconds);
+}

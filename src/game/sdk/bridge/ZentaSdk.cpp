@@ -1,0 +1,12 @@
+Ref<ZentaSdkBase> ZentaSdk::Instance() {
+    static ZentaSdk_Android _instance;
+    return &_instance;
+}
+
+double ZentaSdk::GetCurrentTimeInMills() {
+    return (DateTime::Now() - DateTime::UnixEpoch()).TotalMilliseconds();
+}
+
+std::optional<std::string> ZentaSdk::LoadUserPackJsonFromFile() {
+    return Assets::TryRead("Data/TestUserPack.json");
+}
