@@ -1,3 +1,21 @@
+#include "game/devtools/DebugSetting.h"
+
+#include "game/app/Game.h"
+#include "game/backend/ServerManager.h"
+#include "game/backend/documents/AccountDocuments.h"
+#include "game/backend/documents/Increament_Data.h"
+#include "game/backend/documents/LevelDocuments.h"
+#include "game/backend/documents/Player_Backup.h"
+#include "game/backend/documents/Player_BaseInfo.h"
+#include "game/backend/documents/ServerMessage.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sync/ZoSyncManager.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/text/ScriptLocalization.h"
+
 namespace {
 
 // A member of the service's reply, and the cloud document that takes it.

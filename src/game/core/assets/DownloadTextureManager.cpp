@@ -1,3 +1,8 @@
+#include "game/core/assets/DownloadTextureManager.h"
+
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/assets/RemoteTextureSystem.h"
+
 void DownloadTextureManager::SetSpriteFromFileOrRemote(bool isFullPath, const std::string& path,
                                                        Action<Picture> finishCB) {
     constexpr std::string_view kSecureScheme = "https://";

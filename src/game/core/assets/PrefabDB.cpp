@@ -1,3 +1,10 @@
+#include "game/core/assets/PrefabDB.h"
+
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/UGameFileNames.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+
 const UberDictionary<CurrencyID, std::string> PrefabDB::s_currencyHitUIParticles = [] {
     UberDictionary<CurrencyID, std::string> particles("s_currencyHitUIParticles", "PrefabDB");
     particles.Set(CurrencyID::Emblems, "ParticleRoot_EmblemHitUI");

@@ -1,3 +1,7 @@
+#include "game/core/assets/PrefabExtensions.h"
+
+#include "game/core/text/StringUtil.h"
+
 Ref<SceneObject> PrefabExtensions::LoadResourcePrefabFromPath(const std::string& prefabPath) {
     if (const Ref<SceneObject> cached = NameToPrefabMap.Get(prefabPath))
         return cached;

@@ -1,3 +1,5 @@
+#include "game/core/assets/RemoteAssetSystem.h"
+
 bool RemoteAssetSystem::HasCache(const std::string& uri) {
     return Files::Exists(CachePath(uri).value_or(""));
 }

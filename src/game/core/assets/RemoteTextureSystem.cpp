@@ -1,3 +1,8 @@
+#include "game/core/assets/RemoteTextureSystem.h"
+
+#include "game/core/assets/RemoteAssetSystem.h"
+#include "game/core/patterns/SystemMonoEvent.h"
+
 namespace {
 
 // Image hosts answer with a picture of this size in place of one that they lack.

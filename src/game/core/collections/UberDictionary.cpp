@@ -1,3 +1,8 @@
+#include "game/core/collections/UberDictionary.h"
+
+#include "game/devtools/DebugSystem.h"
+#include "game/ui/text/GuiManager.h"
+
 bool UberDictionaryLabel::IsChecking() {
     return DebugSystem::CheckForMissingOrDupedKeys;
 }

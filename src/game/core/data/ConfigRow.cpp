@@ -1,3 +1,7 @@
+#include "game/core/data/ConfigRow.h"
+
+#include "game/core/data/ConvertExtensions.h"
+
 ConfigRow ConfigRow::FromJson(const Json& object) {
     ConfigRow row;
     for (const auto& [column, value] : object.Members())

@@ -1,3 +1,7 @@
+#include "game/core/data/ConvertExtensions.h"
+
+#include "game/core/logging/LogUtils.h"
+
 int ConvertExtensions::Int(const Json& value, int defaultValue) {
 return Parse::Int(value.ToString()).value_or(defaultValue);
 }

@@ -1,3 +1,10 @@
+#include "game/core/data/DataExtensions.h"
+
+#include "game/core/data/ConvertExtensions.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/DateTimeExtensions.h"
+#include "game/core/time/TimerSystem.h"
+
 std::string DataExtensions::GetString(const ConfigRow& row, Key key, const std::string& defaultValue) {
 return row.GetString(key, defaultValue);
 }

@@ -1,3 +1,5 @@
+#include "game/core/data/IntVector2.h"
+
 namespace {
 
 int CheckedDivisor(int divisor) {

@@ -1,3 +1,8 @@
+#include "game/core/data/JsonUtil.h"
+
+#include "game/core/data/ConvertExtensions.h"
+#include "game/core/data/DataExtensions.h"
+
 bool JsonUtil::TrySerialize(const Json& value, std::string& output) {
     output = Serialize(value);
     return !output.empty();

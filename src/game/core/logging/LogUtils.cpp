@@ -1,3 +1,8 @@
+#include "game/core/logging/LogUtils.h"
+
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+
 void LogUtils::Log(const std::string& message) {
     ::Log::Info(message);
 }

@@ -1,3 +1,7 @@
+#include "game/core/pools/CellPoolManager.h"
+
+#include "game/world/globals/Globals.h"
+
 namespace {
 
 Ref<SceneObject> HandOutPooled(Ref<SceneObject> object, Ref<SceneObject> parent, const Action<Ref<SceneObject>>& cb,

@@ -1,3 +1,7 @@
+#include "game/core/pools/ObjectPool.h"
+
+#include "game/core/assets/PrefabDB.h"
+
 ObjectPool::ObjectPool(Ref<SceneObject> container, std::string prefab, int countInit)
     : container(container), prefab(std::move(prefab)) {
     for (int i = 0; i < countInit; ++i)

@@ -1,3 +1,8 @@
+#include "game/core/pools/PoolManager.h"
+
+#include "game/core/data/DataExtensions.h"
+#include "game/core/pools/ObjectPool.h"
+
 namespace Oxa::Pool {
 namespace {
 

@@ -1,3 +1,10 @@
+#include "game/core/pools/UPoolCache.h"
+
+#include "game/core/pools/CacheObjList.h"
+#include "game/world/board/Cell.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
 struct UPoolCache::Caches {
     std::optional<CacheObjList<Cell>> cells;
     std::optional<CacheObjList<DrawnObject>> lifeParticles;

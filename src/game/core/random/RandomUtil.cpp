@@ -1,3 +1,7 @@
+#include "game/core/random/RandomUtil.h"
+
+#include "game/core/logging/LogUtils.h"
+
 namespace Oxa {
 
 float RandomUtil::RandomFloat() {

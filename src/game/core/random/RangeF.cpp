@@ -1,3 +1,9 @@
+#include "game/core/random/RangeF.h"
+
+#include "game/core/data/UExt.h"
+#include "game/persistence/records/ValueRecords.h"
+#include "game/world/globals/Globals.h"
+
 RangeF::RangeF(const std::string& json) {
     const std::vector<std::string> parts = Text::Split(json, ',');
     if (parts.size() <= 2)

@@ -1,3 +1,9 @@
+#include "game/core/random/RangeI.h"
+
+#include "game/core/data/ConvertExtensions.h"
+#include "game/core/random/RangeF.h"
+#include "game/world/globals/Globals.h"
+
 RangeI::RangeI(const std::string& json) {
     const std::vector<std::string> parts = Text::Split(json, ',');
     if (parts.size() <= 2)

@@ -1,3 +1,9 @@
+#include "game/core/random/WeightedDraw.h"
+
+#include "game/core/logging/LogUtils.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/globals/Globals.h"
+
 namespace {
 
 constexpr const char* kBadWeightedIndex = "Trying to access element in WeightedList that is out of bounds.";

@@ -1,5 +1,7 @@
 #include "game/core/scene/GameUtil.h"
 
+#include "game/sdk/bridge/ZentaSdk.h"
+
 #include <malloc.h>
 
 Rect GameUtil::GetMainCameraViewportToWorldRect() {

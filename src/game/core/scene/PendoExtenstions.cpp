@@ -1,3 +1,5 @@
+#include "game/core/scene/PendoExtenstions.h"
+
 bool PendoExtenstions::SetActive(ObjectHandle target, bool flag) {
     if (!target)
         return false;

@@ -1,3 +1,7 @@
+#include "game/core/scene/ScreenShotUtil.h"
+
+#include "game/core/patterns/SystemMonoEvent.h"
+
 namespace {
 
 Rect WholeScreen() {

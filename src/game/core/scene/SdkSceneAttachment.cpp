@@ -1,3 +1,7 @@
+#include "game/core/scene/SdkSceneAttachment.h"
+
+#include "game/app/module/SceneAttachment.h"
+
 namespace Oxa {
 
 void SceneAttachment::AddPauseListener(const Listener<bool>& pauseAction) {

@@ -1,3 +1,12 @@
+#include "game/core/scene/Tools.h"
+
+#include "game/core/data/UExt.h"
+#include "game/core/scene/TransformExtension.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
 namespace {
 
 constexpr int kSecondsInDay = 86400;

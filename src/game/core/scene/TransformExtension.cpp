@@ -1,3 +1,5 @@
+#include "game/core/scene/TransformExtension.h"
+
 Ref<SceneObject> TransformExtension::GetChildByName(Ref<SceneObject> trans, const std::string& name, bool recursion) {
     const std::vector<Ref<SceneObject>> found = GetChildrenByName(trans, name, recursion);
     return found.empty() ? nullptr : found.front();

@@ -1,3 +1,8 @@
+#include "game/core/spreadsheet/ExcelCell.h"
+
+#include "game/core/data/UExt.h"
+#include "game/ui/text/GuiManager.h"
+
 std::string ExcelCell::DescribeConversion(const std::string& operation, const std::string& target) const {
     return Format("Error in ExcelCell::{0}(). Trying to convert:\n\n   {1}\n\n...to {2}", operation, cellData, target);
 }

@@ -1,3 +1,7 @@
+#include "game/core/spreadsheet/ExcelRow.h"
+
+#include "game/ui/text/GuiManager.h"
+
 std::string ExcelRow::ToString() const {
     const int filled = Lists::CountIf(Data.Values(), std::mem_fn(&ExcelCell::HasValue));
     std::string text = Format("({0} of {1} filled)", filled, Data.Count());

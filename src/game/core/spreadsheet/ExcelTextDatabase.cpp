@@ -1,3 +1,10 @@
+#include "game/core/spreadsheet/ExcelTextDatabase.h"
+
+#include "game/core/logging/LogUtils.h"
+#include "game/core/spreadsheet/ExcelCell.h"
+#include "game/devtools/DebugSystem.h"
+#include "game/ui/text/GuiManager.h"
+
 namespace {
 
 constexpr std::string_view K_TOKEN_NUM_COLUMNS = "Num Columns: ";

@@ -1,3 +1,10 @@
+#include "game/core/spreadsheet/ExcelXMLDatabase.h"
+
+#include "game/core/spreadsheet/ExcelCell.h"
+#include "game/devtools/DebugSystem.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/maps/LoadedXmlData.h"
+
 namespace {
 
 std::vector<std::string> ReadSheetHeaders(const XmlDataItem& row) {

@@ -1,3 +1,7 @@
+#include "game/core/text/CustomJSON.h"
+
+#include "game/core/text/LenientJsonReader.h"
+
 namespace {
 
 class CommentedJsonReader : public LenientJsonReader {

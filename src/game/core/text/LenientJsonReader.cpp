@@ -1,3 +1,5 @@
+#include "game/core/text/LenientJsonReader.h"
+
 void LenientJsonReader::SkipBlanksAndComments() {
     while (true) {
         m_position = std::min(m_text.find_first_not_of(u" \t\n\r", m_position), m_text.size());

@@ -1,3 +1,7 @@
+#include "game/core/text/StringTools.h"
+
+#include "game/core/text/StringUtil.h"
+
 std::string StringTools::Combine(const std::vector<std::string>& contents) {
     return Text::Join("", contents);
 }

@@ -1,3 +1,7 @@
+#include "game/core/text/StringUtil.h"
+
+#include "game/core/logging/LogUtils.h"
+
 namespace {
 
 constexpr size_t kLengthPrefixBytes = 4;

@@ -1,3 +1,7 @@
+#include "game/core/time/DateTimeExtensions.h"
+
+#include "game/core/time/TimerSystem.h"
+
 DateTime DateTimeExtensions::FromEpochSeconds(int64_t totalSeconds) {
     return DateTime::FromUnixTimeSeconds(totalSeconds);
 }

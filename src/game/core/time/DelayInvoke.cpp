@@ -1,3 +1,7 @@
+#include "game/core/time/DelayInvoke.h"
+
+#include "game/core/patterns/Singleton.h"
+
 void DelayInvoke::init() {
     Host();
 }

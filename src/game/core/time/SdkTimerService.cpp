@@ -1,3 +1,7 @@
+#include "game/core/time/SdkTimerService.h"
+
+#include "game/core/time/TimerService.h"
+
 namespace Oxa {
 
 void TimerService::UpdateRemoteTime() {

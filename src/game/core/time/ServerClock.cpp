@@ -1,3 +1,9 @@
+#include "game/core/time/ServerClock.h"
+
+#include "game/core/data/ConvertExtensions.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/patterns/SystemMonoEvent.h"
+
 namespace {
 
 // Seconds between attempts; the last wait repeats for ever.

@@ -1,3 +1,11 @@
+#include "game/core/time/TimeStamp.h"
+
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/Timer.h"
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/records/ValueRecords.h"
+
 namespace {
 
 // A negative value arrives here as a huge one.

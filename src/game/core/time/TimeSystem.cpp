@@ -1,3 +1,8 @@
+#include "game/core/time/TimeSystem.h"
+
+#include "game/core/patterns/Singleton.h"
+#include "game/core/time/TimerSystem.h"
+
 namespace TumlinsTimer {
 
 TimerBase::TimerBase(Action<float> updateCB, Action<> finishCB)

@@ -1,3 +1,8 @@
+#include "game/core/time/Timer.h"
+
+#include "game/persistence/records/ValueRecords.h"
+#include "game/ui/text/ScriptLocalization.h"
+
 Timer::Timer(const RangeF& lifeRange) : m_timeRange(lifeRange) {
     Reset();
 }

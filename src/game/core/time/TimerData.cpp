@@ -1,3 +1,7 @@
+#include "game/core/time/TimerData.h"
+
+#include "game/core/time/DateTimeExtensions.h"
+
 TimerData TimerData::FromJson(const Json& json) {
     TimerData timer(json["ID"].AsString(), DateTimeExtensions::ToServerUTCTime(json["ActivationTime"].AsString()),
                     json["Duration"].AsDouble(), json["RemoteSyncFlag"].AsBool());

@@ -1,3 +1,7 @@
+#include "game/core/time/TimerSystem.h"
+
+#include "game/sdk/bridge/ZentaSdk.h"
+
 namespace {
 
 constexpr float kDateRequestTimeoutSeconds = 30;

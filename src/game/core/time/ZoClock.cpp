@@ -1,3 +1,5 @@
+#include "game/core/time/ZoClock.h"
+
 ZoClock::ZoClock(float inSeconds)
     : timeStart(now()), timeEnd(timeStart + static_cast<int64_t>(inSeconds * TimeSpan::TicksPerSecond)) {}
 

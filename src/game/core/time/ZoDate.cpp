@@ -1,3 +1,7 @@
+#include "game/core/time/ZoDate.h"
+
+#include "game/core/time/TimeSystem.h"
+
 DateTime ZoDate::UtcNow() {
     return TimeSystem::ServerUtcNow();
 }

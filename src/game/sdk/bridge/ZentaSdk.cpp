@@ -1,3 +1,7 @@
+#include "game/sdk/bridge/ZentaSdk.h"
+
+#include "game/sdk/bridge/ZentaSdk_Android.h"
+
 Ref<ZentaSdkBase> ZentaSdk::Instance() {
     static ZentaSdk_Android _instance;
     return &_instance;

@@ -1,3 +1,8 @@
+#include "game/sdk/bridge/ZentaSdkBase.h"
+
+#include "game/sdk/helpers/GameMessageUtil.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+
 namespace {
 
 std::string KeyInCollection(const std::string& collectionName, const std::string& key) {

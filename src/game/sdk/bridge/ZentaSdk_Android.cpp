@@ -1,3 +1,9 @@
+#include "game/sdk/bridge/ZentaSdk_Android.h"
+
+#include "game/backend/config/RemoteConfigSystem.h"
+#include "game/sdk/helpers/GameMessageUtil.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+
 namespace {
 
 constexpr double kReadyTimeoutSeconds = 10;

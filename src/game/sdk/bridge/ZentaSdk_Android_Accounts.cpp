@@ -1,5 +1,7 @@
 #include "game/sdk/bridge/ZentaSdk_Android.h"
 
+#include "game/sdk/helpers/ZentaJson.h"
+
 void ZentaSdk_Android::SignOutFirestore() {
 Call("signOutFirestore");
 }

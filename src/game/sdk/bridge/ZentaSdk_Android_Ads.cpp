@@ -1,5 +1,7 @@
 #include "game/sdk/bridge/ZentaSdk_Android.h"
 
+#include "game/sdk/bridge/ZentaSdk.h"
+
 void ZentaSdk_Android::ShowBanner(const std::string& tag, int pos) {
 Call("showBanner", {tag, pos});
 }

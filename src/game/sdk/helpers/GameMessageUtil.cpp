@@ -1,3 +1,8 @@
+#include "game/sdk/helpers/GameMessageUtil.h"
+
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+
 namespace {
 
 bool IsWebOrStoreLink(const std::string& text) {

@@ -1,3 +1,5 @@
+#include "game/sdk/helpers/OxaHttpHelper.h"
+
 namespace {
 
 constexpr int kMaxRequestsInFlight = 4;

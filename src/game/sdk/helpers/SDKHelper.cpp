@@ -1,6 +1,10 @@
 #include "game/sdk/helpers/SDKHelper.h"
 
 #include "BuildSettings.h"
+#include "game/core/random/RandomExtensions.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/helpers/OxaHttpHelper.h"
+#include "game/sdk/helpers/ZentaJson.h"
 
 namespace {
 

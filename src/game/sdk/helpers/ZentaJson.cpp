@@ -1,3 +1,7 @@
+#include "game/sdk/helpers/ZentaJson.h"
+
+#include "game/core/text/LenientJsonReader.h"
+
 namespace {
 
 class PlainJsonReader : public LenientJsonReader {

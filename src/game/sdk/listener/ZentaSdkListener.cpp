@@ -1,3 +1,8 @@
+#include "game/sdk/listener/ZentaSdkListener.h"
+
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/CallbackFields.h"
+
 Ref<ZentaSdkListener> ZentaSdkListener::Instance() {
 if (!_instance) _instance = Scenes::FindComponent<ZentaSdkListener>();
 if (!_instance) {

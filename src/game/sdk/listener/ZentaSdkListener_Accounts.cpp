@@ -1,3 +1,8 @@
+#include "game/sdk/listener/ZentaSdkListener.h"
+
+#include "game/sdk/bridge/SdkEnums.h"
+#include "game/sdk/listener/CallbackFields.h"
+
 namespace {
 
 bool IsFailureStatus(const std::string& status) { return status.empty() || status == "1"; }

@@ -1,3 +1,9 @@
+#include "game/sdk/listener/ZentaSdkListener.h"
+
+#include "game/sdk/bridge/SdkEnums.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/CallbackFields.h"
+
 namespace {
 
 constexpr int kNoRewardId = -1;
