@@ -27,6 +27,8 @@ public:
     void AddTreasures(const std::vector<Shared<SaveData_DrawnObject>>& records);
     void AddAllTreasures(const Shared<LootBundle>& bundle);
     void RefreshDynamicSellValue();
+// After a tap that found room for only a part of the contents.
+void ContentsTaken();
     std::string GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded();
 
     Ref<SpriteRenderer> treasureRenderer;
@@ -35,7 +37,7 @@ public:
 private:
     void SetDefaultLootIfNeeded();
     void ShowCurrentItem();
-    void SetTreasureSprite(Ref<SpriteRenderer> lootRenderer);
+    void SetTreasureSprite(Picture picture);
     void RefreshLootSprite();
     void RefreshOrbSprite();
     Routine RotateContentVisuals();

@@ -112,7 +112,9 @@ public:
                                                                  const std::string& particlesPrefab = "",
                                                                  bool shakeCameraVerticalImpact = false,
                                                                  float particleZPush = k_particleZPush);
-    static bool ShouldSpawnIntoLootOrb(const std::string& prefabName);
+    // The name of what Create would make: the level egg, and what an event area does not allow, stand for other objects.
+static std::string ResolveName(const std::string& prefabName);
+static bool ShouldSpawnIntoLootOrb(const std::string& prefabName);
     static bool CanCreateObjectPrefab(const std::string& prefabName) { return !prefabName.empty(); }
     static void CreateMatchParticlesFor(Ref<DrawnObject> obj);
     void AttachParticles(const std::string& particlesPrefab, float particleZPush = k_particleZPush, float offset_x = 0,
@@ -298,6 +300,7 @@ public:
     void AddFlashToPotentialMatchObject();
     void RemoveFlashFromPotentialMatchObject();
     void Emission(bool isOn, bool destory = false);
+void GlowIfWishedFor();
 
     // ---- Creature power
     static void AddDragonPower(int amount);
