@@ -68,6 +68,7 @@ public:
     static constexpr float k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon = 2.5f;
     static constexpr float k_MIN_SHRINK_SCALE_FROM_TAP_AND_HARVEST = 0.5f;
     static constexpr float k_particleZPush = -0.5f;
+    static constexpr const char* k_dailyChestPlinth = "DailyChestPlinth_Root";
 
     // ---- Life cycle
     void OnCreate() override;
@@ -112,9 +113,10 @@ public:
                                                                  const std::string& particlesPrefab = "",
                                                                  bool shakeCameraVerticalImpact = false,
                                                                  float particleZPush = k_particleZPush);
-    // The name of what Create would make: the level egg, and what an event area does not allow, stand for other objects.
-static std::string ResolveName(const std::string& prefabName);
-static bool ShouldSpawnIntoLootOrb(const std::string& prefabName);
+    // The name of what Create would make: the level egg, and what an event area does not allow, stand for other
+    // objects.
+    static std::string ResolveName(const std::string& prefabName);
+    static bool ShouldSpawnIntoLootOrb(const std::string& prefabName);
     static bool CanCreateObjectPrefab(const std::string& prefabName) { return !prefabName.empty(); }
     static void CreateMatchParticlesFor(Ref<DrawnObject> obj);
     void AttachParticles(const std::string& particlesPrefab, float particleZPush = k_particleZPush, float offset_x = 0,
@@ -300,7 +302,7 @@ static bool ShouldSpawnIntoLootOrb(const std::string& prefabName);
     void AddFlashToPotentialMatchObject();
     void RemoveFlashFromPotentialMatchObject();
     void Emission(bool isOn, bool destory = false);
-void GlowIfWishedFor();
+    void GlowIfWishedFor();
 
     // ---- Creature power
     static void AddDragonPower(int amount);
@@ -444,6 +446,7 @@ void GlowIfWishedFor();
     void InitCustomLootBundleData(const Shared<SaveData_LootBundle>& data);
     int SellValue() const;
     void SetDynamicSellValue(int coinAmount);
+    bool IsLastOfProtectedCategory() const;
     void TrySell(bool disableConfirm = false, bool ignoreSellable = false);
     void Event_TrySellConfirmed();
 
@@ -610,6 +613,16 @@ void GlowIfWishedFor();
     DateTimeOffset FogChest_EndDateTimeOffset;
 
 private:
+    // Creation
+    static bool HasRoomFor(const Shared<MatchObjectDefinition>& definition, Vec2 near);
+    static Ref<DrawnObject> CreateAsIcon(const std::string& prefabName, const IconOptions& options);
+    static Ref<DrawnObject> KeepIconIfSame(Ref<Component_Kivo_DrawnObjectIcon> container,
+                                           const std::string& prefabName);
+    void MoveIntoContainer();
+    void AppearAndSwoopFrom(Vec2 point, const std::string& particlesPrefab, bool shakeCamera, float particleZPush);
+    Ref<SceneObject> CreateParticles(const std::string& particlesPrefab, float particleZPush, Vec2 offset = {});
+    std::string ReasonAgainstSwap(const std::string& key) const;
+
     // Initialisation
     void Initialize();
     void SetGuid();
@@ -619,6 +632,9 @@ private:
     void InitLocalDataFromDefinition_InLevelOnly();
     void DrawCountersFrom(const Shared<MatchObjectDefinition>& definition);
     void Init_TrySatisfyGoals();
+    void AnnounceCreation();
+    bool IsLevelWinObject() const;
+    int DeadLevelUnderneath() const;
     void AddCreationDecorations();
     void TryInitTapVisualizer();
     void TryGiveCreationPoints();
@@ -629,17 +645,21 @@ private:
     Routine ShowCreationDialogAfterDelay();
     void ThrowDragonPowerFloatingText();
     Routine Co_ThrowDragonPowerFloatingText();
+    static void TrackCampPowerRecord();
     static void AnnounceCampPower(int previous);
     void StartFogChestCountdown();
     void ShowFogChestTimeLeft();
     void StopFogChestCountdown();
     void StartRevivalTutorial();
+    bool CanShowArrow() const;
     Ref<SceneObject> CreateArrow(const std::string& prefabName, float top, Ref<SceneObject> parent);
 
     // The per-frame step
     void UpdateState();
     void Update_FirstIdle();
     void SleepWhenNothingRuns();
+    // Covers that share of the way; true, without a move, once the rest is within reach.
+    bool StepToward(Vec2 target, float ratioPer60thSecond);
     void Update_SwoopToCell();
     void Update_SwoopToOffGridLocation();
     void Update_Matching();
@@ -657,6 +677,8 @@ private:
     bool TryOccupyTargetMetaCellByPushingOccupants();
     void TakeNow(const Shared<MetaCell>& footprint, bool showGreenArrow = false);
     void ApproachTarget(bool showGreenArrow);
+    void WithdrawFrom(const Shared<MetaCell>& previousTarget);
+    Shared<MetaCell> FindRoomBesideObstacle() const;
     void Settle();
     void BecomeLootOrb();
     Shared<MetaCell> FindRoomNear(const Shared<MetaCell>& place, bool allowOverlapOfCenter, int radius) const;
@@ -670,7 +692,7 @@ private:
     bool IsStorableEgg() const;
     bool AddScoreForTumlinsTree();
     bool CheckForTumlinHouse();
-    void ReturnRefusedEgg(Ref<DrawnObject> house);
+    void ReturnRefusedEgg();
     Routine FlyIntoHouse(Ref<DrawnObject> house);
 
     // Taps and highlights
@@ -678,6 +700,7 @@ private:
     bool WantsTapConfirmation() const;
     void ShowSelectionTip();
     static Routine CheckDragonBookTutor();
+    void ShowHighlight(const std::string& prefabName);
     void HighlightWhite();
     void WhiteHighLight();
     void RemoveWhiteLight();
@@ -689,6 +712,7 @@ private:
 
     // Merging
     bool CanStartMerges() const;
+    bool MayChain() const;
     bool IsBlockedAsWonderItem() const;
     Shared<MatchObjectDefinition> DefinitionToSearchFor(const Shared<MetaCell>& footprint);
     void CheckForMatchPartners_CellBased();
@@ -704,6 +728,8 @@ private:
     void RunFinaleWhenGathered();
     void RunFinale(const Shared<MatchObjectDefinition>& inputs, std::vector<std::string> outputs);
     void AbandonMerge();
+    void ReturnFromMerge();
+    Routine Celebrate(std::string victoryText);
     void AnnounceMerge(const std::string& masterOutputName);
     void JoinChainAsOutput(Ref<DrawnObject> output, uint64_t matchOriginatorGuid, int originatorChainDepth);
     Ref<DrawnObject> Update_Matching_HandleChanceDrops(uint64_t matchOriginatorGuid, int originatorChainDepth,
@@ -719,7 +745,10 @@ private:
 
     // Work, selling and saving
     bool AddReserverToHarvestList(Ref<Monster> reserver, AutonomyLevelID autonomyLevel);
+    void LeaveCarrier();
+    Routine HideHealthMeterWhenQuiet();
     void DropDefeatLoot();
+    void LetGoOfEverything();
     void AskToSell(const std::string& body, const std::string& secondPrefabName);
     bool MayHaveBeenSoldByMistake() const;
     void RecycleDefaultScale();

@@ -1,0 +1,174 @@
+#include "game/app/Game.h"
+#include "game/core/scene/Tools.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/services/analytics/AdjustEvents.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/Track.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/GVUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_ConfirmButton.h"
+
+namespace {
+
+void AdvanceLifeOrbLesson(Ref<DrawnObject> tapped) {
+    if (tapped->GetPrefabName() == UI_TutorManager::kLifeOrbPrefab &&
+        UI_TutorManager::Instance()->IsRunning(TutorStep::SD_TapBall))
+        UI_TutorManager::Instance()->GoNextTutor();
+}
+
+} // namespace
+
+bool DrawnObject::HasTapsAvailable() const {
+    return m_tapsLeft > 0 || Definition->InfiniteTaps;
+}
+
+bool DrawnObject::OnTapRequiresPayment() const {
+    return !m_onTapCostPaid && Definition->TapBehavior && Definition->TapBehavior->HasOnTapGemCost() &&
+           Game::InAHomeArea();
+}
+
+bool DrawnObject::WasUnlockedWithGems() const {
+    return m_onTapCostPaid && Definition->TapBehavior && Definition->TapBehavior->HasOnTapGemCost() &&
+           Game::InAHomeArea();
+}
+
+bool DrawnObject::WantsTapConfirmation() const {
+    return Definition->ConfirmOnTap && Game::TapConfirmSettingOn;
+}
+
+void DrawnObject::Tapped() {
+    if (!InTappableState())
+        return;
+    if (WantsTapConfirmation())
+        ShowConfirmationPopup();
+    else
+        ConfirmedTap();
+}
+
+void DrawnObject::ShowConfirmationPopup() {
+    const Ref<SceneObject> popup = Templates::Instantiate("Kivo/InWorld/WorldUI_Confirmation", Board::InWorldUIRoot());
+    popup->SetLocalScale({Component_ProgressMeter::k_KivotoWorldProgressMeterScale,
+                          Component_ProgressMeter::k_KivotoWorldProgressMeterScale, 1});
+    popup->SetPosition({X(), Globals::GetTotalBounds(Object()).Max().y, 0});
+    popup->GetComponent<Component_ConfirmButton>()->forObject = this;
+    Tweens::PunchScale(popup, popup->LocalScale() * 0.3f, 0.5f).SetName("PunchConfirmPopup");
+}
+
+void DrawnObject::ConfirmedTap() {
+    TriggerTapBehavior();
+    if (Definition->DragonBreakable && AvailableForGeneralUse())
+        Monster::TrySendAttackerToTarget(this);
+    TryRemoveTapArrow();
+    UpdateEverTapped();
+}
+
+void DrawnObject::UpdateEverTapped() {
+    if (!Definition->ShowTapArrowBeforeFirstTap || std::exchange(Definition->EverTapped, true))
+        return;
+    Lists::AddUnique(MatchObjectDefinition::TapArrow_EverTappedList, Definition->PrefabName);
+}
+
+void DrawnObject::TriggerTapBehavior() {
+    // An object that has paid out and is on its way must not pay again.
+    if (Definition->TapBehavior && InTappableState() &&
+        !UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_TapCoin)) {
+        if (HasTapsAvailable())
+            m_tapToSendDragonTimeStamp = TimeStamp::Current();
+        Definition->TapBehavior->ActivateTapBehavior(this);
+    }
+    if (!Game::InAHomeArea())
+        return;
+    if (--tutorNeedTapCount > 0 || !tutorTapAction) {
+        AdvanceLifeOrbLesson(this);
+        return;
+    }
+    std::exchange(tutorTapAction, {})();
+    if (GetPrefabName() == UI_TutorManager::kEggNestPrefab && UI_TutorManager::GetTutorState(TutorStep::Tip_DragonBook))
+        Game::Instance()->StartRoutine(CheckDragonBookTutor());
+}
+
+Routine DrawnObject::CheckDragonBookTutor() {
+    constexpr size_t kEggsWorthALesson = 5;
+    while (UI_TutorManager::Instance()->IsTutoring())
+        co_await Seconds(0.2f);
+    co_await Seconds(0.1f);
+    if (UI_TutorManager::Instance()->IsTutoring())
+        co_return;
+    CommonUISystem::MainPanel()->Obj_DragonBookButton->SetActive(true);
+    CommonUISystem::Instance()->RefreshTumlinsBookPIP();
+    if (Tools::GetDefAvailableObject(UI_TutorManager::kFirstEggPrefab, true, true).size() >= kEggsWorthALesson)
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_DragonBook);
+    else
+        UI_TutorManager::UpdateTutorState(TutorStep::Tip_DragonBook, false);
+}
+
+void DrawnObject::TryReplenishTap() {
+    if (m_tapsLeft >= m_startingTaps)
+        return;
+    ++m_tapsLeft;
+    if (m_tapVisualizer)
+        m_tapVisualizer->TapAmountChanged();
+    TryAddTapArrow(false);
+    RefreshShrinkScaleFromTapOrHarvest();
+}
+
+void DrawnObject::DoubleTapped() {
+    if (!WantsTapConfirmation()) {
+        TriggerTapBehavior();
+        const bool justActivated =
+            m_tapToSendDragonTimeStamp &&
+            -m_tapToSendDragonTimeStamp->SecondsLeft() <= k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon;
+        if (!justActivated)
+            Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(this);
+        if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance())
+            guide->PlayAction("DoubleTap", this);
+    }
+    if (!Game::InAHomeArea())
+        return;
+    if (tutorDoubleTapAction)
+        std::exchange(tutorDoubleTapAction, {})();
+    else
+        AdvanceLifeOrbLesson(this);
+}
+
+void DrawnObject::TapPaymentConfirmed() {
+    if (m_onTapCostPaid)
+        return;
+    const std::string discountKey = "ReduceOpenChestCost_" + m_guidString;
+    const int fullCost = Definition->TapBehavior->OnTapGemCost;
+    const int cost = fullCost - Math::Clamp(Preferences::GetInt(discountKey), 0, fullCost);
+    if (!Currencies::CanAfford(CurrencyID::Premium, cost)) {
+        ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
+        return;
+    }
+    Preferences::DeleteKey(discountKey);
+    Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::UNLOCK, Definition, m_guid);
+    if (GVUtils::IsGemLockedChest(this))
+        ZoAnalyticsHelper::SendChestEvent("unlock", Game::CurrentLevelID(), Definition, m_guid);
+    Track::SpendGems(cost, "Unlock Chest");
+    Track::SpendGems_UnlockChest(cost, Definition->PrefabName);
+    AdjustEvents::OnChestOpenedWithGem();
+    m_onTapCostPaid = true;
+    TryRemoveLock(true);
+}
+
+void DrawnObject::SetTutorTapAction(Action<> action, int needTapCount) {
+    tutorTapAction = std::move(action);
+    tutorNeedTapCount = needTapCount;
+}
+
+void DrawnObject::SetTutorDoubleTapAction(Action<> action) {
+    tutorDoubleTapAction = std::move(action);
+}

@@ -1,0 +1,383 @@
+#include "game/world/objects/DrawnObject.h"
+
+#include "game/app/Game.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/core/random/RangeI.h"
+#include "game/creatures/book/DragonBookPip.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/goals/actions/GameActionHandler.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/hud/effects/FloatingTextManager.h"
+#include "game/level/LevelDataManager.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/components/Component_ObjectLabel.h"
+#include "game/world/components/TapsLeft_Visualizer.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/GVUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/land/Component_FilledDeathColor.h"
+#include "game/world/land/Component_FilledWithDeath.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/loot/LootTable.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/ObjectEnums.h"
+
+namespace {
+
+// In front of the object that they decorate.
+constexpr float kDecorationZ = -2;
+constexpr int kFillDeathLevel = 4;
+constexpr const char* kStoneEventLevel = "Level_Event_VorivStone";
+
+struct ChainBonus {
+    int particleTier;
+    RangeI count;
+};
+
+// For chain depths 2, 3, 4, and 5 or more.
+constexpr std::array<ChainBonus, 4> kChainBonuses{{{1, {2, 5}}, {1, {6, 9}}, {2, {1, 1}}, {2, {2, 3}}}};
+
+void RemoveDecoration(Ref<SceneObject>& decoration) {
+    SetActive(decoration, false);
+    Destroy(std::exchange(decoration, {}));
+}
+
+} // namespace
+
+void DrawnObject::AddCreationDecorations() {
+    TryInitTapVisualizer();
+    TryGiveCreationPoints();
+    TryCreateChainBonusEssence();
+    TryAddLock();
+    TryAddTapArrow(false);
+    TryAddWinObjectParticles();
+    TryShowCreationDialog();
+    TryTrackNewDragonPower();
+}
+
+Ref<Component_ProgressMeter> DrawnObject::AttachProgressBar(const std::string& barPrefabName,
+                                                            bool searchForLabelToUpdate, float verticalOffset,
+                                                            Ref<SceneObject> overrideRelativePosition,
+                                                            float horizontalDisplacement) {
+    if (m_meter && m_meter->ProgressBar)
+        return m_meter;
+    m_meter = Object()->AddComponent<Component_ProgressMeter>();
+    m_meter->Init(overrideRelativePosition ? overrideRelativePosition : m_root, barPrefabName,
+                  m_originalHeightOffsetToTop + verticalOffset, searchForLabelToUpdate, horizontalDisplacement);
+    return m_meter;
+}
+
+void DrawnObject::DetachProgressBar() {
+    if (m_meter)
+        m_meter->DetachProgressBar();
+    m_meter = {};
+    RemoveDecoration(exchangeParticles);
+}
+
+void DrawnObject::SetLabel(const std::string& newLabel) {
+    if (newLabel.empty()) {
+        if (ObjectLabel)
+            ObjectLabel->Remove();
+        ObjectLabel = {};
+    } else if (ObjectLabel) {
+        ObjectLabel->SetLabel(newLabel);
+    } else {
+        ObjectLabel = Component_ObjectLabel::Create(this, newLabel);
+    }
+}
+
+int DrawnObject::DeadLevelUnderneath() const {
+    if (RequiresCellPlacement())
+        return m_metaCell ? m_metaCell->GetAverageDeathLevel() : 0;
+    const Ref<Cell> cell = Board::Instance() ? Board::Instance()->GetCell(X(), Y()) : nullptr;
+    return cell && cell->Dead() && cell->DeathComponent()->m_deadLevel ? cell->DeathComponent()->m_deadLevel->Level : 0;
+}
+
+void DrawnObject::TryAddDeathComponents() {
+    if (Definition->ImmuneToDeathComponent || Dead())
+        return;
+    const int level = DeadLevelUnderneath();
+    if (level == 0)
+        return;
+    DeathComponent = Object()->AddComponent<Component_FilledWithDeath>();
+    DeathComponent->InitDeadLevel(level, m_root, false);
+    Lists::Remove(LivingDragonBreakables, this);
+}
+
+void DrawnObject::TryRemoveDeathComponents() {
+    if (!Dead() || OnAnyDeadCell())
+        return;
+    const Ref<Component_FilledWithDeath> death = DeathComponent;
+    death->RemoveAllDeathComponents();
+    DeathComponent = {};
+    if (IsDying())
+        return;
+    if (Definition->DragonBreakable && m_initialized)
+        Lists::AddUnique(LivingDragonBreakables, this);
+    TryAddTapArrow(false);
+    if (GVUtils::IsGemLockedChest(this))
+        ZoAnalyticsHelper::SendChestEvent("get", Game::CurrentLevelID(), Definition, m_guid);
+    OnBecomeAlive.Raise(this);
+    StartRevivalTutorial();
+    LeagueEventLevelController::HealLandCell(this);
+}
+
+void DrawnObject::StartRevivalTutorial() {
+    const std::optional<TutorStep> lesson = EarlyGame::TapLessonFor(GetPrefabName());
+    if (!lesson || !Game::InAHomeArea() || UI_TutorManager::Instance()->IsTutoring() ||
+        !UI_TutorManager::GetTutorState(*lesson))
+        return;
+    // Whoever has been shown the shop knows about coins.
+    if (*lesson == TutorStep::Tip_TapCoin && !UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore))
+        UI_TutorManager::UpdateTutorState(*lesson, false);
+    else
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(*lesson);
+}
+
+void DrawnObject::TryAddFillDeathColor() {
+    if (Dead())
+        return;
+    FillDeathColor = Object()->GetOrAddComponent<Component_FilledDeathColor>();
+    FillDeathColor->SetFillLevel(kFillDeathLevel);
+}
+
+void DrawnObject::TryRemoveFillDeathColor() {
+    if (!Dead() && FillDeathColor)
+        std::exchange(FillDeathColor, {})->RemoveFillDeathColor();
+}
+
+bool DrawnObject::IsLevelWinObject() const {
+    return Definition->PrefabName == CurrentLevel()->Data->LevelCompletion_PrefabName;
+}
+
+void DrawnObject::Init_TrySatisfyGoals() {
+    if (IsInState({MatchStateID::Keyhole, MatchStateID::ForSaveData}))
+        return;
+    if (!LoadedFromSave || (IsAMonster() && AsMonster()->Summoned())) {
+        if (!CreatedDuringFreshMapLoad)
+            AnnounceCreation();
+        GoalManager::HaveObjects(this);
+        SevenDayTaskManager::Instance()->SatisfyAction_Have(this, 1);
+    }
+    if (IsLevelWinObject())
+        GoalManager::CheckForLevelCompletion(DrawnObjectLists.Get(Definition));
+}
+
+void DrawnObject::AnnounceCreation() {
+    const bool wasUndiscovered = Definition->m_discoveryState == DiscoveryItemStateID::Undiscovered;
+    GameActionHandler::RegisterAction(GameActionTypeID::Create, this);
+    Menu_ItemsDiscovered::TryItemDiscovered(this);
+    DragonBookPip::TryUpdateDragonBookPIP(this);
+    if (wasUndiscovered && !Definition->IsFog &&
+        Definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
+        ZoAnalyticsHelper::SendDiscoverEvent(Game::CurrentLevelID(), Definition, m_guid);
+}
+
+void DrawnObject::TryInitTapVisualizer() {
+    if (m_tapVisualizer || !Definition->TapBehavior)
+        return;
+    m_tapVisualizer = GetComponentInChildren<TapsLeft_Visualizer>();
+    if (m_tapVisualizer)
+        m_tapVisualizer->TapAmountChanged();
+}
+
+void DrawnObject::TryGiveCreationPoints() {
+    const int score = Definition->CreationScore;
+    if (!CreatedByMatch || score < 1)
+        return;
+    const int points = score + Math::ToInt((ChainReactionDepth - 1) *
+                                           Game::k_additionalMultiplierPerChainDepthForCreationPoints * score);
+    if (Game::CurrentLevelID() != kStoneEventLevel) {
+        if (!LeagueSystem::IsInLeagueEventLevel())
+            FloatingText::CreateObjectMatchedPointsText(points, FloatingTextManager::PointsAmountNames.front(), this);
+        CurrentLevel()->UpdatePointsCount(points);
+    }
+    if (Globals::Chance(ChainReactionDepth * Game::k_chanceIncreasePerChainDepth + Game::k_chanceForBonusPointsOnMatch))
+        DropBonusPoints();
+}
+
+void DrawnObject::DropBonusPoints() {
+    const Shared<LootTable> bonus = Definition->ChainBonusLootTable();
+    const bool areaAllowsIt =
+        Game::InAHomeArea() ? Globals::DropBonusPoints_InHomeLevels : Globals::DropBonusPoints_InAwayLevels;
+    if (bonus && areaAllowsIt && !Game::InAnEventArea() &&
+        LevelDataManager::TotalStarsEarned() >= Globals::DropBonusPoints_MinStars)
+        CreateAtPointAndSwoopToFreeCell(bonus->DropPrefab(), DrawnObjectPosition2D());
+}
+
+void DrawnObject::TryCreateChainBonusEssence() {
+    if (!CreatedByMatch || !WasTheMasterMatchOutput || ChainReactionDepth <= 1 || !Board::Instance() ||
+        !Board::Instance()->HasDeadCells())
+        return;
+    const ChainBonus& bonus = kChainBonuses[std::min(ChainReactionDepth - 2, Lists::Count(kChainBonuses) - 1)];
+    const std::string particle = PrefabDB::kPrefabNames_LifeParticles[bonus.particleTier - 1];
+    const Ref<DrawnObject> orb = LootOrb::Create(particle);
+    if (!orb->m_loot) {
+        GuiManager::ErrorMessage("Null Loot Orb Component in TryCreateChainBonusEssence()");
+        return;
+    }
+    for (int more = bonus.count.Random() - 1; more > 0; --more)
+        orb->m_loot->AddTreasure(particle);
+    orb->SetRootPosition(Position2D());
+    orb->SetLabel("Script/ComboBonus");
+    Globals::SwoopDropToFreeMetaCell(orb);
+}
+
+bool DrawnObject::IsLockedStarterBundleObject() const {
+    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack;
+}
+
+bool DrawnObject::IsLockedTimedBundleChest() const {
+    const std::string name = GetPrefabName();
+    return name.starts_with("TimedBundleChest_") && !ShopSaveManager::HasPurchasedTimedBundleChest(Text::ToLower(name));
+}
+
+void DrawnObject::TryAddLock() {
+    if (m_lock || !(IsLockedTimedBundleChest() || IsLockedStarterBundleObject() || OnTapRequiresPayment()))
+        return;
+    m_lock = Globals::CreateFromPrefabAt("Lock", DrawnCenter());
+    if (!m_lock) {
+        GuiManager::ErrorMessage("Tried to create lock on object: " + ToString() + " but it failed.");
+        return;
+    }
+    // The object may be in the middle of a punch or carried small; the lock is sized for its resting pose.
+    const Vec3 size = m_lock->LocalScale();
+    m_lock->SetParent(Object());
+    m_lock->SetLocalScale({size.x / m_restingScale.x, size.y / m_restingScale.y, size.z});
+    m_lock->SetLocalPosition({0, m_lock->LocalPosition().y, kDecorationZ});
+}
+
+void DrawnObject::TryRemoveLock(bool playUnlockVFXandAudio) {
+    if (!m_lock)
+        return;
+    if (playUnlockVFXandAudio) {
+        AudioManager::PlayAt(AudioManager::SFX_Unlock, DrawnObjectPosition());
+        if (const Ref<SceneObject> sparks = Globals::CreateFromPrefabAt("ParticleRoot_ChestUnlock", m_lock->Position()))
+            sparks->SetParent(m_localPositionAnimTarget);
+    }
+    m_lock->SetParent({});
+    RemoveDecoration(m_lock);
+}
+
+Ref<SceneObject> DrawnObject::CreateArrow(const std::string& prefabName, float top, Ref<SceneObject> parent) {
+    const Ref<SceneObject> arrow = Globals::CreateFromPrefabAt(prefabName, Vec3(DrawnCenter().x, top, Z()));
+    if (!arrow) {
+        GuiManager::ErrorMessage("Tried to create tap arrow on object: " + ToString() + " but it failed.");
+        return {};
+    }
+    arrow->SetParent(parent);
+    arrow->SetLocalPosition({0, arrow->LocalPosition().y, kDecorationZ});
+    return arrow;
+}
+
+bool DrawnObject::CanShowArrow() const {
+    return !Dead() && !InFog() && _matchState != MatchStateID::BeingCarried;
+}
+
+void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
+    if (!Definition->TapBehavior || !HasTapsAvailable() || !CanShowArrow() || m_tapArrow)
+        return;
+    if (!showEvenIfItemTypeHadArrowBefore && (!Definition->ShowTapArrowBeforeFirstTap || Definition->EverTapped))
+        return;
+    // The tutorial will point at these itself.
+    const std::optional<TutorStep> lesson = EarlyGame::TapLessonFor(GetPrefabName());
+    if (lesson && UI_TutorManager::GetTutorState(*lesson))
+        return;
+    m_tapArrow = CreateArrow("TapArrow_Root", Y() + m_originalHeightOffsetToTop, m_localPositionAnimTarget);
+}
+
+void DrawnObject::AddArrowWithTimer(float continueTime) {
+    const Ref<SceneObject> arrow =
+        CreateArrow("TapArrow_Root", Y() + m_originalHeightOffsetToTop, m_localPositionAnimTarget);
+    if (!arrow)
+        return;
+    SetActive(arrow->GetComponentInChildren<WorldText>(), false);
+    Destroy(arrow, continueTime);
+}
+
+bool DrawnObject::TryAddDoubleTapArrow() {
+    if (!CanShowArrow())
+        return false;
+    TryRemoveTapArrow();
+    m_tapArrow = CreateArrow("DoubleTapArrow_Root", Y() + m_originalHeightOffsetToTop, m_root);
+    return static_cast<bool>(m_tapArrow);
+}
+
+void DrawnObject::TryRemoveTapArrow() {
+    RemoveDecoration(m_tapArrow);
+}
+
+void DrawnObject::TryAddWinObjectParticles() {
+    if (!IsLevelWinObject() || HasCategory(CategoryID::AlreadyHasWinParticles))
+        return;
+    if (const Ref<SceneObject> particles = Globals::CreateFromPrefabAt("ParticleRoot_WinObject", DrawnObjectPosition()))
+        particles->SetParent(m_root);
+    AudioManager::Play(AudioManager::SFX_MakeWinMatch);
+}
+
+void DrawnObject::TryShowCreationDialog() {
+    if (!Definition->OnCreatedDialogID.empty() && !Dead() && !InFog())
+        StartRoutine(ShowCreationDialogAfterDelay());
+}
+
+Routine DrawnObject::ShowCreationDialogAfterDelay() {
+    const std::string dialog = Definition->OnCreatedDialogID;
+    co_await Seconds(dialog == EnumName(TutorStep::Tip_FallenStar) ? 0.5f : 2.5f);
+    UIManager::Instance()->TryShowTipActionWithoutUI(true, [dialog] { TomeTip::ShowDialog(dialog); });
+}
+
+void DrawnObject::AddFlashToPotentialMatchObject() {
+    const std::vector<Ref<SpriteRenderer>> sprites = GetComponentsInChildren<SpriteRenderer>();
+    if (InFog() || sprites.empty())
+        return;
+    RemoveFlashFromPotentialMatchObject();
+    if (!defaultColor)
+        defaultColor = sprites.front()->GetColor();
+    Color flash = *defaultColor;
+    flash.b = 0.9f;
+    for (const Ref<SpriteRenderer> sprite : sprites)
+        m_flashes.push_back(Tweens::ColorTo(sprite, flash, 0.5f).SetLoops(LoopType::PingPong));
+}
+
+void DrawnObject::RemoveFlashFromPotentialMatchObject() {
+    if (m_flashes.empty())
+        return;
+    for (const TweenHandle& flash : std::exchange(m_flashes, {}))
+        flash.Kill();
+    for (const Ref<SpriteRenderer> sprite : GetComponentsInChildren<SpriteRenderer>())
+        sprite->SetColor(*defaultColor);
+}
+
+void DrawnObject::Emission(bool isOn, bool destory) {
+    if (_matchState == MatchStateID::Keyhole)
+        return;
+    if (destory) {
+        RemoveDecoration(highLightRing);
+    } else if (isOn && !highLightRing && Definition->AreaInTiles() == 1) {
+        highLightRing = UIPoolManager::Spawn("Ring_Holder", m_root);
+        highLightRing->SetLocalPosition({0.04f, -0.034f, 1.52f});
+    }
+    SetActive(highLightRing, isOn);
+}
+
+void DrawnObject::GlowIfWishedFor() {
+    if (!LeagueSystem::IsInLeagueEventLevel())
+        return;
+    const Ref<LeagueEventLevelController> league = LeagueEventLevelController::Instance();
+    if (league->isHighLight && league->IsWishTarget(this))
+        Emission(true);
+}
