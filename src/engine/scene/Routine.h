@@ -40,6 +40,13 @@ public:
     struct promise_type {
         std::coroutine_handle<> caller;
         std::exception_ptr failure;
+        // The object whose member function this is. The routine is never resumed once that is gone.
+        LifeId self;
+
+        promise_type() = default;
+        template <class Self, class... Parameters>
+            requires std::is_convertible_v<Self*, const Tracked*>
+        promise_type(Self& object, Parameters&...) : self(static_cast<const Tracked&>(object).Life()) {}
 
         struct ReturnToCaller {
             bool await_ready() const noexcept { return false; }

@@ -23,6 +23,8 @@ public:
     UiHandler(Function function)
         : m_call([action = Action<Args...>(std::move(function))](Ref<Component>, Args... args) { action(args...); }) {}
 
+    explicit operator bool() const { return m_call != nullptr; }
+
     void Connect(Event<Args...>& event, Ref<Component> panel) const {
         if (m_call && panel)
             event.Add(panel, [call = m_call, panel](Args... args) { call(panel, args...); });

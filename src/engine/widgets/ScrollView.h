@@ -39,7 +39,6 @@ public:
     void PlaceContent();
 
     void LateUpdate() override;
-    void CloneOnto(SceneObject& copy) const override;
 
 private:
     void MoveTo(float offset);

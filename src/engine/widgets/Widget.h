@@ -64,8 +64,10 @@ public:
     bool floating = false;
     // The point of the rectangle that lies on the object's origin.
     Vec2 pivot{0.5, 0.5};
+    // Scales how it and all below it are drawn, about its middle, and nothing else.
+    float drawnScale = 1;
 
-    Widget() : Graphic(Role::Widget) {}
+    Widget() : Widget(Role::Widget) {}
 
     Vec2 Size() const { return m_size; }
     float Width() const { return m_size.x; }
@@ -97,7 +99,7 @@ public:
     void CloneOnto(SceneObject& copy) const override;
 
 protected:
-    explicit Widget(Role role) : Graphic(role) {}
+    explicit Widget(Role role);
     // What it shows by itself, when it may be that wide and high (0 for no limit).
     virtual Vec2 ContentSize(Vec2 /*limit*/) const { return {}; }
     void CopyLookTo(Widget& copy) const;

@@ -1,0 +1,99 @@
+#include "engine/app/Engine.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/app/Application.h"
+#include "engine/app/NativeBridge.h"
+#include "engine/app/Preferences.h"
+#include "engine/input/Input.h"
+#include "engine/internal/FrameClock.h"
+#include "engine/internal/SceneGraph.h"
+#include "engine/internal/WidgetLayout.h"
+#include "engine/net/Http.h"
+#include "engine/widgets/UiPointer.h"
+
+namespace {
+
+// After a hitch the game slows down instead of leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+
+void AdvanceClock(float realSeconds) {
+    FrameClock& clock = g_frameClock;
+    ++clock.frame;
+    clock.realTime += realSeconds;
+    clock.unscaledDelta = std::min(realSeconds, kLongestFrame);
+    clock.unscaledNow += clock.unscaledDelta;
+    clock.delta = clock.unscaledDelta * clock.scale;
+    clock.now += clock.delta;
+}
+
+void RunFixedSteps() {
+    static float owed = 0;
+    g_frameClock.inFixedStep = true;
+    for (owed += g_frameClock.delta; owed >= Time::kFixedDelta; owed -= Time::kFixedDelta) {
+        SceneGraph::RunFrameHook(ComponentTraits::kFixed);
+        Routines::Advance(Routines::Phase::FixedStep);
+    }
+    g_frameClock.inFixedStep = false;
+}
+
+} // namespace
+
+namespace Engine {
+
+void Step(float realSeconds, void (*draw)()) {
+    AdvanceClock(realSeconds);
+    FinishSceneLoad();
+    Input::BeginFrame();
+    UiPointer::Dispatch();
+    NativeBridge::Pump();
+    Http::Poll();
+    RunFixedSteps();
+
+    SceneGraph::RunStartHooks();
+    SceneGraph::RunFrameHook(ComponentTraits::kUpdate);
+    Application::Updated().Raise();
+    Routines::Advance(Routines::Phase::Frame);
+    Tweens::Advance();
+    SceneGraph::RunStartHooks();
+    SceneGraph::RunFrameHook(ComponentTraits::kLate);
+
+    Log::Guard("layout", WidgetLayout::LayOutAll);
+    if (draw)
+        Log::Guard("drawing", draw);
+    Routines::Advance(Routines::Phase::EndOfFrame);
+    SceneGraph::EndFrame();
+}
+
+void StepFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        Step();
+}
+
+void Run(float seconds) {
+    StepFrames(Math::RoundToInt(seconds / kFrameSeconds));
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(g_frameClock.paused, paused) == paused)
+        return;
+    SceneGraph::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    Application::PauseChanged().Raise(paused);
+}
+
+void SkipRealTime(double seconds) {
+    g_frameClock.realTime += seconds;
+}
+
+void Shutdown() {
+    Application::Quit();
+    SceneGraph::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    Application::Quitting().Raise();
+    Routines::StopEverything();
+    Tweens::StopEverything();
+    SceneGraph::KillAll(true);
+    SceneGraph::EndFrame();
+    NativeBridge::Install(nullptr);
+    Preferences::Close();
+}
+
+} // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/assets/Picture.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/internal/Fonts.h"
+#include "engine/internal/PictureData.h"
+
+#include <SDL_image.h>
+
+namespace {
+
+constexpr std::string_view kEmojiPrefix = "emoji:";
+constexpr Vec2 kEmojiSize{136, 128};
+
+std::unordered_map<std::string, PictureData>& KnownPictures() {
+    static auto* pictures = new std::unordered_map<std::string, PictureData>;
+    return *pictures;
+}
+
+const std::unordered_map<std::string, std::string>& ArtFiles() {
+    static const auto files = [] {
+        std::unordered_map<std::string, std::string> byStem;
+        for (const char* extension : {".svg", ".png"})
+            for (const std::string& path : Assets::List("art", extension))
+                byStem.emplace(std::filesystem::path(path).stem(), path);
+        return byStem;
+    }();
+    return files;
+}
+
+// The numbers in one attribute of the root element; missing ones are 0.
+std::optional<std::array<float, 4>> SvgNumbers(std::string_view svg, const std::string& attribute) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    svg = svg.substr(0, svg.find('>'));
+    for (size_t at = svg.find(attribute + "=\""); at != std::string_view::npos;
+         at = svg.find(attribute + "=\"", at + 1)) {
+        if (!Text::IsWhiteSpace(svg[at - 1]))
+            continue;
+        std::array<float, 4> numbers{};
+        const std::string_view value = svg.substr(at + attribute.size() + 2);
+        const auto words = Text::SplitAny(value.substr(0, value.find('"')), " ,", Text::RemoveEmpty);
+        for (size_t i = 0; i < std::min(words.size(), numbers.size()); ++i)
+            numbers[i] = Parse::Float(Text::TrimEnd(words[i], "px")).value_or(0);
+        return numbers;
+    }
+    return std::nullopt;
+}
+
+PictureData DescribeFile(const std::string& name, const std::string& path) {
+    PictureData data{.name = name, .paint = [path] { return Bitmap::Decode(Assets::Read(path)); }};
+    const std::string bytes = Assets::Read(path);
+    const auto width = SvgNumbers(bytes, "width");
+    const auto height = SvgNumbers(bytes, "height");
+    if (width && height) {
+        data.size = {std::max((*width)[0], 1.f), std::max((*height)[0], 1.f)};
+    } else {
+        const Bitmap bitmap = data.paint();
+        data.size = Vec2(bitmap.width, bitmap.height);
+    }
+    if (const auto pivot = SvgNumbers(bytes, "data-pivot"))
+        data.pivot = {(*pivot)[0] / data.size.x, 1 - (*pivot)[1] / data.size.y};
+    if (const auto border = SvgNumbers(bytes, "data-border")) {
+        const auto [left, top, right, bottom] = *border;
+        data.lowBorder = {left, bottom};
+        data.highBorder = {right, top};
+    }
+    return data;
+}
+
+PictureData* LookUpPicture(const std::string& name) {
+    auto& known = KnownPictures();
+    if (const auto found = known.find(name); found != known.end())
+        return &found->second;
+    if (name.starts_with(kEmojiPrefix)) {
+        const auto paint = [emoji = name.substr(kEmojiPrefix.size())] { return Fonts::PaintEmoji(emoji); };
+        return &(known[name] = {.name = name, .size = kEmojiSize, .paint = paint});
+    }
+    if (const auto file = ArtFiles().find(name); file != ArtFiles().end())
+        return &(known[name] = DescribeFile(name, file->second));
+    return nullptr;
+}
+
+} // namespace
+
+Bitmap TakeSurface(SDL_Surface* surface) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface given(surface, SDL_FreeSurface);
+    const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        throw Error(std::string("Cannot make a picture: ") + SDL_GetError());
+    Bitmap bitmap{rgba->w, rgba->h, std::vector<uint8_t>(size_t{4} * rgba->w * rgba->h)};
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&bitmap.rgba[size_t{4} * y * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    4 * rgba->w);
+    return bitmap;
+}
+
+Bitmap Bitmap::Decode(const std::string& bytes) {
+    return TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+std::string Bitmap::EncodePng() const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, 4 * width,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Room for pixels that do not compress at all.
+    std::string png(rgba.size() + rgba.size() / 8 + 4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    png.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    if (!saved)
+        throw Error(std::string("Cannot encode a picture: ") + SDL_GetError());
+    return png;
+}
+
+Picture::Picture(const std::string& name) : m_data(name.empty() ? nullptr : LookUpPicture(name)) {
+    static std::set<std::string> reported;
+    if (!m_data && !name.empty() && reported.insert(name).second)
+        Log::Error("Missing picture: " + name);
+}
+
+bool Picture::Exists(const std::string& name) {
+    return name.starts_with(kEmojiPrefix) || KnownPictures().contains(name) || ArtFiles().contains(name);
+}
+
+Picture Picture::FromBitmap(const std::string& name, Bitmap bitmap) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    KnownPictures()[name] = {.name = name, .size = size, .paint = [bitmap = std::move(bitmap)] { return bitmap; }};
+    return name;
+}
+
+Picture Picture::Solid() {
+    constexpr int kSide = 8;
+    static const Picture solid = FromBitmap("(solid)", {kSide, kSide, std::vector<uint8_t>(4 * kSide * kSide, 255)});
+    return solid;
+}
+
+const std::string& Picture::Name() const {
+    static const std::string none;
+    return m_data ? m_data->name : none;
+}
+
+Vec2 Picture::Size() const {
+    return m_data ? m_data->size : Vec2();
+}
+
+Vec2 Picture::Pivot() const {
+    return m_data ? m_data->pivot : Vec2(0.5, 0.5);
+}
+
+Rect Picture::WorldRect() const {
+    const Vec2 size = Size() / kPixelsPerUnit;
+    const Vec2 below = Pivot().Scaled(size);
+    return {-below, size - below};
+}

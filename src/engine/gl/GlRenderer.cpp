@@ -1,0 +1,248 @@
+#include "engine/internal/GlRenderer.h"
+
+#include "engine/app/Application.h"
+#include "engine/render/Screenshot.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screen;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 inTexture;
+layout(location = 2) in vec4 inClip;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec4 inEffect;
+layout(location = 5) in float inFlags;
+out vec2 uv;
+flat out vec4 clip;
+flat out vec4 color;
+flat out vec4 effect;
+flat out vec2 turn;
+flat out int flags;
+void main() {
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+    uv = inTexture;
+    clip = inClip;
+    color = inColor;
+    effect = inEffect;
+    turn = vec2(cos(inEffect.x * 6.2831853), sin(inEffect.x * 6.2831853));
+    flags = int(inFlags);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D atlas;
+in vec2 uv;
+flat in vec4 clip;
+flat in vec4 color;
+flat in vec4 effect;
+flat in vec2 turn;
+flat in int flags;
+out vec4 result;
+void main() {
+    vec4 texel = texture(atlas, uv, -0.4);
+    if ((flags & 1) != 0) {
+        texel = vec4(smoothstep(max(effect.x - effect.y, 0.01), effect.x + effect.y, texel.a));
+    } else {
+        const vec3 greyAxis = vec3(0.57735);
+        vec3 rgb = texel.rgb * turn.x + cross(greyAxis, texel.rgb) * turn.y +
+                   greyAxis * dot(greyAxis, texel.rgb) * (1.0 - turn.x);
+        rgb = mix(vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), rgb, effect.y * 3.0) * effect.z * 3.0;
+        texel.rgb = mix(clamp(rgb, 0.0, texel.a), vec3(texel.a), effect.w);
+    }
+    vec2 halfSize = (clip.zw - clip.xy) / 2.0;
+    vec2 away = abs(gl_FragCoord.xy - clip.xy - halfSize);
+    vec2 margin = halfSize - away;
+    float inside = (flags & 2) != 0 ? (1.0 - length(away / halfSize)) * halfSize.y : min(margin.x, margin.y);
+    result = texel * color * clamp(inside + 0.5, 0.0, 1.0);
+})";
+
+GLuint LinkProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        throw Error(std::string("The sprite shader does not link: ") + reason);
+    }
+    return program;
+}
+
+} // namespace
+
+SDL_Window* CreateGlWindow(const char* title, int width, int height, uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          flags | SDL_WINDOW_OPENGL);
+    if (!window || !SDL_GL_CreateContext(window))
+        throw Error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    return window;
+}
+
+GlRenderer& GlRenderer::Instance() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GL_GetCurrentContext()) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        CreateGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
+    }
+    // Its GL objects go with the context, when the process ends.
+    static GlRenderer renderer;
+    return renderer;
+}
+
+GlRenderer::GlRenderer() : m_program(LinkProgram()) {
+    GLuint vertexArray = 0;
+    GLuint buffers[2];
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+    const auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, texture));
+    attribute(2, 4, GL_FLOAT, offsetof(Vertex, clip));
+    attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, effect));
+    attribute(5, 1, GL_FLOAT, offsetof(Vertex, flags));
+    glUseProgram(m_program);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::DrawFrame() {
+    m_list.CollectScene();
+    const std::vector<DrawList::Pass> passes = m_list.Paint(m_canvas);
+    if (ScreenOverlay::GetColor().a > 0) {
+        m_canvas.state = {.clip = Screen::SafeArea()};
+        m_canvas.DrawSolid(Screen::SafeArea(), ScreenOverlay::GetColor());
+    }
+    Upload();
+
+    m_frame.Resize(Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frame.framebuffer);
+    glViewport(0, 0, m_frame.width, m_frame.height);
+    glUniform2f(glGetUniformLocation(m_program, "screen"), m_frame.width, m_frame.height);
+    m_drawCalls = 0;
+    const auto clear = [](Color color) {
+        glClearColor(color.r, color.g, color.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    clear(Theme::kSky);
+    size_t drawn = 0;
+    for (const DrawList::Pass& pass : passes) {
+        if (pass.camera->background)
+            clear(*pass.camera->background);
+        DrawQuads(std::exchange(drawn, pass.end), pass.end);
+        if (pass.camera->blur > 0)
+            Blur(pass.camera->blur);
+    }
+    DrawQuads(drawn, m_canvas.quads.size());
+}
+
+void GlRenderer::Upload() {
+    m_vertices.clear();
+    for (const Quad& quad : m_canvas.quads) {
+        const AtlasSpot& spot = m_atlas.SpotOf(*quad.picture);
+        for (int i = 0; i < 4; ++i)
+            m_vertices.push_back({quad.corners[i],
+                                  spot.bottomLeft + quad.source[i].Scaled(spot.topRight - spot.bottomLeft), quad.clip,
+                                  quad.color, quad.effect, static_cast<float>(quad.flags)});
+    }
+    glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
+
+    if (m_canvas.quads.size() <= m_indexedQuads)
+        return;
+    m_indexedQuads = 2 * m_canvas.quads.size();
+    std::vector<uint32_t> indices;
+    for (uint32_t first = 0; first < 4 * m_indexedQuads; first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlRenderer::DrawQuads(size_t first, size_t end) {
+    const auto pageOf = [&](size_t quad) { return m_canvas.quads[quad].picture->spot->page; };
+    while (first < end) {
+        size_t stop = first;
+        while (stop < end && pageOf(stop) == pageOf(first))
+            ++stop;
+        glBindTexture(GL_TEXTURE_2D, m_atlas.Texture(pageOf(first)));
+        glDrawElements(GL_TRIANGLES, 6 * (stop - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(6 * first * sizeof(uint32_t)));
+        ++m_drawCalls;
+        first = stop;
+    }
+}
+
+// Halves the frame a few times and doubles it back, with smooth filtering both ways.
+void GlRenderer::Blur(float pixels) {
+    const int steps = Math::Clamp(Math::RoundToInt(std::log2(pixels)), 1, static_cast<int>(m_blurSteps.size()));
+    const auto larger = [&](int step) -> Target& { return step == 0 ? m_frame : m_blurSteps[step - 1]; };
+    for (int i = 0; i < steps; ++i) {
+        m_blurSteps[i].Resize(std::max(larger(i).width / 2, 1), std::max(larger(i).height / 2, 1));
+        larger(i).CopyTo(m_blurSteps[i]);
+    }
+    for (int i = steps; i-- > 0;)
+        m_blurSteps[i].CopyTo(larger(i));
+}
+
+void GlRenderer::Present() const {
+    m_frame.CopyTo({.width = m_frame.width, .height = m_frame.height});
+}
+
+Bitmap GlRenderer::ReadFrame() const {
+    const size_t stride = size_t{4} * m_frame.width;
+    Bitmap bitmap{m_frame.width, m_frame.height, std::vector<uint8_t>(stride * m_frame.height)};
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frame.framebuffer);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    const auto row = [&](int y) { return bitmap.rgba.begin() + y * stride; };
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    return bitmap;
+}
+
+void GlRenderer::Target::Resize(int newWidth, int newHeight) {
+    if (width == newWidth && height == newHeight)
+        return;
+    if (!framebuffer) {
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &pixels);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width = newWidth, height = newHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+}
+
+void GlRenderer::Target::CopyTo(const Target& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT,
+                      width == other.width ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap TakeScreenshot() {
+    GlRenderer& renderer = GlRenderer::Instance();
+    renderer.DrawFrame();
+    return renderer.ReadFrame();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/internal/Canvas.h"
+#include "engine/render/Camera.h"
+
+#include <compare>
+#include <vector>
+
+class Renderer;
+class Widget;
+
+// All visible graphics in the one order in which they are drawn. It holds plain pointers: build it, use it, and run
+// no game code in between.
+class DrawList {
+public:
+    struct View {
+        Camera* camera = nullptr;
+        Affine toScreen;
+        Rect visible;
+    };
+
+    // What a graphic inherits from the widgets above it.
+    struct Context {
+        // An index into Views; negative until something decides it.
+        int view = -1;
+        int layerDepth = 0;
+        float alpha = 1;
+        float saturation = 1;
+        // In world units.
+        std::optional<Rect> clip;
+        // A scale about the world's origin, then a shift: see Widget::drawnScale.
+        float zoom = 1;
+        Vec2 shift;
+        bool underWidget = false;
+    };
+
+    struct Item {
+        Graphic* graphic = nullptr;
+        Context context;
+    };
+
+    // The quads of one camera end at `end`.
+    struct Pass {
+        Camera* camera = nullptr;
+        size_t end = 0;
+    };
+
+    void CollectScene();
+    // Only the widgets that block the pointer.
+    void CollectPointerTargets();
+    std::vector<Pass> Paint(Canvas& canvas) const;
+
+    const std::vector<View>& Views() const { return m_views; }
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    // A run of items that stays together and sorts as one.
+    struct Run {
+        int layer = 0;
+        int order = 0;
+        int queue = 0;
+        float nearness = 0;
+        uint32_t first = 0;
+        uint32_t count = 0;
+
+        auto operator<=>(const Run&) const = default;
+    };
+
+    void Begin(bool pointerTargetsOnly);
+    void Finish();
+    int ViewOf(const SceneObject& object, const Context& context) const;
+    void Visit(const SceneObject& object, const Context& context);
+    void VisitContents(const SceneObject& object, const Context& context);
+    void VisitWidget(Widget& widget, Context context);
+    void VisitWidgetChildren(const SceneObject& object, const Context& context);
+    void AddRenderer(Renderer& renderer, const SceneObject& object, Context context);
+    // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
+    void Flatten(size_t firstRun, size_t firstItem);
+
+    std::vector<View> m_views;
+    std::vector<Run> m_runs;
+    std::vector<Item> m_items;
+    std::vector<Item> m_scratch;
+    bool m_pointerTargetsOnly = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/internal/Atlas.h"
+#include "engine/internal/DrawList.h"
+
+// Draws the scene into a texture of the screen's size, with one shader.
+class GlRenderer {
+public:
+    // Without a window's context, the first call makes one that needs no display. Throws when there is no GL.
+    static GlRenderer& Instance();
+
+    void DrawFrame();
+    // Copies the last frame to the window.
+    void Present() const;
+    Bitmap ReadFrame() const;
+    int DrawCalls() const { return m_drawCalls; }
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 texture;
+        Rect clip;
+        std::array<uint8_t, 4> color;
+        std::array<uint8_t, 4> effect;
+        float flags;
+    };
+
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned pixels = 0;
+        int width = 0;
+        int height = 0;
+
+        void Resize(int newWidth, int newHeight);
+        void CopyTo(const Target& other) const;
+    };
+
+    GlRenderer();
+    void Upload();
+    void DrawQuads(size_t first, size_t end);
+    void Blur(float pixels);
+
+    DrawList m_list;
+    Canvas m_canvas;
+    Atlas m_atlas;
+    std::vector<Vertex> m_vertices;
+    size_t m_indexedQuads = 0;
+    Target m_frame;
+    std::array<Target, 4> m_blurSteps;
+    unsigned m_program = 0;
+    int m_drawCalls = 0;
+};
+
+struct SDL_Window;
+// A window with a current OpenGL ES 3 context. Throws with the reason when either cannot be had.
+SDL_Window* CreateGlWindow(const char* title, int width, int height, uint32_t flags);

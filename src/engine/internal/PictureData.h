@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+
+#include <functional>
+#include <optional>
+
+// Where the renderer has put a picture's pixels.
+struct AtlasSpot {
+    int page = 0;
+    // Texture coordinates of the bottom left and the top right corner.
+    Vec2 bottomLeft;
+    Vec2 topRight;
+};
+
+// What a Picture points to. These live for the whole run.
+struct PictureData {
+    std::string name;
+    Vec2 size;
+    Vec2 pivot{0.5, 0.5};
+    // The nine-slice border in pixels: left and bottom, right and top.
+    Vec2 lowBorder;
+    Vec2 highBorder;
+    std::function<Bitmap()> paint;
+    std::optional<AtlasSpot> spot;
+
+    bool HasBorder() const { return lowBorder != Vec2() || highBorder != Vec2(); }
+};
+
+struct SDL_Surface;
+// Copies the pixels and frees the surface. Throws SDL's last error for a null one.
+Bitmap TakeSurface(SDL_Surface* surface);

@@ -1,0 +1,216 @@
+#include "engine/internal/DrawList.h"
+
+#include "engine/app/Application.h"
+#include "engine/internal/SceneGraph.h"
+#include "engine/internal/WidgetLayout.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/UiRoot.h"
+#include "engine/widgets/WidgetPanel.h"
+
+namespace {
+
+// Fainter things are neither drawn nor pressed.
+constexpr float kInvisible = 0.003f;
+// Loose objects of an interface layer, such as effects, lie over all panels.
+constexpr int kOverAllPanels = std::numeric_limits<int>::max();
+
+int DepthOf(const SceneObject* object) {
+    const Widget* widget = WidgetLayout::On(*object);
+    return widget ? widget->Depth() : 0;
+}
+
+} // namespace
+
+void DrawList::CollectScene() {
+    Begin(false);
+    for (const SceneObject* root : SceneGraph::Roots())
+        Visit(*root, {.layerDepth = kOverAllPanels});
+    Finish();
+}
+
+void DrawList::CollectPointerTargets() {
+    Begin(true);
+    for (const Widget* root : WidgetLayout::Roots())
+        if (!WidgetLayout::Above(*root->Object()))
+            Visit(*root->Object(), {.layerDepth = kOverAllPanels});
+    Finish();
+}
+
+void DrawList::Begin(bool pointerTargetsOnly) {
+    m_pointerTargetsOnly = pointerTargetsOnly;
+    m_items.clear();
+    m_views.clear();
+    for (const Ref<Camera> camera : Camera::All()) {
+        const Rect visible = camera->WorldRect();
+        const float scale = Screen::Height() / visible.Height();
+        m_views.push_back({camera.Get(), {{scale, 0}, {0, scale}, -visible.min * scale}, visible});
+    }
+}
+
+void DrawList::Finish() {
+    Flatten(0, 0);
+    const auto earlier = [](const Item& a, const Item& b) {
+        return std::pair(a.context.view, a.context.layerDepth) < std::pair(b.context.view, b.context.layerDepth);
+    };
+    std::stable_sort(m_items.begin(), m_items.end(), earlier);
+}
+
+int DrawList::ViewOf(const SceneObject& object, const Context& context) const {
+    if (context.view >= 0)
+        return context.view;
+    for (size_t i = 0; i < m_views.size(); ++i)
+        if (m_views[i].camera->layerMask & Layers::Mask(object.Layer()))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void DrawList::Visit(const SceneObject& object, const Context& context) {
+    if (!object.IsActiveInHierarchy())
+        return;
+    Graphic* first = object.Graphics().empty() ? nullptr : object.Graphics().front();
+    const bool isGroup = first && first->GetRole() == Graphic::Role::Group && first->IsEnabled();
+    if (!isGroup && !(first && first->IsWidget()))
+        return VisitContents(object, context);
+
+    Run run{0, 0, Renderer::kDefaultRenderQueue, -object.Position().z, static_cast<uint32_t>(m_items.size())};
+    if (isGroup) {
+        const size_t firstRun = m_runs.size();
+        VisitContents(object, context);
+        Flatten(firstRun, run.first);
+        run.layer = static_cast<Renderer*>(first)->SortingLayerIndex();
+        run.order = static_cast<Renderer*>(first)->sortingOrder;
+    } else {
+        VisitWidget(*static_cast<Widget*>(first), context);
+        const auto* panel = first->GetRole() == Graphic::Role::Panel ? static_cast<WidgetPanel*>(first) : nullptr;
+        run.layer = SortingLayers::IndexOf(context.underWidget ? "Default"
+                                           : panel             ? panel->sortingLayer
+                                                               : "Floating Text");
+        run.order = panel ? panel->sortingOrder : static_cast<Widget*>(first)->Depth();
+    }
+    run.count = static_cast<uint32_t>(m_items.size()) - run.first;
+    if (run.count > 0)
+        m_runs.push_back(run);
+}
+
+void DrawList::VisitContents(const SceneObject& object, const Context& context) {
+    for (Graphic* graphic : object.Graphics())
+        if (graphic->GetRole() == Graphic::Role::Renderer)
+            AddRenderer(*static_cast<Renderer*>(graphic), object, context);
+    for (const SceneObject* child : object.ChildList())
+        Visit(*child, context);
+}
+
+void DrawList::VisitWidget(Widget& widget, Context context) {
+    const SceneObject& object = *widget.Object();
+    if (const auto* root = context.underWidget ? nullptr : dynamic_cast<UiRoot*>(&widget)) {
+        const auto view = std::ranges::find(m_views, root->camera.Get(), &View::camera);
+        if (view == m_views.end())
+            return;
+        context.view = static_cast<int>(view - m_views.begin());
+        context.layerDepth = 0;
+    }
+    context.view = ViewOf(object, context);
+    if (context.view < 0 || widget.Alpha() * context.alpha < kInvisible)
+        return;
+
+    // In the world, the sorting layer alone decides.
+    const auto* panel = widget.GetRole() == Graphic::Role::Panel ? static_cast<WidgetPanel*>(&widget) : nullptr;
+    if (panel && panel->layerDepth && context.layerDepth != kOverAllPanels)
+        context.layerDepth = *panel->layerDepth;
+    context.underWidget = true;
+    if (widget.drawnScale != 1) {
+        context.shift += widget.WorldRect().Center() * (context.zoom * (1 - widget.drawnScale));
+        context.zoom *= widget.drawnScale;
+    }
+    if (widget.IsEnabled() && (!m_pointerTargetsOnly || widget.BlocksPointer()) &&
+        widget.WorldRect().Overlaps(context.clip.value_or(m_views[context.view].visible)))
+        m_items.push_back({&widget, context});
+
+    context.alpha *= widget.Alpha();
+    context.saturation *= widget.shading.saturation;
+    if (panel && panel->clips)
+        context.clip = panel->WorldRect().Intersection(context.clip.value_or(panel->WorldRect()));
+    VisitWidgetChildren(object, context);
+}
+
+void DrawList::VisitWidgetChildren(const SceneObject& object, const Context& context) {
+    const size_t firstRun = m_runs.size();
+    for (Graphic* graphic : object.Graphics())
+        if (graphic->GetRole() == Graphic::Role::Renderer)
+            AddRenderer(*static_cast<Renderer*>(graphic), object, context);
+    m_runs.resize(firstRun);
+
+    const auto visitInOrder = [&](const std::vector<SceneObject*>& children) {
+        for (const SceneObject* child : children) {
+            if (!child->IsActiveInHierarchy())
+                continue;
+            if (Widget* widget = WidgetLayout::On(*child)) {
+                VisitWidget(*widget, context);
+                continue;
+            }
+            const size_t firstItem = m_items.size();
+            Visit(*child, context);
+            Flatten(firstRun, firstItem);
+        }
+    };
+    if (std::ranges::is_sorted(object.ChildList(), {}, DepthOf))
+        return visitInOrder(object.ChildList());
+    std::vector<SceneObject*> byDepth = object.ChildList();
+    std::ranges::stable_sort(byDepth, {}, DepthOf);
+    visitInOrder(byDepth);
+}
+
+void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Context context) {
+    if (m_pointerTargetsOnly || !renderer.IsEnabled() || renderer.Alpha() < kInvisible)
+        return;
+    context.view = ViewOf(object, context);
+    if (context.view < 0 ||
+        !object.LocalToWorld().Enclose(renderer.LocalRect()).Overlaps(m_views[context.view].visible))
+        return;
+    if (renderer.clipArea)
+        context.clip = renderer.clipArea->Intersection(context.clip.value_or(*renderer.clipArea));
+    m_runs.push_back({renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue, -object.Position().z,
+                      static_cast<uint32_t>(m_items.size()), 1});
+    m_items.push_back({&renderer, context});
+}
+
+void DrawList::Flatten(size_t firstRun, size_t firstItem) {
+    const auto runs = m_runs.begin() + firstRun;
+    if (!std::is_sorted(runs, m_runs.end())) {
+        std::sort(runs, m_runs.end());
+        m_scratch.clear();
+        for (auto run = runs; run != m_runs.end(); ++run)
+            m_scratch.insert(m_scratch.end(), &m_items[run->first], &m_items[run->first] + run->count);
+        std::ranges::copy(m_scratch, m_items.begin() + firstItem);
+    }
+    m_runs.resize(firstRun);
+}
+
+std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
+    canvas.quads.clear();
+    std::vector<Pass> passes;
+    auto item = m_items.begin();
+    for (const View& view : m_views) {
+        for (; item != m_items.end() && &m_views[item->context.view] == &view; ++item) {
+            const Graphic& graphic = *item->graphic;
+            const Context& context = item->context;
+            const auto* renderer = graphic.IsWidget() ? nullptr : static_cast<const Renderer*>(&graphic);
+            canvas.state = {.toScreen = view.toScreen * graphic.Object()->LocalToWorld(),
+                            .worldToScreen = view.toScreen,
+                            .clip = context.clip
+                                        ? Rect{view.toScreen(context.clip->min), view.toScreen(context.clip->max)}
+                                        : Screen::SafeArea(),
+                            .alpha = context.alpha,
+                            .shading = graphic.shading,
+                            .additive = renderer && renderer->additive,
+                            .roundClip = renderer && renderer->clipRound && renderer->clipArea == context.clip};
+            if (context.zoom != 1)
+                canvas.state.toScreen = view.toScreen * Affine{{context.zoom, 0}, {0, context.zoom}, context.shift} *
+                                        graphic.Object()->LocalToWorld();
+            canvas.state.shading.saturation *= context.saturation;
+            graphic.Draw(canvas);
+        }
+        passes.push_back({view.camera, canvas.quads.size()});
+    }
+    return passes;
+}

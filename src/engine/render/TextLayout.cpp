@@ -1,0 +1,153 @@
+#include "engine/render/TextLayout.h"
+
+#include "base/Text.h"
+#include "engine/internal/Canvas.h"
+#include "engine/internal/Fonts.h"
+#include "engine/internal/JsonValues.h"
+
+namespace {
+
+// In ems.
+constexpr float kLineHeight = 1.22f;
+constexpr float kBaseline = 0.96f;
+constexpr float kRuleThickness = 0.07f;
+// Parts of a glyph's reach.
+constexpr float kOutlineThickening = 0.68f;
+constexpr float kInkThickening = 0.05f;
+
+constexpr float kShrinkStep = 0.94f;
+constexpr float kSmallestShrink = 0.2f;
+// A word is cut only when shrinking this far does not make it fit.
+constexpr float kShrinkBeforeCutting = 0.6f;
+
+// Chinese and Japanese are written without blanks, and may break before any letter but closing punctuation.
+bool BreaksBefore(char32_t code) {
+    return code >= 0x3040 && code <= 0x9FFF;
+}
+
+// The tags that are open at some point of a text.
+struct Markup {
+    std::vector<Color> colors;
+    bool underline = false;
+    bool strike = false;
+
+    // False for something that is no tag, and is shown as it stands.
+    bool Apply(std::string_view tag) {
+        const bool closes = tag.starts_with('/');
+        const std::string_view name = tag.substr(closes ? 1 : 0);
+        if (tag == "-" || tag == "/color") {
+            if (!colors.empty())
+                colors.pop_back();
+        } else if (name == "u" || name == "s") {
+            (name == "u" ? underline : strike) = !closes;
+        } else if (const auto color = HexColor(tag.starts_with("color=#") ? tag.substr(7) : tag)) {
+            colors.push_back(*color);
+        } else {
+            return name == "b" || name == "i" || name == "c";
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 limit) {
+    const bool sameLetters = text == m_text && style.markup == m_style.markup;
+    if (sameLetters && style == m_style && limit == m_limit)
+        return;
+    m_style = style;
+    m_limit = limit;
+    if (!sameLetters)
+        ReadLetters(m_text = text);
+
+    // Room for the rounding of a size that was measured from this very text.
+    constexpr float kSlack = 1.001f;
+    for (m_shrink = 1;; m_shrink *= kShrinkStep) {
+        const float em = style.size * m_shrink;
+        const bool wordsWhole = BreakLines(style.wrap && limit.x > 0 ? limit.x * kSlack / em : INFINITY);
+        m_size = Vec2(std::ranges::max(m_lineWidths), kLineHeight * m_lineWidths.size()) * em;
+        const bool fits =
+            (limit.x <= 0 || m_size.x <= limit.x * kSlack) && (limit.y <= 0 || m_size.y <= limit.y * kSlack);
+        if ((fits && (wordsWhole || m_shrink < kShrinkBeforeCutting)) || m_shrink < kSmallestShrink)
+            return;
+    }
+}
+
+void TextLayout::ReadLetters(const std::string& text) {
+    m_letters.clear();
+    Markup markup;
+    const std::u32string codes = Text::ToCodePoints(text);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = codes[i];
+        if (m_style.markup && (code == '[' || code == '<')) {
+            const size_t end = codes.find(code == '[' ? ']' : '>', i);
+            if (end != codes.npos && markup.Apply(Text::FromCodePoints(codes.substr(i + 1, end - i - 1)))) {
+                i = end;
+                continue;
+            }
+        }
+        if (code != '\r')
+            m_letters.push_back({&Fonts::GlyphOf(code < ' ' ? ' ' : code), code,
+                                 markup.colors.empty() ? Color() : markup.colors.back(), !markup.colors.empty(),
+                                 markup.underline, markup.strike});
+    }
+}
+
+bool TextLayout::BreakLines(float widthInEms) {
+    m_lineWidths.clear();
+    bool wordsWhole = true;
+    for (size_t start = 0; start <= m_letters.size();) {
+        // The last place where the line could have ended, and its width there.
+        size_t breakAt = start;
+        float widthAtBreak = 0;
+        float pen = 0;
+        float inked = 0;
+        size_t end = start;
+        for (; end < m_letters.size() && m_letters[end].code != '\n'; ++end) {
+            Letter& letter = m_letters[end];
+            if (end > start && letter.code != ' ' && (m_letters[end - 1].code == ' ' || BreaksBefore(letter.code))) {
+                breakAt = end;
+                widthAtBreak = inked;
+            }
+            if (end > start && letter.code != ' ' && pen + letter.glyph->advance > widthInEms)
+                break;
+            letter.x = pen;
+            letter.line = static_cast<int>(m_lineWidths.size());
+            pen += letter.glyph->advance;
+            inked = letter.code == ' ' ? inked : pen;
+        }
+        const bool overflows = end < m_letters.size() && m_letters[end].code != '\n';
+        const bool betweenWords = overflows && breakAt > start;
+        wordsWhole &= !overflows || betweenWords;
+        m_lineWidths.push_back(betweenWords ? widthAtBreak : inked);
+        start = betweenWords ? breakAt : overflows ? end : end + 1;
+    }
+    return wordsWhole;
+}
+
+void TextLayout::Draw(Canvas& canvas, const Rect& box, Color color) const {
+    const float em = m_style.size * m_shrink;
+    const float alignment = static_cast<int>(m_style.align) / 2.f;
+    const float top = box.Center().y + m_size.y / 2;
+    const auto drawLetters = [&](bool asOutline) {
+        for (const Letter& letter : m_letters) {
+            if (letter.code == '\n')
+                continue;
+            const Vec2 pen(box.min.x + (box.Width() - m_lineWidths[letter.line] * em) * alignment + letter.x * em,
+                           top - (letter.line * kLineHeight + kBaseline) * em);
+            const Color own = asOutline ? m_style.outline : letter.color;
+            const Color ink = asOutline || letter.colored ? own.WithAlpha(own.a * color.a) : color;
+            const Glyph& glyph = *letter.glyph;
+            if (glyph.field.paint)
+                canvas.DrawField(glyph.field, {pen + glyph.box.min * em, pen + glyph.box.max * em}, ink,
+                                 asOutline ? kOutlineThickening : kInkThickening, Glyph::kReach * em);
+            if (!asOutline && (letter.underline || letter.strike)) {
+                const Vec2 from = pen + Vec2(0, letter.strike ? 0.28f : -0.16f) * em;
+                canvas.DrawSolid(Rect{from, from + Vec2(glyph.advance, kRuleThickness) * em}, ink);
+            }
+        }
+    };
+    if (m_style.outline.a > 0)
+        drawLetters(true);
+    drawLetters(false);
+}

@@ -1,0 +1,52 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/assets/Terms.h"
+#include "engine/internal/Canvas.h"
+
+Label::Label() {
+    widthSizing = heightSizing = Sizing::Fit;
+}
+
+const std::string& Label::GetText() const {
+    if (!m_term.empty() && std::exchange(m_termRevision, Terms::Revision()) != Terms::Revision())
+        m_text = Terms::Resolve(m_term);
+    return m_text;
+}
+
+void Label::SetText(const std::string& text) {
+    m_text = text;
+    m_term.clear();
+}
+
+void Label::SetTerm(const std::string& key) {
+    m_term = key;
+    m_text.clear();
+    m_termRevision = -1;
+}
+
+Vec2 Label::PrintedSize() const {
+    return ContentSize(
+        {widthSizing == Sizing::Fit ? maxSize.x : Width(), heightSizing == Sizing::Fit ? maxSize.y : Height()});
+}
+
+Vec2 Label::ContentSize(Vec2 limit) const {
+    // Most texts fit as they are, and the layout then asks nothing that would have to be worked out anew.
+    m_measured.Arrange(GetText(), style, {});
+    const Vec2 natural = m_measured.Size();
+    if ((limit.x <= 0 || natural.x <= limit.x) && (limit.y <= 0 || natural.y <= limit.y))
+        return natural;
+    m_drawn.Arrange(GetText(), style, limit);
+    return m_drawn.Size();
+}
+
+void Label::Draw(Canvas& canvas) const {
+    const bool fits = ContentSize(Size()) == m_measured.Size();
+    (fits ? m_measured : m_drawn).Draw(canvas, LocalRect(), GetColor());
+}
+
+void Label::CloneOnto(SceneObject& copy) const {
+    Label& label = *copy.AddComponent<Label>();
+    CopyLookTo(label);
+    label.style = style;
+    label.SetText(GetText());
+}

@@ -1,0 +1,228 @@
+#include "engine/internal/WidgetLayout.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UiRoot.h"
+
+namespace {
+
+std::vector<Ref<Widget>>& AllWidgets() {
+    static std::vector<Ref<Widget>> widgets;
+    return widgets;
+}
+
+float Tighter(float room, float limit) {
+    return room > 0 && limit > 0 ? std::min(room, limit) : std::max(room, limit);
+}
+
+Vec2 PaddingOf(const Flow& flow) {
+    return {flow.padding.left + flow.padding.right, flow.padding.top + flow.padding.bottom};
+}
+
+// What is left of a room, which stays unlimited if it was.
+float Less(float room, float taken) {
+    return room > 0 ? std::max(room - taken, 1.f) : 0;
+}
+
+float ShareBefore(Flow::Align align) {
+    return static_cast<int>(align) / 2.f;
+}
+
+bool TakesPartIn(const Flow& flow, const Widget& child) {
+    return flow.kind != Flow::Kind::Free && !child.anchor && !child.floating;
+}
+
+} // namespace
+
+void WidgetLayout::Register(Widget& widget) {
+    AllWidgets().push_back(&widget);
+}
+
+std::vector<Widget*> WidgetLayout::Roots() {
+    std::erase(AllWidgets(), nullptr);
+    std::vector<Widget*> roots;
+    for (const Ref<Widget> widget : AllWidgets()) {
+        const SceneObject& object = *widget->Object();
+        if (object.IsActiveInHierarchy() && !(object.Parent() && On(*object.Parent())))
+            roots.push_back(widget.Get());
+    }
+    return roots;
+}
+
+Widget* WidgetLayout::Above(const SceneObject& object) {
+    for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent())
+        if (Widget* widget = On(*parent))
+            return widget;
+    return nullptr;
+}
+
+void WidgetLayout::LayOutAll() {
+    for (Widget* root : Roots())
+        LayOut(*root);
+}
+
+void WidgetLayout::LayOut(Widget& root) {
+    const Widget* above = Above(*root.Object());
+    ArrangeLoose(root, above ? above->LocalRect() : Rect::Around({}, UiRoot::ScreenSize()));
+}
+
+Vec2 WidgetLayout::Measure(const Widget& widget, Vec2 room) {
+    const bool fixedWidth = widget.widthSizing == Sizing::Fixed;
+    const bool fixedHeight = widget.heightSizing == Sizing::Fixed;
+    if (fixedWidth && fixedHeight)
+        return widget.m_size;
+
+    room = {fixedWidth ? widget.m_size.x : Tighter(room.x, widget.maxSize.x),
+            fixedHeight ? widget.m_size.y : widget.maxSize.y};
+    const Vec2 padding = PaddingOf(widget.flow);
+    const Vec2 own = widget.ContentSize(room);
+    const Vec2 held = padding + Extent(widget.flow, FlowItems(widget, {Less(room.x, padding.x), 0}, false));
+    Vec2 size(std::max({own.x, held.x, widget.minSize.x}), std::max({own.y, held.y, widget.minSize.y}));
+    size = {Tighter(size.x, size.x > 0 ? widget.maxSize.x : 0), Tighter(size.y, size.y > 0 ? widget.maxSize.y : 0)};
+    return {fixedWidth ? widget.m_size.x : size.x, fixedHeight ? widget.m_size.y : size.y};
+}
+
+std::vector<WidgetLayout::Item> WidgetLayout::FlowItems(const Widget& parent, Vec2 room, bool stretch) {
+    const Flow& flow = parent.flow;
+    const int columns = flow.kind == Flow::Kind::Grid ? std::max(flow.columns, 1) : 1;
+    const float childRoom = Less(room.x, flow.gap * (columns - 1)) / columns;
+    std::vector<Item> items;
+    for (const SceneObject* child : parent.Object()->ChildList()) {
+        Widget* widget = child->IsActiveSelf() ? On(*child) : nullptr;
+        // A free container that fits its content encloses the children that stand in its middle.
+        const bool enclosed = widget && flow.kind == Flow::Kind::Free && !widget->anchor && !widget->floating;
+        if (enclosed || (widget && TakesPartIn(flow, *widget)))
+            items.push_back({widget, Measure(*widget, {childRoom, 0})});
+    }
+    if (flow.kind == Flow::Kind::Row && room.x > 0 && !items.empty())
+        FitRow(items, Less(room.x, flow.gap * (items.size() - 1)), stretch);
+    if (!stretch)
+        return items;
+
+    const auto fillsHeight = [](const Item& item) { return item.widget->heightSizing == Sizing::Fill; };
+    float spareHeight = room.y - Extent(flow, items).y;
+    for (const Item& item : items)
+        spareHeight += fillsHeight(item) ? item.size.y : 0;
+    for (Item& item : items) {
+        if (item.widget->widthSizing == Sizing::Fill && flow.kind != Flow::Kind::Row)
+            item.size.x = Tighter(childRoom, item.widget->maxSize.x);
+        if (fillsHeight(item) && flow.kind == Flow::Kind::Row)
+            item.size.y = room.y;
+        if (fillsHeight(item) && flow.kind == Flow::Kind::Column)
+            item.size.y = std::max(spareHeight / std::ranges::count_if(items, fillsHeight), item.widget->minSize.y);
+    }
+    return items;
+}
+
+// Children that fill share what the others leave. When the row is too full, the widest flexible ones give way.
+void WidgetLayout::FitRow(std::vector<Item>& items, float room, bool stretch) {
+    std::vector<Item*> flexible;
+    std::vector<Item*> filling;
+    for (Item& item : items) {
+        if (item.widget->widthSizing == Sizing::Fixed)
+            room -= item.size.x;
+        else
+            flexible.push_back(&item);
+    }
+    std::ranges::stable_sort(flexible, {}, [](const Item* item) { return item->size.x; });
+    for (size_t i = 0; i < flexible.size(); ++i) {
+        Item& item = *flexible[i];
+        const float share = std::max({room / (flexible.size() - i), item.widget->minSize.x, 1.f});
+        if (item.size.x > share)
+            item.size = Measure(*item.widget, {share, 0});
+        room -= item.size.x;
+        if (item.widget->widthSizing == Sizing::Fill)
+            filling.push_back(&item);
+    }
+    if (!stretch)
+        return;
+    for (const Item* item : filling)
+        room += item->size.x;
+    for (size_t left = filling.size(); left > 0; --left) {
+        Item& item = *filling[left - 1];
+        item.size.x = std::max(item.size.x, room / left);
+        room -= item.size.x;
+    }
+}
+
+Vec2 WidgetLayout::Extent(const Flow& flow, const std::vector<Item>& items) {
+    if (items.empty())
+        return {};
+    Vec2 largest;
+    Vec2 total = Vec2(flow.gap, flow.gap) * (items.size() - 1);
+    for (const Item& item : items) {
+        largest = {std::max(largest.x, item.size.x), std::max(largest.y, item.size.y)};
+        total += item.size;
+    }
+    switch (flow.kind) {
+    case Flow::Kind::Row: return {total.x, largest.y};
+    case Flow::Kind::Column: return {largest.x, total.y};
+    case Flow::Kind::Free: return largest;
+    case Flow::Kind::Grid: break;
+    }
+    const size_t columns = std::min<size_t>(std::max(flow.columns, 1), items.size());
+    const Vec2 cells(columns, (items.size() + columns - 1) / columns);
+    return largest.Scaled(cells) + (cells - Vec2(1, 1)) * flow.gap;
+}
+
+void WidgetLayout::Arrange(Widget& widget, Vec2 size) {
+    widget.m_size = size;
+    const SceneObject& object = *widget.Object();
+    if (object.ChildList().empty())
+        return;
+    if (widget.flow.kind != Flow::Kind::Free)
+        ArrangeFlow(widget);
+    for (const SceneObject* child : object.ChildList())
+        if (Widget* loose = child->IsActiveSelf() ? On(*child) : nullptr; loose && !TakesPartIn(widget.flow, *loose))
+            ArrangeLoose(*loose, widget.LocalRect());
+    if (widget.GetRole() == Graphic::Role::Panel)
+        if (auto* view = dynamic_cast<ScrollView*>(&widget))
+            view->PlaceContent();
+}
+
+void WidgetLayout::ArrangeFlow(Widget& parent) {
+    const Flow& flow = parent.flow;
+    const Vec2 room = parent.m_size - PaddingOf(flow);
+    const std::vector<Item> items = FlowItems(parent, room, true);
+    const bool isRow = flow.kind == Flow::Kind::Row;
+    const Vec2 alignment(ShareBefore(isRow ? flow.along : flow.across), ShareBefore(isRow ? flow.across : flow.along));
+
+    // Places are worked out from the top left, downwards, as one reads.
+    const Vec2 extent = Extent(flow, items);
+    const Vec2 largest = Extent({}, items);
+    const Vec2 start = Vec2(flow.padding.left, flow.padding.top) + (room - extent).Scaled(alignment);
+    const Rect rect = parent.LocalRect();
+    float advanced = 0;
+    for (int i = 0; i < std::ssize(items); ++i) {
+        const Vec2 size = items[i].size;
+        Vec2 corner = (extent - size).Scaled(alignment);
+        if (flow.kind == Flow::Kind::Grid) {
+            const auto [row, column] = std::div(i, std::max(flow.columns, 1));
+            corner = (largest + Vec2(flow.gap, flow.gap)).Scaled(Vec2(column, row)) + (largest - size) / 2;
+        } else {
+            (isRow ? corner.x : corner.y) = advanced;
+            advanced += (isRow ? size.x : size.y) + flow.gap;
+        }
+        Arrange(*items[i].widget, size);
+        Place(*items[i].widget, {rect.min.x + start.x + corner.x, rect.max.y - start.y - corner.y - size.y});
+    }
+}
+
+void WidgetLayout::ArrangeLoose(Widget& child, const Rect& parent) {
+    const bool fillsWidth = child.widthSizing == Sizing::Fill;
+    const bool fillsHeight = child.heightSizing == Sizing::Fill;
+    // Only a text that stands in the middle of its parent is bound by it; everything else may stick out.
+    const bool bound = fillsWidth || (!child.anchor && !child.floating && child.flow.kind == Flow::Kind::Free);
+    const Vec2 natural = fillsWidth && fillsHeight ? Vec2() : Measure(child, {bound ? parent.Width() : 0, 0});
+    Arrange(child, {fillsWidth ? parent.Width() : natural.x, fillsHeight ? parent.Height() : natural.y});
+    if (child.anchor)
+        Place(child, parent.min + (parent.Size() - child.m_size).Scaled(FractionOf(child.anchor->side)) +
+                         child.anchor->offset);
+}
+
+void WidgetLayout::Place(Widget& widget, Vec2 bottomLeft) {
+    const Vec2 origin = bottomLeft + widget.pivot.Scaled(widget.m_size);
+    if (widget.m_laidOutAt && Vec2::Distance(*widget.m_laidOutAt, origin) < 0.01f)
+        return;
+    widget.m_laidOutAt = origin;
+    widget.Object()->SetLocalPosition({origin, widget.Object()->LocalPosition().z});
+}
