@@ -1,0 +1,49 @@
+#!/bin/bash
+# Plants one mistake of each kind in a copy of the content, and expects the check to name its file and row.
+# Usage: planted_mistakes.sh <tumlins-content-check> <content folder>
+set -eu
+check=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$2" "$work/content"
+cd "$work/content"
+
+cat > tables/Object_Definitions/planted.csv <<'CSV'
+Code,Prefab,KeyName,KeyChain,ChainOrder,TapAudio,HarvestLoot
+21,Planted_1,Obj/Name/Nobody,Obj/Chain/Wood,9,SFX_Silence,Loot_Nothing
+CSV
+cat > tables/LootTables_Event.csv <<'CSV'
+Loot Table Name,Default Item
+Loot_Early,Loot_Late
+Loot_Late,PlainGrass
+CSV
+printf 'Match Input Item,Default Output\nWood_1,Wood_2\nWood_99,Wood_1\n' > tables/Combos_Event.csv
+printf 'List ID,Item 1\n' > tables/LootLists_Event.csv
+printf 'name\nUndrawn\n' > templates/objects/planted.csv
+mkdir -p text/de
+printf 'key,text\nObj/Name/Wood_1,{0} Zweige\n' > text/de/planted.csv
+sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
+mkdir -p ../src/game
+printf '\nShow("Script/Unwritten");\n' > ../src/game/Planted.cpp
+
+if "$check" . > ../report; then
+    echo "The check passed in spite of the mistakes."
+    exit 1
+fi
+while read -r expected; do
+    grep -qF "$expected" ../report || { echo "Not reported: $expected"; exit 1; }
+done <<'EXPECTED'
+Object_Definitions/planted.csv:2: code 21 is already used at content/tables/Object_Definitions/1_plants.csv:2
+Object_Definitions/planted.csv:2: no template is named "Planted_1"
+Object_Definitions/planted.csv:2: no term is named "Obj/Name/Nobody"
+Object_Definitions/planted.csv:2: no sound is named "SFX_Silence"
+Object_Definitions/planted.csv:2: no loot table or object is named "Loot_Nothing"
+Object_Definitions/planted.csv:2: the chain "Timber" needs "ChainOrder" 6 here, not 9
+LootTables_Event.csv:2: the loot table "Loot_Late" must stand on an earlier row
+Combos_Event.csv:3: no object is named "Wood_99"
+LootLists_Event.csv: the sheet needs at least one row
+objects/planted.csv:2: no picture is named "Undrawn"
+de/planted.csv:2: the placeholders differ
+Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
+src/game/Planted.cpp:2: no term is named "Script/Unwritten"
+EXPECTED

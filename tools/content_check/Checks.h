@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Content.h"
+
+// Required sheets, names in cells, codes, chains, loot order and object templates.
+void CheckTables(const Content& content, Report& report);
+// Tiles that name nothing, levels without a map, and fog that can never open.
+void CheckMaps(const Content& content, Report& report);
+// Translations of unknown terms, and those whose placeholders differ from the English.
+void CheckTexts(const Content& content, Report& report);
+// The terms, pictures and templates that the game's sources spell out.
+void CheckNamesInCode(const Content& content);
