@@ -34,12 +34,14 @@ public:
     bool IsFogAreaVisibility() const;
 
     bool HasGoalOfType(GameActionTypeID type) const;
-    bool IsAnyPremiumType() const;
-    bool IsPremium() const;
-    bool IsPremium2() const;
-    bool IsPremium3() const;
-    bool IsPremium4() const;
-    bool IsPremium5() const;
+    // 1 to 5, or 0 for any other fog.
+    int PremiumLandNumber() const;
+    bool IsAnyPremiumType() const { return PremiumLandNumber() > 0; }
+    bool IsPremium() const { return PremiumLandNumber() == 1; }
+    bool IsPremium2() const { return PremiumLandNumber() == 2; }
+    bool IsPremium3() const { return PremiumLandNumber() == 3; }
+    bool IsPremium4() const { return PremiumLandNumber() == 4; }
+    bool IsPremium5() const { return PremiumLandNumber() == 5; }
 
     void UpdateCountText();
     void UpdateIconAndTextColor();
@@ -74,13 +76,15 @@ private:
     void LinkToFirstAreaAlong(IntVector2 start, IntVector2 step);
     bool ReachesOpenLand(IntVector2 start, IntVector2 step) const;
     void SetShown(bool shown);
-    void UpdateProgressMeter();
 
     void TappedPremium();
     void OpenByTap();
     void RunTutorialFollowUps();
     static Routine StartMergeLesson(FogGroupID group);
+    static void IntroduceCampGoals();
+    static void EndMergeLessons();
     void ReportUnlock() const;
+    void BeginClearing();
     void ClearNextTile();
     Ref<DrawnObject> TakeTileAt(IntVector2 position);
     void ClearTile(Ref<DrawnObject> tile, bool playSound);

@@ -3,7 +3,8 @@
 // The glints that play over a fog chest in a five-second cycle.
 class FogChestParticle : public Component {
 public:
-    void OnStart() override;
+    void OnCreate() override;
+    void Tint(Color color);
     void Update() override;
 
     Ref<SceneObject> particle;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 class UIPanelData_OpenMysteriousCloud : public ModalDialogDefinition {
 public:
     UIPanelData_OpenMysteriousCloud(bool canUseDiamondUnlock, int cost, Action<> callback, std::string title,
@@ -16,7 +19,7 @@ public:
 class UIPanel_OpenMysteriousCloud : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_OpenMysteriousCloud>& ui);
-    void InitPanel() override;
+
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void OnBtnBuyClicked();
 

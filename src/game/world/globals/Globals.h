@@ -1,10 +1,21 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class DrawnObject;
+class LootTable;
+class MatchObjectDefinition;
+class MetaCell;
+class Monster;
+
 NAMED_ENUM(ObjectPlacementMoveTypeID, Swoop = 0, Jump = 1);
 NAMED_ENUM(VisibilityID, Visible = 0, Invisible = 1);
 
 // The game's shared tuning values, its random source and the helpers that create, place and measure world objects.
-// The one instance lives in the persistent scene and only hosts routines.
+
 class Globals : public Singleton<Globals> {
 public:
     static constexpr int k_minFreeLivingTiles = 2;
@@ -180,7 +191,7 @@ public:
     static void SendFeedbackEmail_General(const std::string& emailSubject);
     static void SendFeedbackEmail_Negative();
 
-    // These run routines on the instance.
+    // Timed effects.
     static void WaitThenDo(float seconds, Action<> actionOnComplete, bool abortIfSceneChanges = true);
     static void PlayFireworks(int amount);
     static void PlayFireworksAt(int amount, Vec3 worldPosition);

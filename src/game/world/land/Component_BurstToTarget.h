@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Flies a world object: it bursts off in a random direction, then steers toward its target.
 class Component_BurstToTarget : public Component {
 public:
@@ -18,7 +20,7 @@ public:
 private:
     Ref<SceneObject> m_burstTarget;
     Ref<DrawnObject> m_owner;
-    Vec3 m_velocity;
+    Vec2 m_velocity;
     float m_accel = 0;
     float m_maxSpeed = 0;
     bool m_initialized = false;

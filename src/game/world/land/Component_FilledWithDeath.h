@@ -5,6 +5,7 @@
 class Component_ProgressMeter;
 class MatchObjectDefinition;
 class SaveData_DeathComponent;
+class DrawnObject;
 
 // Makes a cell or a world object dead: drains its sprites, counts the healing it receives and revives it at 0 HP.
 // Healing beyond that is spilled as new life particles.
@@ -13,6 +14,8 @@ public:
     static constexpr int k_maxLifeParticlesBeforeDynamicParticle = 40;
     // Land that died at this level shows no heal meter: only merging or a neighbour healer is meant to revive it.
     static constexpr int k_immuneDeadLevel = 10;
+    // A full heal sparkles like a life particle of this level.
+    static constexpr int k_fullHealItemLevel = 8;
     static constexpr float k_secondsForHPChange = 0.75f;
     static constexpr float k_METER_TIMEOUT_HEAL_SEQUENCE = 0.75f;
     static constexpr float k_METER_TIMEOUT_TAPPED_BY_PLAYER = 2.0f;
@@ -24,6 +27,9 @@ public:
                              int revivalScore);
     static Shared<::DeadLevel> FindDeadLevel(int level);
     static void SetSpriteDeath(Ref<SpriteRenderer> renderer, const Shared<::DeadLevel>& level);
+
+    static void DropHitParticles(Vec3 position, int itemLevel);
+    static void ReportIfGemChestFreed(Ref<DrawnObject> object);
 
     void InitDeadLevel(int level, Ref<SceneObject> root, bool giveRevivalScore);
     void InitFromSave(const Shared<SaveData_DeathComponent>& record, Ref<SceneObject> root);
@@ -87,7 +93,7 @@ private:
     int m_revivalPoints = 0;
     float m_revivalPointsMultiplier = 1;
     Ref<Component_ProgressMeter> m_meter;
-    Ref<SceneObject> m_progressBar;
+    Ref<SceneObject> m_immunePopup;
     Ref<SceneObject> m_immuneText;
     std::optional<float> m_meterSecondsLeft;
     // The next step of the colour flash, which walks from the living colours up to the current level.

@@ -1,0 +1,431 @@
+#include "game/world/fog/Component_FogArea.h"
+
+#include "game/app/Game.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/tips/BouncingArrow.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/fog/FogChestSystem.h"
+#include "game/world/fog/FogMap.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+namespace {
+
+constexpr std::array<IntVector2, 4> k_gridSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+constexpr float k_fogMeterHeight = -0.34f;
+// The sign is drawn over everything, but picked after the tiles around it.
+constexpr float k_signDepthBehindTiles = 6;
+
+constexpr std::array k_premiumGoalTypes{GameActionTypeID::PremiumLand, GameActionTypeID::PremiumLand2,
+                                        GameActionTypeID::PremiumLand3, GameActionTypeID::PremiumLand4,
+                                        GameActionTypeID::PremiumLand5};
+
+std::string UnlockTimeKey(FogGroupID group) {
+    return Component_FogArea::SaveKey_fogUnlock + EnumName(group);
+}
+
+IntVector2 PositionOfTile(Ref<DrawnObject> tile) {
+    return Board::MapWorldToCell(tile->Position2D());
+}
+
+} // namespace
+
+Ref<Component_FogArea> Component_FogArea::Of(Ref<DrawnObject> signOrTile) {
+    if (const auto area = signOrTile->GetComponent<Component_FogArea>())
+        return area;
+    const IntVector2 position = PositionOfTile(signOrTile);
+    return Board::Instance()->m_fogMap->GetFogAreaAt(position.x, position.y);
+}
+
+bool Component_FogArea::HasData_UnlockDateTotalMinute(FogGroupID fogGroupID) {
+    return MMUtils::HasKey(UnlockTimeKey(fogGroupID));
+}
+
+int Component_FogArea::GetData_UnlockDateTotalMinute(FogGroupID fogGroupID) {
+    if (!HasData_UnlockDateTotalMinute(fogGroupID))
+        return -1;
+    return int(
+        TimeSpan::FromTicks(DateTime::UtcNow().Ticks() - MMUtils::GetLong(UnlockTimeKey(fogGroupID))).TotalMinutes());
+}
+
+bool Component_FogArea::Init(FogGroupID fogID, const Shared<Level>& currentLevel) {
+    m_drawnObject = GetComponent<DrawnObject>();
+    m_drawnObject->IsFogArea = true;
+    m_fogGroup = fogID;
+    m_fogGoal = currentLevel->Data->FogGoals.Get(fogID);
+    isKeyedFog = !m_fogGoal;
+    UpdateCountText();
+    UpdateIconAndTextColor();
+    return true;
+}
+
+bool Component_FogArea::HasGoalOfType(GameActionTypeID type) const {
+    return m_fogGoal && m_fogGoal->GoalType == type;
+}
+
+int Component_FogArea::PremiumLandNumber() const {
+    return m_fogGoal ? Lists::IndexOf(k_premiumGoalTypes, m_fogGoal->GoalType) + 1 : 0;
+}
+
+bool Component_FogArea::IsGoalComplete() const {
+    return m_fogGoal && m_fogGoal->Complete();
+}
+
+void Component_FogArea::UpdateCountText() {
+    if (isKeyedFog)
+        return;
+    if (IsGoalComplete() && IsAnyPremiumType())
+        GoalText->SetText(ScriptLocalization::Get("Script/PremiumFog_UnlockNow"));
+    else
+        GoalText->SetText(ScriptLocalization::Get(m_fogGoal->m_locKey_text) + " " + m_fogGoal->CountLabelText());
+    if (m_progressMeter)
+        m_progressMeter->SetFill(float(m_fogGoal->TimesDoneSoFar) / m_fogGoal->TimesToComplete);
+}
+
+void Component_FogArea::UpdateIconAndTextColor() {
+    if (isKeyedFog)
+        return;
+    const bool complete = IsGoalComplete();
+    const bool opensByTap = complete && !IsAnyPremiumType();
+    InfoIcon->SetActive(!complete);
+    ExclamationIcon->SetActive(complete);
+    TapToUnlockToggler->SetActive(opensByTap);
+    GoalText->Object()->SetActive(!opensByTap);
+    m_pulse.Kill();
+    Sign->SetLocalScale(1);
+    if (!complete)
+        return;
+    m_pulse = Tweens::ScaleTo(Sign, 1.12f, 0.5f).SetEase(Ease::InOutSine).SetLoops(LoopType::PingPong);
+    if (m_fogGroup == FogGroupID::B)
+        UIGlobal::AddFollowArrow(Object());
+    UpdateCountText();
+    KillProgressMeter();
+}
+
+void Component_FogArea::GoalComplete() {
+    UpdateIconAndTextColor();
+    AudioManager::Play(AudioManager::SFX_FogAreaCompleted);
+}
+
+void Component_FogArea::LockInFinalPosition() {
+    if (Fog.empty())
+        return;
+    const Vec2 middle = Lists::Sum(Fog, [](Ref<DrawnObject> tile) { return tile->Position2D(); }) / float(Fog.size());
+    m_drawnObject->SetRootPosition(middle.x, middle.y + k_fogVerticalNudge, middle.y + k_signDepthBehindTiles);
+    if (!m_areaRoot) {
+        m_areaRoot = SceneObject::Create("Component_FogArea_" + EnumName(m_fogGroup));
+        m_areaRoot->SetPosition(middle);
+    }
+    for (const Ref<DrawnObject>& tile : Fog)
+        tile->Root()->SetParent(m_areaRoot);
+}
+
+// The fourth premium land lies far out.
+int Component_FogArea::ReachInCells() const {
+    return m_fogGroup == FogGroupID::P3 ? 9 : 3;
+}
+
+std::vector<IntVector2> Component_FogArea::TilePositions(const std::string& outOfBoundsReport) const {
+    std::vector<IntVector2> positions;
+    for (const Ref<DrawnObject>& tile : Fog) {
+        const IntVector2 position = PositionOfTile(tile);
+        if (Board::Instance()->InBounds(position.x, position.y))
+            positions.push_back(position);
+        else
+            GuiManager::ErrorMessage(
+                Format("{0}{1},{2} guid: {3}", outOfBoundsReport, position.x, position.y, tile->GUID()));
+    }
+    return positions;
+}
+
+void Component_FogArea::FindNeighborFogAreas() {
+    for (const IntVector2 position : TilePositions("Fog is out of bounds in FindNeighbors(): "))
+        for (const IntVector2 step : k_gridSteps)
+            LinkToFirstAreaAlong(position, step);
+}
+
+void Component_FogArea::LinkToFirstAreaAlong(IntVector2 start, IntVector2 step) {
+    const FogMap& fogMap = *Board::Instance()->m_fogMap;
+    for (int distance = 1; distance <= ReachInCells() + 1; ++distance) {
+        const IntVector2 position = start + step * distance;
+        if (fogMap.IsClearAt(position.x, position.y))
+            continue;
+        const Ref<Component_FogArea> other = fogMap.GetFogAreaAt(position.x, position.y);
+        if (other && other != this) {
+            m_fogAreaNeighbors.Set(other->m_fogGroup, other);
+            other->m_fogAreaNeighbors.Set(m_fogGroup, this);
+        }
+        return;
+    }
+}
+
+bool Component_FogArea::ReachesOpenLand(IntVector2 start, IntVector2 step) const {
+    const Ref<Board> board = Board::Instance();
+    for (int distance = 1; distance <= ReachInCells(); ++distance) {
+        const IntVector2 position = start + step * distance;
+        if (board->m_fogMap->FoggedAt(position.x, position.y))
+            return false;
+        if (board->GetCell(position.x, position.y))
+            return true;
+    }
+    return false;
+}
+
+void Component_FogArea::SetVisibilityBasedOnNeighbors() {
+    const auto bordersOnOpenLand = [&](IntVector2 position) {
+        return Lists::Any(k_gridSteps, [&](IntVector2 step) { return ReachesOpenLand(position, step); });
+    };
+    SetShown(IsAnyPremiumType() ||
+             Lists::Any(TilePositions("Fog is out of bounds in SetVisibilityBasedOnNeighbors: "), bordersOnOpenLand));
+}
+
+void Component_FogArea::SetVisibilityBasedOnMaxPower(int showMaxPower) {
+    if (isKeyedFog)
+        SetVisibilityBasedOnNeighbors();
+    else
+        SetShown(IsAnyPremiumType() || m_fogGoal->TimesToComplete <= showMaxPower);
+}
+
+void Component_FogArea::SetShown(bool shown) {
+    // The object's own step has to keep running while the tiles clear.
+    if (m_inCompletionPhase)
+        return;
+    Object()->SetActive(shown);
+    if (!shown || isKeyedFog || IsGoalComplete())
+        KillProgressMeter();
+    else if (!m_progressMeter)
+        m_progressMeter = m_drawnObject->AttachProgressBar(
+            "Kivo/InWorld/WorldUI_Slider_Fog", false, k_fogMeterHeight - m_drawnObject->m_originalHeightOffsetToTop);
+    UpdateCountText();
+}
+
+bool Component_FogArea::IsFogAreaVisibility() const {
+    return Object()->IsActiveSelf() && m_progressMeter;
+}
+
+void Component_FogArea::KillProgressMeter() {
+    if (std::exchange(m_progressMeter, {}))
+        m_drawnObject->DetachProgressBar();
+}
+
+bool Component_FogArea::CanHighlight() const {
+    return m_areaRoot && !isKeyedFog && !IsAnyPremiumType() && !IsGoalComplete() && !Game::InAwayLevel();
+}
+
+void Component_FogArea::HightScaleState() {
+    if (CanHighlight() && !m_highlight)
+        m_highlight = Tweens::ScaleTo(m_areaRoot, {1.02, 1.02, 1}, 0.5f)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(LoopType::PingPong)
+                          .SetName("scalerepeat");
+}
+
+void Component_FogArea::CancelHightScale() {
+    m_highlight.Kill();
+    if (m_areaRoot)
+        m_areaRoot->SetLocalScale(1);
+}
+
+void Component_FogArea::Tapped() {
+    if (m_inCompletionPhase || isKeyedFog)
+        return;
+    if (IsAnyPremiumType())
+        TappedPremium();
+    else if (IsGoalComplete())
+        OpenByTap();
+    else
+        InLevel_UIEventHandler::Instance()->TryShowFogGoalInfoPanel(this);
+}
+
+void Component_FogArea::TappedPremium() {
+    const int land = PremiumLandNumber();
+    if (IsGoalComplete() && ShopSaveManager::PremiumLandFlag(land))
+        Unfog();
+    else
+        InLevel_UIEventHandler::Instance()->TryShowPremiumLandFogGoalInfoPanel(
+            IsGoalComplete(), land == 1 ? "premium_land" : "premium_land_" + ToText(land));
+}
+
+void Component_FogArea::OpenByTap() {
+    RunTutorialFollowUps();
+    Unfog();
+    FogChestSystem::Instance()->TryGiveFogChest(m_fogGroup, m_drawnObject->X(), m_drawnObject->Y());
+    MMUtils::SetLong(UnlockTimeKey(m_fogGroup), DateTime::UtcNow().Ticks());
+    ReportUnlock();
+}
+
+void Component_FogArea::ReportUnlock() const {
+    const int healed = Level::TryGetCampHealLandCount();
+    ZoAnalyticsHelper::Unlock_land(m_fogGroup, healed, Level::TryGetCampUnhealLandCount());
+    if (!Game::InAHomeArea())
+        return;
+    ZoAnalyticsHelper::trackMainLine("land", healed);
+    ZoAnalyticsHelper::trackMainLine("fog", Board::Instance()->m_fogMap->CountOpenedGroups() + 1);
+}
+
+void Component_FogArea::RunTutorialFollowUps() {
+    if (!Game::InAHomeArea() || m_fogGroup == FogGroupID::E || m_fogGroup == FogGroupID::F)
+        return;
+    if (m_fogGroup == FogGroupID::A0)
+        Game::Instance()->StartRoutine(StartMergeLesson(m_fogGroup));
+    else if (m_fogGroup == FogGroupID::C)
+        IntroduceCampGoals();
+    else
+        EndMergeLessons();
+}
+
+Routine Component_FogArea::StartMergeLesson(FogGroupID group) {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    const Ref<Board> board = Board::Instance();
+    if (tutor->IsRunning(TutorStep::Tip_EvilFog))
+        tutor->GoNextTutor();
+    co_await Seconds(1.5f);
+    while (board && (tutor->IsTutoring() || board->m_fogMap->GetFogArea(group)))
+        co_await Seconds(0.2f);
+    co_await Seconds(0.5f);
+    if (!board || tutor->IsTutoring() || !UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep1))
+        co_return;
+    tutor->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
+    if (DrawnObject::GetDefObject(UI_TutorManager::kVorivStep1Prefab).size() > 2)
+        co_return;
+    // The grass has been merged already.
+    for (int step = 0; step < 3; ++step)
+        tutor->GoNextTutor();
+}
+
+void Component_FogArea::IntroduceCampGoals() {
+    const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
+    camp->TryUpdateActiveGoalSetIfChainsExist();
+    GoalManager::UpdateGoalTexts(camp);
+    if (UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_HomeLevelGoal);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_HomeLevelGoal, false);
+
+    // Creatures that fall asleep soon are the nudge toward the first level.
+    Shared<LevelData> firstLevel;
+    if (LevelManager::TryGetNormalLevelLevelData(1, firstLevel) && !firstLevel->EverCompleted())
+        for (const Ref<Monster>& monster : Monster::Monsters)
+            monster->m_workCapacityLeft = 1;
+}
+
+void Component_FogArea::EndMergeLessons() {
+    for (const TutorStep step : {TutorStep::SD_TapBall, TutorStep::SD_VorivStep1, TutorStep::SD_VorivStep2,
+                                 TutorStep::Tome_Essence, TutorStep::Tome_DeadLand, TutorStep::SD_VorivStep3})
+        UI_TutorManager::UpdateTutorState(step, false);
+    if (const auto hud = CommonUISystem::MainPanel()) {
+        SetActive(hud->settingBtn, true);
+        SetActive(hud->kivo_profile, true);
+    }
+}
+
+void Component_FogArea::Unfog() {
+    if (m_inCompletionPhase)
+        return;
+    BeginClearing();
+    AudioManager::Play(AudioManager::SFX_FogAreaCompleted);
+}
+
+void Component_FogArea::DEBUG_UnfogInstantly() {
+    BeginClearing();
+    while (!Fog.empty())
+        ClearNextTile();
+}
+
+void Component_FogArea::BeginClearing() {
+    Object()->SetActive(true);
+    m_inCompletionPhase = true;
+    m_healDelayTimer.Reset();
+    if (m_fogGroup == FogGroupID::B)
+        UIGlobal::RemoveFollowArrow();
+    Sign->SetActive(false);
+    KillProgressMeter();
+    CancelHightScale();
+}
+
+void Component_FogArea::Update() {
+    if (!m_inCompletionPhase || Game::IsSimulationPaused())
+        return;
+    m_healDelayTimer.Update(Time::Delta());
+    if (m_healDelayTimer.Done() && !Fog.empty()) {
+        m_healDelayTimer.Reset();
+        ClearNextTile();
+    }
+    if (Fog.empty())
+        DestroyFogArea();
+}
+
+// An object that covers several cells appears whole, so its other cells open with its first.
+void Component_FogArea::ClearNextTile() {
+    const Ref<Board> board = Board::Instance();
+    const Ref<DrawnObject> tile = Fog.front();
+    Fog.erase(Fog.begin());
+    const IntVector2 anchor = PositionOfTile(tile);
+    for (const IntVector2 covered : board->Fog_PreLoadCellEntity_GetDependentCellCoords(anchor.x, anchor.y)) {
+        const Ref<Component_FogArea> area = board->m_fogMap->GetFogAreaAt(covered.x, covered.y);
+        if (const Ref<DrawnObject> coveredTile = area ? area->TakeTileAt(covered) : nullptr)
+            ClearTile(coveredTile, false);
+    }
+    ClearTile(tile, true);
+}
+
+Ref<DrawnObject> Component_FogArea::TakeTileAt(IntVector2 position) {
+    const Ref<DrawnObject> tile =
+        Lists::Find(Fog, [&](Ref<DrawnObject> fog) { return PositionOfTile(fog) == position; });
+    Lists::Remove(Fog, tile);
+    return tile;
+}
+
+void Component_FogArea::ClearTile(Ref<DrawnObject> tile, bool playSound) {
+    const IntVector2 position = PositionOfTile(tile);
+    const Vec3 where = tile->RootPosition();
+    const char* goalEffect = IsAnyPremiumType() ? "ParticleRoot_PremiumFogCleared" : "2D_WaterMagic_01";
+    Board::Instance()->m_fogMap->Set(position.x, position.y, FogGroupID::NONE);
+    Globals::CreateFromPrefabAt(isKeyedFog ? "ParticleRoot_FogCleared_CloudDungeon" : goalEffect, where);
+    tile->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
+    Board::Instance()->LoadCellDuringGameplay_Unfogged(position.x, position.y);
+    if (playSound)
+        AudioManager::PlayAt(AudioManager::SFX_FogUnitCleared, where);
+}
+
+void Component_FogArea::DestroyFogArea() {
+    SetEnabled(false);
+    FogMap& fogMap = *Board::Instance()->m_fogMap;
+    fogMap.FogAreas.Remove(m_fogGroup);
+    m_drawnObject->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
+    Destroy(m_areaRoot);
+    if (Game::InAHomeArea()) {
+        fogMap.SetVisibilityOfFogUI();
+    } else {
+        for (const auto& [group, neighbor] : m_fogAreaNeighbors)
+            if (neighbor)
+                neighbor->SetVisibilityBasedOnNeighbors();
+    }
+
+    if (!Game::TutorialOn)
+        return;
+    if (TomeTip::EverShown(GameTipTypeID::Tip_ScreenDragLock)) {
+        BouncingArrow::Disable(HelpArrowTypeID::ExitLevel);
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_FirstUnfog);
+    } else {
+        BouncingArrow::Enable(HelpArrowTypeID::ScrollLock);
+    }
+}

@@ -1,0 +1,258 @@
+#include "game/world/globals/Globals.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/random/RangeI.h"
+#include "game/core/time/ZoDate.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/devtools/DebugSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/hud/audio/AudioBundle.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/input/CameraManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+void Globals::Init() {
+    try {
+        LoadGlobalVariables();
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK(std::string("[LoadGlobalVariables error!]e:") + e.what());
+    }
+}
+
+void Globals::LoadGlobalVariables() {
+    constexpr std::pair<CurrencyID, int> baseStorage[] = {
+        {CurrencyID::Emblems, 100},     {CurrencyID::Stone, 100},
+        {CurrencyID::Premium, 5},       {CurrencyID::Energy, 7},
+        {CurrencyID::Life, 5},          {CurrencyID::Booster_Shovel, 99},
+        {CurrencyID::Booster_Bomb, 99}, {CurrencyID::Booster_Swapper, 99}};
+    for (const auto& [currency, amount] : baseStorage)
+        CurrencyBaseStorageAmounts.Set(currency, amount);
+
+    k_chanceToGetFreeItemOnLevelRecomplete = 0.2f;
+    k_rareEggChance = 0.15f;
+    k_pickAndChoose_EliteNestChance = 0.1f;
+    k_pickAndChoose_ExaltedNestChance = 0.05f;
+    k_pickAndChoose_BasicEggIsFreeChance = 0.3f;
+    k_pickAndChoose_BasicEggIsFreeChance_VictoryChest = 0.04f;
+    k_pickAndChoose_ChanceOfBasicEggIfNotFree = 0.33f;
+    DropBonusPoints_InHomeLevels = false;
+    DropBonusPoints_InAwayLevels = true;
+    DropBonusPoints_MinStars = 50;
+
+    Monster::s_baseNumConcurrentHarvesters = 2;
+    Level::s_winDeadTileRestorePointsMult = 0.2f;
+    Cell::k_pointMultiplierForHealingDeadTileByPullingObjectFromIt = 3;
+    Board::k_tilesLeftAtWhichToAddLevelDyingVFX = 5;
+
+    LevelData::k_levelProgressReward2 = "Dragon_Cosmos_0";
+    LevelData::k_levelProgressReward3 = "Dragon_Cosmos_Nest";
+    LevelData::k_baseWinsToReward1 = 3;
+    LevelData::k_baseWinsToReward2 = 5;
+    LevelData::k_baseWinsToReward3 = 9;
+    LevelData::k_winRequirementIncrement = 3;
+    LevelData::k_countRangePerNormalFreeItem = RangeI(1, 2);
+    LevelData::k_chanceOfFreeEggVaultInsteadOfChest = 0.25f;
+
+    Currencies::k_energyCostInPremium = 8;
+    Currencies::k_energyEveryNSeconds = 3600;
+    Currencies::k_Booster_Initial_Value_Shovel = 3;
+    Currencies::k_Booster_Initial_Value_Bomb = 3;
+    Currencies::k_Booster_Initial_Value_Swapper = 3;
+}
+
+float Globals::k_minDragonPowerMultiplierToDropT2ProxyChest() {
+    return VorivTumlinsAppConfig::LOCKED_CHEST_TIER_CONST() *
+           VorivTumlinsAppConfig::LOCKED_CHEST_APPEARANCE_MULTIPLIER();
+}
+
+float Globals::RandomFloat() {
+    return ::Random::Value();
+}
+
+int Globals::RandomInt(int min, int max) {
+    return std::min(Math::FloorToInt(Random(min, max + 0.9999f)), max);
+}
+
+float Globals::RandomDEBUG(float min, float max, int, int originalMax) {
+    LogVantelMessage(Format("Random between: ({0},{1}). Range = {2}", min, max, max - min));
+    const float draw = Random(min, max);
+    if (int(draw) > originalMax)
+        GuiManager::ErrorMessage("Big error in Random. Result is greater than max bound.");
+    return draw;
+}
+
+size_t Globals::RandomWeightedIndex(const std::vector<float>& weights) {
+    const float draw = Random(Lists::Sum(weights));
+    float runningTotal = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        runningTotal += weights[i];
+        if (runningTotal >= draw)
+            return i;
+    }
+    GuiManager::ErrorMessage(
+        "Didn't randomly pick any items in Dictionary in Globals::RandomElementWeighted(). This should be impossible.");
+    return weights.size() - 1;
+}
+
+Ref<Monster> Globals::GetRandomMonsterFromList(const std::vector<Ref<DrawnObject>>& list) {
+    return RandomElement(Lists::Where(list, [](Ref<DrawnObject> object) { return object && object->IsAMonster(); }))
+        .As<Monster>();
+}
+
+float Globals::IntegerNoise(int seed) {
+    const uint32_t n = uint32_t(seed ^ (seed >> 13));
+    const uint32_t hash = (n * (n * n * 60493 + 19990303) + 1376312589) & 0x7FFFFFFF;
+    return 1 - float(hash) / 1073741824.0f;
+}
+
+float Globals::CoherentNoise(float x) {
+    const int whole = Math::FloorToInt(x);
+    return Lerp(IntegerNoise(whole), IntegerNoise(whole + 1), SCurve_Quintic(x - whole));
+}
+
+void Globals::ReportUnknownEnumValue(const std::string& text, const std::type_info& type) {
+    GuiManager::ErrorMessage("Error when trying to parse enum value from string [" + text + "] with enum type [" +
+                             Demangle(type.name()) + "]");
+}
+
+bool Globals::IsToday(DateTime dateTime) {
+    const DateTime now = ZoDate::UtcNow();
+    return dateTime.DayOfYear() == now.DayOfYear() && dateTime.Year() == now.Year();
+}
+
+int Globals::DaysAgo(DateTime dateInPast) {
+    return (ZoDate::UtcNow() - dateInPast).Days();
+}
+
+float Globals::Truncate(float f, int decimalPlaces) {
+    const float scale = std::pow(10.0f, decimalPlaces);
+    return std::trunc(f * scale) / scale;
+}
+
+std::string Globals::TruncateFloatString(std::string f, int truncateToNumDecimals) {
+    if (!Text::Contains(f, '.'))
+        f += '.';
+    f.resize(f.find('.') + 1 + std::max(truncateToNumDecimals, 0), '0');
+    return f;
+}
+
+std::string Globals::FormatWithCommas(int64_t number) {
+    return Format("{0:n0}", number);
+}
+
+std::string Globals::GetRepeatedCharacterString(char c, int timesToRepeat) {
+    return std::string(std::max(timesToRepeat, 0), c);
+}
+
+std::string Globals::StripPathToFilename(const std::string& filepath) {
+    if (!filepath.ends_with('/'))
+        return filepath.substr(filepath.rfind('/') + 1);
+    GuiManager::ErrorMessage("Trying to use StripPathToFilename() on a string where the last character is a '/', which "
+                             "is awkward. I choose not to make this string a part of my reality: " +
+                             filepath);
+    return filepath;
+}
+
+std::string Globals::StripExtensionFromFilename(const std::string& filename) {
+    return filename.substr(0, filename.rfind('.'));
+}
+
+std::string Globals::StripPathAndFileExtension(const std::string& filepath) {
+    return StripExtensionFromFilename(StripPathToFilename(filepath));
+}
+
+std::string Globals::BetterEscapeURL(const std::string& url) {
+    return Text::UrlEncode(url);
+}
+
+void Globals::LogVantelMessage(const std::string& message) {
+    if (DebugSystem::PrintDebugLogMessages)
+        Log::Info(message);
+}
+
+namespace {
+
+constexpr const char* k_feedbackAddress = "feedback@voriv-tumlins.example";
+constexpr float k_fireworkDepth = -5;
+
+void ComposeFeedbackEmail(const std::string& subject, const std::string& body) {
+    Application::OpenUrl(Format("mailto:{0}?subject={1}&body={2}", k_feedbackAddress, Globals::BetterEscapeURL(subject),
+                                Globals::BetterEscapeURL(body)));
+}
+
+// Goes when the scene does, so a routine can tell that the scene has changed, even to another of the same name.
+Ref<SceneObject> CreateSceneMarker() {
+    return SceneObject::Create("SceneMarker");
+}
+
+Routine WaitThenCall(float seconds, Action<> action, bool abortIfSceneChanges) {
+    const Ref<SceneObject> scene = CreateSceneMarker();
+    co_await Seconds(seconds);
+    const bool sceneChanged = !scene;
+    Destroy(scene);
+    if (!sceneChanged || !abortIfSceneChanges)
+        action();
+}
+
+Routine LaunchFireworks(int amount, Vec3 position) {
+    const Ref<SceneObject> scene = CreateSceneMarker();
+    for (int launched = 0; launched < amount && scene; ++launched) {
+        Globals::PlaySingleFireworkAt(launched > 0, position);
+        co_await Seconds(Globals::Random(0.2f, 0.4f));
+    }
+    Destroy(scene);
+}
+
+} // namespace
+
+void Globals::SendFeedbackEmail_General(const std::string& emailSubject) {
+    ComposeFeedbackEmail(emailSubject, "Hi! I have some feedback about Voriv Tumlins:     ");
+}
+
+void Globals::SendFeedbackEmail_Negative() {
+    ComposeFeedbackEmail("Feedback for Voriv Tumlins", "Voriv Tumlins could be better. I wish that...    ");
+}
+
+void Globals::WaitThenDo(float seconds, Action<> actionOnComplete, bool abortIfSceneChanges) {
+    Routines::Start(WaitThenCall(seconds, std::move(actionOnComplete), abortIfSceneChanges));
+}
+
+void Globals::PlayFireworks(int amount) {
+    const Rect view = CameraManager::Camera()->WorldRect();
+    PlayFireworksAt(amount, {view.Center().x, view.min.y});
+}
+
+void Globals::PlayFireworksAt(int amount, Vec3 worldPosition) {
+    Routines::Start(LaunchFireworks(amount, worldPosition));
+}
+
+void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vec3 worldPosition) {
+    if (scatterAroundScreen)
+        worldPosition = CameraManager::Camera()->ViewportToWorldPoint({Random(0.1f, 0.9f), Random(0.5f, 1.0f)});
+    CreateFromPrefabAt("Other/FireworksFX", worldPosition.x, worldPosition.y, k_fireworkDepth);
+    AudioManager::Play(AudioManager::SFX_Bundle_Fireworks, BundlePlayTypeID::Random);
+}
+
+void Globals::Specific_ThrowDragonPowerFloatingText(Ref<DrawnObject> owner, int deltaToShow) {
+    if (!owner || !owner->Verify() ||
+        DrawnObject::DragonPowerHeadlineStyle != DragonPowerHeadlineStyleID::OverallDelta || !Game::InAHomeArea())
+        return;
+    WaitThenDo(owner->IsABeing() ? 4 : 2, [owner, deltaToShow, lastSeenAt = owner->RootPosition()] {
+        FloatingText::CreateDragonPowerUpAtLocation(owner ? owner->RootPosition() : lastSeenAt, deltaToShow);
+    });
+}
+
+// All content ships with the game, so there is never anything left to fetch.
+void Globals::DownloadAsset(const std::string&, Action<> action) {
+    action();
+}

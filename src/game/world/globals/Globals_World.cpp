@@ -1,0 +1,387 @@
+#include "game/world/globals/Globals.h"
+
+#include "game/app/Game.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/devtools/DebugSystem.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/effects/Component_RenderQueueModifier.h"
+#include "game/level/input/CameraManager.h"
+#include "game/ui/animation/SmallAnimations.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/components/ObjectParts.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/loot/LootTable.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
+
+namespace {
+
+constexpr float k_sanePositionRange = 9999;
+constexpr float k_particlesOverUIRotation = 66;
+constexpr float k_defaultUIBoundsSize = 1.2f;
+constexpr float k_depthPerSortingOrder = 0.5f;
+
+template <class Shape>
+std::optional<Bounds> UniteBounds(const std::vector<Ref<Shape>>& shapes, std::optional<Bounds> total = {}) {
+    for (const Ref<Shape>& shape : shapes) {
+        if (total)
+            total->Encapsulate(shape->WorldBounds());
+        else
+            total = shape->WorldBounds();
+    }
+    return total;
+}
+
+void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool allowOccupiedCells,
+              bool allowStickyCells) {
+    const MatchObjectDefinition& definition = *obj->Definition;
+    if (definition.KeepAtBirthPoint)
+        return;
+    const Ref<Board> board = Board::Instance();
+    const bool jumps = moveType == ObjectPlacementMoveTypeID::Jump;
+    if (!definition.RequiresCellPlacement) {
+        const Vec2 point = board->GetEmptyWorldPointNear(obj->Position2D());
+        if (jumps)
+            obj->SetRootPosition(point);
+        else
+            obj->SwoopOffGridTo(point.x, point.y);
+        return;
+    }
+    const auto footprint = board->GetMetaCellNear(
+        1, 1, true, -1, definition.WidthInTiles, definition.HeightInTiles, CellProximitySearchTypeID::PreferCloser,
+        obj->Position2D(), CellAdjacencySearchTypeID::AllowAll, false, allowOccupiedCells, allowStickyCells);
+    if (!footprint)
+        return;
+    obj->OccupyMetaCell(footprint);
+    if (jumps)
+        obj->SetRootPosition(footprint->Center);
+    else
+        obj->TrySwitchToSwooping();
+}
+
+Vec2 ScreenToWorld(float screenX, float screenY) {
+    return CameraManager::Camera()->ScreenToWorldPoint({screenX, screenY}).XY();
+}
+
+} // namespace
+
+Ref<SceneObject> Globals::CreateFromPrefab(const std::string& prefabName) {
+    const bool isTalesCloud =
+        prefabName == "Fog_Cloud_Dungeon" && Board::Instance() && Board::Instance()->IsTalesEventLevel();
+    return PrefabDB::InstantiatePrefab(PrefabDB::GetPrefab(isTalesCloud ? "Element_CDCloud_Level_Tales" : prefabName));
+}
+
+Ref<SceneObject> Globals::CreateFromPrefabAt(const std::string& prefabName, Vec3 position) {
+    const Ref<SceneObject> object = CreateFromPrefab(prefabName);
+    if (object)
+        object->SetPosition(position);
+    return object;
+}
+
+Ref<SceneObject> Globals::CreateFromPrefabAt(const std::string& prefabName, float x, float y, float z) {
+    return CreateFromPrefabAt(prefabName, Vec3(x, y, z));
+}
+
+Ref<SceneObject> Globals::CreateFromPrefabAt(const std::string& prefabName, Vec3 position, float rotationDegrees) {
+    const Ref<SceneObject> object = CreateFromPrefabAt(prefabName, position);
+    if (object)
+        object->SetRotation(rotationDegrees);
+    else
+        GuiManager::ErrorMessage("333 CreateFromPrefabAt error prefab ==null");
+    return object;
+}
+
+Ref<SceneObject> Globals::CreateFromGameObject(Ref<SceneObject> original, Vec3 position) {
+    if (!original) {
+        GuiManager::ErrorMessage("Trying to create from a prefab that is null! Oh Noes! (Yes, you are passing in NULL "
+                                 "to a Globals::Create call)");
+        return {};
+    }
+    const Ref<SceneObject> copy = original->Clone({});
+    copy->SetPosition(position);
+    copy->SetRotation(0);
+    return copy;
+}
+
+Ref<SceneObject> Globals::CreateNewRoot() {
+    return SceneObject::Create(PrefabDB::kPrefabName_Root);
+}
+
+Ref<SceneObject> Globals::CreateParticlesOverUI(const std::string& particlesPrefabName,
+                                                Ref<Widget> uiToCreateParticlesOver,
+                                                Ref<SceneObject> parentParticlesTo) {
+    const Ref<SceneObject> particles = CreateFromPrefabAt(particlesPrefabName, {}, k_particlesOverUIRotation);
+    if (!particles)
+        return {};
+    particles->SetLayerRecursively(uiToCreateParticlesOver->Object()->Layer());
+    particles->SetParent(parentParticlesTo);
+    particles->SetLocalPosition({});
+    particles->AddComponent<Component_RenderQueueModifier>()->Init(uiToCreateParticlesOver,
+                                                                   RenderQueueModifierID::FRONT);
+    return particles;
+}
+
+Ref<SceneObject> Globals::CreateUIParticles(const std::string& particlePrefabName, Ref<SceneObject> uiToAttachTo) {
+    const Ref<SceneObject> particles =
+        CreateFromPrefabAt(particlePrefabName, GuiManager::GetUIParticleWorldSpacePositionOfGUI(uiToAttachTo));
+    if (particles)
+        particles->AddComponent<Component_FollowUITarget>()->Init(uiToAttachTo);
+    return particles;
+}
+
+void Globals::RemoveAllParticleSystemsFrom(Ref<SceneObject> object) {
+    for (const Ref<ParticleEmitter>& emitter : object->GetComponentsInChildren<ParticleEmitter>(true))
+        Destroy(emitter->Object());
+}
+
+void Globals::RemoveShadows(Ref<DrawnObject> drawnObject) {
+    for (const Ref<ShadowCompanion>& shadow : drawnObject->Root()->GetComponentsInChildren<ShadowCompanion>(true))
+        shadow->TurnOffShadow();
+}
+
+Shared<LootTable> Globals::TryGetLoot(const std::string& lootName) {
+    return lootName.empty() ? nullptr : LootTable::GetLoot_CreateIfNecessary(lootName);
+}
+
+void Globals::MoveDropToFreeMetaCell(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool allowStickyCells) {
+    DropNear(obj, moveType, false, allowStickyCells);
+}
+
+void Globals::MoveDropToNearMetaCell(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool allowStickyCells) {
+    DropNear(obj, moveType, true, allowStickyCells);
+}
+
+void Globals::SwoopDropToFreeMetaCell(Ref<DrawnObject> obj) {
+    MoveDropToFreeMetaCell(obj, ObjectPlacementMoveTypeID::Swoop);
+}
+
+void Globals::JumpDropToFreeMetaCell(Ref<DrawnObject> obj) {
+    MoveDropToFreeMetaCell(obj, ObjectPlacementMoveTypeID::Jump);
+}
+
+void Globals::SwoopDropToMetaCell(Ref<DrawnObject> obj, const Shared<MetaCell>& target, Vec2 startingPosition) {
+    if (obj->Definition->KeepAtBirthPoint)
+        return;
+    obj->SetRootPosition(startingPosition);
+    if (obj->Definition->RequiresCellPlacement) {
+        obj->OccupyMetaCell(target);
+        obj->TrySwitchToSwooping();
+    } else {
+        obj->SwoopOffGridTo(target->X(), target->Y());
+    }
+}
+
+Ref<DrawnObject> Globals::MoveDropToFreeMetaCell_OrShoveIntoOrb(Ref<DrawnObject> obj, bool wasObjectCreatedThisFrame,
+                                                                ObjectPlacementMoveTypeID moveType) {
+    if (!Board::Instance()->BoardTooFullFor(obj->Definition)) {
+        MoveDropToFreeMetaCell(obj, moveType);
+        return obj;
+    }
+    if (wasObjectCreatedThisFrame)
+        obj->MainInitialization();
+    const Ref<DrawnObject> orb = LootOrb::CreateFromInstance(obj);
+    MoveDropToFreeMetaCell(orb, moveType);
+    if (wasObjectCreatedThisFrame)
+        obj->DestroyDrawnObject_Immediate();
+    else
+        obj->DestroyDrawnObject();
+    return orb;
+}
+
+Ref<DrawnObject> Globals::SwoopDropToFreeMetaCell_OrShoveIntoOrb(Ref<DrawnObject> obj, bool wasObjectCreatedThisFrame) {
+    return MoveDropToFreeMetaCell_OrShoveIntoOrb(obj, wasObjectCreatedThisFrame, ObjectPlacementMoveTypeID::Swoop);
+}
+
+Ref<DrawnObject> Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(Ref<DrawnObject> obj, bool wasObjectCreatedThisFrame,
+                                                                const std::string& particlesPrefab,
+                                                                bool parentParticles, bool shakeCameraVerticalImpact) {
+    const Ref<DrawnObject> dropped =
+        MoveDropToFreeMetaCell_OrShoveIntoOrb(obj, wasObjectCreatedThisFrame, ObjectPlacementMoveTypeID::Jump);
+    if (!particlesPrefab.empty()) {
+        const auto particles =
+            CreateFromPrefabAt(particlesPrefab, dropped->RootPosition() + Vec3(0, 0, DrawnObject::k_particleZPush));
+        if (particles && parentParticles)
+            particles->SetParent(dropped->Object()->Parent());
+    }
+    if (shakeCameraVerticalImpact)
+        Tween::ShakeCamera_VerticalImpact();
+    return dropped;
+}
+
+void Globals::HandleCurrencyRemainderCreation(Vec2 startLocation, const std::string& remainderPrefab, int remainder) {
+    if (Board::Instance()->BoardTooFullFor(remainderPrefab)) {
+        LogVantelMessage(Format("Lost currency because board was too full to drop remainder! [ {0}, {1}]",
+                                remainderPrefab, remainder));
+        return;
+    }
+    const Ref<DrawnObject> object = DrawnObject::CreateAtPointAndSwoopToFreeCell(remainderPrefab, startLocation);
+    if (!object) {
+        GuiManager::ErrorMessage("Tried to create: " + remainderPrefab + " but got null back.");
+        return;
+    }
+    if (object->Definition->PrefabName == remainderPrefab) {
+        object->SetStrength(remainder);
+        object->SetLabel("x" + ToText(remainder));
+        return;
+    }
+    if (object->HasCategory(CategoryID::LootOrbs))
+        GuiManager::ErrorMessage(
+            remainderPrefab +
+            " Currency collection had a remainder, but when creating a remainder object, got a loot orb when we "
+            "already checked for not having enough room, and tried to skip this case from happening.");
+    else
+        GuiManager::ErrorMessage(
+            remainderPrefab +
+            " collection had a remainder, but when creating a remainder object, got an unexpected type: " +
+            object->Definition->PrefabName);
+    object->DestroyDrawnObject_Immediate(DeathReasonID::Error);
+}
+
+Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY) {
+    const Vec2 point = ScreenToWorld(screenX, screenY);
+    const Ref<Collider> hit = Collider::FirstAt(point);
+    if (!hit) {
+        const Ref<Cell> cell =
+            Game::InLevelOrHome() && Board::Instance() ? Board::Instance()->GetCell(point.x, point.y) : nullptr;
+        return cell && !cell->Fogged() ? cell->Occupant() : nullptr;
+    }
+    if (DebugSystem::PrintClickedObjects)
+        GuiManager::ErrorMessage("Object clicked: " + hit->ObjectName());
+    const Ref<DrawnObject> object = hit->GetComponent<DrawnObject>();
+    if (!object || object->Dead() || object->InFog())
+        return {};
+    // What a creature carries or is about to shoot stands for that creature.
+    const auto isOutermost = [](Ref<DrawnObject> part) { return part->Root() && !part->Root()->Parent(); };
+    const auto whole = Lists::Find(object->Object()->Root()->GetComponentsInChildren<DrawnObject>(), isOutermost);
+    return whole && !isOutermost(object) ? whole : object;
+}
+
+Ref<SceneObject> Globals::GetGameObjectUnderScreenPoint(float screenX, float screenY) {
+    const Ref<Collider> hit = CameraManager::Camera() ? Collider::FirstAt(ScreenToWorld(screenX, screenY)) : nullptr;
+    return hit ? hit->Object() : nullptr;
+}
+
+std::vector<Ref<DrawnObject>> Globals::GetObjectsUnderWorldPoint(float worldX, float worldY, bool getDrawnTouchObject) {
+    std::vector<Ref<DrawnObject>> objects;
+    for (const Ref<Collider>& hit : Collider::AllAt({worldX, worldY})) {
+        const Ref<DrawnObject> object = hit->GetComponent<DrawnObject>();
+        if (object && (object->Definition || (getDrawnTouchObject && object.As<DrawnTouchObject>())))
+            objects.push_back(object);
+    }
+    return objects;
+}
+
+Vec3 Globals::GetScreenCenter_Screenpace() {
+    return GuiManager::GetScreenCenterInScreenSpace();
+}
+
+Vec3 Globals::GetScreenCenter_WorldSpace() {
+    return CameraManager::Camera()->ScreenToWorldPoint(GetScreenCenter_Screenpace());
+}
+
+Bounds Globals::GetTotalBounds(Ref<SceneObject> object) {
+    if (!object->IsActiveInHierarchy())
+        return {{}, Vec3::One()};
+    const auto total = UniteBounds(object->GetComponentsInChildren<WorldText>(),
+                                   UniteBounds(object->GetComponentsInChildren<SpriteRenderer>()));
+    if (!total)
+        GuiManager::ErrorMessage("Trying to get the bounds of something with no sprite or mesh renderers: " +
+                                 object->Name());
+    return total.value_or(Bounds());
+}
+
+Bounds Globals::GetTotalColliderBounds(Ref<SceneObject> object) {
+    if (!object->IsActiveInHierarchy())
+        return {{}, Vec3::One()};
+    const auto total = UniteBounds(object->GetComponentsInChildren<Collider>());
+    if (!total)
+        GuiManager::ErrorMessage("尝试获得一些没有精灵或网格渲染器的东西的边界: " + object->Name());
+    return total.value_or(Bounds());
+}
+
+Bounds Globals::GetUITotalBounds(Ref<SceneObject> superAnchor) {
+    const Affine worldToAnchor = superAnchor->LocalToWorld().Inverse();
+    const Vec2 anchorScale{std::abs(superAnchor->LocalScale().x), std::abs(superAnchor->LocalScale().y)};
+    std::optional<Rect> total;
+    for (const Ref<SpriteRenderer>& sprite : superAnchor->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!sprite->picture || !sprite->Object()->IsActiveInHierarchy())
+            continue;
+        const Rect local = (worldToAnchor * sprite->Object()->LocalToWorld()).Enclose(sprite->LocalRect());
+        const Rect scaled{local.min.Scaled(anchorScale), local.max.Scaled(anchorScale)};
+        total = total ? total->Union(scaled) : scaled;
+    }
+    return total ? Bounds::FromMinMax(total->min, total->max) : Bounds({}, Vec3::One() * k_defaultUIBoundsSize);
+}
+
+void Globals::SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float largestSideTargetSize) {
+    const Vec3 size = object->GetComponent<Renderer>()->WorldBounds().Size();
+    if (size.x == 0 || size.y == 0) {
+        object->SetLocalScale(1);
+        return;
+    }
+    const float factor = largestSideTargetSize / std::max(size.x, size.y);
+    object->SetLocalScale(InfinityAndNaNCheck(object->LocalScale().Scaled({factor, factor, 1})));
+}
+
+Vec3 Globals::InfinityAndNaNCheck(Vec3 vec) {
+    if (std::isfinite(vec.x) && std::isfinite(vec.y) && std::isfinite(vec.z))
+        return vec;
+    GuiManager::ErrorMessage(Format("Found vector with NaN or Infinity:({0}, {1}, {2})", vec.x, vec.y, vec.z));
+    const auto finiteOrZero = [](float value) { return std::isfinite(value) ? value : 0; };
+    return {finiteOrZero(vec.x), finiteOrZero(vec.y), finiteOrZero(vec.z)};
+}
+
+Vec2 Globals::InfinityAndNaNCheck(Vec2 vec) {
+    return InfinityAndNaNCheck(Vec3(vec)).XY();
+}
+
+Vec3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vec3 position) {
+    const Ref<Board> board = Board::Instance();
+    if (!Game::InLevelOrHome() || !board || !definition)
+        return position;
+    const bool inBounds = definition->CanDropFarOutOfBounds
+                              ? Bounds({}, Vec3::One() * 2 * k_sanePositionRange).Contains(position)
+                              : board->InWideBounds_WorldSpace(position);
+    return inBounds ? position : Vec3(board->GetRandomPointOnInternalGridJoint());
+}
+
+float Globals::DistanceBetween(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
+    return Vec2::Distance(obj1->Position().XY(), obj2->Position().XY());
+}
+
+void Globals::SetVisibility(Ref<SceneObject> object, VisibilityID visibility) {
+    for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>())
+        sprite->SetEnabled(visibility == VisibilityID::Visible);
+}
+
+void Globals::SetLayerOnAll(Ref<SceneObject> object, int layer) {
+    object->SetLayerRecursively(layer);
+}
+
+void Globals::SetSortingLayerOnAll(Ref<SceneObject> root, const std::string& sortingLayerName,
+                                   SortOrderTransferTypeID sortOrderRemapType) {
+    const auto sprites = root->GetComponentsInChildren<SpriteRenderer>(true);
+    int lowestOrder = 1;
+    for (const Ref<SpriteRenderer>& sprite : sprites)
+        lowestOrder = std::min(lowestOrder, sprite->sortingOrder);
+    for (const Ref<SpriteRenderer>& sprite : sprites) {
+        sprite->SetSortingLayer(sortingLayerName);
+        if (sortOrderRemapType == SortOrderTransferTypeID::RemapTo1AsMinimum) {
+            sprite->sortingOrder += 1 - lowestOrder;
+        } else if (sortOrderRemapType != SortOrderTransferTypeID::LeaveAlone) {
+            const float direction = sortOrderRemapType == SortOrderTransferTypeID::CollapseToZ ? -1 : 1;
+            const float depth = direction * std::exchange(sprite->sortingOrder, 0) * k_depthPerSortingOrder;
+            sprite->Object()->SetPosition(sprite->Object()->Position() + Vec3(0, 0, depth));
+        }
+    }
+}
+
+void Globals::SetGrayOnAll(Ref<SceneObject> object, bool gray) {
+    for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>(true))
+        sprite->SetGrey(gray);
+}

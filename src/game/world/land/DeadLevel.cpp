@@ -1,0 +1,22 @@
+#include "game/world/land/DeadLevel.h"
+
+#include "game/level/Level.h"
+
+DeadLevel::DeadLevel(int level, int deadHP, float saturation, float brightness, int revivalScore)
+    : Level(level), HP(deadHP), DeadSaturation(saturation), DeadBrightness(brightness), RevivalScore(revivalScore) {
+    s_MaxDeadLevel = std::max(s_MaxDeadLevel, level);
+}
+
+void DeadLevel::ApplyTo(Ref<SpriteRenderer> renderer) const {
+    if (!renderer)
+        return;
+    renderer->shading.saturation = DeadSaturation;
+    renderer->shading.value = DeadBrightness;
+}
+
+void DeadLevel::RestoreLivingLook(Ref<SpriteRenderer> renderer) {
+    if (!renderer)
+        return;
+    renderer->shading.saturation = 1;
+    renderer->shading.value = 1;
+}
