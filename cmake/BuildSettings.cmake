@@ -12,6 +12,11 @@ build_setting(CONTENT_DIR kContentFolder "${PROJECT_SOURCE_DIR}/content" "Where 
 build_setting(CHAT_DATABASE_URL kChatDatabaseUrl "https://chat.example.invalid/" "The root of the club chat database")
 build_setting(CONTACT_FORM_URL kContactFormUrl "https://support.example.invalid/contact" "The contact form")
 build_setting(SUPPORT_POLL_URL kSupportPollUrl "https://support.example.invalid/" "Where replies from support are polled")
+build_setting(SAVE_CIPHER_KEY kSaveCipherKey "qw.t.brisk_418" "The key of the save rows; a save needs the key that wrote it")
+build_setting(ASSET_BASE_URL kAssetBaseUrl "" "Where pictures are downloaded from, ending with a slash")
+build_setting(RATING_FEEDBACK_URL kRatingFeedbackUrl "" "The HTTPS address that takes the rating feedback")
+build_setting(PUSH_APP_ID kPushAppId "" "The push service's application id")
+build_setting(PUSH_PROJECT_NUMBER kPushProjectNumber "" "The push service's sender id")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/BuildSettings.h"
      CONTENT "#pragma once\n\nnamespace BuildSettings {\n@build_settings@}\n" @ONLY)

@@ -25,6 +25,8 @@ public:
 
     // A member that holds a JSON value, or that value's text.
     static Json Nested(const Json& member);
+    // Throws unless that value is a list.
+    static std::vector<Json> NestedList(const Json& member);
     // Splits "name|rest" at the first bar.
     static std::pair<std::string, std::string> SplitReport(const std::string& report);
 };

@@ -2,6 +2,14 @@
 
 using SaveBytes = std::vector<uint8_t>;
 
+inline std::string BytesToText(std::span<const uint8_t> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+inline SaveBytes TextToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
 // Writes the binary save encoding: little-endian numbers and length-prefixed UTF-8, with no tags and no checksum.
 class ZoBinaryWriter {
 public:

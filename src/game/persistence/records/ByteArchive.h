@@ -79,10 +79,17 @@ public:
     void Narrow(T&... values) {
         (NarrowOne<Stored>(values), ...);
     }
-    // A slot that no field stands behind: written as given, read and dropped.
+    // A slot that no field stands behind: written as zero or empty, and handed back as read.
     template <class T>
-    void Unused(T written = {}) {
-        Value(written);
+    T Unused() {
+        T value{};
+        Value(value);
+        return value;
+    }
+    std::vector<std::string> UnusedNames() {
+        std::vector<std::string> names;
+        FlaggedList(names);
+        return names;
     }
     // A date as the decimal text of its ticks.
     void TickText(DateTime& time);
@@ -121,9 +128,12 @@ public:
 
     // Runs the steps; a failure is logged and remembered by the reader or writer instead of being thrown.
     void Guard(const std::string& message, const std::function<void()>& steps);
-    void MarkFailed();
+    // For a part that a reader can do without: answers false, after a report, when it cannot be read. Writing throws.
+    bool Attempt(const std::string& message, const std::function<void()>& steps);
 
 private:
+    void MarkFailed();
+
     template <class Stored>
     void NarrowOne(int& value) {
         auto stored = static_cast<Stored>(value);

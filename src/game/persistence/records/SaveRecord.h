@@ -83,3 +83,25 @@ Shared<T> ReadRecord(ZoBinaryReader& reader) {
     record->Read(reader);
     return record;
 }
+
+// A record from its message form, which `read` takes out of the JSON object. Null for empty text; malformed text
+// throws.
+template <class T, class Read>
+Shared<T> ParseRecord(const std::string& json, Read read) {
+    if (json.empty())
+        return nullptr;
+    auto record = MakeShared<T>();
+    std::invoke(read, *record, Json::Parse(json));
+    return record;
+}
+
+// The records of a list of messages, without those that give none.
+template <class T>
+std::vector<Shared<T>> ParseRecords(const std::vector<Json>& messages) {
+    std::vector<Shared<T>> records;
+    for (const Json& message : messages) {
+        if (Shared<T> record = T::Parse(message.ToString()))
+            records.push_back(record);
+    }
+    return records;
+}

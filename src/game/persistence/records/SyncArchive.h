@@ -106,6 +106,9 @@ public:
     }
 
 private:
+    template <class T>
+    void Scalar(const SyncKey& key, T& value, T (ZoSyncObject::*get)(const SyncKey&) const);
+
     ZoSyncObject m_node;
     bool m_reading = false;
 };

@@ -25,8 +25,8 @@ public:
     void Discard();
 
     static void DEBUG_QueryPlayerDatabase();
-    // Where the text of a row that could not be read is kept.
-    static std::string DamagedRowFolder();
+    // Keeps the text of a file that cannot be read in the folder "damaged", before a save replaces it, and reports it.
+    static bool KeepDamagedRow(const std::string& fileId, const std::string& rowText);
 
 protected:
     void DoStart() override;
@@ -41,7 +41,6 @@ private:
     Failure DoActionSave(const SyncCommand& command);
     Failure DoActionClearFile(const SyncCommand& command);
     Failure DoActionSequence(const SyncCommand& command);
-    Routine ReconnectTask();
 
     Shared<SqliteDatabase> _database;
 };

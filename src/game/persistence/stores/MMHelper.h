@@ -15,8 +15,10 @@ public:
     static void VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data);
     static void VerifiySaveLocalData(int emblems, int stone, int premium, int energy);
     static void VerifiyInitFromData(const Shared<SaveData_PlayerData>& data);
-    // Forgets the mirror, so that the balances of saves that replace the current ones stand.
-    static void ClearBalanceMirror();
+    // The mirror as it stands, for those who replace the saves: an empty one lets a record's own balances stand.
+    using BalanceMirror = std::array<std::optional<int>, 4>;
+    static BalanceMirror ReadBalanceMirror();
+    static void WriteBalanceMirror(const BalanceMirror& mirror);
 
     static bool IsTodayDailyFirstLevel();
     static void SetTodayDailyFirstTime();

@@ -25,14 +25,14 @@ public:
     static constexpr float CONNECTION_TIMEOUT_RETHROW = 5;
     static constexpr std::array<const char*, 2> ProtectedFiles{"Level_Home", "_ownedMonsters"};
 
-    // Empty until CreateInstance, which throws when the store cannot be opened. The host runs the routines.
+    // Empty until CreateInstance, which throws when the store cannot be opened.  Its routines last as long as it does.
     static Ref<ZoSyncManager> Instance();
-    static void CreateInstance(Shared<ZoSyncManager> instance, Ref<Component> host);
+    static void CreateInstance(Shared<ZoSyncManager> instance, Ref<Component> host = {});
     // Whether saves go to the sync store rather than to legacy files.
     static inline bool IsEnabled = false;
     static void SetEnabled(bool enabled) { IsEnabled = enabled; }
 
-    void Start(Ref<Component> host);
+    void Start();
     bool IsConnected() const { return _isConnected && _updateStatus == UpdateStatus::Ok; }
     const std::string& ErrorCode() const { return _errorStatus.code; }
     const std::string& ErrorMessage() const { return _errorStatus.message; }
@@ -82,8 +82,6 @@ protected:
     void ThrowInternalError(const std::string& errorCode, const std::string& errorMessage);
     // For a store that has come back after a time-out.
     void MarkConnected();
-
-    Ref<Component> m_host;
 
 private:
     Routine UpdateTask();

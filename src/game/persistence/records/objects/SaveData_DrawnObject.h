@@ -28,6 +28,8 @@ public:
     Shared<MatchObjectDefinition> GetDefIfValid() { return Definition(); }
     bool IsValid() const;
     bool HasLoot() const;
+    // The key under which a level or the creature registry stores the object.
+    int ShortGuid() const { return static_cast<int>(m_guid); }
     static bool ValidateDrawnObjectGuid(const ZoSyncObject& drawnObject);
 
     Json GetMessage() const;

@@ -34,7 +34,7 @@ private:
 
     void VisitSync(SyncArchive& sync) override;
     void VisitBytes(ByteArchive& bytes) override;
-    Creatures AllCreatures() const;
+
     void TakeValidCreatures(const Creatures& creatures, bool fromStream);
 
     std::string levelId;

@@ -29,7 +29,7 @@ private:
 class SaveData_VictoryChest : public SyncForm, public TwinByteForms {
 public:
     // The format is the player record's, which decides the unit of the stored time.
-    Shared<VictoryChestVO> ToVictoryChestVO(int format) const;
+    DateTime TimeUnlockStarted(int format) const;
 
     std::string m_chestPrefabName;
     int64_t m_timeUnlockStarted = 0;
@@ -43,8 +43,6 @@ private:
 // A retired part that only the oldest player records carry.
 class SaveData_PurpleStarManager : public SyncForm, public BinaryForm {
 public:
-    void Read(ZoBinaryReader& reader) override;
-
     Shared<SaveData_TimeStamp> m_purpleStarAppt;
     int m_purpleStarsLeft = 0;
 

@@ -33,6 +33,8 @@ public:
     // Captures the live state.
     static Shared<SaveData_PlayerData> GetSaveDataObject();
     void InitGameWithLoadedPlayerData(int subType = 1);
+    // Turns the file times of an older format into seconds. The sync form has no format number to tell them by.
+    void UpgradeTimes();
     bool DataError() const { return m_premium == 0 && m_stone == 0 && m_emblems == 0; }
 
     bool m_showingInfoBar = false;

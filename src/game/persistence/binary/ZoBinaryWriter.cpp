@@ -1,0 +1,93 @@
+#include "game/persistence/binary/ZoBinaryWriter.h"
+
+#include <bit>
+
+static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory");
+
+template <class T>
+void ZoBinaryWriter::WriteNumber(T value) {
+    Lists::AddRange(m_bytes, std::bit_cast<std::array<uint8_t, sizeof(T)>>(value));
+}
+
+template <class T>
+void ZoBinaryWriter::WriteList(const std::vector<T>& list) {
+    Write(uint8_t{0});
+    Write(Lists::Count(list));
+    for (const T& item : list)
+        Write(item);
+}
+
+void ZoBinaryWriter::Write(uint8_t value) {
+    m_bytes.push_back(value);
+}
+
+void ZoBinaryWriter::Write(int8_t value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(int16_t value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(uint16_t value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(int value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(int64_t value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(uint64_t value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(float value) {
+    WriteNumber(value);
+}
+
+void ZoBinaryWriter::Write(bool value) {
+    m_bytes.push_back(value ? 1 : 0);
+}
+
+void ZoBinaryWriter::Write(const std::string& text) {
+    // Seven bits of the length a byte, lowest first; the high bit says that more follow.
+    size_t length = text.size();
+    for (; length >= 0x80; length >>= 7)
+        m_bytes.push_back(static_cast<uint8_t>(length | 0x80));
+    m_bytes.push_back(static_cast<uint8_t>(length));
+    Lists::AddRange(m_bytes, text);
+}
+
+void ZoBinaryWriter::Write(const char* text) {
+    if (!text)
+        Log::Error("ZoBinaryWriter Write error!!!!");
+    Write(std::string(text ? text : ""));
+}
+
+void ZoBinaryWriter::Write(Vec2 value) {
+    Write(value.x);
+    Write(value.y);
+}
+
+void ZoBinaryWriter::Write(Vec3 value) {
+    Write(value.x);
+    Write(value.y);
+    Write(value.z);
+}
+
+void ZoBinaryWriter::Write(const std::vector<std::string>& list) {
+    WriteList(list);
+}
+
+void ZoBinaryWriter::Write(const std::vector<int8_t>& list) {
+    WriteList(list);
+}
+
+void ZoBinaryWriter::Save(bool /*sequential*/) {
+    if (!m_path.empty() && !Files::WriteAtomic(m_path, BytesToText(m_bytes)))
+        throw Error("Could not write " + m_path);
+}

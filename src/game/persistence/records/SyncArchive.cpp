@@ -1,0 +1,56 @@
+#include "game/persistence/records/SyncArchive.h"
+
+#include "game/persistence/records/ValueRecords.h"
+
+template <class T>
+void SyncArchive::Scalar(const SyncKey& key, T& value, T (ZoSyncObject::*get)(const SyncKey&) const) {
+    if (m_reading)
+        value = (m_node.*get)(key);
+    else
+        m_node.SetValue(key, value);
+}
+
+void SyncArchive::Value(const SyncKey& key, bool& value) {
+    Scalar(key, value, &ZoSyncObject::GetBool);
+}
+
+void SyncArchive::Value(const SyncKey& key, int& value) {
+    Scalar(key, value, &ZoSyncObject::GetInt);
+}
+
+void SyncArchive::Value(const SyncKey& key, int64_t& value) {
+    Scalar(key, value, &ZoSyncObject::GetLong);
+}
+
+void SyncArchive::Value(const SyncKey& key, uint64_t& value) {
+    Scalar(key, value, &ZoSyncObject::GetULong);
+}
+
+void SyncArchive::Value(const SyncKey& key, float& value) {
+    Scalar(key, value, &ZoSyncObject::GetFloat);
+}
+
+void SyncArchive::Value(const SyncKey& key, std::string& value) {
+    Scalar(key, value, &ZoSyncObject::GetString);
+}
+
+void SyncArchive::Value(const SyncKey& key, Vec3& value) {
+    if (m_reading)
+        value = SyncData_Vector3(m_node.GetSyncObjectReference(key)).ToVector3();
+    else
+        m_node.SetValue(key, SyncData_Vector3::Migrate(value));
+}
+
+void SyncArchive::Value(const SyncKey& key, DateTime& time) {
+    if (m_reading)
+        time = DateTime(m_node.GetLong(key));
+    else
+        m_node.SetValue(key, time.Ticks());
+}
+
+void SyncArchive::RequiredDate(const SyncKey& key, DateTime& time) {
+    if (m_reading)
+        time = DateTime(Parse::Int64OrThrow(m_node.GetString(key)));
+    else
+        Value(key, time);
+}

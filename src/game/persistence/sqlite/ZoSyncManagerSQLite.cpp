@@ -1,0 +1,201 @@
+#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
+
+#include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/text/GuiManager.h"
+
+namespace {
+
+using Store = ZoSyncManagerSQLite;
+
+SqliteSchema StoreSchema() {
+    SqliteTable table(Store::DB_TABLE_NAME, Store::DB_PRIMARY_KEY, SqliteFieldType::String);
+    table.AddField(Store::DB_DATA_FIELD, SqliteFieldType::String);
+    return {Store::DB_NAME, {table}};
+}
+
+SqliteField FileKey(const std::string& fileId) {
+    return {Store::DB_PRIMARY_KEY, SqliteFieldType::String, fileId};
+}
+
+SqliteRow RowOfFile(const ZoKeyValuePair& file) {
+    const bool isObject = file.value.starts_with('{') && file.value.ends_with('}');
+    return {
+        FileKey(file.key),
+        {Store::DB_DATA_FIELD, SqliteFieldType::String, isObject ? UEncryptionUtil::Encrypt(file.value) : file.value}};
+}
+
+std::string ColumnText(const SqliteRow& row, const std::string& name) {
+    return Lists::Find(row, [&](const SqliteField& field) { return field.name == name; }).GetStringValue();
+}
+
+std::vector<ZoKeyValuePair> ReadStoredRows(SqliteDatabase& database) {
+    return Lists::Select(
+        database.QueryTable({Store::DB_TABLE_NAME}).value_or(SqliteQueryResult()).rows, [](const SqliteRow& row) {
+            return ZoKeyValuePair{ColumnText(row, Store::DB_PRIMARY_KEY), ColumnText(row, Store::DB_DATA_FIELD)};
+        });
+}
+
+// Base64 has no braces, which tells a row of plain JSON from an enciphered one.
+std::string RowJson(const std::string& rowText) {
+    return rowText.starts_with('{') || rowText.ends_with('}') ? rowText : UEncryptionUtil::Decrypt(rowText);
+}
+
+void DEBUG_PrintRow(const ZoKeyValuePair& row) {
+    if (row.key.empty() || row.value.empty())
+        Log::Error("Found empty data in database??");
+    else
+        Log::Warning(Format("   [{0}] {1}", row.key, row.value));
+}
+
+} // namespace
+
+void ZoSyncManagerSQLite::DoStart() {
+    _database = MakeShared<SqliteDatabase>(StoreSchema());
+    if (!_database->IsConnectionOpen()) {
+        Log::Error("Failed to open database!");
+        ThrowInternalError("DB_OPEN_FAILED", "Failed to open the database");
+    }
+}
+
+void ZoSyncManagerSQLite::ExecuteSyncCommand(const SyncCommand& command, const Answer& answer) {
+    if (const Failure failure = Execute(command))
+        answer({ReturnCode::ERROR, ""}, *failure);
+    else
+        answer({ReturnCode::Success, "ok"}, {});
+}
+
+ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::Execute(const SyncCommand& command) {
+    switch (command.ActionID) {
+    case SyncCommandType::save: return DoActionSave(command);
+    case SyncCommandType::clear_file: return DoActionClearFile(command);
+    case SyncCommandType::sequence: return DoActionSequence(command);
+    case SyncCommandType::patch:
+        Log::Error("PATCH action not yet supported!");
+        return ErrorStatus{"PATCH_UNSUPPORTED", "patch command is not yet supported"};
+    case SyncCommandType::unsafe_patch:
+        Log::Error("UNSAFE_PATCH action not yet supported!");
+        return ErrorStatus{"UNSAFE_PATCH_UNSUPPORTED", "unsafe_patch command is not yet supported"};
+    default: return ErrorStatus{"UNHANDLED_ACTION", "unhandled server action: " + EnumName(command.ActionID)};
+    }
+}
+
+ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSave(const SyncCommand& command) {
+    if (command.Data.empty())
+        return ErrorStatus{"SAVE_INVALID", "save command has an empty payload"};
+    for (const auto& [fileId, json] : command.Data) {
+        if (json.empty() && IsFileProtected(fileId))
+            return ErrorStatus{"SAVE_DENIED", "tried to save empty data to a protected file: " + fileId};
+    }
+    if (!_database || _database->ReplaceRowsInTable(DB_TABLE_NAME, Lists::Select(command.Data, RowOfFile)) < 0)
+        return ErrorStatus{"SAVE_FAILED", "failed to save files!"};
+    return std::nullopt;
+}
+
+ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionClearFile(const SyncCommand& command) {
+    if (command.Data.empty())
+        return ErrorStatus{"CLEARFILE_INVALID", "clear file command has an empty payload"};
+    for (const ZoKeyValuePair& file : command.Data) {
+        if (IsFileProtected(file.key))
+            return ErrorStatus{"CLEARFILE_DENIED", "tried to clear a protected file: " + file.key};
+    }
+    for (const ZoKeyValuePair& file : command.Data) {
+        if (!_database || _database->DeleteRowInTable(DB_TABLE_NAME, FileKey(file.key)) < 0)
+            return ErrorStatus{"CLEARFILE_FAILED", "failed to clear file: " + file.key};
+    }
+    return std::nullopt;
+}
+
+ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSequence(const SyncCommand& command) {
+    if (command.Items.empty())
+        return ErrorStatus{"SEQUENCE_INVALID", "sequence command has an empty payload"};
+    for (const SyncCommand& item : command.Items) {
+        if (Execute(item))
+            return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
+    }
+    return std::nullopt;
+}
+
+bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files) {
+    // A game that fell back to legacy files has no database yet.
+    if (!_database && !Log::Guard("opening the save store", [this] { DoStart(); }))
+        return false;
+    return _database->ReplaceTableContent(DB_TABLE_NAME, Lists::Select(files, RowOfFile)) >= 0;
+}
+
+void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
+    const std::vector<ZoKeyValuePair> rows = _database ? ReadStoredRows(*_database) : std::vector<ZoKeyValuePair>();
+    if (rows.empty())
+        return done(true);
+
+    ZoSyncAction action(SyncType::Offline);
+    for (const auto& [fileId, rowText] : rows) {
+        if (fileId.empty() || rowText.empty())
+            continue;
+        ZoSyncObject file;
+        // Going on without a copy would let the next save destroy what is left of the file.
+        if (!file.ReadFromJson(RowJson(rowText)) && !KeepDamagedRow(fileId, rowText))
+            return done(false);
+        action.Add({SyncCommandType::save, fileId, std::move(file)});
+    }
+    if (!ApplyActionToGameState(std::move(action)))
+        return done(false);
+    for (const std::string fileId : ProtectedFiles) {
+        if (!GameStateHasData(fileId))
+            Log::Warning("Protected file is empty after loading the game state: " + fileId);
+    }
+    Flush(done);
+}
+
+bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::string& rowText) {
+    const Files::Path copy = Application::DataFolder() / "damaged" /
+                             Format("{0}.{1:X8}.row", Text::UrlEncode(fileId), Digest::Crc32(rowText));
+    const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
+    GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
+                             (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());
+    ZoAnalyticsHelper::SendSaveEvent("damaged_file");
+    return kept;
+}
+
+bool ZoSyncManagerSQLite::IsEmpty() const {
+    return _database->QueryTable({.tableName = DB_TABLE_NAME, .limit = 1}).value().rows.empty();
+}
+
+void ZoSyncManagerSQLite::Discard() {
+    ZoSyncManager::ClearAllData();
+    _database = nullptr;
+    SqliteUtilities::DeleteDatabaseFile(DB_NAME);
+}
+
+void ZoSyncManagerSQLite::ClearAllData() {
+    Discard();
+    DoStart();
+}
+
+void ZoSyncManagerSQLite::DoReconnect() {
+    Log::Warning("Closing database connection...");
+    _database->CloseConnectionImmediately();
+    Log::Warning("Database connection closed. Reconnecting...");
+    if (Log::Guard("Failed to reconnect to database!", [this] { _database->OpenConnection(); }))
+        MarkConnected();
+    else
+        ThrowInternalError("DB_CNX_FAILED", "Failed to reconnect to database");
+}
+
+void ZoSyncManagerSQLite::QueryAllData() {
+    if (_database)
+        std::ranges::for_each(ReadStoredRows(*_database), DEBUG_PrintRow);
+}
+
+void ZoSyncManagerSQLite::DEBUG_QueryPlayerDatabase() {
+    Log::Warning(" ====================== QUERY PLAYER DB:");
+    if (Instance())
+        return Instance()->QueryAllData();
+    SqliteDatabase database(StoreSchema());
+    const std::vector<ZoKeyValuePair> rows = ReadStoredRows(database);
+    Log::Warning(rows.empty() ? "Player database is empty!"
+                              : Format("Query result: found {0} files in database", rows.size()));
+    std::ranges::for_each(rows, DEBUG_PrintRow);
+}

@@ -1,0 +1,334 @@
+#include "game/persistence/sync/ZoSyncObject.h"
+
+struct SyncNode {
+    OrderedMap<std::string, SyncValue> entries;
+};
+
+struct SyncList {
+    std::vector<SyncValue> items;
+};
+
+namespace {
+
+using NodePointer = std::shared_ptr<SyncNode>;
+using ListPointer = std::shared_ptr<const SyncList>;
+
+template <class T>
+bool Holds(const SyncValue& value) {
+    return std::holds_alternative<T>(value);
+}
+
+NodePointer CloneNode(const SyncNode& source) {
+    auto clone = std::make_shared<SyncNode>();
+    for (const auto& [key, value] : source.entries)
+        clone->entries.Set(key, Holds<NodePointer>(value) ? CloneNode(*std::get<NodePointer>(value)) : value);
+    return clone;
+}
+
+void AppendJsonString(std::string& json, const std::string& text) {
+    constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
+    constexpr std::string_view kEscapes = "\"\\bfnrt";
+    json += '"';
+    for (const char16_t unit : Text::ToUtf16(text)) {
+        if (const size_t escape = kEscaped.find(unit); escape != kEscaped.npos)
+            json += {'\\', kEscapes[escape]};
+        else if (unit >= ' ' && unit <= '~')
+            json += static_cast<char>(unit);
+        else
+            json += "\\u" + Text::ToHex(std::string{static_cast<char>(unit >> 8), static_cast<char>(unit)});
+    }
+    json += '"';
+}
+
+// Appends a value in the dialect of the save files.
+struct JsonAppender {
+    std::string& json;
+
+    void operator()(std::monostate) const { json += "null"; }
+    void operator()(bool value) const { json += value ? "true" : "false"; }
+    void operator()(int value) const { json += std::to_string(value); }
+    void operator()(int64_t value) const { AppendJsonString(json, std::to_string(value)); }
+    void operator()(const std::string& text) const { AppendJsonString(json, text); }
+
+    // JSON has no number for infinity or NaN, and a bare word would make the whole file unreadable.
+    void operator()(float value) const {
+        if (std::isfinite(value))
+            json += ToText(value, "R");
+        else
+            AppendJsonString(json, ToText(value));
+    }
+
+    void operator()(const NodePointer& node) const {
+        json += '{';
+        std::string_view separator;
+        for (const auto& [key, value] : node->entries) {
+            json += std::exchange(separator, ",");
+            AppendJsonString(json, key);
+            json += ':';
+            std::visit(*this, value);
+        }
+        json += '}';
+    }
+
+    void operator()(const ListPointer& list) const {
+        json += '[';
+        std::string_view separator;
+        for (const SyncValue& item : list->items) {
+            json += std::exchange(separator, ",");
+            std::visit(*this, item);
+        }
+        json += ']';
+    }
+};
+
+SyncValue ValueFromJson(const Json& json) {
+    switch (json.GetType()) {
+    case Json::Type::Null: return {};
+    case Json::Type::Bool: return json.AsBool();
+    case Json::Type::Integer:
+        return std::in_range<int>(json.AsInt64()) ? SyncValue(json.AsInt()) : SyncValue(json.AsInt64());
+    case Json::Type::Real: return json.AsFloat();
+    case Json::Type::String: return json.AsString();
+    case Json::Type::Array:
+        return std::make_shared<const SyncList>(SyncList{Lists::Select(json.Items(), ValueFromJson)});
+    case Json::Type::Object: break;
+    }
+    auto node = std::make_shared<SyncNode>();
+    for (const auto& [key, value] : json.Members())
+        node->entries.Set(key, ValueFromJson(value));
+    return node;
+}
+
+std::string ValueText(const SyncValue& value) {
+    return std::visit(
+        []<class T>(const T& held) {
+            std::string text;
+            if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
+                text = ToText(held);
+            else if constexpr (!std::is_same_v<T, std::monostate>)
+                JsonAppender{text}(held);
+            return text;
+        },
+        value);
+}
+
+const char* KindName(const SyncValue& value) {
+    constexpr std::array kNames{"Null", "Boolean", "Int32", "Int64", "Single", "String", "Object", "List"};
+    return kNames[value.index()];
+}
+
+[[noreturn]] void ThrowInvalidCast(const SyncKey& key, const SyncValue& value) {
+    throw Error(Format("Invalid cast: the save entry {0} holds a {1}", key.text, KindName(value)));
+}
+
+} // namespace
+
+std::string IntToString::Get(int number) {
+    static const auto keys = [] {
+        std::array<std::string, 100> texts;
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = std::to_string(i);
+        return texts;
+    }();
+    return Lists::HasIndex(keys, number) ? keys[number] : std::to_string(number);
+}
+
+std::string IntToString::GetLong(uint64_t number) {
+    return std::to_string(number);
+}
+
+ZoSyncObject::ZoSyncObject() : _data(std::make_shared<SyncNode>()) {}
+
+ZoSyncObject::ZoSyncObject(const std::string& json) : ZoSyncObject() {
+    ReadFromJson(json);
+}
+
+ZoSyncObject::ZoSyncObject(const ZoSyncObject& other) : _data(CloneNode(*other._data)) {}
+
+ZoSyncObject::ZoSyncObject(ZoSyncObject&& other) : ZoSyncObject() {
+    _data.swap(other._data);
+}
+
+ZoSyncObject::ZoSyncObject(NodePointer data) : _data(std::move(data)) {}
+
+ZoSyncObject& ZoSyncObject::operator=(ZoSyncObject other) {
+    _data.swap(other._data);
+    return *this;
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, bool value) {
+    _data->entries.Set(key.text, value);
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, int value) {
+    _data->entries.Set(key.text, value);
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, float value) {
+    _data->entries.Set(key.text, value);
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, const std::string& value) {
+    _data->entries.Set(key.text, value);
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, const char* value) {
+    SetValue(key, std::string(value));
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, std::nullptr_t) {
+    _data->entries.Set(key.text, {});
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, int64_t value) {
+    SetValue(key, std::to_string(value));
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, uint64_t value) {
+    SetValue(key, std::to_string(value));
+}
+
+void ZoSyncObject::SetValue(const SyncKey& key, const ZoSyncObject& child) {
+    _data->entries.Set(key.text, std::make_shared<SyncNode>(*child._data));
+}
+
+void ZoSyncObject::ApplyPatch(const ZoSyncObject& patch) {
+    if (patch.IsEmpty())
+        return Clear();
+    for (const auto& [key, value] : patch._data->entries) {
+        if (!Holds<NodePointer>(value)) {
+            _data->entries.Set(key, value);
+            continue;
+        }
+        ZoSyncObject child = GetSyncObject(key);
+        child.ApplyPatch(patch.GetSyncObjectReference(key));
+        SetValue(key, child);
+    }
+}
+
+void ZoSyncObject::Clear() {
+    _data->entries.Clear();
+}
+
+const SyncValue& ZoSyncObject::Find(const SyncKey& key) const {
+    static const SyncValue absent;
+    const SyncValue* value = _data->entries.Find(key.text);
+    return value ? *value : absent;
+}
+
+std::string ZoSyncObject::GetString(const SyncKey& key) const {
+    return ValueText(Find(key));
+}
+
+std::optional<std::string> ZoSyncObject::TryGetString(const SyncKey& key) const {
+    if (Holds<std::monostate>(Find(key)))
+        return std::nullopt;
+    return GetString(key);
+}
+
+int ZoSyncObject::GetInt(const SyncKey& key) const {
+    const SyncValue& value = Find(key);
+    return Holds<int>(value) ? std::get<int>(value) : Parse::Int(ValueText(value)).value_or(0);
+}
+
+int64_t ZoSyncObject::GetLong(const SyncKey& key) const {
+    return Parse::Int64(GetString(key)).value_or(0);
+}
+
+uint64_t ZoSyncObject::GetULong(const SyncKey& key) const {
+    return Parse::UInt64(GetString(key)).value_or(0);
+}
+
+float ZoSyncObject::GetFloat(const SyncKey& key) const {
+    const SyncValue& value = Find(key);
+    return Holds<float>(value) ? std::get<float>(value) : Parse::Float(ValueText(value)).value_or(0);
+}
+
+bool ZoSyncObject::GetBool(const SyncKey& key) const {
+    return !Holds<std::monostate>(Find(key)) && GetValue<bool>(key);
+}
+
+template <class T>
+T ZoSyncObject::GetValue(const SyncKey& key) const {
+    const SyncValue& value = Find(key);
+    if (Holds<T>(value))
+        return std::get<T>(value);
+    if (Holds<std::monostate>(value) && (std::is_same_v<T, std::string> || !ContainsKey(key)))
+        return {};
+    ThrowInvalidCast(key, value);
+}
+
+template bool ZoSyncObject::GetValue(const SyncKey&) const;
+template int ZoSyncObject::GetValue(const SyncKey&) const;
+template float ZoSyncObject::GetValue(const SyncKey&) const;
+template std::string ZoSyncObject::GetValue(const SyncKey&) const;
+
+std::vector<std::string> ZoSyncObject::GetStrings() const {
+    return Lists::Select(_data->entries, [](const auto& entry) {
+        if (Holds<std::monostate>(entry.second))
+            ThrowInvalidCast(entry.first, entry.second);
+        return ValueText(entry.second);
+    });
+}
+
+std::vector<std::string> ZoSyncObject::GetKeys() const {
+    return _data->entries.Keys();
+}
+
+bool ZoSyncObject::ContainsKey(const SyncKey& key) const {
+    return _data->entries.ContainsKey(key.text);
+}
+
+int ZoSyncObject::Count() const {
+    return _data->entries.Count();
+}
+
+ZoSyncObject ZoSyncObject::GetSyncObject(const SyncKey& key) const {
+    return GetSyncObjectReference(key).DeepCopy();
+}
+
+bool ZoSyncObject::TryGetSyncObject(const SyncKey& key, ZoSyncObject& child) const {
+    child = GetSyncObject(key);
+    return ContainsKey(key);
+}
+
+ZoSyncObject ZoSyncObject::GetSyncObjectReference(const SyncKey& key) const {
+    const SyncValue& value = Find(key);
+    if (Holds<NodePointer>(value))
+        return ZoSyncObject(std::get<NodePointer>(value));
+    if (ContainsKey(key))
+        Log::Error(Format("ZoSyncObject tried to get an invalid nested object! key={0} type={1} value={2}", key.text,
+                          KindName(value), ValueText(value)));
+    return {};
+}
+
+std::vector<ZoSyncObject> ZoSyncObject::GetUnorderedList() const {
+    std::vector<ZoSyncObject> children;
+    children.reserve(_data->entries.size());
+    for (const auto& [key, value] : _data->entries) {
+        if (Holds<NodePointer>(value))
+            children.push_back(ZoSyncObject(CloneNode(*std::get<NodePointer>(value))));
+    }
+    return children;
+}
+
+std::string ZoSyncObject::WriteToJson() const {
+    std::string json;
+    JsonAppender{json}(_data);
+    return json;
+}
+
+bool ZoSyncObject::ReadFromJson(const std::string& json) {
+    const std::optional<Json> parsed = Json::TryParse(json);
+    const bool isObject = parsed && parsed->IsObject();
+    _data = isObject ? std::get<NodePointer>(ValueFromJson(*parsed)) : std::make_shared<SyncNode>();
+    return isObject;
+}
+
+std::vector<ZoSyncObject> ZoSyncUtils::TryDeserializeSyncObjectList(const ZoSyncObject& syncData, const SyncKey& key) {
+    const ZoSyncObject node = syncData.GetSyncObjectReference(key);
+    std::vector<ZoSyncObject> list;
+    for (int i = 0; i < node.Count(); ++i)
+        list.push_back(node.GetSyncObject(i));
+    return list;
+}
