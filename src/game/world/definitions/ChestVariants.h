@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/world/definitions/CategoryID.h"
+
+class ConfigRow;
+class LootListDefinition;
+class MatchObjectDefinition;
+class OnTapBehaviorDefinition;
+class PrefabRef;
+
 // The objects that belong to one egg: its nest, its egg chest and its nest vault.
 class EggNestChestSet {
 public:

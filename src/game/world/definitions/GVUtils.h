@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Small tests on world objects that the chest code shares.
 class GVUtils {
 public:

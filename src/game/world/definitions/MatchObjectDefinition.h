@@ -22,6 +22,7 @@ class OnTapBehaviorDefinition;
 class PrefabRef;
 class ProjectileDefinition;
 class SpawnBehaviorDefinition;
+class ObjectAddDefinition;
 
 NAMED_ENUM(MatchObjectDefinitionTypeID, Base, Monster, Enemy);
 NAMED_ENUM(DiscoveryItemStateID, NONE, Undiscovered, JustDiscoveredAndUnlockable, Discovered);

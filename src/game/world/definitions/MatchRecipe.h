@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/random/RangeI.h"
+#include "game/core/random/WeightedList.h"
+#include "game/world/definitions/CategoryID.h"
+
+class ConfigRow;
+class LootTable;
+
 // One result of a recipe: an object, or a loot table that is rolled on each use.
 class MatchOutput {
 public:

@@ -1,36 +1,43 @@
-Rarity::Rarity(RarityID rareness, std::string nameKey, Color textColor, Color textShadowColor) : Rareness(rareness), m_locKey_Name(std::move(nameKey)), TextColor(textColor), TextShadowColor(textShadowColor) {}
+#include "game/world/definitions/Rarity.h"
+
+#include "game/core/collections/UberDictionary.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+Rarity::Rarity(RarityID rareness, std::string nameKey, Color textColor, Color textShadowColor)
+    : Rareness(rareness), m_locKey_Name(std::move(nameKey)), TextColor(textColor), TextShadowColor(textShadowColor) {}
 
 const UberDictionary<RarityID, Shared<Rarity>>& Rarity::Rarities() {
-static const auto rarities = [] {
-const Rarity rows[] = {
-{RarityID::Common, "Script/Rarity_Common", Color_Rare_Common, Color_RareBlackBG},
-{RarityID::Uncommon, "Script/Rarity_Uncommon", Color_Rare_Uncommon, Color_RareBlackBG},
-{RarityID::Rare, "Script/Rarity_Rare", Color_Rare_Rare, Color_RareWhiteBG},
-{RarityID::Epic, "Script/Rarity_Epic", Color_Rare_Epic, Color_RareBlackBG},
-{RarityID::Legendary, "Script/Rarity_Legendary", Color_Rare_Legendary, Color_RareBlackBG},
-{RarityID::Mythical, "Script/Rarity_Mythical", Color_Rare_Mythical, Color_RareBlackBG},
-};
-UberDictionary<RarityID, Shared<Rarity>> table("Rarities", "Rarity");
-for (const Rarity& row : rows) table.Add(row.Rareness, MakeShared<Rarity>(row));
-return table;
-}();
-return rarities;
+    static const auto rarities = [] {
+        const Rarity rows[] = {
+            {RarityID::Common, "Script/Rarity_Common", Color_Rare_Common, Color_RareBlackBG},
+            {RarityID::Uncommon, "Script/Rarity_Uncommon", Color_Rare_Uncommon, Color_RareBlackBG},
+            {RarityID::Rare, "Script/Rarity_Rare", Color_Rare_Rare, Color_RareWhiteBG},
+            {RarityID::Epic, "Script/Rarity_Epic", Color_Rare_Epic, Color_RareBlackBG},
+            {RarityID::Legendary, "Script/Rarity_Legendary", Color_Rare_Legendary, Color_RareBlackBG},
+            {RarityID::Mythical, "Script/Rarity_Mythical", Color_Rare_Mythical, Color_RareBlackBG},
+        };
+        UberDictionary<RarityID, Shared<Rarity>> table("Rarities", "Rarity");
+        for (const Rarity& row : rows)
+            table.Add(row.Rareness, MakeShared<Rarity>(row));
+        return table;
+    }();
+    return rarities;
 }
 
 Shared<Rarity> Rarity::Get(RarityID id) {
-return Rarities().Get(id);
+    return Rarities().Get(id);
 }
 
 std::string Rarity::Name() const {
-return ScriptLocalization::Get(m_locKey_Name);
+    return ScriptLocalization::Get(m_locKey_Name);
 }
 
 void Rarity::FormatRarityLabel(Ref<Label> label) const {
-label->SetColor(TextColor);
-label->style.shadow = TextShadowColor;
+    label->SetColor(TextColor);
+    label->style.shadow = TextShadowColor;
 }
 
 void Rarity::FormatRarityLabel(Ref<Label> label, const std::string& text) const {
-label->SetText(text);
-FormatRarityLabel(label);
+    label->SetText(text);
+    FormatRarityLabel(label);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+
 NAMED_ENUM(RarityID, NONE, Common, Uncommon, Rare, Epic, Legendary, Mythical, Premium, Event);
 
 // How rare an object type is, and the colours in which its name is written.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/ConfigRow.h"
+
 // Tables that are kept as several sheets of the same columns: a main one, and others that events add.
 namespace Sheets {
 

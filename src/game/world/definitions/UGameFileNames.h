@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // Both directions of every rename of a template or level, so that saves and tables written under either name load.
 class UGameFileNames : public SingletonClass<UGameFileNames> {
 public:

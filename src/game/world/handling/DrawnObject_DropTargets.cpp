@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/InputManager.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "game/world/definitions/CategoryID.h"
+
+class DrawnObject;
+class LootListDefinition;
+class LootTable;
+class MatchObjectDefinition;
+class SaveData_DrawnObject;
+class SaveData_LootBundle;
+
 // What a world object holds in order to drop it later: object names first, then whole saved objects.
 class LootBundle {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+
 struct ItemAmountPair {
     std::string ItemID;
     int Count = 1;

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class DrawnObject;
+class LootBundle;
+class LootTable;
+class SaveData_DrawnObject;
+
 // The bubble that holds objects off the board. Its contents are its world object's loot bundle; it shows one of them
 // at a time.
 class LootOrb : public Component {
@@ -27,8 +34,8 @@ public:
     void AddTreasures(const std::vector<Shared<SaveData_DrawnObject>>& records);
     void AddAllTreasures(const Shared<LootBundle>& bundle);
     void RefreshDynamicSellValue();
-// After a tap that found room for only a part of the contents.
-void ContentsTaken();
+    // After a tap that found room for only a part of the contents.
+    void ContentsTaken();
     std::string GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded();
 
     Ref<SpriteRenderer> treasureRenderer;

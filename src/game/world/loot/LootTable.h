@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/random/RangeI.h"
+#include "game/core/random/WeightedList.h"
+
+class ConfigRow;
+class DrawnObject;
+
 NAMED_ENUM(LootTableTagID, noraml, vault);
 
 // A table or object name from a definition column, resolved to a loot table on first use.

@@ -1,84 +1,117 @@
+#include "game/world/loot/WindLoot.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/core/data/ConfigRow.h"
+#include "game/core/random/RangeF.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/core/time/Timer.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/services/ads/FlyADSystem.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/world/components/Component_WindCarried.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/loot/LootTable.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EarlyGame.h"
+
 namespace {
 
 // The pause between waves at the camp once all creatures sleep, in seconds.
 const RangeF s_campAllAsleepWaveTimerRange{6, 120};
 
 bool TryBookFlyingAd() {
-if (Game::CurrentLevelID() == "Level_Event_VorivStone" || !FlyADSystem::Instance()->CanShowFlyADNow(-1)) return false;
-FlyADSystem::Instance()->lastFlyTime = TimeSystem::ServerUtcNow();
-return true;
+    if (Game::CurrentLevelID() == "Level_Event_VorivStone" || !FlyADSystem::Instance()->CanShowFlyADNow(-1))
+        return false;
+    FlyADSystem::Instance()->lastFlyTime = TimeSystem::ServerUtcNow();
+    return true;
 }
 
 } // namespace
 
 WindLoot::WindLoot(const ConfigRow& row)
-: m_loot(LootTable::GetLoot_CreateIfNecessary(row.GetString("Wind Loot"))), m_speed_Range(row.GetString("Wind Loot Speed Range")),
-m_secondDelayBetweenSpawns_Range(row.GetString("Wind Loot Spawn Delay Range Seconds")), m_countPerWave_Range(row.GetString("Wind Loot Count per Wave Range")),
-m_secondDelayBetweenWaves_Range(row.GetString("Wind Loot Wave Delay Range Seconds")) {}
+    : m_loot(LootTable::GetLoot_CreateIfNecessary(row.GetString("Wind Loot"))),
+      m_speed_Range(row.GetString("Wind Loot Speed Range")),
+      m_secondDelayBetweenSpawns_Range(row.GetString("Wind Loot Spawn Delay Range Seconds")),
+      m_countPerWave_Range(row.GetString("Wind Loot Count per Wave Range")),
+      m_secondDelayBetweenWaves_Range(row.GetString("Wind Loot Wave Delay Range Seconds")) {}
 
 void WindLoot::InitForNewLevel() {
-ResetSpawnCountForNewWave();
-m_spawnTimer = Timer(m_secondDelayBetweenSpawns_Range);
-m_waveTimer = Timer(m_secondDelayBetweenWaves_Range);
+    ResetSpawnCountForNewWave();
+    m_spawnTimer = Timer(m_secondDelayBetweenSpawns_Range);
+    m_waveTimer = Timer(m_secondDelayBetweenWaves_Range);
 }
 
 bool WindLoot::IsHeldBack() {
-if (Game::IsSimulationPaused()) return true;
-if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance(); guide && guide->GuideStep <= GuidePlayManager::GUIDE_TOME_ESSENCE) return true;
-return Game::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C);
+    if (Game::IsSimulationPaused())
+        return true;
+    if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance();
+        guide && guide->GuideStep <= GuidePlayManager::GUIDE_TOME_ESSENCE)
+        return true;
+    return Game::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C);
 }
 
 void WindLoot::Update() {
-if (IsHeldBack()) return;
-if (!m_inWaveDelay) {
-if (m_spawnTimer.IsUpdateDone(Time::Delta())) SpawnAWindLootItem();
-} else if (m_waveTimer.IsUpdateDone(Time::Delta())) {
-m_inWaveDelay = false;
-ResetSpawnCountForNewWave();
-}
+    if (IsHeldBack())
+        return;
+    if (!m_inWaveDelay) {
+        if (m_spawnTimer.IsUpdateDone(Time::Delta()))
+            SpawnAWindLootItem();
+    } else if (m_waveTimer.IsUpdateDone(Time::Delta())) {
+        m_inWaveDelay = false;
+        ResetSpawnCountForNewWave();
+    }
 }
 
 void WindLoot::ResetSpawnCountForNewWave() {
-m_spawnsLeftThisWave = m_countPerWave_Range.Random();
+    m_spawnsLeftThisWave = m_countPerWave_Range.Random();
 }
 
 void WindLoot::SpawnAWindLootItem() {
-if (LeagueSystem::IsInLeagueEventLevel() && LeagueEventLevelController::Instance()->isWishMode) {
-DecrementSpawnCount();
-LeagueEventLevelController::Instance()->CreateFloatingItem(m_speed_Range.Random());
-return;
-}
-const bool carriesOnlyAds = m_loot->Name() == flyADWindLoot;
-if (carriesOnlyAds) m_spawnsLeftThisWave = 1;
-else if (m_spawnsLeftThisWave == 1) CreateFlyADItem();
-DecrementSpawnCount();
-if (!carriesOnlyAds || TryBookFlyingAd()) GiveToWind(m_loot->Drop());
+    if (LeagueSystem::IsInLeagueEventLevel() && LeagueEventLevelController::Instance()->isWishMode) {
+        DecrementSpawnCount();
+        LeagueEventLevelController::Instance()->CreateFloatingItem(m_speed_Range.Random());
+        return;
+    }
+    const bool carriesOnlyAds = m_loot->Name() == flyADWindLoot;
+    if (carriesOnlyAds)
+        m_spawnsLeftThisWave = 1;
+    else if (m_spawnsLeftThisWave == 1)
+        CreateFlyADItem();
+    DecrementSpawnCount();
+    if (!carriesOnlyAds || TryBookFlyingAd())
+        GiveToWind(m_loot->Drop());
 }
 
 void WindLoot::DecrementSpawnCount() {
-if (--m_spawnsLeftThisWave >= 1) {
-m_spawnTimer.Reset();
-return;
-}
-m_inWaveDelay = true;
-m_waveTimer.Reset();
-CheckForCampSnoozeTime();
+    if (--m_spawnsLeftThisWave >= 1) {
+        m_spawnTimer.Reset();
+        return;
+    }
+    m_inWaveDelay = true;
+    m_waveTimer.Reset();
+    CheckForCampSnoozeTime();
 }
 
 void WindLoot::CheckForCampSnoozeTime() {
-if (Game::InAHomeArea() && Monster::AllMonstersAlseep()) m_waveTimer.Set(s_campAllAsleepWaveTimerRange);
+    if (Game::InAHomeArea() && Monster::AllMonstersAlseep())
+        m_waveTimer.Set(s_campAllAsleepWaveTimerRange);
 }
 
 void WindLoot::AllCampMonstersAsleep() {
-const float seconds = s_campAllAsleepWaveTimerRange.Random();
-if (m_inWaveDelay && seconds < m_waveTimer.TimeLeft()) m_waveTimer.TimeTravelTo(seconds);
+    const float seconds = s_campAllAsleepWaveTimerRange.Random();
+    if (m_inWaveDelay && seconds < m_waveTimer.TimeLeft())
+        m_waveTimer.TimeTravelTo(seconds);
 }
 
 void WindLoot::CreateFlyADItem() {
-const bool inAnArea = Game::InAHomeArea() || Game::InAnEventArea() || Game::InAwayLevel();
-if (Game::GameState == GameStateID::InLevel && inAnArea && TryBookFlyingAd()) GiveToWind(DrawnObject::Create(flyADWindLoot));
+    const bool inAnArea = Game::InAHomeArea() || Game::InAnEventArea() || Game::InAwayLevel();
+    if (Game::GameState == GameStateID::InLevel && inAnArea && TryBookFlyingAd())
+        GiveToWind(DrawnObject::Create(flyADWindLoot));
 }
 
 void WindLoot::GiveToWind(Ref<DrawnObject> item) {
-if (item) item->Object()->AddComponent<Component_WindCarried>()->Init(m_speed_Range.Random());
+    if (item)
+        item->Object()->AddComponent<Component_WindCarried>()->Init(m_speed_Range.Random());
 }

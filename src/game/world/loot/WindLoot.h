@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/random/RangeF.h"
+#include "game/core/random/RangeI.h"
+#include "game/core/time/Timer.h"
+
+class ConfigRow;
+class DrawnObject;
+class LootTable;
+
 // Sends loot drifting across the board in waves, as the wind columns of a level's row describe.
 class WindLoot {
 public:

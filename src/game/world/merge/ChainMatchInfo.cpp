@@ -3,6 +3,7 @@
 #include "game/devtools/DebugSystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+
+class DrawnObject;
+
 // The record of one chain of merges. It lasts from the first merge until none of the chain's outputs can merge any
 // more, and then celebrates the chain's length.
 class ChainMatchInfo {

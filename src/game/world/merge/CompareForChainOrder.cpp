@@ -1,5 +1,6 @@
 #include "game/world/merge/CompareForChainOrder.h"
 
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
 int CompareForChainOrder::Compare(Ref<DrawnObject> x, Ref<DrawnObject> y) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Orders objects by their place in their discovery chain.
 class CompareForChainOrder {
 public:

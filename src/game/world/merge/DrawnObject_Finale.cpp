@@ -1,6 +1,8 @@
 #include "game/app/Game.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/economy/offers/SalesPackSystem.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
@@ -19,10 +21,12 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/merge/ChainMatchInfo.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
 
 namespace {

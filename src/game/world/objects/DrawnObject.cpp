@@ -17,11 +17,15 @@
 #include "game/world/components/Component_DragMomentum.h"
 #include "game/world/components/Component_Spawner.h"
 #include "game/world/components/ObjectParts.h"
+#include "game/world/components/TapsLeft_Visualizer.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/OnTapBehaviorDefinition.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/MetaCell.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/hud/audio/AudioManager.h"

@@ -8,6 +8,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/SoundName.h"
 #include "game/hud/effects/Flasher.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

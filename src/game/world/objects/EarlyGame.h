@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/world/fog/FogGroupID.h"
+
 // Where a new player stands, for the rules that hold back or steer the first minutes of play.
 namespace EarlyGame {
 
