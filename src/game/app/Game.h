@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/GameStateID.h"
+#include "game/goals/quest/DailyQuestManager.h"
 
 class DailyQuestManager;
 class Level;
@@ -265,6 +266,7 @@ private:
     bool m_gameDataStartedLoading = false;
     bool waitForCoreBootCompleted = false;
     bool m_configurationReady = false;
+    bool m_readingSaves = false; // a reload is half done: what is in memory must not be saved
     bool _didStartGameDataLoad = false;
     bool _didFinishGameDataLoad = false;
     bool _didFailGameDataLoad = false;

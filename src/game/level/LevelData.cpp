@@ -1,5 +1,6 @@
 #include "game/level/LevelData.h"
 
+#include "game/app/services/AppBuildSettings.h"
 #include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/ConfigRow.h"
@@ -257,7 +258,7 @@ std::string LevelData::NameOnMapOverride() const {
 
 std::string LevelData::DoLevelNameAndBannerSubstitutions(const std::string& text) const {
     const std::string result = LevelChainNumber.empty() ? text : Text::Replace(text, k_NUMBER_SIGN, LevelChainNumber);
-    if (!BuildSettings::kDevelopmentBuild)
+    if (!AppBuildSettings::kDevelopmentBuild)
         return result;
     const std::string where = text + " in level ID " + LevelID;
     if (Text::Contains(result, k_NUMBER_SIGN))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/module/AbstractService.h"
+#include "game/app/module/IService.h"
 
 // The locator's wrapper around one service: keeps the status of an AbstractService in step with its life.
 class ServiceDecorator : public IService {
@@ -15,6 +16,11 @@ public:
 
     Shared<IService> serviceToDecorate;
     Shared<AbstractService> serviceAsAbstractService;
+
+private:
+    using StatusHook = void (AbstractService::*)();
+
+    void RunStep(StatusHook before, void (IService::*step)(), StatusHook after);
 };
 
 // Boots the game's services and hands them out by the interface they were registered under.

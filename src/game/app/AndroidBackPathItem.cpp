@@ -1,0 +1,125 @@
+#include "game/app/AndroidBackPathItem.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/devtools/DebugSystem.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelStates.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/GuiManager.h"
+
+std::vector<AndroidBackPathItem> AndroidBackPathItem::BackButtonStack;
+
+void AndroidBackPathItem::AndroidBackButtonPressed() {
+    if (MMHelper::IsBlockAccount() || CloseTopmostUI())
+        return;
+
+    const Shared<Level> level = Game::ActiveLevel();
+    if (Game::NumAndroidBackButtonHandlersShowing > 0 || (level && !level->ActivePausers.empty()) ||
+        UIManager::Instance()->HasUIShow())
+        return;
+    ConsoleCommands::TEST_SimulateAndroidBackButtonPress = false;
+    if (!level || level->State() != LevelStateID::Playing)
+        return;
+    CleanLastItemsIfDupesOfCurrentLocation();
+    LeaveCurrentArea();
+}
+
+// True when a tip, a tutorial or a panel has taken the key.
+bool AndroidBackPathItem::CloseTopmostUI() {
+    const auto hud = CommonUISystem::Instance();
+    if (hud && hud->TomeTipWindowComponent->m_transitioner->IsActive()) {
+        hud->TomeTipWindowComponent->Tapped();
+        return true;
+    }
+    if (UI_TutorManager::Instance()->IsTutoring())
+        return true;
+
+    const auto panels = UIManager::Instance();
+    if (!panels->HasUIInStack())
+        return false;
+    if (const auto tower = panels->GetUIByPrefabName(Consts::UIPanel_WonderLand_Playing))
+        tower->GetComponent<UIPanel_WonderLand_Playing>()->BtnLevel_Reward();
+    else
+        panels->CloseUIPanel_StackFirst(1);
+    return true;
+}
+
+void AndroidBackPathItem::LeaveCurrentArea() {
+    if (Game::InHomeCampArea())
+        Game::Instance()->Quit();
+    else if (Game::InAnEventArea())
+        Game::Instance()->Request_LoadWorldMap();
+    else if (const auto hud = InLevel_UIEventHandler::Instance())
+        hud->LevelOptionsButtonClicked(false);
+}
+
+void AndroidBackPathItem::ResetAndInitStack() {
+    BackButtonStack.clear();
+}
+
+void AndroidBackPathItem::AddWorldMap() {
+    if (!IsLastItemWorldMap())
+        Push({AndroidBackPathItemTypeID::LoadWorldMap, ""});
+}
+
+void AndroidBackPathItem::AddLevel(const std::string& levelID) {
+    if (!IsLastItemLevelId(levelID))
+        Push({AndroidBackPathItemTypeID::LoadLevel, levelID});
+}
+
+void AndroidBackPathItem::Push(AndroidBackPathItem item) {
+    BackButtonStack.push_back(std::move(item));
+    if (DebugSystem::PrintBackButtonStack)
+        Log::Info("BACK BUTTON STACK:\n" + GetAsString());
+}
+
+bool AndroidBackPathItem::IsLastItemWorldMap() {
+    return !BackButtonStack.empty() && BackButtonStack.back().Type == AndroidBackPathItemTypeID::LoadWorldMap;
+}
+
+bool AndroidBackPathItem::IsLastItemLevelId(const std::string& levelID) {
+    return !BackButtonStack.empty() && !IsLastItemWorldMap() && BackButtonStack.back().TargetLevelID == levelID;
+}
+
+void AndroidBackPathItem::LevelJustWonOrLost(const std::string& levelID) {
+    if (IsLastItemWorldMap())
+        BackButtonStack.pop_back();
+    for (int i = Lists::Count(BackButtonStack) - 2; i >= 0; --i) {
+        const AndroidBackPathItem& item = BackButtonStack[i];
+        if (item.Type == AndroidBackPathItemTypeID::LoadLevel && item.TargetLevelID == levelID)
+            Lists::RemoveAt(BackButtonStack, i);
+    }
+}
+
+void AndroidBackPathItem::CleanLastItemsIfDupesOfCurrentLocation() {
+    for (int i = Lists::Count(BackButtonStack) - 2; i >= 0; --i) {
+        const AndroidBackPathItem& item = BackButtonStack[i];
+        if (item.Type != AndroidBackPathItemTypeID::LoadLevel) {
+            GuiManager::ErrorMessage("Unknown type in AndroidBackPathItem::CleanLastItemsIfDupesOfCurrentLocation(): " +
+                                     EnumName(item.Type));
+        } else if (item.TargetLevelID == Game::CurrentLevelID()) {
+            Lists::RemoveAt(BackButtonStack, i);
+        } else {
+            return;
+        }
+    }
+}
+
+std::string AndroidBackPathItem::GetAsString() {
+    std::string text;
+    for (size_t i = 0; i < BackButtonStack.size(); ++i) {
+        const AndroidBackPathItem& item = BackButtonStack[i];
+        text += Format("[{0}] - {1}", i, item.Type);
+        if (const Shared<LevelData> level = LevelDataManager::Find(item.TargetLevelID))
+            text += level->IsAHomeArea ? "--> ---HOME---" : "--> " + level->LevelBanner();
+        text += "    ";
+    }
+    return text;
+}

@@ -1,0 +1,282 @@
+#include "game/app/Game.h"
+
+#include "game/app/AndroidBackPathItem.h"
+#include "game/app/Consts.h"
+#include "game/app/services/AppBuildSettings.h"
+#include "game/app/services/AppLinks.h"
+#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/time/TimerSystem.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelStates.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/input/InputManager.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/services/ads/ZoPlayer.h"
+#include "game/services/analytics/Track.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/globals/Globals.h"
+
+namespace {
+constexpr char kOpenGameKey[] = "Tumlins_OpenGame";
+} // namespace
+
+Shared<Level> Game::ActiveLevel() {
+    return s_instance ? s_instance->CurrentLevel : nullptr;
+}
+
+Shared<LevelData> Game::CurrentLevelData() {
+    return s_instance && s_instance->CurrentLevel ? s_instance->CurrentLevel->Data : nullptr;
+}
+
+std::string Game::CurrentLevelID() {
+    return s_instance && s_instance->CurrentLevel ? s_instance->CurrentLevel->ID : "";
+}
+
+bool Game::CurrentLevelDataExists() {
+    return static_cast<bool>(CurrentLevelData());
+}
+
+bool Game::InAHomeArea() {
+    const auto level = CurrentLevelData();
+    return level && level->IsAHomeArea;
+}
+
+bool Game::InAwayLevel() {
+    const auto level = CurrentLevelData();
+    return level && level->IsALevel();
+}
+
+bool Game::InLevelOrHome() {
+    return CurrentLevelDataExists();
+}
+
+bool Game::InHomeCampArea() {
+    const auto level = ActiveLevel();
+    return level && level->IsHomeLevel();
+}
+
+bool Game::InAnEventArea() {
+    const auto level = CurrentLevelData();
+    return level && level->IsEventLevel();
+}
+
+bool Game::InAnEventArea_Type1_ResourceCollection() {
+    const auto level = CurrentLevelData();
+    return level && level->IsEventLevel_Type1_ResourceCollection();
+}
+
+bool Game::InAChallengeArea() {
+    const auto level = CurrentLevelData();
+    return level && level->IsChallenge;
+}
+
+bool Game::ShouldSaveInLevel() {
+    return InAwayLevel() && !ActiveLevel()->RewardsSavedToFile;
+}
+
+bool Game::IsLoaded() {
+    return s_instance && s_instance->m_gameDataLoaded;
+}
+
+bool Game::isInLoadingScene() {
+    return Scenes::ActiveName() == SceneNames::kLoading;
+}
+
+bool Game::CanMakePurchase() {
+    return !VorivTumlinsAppConfig::CHILD_MODE_ON() && !NoPurchaseModeOn;
+}
+
+bool Game::IsModalShowingInLevel() {
+    if (const auto level = ActiveLevel(); level && !level->ActivePausers.empty())
+        return true;
+    const auto panels = UIManager::Instance();
+    if (!panels->HasUIShow() || panels->ContainesUI(Consts::UI_FollowArrow))
+        return false;
+    const auto hud = CommonUISystem::Instance();
+    const Shared<TomeTip> tip = hud ? hud->TomeTipWindowComponent->m_currentTomeTip : nullptr;
+    return !tip || tip->ID != TomeTip::kPassiveTipID;
+}
+
+bool Game::IsSimulationPaused() {
+    if (!s_instance)
+        return PausedByPlayer;
+    if (!s_instance->m_last_nextLevelID.empty())
+        return false;
+    const Shared<Level>& level = s_instance->CurrentLevel;
+    return PausedByPlayer || (level && !level->ShouldSimulateLevel());
+}
+
+bool Game::AndroidBackButtonOrESCPressed() {
+    return ConsoleCommands::TEST_SimulateAndroidBackButtonPress || Input::KeyUp(Key::Back);
+}
+
+bool Game::IsOpenGame() {
+    return SaveUtils::GetBool(kOpenGameKey);
+}
+
+void Game::SetIsOpenGame(bool opened) {
+    SaveUtils::SetBool(kOpenGameKey, opened);
+}
+
+bool Game::IsHideHomeDecoration() {
+    const char* key = Consts::PlayerPrefs_Setting_HideDecoration;
+    return 0 == (Preferences::HasKey(key) ? Preferences::GetInt(key)
+                                          : RemoteConfigSystem::GetRemoteConfig_Int("display_decorativie", 0));
+}
+
+void Game::SetIsHideHomeDecoration(bool hide) {
+    Preferences::SetInt(Consts::PlayerPrefs_Setting_HideDecoration, hide ? 0 : 1);
+}
+
+bool Game::IsHideWhiteHighLight() {
+    return Preferences::GetInt(Consts::PlayerPrefs_Setting_HideWhiteHighLight) == 0;
+}
+
+void Game::SetIsHideWhiteHighLight(bool hide) {
+    Preferences::SetInt(Consts::PlayerPrefs_Setting_HideWhiteHighLight, hide ? 0 : 1);
+}
+
+void Game::OnCreate() {
+    s_instance = this;
+    player = MakeShared<ZoPlayer>();
+    Object()->KeepAcrossScenes();
+    SetLoadedObjectsActive(false);
+}
+
+void Game::Update() {
+    if (_isWaitingForFlushToLoadScene) {
+        if (!_didReceiveFlushToLoadLevel)
+            return;
+        _isWaitingForFlushToLoadScene = false;
+        LoadVantelScene(_loadSceneIdAfterFlush, _waitingForFlushLoadingText);
+    }
+    if (!std::exchange(m_gameDataStartedLoading, true))
+        StartRoutine(LoadGameData());
+    if (!m_gameDataLoaded)
+        return;
+
+    if (const Shared<Level> level = CurrentLevel; level && GameState == GameStateID::InLevel)
+        level->Update();
+    else if (GameState == GameStateID::LoadingFriendCamp)
+        Update_FinishLoadingFriendCamp();
+    else if (GameState == GameStateID::LoadingLevel)
+        Update_FinishLevelLoad();
+
+    GuidePlayManager::Instance()->UpdatePlaying();
+    if (GameState == GameStateID::InLevel && AndroidBackButtonOrESCPressed())
+        AndroidBackPathItem::AndroidBackButtonPressed();
+}
+
+void Game::LateUpdate() {
+    if (GameState < GameStateID::WorldMap)
+        return;
+    if (GameState == GameStateID::InLevel)
+        InputManager::LateUpdate_PlayingState();
+    if (m_last_nextLevelID.empty() && m_nextLevelID != SceneNames::kFriendCamp && CameraManager::Instance()) {
+        CameraManager::Instance()->LateUpdate_Custom();
+        InputManager::FinalUpdate();
+    }
+}
+
+void Game::OnApplicationPause(bool paused) {
+    if (!m_gameDataLoaded)
+        return;
+    if (!paused) {
+        Component_MonsterHome::Application_UnSuspended();
+        VantelCustomEventSender::Application_UnSuspended();
+        AndroidBackPathItem::ResetAndInitStack();
+        return;
+    }
+
+    // Nothing that goes wrong with a report may cost the save.
+    Log::Guard("reports before pausing", [this] {
+        TrackCoreAction();
+        LeagueSystem::Instance()->UpdateLeagueWeeklyChest_BeforeQuit();
+        LeagueSystem::Instance()->UpdateLeagueEventPoint(0, 0, true);
+        ChristmasPartyActivity::Instance()->AnalyticsVoriv();
+    });
+    SaveCurrentSceneAndPlayerData(false);
+}
+
+void Game::OnApplicationQuit() {
+    Log::Guard("reports before quitting", [this] { TrackCoreAction(); });
+    RunShutdownTasks();
+}
+
+void Game::RunShutdownTasks() {
+    // The exit dialog runs this, and then the application's own end does.
+    if (std::exchange(IsShuttingDown, true))
+        return;
+    Globals::LogVantelMessage("Shutting Down...");
+    if (ActivitySystem_PKLevel::InPKLevel())
+        SaveOrResetLevelData_PkLevel();
+    else
+        SaveCurrentSceneAndPlayerData(false);
+}
+
+void Game::TrackCoreAction() {
+    using Analytics = ZoAnalyticsHelper;
+    const std::pair<int&, const char*> counters[] = {
+        {Analytics::TrackTotalVorivItemCountInHome, "voriv_item_home"},
+        {Analytics::TrackTotalVorivItemCountInEvent, "voriv_item_event"},
+        {Analytics::TrackTotalVorivItemCountInLevel, "voriv_item_level"},
+        {Analytics::TrackTotalVorivTumlinCountInHome, "voriv_tumlin_home"},
+        {Analytics::TrackTotalVorivTumlinCountInEvent, "voriv_tumlin_event"},
+        {Analytics::TrackTotalVorivTumlinCountInLevel, "voriv_tumlin_level"},
+        {Analytics::TrackTotalDragonCollectCountInHome, "collect_home"},
+        {Analytics::TrackTotalDragonCollectCountInEvent, "collect_event"},
+        {Analytics::TrackTotalDragonCollectCountInLevel, "collect_level"}};
+    for (const auto& [count, action] : counters) {
+        if (count > 0) {
+            Analytics::recordCoreAction(action, std::exchange(count, 0));
+            Analytics::commitCoreAction(action);
+        }
+    }
+}
+
+void Game::LevelCompleted() {
+    if (CurrentLevel && CurrentLevel->State() != LevelStateID::Defeat)
+        CurrentLevel->SetState(LevelStateID::Complete);
+}
+
+void Game::Defeated() {
+    if (CurrentLevel && CurrentLevel->State() != LevelStateID::Complete)
+        CurrentLevel->SetState(LevelStateID::Defeat);
+}
+
+void Game::GetServerUtcTime(Action<DateTime> callback, Action<> failCallBack) {
+    TimerSystem::TryExcuteWithServerUtc([callback] { callback(TimerSystem::ServerUtcNow().UtcDateTime()); },
+                                        std::move(failCallBack));
+}
+
+void Game::Event_ContactUsTapped() {
+    AppLinks::Open(AppBuildSettings::kSocialPageUrl);
+}
+
+void Game::ShowFatalFailurePopup(const std::string& reason) {
+    ZoAnalyticsHelper::CustomSendEvent("fatal_error");
+    DebugSetting::LogError("ShowFatalFailurePopup error!" + reason);
+    SetEnabled(false);
+    if (fatalFailurePopup)
+        fatalFailurePopup->Show(reason);
+}
+
+void Game::OnSyncError(const std::string&, const std::string&) {
+    ZoAnalyticsHelper::SendSaveEvent("sync_error_event");
+    SetEnabled(false);
+    GameState = GameStateID::Error;
+    CurrentLevel = nullptr;
+    SetLoadedObjectsActive(false);
+    Scenes::Load(SceneNames::kError);
+    if (fatalFailurePopup)
+        fatalFailurePopup->Show(ScriptLocalization::Get("App/Fatal_SaveFailed"));
+}

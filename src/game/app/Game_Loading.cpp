@@ -1,0 +1,172 @@
+#include "game/app/Game.h"
+
+#include "game/app/config/ConfigService.h"
+#include "game/app/services/RatingPrompt.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/patterns/Promise.h"
+#include "game/core/scene/GameUtil.h"
+#include "game/core/time/TimerSystem.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/level/LevelDataManager.h"
+#include "game/persistence/service/ZoCloudSaveManager.h"
+#include "game/persistence/service/ZoLocalSaveManager.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/sync/ZoSyncManager.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/AdjustEvents.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+namespace {
+constexpr float kSdkBarSeconds = 5;
+constexpr float kQualityCheckSeconds = 20;
+constexpr int kFrameRateCap = 60;
+constexpr int kVersionNameConfig = 9;
+
+void SetTextIfPresent(Ref<Label> label, const std::string& text) {
+    if (label)
+        label->SetText(text);
+}
+} // namespace
+
+Routine Game::LoadGameData() {
+    try {
+        LoadScript::IncLoadProgress(LoadScriptID::SDK, 0);
+        co_await NextFrame();
+        co_await NextFrame();
+
+        const TweenHandle bar = Tweens::Value(Object(), 0, 1, kSdkBarSeconds, [](float progress) {
+            LoadScript::IncLoadProgress(LoadScriptID::SDK, progress);
+        });
+        co_await ZentaSdk::Instance()->InitAsync();
+        bar.Kill();
+        LoadScript::IncLoadProgress(LoadScriptID::SDK, 1);
+
+        co_await InitServive();
+        if (HasFailed())
+            co_return;
+        if (!waitForCoreBootCompleted || !ZoServices::isReady())
+            throw Error(ZoServices::InitFailure());
+        LoadScript::IncLoadProgress(LoadScriptID::Services, 1);
+        co_await NextFrame();
+
+        FillDiagnosticLabels();
+        co_await LoadConfiguration();
+        LanguageManager::Initialize();
+        co_await NextFrame();
+    } catch (const std::exception& error) {
+        ShowFatalFailurePopup(error.what());
+        co_return;
+    }
+
+    for (int step = 1; !HasFailed();) {
+        bool waitOneFrame = false;
+        if (InitializeNextScript(step, waitOneFrame))
+            break;
+        if (waitOneFrame)
+            co_await NextFrame();
+    }
+    co_await NextFrame();
+    if (HasFailed())
+        co_return;
+
+    SetLoadedObjectsActive(true);
+    LoadScript::CleanUpAfterLoad();
+    MatchObjectDefinition::CleanUpAfterLoad();
+    TomeTip::CleanUpAfterLoad();
+    m_gameDataLoaded = true;
+    AdjustEvents::OnLaunch();
+    OnGameLoad();
+    co_await NextFrame();
+
+    isSecondPlay = IsOpenGame();
+    SetIsOpenGame(true);
+    StartRoutine(QuestionnaireManager::Instance()->Init());
+    RemotePushPackManager::Instance()->LoadConfig();
+}
+
+Routine Game::InitServive() {
+    ShakeOn = MMUtils::GetBool("isSettingShakeOn", true);
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    FirebaseSystem::Instance()->InitSystem();
+    TimerSystem::Instance()->InitSystem();
+    GameUtil::AutoCheckGameQuality(kQualityCheckSeconds);
+    Application::SetTargetFrameRate(std::min(Application::TargetFrameRate(), kFrameRateCap));
+    Scenes::Loaded().Add(this, &Game::OnSceneLoaded);
+    ZoSyncManager::SetEnabled(true);
+    ZoServices::Init([game = Ref(this)] { return game->postZoServicesInitAwake(); });
+    co_await NextFrame();
+    RatingPrompt::OnFailed.Add(this, &Game::OnRatingFailed);
+}
+
+bool Game::postZoServicesInitAwake() {
+    try {
+        ZoSyncManager::CreateInstance(MakeShared<ZoSyncManagerSQLite>(), this);
+        ZoSyncManager::Instance()->OnSyncErrorEvent.Add(this, &Game::OnSyncError);
+    } catch (const std::exception& error) {
+        if (ZoSaveLoad::HasDbFile()) {
+            LogUtils::LogErrorToSDK("[postZoServicesInitAwake error HasDbFile]", error);
+            ShowFatalFailurePopup(error.what());
+            return false;
+        }
+        ZoAnalyticsHelper::ia_analysis_action("fallback_binary");
+        ZoSyncManager::SetEnabled(false);
+    }
+
+    ZoSaveLoad::localManager = MakeShared<ZoLocalSaveManager>();
+    ZoSaveLoad::cloudManager = MakeShared<ZoCloudSaveManager>();
+    if (const auto timers = ZoServices::GetTimerService())
+        timers->UpdateRemoteTime();
+    waitForCoreBootCompleted = true;
+    return true;
+}
+
+Routine Game::LoadConfiguration() {
+    const DateTime started = DateTime::Now();
+    co_await AssetLoaderService::Initialize(false);
+    LoadScript::IncLoadProgress(LoadScriptID::AssetMap, 1);
+
+    // Without a remote address the refresh ends inside Initialize, so the listeners come first.
+    const Promise<> refreshed;
+    ConfigService::DownLoadSuccess.Add([refreshed](const Json&) { refreshed.Resolve(); });
+    co_await ConfigService::Initialize(false);
+    co_await refreshed;
+
+    DownloadLevelConfigManager::Instance()->InitLocalConfigVersion();
+    DownloadLevelConfigManager::Instance()->DownloadConfigVersionAsync();
+    if (!ABDownloadAnalytics.IsEmpty())
+        ZoAnalyticsHelper::ab_download(ABDownloadAnalytics,
+                                       static_cast<int>((DateTime::Now() - started).TotalSeconds()));
+    LoadScript::IncLoadProgress(LoadScriptID::AssetBundles, 1);
+}
+
+void Game::FillDiagnosticLabels() {
+    std::string userId = MMUtils::GetString("last_server_uid");
+    if (const auto user = ZoServices::GetFriendService()->GetMyUserModel(); user && userId.empty())
+        userId = user->Id;
+    SetTextIfPresent(userIdLabel, userId);
+    SetTextIfPresent(appVersionLabel, ZentaSdk::Instance()->GetConfig(kVersionNameConfig));
+    SetTextIfPresent(stepLabel, MMUtils::GetString("last_firebase_id"));
+}
+
+void Game::SetLoadedObjectsActive(bool active) {
+    for (const Ref<SceneObject>& object : _enableAfterLoading)
+        SetActive(object, active);
+}
+
+void Game::OnGameLoad() {
+    LevelDataManager::HandleFirestoreLevelStatListLostData();
+    Application::LowMemory().Add(this, &Game::OnLowMemory);
+    InAppMessageSystem::Instance()->InitSystem();
+}
+
+void Game::OnLowMemory() {
+    AssetLoaderService::RemoveUnUsedAsset();
+}

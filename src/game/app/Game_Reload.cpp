@@ -1,0 +1,207 @@
+#include "game/app/Game.h"
+
+#include "game/app/SavedState.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/documents/Increament_Data.h"
+#include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/trade/FarmPanelManager.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/ads/ADShopSystem.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+
+namespace {
+constexpr float kReloadStartProgress = 0.25f;
+constexpr float kReloadEndProgress = 0.9f;
+
+struct ReloadStep {
+    float progress; // 0 leaves the bar as it is
+    void (*work)();
+};
+
+void ForgetSceneState() {
+    UIManager::Instance()->HideAllUI();
+    Monster::LoadingSleeperToHomeGuidMap.Clear();
+    Monster::LoadingRelaxerToHomeGuidMap.Clear();
+    TomeTip::ResetAllProgress();
+    CommonUISystem::MainPanel()->ShowOrHideEventBtn(false);
+}
+
+void ReloadLevelsAndGoals() {
+    LevelDataManager::ReloadFromSave();
+    Level::ReloadFromSave();
+    GoalManager::LoadGoals();
+    GoalManager::InitActiveGoalsWithSaveFileData(Level::LevelHomeID);
+    DailyGoalsManager::Instance()->Reload();
+}
+
+void ReloadDailyRewards() {
+    LoginRewardSystem::Instance()->isInitData = false;
+    LoginRewardSystem::Instance()->LoadData();
+    ADShopSystem::isInitData = false;
+    ADShopSystem::RefreshData(true);
+    UI_ChestRoom_Item_AD::isInitData = false;
+    PushPackSystem::Instance()->ReloadGame();
+}
+
+void ReloadOffers() {
+    ActivitySystem_Competition::Instance()->ResetSystem();
+    if (const auto pack = PushPackSystem::Instance()->SuperThreeDayPack)
+        pack->InitPack();
+    OfferPackManager::Instance()->LoadStream("offer_pack");
+}
+
+void ReloadLiveEvent() {
+    const auto fetchEvent = [](bool reloadMap) {
+        ZoEventManager::NeedReloadEventMapData = reloadMap;
+        ZoEventManager::ResetEventFetchStatusByReloadData();
+        ZoEventManager::LoadEvent();
+    };
+    ZoEventManager::LoadFireStoreFreshmanTime();
+    ZoEventManager::NeedReloadEventMapConfig = true;
+
+    const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
+    if (!record || !event || event->StartDateTimestamp >= static_cast<int64_t>(record->m_timeOfEventEnd->m_timestamp))
+        return fetchEvent(!record);
+    ZoEventManager::NeedReloadEventMapData = true;
+    ZoEventManager::LoadNetLeveEvent(event->GetLevelId(), [fetchEvent] { fetchEvent(false); });
+}
+
+void ReloadActivities() {
+    ActivitySystem::Instance()->InitSystemAsync(ActivitySystemConfig_Tumlins(), {});
+    NewPassManager::Instance()->ReInfo();
+    CycleGiftConfig::Instance()->ReReadConfig();
+}
+
+void ReloadFeatures() {
+    DivoShipBattlePassManager::Instance()->ResetTumlinReplaceData();
+    Event_Active::Instance()->ResetMiniTumlinReplaceData();
+    DivoShipBattlePassManager::Instance()->ReInfo();
+    FarmPanelManager::Instance()->ReInfo();
+    OfferPackManager::Instance()->LoadLimitData();
+    GoogleAchievementManager::Instance()->Load();
+    GiftPackManager::Instance()->ReInfo();
+    Organize_PropsManager::Instance()->ReInfo();
+    LevelPassManager::Instance()->ReloadGameAction();
+    TumlinPowerPassManager::Instance()->ReloadGameAction();
+    WonderLandManager::Instance()->ReInfo();
+    PremiumShopSystem::Instance()->ForceReloadPermanentCardData();
+    ActivitySystem::Instance()->DownloadCloudDataToLocalAsync(ReloadActivities);
+    TumlinStoreHouseManager::Instance()->ReInfo();
+    CycleGiftConfig::Instance()->ReInfoOtherCycleGift3();
+    CycleGiftSpecialEntry::Instance()->ReInfoOtherCycleGift();
+    NewYearPassManager::Instance()->ReloadAction();
+    VorivTwoActivity::Instance()->InitActivity(true);
+    CollectCardSystem_Tumlins::Instance()->InitCollectCardSystem(true);
+    NewbieStepPackManager::Instance()->Init();
+}
+
+// clang-format off
+constexpr ReloadStep kReloadSteps[] = {
+    {0.28f, ForgetSceneState},
+    {0.30f, [] {
+        Rank_Event::Instance()->Clear();
+        SavedState::ApplyPlayerRecord(ZoSaveLoad::LoadPlayerData(true), true);
+    }},
+    {0.32f, SavedState::LoadSettings},
+    {0, [] {}},
+    {0.40f, SavedState::LoadReadTips},
+    {0.42f, SavedState::LoadDiscoveries},
+    {0.45f, [] { InnerMetrics::Init(ZoSaveLoad::LoadMetrics()); ZoSaveLoad::LoadPurchaseHistory(); }},
+    {0.50f, [] {
+        Component_Kivo_TimedShopMenu::smartTimedShopIds.clear();
+        Game::Instance()->DailyQuestManager = SavedState::MakeDailyQuestManager(ZoSaveLoad::LoadPlayerData(true));
+    }},
+    {0.60f, ReloadLevelsAndGoals},
+    {0.65f, [] {
+        SavedState::LoadCreatures();
+        BattlePassActivity::Instance()->ReLoadGameFromSave();
+        UIPanel_ChooseLevel::isFirstOpenOrJustLoadDataFromCloud = true;
+    }},
+    {0.70f, [] {
+        UI_TutorManager::Instance()->ReloadGameLoad();
+        GuidePlayManager::Instance()->ReloadGameLoad();
+        CommonUISystem::Instance()->ResetGoal();
+    }},
+    {0.75f, ReloadDailyRewards},
+    {0.80f, [] { LeagueSystem::Instance()->InitSystem(); }},
+    {0.85f, ReloadOffers},
+    {0, [] { TumlinsTreeSystem::Instance()->InitSys(); TumlinsTreeSystem::Instance()->RefreshSliderProgress(); }},
+    {0, [] { SeasonIslandSystem::Instance()->LoadData(); }},
+    {0, [] { TumlinsTowerSystem::Instance()->InitSystem(); ChristmasPartyActivity::Instance()->InitSystem(); }},
+    {0, [] { SalesPackSystem::Instance()->InitSystem(); }},
+    {0, ReloadLiveEvent},
+    {0, ReloadFeatures},
+};
+// clang-format on
+} // namespace
+
+void Game::ReloadFromSave() {
+    try {
+        StopRoutine("Reload");
+        StartRoutine(Reload(), "Reload");
+    } catch (const std::exception& error) {
+        DebugSetting::LogError(std::string("[ReloadFromSave] error!") + error.what());
+    }
+}
+
+Routine Game::Reload() {
+    GameState = GameStateID::GameLoad;
+    SetScene(SceneID::SCENE_SWITCH);
+    SceneExitCleanup();
+    CurrentLevel = nullptr;
+    m_gameDataReloadLevel = true;
+    m_readingSaves = true;
+    SetScreenTransitionProgress(kReloadStartProgress, "");
+
+    for (int step = 1; !TryReloadFrameAction(step);)
+        co_await NextFrame();
+    co_await NextFrame();
+
+    m_readingSaves = false;
+    SetScreenTransitionProgress(kReloadEndProgress, "");
+    LevelDataManager::HandleFirestoreLevelStatListLostData();
+    co_await NextFrame();
+
+    Increament_Data::Instance()->Sync();
+    FirebaseSystem::Instance()->SetDownloadCloudDataFinish(true);
+    FirebaseSystem::Instance()->SaveFirebaseID(true);
+    Player_BaseInfo::Instance()->SendFinishReload();
+    UIGlobal::RefreshCountDownTextCache();
+    Request_LoadWorldMap(false, true);
+}
+
+bool Game::TryReloadFrameAction(int& step) {
+    if (!Lists::HasIndex(kReloadSteps, step - 1))
+        return true;
+    const ReloadStep& current = kReloadSteps[step++ - 1];
+    try {
+        current.work();
+        if (current.progress > 0)
+            SetScreenTransitionProgress(current.progress, "");
+    } catch (const std::exception& error) {
+        LogUtils::LogErrorToSDK("TryReloadFrameAction error!", error);
+        FirebaseSystem::_forbidUploadCloudData = true;
+    }
+    return false;
+}
