@@ -1,0 +1,84 @@
+#include "platform/Database.h"
+
+#include <sqlite3.h>
+
+namespace Platform {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 3000;
+constexpr int kBusyRetryMilliseconds = 10;
+// High enough that the journal is, in practice, only folded in by `Checkpoint`.
+constexpr int kJournalPageLimit = 16'000;
+
+} // namespace
+
+Database::Database(const Files::Path& file) : m_connection(nullptr, sqlite3_close) {
+    Files::CreateFolder(file.parent_path());
+    sqlite3* connection = nullptr;
+    int status = sqlite3_open(file.c_str(), &connection);
+    m_connection.reset(connection);
+    // Two games that open a new file together are told at once that it is busy, whatever the time-out.
+    for (int waited = 0; waited < kBusyTimeoutMilliseconds && (status == SQLITE_OK || status == SQLITE_BUSY);) {
+        status = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (status != SQLITE_BUSY)
+            break;
+        waited += sqlite3_sleep(kBusyRetryMilliseconds);
+    }
+    if (status != SQLITE_OK)
+        throw Error(Format("Cannot open {0}: {1}", file.string(), sqlite3_errstr(status)));
+    sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    sqlite3_wal_autocheckpoint(connection, kJournalPageLimit);
+    Run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json>& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    int mark = 0;
+    for (const Json& parameter : parameters) {
+        const std::string text = parameter.ToString();
+        Check(parameter.IsInteger()
+                  ? sqlite3_bind_int64(statement, ++mark, parameter.AsInt64())
+                  : sqlite3_bind_text64(statement, ++mark, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+std::optional<std::string> Database::Find(const char* sql, const std::vector<Json>& parameters) {
+    const std::vector<Row> rows = Run(sql, parameters);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().front());
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Checkpoint() {
+    Run("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw Error(sqlite3_errmsg(m_connection.get()));
+}
+
+} // namespace Platform

@@ -1,0 +1,30 @@
+#pragma once
+
+struct sqlite3;
+
+namespace Platform {
+
+// A connection to an SQLite file that other processes may have open too. A commit survives a kill at once, and
+// does not wait for the disk. Every failure throws.
+class Database {
+public:
+    using Row = std::vector<std::string>;
+
+    explicit Database(const Files::Path& file);
+
+    // Runs one statement with texts and integers for its "?" marks, and gives its rows as text.
+    std::vector<Row> Run(const char* sql, const std::vector<Json>& parameters = {});
+    // The first column of the first row.
+    std::optional<std::string> Find(const char* sql, const std::vector<Json>& parameters = {});
+    // Keeps other writers out while the work runs, and undoes it if it throws.
+    void Transaction(const std::function<void()>& work);
+    // Moves the journal into the file. This waits for the disk, so it is for when the game is idle.
+    void Checkpoint();
+
+private:
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+} // namespace Platform

@@ -1,0 +1,98 @@
+namespace Platform {
+namespace {
+
+// How often listeners look for what other games have written to the backend.
+constexpr int kFramesBetweenPolls = 15;
+
+template <class Outcome>
+Outcome ParseOutcome(const std::string& word) {
+    const std::optional<Outcome> outcome = EnumParse<Outcome>(word, true);
+    if (!outcome || Parse::Int(word))
+        throw Error(Format("'{0}' is not one of: {1}", word, Text::ToLower(JoinText(", ", EnumValues<Outcome>()))));
+    return *outcome;
+}
+
+} // namespace
+
+struct DesktopSdk::Services {
+    Services(const Files::Path& dataFolder, const Files::Path& backendFile)
+        : device(dataFolder / "device.db"), backend(backendFile), reports(dataFolder, methods) {}
+
+    NativeMethods methods;
+    Network network;
+    Screens screens;
+    Database device;
+    Database backend;
+    Reports reports;
+
+    KeyValueStore keyValues{device, methods};
+    TestStore store{device, network, screens, methods};
+    PlaceholderAds ads{network, screens, methods};
+    RemoteValues remoteValues{methods};
+    Accounts accounts{device, backend, network, methods};
+    Documents documents{backend, network, accounts, methods};
+    ChatChannels chat{backend, network, methods};
+    CloudFunctions functions{backend, network, accounts, methods};
+    SavedGames savedGames{backend, network, accounts, screens, methods};
+};
+
+std::shared_ptr<DesktopSdk> DesktopSdk::Create(const std::filesystem::path& dataFolder,
+                                               const std::filesystem::path& backendFile) {
+    return std::make_shared<DesktopSdk>(dataFolder, backendFile.empty() ? dataFolder / "backend.db" : backendFile);
+}
+
+DesktopSdk::DesktopSdk(const std::filesystem::path& dataFolder, const std::filesystem::path& backendFile)
+    : m_services(std::make_unique<Services>(dataFolder, backendFile)) {
+    NativeMethods& methods = m_services->methods;
+    AddDesktopMethods(methods, m_services->screens, m_services->accounts.DeviceId());
+    methods.Add("onCreate", [](const Arguments&) {
+        Post("onRemoteConfigPrepared", "");
+        Post("onStoreLoaded", "inapp");
+        Post("onInitialized", "");
+    });
+    for (const char* name : {"onPause", "onStop"})
+        methods.Add(name, [this](const Arguments&) {
+            m_services->device.Checkpoint();
+            m_services->backend.Checkpoint();
+        });
+    methods.Add("isNetworkConnected", [this](const Arguments&) { return m_services->network.isOnline; });
+}
+
+DesktopSdk::~DesktopSdk() = default;
+
+Json DesktopSdk::Call(const std::string& method, const std::vector<Json>& arguments) {
+    return m_services->methods.Call(method, arguments);
+}
+
+void DesktopSdk::Update() {
+    if (--m_framesUntilPoll > 0 || !m_services->network.isOnline)
+        return;
+    m_framesUntilPoll = kFramesBetweenPolls;
+    m_services->documents.Poll();
+    m_services->chat.Poll();
+}
+
+void DesktopSdk::Steer(const std::vector<std::string>& words) {
+    const auto is = [&](const char* verb, size_t argumentCount) { return words.size() == argumentCount + 1 && words[0] == verb; };
+    if (is("offline", 0) || is("online", 0)) {
+        m_services->network.isOnline = words[0] == "online";
+        Post("onNetworkChanged", m_services->network.isOnline ? "1" : "0");
+    } else if (is("fail", 1)) {
+        m_services->network.FailNext(words[1]);
+    } else if (is("payment", 1)) {
+        m_services->store.outcome = ParseOutcome<PaymentOutcome>(words[1]);
+    } else if (is("ad", 1)) {
+        m_services->ads.SetOutcome(ParseOutcome<AdOutcome>(words[1]));
+    } else if (is("remote", 2)) {
+        m_services->remoteValues.Override(words[1], words[2]);
+    } else if (is("message", 2)) {
+        m_services->documents.PushMessage(words[1], Json::TryParse(words[2]).value_or(words[2]));
+    } else if (is("callback", 2)) {
+        Post(words[1], words[2]);
+    } else {
+        throw Error("sdk takes: offline | online | fail NAME | payment OUTCOME | ad OUTCOME | remote KEY VALUE | "
+                    "message KEY JSON | callback NAME TEXT");
+    }
+}
+
+} // namespace Platform

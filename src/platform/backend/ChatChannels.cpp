@@ -1,0 +1,48 @@
+namespace Platform {
+namespace {
+
+constexpr int kMessagesKeptInChannel = 100;
+
+void PostChat(const char* callback, Json message, const std::string& path, const std::string& id) {
+    NativeBridge::Post(callback, message.Set("_id", id).Set("path", path).Dump());
+}
+
+} // namespace
+
+// Each method's first argument is the address of a chat database. There is only this one.
+ChatChannels::ChatChannels(Database& backend, Network& network, NativeMethods& methods) : m_backend(backend) {
+    backend.Run("CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT, body TEXT)");
+    backend.Run("CREATE INDEX IF NOT EXISTS chat_by_path ON chat (path)");
+
+    methods.Add("listen", [this](const Arguments& args) { m_delivered.Set(args.String(1), {}); });
+    methods.Add("unlistenFirebaseDatabase", [this](const Arguments& args) { m_delivered.Remove(args.String(1)); });
+    methods.Add("sendChat", [this, &network](const Arguments& args) {
+        network.Request({"sendChat"}, [&] { Send(args.String(1), args.String(2)); }, {});
+    });
+    methods.Add("deleteFirebaseDatabasePath", [this, &network](const Arguments& args) {
+        network.Request({"deleteFirebaseDatabasePath"}, [&] { m_backend.Run("DELETE FROM chat WHERE path = ?", {args[1]}); }, {});
+    });
+}
+
+void ChatChannels::Poll() {
+    for (auto& [path, delivered] : m_delivered) {
+        std::vector<std::string> present;
+        for (const Database::Row& row : m_backend.Run("SELECT id, body FROM chat WHERE path = ? ORDER BY id", {path})) {
+            present.push_back(row[0]);
+            if (!Lists::Remove(delivered, row[0]))
+                PostChat("onChatMessage", Json::Parse(row[1]), path, row[0]);
+        }
+        for (const std::string& gone : std::exchange(delivered, present))
+            PostChat("onChatMessageRemoved", {}, path, gone);
+    }
+}
+
+void ChatChannels::Send(const std::string& path, const std::string& message) {
+    if (!Json::Parse(message).IsObject())
+        throw Error("a message must be a JSON object");
+    m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, message});
+    m_backend.Run("DELETE FROM chat WHERE id IN (SELECT id FROM chat WHERE path = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                  {path, kMessagesKeptInChannel});
+}
+
+} // namespace Platform

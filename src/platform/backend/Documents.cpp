@@ -1,0 +1,118 @@
+namespace Platform {
+namespace {
+
+Json ParseFields(const std::string& text) {
+    Json fields = Json::Parse(text);
+    if (!fields.IsObject())
+        throw Error("a document must be a JSON object");
+    return fields;
+}
+
+void MergeFields(Json& document, const Json& fields) {
+    for (const auto& [key, value] : fields.Members()) {
+        if (value.IsObject() && document[key].IsObject())
+            MergeFields(document.Edit(key), value);
+        else
+            document.Set(key, value);
+    }
+}
+
+// Each name is a path such as "a.b", and null deletes what it names.
+void UpdateFields(Json& document, const Json& fields) {
+    for (const auto& [path, value] : fields.Members()) {
+        const std::vector<std::string> steps = Text::Split(path, '.');
+        if (steps.size() >= Json::MaxDepth)
+            throw Error("the path is too deep");
+        Json* parent = &document;
+        for (size_t i = 0; i + 1 < steps.size(); ++i) {
+            parent = &parent->Edit(steps[i]);
+            if (!parent->IsObject())
+                *parent = Json::Object();
+        }
+        if (value.IsNull())
+            parent->Remove(steps.back());
+        else
+            parent->Set(steps.back(), value);
+    }
+}
+
+} // namespace
+
+Documents::Documents(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods)
+    : m_backend(backend), m_network(network), m_accounts(accounts) {
+    backend.Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, body TEXT NOT NULL, "
+                "PRIMARY KEY (collection, id))");
+
+    methods.Add("readFirestore", [this](const Arguments& args) {
+        Read(args.String(0), args.Count() > 1 ? std::optional(args.String(1)) : std::nullopt);
+    });
+    methods.Add("setFirestore", [this](const Arguments& args) {
+        Write("setFirestore", args.String(0), "onFirestoreSet", args.String(0),
+              [&](Json& document) { document = ParseFields(args.String(1)); });
+    });
+    methods.Add("vorivFirestore", [this](const Arguments& args) {
+        Write("vorivFirestore", args.String(0), "onFirestoreVoriv", args.String(0),
+              [&](Json& document) { MergeFields(document, ParseFields(args.String(1))); });
+    });
+    methods.Add("updateFirestore", [this](const Arguments& args) {
+        Write("updateFirestore", args.String(0), "onFirestoreUpdate", args.String(0) + '|' + args.String(1),
+              [&](Json& document) { UpdateFields(document, ParseFields(args.String(2))); });
+    });
+    methods.Add("deleteFirestore", [this](const Arguments& args) {
+        const auto remove = [&] {
+            m_backend.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {args[0], m_accounts.PlayerId()});
+        };
+        m_network.Request({"deleteFirestore", args.String(0)}, remove, {});
+    });
+    methods.Add("snapshotFirestore", [this](const Arguments& args) { m_snapshots.Set(args.String(0), {}); });
+}
+
+void Documents::PushMessage(const std::string& key, const Json& value) {
+    Modify("messages", m_accounts.DeviceAccount(), [&](Json& messages) { messages.Set(key, value); });
+}
+
+void Documents::Poll() {
+    if (!m_accounts.IsSignedIn())
+        return;
+    for (auto& [collection, snapshot] : m_snapshots) {
+        const Json document = Load(collection, m_accounts.PlayerId());
+        if (std::exchange(snapshot, document) != document)
+            NativeBridge::Post("onFirestoreSnapshot", collection + '|' + document.Dump());
+    }
+}
+
+Json Documents::Load(const std::string& collection, const std::string& id) const {
+    std::optional<std::string> body = m_backend.Find("SELECT body FROM documents WHERE collection = ? AND id = ?", {collection, id});
+    if (!body)
+        body = Assets::TryRead(Format("remote/documents/{0}/{1}.json", collection, id));
+    return ParseFields(body.value_or("{}"));
+}
+
+void Documents::Modify(const std::string& collection, const std::string& id, const Change& change) {
+    m_backend.Transaction([&] {
+        Json document = Load(collection, id);
+        change(document);
+        m_backend.Run("REPLACE INTO documents VALUES (?, ?, ?)", {collection, id, document.Dump()});
+    });
+}
+
+void Documents::Read(const std::string& collection, const std::optional<std::string>& id) {
+    const auto read = [&] {
+        const std::string& reader = m_accounts.PlayerId();
+        NativeBridge::Post("onFirestoreReadData", collection + '|' + Load(collection, id.value_or(reader)).Dump());
+    };
+    m_network.Request({"readFirestore", collection}, read, [&](const std::string& reason) {
+        NativeBridge::Post("onFirestoreReadFail", collection + '|' + Json::Object({{"error", reason}}).Dump());
+    });
+}
+
+void Documents::Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
+                      const std::string& report, const Change& change) {
+    const auto write = [&] {
+        Modify(collection, m_accounts.PlayerId(), change);
+        NativeBridge::Post(callbackStem + "Success", report);
+    };
+    m_network.Request({method, collection}, write, [&](const std::string&) { NativeBridge::Post(callbackStem + "Fail", report); });
+}
+
+} // namespace Platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/backend/Accounts.h"
+
+namespace Platform {
+
+// JSON documents by collection and id. A player writes the one of each collection that has their own id, and may
+// read any. A document that nobody wrote may come from content/remote/documents/<collection>/<id>.json.
+class Documents {
+public:
+    Documents(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods);
+
+    // Adds an entry to the player's "messages" document, as the server does.
+    void PushMessage(const std::string& key, const Json& value);
+    // Tells the game of changes to the documents that it listens to.
+    void Poll();
+
+private:
+    using Change = std::function<void(Json& document)>;
+
+    Json Load(const std::string& collection, const std::string& id) const;
+    void Modify(const std::string& collection, const std::string& id, const Change& change);
+    void Read(const std::string& collection, const std::optional<std::string>& id);
+    // Answers with `report` through the callback that begins with `callbackStem`.
+    void Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
+               const std::string& report, const Change& change);
+
+    Database& m_backend;
+    Network& m_network;
+    const Accounts& m_accounts;
+    // What the game was last told, by collection.
+    OrderedMap<std::string, Json> m_snapshots;
+};
+
+} // namespace Platform

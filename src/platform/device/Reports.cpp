@@ -1,0 +1,46 @@
+namespace Platform {
+namespace {
+
+constexpr const char* kAnalyticsMethods[] = {
+    "setUserTag", "setUserProperty", "saveUserAttribute", "trackScreen", "trackEvent", "trackMainLine", "recordCoreAction",
+    "commitCoreAction", "trackActivityStart", "trackActivityEnd", "trackActivityStep", "trackActivityEvent",
+    "spendVirtualCurrency", "earnVirtualCurrency", "trackScreenStart", "trackScreenEnd", "logFinishLevel",
+    "logFinishAchievement", "logFinishTutorial", "trackRetentionStep", "trackEngagement", "recordVirtualCurrency",
+    "updateGoogleAchievement", "updateGoogleLeaderBoard", "inAppMessageClicked", "clickMoreGame"};
+constexpr const char* kNotificationMethods[] = {"pushMessage", "pushLocalMessage", "cancelLocalMessage"};
+
+} // namespace
+
+CappedLog::CappedLog(Files::Path file) : m_file(std::move(file)), m_size(Files::Read(m_file).value_or("").size()) {}
+
+void CappedLog::Write(const std::string& line) {
+    const std::string entry = DateTime::UtcNow().ToString("u") + ' ' + line.substr(0, kMaxBytes / 16) + '\n';
+    if (m_size + entry.size() > kMaxBytes) {
+        std::error_code ignored;
+        std::filesystem::rename(m_file, m_file.string() + ".old", ignored);
+        m_size = 0;
+    }
+    Files::Append(m_file, entry);
+    m_size += entry.size();
+}
+
+Reports::Reports(const Files::Path& dataFolder, NativeMethods& methods)
+    : m_analytics(dataFolder / "analytics.log"), m_notifications(dataFolder / "notifications.log"),
+      m_errors(dataFolder / "errors.log") {
+    for (const std::string name : kAnalyticsMethods)
+        methods.Add(name, [this, name](const Arguments& args) { m_analytics.Write(name + ' ' + args.Dump()); });
+    for (const std::string name : kNotificationMethods)
+        methods.Add(name, [this, name](const Arguments& args) { m_notifications.Write(name + ' ' + args.Dump()); });
+    methods.Add("logError", [this](const Arguments& args) { ReportError(args.String(0)); });
+}
+
+// The game also sends warnings and traces this way. Only its error reports begin with "msg:".
+void Reports::ReportError(const std::string& report) {
+    m_errors.Write(report);
+    if (report.starts_with("msg:"))
+        Log::Error(report);
+    else
+        Log::Warning(report);
+}
+
+} // namespace Platform

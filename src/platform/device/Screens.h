@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Platform {
+
+// The SDK's own screens, drawn above all of the game: one modal sheet at a time, and a passing notice.
+// They are not the game's, so they are not localized.
+class Screens : public Tracked {
+public:
+    struct Choice {
+        // The button's object name, by which a script presses it.
+        std::string name;
+        std::string caption;
+        Action<> action;
+    };
+
+    // Any choice closes the sheet. The last is the way out, and is also taken when another sheet takes its place.
+    void ShowSheet(const std::string& title, const std::string& body, std::vector<Choice> choices);
+
+    // A notice takes no input, so a forgotten one cannot lock the game.
+    void ShowNotice(const std::string& text, float seconds = 2.5f);
+    void HideNotice();
+
+private:
+    void Choose(const Action<>& action);
+    UiNode NewLayer(const std::string& name);
+    Routine HideNoticeAfter(float seconds);
+
+    Ref<UiRoot> m_root;
+    Ref<SceneObject> m_sheet;
+    Action<> m_wayOut;
+    Ref<SceneObject> m_notice;
+    RoutineHandle m_noticeTimer;
+};
+
+} // namespace Platform

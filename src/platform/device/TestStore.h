@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Database.h"
+#include "platform/NativeMethods.h"
+#include "platform/Network.h"
+#include "platform/device/Screens.h"
+
+namespace Platform {
+
+NAMED_ENUM(PaymentOutcome, Ask, Buy, Cancel, Fail);
+
+// A store that moves no money. An order is kept until the game consumes it, and is reported again on request.
+class TestStore {
+public:
+    TestStore(Database& database, Network& network, Screens& screens, NativeMethods& methods);
+
+    PaymentOutcome outcome = PaymentOutcome::Ask;
+
+private:
+    Json PriceData(const std::string& payId) const;
+    void Pay(const std::string& payId, const std::string& payload);
+    void PlaceOrder(const std::string& payId, const std::string& payload);
+    void ReportOrders(int payId);
+    void Consume(const std::string& token);
+
+    Database& m_database;
+    Network& m_network;
+    Screens& m_screens;
+    // By pay id.
+    Json m_prices = Json::Object();
+};
+
+} // namespace Platform
