@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "base/Format.h"
+
 #include <sqlite3.h>
 
 namespace Platform {

@@ -1,3 +1,22 @@
+#include "platform/DesktopSdk.h"
+
+#include "base/Format.h"
+#include "platform/Database.h"
+#include "platform/NativeMethods.h"
+#include "platform/Network.h"
+#include "platform/backend/Accounts.h"
+#include "platform/backend/ChatChannels.h"
+#include "platform/backend/CloudFunctions.h"
+#include "platform/backend/Documents.h"
+#include "platform/backend/RemoteValues.h"
+#include "platform/backend/SavedGames.h"
+#include "platform/device/Desktop.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/device/PlaceholderAds.h"
+#include "platform/device/Reports.h"
+#include "platform/device/Screens.h"
+#include "platform/device/TestStore.h"
+
 namespace Platform {
 namespace {
 
@@ -73,7 +92,9 @@ void DesktopSdk::Update() {
 }
 
 void DesktopSdk::Steer(const std::vector<std::string>& words) {
-    const auto is = [&](const char* verb, size_t argumentCount) { return words.size() == argumentCount + 1 && words[0] == verb; };
+    const auto is = [&](const char* verb, size_t argumentCount) {
+        return words.size() == argumentCount + 1 && words[0] == verb;
+    };
     if (is("offline", 0) || is("online", 0)) {
         m_services->network.isOnline = words[0] == "online";
         Post("onNetworkChanged", m_services->network.isOnline ? "1" : "0");

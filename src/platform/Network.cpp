@@ -1,3 +1,5 @@
+#include "platform/Network.h"
+
 namespace Platform {
 
 void Network::Request(const std::vector<std::string>& names, const Action<>& work,

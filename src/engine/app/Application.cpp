@@ -138,6 +138,13 @@ namespace Screen {
 int Width() {
     return g_screenWidth;
 }
+int RefreshRate() {
+    int highest = 0;
+    SDL_DisplayMode mode;
+    for (int i = 0; SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayMode(0, i, &mode) == 0; ++i)
+        highest = std::max(highest, mode.refresh_rate);
+    return highest;
+}
 int Height() {
     return g_screenHeight;
 }

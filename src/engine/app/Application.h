@@ -49,6 +49,8 @@ int Width();
 int Height();
 Vec2 Size();
 float Dpi();
+// The highest that the display offers, in hertz; 0 without a display.
+int RefreshRate();
 Rect SafeArea();
 void SetSize(int width, int height);
 } // namespace Screen

@@ -27,12 +27,6 @@ struct ReplacedDocument {
 
 std::vector<ReplacedDocument> ReplacedDocuments() {
     return {{"baseinfo", Player_BaseInfo::Instance()},
-            {"currencyinfo", Player_CurrencyInfo::Instance()},
-            {"shopinfo", Player_ShopInfo::Instance()},
-            {"monthlycard", Player_MonthlyCard::Instance()},
-            {"activity_battlepass", Activity_BattlePass::Instance()},
-            {"daily_quest", Daily_Quest::Instance()},
-            {"data", Player_SaveData::Instance()},
             {"owner_monster", Owner_Monster::Instance(), false},
             {"level_home", Level_Home::Instance()},
             {"level_stats_list", Level_StatsList::Instance()},
@@ -50,9 +44,9 @@ std::string UserDataAddress() {
             throw Error(Format("Set {0} to fetch a player's cloud data", name));
         return std::string(value);
     };
-    return Concat(setting("TUMLINS_DEBUG_FUNCTIONS_URL"), "mail-get_json_by_uid?firebase_uid=",
-                  Text::UrlEncode(setting("TUMLINS_DEBUG_PLAYER_UID")), "&access_token=",
-                  Text::UrlEncode(setting("TUMLINS_DEBUG_ACCESS_TOKEN")));
+    return Concat(setting("TUMLINS_DEBUG_FUNCTIONS_URL"),
+                  "mail-get_json_by_uid?firebase_uid=", Text::UrlEncode(setting("TUMLINS_DEBUG_PLAYER_UID")),
+                  "&access_token=", Text::UrlEncode(setting("TUMLINS_DEBUG_ACCESS_TOKEN")));
 }
 
 // Nested objects may arrive as their JSON text.

@@ -1,3 +1,5 @@
+#include "platform/backend/Accounts.h"
+
 namespace Platform {
 namespace {
 
@@ -20,7 +22,8 @@ std::string Accounts::Credential::Subject() const {
 Accounts::Accounts(Database& device, Database& backend, Network& network, NativeMethods& methods)
     : m_device(device), m_backend(backend), m_network(network) {
     device.Run("CREATE TABLE IF NOT EXISTS identity (only INTEGER PRIMARY KEY, device_id TEXT, account TEXT)");
-    device.Run("INSERT OR IGNORE INTO identity VALUES (1, ?, ?)", {Digest::NewGuid(), Text::ToHex(Digest::RandomBytes(14))});
+    device.Run("INSERT OR IGNORE INTO identity VALUES (1, ?, ?)",
+               {Digest::NewGuid(), Text::ToHex(Digest::RandomBytes(14))});
     backend.Run("CREATE TABLE IF NOT EXISTS links (provider TEXT, subject TEXT, player TEXT NOT NULL, "
                 "password_hash TEXT NOT NULL, PRIMARY KEY (provider, subject), UNIQUE (provider, player))");
 
@@ -42,7 +45,8 @@ Accounts::Accounts(Database& device, Database& backend, Network& network, Native
     });
     for (const char* name : {"isProviderLinked", "canUnlink"})
         methods.Add(name, [this](const Arguments& args) { return LinkedName(args.String(0)).has_value(); });
-    methods.Add("getProviderLinkedDisplayName", [this](const Arguments& args) { return LinkedName(args.String(0)).value_or(""); });
+    methods.Add("getProviderLinkedDisplayName",
+                [this](const Arguments& args) { return LinkedName(args.String(0)).value_or(""); });
 }
 
 std::string Accounts::DeviceId() const {
@@ -82,8 +86,9 @@ void Accounts::Link(const Credential& credential) {
         if (!owner && hasPassword && Text::Length(credential.password) < kShortestPassword)
             throw Error("weak password");
         if (!owner)
-            m_backend.Run("INSERT INTO links VALUES (?, ?, ?, ?)", {credential.provider, credential.Subject(), account,
-                                                                    hasPassword ? Digest::HashPassword(credential.password) : ""});
+            m_backend.Run("INSERT INTO links VALUES (?, ?, ?, ?)",
+                          {credential.provider, credential.Subject(), account,
+                           hasPassword ? Digest::HashPassword(credential.password) : ""});
         Connect(account);
     };
     m_network.Request({"signIn"}, link, ReportConnectError);
@@ -107,8 +112,9 @@ void Accounts::Connect(const std::string& playerId) {
 
 // Throws for a wrong password.
 std::optional<std::string> Accounts::FindOwner(const Credential& credential) const {
-    const std::vector<Database::Row> links = m_backend.Run(
-        "SELECT player, password_hash FROM links WHERE provider = ? AND subject = ?", {credential.provider, credential.Subject()});
+    const std::vector<Database::Row> links =
+        m_backend.Run("SELECT player, password_hash FROM links WHERE provider = ? AND subject = ?",
+                      {credential.provider, credential.Subject()});
     if (links.empty())
         return std::nullopt;
     if (credential.provider == kEmailProvider && !Digest::VerifyPassword(credential.password, links[0][1]))

@@ -1,3 +1,5 @@
+#include "platform/backend/ChatChannels.h"
+
 namespace Platform {
 namespace {
 
@@ -20,7 +22,8 @@ ChatChannels::ChatChannels(Database& backend, Network& network, NativeMethods& m
         network.Request({"sendChat"}, [&] { Send(args.String(1), args.String(2)); }, {});
     });
     methods.Add("deleteFirebaseDatabasePath", [this, &network](const Arguments& args) {
-        network.Request({"deleteFirebaseDatabasePath"}, [&] { m_backend.Run("DELETE FROM chat WHERE path = ?", {args[1]}); }, {});
+        network.Request({"deleteFirebaseDatabasePath"},
+                        [&] { m_backend.Run("DELETE FROM chat WHERE path = ?", {args[1]}); }, {});
     });
 }
 
@@ -41,8 +44,9 @@ void ChatChannels::Send(const std::string& path, const std::string& message) {
     if (!Json::Parse(message).IsObject())
         throw Error("a message must be a JSON object");
     m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, message});
-    m_backend.Run("DELETE FROM chat WHERE id IN (SELECT id FROM chat WHERE path = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                  {path, kMessagesKeptInChannel});
+    m_backend.Run(
+        "DELETE FROM chat WHERE id IN (SELECT id FROM chat WHERE path = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {path, kMessagesKeptInChannel});
 }
 
 } // namespace Platform

@@ -1,3 +1,9 @@
+#include "platform/backend/CloudFunctions.h"
+
+#include "platform/Database.h"
+#include "platform/NativeMethods.h"
+#include "platform/Network.h"
+
 namespace Platform {
 namespace {
 

@@ -3,6 +3,16 @@
 #include "platform/backend/Accounts.h"
 
 namespace Platform {
+class Database;
+}
+namespace Platform {
+class NativeMethods;
+}
+namespace Platform {
+class Network;
+}
+
+namespace Platform {
 
 // The backend's functions by name. Each takes JSON parameters and gives a JSON reply; one that throws, or that
 // does not exist, is reported as a failed call.

@@ -1,3 +1,10 @@
+#include "platform/backend/Documents.h"
+
+#include "base/Format.h"
+#include "platform/Database.h"
+#include "platform/NativeMethods.h"
+#include "platform/Network.h"
+
 namespace Platform {
 namespace {
 
@@ -82,7 +89,8 @@ void Documents::Poll() {
 }
 
 Json Documents::Load(const std::string& collection, const std::string& id) const {
-    std::optional<std::string> body = m_backend.Find("SELECT body FROM documents WHERE collection = ? AND id = ?", {collection, id});
+    std::optional<std::string> body =
+        m_backend.Find("SELECT body FROM documents WHERE collection = ? AND id = ?", {collection, id});
     if (!body)
         body = Assets::TryRead(Format("remote/documents/{0}/{1}.json", collection, id));
     return ParseFields(body.value_or("{}"));
@@ -112,7 +120,8 @@ void Documents::Write(const std::string& method, const std::string& collection, 
         Modify(collection, m_accounts.PlayerId(), change);
         NativeBridge::Post(callbackStem + "Success", report);
     };
-    m_network.Request({method, collection}, write, [&](const std::string&) { NativeBridge::Post(callbackStem + "Fail", report); });
+    m_network.Request({method, collection}, write,
+                      [&](const std::string&) { NativeBridge::Post(callbackStem + "Fail", report); });
 }
 
 } // namespace Platform

@@ -3,6 +3,16 @@
 #include "platform/backend/Accounts.h"
 
 namespace Platform {
+class Database;
+}
+namespace Platform {
+class NativeMethods;
+}
+namespace Platform {
+class Network;
+}
+
+namespace Platform {
 
 // JSON documents by collection and id. A player writes the one of each collection that has their own id, and may
 // read any. A document that nobody wrote may come from content/remote/documents/<collection>/<id>.json.

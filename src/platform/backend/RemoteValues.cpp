@@ -1,3 +1,5 @@
+#include "platform/backend/RemoteValues.h"
+
 namespace Platform {
 
 RemoteValues::RemoteValues(NativeMethods& methods) {

@@ -1,3 +1,9 @@
+#include "platform/backend/SavedGames.h"
+
+#include "platform/Database.h"
+#include "platform/NativeMethods.h"
+#include "platform/Network.h"
+
 namespace Platform {
 namespace {
 
@@ -18,23 +24,27 @@ SavedGames::SavedGames(Database& backend, Network& network, const Accounts& acco
                           {m_accounts.PlayerId(), args[0], DateTime::UtcNow().ToUnixTimeSeconds(), args[1]});
             NativeBridge::Post("onSaveGameSuccess", "0");
         };
-        network.Request({"writeSavedGame"}, write, [](const std::string& reason) { NativeBridge::Post("onSaveGameFailed", reason); });
+        network.Request({"writeSavedGame"}, write,
+                        [](const std::string& reason) { NativeBridge::Post("onSaveGameFailed", reason); });
     });
     methods.Add("showSavedGamesUI", [this, &network](const Arguments&) {
-        network.Request({"showSavedGamesUI"}, [this] { ShowPicker(); },
-                        [](const std::string&) { NativeBridge::Post("onSavedGameRead", kSavedGameFailure); });
+        network.Request(
+            {"showSavedGamesUI"}, [this] { ShowPicker(); },
+            [](const std::string&) { NativeBridge::Post("onSavedGameRead", kSavedGameFailure); });
     });
 }
 
 void SavedGames::ShowPicker() {
     std::vector<Screens::Choice> choices;
-    for (const Database::Row& game : m_backend.Run("SELECT saved_at, data FROM saved_games WHERE player = ? ORDER BY saved_at DESC LIMIT ?",
-                                                   {m_accounts.PlayerId(), kSavedGamesOffered})) {
+    for (const Database::Row& game :
+         m_backend.Run("SELECT saved_at, data FROM saved_games WHERE player = ? ORDER BY saved_at DESC LIMIT ?",
+                       {m_accounts.PlayerId(), kSavedGamesOffered})) {
         const DateTime savedAt = DateTime::FromUnixTimeSeconds(Parse::Int64OrThrow(game[0])).ToLocalTime();
         choices.push_back({Concat("SdkSavedGame", choices.size()), savedAt.ToString("d MMM yyyy, HH:mm"),
                            [data = game[1]] { NativeBridge::Post("onSavedGameRead", data); }});
     }
-    const char* body = choices.empty() ? "This account has no saved games." : "The one you choose replaces your current game.";
+    const char* body =
+        choices.empty() ? "This account has no saved games." : "The one you choose replaces your current game.";
     choices.push_back({"SdkCancel", "Cancel", {}});
     m_screens.ShowSheet("Saved games", body, std::move(choices));
 }

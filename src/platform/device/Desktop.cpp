@@ -1,3 +1,7 @@
+#include "platform/device/Desktop.h"
+
+#include "base/Format.h"
+
 namespace Platform {
 namespace {
 
@@ -5,35 +9,77 @@ constexpr const char* kPackageName = "voriv-tumlins";
 constexpr float kLongestWaitNoticeSeconds = 15;
 
 // What the player may ask for, and must be told is missing.
-constexpr const char* kPhoneOnlyMethods[] = {
-    "moreGame", "showGoogleLeaderBoards", "showGoogleLeaderBoard", "showGoogleAchievements", "playerFinder", "invite",
-    "invitePlayers", "challenge", "like", "login", "loginGoogle", "openAlbum", "openCamera", "share", "shareOnFacebook",
-    "sharePhotos", "rate", "launchApp", "getApp", "openFacebook", "support", "joinQQGroup", "showUserAgreementDialog",
-    "showPrivacyDialog", "realNameVerify", "verifyIdCard"};
-constexpr const char* kIgnoredMethods[] = {
-    "onStart", "onResume", "onDestroy", "silentLoginGoogle", "logoutGoogle", "logoutFacebook", "logout", "resetGDPR",
-    "checkSegmentStatus", "requestPostNotificationPermission", "checkUpdate", "inAppReview", "getMoreGames",
-    "crossPromotionResPrepared", "crossPromotionFinished", "showInAppMessage", "checkHelpEngagement"};
-constexpr const char* kMethodsAnsweringNo[] = {"isGoogleLogin", "isLogin", "isDebugMode", "hasNotch", "hasGDPR", "hasApp",
-                                               "checkAppInstalled", "isPostNotificationPermissionGranted"};
-constexpr const char* kMethodsAnsweringNothing[] = {"me", "friends", "getFacebookUserInfo", "getPushToken", "getLocation",
-                                                    "isCNProviderPlatform", "getExtraData", "getAppstore", "cacheUrl",
+constexpr const char* kPhoneOnlyMethods[] = {"moreGame",
+                                             "showGoogleLeaderBoards",
+                                             "showGoogleLeaderBoard",
+                                             "showGoogleAchievements",
+                                             "playerFinder",
+                                             "invite",
+                                             "invitePlayers",
+                                             "challenge",
+                                             "like",
+                                             "login",
+                                             "loginGoogle",
+                                             "openAlbum",
+                                             "openCamera",
+                                             "share",
+                                             "shareOnFacebook",
+                                             "sharePhotos",
+                                             "rate",
+                                             "launchApp",
+                                             "getApp",
+                                             "openFacebook",
+                                             "support",
+                                             "joinQQGroup",
+                                             "showUserAgreementDialog",
+                                             "showPrivacyDialog",
+                                             "realNameVerify",
+                                             "verifyIdCard"};
+constexpr const char* kIgnoredMethods[] = {"onStart",
+                                           "onResume",
+                                           "onDestroy",
+                                           "silentLoginGoogle",
+                                           "logoutGoogle",
+                                           "logoutFacebook",
+                                           "logout",
+                                           "resetGDPR",
+                                           "checkSegmentStatus",
+                                           "requestPostNotificationPermission",
+                                           "checkUpdate",
+                                           "inAppReview",
+                                           "getMoreGames",
+                                           "crossPromotionResPrepared",
+                                           "crossPromotionFinished",
+                                           "showInAppMessage",
+                                           "checkHelpEngagement"};
+constexpr const char* kMethodsAnsweringNo[] = {
+    "isGoogleLogin", "isLogin", "isDebugMode",       "hasNotch",
+    "hasGDPR",       "hasApp",  "checkAppInstalled", "isPostNotificationPermissionGranted"};
+constexpr const char* kMethodsAnsweringNothing[] = {"me",
+                                                    "friends",
+                                                    "getFacebookUserInfo",
+                                                    "getPushToken",
+                                                    "getLocation",
+                                                    "isCNProviderPlatform",
+                                                    "getExtraData",
+                                                    "getAppstore",
+                                                    "cacheUrl",
                                                     "getLoadingPromotion"};
 
 std::string ConfigValue(int configId, const std::string& deviceId) {
     const std::vector<std::string> locale = Text::Split(Application::SystemLocale(), '_');
     const std::vector<std::string> valuesFromOne = {
-        kPackageName,                                  // app id
-        "",                                            // leaderboard address
-        "1",                                           // API version
-        ToText(Screen::Width()),                       // screen width
-        ToText(Screen::Height()),                      // screen height
-        locale.front(),                                // language
-        locale.size() > 1 ? locale[1] : "",            // country
+        kPackageName,                                   // app id
+        "",                                             // leaderboard address
+        "1",                                            // API version
+        ToText(Screen::Width()),                        // screen width
+        ToText(Screen::Height()),                       // screen height
+        locale.front(),                                 // language
+        locale.size() > 1 ? locale[1] : "",             // country
         Text::Replace(Application::Version(), ".", ""), // version code
-        Application::Version(),                        // version name
-        kPackageName,                                  // package name
-        deviceId,                                      // UUID
+        Application::Version(),                         // version name
+        kPackageName,                                   // package name
+        deviceId,                                       // UUID
     };
     return Lists::HasIndex(valuesFromOne, configId - 1) ? valuesFromOne[configId - 1] : "";
 }
@@ -42,7 +88,8 @@ std::string ConfigValue(int configId, const std::string& deviceId) {
 void OfferLink(Screens& screens, const std::string& title, const std::string& url) {
     if (url.empty())
         return screens.ShowNotice("This page is not available in the desktop version");
-    screens.ShowSheet(title, url, {{"SdkOpenLink", "Open", [url] { Application::OpenUrl(url); }}, {"SdkCancel", "Cancel", {}}});
+    screens.ShowSheet(title, url,
+                      {{"SdkOpenLink", "Open", [url] { Application::OpenUrl(url); }}, {"SdkCancel", "Cancel", {}}});
 }
 
 } // namespace
@@ -62,16 +109,24 @@ void AddDesktopMethods(NativeMethods& methods, Screens& screens, const std::stri
     methods.AddConstant("getProductSegment", "default");
 
     // With two arguments, it asks about another application.
-    methods.Add("getConfig", [deviceId](const Arguments& args) { return args.Count() == 1 ? ConfigValue(args.Int(0), deviceId) : ""; });
+    methods.Add("getConfig", [deviceId](const Arguments& args) {
+        return args.Count() == 1 ? ConfigValue(args.Int(0), deviceId) : "";
+    });
     methods.Add("encodeParams", [](const Arguments& args) { return Base64::Encode(args.String(0)); });
     methods.Add("copyText", [](const Arguments& args) { Application::SetClipboard(args.String(0)); });
     methods.Add("toast", [&screens](const Arguments& args) { screens.ShowNotice(args.String(0)); });
-    methods.Add("alert", [&screens](const Arguments& args) { screens.ShowSheet(args.String(0), args.String(1), {{"SdkOk", "OK", {}}}); });
-    methods.Add("showProgressBar", [&screens](const Arguments&) { screens.ShowNotice("Please wait...", kLongestWaitNoticeSeconds); });
+    methods.Add("alert", [&screens](const Arguments& args) {
+        screens.ShowSheet(args.String(0), args.String(1), {{"SdkOk", "OK", {}}});
+    });
+    methods.Add("showProgressBar",
+                [&screens](const Arguments&) { screens.ShowNotice("Please wait...", kLongestWaitNoticeSeconds); });
     methods.Add("hideProgressBar", [&screens](const Arguments&) { screens.HideNotice(); });
-    methods.Add("displayUrl", [&screens](const Arguments& args) { OfferLink(screens, args.String(0), args.String(1)); });
+    methods.Add("displayUrl",
+                [&screens](const Arguments& args) { OfferLink(screens, args.String(0), args.String(1)); });
     for (const char* name : {"openUrl", "openPromoteUrl"})
-        methods.Add(name, [&screens](const Arguments& args) { OfferLink(screens, "Open this link?", args.String(args.Count() - 1)); });
+        methods.Add(name, [&screens](const Arguments& args) {
+            OfferLink(screens, "Open this link?", args.String(args.Count() - 1));
+        });
 }
 
 } // namespace Platform

@@ -1,3 +1,5 @@
+#include "platform/device/KeyValueStore.h"
+
 namespace Platform {
 
 KeyValueStore::KeyValueStore(Database& database, NativeMethods& methods) : m_database(database) {
@@ -22,7 +24,8 @@ void KeyValueStore::AddMethods(NativeMethods& methods, bool takeCollection) {
     const auto addressIn = [takeCollection](const Arguments& args) {
         return takeCollection ? Address(args.String(0), args.String(1)) : Address("", args.String(0));
     };
-    methods.Add("mmContainsKey" + suffix, [=, this](const Arguments& args) { return Find(addressIn(args)).has_value(); });
+    methods.Add("mmContainsKey" + suffix,
+                [=, this](const Arguments& args) { return Find(addressIn(args)).has_value(); });
     methods.Add("mmRemoveKey" + suffix, [=, this](const Arguments& args) { Remove(addressIn(args)); });
     for (const std::string type : {"String", "Int", "Long", "Bool"}) {
         methods.Add("mmSet" + type + "Value" + suffix,
@@ -55,7 +58,8 @@ Json KeyValueStore::Read(const Address& address, const Json& fallback) const {
 void KeyValueStore::Write(const Address& address, const Entry& entry) {
     if (m_entries.contains(address) && m_entries.at(address) == entry)
         return;
-    m_database.Run("REPLACE INTO entries VALUES (?, ?, ?, ?)", {address.first, address.second, entry.value, entry.expiresAt});
+    m_database.Run("REPLACE INTO entries VALUES (?, ?, ?, ?)",
+                   {address.first, address.second, entry.value, entry.expiresAt});
     m_entries[address] = entry;
 }
 

@@ -1,3 +1,7 @@
+#include "platform/device/PlaceholderAds.h"
+
+#include "base/Format.h"
+
 namespace Platform {
 namespace {
 
@@ -17,10 +21,10 @@ PlaceholderAds::PlaceholderAds(Network& network, Screens& screens, NativeMethods
     methods.Add("showFullAd", [this](const Arguments& args) { Show(args.String(0), std::nullopt); });
 
     // The desktop has no banners, native ads, house ads or offer wall.
-    for (const char* name : {"hasBanner", "showBanner", "closeBanner", "hasNative", "showNative", "hideNative",
-                             "showNativeBanner", "closeNativeBanner", "hasDeliciousAd", "showDeliciousIconAd",
-                             "closeDeliciousIconAd", "showDeliciousBannerAd", "closeDeliciousBannerAd",
-                             "showDeliciousVideoAd", "noAd", "displayOfferwall", "checkOfferwallCredits"})
+    for (const char* name :
+         {"hasBanner", "showBanner", "closeBanner", "hasNative", "showNative", "hideNative", "showNativeBanner",
+          "closeNativeBanner", "hasDeliciousAd", "showDeliciousIconAd", "closeDeliciousIconAd", "showDeliciousBannerAd",
+          "closeDeliciousBannerAd", "showDeliciousVideoAd", "noAd", "displayOfferwall", "checkOfferwallCredits"})
         methods.AddConstant(name, false);
 }
 

@@ -1,12 +1,16 @@
+#include "platform/device/Reports.h"
+
 namespace Platform {
 namespace {
 
 constexpr const char* kAnalyticsMethods[] = {
-    "setUserTag", "setUserProperty", "saveUserAttribute", "trackScreen", "trackEvent", "trackMainLine", "recordCoreAction",
-    "commitCoreAction", "trackActivityStart", "trackActivityEnd", "trackActivityStep", "trackActivityEvent",
-    "spendVirtualCurrency", "earnVirtualCurrency", "trackScreenStart", "trackScreenEnd", "logFinishLevel",
-    "logFinishAchievement", "logFinishTutorial", "trackRetentionStep", "trackEngagement", "recordVirtualCurrency",
-    "updateGoogleAchievement", "updateGoogleLeaderBoard", "inAppMessageClicked", "clickMoreGame"};
+    "setUserTag",           "setUserProperty",       "saveUserAttribute",       "trackScreen",
+    "trackEvent",           "trackMainLine",         "recordCoreAction",        "commitCoreAction",
+    "trackActivityStart",   "trackActivityEnd",      "trackActivityStep",       "trackActivityEvent",
+    "spendVirtualCurrency", "earnVirtualCurrency",   "trackScreenStart",        "trackScreenEnd",
+    "logFinishLevel",       "logFinishAchievement",  "logFinishTutorial",       "trackRetentionStep",
+    "trackEngagement",      "recordVirtualCurrency", "updateGoogleAchievement", "updateGoogleLeaderBoard",
+    "inAppMessageClicked",  "clickMoreGame"};
 constexpr const char* kNotificationMethods[] = {"pushMessage", "pushLocalMessage", "cancelLocalMessage"};
 
 } // namespace
@@ -25,7 +29,8 @@ void CappedLog::Write(const std::string& line) {
 }
 
 Reports::Reports(const Files::Path& dataFolder, NativeMethods& methods)
-    : m_analytics(dataFolder / "analytics.log"), m_notifications(dataFolder / "notifications.log"),
+    : m_analytics(dataFolder / "analytics.log"),
+      m_notifications(dataFolder / "notifications.log"),
       m_errors(dataFolder / "errors.log") {
     for (const std::string name : kAnalyticsMethods)
         methods.Add(name, [this, name](const Arguments& args) { m_analytics.Write(name + ' ' + args.Dump()); });

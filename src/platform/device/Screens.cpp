@@ -1,3 +1,7 @@
+#include "platform/device/Screens.h"
+
+#include "base/Callback.h"
+
 namespace Platform {
 namespace {
 

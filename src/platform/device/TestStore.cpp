@@ -1,3 +1,7 @@
+#include "platform/device/TestStore.h"
+
+#include "base/Format.h"
+
 namespace Platform {
 namespace {
 
@@ -30,7 +34,9 @@ TestStore::TestStore(Database& database, Network& network, Screens& screens, Nat
     methods.Add("getPaymentDatasAsyn", [=](const Arguments& args) {
         std::ranges::for_each(Text::SplitAny(args.String(0), "[], ", Text::RemoveEmpty), postPrice);
     });
-    methods.Add("pay", [this](const Arguments& args) { Pay(args.String(0), args.Count() > 1 ? args.String(args.Count() - 1) : ""); });
+    methods.Add("pay", [this](const Arguments& args) {
+        Pay(args.String(0), args.Count() > 1 ? args.String(args.Count() - 1) : "");
+    });
     methods.Add("changeSku", [this](const Arguments& args) { Pay(args.String(1), Text::UrlDecode(args.String(2))); });
     methods.Add("query", [this](const Arguments& args) { ReportOrders(args.Int(0)); });
     methods.Add("consumePurchase", [this](const Arguments& args) { Consume(args.String(0)); });
@@ -68,7 +74,8 @@ void TestStore::PlaceOrder(const std::string& payId, const std::string& payload)
 }
 
 void TestStore::ReportOrders(int payId) {
-    for (const Database::Row& order : m_database.Run("SELECT pay_id, order_id, token, payload FROM orders ORDER BY rowid"))
+    for (const Database::Row& order :
+         m_database.Run("SELECT pay_id, order_id, token, payload FROM orders ORDER BY rowid"))
         if (payId == kEveryProduct || order.front() == ToText(payId))
             ReportOrder(order);
 }
@@ -80,7 +87,7 @@ void TestStore::Consume(const std::string& token) {
         NativeBridge::Post("onConsumeSuccess", token);
     };
     m_network.Request({"consumePurchase"}, consume,
-                      [&](const std::string& reason) { NativeBridge::Post("onConsumeError", token + '|' + reason); });
+                      [&](const std::string& reason) { NativeBridge::Post("onConsumeError", token + "|1|" + reason); });
 }
 
 } // namespace Platform
