@@ -1,0 +1,142 @@
+#include "engine/host/GameWindow.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/internal/GlRenderer.h"
+#include "engine/internal/Mixer.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},      {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control}};
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL))
+        return Input::Push({.kind = InputEvent::Kind::Text, .text = Application::Clipboard()});
+    for (const auto& [code, key] : kKeys) {
+        if (code != event.keysym.sym || (event.repeat && key != Key::Backspace))
+            continue;
+        if (event.repeat)
+            Input::Push({.kind = InputEvent::Kind::KeyUp, .index = static_cast<int>(key)});
+        Input::Push(
+            {.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .index = static_cast<int>(key)});
+    }
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& event) {
+    // A touchpad's fingers are not on the screen.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    using enum InputEvent::Kind;
+    Input::Push({event.type == SDL_FINGERDOWN ? TouchDown
+                 : event.type == SDL_FINGERUP ? TouchUp
+                                              : TouchMove,
+                 Screen::Size().Scaled({event.x, 1 - event.y}), static_cast<int>(event.fingerId)});
+}
+
+void ShowFrame() {
+    GlRenderer::Instance().DrawFrame();
+    GlRenderer::Instance().Present();
+}
+
+} // namespace
+
+GameWindow::GameWindow(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Left to itself SDL would fall back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    if ((!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) || SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw Error("there is no display to open a window on");
+    m_window = CreateGlWindow(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(m_window, 640, 400);
+    SDL_GL_SetSwapInterval(1);
+    GlRenderer::Instance();
+    Mixer::Open();
+
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
+    if (locale && locale->language)
+        Application::SetSystemLocale(std::string(locale->language) +
+                                     (locale->country ? std::string("_") + locale->country : ""));
+}
+
+GameWindow::~GameWindow() {
+    Mixer::Close();
+    SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+void GameWindow::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Span = std::chrono::duration<float>;
+    Clock::time_point last = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        FollowSize();
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event);
+        const Clock::time_point now = Clock::now();
+        const float seconds = Span(now - std::exchange(last, now)).count();
+        if (Application::IsPaused()) {
+            Engine::SkipRealTime(seconds);
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        Engine::Step(seconds, ShowFrame);
+        SDL_GL_SwapWindow(m_window);
+        // A little short, so that a display of the same rate sets the pace.
+        const int rate = Application::TargetFrameRate();
+        std::this_thread::sleep_until(now + Span(0.97f / (rate > 0 ? rate : 60)));
+    }
+}
+
+void GameWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return Application::Quit();
+    case SDL_APP_LOWMEMORY: return Application::LowMemory().Raise();
+    case SDL_TEXTINPUT: return Input::Push({.kind = InputEvent::Kind::Text, .text = event.text.text});
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event.tfinger);
+    case SDL_WINDOWEVENT: return Engine::SetPaused(SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED);
+    default: return HandleMouse(event);
+    }
+}
+
+void GameWindow::HandleMouse(const SDL_Event& event) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(m_window, &width, &height);
+    const auto pixel = [&](int x, int y) { return Screen::Size().Scaled({(x + 0.5) / width, 1 - (y + 0.5) / height}); };
+    using enum InputEvent::Kind;
+    if (event.type == SDL_MOUSEMOTION) {
+        Input::Push({MouseMove, pixel(event.motion.x, event.motion.y)});
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        Input::Push({.kind = Wheel, .notches = event.wheel.preciseY});
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        constexpr std::array kButtons{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+        const auto button = std::ranges::find(kButtons, event.button.button);
+        if (button != kButtons.end())
+            Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? MouseDown : MouseUp, pixel(event.button.x, event.button.y),
+                         static_cast<int>(button - kButtons.begin())});
+    }
+}
+
+void GameWindow::FollowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    Screen::SetSize(width, height);
+}

@@ -1,0 +1,113 @@
+#include "engine/host/LaunchOptions.h"
+
+#include "base/DateTime.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace {
+
+constexpr uintmax_t kLargestLog = 1 << 20;
+
+// The descriptor stays open, so the lock lasts exactly as long as the process, however that ends.
+void LockDataFolder(const std::filesystem::path& folder) {
+    const int lock =
+        Files::CreateFolder(folder) ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
+    if (lock < 0)
+        throw Error("cannot write to the data folder " + folder.string());
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0)
+        throw Error("another game is running on the data folder " + folder.string());
+}
+
+void OpenLogFile(const std::filesystem::path& folder) {
+    Log::AddSink([file = folder / "game.log"](Log::Severity severity, const std::string& message) {
+        constexpr std::array kSeverities{" info ", " warning ", " error "};
+        std::error_code failure;
+        if (std::filesystem::file_size(file, failure) > kLargestLog && !failure)
+            std::filesystem::rename(file, file.string() + ".old", failure);
+        Files::Append(file,
+                      Concat(DateTime::UtcNow().ToString("s"), kSeverities[static_cast<int>(severity)], message, "\n"));
+    });
+}
+
+} // namespace
+
+bool LaunchOptions::Read(int argc, char** argv, const std::string& usage, const std::vector<Option>& more) {
+    const auto readSize = [this](const std::string& text) {
+        constexpr int kSmallest = 160;
+        constexpr int kLargest = 8192;
+        const std::vector<std::string> sides = Text::Split(text, 'x');
+        width = Parse::IntOrThrow(sides.front());
+        height = Parse::IntOrThrow(sides.back());
+        if (sides.size() != 2 || std::min(width, height) < kSmallest || std::max(width, height) > kLargest)
+            throw Error("out of range");
+    };
+    std::vector<Option> options{
+        {"--data-dir", "DIR", "saves, preferences and the log", [this](const std::string& text) { dataFolder = text; }},
+        {"--backend", "FILE", "the local backend's database; players may share one",
+         [this](const std::string& text) { backendFile = text; }},
+        {"--content", "DIR", "the game's content", [this](const std::string& text) { contentFolder = text; }},
+        {"--size", "WxH", "the size of the picture (1280x720)", readSize}};
+    options.insert(options.end(), more.begin(), more.end());
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const auto option = std::ranges::find(options, word, &Option::name);
+        if (word == "--help") {
+            std::printf("Usage: %s\n", usage.c_str());
+            for (const Option& known : options)
+                std::printf("  %-18s %s\n", (known.name + " " + known.value).c_str(), known.help.c_str());
+            return false;
+        }
+        if (!word.starts_with('-')) {
+            arguments.push_back(word);
+            continue;
+        }
+        if (option == options.end())
+            throw UsageError("unknown option " + word);
+        if (++i == argc)
+            throw UsageError(word + " needs " + option->value);
+        try {
+            option->read(argv[i]);
+        } catch (const Error&) {
+            throw UsageError(Format("{0} needs {1}, not \"{2}\"", word, option->value, std::string(argv[i])));
+        }
+    }
+    return true;
+}
+
+void LaunchOptions::Apply() {
+    if (!contentFolder.empty())
+        Assets::SetFolder(contentFolder);
+    if (Assets::List("tables", ".csv").empty())
+        throw Error("there is no game content in " + Assets::Folder().string());
+
+    if (dataFolder.empty())
+        dataFolder = Application::DataFolder();
+    LockDataFolder(dataFolder);
+    Application::SetDataFolder(dataFolder);
+    OpenLogFile(dataFolder);
+    if (backendFile.empty())
+        backendFile = dataFolder / "backend.db";
+    Screen::SetSize(width, height);
+}
+
+int LaunchOptions::Guard(const char* program, const std::function<int()>& main) {
+    try {
+        return main();
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "%s: %s (see --help)\n", program, error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", program, error.what());
+        return 1;
+    }
+}

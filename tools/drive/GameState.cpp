@@ -1,0 +1,108 @@
+#include "GameState.h"
+
+#include "Player.h"
+#include "game/app/Game.h"
+#include "game/core/data/IntVector2.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/goals/tutorial/UI_TutorData.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/input/CameraManager.h"
+#include "game/ui/framework/OxaUIBase.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
+#include "session/SetUp.h"
+
+namespace {
+
+IntVector2 CellUnder(Ref<DrawnObject> object) {
+    if (const Shared<MetaCell>& footprint = object->m_metaCell)
+        return {footprint->m_xCellIndexLowerLeft, footprint->m_yCellIndexLowerLeft};
+    return Board::MapWorldToCell(object->Position2D());
+}
+
+void DescribeBoard(Json& state) {
+    std::multimap<std::pair<int, int>, Ref<DrawnObject>> byCell;
+    for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects())
+        if (object && SetUp::IsOnBoard(object))
+            byCell.emplace(std::pair(CellUnder(object).x, CellUnder(object).y), object);
+    for (const auto& [cell, object] : byCell) {
+        const std::string name = object->GetPrefabName();
+        state.Edit("counts").Set(name, state["counts"][name].AsInt() + 1);
+        state.Edit("objects").Push(
+            Json::Object({{"name", name}, {"cell", Json::Array({cell.first, cell.second})}, {"dead", object->Dead()}}));
+    }
+
+    std::set<std::pair<int, int>> free;
+    for (const Ref<Cell> cell : Board::Instance()->EmptyLivingCells)
+        free.emplace(cell->XIndex(), cell->YIndex());
+    for (const auto& [x, y] : free)
+        state.Edit("free_cells").Push(Json::Array({x, y}));
+    state.Set("dead_cells", Board::Instance()->DeadCells.size());
+}
+
+// From the panel that holds it, or else from below its root.
+std::string ShortPath(Ref<SceneObject> object) {
+    const Ref<SceneObject> parent = object->Parent();
+    const bool isTop = !parent || !parent->Parent() || object->GetComponent<Oxa::UI::UIBase>();
+    return isTop ? object->Name() : ShortPath(parent) + "/" + object->Name();
+}
+
+void DescribeInterface(Json& state) {
+    for (const Ref<Oxa::UI::UIBase> panel : UIManager::Instance()->Stack())
+        if (panel)
+            state.Edit("panels").Push(panel->UIPrefabName);
+    for (const UiPointer::Target& target : Player::Pressable())
+        state.Edit("pressable").Push(ShortPath(target.widget->Object()));
+    if (const Shared<UI_TutorAtomData> tutorial = UI_TutorManager::Instance()->CurrentRunningTutorData())
+        state.Set("tutorial", tutorial->Name);
+}
+
+} // namespace
+
+Json DescribeGame(const Session& session) {
+    const Shared<Level> level = Game::ActiveLevel();
+    Json state = Json::Object({
+        {"area", level ? Json(level->ID) : Json()},
+        {"level_state", level ? Json(EnumName(level->State())) : Json()},
+        {"frame", Time::FrameCount()},
+        {"power", DrawnObject::GetCampDragonPower()},
+        {"stars", LevelDataManager::TotalStarsEarned()},
+        {"balances", Json::Object({{"emblems", Currencies::Emblems()},
+                                   {"stone", Currencies::Stone()},
+                                   {"gems", Currencies::Premium()},
+                                   {"energy", Currencies::Energy()}})},
+        {"counts", Json::Object()},
+        {"objects", Json::Array()},
+        {"free_cells", Json::Array()},
+        {"dead_cells", 0},
+        {"camera", nullptr},
+        {"panels", Json::Array()},
+        {"pressable", Json::Array()},
+        {"tutorial", nullptr},
+    });
+    if (level && Board::Instance())
+        DescribeBoard(state);
+    if (CameraManager::Instance()) {
+        const IntVector2 cell = Board::MapWorldToCell(CameraManager::Position2D());
+        const double zoom = Math::RoundToInt(CameraManager::Zoom() * 100) / 100.0;
+        state.Set("camera", Json::Object({{"cell", Json::Array({cell.x, cell.y})}, {"zoom", zoom}}));
+    }
+    DescribeInterface(state);
+    state.Set("errors", session.Errors());
+    return state;
+}
+
+const Json& ValueAt(const Json& state, const std::string& pointer) {
+    if (!pointer.starts_with('/'))
+        throw Error("a JSON pointer starts with \"/\"");
+    const Json* value = &state;
+    for (const std::string& step : Text::Split(pointer.substr(1), '/'))
+        value = value->IsArray() ? &(*value)[Parse::Int(step).value_or(-1)]
+                                 : &value->Get(Text::Replace(Text::Replace(step, "~1", "/"), "~0", "~"));
+    return *value;
+}

@@ -1,0 +1,60 @@
+#include "Script.h"
+#include "base/Format.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// False at the first line that fails.
+bool RunScript(Session& session, uint64_t seed, std::istream& lines, const std::string& name) {
+    std::string place = name + ": start-up";
+    try {
+        session.Settle();
+        Script script(session, seed);
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            place = Format("{0}:{1}: {2}", name, ++number, Text::Trim(line));
+            script.Run(line);
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        std::cerr << place << ": " << failure.what() << '\n';
+        return false;
+    }
+}
+
+int Drive(int argc, char** argv) {
+    uint64_t seed = 1;
+    std::optional<DateTime> now;
+    LaunchOptions options;
+    const std::vector<LaunchOptions::Option> ownOptions{
+        {"--seed", "N", "the seed of all chance (1)",
+         [&](const std::string& text) { seed = Parse::Int64OrThrow(text); }},
+        {"--now", "ISO-8601", "the time at the start (that at which the data folder's last run ended)",
+         [&](const std::string& text) { now = DateTimeOffset::Parse(text).UtcDateTime(); }}};
+    if (!options.Read(argc, argv, "tumlins-drive [options] [SCRIPT]", ownOptions))
+        return 0;
+    if (options.arguments.size() > 1)
+        throw UsageError("unexpected argument " + options.arguments[1]);
+
+    const bool fromFile = !options.arguments.empty();
+    const std::string name = fromFile ? options.arguments.front() : "input";
+    std::ifstream file(fromFile ? name : "");
+    if (fromFile && !file)
+        throw UsageError("cannot read " + name);
+
+    options.Apply();
+    Session session(options, seed, now);
+    const bool succeeded = RunScript(session, seed, fromFile ? file : std::cin, name);
+    session.Quit();
+    for (const std::string& error : session.Errors())
+        std::cerr << name << ": logged error: " << error << '\n';
+    return succeeded && session.Errors().empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return LaunchOptions::Guard("tumlins-drive", [&] { return Drive(argc, argv); });
+}

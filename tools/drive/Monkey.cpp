@@ -1,0 +1,90 @@
+#include "Monkey.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/core/data/IntVector2.h"
+#include "game/level/input/CameraManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+
+namespace {
+
+IntVector2 PositionOf(Ref<Cell> cell) {
+    return {cell->XIndex(), cell->YIndex()};
+}
+
+bool BoardIsPlayable() {
+    return Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes && !Game::isInLoadingScene() &&
+           Board::Instance() && !Board::Instance()->LivingCells.empty() && CameraManager::Instance();
+}
+
+} // namespace
+
+void Monkey::Play(float seconds) {
+    const int lastFrame = Time::FrameCount() + Math::RoundToInt(seconds / Engine::kFrameSeconds);
+    while (Time::FrameCount() < lastFrame) {
+        // The area may change in the middle of a gesture, which then has nothing to finish on.
+        try {
+            Act();
+        } catch (const NullError&) {
+        }
+        m_session.StepFrames(m_random.Range(1, 40));
+    }
+}
+
+void Monkey::Act() {
+    const float choice = m_random.Value();
+    const bool covered = UiPointer::WidgetAt(Screen::Size() / 2) || !BoardIsPlayable();
+    if (choice < 0.03f)
+        m_player.Back();
+    else if (choice < 0.08f)
+        m_player.Click(AnyPixel());
+    else if (choice < 0.11f)
+        m_player.Swipe(AnyPixel(), AnyPixel());
+    else if (choice < 0.13f)
+        m_player.Roll(AnyPixel(), m_random.Range(-3, 4));
+    else if (choice < 0.22f || covered)
+        PressSomething();
+    else
+        ActOnBoard();
+}
+
+void Monkey::PressSomething() {
+    if (const std::vector<UiPointer::Target> targets = Player::Pressable(); !targets.empty())
+        m_player.Click(AnyOf(targets).screenPoint);
+}
+
+void Monkey::ActOnBoard() {
+    const Board::Cells living = Board::Instance()->LivingCells;
+    Board::Cells occupied = living;
+    std::erase_if(occupied, [](Ref<Cell> cell) { return !cell->Occupied(); });
+    const Ref<Cell> cell = AnyOf(occupied.empty() ? living : occupied);
+    const float choice = m_random.Value();
+    if (choice < 0.55f && TryMerge(cell))
+        return;
+    if (choice < 0.85f)
+        m_player.Tap(PositionOf(cell), m_random.Range(1, 3));
+    else if (choice < 0.88f)
+        m_player.Hold(PositionOf(cell), 2);
+    else
+        m_player.Drag(PositionOf(cell), PositionOf(AnyOf(living)));
+}
+
+bool Monkey::TryMerge(Ref<Cell> from) {
+    Board::Cells targets;
+    for (const Ref<Cell> cell : Board::Instance()->AllCells) {
+        if (cell == from || !from->Occupied() || !cell->Occupied() ||
+            cell->Occupant()->Definition != from->Occupant()->Definition)
+            continue;
+        for (const Ref<Cell> neighbor : cell->Neighbors())
+            if (neighbor && neighbor->EmptyAndAlive())
+                targets.push_back(neighbor);
+    }
+    if (!targets.empty())
+        m_player.Drag(PositionOf(from), PositionOf(AnyOf(targets)));
+    return !targets.empty();
+}
+
+Vec2 Monkey::AnyPixel() {
+    return Screen::Size().Scaled({m_random.Value(), m_random.Value()});
+}

@@ -1,0 +1,180 @@
+#include "Player.h"
+
+#include "game/core/data/IntVector2.h"
+#include "game/level/input/CameraManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+#include "session/SetUp.h"
+
+namespace {
+
+using EventKind = InputEvent::Kind;
+
+Vec2 PixelOf(Vec2 world) {
+    return CameraManager::Camera()->WorldToScreenPoint(world).XY();
+}
+
+// Away from the edges, where a drag scrolls the view, and not under the HUD.
+bool IsInClearView(Vec2 world) {
+    const Vec2 pixel = PixelOf(world);
+    return Rect::Around(Screen::Size() / 2, Screen::Size() * 0.72f).Contains(pixel) && !UiPointer::WidgetAt(pixel);
+}
+
+bool Answers(Ref<SceneObject> object, const std::string& name, bool byText) {
+    if (byText)
+        return object->GetComponent<Button>() &&
+               std::ranges::any_of(object->GetComponentsInChildren<Label>(),
+                                   [&](Ref<Label> label) { return label->GetText() == name; });
+    // The rows and columns of a layout may be left out of a path.
+    const std::vector<std::string> names = Text::Split(name, '/');
+    auto wanted = names.rbegin();
+    if (object->Name() != *wanted)
+        return false;
+    for (; object && wanted != names.rend(); object = object->Parent())
+        wanted += object->Name() == *wanted ? 1 : 0;
+    return wanted == names.rend();
+}
+
+std::optional<Vec2> PixelToPress(const std::string& name) {
+    const std::vector<UiPointer::Target> targets = Player::Pressable();
+    for (const bool byText : {false, true})
+        for (const UiPointer::Target& target : targets)
+            if (Answers(target.widget->Object(), name, byText))
+                return target.screenPoint;
+    return std::nullopt;
+}
+
+// A creature or another free-floating object that is over the cell.
+Ref<DrawnObject> HoveringOver(Ref<Cell> cell) {
+    for (const Ref<DrawnObject> object : DrawnObject::OffGridObjects)
+        if (object && SetUp::IsOnBoard(object) && cell->ContainsPoint(object->Position2D()))
+            return object;
+    return {};
+}
+
+} // namespace
+
+void Player::Tap(IntVector2 position, int times) {
+    const Ref<Cell> cell = SetUp::CellAt(position);
+    BringIntoView(cell->Center(), cell->Center());
+    const Vec2 pixel = GripOn(cell);
+    for (int i = 0; i < times; ++i)
+        Click(pixel);
+}
+
+void Player::Hold(IntVector2 position, float seconds) {
+    const Ref<Cell> cell = SetUp::CellAt(position);
+    BringIntoView(cell->Center(), cell->Center());
+    Click(GripOn(cell), Math::RoundToInt(seconds / Engine::kFrameSeconds));
+}
+
+void Player::Drag(IntVector2 from, IntVector2 to) {
+    const Ref<Cell> start = SetUp::CellAt(from);
+    const Vec2 end = Board::MapGridToWorld(to.x, to.y) - Board::MapGridToWorld(from.x, from.y) + start->Center();
+    BringIntoView(start->Center(), end);
+    const Vec2 grip = GripOn(start);
+    const Ref<DrawnObject> hovering = start->Occupant() ? nullptr : HoveringOver(start);
+    Swipe(grip, grip + PixelOf(end) - PixelOf(hovering ? hovering->Position2D() : start->Center()));
+}
+
+void Player::Press(const std::string& name) {
+    std::optional<Vec2> pixel = PixelToPress(name);
+    if (!pixel && ScrollTo(name))
+        pixel = PixelToPress(name);
+    if (!pixel)
+        throw Error("nothing named \"" + name + "\" can be pressed");
+    Click(*pixel);
+}
+
+void Player::Click(Vec2 pixel, int heldFrames) {
+    Input::Push({EventKind::MouseDown, pixel});
+    m_session.StepFrames(std::max(heldFrames, 1));
+    Input::Push({EventKind::MouseUp, pixel});
+    m_session.StepFrames(4);
+}
+
+void Player::Swipe(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 12;
+    // Long enough for a dragged object to catch up, and for the hand to lose its momentum.
+    constexpr int kRestingFrames = 14;
+    Input::Push({EventKind::MouseDown, from});
+    m_session.StepFrames(3);
+    for (int step = 1; step <= kSteps; ++step) {
+        Input::Push({EventKind::MouseMove, Vec2::Lerp(from, to, static_cast<float>(step) / kSteps)});
+        m_session.StepFrames(1);
+    }
+    m_session.StepFrames(kRestingFrames);
+    Input::Push({EventKind::MouseUp, to});
+    m_session.StepFrames(4);
+}
+
+void Player::Roll(Vec2 pixel, float notches) {
+    Input::Push({EventKind::MouseMove, pixel});
+    for (int i = 0; i < std::abs(notches); ++i) {
+        Input::Push({.kind = EventKind::Wheel, .notches = Math::Sign(notches)});
+        m_session.StepFrames(2);
+    }
+}
+
+void Player::Type(const std::string& text) {
+    Input::Push({.kind = EventKind::Text, .text = text});
+    m_session.StepFrames(2);
+}
+
+void Player::Back() {
+    for (const EventKind kind : {EventKind::KeyDown, EventKind::KeyUp})
+        Input::Push({.kind = kind, .index = static_cast<int>(Key::Back)});
+    m_session.StepFrames(4);
+}
+
+std::vector<UiPointer::Target> Player::Pressable() {
+    std::vector<UiPointer::Target> targets = UiPointer::Reachable();
+    std::erase_if(targets, [](const UiPointer::Target& target) {
+        const Ref<SceneObject> object = target.widget->Object();
+        if (const Ref<Button> button = object->GetComponent<Button>())
+            return !button->IsInteractable();
+        // A widget that only shields what is behind it.
+        return object->GetComponents<Component>().size() == 1 || object->Name() == "Sheet";
+    });
+    return targets;
+}
+
+void Player::BringIntoView(Vec2 first, Vec2 second) {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (camera->isLocked || (IsInClearView(first) && IsInClearView(second)))
+        return;
+    const Vec2 middle = (first + second) / 2;
+    const Vec2 span = second - first;
+    const float zoom = std::max(std::abs(span.x) / CameraManager::Camera()->Aspect(), std::abs(span.y)) * 0.85f;
+    CameraManager::SetZoom(std::max(CameraManager::Zoom(), zoom));
+    camera->CenterAt(middle.x, middle.y);
+    // The camera may have to spring back into its bounds.
+    m_session.StepFrames(20);
+}
+
+Vec2 Player::GripOn(Ref<Cell> cell) {
+    constexpr Vec2 kOffsets[] = {{0, 0},       {0, 0.15},   {0, 0.3}, {-0.2, 0.1}, {0.2, 0.1}, {0, -0.12},
+                                 {-0.3, 0.25}, {0.3, 0.25}, {0, 0.5}, {-0.35, 0},  {0.35, 0},  {0, 0.7}};
+    const Ref<DrawnObject> object = cell->Occupant() ? cell->Occupant() : HoveringOver(cell);
+    const Vec2 base = object && !cell->Occupant() ? object->DrawnObjectPosition2D() : cell->Center();
+    for (const Vec2 offset : kOffsets)
+        if (const Vec2 pixel = PixelOf(base + offset); Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) == object)
+            return pixel;
+    return PixelOf(base);
+}
+
+bool Player::ScrollTo(const std::string& name) {
+    for (const UiPointer::Target& target : UiPointer::Reachable()) {
+        const Ref<ScrollView> view = target.widget->GetComponentInParent<ScrollView>();
+        for (const Ref<Button> button : view ? view->GetComponentsInChildren<Button>() : std::vector<Ref<Button>>()) {
+            if (Answers(button->Object(), name, false) || Answers(button->Object(), name, true)) {
+                view->CenterOn(button->Object());
+                m_session.StepFrames(2);
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/data/IntVector2.h"
+#include "session/Session.h"
+
+class Cell;
+
+// Plays with a mouse and a keyboard: everything here reaches the game as input events.
+class Player {
+public:
+    explicit Player(Session& session) : m_session(session) {}
+
+    void Tap(IntVector2 cell, int times = 1);
+    void Hold(IntVector2 cell, float seconds);
+    void Drag(IntVector2 from, IntVector2 to);
+    // By name, path ending or text.
+    void Press(const std::string& name);
+    // Pixels count from the bottom left, as the engine's do.
+    void Click(Vec2 pixel, int heldFrames = 2);
+    void Swipe(Vec2 from, Vec2 to);
+    void Roll(Vec2 pixel, float notches);
+    void Type(const std::string& text);
+    void Back();
+
+    // What can be pressed now, topmost first.
+    static std::vector<UiPointer::Target> Pressable();
+
+private:
+    // Moves the camera unless both world points are in clear view.
+    void BringIntoView(Vec2 first, Vec2 second);
+    // The pixel at which a player would take hold of what stands on the cell, or else hovers over it.
+    static Vec2 GripOn(Ref<Cell> cell);
+    bool ScrollTo(const std::string& name);
+
+    Session& m_session;
+};

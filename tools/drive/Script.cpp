@@ -1,0 +1,119 @@
+#include "Script.h"
+
+#include "GameState.h"
+#include "base/Format.h"
+#include "game/core/data/IntVector2.h"
+#include "session/SetUp.h"
+
+#include <cstdio>
+
+namespace {
+
+int IntAt(const std::vector<std::string>& words, int index) {
+    return Parse::IntOrThrow(words[index]);
+}
+
+float FloatAt(const std::vector<std::string>& words, int index) {
+    return Parse::FloatOrThrow(words[index]);
+}
+
+IntVector2 GridAt(const std::vector<std::string>& words, int index) {
+    return {IntAt(words, index), IntAt(words, index + 1)};
+}
+
+// Scripts count pixels from the top left, as a picture viewer does.
+Vec2 PixelAt(const std::vector<std::string>& words, int index) {
+    return {FloatAt(words, index), Screen::Height() - FloatAt(words, index + 1)};
+}
+
+void SaveShot(const std::string& file) {
+    if (!Files::WriteAtomic(std::filesystem::absolute(file), TakeScreenshot().EncodePng()))
+        throw Error("cannot write " + file);
+}
+
+void PrintLine(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+std::span<const Script::Command> Script::Commands() {
+    using W = const Words&;
+    static constexpr Command kCommands[] = {
+        {"tap", 2, [](Script& s, W w) { s.m_player.Tap(GridAt(w, 0)); }},
+        {"doubletap", 2, [](Script& s, W w) { s.m_player.Tap(GridAt(w, 0), 2); }},
+        {"hold", 3, [](Script& s, W w) { s.m_player.Hold(GridAt(w, 0), FloatAt(w, 2)); }},
+        {"drag", 4, [](Script& s, W w) { s.m_player.Drag(GridAt(w, 0), GridAt(w, 2)); }},
+        {"press", 1, [](Script& s, W w) { s.m_player.Press(w[0]); }},
+        {"touch", 2, [](Script& s, W w) { s.m_player.Click(PixelAt(w, 0)); }},
+        {"swipe", 4, [](Script& s, W w) { s.m_player.Swipe(PixelAt(w, 0), PixelAt(w, 2)); }},
+        {"wheel", 1, [](Script& s, W w) { s.m_player.Roll(Screen::Size() / 2, FloatAt(w, 0)); }},
+        {"type", 1, [](Script& s, W w) { s.m_player.Type(w[0]); }},
+        {"back", 0, [](Script& s, W) { s.m_player.Back(); }},
+        {"wait", 1, [](Script& s, W w) { s.m_session.Wait(FloatAt(w, 0)); }},
+        {"settle", 0, [](Script& s, W) { s.m_session.Settle(); }},
+        {"away", 1, [](Script& s, W w) { s.m_session.Away(Parse::DoubleOrThrow(w[0])); }},
+        {"monkey", 1, [](Script& s, W w) { s.m_monkey.Play(FloatAt(w, 0)); }},
+
+        {"skip-tutorial", 0, [](Script& s, W) { SetUp::SkipTutorial(s.m_session); }},
+        {"enter", 1, [](Script& s, W w) { SetUp::Enter(s.m_session, w[0]); }},
+        {"unfog", 0, [](Script& s, W) { SetUp::Unfog(s.m_session); }},
+        {"heal", 0, [](Script& s, W) { SetUp::Heal(s.m_session); }},
+        {"clear", 0, [](Script& s, W) { SetUp::Clear(s.m_session); }},
+        {"put", 3, [](Script& s, W w) { SetUp::Put(s.m_session, w[0], GridAt(w, 1)); }},
+        {"fill", 2, [](Script& s, W w) { SetUp::Fill(s.m_session, w[0], IntAt(w, 1)); }},
+        {"give", 2, [](Script&, W w) { SetUp::Give(w[0], IntAt(w, 1)); }},
+        {"open", 1, [](Script& s, W w) { SetUp::Open(s.m_session, w[0]); }},
+        {"save", 0, [](Script& s, W) { s.m_session.Away(0); }},
+        {"sdk", -1, [](Script& s, W w) { s.m_session.Sdk().Steer(w); }},
+
+        {"state", 0, [](Script& s, W) { PrintLine(DescribeGame(s.m_session).Dump()); }},
+        {"show", 1, [](Script& s, W w) { PrintLine(ValueAt(DescribeGame(s.m_session), w[0]).Dump()); }},
+        {"shot", 1, [](Script&, W w) { SaveShot(w[0]); }},
+        {"expect", 2, [](Script& s, W w) { s.Expect(w[0], w[1]); }},
+        {"expect-error", 1,
+         [](Script& s, W w) {
+             if (!s.m_session.Forgive(w[0]))
+                 throw Error("no such error was logged");
+         }},
+    };
+    return kCommands;
+}
+
+void Script::Run(const std::string& line) {
+    const Words words = SplitWords(line);
+    if (words.empty())
+        return;
+    const auto command = std::ranges::find(Commands(), words.front(), &Command::name);
+    if (command == Commands().end())
+        throw Error("there is no such command");
+    const Words arguments(words.begin() + 1, words.end());
+    if (command->argumentCount >= 0 && std::ssize(arguments) != command->argumentCount)
+        throw Error(Format("it takes {0} arguments", command->argumentCount));
+    command->run(*this, arguments);
+}
+
+Script::Words Script::SplitWords(const std::string& line) {
+    Words words;
+    for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
+        const bool quoted = line[at] == '"';
+        std::string& word = words.emplace_back();
+        for (at += quoted ? 1 : 0; at < line.size() && (quoted ? line[at] != '"' : !Text::IsWhiteSpace(line[at])); ++at)
+            word += quoted && line[at] == '\\' && at + 1 < line.size() ? line[++at] : line[at];
+        if (quoted && at++ == line.size())
+            throw Error("a quote is never closed");
+    }
+    return words;
+}
+
+void Script::Expect(const std::string& pointer, const std::string& value) const {
+    const Json state = DescribeGame(m_session);
+    Json actual = ValueAt(state, pointer);
+    // What is not on the board is there 0 times.
+    if (actual.IsNull() && pointer.starts_with("/counts/") && value != "null")
+        actual = 0;
+    const std::optional<Json> expected = Json::TryParse(value);
+    if (actual.IsString() ? actual.AsString() != value : !expected || expected->Dump() != actual.Dump())
+        throw Error("it is " + Text::Truncate(actual.Dump(), 400));
+}

@@ -1,0 +1,106 @@
+#include "Session.h"
+
+#include "base/Format.h"
+#include "game/app/Game.h"
+#include "game/app/GameEntry.h"
+#include "game/app/GameStateID.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+#include <thread>
+
+namespace {
+
+constexpr const char* kFirstStart = "2026-06-10T10:00:00Z";
+constexpr int64_t kTicksPerFrame = 166'667;
+
+bool IsUnderWay(Ref<DrawnObject> object) {
+    using enum MatchStateID;
+    // Creatures are always on their way somewhere.
+    if (object->IsABeing())
+        return object->IsInState({Matching});
+    return object->IsInState({SwoopingToCell, SwoopingToOffGridLocation, Matching, FlyingToUI, Dying, Sorting});
+}
+
+} // namespace
+
+Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start)
+    : m_clockFile(options.dataFolder / "driver-clock") {
+    m_sink = Log::AddSink([this](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Error && !Lists::Contains(m_errors, message))
+            m_errors.push_back(message);
+    });
+    m_now = start ? *start : DateTimeOffset::Parse(Files::Read(m_clockFile).value_or(kFirstStart)).UtcDateTime();
+    WallClock::SetSource([this] { return m_now; });
+    WallClock::SetZoneOffset({});
+    Random::Seed(seed);
+    m_sdk = Platform::DesktopSdk::Create(options.dataFolder, options.backendFile);
+    NativeBridge::Install(m_sdk);
+    StartGame();
+}
+
+Session::~Session() {
+    Log::RemoveSink(m_sink);
+    WallClock::SetSource([end = m_now] { return end; });
+}
+
+void Session::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        // A server answers in real time.
+        if (Http::PendingCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        m_now = m_now.AddTicks(kTicksPerFrame);
+        Engine::Step();
+    }
+}
+
+void Session::Wait(float seconds) {
+    StepFrames(Math::RoundToInt(seconds / Engine::kFrameSeconds));
+}
+
+std::string Session::WhatIsUnderWay() {
+    const Ref<Game> game = Game::Instance();
+    if (!game || Game::GameState != GameStateID::InLevel || Game::IsChangingScenes || game->IsSceneLoadPending() ||
+        Game::isInLoadingScene() || !Game::ActiveLevel() || !Game::ActiveLevel()->LoadComplete)
+        return "a load";
+    if (UIManager::Instance()->IsAnimating())
+        return "a panel's slide";
+    for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects())
+        if (object && IsUnderWay(object))
+            return Format("{0} ({1})", object->GetPrefabName(), object->MatchState());
+    return {};
+}
+
+void Session::Settle() {
+    constexpr int kPatienceInFrames = 60 * 60;
+    // One thing often starts the next a frame or two after it ends.
+    constexpr int kQuietFrames = 6;
+    std::string busy;
+    for (int frame = 0, quiet = 0; frame < kPatienceInFrames; ++frame) {
+        StepFrames(1);
+        const std::string underWay = WhatIsUnderWay();
+        quiet = underWay.empty() ? quiet + 1 : 0;
+        if (quiet == kQuietFrames)
+            return;
+        busy = underWay.empty() ? busy : underWay;
+    }
+    throw Error("still under way after 60 s: " + busy);
+}
+
+void Session::Away(double seconds) {
+    Engine::SetPaused(true);
+    m_now = m_now.AddSeconds(seconds);
+    Engine::SkipRealTime(seconds);
+    Engine::SetPaused(false);
+    StepFrames(2);
+}
+
+void Session::Quit() {
+    Engine::Shutdown();
+    Files::WriteAtomic(m_clockFile, m_now.AddSeconds(1).ToString("s") + "Z");
+}
+
+bool Session::Forgive(const std::string& text) {
+    return std::erase_if(m_errors, [&](const std::string& error) { return Text::Contains(error, text); }) > 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/host/LaunchOptions.h"
+#include "platform/DesktopSdk.h"
+
+// One run of the whole game without a window, on a virtual 60 Hz clock.
+class Session {
+public:
+    // Without a start time, the clock goes on from where the last run on this data folder left it.
+    Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    void StepFrames(int count);
+    void Wait(float seconds);
+    // Runs until an area is playable and nothing in it is loading, merging, swooping or sliding.
+    void Settle();
+    void Away(double seconds);
+    // As closing the window does.
+    void Quit();
+
+    Platform::DesktopSdk& Sdk() const { return *m_sdk; }
+    const std::vector<std::string>& Errors() const { return m_errors; }
+    // False when no error holds the text.
+    bool Forgive(const std::string& text);
+
+private:
+    // Empty when the game is at rest.
+    static std::string WhatIsUnderWay();
+
+    std::filesystem::path m_clockFile;
+    DateTime m_now;
+    std::shared_ptr<Platform::DesktopSdk> m_sdk;
+    std::vector<std::string> m_errors;
+    int m_sink = 0;
+};
