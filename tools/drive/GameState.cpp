@@ -54,8 +54,8 @@ std::string ShortPath(Ref<SceneObject> object) {
 
 void DescribeInterface(Json& state) {
     for (const Ref<Oxa::UI::UIBase> panel : UIManager::Instance()->Stack())
-        if (panel)
-            state.Edit("panels").Push(panel->UIPrefabName);
+        if (panel && panel->UIPanelData)
+            state.Edit("panels").Push(panel->UIPanelData->UIPrefabName);
     for (const UiPointer::Target& target : Player::Pressable())
         state.Edit("pressable").Push(ShortPath(target.widget->Object()));
     if (const Shared<UI_TutorAtomData> tutorial = UI_TutorManager::Instance()->CurrentRunningTutorData())

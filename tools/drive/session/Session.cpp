@@ -4,6 +4,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameEntry.h"
 #include "game/app/GameStateID.h"
+#include "game/level/Level.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"

@@ -17,6 +17,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -31,8 +32,9 @@ Shared<MatchObjectDefinition> DefinitionOf(const std::string& name) {
 
 // Null when the object cannot stand there.
 Shared<MetaCell> FreeFootprint(const MatchObjectDefinition& definition, Ref<Cell> anchor) {
-    const Shared<MetaCell> footprint = Board::Instance()->GetMetaCell(
-        anchor->XIndex(), anchor->YIndex(), std::max(definition.Width, 1), std::max(definition.Height, 1));
+    const Shared<MetaCell> footprint =
+        Board::Instance()->GetMetaCell(anchor->XIndex(), anchor->YIndex(), std::max(definition.WidthInTiles, 1),
+                                       std::max(definition.HeightInTiles, 1));
     return footprint && !footprint->Occupied() ? footprint : nullptr;
 }
 
@@ -60,7 +62,7 @@ void SkipTutorial(Session& session) {
     }
     TomeTip::CLear();
     TomeTip::HideShowingTmomTip();
-    ZoSaveLoad::SaveTutorialData();
+    ZoSaveLoad::SaveTutorial(TomeTip::GetSaveDataObject());
     // The HUD decides what to show as an area is entered.
     Game::Instance()->SaveCurrentSceneAndPlayerData();
     Enter(session, Game::CurrentLevelID());
