@@ -2,7 +2,12 @@
 
 #include "game/backend/account/AccountPanels.h"
 #include "game/core/data/IntVector2.h"
+#include "game/economy/rewards/UIPanel_RewardCode.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/maps/WonderLandManager.h"
+#include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/minigame/VorivTwoTool.h"
 #include "game/services/ads/UIPanel_DupeAD.h"
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"

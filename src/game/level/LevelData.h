@@ -1,5 +1,18 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/random/RangeI.h"
+#include "game/world/fog/FogGroupID.h"
+
+class ChallengeLevelData;
+class ConfigRow;
+class EnemyScenarioDefinition;
+class Goal;
+class MatchObjectDefinition;
+class SaveData_HomeStats;
+class SaveData_LevelStats;
+class WindLoot;
+
 NAMED_ENUM(EventTypeID, NONE = 0, Type1_ResourceCollection = 1);
 NAMED_ENUM(GoalChainID, NONE = -1, A = 0, B = 1, C = 2);
 

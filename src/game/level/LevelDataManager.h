@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+#include "game/level/LevelData.h"
+
 class LevelData;
 
 // The layout of one page of the level map, in UI units.

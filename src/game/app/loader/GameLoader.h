@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
 // The splash screen shown while the game loads. When loading is done it opens the first area.
 class GameLoader : public Component {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/module/AbstractService.h"
+#include "game/app/module/IService.h"
 
 class IGameStatsService : public virtual IService {
 public:

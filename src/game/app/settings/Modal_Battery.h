@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 // Lets the player choose between high performance and battery saving. Only the okay button keeps the choice.
 class Modal_Battery : public PopupUIBase {
 public:

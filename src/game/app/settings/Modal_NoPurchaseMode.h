@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 // Shows whether child mode, which blocks purchases and the spending of gems, is on.
 class Modal_NoPurchaseModeEntry : public PopupUIBase {
 public:

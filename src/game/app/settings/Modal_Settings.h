@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 // The settings popup: the player's options as switches, and the ways to language, account, help and the like.
 // Changes take effect and go to the cloud at once; the local record is written when the panel closes.
 class Modal_Settings : public PopupUIBase {

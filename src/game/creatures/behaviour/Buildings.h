@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/world/objects/ObjectEnums.h"
+
+class Monster;
+
 // Finds building sites for creatures. A site takes any number of builders.
 class Buildings {
 public:

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/creatures/behaviour/MonsterStateID.h"
+
+class DrawnObject;
+class MatchObjectDefinition;
+
 // What the player last sent a creature to do. It steers the creature's own choice of harvests.
 struct DragonIntent {
     void Set(Ref<DrawnObject> target, MonsterStateID actionType);

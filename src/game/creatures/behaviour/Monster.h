@@ -1,5 +1,17 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+#include "game/creatures/behaviour/Being.h"
+#include "game/creatures/behaviour/DragonIntent.h"
+#include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class Component_ProgressMeter;
+class DrawnObject;
+class Enemy;
+class MonsterDefinition;
+class SaveData_Monster;
+
 // One of the player's creatures. It fights, harvests, builds and works, by its own choice or on an order, and at home
 // it sleeps when its work capacity is spent.
 class Monster : public Being {

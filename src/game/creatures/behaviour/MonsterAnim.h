@@ -1,5 +1,8 @@
 #pragma once
 
+class Component_MonsterHome;
+class Monster;
+
 // The motions of a creature at work.
 class MonsterAnim {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+class ConfigRow;
+class DrawnObject;
+
 NAMED_ENUM(ShoutCategoryID, EnemyAppear = 0, UserDirect = 1, BattleCry = 2, Hi = 3);
 // The members name the speech templates.
 NAMED_ENUM(ShoutPrefabID, FloatingTextPro_ShoutRed = 0, FloatingTextPro_ShoutYelloPurple = 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Shows the creature book's button and the badge that counts the merges waiting in the book.
 class DragonBookPip {
 public:

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/creatures/book/TumlinsBreed.h"
+
+class DrawnObject;
+class MatchObjectDefinition;
+
 // A breed's page in the book.
 struct TumlinsBookTab {
     const std::string& breedId() const { return breed.id; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/world/definitions/Rarity.h"
+
 // One row of "Breeds": a chain of eggs and creatures, named by its chain key.
 struct TumlinsBreed {
     std::string id;

@@ -1,5 +1,9 @@
 #pragma once
 
+class DrawnObject;
+class Effect_TumlinsTree;
+class TumlinsTowerEffect;
+
 // The handles to the scenery around the camp, on the root of the template "HomeAreaRoot".
 class HomeDecorations : public Component {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+class DrawnObject;
+class MatchObjectDefinition;
+class WorkableOn;
+
 // A monument that creatures work on until it grows into the next one of its chain.
 class RozodaveMonument : public Component {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // The egg storehouse: numbered cells, counted from 1, that keep eggs off the camp's board.
 class TumlinStoreHouseManager : public SingletonClass<TumlinStoreHouseManager> {
 public:

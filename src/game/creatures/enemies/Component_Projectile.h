@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class Component_BurstToTarget;
+class DrawnObject;
+class ProjectileDefinition;
+
 // A shot: it waits in its launcher, homes in on its target and damages it.
 class Component_Projectile : public Component {
 public:

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class DrawnObject;
+class ProjectileDefinition;
+
 NAMED_ENUM(ProjectileLauncherStateID, Off = 0, Reloading = 1, RoundChambered = 2);
 
 // Sits where a being's shots leave it. While it has targets it chambers a projectile, fires it and reloads.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+#include "game/creatures/behaviour/Being.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class DrawnObject;
+class EnemyDefinition;
+
 NAMED_ENUM(EnemyStateID, Idle = 0, Spawning = 1, DropItem = 2, Wander = 3, KillTile = 4, StealSomething = 5,
            BreakSomething = 6);
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/core/random/RangeF.h"
+#include "game/core/time/Timer.h"
+
+class EnemyScenarioDefinition;
+class SaveData_EnemyDirector;
+
 // Runs a level's enemy scenario: a steady trickle of spawns, and waves on top. Destroying the level's spawners thins
 // both out. In a level without a scenario the director removes itself.
 class EnemyDirector : public Singleton<EnemyDirector> {

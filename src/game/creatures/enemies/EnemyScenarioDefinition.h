@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/random/RangeF.h"
+#include "game/core/random/RangeI.h"
+
 // One row of "Enemy_Scenarios": how many enemies a level gets, and when.
 class EnemyScenarioDefinition {
 public:

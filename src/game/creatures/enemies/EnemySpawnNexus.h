@@ -1,5 +1,8 @@
 #pragma once
 
+class DrawnObject;
+class SaveData_EnemyNexus;
+
 // The whirl that an enemy steps out of, a few seconds after it appeared.
 class EnemySpawnNexus : public Component {
 public:

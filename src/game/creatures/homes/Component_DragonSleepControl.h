@@ -1,5 +1,8 @@
 #pragma once
 
+class Component_MonsterHome;
+class Monster;
+
 // Two buttons floating over a home: wake its sleepers, or send every creature to bed.
 class Component_DragonSleepControl : public Component {
 public:

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/time/TimeStamp.h"
+#include "game/core/time/Timer.h"
+
+class Component_ProgressMeter;
+class DrawnObject;
+class Monster;
+class SaveData_MonsterHome;
+
 NAMED_ENUM(HomeEnterReasonID, Sleep = 0, Relax = 1);
 
 // A home on the board. Tired creatures sleep in it and wake one at a time, refreshed; others relax in it while the

@@ -1,5 +1,7 @@
 #pragma once
 
+class Component_MonsterHome;
+
 // The watch-a-video button on a home's sleep bar, offered in the player's first days.
 class Component_SleepingBar : public Component {
 public:

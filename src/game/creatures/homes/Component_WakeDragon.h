@@ -1,5 +1,9 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+class Component_Kivo_UITransition;
+class Monster;
+
 // Asks whether one sleeping creature is to be woken.
 class Component_WakeDragon : public Component {
 public:

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/creatures/behaviour/MonsterDefinition.h"
+
+class LevelData;
+class Monster;
+class SaveData_DrawnObject;
+class SaveData_Monster;
+class SaveData_OwnedMonsters;
+
 // The registry of the creatures that have a home level, wherever they are now. They are saved here and never in a
 // level's own file.
 class OwnedMonsterManager {

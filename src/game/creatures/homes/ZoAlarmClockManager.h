@@ -1,5 +1,8 @@
 #pragma once
 
+class Component_AlarmBonus;
+class SaveData_PlayerData;
+
 // The offer of one permanent alarm clock.
 struct ZoAlarmClock {
     std::string id;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
+
+class SaveData_BuffImproveManager;
 
 // Keeps the granted buffs, and for each kind the sum that the rest of the game reads.
 class BuffImproveManager : public SingletonClass<BuffImproveManager> {

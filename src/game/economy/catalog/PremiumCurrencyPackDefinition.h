@@ -5,6 +5,8 @@
 #include "game/economy/rewards/GiftReward.h"
 #include "game/economy/rewards/RewardPackItem.h"
 
+class ConfigRow;
+
 // A real-money product: a row of "Catalog_Gems", or a pack that a feature makes at run time. Its save id tells its
 // kind.
 class PremiumCurrencyPackDefinition : public BillingDataBase {

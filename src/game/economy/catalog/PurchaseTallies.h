@@ -1,5 +1,7 @@
 #pragma once
 
+class SaveData_PermaCostIncs;
+
 // The price rises that purchases leave for good, by tag.
 class PermaCostIncManager {
 public:

@@ -1,5 +1,12 @@
 #pragma once
 
+class PremiumCurrencyPackDefinition;
+class SaveData_Shop;
+class SaveData_ShopBuyInfo;
+class SaveData_ShopLimitedItem;
+class SaveData_TimedShopEntry;
+class TimedShopMenu_ItemDefinition;
+
 // What the player has unlocked and bought in the shops. It is saved inside the player record.
 class ShopSaveManager {
 public:

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/core/random/RangeI.h"
 #include "game/economy/currency/CurrencyID.h"
+
+class ConfigRow;
+class MatchObjectDefinition;
 
 // A row of "TimedShop": a candidate for one slot of the daily offer. A roll or a load writes the day's object and
 // sale limit into it.

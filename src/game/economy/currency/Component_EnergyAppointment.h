@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class UIPanelDataBase;
+
 // The HUD's energy timer. Regenerated energy is credited only while one of these is active.
 class Component_EnergyAppointment : public Component {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // A window of time in which entering a level costs no energy.
 class InfiniteEnergySystem : public SingletonClass<InfiniteEnergySystem> {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // A window of time in which the creatures work without tiring.
 class TumlinInfinityEnergy : public SingletonClass<TumlinInfinityEnergy> {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(loyalty-rewards): not built yet.
 
 // Rewards for the total paid during an event.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 class SaveData_PlayerData;
 
 // TODO(daily-chest): not built yet.

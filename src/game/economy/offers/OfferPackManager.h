@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 class PremiumCurrencyPackDefinition;
 
 // TODO(offer-packs): not built yet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/GiftReward.h"
 
 class PremiumCurrencyPackDefinition;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(remote-gifts): not built yet.
 
 // Offers the remotely configured gifts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(sales-packs): not built yet.
 
 NAMED_ENUM(SalesPackType, OnePack = 0, IncrementPack = 3)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class Component_Kivo_DrawnObjectIcon;
+
 // The HUD's buttons for buying gems and energy. A lock shows while purchases are switched off.
 class Component_Kivo_PremiumPurchaseButton : public Singleton<Component_Kivo_PremiumPurchaseButton> {
 public:

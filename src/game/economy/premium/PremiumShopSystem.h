@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class PremiumCurrencyPackDefinition;
+
 // The player's state of one lifetime card.
 struct PermanentCardData {
     std::string saveID;

@@ -2,6 +2,9 @@
 
 #include "game/economy/purchase/BillingSystemBase.h"
 
+class BillingDataBase;
+class PremiumCurrencyPackDefinition;
+
 // The game's purchase system. A product's contents travel through the store in a JSON payload, so that what was
 // offered is what is delivered, also in a later run.
 class Billing : public BillingSystemBase {

@@ -3,6 +3,8 @@
 #include "game/core/data/EnumText.h"
 #include "game/economy/rewards/GiftReward.h"
 
+class RewardItem;
+
 // Helpers of the table loaders. Reward strings are "name,count", joined by ";". Malformed entries are skipped.
 class DefinitionUtils {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/RewardPack.h"
 
 // Grants the gifts of a redemption code, or says why the backend refused it.

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class BuildMenu_ItemDefinition;
+class Component_ProgressMeter;
+class DrawnObject;
+class MatchObjectDefinition;
+class SaveData_Constructible;
+
 // A build site. Creatures add seconds of progress, and when its time has run out it becomes the building.
 class Component_Constructible : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include "game/economy/shop/ShopCardList.h"
 
+class BuildMenu_ItemDefinition;
+
 // The build tab of the shop: its cards and its badge counts.
 class Component_Kivo_BuildMenu {
 public:

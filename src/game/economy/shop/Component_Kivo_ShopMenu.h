@@ -2,6 +2,8 @@
 
 #include "game/economy/shop/ShopCardList.h"
 
+class ShopMenu_ItemDefinition;
+
 NAMED_ENUM(ShopButtonID, NONE = 0, ChestShop = 1, EggShop = 2);
 
 // The egg and chest tabs of the shop: which rows the current place offers, their cards and their badge counts.

@@ -2,6 +2,8 @@
 
 #include "game/economy/shop/ShopCardList.h"
 
+class TimedShopMenu_ItemDefinition;
+
 // The daily offer of the home camp: one object from each of three price tiers, and a mystery item that can be bought
 // once those are sold out.
 class Component_Kivo_TimedShopMenu {

@@ -1,5 +1,7 @@
 #pragma once
 
+class CatalogItem;
+
 // The cards of one tab of the shop panel, with the widgets that hold them.
 struct ShopCardList {
     // Adds a card made from the template; none when the template gives no card.

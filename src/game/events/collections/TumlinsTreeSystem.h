@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 class DrawnObject;
 
 // TODO(tree): not built yet.

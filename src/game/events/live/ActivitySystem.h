@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(live-events): not built yet.
 
 NAMED_ENUM(ActivityModuleState, None = 0, Success = 1, Error = 2)

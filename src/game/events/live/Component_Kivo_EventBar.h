@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 struct EventCloudConfig;
 
 // TODO(live-events): not built yet.

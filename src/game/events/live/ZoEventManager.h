@@ -2,6 +2,7 @@
 
 // TODO(live-events): not built yet.
 
+#include "game/core/patterns/Singleton.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/world/fog/FogGroupID.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(live-events): not built yet.
 
 // One possible prize of a gacha tier.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 class PremiumCurrencyPackDefinition;
 
 // TODO(map-events): not built yet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(timed-merge): not built yet.
 
 // The timed merge event, whose board keeps filling up.

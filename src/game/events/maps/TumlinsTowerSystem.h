@@ -2,6 +2,7 @@
 
 // TODO(tower): not built yet.
 
+#include "game/core/patterns/Singleton.h"
 #include "game/events/maps/EventCloudConfig.h"
 
 class PremiumCurrencyPackDefinition;

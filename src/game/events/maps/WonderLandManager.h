@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(crawl-tower): not built yet.
 
 // The crawl tower.

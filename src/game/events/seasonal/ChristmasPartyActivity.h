@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/goals/actions/GameActionTypeID.h"
 
 // TODO(seasonal-events): not built yet.

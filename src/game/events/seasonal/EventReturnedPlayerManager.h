@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(seasonal-events): not built yet.
 
 // Welcomes a player back after a long absence.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/actions/GameActionTypeID.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // TODO(versus-events): not built yet.
 
 NAMED_ENUM(ActivityState, NoOpen = 0, WarmUp = 1, InProgress = 2, ShowResult = 3)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/goals/actions/GameActionTypeID.h"
+
+class DrawnObject;
+
 // Reports the player's milestones to the platform's achievements and leaderboard. Most reports are throttled.
 class GoogleAchievementManager : public SingletonClass<GoogleAchievementManager> {
 public:

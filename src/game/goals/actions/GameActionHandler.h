@@ -2,6 +2,8 @@
 
 #include "game/goals/actions/GameActionTypeID.h"
 
+class DrawnObject;
+
 // Where the world reports what the player did. Every listener hears every action and filters for itself.
 class GameActionHandler {
 public:

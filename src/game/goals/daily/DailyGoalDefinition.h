@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/daily/DailyGoals.h"
+#include "game/world/definitions/CategoryID.h"
+
 NAMED_ENUM(DailyGoalGroupID, None = 0, Easy = 1, Normal = 2, Permanent = 3, Hard = 4)
 
 class DailyGoals;
+class RewardItem;
 
 // One kind of daily goal. The class also holds the built-in and the remote kinds, and chooses each day's goals.
 class DailyGoalDefinition {

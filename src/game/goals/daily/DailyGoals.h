@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/world/definitions/CategoryID.h"
+
+class DailyGoalDefinition;
+class RewardItem;
+class ZoBinaryReader;
+class ZoBinaryWriter;
+
 // One of the day's goals. It is saved with its definition, because a remote one cannot be looked up later.
 class DailyGoals {
 public:

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoals.h"
+
+class DrawnObject;
+class ZoBinaryReader;
+class ZoBinaryWriter;
 
 // Keeps the day's goals and the five-step reward circle, counts actions towards them and pays them out.
 class DailyGoalsManager : public Singleton<DailyGoalsManager> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/time/TimeStamp.h"
 #include "game/goals/daily/DailyGoals.h"
 
 // What the daily task panel and its HUD button need of the daily goals.

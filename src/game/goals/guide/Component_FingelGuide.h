@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
 class DrawnObject;
 class TrailEffect;
 

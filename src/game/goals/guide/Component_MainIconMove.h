@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/core/time/Timer.h"
+
 // Slides the main screen's groups of icons off the four edges while the camp guide runs, and back afterwards.
 class Component_MainIconMove : public Singleton<Component_MainIconMove> {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
 // The main panel's guide mask. It darkens the screen and shows a copy of one control above the shade, with an arrow
 // or a tapping finger.
 class Component_MainUIMask : public Component {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class Cell;
+class Component_FingerMove;
+class DrawnObject;
+
 // The scripted newbie guide: a numbered step with sub-steps, advanced once a frame. It leads the first play of the
 // first three levels, and holds a camp sequence.
 class GuidePlayManager : public Component {

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/fog/FogGroupID.h"
+
+class Component_FogArea;
+class SaveData_Goal;
+
 NAMED_ENUM(GoalChainID, NONE = -1, A = 0, B = 1, C = 2)
 
 // One objective of one level: a star goal shown in a HUD slot, or a fog goal that guards a fog area.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/goals/actions/GameActionTypeID.h"
+
+class DrawnObject;
+class Goal;
+
 // Loads the level goals, turns game actions into progress on those of the current level, keeps their HUD slots up
 // to date and tells the game when a level is won.
 class GoalManager {

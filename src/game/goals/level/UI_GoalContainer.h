@@ -1,5 +1,9 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+class Component_Kivo_UITransition;
+class UI_GoalInfo;
+
 // The HUD's three goal slots and their shared information panel.
 class UI_GoalContainer : public Component {
 public:

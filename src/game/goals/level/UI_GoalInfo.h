@@ -1,5 +1,8 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+class Goal;
+
 // The panel that explains the goal of the tapped slot, with its reward and the price of skipping it.
 class UI_GoalInfo : public Component {
 public:

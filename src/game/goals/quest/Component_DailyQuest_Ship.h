@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // The quest ship's behaviour: it grows in, flags an unseen request and shows its progress popup. It finds its
 // picture and collider on its own object and adds its decorations itself.
 class Component_DailyQuest_Ship : public Component {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/random/RangeI.h"
+
+class SaveData_DailyQuest;
+
 // One row of the ship's quest table.
 struct DailyQuestData {
     // Reads a row of the remote table, keeping what was read before any fault.

@@ -2,6 +2,12 @@
 
 #include "game/goals/quest/DailyQuest.h"
 
+class Component_DailyQuest_Ship;
+class DrawnObject;
+class MatchObjectDefinition;
+class SaveData_DailyQuest;
+class SaveData_PlayerData;
+
 // The ship moored in the home camp, which asks for a number of one item. This class chooses the request and takes
 // the items; the ship pass pays for them and decides when the next request comes.
 class DailyQuestManager : public Tracked {

@@ -1,5 +1,8 @@
 #pragma once
 
+class DrawnObject;
+class TomeTip;
+
 // Sits on the world object that holds a level's tip: shows a question mark while the tip is unread, and opens it on a
 // tap.
 class Component_TomeTipObj : public Component {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
 #include "game/goals/tips/TipIDs.h"
+
+class Component_TomeTipObj;
+class ConfigRow;
+class MatchObjectDefinition;
+class SaveData_Tutorial;
 
 // One page of a tip.
 struct TomeTipStep {

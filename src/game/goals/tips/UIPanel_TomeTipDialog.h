@@ -1,5 +1,10 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+class Component_Kivo_UITransition;
+class MatchObjectDefinition;
+class TomeTip;
+
 // The dialog that shows a tip page by page. It is no managed panel: the HUD holds one and the tutorial manager
 // another, and each shows through its own transition.
 class UIPanel_TomeTipDialog : public Component {

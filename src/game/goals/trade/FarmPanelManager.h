@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/GiftReward.h"
 #include "game/goals/trade/FarmPanelData.h"
+
+struct RewardPackItem;
 
 // The ship-trade board: eight orders drawn from a remote pool in repeating windows, with bonus packs for the 15th,
 // 30th and 45th order of a window.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // Places what comes and goes on the water of the home camp: the trade boat, or a power meter while the camp is too
 // weak for it, and two drifting bottles that offer an ad. It makes its own anchors when the scene gives it none.
 class LevelRefreshManager : public Singleton<LevelRefreshManager> {

@@ -3,6 +3,10 @@
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 
+class Component_FingelGuide;
+class DrawnObject;
+class UIPanel_TomeTipDialog;
+
 // The full-screen shade that tutorial steps fade in and out. It swallows every touch while it is on.
 class UI_TutorLayer : public Component {
 public:

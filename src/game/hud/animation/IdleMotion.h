@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/scene/UberBounds.h"
+
+class DrawnObject;
+
 // The settings of an idle motion: a drift to an offset and back, a turn and a scale pulse. Times are for one leg.
 class IdleMotion : public Component {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+class DrawnObject;
+class MetaCell;
+
 // The named animations that give board objects their feel. Those that scale are skipped while another scale
 // animation runs, so punches never stack.
 class ObjectAnim {

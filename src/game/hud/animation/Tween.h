@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 NAMED_ENUM(TweenTypeID, Punch = 0, PunchScale = 1, Move = 2, MoveBy = 3, Scale = 4, ScaleBy = 5, Rotate = 6,
            RotateBy = 7)
 

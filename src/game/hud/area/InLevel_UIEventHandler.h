@@ -1,5 +1,21 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/goals/level/ZoCinematicController.h"
+
+class Component_FogArea;
+class DrawnObject;
+class Effect_TumlinsTree;
+class Goal;
+class HomeDecorations;
+class LevelData;
+class Localization_TextObjectToggler;
+class ObjectPool;
+class PremiumCurrencyPackDefinition;
+class TumlinsTowerEffect;
+class UIPanelDataBase;
+struct BundleData;
+
 // The HUD controller of the loaded area. It sets the HUD and the scenery up when the area is ready, hosts the
 // handlers of the area's buttons and feedback, and goes with the scene.
 class InLevel_UIEventHandler : public Singleton<InLevel_UIEventHandler> {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/CurrencyID.h"
 #include "game/hud/audio/AudioBundle.h"
 #include "game/hud/audio/SoundCatalogue.h"
+#include "game/hud/audio/SoundName.h"
+
+class Component_PlayingAudio;
 
 // Plays every sound effect, through a small pool of players. The play operations are static and stay silent until
 // the manager has been created, so callers never test for it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/hud/audio/Component_PlayingAudio.h"
 
 // Chooses the background music of the area and changes tracks with a fade and a pause.

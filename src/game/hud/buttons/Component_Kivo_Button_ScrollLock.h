@@ -1,5 +1,7 @@
 #pragma once
 
+class Component_UI_ShakeAnim;
+
 // The padlock that keeps a drag on empty ground from moving the camera.
 class Component_Kivo_Button_ScrollLock : public Component {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class Component_MonthlyCardGems;
+
 NAMED_ENUM(HUDButtonSharedSpotIDs, NONE = 0, Discovery = 1, Ad = 2, DailyGems = 3)
 
 // Decides which of the daily gems, the ad button and the discovery button has the HUD's shared spot, and drives the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class Component_Kivo_DrawnObjectIcon;
+
 // Offers a mystery egg for watching an ad.
 class HUD_Button_Ad : public Singleton<HUD_Button_Ad> {
 public:

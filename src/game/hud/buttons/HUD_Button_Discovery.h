@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/UIBase.h"
+
 // Leads the player to the objects just discovered.
 class HUD_Button_Discovery : public UIBase {
 public:

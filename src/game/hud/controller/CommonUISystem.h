@@ -1,5 +1,20 @@
 #pragma once
 
+#include "game/goals/tutorial/TutorStep.h"
+
+class Component_Kivo_BringHomeMenu;
+class LevelData;
+class MatchedEventSystem;
+class UIPanelDataBase;
+class UIPanel_FriendPanel;
+class UIPanel_LevelComplete;
+class UIPanel_Loading;
+class UIPanel_MainPanel;
+class UIPanel_RestoreButton;
+class UIPanel_TomeTipDialog;
+class UI_CloudKey_Tip;
+class UI_SalesPackBtnComponent;
+
 // Owns the HUD. It prepares the main panel whenever an area becomes ready, and decides once a second which of its
 // entries show.
 class CommonUISystem : public Component {

@@ -1,5 +1,8 @@
 #pragma once
 
+class CommonUISystem;
+class InLevel_UIEventHandler;
+
 // Builds the HUD's scene objects.
 class HudScene {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // A queued entrance of one HUD icon.
 struct ShowIconAnimData {
     std::string saveKey;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/random/RangeF.h"
+
+class Component_CurrencyBar;
+
 // One flying currency icon. It pulses in place, then homes in on its bar, whose count it holds until it arrives.
 class EffectFlyCurrencyBar : public Component {
 public:

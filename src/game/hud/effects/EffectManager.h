@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/CurrencyID.h"
+
+class Component_CurrencyBar;
+
 // Bursts of currency icons that fly from the middle of the screen into their bar.
 class EffectManager : public Singleton<EffectManager> {
 public:

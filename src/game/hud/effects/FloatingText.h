@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/economy/currency/CurrencyID.h"
+
+class DrawnObject;
+
 NAMED_ENUM(TextTypeID, Text = 0, LocKey = 1)
 NAMED_ENUM(InfoTextColorID, Blue = 0, Green = 1, Red = 2, White = 3)
 NAMED_ENUM(TextAppearLocationID, OverlapObject = 0, Left = 1, Right = 2, Above = 3, Below = 4)

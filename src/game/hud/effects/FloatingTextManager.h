@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/CurrencyID.h"
+
 // Names the templates of the floating texts.
 class FloatingTextManager : public Singleton<FloatingTextManager> {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Destroys its object once its particles have died, or when its time is up.
 class Component_ParticleAutoKill : public Component {
 public:

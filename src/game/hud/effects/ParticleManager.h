@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class DrawnObject;
+
 // Keeps looped particle effects under a key, so that whoever started one can remove it later. The effects stay
 // where they were created.
 class ParticleManager : public Singleton<ParticleManager> {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/scene/UberBounds.h"
+
+class Component_BaseAnimTween;
+
 // Keeps a world object's animated offset inside the area that its idle motion covers.
 class Component_LocalPositionFixer : public Component {
 public:

@@ -1,5 +1,25 @@
 #pragma once
 
+#include "game/ui/framework/UIBase.h"
+
+class BlurTextureMaker;
+class Component_CurrencyBar;
+class Component_FadeInOut;
+class Component_Kivo_Button_ScrollLock;
+class Component_Kivo_DrawnObjectIcon;
+class Component_Kivo_LevelTimer;
+class Component_Kivo_ShopButton;
+class Component_Kivo_UITransition;
+class Component_Kivo_VictoryChestsEntryButton;
+class Component_ObjectInfoBar;
+class Component_ToWinPanel;
+class DrawnObject;
+class HUD_Button_Discovery;
+class Icon_TimedShop;
+class ShopMenu_ItemDefinition;
+class UIPanelDataBase;
+class UI_GoalContainer;
+
 // The HUD: every button, bar, pip and countdown around the board. It decides how an entry looks; `CommonUISystem`
 // decides when it shows. Show operations change nothing when the entry is already as asked, so the ticks may call
 // them every second.

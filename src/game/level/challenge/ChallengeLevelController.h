@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class SaveData_PlayerData;
+
 // The clock of a challenge level, the sale of more time, and the one-time hint at the shop when time runs low.
 class ChallengeLevelController : public Singleton<ChallengeLevelController> {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+class ConfigRow;
+class MatchObjectDefinition;
+
 NAMED_ENUM(ChallengeLevelDifficultyID, Level1 = 0, Level2 = 1, Level3 = 2);
 NAMED_ENUM(ChallengeLevelV2VariantID, Variant1_Easier = 0, Variant2_Normal = 1, Variant3_Harder = 2,
            Variant4_EasierFirstPartOnly = 3, Variant5_V1TimesPlus2Levels = 4);

@@ -2,6 +2,7 @@
 
 class LevelData;
 class MatchObjectDefinition;
+class Component_Kivo_DrawnObjectIcon;
 
 // One stage of a challenge on the level info panel: its prize, or a trophy once it is won.
 class Component_Kivo_ChallengeReward : public Component {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 class ChallengeLevelData;
+class Component_Kivo_DrawnObjectIcon;
+class ModalDialogDefinition;
 
 // Pays the reward of a won challenge stage, and offers to double it.
 class Component_Kivo_ChallengeVictory : public PopupUIBase {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
+class ModalDialogDefinition;
+
 // Sells more time in a challenge level, for gems or for watching an ad.
 class Component_Kivo_ModalBuyTime : public PopupUIBase {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 class ModalDialogDefinition_ChallengeCountDown : public ModalDialogDefinition {
 public:
     explicit ModalDialogDefinition_ChallengeCountDown(int challengeIndex);

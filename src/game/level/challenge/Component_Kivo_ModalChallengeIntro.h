@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 class LevelData;
+class Component_Kivo_DrawnObjectIcon;
 
 class ModalDialogDefinition_ChallengeIntro : public ModalDialogDefinition {
 public:

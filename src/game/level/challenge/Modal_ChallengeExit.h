@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 class ChallengeExitDefinition : public ModalDialogDefinition {
 public:
     ChallengeExitDefinition(Action<> onShopClicked, Action<> onTimeClicked, Action<> onExitClicked);

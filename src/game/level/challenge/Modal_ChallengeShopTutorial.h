@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 // Shades the screen and lays a shop button over the HUD's own, the first time a challenge runs low on time.
 class Modal_ChallengeShopTutorial : public PopupUIBase {
 public:

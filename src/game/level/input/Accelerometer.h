@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/core/time/Timer.h"
+
 // Reads the device's tilt, counted from its attitude when the camera last came to rest.
 class Accelerometer : public Singleton<Accelerometer> {
 public:

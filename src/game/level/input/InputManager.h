@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class Cell;
+class DrawnObject;
+
 NAMED_ENUM(KeyInputID, MainAction = 0, Spacebar = 1);
 NAMED_ENUM(InputID, MainAction = 0, Spacebar = 1, MouseX = 2, MouseY = 3, MouseScrollWheel = 4);
 

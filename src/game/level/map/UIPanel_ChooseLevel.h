@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 class ChooseLevelPageContainer;
 class LevelData;
 class UIWrapContent_ChooseLevelPage;

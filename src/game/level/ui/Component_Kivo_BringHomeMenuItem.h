@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/economy/currency/CurrencyID.h"
+
 class DrawnObject;
 class MatchObjectDefinition;
 class Rarity;
+class Component_Kivo_DrawnObjectIcon;
 
 // One card of the bring-home menu. Taking it charges its cost at once; putting it back refunds it.
 class Component_Kivo_BringHomeMenuItem : public Component {

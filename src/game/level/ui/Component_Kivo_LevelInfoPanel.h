@@ -1,8 +1,12 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 class Component_Kivo_ChallengeUIHolder_v2;
 class LevelData;
 class MatchObjectDefinition;
+class Component_Kivo_DrawnObjectIcon;
 
 class LevelInfoModalDialogDefinition : public ModalDialogDefinition {
 public:

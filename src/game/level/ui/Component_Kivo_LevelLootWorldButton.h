@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 // The HUD button that counts the objects waiting to be dropped in the camp.
 class Component_Kivo_LevelLootWorldButton : public Component {
 public:

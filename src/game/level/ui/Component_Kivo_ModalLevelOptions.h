@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
 // The pause dialog of a level: leave for the level map or the camp, or start over.
 class Component_Kivo_ModalLevelOptions : public PopupUIBase {
 public:

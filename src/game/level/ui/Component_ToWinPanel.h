@@ -1,5 +1,7 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+
 // The HUD card that shows what wins the current level.
 class Component_ToWinPanel : public Component {
 public:

@@ -29,6 +29,7 @@ class ZoLocalSaveManager;
 class Level;
 class SaveData_InnerMetrics;
 class SaveData_UserActions;
+class SaveData_HomeRewardList;
 
 // Records by file id.
 using SaveFiles = OrderedMap<std::string, Shared<IBinarySerialization>>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/module/IService.h"
+#include "game/core/patterns/Singleton.h"
 
 // TODO(friends): not built yet.
 

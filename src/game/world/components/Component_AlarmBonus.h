@@ -1,5 +1,11 @@
 #pragma once
 
+class Component_ProgressMeter;
+class Component_ProgressMeterRider;
+class DrawnObject;
+class SaveData_DrawnObject;
+struct ZoAlarmClock;
+
 // Counts down the time for which an alarm bonus stays on offer. It goes by the clock, so it runs while the player is
 // away.
 class Component_AlarmBonus : public Component {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class DrawnObject;
+
 // Lets an off-grid object glide on for a moment after it is flung.
 class Component_DragMomentum : public Component {
 public:

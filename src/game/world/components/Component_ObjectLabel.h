@@ -1,5 +1,9 @@
 #pragma once
 
+class DrawnObject;
+class Localization_TextObjectToggler;
+class SaveData_ObjectLabelComponent;
+
 // The text that floats above an object.
 class Component_ObjectLabel : public Component {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+class Component_ProgressMeter;
+class DrawnObject;
+class SpawnBehaviorDefinition;
+
 // Makes its object spawn others around itself at intervals.
 class Component_Spawner : public Component {
 public:

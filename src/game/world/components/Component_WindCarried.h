@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Blows its object across the board, from beyond the left edge of the screen, and removes it far past the right edge.
 class Component_WindCarried : public Component {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Sits on a direct child of a world object and switches an extra picture of it on and off.
 class Component_ObjectContainer : public Component {
 public:

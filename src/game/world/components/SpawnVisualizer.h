@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // Sits on a direct child of a spawner and shows one of its sprites for each spawn charge left.
 class SpawnVisualizer : public Component {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+class Component_ProgressMeter;
+class DrawnObject;
+
 // The progress of an object that creatures work on. Its bar shows only while work is going on.
 class WorkableOn : public Component {
 public:

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
+class Component_Kivo_DrawnObjectIcon;
+class MatchObjectDefinition;
+
 // Opens the confirmation of a direct upgrade.
 class UpgradeConfirmationDefinition : public ModalDialogDefinition {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+class DrawnObject;
+class MatchObjectDefinition;
+
 // Lets a building be upgraded straight to the next tier of its chain, for gems.
 class DirectUpgradeObject : public Component {
 public:

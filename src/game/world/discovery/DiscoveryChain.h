@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/collections/UberDictionary.h"
+
+class MatchObjectDefinition;
+
 // The tiers of one merge chain, in order. Chains are built while the definitions load, under their English names.
 class DiscoveryChain {
 public:

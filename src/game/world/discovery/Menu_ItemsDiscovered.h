@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
+class DrawnObject;
+class MatchObjectDefinition;
+
 NAMED_ENUM(DiscoveryMenuTypeID, Discovery, ChainInfo);
 
 // Opens the discovery book at the chain of a definition.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class DrawnObject;
+class MatchObjectDefinition;
+
 // The parts of a dupe case that the award animates.
 class ProgressionDupe : public Component {
 public:

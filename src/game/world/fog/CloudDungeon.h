@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/world/fog/FogGroupID.h"
+
+class Cell;
+class Component_KeyObject;
+class DrawnObject;
+class MatchObjectDefinition;
+class MetaCell;
+
 // Fog that no goal opens: it lifts when its key is put on its keyhole cell.
 class CloudDungeon {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/world/fog/FogGroupID.h"
+
+class DrawnObject;
+
 // The marker that floats over a locked keyhole.
 class Component_KeyIndicator : public Component {
 public:

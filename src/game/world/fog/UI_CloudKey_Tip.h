@@ -1,5 +1,7 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+
 // The short HUD tip that shows which key opens a tapped cloud. Its template is "Kivo/UI_CloudKey_Tip".
 class UI_CloudKey_Tip : public Component {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+class DrawnObject;
+class MatchObjectDefinition;
+
 // The bar of the main panel that describes the selected object and offers to sell it. The main panel makes one from
 // the template k_template.
 class Component_ObjectInfoBar : public Component {

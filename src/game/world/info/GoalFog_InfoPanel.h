@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
+
 // Opens the popup that explains the goal of a fog area.
 class ModalDefinition_GoalFogInfo : public ModalDialogDefinition {
 public:

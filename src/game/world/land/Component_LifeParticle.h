@@ -1,5 +1,10 @@
 #pragma once
 
+class Cell;
+class Component_BurstToTarget;
+class DrawnObject;
+class Enemy;
+
 // A spark of life: it seeks dead land to heal or an enemy to hurt, and turns into points when there is neither.
 class Component_LifeParticle : public Component {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
+
+class DrawnObject;
+
 NAMED_ENUM(NeighborHealStateID, NotStarted = 0, CountDownBeforeVFX = 1, PlayVFX = 2, CountDownToHeal = 3, Done = 4);
 
 // A board object that, once alive, counts down, heals the four cells around it completely and disappears.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class TiledTile;
+class TiledTileset;
+
 // Caches tilesets for the whole run and resolves the global tile ids of the map being read.
 class TilesetManager : public SingletonClass<TilesetManager> {
 public:

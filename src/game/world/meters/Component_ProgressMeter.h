@@ -1,5 +1,7 @@
 #pragma once
 
+class Component_SpeedUpButton;
+
 // Something shown over an object or cell that can be taken off it again.
 class IDetachable {
 public:

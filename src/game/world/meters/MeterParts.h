@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/world/meters/Component_ProgressMeter.h"
+
+class Component_ProgressMeter;
+
 // Extra texts on a bar.
 class Component_ProgressMeterRider : public Component {
 public:

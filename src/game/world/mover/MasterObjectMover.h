@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/core/time/Timer.h"
+
+class Cell;
+class Component_FogArea;
+class DrawnObject;
+class MetaCell;
+
 NAMED_ENUM(ObjectMovementStateID, None, ObjectSelected_MouseDown, ObjectSelected_NoMouseDown,
            ObjectSelected_ReclickMouseDownOnSameObject, ObjectSelected_ReclickMouseDownOnNothingSelectable,
            ObjectSelected_ReclickMouseDownOnNewSelectableObject, MonsterSelected_ReclickMouseDownOnNonMonster,

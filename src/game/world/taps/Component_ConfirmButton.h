@@ -1,5 +1,7 @@
 #pragma once
 
+class DrawnObject;
+
 // The button that pops up over an object whose tap needs confirming.
 class Component_ConfirmButton : public Component {
 public:

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/random/RangeI.h"
+#include "game/economy/currency/CurrencyID.h"
+
+class DrawnObject;
+class LootBundle;
+class MatchObjectDefinition;
+class OnTapBehaviorDefinition;
+
 // Carries out the taps on one object as its definition describes them: drops the loot, gives the tap back when there
 // is no room for it, and runs the tap function that the definition names.
 class Component_OnTapBehavior : public Component {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/world/objects/ObjectEnums.h"
+
+class DrawnObject;
+class TimerData;
+
 // The hooks that object definitions name for the creation and destruction of an object, and for the healing of a cell
 // next to it.
 class CustomCalls {

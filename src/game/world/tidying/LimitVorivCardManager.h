@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+#include "game/world/definitions/CategoryID.h"
+
+class MatchObjectDefinition;
+class SaveData_PlayerData;
+
 // The two time-limited cards that give access to auto sort ("organize") and auto merge. Their expiry times are kept in
 // the key/value store and in a cloud document.
 class LimitVorivCardManager : public SingletonClass<LimitVorivCardManager> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
 // Keeps the count of organize props, each good for one run of the auto merge.
 class Organize_PropsManager : public SingletonClass<Organize_PropsManager> {
 public:

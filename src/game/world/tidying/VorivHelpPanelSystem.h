@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
+
+class DrawnObject;
+
 // Finds the groups of like objects on the board and, on request, merges them one after another.
 class VorivHelpPanelSystem : public SingletonClass<VorivHelpPanelSystem> {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/gifts/DailyPass.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"

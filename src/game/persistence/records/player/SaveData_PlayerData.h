@@ -12,6 +12,7 @@ class SaveData_PurpleStarManager;
 class SaveData_Shop;
 class SaveData_VictoryChest;
 class SyncArchive;
+class SaveData_BuffImproveManager;
 
 SYNC_KEYS(Player, ShowingInfoBar, ScrollLockActive, OptOutFromAnalytics, GuidCounter, CapEmblems, CapStone, CapPremium,
           CapEnergy, Emblems, Stone, Premium, Energy, SaveDataNextEnergyTimestamp, EarnedAdditionalConcurrentHarvesters,

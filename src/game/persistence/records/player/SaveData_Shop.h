@@ -6,6 +6,7 @@
 
 class ByteArchive;
 class SyncArchive;
+class SaveData_ShopBuyInfo;
 
 SYNC_KEYS(Shop, UnlocksActivatedByPlayer, HardCoinIDsPurchased, DailyPass, DidPurchasePremiumLand,
           DidPurchaseStarterPack, EventTimedOffersPurchased, PurchasedTimedBundleChests, PurchasedProgressionDupes,
