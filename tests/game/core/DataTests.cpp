@@ -1,0 +1,91 @@
+#include "game/core/collections/UberDictionary.h"
+#include "game/core/data/ConfigRow.h"
+#include "game/core/data/ConvertExtensions.h"
+#include "game/core/data/DataExtensions.h"
+#include "game/core/data/UExt.h"
+#include "game/core/random/ChanceBag.h"
+#include "game/core/random/RangeI.h"
+#include "game/core/random/WeightedDraw.h"
+#include "game/core/random/WeightedList.h"
+#include "game/core/spreadsheet/ExcelTextDatabase.h"
+#include "game/core/text/CustomJSON.h"
+#include "game/core/text/StringUtil.h"
+#include "game/devtools/DebugSystem.h"
+#include "game/sdk/helpers/ZentaJson.h"
+
+#include <gmock/gmock.h>
+
+TEST(Conversions, LookAlikeHelpersDifferOnBadValues) {
+    const ConfigRow row = {{"bad", "12.5"}, {"flag", "X"}, {"off", "false"}};
+    EXPECT_EQ(row.GetInt("absent", 5), 5);
+    EXPECT_EQ(row.GetInt("bad", 5), 0);
+    EXPECT_EQ(ConvertExtensions::Int("12.5", 5), 5);
+    EXPECT_EQ(UExt::Int32(Json()), -1);
+    EXPECT_TRUE(row.GetBool("flag"));
+    EXPECT_FALSE(row.GetBool("off", true));
+    EXPECT_TRUE(ConvertExtensions::Bool("false", true));
+    EXPECT_EQ(DataExtensions::CalculateMD5Hash("a"), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(UExt::CalculateMD5Hash("é"), Text::ToUpper(DataExtensions::CalculateMD5Hash("?")));
+    for (const auto& [cell, range] : {std::pair("2,5", "2-5"), {"7", "7"}, {"1,2,3", "0"}, {"3,", "3-0"}})
+        EXPECT_EQ(RangeI(cell).ToReadableString(), range);
+}
+
+TEST(UberDictionary, ReadsNeverAddAndTheSwitchKeepsTheFirstValue) {
+    UberDictionary<int, int> map("map", "test");
+    EXPECT_EQ(map[7], 0);
+    EXPECT_EQ(map.Count(), 0);
+    map.Add(7, 1);
+    map.Add(7, 2);
+    DebugSystem::CheckForMissingOrDupedKeys = true;
+    map.Add(7, 3);
+    EXPECT_EQ(map[7], 2);
+}
+
+TEST(WeightedDraws, TiesGoToTheEarlierEntryAndUndrawnEntriesRunOut) {
+    const std::vector weights = {1.f, 1.f, 2.f};
+    for (const auto& [roll, index] : {std::pair(0.f, 0), {1.f, 0}, {2.f, 1}, {2.1f, 2}, {4.1f, -1}})
+        EXPECT_EQ(WeightedDraw::Find(weights, roll, std::identity()), index);
+
+    WeightedList<std::string> list;
+    list.Add("seen", 100, 1);
+    list.Add("new", 1);
+    EXPECT_EQ(list.GetRandomUnSelectElementWeighted(), "new");
+    EXPECT_EQ(list.GetRandomUnSelectElementWeighted(), "");
+
+    ChanceBag<int> bag(1, 0.25f, 2, 0.5f);
+    const int removed = [&] {
+        const auto pair = bag.RandomPair();
+        bag.Remove(pair);
+        return pair->Item;
+    }();
+    EXPECT_EQ(bag.Random(), 3 - removed);
+}
+
+TEST(LenientJson, ReadsItsDialectsAndAlwaysEnds) {
+    EXPECT_EQ(ZentaJson::Deserialize(R"( {"a":1 "a":[1e5,,1.5e3 "\q\u00e9"]} tail)").Dump(), R"({"a":[0,1500.0,"é"]})");
+    EXPECT_EQ(CustomJSON::Deserialize("{# note\n\"k\":\"é\"}").ToString(), R"({"k":"\u00e9"})");
+    for (const std::string& text :
+         {std::string("[:]"), std::string("{\"a\"::}"), std::string("{\"a\" 1}"), std::string(100'000, '[')}) {
+        EXPECT_TRUE(ZentaJson::Deserialize(text).IsNull());
+        EXPECT_TRUE(CustomJSON::Deserialize(text, true).isNull());
+        EXPECT_THAT([&] { CustomJSON::Deserialize(text); },
+                    testing::ThrowsMessage<Error>(testing::StartsWith("Invalid JSON: (1:")));
+    }
+    EXPECT_THROW(CustomJSON::Deserialize("1e5", true), Error);
+}
+
+TEST(StringUtil, DecompressingChecksTheClaimedLength) {
+    for (const char* text : {"", "héllo"})
+        EXPECT_EQ(StringUtil::DecompressGZIP(StringUtil::CompressGZIP(text)), text);
+    for (const std::string& length : {std::string("\xFF\xFF\xFF\x7F"), std::string("\x01\0\0\0", 4)})
+        EXPECT_THROW(StringUtil::DecompressGZIP(Base64::Encode(length + Gzip::Compress("hello"))), Error);
+}
+
+TEST(ExcelTextDatabase, KeepsTheRowsBeforeAFault) {
+    Assets::SetFolder(Application::DataFolder());
+    Files::WriteAtomic(Assets::Folder() / "Data/Sheet.txt",
+                       "Num Columns: 3\nA\nB\nC\nROW:\ne:2\nm:2\nx\ny\nROW:\nd:1\ne:3\n");
+    const ExcelTextDatabase sheet({"Sheet"});
+    ASSERT_EQ(sheet.Rows.size(), 1u);
+    EXPECT_EQ(sheet.Rows[0].ToString(), "(1 of 3 filled)[A: ][B: ][C: x\r\ny]");
+}

@@ -1,0 +1,101 @@
+#include "game/core/patterns/EventManager.h"
+#include "game/core/patterns/Promise.h"
+#include "game/core/patterns/Singleton.h"
+#include "game/core/pools/CacheObjList.h"
+#include "game/core/pools/IPoolCacheObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestHub : public Oxa::Singleton<TestHub> {};
+
+struct EventCounter : Tracked {
+    void Add(int amount) { total += amount; }
+    void Reset() { total = 0; }
+    int total = 0;
+};
+
+struct CachedThing : Component, IPoolCacheObject {
+    void OnCacheInit() override {}
+    void OnCacheReuse() override { ++uses; }
+    void OnCacheRecycle() override {}
+    int uses = 0;
+};
+
+Routine AwaitPromise(Promise<int> promise, Shared<std::string> outcome) {
+    try {
+        *outcome = ToText(co_await promise);
+    } catch (const Error& error) {
+        *outcome = error.what();
+    }
+}
+
+} // namespace
+
+TEST(Promise, CombinesInOrderOfArrivalAndSettlesOnce) {
+    const Promise<int> first;
+    const Promise<int> second;
+    const auto all = Promise<int>::All({first, second});
+    const auto sequence = Promise<int>::Sequence({[=] { return first; }, [=] { return second; }});
+    const auto chained = Promise<>::Resolved().ThenRun<int>([=] { return second; });
+    second.Resolve(2);
+    EXPECT_EQ(all.State(), Statuses::Pending);
+    first.Resolve(1);
+    first.Reject(Error("too late"));
+    EXPECT_EQ(all.Result(), (std::vector{2, 1}));
+    EXPECT_EQ(sequence.Result(), (std::vector{1, 2}));
+    EXPECT_EQ(chained.Result(), 2);
+    EXPECT_EQ(Promise<>::Sequence({nullptr}).State(), Statuses::Resolved);
+    EXPECT_STREQ(Promise<int>::Sequence({nullptr}).Error()->what(), "Invalid Function");
+}
+
+TEST(Promise, AnAwaitingRoutineGetsTheValueOrTheError) {
+    const Promise<int> kept;
+    const Promise<int> broken;
+    const auto value = MakeShared<std::string>();
+    const auto error = MakeShared<std::string>();
+    Routines::Start(AwaitPromise(kept, value));
+    Routines::Start(AwaitPromise(broken, error));
+    kept.Resolve(4);
+    broken.Reject(Error("no"));
+    Engine::StepFrames(2);
+    EXPECT_EQ(*value + *error, "4no");
+}
+
+TEST(Singleton, IsMadeAgainAfterDisposeButNotAfterDestruction) {
+    const Ref<TestHub> first = TestHub::GetInstance();
+    EXPECT_EQ(TestHub::GetInstance(), first);
+    first->Dispose();
+    ASSERT_TRUE(TestHub::GetInstance());
+    DestroyImmediate(TestHub::GetInstance()->Object());
+    EXPECT_FALSE(TestHub::GetInstance());
+}
+
+TEST(EventManager, IsStrictOnRegistrationAndForgivingOnExecution) {
+    EventCounter counter;
+    for (int i = 0; i < 2; ++i) {
+        EventManager::RegisterEvent<int>("add", {&counter, &EventCounter::Add});
+        EventManager::RegisterEvent<int>(&counter, "add", {&counter, &EventCounter::Add});
+    }
+    EventManager::ExecuteEvent("add", 1);
+    EventManager::ExecuteEvent(&counter, "add", 10);
+    EventManager::ExecuteEvent("add", std::string("other type"));
+    EXPECT_EQ(counter.total, 21);
+    EXPECT_THROW(EventManager::RegisterEvent<>("add", {&counter, &EventCounter::Reset}), Error);
+    EventManager::UnregisterEvent<int>("add", {&counter, &EventCounter::Add});
+    EXPECT_NO_THROW(EventManager::RegisterEvent<>("add", {&counter, &EventCounter::Reset}));
+}
+
+TEST(CacheObjList, GrowsInBatchesAndStopsTrackingAtItsLimit) {
+    Templates::Register("Thing", [](Ref<SceneObject> root) { root->AddComponent<CachedThing>(); });
+    CacheObjList<CachedThing> cache(2, 3);
+    std::vector<Ref<CachedThing>> things;
+    for (int i = 0; i < 5; ++i)
+        things.push_back(cache.PopGo("Thing"));
+    EXPECT_EQ(cache.GetPrefabCount("Thing"), 4);
+    EXPECT_FALSE(cache.Recycle("Thing", things[4]));
+    EXPECT_TRUE(cache.Recycle("Thing", things[1]));
+    EXPECT_EQ(cache.PopGo("Thing"), things[1]);
+    EXPECT_EQ(things[1]->uses, 2);
+}

@@ -1,0 +1,147 @@
+#include "game/core/scene/GameUtil.h"
+#include "game/sdk/bridge/SdkEnums.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/bridge/ZentaSdkBase.h"
+#include "game/sdk/helpers/OxaHttpHelper.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+#include "platform/DesktopSdk.h"
+#include "support/LoopbackServer.h"
+#include "support/SdkFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RecordingBridge : public NativeBridge {
+public:
+    static std::shared_ptr<RecordingBridge> Start() {
+        const auto bridge = std::make_shared<RecordingBridge>();
+        Install(bridge);
+        ZentaSdk::Instance()->Init();
+        bridge->calls.clear();
+        return bridge;
+    }
+    Json Call(const std::string& method, const std::vector<Json>& arguments) override {
+        calls.push_back(method + Json(arguments).Dump());
+        return {};
+    }
+
+    std::vector<std::string> calls;
+};
+
+float SecondsToStart() {
+    WallClock::SetSource([] { return DateTime::UnixEpoch().AddSeconds(Time::RealTime()); });
+    for (const RoutineHandle start = Routines::Start(ZentaSdk::Instance()->InitAsync()); start;)
+        Engine::Step();
+    return Time::RealTime();
+}
+
+} // namespace
+
+TEST(SdkStart, IsQuickWithTheDesktopSdk) {
+    NativeBridge::Install(Platform::DesktopSdk::Create(Application::DataFolder()));
+    EXPECT_LT(SecondsToStart(), 0.6f);
+    EXPECT_EQ(GameUtil::GetVersion(), Application::Version());
+}
+
+TEST(SdkStart, GivesUpWithoutANativeSideAndAnswersWithFallbacks) {
+    EXPECT_NEAR(SecondsToStart(), 10.5f, 0.1f);
+    EXPECT_EQ(ZentaSdk::Instance()->GetConfig(ZentaSdk::CONFIG_KEY_VERSION_NAME), "_");
+    EXPECT_EQ(ZentaSdk::Instance()->MMGetIntValue("key", 5), 5);
+    EXPECT_TRUE(ZentaSdk::Instance()->IsNetworkConnected());
+}
+
+TEST(SdkBridge, TheBackHomeAdFollowsOnlyARealAbsence) {
+    const auto bridge = RecordingBridge::Start();
+    const Ref<ZentaSdkBase> sdk = ZentaSdk::Instance();
+    DateTime now = DateTime::UtcNow();
+    WallClock::SetSource([&] { return now; });
+    sdk->enableBackHomeAd(true);
+    const auto showsAd = [&](double secondsBeforePause, double secondsAway) {
+        sdk->ShowRewardAd(1);
+        now = now.AddSeconds(secondsBeforePause);
+        sdk->OnPause();
+        now = now.AddSeconds(secondsAway);
+        sdk->OnResume();
+        return bridge->calls.back() == R"(showFullAd["custom"])";
+    };
+    EXPECT_FALSE(showsAd(0.5, 3));
+    EXPECT_FALSE(showsAd(5, 0.8));
+    EXPECT_TRUE(showsAd(5, 3));
+}
+
+TEST(SdkListener, FoldsBothGenerationsOfAdCallbacksIntoOneEvent) {
+    std::string heard;
+    ZentaSdkListener::OnAdEvent.Add([&](AdEventType type, int rewardId, const std::string& placement, int kind) {
+        heard = Format("{0} {1} {2} {3}", type, rewardId, placement, kind);
+    });
+    const std::array<const char*, 3> cases[] = {
+        {"onReceiveReward", "0|12|p", "RewardAdShowFinished 12 p 2"},
+        {"onReceiveReward", "", "RewardAdShowFailed -1 Default 2"},
+        {"onAdShow", "2|p", "RewardAdShown -1 p 2"},
+        {"onAdShow", "x|p", "FullAdShown -1 p 0"},
+        {"onAdClicked", "3", "FullAdClicked -1 Default 1"},
+        {"adDidClick", "p|4", "IconAdClicked -1 p 4"},
+        {"adLoaded", "p", "AdLoadCompleted -1 p -1"},
+        {"adReward", "p|3", "RewardAdShowFinished 3 p 2"},
+    };
+    for (const auto& [callback, text, expected] : cases) {
+        ZentaSdkListener::Instance()->Receive(callback, text);
+        EXPECT_EQ(heard, expected) << callback << ' ' << text;
+    }
+    EXPECT_THROW(ZentaSdkListener::Instance()->onReceiveReward("0|1|p|x"), Error);
+}
+
+TEST(SdkListener, HoldsEarlyPaymentsUntilSomeoneListens) {
+    const Ref<ZentaSdkListener> listener = ZentaSdkListener::Instance();
+    listener->onPaymentSuccessWithPayload("2|load");
+    listener->onPaymentSuccess("1");
+    listener->CompletedLoadPayData();
+    std::vector<int> paid;
+    ZentaSdkListener::OnPaymentEvent.Add([&](PaymentResult, int id) { paid.push_back(id); });
+    ZentaSdkListener::OnPaymentWithPayloadEvent.Add(
+        [&](PaymentResult, int id, const std::string&) { paid.push_back(id); });
+    listener->CompletedLoadPayData();
+    listener->CompletedLoadPayData();
+    EXPECT_THAT(paid, ElementsAre(1, 2));
+}
+
+TEST(SdkListener, AFailedSavedGameIsNeverTakenForData) {
+    const auto sdk = StartSdk();
+    std::string written;
+    ZentaSdkListener::OnSavedGameRead.Add([](const std::string&) { FAIL(); });
+    ZentaSdkListener::OnSaveGameSuccess.Add([&](const std::string& result) { written = result; });
+    sdk->Steer({"offline"});
+    ZentaSdk::Instance()->WriteSavedGame("name", "{}");
+    Engine::StepFrames(2);
+    EXPECT_EQ(written, "1");
+}
+
+TEST(GameMessages, PromoteOpensOnlyWebAndStoreLinks) {
+    const auto bridge = RecordingBridge::Start();
+    for (const char* text :
+         {"promote|file:///etc/passwd", "promote|; rm x", "promote|https://a b", "promote|", "promote|https://a/b|c"})
+        ZentaSdkListener::Instance()->onGameMessage(text);
+    EXPECT_THAT(bridge->calls, ElementsAre(R"(openUrl["https://a/b|c"])"));
+}
+
+TEST(OxaHttpHelper, EncodesFieldsLimitsRequestsAndReportsFailures) {
+    const LoopbackServer server([](const std::string& request) {
+        return LoopbackServer::Reply{Parse::Int(Text::Split(request, '/').at(1)).value_or(200), "body"};
+    });
+    std::vector<std::string> replies;
+    const auto collect = [&](const std::optional<std::string>& text) { replies.push_back(text.value_or("failed")); };
+    for (const char* path : {"/200/", "/204/", "/404/", "/0/", "/200/"})
+        OxaHttpHelper::Instance()->MakeRequest(server.Url(path), collect, {{"a b", "c&d"}, {"empty", ""}});
+    EXPECT_EQ(OxaHttpHelper::GetCurTotalRequestCount(), 4);
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return replies.size() == 5; }));
+    EXPECT_THAT(replies, testing::UnorderedElementsAre("body", "body", "failed", "failed", "failed"));
+    EXPECT_THAT(server.Requests().front(), testing::EndsWith("\r\n\r\na%20b=c%26d"));
+
+    Routines::Start(OxaHttpHelper::GetRequest(server.Url("/200/"), {{"k=", "v#"}}, collect));
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return replies.size() == 6; }));
+    EXPECT_THAT(server.Requests().back(), HasSubstr("/200/?k%3D=v%23 "));
+}

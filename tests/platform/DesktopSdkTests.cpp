@@ -1,0 +1,167 @@
+#include "platform/DesktopSdk.h"
+#include "platform/device/Reports.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+// One game's view of the stand-in SDK. All devices of a test share a backend.
+class Device : public Tracked {
+public:
+    explicit Device(const std::string& name)
+        : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / name, Application::DataFolder() / "shared.db")) {
+        NativeBridge::Received().Add(this, [this](const std::string& callback, const std::string& text) {
+            m_replies.push_back(callback + ' ' + text);
+        });
+        Ask("signIn");
+    }
+
+    // Gives the callbacks that follow, each as "name text".
+    std::vector<std::string> Ask(const std::string& method, const std::vector<Json>& arguments = {}) {
+        m_replies.clear();
+        sdk->Call(method, arguments);
+        EXPECT_THAT(m_replies, IsEmpty());
+        return Wait();
+    }
+    std::vector<std::string> Wait() {
+        NativeBridge::Install(sdk);
+        Engine::StepFrames(20);
+        return std::exchange(m_replies, {});
+    }
+    std::string Id() { return sdk->Call("getFirebaseUserId", {}).AsString(); }
+
+    std::shared_ptr<Platform::DesktopSdk> sdk;
+
+private:
+    std::vector<std::string> m_replies;
+};
+
+// Runs the work in another process, which is then killed without a chance to tidy up.
+pid_t StartAndKill(const std::string& deviceName, const std::function<void(Device&)>& work) {
+    Application::DataFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+        Device device(deviceName);
+        work(device);
+        raise(SIGKILL);
+    }
+    return child;
+}
+
+} // namespace
+
+TEST(DesktopSdk, ValuesDocumentsAndOrdersSurviveAKill) {
+    waitpid(StartAndKill("a",
+                         [](Device& device) {
+                             device.Ask("mmSetLongValue2", {"c", "k", int64_t{1} << 40});
+                             device.Ask("mmSetBoolValue", {"k", true});
+                             device.Ask("setFirestore", {"camp", R"({"stars":3})"});
+                             device.sdk->Steer({"payment", "buy"});
+                             device.Ask("pay", {7, "gems", "{}"});
+                         }),
+            nullptr, 0);
+
+    Device device("a");
+    EXPECT_EQ(device.sdk->Call("mmGetLongValue2", {"c", "k", 0}).AsInt64(), int64_t{1} << 40);
+    EXPECT_TRUE(device.sdk->Call("mmGetBoolValue", {"k", false}).AsBool());
+    EXPECT_EQ(device.sdk->Call("mmGetIntValue2", {"other", "k", 5}).AsInt(), 5);
+    EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre(R"(onFirestoreReadData camp|{"stars":3})"));
+
+    const std::vector<std::string> orders = device.Ask("query", {-1});
+    ASSERT_THAT(orders, ElementsAre(StartsWith("onPaymentSuccessWithPurchase 7|")));
+    const std::string token = Text::Split(orders[0], '|').at(2);
+    EXPECT_THAT(device.Ask("consumePurchase", {token}), ElementsAre("onConsumeSuccess " + token));
+    EXPECT_THAT(device.Ask("query", {-1}), IsEmpty());
+}
+
+TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
+    const pid_t other = StartAndKill("b", [](Device& device) {
+        device.Ask("setFirestore", {"camp", R"({"name":"Bo"})"});
+        device.Ask("sendChat", {"", "chats/1", Json::Object({{"from", device.Id()}}).Dump()});
+    });
+    Device device("a");
+    std::vector<std::string> heard = device.Ask("listen", {"", "chats/1"});
+    waitpid(other, nullptr, 0);
+    Lists::AddRange(heard, device.Wait());
+
+    ASSERT_THAT(heard, ElementsAre(StartsWith("onChatMessage {")));
+    const Json sender = Json::Parse(heard[0].substr(heard[0].find('{')))["from"];
+    EXPECT_THAT(device.Ask("readFirestore", {"camp", sender}),
+                ElementsAre(R"(onFirestoreReadData camp|{"name":"Bo"})"));
+    EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre("onFirestoreReadData camp|{}"));
+    EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", "chats/1"}),
+                ElementsAre(StartsWith("onChatMessageRemoved")));
+}
+
+TEST(DesktopSdk, MergesUpdatesAndReportsChanges) {
+    Device device("a");
+    device.Ask("setFirestore", {"messages", R"({"a":{"x":1},"b":2})"});
+    device.Ask("vorivFirestore", {"messages", R"({"a":{"y":2}})"});
+    EXPECT_THAT(device.Ask("updateFirestore", {"messages", "7", R"({"a.x":null,"b.c":3})"}),
+                ElementsAre("onFirestoreUpdateSuccess messages|7"));
+    EXPECT_THAT(device.Ask("setFirestore", {"messages", "[]"}), ElementsAre("onFirestoreSetFail messages"));
+    EXPECT_THAT(device.Ask("snapshotFirestore", {"messages"}),
+                ElementsAre(R"(onFirestoreSnapshot messages|{"a":{"y":2},"b":{"c":3}})"));
+    device.sdk->Steer({"message", "gift", "5"});
+    EXPECT_THAT(device.Wait(), ElementsAre(HasSubstr(R"("gift":5)")));
+}
+
+TEST(DesktopSdk, AnEmailLeadsToItsAccountOnlyWithThePassword) {
+    Device first("a");
+    Device second("b");
+    ASSERT_NE(first.Id(), second.Id());
+    first.Ask("signInWithEmailAndPassword", {"me@example.org", "opensesame"});
+    EXPECT_FALSE(first.sdk->Call("isAnonymous", {}).AsBool());
+
+    EXPECT_THAT(second.Ask("signInWithEmailAndPassword", {"me@example.org", "guess1"}),
+                ElementsAre("onFirestoreConnectError wrong password"));
+    EXPECT_THAT(second.Ask("signInWithEmailAndPassword", {"ME@example.org", "opensesame"}),
+                ElementsAre("onFirestoreLinkError password"));
+    second.Ask("signOutFirestore");
+    EXPECT_THAT(second.Ask("readFirestore", {"camp", first.Id()}), ElementsAre(StartsWith("onFirestoreReadFail")));
+    second.Ask("setSignInProvider", {"password", "me@example.org", "opensesame"});
+    EXPECT_THAT(second.Ask("signIn"), ElementsAre("onFirestoreConnected " + first.Id()));
+
+    for (const Files::Path& file : Files::ListRecursive(Application::DataFolder()))
+        EXPECT_FALSE(Text::Contains(*Files::Read(file), "opensesame")) << file;
+}
+
+TEST(DesktopSdk, FunctionsAnswerOrFail) {
+    Device device("a");
+    const auto claim = [&](const char* code) {
+        return device.Ask("cloudfunction", {"admin-claim_cdk", Json::Object({{"cdk", code}}).Dump()}).at(0);
+    };
+    EXPECT_THAT(claim("welcome"), HasSubstr(R"("result":"ok")"));
+    EXPECT_THAT(claim("WELCOME"), HasSubstr("claimed"));
+    EXPECT_THAT(claim("LAUNCHDAY"), HasSubstr("expired"));
+    EXPECT_THAT(device.Ask("cloudfunction", {"club-join"}),
+                ElementsAre(StartsWith("onCloudFunctionFailed club-join|")));
+    device.sdk->Steer({"fail", "date"});
+    EXPECT_THAT(device.Ask("cloudfunction", {"date"}), ElementsAre(StartsWith("onCloudFunctionFailed")));
+    EXPECT_THAT(device.Ask("cloudfunction", {"date"}),
+                ElementsAre(StartsWith(R"(onCloudFunctionResult date|{"result":"ok","value":1)")));
+    EXPECT_THROW(device.sdk->Steer({"payment", "maybe"}), Error);
+}
+
+TEST(DesktopSdk, AnAdRewardsOnceAndOnlyWhenFinished) {
+    Device device("a");
+    device.sdk->Steer({"ad", "finish"});
+    EXPECT_THAT(device.Ask("showRewardAd", {"shop", 4}),
+                ElementsAre("adDidShown shop|2", "adReward shop|4", "adDidClose shop|2"));
+    device.sdk->Steer({"ad", "close"});
+    EXPECT_THAT(device.Ask("showRewardAd", {"shop", 4}), ElementsAre("adDidShown shop|2", "adDidClose shop|2"));
+}
+
+TEST(DesktopSdk, LogsStayCapped) {
+    Device device("a");
+    for (int i = 0; i < 3000; ++i)
+        device.sdk->Call("trackEvent", {"event", std::string(1000, 'x')});
+    EXPECT_LE(Files::Read(Application::DataFolder() / "a/analytics.log")->size(), Platform::CappedLog::kMaxBytes);
+}
