@@ -4,13 +4,17 @@
 #include "game/goals/quest/DailyQuestManager.h"
 
 class DailyQuestManager;
+class FatalFailurePopup;
 class Level;
 class LevelData;
 class Scene_Loading;
-class Timer_DeadTime;
 class ZoFriendCamp;
 class ZoPlayer;
 class ZoUserModel;
+
+namespace Oxa {
+class Timer_DeadTime;
+}
 
 // The application object. It boots the services, loads every table and save, then drives the frame loop and all
 // changes of area. It is made with the loader scene and outlives every later scene.
@@ -117,6 +121,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    bool HasFailed() const { return !IsEnabled(); }
     bool ScrollLockActive() const { return ScrollLock_SavedState; }
     bool IsCampUnlocked() const { return !m_mostRecentHomeID.empty(); }
     bool IsSceneLoadPending() const { return _isWaitingForFlushToLoadScene || _isLoadingLevel; }
@@ -204,8 +209,7 @@ public:
     DateTimeOffset nextRefreshTimeShopTime;
     std::string nextRefreshTimeShopStr = "timeshop_refreshtime";
 
-    Ref<SceneObject> fatalFailurePopup;
-    Ref<Label> fatalFailureReason;
+    Ref<FatalFailurePopup> fatalFailurePopup;
     Ref<Camera> UIVFX_Camera;
     std::vector<Ref<SceneObject>> _enableAfterLoading;
     Ref<Label> stepLabel;
@@ -254,6 +258,7 @@ private:
     void SetUpLevelCamera();
     void AbandonLevelLoad(const std::string& levelID);
     void EnterHomeArea();
+    void ShowMapMoveTip();
     void RefreshTimedShop();
     void SetTimedShopRefresh(DateTimeOffset time);
     void OnTimedShopDeadline();
@@ -265,7 +270,6 @@ private:
 
     bool m_gameDataStartedLoading = false;
     bool waitForCoreBootCompleted = false;
-    bool m_configurationReady = false;
     bool m_readingSaves = false; // a reload is half done: what is in memory must not be saved
     bool _didStartGameDataLoad = false;
     bool _didFinishGameDataLoad = false;
@@ -275,7 +279,7 @@ private:
     bool _didReceiveFlushToLoadLevel = false;
     std::string _waitingForFlushLoadingText;
     SceneID _loadSceneIdAfterFlush = SceneID::APP_LOADER;
-    Shared<Timer_DeadTime> nextRefreshTimeShopTimer;
+    Shared<Oxa::Timer_DeadTime> nextRefreshTimeShopTimer;
     Shared<ZoUserModel> i_user;
     Shared<ZoFriendCamp> i_campData;
     Ref<Scene_Loading> gameLoader;

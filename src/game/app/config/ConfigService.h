@@ -43,5 +43,6 @@ private:
     static Routine GetNetConfigHead();
     static Routine GetNetConfigFromCDN();
     static Routine YieldGetNetConfig();
+    static void AdoptDownload(const HttpResponse& response);
     static void LoadComplete();
 };

@@ -8,6 +8,7 @@ public:
     static constexpr float m_aspectCutoffFor16x9 = 1.6777778f;
 
     static Ref<GameLoader> Instance() { return s_instance; }
+    static void Build(PanelBuilder<GameLoader>& ui);
     static bool UseAspect16x9();
     static bool UseAspect4x3() { return !UseAspect16x9(); }
 

@@ -30,6 +30,7 @@ public:
     static Shared<IGameStatsService> GetGameStatsService();
     static Shared<ISocialModuleFriendService> GetFriendService();
     static Shared<IStartupLogging> GetStartupLogging();
+    static void RefreshOwnUserModel();
     static Shared<ICloudService> GetCloudService();
 
     static void OnDeleteDataFromDeviceCallback();

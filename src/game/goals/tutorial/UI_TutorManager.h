@@ -51,6 +51,8 @@ public:
 
     static Ref<UI_TutorManager> Instance(); // made, without panels, when the scene has none
 
+    static Ref<UI_TutorManager> CreateWithPanels();
+
     static bool GetTutorState(TutorStep step); // true while pending
     static void UpdateTutorState(TutorStep step, bool state);
     static void UpdateTutorState(const std::string& name, bool state);

@@ -31,7 +31,7 @@ void Component_CameraBg::LateUpdate() {
     const Vec2 view = Vec2(camera->Aspect(), 1) * (camera->orthographicSize * 2 * kBackgroundMargin);
     if (std::exchange(m_lastViewSize, view) == view)
         return;
-    const Rect picture = sprite->picture.WorldRect();
+    const Rect picture = sprite->LocalRect();
     const float scale = std::max(view.x / picture.Width(), view.y / picture.Height());
     Object()->SetLocalPosition({-picture.Center() * scale, kBackgroundDistance});
     Object()->SetLocalScale({scale, scale, 1});

@@ -1,0 +1,134 @@
+#include "game/app/loader/GameLoader.h"
+
+#include "game/app/Game.h"
+#include "game/app/loader/ScreenFitting.h"
+#include "game/app/services/ZoServices.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/persistence/service/SaveLoad.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/globals/Globals.h"
+
+namespace {
+constexpr int kLastLoadingText = 24;
+#ifdef TUMLINS_SHOW_LOAD_STEPS
+constexpr bool kShowsLoadSteps = true;
+#else
+constexpr bool kShowsLoadSteps = false;
+#endif
+
+bool IsLiveEventLevel(const std::string& levelID) {
+    const auto event = ZoEventManager::GetCurrentEvent();
+    return event && event->LevelID == levelID && event->GetEventState() == EventState::Live;
+}
+} // namespace
+
+void GameLoader::Build(PanelBuilder<GameLoader>& ui) {
+    Component_LoadingAspect::AddBackdrop(ui, "Title_Backdrop");
+    ui.Image("Logo", "Logo").Anchor(Side::Top, 0, -60).Add<GameLoadingIconLocalize>();
+
+    const UiNode progress = ui.Column("ProgressBarContainer").Anchor(Side::Bottom, 0, 70);
+    ui->m_progressBarContainer = progress;
+    ui->m_loadingText = progress.Number("LoadingText").FontSize(Theme::kBodyText);
+    ui->m_loadProgressBar = progress.ProgressBar("ProgressBar", 1000, 60);
+    ui->m_label_loadProgress = ui->m_loadProgressBar->label;
+    ui->m_debugLoadText = progress.Number("DebugLoadText").FontSize(Theme::kSmallText);
+
+    const UiNode diagnostics =
+        ui.Column("StartupLogging").Gap(0).Align(Side::BottomLeft).Anchor(Side::BottomLeft, 24, 16);
+    ui->LogLabel = diagnostics.Number("Log").FontSize(22);
+    ui->UserIdLabel = diagnostics.Number("UserId").FontSize(22);
+    ui->VersionLabel = diagnostics.Number("Version").FontSize(22);
+}
+
+bool GameLoader::UseAspect16x9() {
+    return Screen::Size().x / Screen::Size().y >= m_aspectCutoffFor16x9;
+}
+
+void GameLoader::OnCreate() {
+    s_instance = this;
+    SetActive(m_debugLoadText, kShowsLoadSteps);
+    SetLoadProgressTo(0);
+    UIManager::Instance()->InitSystem();
+}
+
+void GameLoader::OnStart() {
+    SaveLoad::GameRecompiled_SAVE_DISABLED = false;
+    const auto guide = GuidePlayManager::Instance();
+    if (!guide->IsGuideStep(GuidePlayManager::GUIDE_GAME_START))
+        return;
+    Preferences::SetInt(UI_TutorManager::kFirstPlayKey, 1);
+    Preferences::Save();
+    guide->FinishStep(GuidePlayManager::GUIDE_GAME_START);
+}
+
+void GameLoader::Update() {
+    if (Game::Instance()->m_gameDataLoaded) {
+        LoadLevelOrWorld();
+    } else if (ZoServices::isReady() && m_loadingTextTimer.IsUpdateDone(Time::UnscaledDelta())) {
+        SetLoadingText(ScriptLocalization::Get(Concat("LoadText/Load_", Globals::RandomInt(0, kLastLoadingText))));
+        m_loadingTextTimer.Reset();
+    }
+}
+
+void GameLoader::SetLoadProgressTo(float progress) {
+    m_loadProgressBar->SetValue(progress);
+    m_label_loadProgress->SetText(Concat(static_cast<int>(progress * 100), "%"));
+}
+
+void GameLoader::SetLoadingTextOverride(const std::string& text) {
+    m_loadingTextOverride = text;
+    m_loadingText->SetText(text);
+}
+
+void GameLoader::SetLoadingText(const std::string& text) {
+    if (m_loadingTextOverride.empty())
+        m_loadingText->SetText(text);
+}
+
+void GameLoader::TryShowDebugLoadText(const std::string& descriptor) {
+    if (kShowsLoadSteps)
+        m_debugLoadText->SetText("Loading: " + descriptor);
+}
+
+void GameLoader::LoadLevelOrWorld() {
+    if (std::exchange(m_loadTriggered, true))
+        return;
+    const auto guide = GuidePlayManager::Instance();
+    if (guide->IsGuideStep(GuidePlayManager::GUIDE_START_PLAYANIMATION) &&
+        UI_TutorManager::Instance()->CheckNewPlayer()) {
+        guide->SetStep(GuidePlayManager::GUIDE_START_PLAYANIMATION);
+        guide->FinishStep(GuidePlayManager::GUIDE_START_PLAYANIMATION);
+        ZoAnalyticsHelper::SendLoadEvent("guide_enter_camp", 1);
+    } else if (TryResumeLastLevel()) {
+        return;
+    }
+    Game::Instance()->Request_LoadHome(false);
+}
+
+bool GameLoader::TryResumeLastLevel() {
+    const Ref<Game> game = Game::Instance();
+    const std::string levelID = game->GamePreviouslyExitedOnLevelID;
+    if (levelID.empty() || !LevelDataManager::LevelExists(levelID))
+        return false;
+
+    const Shared<LevelData> data = LevelDataManager::GetLevelData(levelID);
+    if (data->IsEventArea() && !IsLiveEventLevel(levelID)) {
+        game->Request_LoadWorldMap();
+        return true;
+    }
+    if (Level::IsSaveFileMapVersionCurrent(levelID)) {
+        game->LoadLevel(levelID);
+        return true;
+    }
+    if (!data->IsHomeArea())
+        Level::DeleteSaveFileAndBackup(levelID);
+    game->GamePreviouslyExitedOnLevelID.clear();
+    return false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/app/module/AbstractService.h"
+#include "game/app/module/IService.h"
+
+// Where start-up code writes diagnostics for the player to see.
+class IStartupLogging : public virtual IService {
+public:
+    virtual void DisplayUserId(const std::string& userId) = 0;
+    virtual void DisplayAppVersion(const std::string& version) = 0;
+    virtual void Log(const std::string& message) = 0;
+};
+
+// Writes them on the loader screen, for as long as that shows.
+class ZoStartupLogging : public AbstractService, public IStartupLogging {
+public:
+    void DisplayUserId(const std::string& userId) override;
+    void DisplayAppVersion(const std::string& version) override;
+    void Log(const std::string& message) override;
+};
