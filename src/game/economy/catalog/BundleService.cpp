@@ -1,6 +1,7 @@
 #include "game/economy/catalog/BundleService.h"
 
 #include "game/app/Game.h"
+#include "game/app/config/ConfigService.h"
 #include "game/app/services/GameStatsService.h"
 #include "game/app/services/ZoServices.h"
 #include "game/core/data/ConfigRow.h"
@@ -32,7 +33,7 @@ void BundleService::Start() {
 
 const std::vector<Shared<BundleData>>& BundleService::Bundles() {
     if (m_bundles.empty()) {
-        for (const ConfigRow& row : CatalogTable("Catalog_Bundles")) {
+        for (const ConfigRow& row : ConfigService::GetTable("Catalog_Bundles")) {
             m_bundles.push_back(MakeShared<BundleData>(
                 BundleData{row.GetString("ID"), BundleItem::ParseList(row.GetString("Items")), row.GetString("Product"),
                            row.GetString("Chest"), row.GetInt("Home Stars"), row.GetFloat("Hours") * 3600.0}));
@@ -88,7 +89,7 @@ void BundleService::CreateLootContentsFromBundle(const Shared<BundleData>& bundl
     chest->AssignedBundleID = bundleData->ID;
     chest->CustomLootBundle()->Clear();
     for (const BundleItem& item : bundleData->BundleItems) {
-        for (int i = 0; item.IsObject() && i < item.Amount; ++i)
-            chest->CustomLootBundle()->AddItem(item.BundleItemID);
+        if (item.IsObject())
+            chest->CustomLootBundle()->AddLoot(item.BundleItemID, item.Amount);
     }
 }

@@ -34,12 +34,6 @@ int ToPrice(int64_t cost) {
 
 } // namespace
 
-std::vector<ConfigRow> CatalogTable(const std::string& name) {
-    std::vector<ConfigRow> rows;
-    ConfigService::Instance()->TryGetValue(name, rows);
-    return rows;
-}
-
 bool ZoIAPStoreHelper::IsValidTag(const std::vector<std::string>& tags) {
     return tags.empty() || Lists::Contains(tags, "default");
 }
@@ -115,7 +109,7 @@ BuildMenu_ItemDefinition::BuildMenu_ItemDefinition(const ConfigRow& row)
 
 void BuildMenu_ItemDefinition::Init_LoadDefinitions() {
     OrderedSet<std::string> accepted;
-    for (const ConfigRow& row : CatalogTable("Catalog_Build")) {
+    for (const ConfigRow& row : ConfigService::GetTable("Catalog_Build")) {
         if (!row.ContainsKey("Prefab"))
             continue;
         const auto item = MakeShared<BuildMenu_ItemDefinition>(row);
@@ -139,7 +133,7 @@ ShopMenu_ItemDefinition::ShopMenu_ItemDefinition(const ConfigRow& row)
 void ShopMenu_ItemDefinition::Init_LoadDefinitions() {
     OrderedSet<std::string> accepted;
     for (const char* table : {"Catalog_Shop", "Catalog_Shop_Event"}) {
-        for (const ConfigRow& row : CatalogTable(table)) {
+        for (const ConfigRow& row : ConfigService::GetTable(table)) {
             if (!row.ContainsKey("Prefab") || !accepted.Add(row.GetString("Save ID")))
                 continue;
             const auto item = MakeShared<ShopMenu_ItemDefinition>(row);

@@ -44,9 +44,6 @@ private:
     std::string m_prefabName;
 };
 
-// The rows of a configuration table; none when it is missing.
-std::vector<ConfigRow> CatalogTable(const std::string& name);
-
 class ZoIAPStoreHelper {
 public:
     // Whether a row with these tags belongs in this build.

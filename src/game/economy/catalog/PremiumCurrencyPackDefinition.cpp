@@ -1,8 +1,11 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 
+#include "game/app/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/rewards/DefinitionUtils.h"
+#include "game/events/live/ZoEventManager.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ Pack::Product Pack::Create(const std::string& saveId, const std::string& vantelI
 
 void Pack::LoadDefinitions() {
     Definitions.clear();
-    for (const ConfigRow& row : CatalogTable("Catalog_Gems")) {
+    for (const ConfigRow& row : ConfigService::GetTable("Catalog_Gems")) {
         const auto product = MakeShared<Pack>(row);
         Definitions.push_back(product);
         DefinitionMap.Set(product->SaveID, product);

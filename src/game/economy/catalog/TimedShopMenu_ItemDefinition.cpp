@@ -1,5 +1,6 @@
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 
+#include "game/app/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -28,7 +29,7 @@ TimedShopMenu_ItemDefinition::TimedShopMenu_ItemDefinition(const ConfigRow& row)
 void TimedShopMenu_ItemDefinition::Init_LoadDefinitions() {
     using Menu = Component_Kivo_TimedShopMenu;
     OrderedSet<std::string> goods;
-    for (const ConfigRow& row : CatalogTable("TimedShop")) {
+    for (const ConfigRow& row : ConfigService::GetTable("TimedShop")) {
         if (!row.ContainsKey("Timed Shop ID") || !goods.Add(row.GetString("Loot or Prefab ID")))
             continue;
         const auto item = MakeShared<TimedShopMenu_ItemDefinition>(row);

@@ -10,8 +10,13 @@
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/LevelStates.h"
@@ -330,7 +335,7 @@ void Currencies::UpdateShopPips() {
 }
 
 void Currencies::UpdateShopBanners() {
-    const auto hud = MainPanel();
+    const auto hud = CommonUISystem::MainPanel();
     if (!IsAreaInPlay() || !Game::InAHomeArea() || !hud)
         return;
     const auto eggBanner = hud->Obj_EggButtonSpendBannerTransitioner;

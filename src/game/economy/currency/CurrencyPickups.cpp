@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
@@ -27,7 +28,8 @@ void CollectWithOverflow(const Component& pickup, CurrencyID currency, const std
     if (remainder <= 0)
         return;
     Log::Guard("currency overflow", [&] {
-        const auto bar = currency == CurrencyID::Emblems ? MainPanel()->Bar_Coins : MainPanel()->Bar_Stone;
+        const auto bar = currency == CurrencyID::Emblems ? CommonUISystem::MainPanel()->Bar_Coins
+                                                         : CommonUISystem::MainPanel()->Bar_Stone;
         Globals::HandleCurrencyRemainderCreation(GuiManager::GetWorldPositionOfGUI(bar->m_iconSprite->Object()).XY(),
                                                  overflowPrefab, remainder);
     });

@@ -2,7 +2,10 @@
 
 #include "game/app/Game.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/passes/NewPassManager.h"
 #include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -89,7 +92,7 @@ std::vector<RewardPackItem> RewardPackSystem::GiveRewardDirectly(const std::stri
         case RewardNameType::Puzzle_pieces:
             if (!Activity_Jigsaw::Instance()->TryAddJigsawCount(item.Num))
                 refused.push_back(item);
-            else if (const auto hud = MainPanel())
+            else if (const auto hud = CommonUISystem::MainPanel())
                 hud->UpdatePuzzlePip();
             break;
         case RewardNameType::CollectCardPackage:

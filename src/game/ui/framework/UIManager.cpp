@@ -18,7 +18,7 @@ using Panel = Ref<Oxa::UI::UIBase>;
 constexpr float kCloseAllSeconds = 0.35f;
 
 void PlayPageFlip() {
-    AudioManager::Play(AudioManager::Bundle_PageFlip[1]);
+    AudioManager::Play(AudioManager::SFX_Bundle_PageFlipSound[1]);
 }
 
 void RunOnHost(Routine routine) {

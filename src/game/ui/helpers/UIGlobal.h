@@ -13,6 +13,7 @@ class PremiumCurrencyPackDefinition;
 class RewardItem;
 class RewardItemBuff;
 class TimeStamp;
+struct Mail_Reward;
 
 NAMED_ENUM(RewardNameType, Prefab = 0, Gems = 1, Coin = 2, Stone = 3, Energy = 4, TumlinInfinityEnergy = 5,
            Puzzle_pieces = 6, Organize_Props = 7, Coin_Tower = 8, CollectCardPackage = 9);
@@ -71,7 +72,7 @@ public:
     static void GiveRewardInGarden_ByNameCount(const std::string& name, int count, EnumEconEarnType earnType,
                                                bool showTip = true);
     static void GiveReward(const Shared<RewardItem>& rewardItem);
-    static void GiveGiftItemInHome(const Shared<MailReward>& mailReward, Action<> finishCB = {});
+    static void GiveGiftItemInHome(const Shared<Mail_Reward>& mailReward, Action<> finishCB = {});
     // Credits a reward that is only a number, past any cap. False for objects, puzzle pieces and card packs.
     static bool TryCreditCurrency(RewardNameType type, int count, const std::string& reason);
     // The green "received" toast; nothing for a name that is no object.
@@ -114,4 +115,7 @@ public:
     static Vec2 Bezier(Vec2 p0, Vec2 p1, Vec2 p2, float t);
 
     static inline Ref<Oxa::UI::UIBase> LastFollowObj;
+
+private:
+    static inline Ref<SceneObject> s_followTarget;
 };

@@ -19,7 +19,6 @@ public:
     static float DPI();
 
     static Rect GetScreenSpaceRectByRatio(float ratioStartX, float ratioStartY, float ratioEndX, float ratioEndY);
-    // The origin is the top left corner, and the height is negative.
     static Rect GetWorldSpaceRectOfScreenByRatio(float ratioStartX, float ratioStartY, float ratioEndX,
                                                  float ratioEndY);
     static Rect GetScreenSpaceRectOfSize(int pixelWidth, int pixelHeight);

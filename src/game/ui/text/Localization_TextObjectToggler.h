@@ -21,7 +21,7 @@ private:
     std::string m_thisObjectsMostRecentLanguageCode;
 };
 
-// Writes a term or a plain text into a world text and its outline copies, and rewrites a term when the language
+// Writes a term or a plain text into world texts, and rewrites a term when the language
 // changes.
 class Localization_TextObjectToggler : public LanguageWatcher {
 public:
@@ -38,7 +38,7 @@ public:
     Ref<SceneObject> GetActiveTextGameObject() const;
     void UpdateStringsBasedOnCurrentLanguage(bool isShowLockKey);
 
-    // The main text, then its outline copies. Left empty, it takes the world texts on and under its object.
+    // The main text first. Left empty, it takes the world texts on and under its object.
     std::vector<Ref<WorldText>> m_vantelTextObjs;
 
 private:
@@ -48,8 +48,7 @@ private:
 
     std::string m_locKey, m_unlocalizedPrepend, m_unlocalizedAppend, m_unlocalizedReplace;
     InfoTextColorID colorID = InfoTextColorID::White;
-    std::vector<Color> defaultColors;
-    Color m_defaultOutline;
+    std::optional<std::pair<Color, Color>> m_ownColors; // Text and outline, before the first change.
 };
 
 // Shows its object only in English, or only in the other languages.

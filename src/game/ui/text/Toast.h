@@ -14,7 +14,6 @@ public:
 private:
     static bool MakeTip();
 
-    static inline Ref<SceneObject> m_screenTip;
-    static inline Ref<Localization_TextObjectToggler> m_tipTogger;
-    static inline Ref<FloatingText> m_tipFloatingText;
+    static inline Ref<Widget> m_screenTip;
+    static inline Ref<Label> m_text;
 };

@@ -14,14 +14,19 @@ UiNode Icon(const UiNode& parent, const std::string& name, float size) {
     return box;
 }
 
-UiNode IconWithRays(const UiNode& parent, const std::string& name, float size) {
-    const UiNode stage = parent.Box(name + "Stage", size, size);
-    const auto spin =
-        stage.Image("Rays", "Rays", size * 1.35f).Tint(Theme::kGold.WithAlpha(0.75f)).Add<WidgetTweener>();
+UiNode Rays(const UiNode& parent, float size) {
+    const UiNode rays = parent.Image("Rays", "Rays", size).Tint(Theme::kGold.WithAlpha(0.75f));
+    const auto spin = rays.Add<WidgetTweener>();
     spin->property = WidgetTweener::Property::Rotation;
     spin->to = {-360, 0};
     spin->duration = 24;
     spin->loop = LoopType::Loop;
+    return rays;
+}
+
+UiNode IconWithRays(const UiNode& parent, const std::string& name, float size) {
+    const UiNode stage = parent.Box(name + "Stage", size, size);
+    Rays(stage, size * 1.35f);
     return Icon(stage, name, size * 0.85f);
 }
 

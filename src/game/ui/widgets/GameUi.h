@@ -10,7 +10,9 @@ namespace GameUi {
 
 // A square that pictures a world object. The node converts to its Component_Kivo_DrawnObjectIcon.
 UiNode Icon(const UiNode& parent, const std::string& name, float size = 150);
-// The same, over slowly turning rays.
+// Slowly turning rays.
+UiNode Rays(const UiNode& parent, float size);
+// An icon over slowly turning rays.
 UiNode IconWithRays(const UiNode& parent, const std::string& name, float size = 240);
 // A slot with a reward's picture and count, which a tap explains.
 Ref<UI_GiftReward_Item> RewardSlot(const UiNode& parent, const std::string& name = "Reward", float size = 150);

@@ -1,0 +1,86 @@
+#include "game/economy/purchase/BillingSystemBase.h"
+
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/persistence/stores/SaveUtils.h"
+
+namespace {
+
+constexpr const char* kLedgerKey = "billings_purchase_token";
+constexpr const char* kUnreadableLedgerKey = "billings_purchase_token_unreadable";
+constexpr const char* kLedgerCollection = "billings";
+
+} // namespace
+
+bool BillingSystemBase::MergeRecords(const std::string& json) {
+    if (json.empty())
+        return true;
+    const std::optional<Json> records = Json::TryParse(json);
+    if (!records || !records->IsObject())
+        return false;
+    for (const auto& [token, record] : records->Members())
+        consumePurchaseOrderDict.try_emplace(token, BillingInfo::FromJson(record));
+    return true;
+}
+
+std::string BillingSystemBase::RecordsText() const {
+    Json records = Json::Object();
+    for (const auto& [token, info] : consumePurchaseOrderDict)
+        records.Set(token, info.ToJson());
+    return records.Dump();
+}
+
+void BillingSystemBase::LoadConsumePurchaseData() {
+    // The next save overwrites the key, and support may still be able to read what it held.
+    if (const std::string stored = SaveUtils::GetString(kLedgerKey); !MergeRecords(stored))
+        SaveUtils::SetString(kUnreadableLedgerKey, stored);
+}
+
+void BillingSystemBase::SaveConsumePurchaseData() {
+    const std::string json = RecordsText();
+    SaveUtils::SetString(kLedgerKey, json);
+    SendCloudConsumePurchaseData(json);
+}
+
+void BillingSystemBase::SendCloudConsumePurchaseData(const std::string& json) {
+    const auto sendAgain = [json] { FirebaseSystem::Instance()->SetFirestoreAsync(kLedgerCollection, json); };
+    FirebaseSystem::Instance()->SetFirestoreAsync(kLedgerCollection, json, {}, sendAgain);
+}
+
+void BillingSystemBase::RequestCloudConsumePurchaseData() {
+    const FirebaseSystem::TextCallback merge = Bind(this, [this](const std::string& json) {
+        LoadConsumePurchaseData();
+        MergeRecords(json);
+        SaveUtils::SetString(kLedgerKey, RecordsText());
+    });
+    const auto readAgain = [merge](const std::string&) {
+        FirebaseSystem::Instance()->ReadFirestoreAsync(kLedgerCollection, merge);
+    };
+    FirebaseSystem::Instance()->ReadFirestoreAsync(kLedgerCollection, merge, readAgain);
+}
+
+void BillingSystemBase::Record(const BillingInfo& info, ConsumeState state) {
+    consumePurchaseOrderDict[info.purchaseToken] = info;
+    SaveConsumePurchaseData();
+    OnChangeConsumePurchaseOrder(info.purchaseToken, info, state);
+}
+
+void BillingSystemBase::OnConsumeSuccess(const std::string& purchaseToken) {
+    BillingInfo info = consumePurchaseOrderDict[purchaseToken];
+    info.purchaseToken = purchaseToken;
+    info.consumeDate = DateTimeOffset::UtcNow();
+    Record(info, ConsumeState::Success);
+}
+
+void BillingSystemBase::OnConsumeError(const std::string& errorData) {
+    const auto fields = Text::Split(errorData, '|');
+    if (fields.size() != 3)
+        return;
+    const bool known = consumePurchaseOrderDict.contains(fields[0]);
+    BillingInfo info = consumePurchaseOrderDict[fields[0]];
+    // A delivered order is consumed again when the store next reports it.
+    if (known && info.consumeDate == DateTimeOffset::MinValue())
+        return;
+    info.purchaseToken = fields[0];
+    ++info.consumeFail;
+    Record(info, ConsumeState::Fail);
+}

@@ -1,0 +1,454 @@
+#include "game/economy/purchase/PurchaseDelivery.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/documents/AccountDocuments.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/economy/catalog/BundleItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/LoyaltyRewards.h"
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/premium/TimedOfferPanels.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/rewards/RewardDrop.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/ActivitySystem_Moon.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/ProgressPass.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/EffectManager.h"
+#include "game/level/Level.h"
+#include "game/minigame/VorivTwoActivity.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/analytics/AdjustEvents.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/services/analytics/UserDayAction.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/fog/FogChestSystem.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+using Analytics = ZoAnalyticsHelper;
+
+void SavePlayer() {
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
+}
+
+void HideAllPanels() {
+    UIManager::Instance()->HideAllUI();
+}
+
+void OpenBattlePass() {
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_BattlePass", UIShowLayer::Normal, ShowUIType::RefreshSame);
+}
+
+std::string BonusTitle() {
+    return ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects");
+}
+
+} // namespace
+
+PurchaseDelivery::PurchaseDelivery(const Shared<PremiumCurrencyPackDefinition>& product)
+    : m_product(product), m_multiplier(product->isDoubleReward ? 2 : 1) {}
+
+void PurchaseDelivery::Run() {
+    Log::Info("pay success, saveID is " + m_product->SaveID);
+    RecordInShop();
+    DeliverByKind();
+    m_granted = true;
+    RewardDrop::Follow(m_lastDropped);
+    CountPurchase();
+}
+
+void PurchaseDelivery::RecordInShop() {
+    const PremiumCurrencyPackDefinition& product = *m_product;
+    if (product.IsTimedBundle()) {
+        ShopSaveManager::PurchasedTimedBundleChest(product.SaveID);
+    } else if (product.PremiumLandNumber() == 0 && !product.IsStarterPack()) {
+        ShopSaveManager::HardCoinPurchaseMade(m_product);
+        ShopSaveManager::PurchaseNow(m_product);
+    }
+
+    if (product.IsBattlePassLastPayOffer_Pay()) {
+        BattlePassActivity::Instance()->BuyLastCardPayCB();
+        ReportActivity("battlepass", "lastpack_gold");
+    } else if (product.IsBattlePassLastPayOffer_Normal()) {
+        BattlePassActivity::Instance()->BuyLastCardNormalCB();
+        ReportActivity("battlepass", "lastpack_purple");
+    } else if (product.IsTumlinsBookNewBookPack()) {
+        TumlinsBookGiftPackSystem::Instance()->BuyGiftPackLog(m_product);
+    }
+
+    if (const auto payments = CumulativePaymentManager::Instance();
+        payments->IsOpen() && payments->pointsBySaveID.ContainsKey(product.SaveID))
+        payments->SetPayNum(payments->pointsBySaveID.Get(product.SaveID));
+}
+
+void PurchaseDelivery::DeliverByKind() {
+    const PremiumCurrencyPackDefinition& product = *m_product;
+    if (product.IsSubscription()) {
+        DeliverSubscription();
+    } else if (const int land = product.PremiumLandNumber()) {
+        m_granted = true;
+        Component_Kivo_PremiumLand::Unlock(land);
+        Analytics::ia_analysis_action(Concat("ia_land_", land));
+        if (land >= 4)
+            Analytics::CustomSendEvent(Concat("land", land, "_unlocked"), {{"type", "bill"}});
+    } else if (product.IsStarterPack() || product.IsTimedBundle()) {
+        DeliverChestKey();
+    } else if (product.IsInEventPack() || product.IsInTumlinsTowerPack() || product.IsInLeagueEventPack()) {
+        DeliverEventPack();
+    } else if (!DeliverPass() && !DeliverThroughFeature()) {
+        DeliverDefault();
+    }
+}
+
+void PurchaseDelivery::DeliverSubscription() {
+    const std::string& id = m_product->SaveID;
+    const auto passes = DailyPassV2Manager::Instance();
+    if (id == "dailypass4") {
+        passes->dailyPass_v2_Normal = MakeShared<DailyPass_V2>(m_product);
+        Analytics::BuyMonthlyCard4();
+    } else if (id == "dailypass5") {
+        passes->dailyPass_v2_Voriv = MakeShared<DailyPass_V2>(m_product);
+        Analytics::BuyMonthlyCard5();
+    } else if (id == "dailypass6" || id == "dailypass7") {
+        (id == "dailypass6" ? passes->dailyPass_v2_NoAds : passes->dailyPass_v2_NoAds_Monthly) =
+            MakeShared<DailyPass_V2>(m_product);
+        Analytics::BuyMonthlyCard6();
+    } else {
+        DailyPass::NewDailyPassPurchased(m_product);
+        Analytics::BuyMonthlyCard();
+    }
+    m_granted = true;
+
+    DropBonusItemsFromGemPack();
+    if (!m_product->BundleItems.empty())
+        ShowRewards(0, BundleRewards());
+    PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
+    const bool secondGeneration = id >= "dailypass4" && id <= "dailypass7";
+    Analytics::ia_analysis_action(secondGeneration ? Concat("ia_monthly_", id.back()) : "ia_monthly_3.99");
+    if (!secondGeneration)
+        return;
+
+    if (Ref<UIPanel_CollectedGems> cards; UIManager::Instance()->TryGetUI("Kivo/UIPanel_CollectedGems", cards))
+        cards->RefreshMonthlyCard();
+    UIManager::Instance()->HideUI(id == "dailypass5" ? "Kivo/UIPanel_ConfirmDailyPass_Special"
+                                                     : "Kivo/UIPanel_ConfirmDailyPass_V2");
+    SavePlayer();
+    Player_MonthlyCard_V2::Instance()->Upload();
+}
+
+// The starter pack and the timed bundles unlock a chest that already stands in the camp.
+void PurchaseDelivery::DeliverChestKey() {
+    const bool starter = m_product->IsStarterPack();
+    m_granted = true;
+    if (starter)
+        ShopSaveManager::DidPurchaseStarterPack = true;
+    else
+        ZoServices::GetDB()->SetInt(Text::ToLower(m_product->SaveID), 2, false);
+    ZoServices::GetBundleService()->StopBundleTimer(starter ? "starter_pack_bundle" : m_product->SaveID);
+
+    for (const Ref<DrawnObject>& chest :
+         DrawnObject::GetDrawnObjectsByCategoryID(starter ? CategoryID::StarterBundle_1 : CategoryID::TreasureChests)) {
+        if (starter || Text::ToLower(chest->GetPrefabName()) == m_product->SaveID) {
+            chest->TryRemoveLock(true);
+            chest->DetachProgressBar();
+        }
+    }
+}
+
+bool PurchaseDelivery::DeliverPass() {
+    const PremiumCurrencyPackDefinition& product = *m_product;
+    if (product.IsBattlePassPayID()) {
+        BattlePassActivity::Instance()->OnPayGoldPass();
+        m_granted = true;
+        OpenBattlePass();
+        Analytics::BuyBattlePassGoldPass();
+        ReportActivity("battlepass", "pass_normal");
+        LeagueSystem::Instance()->TrySendBattlePassMessage();
+    } else if (product.IsPremiumBattlePassPayID()) {
+        DeliverPremiumBattlePass();
+    } else if (product.IsEventPremiumPass()) {
+        ActivitySystem_Moon::Instance()->OnPayPremiumPassSuccess();
+        m_granted = true;
+        const auto event = ZoEventManager::CurrentEvent();
+        const std::string eventId = event ? event->GetID() : "";
+        Analytics::BuyEventPremiumPass(eventId);
+        ReportActivity(eventId, "pass");
+    } else if (product.IsTumlinsTowerPremiumPass()) {
+        TumlinsTowerSystem::Instance()->OnPayPremiumPassSuccess(m_product);
+    } else if (product.IsLeagueEventPremiumPass()) {
+        LeagueSystem::Instance()->BuyGoldPassSuccessCallBack();
+    } else if (product.IsDivoBattlePassPremiumPass()) {
+        DivoShipBattlePassManager::Instance()->PaySucessAction(m_product);
+    } else if (product.IsNewPassPremiumPass()) {
+        NewPassManager::Instance()->PaySuccessCallBack(m_product);
+    } else if (product.IsLevelPass()) {
+        Analytics::Track_Event_GoldPass(product.SaveID, m_product);
+        LevelPassManager::Instance()->OnPayGoldPass(m_product);
+    } else if (product.IsTumlinPowerPass()) {
+        Analytics::Track_Event_GoldPass(product.SaveID, m_product);
+        TumlinPowerPassManager::Instance()->OnPayGoldPass(m_product);
+    } else if (product.IsVorivTwoEvent1BP()) {
+        NewYearPassManager::Instance()->PaySuccess(m_product);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PurchaseDelivery::DeliverPremiumBattlePass() {
+    constexpr int kGems = 200;
+    BattlePassActivity::Instance()->OnPayPremiumGoldPass();
+    m_granted = true;
+    OpenBattlePass();
+    m_product->NumberOfGems = kGems;
+    Currencies::Credit(CurrencyID::Premium, kGems, EnumEconEarnType::IAP, {}, m_product);
+    ShowRewards(kGems, {});
+    Analytics::BuyPremiumBattlePassGoldPass();
+    ReportActivity("battlepass", "pass_premium");
+    LeagueSystem::Instance()->TrySendBattlePassMessage();
+}
+
+bool PurchaseDelivery::DeliverThroughFeature() {
+    const PremiumCurrencyPackDefinition& product = *m_product;
+    if (product.IsBabyDragonPack2()) {
+        if (const auto offer = CommonUISystem::Instance()->ModalTimedBundle.As<UIPanelData_TimedBundle>())
+            Modal_TimedBundle::AwardBundleContents(offer->bundleData);
+        else
+            Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle(product.SaveID));
+    } else if (product.IsFogChest()) {
+        FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);
+    } else if (product.IGeneralPackPremiumPass()) {
+        GeneralPackManager::Instance()->OnPaySuccessAction(m_product);
+    } else if (product.IsAlarmBonus()) {
+        ZoAlarmClockManager::OnPurchaseAlarm(product.SaveID);
+    } else if (product.IsEventOffer()) {
+        ZoTimedEventOfferManager::OnPurchaseEventOffer(ZoEventManager::CurrentEvent());
+    } else if (product.IsInAppMessagePack()) {
+        HideAllPanels();
+        InAppMessageSystem::Instance()->GiveInAppMessageReward(Multiplied(product.GiftRewards), product.Cost);
+    } else if (product.IsPernamentPack()) {
+        PremiumShopSystem::Instance()->GivePayPermanentCardReward(m_product);
+        m_granted = true;
+        if (product.PayID == 160 || product.PayID == 161)
+            Analytics::ia_analysis_action(product.PayID == 160 ? "ia_monthly_19.99" : "ia_monthly_99.99");
+        UIManager::Instance()->HideUI("Kivo/UIPanel_ConfirmDailyPass_Special");
+    } else if (product.IsInAppMessage_PushUIPack()) {
+        InAppMessageSystem::Instance()->PushPack_PaySuccessCB(Multiplied(product.GiftRewards), product.SaveID,
+                                                              product.PayID, product.Cost);
+    } else if (product.IsSalesPack()) {
+        auto rewards = product.RewardPackList;
+        for (RewardPackItem& reward : rewards)
+            reward.Num *= m_multiplier;
+        m_granted = true;
+        RewardPackSystem::Instance()->GiveReward(rewards);
+        SalesPackSystem::Instance()->OnBuySuccessCB(product.SaveID);
+    } else if (product.IsSuperThreePack()) {
+        PushPackSystem::Instance()->BuySuperThreeItemsSuccessCB(m_product);
+    } else if (product.SaveID == "super_3day_pack") {
+        RemoteValue3DayPackData().PaySuccess(m_product);
+    } else if (product.SaveID.starts_with("offerpack_")) {
+        HideAllPanels();
+        OfferPackManager::Instance()->PaySuccess(m_product);
+    } else if (GiftPackManager::Instance()->IsGiftPack(m_product)) {
+        HideAllPanels();
+        GiftPackManager::Instance()->PaySuccess(m_product);
+    } else if (product.IsCycleGiftSpecial()) {
+        CycleGiftSpecialEntry::Instance()->PaySuccessEvent(m_product);
+    } else if (product.IsCycleGift()) {
+        CycleGiftConfig::Instance()->PaySuccessEvent(m_product);
+    } else if (product.IsVorivTwoPack()) {
+        VorivTwoActivity::Instance()->GivePackReward(m_product);
+    } else if (product.IsReturnedPack()) {
+        m_granted = true;
+        UIGlobal::GiveReward_WithTip(BonusTitle(), Multiplied(product.GiftRewards), EnumEconEarnType::BILLING, false,
+                                     true);
+    } else if (product.IsMysteryBox()) {
+        if (!product.BundleItems.empty() && product.BundleItems.front().BundleItemID == "MysteryBoxTicket") {
+            MysteryBoxManager::Instance()->GainTicket(product.BundleItems.front().Amount * m_multiplier, "");
+            m_granted = true;
+            Currencies::Credit(CurrencyID::Premium, product.NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
+                               m_product);
+        }
+    } else if (NewbieStepPackManager::Instance()->IsStepPack(product.SaveID)) {
+        NewbieStepPackManager::Instance()->BuyStepPack(product.SaveID);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PurchaseDelivery::DeliverEventPack() {
+    HideAllPanels();
+    CreditGems();
+    if (m_product->IsInTumlinsTowerPack()) {
+        if (Shared<TumlinsTowerShowLevel> floor;
+            TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), floor)) {
+            Analytics::TumlinsTower_BuyPack(floor->index + 1, m_product->VantelID);
+            ReportActivity(floor->eventID, m_product->SaveID);
+        }
+    } else if (m_product->IsInLeagueEventPack()) {
+        if (const auto league = LeagueSystem::Instance(); league->IsInLeagueEventLevel() && league->currentEventData) {
+            Analytics::LeagueEvent_BuyPack(Game::CurrentLevelID(), m_product->VantelID);
+            ReportActivity(league->currentEventData->eventID, m_product->SaveID);
+        }
+    } else if (const auto event = ZoEventManager::GetEventSaveDataForCurrentEvent()) {
+        event->hasBuyEventPack = true;
+        SavePlayer();
+        ReportActivity(event->m_eventId, m_product->SaveID);
+    }
+    if (m_product->NumberOfGems >= 1 || !m_product->BundleItems.empty())
+        ShowRewards(m_product->NumberOfGems * m_multiplier, Multiplied(BundleRewards()));
+    DropBounsItemsFromEventPack();
+}
+
+void PurchaseDelivery::DeliverDefault() {
+    if (m_product->IsAutoChooseShopPay() || m_product->IsHomePack())
+        HideAllPanels();
+    else if (m_product->IsFindTreasure())
+        UIManager::Instance()->CloseUIPanel_StackFirst();
+    CreditGems();
+    SavePlayer();
+
+    const auto shown = Multiplied(m_product->BundleItems.empty() ? m_product->GiftRewards_EventFix() : BundleRewards());
+    if (!shown.empty() || m_product->NumberOfGems >= 1)
+        ShowRewards(m_product->NumberOfGems * m_multiplier, shown,
+                    shown.empty() ? UIShowLayer::MostTop : UIShowLayer::PopupNear);
+    DropBonusItemsFromGemPack();
+
+    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
+    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::ShopShopping);
+    ia_point_premiumpack();
+}
+
+void PurchaseDelivery::CountPurchase() {
+    CumulativeByDayManager::Instance()->TrySetPayToday();
+    InnerMetrics::SetNumPurchasesMade(InnerMetrics::NumPurchasesMade() + 1);
+    InnerMetrics::SetMostRecentSpend(TimeStamp::Current());
+    InnerMetrics::SetTotalPurchasePrice(InnerMetrics::TotalPurchasePrice() + m_product->Cost);
+    UserDayAction::OnPurchaseSuccess(m_product, m_product->Cost);
+    AdjustEvents::OnPurchase();
+    AudioManager::Play(AudioManager::SFX_PremiumPurchased);
+    UserLayer::OnPaySuccess(m_product);
+
+    if (m_product->IsAutoChooseShopPay()) {
+        Analytics::BuyAutoChooseShopPack(m_product);
+        if (const auto basket = PremiumCurrencyPackDefinition::Find(m_product->SaveID)) {
+            basket->NumberOfGems = 0;
+            basket->BundleItems.clear();
+        }
+    }
+    if (const auto level = Game::ActiveLevel())
+        ZoSaveLoad::SaveLevel(level);
+    PremiumShopSystem::Instance()->OnPaySuccessBilling(m_product->VantelID);
+}
+
+void PurchaseDelivery::CreditGems() {
+    if (m_product->NumberOfGems < 1)
+        return;
+    m_granted = true;
+    Currencies::Credit(CurrencyID::Premium, m_product->NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
+                       m_product);
+    InnerMetrics::SetGemsPurchased(InnerMetrics::GemsPurchased() + m_product->NumberOfGems);
+    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
+}
+
+void PurchaseDelivery::DropBonusItemsFromGemPack() {
+    for (const BundleItem& item : m_product->BundleItems)
+        DropObjects(item, false);
+    if (m_product->BundleItems.empty() && !m_product->GiftRewards.empty()) {
+        m_granted = true;
+        UIGlobal::GiveReward_WithTip("", Multiplied(m_product->GiftRewards_EventFix()), EnumEconEarnType::BILLING,
+                                     false, false);
+    }
+}
+
+void PurchaseDelivery::DropBounsItemsFromEventPack() {
+    for (const BundleItem& item : m_product->BundleItems) {
+        const bool isObject = UIGlobal::JustifyRewardType(item.BundleItemID) == RewardNameType::Prefab;
+        if (isObject &&
+            (item.RewardTarget == RewardTargetType::Event || item.RewardTarget == RewardTargetType::GardenAndEvent))
+            DropObjects(item, true);
+        if (!isObject || item.RewardTarget != RewardTargetType::Event)
+            DropObjects(item, false);
+    }
+}
+
+void PurchaseDelivery::DropObjects(const BundleItem& item, bool forEvent) {
+    const int count = item.Amount * m_multiplier;
+    if (UIGlobal::TryCreditCurrency(UIGlobal::JustifyRewardType(item.BundleItemID), count,
+                                    "DropBounsItemsFromEventPack")) {
+        m_granted = true;
+        return;
+    }
+    const bool here =
+        forEvent ? Game::InAnEventArea() : Game::InLevelOrHome() && Level::IsHomeLevel(Game::CurrentLevelID());
+    for (int i = 0; i < count; ++i) {
+        if (const auto dropped = here ? RewardDrop::InFreeCell(item.BundleItemID) : nullptr)
+            m_lastDropped = dropped;
+        else if (forEvent)
+            SaveLoad::AddItemToSavedRewards_InEvent(item.BundleItemID);
+        else
+            SaveLoad::AddItemToSavedBringHomeRewards(item.BundleItemID);
+        m_granted = true;
+    }
+}
+
+void PurchaseDelivery::ShowRewards(int gems, const std::vector<GiftReward>& rewards, UIShowLayer layer) const {
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel>(gems, rewards, BonusTitle(), "", "", layer));
+}
+
+void PurchaseDelivery::ReportActivity(const std::string& label, const std::string& catalog) const {
+    Analytics::trackActivityEvent(label, catalog, m_product->Cost, true);
+}
+
+void PurchaseDelivery::ia_point_premiumpack() const {
+    static const OrderedMap<int, std::string> kActions = {
+        {12, "ia_purchase_5c"},         {13, "ia_purchase_10c"},        {14, "ia_purchase_20c"},
+        {15, "ia_purchase_50c"},        {16, "ia_purchase_100c"},       {156, "ia_purchase_starter1a"},
+        {157, "ia_purchase_starter1b"}, {158, "ia_purchase_starter1c"}, {159, "ia_purchase_starter2"}};
+    if (kActions.ContainsKey(m_product->PayID))
+        Analytics::ia_analysis_action(kActions.At(m_product->PayID));
+}
+
+std::vector<GiftReward> PurchaseDelivery::Multiplied(std::vector<GiftReward> rewards) const {
+    for (GiftReward& reward : rewards)
+        reward.num *= m_multiplier;
+    return rewards;
+}
+
+std::vector<GiftReward> PurchaseDelivery::BundleRewards() const {
+    return Lists::Select(m_product->BundleItems,
+                         [](const BundleItem& item) { return GiftReward{item.BundleItemID, item.Amount}; });
+}

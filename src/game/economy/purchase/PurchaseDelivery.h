@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/economy/rewards/GiftReward.h"
+#include "game/ui/framework/UIEnums.h"
+
+class DrawnObject;
+class PremiumCurrencyPackDefinition;
+struct BundleItem;
+
+// Delivers one paid product: what its kind gives, and then what every purchase does.
+class PurchaseDelivery {
+public:
+    explicit PurchaseDelivery(const Shared<PremiumCurrencyPackDefinition>& product);
+    void Run();
+    // Whether the player has received anything, also when Run has failed half way.
+    bool HasGranted() const { return m_granted; }
+
+private:
+    void RecordInShop();
+    void DeliverByKind();
+    bool DeliverPass();
+    bool DeliverThroughFeature();
+    void DeliverSubscription();
+    void DeliverChestKey();
+    void DeliverPremiumBattlePass();
+    void DeliverEventPack();
+    void DeliverDefault();
+    void CountPurchase();
+
+    void CreditGems();
+    void DropBonusItemsFromGemPack();
+    void DropBounsItemsFromEventPack();
+    // Here when the player is in the right area; otherwise kept for it.
+    void DropObjects(const BundleItem& item, bool forEvent);
+    void ShowRewards(int gems, const std::vector<GiftReward>& rewards,
+                     UIShowLayer layer = UIShowLayer::PopupNear) const;
+    void ReportActivity(const std::string& label, const std::string& catalog) const;
+    void ia_point_premiumpack() const;
+    std::vector<GiftReward> Multiplied(std::vector<GiftReward> rewards) const;
+    std::vector<GiftReward> BundleRewards() const;
+
+    Shared<PremiumCurrencyPackDefinition> m_product;
+    int m_multiplier;
+    bool m_granted = false;
+    Ref<DrawnObject> m_lastDropped;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/framework/PopupUIBase.h"
+
+// Points at a world object: from above while that is on screen, and from the screen's edge while it is not. A tap
+// glides the camera there.
+class FollowArrow : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<FollowArrow>& ui);
+    void LateUpdate() override;
+    Routine ShowPopupTween() override;
+    Routine HidePopupTween() override;
+
+    void SetTarget(Ref<SceneObject> obj) { target = obj; }
+    // The length of the line through the middle of the view in that direction, less a margin.
+    static float GetSize(Vec2 direction, Vec2 viewSize, float offset);
+
+private:
+    void GlideToTarget();
+    void Place(Vec2 worldPoint, Vec2 up, float scale);
+
+    Ref<SceneObject> target;
+    Ref<SceneObject> m_arrow;
+};

@@ -1,0 +1,207 @@
+#include "game/ui/helpers/UIGlobal.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/economy/buffs/ModalDialog_BuffInfo.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/hud/animation/IdleMotion.h"
+#include "game/level/Level.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/helpers/FollowArrow.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+struct ButtonLook {
+    const char* sprite;
+    Color labelEffect;
+};
+
+// The button types come in threes: one colour in three sizes.
+constexpr ButtonLook kButtonLooks[] = {{"Leaf Button Green", Color::Bytes(10, 99, 5)},
+                                       {"Leaf Button Blue", Color::Bytes(28, 48, 105)},
+                                       {"Leaf Button Red", Color::Bytes(255, 0, 24)},
+                                       {"Leaf Button grey", Color::Bytes(70, 70, 70)},
+                                       {"Leaf Button Gold", Color::Bytes(255, 155, 0)}};
+constexpr const char* kButtonSizes[] = {"", " Big", " Small"};
+
+bool IsKnownButton(UIBtnType type) {
+    return type >= UIBtnType::Green && type <= UIBtnType::Gold_Small;
+}
+
+bool IsInfoWindowOnTop() {
+    return UIManager::Instance()->IsFirstUI("Kivo/UIPanel_DrawnObjectInfo") ||
+           UIManager::Instance()->IsFirstUI("Kivo/UIPanel_BuffInfo");
+}
+
+} // namespace
+
+void UIGlobal::ShowBuffWindow(const Shared<RewardItemBuff>& rewardItemBuff) {
+    if (!rewardItemBuff || rewardItemBuff->configBuffList.empty() || IsInfoWindowOnTop())
+        return;
+    const int newCount = rewardItemBuff->configBuffList.front().buffValue;
+    const bool bigSteps = BattlePassActivity::Instance()->IsPayPremiumGoldPass && newCount != 15;
+    const int oldCount = std::max(newCount - (bigSteps ? 10 : 5), 0);
+    const auto record =
+        MakeShared<ModalDefinition_BuffInfo>(ScriptLocalization::Get("UI/BuffTitle"), rewardItemBuff->buffText,
+                                             rewardItemBuff->prefabName, oldCount, newCount);
+    UIManager::Instance()->OpenUIPanel(record, UIShowLayer::PopupNear, ShowUIType::RefreshSame);
+}
+
+void UIGlobal::ShowDrawnObjectInfoWindow(Ref<DrawnObject> drawnObject, bool hideFirstUI) {
+    if (drawnObject)
+        ShowDrawnObjectInfoWindow(drawnObject->Definition, hideFirstUI);
+}
+
+void UIGlobal::ShowDrawnObjectInfoWindow(const std::string& prefabName, bool hideFirstUI) {
+    Shared<MatchObjectDefinition> definition;
+    if (MatchObjectDefinition::TryGetValue(prefabName, definition) &&
+        (definition->HasDragonPower() || !definition->DescriptionShort_Base().empty()))
+        ShowDrawnObjectInfoWindow(definition, hideFirstUI);
+}
+
+void UIGlobal::ShowDrawnObjectInfoWindow(const Shared<MatchObjectDefinition>& definition, bool hideFirstUI) {
+    if (!definition || IsInfoWindowOnTop())
+        return;
+    const auto manager = UIManager::Instance();
+    const auto record = MakeShared<UIPanelData_DrawnObjectInfo>(definition->Name(), definition->PrefabName,
+                                                                DescribeObject(definition), UIBtnType::Green,
+                                                                ScriptLocalization::Script::Button_Okay(), hideFirstUI);
+    // It must not open behind the panel that was asked.
+    const Ref<Oxa::UI::UIBase> top = manager->HasUIInStack() ? manager->Stack().back() : nullptr;
+    const bool overMostTop = top && top->Object()->Parent() == manager->mostTopRootTran;
+    manager->OpenUIPanel(record, overMostTop ? UIShowLayer::MostTop : UIShowLayer::PopupFront, ShowUIType::RefreshSame);
+}
+
+std::string UIGlobal::DescribeObject(const Shared<MatchObjectDefinition>& definition) {
+    using Script = ScriptLocalization::Script;
+    const std::string level = definition->HasVisibleLevel()
+                                  ? Format(Script::ObjectLevelLabel_WithNumber(), definition->VisibleLevel) + "\n"
+                                  : "";
+    return level + (definition->HasDragonPower() ? Concat(Script::DragonPower(), ": ", definition->DragonPower)
+                                                 : definition->DescriptionShort_Base());
+}
+
+std::string UIGlobal::GetLevelLine(const Shared<MatchObjectDefinition>& definition) {
+    return definition->HasVisibleLevel()
+               ? Concat(ScriptLocalization::Script::ObjectLevelLabel(), " ", definition->VisibleLevel)
+               : "";
+}
+
+std::string UIGlobal::GetUIBtnSpriteName(UIBtnType btnType) {
+    const int index = IsKnownButton(btnType) ? static_cast<int>(btnType) : 0;
+    return Concat(kButtonLooks[index / 3].sprite, kButtonSizes[index % 3]);
+}
+
+Color UIGlobal::GetUIBtnLabelEffectColor(UIBtnType btnType) {
+    return kButtonLooks[static_cast<int>(IsKnownButton(btnType) ? btnType : UIBtnType::Grey) / 3].labelEffect;
+}
+
+std::string UIGlobal::GetLocalTitle(const Shared<PremiumCurrencyPackDefinition>& definition) {
+    if (definition->FirstTag() == "exchage")
+        return ScriptLocalization::Get("SceneUI/PremiumShop/DailyCardTitle");
+    return ScriptLocalization::Get(definition->FirstTag() == "monthcard" ? "SceneUI/PremiumShop/MonthlyCardTitle"
+                                                                         : "SceneUI/PremiumShop/PackCardTitle");
+}
+
+void UIGlobal::AddFollowArrow(Ref<SceneObject> animObj) {
+    if (!animObj)
+        return;
+    RemoveFollowArrow();
+    // An arrow that is still on its way to the screen takes the newest target, or none.
+    s_followTarget = animObj;
+    const auto onShow = [](Ref<Oxa::UI::UIBase> arrow) {
+        LastFollowObj = arrow;
+        arrow.As<FollowArrow>()->SetTarget(s_followTarget);
+    };
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelDataBase>("Kivo/FollowArrow", UIShowLayer::Background, onShow, nullptr));
+}
+
+void UIGlobal::RemoveFollowArrow() {
+    s_followTarget = {};
+    UIManager::Instance()->HideUI(LastFollowObj);
+}
+
+void UIGlobal::ScrollViewMoveToValueWithSpring(Ref<ScrollView> scrollView, float xValue, float yValue, float) {
+    const float value = scrollView->axis == ScrollView::Axis::Horizontal ? xValue : yValue;
+    scrollView->LayOutNow();
+    scrollView->SpringTo(value >= 0 && value <= 1 ? Math::Round(value * scrollView->MaxOffset()) : 0);
+}
+
+float UIGlobal::CalculateScrollX_ForSortByGrid(Ref<ScrollView> scrollView, int currentCardIndex, int cardCount,
+                                               float cardWidth, float cardEmpty) {
+    const float hidden = cardCount * cardWidth + (cardCount - 1) * cardEmpty - scrollView->Width();
+    if (currentCardIndex < 0 || cardCount <= 0 || cardWidth <= 0 || hidden <= 0)
+        return 0;
+    const float cardCenter = (currentCardIndex + 0.5f) * cardWidth + currentCardIndex * cardEmpty;
+    return Math::Clamp01((cardCenter - scrollView->Width() / 2) / hidden);
+}
+
+void UIGlobal::UIScrollViewCenterOnTarget(Ref<ScrollView> scrollView, Ref<SceneObject> target, float strength,
+                                          Action<> finishCB) {
+    if (scrollView)
+        scrollView->LayOutNow();
+    UIScrollViewCenterOnTargetWorldPosition(scrollView, target->Position(), strength, std::move(finishCB));
+}
+
+void UIGlobal::UIScrollViewCenterOnTargetWorldPosition(Ref<ScrollView> scrollView, Vec3 targetWorldPos, float,
+                                                       Action<> finishCB) {
+    if (!scrollView) {
+        Log::Error("mScrollView.panel is null.");
+        return;
+    }
+    const Vec2 fromCenter =
+        scrollView->Object()->InverseTransformPoint(targetWorldPos).XY() - scrollView->LocalRect().Center();
+    const float shift = scrollView->axis == ScrollView::Axis::Horizontal ? fromCenter.x : -fromCenter.y;
+    scrollView->SpringTo(Math::Clamp(Math::Round(scrollView->Offset() + shift), 0, scrollView->MaxOffset()),
+                         std::move(finishCB));
+}
+
+void UIGlobal::ResetPanelSize(Ref<Widget> panel, float x, float y, float width, float height) {
+    if (!panel)
+        return;
+    panel->SetSize({width, height});
+    panel->Object()->SetLocalPosition(Vec2(x, y) + panel->pivot.Scaled({width, height}));
+}
+
+bool UIGlobal::JustifyUI_InUp(Ref<Widget> panel, Ref<SceneObject> uitran) {
+    return uitran->Position().y >= panel->WorldRect().Center().y;
+}
+
+void UIGlobal::RemoveShadows(Ref<DrawnObject> drawnObject) {
+    Globals::RemoveShadows(drawnObject);
+}
+
+Ref<SpriteRenderer> UIGlobal::GetSpriteRender(Ref<DrawnObject> drawnObject) {
+    return drawnObject ? drawnObject->GetComponentInChildren<SpriteRenderer>() : nullptr;
+}
+
+void UIGlobal::RemoveAnimTween(Ref<DrawnObject> drawnObject) {
+    if (const auto idle = drawnObject ? drawnObject->GetComponent<Component_BaseAnimTween>() : nullptr)
+        idle->SetEnabled(false);
+}
+
+Picture UIGlobal::GetProfileTexture(const std::string& profile) {
+    if (profile.empty())
+        Log::Warning("string is null or empty");
+    const std::string name = profile.empty() ? Consts::playerDefaultAvator : profile;
+    return Picture::Exists(name) ? Picture(name) : Picture("Icon_Worker");
+}
+
+int UIGlobal::GetHomeTumlinsPower() {
+    const auto stats = Game::InAHomeArea() ? nullptr : ZoSaveLoad::LoadHomeStats(Level::LevelHomeID);
+    return stats ? stats->m_dragonPower : DrawnObject::TotalDragonPower;
+}
+
+Vec2 UIGlobal::Bezier(Vec2 p0, Vec2 p1, Vec2 p2, float t) {
+    return (1 - t) * (1 - t) * p0 + 2 * t * (1 - t) * p1 + t * t * p2;
+}

@@ -1,0 +1,204 @@
+#include "game/ui/helpers/UIGlobal.h"
+
+#include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/DefinitionUtils.h"
+#include "game/economy/rewards/RewardDrop.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/Level.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/social/mail/MailUtils.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+// Holds "tip:name,count|name,count" entries, joined by ";".
+constexpr const char* kPendingGiftsKey = "PlayerPrefs_GiveRewardInGarden";
+constexpr std::string_view kProfileFramePrefix = "Head_Icon_";
+
+bool IsBoardObject(const GiftReward& reward) {
+    const RewardNameType type = UIGlobal::JustifyRewardType(reward.name);
+    return (type == RewardNameType::Prefab || type == RewardNameType::CollectCardPackage) &&
+           !reward.name.starts_with(kProfileFramePrefix) && MatchObjectDefinition::ContainsKey(reward.name);
+}
+
+void StorePendingGifts(const std::vector<GiftRewardContainer>& pending) {
+    const auto write = [](const GiftRewardContainer& entry) {
+        const auto items = Lists::Select(entry.rewardList,
+                                         [](const GiftReward& reward) { return Concat(reward.name, ",", reward.num); });
+        // The format has no escapes, so a tip's separators become their full-width likenesses.
+        return Text::Replace(Text::Replace(entry.tipName, ":", "："), ";", "；") + ":" + Text::Join("|", items);
+    };
+    if (pending.empty())
+        MMUtils::DeleteKey(kPendingGiftsKey);
+    else
+        MMUtils::SetString(kPendingGiftsKey, Text::Join(";", Lists::Select(pending, write)));
+}
+
+bool TryCreditEarned(const std::string& name, int count, EnumEconEarnType earnType) {
+    const RewardNameType type = UIGlobal::JustifyRewardType(name);
+    if (type != RewardNameType::Gems)
+        return UIGlobal::TryCreditCurrency(type, count, EnumName(earnType));
+    Currencies::Credit(CurrencyID::Premium, count, earnType);
+    return true;
+}
+
+void GiveByNameCount(const std::string& name, int count, EnumEconEarnType earnType, bool dropHere, bool showTip) {
+    if (count < 1 || name.empty() || TryCreditEarned(name, count, earnType))
+        return;
+    if (UIGlobal::JustifyRewardType(name) == RewardNameType::CollectCardPackage) {
+        UIManager::Instance()->OpenUIPanel(MakeShared<OpenCollectPackage>(name, count), UIShowLayer::PopupFront);
+        return;
+    }
+    if (!MatchObjectDefinition::ContainsKey(name))
+        return;
+
+    for (int i = 0; i < count; ++i) {
+        const auto record = RewardDrop::PaidRecord(MatchObjectDefinition::GetDefinition(name));
+        if (!dropHere) {
+            SaveLoad::AddItemToSavedBringHomeRewards(record);
+        } else if (const auto object = DrawnObject::LoadFromSave_Entity(record, true)) {
+            object->SetRootPosition(GuiManager::GetScreenCenterInWorldSpace().XY());
+            Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, RewardDrop::kImpactParticles);
+        }
+    }
+    AudioManager::Play(AudioManager::SFX_VictoryChest_TapCollect);
+    if (showTip)
+        UIGlobal::ShowReceivedTip(name);
+}
+
+} // namespace
+
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::string& prefabName, int num,
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel) {
+    GiveReward_WithTip(tipName, std::vector{GiftReward{prefabName, num}}, earnType, giveInCurrentLevel, true);
+}
+
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
+    const auto gifts =
+        Lists::Select(rewardItems, [](const auto& item) { return GiftReward{item->prefabName, item->num}; });
+    GiveReward_WithTip(tipName, gifts, earnType, giveInCurrentLevel, showRewardPanel);
+}
+
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<GiftReward>& rewardList,
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
+    if (rewardList.empty())
+        return;
+    for (const GiftReward& reward : rewardList) {
+        if (JustifyRewardType(reward.name) == RewardNameType::Puzzle_pieces)
+            RewardPackSystem::Instance()->GiveReward(RewardPackItem(reward.name, reward.num));
+        else if (reward.name == "Head_Icon_vip1" || reward.name == "Head_Icon_vip2")
+            SaveUtils::SetBool(Concat("SpecialHeadIcon_vip_", reward.name.back()), true);
+        else
+            TryCreditEarned(reward.name, reward.num, earnType);
+    }
+
+    if (const auto objects = Lists::Where(rewardList, IsBoardObject); giveInCurrentLevel || Game::InAHomeArea()) {
+        GiveRewardDirectly(tipName, objects);
+    } else if (!objects.empty()) {
+        auto pending = TryGetGiveRewardInGarden_WithTip();
+        pending.push_back({objects, tipName});
+        StorePendingGifts(pending);
+    }
+
+    if (showRewardPanel) {
+        AudioManager::Play(AudioManager::SFX_VictoryChest_TapCollect);
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_RewardsPanel>(0, rewardList, UIShowLayer::PopupFront, tipName));
+    }
+}
+
+void UIGlobal::GiveRewardDirectly(const std::string& tipName, const std::vector<GiftReward>& rewardList,
+                                  bool isLockCamera) {
+    constexpr float kOrbScale = 1.5f;
+    std::vector<Shared<SaveData_DrawnObject>> records;
+    for (const GiftReward& reward : Lists::Where(rewardList, IsBoardObject)) {
+        for (int i = 0; i < reward.num; ++i)
+            records.push_back(RewardDrop::PaidRecord(MatchObjectDefinition::GetDefinition(reward.name)));
+    }
+    if (records.empty())
+        return;
+
+    const Ref<DrawnObject> orb = LootOrb::Create(records);
+    orb->ScaleRestingScale(kOrbScale);
+    orb->RestoreLocalScale();
+    orb->SetLabel(tipName);
+    orb->CustomLootBundle()->IsLevelReward = true;
+    Level::DropLevelLootOrb_UseForGiveReward(orb);
+    orb->SetRootPosition(Game::InAHomeArea() ? Level::Level_Home_Spring_Position : Vec2());
+    if (!isLockCamera)
+        RewardDrop::Follow(orb);
+}
+
+std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
+    std::vector<GiftRewardContainer> pending;
+    for (const std::string& entry : Text::Split(MMUtils::GetString(kPendingGiftsKey, "", true), ';')) {
+        const auto halves = Text::Split(entry, ':');
+        if (halves.size() != 2)
+            continue;
+        GiftRewardContainer gifts{{}, halves[0]};
+        for (const std::string& item : Text::Split(halves[1], '|')) {
+            if (const auto reward = DefinitionUtils::SplitReward(item))
+                gifts.rewardList.push_back({reward->prefabName, reward->num});
+        }
+        if (!gifts.rewardList.empty())
+            pending.push_back(gifts);
+    }
+    return pending;
+}
+
+void UIGlobal::TryGiveRewardInGarden() {
+    if (!Game::InAHomeArea())
+        return;
+    // Each entry leaves the store as it is given, so that a failure cannot give it twice.
+    for (auto pending = TryGetGiveRewardInGarden_WithTip(); !pending.empty(); StorePendingGifts(pending)) {
+        GiveRewardDirectly(pending.front().tipName, pending.front().rewardList);
+        pending.erase(pending.begin());
+    }
+}
+
+void UIGlobal::GiveRewardInCurrentLevel_ByNameCount(const std::string& name, int count, bool showTip) {
+    GiveByNameCount(name, count, EnumEconEarnType::EVENT_GLOABL, true, showTip);
+}
+
+void UIGlobal::GiveRewardInGarden_ByNameCount(const std::string& name, int count, EnumEconEarnType earnType,
+                                              bool showTip) {
+    GiveByNameCount(name, count, earnType, Game::InAHomeArea(), showTip);
+}
+
+void UIGlobal::GiveReward(const Shared<RewardItem>& rewardItem) {
+    if (!rewardItem)
+        return;
+    rewardItem->ReceiveInHome();
+    ShowReceivedTip(rewardItem->prefabName);
+}
+
+void UIGlobal::GiveGiftItemInHome(const Shared<Mail_Reward>& mailReward, Action<> finishCB) {
+    if (!mailReward || mailReward->gift.empty())
+        Log::Error("gift list is null or gift count is zero");
+    else if (Game::InAHomeArea() && MailUtils::SetReceived(mailReward))
+        finishCB();
+}
+
+void UIGlobal::ShowReceivedTip(const std::string& prefabName) {
+    if (Shared<MatchObjectDefinition> definition; MatchObjectDefinition::TryGetValue(prefabName, definition))
+        Toast::ShowTip(Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), definition->Name()),
+                       InfoTextColorID::Green);
+}

@@ -1,0 +1,47 @@
+#include "game/ui/text/Toast.h"
+
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+constexpr float kToastSeconds = 2;
+constexpr float kToastRise = 160;
+
+Color ToastColor(InfoTextColorID color) {
+    switch (color) {
+    case InfoTextColorID::Blue: return Color::Bytes(171, 231, 255);
+    case InfoTextColorID::Green: return Color::Bytes(94, 255, 140);
+    case InfoTextColorID::Red: return Color::Bytes(255, 128, 118);
+    default: return Color::White();
+    }
+}
+
+} // namespace
+
+bool Toast::MakeTip() {
+    const Ref<SceneObject> layer = UIManager::Instance()->mostTopRootTran;
+    if (!m_screenTip && layer) {
+        const UiNode tip = UiNode(layer).Pill("Toast").Padding(44, 18).Depth(1000);
+        m_screenTip = tip;
+        m_text = tip.Number("Text").FontSize(Theme::kHeadingText).MaxSize(1200);
+    }
+    return static_cast<bool>(m_screenTip);
+}
+
+void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID) {
+    if (!MakeTip())
+        return;
+    m_text->SetText(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey);
+    m_text->SetColor(ToastColor(infoColor));
+
+    const Ref<SceneObject> tip = m_screenTip->Object();
+    Tweens::Stop(tip);
+    tip->SetActive(true);
+    tip->SetLocalPosition({});
+    tip->SetLocalScale(0.5f);
+    m_screenTip->SetAlpha(1);
+    Tweens::ScaleTo(tip, 1.f, 0.5f).SetEase(Ease::OutBack);
+    Tweens::MoveToY(tip, kToastRise, kToastSeconds);
+    Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kToastSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
+}
