@@ -119,8 +119,10 @@ Ref<SceneObject> Globals::CreateParticlesOverUI(const std::string& particlesPref
     if (!particles)
         return {};
     particles->SetLayerRecursively(uiToCreateParticlesOver->Object()->Layer());
-    particles->SetParent(parentParticlesTo);
+    particles->SetParent(parentParticlesTo ? parentParticlesTo : uiToCreateParticlesOver->Object());
     particles->SetLocalPosition({});
+    // Effects are measured in world units.
+    particles->SetLocalScale(Picture::kPixelsPerUnit);
     particles->AddComponent<Component_RenderQueueModifier>()->Init(uiToCreateParticlesOver,
                                                                    RenderQueueModifierID::FRONT);
     return particles;

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(g_calls, {});
+}
+
+void RecordErrors() {
+    Log::AddSink([](Log::Severity, const std::string& message) { g_calls.push_back(message); });
+}
+
+class Probe : public Component {
+public:
+    Action<> onUpdate;
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Update() override {
+        Note("update");
+        onUpdate();
+    }
+    void Note(const std::string& what) { g_calls.push_back(ObjectName() + " " + what); }
+
+    Routine Steps(Action<> between) {
+        Note("first");
+        co_await NextFrame();
+        between();
+        Note("second");
+        co_await NextFrame();
+        Note("third");
+    }
+};
+
+class EarlyProbe : public Probe {
+public:
+    static constexpr int kUpdateOrder = -1;
+};
+
+Ref<Probe> MakeProbe(const std::string& name) {
+    return SceneObject::Create(name)->AddComponent<Probe>();
+}
+
+// Disabled, so that only its routines leave a trace.
+Ref<Probe> MakeHost(const std::string& name) {
+    const Ref<Probe> probe = MakeProbe(name);
+    probe->SetEnabled(false);
+    TakeCalls();
+    return probe;
+}
+
+Routine AwaitThenNote(Routine inner) {
+    try {
+        co_await std::move(inner);
+    } catch (const Error& error) {
+        g_calls.push_back(std::string("caught ") + error.what());
+    }
+    g_calls.push_back("outer done");
+}
+
+Routine NoteFrameAfter(Wait wait) {
+    co_await wait;
+    g_calls.push_back(ToText(Time::FrameCount()));
+}
+
+} // namespace
+
+TEST(Scene, HooksRunInOrderAndCreationWaitsForActivation) {
+    const Ref<SceneObject> object = SceneObject::CreateInactive("a");
+    object->AddComponent<Probe>();
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+
+    object->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a create", "a enable"));
+    Destroy(object);
+    EXPECT_EQ(object->Name(), "a");
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a start", "a update", "a disable", "a destroy"));
+}
+
+TEST(Scene, HandleToADestroyedObjectTestsFalseAndThrowsEvenWhenItsSlotIsReused) {
+    const Ref<Probe> probe = MakeProbe("a");
+    const Ref<SceneObject> child = SceneObject::Create("child", probe->Object());
+    DestroyImmediate(probe->Object());
+    Engine::Step();
+    const Ref<Probe> successor = MakeProbe("b");
+
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(child);
+    EXPECT_NE(probe, successor);
+    EXPECT_THROW(probe->Note("late"), NullError);
+    EXPECT_EQ(Scenes::FindComponent<Probe>(), successor);
+    EXPECT_EQ(Scenes::ObjectCount(), 1);
+}
+
+TEST(Scene, AnExceptionInOneUpdateLeavesTheOthersRunningInTheirOrder) {
+    MakeProbe("a")->onUpdate = [] { throw Error("broken"); };
+    const Ref<Probe> b = MakeProbe("b");
+    SceneObject::Create("early")->AddComponent<EarlyProbe>();
+    RecordErrors();
+    b->SetEnabled(false);
+    Engine::Step();
+    b->SetEnabled(true);
+    TakeCalls();
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b start", "early update", "a update", HasSubstr("broken"), "b update"));
+}
+
+TEST(Scene, ALoadKeepsSurvivorsAndCanBeHeld) {
+    Scenes::Register("next", [] {
+        MakeProbe("new");
+        g_calls.push_back("built");
+    });
+    MakeHost("kept")->Object()->KeepAcrossScenes();
+    MakeHost("old");
+    const Shared<SceneLoad> load = Scenes::LoadAsync("next");
+    load->allowActivation = false;
+    Engine::StepFrames(3);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+
+    load->allowActivation = true;
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("old destroy", "built", "new create", "new enable", "new start", "new update"));
+    EXPECT_TRUE(Scenes::Find("kept"));
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPose) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    parent->SetLocalPosition({10, 0, -1});
+    parent->SetLocalScale(2);
+    parent->SetLocalRotation(90);
+    const Ref<SceneObject> child = SceneObject::Create("child");
+    child->SetPosition({10, 4, -3});
+    child->SetParent(parent);
+    EXPECT_LT(Vec3::Distance(child->LocalPosition(), {2, 0, -2}), 1e-4f);
+    parent->SetLocalRotation(0);
+    EXPECT_LT(Vec3::Distance(child->Position(), {14, 0, -3}), 1e-4f);
+    EXPECT_THROW(parent->SetParent(child), Error);
+}
+
+TEST(Routine, FirstStepRunsInsideTheStartCall) {
+    const Ref<Probe> host = MakeHost("a");
+    const RoutineHandle routine = host->StartRoutine(host->Steps({}));
+    EXPECT_THAT(TakeCalls(), ElementsAre("a first"));
+    Engine::StepFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a second", "a third"));
+    EXPECT_FALSE(routine);
+}
+
+TEST(Routine, RunsOnToItsNextWaitWhenItStopsItselfOrLosesItsHost) {
+    const std::function<void(Ref<Probe>)> endings[] = {
+        [](Ref<Probe> host) { host->StopRoutine("steps"); },
+        [](Ref<Probe> host) { host->Object()->SetActive(false); },
+        [](Ref<Probe> host) { DestroyImmediate(host->Object()); },
+    };
+    for (const auto& end : endings) {
+        const Ref<Probe> host = MakeHost("a");
+        host->StartRoutine(host->Steps([&] { end(host); }), "steps");
+        Engine::StepFrames(3);
+        EXPECT_EQ(TakeCalls().back(), "a second");
+    }
+}
+
+TEST(Routine, CallerGoesOnWhenTheObjectOfANestedRoutineDiesOrThrows) {
+    const Ref<Probe> dying = MakeHost("a");
+    Routines::Start(AwaitThenNote(dying->Steps({})));
+    DestroyImmediate(dying->Object());
+    Engine::StepFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a first", "a destroy", "outer done"));
+
+    Routines::Start(AwaitThenNote(MakeHost("b")->Steps([] { throw Error("inner"); })));
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b first", "caught inner", "outer done"));
+}
+
+TEST(Routine, WaitsEndOnTheRightFrame) {
+    Time::SetScale(0.5f);
+    for (const Wait& wait : {Seconds(1), RealSeconds(1), Seconds(0), Until([] { return Time::FrameCount() >= 7; }),
+                             Until([] { return true; })})
+        Routines::Start(NoteFrameAfter(wait));
+    Engine::Run(3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("0", "1", "7", "60", "120"));
+}
+
+TEST(Callback, IsSkippedOnceItsOwnerIsGone) {
+    const Ref<Probe> owner = MakeHost("a");
+    const Action<const std::string&> note = Bind(owner, &Probe::Note);
+    note("called");
+    DestroyImmediate(owner);
+    note("too late");
+    EXPECT_THAT(TakeCalls(), ElementsAre("a called", "a destroy"));
+    EXPECT_FALSE(note);
+}
+
+TEST(Callback, ListenersThatChangeDuringARaiseCountFromTheNextOne) {
+    const Ref<Probe> removed = MakeHost("removed");
+    const Ref<Probe> added = MakeHost("added");
+    Event<const std::string&> event;
+    event.Add([&](const std::string& text) {
+        if (text != "1")
+            return;
+        event.Remove(removed, &Probe::Note);
+        event.Add(added, &Probe::Note);
+        throw Error("broken");
+    });
+    event.Add(removed, &Probe::Note);
+    RecordErrors();
+    event.Raise("1");
+    event.Raise("2");
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("broken"), "removed 1", "added 2"));
+}

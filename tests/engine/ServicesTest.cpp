@@ -1,0 +1,78 @@
+#include "engine/internal/DrawList.h"
+#include "engine/internal/Synth.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+TEST(Preferences, SurviveAKillAndKeepTheirTypes) {
+    Application::DataFolder();
+    const auto writeAndDie = [] {
+        Preferences::SetInt("count", 7);
+        Preferences::SetFloat("ratio", 2);
+        Preferences::SetString("name", "7");
+        Preferences::SetInt("gone", 1);
+        Preferences::DeleteKey("gone");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    EXPECT_EQ(Preferences::GetFloat("ratio"), 2);
+    EXPECT_EQ(Preferences::GetString("name"), "7");
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    const auto add = [](const std::string& name, Ref<SceneObject> parent, const std::string& layer, int order,
+                        float z) {
+        SpriteRenderer::Create(name, parent, Picture::Solid(), layer, order)->Object()->SetLocalPosition({0, 0, z});
+    };
+    const Ref<SceneObject> group = SceneObject::Create("Group");
+    group->AddComponent<SortingGroup>();
+    add("fog", {}, "Fog", -9, 9);
+    add("raised", {}, "Default", 1, 9);
+    add("near", {}, "Default", 0, -1);
+    add("grouped top", group, "Fog", 5, 0);
+    add("grouped base", group, "Ground", 0, 0);
+    add("far", {}, "Default", 0, 1);
+    SpriteRenderer::Create("out of view", {}, Picture::Solid())->Object()->SetLocalPosition({99, 0});
+
+    DrawList list;
+    list.CollectScene();
+    std::vector<std::string> order;
+    for (const DrawList::Item& item : list.Items())
+        order.push_back(item.graphic->ObjectName());
+    EXPECT_THAT(order, testing::ElementsAre("far", "grouped base", "grouped top", "near", "raised", "fog"));
+}
+
+TEST(Audio, EveryRecipeIsAudibleAndEndsWithoutAClick) {
+    std::set<std::string> heard;
+    for (const Csv::Record& row : Csv::ParseRecords(Assets::Read("sound/clips.csv"))) {
+        const SoundRecipe* recipe = SoundRecipe::ForClip(row.at("clip"));
+        ASSERT_TRUE(recipe) << row.at("clip");
+        if (!heard.insert(row.at("recipe")).second)
+            continue;
+        const std::vector<float> samples = recipe->Render();
+        EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.9f)))
+            << row.at("recipe");
+        EXPECT_NEAR(samples.back(), samples.front(), 0.05f) << row.at("recipe");
+    }
+}
+
+TEST(Audio, ASourceKeepsTimeWithoutADevice) {
+    const Ref<AudioSource> source = SceneObject::Create("Source")->AddComponent<AudioSource>();
+    source->clip = AudioClip("SFX_LevelComplete_1");
+    source->Play();
+    Engine::Run(source->clip.Length() - 0.1f);
+    EXPECT_TRUE(source->IsPlaying());
+    Engine::Run(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(Assets, APathCannotLeaveTheContentFolder) {
+    EXPECT_TRUE(Assets::Exists("sound/clips.csv"));
+    EXPECT_FALSE(Assets::TryRead("../CMakeLists.txt"));
+    EXPECT_FALSE(Assets::TryRead("/etc/passwd"));
+}

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+namespace {
+
+class Widgets : public testing::Test {
+protected:
+    static void Pointer(InputEvent::Kind kind, Vec2 at) {
+        Input::Push({kind, at});
+        Engine::Step();
+    }
+
+    static Vec2 Middle(Ref<Widget> widget) {
+        Engine::Step();
+        return widget->ScreenRect().Center();
+    }
+
+    static void Click(Vec2 at) {
+        Pointer(InputEvent::Kind::MouseDown, at);
+        Pointer(InputEvent::Kind::MouseUp, at);
+    }
+
+    UiNode screen{UiRoot::Create("Root", 1)->Object()};
+};
+
+// Every part of the theme on one sheet, with world sprites in a scroll view.
+Ref<ScrollView> BuildSampler(const UiNode& screen) {
+    const UiNode body = screen.Dialog("The Theme", [] {}, Theme::kWideDialogWidth);
+    body.Tabs("Tabs", {"Plants", "Русский", "日本語 한국어"});
+    body.Text("A paragraph wraps to the width of its sheet, in [D8402F]colour[-], [u]underlined[/u] or [s]struck[/s].");
+    const UiNode shelf = body.ScrollRow("Shelf", 230);
+    for (int i = 0; i < 9; ++i) {
+        const UiNode card = shelf.Card();
+        const Ref<SpriteRenderer> sprite = SpriteRenderer::Create("Sprite", card.Slot("Slot", 130), Picture::Solid());
+        sprite->size = Vec2(90, 90);
+        sprite->SetColor(Color::Red());
+        card.Small("Item");
+        if (i == 1)
+            card.Badge().Term("3");
+    }
+    const UiNode controls = body.Row();
+    controls.Toggle("Toggle").Get<Toggle>()->SetOn(true);
+    controls.Checkbox("Check").Get<Toggle>()->SetOn(true);
+    controls.Slider("Slider", {}, 220).Get<Slider>()->SetValue(0.6f);
+    controls.Countdown("Time").Term("1h 20m");
+    controls.TextInput("Name", "Your name", 300);
+    const UiNode buttons = body.Row();
+    buttons.Button("Okay", "Okay");
+    buttons.PriceButton("Buy").Get<PriceButton>()->SetPrice("1,250", "emoji:💎");
+    buttons.Button("Later", "Later", {}, ButtonStyle::Blue);
+    buttons.Button("Sold", "Sold out").Get<Button>()->SetInteractable(false);
+    buttons.IconButton("Cup", "emoji:🏆");
+    return shelf;
+}
+
+} // namespace
+
+TEST_F(Widgets, AColumnWrapsItsTextAndGivesInactiveChildrenNoRoom) {
+    const UiNode column = screen.Column().Width(400).Gap(10);
+    const Ref<Label> text = column.Text("one two three four five six seven eight nine ten");
+    const UiNode box = column.Box("Box", 50, 70);
+    Engine::Step();
+    const Ref<Widget> widget = column;
+    EXPECT_GT(text->Height(), 2 * Theme::kBodyText);
+    EXPECT_LE(text->PrintedSize().x, 400);
+    EXPECT_FLOAT_EQ(widget->Height(), text->Height() + 80);
+    box.Hidden();
+    Engine::Step();
+    EXPECT_FLOAT_EQ(widget->Height(), text->Height());
+}
+
+TEST_F(Widgets, TextShrinksIntoItsBoxAndMarkupTakesNoRoom) {
+    const Ref<Label> tight = screen.Label("Tight", "Donaudampfschifffahrtsgesellschaft und 日本語の文章").Size(200, 50);
+    EXPECT_LE(tight->PrintedSize().x, 200.5f);
+    EXPECT_LE(tight->PrintedSize().y, 50.5f);
+    const auto width = [&](const std::string& text) {
+        return screen.Label("Text", text).Get<Label>()->PrintedSize().x;
+    };
+    EXPECT_EQ(width("[FF0000]a[-][u]b[/u]"), width("ab"));
+    EXPECT_GT(width("[no]ab"), width("ab"));
+}
+
+TEST_F(Widgets, AnchorsFollowTheShapeOfTheWindow) {
+    const Ref<Widget> corner = screen.Box("Corner", 100, 100).Anchor(Side::TopRight);
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Screen::SetSize(size.x, size.y);
+        Engine::Step();
+        EXPECT_LT(Vec2::Distance(corner->ScreenRect().max, size), 0.1f);
+    }
+}
+
+TEST_F(Widgets, OnlyTheTopmostWidgetGetsAClickAndACloneMayDieInItsOwn) {
+    int clicks = 0;
+    Ref<SceneObject> clone;
+    const UiNode button = screen.Button("Button", "Go", [&] {
+        ++clicks;
+        DestroyImmediate(clone);
+    });
+    screen.Mask();
+    Click(Middle(button));
+    EXPECT_EQ(clicks, 0);
+
+    clone = button.Object()->Clone(screen);
+    Click(Middle(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(clone);
+}
+
+TEST_F(Widgets, DraggingAListScrollsItWithoutAClickAndItSpringsBack) {
+    const UiNode list = screen.Column().Width(400).ScrollColumn("List", 300);
+    for (int i = 0; i < 10; ++i)
+        list.Button(ToText(i), "Row", [] { FAIL(); });
+    const Ref<ScrollView> view = list;
+    EXPECT_FALSE(UiPointer::WidgetAt(Middle(list.Find("3"))));
+
+    const Vec2 start = Middle(list.Find("1"));
+    Pointer(InputEvent::Kind::MouseDown, start);
+    Pointer(InputEvent::Kind::MouseMove, start - Vec2(0, 30));
+    EXPECT_LT(view->Offset(), 0);
+    Pointer(InputEvent::Kind::MouseUp, start - Vec2(0, 30));
+    Engine::Run(2);
+    EXPECT_EQ(view->Offset(), 0);
+}
+
+TEST_F(Widgets, APressAndReleaseWithinOneFrameStillClickAndTypingKeepsWholeCharacters) {
+    const Ref<TextInput> input = screen.TextInput("Input");
+    input->characterLimit = 3;
+    const Vec2 at = Middle(input->GetComponent<Widget>());
+    Input::Push({InputEvent::Kind::MouseDown, at});
+    Input::Push({InputEvent::Kind::MouseUp, at});
+    Input::Push({.kind = InputEvent::Kind::Text, .text = "aé😀"});
+    Engine::StepFrames(2);
+    EXPECT_EQ(input->GetText(), "aé");
+}
+
+// Set TUMLINS_PICTURES to a folder to keep the pictures.
+TEST_F(Widgets, TheThemeIsDrawnWithWorldSpritesClippedByTheirScrollView) {
+    const Ref<ScrollView> view = BuildSampler(screen);
+    for (const int width : {960, 1280, 1680}) {
+        Screen::SetSize(width, 720);
+        view->SetOffset(90);
+        Engine::StepFrames(2);
+        const Bitmap shot = TakeScreenshot();
+        const Rect window = view->ScreenRect();
+        int inside = 0;
+        int outside = 0;
+        for (int i = 0; i < shot.width * shot.height; ++i)
+            if (shot.rgba[4 * i] > 250 && shot.rgba[4 * i + 1] < 5)
+                ++(window.Contains({i % width + 0.5, shot.height - i / width - 0.5}) ? inside : outside);
+        EXPECT_GT(inside, 15'000);
+        EXPECT_EQ(outside, 0);
+        if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+            Files::WriteAtomic(Format("{0}/theme-{1}.png", std::string(folder), width), shot.EncodePng());
+    }
+}
