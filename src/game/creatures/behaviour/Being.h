@@ -28,7 +28,8 @@ public:
     static constexpr float k_wanderNearHomeRadius = 3.0f;
 
     void OnCreate() override;
-    void OnDestroy() override;
+    void DestroyDrawnObject(DeathReasonID deathReason) override;
+    using DrawnObject::DestroyDrawnObject;
     // A being never switches its update off.
     void WakeUp() override {}
     void Sleep() override {}

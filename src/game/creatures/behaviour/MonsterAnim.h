@@ -14,4 +14,8 @@ public:
     static void PlayBuild(Ref<Monster> monster);
     static void StopBuild(Ref<Monster> monster);
     static void PlayGoInside(Ref<Monster> monster, Ref<Component_MonsterHome> home);
+    static void StopGoInside(Ref<Monster> monster);
+
+private:
+    static constexpr const char* k_goInsideAnimName = "Go Inside Home - Scale";
 };

@@ -8,7 +8,7 @@ class EnemyScenarioDefinition;
 class SaveData_EnemyDirector;
 
 // Runs a level's enemy scenario: a steady trickle of spawns, and waves on top. Destroying the level's spawners thins
-// both out. In a level without a scenario the director removes itself.
+// both out. In a level without a scenario the director lies idle.
 class EnemyDirector : public Singleton<EnemyDirector> {
 public:
     static constexpr const char* k_NexusBaseName = "Nexus_Zarorod";

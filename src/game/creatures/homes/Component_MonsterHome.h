@@ -49,6 +49,8 @@ public:
     void Tapped() { EjectARelaxer(); }
     void EjectARelaxer();
     void ForceDragonOutOfHome(Ref<Monster> dragon, bool spreadOut, bool setToWander);
+    // Takes a creature off the lists without bringing it out. False when it is not inside.
+    bool Forget(Ref<Monster> monster);
     int EjectAllMonstersWithoutRest();
     std::vector<Ref<Monster>> Wake_N_Sleepers(int numToWake, int bonusEnergy = 0);
     void CheckForAppointmentProgress();
@@ -82,7 +84,7 @@ public:
     std::optional<TimeStamp> sleepAppointmentFinishTime;
 
 private:
-    void CreateMissingLocators();
+    void RestoreSleepOrder();
     int AppointmentSecondsLeft() const;
     void UpdateSleepers();
     void TrySetNextSleeper();
@@ -96,6 +98,8 @@ private:
     void ShowSleepGameTips();
     static Routine CheckAllSleepTutor();
 
+    // The queue as it was saved, until the first frame has put the loaded sleepers back in that order.
+    std::vector<uint64_t> m_savedSleepOrder;
     Timer m_ellipsisTimer{1.4f};
     int m_ellispisCount = 0;
     Ref<Component_ProgressMeter> m_progressMeter;

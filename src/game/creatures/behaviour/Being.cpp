@@ -1,0 +1,269 @@
+#include "game/creatures/behaviour/Being.h"
+
+#include "game/app/Game.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/hud/motion/Component_RotatesWithMovement.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/objects/MetaCell.h"
+
+namespace {
+
+constexpr float k_chanceOfDroppingBesideLikeObjectsInLevels = 0.5f;
+constexpr int k_drawsForAJointOnOpenLand = 8;
+
+// Most of a camp's rectangle is sky and fog, where a wanderer would be lost from sight for minutes.
+Vec2 RandomJointOnOpenLand(const Board& board) {
+    for (int draw = 0; draw < k_drawsForAJointOnOpenLand; ++draw)
+        if (const Vec2 joint = board.GetRandomPointOnInternalGridJoint(); board.InBounds_WorldSpace(joint, true))
+            return joint;
+    const Ref<Cell> cell = board.GetRandomLivingCell();
+    return cell ? cell->Center() : board.GetRandomPointOnInternalGridJoint();
+}
+
+} // namespace
+
+void Being::OnCreate() {
+    FlipController = GetComponent<Component_RotatesWithMovement>();
+    DrawnObject::OnCreate();
+}
+
+void Being::DestroyDrawnObject(DeathReasonID deathReason) {
+    // The item hangs under this object, so it must be put down before the object goes.
+    if (!Game::IsChangingScenes && !Game::IsShuttingDown && !TryForceDropCarriedItem(true))
+        DestroyCarryObjectWhileCarried();
+    DrawnObject::DestroyDrawnObject(deathReason);
+}
+
+Shared<BeingDefinition> Being::BeingDef() const {
+    return Definition.As<BeingDefinition>();
+}
+
+bool Being::BadActionTarget() const {
+    if (!m_actionTarget || m_actionTarget->IsDying())
+        return true;
+    return m_actionTarget->Definition->HarvestIsExhaustible() &&
+           m_actionTarget->IsInState({MatchStateID::Matching, MatchStateID::ReservedForMatch});
+}
+
+bool Being::IsOverDeadTile() const {
+    const Ref<Cell> cell = Board::Instance()->GetCell(X(), Y());
+    return cell && cell->Dead();
+}
+
+void Being::SetFlipTarget(Ref<DrawnObject> target) {
+    if (FlipController && target)
+        FlipController->FlipTarget = target;
+}
+
+void Being::ClearFlipTarget() {
+    if (FlipController)
+        FlipController->FlipTarget = {};
+}
+
+void Being::EnableFlipController() {
+    if (FlipController)
+        FlipController->Enabled = true;
+}
+
+void Being::DisableFlipController() {
+    if (FlipController)
+        FlipController->Enabled = false;
+}
+
+void Being::SetToIdle() {
+    m_targetCell = {};
+    BeingSubState_UseObjectState = BeingSubState_UseObjectStateID::NONE;
+    BeingSubState_DropItemState = BeingSubState_DropItemID::NONE;
+    BeingSubState_InteractingWithCellState = BeingSubState_InteractWithCellID::NONE;
+    BeingSubstate_InBattleState = BeingSubstate_InBattleID::NONE;
+    m_actionTarget = {};
+    m_metaCellToTravelTo = nullptr;
+    m_idleTimer.Reset();
+    DetachProgressBar();
+}
+
+void Being::SetToWander() {
+    SetToIdle();
+    BeingSubState_DropItemState = BeingSubState_DropItemID::PausingToThink;
+}
+
+void Being::CarryAndDrop(Ref<DrawnObject> carryObject) {
+    AutonomyLevel = AutonomyLevelID::Autonomous;
+    m_carryObject = carryObject;
+    carryObject->YouAreBeingCarried(this);
+    Update_DropItem_EnterPausingToThinkState();
+}
+
+void Being::JustDroppedCarryItem(Ref<DrawnObject>, bool) {}
+
+float Being::DistanceTo(Vec2 point) const {
+    return Vec2::Distance(Position2D(), point);
+}
+
+bool Being::TravelTo(Vec2 point, float speed) {
+    const bool arrives = DistanceTo(point) <= speed * Time::Delta();
+    if (arrives)
+        SetRootPosition(point);
+    else
+        MoveRootTowardAtSpeed(point, speed);
+    return arrives;
+}
+
+void Being::Update_EnRoute(float speed, float range) {
+    if (DistanceTo(m_actionTarget->Position2D()) < speed * Time::Delta() + range)
+        BeingSubState_UseObjectState = BeingSubState_UseObjectStateID::JustArrivedAtObject;
+    else
+        MoveRootTowardAtSpeed(m_actionTarget->Position2D(), speed);
+}
+
+void Being::Update_InteractWithCell_EnRoute(float interactionRange, float speed) {
+    const Vec2 center = m_targetCell->Center();
+    if (TravelTo(center, speed) || DistanceTo(center) < interactionRange)
+        BeingSubState_InteractingWithCellState = BeingSubState_InteractWithCellID::JustArrived;
+}
+
+void Being::Update_DropItem_EnterPausingToThinkState() {
+    BeingSubState_DropItemState = BeingSubState_DropItemID::PausingToThink;
+    m_idleTimer.Reset();
+}
+
+void Being::BeingUpdate_DropItem() {
+    if (!m_carryObject) {
+        SetToIdle();
+    } else if (BeingSubState_DropItemState == BeingSubState_DropItemID::JustArrived) {
+        Update_DropItem_TravelToCell_JustArrivedAtCell();
+    } else if (BeingSubState_DropItemState != BeingSubState_DropItemID::EnRoute) {
+        Update_TravelToCell_PickingDestination();
+    } else if (TravelTo(m_metaCellToTravelTo->Center, BeingDef()->CarrySpeed)) {
+        BeingSubState_DropItemState = BeingSubState_DropItemID::JustArrived;
+    }
+}
+
+IntVector2 Being::CarriedFootprintSize() const {
+    const MatchObjectDefinition& item = *m_carryObject->Definition;
+    return item.RequiresCellPlacement ? IntVector2(item.WidthInTiles, item.HeightInTiles) : IntVector2::one();
+}
+
+void Being::Update_TravelToCell_PickingDestination() {
+    m_idleTimer.Update(Time::Delta());
+    if (m_idleTimer.Going())
+        return;
+    const Ref<Board> board = Board::Instance();
+    const IntVector2 size = CarriedFootprintSize();
+    m_metaCellToTravelTo = nullptr;
+    if (!board->BoardTooFullFor(m_carryObject->Definition)) {
+        if (Game::InAHomeArea() || Globals::Chance(k_chanceOfDroppingBesideLikeObjectsInLevels))
+            m_metaCellToTravelTo = FindPlaceBesideLikeObjects(size);
+        if (!m_metaCellToTravelTo)
+            m_metaCellToTravelTo = board->GetNearestEmptyMetaCell(Position2D(), size.x, size.y);
+    }
+    if (m_metaCellToTravelTo)
+        BeingSubState_DropItemState = BeingSubState_DropItemID::EnRoute;
+    else
+        m_idleTimer.Reset();
+}
+
+Shared<MetaCell> Being::FindPlaceBesideLikeObjects(IntVector2 size) const {
+    const Ref<Board> board = Board::Instance();
+    const Shared<MatchObjectDefinition> item = m_carryObject->Definition;
+    Board::MetaCells likeObjects = board->GetMetaCellsWithOccupantOfType(item);
+    if (likeObjects.empty())
+        likeObjects = board->GetMetaCellsWithOccupantOfSameChainAs(item->EnglishChainName, item->ChainPosition);
+    return board->GetEmptyMetaCellNear(Globals::RandomElement(likeObjects), false, -1, size.x, size.y,
+                                       CellProximitySearchTypeID::PreferCloser,
+                                       CellAdjacencySearchTypeID::PreferAdjacent);
+}
+
+void Being::Update_DropItem_TravelToCell_JustArrivedAtCell() {
+    if (m_metaCellToTravelTo->Occupied() || m_metaCellToTravelTo->Dead() ||
+        Board::Instance()->BoardTooFullFor(m_carryObject->Definition))
+        Update_DropItem_EnterPausingToThinkState();
+    else
+        DropCarriedItemNow(false);
+}
+
+void Being::DropCarriedItemNow(bool wasForcedByPlayerInteraction) {
+    const Ref<DrawnObject> item = std::exchange(m_carryObject, {});
+    item->BeDroppedFromCarry(m_metaCellToTravelTo);
+    SetToIdle();
+    JustDroppedCarryItem(item, wasForcedByPlayerInteraction);
+}
+
+void Being::DestroyCarryObjectWhileCarried() {
+    if (m_carryObject)
+        std::exchange(m_carryObject, {})->DestroyDrawnObject_Immediate();
+}
+
+bool Being::TryForceDropCarriedItem(bool destroyObjectIfNoRoom) {
+    if (!m_carryObject)
+        return true;
+    const Ref<Board> board = Board::Instance();
+    if (board->BoardTooFullFor(m_carryObject->Definition)) {
+        m_carryObject->YouAreGoingToBeDroppedIntoLootOrbFromCarry();
+        if (!LootOrb::CreateFromInstance(m_carryObject) && !destroyObjectIfNoRoom)
+            return false;
+        DestroyCarryObjectWhileCarried();
+        return true;
+    }
+    const IntVector2 size = CarriedFootprintSize();
+    const Shared<MetaCell> place = board->GetNearestEmptyMetaCell(Position2D(), size.x, size.y);
+    if (!place)
+        return false;
+    m_metaCellToTravelTo = place;
+    DropCarriedItemNow(true);
+    return true;
+}
+
+void Being::BeingUpdate_Wander() {
+    if (BeingSubState_DropItemState == BeingSubState_DropItemID::PausingToThink) {
+        m_idleTimer.Update(Time::Delta());
+        if (m_idleTimer.Done())
+            PickWanderDestination();
+        return;
+    }
+    const float buff = BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Move_Speed);
+    if (TravelTo(m_travelDestination, BeingDef()->WalkSpeed * (1 + buff) * BeingDefinition::k_WanderSpeedFactor))
+        SetToIdle();
+}
+
+void Being::PickWanderDestination() {
+    if (Game::InAHomeArea() && m_beingHomeObject && Globals::Chance(k_chanceOfWanderNearHome)) {
+        m_travelDestination = m_beingHomeObject->Position2D();
+        m_travelDestination.x += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
+        m_travelDestination.y += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
+    } else {
+        m_travelDestination = RandomJointOnOpenLand(*Board::Instance());
+    }
+    BeingSubState_DropItemState = BeingSubState_DropItemID::EnRoute;
+}
+
+void Being::ChooseDesiredAttackPosition() {
+    if (!Definition->AttackDistanceRange)
+        return;
+    const float distance = Definition->AttackDistanceRange->Random();
+    m_attackPositionOffsetFromTarget.y = Globals::RandomSignFlip(Globals::Random(k_attackPositionYRangeOfX * distance));
+    m_attackPositionOffsetFromTarget.x = Globals::RandomSignFlip(distance);
+    if (!Board::Instance()->InBounds_WorldSpace(AttackPosition()))
+        m_attackPositionOffsetFromTarget.x *= -1;
+}
+
+Vec2 Being::AttackPosition() const {
+    return m_actionTarget->Position2D() + m_attackPositionOffsetFromTarget;
+}
+
+void Being::BeingUpdate_Attack_GetIntoPosition(float speed) {
+    if (DistanceTo(AttackPosition()) <= k_attackPositionTolerance)
+        BeingSubstate_InBattleState = BeingSubstate_InBattleID::JustArrivedAtTarget;
+    else
+        MoveRootTowardAtSpeed(AttackPosition(), speed);
+}
+
+void Being::MaintainAttackPosition(float maxSpeed) {
+    MoveRootToward_WithRubberBand(AttackPosition(), k_attackPositionTolerance, maxSpeed);
+}

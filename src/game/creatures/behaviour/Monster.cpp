@@ -1,0 +1,370 @@
+#include "game/creatures/behaviour/Monster.h"
+
+#include "game/app/Game.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/core/random/RangeF.h"
+#include "game/core/time/Timer.h"
+#include "game/creatures/behaviour/Being.h"
+#include "game/creatures/behaviour/MonsterAnim.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/enemies/Enemy.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/shop/Component_Constructible.h"
+#include "game/services/notifications/UPushNotification.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+namespace {
+
+using UseState = BeingSubState_UseObjectStateID;
+
+constexpr RangeF k_idleTimeRange{2.5f, 5.5f};
+constexpr RangeF k_idleTimeRangeJustHarvested{0.5f, 1.5f};
+// Seconds of a site's build timer that one second of work is worth, before buffs and the creature's own multiplier.
+constexpr float k_baseBuildRate = 51;
+
+float BuffValue(BuffImproveID buff) {
+    return BuffImproveManager::Instance()->GetBuffValue(buff);
+}
+
+} // namespace
+
+void Monster::OnCreate() {
+    Being::OnCreate();
+    m_idleTimer = Timer(k_idleTimeRange);
+}
+
+Shared<MonsterDefinition> Monster::MonsterDef() const {
+    return Definition.As<MonsterDefinition>();
+}
+
+Ref<Enemy> Monster::EnemyTarget() const {
+    return m_actionTarget.As<Enemy>();
+}
+
+void Monster::Update() {
+    Being::Update();
+    if (m_initialized && Idle() && !PausedByGuide && Game::ActiveLevel() && !Game::IsSimulationPaused())
+        MonsterUpdate();
+}
+
+void Monster::MonsterUpdate() {
+    s_playedUserDirectedFeedbackThisFrame = false;
+    switch (MonsterState) {
+    case MonsterStateID::Idle: return MonsterUpdate_Idle();
+    case MonsterStateID::Attack: return MonsterUpdate_Attack();
+    case MonsterStateID::Harvest:
+    case MonsterStateID::Build:
+    case MonsterStateID::WorkOn: return MonsterUpdate_Job();
+    case MonsterStateID::DropItem: return BeingUpdate_DropItem();
+    case MonsterStateID::Wander: return BeingUpdate_Wander();
+    case MonsterStateID::Sleep:
+    case MonsterStateID::Relax: return MonsterUpdate_SleepOrRelax();
+    }
+}
+
+void Monster::MonsterUpdate_Idle() {
+    if (!Cheat_AllAutonomyOn)
+        return;
+    m_idleTimer.Update(Time::Delta());
+    if (m_idleTimer.Done() && !Selected() && !Highlighted())
+        ChooseAnAutonomousAction();
+}
+
+void Monster::MonsterUpdate_Attack() {
+    if (BadActionTarget()) {
+        AbandonAction();
+    } else if (BeingSubstate_InBattleState == BeingSubstate_InBattleID::GetIntoPosition) {
+        BeingUpdate_Attack_GetIntoPosition(BeingDef()->FastSpeed);
+    } else if (BeingSubstate_InBattleState == BeingSubstate_InBattleID::JustArrivedAtTarget) {
+        m_actionTarget->Attackers_DragonStartedAttacking();
+        BeingSubstate_InBattleState = BeingSubstate_InBattleID::Attacking;
+    } else {
+        MaintainAttackPosition(BeingDef()->FastSpeed);
+    }
+}
+
+// Harvesting, building and working on a monument: walk there, begin, then carry on until done or disturbed.
+void Monster::MonsterUpdate_Job() {
+    const bool atWork = BeingSubState_UseObjectState == UseState::UsingObject;
+    if (BadActionTarget() || (atWork && m_actionTarget->Selected()))
+        AbandonAction();
+    else if (BeingSubState_UseObjectState == UseState::EnRoute)
+        Update_EnRoute(BeingDef()->WalkSpeed *
+                       (AutonomyLevel == AutonomyLevelID::UserDirected ? k_userDirectedMoveSpeedMultiplier : 1));
+    else if (!atWork)
+        BeginJob();
+    else if (MonsterState == MonsterStateID::Harvest)
+        ContinueHarvest();
+    else if (MonsterState == MonsterStateID::Build)
+        ContinueBuild();
+    else
+        ContinueWorkOn();
+}
+
+void Monster::BeginJob() {
+    BeingSubState_UseObjectState = UseState::UsingObject;
+    if (MonsterState == MonsterStateID::Harvest) {
+        m_harvestSecondsLeft = TotalHarvestSeconds();
+        _meter = AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Harvest");
+        _meter->SetFill(0);
+        MonsterAnim::PlayHarvest(this);
+        return;
+    }
+    if (MonsterState == MonsterStateID::WorkOn && !m_actionTarget->WorkableComponent) {
+        GuiManager::ErrorMessage("Dragon is trying to Work On an object that has now WorkableOn component: " +
+                                 m_actionTarget->ObjectName());
+        AbandonAction();
+        return;
+    }
+    MonsterAnim::PlayBuild(this);
+    TryUseAWorkCapacity();
+    m_workOnTimer.Reset();
+}
+
+float Monster::TotalHarvestSeconds() const {
+    return m_actionTarget->Definition->HarvestSeconds /
+           ((1 + BuffValue(BuffImproveID::Dragon_Collection_Speed)) * MonsterDef()->HarvestSpeedMultiplier);
+}
+
+void Monster::ContinueHarvest() {
+    m_harvestSecondsLeft -= Time::Delta();
+    if (m_harvestSecondsLeft <= 0)
+        FinishHarvest();
+    else if (_meter && std::isfinite(m_harvestSecondsLeft))
+        _meter->SetFill(1 - m_harvestSecondsLeft / TotalHarvestSeconds());
+}
+
+void Monster::FinishHarvest() {
+    DetachProgressBar();
+    const Ref<DrawnObject> item = m_actionTarget->Harvest();
+    StopHarvesting();
+    if (!item) {
+        SetToIdle();
+        return;
+    }
+    CarryAndDrop(item);
+    TryUseAWorkCapacity();
+}
+
+void Monster::ContinueBuild() {
+    const Ref<Component_Constructible> site = m_actionTarget->Constructible;
+    if (site)
+        site->AddProgress(Time::Delta() * (k_baseBuildRate + BuffValue(BuffImproveID::Dragon_Build_Speed)) *
+                          MonsterDef()->BuildSpeedMultiplier);
+    if (!site || site->Done)
+        AbandonAction();
+}
+
+void Monster::ContinueWorkOn() {
+    m_workOnTimer.Update(Time::Delta());
+    m_actionTarget->WorkableComponent->AddWorkProgress(Time::Delta() / m_workOnTimer.OriginalTime() *
+                                                       Definition->VisibleLevel);
+    if (m_workOnTimer.Going())
+        return;
+    if (m_workCapacityLeft <= 0) {
+        AbandonAction();
+        return;
+    }
+    m_workOnTimer.Reset();
+    TryUseAWorkCapacity();
+}
+
+void Monster::MonsterUpdate_SleepOrRelax() {
+    if (BadActionTarget() || Selected() || Highlighted()) {
+        if (BeingSubState_UseObjectState == UseState::StartUsingObject)
+            MonsterAnim::StopGoInside(this);
+        SetToIdle();
+        return;
+    }
+    const bool sleeps = MonsterState == MonsterStateID::Sleep;
+    if (BeingSubState_UseObjectState == UseState::EnRoute) {
+        Update_EnRoute(BeingDef()->WalkSpeed * (1 + BuffValue(BuffImproveID::Dragon_Move_Speed)));
+    } else if (BeingSubState_UseObjectState == UseState::JustArrivedAtObject) {
+        if (!sleeps && !IsBoardTooFullOfActiveMonsters()) {
+            SetToIdle();
+            return;
+        }
+        m_monsterStateDelay.Set(MonsterAnim::k_PlayGoInside_AnimTime);
+        BeingSubState_UseObjectState = UseState::StartUsingObject;
+        MonsterAnim::PlayGoInside(this, m_actionTarget->Home());
+    } else if (BeingSubState_UseObjectState == UseState::StartUsingObject) {
+        m_monsterStateDelay.Update(Time::Delta());
+        if (m_monsterStateDelay.Going())
+            return;
+        BeingSubState_UseObjectState = UseState::UsingObject;
+        m_actionTarget->Home()->EnterHome(this, sleeps ? HomeEnterReasonID::Sleep : HomeEnterReasonID::Relax, false);
+        UPushNotification::Instance()->SendPushMonsterWakeUP();
+    }
+}
+
+void Monster::StartWalkingTo(Ref<DrawnObject> target, MonsterStateID state, AutonomyLevelID autonomyLevel) {
+    m_actionTarget = target;
+    MonsterState = state;
+    BeingSubState_UseObjectState = UseState::EnRoute;
+    AutonomyLevel = autonomyLevel;
+    if (autonomyLevel == AutonomyLevelID::UserDirected)
+        m_userCampIntent.Set(target, state);
+}
+
+void Monster::InitiateHarvestOnReservedObject(Ref<DrawnObject> target, AutonomyLevelID autonomyLevel) {
+    StartWalkingTo(target, MonsterStateID::Harvest, autonomyLevel);
+}
+
+void Monster::InitiateBuildOnReservedObject(Ref<DrawnObject> target, AutonomyLevelID autonomyLevel) {
+    StartWalkingTo(target, MonsterStateID::Build, autonomyLevel);
+}
+
+void Monster::InitiateWorkOnObject(Ref<DrawnObject> target, AutonomyLevelID autonomyLevel) {
+    StartWalkingTo(target, MonsterStateID::WorkOn, autonomyLevel);
+}
+
+void Monster::InitiateAttackOn(Ref<DrawnObject> enemy) {
+    SetFlipTarget(enemy);
+    MonsterState = MonsterStateID::Attack;
+    BeingSubstate_InBattleState = BeingSubstate_InBattleID::GetIntoPosition;
+    m_actionTarget = enemy;
+    if (m_projectileLauncher)
+        m_projectileLauncher->StartShootingAt(enemy);
+    ChooseDesiredAttackPosition();
+}
+
+void Monster::StopCurrentAction() {
+    if (MonsterState == MonsterStateID::Attack)
+        StopAttacking();
+    else if (MonsterState == MonsterStateID::Harvest)
+        StopHarvesting();
+    else if (MonsterState == MonsterStateID::Build)
+        StopBuilding();
+    else if (MonsterState == MonsterStateID::WorkOn)
+        StopWorkingOn();
+}
+
+void Monster::AbandonAction() {
+    StopCurrentAction();
+    SetToIdle();
+}
+
+void Monster::StopAttacking() {
+    if (m_actionTarget && BeingSubstate_InBattleState == BeingSubstate_InBattleID::Attacking)
+        m_actionTarget->Attackers_DragonFinishedAttacking();
+    ClearFlipTarget();
+    if (m_projectileLauncher)
+        m_projectileLauncher->StopShootingAt(m_actionTarget);
+}
+
+void Monster::StopHarvesting() {
+    MonsterAnim::StopHarvest(this);
+    if (m_actionTarget)
+        std::exchange(m_actionTarget, {})->ReleaseFromHarvestReservation(this);
+}
+
+void Monster::StopBuilding() {
+    MonsterAnim::StopBuild(this);
+    if (m_actionTarget)
+        std::exchange(m_actionTarget, {})->ReleaseFromUse(this);
+}
+
+void Monster::StopWorkingOn() {
+    MonsterAnim::StopBuild(this);
+    m_actionTarget = {};
+}
+
+void Monster::SetToIdle() {
+    Being::SetToIdle();
+    MonsterState = MonsterStateID::Idle;
+    AutonomyLevel = AutonomyLevelID::Autonomous;
+}
+
+void Monster::SetToWander() {
+    Being::SetToWander();
+    MonsterState = MonsterStateID::Wander;
+}
+
+void Monster::CarryAndDrop(Ref<DrawnObject> carryObject) {
+    MonsterState = MonsterStateID::DropItem;
+    BeingSubState_UseObjectState = UseState::NONE;
+    Being::CarryAndDrop(carryObject);
+    m_idleTimer.TimeTravelTo(k_idleTimeRangeJustHarvested.Random());
+}
+
+void Monster::JustDroppedCarryItem(Ref<DrawnObject> carryItem, bool wasForcedByPlayerInteraction) {
+    if (!wasForcedByPlayerInteraction && carryItem->Constructible && carryItem->TryReserveForBuild(this))
+        InitiateBuildOnReservedObject(carryItem, AutonomyLevelID::Autonomous);
+}
+
+bool Monster::SetToIdleIfInterruptible(bool allowForceDropOfItem) {
+    if (InAHome())
+        return false;
+    if (MonsterState == MonsterStateID::DropItem && !(allowForceDropOfItem && TryForceDropCarriedItem(false)))
+        return false;
+    AbandonAction();
+    return true;
+}
+
+bool Monster::HasWorkCapacityAvailable() const {
+    return m_workCapacityLeft > 0 || !Game::InAHomeArea();
+}
+
+void Monster::TryUseAWorkCapacity() {
+    if (Game::InAHomeArea() && ExistHome() && !TumlinInfinityEnergy::Instance()->IsInInfinity())
+        m_workCapacityLeft = std::max(m_workCapacityLeft - 1, 0);
+    if (m_workCapacityLeft == 0)
+        AddSleepZZParticle();
+}
+
+void Monster::RefreshWorkCapacity(int bonusEnergy) {
+    m_workCapacityLeft = m_workCapacityInitial = MonsterDef()->WorkCapacity + bonusEnergy;
+    Destroy(std::exchange(m_sleepyParticle, {}));
+}
+
+void Monster::AddSleepZZParticle() {
+    if (m_sleepyParticle)
+        return;
+    const Ref<SceneObject> anchor = LocalPositionAnimTarget();
+    m_sleepyParticle = PrefabDB::InstantiatePrefab("ParticleRoot_Zzz_Monster", anchor);
+    if (m_sleepyParticle)
+        m_sleepyParticle->SetLocalPosition(
+            {0, (Globals::GetTotalColliderBounds(Object()).Max().y - anchor->Position().y) / 2});
+}
+
+bool Monster::IsActive() const {
+    return Lists::Contains(ActiveMonsters, this);
+}
+
+void Monster::SetActiveState(bool active) {
+    Root()->SetActive(active);
+    if (active)
+        Lists::AddUnique(ActiveMonsters, this);
+    else
+        Lists::Remove(ActiveMonsters, this);
+}
+
+void Monster::ExitedHome(bool setToWander, Ref<DrawnObject> homeObject) {
+    m_beingHomeObject = homeObject;
+    if (setToWander)
+        SetToWander();
+    else
+        SetToIdle();
+}
+
+void Monster::ForceSleep() {
+    if (!HomeCurrentlyInside) {
+        if (InAHome() || SetToIdleIfInterruptible(true))
+            TrySendToSleep();
+    } else if (Lists::Remove(HomeCurrentlyInside->Relaxers, this)) {
+        HomeCurrentlyInside->Sleepers.push_back(this);
+        MonsterState = MonsterStateID::Sleep;
+    }
+}
+
+void Monster::TryEjectFromHome() {
+    if (HomeCurrentlyInside)
+        HomeCurrentlyInside->ForceDragonOutOfHome(this, false, false);
+}

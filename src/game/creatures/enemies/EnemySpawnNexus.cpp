@@ -1,0 +1,54 @@
+#include "game/creatures/enemies/EnemySpawnNexus.h"
+
+#include "game/app/Game.h"
+#include "game/creatures/enemies/Enemy.h"
+#include "game/hud/animation/ObjectAnim.h"
+#include "game/hud/audio/AudioBundle.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/persistence/records/objects/ComponentRecords.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+
+REGISTER_COMPONENT(EnemySpawnNexus);
+
+void EnemySpawnNexus::OnCreate() {
+    m_owner = GetComponent<DrawnObject>();
+    m_spawnDelay = Globals::Random(2, 4);
+}
+
+void EnemySpawnNexus::InitZarorodType_NoPositionChange(const std::string& enemyPrefabToSpawn) {
+    m_enemyPrefabName = enemyPrefabToSpawn;
+}
+
+void EnemySpawnNexus::Update() {
+    if (m_spawned || m_enemyPrefabName.empty() || Game::IsSimulationPaused())
+        return;
+    m_spawnDelay -= Time::Delta();
+    if (m_spawnDelay <= 0)
+        Spawn();
+}
+
+void EnemySpawnNexus::Spawn() {
+    constexpr float chanceOfLaugh = 0.25f;
+    m_spawned = true;
+    const Ref<Enemy> enemy = DrawnObject::Create(m_enemyPrefabName).As<Enemy>();
+    enemy->SetRootPosition(m_owner->Position2D());
+    enemy->SpawnInit();
+    AudioManager::PlayAt_ItemLevelBased(AudioManager::SFX_Bundle_EnemyAppear, BundlePlayTypeID::BasedOnItemLevel,
+                                        Object(), enemy->Definition->ItemLevel);
+    if (Globals::Chance(chanceOfLaugh))
+        AudioManager::PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Object());
+    ObjectAnim::PlayNewEnemyAppear(enemy);
+}
+
+Shared<SaveData_EnemyNexus> EnemySpawnNexus::GetSaveDataObject() const {
+    const auto record = MakeShared<SaveData_EnemyNexus>();
+    record->m_enemyPrefabName = m_enemyPrefabName;
+    record->m_spawned = m_spawned;
+    return record;
+}
+
+void EnemySpawnNexus::InitFromSaveData(const Shared<SaveData_EnemyNexus>& data) {
+    m_enemyPrefabName = data->m_enemyPrefabName;
+    m_spawned = data->m_spawned;
+}

@@ -1,0 +1,383 @@
+#include "game/creatures/homes/Component_MonsterHome.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/core/time/Timer.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterAnim.h"
+#include "game/creatures/behaviour/Shouts.h"
+#include "game/creatures/homes/Component_DragonSleepControl.h"
+#include "game/creatures/homes/Component_SleepingBar.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/animation/ObjectAnim.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/audio/MusicManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/records/ValueRecords.h"
+#include "game/persistence/records/objects/CreatureRecords.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/services/notifications/UPushNotification.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/meters/MeterParts.h"
+#include "game/world/objects/DrawnObject.h"
+
+REGISTER_COMPONENT(Component_MonsterHome);
+
+namespace {
+
+constexpr float k_relaxerLeavesChancePerFrame = 0.05f;
+constexpr float k_chanceOfRelaxerGreeting = 0.5f;
+constexpr size_t k_sleepersForManySleepTip = 5;
+constexpr float k_musicFadeSeconds = 5;
+constexpr int k_ellipsisSteps = 4;
+
+void RescheduleWakeNotification() {
+    UPushNotification::Instance()->SendPushMonsterWakeUP();
+}
+
+bool LevelHasLoaded() {
+    return Game::ActiveLevel() && Game::ActiveLevel()->LoadComplete;
+}
+
+void AnnounceThatAllSleep() {
+    if (const auto hud = CommonUISystem::MainPanel()) {
+        hud->Headline_DragonsAsleep_Transitioner->Show();
+        hud->Headline_DragonsAsleep_WorldMapArrowReminder->Show();
+    }
+    if (const auto music = MusicManager::AudioPlayer())
+        music->FadeOutAndPause(k_musicFadeSeconds);
+    if (const auto windLoot = Game::CurrentLevelData()->WindLootData)
+        windLoot->AllCampDragonsAsleep();
+}
+
+void RegisterSavedGuests(const std::vector<uint64_t>& guests, uint64_t home,
+                         OrderedMap<uint64_t, uint64_t>& homesByGuest, const std::string& mapName) {
+    for (const uint64_t guest : guests)
+        if (!homesByGuest.TryAdd(guest, home))
+            LogUtils::LogWarning("Tried to add duplicate monster to Monster." + mapName + ": " + ToText(guest));
+}
+
+std::vector<uint64_t> GuidsOf(const std::vector<Ref<Monster>>& monsters) {
+    return Lists::Select(monsters, [](Ref<Monster> monster) { return monster->GUID(); });
+}
+
+} // namespace
+
+std::vector<Ref<Component_MonsterHome>> Component_MonsterHome::GetAllMonsterHomes() {
+    std::vector<Ref<Component_MonsterHome>> homes;
+    for (const Ref<DrawnObject>& house : DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::MonsterHouse))
+        if (house && house->Home())
+            homes.push_back(house->Home());
+    return homes;
+}
+
+int Component_MonsterHome::GetAllMonsterHomeCount() {
+    if (Monster::LoadingSleeperToHomeGuidMap.empty())
+        LogUtils::LogError("GetAllMonsterHomeCount ERROR ! no monster home!");
+    return Lists::Sum(Lists::Distinct(Monster::LoadingSleeperToHomeGuidMap.Values()), [](uint64_t guid) {
+        const Ref<DrawnObject> house = DrawnObject::TryGetFromGuidMap(guid);
+        return house && house->Home() ? Lists::Count(house->Home()->Sleepers) : 0;
+    });
+}
+
+void Component_MonsterHome::Application_UnSuspended() {
+    if (Game::GameState == GameStateID::InFriendCamp)
+        return;
+    for (const Ref<Component_MonsterHome>& home : GetAllMonsterHomes())
+        home->CheckForAppointmentProgress();
+}
+
+void Component_MonsterHome::OnCreate() {
+    m_drawnObject = GetComponent<DrawnObject>();
+    if (!m_doorLocator)
+        m_doorLocator = Object();
+    if (!m_chimneyLocator)
+        m_chimneyLocator = Object();
+}
+
+void Component_MonsterHome::OnStart() {
+    if (m_drawnObject->IsIcon) {
+        SetEnabled(false);
+        return;
+    }
+    if (m_drawnObject->LoadedFromSave) {
+        RestoreSleepOrder();
+        CheckForAppointmentProgress();
+    }
+    if (!VorivTumlinsAppConfig::MANUAL_WAKE_SLEEP_ENABLED())
+        return;
+    m_sleepControl = Templates::Instantiate(PrefabDB::kPrefabName_DragonSleepControl, Board::InWorldUIRoot());
+    const auto control = m_sleepControl->GetComponent<Component_DragonSleepControl>();
+    control->PositionOffset.y = m_drawnObject->m_originalHeightOffsetToTop;
+    control->AttachTo(this);
+}
+
+void Component_MonsterHome::RestoreSleepOrder() {
+    Lists::SortBy(Sleepers, [&](Ref<Monster> sleeper) { return Lists::IndexOf(m_savedSleepOrder, sleeper->GUID()); });
+    if (currentSleeper)
+        currentSleeper = Sleepers.front();
+}
+
+void Component_MonsterHome::Update() {
+    m_playedEnterExitSoundThisFrame = false;
+    if (!Sleepers.empty())
+        UpdateSleepers();
+    if (!Relaxers.empty() && !Monster::WouldBoardBeTooFullOfActiveMonstersWithNMore(1) &&
+        Globals::Chance(k_relaxerLeavesChancePerFrame))
+        EjectARelaxer();
+    m_spedUp = false;
+    UpdateParticles(m_zzzParticles, "ParticleRoot_Zzz", m_doorLocator, !Sleepers.empty());
+    UpdateParticles(m_chimneySmoke, "ParticleRoot_ChimneySmoke", m_chimneyLocator, !Relaxers.empty());
+    UpdateProgressMeterPresence();
+    UpdateSleepBarText();
+    UpdateSleepControl();
+}
+
+float Component_MonsterHome::SleepSeconds() const {
+    const float buff = BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Reduce_Sleep_Time);
+    const float share = float(ZoAlarmClockManager::GetSleepReduction()) / -100 + 1 - buff;
+    return std::max(share * (m_drawnObject->Definition->FloatRegister2 * 60), 1.0f);
+}
+
+int Component_MonsterHome::SoftCapacity() const {
+    return int(m_drawnObject->Strength());
+}
+
+int Component_MonsterHome::AppointmentSecondsLeft() const {
+    return currentSleeper && sleepAppointmentFinishTime ? std::max(sleepAppointmentFinishTime->SecondsLeft(), 0) : 0;
+}
+
+float Component_MonsterHome::GetSleepSecondsLeftForAllOccupants() const {
+    return AppointmentSecondsLeft() + SleepSeconds() * std::max(Lists::Count(Sleepers) - 1, 0);
+}
+
+bool Component_MonsterHome::ClaimDoorSound() {
+    return LevelHasLoaded() && !std::exchange(m_playedEnterExitSoundThisFrame, true);
+}
+
+void Component_MonsterHome::EnterHome(Ref<Monster> monster, HomeEnterReasonID reason, bool loadedFromSave) {
+    if (reason == HomeEnterReasonID::Relax) {
+        Relaxers.push_back(monster);
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_DragonsChill);
+    } else {
+        Sleepers.push_back(monster);
+        if (loadedFromSave && Sleepers.size() == 1 && sleepAppointmentFinishTime)
+            currentSleeper = monster;
+    }
+    monster->HomeCurrentlyInside = this;
+    monster->SetActiveState(false);
+    if (ClaimDoorSound())
+        AudioManager::PlayAt(AudioManager::SFX_MonsterEnterHome, m_drawnObject->Root());
+    if (!loadedFromSave && LevelHasLoaded()) {
+        MonsterAnim::StopGoInside(monster);
+        ShowSleepGameTips();
+    }
+}
+
+void Component_MonsterHome::ExitHome(Ref<Monster> monster, bool spreadOut, bool setToWander) {
+    ObjectAnim::PlaySpawnedSomething(m_drawnObject);
+    if (ClaimDoorSound())
+        AudioManager::PlayAt(AudioManager::SFX_MonsterExitHome, m_drawnObject->Root());
+    monster->SetActiveState(true);
+    monster->SetRootPosition(m_doorLocator->Position());
+    ObjectAnim::PlayNewObjectAppear(monster, true);
+    monster->ExitedHome(setToWander, m_drawnObject);
+    monster->HomeCurrentlyInside = {};
+    if (spreadOut)
+        Globals::SwoopDropToFreeMetaCell(monster);
+    if (const auto music = MusicManager::Instance())
+        music->TryStartOrContinueTrack();
+}
+
+void Component_MonsterHome::UpdateSleepers() {
+    if (m_spedUp)
+        SpedUp_WakeAllDragons();
+    else if (!currentSleeper)
+        TrySetNextSleeper();
+    else if (sleepAppointmentFinishTime->Done())
+        SleeperDone();
+
+    m_ellipsisTimer.Update(Time::Delta());
+    if (m_ellipsisTimer.Done()) {
+        m_ellispisCount = (m_ellispisCount + 1) % k_ellipsisSteps;
+        m_ellipsisTimer.Reset();
+    }
+}
+
+void Component_MonsterHome::TrySetNextSleeper() {
+    if (Sleepers.empty())
+        return;
+    currentSleeper = Sleepers.front();
+    sleepAppointmentFinishTime = TimeStamp(int(SleepSeconds()));
+    RescheduleWakeNotification();
+}
+
+void Component_MonsterHome::SleeperDone() {
+    currentSleeper->RefreshWorkCapacity(GetNewPlayerBonusEnergyForSingleDragon());
+    ForceDragonOutOfHome(currentSleeper, false, Monster::IsBoardTooFullOfActiveMonsters());
+}
+
+// A bonus shared out over all creatures, which shrinks as the camp grows.
+int Component_MonsterHome::GetNewPlayerBonusEnergyForSingleDragon() {
+    const int powerToGo = k_NEW_PLAYER_BONUS_ENDS_AT_DRAGON_POWER - DrawnObject::TotalDragonPower;
+    if (Monster::NumMonsters() == 0 || powerToGo <= 0)
+        return 0;
+    const float share = float(powerToGo) / k_NEW_PLAYER_BONUS_ENDS_AT_DRAGON_POWER *
+                        k_NEW_PLAYER_BONUS_OVERALL_WORK_CAPACITY / Monster::NumMonsters();
+    return std::min(int(share) + 1, k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON);
+}
+
+void Component_MonsterHome::EjectARelaxer() {
+    if (Relaxers.empty())
+        return;
+    const Ref<Monster> relaxer = Relaxers.front();
+    ForceDragonOutOfHome(relaxer, true, true);
+    if (Globals::Chance(k_chanceOfRelaxerGreeting))
+        Shouts::Shout(ShoutCategoryID::Hi, ShoutPrefabID::FloatingTextPro_ShoutYelloPurple, relaxer);
+}
+
+bool Component_MonsterHome::Forget(Ref<Monster> monster) {
+    if (!Lists::Remove(Sleepers, monster))
+        return Lists::Remove(Relaxers, monster);
+    if (currentSleeper == monster)
+        currentSleeper = {};
+    RescheduleWakeNotification();
+    return true;
+}
+
+void Component_MonsterHome::ForceDragonOutOfHome(Ref<Monster> dragon, bool spreadOut, bool setToWander) {
+    if (Forget(dragon))
+        ExitHome(dragon, spreadOut, setToWander);
+}
+
+int Component_MonsterHome::EjectAllMonstersWithoutRest() {
+    const int count = Lists::Count(Sleepers) + Lists::Count(Relaxers);
+    while (!Sleepers.empty())
+        ForceDragonOutOfHome(Sleepers.front(), true, false);
+    while (!Relaxers.empty())
+        ForceDragonOutOfHome(Relaxers.front(), true, true);
+    UpdateProgressMeterPresence();
+    return count;
+}
+
+// The appointment stays as it is, and passes to the next in the queue.
+std::vector<Ref<Monster>> Component_MonsterHome::Wake_N_Sleepers(int numToWake, int bonusEnergy) {
+    const bool wasRunning = bool(currentSleeper);
+    const std::vector woken(Sleepers.begin(), Sleepers.begin() + Math::Clamp(numToWake, 0, Lists::Count(Sleepers)));
+    for (const Ref<Monster>& sleeper : woken) {
+        sleeper->RefreshWorkCapacity(bonusEnergy);
+        ForceDragonOutOfHome(sleeper, true, false);
+    }
+    if (wasRunning && !Sleepers.empty())
+        currentSleeper = Sleepers.front();
+    UpdateProgressMeterPresence();
+    RescheduleWakeNotification();
+    return woken;
+}
+
+void Component_MonsterHome::CheckForAppointmentProgress() {
+    if (currentSleeper && sleepAppointmentFinishTime)
+        Wake_N_Sleepers(sleepAppointmentFinishTime->Appointment_GetElapsedCycles(int(SleepSeconds()), true));
+}
+
+void Component_MonsterHome::UpdateParticles(Ref<SceneObject>& effect, const std::string& prefabName,
+                                            Ref<SceneObject> locator, bool wanted) {
+    if (wanted && !effect)
+        effect = PrefabDB::InstantiatePrefab(prefabName, locator);
+    SetActive(effect, wanted);
+}
+
+void Component_MonsterHome::UpdateProgressMeterPresence() {
+    const bool wanted = !Sleepers.empty();
+    if (wanted == bool(m_progressMeter))
+        return;
+    if (!wanted) {
+        m_progressMeter = {};
+        m_drawnObject->DetachProgressBar();
+        return;
+    }
+    m_progressMeter = m_drawnObject->AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Sleep");
+    m_progressMeter->TryInitSpeedUpButton(Bind(this, &Component_MonsterHome::Event_SpeedUpClicked));
+    if (const auto bar = m_progressMeter->ProgressBar->GetComponentInChildren<Component_SleepingBar>(true))
+        bar->ShowRewardBtn(this);
+}
+
+void Component_MonsterHome::UpdateSleepBarText() {
+    if (!m_progressMeter || !m_progressMeter->ProgressBar || !currentSleeper)
+        return;
+    m_progressMeter->SetFill(1 - AppointmentSecondsLeft() / SleepSeconds());
+    const auto rider = m_progressMeter->ProgressBar->GetComponentInChildren<Component_ProgressMeterRider>(true);
+    if (!rider)
+        return;
+    const std::string count = Sleepers.size() > 1 ? Format("({0}) ", Lists::Count(Sleepers)) : "";
+    rider->OptionalLabel_1->SetText(count + ScriptLocalization::Get("Script/Sleeping") +
+                                    std::string(m_ellispisCount, '.'));
+    rider->OptionalLabel_2->SetText(Timer::GetDisplayString(AppointmentSecondsLeft(), false));
+}
+
+void Component_MonsterHome::UpdateSleepControl() {
+    if (!m_sleepControl)
+        return;
+    if (!FocusedHome)
+        Monster::SetHomeFocus();
+    m_sleepControl->SetActive(FocusedHome == this);
+}
+
+void Component_MonsterHome::ShowSleepGameTips() {
+    if (!Monster::ActiveMonsters.empty())
+        return;
+    if (UI_TutorManager::GetTutorState(TutorStep::Tip_AllAsleep) &&
+        !UI_TutorManager::GetTutorState(TutorStep::Tip_EvilFog)) {
+        ZoAnalyticsHelper::FirebaseTrackEventOnlyOnce("step13_1_tumlinssleep");
+        Game::Instance()->StartRoutine(CheckAllSleepTutor());
+        return;
+    }
+    const GameTipTypeID tip = VorivTumlinsAppConfig::MANUAL_WAKE_SLEEP_ENABLED() ? GameTipTypeID::Tip_WakeTest_AllAsleep
+                                                                                 : GameTipTypeID::Tip_ManySleep;
+    if (Sleepers.size() < k_sleepersForManySleepTip || !TomeTip::ShowGameTip(tip))
+        AnnounceThatAllSleep();
+}
+
+Routine Component_MonsterHome::CheckAllSleepTutor() {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    do {
+        co_await Seconds(0.2f);
+    } while (tutor->IsTutoring() || Component_Kivo_IsModal::AreAnyPopupsShowing());
+    if (Game::InAHomeArea() && UI_TutorManager::GetTutorState(TutorStep::Tip_AllAsleep))
+        tutor->RunTutorWithTutorStep(TutorStep::Tip_AllAsleep);
+}
+
+Shared<SaveData_MonsterHome> Component_MonsterHome::GetSaveDataObject() const {
+    const auto record = MakeShared<SaveData_MonsterHome>();
+    record->m_sleeperGuids = GuidsOf(Sleepers);
+    record->m_relaxerGuids = GuidsOf(Relaxers);
+    record->m_existsSleepAppt = currentSleeper && sleepAppointmentFinishTime;
+    if (record->m_existsSleepAppt)
+        record->m_sleepTimeAppointment =
+            MakeShared<SaveData_TimeStamp>(sleepAppointmentFinishTime->GetSaveDataObject());
+    return record;
+}
+
+void Component_MonsterHome::InitFromSaveData(const Shared<SaveData_MonsterHome>& data) {
+    m_savedSleepOrder = data->m_sleeperGuids;
+    RegisterSavedGuests(data->m_sleeperGuids, m_drawnObject->GUID(), Monster::LoadingSleeperToHomeGuidMap,
+                        "LoadingSleeperToHomeGuidMap");
+    RegisterSavedGuests(data->m_relaxerGuids, m_drawnObject->GUID(), Monster::LoadingRelaxerToHomeGuidMap,
+                        "LoadingRelaxerToHomeGuidMap");
+    if (data->m_existsSleepAppt)
+        sleepAppointmentFinishTime = TimeStamp(*data->m_sleepTimeAppointment);
+}
