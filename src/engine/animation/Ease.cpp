@@ -1,5 +1,7 @@
 #include "engine/animation/Ease.h"
 
+#include "base/Math.h"
+
 namespace {
 
 float BounceOut(float t) {

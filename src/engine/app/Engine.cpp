@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/NativeBridge.h"
 #include "engine/app/Preferences.h"
+#include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/internal/FrameClock.h"
 #include "engine/internal/SceneGraph.h"

@@ -1,6 +1,7 @@
 #include "engine/internal/Synth.h"
 
 #include "base/Csv.h"
+#include "base/Format.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/app/Random.h"

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/render/Screenshot.h"
+#include "engine/theme/Theme.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>

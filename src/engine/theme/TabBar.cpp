@@ -2,6 +2,7 @@
 
 #include "engine/theme/UiNode.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 Ref<Button> TabBar::AddTab(const std::string& name, const std::string& term, const std::string& picture) {
     const UiNode tab = UiNode(Object(), this).Card(name).AsRow().Gap(10).Padding(26, 8).MinSize(150).Height(84);

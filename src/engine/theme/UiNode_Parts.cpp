@@ -1,5 +1,6 @@
 #include "engine/theme/UiNode.h"
 
+#include "base/Format.h"
 #include "engine/scene/Templates.h"
 #include "engine/theme/PriceButton.h"
 #include "engine/theme/TabBar.h"
