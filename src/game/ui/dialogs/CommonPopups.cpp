@@ -5,7 +5,10 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/RewardWidgets.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/objects/DrawnObject.h"
 
 using DoublePopup = UIPanel_CommonPopupDoubleBtn;
 using SmallPopup = UIPanel_CommonPopupSmall;

@@ -1,6 +1,7 @@
 #include "game/ui/framework/ExternalTapCloser.h"
 
 #include "game/app/Game.h"
+#include "game/devtools/ConsoleCommands.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 

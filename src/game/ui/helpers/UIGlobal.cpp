@@ -8,6 +8,7 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/level/Level.h"
+#include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"

@@ -2,6 +2,7 @@
 
 #include "game/economy/rewards/RewardItem.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"

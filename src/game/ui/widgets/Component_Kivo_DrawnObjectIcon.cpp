@@ -2,6 +2,8 @@
 
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/hud/effects/Component_RenderQueueModifier.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
