@@ -1,5 +1,6 @@
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("Kivo/UIPanel_BuffInfo", ModalDialog_BuffInfo);

@@ -1,6 +1,7 @@
 #include "game/economy/catalog/BundleItem.h"
 
 #include "game/economy/rewards/DefinitionUtils.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/ui/helpers/UIGlobal.h"
 
 std::vector<BundleItem> BundleItem::ParseList(const std::string& text) {

@@ -6,9 +6,12 @@
 #include "game/app/services/ZoServices.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/time/TimerData.h"
+#include "game/core/time/TimerService.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/rewards/RewardDrop.h"
+#include "game/persistence/stores/IPersistencyService.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

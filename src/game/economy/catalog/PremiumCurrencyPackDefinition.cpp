@@ -5,6 +5,7 @@
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/rewards/DefinitionUtils.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/ZoEventManager.h"
 
 namespace {

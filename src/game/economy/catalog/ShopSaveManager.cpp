@@ -4,6 +4,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/SaveData_ShopBuyInfo.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"

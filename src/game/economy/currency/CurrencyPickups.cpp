@@ -4,6 +4,8 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/Level.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"

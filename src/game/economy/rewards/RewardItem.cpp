@@ -8,6 +8,7 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardRecords.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/level/Level.h"
 #include "game/persistence/service/ZoSaveLoad.h"
