@@ -8,6 +8,7 @@
 #include "game/creatures/behaviour/MonsterAnim.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/enemies/Component_ProjectileLauncher.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
@@ -16,7 +17,9 @@
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/components/WorkableOn.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 

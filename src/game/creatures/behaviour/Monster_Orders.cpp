@@ -135,7 +135,7 @@ void Monster::PlayUserDirectedFeedback() {
 void Monster::SendByOrderTo(Ref<DrawnObject> target) {
     DroppedOnPotentialActionObject(target, true);
     target->Deselect();
-    ++LevelStats::Current().orderCount;
+    ++LevelUtils::levelStats.orderCount;
 }
 
 void Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(Ref<DrawnObject> target) {

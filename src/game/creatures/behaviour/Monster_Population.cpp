@@ -8,6 +8,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/records/level/StatsRecords.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 
@@ -124,7 +125,7 @@ void Monster::LoadTextureFromLocal(const std::string& relativePath, Action<Pictu
     try {
         if (Text::Contains(relativePath, ".."))
             throw Error("The path leaves the data folder.");
-        picture = Picture::FromBitmap(path, Bitmap::Decode(Files::Read(path)));
+        picture = Picture::FromBitmap(path, Bitmap::Decode(Files::Read(path).value()));
     } catch (const std::exception& e) {
         LogUtils::Log(std::string("加载本地图片失败requestPhotoWritePermission;") + e.what());
     }

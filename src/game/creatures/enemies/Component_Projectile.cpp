@@ -18,11 +18,9 @@ namespace {
 constexpr float k_launchScatter = 0.2f;
 constexpr float k_projectileAcceleration = 100;
 
-AudioClip PickClip(const Shared<AudioClipBundleRef>& sound) {
-    if (!sound)
-        return {};
-    const AudioClipList bundle = sound->AudioBundleClip();
-    return bundle ? bundle[Globals::RandomInt(0, bundle.Count() - 1)] : sound->AudioClip();
+AudioClip PickClip(const AudioClipBundleRef& sound) {
+    const AudioClipList bundle = sound.AudioBundleClip();
+    return bundle ? bundle[Globals::RandomInt(0, bundle.Count() - 1)] : sound.AudioClip();
 }
 
 } // namespace

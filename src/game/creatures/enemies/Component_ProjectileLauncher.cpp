@@ -6,6 +6,7 @@
 #include "game/devtools/DebugSetting.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"

@@ -13,6 +13,7 @@
 #include "game/hud/effects/ParticleManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"

@@ -5,15 +5,20 @@
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/creatures/enemies/EnemyDirectorStates.h"
+#include "game/creatures/enemies/EnemyScenarioDefinition.h"
 #include "game/devtools/DebugSystem.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
 
 namespace {
 
@@ -183,10 +188,10 @@ Shared<SaveData_EnemyDirector> EnemyDirector::GetSaveDataObject() const {
     record->m_numSpawnedThisInterval = m_numSpawnedThisInterval;
     record->m_onslaughtWave = m_onslaughtWave;
     record->m_numToSpawnThisOnslaught = m_numToSpawnThisOnslaught;
-    record->m_onslaughtTimeRange = MakeShared<SaveData_RangeF>(m_onslaughtTimeRange.GetSaveDataObject());
-    record->m_spawnTimer = MakeShared<SaveData_Timer>(m_spawnTimer.GetSaveDataObject());
-    record->m_onslaughtTimer = MakeShared<SaveData_Timer>(m_onslaughtTimer.GetSaveDataObject());
-    record->m_onslaughtRapidSpawnTimer = MakeShared<SaveData_Timer>(m_onslaughtRapidSpawnTimer.GetSaveDataObject());
+    record->m_onslaughtTimeRange = m_onslaughtTimeRange.GetSaveDataObject();
+    record->m_spawnTimer = m_spawnTimer.GetSaveDataObject();
+    record->m_onslaughtTimer = m_onslaughtTimer.GetSaveDataObject();
+    record->m_onslaughtRapidSpawnTimer = m_onslaughtRapidSpawnTimer.GetSaveDataObject();
     record->m_initialSpawnPointItemLevelTotal = m_initialSpawnPointItemLevelTotal;
     return record;
 }
@@ -205,9 +210,9 @@ void EnemyDirector::InitFromSaveData(const Shared<SaveData_EnemyDirector>& data)
     m_numSpawnedThisInterval = data->m_numSpawnedThisInterval;
     m_onslaughtWave = data->m_onslaughtWave;
     m_numToSpawnThisOnslaught = data->m_numToSpawnThisOnslaught;
-    m_onslaughtTimeRange = RangeF(*data->m_onslaughtTimeRange);
-    m_spawnTimer = Timer(*data->m_spawnTimer);
-    m_onslaughtTimer = Timer(*data->m_onslaughtTimer);
-    m_onslaughtRapidSpawnTimer = Timer(*data->m_onslaughtRapidSpawnTimer);
+    m_onslaughtTimeRange = RangeF(data->m_onslaughtTimeRange);
+    m_spawnTimer = Timer(data->m_spawnTimer);
+    m_onslaughtTimer = Timer(data->m_onslaughtTimer);
+    m_onslaughtRapidSpawnTimer = Timer(data->m_onslaughtRapidSpawnTimer);
     m_initialSpawnPointItemLevelTotal = data->m_initialSpawnPointItemLevelTotal;
 }

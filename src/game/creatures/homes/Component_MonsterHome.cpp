@@ -23,15 +23,21 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/MusicManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/services/notifications/UPushNotification.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/WindLoot.h"
 #include "game/world/meters/MeterParts.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -59,9 +65,9 @@ void AnnounceThatAllSleep() {
         hud->Headline_DragonsAsleep_WorldMapArrowReminder->Show();
     }
     if (const auto music = MusicManager::AudioPlayer())
-        music->FadeOutAndPause(k_musicFadeSeconds);
+        music->FadeOut(k_musicFadeSeconds, 0, true);
     if (const auto windLoot = Game::CurrentLevelData()->WindLootData)
-        windLoot->AllCampDragonsAsleep();
+        windLoot->AllCampMonstersAsleep();
 }
 
 void RegisterSavedGuests(const std::vector<uint64_t>& guests, uint64_t home,
@@ -367,8 +373,7 @@ Shared<SaveData_MonsterHome> Component_MonsterHome::GetSaveDataObject() const {
     record->m_relaxerGuids = GuidsOf(Relaxers);
     record->m_existsSleepAppt = currentSleeper && sleepAppointmentFinishTime;
     if (record->m_existsSleepAppt)
-        record->m_sleepTimeAppointment =
-            MakeShared<SaveData_TimeStamp>(sleepAppointmentFinishTime->GetSaveDataObject());
+        record->m_sleepTimeAppointment = sleepAppointmentFinishTime->GetSaveDataObject();
     return record;
 }
 
@@ -379,5 +384,5 @@ void Component_MonsterHome::InitFromSaveData(const Shared<SaveData_MonsterHome>&
     RegisterSavedGuests(data->m_relaxerGuids, m_drawnObject->GUID(), Monster::LoadingRelaxerToHomeGuidMap,
                         "LoadingRelaxerToHomeGuidMap");
     if (data->m_existsSleepAppt)
-        sleepAppointmentFinishTime = TimeStamp(*data->m_sleepTimeAppointment);
+        sleepAppointmentFinishTime = TimeStamp(data->m_sleepTimeAppointment);
 }

@@ -2,10 +2,12 @@
 
 #include "game/app/Game.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/services/ads/ZoPlayer.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"

@@ -19,7 +19,7 @@ void Component_SleepingBar::Update() {
 
 // Counted from 0, so this covers four days.
 bool Component_SleepingBar::First3Day() {
-    return InnerMetrics::FirstSessionTimeStamp.DaysToNow() <= 3;
+    return InnerMetrics::FirstSession().DaysToNow() <= 3;
 }
 
 void Component_SleepingBar::HideRewardedVideoButton() {

@@ -1,9 +1,11 @@
 #include "game/creatures/homes/Component_WakeDragon.h"
 
 #include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 
 REGISTER_PANEL("Kivo/UI_WakeDragon", Component_WakeDragon);
 

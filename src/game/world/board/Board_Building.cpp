@@ -4,6 +4,8 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/pools/UPoolCache.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -36,7 +38,7 @@ void Board::LoadNewBoard(const Shared<Level>& levelOwner, const Shared<MapData>&
     } catch (const std::exception& e) {
         LoadFailed = true;
         LogUtils::LogErrorToSDK("[LoadNewBoard] new error!", e);
-        FirebaseSystem::Instance()->ForbidUpload();
+        FirebaseSystem::_forbidUploadCloudData = true;
     }
 }
 
@@ -70,7 +72,7 @@ void Board::BuildBoard() {
     InitOutterRingDeadCells();
     SetCameraPositionIfNecessary();
     _initialHealedCellCount = GetHealedCellCount();
-    SeasonIslandSystem::Instance()->RefreshPower();
+    SeasonIslandSystem::Instance()->RefreshPowerEnoughUIOpen();
 }
 
 void Board::CreateEventBackground() {
@@ -83,9 +85,9 @@ void Board::CreateEventBackground() {
 
 void Board::CreateFogMap() {
     m_fogMap = MakeShared<FogMap>(m_mapData->FogDict, m_ownerLevel, CellsThatHadSaveDataWithLastLoadDict);
-    SeasonIslandSystem::Instance()->AddFogData();
+    SeasonIslandSystem::Instance()->AddSeasonIslandFogData(m_mapData, *m_fogMap);
     m_fogMap->FinishInitialization();
-    SeasonIslandSystem::Instance()->CreateFogUI();
+    SeasonIslandSystem::Instance()->CreateHomeSeasonIslandFogUI();
 }
 
 void Board::PrepareCamera() {

@@ -5,6 +5,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/economy/shop/Component_Constructible.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/persistence/records/level/SaveData_Level.h"

@@ -9,8 +9,10 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/Component_KeyObject.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/land/Component_FilledDeathColor.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 
@@ -209,7 +211,7 @@ void Cell::RecursiveFindMatches(const Shared<MatchObjectDefinition>& definition,
 void Cell::RecursiveFindMatches_NoReservation(const Shared<MatchObjectDefinition>& definition, Objects& matchPartners,
                                               Ref<DrawnObject> requestor, VisitedCells& cellsChecked) {
     // An object that covers several cells is met through each of them, and must count once.
-    if (!Lists::AddUnique(cellsChecked, this) || !HoldsMatchFor(definition, requestor) ||
+    if (!cellsChecked.insert(XYID()).second || !HoldsMatchFor(definition, requestor) ||
         !Lists::AddUnique(matchPartners, m_occupant))
         return;
     if (const auto footprint = FootprintOfPartner())

@@ -19,7 +19,7 @@ class SaveData_Cell;
 class Cell : public Component, public IPoolCacheObject {
 public:
     using Objects = std::vector<Ref<DrawnObject>>;
-    using VisitedCells = std::vector<Ref<Cell>>;
+    using VisitedCells = std::set<int>;
 
     static constexpr float k_deadingMeterTimout = 3.0f;
     static inline float k_pointMultiplierForHealingDeadTileByPullingObjectFromIt = 0;

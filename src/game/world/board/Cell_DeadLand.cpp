@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/creatures/book/DragonBookPip.h"
+#include "game/events/passes/NewPassManager.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/hud/animation/Tween.h"
@@ -15,6 +16,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/fog/CloudDungeon.h"
+#include "game/world/fog/Component_KeyObject.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
 #include "game/world/land/Component_FilledWithDeath.h"

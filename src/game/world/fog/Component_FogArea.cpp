@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/catalog/ShopSaveManager.h"
+#include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
@@ -12,6 +13,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -25,6 +27,7 @@
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 
@@ -315,7 +318,7 @@ Routine Component_FogArea::StartMergeLesson(FogGroupID group) {
 void Component_FogArea::IntroduceCampGoals() {
     const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
     camp->TryUpdateActiveGoalSetIfChainsExist();
-    GoalManager::UpdateGoalTexts(camp);
+    GoalManager::RefreshActiveGoals();
     if (UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
         UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_HomeLevelGoal);
     UI_TutorManager::UpdateTutorState(TutorStep::Tip_HomeLevelGoal, false);

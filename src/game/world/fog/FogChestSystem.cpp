@@ -1,5 +1,7 @@
 #include "game/world/fog/FogChestSystem.h"
 
+#include "game/app/assets/AssetLoaderService.h"
+#include "game/backend/config/RemoteConfig.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -63,8 +65,8 @@ Shared<PremiumCurrencyPackDefinition> FogChestConfigData::PayDefinition() {
 void FogChestSystem::InitSystem() {
     IsInitConfigSuccess = false;
     try {
-        std::string groups = RemoteText("fog_chest");
-        std::string chests = RemoteText("fog_chest_reward");
+        std::string groups = RemoteConfig::GetFogChestJson();
+        std::string chests = RemoteConfig::GetFogChestRewardJson();
         if (groups.empty() || chests.empty()) {
             groups = AssetLoaderService::GetTextAsset("fog_chest").value_or(groups);
             chests = AssetLoaderService::GetTextAsset("fog_chest_reward").value_or(chests);
@@ -187,7 +189,7 @@ void FogChestSystem::OnPayFogChestRewardSuccess(const Shared<PremiumCurrencyPack
     CloseOfferPanel();
     if (currentPayDrawnObject)
         CountPurchase(currentPayDrawnObject);
-    RewardPackSystem::GiveRewards(product->RewardPackList);
+    RewardPackSystem::Instance()->GiveReward(product->RewardPackList);
 }
 
 bool FogChestSystem::BuyFogChest(Ref<DrawnObject> drawnObject) {
@@ -207,6 +209,6 @@ bool FogChestSystem::BuyFogChest(Ref<DrawnObject> drawnObject) {
     if (!isLimited)
         CloseOfferPanel();
     CountPurchase(drawnObject);
-    RewardPackSystem::GiveRewards(kind->Rewards);
+    RewardPackSystem::Instance()->GiveReward(kind->Rewards);
     return isLimited;
 }

@@ -14,6 +14,7 @@
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/maps/LoadedXmlData.h"
+#include "game/world/maps/TiledTileset.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

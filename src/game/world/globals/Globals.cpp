@@ -240,7 +240,7 @@ void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vec3 worldPosition)
     if (scatterAroundScreen)
         worldPosition = CameraManager::Camera()->ViewportToWorldPoint({Random(0.1f, 0.9f), Random(0.5f, 1.0f)});
     CreateFromPrefabAt("Other/FireworksFX", worldPosition.x, worldPosition.y, k_fireworkDepth);
-    AudioManager::Play(AudioManager::SFX_Bundle_Fireworks, BundlePlayTypeID::Random);
+    AudioManager::Play(AudioManager::SFX_Bundle_ZizeAppear_Fireworks, BundlePlayTypeID::Random);
 }
 
 void Globals::Specific_ThrowDragonPowerFloatingText(Ref<DrawnObject> owner, int deltaToShow) {

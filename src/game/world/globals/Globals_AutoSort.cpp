@@ -3,6 +3,7 @@
 #include "game/core/time/DelayInvoke.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"

@@ -132,7 +132,7 @@ Ref<SceneObject> Globals::CreateUIParticles(const std::string& particlePrefabNam
     const Ref<SceneObject> particles =
         CreateFromPrefabAt(particlePrefabName, GuiManager::GetUIParticleWorldSpacePositionOfGUI(uiToAttachTo));
     if (particles)
-        particles->AddComponent<Component_FollowUITarget>()->Init(uiToAttachTo);
+        particles->AddComponent<Component_FollowUITarget>()->Init(particles, uiToAttachTo);
     return particles;
 }
 

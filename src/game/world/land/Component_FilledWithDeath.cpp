@@ -10,6 +10,7 @@
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -143,7 +144,7 @@ void Component_FilledWithDeath::OnRecycle() {
 void Component_FilledWithDeath::HitByLifeParticle(float strength, int particleItemLevel) {
     m_HP_Target -= strength;
     if (m_HP_Target < 1)
-        ++LevelStats::Current().noOfTilesHealedByHearts;
+        ++LevelUtils::levelStats.noOfTilesHealedByHearts;
     if (m_HP_Target < 0) {
         m_HPOverheal -= m_HP_Target;
         m_HP_Target = 0;

@@ -17,6 +17,7 @@
 #include "game/world/land/Component_BurstToTarget.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
 
 REGISTER_COMPONENT(Component_LifeParticle);

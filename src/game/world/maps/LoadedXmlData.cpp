@@ -1,8 +1,18 @@
 #include "game/world/maps/LoadedXmlData.h"
 
+#include "game/app/assets/AssetLoaderService.h"
+#include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {
+
+std::optional<std::string> ReadDownloadedLevel(const std::string& levelID) {
+    std::string text;
+    if (!DownloadLevelConfigManager::Instance()->GetLevelConfig(levelID, text))
+        return std::nullopt;
+    return text;
+}
 
 void AppendElement(XmlDataItem& parent, const Xml& element) {
     const auto item = MakeShared<XmlDataItem>();

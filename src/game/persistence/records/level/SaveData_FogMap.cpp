@@ -2,6 +2,7 @@
 
 #include "game/app/Consts.h"
 #include "game/backend/ServerUtils.h"
+#include "game/core/data/IntVector2.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/persistence/records/level/SaveData_Board.h"
@@ -15,11 +16,11 @@ constexpr int kRowsBeforePremiumLand = 28;
 // What a fog map from before the numbering had a version of its own counts as.
 constexpr int kUnstatedFogVersion = 2;
 
-std::optional<Vec2i> ParseFogPosition(const std::string& text) {
+std::optional<IntVector2> ParseFogPosition(const std::string& text) {
     const std::vector<std::string> parts = Text::Split(text, '_');
     if (parts.size() != 2 || !Parse::Int(parts[0]) || !Parse::Int(parts[1]))
         return std::nullopt;
-    return Vec2i{*Parse::Int(parts[0]), *Parse::Int(parts[1])};
+    return IntVector2{*Parse::Int(parts[0]), *Parse::Int(parts[1])};
 }
 
 FogGroupID RequireFogGroup(const std::string& name) {
@@ -40,7 +41,7 @@ SaveData_FogMap::Entries SaveData_FogMap::ListEntries() const {
 }
 
 void SaveData_FogMap::SetIfValid(const std::string& position, const std::string& group) {
-    const std::optional<Vec2i> cell = ParseFogPosition(position);
+    const std::optional<IntVector2> cell = ParseFogPosition(position);
     const std::optional<FogGroupID> id = EnumParse<FogGroupID>(group);
     if (cell && id)
         m_fogGroupIDMapDict.Set(*cell, *id);
@@ -62,7 +63,7 @@ void SaveData_FogMap::ImportEntries(const Entries& entries) {
     if (entries.positions.size() != entries.groups.size())
         return GuiManager::ErrorMessage("[SaveData_FogMap] data error! count not equal ");
     for (size_t i = 0; i < entries.positions.size(); ++i) {
-        if (const std::optional<Vec2i> position = ParseFogPosition(entries.positions[i]))
+        if (const std::optional<IntVector2> position = ParseFogPosition(entries.positions[i]))
             m_fogGroupIDMapDict.Set(*position, EnumParse<FogGroupID>(entries.groups[i]).value_or(FogGroupID::NONE));
         else
             GuiManager::ErrorMessage("[SaveData_FogMap] data error" + entries.positions[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/world/fog/FogGroupID.h"
@@ -20,7 +21,7 @@ public:
     void CreateFogMapFromIDList(const std::vector<int8_t>& fogIDs, int mapWidth, int mapHeight);
 
     int mapversion = 1; // 0 marks a camp from before the premium lands.
-    OrderedMap<Vec2i, FogGroupID> m_fogGroupIDMapDict;
+    OrderedMap<IntVector2, FogGroupID> m_fogGroupIDMapDict;
     int fogMapVerson = 1;
 
 private:
