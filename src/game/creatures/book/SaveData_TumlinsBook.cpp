@@ -1,4 +1,4 @@
-#include "creatures/book/SaveData_TumlinsBook.h"
+#include "game/creatures/book/SaveData_TumlinsBook.h"
 
 #include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/creatures/book/TumlinsBreed.h"

@@ -4,6 +4,7 @@
 
 class DrawnObject;
 class MatchObjectDefinition;
+class SaveData_TumlinsBook;
 
 // A breed's page in the book.
 struct TumlinsBookTab {

@@ -3,6 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
+#include "game/creatures/enemies/EnemyDirectorStates.h"
 
 class EnemyScenarioDefinition;
 class SaveData_EnemyDirector;
