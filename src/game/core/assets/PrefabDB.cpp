@@ -1,5 +1,6 @@
 #include "game/core/assets/PrefabDB.h"
 
+#include "game/app/assets/AssetLoaderService.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/UGameFileNames.h"
 #include "game/world/globals/Globals.h"

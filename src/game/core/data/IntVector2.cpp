@@ -10,8 +10,6 @@ int CheckedDivisor(int divisor) {
 
 } // namespace
 
-IntVector2::IntVector2(const std::optional<IntVector2>& value) : IntVector2(value.value_or(zero())) {}
-
 int IntVector2::DistanceSquared(IntVector2 a, IntVector2 b) {
     const IntVector2 squares = (a - b) * (a - b);
     return squares.x + squares.y;

@@ -14,7 +14,9 @@ struct IntVector2 {
     // Fractions are cut off.
     constexpr IntVector2(float x, float y) : x(static_cast<int>(x)), y(static_cast<int>(y)) {}
     explicit IntVector2(Vec2 vector) : IntVector2(vector.x, vector.y) {}
-    explicit IntVector2(const std::optional<IntVector2>& value);
+    // A template, so that asking whether an optional can be made of this type does not ask it of itself.
+    template <std::same_as<IntVector2> Self>
+    explicit IntVector2(const std::optional<Self>& value) : IntVector2(value.value_or(zero())) {}
 
     static constexpr IntVector2 zero() { return {0, 0}; }
     static constexpr IntVector2 one() { return {1, 1}; }
