@@ -8,6 +8,8 @@ class ServerManager {
 public:
     static inline bool FirestoreRestoring = false;
 
+    // From then on the game is also uploaded when the player leaves it.
+    static void Initialize();
     static bool IsCanSend();
     static void SendAutoSaveInfo();
     // Answers whether the game's backup reached the cloud.
@@ -23,6 +25,7 @@ public:
     static void ReqestFirestoreData();
 
 private:
+    static void CheckCloud(RestoreShowID reason);
     static Routine OfferRestore(bool askedFor);
     static Routine Restore();
     static bool UpdateFirestoreSyncData_EndToReLoadGame();

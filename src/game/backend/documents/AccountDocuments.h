@@ -24,6 +24,7 @@ public:
 
     std::string GetMessageName() const override { return "user_property"; }
     void OnSync(SyncFiles& files) const override;
+    void SaveCloudDataToLocal() override;
 
 protected:
     Json GetLocalData() override;

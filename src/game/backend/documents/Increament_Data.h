@@ -18,10 +18,13 @@ public:
     std::string GetMessageName() const override { return "increament_data"; }
     // Applies the options that were read for a restore to the live game, once.
     void Sync();
+    void SaveCloudDataToLocal() override { m_restored = m_cloudData; }
 
 protected:
     Json GetLocalData() override;
 
 private:
     static void SendOption(const std::string& key, bool on);
+
+    Json m_restored;
 };

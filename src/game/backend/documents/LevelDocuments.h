@@ -10,6 +10,8 @@ class Level_Home : public CloudDocument<Level_Home> {
 public:
     static bool LoadCheck_PremiumLand5();
     static void SaveCheck_PremiumLand5(bool value);
+    // The live creatures whose home is the camp.
+    static Shared<SaveData_OwnedMonsters> CampCreatures();
 
     std::string GetMessageName() const override { return "level_home"; }
     void OnSync(SyncFiles& files) const override;

@@ -9,7 +9,6 @@ class Player_Backup : public CloudDocument<Player_Backup> {
 public:
     std::string GetMessageName() const override { return "player_backup"; }
     void OnSync(SyncFiles& files) const override;
-    void SaveCloudDataToLocal() override;
 
 protected:
     Json GetLocalData() override;

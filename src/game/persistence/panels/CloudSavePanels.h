@@ -49,6 +49,8 @@ class UIPanel_RestoreButton : public Component {
 public:
     static void Build(PanelBuilder<UIPanel_RestoreButton>& ui);
 
+    static bool IsGuidanceRunning();
+
     void ShowRestoreButton();
     void HideRestoreButton();
     void OnClickResoreButton();
@@ -70,7 +72,7 @@ public:
 
 private:
     void Hide();
-    void Event_InitiateUploadNow();
+    static void Event_InitiateUploadNow();
 };
 
 // Saves the game to the platform's saved games, and brings one back from there or from the account.

@@ -17,6 +17,8 @@ public:
     static std::optional<SaveMap> DeserializeSaveString(const std::string& text);
     // Entries that cannot be decoded are skipped.
     static CloudSaveSplitData SplitMigratedData(const SaveMap& saveData);
+    // Every entry that can be read, legacy ones converted.
+    static SyncFiles ReadFiles(const SaveMap& saveData);
     static std::optional<SaveBytes> TryConvertFromBase64(const std::string& text);
     static std::optional<ZoSyncObject> TryConvertFromJson(const std::string& json);
 };

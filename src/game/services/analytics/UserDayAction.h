@@ -58,6 +58,8 @@ public:
     static void OnEnterCamp() { CalcHistoryData(); }
     static void SaveDay();
     static void CalcHistoryData();
+    // The statistics that the login event carries, by name.
+    static OrderedMap<std::string, std::string> PaymentHistory();
     static float CalcTotalPurchase() { return calc_days_payment; }
 
     Shared<SaveData_UserDayAction> GetSaveDataObject() const;

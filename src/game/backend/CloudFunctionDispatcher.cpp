@@ -1,0 +1,52 @@
+#include "game/backend/CloudFunctionDispatcher.h"
+
+#include "game/app/Game.h"
+#include "game/backend/ServerUtils.h"
+#include "game/core/time/TimerSystem.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/rewards/RewardCodeSystem.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+
+namespace {
+
+std::map<std::string, Action<const std::string&>>& ReplyHandlers() {
+    static std::map<std::string, Action<const std::string&>> handlers;
+    return handlers;
+}
+
+void OnServerTime(const std::string& json) {
+    TimerSystem::ParseServerUtc(json);
+    TimerSystem::_inRequest = false;
+}
+
+void OnRewardCode(const std::string& json) {
+    ZentaSdk::Instance()->HideProgressBar();
+    RewardCodeSystem::Instance()->ParseRewardCode(json);
+}
+
+} // namespace
+
+void CloudFunctionDispatcher::Route(const std::string& functionName, Action<const std::string&> handler) {
+    ReplyHandlers()[functionName] = std::move(handler);
+}
+
+void CloudFunctionDispatcher::OnRegistCloudFunction() {
+    Route("date", OnServerTime);
+    Route(Game::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
+    ZentaSdkListener::OnCloudFunctionResult.Remove(&OnCloudFunctionResult);
+    ZentaSdkListener::OnCloudFunctionResult.Add(&OnCloudFunctionResult);
+}
+
+void CloudFunctionDispatcher::OnCloudFunctionResult(const std::string& reply) {
+    try {
+        const auto [name, json] = ServerUtils::SplitReport(reply);
+        if (json.empty() || Json::Parse(json).Size() == 0)
+            return;
+        if (const auto handler = ReplyHandlers().find(name); handler != ReplyHandlers().end())
+            handler->second(json);
+    } catch (const std::exception& e) {
+        ZentaSdk::Instance()->HideProgressBar();
+        DebugSetting::LogError(Concat("[OnCloudFunctionResult] parse error!", e));
+    }
+}

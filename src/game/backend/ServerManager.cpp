@@ -1,0 +1,208 @@
+#include "game/backend/ServerManager.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/documents/AccountDocuments.h"
+#include "game/backend/documents/Increament_Data.h"
+#include "game/backend/documents/LevelDocuments.h"
+#include "game/backend/documents/Player_Backup.h"
+#include "game/backend/documents/ServerMessage.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/persistence/panels/CloudSavePanels.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/sync/ZoSyncAction.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/tidying/LimitVorivCardManager.h"
+
+namespace {
+
+constexpr float kRestoreTimeoutSeconds = 30;
+// Holds the account whose cloud save was offered and not yet taken or declined. Until then it is offered again.
+constexpr const char* kOpenChoiceKey = "LOCAL_DATA_CLOUD_CHOICE";
+
+// In the order in which they are applied: the later ones fill in or refresh what the backup holds.
+std::vector<Ref<ServerMessage>> RestoredDocuments() {
+    return {Player_Backup::Instance(),
+            Level_Home::Instance(),
+            Level_StatsList::Instance(),
+            User_Property::Instance(),
+            Player_OtherActivityData::Instance(),
+            Increament_Data::Instance(),
+            Player_BaseInfo::Instance()};
+}
+
+bool IsAreaAtRest() {
+    return Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes;
+}
+
+bool IsChoiceOpen() {
+    return MMUtils::HasKey(kOpenChoiceKey) && MMUtils::GetString(kOpenChoiceKey) == RestoreUtils::FirestoreID();
+}
+
+} // namespace
+
+void ServerManager::Initialize() {
+    Application::PauseChanged().Add([](bool paused) {
+        if (paused)
+            SendAllServerInfo();
+        // Another device may have played on in the meantime.
+        else if (IsCanSend())
+            CheckCloud(RestoreShowID::Reload);
+    });
+    Application::Quitting().Add([] { SendAllServerInfo(); });
+}
+
+bool ServerManager::IsCanSend() {
+    return FirebaseSystem::Instance()->CanUploadCloudData() && !FirestoreRestoring && !MMHelper::IsBlockAccount();
+}
+
+void ServerManager::SendAutoSaveInfo() {
+    if (IsCanSend())
+        SendAllServerInfo();
+    else if (RestoreUtils::IsConnecting() && !FirestoreRestoring && !IsChoiceOpen())
+        CheckCloud(RestoreShowID::AutoSave);
+}
+
+void ServerManager::SendAllServerInfo(Action<bool> done) {
+    if (!IsCanSend() || !IsAreaAtRest())
+        return done(false);
+    // The backup saves the game first, which the others rely on; the summary goes last, as it announces them all.
+    for (const Ref<ServerMessage> document : RestoredDocuments())
+        document->SendData(true, document == Player_Backup::Instance() ? done : nullptr);
+    Owner_Monster::Instance()->SendData();
+}
+
+void ServerManager::OnSignedIn(const std::string& result) {
+    Black_Board::CheckBlackBoard();
+    switch (EnumParse<SignInResult>(result).value_or(SignInResult::Normal)) {
+    case SignInResult::DownloadCloudDataForce: return ReqestFirestoreData();
+    case SignInResult::NeedCheckCloudData: return CheckCloud(RestoreShowID::CheckAccount);
+    case SignInResult::Normal: return CheckCloud(RestoreShowID::ShowNone);
+    }
+}
+
+void ServerManager::CheckCloud(RestoreShowID reason) {
+    FirebaseSystem::Instance()->SetCheckCloudDataFinish(false);
+    Player_BaseInfo::Instance()->RequestOverride(reason);
+}
+
+void ServerManager::CompareWithCloud(RestoreShowID showID) {
+    if (FirestoreRestoring)
+        return;
+    const Ref<Player_BaseInfo> cloud = Player_BaseInfo::Instance();
+    const bool askedFor = showID == RestoreShowID::ShowDialog;
+    const bool mustChoose =
+        cloud->HasCloudSave() && (cloud->IsAheadOfLocalSave() || cloud->need_download || IsChoiceOpen());
+    FirebaseSystem::Instance()->SetCheckCloudDataFinish(!mustChoose);
+    if (mustChoose)
+        MMUtils::SetString(kOpenChoiceKey, RestoreUtils::FirestoreID());
+    else
+        FirebaseSystem::Instance()->SaveFirebaseID(false);
+
+    if (mustChoose || (askedFor && cloud->HasCloudSave()))
+        Routines::Start(OfferRestore(askedFor));
+    else if (askedFor)
+        Toast::ShowTip("Script/CloudSave_NoneFound", InfoTextColorID::Red, TextTypeID::LocKey);
+    else if (showID == RestoreShowID::AutoSave || showID == RestoreShowID::CheckAccount)
+        SendAllServerInfo();
+}
+
+Routine ServerManager::OfferRestore(bool askedFor) {
+    co_await NextFrame();
+    co_await Until(IsAreaAtRest);
+    if (!askedFor && UIPanel_RestoreButton::IsGuidanceRunning()) {
+        CommonUISystem::Instance()->UI_Restore->ShowRestoreButton();
+        // The button goes when the guidance ends. A player who has not used it is asked then.
+        while (IsChoiceOpen() &&
+               (UIPanel_RestoreButton::IsGuidanceRunning() || !IsAreaAtRest() || UIManager::Instance()->HasUIShow()))
+            co_await Seconds(1);
+        if (!IsChoiceOpen() || FirestoreRestoring)
+            co_return;
+    }
+    co_await Until([askedFor] { return askedFor || (GuidePlayManager::IsNoPlay() && !TomeTip::IsShowing()); });
+    co_await EndOfFrame();
+    ZentaSdk::Instance()->HideProgressBar();
+    const auto offer = MakeShared<CloudSaveMismatchPopupDefinition>(CloudSaveMismatchPopupDefinition::Type::SAVE_FOUND,
+                                                                    Player_BaseInfo::Instance());
+    UIManager::Instance()->OpenUIPanel(offer, UI_TutorManager::Instance()->IsTutoring() ? UIShowLayer::UITutor
+                                                                                        : UIShowLayer::PopupFront);
+}
+
+void ServerManager::KeepLocalSave() {
+    MMUtils::DeleteKey(kOpenChoiceKey);
+    FirebaseSystem::Instance()->SetCheckCloudDataFinish(true);
+    FirebaseSystem::Instance()->SaveFirebaseID(false);
+    SendAllServerInfo();
+}
+
+void ServerManager::ReqestFirestoreData() {
+    if (!std::exchange(FirestoreRestoring, true))
+        Routines::Start(Restore());
+}
+
+Routine ServerManager::Restore() {
+    struct Progress {
+        int awaited = 0;
+        bool failed = false;
+    };
+    const auto progress = MakeShared<Progress>();
+    FirebaseSystem::Instance()->SetDownloadCloudDataFinish(false);
+    for (const Ref<ServerMessage> document : RestoredDocuments()) {
+        ++progress->awaited;
+        document->Request([progress](bool received) {
+            --progress->awaited;
+            progress->failed |= !received;
+        });
+    }
+    const float deadline = Time::UnscaledNow() + kRestoreTimeoutSeconds;
+    do
+        co_await NextFrame();
+    while (progress->awaited > 0 && !progress->failed && Time::UnscaledNow() < deadline);
+
+    if (progress->awaited > 0 || progress->failed || !UpdateFirestoreSyncData_EndToReLoadGame()) {
+        FailRestore();
+        co_return;
+    }
+    co_await Until([] { return !Game::m_gameDataReloadLevel; });
+    FirestoreRestoring = false;
+    TumlinInfinityEnergy::Instance()->LoadFromRemote();
+    LimitVorivCardManager::Instance()->LoadFromRemote();
+}
+
+bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame() {
+    SyncFiles files;
+    const bool collected = Log::Guard("restoring the cloud save", [&] {
+        for (const Ref<ServerMessage> document : RestoredDocuments())
+            document->OnSync(files);
+    });
+    const bool isWholeGame = collected && files.ContainsKey(ZoSaveLoad::PLAYER) &&
+                             files.ContainsKey(ZoSaveLoad::CAMP) && SyncData_Level::HasData(files.At(ZoSaveLoad::CAMP));
+    if (!isWholeGame || !ZoSaveLoad::ReplaceAllSaveFiles(files))
+        return false;
+
+    for (const Ref<ServerMessage> document : RestoredDocuments())
+        Log::Guard("restoring " + document->GetMessageName(), [&] { document->SaveCloudDataToLocal(); });
+    MMUtils::DeleteKey(kOpenChoiceKey);
+    FirebaseSystem::Instance()->SetCheckCloudDataFinish(true);
+    Game::Instance()->ReloadFromSave();
+    return true;
+}
+
+void ServerManager::FailRestore() {
+    FirestoreRestoring = false;
+    FirebaseSystem::Instance()->SetDownloadCloudDataFinish(true);
+    Game::HideScreenTransition();
+    Modal_CloudSaveFound::Event_RetrieveCloudSaveFailed();
+}

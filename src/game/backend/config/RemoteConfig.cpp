@@ -1,0 +1,111 @@
+#include "game/backend/config/RemoteConfig.h"
+
+#include "BuildSettings.h"
+#include "game/backend/config/RemoteConfigSystem.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/InnerMetrics.h"
+
+namespace {
+
+RemoteConfig::Table RemoteTable(const std::string& key) {
+    RemoteConfig::Table table;
+    for (auto& [name, value] : RemoteConfigSystem::GetRemoteConfig_Json(key).Members())
+        table.Set(name, std::move(value));
+    return table;
+}
+
+// A member of "ad_timespan_reward": an object's name, a comma and a count.
+GiftReward BottleReward(const std::string& member, const std::string& defaultName) {
+    const auto parts =
+        Text::Split(RemoteConfigSystem::GetRemoteConfig_Json("ad_timespan_reward")[member].AsString(), ',');
+    const int count = parts.size() == 2 ? Parse::Int(parts[1]).value_or(0) : 0;
+    return count > 0 ? GiftReward{parts[0], count} : GiftReward{defaultName, 1};
+}
+
+} // namespace
+
+std::string RemoteConfig::AssetUriBasePath() {
+    const std::string url = ZentaSdk::Instance()->GetRemoteConfigString("asset_base_url");
+    return url.empty() ? BuildSettings::kAssetBaseUrl : url;
+}
+
+int RemoteConfig::FirestoreSaveInterval() {
+    return RemoteConfigSystem::GetRemoteConfig_Int("firestore_auto_save", 600);
+}
+
+int RemoteConfig::BubbleNumLimit() {
+    return RemoteConfigSystem::GetRemoteConfig_Int("bubble_num_limit", 100);
+}
+
+// The value lists {"day", "probability", "limit"} by rising day; the last entry that the player has reached holds.
+RemoteConfig::DupeAdLimit RemoteConfig::GetDumpADLimit() {
+    DupeAdLimit chosen{100, 2};
+    for (const Json& entry : RemoteConfigSystem::GetRemoteConfig_Json("ad_bubble_limit").Items()) {
+        if (entry["day"].AsInt() <= InnerMetrics::DaysSinceFirstSession())
+            chosen = {entry["probability"].AsInt(), entry["limit"].AsInt()};
+    }
+    return chosen;
+}
+
+bool RemoteConfig::IsDotCompleteLevel(int levelIndex) {
+    return Lists::Contains(RemoteConfigSystem::GetRemoteConfig_Json("dot_complete_level").Items(), Json(levelIndex));
+}
+
+bool RemoteConfig::IsDisplayUserLayerPack() {
+    return RemoteConfigSystem::GetRemoteConfig_Int("display_userlayer_pack") == 1;
+}
+
+OrderedMap<std::string, std::string> RemoteConfig::GetConvertPrefabNames() {
+    OrderedMap<std::string, std::string> renames;
+    for (const auto& [oldName, newName] : RemoteTable("convert_prefabname"))
+        renames.Set(oldName, newName.AsString());
+    return renames;
+}
+
+std::string RemoteConfig::GetFogChestJson() {
+    return RemoteConfigSystem::GetRemoteConfig("fog_chest");
+}
+
+std::string RemoteConfig::GetFogChestRewardJson() {
+    return RemoteConfigSystem::GetRemoteConfig("fog_chest_reward");
+}
+
+bool RemoteConfig::TryGetCloudLevelShopTagDict(const std::string& levelId, std::vector<std::string>& tags) {
+    const Json list = RemoteConfigSystem::GetRemoteConfig_Json("level_shoptag")[levelId];
+    tags = Lists::Select(list.Items(), std::mem_fn(&Json::ToString));
+    return list.IsArray();
+}
+
+std::string RemoteConfig::TryGetGroupRewardRandom(const std::string& groupName) {
+    const std::vector<Json> members = RemoteConfigSystem::GetRemoteConfig_Json(groupName).Items();
+    return members.empty() ? "" : members[Random::Range(0, Lists::Count(members))].ToString();
+}
+
+RemoteConfig::Table RemoteConfig::TryGetADShopDict() {
+    return RemoteTable("ad_shop");
+}
+
+RemoteConfig::Table RemoteConfig::TryGetSignInRewardDict() {
+    return RemoteTable("sign_in_rewards");
+}
+
+int RemoteConfig::TryGet_DisplayADBottle() {
+    return RemoteConfigSystem::GetRemoteConfig_Int("display_ad_bottle");
+}
+
+int RemoteConfig::TryGet_DisplayADChest() {
+    return RemoteConfigSystem::GetRemoteConfig_Int("display_ad_chest");
+}
+
+int RemoteConfig::AD_bottle() {
+    const int seconds = RemoteConfigSystem::GetRemoteConfig_Int("ad_timespan_secs");
+    return seconds < 2 ? 600 : seconds;
+}
+
+GiftReward RemoteConfig::ADReward_bottle() {
+    return BottleReward("bottle", "Premium_1_Root");
+}
+
+GiftReward RemoteConfig::ADReward_BoatTotalReward() {
+    return BottleReward("total", "Premium_3_Root");
+}

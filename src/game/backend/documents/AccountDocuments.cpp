@@ -1,0 +1,78 @@
+#include "game/backend/documents/AccountDocuments.h"
+
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/services/analytics/UserDayAction.h"
+
+namespace {
+
+constexpr const char* kDayKeyFormat = "yyyyMMdd";
+
+std::string DayKey(int dayId) {
+    return UserDayAction::Record_Start_Time().AddDays(dayId).ToString(kDayKeyFormat);
+}
+
+} // namespace
+
+void Black_Board::CheckBlackBoard() {
+    if (RestoreUtils::IsConnecting())
+        Instance()->Request();
+}
+
+void Black_Board::ParseCloudData(const std::string& json) {
+    ServerMessage::ParseCloudData(json);
+    if (m_cloudData["block"].AsInt() == 1)
+        MMHelper::BlockedAccount();
+    else
+        MMHelper::UnBlockedAccount();
+    if (m_cloudData["block_local"].AsBool())
+        MMHelper::BlockedLocalAccount();
+    else
+        MMHelper::UnBlockedLocalAccount();
+}
+
+void User_Property::SendDayData(const UserDayAction& day) {
+    Instance()->SendUpdate("day", Json::Object({{DayKey(day.dayID), day.GetSaveDataObject()->GetMessage()}}));
+}
+
+Json User_Property::GetLocalData() {
+    Json document = Json::Object({{"total_payment", UserDayAction::CalcTotalPurchase()}});
+    if (const std::optional<TimeStamp> lastSpend = InnerMetrics::MostRecentSpend())
+        document.Set("last_spend", ToText(lastSpend->GetTime()));
+    for (const auto& day : UserDayAction::GetSaveObjList())
+        document.Set(DayKey(day->DayID), day->GetMessage());
+    return document;
+}
+
+void User_Property::OnSync(SyncFiles& files) const {
+    SaveData_UserActions history;
+    for (const auto& [key, message] : m_cloudData.Members()) {
+        const std::optional<DateTime> date = DateTime::TryParseExact(key, kDayKeyFormat);
+        if (const auto day = date ? SaveData_UserDayAction::Parse(message.ToString()) : nullptr) {
+            day->DayID = (*date - UserDayAction::Record_Start_Time()).Days();
+            history.dayActions.push_back(day);
+        }
+    }
+    if (!history.dayActions.empty())
+        files.Set(ZoSaveLoad::User_Action_Data, history.Export());
+}
+
+void User_Property::SaveCloudDataToLocal() {
+    SaveData_UserActions::Initialize();
+}
+
+Json Player_MonthlyCard_V2::GetLocalData() {
+    const Ref<DailyPassV2Manager> holder = DailyPassV2Manager::Instance();
+    const auto stream = [](const Shared<DailyPass_V2>& pass) {
+        return pass ? MMUtils::GetSaveStream(pass->GetSaveDataObject()) : "";
+    };
+    return Json::Object({{"normal", stream(holder->dailyPass_v2_Normal)},
+                         {"voriv", stream(holder->dailyPass_v2_Voriv)},
+                         {"noads", stream(holder->dailyPass_v2_NoAds)},
+                         {"noads_monthly", stream(holder->dailyPass_v2_NoAds_Monthly)}});
+}

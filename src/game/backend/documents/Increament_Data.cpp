@@ -1,0 +1,54 @@
+#include "game/backend/documents/Increament_Data.h"
+
+#include "game/app/Game.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/audio/MusicManager.h"
+#include "game/services/notifications/UPushNotification.h"
+
+namespace {
+
+struct CloudOption {
+    const char* key;
+    bool (*get)();
+    void (*set)(bool);
+};
+
+template <bool* Flag>
+constexpr CloudOption FlagOption(const char* key) {
+    return {key, [] { return *Flag; }, [](bool on) { *Flag = on; }};
+}
+
+constexpr CloudOption kCloudOptions[] = {
+    {"sound", [] { return AudioManager::Instance()->IsSoundOn(); },
+     [](bool on) { AudioManager::Instance()->SetIsSoundOn(on); }},
+    {"music", [] { return MusicManager::Instance()->IsMusicOn(); },
+     [](bool on) { MusicManager::Instance()->SetMusic(on); }},
+    {"notify", UPushNotification::isLocalNotificationsOn, UPushNotification::SetIsLocalNotificationsOn},
+    FlagOption<&Game::TutorialOn>("tutorial"),
+    FlagOption<&Game::CampAutonomyOn>("autonomy"),
+    FlagOption<&Game::TapConfirmSettingOn>("confirm"),
+    FlagOption<&Game::NoPurchaseModeOn>("no_purchase"),
+    {"decorate", Game::IsHideHomeDecoration, Game::SetIsHideHomeDecoration},
+    {"whitehighlight", Game::IsHideWhiteHighLight, Game::SetIsHideWhiteHighLight},
+};
+
+} // namespace
+
+void Increament_Data::SendOption(const std::string& key, bool on) {
+    Instance()->SendUpdate("Increament", Json::Object({{key, on}}));
+}
+
+Json Increament_Data::GetLocalData() {
+    Json document = Json::Object();
+    for (const CloudOption& option : kCloudOptions)
+        document.Set(option.key, option.get());
+    return document;
+}
+
+void Increament_Data::Sync() {
+    const Json options = std::exchange(m_restored, {});
+    for (const CloudOption& option : kCloudOptions) {
+        if (options.Has(option.key))
+            option.set(options[option.key].AsBool());
+    }
+}

@@ -1,0 +1,122 @@
+#include "game/backend/documents/LevelDocuments.h"
+
+#include "game/app/Game.h"
+#include "game/backend/ServerManager.h"
+#include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/ZoJson.h"
+
+namespace {
+
+constexpr const char* kPremiumLandCheckedKey = "check_premiumLand5";
+constexpr const char* kCampCreaturesEntry = "mk_monsters";
+
+} // namespace
+
+bool Level_Home::LoadCheck_PremiumLand5() {
+    return MMUtils::GetBool(kPremiumLandCheckedKey);
+}
+
+void Level_Home::SaveCheck_PremiumLand5(bool value) {
+    MMUtils::SetBool(kPremiumLandCheckedKey, value);
+}
+
+Shared<SaveData_OwnedMonsters> Level_Home::CampCreatures() {
+    const auto creatures = MakeShared<SaveData_OwnedMonsters>(ZoSaveLoad::CAMP);
+    creatures->GetOwnedMonsterLevelList();
+    return creatures;
+}
+
+Json Level_Home::GetLocalData() {
+    const Shared<SaveData_Level> camp = ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
+    if (!camp)
+        return {};
+    Json document = camp->GetMessage();
+    document.Set(kCampCreaturesEntry, MMUtils::GetSaveStream(CampCreatures()));
+    return document;
+}
+
+Shared<SaveData_OwnedMonsters> Level_Home::GetMonsters() const {
+    const auto creatures = MakeShared<SaveData_OwnedMonsters>(ZoSaveLoad::CAMP);
+    if (!MMUtils::InitFromStream(creatures, m_cloudData[kCampCreaturesEntry].AsString()))
+        return nullptr;
+    if (!creatures->OwnedMonsters.IsEmpty())
+        OwnedMonsterManager::UpdatePremiumLandMonsterPosition(creatures);
+    return creatures;
+}
+
+void Level_Home::OnSync(SyncFiles& files) const {
+    if (files.ContainsKey(ZoSaveLoad::CAMP))
+        return;
+    if (const Shared<SaveData_Level> camp = SaveData_Level::Parse(m_cloudData))
+        files.Set(ZoSaveLoad::CAMP, camp->Export());
+    if (const Shared<SaveData_OwnedMonsters> creatures = GetMonsters())
+        files.Set(ZoSaveLoad::MONSTERS, creatures->Export());
+}
+
+void Level_StatsList::SendLevelID(const std::string& levelId) {
+    const Shared<LevelData> level = LevelDataManager::Find(levelId);
+    if (level && ServerManager::IsCanSend())
+        Instance()->SendUpdate(levelId, Json::Object({{levelId, MMUtils::GetSaveStream(level->GetSaveDataObject())}}));
+}
+
+Json Level_StatsList::GetLocalData() {
+    Json document = Json::Object();
+    for (const auto& [levelId, level] : LevelDataManager::LevelData) {
+        if (level->TimesPlayed() > 0 || levelId == ZoSaveLoad::CAMP)
+            document.Set(levelId, MMUtils::GetSaveStream(level->GetSaveDataObject()));
+    }
+    return document;
+}
+
+// Each level is sent as it ends, so these are at least as new as the backup's.
+void Level_StatsList::OnSync(SyncFiles& files) const {
+    for (const auto& [levelId, text] : m_cloudData.Members()) {
+        if (!LevelDataManager::Find(levelId))
+            continue;
+        const Shared<SaveData_LevelStats> stats = SaveData_LevelStats::Parse(text.ToString());
+        if (!stats)
+            throw Error("The statistics of " + levelId + " are damaged");
+        files.Set(ZoSaveLoad::GetLevelStatsFileName(levelId), stats->Export());
+    }
+}
+
+Json Owner_Monster::GetLocalData() {
+    return OwnedMonsterManager::GetSaveData()->GetMessage();
+}
+
+Shared<SaveData_OwnedMonsters> Owner_Monster::ConvertUserJson(const std::string& json) {
+    const auto owned = MakeShared<SaveData_OwnedMonsters>();
+    for (const auto& creature : ParseRecords<SaveData_DrawnObject>(ZoJson::Deserialize(json)["monsters"].Items()))
+        owned->OwnedMonsters.Add(creature->m_guid, creature);
+    return owned;
+}
+
+template <class T>
+Json EventLevelDocument<T>::GetLocalData() {
+    if (!Game::InAnEventArea())
+        return {};
+    Json document = Game::ActiveLevel()->GetSaveDataObject()->GetMessage();
+    document.Set("level_id", Game::CurrentLevelID());
+    return document;
+}
+
+template class EventLevelDocument<Level_Event>;
+template class EventLevelDocument<Level_League>;
+template class EventLevelDocument<TumlinsTower_Level>;
+
+void Player_Event::SendLiveEvent() {
+    const Shared<SaveData_Event> event = ZoEventManager::GetEventUnderWay();
+    if (event && !event->IsEventOver())
+        Instance()->SendUpdate(
+            "event_live", Json::Object({{"events." + event->m_eventId, Json::Parse(event->Export().WriteToJson())}}));
+}

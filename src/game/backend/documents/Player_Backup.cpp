@@ -1,0 +1,77 @@
+#include "game/backend/documents/Player_Backup.h"
+
+#include "game/backend/ServerUtils.h"
+#include "game/backend/documents/LevelDocuments.h"
+#include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/service/ZoCloudSaveManager.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/PlayerKeys.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+
+namespace {
+
+constexpr const char* kFilesEntry = "files";
+
+struct StreamEntry {
+    const char* name;
+    const char* fileId;
+};
+
+constexpr StreamEntry kStreamEntries[] = {
+    {"player", ZoSaveLoad::PLAYER},           {"monsters", ZoSaveLoad::MONSTERS},
+    {"objectDef", ZoSaveLoad::OBJECT_STATES}, {"Tutorial", ZoSaveLoad::TUTORIAL},
+    {"inner", ZoSaveLoad::METRICS},           {"SignInReward", ZoSaveLoad::Activity_SignInReward},
+};
+
+ZoSyncObject FileFromStream(const StreamEntry& entry, const std::string& stream) {
+    Shared<IBinarySerialization> record = ZoSaveLoad::GetDataType(entry.fileId);
+    if (record.As<SaveData_OwnedMonsters>())
+        record = MakeShared<SaveData_OwnedMonsters>(ZoSaveLoad::CAMP);
+    if (!MMUtils::InitFromStream(record.As<IMMKVByteStream>(), stream))
+        throw Error(Concat("The backup's entry ", entry.name, " is damaged"));
+    // Exporting a player record rewrites the mirror, and the restore may still fail.
+    const MMHelper::BalanceMirror mirror = MMHelper::ReadBalanceMirror();
+    ZoSyncObject file = record.As<ISyncObject>()->Export();
+    MMHelper::WriteBalanceMirror(mirror);
+    return file;
+}
+
+} // namespace
+
+Json Player_Backup::GetLocalData() {
+    Json document = Json::Object({{kFilesEntry, ZoSaveLoad::GetGoogleSaveJsonData()}});
+    SaveFiles records = ZoSaveLoad::GetEssentialSaveObjects();
+    records.Set(ZoSaveLoad::MONSTERS, Level_Home::CampCreatures());
+    records.Set(ZoSaveLoad::Activity_SignInReward, ZoSaveLoad::LoadLoginReward());
+    for (const StreamEntry& entry : kStreamEntries)
+        ServerUtils::SendString(document, entry.name,
+                                MMUtils::GetSaveStream(records.At(entry.fileId).As<IMMKVByteStream>()));
+    return document;
+}
+
+void Player_Backup::OnSync(SyncFiles& files) const {
+    if (const auto saveMap = ZoCloudSaveManager::DeserializeSaveString(m_cloudData[kFilesEntry].ToString())) {
+        files = ZoCloudSaveManager::ReadFiles(*saveMap);
+        if (files.Count() != saveMap->Count())
+            throw Error("The backup holds a damaged save file");
+    }
+    for (const StreamEntry& entry : kStreamEntries) {
+        if (!files.ContainsKey(entry.fileId) && m_cloudData.Has(entry.name))
+            files.Set(entry.fileId, FileFromStream(entry, m_cloudData[entry.name].AsString()));
+    }
+}
+
+Json Player_OtherActivityData::GetLocalData() {
+    return Json::Object({{"keys", PlayerKeys::Export()}});
+}
+
+void Player_OtherActivityData::SaveCloudDataToLocal() {
+    if (!m_cloudData.Has("keys"))
+        return;
+    TumlinStoreHouseManager::Instance()->Clear();
+    PlayerKeys::Replace(m_cloudData["keys"]);
+}

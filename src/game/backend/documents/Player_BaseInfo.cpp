@@ -1,0 +1,59 @@
+#include "game/backend/documents/Player_BaseInfo.h"
+
+#include "game/backend/ServerManager.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/ZoDate.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
+#include "game/persistence/panels/CloudSavePanels.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/world/objects/DrawnObject.h"
+
+Json Player_BaseInfo::GetLocalData() {
+    last_time = ZoDate::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    return Json::Object({
+        {"uid", RestoreUtils::FirestoreID()},
+        {"total_stars", LevelDataManager::TotalStarsEarned()},
+        {"camp_stars", Monster::TryGetCampTotalStars()},
+        {"camp_power", DrawnObject::GetCampDragonPower()},
+        {"score", Level::TryGetCampHighScore()},
+        {"max_unLock_level", LevelManager::Instance()->TryGetUnLockMaxLevel()},
+        {"first_session", ToText(InnerMetrics::FirstSession().GetTime())},
+        {"last_time", last_time},
+        {"app_version", Application::Version()},
+    });
+}
+
+void Player_BaseInfo::ParseCloudData(const std::string& json) {
+    ServerMessage::ParseCloudData(json);
+    uid = m_cloudData["uid"].AsString();
+    total_stars = m_cloudData["total_stars"].AsInt();
+    camp_power = m_cloudData["camp_power"].AsInt();
+    score = m_cloudData["score"].AsInt();
+    max_unLock_level = m_cloudData["max_unLock_level"].AsInt();
+    last_time = m_cloudData["last_time"].AsString();
+    app_version = m_cloudData["app_version"].AsString();
+    need_download = m_cloudData["need_download"].AsBool();
+}
+
+bool Player_BaseInfo::IsAheadOfLocalSave() const {
+    return HasCloudSave() && std::pair(total_stars, camp_power) >
+                                 std::pair(LevelDataManager::TotalStarsEarned(), DrawnObject::GetCampDragonPower());
+}
+
+void Player_BaseInfo::RequestOverride(RestoreShowID showID) {
+    showRestoreButton = showID;
+    Request([showID](bool received) {
+        if (received)
+            ServerManager::CompareWithCloud(showID);
+        else if (showID == RestoreShowID::ShowDialog)
+            Modal_CloudSaveFound::Event_RetrieveCloudSaveFailed();
+    });
+}
+
+void Player_BaseInfo::SendFinishReload() {
+    if (std::exchange(need_download, false))
+        SendUpdate("finish_reload", Json::Object({{"need_download", false}}));
+}

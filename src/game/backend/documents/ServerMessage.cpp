@@ -1,0 +1,41 @@
+#include "game/backend/documents/ServerMessage.h"
+
+#include "game/backend/ServerManager.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/devtools/DebugSetting.h"
+
+void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
+    if (needNetwork && !ServerManager::IsCanSend())
+        return done(false);
+    Json document;
+    try {
+        document = GetLocalData();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat("[SendData] error", e));
+    }
+    if (document.IsNull())
+        return done(false);
+    FirebaseSystem::Instance()->SetFirestoreAsync(
+        GetMessageName(), document.Dump(), [done] { done(true); }, [done] { done(false); });
+}
+
+void ServerMessage::Request(Action<bool> done) {
+    is_SyncData = false;
+    const auto parse = [this, done](const std::string& json) {
+        done(Log::Guard("reading the cloud document " + GetMessageName(), [&] { ParseCloudData(json); }));
+    };
+    FirebaseSystem::Instance()->ReadFirestoreAsync(GetMessageName(), Bind(this, parse),
+                                                   [done](const std::string&) { done(false); });
+}
+
+void ServerMessage::ParseCloudData(const std::string& json) {
+    m_cloudData = Json::Parse(json);
+    if (!m_cloudData.IsObject())
+        throw Error("The document is no JSON object");
+    is_SyncData = true;
+}
+
+void ServerMessage::SendUpdate(const std::string& updateId, const Json& members) const {
+    if (ServerManager::IsCanSend())
+        FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), updateId, members.Dump());
+}

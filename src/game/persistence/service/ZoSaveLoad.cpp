@@ -1,0 +1,130 @@
+#include "game/persistence/service/ZoSaveLoad.h"
+
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/sync/ZoSyncManager.h"
+#include "game/sdk/helpers/SDKHelper.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+
+namespace {
+
+// Queues the action and writes it at once. The store answers before the flush returns.
+bool ApplyAndFlush(ZoSyncAction action) {
+    const bool applied = ZoSyncManager::Instance()->ApplyActionToGameState(std::move(action));
+    const auto flushed = MakeShared<bool>(false);
+    ZoSyncManager::Instance()->Flush([flushed](bool result) { *flushed = result; });
+    return applied && *flushed;
+}
+
+bool WriteToSyncStore(const SaveFiles& files) {
+    ZoSyncAction action(SyncType::Asynchronous);
+    for (const auto& [fileId, record] : files) {
+        if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
+            action.Add(SyncAction_ReplaceFile(fileId, syncRecord->Export()));
+    }
+    return action.Payload().empty() || ApplyAndFlush(std::move(action));
+}
+
+bool WriteToLegacyFiles(const SaveFiles& files) {
+    bool allWritten = true;
+    for (const auto& [fileId, record] : files) {
+        if (!record)
+            continue;
+        const std::optional<SaveBytes> bytes = ZoSaveLoad::Serialize(record);
+        allWritten &= bytes && ZoSaveLoad::localManager->SaveBinaryData(*bytes, fileId);
+    }
+    return allWritten;
+}
+
+} // namespace
+
+void ZoSaveLoad::Save(const SaveFiles& files) {
+    WriteFiles(files);
+}
+
+void ZoSaveLoad::Save(const Shared<IBinarySerialization>& record, const std::string& fileId) {
+    WriteFiles({{fileId, record}});
+}
+
+bool ZoSaveLoad::WriteFiles(const SaveFiles& files) {
+    const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files) : WriteToLegacyFiles(files);
+    SDKHelper::Instance()->TrackEngagementTime();
+    return written;
+}
+
+std::optional<SaveBytes> ZoSaveLoad::Serialize(const Shared<IBinarySerialization>& record) {
+    ZoBinaryWriter writer;
+    if (!Log::Guard("writing a save record", [&] { record->Write(writer); }) || writer.HasFailed())
+        return std::nullopt;
+    return writer.Bytes();
+}
+
+bool ZoSaveLoad::DeserializeInto(IBinarySerialization& record, const SaveBytes& bytes) {
+    ZoBinaryReader reader(bytes);
+    return Log::Guard("reading a save record", [&] { record.Read(reader); });
+}
+
+bool ZoSaveLoad::LoadInto(IBinarySerialization& record, const std::string& fileId) {
+    if (!ZoSyncManager::IsEnabled) {
+        const std::optional<SaveBytes> bytes = localManager ? localManager->LoadBinaryData(fileId) : std::nullopt;
+        return bytes && !bytes->empty() && DeserializeInto(record, *bytes);
+    }
+    auto* syncRecord = dynamic_cast<ISyncObject*>(&record);
+    if (!syncRecord || !HasGameData(fileId))
+        return false;
+    const ZoSyncObject file = GetFileTree(fileId);
+    if (Log::Guard("loading " + fileId, [&] { syncRecord->Import(file); }))
+        return true;
+    ZoSyncManagerSQLite::KeepDamagedRow(fileId, file.WriteToJson());
+    return false;
+}
+
+ZoSyncObject ZoSaveLoad::GetFileTree(const std::string& fileId) {
+    if (ZoSyncManager::IsEnabled)
+        return ZoSyncManager::Instance() ? ZoSyncManager::Instance()->GetGameState(fileId) : ZoSyncObject();
+    const Shared<IBinarySerialization> record = GetDataType(fileId);
+    return LoadInto(*record, fileId) ? record.As<ISyncObject>()->Export() : ZoSyncObject();
+}
+
+bool ZoSaveLoad::HasGameData(const std::string& levelId) {
+    return ZoSyncManager::IsEnabled ? !GetFileTree(levelId).IsEmpty()
+                                    : localManager && localManager->HasBinaryFile(levelId);
+}
+
+void ZoSaveLoad::ClearGameData(const std::string& fileId) {
+    if (ZoSyncManager::IsEnabled)
+        ApplyAndFlush(ZoSyncAction(SyncType::Asynchronous, SyncAction_ClearFile(fileId)));
+    else
+        localManager->DeleteBinaryFile(fileId);
+}
+
+void ZoSaveLoad::ForceDeleteCorruptedFile(const std::string& levelId) {
+    if (ZoSyncManager::IsEnabled && HasGameData(levelId))
+        ZoSyncManagerSQLite::KeepDamagedRow(levelId, GetFileTree(levelId).WriteToJson());
+    ZoSyncManager::SetEnableFileProtection(false);
+    ClearGameData(levelId);
+    ZoSyncManager::SetEnableFileProtection(true);
+}
+
+void ZoSaveLoad::SaveAllSyncObjects(const SyncFiles& files, Action<bool> completion) {
+    ZoSyncAction action(SyncType::Synchronous);
+    for (const auto& [fileId, file] : files)
+        action.Add(SyncAction_ReplaceFile(fileId, file));
+    if (!ZoSyncManager::Instance()->ApplyActionToGameState(std::move(action), completion)) {
+        ZoAnalyticsHelper::SendSaveEvent("apply_fail");
+        completion(false);
+    }
+}
+
+void ZoSaveLoad::SaveAllSyncObjects(const SaveFiles& files, Action<bool> completion) {
+    completion(WriteFiles(files));
+}
+
+bool ZoSaveLoad::ReplaceAllSaveFiles(const SyncFiles& files) {
+    if (!ZoSyncManager::Instance()->ReplaceAllData(files))
+        return false;
+    ZoSyncManager::SetEnabled(true);
+    MMHelper::WriteBalanceMirror({});
+    return true;
+}

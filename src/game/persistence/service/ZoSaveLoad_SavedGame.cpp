@@ -1,0 +1,107 @@
+#include "game/persistence/service/ZoSaveLoad.h"
+
+#include "game/events/live/ZoEventManager.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/persistence/service/ZoCloudSaveManager.h"
+#include "game/persistence/service/ZoFileHandler.h"
+#include "game/ui/text/GuiManager.h"
+
+namespace {
+
+// Far above any honest save file, and far below what a crafted stream could unpack to.
+constexpr size_t kMaxUnpackedFile = 64 << 20;
+
+std::vector<std::string> SavedGameFileIds() {
+    std::vector<std::string> ids(ZoSaveLoad::coreFiles.begin(), ZoSaveLoad::coreFiles.end());
+    ids.push_back(ZoSaveLoad::CAMP);
+    ids.push_back(ZoSaveLoad::GetLevelStatsFileName(ZoSaveLoad::CAMP));
+    for (const auto& [levelId, level] : LevelDataManager::LevelData) {
+        if (level->IsUnLock() && level->TimesPlayed() >= 1)
+            Lists::AddUnique(ids, ZoSaveLoad::GetLevelStatsFileName(levelId));
+    }
+    return ids;
+}
+
+ZoSaveLoad::FileIds FilterIds(ZoSaveLoad::FileIds ids, const std::function<bool(const std::string&)>& keep) {
+    std::erase_if(ids, std::not_fn(keep));
+    return ids;
+}
+
+bool IsOldEventLevel(const std::string& id) {
+    const Shared<LevelData> level = LevelDataManager::Find(id);
+    if (!level || !level->IsEventLevel())
+        return false;
+    return !ZoEventManager::AreAnyEventsUnderway() || ZoEventManager::GetEventUnderWay()->m_eventName != id;
+}
+
+} // namespace
+
+Json ZoSaveLoad::GetGoogleSaveJsonData() {
+    SaveCurrentArea();
+    Json map = Json::Object();
+    for (const std::string& fileId : SavedGameFileIds()) {
+        const ZoSyncObject file = GetFileTree(fileId);
+        if (file.IsEmpty())
+            continue;
+        if (const std::optional<std::string> packed = Compress(file.WriteToJson()))
+            map.Set(fileId, *packed);
+        else
+            GuiManager::ErrorMessage("Cloud save failed to compress file: " + fileId);
+    }
+    return map;
+}
+
+bool ZoSaveLoad::ReplaceLocalBinarySaveFilesWithCloudData(const std::string& cloudJson, Action<bool> completion) {
+    SyncFiles files;
+    if (const auto saveMap = ZoCloudSaveManager::DeserializeSaveString(cloudJson))
+        files = ZoCloudSaveManager::ReadFiles(*saveMap);
+    // Without these two it is no game, and must not replace one.
+    const bool replaced = files.ContainsKey(PLAYER) && files.ContainsKey(CAMP) && ReplaceAllSaveFiles(files);
+    if (!replaced)
+        GuiManager::ErrorMessage("Failed to save remote cloud data! Deactivating cloud saves...");
+    completion(replaced);
+    return true;
+}
+
+std::optional<std::string> ZoSaveLoad::Compress(const std::string& text) {
+    std::optional<std::string> packed;
+    Log::Guard("compressing a save file", [&] { packed = Base64::Encode(Gzip::Compress(text)); });
+    return packed;
+}
+
+std::optional<std::string> ZoSaveLoad::Decompress(const SaveBytes& bytes) {
+    std::optional<std::string> text = Gzip::Decompress(BytesToText(bytes), Gzip::Wrapping::Gzip, kMaxUnpackedFile);
+    if (!text)
+        Log::Error("A compressed save file is damaged or too large");
+    return text;
+}
+
+bool ZoSaveLoad::IsGZipped(const SaveBytes& bytes) {
+    return bytes.size() >= 2 && bytes[0] == 0x1F && bytes[1] == 0x8B;
+}
+
+std::string ZoSaveLoad::ConvertJsonString(const std::string& json) {
+    constexpr int kIndent = 4;
+    const Json value = Text::IsBlank(json) ? Json() : Json::Parse(json);
+    return value.IsNull() ? json : value.Dump(kIndent);
+}
+
+// A folder of its own keeps the copy from being taken for a legacy save.
+void ZoSaveLoad::PrintSaveDataToFile(const std::string& key, const std::string& json) {
+    if (!ZoFileUtilities::IsPlainName(key))
+        throw Error("Not a file name: " + key);
+    Files::WriteAtomic(Application::DataFolder() / "readable" / (key + ".txt"), ConvertJsonString(json));
+}
+
+ZoSaveLoad::FileIds ZoSaveLoad::ExtractOldEvents(const FileIds& ids) {
+    return FilterIds(ids, IsOldEventLevel);
+}
+
+ZoSaveLoad::FileIds ZoSaveLoad::DiscardOldEvents(const FileIds& ids) {
+    return FilterIds(ids, std::not_fn(IsOldEventLevel));
+}
+
+ZoSaveLoad::FileIds ZoSaveLoad::ExtractCoreFiles(const FileIds& ids) {
+    return FilterIds(ids, [](const std::string& id) { return Lists::Contains(coreFiles, id); });
+}

@@ -1,0 +1,119 @@
+#include "game/persistence/stores/MMHelper.h"
+
+#include "game/core/data/UExt.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+constexpr std::array kMirrorKeys{"play_base_emblems", "play_base_stone", "play_base_premium", "play_base_energy"};
+// A mirror and a record whose gems differ by more than this are worth a report.
+constexpr int kSuspiciousGemGap = 2000;
+
+} // namespace
+
+MMHelper::BalanceMirror MMHelper::ReadBalanceMirror() {
+    BalanceMirror mirror;
+    for (size_t i = 0; i < mirror.size(); ++i) {
+        if (MMUtils::HasKey(kMirrorKeys[i]))
+            mirror[i] = MMUtils::GetInt(kMirrorKeys[i]);
+    }
+    return mirror;
+}
+
+void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror) {
+    try {
+        for (size_t i = 0; i < mirror.size(); ++i) {
+            if (mirror[i])
+                MMUtils::SetInt(kMirrorKeys[i], *mirror[i]);
+            else
+                MMUtils::DeleteKey(kMirrorKeys[i]);
+        }
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("VerifiySaveLocalData error!", e);
+    }
+}
+
+void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data) {
+    if (data)
+        WriteBalanceMirror({data->m_emblems, data->m_stone, data->m_premium, data->m_energy});
+}
+
+void MMHelper::VerifiySaveLocalData(int emblems, int stone, int premium, int energy) {
+    WriteBalanceMirror({std::max(emblems, 0), std::max(stone, 0), std::max(premium, 0), std::max(energy, 0)});
+}
+
+void MMHelper::VerifiyInitFromData(const Shared<SaveData_PlayerData>& data) {
+    if (!data)
+        return;
+    try {
+        const auto [emblems, stone, premium, energy] = ReadBalanceMirror();
+        if (premium && std::abs(int64_t{*premium} - data->m_premium) > kSuspiciousGemGap)
+            DebugSetting::LogError(Concat("VerifiyInitFromData Premium not equal,oldPremium:", data->m_premium,
+                                          "  Currencies.Premium:", *premium));
+        data->m_emblems = emblems.value_or(data->m_emblems);
+        data->m_stone = stone.value_or(data->m_stone);
+        data->m_premium = premium.value_or(data->m_premium);
+        data->m_energy = energy.value_or(data->m_energy);
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("VerifiyInitFromData data == null!", e);
+    }
+}
+
+bool MMHelper::IsTodayDailyFirstLevel() {
+    const int64_t ticks = MMUtils::GetLong(Daily_First_Level_Time);
+    return ticks <= 0 || !UExt::IsToday(DateTime(ticks));
+}
+
+void MMHelper::SetTodayDailyFirstTime() {
+    MMUtils::SetLong(Daily_First_Level_Time, DateTime::Now().Ticks());
+}
+
+void MMHelper::BlockedAccount() {
+    MMUtils::SetBool(Blocked_account_Off, true);
+}
+
+void MMHelper::UnBlockedAccount() {
+    MMUtils::DeleteKey(Blocked_account_Off);
+}
+
+void MMHelper::BlockedLocalAccount() {
+    OpenBlockAccountPanel();
+    MMUtils::SetBool(Blocked_account_local_Off, true);
+    DebugSetting::LogError("---------BlockedLocalAccount warning !");
+}
+
+void MMHelper::UnBlockedLocalAccount() {
+    // Every check of an account that was never blocked ends here, and must not close what the player has open.
+    const bool wasBlocked = IsBlockLocalAccount();
+    MMUtils::DeleteKey(Blocked_account_local_Off);
+    if (wasBlocked)
+        UIManager::Instance()->HideAllUI();
+}
+
+bool MMHelper::IsBlockAccount() {
+    return MMUtils::GetBool(Blocked_account_Off, IsBlockLocalAccount());
+}
+
+bool MMHelper::IsBlockLocalAccount() {
+    return MMUtils::GetBool(Blocked_account_local_Off);
+}
+
+void MMHelper::CheckBlockLocalAccount() {
+    if (IsBlockLocalAccount() && UIManager::Instance())
+        OpenBlockAccountPanel();
+}
+
+void MMHelper::OpenBlockAccountPanel() {
+    UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("TaskResult/DataError"), ScriptLocalization::Get("Dialogs/Account_Error")));
+}
+
+void MMSyncManager::Initialize() {
+    MMUtils::CreateID(BRING_HOME_REWARD);
+}

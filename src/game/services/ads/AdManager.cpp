@@ -1,0 +1,227 @@
+#include "game/services/ads/AdManager.h"
+
+#include "game/app/Game.h"
+#include "game/core/data/DataExtensions.h"
+#include "game/core/time/ZoDate.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/hud/audio/MusicManager.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/services/analytics/UserDayAction.h"
+#include "game/ui/text/Toast.h"
+
+namespace {
+
+constexpr int kWatchedRewardId = 1;
+constexpr int kNoAdsRewardId = 0;
+constexpr const char* kRewardedAdLoaded = "2";
+constexpr const char* kNoAdsCard = "lt_card_3";
+constexpr const char* kBoatProgressKey = "AD_BoatADProgressCount";
+constexpr const char* kGiftPackDateKey = "AD_lastDateTimeEnterHomeShowGiftPack";
+constexpr const char* kPaidPlayerAdsKey = "EnableWatchRewardedADForPaidPlayer";
+
+std::string DayCountKey(const std::string& adKey) {
+    return adKey + "_WatchTimes";
+}
+
+std::string TotalCountKey(const std::string& adKey) {
+    return DayCountKey(adKey) + "_Total";
+}
+
+std::optional<DateTime> ReadUtcTicks(const std::string& key) {
+    const std::optional<int64_t> ticks = Parse::Int64(MMUtils::GetString(key, "", true));
+    return ticks ? std::optional(DateTime(*ticks, DateTimeKind::Utc)) : std::nullopt;
+}
+
+bool OwnsNoAdsProduct() {
+    const Shared<DailyPass_V2> pass = DailyPassV2Manager::Instance()->dailyPass_v2_NoAds_Monthly;
+    return PremiumShopSystem::Instance()->HasPaidPermanentCard(kNoAdsCard) || (pass && pass->DaysLeftToCollect >= 1);
+}
+
+} // namespace
+
+std::optional<AdManager::ADFailLoadEvent> AdManager::adFailEvent;
+
+void AdManager::PlayAd(ADTag adTag, Action<> completedCB, bool useInterval, Key adKey, bool recordWatchTimes) {
+    if (!CanShowAD_Normal())
+        return Toast::ShowTip("Script/RV_NoAd", InfoTextColorID::Red, TextTypeID::LocKey);
+    if (!std::exchange(s_listening, true))
+        ZentaSdkListener::OnAdEvent.Add(
+            [](AdEventType type, int rewardId, const std::string&, int) { OnAdEvent(type, rewardId); });
+
+    s_payOut = [=] {
+        if (recordWatchTimes)
+            SaveAD_DateTimeAndWatchTimes(adKey);
+        else if (useInterval)
+            SaveAD_DateTime(adKey);
+        completedCB();
+    };
+    if (OwnsNoAdsProduct())
+        OnAdEvent(AdEventType::RewardAdShowFinished, kNoAdsRewardId);
+    else
+        ZentaSdk::Instance()->ShowRewardAd(EnumName(adTag), kWatchedRewardId);
+}
+
+void AdManager::PlayAd(ADTag adTag, const std::string& reward, const std::string& para, Action<> completedCB,
+                       bool useInterval, Key adKey, bool recordWatchTimes, Action<> /*endCB*/) {
+    if (!HasRewardAd())
+        AddFailEvent({reward, para, adTag});
+    PlayAd(adTag, completedCB, useInterval, adKey, recordWatchTimes);
+}
+
+void AdManager::PlayFullAd(ADTag adTag) {
+    ZentaSdk::Instance()->ShowAd(EnumName(adTag));
+}
+
+bool AdManager::HasRewardAd() {
+    return ZentaSdk::Instance()->HasRewardAd();
+}
+
+void AdManager::OnAdEvent(AdEventType type, int rewardId) {
+    if (type == AdEventType::RewardAdShowFinished) {
+        if (const Action<> payOut = std::exchange(s_payOut, {})) {
+            payOut();
+            OnPlayAdRewardEvent(rewardId);
+        }
+    }
+    const Ref<MusicManager> music = MusicManager::Instance();
+    if (music && (type == AdEventType::RewardAdShown || type == AdEventType::AdShown))
+        music->Pause();
+    else if (music && (type == AdEventType::AdClosed || type == AdEventType::RewardAdClosed))
+        music->Resume();
+}
+
+void AdManager::OnPlayAdRewardEvent(int rewardId) {
+    AddNumADWatch(rewardId);
+    UserDayAction::OnPlayAd(rewardId);
+    if (const Ref<DailyGoalsManager> goals = DailyGoalsManager::Instance())
+        goals->RegistActionSatisfyOnce(GameActionTypeID::WatchAD);
+    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::WatchAD);
+    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(GameActionTypeID::WatchAD, 1);
+}
+
+void AdManager::AddNumADWatch(int rewardId) {
+    if (rewardId != kNoAdsRewardId)
+        InnerMetrics::SetNumAdsWatched(InnerMetrics::NumAdsWatched() + 1);
+    else
+        InnerMetrics::SetNumInterstitialWatched(InnerMetrics::NumInterstitialWatched() + 1);
+}
+
+bool AdManager::TryGetLastWatchDateTime(Key adKey, DateTime& lastTime) {
+    const std::optional<DateTime> watched = ReadUtcTicks(adKey);
+    lastTime = watched.value_or(DateTime(1971, 1, 1));
+    return watched.has_value();
+}
+
+int AdManager::TryGetDayWatchTimes(Key adKey) {
+    const std::optional<DateTime> watched = ReadUtcTicks(adKey);
+    return !watched || watched->Date() == ZoDate::UtcNow().Date() ? MMUtils::GetInt(DayCountKey(adKey), 0, true) : 0;
+}
+
+int AdManager::TryGetTotalWatchTimes(Key adKey) {
+    return MMUtils::GetInt(TotalCountKey(adKey), 0, true);
+}
+
+bool AdManager::JustifyCanWatchADNow(Key adKey, TimeSpan interval) {
+    const std::optional<DateTime> watched = ReadUtcTicks(adKey);
+    return !watched || ZoDate::UtcNow() - *watched >= interval;
+}
+
+bool AdManager::JustifyCanWatchADNow(Key adKey, TimeSpan interval, int dayMaxTimes) {
+    return !ReadUtcTicks(adKey) || (JustifyCanWatchADNow(adKey, interval) && TryGetDayWatchTimes(adKey) < dayMaxTimes);
+}
+
+bool AdManager::JustifyCanWatchADNow_ByServerTime(Key adKey, TimeSpan interval, DateTime serverUtc) {
+    const std::optional<DateTime> watched = ReadUtcTicks(adKey);
+    if (interval <= TimeSpan::Zero() || !watched)
+        return true;
+    if (serverUtc < *watched)
+        Log::Error("adKey:" + adKey + ",lastWatchDateTime is bigger than serverTime");
+    return serverUtc - *watched >= interval;
+}
+
+void AdManager::SaveAD_DateTime(Key adKey) {
+    SaveAD_DateTime_ByServerTime(adKey, ZoDate::UtcNow());
+}
+
+void AdManager::SaveAD_DateTime_ByServerTime(Key adKey, DateTime serverTime) {
+    if (!adKey.empty())
+        MMUtils::SetString(adKey, ToText(serverTime.Ticks()));
+}
+
+void AdManager::SaveAD_DateTimeAndWatchTimes(Key adKey) {
+    if (adKey.empty())
+        return;
+    // The day's count is judged by the previous watch's date, so it comes before the new time.
+    MMUtils::SetInt(DayCountKey(adKey), TryGetDayWatchTimes(adKey) + 1);
+    MMUtils::SetInt(TotalCountKey(adKey), TryGetTotalWatchTimes(adKey) + 1);
+    SaveAD_DateTime(adKey);
+}
+
+void AdManager::AddFailEvent(const ADFailLoadEvent& offer) {
+    if (!std::exchange(adFailEvent, offer))
+        ZentaSdkListener::OnAdLoaded.Add(&OnHandleAdLoad);
+}
+
+void AdManager::ClearFailEvent() {
+    if (std::exchange(adFailEvent, std::nullopt))
+        ZentaSdkListener::OnAdLoaded.Remove(&OnHandleAdLoad);
+}
+
+void AdManager::OnHandleAdLoad(const std::string& result) {
+    if (result != kRewardedAdLoaded || !adFailEvent || !CanShowAD_Normal())
+        return;
+    const ADFailLoadEvent offer = *adFailEvent;
+    if (IsAvailable(offer))
+        UIPanel_TopNoticeBar::Open(offer);
+    else
+        ClearFailEvent();
+}
+
+bool AdManager::IsAvailable(const ADFailLoadEvent& offer) {
+    if ((offer.tag == ADTag::ADShop || offer.tag == ADTag::FlyAD_Garden) && !Game::InHomeCampArea())
+        return false;
+    if (offer.tag == ADTag::FlyAD_Event && Game::InAnEventArea())
+        return false;
+    return !GetPlayAdReward(offer).empty();
+}
+
+std::vector<Shared<RewardItem>> AdManager::GetPlayAdReward(const ADFailLoadEvent& offer) {
+    const auto rewards = Lists::Select(Text::Split(offer.reward, ';', Text::RemoveEmpty), RewardItem::ParseData);
+    return DataExtensions::RemoveEmptyItem(rewards);
+}
+
+int AdManager::BoatADProgressCount() {
+    return MMUtils::GetInt(kBoatProgressKey, 0, true);
+}
+
+void AdManager::SetBoatADProgressCount(int count) {
+    MMUtils::SetInt(kBoatProgressKey, std::clamp(count, 0, BoatRewardTimes));
+}
+
+DateTime AdManager::LastDateTimeEnterHomeShowGiftPack() {
+    return ReadUtcTicks(kGiftPackDateKey).value_or(DateTime::MinValue());
+}
+
+void AdManager::SetLastDateTimeEnterHomeShowGiftPack(DateTime time) {
+    MMUtils::SetString(kGiftPackDateKey, ToText(time.Ticks()));
+}
+
+bool AdManager::EnableWatchRewardedAD_ForPaidPlayer() {
+    return !UserLayer::Instance()->IsPayUser() || MMUtils::GetInt(kPaidPlayerAdsKey, 1, true) == 1;
+}
+
+void AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(bool enabled) {
+    MMUtils::SetInt(kPaidPlayerAdsKey, enabled ? 1 : 0);
+}
