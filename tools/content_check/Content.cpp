@@ -108,6 +108,15 @@ void Content::AppendRows(const Files::Path& file, Table& table) const {
     }
 }
 
+Json Content::ReadJson(const Files::Path& file) const {
+    try {
+        return Json::Parse(Files::Read(file).value_or(""));
+    } catch (const Error& error) {
+        m_report.Add(PlaceOf(file), error.what());
+        return {};
+    }
+}
+
 void Content::Define(NameKind kind, const std::string& name) {
     m_names[kind].insert(KeyOf(kind, name));
 }
@@ -163,7 +172,26 @@ void Content::ReadPictures() {
     }
 }
 
-void Content::ReadSounds() {}
+void Content::ReadSounds() {
+    std::set<std::string> recipes;
+    for (const Files::Path& file : Files::List(m_folder / "sound" / "recipes", ".json")) {
+        for (const std::string& name : ReadJson(file).Keys()) {
+            recipes.insert(name);
+        }
+    }
+    Table clips;
+    AppendRows(m_folder / "sound" / "clips.csv", clips);
+    DefineOnce(NameKind::Sound, clips, "clip");
+    for (const Row& clip : clips) {
+        if (!recipes.contains(clip["recipe"])) {
+            m_report.Add(clip.place, Format("no sound recipe is named \"{0}\"", clip["recipe"]));
+        }
+        // The clips of a bundle are numbered from 1.
+        if (const std::string name = clip["clip"]; name.ends_with("_1")) {
+            Define(NameKind::Sound, name.substr(0, name.size() - 2));
+        }
+    }
+}
 
 void Content::ReadTemplates() {
     for (const Files::Path& file : Files::List(m_folder / "templates" / "objects", ".csv")) {
@@ -171,21 +199,20 @@ void Content::ReadTemplates() {
     }
     DefineOnce(NameKind::Template, m_objectTemplates, "name");
     for (const Files::Path& file : Files::ListRecursive(m_folder / "templates", ".json")) {
-        try {
-            for (const std::string& name : Json::Parse(Files::Read(file).value_or("")).Keys()) {
-                Define(NameKind::Template, name);
-            }
-        } catch (const Error& error) {
-            m_report.Add(PlaceOf(file), error.what());
+        for (const std::string& name : ReadJson(file).Keys()) {
+            Define(NameKind::Template, name);
         }
     }
 }
 
+// A source that registers a whole table of templates is taken to define every name that it spells out.
 void Content::ReadSources() {
-    const Regex registration(R"~((?:REGISTER_\w+|Templates::Register)\(\s*(?:\w+,\s*)?"([^"]+)")~");
+    const Regex registration(R"~(REGISTER_\w+\(\s*"([^"]+)")~");
+    const Regex literal(R"~("([\w/ ]+)")~");
     for (const Files::Path& file : Files::ListRecursive(m_folder.parent_path() / "src" / "game")) {
         const std::string& source = m_sources[file] = Files::Read(file).value_or("");
-        for (const RegexMatch& match : registration.Matches(source)) {
+        const bool registersTable = Text::Contains(source, "Templates::Register(");
+        for (const RegexMatch& match : (registersTable ? literal : registration).Matches(source)) {
             Define(NameKind::Template, match.Groups[1]);
         }
     }

@@ -3,6 +3,7 @@
 #include "Report.h"
 #include "base/Csv.h"
 #include "base/Files.h"
+#include "base/Json.h"
 
 #include <map>
 #include <set>
@@ -48,6 +49,7 @@ public:
 
 private:
     void AppendRows(const Files::Path& file, Table& table) const;
+    Json ReadJson(const Files::Path& file) const;
     void Define(NameKind kind, const std::string& name);
     void DefineOnce(NameKind kind, const Table& table, const std::string& column);
 
