@@ -2,10 +2,12 @@
 
 #include "base/Format.h"
 
+#include "BuildSettings.h"
+
 namespace Platform {
 namespace {
 
-constexpr const char* kPackageName = "voriv-tumlins";
+constexpr const char* kPackageName = BuildSettings::kStoreId;
 constexpr float kLongestWaitNoticeSeconds = 15;
 
 // What the player may ask for, and must be told is missing.
