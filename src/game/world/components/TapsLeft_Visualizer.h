@@ -16,6 +16,7 @@ private:
     void Initialize();
     std::string FindSetUpFault();
     int ShownCount() const;
+    int PickSlot(bool shown) const;
     void ShowOne();
     void HideOne();
     void CreateIconIn(int slot);

@@ -15,6 +15,7 @@ public:
     static bool IsDiscoveredBreed(const std::string& chainLocKey);
 
     void Add(const Shared<MatchObjectDefinition>& def);
+    bool HasTierInState(DiscoveryItemStateID state) const;
     Shared<MatchObjectDefinition> GetNextAfter(const Shared<MatchObjectDefinition>& afterThisObject) const;
 
     static inline UberDictionary<std::string, Shared<DiscoveryChain>> DiscoveryChains{"Discovery Chains",

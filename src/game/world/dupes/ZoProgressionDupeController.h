@@ -8,9 +8,13 @@ class MatchObjectDefinition;
 // The parts of a dupe case that the award animates.
 class ProgressionDupe : public Component {
 public:
+    // Completes the template of a case, given its main picture.
+    void Dress(Ref<SpriteRenderer> glassPicture);
+
     Ref<SpriteRenderer> glass;
     Ref<SpriteRenderer> cracks;
     Ref<SceneObject> explosionParent;
+    bool isBeingAwarded = false;
 };
 
 // After a merge, sometimes offers a duplicate of the new object in a glass case that lasts for a limited time.
@@ -38,7 +42,7 @@ private:
     static void ShowTimeLeft(Ref<DrawnObject> dupeCase);
     static void BurstCase(Ref<DrawnObject> dupeCase);
     static void CreateDupeIcon(Ref<DrawnObject> dupeCase);
-    Routine AwardDupe(Ref<DrawnObject> dupeCase);
+    static Routine AwardDupe(Ref<DrawnObject> dupeCase);
 
-    std::vector<Ref<DrawnObject>> m_casesBeingAwarded;
+    
 };

@@ -321,7 +321,7 @@ Bounds Globals::GetUITotalBounds(Ref<SceneObject> superAnchor) {
 }
 
 void Globals::SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float largestSideTargetSize) {
-    const Vec3 size = object->GetComponent<Renderer>()->WorldBounds().Size();
+    const Vec3 size = object->GetComponentInChildren<Renderer>()->WorldBounds().Size();
     if (size.x == 0 || size.y == 0) {
         object->SetLocalScale(1);
         return;

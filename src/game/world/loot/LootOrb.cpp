@@ -186,7 +186,7 @@ void LootOrb::SetTreasureSprite(Picture picture) {
 void LootOrb::RefreshOrbSprite() {
     if (std::exchange(m_orbSpriteRefreshed, true))
         return;
-    GetComponent<SpriteRenderer>()->picture =
+    m_drawnObject->Renderer().As<SpriteRenderer>()->picture =
         ObjectTemplates::PictureOf(GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded());
 }
 

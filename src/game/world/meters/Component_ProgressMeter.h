@@ -1,6 +1,7 @@
 #pragma once
 
 class Component_SpeedUpButton;
+class ProgressMeter_TimeDown;
 
 // Something shown over an object or cell that can be taken off it again.
 class IDetachable {
@@ -34,6 +35,7 @@ public:
     void Detach() override;
     // Writes the slider only when the value changes, which spares the widgets a layout.
     void SetFill(float fraction);
+    float BarWidth() const;
     void SetBarWidth(float width);
     void ShowCountdown(float duration, float secondsLeft);
     Ref<ProgressMeter_TimeDown> timeDownUI() const { return m_timeDown; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/meters/IListData.h"
 
 class Component_ProgressMeter;
 
@@ -28,6 +29,7 @@ private:
 class Component_SpeedUpButton : public Component {
 public:
     void Init(Ref<Component_ProgressMeter> progressMeter) { m_progressMeter = progressMeter; }
+    void OnStart() override;
     void Clicked();
 
 private:

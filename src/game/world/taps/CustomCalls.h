@@ -24,6 +24,8 @@ public:
     static void Destroyed_MonsterHome(Ref<DrawnObject> home, DeathReasonID deathReason);
     static void SummonDragonFromPortal(Ref<DrawnObject> portalCreated, MonsterTypeID monsterType,
                                        bool isBackupSummon = false);
+    // Replaces what the chest holds by the objects of a shop bundle.
+    static void FillFromBundle(Ref<DrawnObject> chest, const std::string& bundleId);
     static void Created_GoldChest_SetCustomLootContents(Ref<DrawnObject> i_drawnObjectCreated);
     static void Created_GoldVault_SetCustomLootContents(Ref<DrawnObject> i_drawnObjectCreated);
     static void Created_TimeBundleChest(Ref<DrawnObject> obj);

@@ -27,5 +27,6 @@ public:
     bool isInfoed = false;
 
 private:
+    void ChangeAmountBy(int delta);
     void ShowAmount() const;
 };

@@ -1,0 +1,125 @@
+namespace {
+
+constexpr const char* kDiscoveryPanel = "Kivo/UIPanel_Discovery";
+
+// Chains that the player knows come first, then those with a card waiting.
+int FamiliarityRank(Ref<ScrollItem_ItemDiscovered> card) {
+    const Shared<DiscoveryChain> chain = card->m_def->ChainObj;
+    if (chain->HasTierInState(DiscoveryItemStateID::Discovered))
+        return 0;
+    return chain->HasTierInState(DiscoveryItemStateID::JustDiscoveredAndUnlockable) ? 1 : 2;
+}
+
+} // namespace
+
+REGISTER_PANEL(kDiscoveryPanel, Menu_ItemsDiscovered);
+
+DiscoveryMenuDefinition::DiscoveryMenuDefinition(const Shared<MatchObjectDefinition>& definition, DiscoveryMenuTypeID type)
+    : ModalDialogDefinition(kDiscoveryPanel), Definition(definition), Type(type) {}
+
+void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
+    const Shared<Level> level = Game::ActiveLevel();
+    if (!Game::InAHomeArea() && !(level && level->State() == LevelStateID::Playing))
+        return;
+    const Shared<MatchObjectDefinition> type = obj->Definition;
+    if (!type->HasChain || type->m_discoveryState >= DiscoveryItemStateID::JustDiscoveredAndUnlockable)
+        return;
+    type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+
+    UIManager::Instance()->TryShowTipActionWithoutUI(true, [text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
+        Toast::ShowTip(text, InfoTextColorID::Green);
+        if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
+            AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
+    });
+    AddToNewDiscoveryList(type);
+    PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
+}
+
+void Menu_ItemsDiscovered::AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def) {
+    if (!def->HasChain)
+        return;
+    // The saved state may be restored more than once in a run.
+    if (!Lists::Contains(NewDiscoveryList, def))
+        NewDiscoveryList.push_back(def);
+    if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
+        button->RefreshDiscoveryPipCount();
+}
+
+void Menu_ItemsDiscovered::Build(PanelBuilder<Menu_ItemsDiscovered>& ui) {
+    const UiNode body = ui.TitledDialog(&Menu_ItemsDiscovered::ClickCloseBtnEvent, Theme::kWideDialogWidth);
+    ui->m_labelChain = ui.Find("Title");
+    const UiNode strip = body.ScrollRow("Cards", 620).Gap(cardEmpty).Padding(0);
+    ui->itemScrollView = strip;
+    ui->m_itemGrid = strip;
+}
+
+void Menu_ItemsDiscovered::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetUIInfo(UITweenSpeed::Slow);
+}
+
+void Menu_ItemsDiscovered::InitFromDefinition(const Shared<ModalDialogDefinition>& def) {
+    disDef = def.As<DiscoveryMenuDefinition>();
+    ClearAllItems();
+    if (!disDef)
+        return;
+    m_labelChain->SetText(disDef->Definition->ChainName());
+    AddAllItems_InSubPage(disDef->Definition);
+}
+
+void Menu_ItemsDiscovered::OnShowBegin() {
+    if (!disDef)
+        return;
+    m_itemGrid->LayOutNow();
+    const float place = UIGlobal::CalculateScrollX_ForSortByGrid(itemScrollView, disDef->Definition->ChainPosition - 1,
+                                                                 Lists::Count(itemList), cardWidth, cardEmpty);
+    UIGlobal::ScrollViewMoveToValueWithSpring(itemScrollView, place, -1);
+}
+
+void Menu_ItemsDiscovered::OnEnable() {
+    ++Game::NumAndroidBackButtonHandlersShowing;
+}
+
+void Menu_ItemsDiscovered::OnDisable() {
+    Game::NumAndroidBackButtonHandlersShowing = std::max(Game::NumAndroidBackButtonHandlersShowing - 1, 0);
+}
+
+void Menu_ItemsDiscovered::Update() {
+    if (Game::AndroidBackButtonOrESCPressed() && !IsClosing())
+        ClickCloseBtnEvent();
+}
+
+void Menu_ItemsDiscovered::ClearAllItems() {
+    itemList.clear();
+    m_itemGrid->Object()->DestroyChildren();
+}
+
+void Menu_ItemsDiscovered::AddAllItems_InSubPage(const Shared<MatchObjectDefinition>& discoveredItem) {
+    AddAllItem_ByEnglishName(discoveredItem->EnglishChainName);
+    RefreshItemSort();
+}
+
+void Menu_ItemsDiscovered::AddAllItem_ByEnglishName(const std::string& englishChainName) {
+    const Shared<DiscoveryChain> chain = DiscoveryChain::DiscoveryChains.Get(englishChainName);
+    for (int i = 0; chain && i < chain->ChainSize; ++i) {
+        if (!chain->Chain[i])
+            return GuiManager::ErrorMessage(Concat("Encountered a null instance in a DiscoveryChain where we expected to find an item. Chain: ",
+                             englishChainName, " thinks it has ", chain->ChainSize,
+                             " items, but a null item was found at chain.Chain[i] where i=", i));
+        const Ref<SceneObject> card = Templates::Instantiate(ScrollItem_ItemDiscovered::k_template, m_itemGrid->Object());
+        card->SetName(Concat("Card", i + 1));
+        itemList.push_back(card->GetComponent<ScrollItem_ItemDiscovered>());
+        itemList.back()->SetInfo(chain->Chain[i], i == chain->ChainSize - 1);
+    }
+}
+
+void Menu_ItemsDiscovered::RefreshItemSort() {
+    m_itemGrid->LayOutNow();
+    itemScrollView->ResetPosition();
+}
+
+void Menu_ItemsDiscovered::ReorderItems() {
+    std::ranges::stable_sort(itemList, {}, FamiliarityRank);
+    for (const Ref<ScrollItem_ItemDiscovered> card : itemList)
+        card->Object()->SetAsLastSibling();
+}

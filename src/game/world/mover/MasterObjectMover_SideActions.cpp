@@ -1,0 +1,175 @@
+#include "game/world/mover/MasterObjectMover.h"
+
+#include "game/app/Game.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/EventCloudConfig.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/input/InputManager.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/Component_KeyObject.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EarlyGame.h"
+
+namespace {
+
+constexpr float kSecondsHeldBeforeExchange = 1;
+
+// What it costs, in gems, to open a keyed cloud of the present event without its key; 0 when it cannot be bought.
+int GemPriceOfCloud(FogGroupID group) {
+    Shared<EventCloudConfig> config;
+    Shared<TumlinsTowerShowLevel> towerLevel;
+    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel))
+        config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(towerLevel->eventID);
+    else if (LeagueSystem::Instance()->IsInLeagueEventLevel())
+        config = LeagueSystem::Instance()->currentEventData->nowEventConfig;
+    else
+        return Event_Active::Instance()->GetCurrentEventKeyCloudGems(group);
+    return config ? config->key_gems.Get(std::string(EnumName(group))) : 0;
+}
+
+void OfferToUnlockCloud(Ref<Cell> keyhole) {
+    const int price = GemPriceOfCloud(keyhole->KeyedFogGroupId);
+    if (price < 1 || !Board::Instance()->m_fogMap->FogAreas.ContainsKey(keyhole->KeyedFogGroupId))
+        return;
+    const Ref<Component_KeyObject> key = keyhole->KeyObjectSilhoutte;
+    const auto pay = [key, price] {
+        if (key)
+            key->PayUnlockKeyObject(price);
+    };
+    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_OpenMysteriousCloud>(
+                                                 true, price, pay, ScriptLocalization::Get("Script/Unlockcloud_Title"),
+                                                 ScriptLocalization::Get("Script/Unlockcloud_Content")),
+                                             UIShowLayer::Popup);
+}
+
+// The object that a merge lesson has the player move, and the two cells between which it may go.
+struct MergeLesson {
+    TutorStep step;
+    const char* prefabName;
+    Vec2i first;
+    Vec2i second;
+
+    bool Allows(Ref<Cell> cell) const {
+        return cell &&
+               (Vec2i{cell->XIndex(), cell->YIndex()} == first || Vec2i{cell->XIndex(), cell->YIndex()} == second);
+    }
+};
+
+std::optional<MergeLesson> RunningMergeLesson() {
+    using T = UI_TutorManager;
+    static const MergeLesson lessons[] = {{TutorStep::SD_DragonEggs,
+                                           T::kFirstEggPrefab,
+                                           {T::SD_DragonEggs_PCX1, T::SD_DragonEggs_PCY},
+                                           {T::SD_DragonEggs_PCX2, T::SD_DragonEggs_PCY}},
+                                          {TutorStep::SD_VorivStep1,
+                                           T::kVorivStep1Prefab,
+                                           {T::SD_VorivStep1_PCX, T::SD_VorivStep1_PCY1},
+                                           {T::SD_VorivStep1_PCX, T::SD_VorivStep1_PCY2}},
+                                          {TutorStep::SD_VorivStep2,
+                                           T::kVorivStep2Prefab,
+                                           {T::SD_VorivStep2_PCX, T::SD_VorivStep2_PCY1},
+                                           {T::SD_VorivStep2_PCX, T::SD_VorivStep2_PCY2}},
+                                          {TutorStep::SD_VorivStep3,
+                                           T::kVorivStep3Prefab,
+                                           {T::SD_VorivStep3_PCX, T::SD_VorivStep3_PCY1},
+                                           {T::SD_VorivStep3_PCX, T::SD_VorivStep3_PCY2}}};
+    for (const MergeLesson& lesson : lessons) {
+        if (UI_TutorManager::Instance()->IsRunning(lesson.step))
+            return lesson;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void MasterObjectMover::HoldForExchange() {
+    const Ref<DrawnObject> object = m_activeObject;
+    if (!Game::InAHomeArea() || !GuidePlayManager::IsNoPlay() || !EarlyGame::HasWonFirstLevel() ||
+        !object->RequiresCellPlacement() || !object->m_metaCell)
+        return;
+    accluteTouchTime += Time::Delta();
+    if (accluteTouchTime <= kSecondsHeldBeforeExchange)
+        return;
+
+    const bool tooManyOrbs = DrawnObject::ExChangeTooFull();
+    if (!tooManyOrbs && object->IsCanExChange()) {
+        m_downExhangeLootObject = object;
+        return object->TryExchangeLootMeter();
+    }
+    Toast::ShowTip(ScriptLocalization::Get(tooManyOrbs ? "Script/BubbleNumber" : "Script/NotBubble"),
+                   InfoTextColorID::Red);
+    accluteTouchTime = 0;
+}
+
+void MasterObjectMover::CheckForTouchingDeadLand() {
+    deathCellUnderCursor = {};
+    if (m_activeObject || !GuidePlayManager::IsNoPlay())
+        return;
+    const Ref<Cell> cell = InputManager::CellUnderCursor();
+    if (!cell || cell->FogArea())
+        return;
+
+    if (cell->Dead() && (Game::InAHomeArea() || Game::InAnEventArea() || Game::InAChallengeArea() ||
+                         cell->DeathComponent()->IsImmune())) {
+        deathCellUnderCursor = cell;
+        cell->DeathComponent()->TryShowMeterFromPlayerTouch();
+        DeselectActiveObject();
+    } else if (Game::InAnEventArea() && cell->IsKeyhole && cell->KeyObjectSilhoutte) {
+        OfferToUnlockCloud(cell);
+    }
+}
+
+void MasterObjectMover::TouchFogArea(Ref<Component_FogArea> fogArea) {
+    if (!fogArea)
+        return;
+    DeselectActiveObject();
+    TryHightScaleFogArea(fogArea);
+    m_originalClickPoint = InputManager::MouseFingerPosition();
+    m_tapTimer.Reset();
+    State = ObjectMovementStateID::ObjectSelected_MouseDown;
+}
+
+void MasterObjectMover::TryHightScaleFogArea(Ref<Component_FogArea> fogArea) {
+    if (m_activeFogArea)
+        return;
+    m_activeFogArea = fogArea;
+    fogArea->HightScaleState();
+}
+
+void MasterObjectMover::CancelHightScaleFogArea() {
+    if (const Ref<Component_FogArea> area = std::exchange(m_activeFogArea, {}))
+        area->CancelHightScale();
+}
+
+bool MasterObjectMover::CanBeTouchNoMouseDown() {
+    const std::optional<MergeLesson> lesson = RunningMergeLesson();
+    return !lesson || lesson->Allows(InputManager::CellUnderCursor());
+}
+
+bool MasterObjectMover::CanBeDraggingMoved(Vec2 worldPoint) {
+    if (!UI_TutorManager::Instance()->IsTutoring())
+        return true;
+    const std::optional<MergeLesson> lesson = RunningMergeLesson();
+    return lesson && lesson->Allows(Board::Instance()->GetCell(worldPoint.x, worldPoint.y));
+}
+
+bool MasterObjectMover::CanBeSelectObject(Ref<DrawnObject> obj) {
+    const std::optional<MergeLesson> lesson = RunningMergeLesson();
+    if (!lesson || !Game::InAHomeArea())
+        return true;
+    return obj->m_metaCell && obj->Definition && UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep() &&
+           lesson->Allows(obj->m_metaCell->Anchor()) && obj->Definition->PrefabName == lesson->prefabName;
+}

@@ -1,0 +1,226 @@
+Component_OnTapBehavior::TapFunction Component_OnTapBehavior::FindTapFunction(const std::string& name) {
+#define TAP(function) {#function, &Component_OnTapBehavior::function}
+    static const std::unordered_map<std::string, TapFunction> functions{
+        TAP(CustomCall_NeighborHealerActivate), TAP(CustomCall_MonsterHomeTapped), TAP(CustomCall_TumlinStoreHouseTapped),
+        TAP(CustomCall_LevelNumPackage), TAP(CustomCall_OnTapDivoShip), TAP(CustomCall_EmblemTapped),
+        TAP(CustomCall_EventCurrencyTapped), TAP(CustomCall_OnDailyChestPlinthTapped), TAP(CustomCall_StoneTapped),
+        TAP(CustomCall_PremiumTapped), TAP(CustomCall_PointsTapped), TAP(CustomCall_EnergyTapped),
+        TAP(CustomCall_TomeTipTapped), TAP(CustomCall_FogAreaTapped_CloudDungeon), TAP(CustomCall_KeyTapped_CloudDungeon),
+        TAP(CustomCall_FogAreaTapped), TAP(CustomCall_EggNestTapped), TAP(CustomCall_StarterPackGoldChestOpen),
+        TAP(CustomCall_OnTapAlarmBonus), TAP(CustomCall_StarterPackDialogOpen), TAP(CustomCall_TimedBundleDialogOpen),
+        TAP(CustomCall_ProgressionDupeDialogOpen), TAP(CustomCall_ProgressionDupePurchasedTap),
+        TAP(CustomCall_ScorePuzzle_Generator), TAP(Drop_Loot_CustomLootOnly), TAP(CustomCall_TapMonument),
+        TAP(CustomCall_TapTemporaryObject), TAP(CustomCall_DirectUpgrade), TAP(CustomCall_JeweledEggTapped),
+        TAP(CustomCall_MysteryEggTapped), TAP(CustomCall_ShakeCamera), TAP(CustomCall_FlyADTapped),
+        TAP(CustomCall_InfiniteEnergy), TAP(CustomCall_TumlinInfinityEnergy), TAP(CustomCall_WaterIconTapped),
+        TAP(CustomCall_FogChestTapped), TAP(CustomCall_InfiniteOrganize), TAP(CustomCall_InfiniteVoriv)};
+#undef TAP
+    const auto found = functions.find(name);
+    return found == functions.end() ? nullptr : found->second;
+}
+
+void Component_OnTapBehavior::OnCreate() {
+    m_owner = GetComponent<DrawnObject>();
+    m_behavior = m_owner->Definition->TapBehavior;
+}
+
+void Component_OnTapBehavior::OnDestroy() {
+    if (seasonIsland)
+        ArriveAtSeasonIsland();
+}
+
+void Component_OnTapBehavior::Tap() {
+    if (TryOpenLeagueChest())
+        return;
+    const bool resumesDrops = !std::exchange(m_tapBehaviorSuccess, true);
+    if (m_behavior->CreateOnTap()) {
+        if (!resumesDrops)
+            m_lootLeftToDrop = m_behavior->CreationCount_Range.Random();
+        if (m_behavior->UseLootOrb)
+            DropLoot_UseLootOrbs();
+        else
+            DropLoot_NotInOrbs();
+    }
+    PlayTapEffects();
+    if (m_behavior->Event_CustomTapFunction)
+        (this->*m_behavior->Event_CustomTapFunction)();
+
+    if (m_tapBehaviorSuccess) {
+        GameActionHandler::RegisterAction(GameActionTypeID::Activate, m_owner);
+        if (m_owner->m_tapsLeft > 0)
+            ObjectAnim::PlayTapBehaviorJitter(m_owner);
+        if (m_owner->m_tapVisualizer)
+            m_owner->m_tapVisualizer->TapAmountChanged();
+    }
+    CheckForDoneWithAllTaps();
+}
+
+bool Component_OnTapBehavior::TryOpenLeagueChest() {
+    const std::string& name = m_owner->Definition->PrefabName;
+    const Ref<LeagueSystem> league = LeagueSystem::Instance();
+    if (!league->CheckIsLeagueChestRewards(name, m_owner))
+        return false;
+    if (const std::optional<int> level = Parse::Int(name.substr(name.rfind('_') + 1))) {
+        league->tempLevel = *level;
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward");
+    }
+    return true;
+}
+
+void Component_OnTapBehavior::PlayTapEffects() {
+    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
+        hud->RefreshTumlinsBookPIP();
+    AudioManager::PlayAt(m_owner->OnTapAudioOverride ? m_owner->OnTapAudioOverride : m_behavior->AudioClip(), m_owner->RootPosition());
+    if (const std::string particles = m_behavior->OnTapParticles(); !particles.empty())
+        Globals::CreateFromPrefabAt(particles, m_owner->RootPosition());
+}
+
+void Component_OnTapBehavior::CheckForDoneWithAllTaps() {
+    if (m_owner->m_tapsLeft > 0 || m_owner->Definition->InfiniteTaps)
+        return;
+    if (m_behavior->DieOnTap) {
+        if (m_owner->Definition->m_locKey_Chain != "Obj/Chain/Life Orbs")
+            VibrateSystem::Haptic(HapticTypes::Selection);
+        m_owner->TrySetToSetToDying(DeathReasonID::Tapped);
+    }
+    Destroy(Ref<Component>(this));
+}
+
+void Component_OnTapBehavior::RefuseTapForLackOfRoom() {
+    m_tapBehaviorSuccess = false;
+    m_owner->Deselect();
+    RefundATap();
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    if (m_owner->m_loot)
+        m_owner->m_loot->ContentsTaken();
+}
+
+void Component_OnTapBehavior::RefundATap() {
+    if (m_owner->Definition->InfiniteTaps)
+        return;
+    FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_NotEnoughSpace"), InfoTextColorID::Red, m_owner);
+    TomeTip::ShowGameTip(GameTipTypeID::Tip_LandFull);
+    ++m_owner->m_tapsLeft;
+    if (m_owner->m_tapVisualizer)
+        m_owner->m_tapVisualizer->TapAmountChanged();
+    m_owner->RefreshShrinkScaleFromTapOrHarvest();
+}
+
+// ---- Drops
+
+void Component_OnTapBehavior::SetDropCountToItemsLeftInCustomLootBundleIfAvailable() {
+    if (m_owner->HasCustomLoot())
+        m_lootLeftToDrop = m_owner->CustomLootBundle()->Count();
+}
+
+void Component_OnTapBehavior::AddBonusLootTo(const Shared<LootBundle>& bundle) const {
+    if (const Shared<LootTable> bonus = m_behavior->BonusLoot())
+        bundle->AddLoot(bonus, m_behavior->BonusLootCount_Range.Random());
+    if (const Shared<LootTable> bonus = m_behavior->BonusLoot_2(); bonus && Globals::Chance(m_behavior->BonusLoot_2_Chance))
+        bundle->AddLoot(bonus, m_behavior->BonusLoot_2_CountRange.Random());
+    if (m_behavior->BonusLootList)
+        bundle->AddLoot(m_behavior->BonusLootList);
+}
+
+void Component_OnTapBehavior::DropLoot_UseLootOrbs() {
+    SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
+    Ref<DrawnObject> orb;
+    while (m_lootLeftToDrop > 0) {
+        const int count = m_owner->HasCustomLoot() ? m_lootLeftToDrop : std::min(m_lootLeftToDrop, m_lootOrbCapacity.Random());
+        m_lootLeftToDrop -= count;
+        orb = m_owner->HasCustomLoot() ? LootOrb::Create(m_owner->CustomLootBundle())
+                                       : LootOrb::Create(m_behavior->CreateOnTap(), count);
+        if (orb) {
+            orb->SetRootPosition(m_owner->RootPosition());
+            Globals::SwoopDropToFreeMetaCell(orb);
+        }
+    }
+    if (orb && orb->HasCustomLoot())
+        AddBonusLootTo(orb->CustomLootBundle());
+    Flasher::FlashWhite(m_owner);
+}
+
+void Component_OnTapBehavior::DropLoot_NotInOrbs() {
+    SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
+    const Shared<LootTable> table = m_owner->HasCustomLoot() ? nullptr : m_behavior->CreateOnTap();
+    const bool dropsPlusLoot = table && table->m_lootPLus && m_lootLeftToDrop > 0;
+    std::vector<std::string> droppedNames;
+    OrderedMap<std::string, int> seasonPacks;
+
+    for (; m_lootLeftToDrop > 0; --m_lootLeftToDrop) {
+        const Ref<DrawnObject> dropped = table ? table->TryDrop_CheckFreeCells(m_owner) : m_owner->CustomLootBundle()->TryDrop_CheckFreeCells();
+        if (!dropped) {
+            RefuseTapForLackOfRoom();
+            break;
+        }
+        const std::string name = dropped->GetPrefabName();
+        if (Text::Contains(name, "Season_Pack")) {
+            ++seasonPacks[name];
+            continue;
+        }
+        ShowDrop(dropped);
+        droppedNames.push_back(name);
+        if (table)
+            DropExtra(table->DropVaultPrefab(), droppedNames);
+    }
+
+    if (!seasonPacks.empty())
+        UIManager::Instance()->AddToWaitShowList(MakeShared<OpenCollectPackage>(seasonPacks));
+    if (m_tapBehaviorSuccess) {
+        for (int left = dropsPlusLoot ? table->GetEventPlusCreationRandomCount() : 0; left > 0; --left)
+            DropExtra(table->DropEventPlusPrefab(), droppedNames);
+        const auto bonus = MakeShared<LootBundle>();
+        AddBonusLootTo(bonus);
+        for (const std::string& name : bonus->PrefabLoot)
+            DropExtra(name, droppedNames);
+    }
+    if (m_owner->m_customLootBundle && m_owner->m_customLootBundle->IsLevelReward && !droppedNames.empty())
+        ZoAnalyticsHelper::SendRewardClaimEvent(Text::Join(",", droppedNames), "claimed");
+}
+
+// Extras never fail for lack of room: they go into an orb.
+void Component_OnTapBehavior::DropExtra(const std::string& prefabName, std::vector<std::string>& droppedNames) {
+    if (prefabName.empty())
+        return;
+    if (const Ref<DrawnObject> extra = DrawnObject::CreateAtPointAndSwoopToFreeCell(prefabName, m_owner->Position2D())) {
+        droppedNames.push_back(extra->GetPrefabName());
+        TryAttachDropParticlesTo(extra);
+    }
+}
+
+void Component_OnTapBehavior::ShowDrop(Ref<DrawnObject> dropped) {
+    dropped->GlowIfWishedFor();
+    TryAttachDropParticlesTo(dropped);
+    Flasher::FlashWhite(m_owner);
+    PositionTapSpawn(dropped);
+}
+
+void Component_OnTapBehavior::TryAttachDropParticlesTo(Ref<DrawnObject> droppedItem) {
+    constexpr float kBehindTheDrop = 1.5f;
+    const bool fromTreasure = m_owner->HasCategory(CategoryID::TreasureChests) || m_owner->HasCategory(CategoryID::LootOrbs);
+    if (fromTreasure && (droppedItem->HasCategory(CategoryID::Eggs) || droppedItem->HasCategory(CategoryID::Nests) ||
+                         droppedItem->HasCategory(CategoryID::Dragons)))
+        droppedItem->AttachParticles("ParticleRoot_ShopBuyImpact", kBehindTheDrop);
+}
+
+void Component_OnTapBehavior::PositionTapSpawn(Ref<DrawnObject> objSpawnedFromTap) {
+    try {
+        objSpawnedFromTap->SetRootPosition(objSpawnedFromTap->Definition->SpawnAtSpawnersRoot
+                                               ? m_owner->RootPosition()
+                                               : Vec3(m_owner->DrawnObjectPosition2D(), m_owner->Z()));
+        Globals::SwoopDropToFreeMetaCell(objSpawnedFromTap);
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("[PositionTapSpawn]error ,name:" + objSpawnedFromTap->GetPrefabName(), e);
+    }
+}
+
+void Component_OnTapBehavior::Drop_Loot_CustomLootOnly() {
+    const Shared<LootBundle> bundle = m_owner->CustomLootBundle();
+    for (int left = bundle->Count(); left > 0; --left) {
+        if (const Ref<DrawnObject> dropped = bundle->HasPrefabLoot() ? bundle->DropPrefabLoot() : bundle->DropInstanceLoot()) {
+            Flasher::FlashWhite(m_owner);
+            PositionTapSpawn(dropped);
+        }
+    }
+    m_owner->DestroyDrawnObject();
+}

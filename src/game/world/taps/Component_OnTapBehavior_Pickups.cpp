@@ -1,0 +1,133 @@
+namespace {
+
+int WholeStrengthOf(Ref<DrawnObject> pickup) {
+    return static_cast<int>(pickup->Strength());
+}
+
+void AnimateTowerBar(const Shared<TumlinsTowerShowLevel>& level) {
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+    if (const auto config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(level->eventID); bar && config)
+        bar->AnimateIncrease_TumlinsTower(level->pointsTier, level->progressInTier, level->totalPointsInTier, config);
+}
+
+void AnimateEventBar(int from, int to) {
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+    if (const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition; bar && event)
+        bar->AnimateIncrease(event->GetEventProgress(from), event->GetEventProgress(to), event->rewardTiers);
+}
+
+// Pays the amount to the event being played. Gives what the event's bar does when the pickup reaches it, or nothing
+// when there is no event.
+std::optional<Action<>> PayEventCurrency(int amount) {
+    Shared<TumlinsTowerShowLevel> towerLevel;
+    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel)) {
+        TumlinsTowerSystem::Instance()->RecieveEventCurrency(towerLevel->eventID, amount, {});
+        return Action<>([towerLevel] { AnimateTowerBar(towerLevel); });
+    }
+    if (LeagueSystem::Instance()->IsInLeagueEventLevel()) {
+        LeagueSystem::Instance()->RecieveEventCurrency(amount);
+        return Action<>();
+    }
+    const Shared<SaveData_Event> event = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    if (!event)
+        return std::nullopt;
+    const int progress = event->m_eventProgress;
+    ZoEventManager::RecieveEventCurrency(amount, {});
+    return Action<>([progress, amount] { AnimateEventBar(progress, progress + amount); });
+}
+
+} // namespace
+
+void Component_OnTapBehavior::FlyTo(Ref<SceneObject> target) {
+    m_owner->Deselect();
+    m_owner->TryFlyToUIAtScreenLocation(target);
+    Flasher::FlashWhite(m_owner);
+}
+
+void Component_OnTapBehavior::ShowAmount(const std::string& text, CurrencyID currency) {
+    FloatingText::CreateCurrencyFloatingText(text, currency, m_owner->RootPosition(), m_owner->Definition->ItemLevel);
+}
+
+void Component_OnTapBehavior::ShowCoinsFull() {
+    FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_CoinsFull"), InfoTextColorID::Red, m_owner);
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    if (Game::InAHomeArea() && !hud->Obj_BuildButtonSpendBannerTransitioner->IsShowing())
+        hud->Obj_EggButtonSpendBannerTransitioner->Show();
+    TomeTip::ShowGameTip(GameTipTypeID::Tip_CoinsFull);
+}
+
+void Component_OnTapBehavior::CustomCall_EmblemTapped() {
+    if (Currencies::IsFull(CurrencyID::Emblems))
+        return ShowCoinsFull();
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    GetComponent<Component_MagicEmblem>()->Event_EmblemHitUI();
+    FlyTo(CommonUISystem::MainPanel()->Bar_Coins->m_iconSprite->Object());
+    ShowAmount(Concat("+$", WholeStrengthOf(m_owner)), CurrencyID::Emblems);
+}
+
+void Component_OnTapBehavior::AwardSingleCoin() {
+    if (Currencies::IsFull(CurrencyID::Emblems))
+        return ShowCoinsFull();
+    Currencies::Credit(CurrencyID::Emblems, 1, EnumEconEarnType::COLLECT);
+    FlyTo(CommonUISystem::MainPanel()->Bar_Coins->m_iconSprite->Object());
+    ShowAmount("+$1", CurrencyID::Emblems);
+}
+
+void Component_OnTapBehavior::CustomCall_StoneTapped() {
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    if (!Currencies::IsFull(CurrencyID::Stone)) {
+        VibrateSystem::Haptic(HapticTypes::Selection);
+        GetComponent<Component_Stone>()->Event_StoneHitUI();
+        FlyTo(hud->Bar_Stone->m_iconSprite->Object());
+        ShowAmount(Concat("+", WholeStrengthOf(m_owner)), CurrencyID::Stone);
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneCollected, m_owner->Definition);
+    } else if (!hud->Obj_EggButtonSpendBannerTransitioner->IsShowing()) {
+        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_StoneFull"), InfoTextColorID::Red, m_owner);
+        hud->Obj_BuildButtonSpendBannerTransitioner->Show();
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneFull);
+    }
+}
+
+void Component_OnTapBehavior::CustomCall_PremiumTapped() {
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    GetComponent<Component_PremiumCurrency>()->Event_PremiumCurrencyHitUI();
+    FlyTo(CommonUISystem::MainPanel()->Bar_Premium->m_iconSprite->Object());
+    ShowAmount(Concat("+", WholeStrengthOf(m_owner), "!"), CurrencyID::Premium);
+}
+
+void Component_OnTapBehavior::CustomCall_PointsTapped() {
+    GetComponent<Component_PointsObject>()->Event_PointsHitUI();
+    FlyTo(CommonUISystem::MainPanel()->kivo_profile);
+    FloatingText::CreateBonusPointsText(Concat("+", m_owner->Strength()), WholeStrengthOf(m_owner),
+                                        FloatingTextManager::PointsAmountNames.front(), m_owner->RootPosition(),
+                                        m_owner->Definition->ItemLevel);
+}
+
+void Component_OnTapBehavior::CustomCall_EnergyTapped() {
+    GetComponent<Component_Energy>()->Event_EnergyHitUI();
+    FlyTo(CommonUISystem::MainPanel()->Bar_Energy->m_iconSprite->Object());
+    ShowAmount(Concat("+", m_owner->Strength()), CurrencyID::Energy);
+}
+
+void Component_OnTapBehavior::CustomCall_EventCurrencyTapped() {
+    if (Game::InAHomeArea())
+        return AwardSingleCoin();
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    const int amount = WholeStrengthOf(m_owner);
+    const std::optional<Action<>> animateBar = PayEventCurrency(amount);
+    if (!animateBar)
+        return;
+    m_owner->Deselect();
+    Flasher::FlashWhite(m_owner);
+    ShowAmount(Concat("+", amount), CurrencyID::Emblems);
+
+    const auto arrive = [pickup = m_owner, animateBar] {
+        pickup->TrySetToSetToDying(DeathReasonID::ReachedTarget, true);
+        (*animateBar)();
+    };
+    // A pickup that has paid must go even without a bar to fly to, or it could be collected again.
+    if (const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance())
+        m_owner->TryFlyToUIAtScreenLocation(bar->Object(), arrive);
+    else
+        arrive();
+}

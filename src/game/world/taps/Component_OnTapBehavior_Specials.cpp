@@ -1,0 +1,134 @@
+void Component_OnTapBehavior::CustomCall_NeighborHealerActivate() {
+    CustomCalls::NeighborHealerActivate_Tapped(m_owner);
+}
+
+void Component_OnTapBehavior::CustomCall_MonsterHomeTapped() {
+    if (const Ref<Component_MonsterHome> home = m_owner->Home())
+        home->Tapped();
+}
+
+void Component_OnTapBehavior::CustomCall_TumlinStoreHouseTapped() {
+    const Ref<TumlinStoreHouseManager> storeHouse = TumlinStoreHouseManager::Instance();
+    if (!storeHouse->IsOpen())
+        return;
+    if (!storeHouse->eggHouseTran)
+        storeHouse->eggHouseTran = Object();
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>("Kivo/UIPanel_TumlinStoreHouse", UIShowLayer::Popup));
+}
+
+void Component_OnTapBehavior::CustomCall_OnTapDivoShip() {
+    Game::Instance()->DailyQuestManager->OnTap();
+}
+
+void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped() {
+    const std::string chestName = ZoDailyChestsManager::TryClaimChest();
+    if (chestName.empty())
+        return;
+    const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(chestName, m_owner->DrawnCenter().XY(), {}, "ParticleRoot_ShopBuyImpact", true);
+    if (!chest)
+        return;
+    FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(chestName)->Name() + "!", InfoTextColorID::Green, chest, true, true, true, true, TextAppearLocationID::Above);
+    AudioManager::Play(AudioManager::SFX_Moon_GachaHit);
+    CameraManager::Instance()->SetFollowTarget(chest, true);
+}
+
+void Component_OnTapBehavior::CustomCall_TomeTipTapped() {
+    GetComponent<Component_TomeTipObj>()->DrawnObjectTapped();
+}
+
+void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    if (tutor->IsTutoring() && (!tutor->IsRunning(TutorStep::Tip_EvilFog) || tutor->IsCurrentTutorShowingTip()))
+        return;
+    if (const Ref<WorldUI_SeasonIsland_Progress> island = GetComponent<WorldUI_SeasonIsland_Progress>())
+        island->fogTap();
+    else
+        GetComponent<Component_FogArea>()->Tapped();
+}
+
+void Component_OnTapBehavior::CustomCall_FogAreaTapped_CloudDungeon() {
+    if (const Ref<Component_FogArea> area = GetComponent<Component_FogArea>()) {
+        const Ref<Cell> keyhole = CloudDungeon::FindKeyholeCellForFogId(area->m_fogGroup);
+        if (keyhole && keyhole->KeyObjectDefinition)
+            CommonUISystem::Instance()->ui_CloudKeyTip->ShowUI(keyhole->KeyObjectDefinition->PrefabName);
+    }
+    MasterObjectMover::Instance()->DeselectActiveObject();
+}
+
+void Component_OnTapBehavior::CustomCall_KeyTapped_CloudDungeon() {
+    GetComponent<Component_KeyIndicator>()->ShowInfoPopup();
+}
+
+void Component_OnTapBehavior::CustomCall_EggNestTapped() {
+    if (const Ref<Component_Nest> nest = GetComponent<Component_Nest>())
+        nest->Tapped(m_owner->m_tapsLeft);
+    Flasher::FlashWhite(m_owner);
+}
+
+void Component_OnTapBehavior::CustomCall_ScorePuzzle_Generator() {
+    Log::Error("Competition events are deprecated!");
+}
+
+void Component_OnTapBehavior::CustomCall_TapMonument() {
+    GetComponent<RozodaveMonument>()->Tapped();
+}
+
+void Component_OnTapBehavior::CustomCall_TapTemporaryObject() {
+    UIManager::Show(ModalGeneric1ButtonDefinition::Create()
+                        ->SetTexts(ScriptLocalization::Get("Dialogs/Missing_Art_Title"), ScriptLocalization::Get("Dialogs/Missing_Art_Offline_Desc"))
+                        ->SetConfirmLabel(ScriptLocalization::Get("Script/Button_Okay"))
+                        ->SetFocalObject(m_owner->Definition));
+}
+
+void Component_OnTapBehavior::CustomCall_DirectUpgrade() {
+    const Ref<Component_Kivo_DirectUpgrade> button = GetComponent<DirectUpgradeObject>()->GetDirectUpgradeUI();
+    button->Init(static_cast<int>(m_owner->Strength()));
+    SetActive(button, !button->IsActiveAndEnabled());
+}
+
+void Component_OnTapBehavior::CustomCall_MysteryEggTapped() {
+    constexpr float kTransitionSeconds = 1;
+    constexpr float kCloseUpSeconds = 1.5f;
+    constexpr float kCloseUpZoom = 2.5f;
+    Tween::ShakeCamera_VerticalImpact();
+    AudioManager::Play(AudioManager::SFX_LevelComplete_5);
+    CameraManager::Instance()->CenterAt(m_owner->DrawnX(), m_owner->DrawnY());
+    const Ref<ZoCinematicController> cinematic = InLevel_UIEventHandler::Instance()->ZoCinematicController;
+    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, kTransitionSeconds, kCloseUpZoom);
+    cinematic->EndCinematic(kCloseUpSeconds);
+    Globals::WaitThenDo(kTransitionSeconds, [] { Globals::PlayFireworks(2); });
+    Tween::ShakeCamera_VerticalImpact();
+}
+
+void Component_OnTapBehavior::CustomCall_ShakeCamera() {
+    Tween::ShakeCamera();
+}
+
+void Component_OnTapBehavior::CustomCall_WaterIconTapped() {
+    if (seasonIsland)
+        seasonIsland->Stop();
+    seasonIsland = StartRoutine(FlyToSeasonIsland());
+    SeasonIslandSystem::Instance()->CameraFollowIsland();
+}
+
+Routine Component_OnTapBehavior::FlyToSeasonIsland() {
+    constexpr float kUnitsPerSecond = 10;
+    const Vec2 start = m_owner->Position2D();
+    const Vec2 end = SeasonIslandSystem::Instance()->GetCurrentUIWorldPos().XY();
+    const Vec2 bend = (start + end) / 2 + Vec2(-1, 0);
+    const float seconds = Vec2::Distance(start, end) / kUnitsPerSecond;
+    Tweens::ScaleTo(Object(), 0, seconds).SetEase(Ease::InQuart);
+    co_await Tweens::Value(Object(), 0, 1, seconds, [drop = m_owner, start, bend, end](float t) {
+        drop->SetRootPosition(UIGlobal::Bezier(start, bend, end, t));
+    });
+    ArriveAtSeasonIsland();
+}
+
+void Component_OnTapBehavior::ArriveAtSeasonIsland() {
+    seasonIsland.reset();
+    if (!m_owner)
+        return;
+    if (Shared<MatchObjectDefinition> origin; MatchObjectDefinition::TryGetValue(m_owner->seasonIslandWaterOriginPrefab, origin))
+        SeasonIslandSystem::Instance()->TryAddSeasonGoalScore(origin->CreationScore);
+    m_owner->DestroyDrawnObject(DeathReasonID::SeasonIsland);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class DrawnObject;
+
+// Sway and Flap turn about the picture's pivot; Breathe squashes and stretches.
+NAMED_ENUM(PartMotionID, Sway, Breathe, Pulse, Spin, Bob, Flap);
+
+// Keeps one picture of a world object gently moving. It works below the object's own transform, so it never competes
+// with punches and pushes, and it rests while the object is withered.
+class PartMotion : public Component {
+public:
+    void OnStart() override;
+    void Update() override;
+
+    PartMotionID Kind = PartMotionID::Sway;
+
+private:
+    // From -1 to 1.
+    float Wave(float secondsPerRound) const;
+
+    Ref<DrawnObject> m_owner;
+    Vec3 m_restPosition;
+    Vec3 m_restScale;
+    float m_time = 0;
+};

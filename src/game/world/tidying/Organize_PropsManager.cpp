@@ -1,0 +1,61 @@
+bool Organize_PropsManager::IsMergePassActive() {
+    const Shared<DailyPass_V2> pass = DailyPassV2Manager::Instance()->dailyPass_v2_Voriv;
+    return pass && pass->DaysLeftToCollect > 0;
+}
+
+void Organize_PropsManager::Info() {
+    if (isInfoed)
+        return;
+    if (const Ref<InLevel_UIEventHandler> area = InLevel_UIEventHandler::Instance())
+        SetActive(area->HomeAreaOrganize_PropsLand(), false);
+    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
+        hud->CreateOrganize_Props();
+    LoadData();
+    isInfoed = true;
+}
+
+void Organize_PropsManager::ReInfo() {
+    isGuided = isInfoed = false;
+    nowAmount = 0;
+    LoadData();
+}
+
+void Organize_PropsManager::LoadData() {
+    isGuided = MMUtils::GetBool(SaveId_Tip, isGuided);
+    nowAmount = MMUtils::GetInt(SaveId, nowAmount);
+    ShowAmount();
+}
+
+void Organize_PropsManager::SaveData() const {
+    MMUtils::SetInt(SaveId, nowAmount);
+    MMUtils::SetBool(SaveId_Tip, isGuided);
+}
+
+void Organize_PropsManager::AddAmount(int count) {
+    if (count > 0)
+        ChangeAmountBy(count);
+}
+
+void Organize_PropsManager::ReduceAmount(int count) {
+    if (IsMergePassActive())
+        ChangeAmountBy(0);
+    else if (count > 0)
+        ChangeAmountBy(-count);
+}
+
+void Organize_PropsManager::ChangeAmountBy(int delta) {
+    // A reward may arrive before the camp has loaded the count.
+    nowAmount = std::max(MMUtils::GetInt(SaveId, nowAmount) + delta, 0);
+    SaveData();
+    ShowAmount();
+}
+
+void Organize_PropsManager::StartGuide_2() {
+    isGuided = true;
+    MMUtils::SetBool(SaveId_Tip, true);
+}
+
+void Organize_PropsManager::ShowAmount() const {
+    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
+        hud->SetOrganize_PropsLabelValue(nowAmount);
+}

@@ -1,0 +1,147 @@
+namespace {
+
+using MapItemType = VorivHelpPanelSystem::MapItemType;
+
+constexpr std::array ResourceGroupData{"Obj/Chain/Magic Currency", "Obj/Chain/Stone Bricks", "Obj/Chain/Dragon Gems", "Obj/Chain/Life Orbs"};
+constexpr std::array BuildingGroupData{"Obj/Chain/Dragon Trees", "Obj/Chain/Midas Trees",   "Obj/Chain/Fruit Trees",
+                                       "Obj/Chain/Grass",        "Obj/Chain/Life Flowers",  "Obj/Chain/Bushes",
+                                       "Obj/Chain/Hills",        "Obj/Chain/Living Stones", "Obj/Chain/Water"};
+// The order in which a run takes the groups.
+constexpr std::array Mergetypes{MapItemType::Building, MapItemType::Resource, MapItemType::Others};
+constexpr float kSecondsBetweenMerges = 0.2f;
+constexpr int kLastUniversalEggMerged = 5;
+
+bool IsMergedAutomatically(const Shared<MatchObjectDefinition>& definition) {
+    if (!definition->Matchable())
+        return false;
+    return !definition->IsEgg ||
+           (definition->m_locKey_Chain == "Obj/Chain/Universal Eggs" && definition->ChainPosition <= kLastUniversalEggMerged);
+}
+
+bool IsFreeToMerge(Ref<DrawnObject> object) {
+    return object && object->Verify() && object->Idle() && !object->Dead() && !object->InFog() && !object->Selected() &&
+           object->IsInASelectableState(true);
+}
+
+void UnblockHud() {
+    if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
+        hud->SetBlockObj(false);
+}
+
+// Holds the game in the state that a run needs, and gives it back however the run ends.
+class AutoMergeScope {
+public:
+    AutoMergeScope() : m_allowedChainReactions(std::exchange(Game::CampAllowChainReactions, false)) {
+        VorivHelpPanelSystem::Instance()->IsAutoMerging = true;
+    }
+    AutoMergeScope(const AutoMergeScope&) = delete;
+    ~AutoMergeScope() {
+        Game::CampAllowChainReactions = m_allowedChainReactions;
+        VorivHelpPanelSystem::Instance()->IsAutoMerging = false;
+        UnblockHud();
+    }
+
+private:
+    bool m_allowedChainReactions;
+};
+
+} // namespace
+
+bool VorivHelpPanelSystem::isHaveVoriv5To2() const {
+    return Organize_PropsManager::IsMergePassActive() || !voriv_5Dic.empty();
+}
+
+bool VorivHelpPanelSystem::isHaveVoriv3To1() const {
+    return Organize_PropsManager::IsMergePassActive() || !voriv_3Dic.empty();
+}
+
+void VorivHelpPanelSystem::RefreshGroupMapItems() {
+    ResourceGroup = BuildingGroup = OthersGroup = {};
+    for (const auto& [definition, objects] : DrawnObject::DrawnObjectLists) {
+        if (!IsMergedAutomatically(definition))
+            continue;
+        const std::string& chain = definition->m_locKey_Chain;
+        Group& group = Lists::Contains(ResourceGroupData, chain)   ? ResourceGroup
+                       : Lists::Contains(BuildingGroupData, chain) ? BuildingGroup
+                                                                   : OthersGroup;
+        for (const Ref<DrawnObject> object : objects) {
+            if (object && !object->Dead() && !object->IsAMonster() && object->State() != MatchStateID::Matching)
+                group[chain].push_back(object);
+        }
+    }
+}
+
+VorivHelpPanelSystem::Runs VorivHelpPanelSystem::GroupList(const Runs& lists, int leastAmount) {
+    Runs result;
+    for (const std::vector<Ref<DrawnObject>>& list : lists) {
+        for (auto first = list.begin(); first != list.end();) {
+            const auto last = std::find_if(first, list.end(), [&](Ref<DrawnObject> other) { return other->Definition != (*first)->Definition; });
+            if (last - first >= leastAmount)
+                result.emplace_back(first, last);
+            first = last;
+        }
+    }
+    return result;
+}
+
+VorivHelpPanelSystem::Runs VorivHelpPanelSystem::RunsOf(MapItemType type, int leastAmount) const {
+    const Group& group = type == MapItemType::Building ? BuildingGroup : type == MapItemType::Resource ? ResourceGroup : OthersGroup;
+    return GroupList(group.Values(), leastAmount);
+}
+
+void VorivHelpPanelSystem::RefreshVorivDic() {
+    voriv_3Dic.clear();
+    voriv_5Dic.clear();
+    RefreshGroupMapItems();
+    for (const MapItemType type : Mergetypes) {
+        for (const std::vector<Ref<DrawnObject>>& run : RunsOf(type, 3)) {
+            voriv_3Dic[type].push_back(run.front()->GetPrefabName());
+            if (run.size() >= 5)
+                voriv_5Dic[type].push_back(run.front()->GetPrefabName());
+        }
+    }
+}
+
+void VorivHelpPanelSystem::StartAutoVoriv(bool isVoriv5) {
+    if (IsAutoMerging)
+        return;
+    UIManager::Instance()->CloseAllUI();
+    MasterObjectMover::Instance()->DeselectActiveObject();
+    RefreshGroupMapItems();
+
+    const int vorivCount = isVoriv5 ? 5 : 3;
+    Runs runs;
+    for (const MapItemType type : Mergetypes)
+        std::ranges::move(RunsOf(type, vorivCount), std::back_inserter(runs));
+    Organize_PropsManager::Instance()->ReduceAmount(1);
+    // The run ends with the board that it works on.
+    Board::Instance()->StartRoutine(Voriv(std::move(runs), vorivCount));
+}
+
+Routine VorivHelpPanelSystem::Voriv(Runs runs, int vorivCount) {
+    const AutoMergeScope scope;
+    for (std::vector<Ref<DrawnObject>>& run : runs) {
+        for (int left = Lists::Count(run) / vorivCount; left > 0 && TryMergeNext(run, vorivCount); --left)
+            co_await Seconds(kSecondsBetweenMerges);
+    }
+    // The last outputs look for a chain reaction only once they have landed.
+    const auto isMerging = [](Ref<DrawnObject> object) { return object->State() == MatchStateID::Matching; };
+    co_await Until([isMerging] { return std::ranges::none_of(DrawnObject::GetAllDrawnObjects(), isMerging); });
+    co_await Seconds(kSecondsBetweenMerges);
+    if (!runs.empty())
+        UIManager::Instance()->CloseUIPanel("Kivo/UIPanel_CommonPopupSmall");
+}
+
+bool VorivHelpPanelSystem::TryMergeNext(std::vector<Ref<DrawnObject>>& run, int vorivCount) {
+    Lists::RemoveAll(run, [](Ref<DrawnObject> object) { return !IsFreeToMerge(object); });
+    if (Lists::Count(run) < vorivCount)
+        return false;
+    const Ref<DrawnObject> master = run.front();
+    master->SetMatchPartners({run.begin() + 1, run.begin() + vorivCount});
+    run.erase(run.begin(), run.begin() + vorivCount);
+    return master->TryActivateMatch();
+}
+
+void VorivHelpPanelSystem::TryClick_WhenAutoMerging() const {
+    UIManager::Instance()->ContainesUI("Kivo/UIPanel_CommonPopupSmall");
+}
