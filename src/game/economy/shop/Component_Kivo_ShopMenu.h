@@ -21,14 +21,11 @@ public:
     static void AddAllMenuItems(ShopButtonID filter);
     static void UpdateAllMenuItems(ShopButtonID filter) { Tab(filter).Refresh(); }
     static void RefreshCurrentlyShowingMenuItems() { UpdateAllMenuItems(s_mostRecentShopButton); }
-    static void ReoderItems(ShopButtonID filter);
     static void HideEggMenuShop() { EggTab.Clear(); }
     static void HideChestMenuShop() { ChestTab.Clear(); }
     static void ClearGrid() {}
 
     static void RefreshShopCountButtonAndPips();
-    static void RefreshShopCountButtonAndPips_ChestButtonFilter();
-    static void RefreshShopCountButtonAndPips_EggButtonFilter();
 
     static inline OrderedMap<std::string, Rows> MenuItemDefinitionsPerTag;
     static inline ShopCardList ChestTab, EggTab;

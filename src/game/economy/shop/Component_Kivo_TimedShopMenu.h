@@ -2,6 +2,7 @@
 
 #include "game/economy/shop/ShopCardList.h"
 
+class Component_Kivo_TimedShopMenu_Mystery_Item;
 class TimedShopMenu_ItemDefinition;
 
 // The daily offer of the home camp: one object from each of three price tiers, and a mystery item that can be bought
@@ -13,14 +14,16 @@ public:
 
     static void GenerateItemsForSmartTimedShop();
     static void LoadItemsForSmartTimedShopFromSave();
+    static bool IsSoldOut(size_t slot);
     static bool IsMysteryItemUnlocked();
+    // The offer without a mystery item that is still locked; nothing away from home.
+    static std::vector<Item> BuyableItems();
     static void MenuButtonPressed() { RefreshAllMenuItems(); }
     static void RefreshAllMenuItems();
-    static void UpdateAllMenuItems();
     static void CleanTimedShopMenu();
     static void RefreshCountButtonAndPips();
     // Puts the object on the board, then charges and counts it. False when nothing was bought.
-    static bool Sell(const Item& item, int cost, int panelPixels);
+    static bool Sell(Item item, int cost, int panelPixels);
 
     static inline std::vector<Item> Slot1MenuItemDefinitions, Slot2MenuItemDefinitions, Slot3MenuItemDefinitions,
         SlotMysteryMenuItemDefinitions;
@@ -32,10 +35,7 @@ public:
 private:
     static const std::vector<Item>& Candidates(size_t slot);
     static Item GetRandomlyChosenItem(size_t slot);
-    static std::vector<Item> BuyableItems();
-    static void AddItem(const Item& item);
-    static void AddMysteryPanel();
-    static void RemoveMysteryPanel();
+    static void OnOfferChanged();
 
     static inline Ref<Component_Kivo_TimedShopMenu_Mystery_Item> Kivo_MysteryItemUnlockPanel;
 };

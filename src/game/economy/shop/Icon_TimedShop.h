@@ -15,15 +15,13 @@ private:
         Ref<SceneObject> root;
         Ref<Component_Kivo_DrawnObjectIcon> icon;
         Ref<PriceButton> buy;
+        Shared<TimedShopMenu_ItemDefinition> item;
     };
 
     static bool IsAvailable();
-    void ShowTiers();
-    void ShowMystery();
-    void TryBuy(size_t index);
+    void TryBuy(const Shared<TimedShopMenu_ItemDefinition>& item);
     void CompletePurchase(const Shared<TimedShopMenu_ItemDefinition>& item, int cost);
 
     std::array<Place, 3> m_places;
-    Ref<SceneObject> collectFreeCardBtn;
     bool _purchaseInProgress = false;
 };

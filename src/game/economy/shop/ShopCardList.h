@@ -1,18 +1,19 @@
 #pragma once
 
 class CatalogItem;
+class CommonShopCardItem;
 
 // The cards of one tab of the shop panel, with the widgets that hold them.
 struct ShopCardList {
-    // Adds a card made from the template; none when the template gives no card.
-    Ref<CommonShopCardItem> Add(const std::string& templateKey);
+    // Adds a card made from the template, under the name of what it sells.
+    Ref<CommonShopCardItem> Add(const std::string& templateKey, const std::string& name);
     void Refresh() const;
     void Clear();
-    void Rewind() const;
+    // How much of the screen the panel covers, in screen pixels.
+    int PanelPixels() const;
 
-    Ref<ScrollView> scrollView;
     Ref<Widget> background;
-    Ref<Widget> grid;
+    Ref<SceneObject> grid;
     std::vector<Ref<CommonShopCardItem>> cards;
 };
 

@@ -8,6 +8,7 @@ public:
     static void RefreshUberShop();
     static void CleanUberShop();
     static bool IsAnyShopShowing();
+    static bool IsTimedShopOpen();
 
     static inline int currentTabIndex = 1;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/economy/currency/CurrencyID.h"
+
+class CatalogItem;
+class Component_Kivo_DrawnObjectIcon;
+class MatchObjectDefinition;
+
+// One card of the tabbed shop: an object with its price. The whole card is the buy button.
+class CommonShopCardItem : public Component {
+public:
+    static constexpr float kWidth = 300;
+    static constexpr float kHeight = 470;
+
+    template <class Card>
+    static void BuildCard(PanelBuilder<Card>& ui) {
+        ui->Layout(ui);
+    }
+
+    virtual void UpdateInfo() = 0;
+    virtual void Event_Pressed() = 0;
+
+    Ref<Button> m_cardButton;
+    int CurrentCost = 0;
+
+protected:
+    virtual void CompletePurchase() = 0;
+
+    void ShowObject(const Shared<MatchObjectDefinition>& object);
+    void ShowPrice(CurrencyID currency, int cost);
+    // Zero marks the card as sold out.
+    void ShowQuantityLeft(int count);
+    void TryBuy(const Shared<MatchObjectDefinition>& object, CurrencyID currency);
+
+    // For the rows of a catalogue, which stars unlock.
+    void ShowCatalogItem(const CatalogItem& item);
+    void PressCatalogItem(const CatalogItem& item, const AudioClip& fanfare);
+
+    Ref<PriceButton> m_price;
+
+private:
+    void Layout(const UiNode& card);
+    void ShowLock(const CatalogItem& item);
+    void SetBadge(const std::string& text);
+
+    Ref<Component_Kivo_DrawnObjectIcon> m_drawnShopItemIcon;
+    Ref<Label> m_itemName, m_itemLevel, m_itemDesc, m_unlockStarCount, _quantityLeftLabel;
+    Ref<SceneObject> _lockRow, _soldOutLabelGO, _tapToUnlock;
+    bool _purchaseInProgress = false;
+};

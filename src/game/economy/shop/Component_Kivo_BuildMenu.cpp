@@ -1,0 +1,55 @@
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+
+#include "game/app/Game.h"
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/shop/ShopCards.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+std::vector<Shared<BuildMenu_ItemDefinition>> Component_Kivo_BuildMenu::OfferedRows() {
+    auto rows = MenuItemDefinitions;
+    std::erase_if(rows, [atHome = Game::InAHomeArea()](const auto& row) {
+        return !row->ObjectDef || !(atHome ? row->ShowInHomeMenu : row->ShowInLevelMenu);
+    });
+    return rows;
+}
+
+void Component_Kivo_BuildMenu::TriggerBuildMenu() {
+    if (Tab.cards.empty())
+        AddAllMenuItems();
+    else
+        UpdateAllMenuItems();
+    const auto hud = CommonUISystem::MainPanel();
+    if (Game::InAHomeArea() && hud && hud->Obj_BuildButtonSpendBannerTransitioner)
+        hud->Obj_BuildButtonSpendBannerTransitioner->HideImmediate();
+}
+
+void Component_Kivo_BuildMenu::AddAllMenuItems() {
+    auto rows = OfferedRows();
+    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) { return a->ComesBefore(*b); });
+    Tab.Clear();
+    for (const auto& row : rows)
+        Tab.Add("KIVO/UI_ShopCard_BuildItem", row->PrefabName())
+            .As<Component_Kivo_BuildMenu_Scroll_Item>()
+            ->SetInfo(row);
+}
+
+void Component_Kivo_BuildMenu::RefreshBuildCountButtonAndPips() {
+    if (!Game::InLevelOrHome())
+        return;
+    ShopPipTally tally;
+    for (const auto& row : OfferedRows())
+        tally.Count(*row);
+    IsBuildShopActive = tally.visible > 0;
+    BuildShopCanAffordCount = tally.affordable;
+    BuildShopReadyToUnlockCount = tally.ready;
+    CommonUISystem::Instance()->RefreshUberShop();
+}
+
+void Component_Kivo_BuildMenu::ShowNoBuilders() {
+    UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+        ScriptLocalization::Get("Script/Dialog_NoBuilders_Title"),
+        ScriptLocalization::Get("Script/Dialog_NoBuilders_Body")));
+}

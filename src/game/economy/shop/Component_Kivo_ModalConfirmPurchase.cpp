@@ -1,0 +1,161 @@
+#include "game/economy/shop/Component_Kivo_ModalConfirmPurchase.h"
+
+#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/shop/Component_Kivo_LootInfoButton.h"
+#include "game/economy/shop/ShopPurchase.h"
+#include "game/hud/effects/EffectManager.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/services/ads/ZoPlayer.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/CategoryID.h"
+
+using ConfirmPurchase = Component_Kivo_ModalConfirmPurchase;
+
+REGISTER_PANEL("Kivo/UIPanel_ConfirmPurchase", ConfirmPurchase);
+
+namespace {
+
+std::string AdOfferTerm(ADRewardType type) {
+    switch (type) {
+    case ADRewardType::Energy: return "Script/RV_Chalice_GetDialog_Header";
+    case ADRewardType::SleeperTime: return "Script/RV_Wake_GetDialog_Header";
+    case ADRewardType::LevelTime: return "SceneUI/AD/AddTime/Desc";
+    case ADRewardType::ReduceOpenChestCost: return "Script/RV_Chest_GetDialog_Header";
+    default: return "Script/RV_VideoRewards_Button";
+    }
+}
+
+void WakeSleeperForAd() {
+    const auto home = Component_MonsterHome::currentWaveSleeperHome;
+    UIManager::Instance()->HideAllUI();
+    if (!home)
+        return;
+    if (const auto sleeper = home->GetBestMonster()) {
+        home->ForceWakeUpDragon(sleeper);
+        ZoPlayer::Instance()->IncrementRvDragonSleepCount();
+    } else {
+        home->Wake_N_Sleepers(1);
+    }
+    home->UpdateProgressMeterPresence();
+}
+
+void GiveEnergyForAd() {
+    Currencies::Credit(CurrencyID::Energy, 1, "ad_energy");
+    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
+}
+
+} // namespace
+
+void ConfirmPurchase::Build(PanelBuilder<ConfirmPurchase>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.TitledDialog(&ConfirmPurchase::CloseBoxPressed);
+    ui->m_header = ui.Find("Title");
+    const UiNode icon = GameUi::IconWithRays(body, "FocalObject");
+    ui->m_drawnFocalObject = icon;
+    ui->m_lootInfoButton = Component_Kivo_LootInfoButton::AddTo(icon.Up().Hidden());
+    ui->m_body = body.Text("", "Body").MinSize(0, 110).MaxSize(0, 300);
+    const UiNode buttons = body.Row("Buttons").Gap(30);
+    const UiNode ad = buttons.Button("ADBtn", "", &ConfirmPurchase::Click_AdBtn, ButtonStyle::Blue);
+    ad.Image("Icon", "Icon_Ad", 60);
+    ui->adContainer = ad;
+    ui->adLabel = ad.FontSize(32);
+    ui->m_confirmButton = buttons.PriceButton("Confirm", &ConfirmPurchase::ConfirmButtonPressed);
+}
+
+void ConfirmPurchase::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
+    m_record = definition.As<ModalConfirmPurchaseDefinition>();
+    if (!m_record)
+        return;
+    const bool forGems = m_record->CurrencyType == CurrencyID::Premium;
+    m_header->SetText(m_record->HeaderText);
+    m_body->SetText(m_record->BodyText);
+    adLabel->SetText(ScriptLocalization::Get(AdOfferTerm(m_record->adRewardType)));
+    Theme::SetStyle(m_confirmButton, forGems ? ButtonStyle::Orange : ButtonStyle::Green);
+    m_confirmButton->SetInteractable(forGems || Currencies::CanAfford(m_record->CurrencyType, m_record->Cost));
+    ShowFocalObject();
+    RefreshPurchasePanel();
+}
+
+void ConfirmPurchase::ShowFocalObject() {
+    const auto& focal = m_record->FocalObjectDefinition;
+    if (!focal)
+        return;
+    m_drawnFocalObject->Object()->Parent()->SetActive(true);
+    const auto pictured = m_drawnFocalObject->Show(focal->PrefabName);
+    if (focal->IsAMonsterDef())
+        UIGlobal::RemoveAnimTween(pictured);
+    const bool explainsLoot = focal->TapBehavior && !focal->HasCategory(CategoryID::HideLootInfoButtonInBuyConf) &&
+                              VorivTumlinsAppConfig::LOOT_BOX_INFO_ENABLED();
+    m_lootInfoButton->Object()->SetActive(explainsLoot);
+    if (explainsLoot)
+        m_lootInfoButton->SetObject(focal);
+}
+
+std::string ConfirmPurchase::ReductionKey() const {
+    return "ReduceOpenChestCost_" + m_record->guidString;
+}
+
+void ConfirmPurchase::RefreshPurchasePanel() {
+    m_currencyCost = std::max(0, m_record->Cost - PlayerPrefs::GetInt(ReductionKey()));
+    GameUi::SetPrice(m_confirmButton, m_record->CurrencyType, m_currencyCost);
+    adContainer->SetActive(OffersAd());
+}
+
+bool ConfirmPurchase::OffersAd() const {
+    const ADRewardType type = m_record->adRewardType;
+    if (type == ADRewardType::ReduceOpenChestCost && RemoteConfig::TryGet_DisplayADChest() < 1)
+        return false;
+    return m_record->showAdButton && type != ADRewardType::WaitForSet && m_currencyCost > 0 &&
+           AdManager::CanShowAD_Normal();
+}
+
+void ConfirmPurchase::ConfirmButtonPressed() {
+    if (IsClosing() || !m_record || !m_record->ConfirmCallback)
+        return;
+    if (!ShopPurchase::CheckBalance(m_record->CurrencyType, m_currencyCost))
+        return;
+    const Ref<PopupUIBase> self = this;
+    m_record->ConfirmCallback();
+    if (self && !IsClosing())
+        UIManager::Instance()->CloseUIPanel(self);
+}
+
+void ConfirmPurchase::CloseBoxPressed() {
+    if (IsClosing())
+        return;
+    Component_MonsterHome::currentWaveSleeperHome = nullptr;
+    const Action<> cancelled = m_record ? m_record->CloseCallback : Action<>{};
+    UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
+    cancelled();
+}
+
+void ConfirmPurchase::Click_AdBtn() {
+    const ADRewardType type = m_record->adRewardType;
+    const auto offer = [type](const std::string& bodyTerm, ADTag tag, Action<> watched) {
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_AD>(ScriptLocalization::Get(AdOfferTerm(type)),
+                                                                 ScriptLocalization::Get(bodyTerm), tag, watched));
+    };
+    if (type == ADRewardType::ReduceOpenChestCost)
+        offer("Script/RV_Chest_GetDialog_Body", ADTag::Chest, Bind(this, [this] { ReduceChestCost(); }));
+    else if (type == ADRewardType::SleeperTime)
+        offer("SceneUI/AD/AwakeTumlin/Desc", ADTag::WakeUpTumlin, WakeSleeperForAd);
+    else if (type == ADRewardType::Energy)
+        offer("SceneUI/AD/AddEnergy/Desc", ADTag::Energy, GiveEnergyForAd);
+}
+
+void ConfirmPurchase::ReduceChestCost() {
+    PlayerPrefs::SetInt(ReductionKey(), std::min(m_record->Cost, PlayerPrefs::GetInt(ReductionKey()) + 1));
+    RefreshPurchasePanel();
+}

@@ -1,0 +1,140 @@
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+
+#include "game/app/Game.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/shop/ShopCards.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/social/league/LeagueSystem.h"
+
+namespace {
+
+using ShopMenu = Component_Kivo_ShopMenu;
+using ShopHint = ChallengeLevelController::TutorialState;
+
+std::string SeasonTag() {
+    return Text::ToLower(Concat(SeasonIslandSystem::Instance()->CurrentSeason()));
+}
+
+bool IsShopTutorial() {
+    const auto challenge = ChallengeLevelController::Instance();
+    return (Game::InAHomeArea() && challenge && challenge->ShopTutorialState != ShopHint::Disabled) ||
+           Game::CurrentLevelID() == "Level_1_4_Challenge";
+}
+
+std::vector<std::string> TagsOfCurrentPlace() {
+    const auto level = Game::CurrentLevelData();
+    const std::string levelId = Game::CurrentLevelID();
+    std::vector<std::string> tags;
+    if (!(Game::InAwayLevel() && RemoteConfig::TryGetCloudLevelShopTagDict(levelId, tags)) && level)
+        tags = level->ShopTags;
+    if (IsShopTutorial())
+        tags.push_back("shop_tutorial");
+    else if (tags.empty())
+        tags = {"orb3", "orb5"};
+
+    if (level && level->IsEventLevel() && ZoEventManager::eventDefinition &&
+        !TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId) &&
+        !LeagueSystem::Instance()->IsInLeagueEventLevel())
+        tags.push_back(ZoEventManager::eventDefinition->GetID());
+    return tags;
+}
+
+bool BelongsIn(const ShopMenu_ItemDefinition& row, ShopButtonID filter) {
+    if (row.HasTag("season") && !(SeasonIslandSystem::Instance()->isOpen && row.HasTag(SeasonTag())))
+        return false;
+    if (filter == ShopButtonID::NONE)
+        return true;
+    return filter == ShopButtonID::EggShop ? row.ShowInShopMenu_Eggs : row.ShowInShopMenu_Chest;
+}
+
+ShopPipTally TallyOf(ShopButtonID filter) {
+    ShopPipTally tally;
+    for (const auto& row : ShopMenu::GetCandidateShopItemDefinitions(filter)) {
+        if (row->CanShowInShop())
+            tally.Count(*row);
+    }
+    return tally;
+}
+
+} // namespace
+
+ShopMenu::Rows ShopMenu::GetDefinitionsUseShopTag(const std::string& tag) {
+    return MenuItemDefinitionsPerTag.ContainsKey(tag) ? MenuItemDefinitionsPerTag.Get(tag) : Rows{};
+}
+
+ShopMenu::Rows ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID filter) {
+    Rows rows;
+    for (const std::string& tag : TagsOfCurrentPlace()) {
+        for (const auto& row : GetDefinitionsUseShopTag(tag)) {
+            if (BelongsIn(*row, filter) && !Lists::Contains(rows, row))
+                rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+Shared<ShopMenu_ItemDefinition> ShopMenu::GetNextUnlockableItemFromCandidateList(const Rows& list) {
+    Shared<ShopMenu_ItemDefinition> next;
+    for (const auto& row : list) {
+        if (!row->Unlocked() && (!next || row->UnlockIn() < next->UnlockIn()))
+            next = row;
+    }
+    return next;
+}
+
+void ShopMenu::TriggerShopMenu(ShopButtonID filter) {
+    s_mostRecentShopButton = filter;
+    if (Tab(filter).cards.empty())
+        AddAllMenuItems(filter);
+    else
+        UpdateAllMenuItems(filter);
+    TriggerShopMenu_Finalize(filter);
+}
+
+void ShopMenu::TriggerShopMenu_Finalize(ShopButtonID filter) {
+    if (const auto hud = CommonUISystem::MainPanel(); hud && filter == ShopButtonID::EggShop) {
+        const auto buildBanner = hud->Obj_BuildButtonSpendBannerTransitioner;
+        if (hud->Obj_EggButtonSpendBannerTransitioner && !(buildBanner && buildBanner->IsShowing()))
+            hud->Obj_EggButtonSpendBannerTransitioner->Show();
+    }
+    const auto challenge = ChallengeLevelController::Instance();
+    if (challenge && challenge->ShopTutorialState == ShopHint::ShowShopButton)
+        challenge->ShopTutorialState = ShopHint::ShopIsOpen;
+}
+
+void ShopMenu::AddAllMenuItems(ShopButtonID filter) {
+    Rows rows = GetCandidateShopItemDefinitions(filter);
+    std::ranges::stable_sort(rows, [season = SeasonTag()](const auto& a, const auto& b) {
+        if (a->HasTag(season) != b->HasTag(season))
+            return a->HasTag(season);
+        return a->HasTag(season) ? a->order < b->order : a->ComesBefore(*b);
+    });
+    const auto key = filter == ShopButtonID::EggShop ? "KIVO/UI_ShopCard_EggItem" : "KIVO/UI_ShopCard_ChestItem";
+    Tab(filter).Clear();
+    for (const auto& row : rows) {
+        if (row->ObjectDef && row->CanShowInShop())
+            Tab(filter).Add(key, row->PrefabName()).As<Component_Kivo_ShopMenu_Scroll_Item>()->SetInfo(row);
+    }
+}
+
+void ShopMenu::RefreshShopCountButtonAndPips() {
+    if (!Game::InLevelOrHome())
+        return;
+    const auto island = SeasonIslandSystem::Instance();
+    const bool freeChestWaits = island->isInit && island->isOpen && !island->CanBuyFreeNow();
+    const ShopPipTally chests = TallyOf(ShopButtonID::ChestShop);
+    IsShopActive = chests.visible > 0;
+    ChestShopCanAffordCount = std::max(0, chests.affordable - (freeChestWaits ? 1 : 0));
+    ChestShopReadyToUnlockCount = chests.ready;
+
+    const ShopPipTally eggs = TallyOf(ShopButtonID::EggShop);
+    IsEggShopActive = eggs.visible > 0;
+    EggShopCanAffordCount = eggs.affordable;
+    EggShopReadyToUnlockCount = eggs.ready;
+    CommonUISystem::Instance()->RefreshUberShop();
+}

@@ -1,0 +1,215 @@
+#include "game/economy/shop/Component_Kivo_UberShop.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/core/time/ZoDate.h"
+#include "game/creatures/behaviour/Buildings.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/shop/CommonShopCardItem.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/economy/shop/ShopCardList.h"
+#include "game/economy/shop/UberShopSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/GameUi.h"
+
+using UberShop = Component_Kivo_UberShop;
+
+REGISTER_PANEL("KIVO/UIPanel_UberShop", UberShop);
+
+namespace {
+
+constexpr float kDrawerHeight = 540;
+
+struct ShopTabLook {
+    std::string_view name;
+    Picture picture;
+};
+
+const std::array<ShopTabLook, UberShop::kTabCount> kShopTabs{
+    {{"Daily", "Icon_Clock"}, {"Eggs", "Icon_Egg"}, {"Chests", "Icon_Chest"}, {"Build", "Icon_Build"}}};
+
+ShopCardList& CardsOfTab(int index) {
+    const std::array lists{std::ref(Component_Kivo_TimedShopMenu::Tab), std::ref(Component_Kivo_ShopMenu::EggTab),
+                           std::ref(Component_Kivo_ShopMenu::ChestTab), std::ref(Component_Kivo_BuildMenu::Tab)};
+    return lists.at(index);
+}
+
+void RaiseCurrencyBars(bool raise) {
+    if (const auto hud = CommonUISystem::MainPanel()) {
+        hud->SetCoinBtnDepth(raise);
+        hud->SetStoneBtnDepth(false);
+        hud->SetPremiumBtnDepth(raise, true);
+    }
+}
+
+} // namespace
+
+void Component_Kivo_UberShop_Tab::SetBtnState(bool isSelected, bool canActive) {
+    UiNode(Object()).Background(isSelected && canActive ? "Theme_TabOn" : "Theme_TabOff");
+    lockIcon->SetActive(!canActive);
+    shopIcon->SetActive(canActive);
+}
+
+void UberShop::Build(PanelBuilder<UberShop>& ui) {
+    // The board stays in plain sight, but a tap on it closes the shop.
+    ui.Mask(&UberShop::CloseShopClicked).Find("BgMask").Tint(Color(0, 0, 0, 0.12f));
+    const UiNode container = ui.Layer("Container");
+    const UiNode tabRow = container.Row("Tabs").Gap(6).Anchor(Side::BottomLeft, 40, kDrawerHeight - 12);
+    const UiNode drawer = container.Column("Drawer").FillWidth().Height(kDrawerHeight + 40).Padding(40, 0);
+    drawer.Anchor(Side::Bottom, 0, -40).Background("Theme_Sheet").BlockPointer();
+    ui->m_drawer = drawer;
+    for (int index = 0; index < kTabCount; ++index)
+        ui->AddTab(index, tabRow, drawer);
+
+    const UiNode corner = container.Row("Corner").Gap(14).Anchor(Side::BottomRight, -30, kDrawerHeight - 30);
+    corner.IconButton("Gems", "Icon_Gem", [] { PremiumShopSystem::Instance()->ShowPanel(); }, 100);
+    corner.Box("CloseHolder", 100, 100).CloseButton(&UberShop::CloseShopClicked).At(0, 0);
+
+    const UiNode tip = container.Row("Tip").Gap(0).Anchor(Side::BottomLeft, 40, kDrawerHeight + 110).Hidden();
+    ui->timedShopTipsGO = tip;
+    ui->timedShopTipsContainer = GameUi::Icon(tip, "Creature", 140);
+    const UiNode bubble = tip.Bubble().Gap(4);
+    bubble.Small("Dialogs/Smart_Timed_Shop_Renews_In");
+    ui->timedShopCountdownText = bubble.Label("TimeLeft");
+}
+
+void UberShop::AddTab(int index, const UiNode& tabRow, const UiNode& drawer) {
+    const ShopTabLook& look = kShopTabs.at(index);
+    const UiNode tab = tabRow.Row(Concat("Tab", look.name)).Size(250, 100).Gap(8).Background("Theme_TabOff");
+    tab.OnClick([this, index] { OnTabClicked(index); });
+    TabButtons[index] = tab.Add<Component_Kivo_UberShop_Tab>();
+    TabButtons[index]->shopIcon = tab.Image("Icon", look.picture, 64);
+    TabButtons[index]->lockIcon = tab.Image("Lock", "Icon_Lock", 56).Hidden();
+    tab.Label("Label").Term(Concat("UI/Shop/Tab", look.name));
+
+    const UiNode badge = tab.Badge().Hidden();
+    TabPips[index] = tab.Add<Component_Kivo_ShopButton>();
+    TabPips[index]->Button_Pip = badge;
+    TabPips[index]->Button_PipCount = badge;
+
+    const UiNode grid = drawer.ScrollRow(std::string(look.name), CommonShopCardItem::kHeight + 30).Padding(10, 0);
+    grid.Up().Hidden();
+    m_grids[index] = grid;
+}
+
+void UberShop::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetCustomTweenTime(0.15f, 0.3f);
+    UberShopSystem::CleanUberShop();
+    for (int index = 0; index < kTabCount; ++index) {
+        CardsOfTab(index).background = m_drawer;
+        CardsOfTab(index).grid = m_grids[index];
+    }
+}
+
+void UberShop::OnRefresh() {
+    Currencies::UpdateShopPips();
+    if (Game::InAwayLevel()) {
+        SwitchTabTo(kChestTab);
+        return;
+    }
+    for (const int index :
+         std::array<int, 5>{UberShopSystem::currentTabIndex, kTimedTab, kEggTab, kChestTab, kBuildTab}) {
+        if (GetCanActiveAtIndex(index)) {
+            SwitchTabTo(index);
+            return;
+        }
+    }
+}
+
+void UberShop::OnShowBegin() {
+    RaiseCurrencyBars(true);
+    RefreshAllPips();
+}
+
+void UberShop::OnHideEnd() {
+    RaiseCurrencyBars(false);
+    UberShopSystem::CleanUberShop();
+}
+
+void UberShop::OnRemove() {
+    if (Game::InAHomeArea())
+        ZoSaveLoad::SaveCamp(Game::ActiveLevel(), false);
+}
+
+void UberShop::OnEnable() {
+    ++Game::NumAndroidBackButtonHandlersShowing;
+}
+
+void UberShop::OnDisable() {
+    Game::NumAndroidBackButtonHandlersShowing = std::max(0, Game::NumAndroidBackButtonHandlersShowing - 1);
+}
+
+void UberShop::Update() {
+    if (timedShopTipsGO->ActiveSelf()) {
+        const TimeSpan left = Game::Instance()->nextRefreshTimeShopTime.UtcDateTime() - ZoDate::UtcNow();
+        timedShopCountdownText->SetText(UIGlobal::GetFormatTime(left, 2));
+    }
+    if (Game::AndroidBackButtonOrESCPressed() && UIManager::Instance()->IsFirstUI(Consts::UIPanel_UberShop))
+        CloseShopClicked();
+}
+
+bool UberShop::GetCanActiveAtIndex(int index) {
+    const std::array active{UberShopSystem::IsTimedShopOpen(), Component_Kivo_ShopMenu::IsEggShopActive,
+                            Component_Kivo_ShopMenu::IsShopActive, Component_Kivo_BuildMenu::IsBuildShopActive};
+    return index >= 0 && index < kTabCount && active[index];
+}
+
+int UberShop::GetPipCountAtIndex(int index) {
+    using Shop = Component_Kivo_ShopMenu;
+    using Buildings = Component_Kivo_BuildMenu;
+    const std::array counts{Component_Kivo_TimedShopMenu::TimedShopCanAffordCount,
+                            Shop::EggShopCanAffordCount + Shop::EggShopReadyToUnlockCount,
+                            Shop::ChestShopCanAffordCount + Shop::ChestShopReadyToUnlockCount,
+                            Buildings::BuildShopCanAffordCount + Buildings::BuildShopReadyToUnlockCount};
+    return GetCanActiveAtIndex(index) ? counts[index] : 0;
+}
+
+void UberShop::RefreshAllPips() {
+    for (int index = 0; index < kTabCount; ++index)
+        TabPips[index]->SetPipStatus(GetPipCountAtIndex(index));
+}
+
+void UberShop::OnTabClicked(int tabIndex) {
+    if (tabIndex != UberShopSystem::currentTabIndex && GetCanActiveAtIndex(tabIndex))
+        SwitchTabTo(tabIndex);
+}
+
+void UberShop::SwitchTabTo(int index) {
+    UberShopSystem::currentTabIndex = index;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        TabButtons[tab]->SetBtnState(tab == index, GetCanActiveAtIndex(tab));
+        m_grids[tab]->Parent()->SetActive(tab == index);
+    }
+    ShowTimedShopTip(index == kTimedTab);
+    if (index == kTimedTab)
+        Component_Kivo_TimedShopMenu::MenuButtonPressed();
+    else if (index == kBuildTab)
+        Component_Kivo_BuildMenu::BuildMenuButtonPressed();
+    else
+        Component_Kivo_ShopMenu::ShopMenuButtonPressed(index == kEggTab ? ShopButtonID::EggShop
+                                                                        : ShopButtonID::ChestShop);
+}
+
+void UberShop::ShowTimedShopTip(bool show) {
+    if (show == timedShopTipsGO->ActiveSelf())
+        return;
+    timedShopTipsGO->SetActive(show);
+    if (!show)
+        return;
+    timedShopTipsContainer->Show("Dragon_Grass_1_Root");
+    Tweens::Stop(timedShopTipsGO);
+    timedShopTipsGO->SetLocalScale(0);
+    Tweens::ScaleTo(timedShopTipsGO, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(0.3f);
+}
+
+void UberShop::CloseShopClicked() {
+    if (!IsClosing())
+        UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
+}

@@ -1,0 +1,64 @@
+#include "game/economy/shop/ShopPurchase.h"
+
+#include "game/economy/catalog/PurchaseTallies.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/Track.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+namespace ShopPurchase {
+
+bool CheckBalance(CurrencyID currency, int cost) {
+    if (Currencies::CanAfford(currency, cost))
+        return true;
+    if (currency == CurrencyID::Premium)
+        Currencies::ShowNotEnoughPremiumCurrency(true);
+    Currencies::ReportShortfall(currency);
+    return false;
+}
+
+void Confirm(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, Action<> accepted,
+             Action<> cancelled) {
+    if (currency != CurrencyID::Premium || cost == 0) {
+        accepted();
+        return;
+    }
+    const std::string body =
+        Text::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", object->Name());
+    UIManager::Show(ModalDialogDefinition::Presets::PurchaseConfirmation(
+        ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"), body, currency, cost, true, object, true,
+        std::move(accepted), std::move(cancelled)));
+}
+
+Vec3 DropPoint(int panelPixels) {
+    const Vec3 screen = GuiManager::GetScreenCenterInScreenSpace() + Vec3(0, static_cast<float>(panelPixels / 2), 0);
+    const Vec3 world = Camera::Main()->ScreenToWorldPoint(screen);
+    return {world.x, world.y, 0};
+}
+
+void Settle(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType) {
+    constexpr auto kShopping = GameActionTypeID::ShopShopping;
+    AudioManager::Play(AudioManager::Instance()->SFX_BuyFromShop);
+    Currencies::Charge(currency, cost, spendType, object);
+    Track::PurchasedStoreOrBuildItem(object->PrefabName, cost, currency);
+    PurchaseHistoryManager::IncPurchaseCount(object->Name());
+    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(kShopping);
+    ChristmasPartyActivity::Instance()->RegistAction(kShopping);
+    if (spendType == EnumEconSpendType::BUY_ITEM) {
+        SevenDayTaskManager::Instance()->SatisfyAction_Shopping(object);
+        ActivitySystem_FindTreasure::Instance()->FindTreasure_CategoryBasedGoalAction(kShopping, object);
+    }
+}
+
+} // namespace ShopPurchase

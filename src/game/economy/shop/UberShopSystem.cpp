@@ -1,0 +1,52 @@
+#include "game/economy/shop/UberShopSystem.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/economy/shop/Component_Kivo_UberShop.h"
+#include "game/goals/quest/DailyQuestManager.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+
+namespace {
+
+Ref<Component_Kivo_UberShop> OpenShopPanel() {
+    return UIManager::Instance()->GetUIByPrefabName(Consts::UIPanel_UberShop).As<Component_Kivo_UberShop>();
+}
+
+} // namespace
+
+void UberShopSystem::OpenUberShop() {
+    UIManager::Instance()->OpenUIPanel(Consts::UIPanel_UberShop, UIShowLayer::Normal);
+}
+
+void UberShopSystem::RefreshUberShop() {
+    if (const auto panel = OpenShopPanel())
+        panel->RefreshAllPips();
+}
+
+void UberShopSystem::CleanUberShop() {
+    Component_Kivo_TimedShopMenu::CleanTimedShopMenu();
+    Component_Kivo_ShopMenu::HideChestMenuShop();
+    Component_Kivo_ShopMenu::HideEggMenuShop();
+    Component_Kivo_BuildMenu::HideBuildMenu();
+}
+
+bool UberShopSystem::IsAnyShopShowing() {
+    return OpenShopPanel() || UIManager::Instance()->ContainesUI(Consts::UIPanel_PremiumShop);
+}
+
+bool UberShopSystem::IsTimedShopOpen() {
+    const auto ship = DailyQuestManager::Instance();
+    return Game::InAHomeArea() && !Component_Kivo_TimedShopMenu::smartTimedShopIds.empty() && ship && ship->IsEnabled();
+}
+
+void Component_Kivo_ShopButton::SetPipStatus(int count) {
+    m_count = count;
+    if (!Button_Pip)
+        return;
+    Button_Pip->SetActive(count != 0);
+    Button_PipCount->SetText(Concat(count));
+}
