@@ -20,6 +20,11 @@ void OnServerTime(const std::string& json) {
     TimerSystem::_inRequest = false;
 }
 
+void OnFunctionFailed(const std::string& reply) {
+    if (ServerUtils::SplitReport(reply).first == "date")
+        TimerSystem::FailRequest();
+}
+
 void OnRewardCode(const std::string& json) {
     ZentaSdk::Instance()->HideProgressBar();
     RewardCodeSystem::Instance()->ParseRewardCode(json);
@@ -34,7 +39,7 @@ void CloudFunctionDispatcher::Route(const std::string& functionName, Action<cons
 void CloudFunctionDispatcher::OnRegistCloudFunction() {
     Route("date", OnServerTime);
     Route(Game::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
-    ZentaSdkListener::OnCloudFunctionResult.Remove(&OnCloudFunctionResult);
+    ZentaSdkListener::OnCloudFunctionFailed.Add(&OnFunctionFailed);
     ZentaSdkListener::OnCloudFunctionResult.Add(&OnCloudFunctionResult);
 }
 

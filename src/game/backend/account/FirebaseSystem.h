@@ -70,6 +70,8 @@ private:
     void OnConnected(const std::string& report);
     void OnLinkError(const std::string& report);
     void OnRead(const std::string& report, bool succeeded);
+    void OnWritten(const std::string& collection, bool succeeded);
+    void OnUpdated(const std::string& report, bool succeeded);
     void OnFunctionReply(const std::string& reply, bool succeeded);
     static void Answer(Requests& requests, const std::string& name, const std::optional<std::string>& id,
                        bool succeeded, const std::string& text);

@@ -4,6 +4,7 @@
 #include "game/backend/ServerManager.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/level/SaveData_Level.h"

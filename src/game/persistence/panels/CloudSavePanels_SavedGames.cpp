@@ -5,6 +5,7 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/data/UExt.h"
+#include "game/core/time/TimerService.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/SoundName.h"
 #include "game/persistence/service/ZoSaveLoad.h"

@@ -2,7 +2,9 @@
 
 #include "game/app/Game.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"

@@ -30,6 +30,7 @@ class Level;
 class SaveData_InnerMetrics;
 class SaveData_UserActions;
 class SaveData_HomeRewardList;
+class SaveData_TumlinsBook;
 
 // Records by file id.
 using SaveFiles = OrderedMap<std::string, Shared<IBinarySerialization>>;

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"

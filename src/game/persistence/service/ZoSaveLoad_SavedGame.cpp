@@ -3,6 +3,7 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/ZoCloudSaveManager.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/ui/text/GuiManager.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
+#include "game/core/time/TimerService.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/services/ads/AdManager.h"
@@ -12,6 +13,7 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
 
 REGISTER_PANEL("Kivo/UIPanel_DupeAD", UIPanel_DupeAD);

@@ -15,6 +15,7 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -5,6 +5,7 @@
 #include "game/backend/documents/Increament_Data.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/persistence/stores/IPersistencyService.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/ScriptLocalization.h"
 

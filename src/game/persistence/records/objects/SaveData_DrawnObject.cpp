@@ -7,6 +7,7 @@
 #include "game/persistence/records/SyncArchive.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
 
 namespace {

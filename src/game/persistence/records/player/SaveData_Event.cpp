@@ -2,6 +2,7 @@
 
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/core/time/TimerService.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/persistence/stores/SaveUtils.h"

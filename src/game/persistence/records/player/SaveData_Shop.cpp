@@ -1,5 +1,7 @@
 #include "game/persistence/records/player/SaveData_Shop.h"
 
+#include "game/economy/catalog/SaveData_ShopBuyInfo.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
