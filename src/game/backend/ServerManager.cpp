@@ -131,7 +131,7 @@ Routine ServerManager::OfferRestore(bool askedFor) {
         if (!IsChoiceOpen() || FirestoreRestoring)
             co_return;
     }
-    co_await Until([askedFor] { return askedFor || (GuidePlayManager::IsNoPlay() && !TomeTip::IsShowing()); });
+    co_await Until([askedFor] { return askedFor || (GuidePlayManager::IsNoPlay() && !TomeTip::AnyTutorialShowing()); });
     co_await EndOfFrame();
     ZentaSdk::Instance()->HideProgressBar();
     const auto offer = MakeShared<CloudSaveMismatchPopupDefinition>(CloudSaveMismatchPopupDefinition::Type::SAVE_FOUND,

@@ -134,18 +134,18 @@ void UIPanel_EmailLogin::Build(PanelBuilder<UIPanel_EmailLogin>& ui) {
     ui->m_email = body.TextInput("Email", "Account/Email_Address", 700);
     ui->m_password = body.TextInput("Password", "Account/Email_Password", 700);
     ui->m_password->isPassword = true;
-    ui->m_problem = body.Small("", "Problem").Tint(Theme::kWarning).Hidden();
+    ui->m_problem = body.Small("", "Problem").Tint(Theme::kBad).Hidden();
     body.Button("SignIn", "Account/SignIn", &UIPanel_EmailLogin::Submit);
 }
 
 void UIPanel_EmailLogin::Submit() {
-    const std::string email = Text::Trim(m_email->Text());
+    const std::string email = Text::Trim(m_email->GetText());
     const bool isAddress = Regex(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)").IsMatch(email);
-    if (!isAddress || Text::Length(m_password->Text()) < kShortestPassword) {
+    if (!isAddress || Text::Length(m_password->GetText()) < kShortestPassword) {
         m_problem->SetTerm(isAddress ? "Account/Email_ShortPassword" : "Account/Email_BadAddress");
         m_problem->Object()->SetActive(true);
     } else if (!IsClosing()) {
-        UIPanel_AccountLogin::SignIn(SignInProvider::Email, email, m_password->Text());
+        UIPanel_AccountLogin::SignIn(SignInProvider::Email, email, m_password->GetText());
         ClickCloseBtnEvent();
     }
 }
@@ -175,6 +175,6 @@ void UIPanel_SetCloudSaveName::Build(PanelBuilder<UIPanel_SetCloudSaveName>& ui)
 void UIPanel_SetCloudSaveName::Save() {
     if (IsClosing())
         return;
-    Modal_CloudSaveSettings::SaveGoogleJsonData(Text::Trim(m_name->Text()));
+    Modal_CloudSaveSettings::SaveGoogleJsonData(Text::Trim(m_name->GetText()));
     ClickCloseBtnEvent();
 }

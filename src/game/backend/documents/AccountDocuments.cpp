@@ -3,6 +3,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"

@@ -19,9 +19,9 @@ constexpr CloudOption FlagOption(const char* key) {
 }
 
 constexpr CloudOption kCloudOptions[] = {
-    {"sound", [] { return AudioManager::Instance()->IsSoundOn(); },
-     [](bool on) { AudioManager::Instance()->SetIsSoundOn(on); }},
-    {"music", [] { return MusicManager::Instance()->IsMusicOn(); },
+    {"sound", [] { return AudioManager::Instance()->IsSoundOn; },
+     [](bool on) { AudioManager::Instance()->SoundToggled(on); }},
+    {"music", [] { return MusicManager::Instance()->IsMusicOn; },
      [](bool on) { MusicManager::Instance()->SetMusic(on); }},
     {"notify", UPushNotification::isLocalNotificationsOn, UPushNotification::SetIsLocalNotificationsOn},
     FlagOption<&Game::TutorialOn>("tutorial"),

@@ -1,12 +1,15 @@
 #include "game/backend/documents/Player_Backup.h"
 
+#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/service/ZoCloudSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/PlayerKeys.h"
@@ -66,7 +69,14 @@ void Player_Backup::OnSync(SyncFiles& files) const {
 }
 
 Json Player_OtherActivityData::GetLocalData() {
-    return Json::Object({{"keys", PlayerKeys::Export()}});
+    // The numbers of the settings database are the marks of offers that were made, missed or bought.
+    const Shared<IPersistencyService> settings = ZoServices::GetDB();
+    Json marks = Json::Object();
+    for (const std::string& key : settings->GetKeys()) {
+        if (std::holds_alternative<int>(settings->Item(key).value()))
+            marks.Set(key, settings->GetInt(key));
+    }
+    return Json::Object({{"keys", PlayerKeys::Export()}, {"marks", marks}});
 }
 
 void Player_OtherActivityData::SaveCloudDataToLocal() {
@@ -74,4 +84,7 @@ void Player_OtherActivityData::SaveCloudDataToLocal() {
         return;
     TumlinStoreHouseManager::Instance()->Clear();
     PlayerKeys::Replace(m_cloudData["keys"]);
+    for (const auto& [key, mark] : m_cloudData["marks"].Members())
+        ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
+    ZoServices::GetDB()->PersistData();
 }

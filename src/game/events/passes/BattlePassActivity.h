@@ -25,6 +25,7 @@ public:
     // An object name; empty when the pass has no paid creature.
     std::string GetRewardPayGoodDragon() const { return {}; }
 
+    int monthlyIndex = 0;
     bool m_isPayGoldPass = false;
     bool IsPayPremiumGoldPass = false;
 };

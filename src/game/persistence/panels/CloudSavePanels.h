@@ -99,6 +99,8 @@ private:
     static void OnSaveGameSuccess(const std::string& payload);
     void Close();
 
+    static inline bool s_listensForSavedGames = false;
+
     Ref<Label> Label_LastSave;
 };
 

@@ -140,7 +140,7 @@ void Modal_CloudSaveSettings::Build(PanelBuilder<Modal_CloudSaveSettings>& ui) {
 void Modal_CloudSaveSettings::InitPanel() {
     PopupUIBase::InitPanel();
     SetMaskAction(&Modal_CloudSaveSettings::Close);
-    if (!std::exchange(ZentaSdkListener::saveGameReadFlag, true)) {
+    if (!std::exchange(s_listensForSavedGames, true)) {
         ZentaSdkListener::OnSavedGameRead.Add(&OnSavedGameRead);
         ZentaSdkListener::OnSaveGameSuccess.Add(&OnSaveGameSuccess);
     }
@@ -175,13 +175,13 @@ void Modal_CloudSaveSettings::Event_Retreated() {
 
 void Modal_CloudSaveSettings::Event_ButtonPress_ConnectFacebook() {
     Close();
-    AudioManager::Play(SoundName::SFX_OptionToggleOn);
+    AudioManager::Play(AudioManager::SFX_OptionToggleOn);
     ZoAnalyticsHelper::SendCloudSaveEvent("connect", "cloud_settings", "");
 }
 
 void Modal_CloudSaveSettings::Event_ButtonPress_DisconnectFacebook() {
     Close();
-    AudioManager::Play(SoundName::SFX_OptionToggleOff);
+    AudioManager::Play(AudioManager::SFX_OptionToggleOff);
 }
 
 void Modal_CloudSaveSettings::Event_ConnectFacebook_Fail() {

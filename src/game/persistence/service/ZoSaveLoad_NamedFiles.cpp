@@ -209,7 +209,7 @@ void ZoSaveLoad::SaveLevelData(const Shared<SaveData_Level>& data, const std::st
 
 Shared<SaveData_Level> ZoSaveLoad::LoadLevelData(const std::string& levelId) {
     Shared<SaveData_Level> level = Load<SaveData_Level>(levelId);
-    if (const std::string oldName = UGameFileNames::GetOldName(levelId); !level && oldName != levelId)
+    if (const std::string oldName = UGameFileNames::Instance()->GetOldName(levelId); !level && oldName != levelId)
         level = Load<SaveData_Level>(oldName);
     return ReportIncompleteBoard(level, levelId);
 }
@@ -241,7 +241,8 @@ void ZoSaveLoad::SaveLevelStats(const Shared<SaveData_LevelStats>& data, const s
 
 Shared<SaveData_LevelStats> ZoSaveLoad::LoadLevelStats(const std::string& levelId) {
     const auto stats = Load<SaveData_LevelStats>(GetLevelStatsFileName(levelId));
-    return stats ? stats : Load<SaveData_LevelStats>(GetLevelStatsFileName(UGameFileNames::GetOldName(levelId)));
+    return stats ? stats
+                 : Load<SaveData_LevelStats>(GetLevelStatsFileName(UGameFileNames::Instance()->GetOldName(levelId)));
 }
 
 Shared<SaveData_LevelStats> ZoSaveLoad::LoadLevelStats_PKLevel(const std::string& levelId) {

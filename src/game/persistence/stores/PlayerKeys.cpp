@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kIndexCollection = "playerKeyIndex";
 constexpr const char* kKeyList = "*";
 
-constexpr std::array kDevicePrefixes{"LOCAL_DATA_", "play_base_", "blocked_", "last_server_uid"};
+constexpr std::array kDevicePrefixes{"LOCAL_DATA_", "play_base_", "blocked_", "net_config_", "last_server_uid"};
 
 bool BelongsToPlayer(const std::string& key) {
     return !Lists::Any(kDevicePrefixes, [&](const char* prefix) { return key.starts_with(prefix); });

@@ -99,7 +99,7 @@ void AdManager::OnAdEvent(AdEventType type, int rewardId) {
     if (music && (type == AdEventType::RewardAdShown || type == AdEventType::AdShown))
         music->Pause();
     else if (music && (type == AdEventType::AdClosed || type == AdEventType::RewardAdClosed))
-        music->Resume();
+        music->UnPause();
 }
 
 void AdManager::OnPlayAdRewardEvent(int rewardId) {

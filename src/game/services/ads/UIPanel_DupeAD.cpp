@@ -41,7 +41,7 @@ void UIPanel_DupeAD::InitFromDefinition(const Shared<ModalDialogDefinition>& def
     glassCase = offer->glassCase;
     timerId = ZoProgressionDupeController::GetDupeId(glassCase);
     matchObjectDefinition = MatchObjectDefinition::GetDefinition(offer->itemInCase);
-    drawnObjectIcon->Init(offer->itemInCase);
+    drawnObjectIcon->Show(offer->itemInCase);
     Refresh();
 }
 

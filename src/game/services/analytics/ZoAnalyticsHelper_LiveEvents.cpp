@@ -5,12 +5,12 @@
 #include "game/level/LevelData.h"
 
 void ZoAnalyticsHelper::event_start() {
-    if (const auto event = ZoEventManager::GetCurrentEventDefinition())
+    if (const auto event = ZoEventManager::eventDefinition)
         Send("start_event", {{"label", event->GetEventName()}});
 }
 
 void ZoAnalyticsHelper::event_finish_task() {
-    if (const auto event = ZoEventManager::GetCurrentEventDefinition())
+    if (const auto event = ZoEventManager::eventDefinition)
         Send("event_finish_task", {{"label", event->GetEventName()}});
 }
 

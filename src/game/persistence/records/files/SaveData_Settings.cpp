@@ -11,8 +11,8 @@
 
 Shared<SaveData_Settings> SaveData_Settings::GetSaveDataObject() {
     const auto settings = MakeShared<SaveData_Settings>();
-    settings->m_soundOn = AudioManager::Instance()->IsSoundOn();
-    settings->m_musicOn = MusicManager::Instance()->IsMusicOn();
+    settings->m_soundOn = AudioManager::Instance()->IsSoundOn;
+    settings->m_musicOn = MusicManager::Instance()->IsMusicOn;
     settings->m_tutorialOn = Game::TutorialOn;
     settings->m_noPurchaseModeOn = Game::NoPurchaseModeOn;
     settings->m_performanceVsBatteryRatio = Modal_Battery::GetPerformanceAsFloat();

@@ -5,6 +5,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/buffs/BuffRecords.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
@@ -237,7 +238,7 @@ void SaveData_PlayerData::RestoreCurrencies() {
     for (const SavedCurrency& currency : kSavedCurrencies)
         Currencies::currentShowCountDict.Set(currency.id, this->*currency.balance);
     if (m_saveDataNextEnergyTimestamp)
-        Currencies::s_nextEnergyTime = MakeShared<TimeStamp>(m_saveDataNextEnergyTimestamp->m_timestamp);
+        Currencies::s_nextEnergyTime = TimeStamp(m_saveDataNextEnergyTimestamp->m_timestamp);
     else if (Currencies::s_nextEnergyTime)
         m_saveDataNextEnergyTimestamp = MakeShared<SaveData_TimeStamp>(Currencies::s_nextEnergyTime->GetTime());
 }
