@@ -29,6 +29,8 @@ public:
 class ObjectAddDefinition {
 public:
     static void LoadSheet() {}
+
+    static inline OrderedMap<std::string, Shared<ObjectAddDefinition>> Definitions;
 };
 
 // What each tier of the tree pays.

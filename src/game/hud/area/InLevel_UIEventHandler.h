@@ -1,5 +1,7 @@
 #pragma once
 
+struct ZoAlarmClock;
+
 #include "game/core/patterns/Singleton.h"
 #include "game/goals/level/ZoCinematicController.h"
 
@@ -140,7 +142,7 @@ public:
 
     // Hooks of retired features, kept for their callers.
     void FogGoalInfoPanelClicked() {}
-    void ShowTimedBonusObjectOffer(Ref<DrawnObject>, float) {}
+    void ShowTimedBonusObjectOffer(const Shared<ZoAlarmClock>&, float) {}
     void UpdateTimedEventOfferButton(bool, bool) {}
     void UpdateTimedOfferGrid() {}
     void UpdateTimedOfferIcon() {}

@@ -14,6 +14,8 @@ public:
     static void RefreshGardenData() {}
     static void RefreshEventData() {}
     static void RefreshNormalLevelData() {}
+
+    DateTime lastFlyTime;
 };
 
 class UIPanelData_FlyAD : public ModalDialogDefinition {

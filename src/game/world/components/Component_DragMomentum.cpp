@@ -3,6 +3,7 @@
 #include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
 void Component_DragMomentum::OnStart() {

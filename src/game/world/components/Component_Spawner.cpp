@@ -3,6 +3,8 @@
 #include "game/app/Game.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/hud/audio/AudioManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
 void SpawnVisualizer::OnStart() {

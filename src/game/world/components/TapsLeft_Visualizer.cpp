@@ -4,7 +4,9 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/OnTapBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -2,6 +2,8 @@
 
 class DrawnObject;
 
+class Component_DoubleSpring;
+
 // Sits on a direct child of a world object and shows one icon of its loot for each tap left. Its own children mark the
 // places of the icons, and their box colliders the sizes.
 class TapsLeft_Visualizer : public Component {

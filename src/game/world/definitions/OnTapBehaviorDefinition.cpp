@@ -68,7 +68,7 @@ void OnTapBehaviorDefinition::ActivateTapBehavior(Ref<DrawnObject> objectTapped)
 
     const Ref<Component_OnTapBehavior> component = objectTapped->Object()->GetOrAddComponent<Component_OnTapBehavior>();
     if (!objectTapped->Definition->InfiniteTaps &&
-        !LeagueSystem::CheckIsLeagueChestRewards(objectTapped->GetPrefabName(), objectTapped)) {
+        !LeagueSystem::Instance()->CheckIsLeagueChestRewards(objectTapped->GetPrefabName(), objectTapped)) {
         --objectTapped->m_tapsLeft;
         objectTapped->RefreshShrinkScaleFromTapOrHarvest();
     }

@@ -34,7 +34,7 @@ std::string Rarity::Name() const {
 
 void Rarity::FormatRarityLabel(Ref<Label> label) const {
     label->SetColor(TextColor);
-    label->style.shadow = TextShadowColor;
+    label->style.outline = TextShadowColor;
 }
 
 void Rarity::FormatRarityLabel(Ref<Label> label, const std::string& text) const {

@@ -1,15 +1,25 @@
+#include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
+
+#include "game/economy/currency/CurrencyID.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
 namespace {
 
 constexpr const char* kUpgradePanel = "Kivo/UIPanel_UpgradeConfirm";
 
-void BuildTierCard(const UiNode& parent, const std::string& name, Ref<Component_Kivo_DrawnObjectIcon>& icon, Ref<Label>& title, Ref<Label>& level) {
+void BuildTierCard(const UiNode& parent, const std::string& name, Ref<Component_Kivo_DrawnObjectIcon>& icon,
+                   Ref<Label>& title, Ref<Label>& level) {
     const UiNode card = parent.Card(name).Width(320).Gap(4);
     icon = GameUi::Icon(card, "Icon", 170);
     title = card.Small("", "Name");
     level = card.Small("", "Level");
 }
 
-void ShowTier(const Shared<MatchObjectDefinition>& tier, Ref<Component_Kivo_DrawnObjectIcon> icon, Ref<Label> title, Ref<Label> level) {
+void ShowTier(const Shared<MatchObjectDefinition>& tier, Ref<Component_Kivo_DrawnObjectIcon> icon, Ref<Label> title,
+              Ref<Label> level) {
     icon->Show(tier->PrefabName, true);
     title->SetText(tier->Name());
     level->SetText(Format(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"), tier->ItemLevel));
@@ -19,10 +29,16 @@ void ShowTier(const Shared<MatchObjectDefinition>& tier, Ref<Component_Kivo_Draw
 
 REGISTER_PANEL(kUpgradePanel, Component_Kivo_ModalUpgradeConfirm);
 
-UpgradeConfirmationDefinition::UpgradeConfirmationDefinition(const Shared<MatchObjectDefinition>& fromDefinition, const Shared<MatchObjectDefinition>& toDefinition, const Shared<MatchObjectDefinition>& bonusItem,
+UpgradeConfirmationDefinition::UpgradeConfirmationDefinition(const Shared<MatchObjectDefinition>& fromDefinition,
+                                                             const Shared<MatchObjectDefinition>& toDefinition,
+                                                             const Shared<MatchObjectDefinition>& bonusItem,
                                                              int bonusQuantity, int upgradeCost)
-    : ModalDialogDefinition(kUpgradePanel), FromDefinition(fromDefinition), ToDefinition(toDefinition), BonusItem(bonusItem),
-      BonusQuantity(bonusQuantity), UpgradeCost(upgradeCost) {}
+    : ModalDialogDefinition(kUpgradePanel),
+      FromDefinition(fromDefinition),
+      ToDefinition(toDefinition),
+      BonusItem(bonusItem),
+      BonusQuantity(bonusQuantity),
+      UpgradeCost(upgradeCost) {}
 
 void Component_Kivo_ModalUpgradeConfirm::Build(PanelBuilder<Component_Kivo_ModalUpgradeConfirm>& ui) {
     const UiNode body = ui.TitledDialog(&Component_Kivo_ModalUpgradeConfirm::OnClose);

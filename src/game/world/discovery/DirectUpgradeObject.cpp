@@ -1,3 +1,22 @@
+#include "game/world/discovery/DirectUpgradeObject.h"
+
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
+#include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
+#include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootTable.h"
+#include "game/world/objects/DrawnObject.h"
+
 namespace {
 
 constexpr const char* kUpgradeButton = "Kivo/InWorld/WorldUI_DirectUpgrade";
@@ -14,7 +33,8 @@ REGISTER_PANEL(kUpgradeButton, Component_Kivo_DirectUpgrade);
 void DirectUpgradeObject::OnStart() {
     if (GetComponent<DrawnObject>()->IsIcon)
         return;
-    m_directUpgradeUI = Templates::InstantiateInactive(kUpgradeButton, Board::InWorldUIRoot())->GetComponent<Component_Kivo_DirectUpgrade>();
+    m_directUpgradeUI = Templates::InstantiateInactive(kUpgradeButton, Board::InWorldUIRoot())
+                            ->GetComponent<Component_Kivo_DirectUpgrade>();
     m_directUpgradeUI->SetTarget({0, 1, 0}, Object());
 }
 
@@ -26,7 +46,8 @@ void DirectUpgradeObject::OnDestroy() {
 void DirectUpgradeObject::OnUpgradeClicked() {
     const Ref<DrawnObject> owner = GetComponent<DrawnObject>();
     const Shared<MatchObjectDefinition> present = owner->Definition;
-    const Shared<MatchObjectDefinition> upgraded = present->ChainObj ? present->ChainObj->GetNextAfter(present) : nullptr;
+    const Shared<MatchObjectDefinition> upgraded =
+        present->ChainObj ? present->ChainObj->GetNextAfter(present) : nullptr;
     if (_isTempleUpgrading || !upgraded)
         return;
 
@@ -36,8 +57,10 @@ void DirectUpgradeObject::OnUpgradeClicked() {
         bonusItem = MatchObjectDefinition::GetDefinition(spawns->SpawnNearby_LootTable()->GetDefaultLootPrefab());
         bonusQuantity = spawns->SpawnCycleCharges * spawns->SpawnCountPerPulse.Min;
     }
-    const auto question = MakeShared<UpgradeConfirmationDefinition>(present, upgraded, bonusItem, bonusQuantity, UpgradeCostOf(owner));
-    question->SetCallbacks(Bind(this, [this, upgraded] { Confirm(upgraded); }), Bind(this, &DirectUpgradeObject::HideButton));
+    const auto question =
+        MakeShared<UpgradeConfirmationDefinition>(present, upgraded, bonusItem, bonusQuantity, UpgradeCostOf(owner));
+    question->SetCallbacks(Bind(this, [this, upgraded] { Confirm(upgraded); }),
+                           Bind(this, &DirectUpgradeObject::HideButton));
     UIManager::Show(question);
 }
 
@@ -62,7 +85,8 @@ Routine DirectUpgradeObject::UpgradeTempleAfterDelay(Ref<DrawnObject> current, S
     if (!current->IsInAKillableState() || !Currencies::CanAfford(CurrencyID::Premium, UpgradeCostOf(current)))
         co_return;
 
-    Currencies::Charge(CurrencyID::Premium, UpgradeCostOf(current), EnumEconSpendType::UPGRADE_ZEN_TEMPLE, current->Definition, -1);
+    Currencies::Charge(CurrencyID::Premium, UpgradeCostOf(current), EnumEconSpendType::UPGRADE_ZEN_TEMPLE,
+                       current->Definition, -1);
     const Vec3 place = current->RootPosition();
     current->DestroyAndReplaceWith(upgraded);
     Globals::CreateFromPrefabAt("ParticleRoot_OpenChest2", place);
@@ -72,7 +96,8 @@ Routine DirectUpgradeObject::UpgradeTempleAfterDelay(Ref<DrawnObject> current, S
 }
 
 void Component_Kivo_DirectUpgrade::Build(PanelBuilder<Component_Kivo_DirectUpgrade>& ui) {
-    const Ref<PriceButton> button = ui.FitContent().Pivot(Side::Bottom).PriceButton("Upgrade", &Component_Kivo_DirectUpgrade::OnUpgradeClicked);
+    const Ref<PriceButton> button =
+        ui.FitContent().Pivot(Side::Bottom).PriceButton("Upgrade", &Component_Kivo_DirectUpgrade::OnUpgradeClicked);
     button->SetCaption(ScriptLocalization::Get("Dialogs/Upgrade"));
     button->SetPrice("", GameUi::CurrencyPicture(CurrencyID::Premium));
     ui->UpgradeCost = button->amount;

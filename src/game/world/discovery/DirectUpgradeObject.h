@@ -3,6 +3,8 @@
 class DrawnObject;
 class MatchObjectDefinition;
 
+class Component_Kivo_DirectUpgrade;
+
 // Lets a building be upgraded straight to the next tier of its chain, for gems.
 class DirectUpgradeObject : public Component {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 
 class MatchObjectDefinition;
 

@@ -1,3 +1,23 @@
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+
+#include "game/app/Game.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/buttons/HUD_Button_Discovery.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/Level.h"
+#include "game/level/LevelStates.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/discovery/ScrollItem_ItemDiscovered.h"
+#include "game/world/objects/DrawnObject.h"
+
 namespace {
 
 constexpr const char* kDiscoveryPanel = "Kivo/UIPanel_Discovery";
@@ -14,7 +34,8 @@ int FamiliarityRank(Ref<ScrollItem_ItemDiscovered> card) {
 
 REGISTER_PANEL(kDiscoveryPanel, Menu_ItemsDiscovered);
 
-DiscoveryMenuDefinition::DiscoveryMenuDefinition(const Shared<MatchObjectDefinition>& definition, DiscoveryMenuTypeID type)
+DiscoveryMenuDefinition::DiscoveryMenuDefinition(const Shared<MatchObjectDefinition>& definition,
+                                                 DiscoveryMenuTypeID type)
     : ModalDialogDefinition(kDiscoveryPanel), Definition(definition), Type(type) {}
 
 void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
@@ -26,11 +47,12 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
         return;
     type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
 
-    UIManager::Instance()->TryShowTipActionWithoutUI(true, [text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
-        Toast::ShowTip(text, InfoTextColorID::Green);
-        if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
-            AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
-    });
+    UIManager::Instance()->TryShowTipActionWithoutUI(
+        true, [text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
+            Toast::ShowTip(text, InfoTextColorID::Green);
+            if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
+                AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
+        });
     AddToNewDiscoveryList(type);
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
 }
@@ -103,10 +125,12 @@ void Menu_ItemsDiscovered::AddAllItem_ByEnglishName(const std::string& englishCh
     const Shared<DiscoveryChain> chain = DiscoveryChain::DiscoveryChains.Get(englishChainName);
     for (int i = 0; chain && i < chain->ChainSize; ++i) {
         if (!chain->Chain[i])
-            return GuiManager::ErrorMessage(Concat("Encountered a null instance in a DiscoveryChain where we expected to find an item. Chain: ",
-                             englishChainName, " thinks it has ", chain->ChainSize,
-                             " items, but a null item was found at chain.Chain[i] where i=", i));
-        const Ref<SceneObject> card = Templates::Instantiate(ScrollItem_ItemDiscovered::k_template, m_itemGrid->Object());
+            return GuiManager::ErrorMessage(
+                Concat("Encountered a null instance in a DiscoveryChain where we expected to find an item. Chain: ",
+                       englishChainName, " thinks it has ", chain->ChainSize,
+                       " items, but a null item was found at chain.Chain[i] where i=", i));
+        const Ref<SceneObject> card =
+            Templates::Instantiate(ScrollItem_ItemDiscovered::k_template, m_itemGrid->Object());
         card->SetName(Concat("Card", i + 1));
         itemList.push_back(card->GetComponent<ScrollItem_ItemDiscovered>());
         itemList.back()->SetInfo(chain->Chain[i], i == chain->ChainSize - 1);

@@ -5,6 +5,7 @@
 
 class DrawnObject;
 class MatchObjectDefinition;
+class ScrollItem_ItemDiscovered;
 
 NAMED_ENUM(DiscoveryMenuTypeID, Discovery, ChainInfo);
 

@@ -1,3 +1,23 @@
+#include "game/world/discovery/ScrollItem_ItemDiscovered.h"
+
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/Timer.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/buttons/HUD_Button_Discovery.h"
+#include "game/level/Level.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/globals/Globals.h"
+
 namespace {
 
 constexpr float kSecondsBetweenRevealSounds = 300;
@@ -43,7 +63,8 @@ void ScrollItem_ItemDiscovered::Build(PanelBuilder<ScrollItem_ItemDiscovered>& u
 
 void ScrollItem_ItemDiscovered::SetInfo(const Shared<MatchObjectDefinition>& def, bool isLastInChain) {
     if (!def) {
-        GuiManager::ErrorMessage("Trying to SetInfo() on a discovery Scroll Item, but MatchObjectDefinition def that was passed in is null!");
+        GuiManager::ErrorMessage("Trying to SetInfo() on a discovery Scroll Item, but MatchObjectDefinition def that "
+                                 "was passed in is null!");
         return LogUtils::Log("def is null");
     }
     m_def = def;
@@ -86,9 +107,11 @@ void ScrollItem_ItemDiscovered::ShowAsSubPageDiscovered() {
 
 void ScrollItem_ItemDiscovered::UpdateDescriptionState() {
     const Shared<MonsterDefinition> creature = m_def->AsMonsterDef();
-    m_itemDesc->SetText(creature ? Concat(ScriptLocalization::Get("Script/DragonPower"), " : [FFF858]", creature->DragonPower, "[-]\n",
-                                          ScriptLocalization::Get("Script/CampActionsLabel"), " : [EDAEFF]", creature->WorkCapacity, "[-]")
-                                 : m_def->DescriptionShort_Base());
+    m_itemDesc->SetText(creature
+                            ? Concat(ScriptLocalization::Get("Script/DragonPower"), " : [FFF858]",
+                                     creature->DragonPower, "[-]\n", ScriptLocalization::Get("Script/CampActionsLabel"),
+                                     " : [EDAEFF]", creature->WorkCapacity, "[-]")
+                            : m_def->DescriptionShort_Base());
 }
 
 void ScrollItem_ItemDiscovered::Event_Clicked() {
@@ -116,6 +139,7 @@ void ScrollItem_ItemDiscovered::TryPlayAudioCueForDiscovery() const {
     Shared<Timer>& quiet = Level::TimeUntilCanReplayDiscoverySound;
     if (quiet && quiet->Going())
         return;
-    AudioManager::Play(m_def->IsAMonsterDef() ? AudioManager::SFX_DiscoverNewDragonReveal : AudioManager::SFX_DiscoverNewObjectReveal);
+    AudioManager::Play(m_def->IsAMonsterDef() ? AudioManager::SFX_DiscoverNewDragonReveal
+                                              : AudioManager::SFX_DiscoverNewObjectReveal);
     quiet = MakeShared<Timer>(kSecondsBetweenRevealSounds);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+class Component_Kivo_DrawnObjectIcon;
+class MatchObjectDefinition;
+
 // One card of the discovery book. A card whose type has just been met waits for a tap, which reveals it and pays gems.
 class ScrollItem_ItemDiscovered : public Component {
 public:

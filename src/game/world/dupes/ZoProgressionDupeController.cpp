@@ -1,3 +1,30 @@
+#include "game/world/dupes/ZoProgressionDupeController.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/time/TimerData.h"
+#include "game/core/time/TimerService.h"
+#include "game/devtools/ConsoleCommands.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/hud/animation/Component_AutoKillTimer.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/effects/Flasher.h"
+#include "game/persistence/stores/IPersistencyService.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EarlyGame.h"
+
 namespace {
 
 using DupeController = ZoProgressionDupeController;
@@ -28,16 +55,25 @@ void ProgressionDupe::Dress(Ref<SpriteRenderer> glassPicture) {
     explosionParent->SetLocalPosition(glass->LocalRect().Center());
     const Ref<ParticleEmitter> shards = explosionParent->AddComponent<ParticleEmitter>();
     shards->SetSortingLayer("Particles");
-    shards->settings = {.picture = "Glow", .burst = 30, .delay = 0.8f, .playOnEnable = false, .area = {0.25f, 0.35f},
-                        .speed = {1, 3}, .size = {0.1f, 0.25f}, .gravity = 4, .colors = {Color(), Theme::kSky}};
+    shards->settings = {.picture = "Glow",
+                        .burst = 30,
+                        .delay = 0.8f,
+                        .playOnEnable = false,
+                        .area = {0.25f, 0.35f},
+                        .speed = {1, 3},
+                        .size = {0.1f, 0.25f},
+                        .gravity = 4,
+                        .colors = {Color(), Theme::kSky}};
 }
 
 std::string DupeController::GetDupeId(Ref<DrawnObject> drawnObject) {
     return drawnObject->Definition->PrefabName + drawnObject->GUID_String();
 }
 
-std::string DupeController::GetPrefabForWidthAndHeight(const Shared<MatchObjectDefinition>& definition, bool purchased) {
-    return Format("{0}_{1}{2}x{3}", "ProgressionDupe_Case", purchased ? "Purchased_" : "", definition->WidthInTiles, definition->HeightInTiles);
+std::string DupeController::GetPrefabForWidthAndHeight(const Shared<MatchObjectDefinition>& definition,
+                                                       bool purchased) {
+    return Format("{0}_{1}{2}x{3}", "ProgressionDupe_Case", purchased ? "Purchased_" : "", definition->WidthInTiles,
+                  definition->HeightInTiles);
 }
 
 std::string DupeController::GetLoot(Ref<DrawnObject> dupeCase) {
@@ -56,8 +92,9 @@ bool DupeController::ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>
         return false;
     const bool inEvent = Game::InAnEventArea();
     const bool forAds = Game::InAHomeArea() && definition->dupeADNumber >= 1;
-    const bool canBePaid = forAds ? AdManager::CanShowAD_Normal()
-                                  : definition->GetDupeCostGems(inEvent) >= 1 && Game::CurrentLevelID() != "Level_Event_VorivStone";
+    const bool canBePaid =
+        forAds ? AdManager::CanShowAD_Normal()
+               : definition->GetDupeCostGems(inEvent) >= 1 && Game::CurrentLevelID() != "Level_Event_VorivStone";
     if (!canBePaid || (Game::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C)))
         return false;
     const RemoteConfig::DupeAdLimit limits = RemoteConfig::GetDumpADLimit();
@@ -72,10 +109,11 @@ void DupeController::CreateCase(Ref<DrawnObject> mainNewObject) {
     const Shared<MatchObjectDefinition> original = mainNewObject->Definition;
     if (Board::Instance()->BoardTooFullFor(original->PrefabName))
         return;
-    DrawnObject::CreateAndSwoopAndSetCustomLootBundle(GetPrefabForWidthAndHeight(original, false), mainNewObject->DrawnCenter().XY(), original->PrefabName);
+    DrawnObject::CreateAndSwoopAndSetCustomLootBundle(GetPrefabForWidthAndHeight(original, false),
+                                                      mainNewObject->DrawnCenter().XY(), original->PrefabName);
     const int cost = original->GetDupeCostGems(Game::InAnEventArea());
     ZoAnalyticsHelper::ia_analysis_action(cost < kGemsOfACostlyDupe ? "ia_jar_appear_low" : "ia_jar_appear_high",
-                                      {{"label", ToText(cost)}, {"item", original->PrefabName}});
+                                          {{"label", ToText(cost)}, {"item", original->PrefabName}});
 }
 
 void DupeController::OnProgressionDupeCaseCreation(Ref<DrawnObject> dupeCase) {
@@ -96,7 +134,8 @@ void DupeController::OnProgressionDupeCaseCreation(Ref<DrawnObject> dupeCase) {
 void DupeController::StartTimer(Ref<DrawnObject> dupeCase) {
     const std::string id = GetDupeId(dupeCase);
     ZoServices::GetDB()->SetInt(id, kDupeCounting);
-    const int seconds = Game::InAHomeArea() ? VorivTumlinsAppConfig::PROGRESSION_HOME_DUPE_DURATION() : VorivTumlinsAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
+    const int seconds = Game::InAHomeArea() ? VorivTumlinsAppConfig::PROGRESSION_HOME_DUPE_DURATION()
+                                            : VorivTumlinsAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
     ZoServices::GetTimerService()->AddTimer(MakeShared<TimerData>(id, DateTime::UtcNow(), seconds), true);
 }
 
@@ -126,7 +165,8 @@ void DupeController::ShowTimeLeft(Ref<DrawnObject> dupeCase) {
 
 void DupeController::BurstCase(Ref<DrawnObject> dupeCase) {
     const std::string id = GetDupeId(dupeCase);
-    Globals::CreateFromPrefabAt("ParticleRoot_EarthImpact", dupeCase->X(), dupeCase->Y(), dupeCase->GetProperZDepth() + DrawnObject::k_particleZPush);
+    Globals::CreateFromPrefabAt("ParticleRoot_EarthImpact", dupeCase->X(), dupeCase->Y(),
+                                dupeCase->GetProperZDepth() + DrawnObject::k_particleZPush);
     dupeCase->DestroyDrawnObject();
     ZoServices::GetDB()->SetInt(id, kDupeExpired);
     StopTimer(id);
@@ -184,7 +224,8 @@ Routine DupeController::AwardDupe(Ref<DrawnObject> dupeCase) {
     parts->glass->SetEnabled(false);
     parts->cracks->SetEnabled(false);
     co_await Seconds(0.75f);
-    if (const Shared<MatchObjectDefinition> copy = MatchObjectDefinition::GetDefinition(GetLoot(dupeCase)); copy && !dupeCase->IsDying())
+    if (const Shared<MatchObjectDefinition> copy = MatchObjectDefinition::GetDefinition(GetLoot(dupeCase));
+        copy && !dupeCase->IsDying())
         Flasher::FlashWhite(dupeCase->DestroyAndReplaceWith(copy));
 }
 

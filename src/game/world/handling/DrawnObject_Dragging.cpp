@@ -54,7 +54,7 @@ void DrawnObject::OnDrag(float dragDelta_x, float dragDelta_y) {
 
 void DrawnObject::PlayerDroppedFromDrag() {
     isHaveCellEmpty = false;
-    ++LevelUtils::movesCount;
+    ++LevelUtils::Stats().movesCount;
     if (m_dragMomentum)
         m_dragMomentum->DragReleased();
     HideDropTargetHighlightAndInfo();

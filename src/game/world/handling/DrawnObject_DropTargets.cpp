@@ -2,6 +2,7 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/InputManager.h"
+#include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"

@@ -10,13 +10,16 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
+#include "game/world/templates/ObjectMarkers.h"
 
 namespace {
 

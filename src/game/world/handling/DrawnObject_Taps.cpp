@@ -13,8 +13,10 @@
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/board/Board.h"
+#include "game/world/components/TapsLeft_Visualizer.h"
 #include "game/world/definitions/GVUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/OnTapBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
@@ -157,8 +159,8 @@ void DrawnObject::TapPaymentConfirmed() {
     Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::UNLOCK, Definition, m_guid);
     if (GVUtils::IsGemLockedChest(this))
         ZoAnalyticsHelper::SendChestEvent("unlock", Game::CurrentLevelID(), Definition, m_guid);
-    Track::SpendGems(cost, "Unlock Chest");
-    Track::SpendGems_UnlockChest(cost, Definition->PrefabName);
+    Track::SpendGems(Track::k_SpendLocation_UnlockChest, cost);
+    Track::SpendGems_UnlockChest(cost);
     AdjustEvents::OnChestOpenedWithGem();
     m_onTapCostPaid = true;
     TryRemoveLock(true);

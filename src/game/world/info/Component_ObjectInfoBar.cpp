@@ -1,3 +1,30 @@
+#include "game/world/info/Component_ObjectInfoBar.h"
+
+#include "game/app/Game.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/mover/MasterObjectMover.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/MetaCell.h"
+#include "game/world/tidying/LimitVorivCardManager.h"
+
 namespace {
 
 using InfoBar = Component_ObjectInfoBar;
@@ -28,7 +55,8 @@ bool IsTimedCard(const std::string& prefabName) {
 std::string WithCardDuration(const std::string& text, const Shared<MatchObjectDefinition>& definition) {
     if (!IsTimedCard(definition->PrefabName))
         return text;
-    return Text::Replace(text, "{0}", UIGlobal::GetTimespanString_OneUnit(LimitVorivCardManager::DurationOf(definition)));
+    return Text::Replace(text, "{0}",
+                         UIGlobal::GetTimespanString_OneUnit(LimitVorivCardManager::DurationOf(definition)));
 }
 
 bool MayOfferToSell(Ref<DrawnObject> object) {
@@ -46,19 +74,24 @@ void InfoBar::Build(PanelBuilder<InfoBar>& ui) {
     const UiNode slide = ui.Box("Slide", kWideBar.width, kInfoBarHeight).At(0, 0);
     ui->tweenRoot = slide;
     ui->ShowBackSprite = slide.Image("Back", "Theme_Card").Size(kWideBar.width, kInfoBarHeight).At(0, 0).BlockPointer();
-    const UiNode arrow = slide.IconButton("Arrow", "Icon_Back", &InfoBar::ShowHideButtonPressed, 76).At(kWideBar.arrowX, 0);
+    const UiNode arrow =
+        slide.IconButton("Arrow", "Icon_Back", &InfoBar::ShowHideButtonPressed, 76).At(kWideBar.arrowX, 0);
     ui->arrowBtn = arrow;
     ui->ShowHideArrow = arrow.Find("Icon");
 
     const UiNode content = slide.Layer("Content");
     ui->ChooseContainer = content;
-    ui->drawnObjectIcon = GameUi::Icon(content.Slot("Slot", 136).At(-274, 2).OnClick(&InfoBar::DragonPowerClicked, false), "Icon", 108);
+    ui->drawnObjectIcon =
+        GameUi::Icon(content.Slot("Slot", 136).At(-274, 2).OnClick(&InfoBar::DragonPowerClicked, false), "Icon", 108);
     ui->ObjectName = content.Label("Name").Size(350, 46).At(-18, 46).FontSize(34).AlignText(TextAlign::Left).OneLine();
     ui->ObjectDesc = content.Label("Description").Size(410, 86).At(12, -22).FontSize(26).AlignText(TextAlign::Left);
     ui->InfoBtn = content.IconButton("Info", "Icon_Info", &InfoBar::ObjectChainInfoButtonClicked, 62).At(190, 48);
     ui->DeleteBtn = content.IconButton("Trash", "Icon_Trash", &InfoBar::TrashSellButtonClicked, 104).At(286, 2);
 
-    const UiNode sell = content.Box("Sell", 120, 132).At(286, 2).Background("Theme_ButtonOrange").OnClick(&InfoBar::TrashSellButtonClicked);
+    const UiNode sell = content.Box("Sell", 120, 132)
+                            .At(286, 2)
+                            .Background("Theme_ButtonOrange")
+                            .OnClick(&InfoBar::TrashSellButtonClicked);
     ui->SellBtn = sell;
     sell.Number("Caption").Term("Script/Button_Sell").Size(104, 40).FontSize(32).OneLine().At(0, 30);
     const UiNode price = sell.Row("Price").Gap(2).At(0, -16);
@@ -131,7 +164,8 @@ void InfoBar::SetSellButtons(bool sell, bool trash) {
 }
 
 void InfoBar::SetChainInfoButtonState() {
-    InfoBtn->SetActive(!GuidePlayManager::IsShieldButton() && m_activeInfoObject && m_activeInfoObject->Definition->HasChain);
+    InfoBtn->SetActive(!GuidePlayManager::IsShieldButton() && m_activeInfoObject &&
+                       m_activeInfoObject->Definition->HasChain);
 }
 
 void InfoBar::LayOut() {
@@ -236,15 +270,17 @@ void InfoBar::ObjectChainInfoButtonClicked() {
     if (m_activeInfoObject->Definition->HasChain)
         UIManager::Show(MakeShared<DiscoveryMenuDefinition>(m_activeInfoObject->Definition));
     else
-        GuiManager::ErrorMessage("Object Chain Info button was pressed for an active object that has no chain: " + m_activeInfoObject->ToString());
+        GuiManager::ErrorMessage("Object Chain Info button was pressed for an active object that has no chain: " +
+                                 m_activeInfoObject->ToString());
 }
 
 void InfoBar::DragonPowerClicked() {
     if (!m_activeInfoObject || !m_activeInfoObject->IsAMonster())
         return;
     UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        Concat(ScriptLocalization::Get("Script/DragonPower"), ": ", m_activeInfoObject->Definition->DragonPower), ScriptLocalization::Get("Script/Dialog_DragonPowerInfo_Body"),
-        ScriptLocalization::Get("Script/Button_GotIt"), false, MatchObjectDefinition::GetDefinition("Fog_Purple"), false));
+        Concat(ScriptLocalization::Get("Script/DragonPower"), ": ", m_activeInfoObject->Definition->DragonPower),
+        ScriptLocalization::Get("Script/Dialog_DragonPowerInfo_Body"), ScriptLocalization::Get("Script/Button_GotIt"),
+        false, MatchObjectDefinition::GetDefinition("Fog_Purple"), false));
 }
 
 void InfoBar::GuidePlayShieldButton() {

@@ -1,3 +1,5 @@
+#include "game/world/info/GoalFog_InfoPanel.h"
+
 namespace {
 
 constexpr const char* kGoalFogPanel = "Kivo/UIPanel_GoalFogInfo";
@@ -7,7 +9,10 @@ constexpr const char* kGoalFogPanel = "Kivo/UIPanel_GoalFogInfo";
 REGISTER_PANEL(kGoalFogPanel, GoalFog_InfoPanel);
 
 ModalDefinition_GoalFogInfo::ModalDefinition_GoalFogInfo(std::string count, std::string text, std::string text2)
-    : ModalDialogDefinition(kGoalFogPanel), objectiveCount(std::move(count)), goalText(std::move(text)), goalText2(std::move(text2)) {}
+    : ModalDialogDefinition(kGoalFogPanel),
+      objectiveCount(std::move(count)),
+      goalText(std::move(text)),
+      goalText2(std::move(text2)) {}
 
 void GoalFog_InfoPanel::Build(PanelBuilder<GoalFog_InfoPanel>& ui) {
     const UiNode body = ui.Dialog("UI/GoalFog/Title", &GoalFog_InfoPanel::ClickCloseBtnEvent, 780);

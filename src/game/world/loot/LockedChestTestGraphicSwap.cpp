@@ -6,7 +6,7 @@ REGISTER_COMPONENT(LockedChestTestGraphicSwap);
 
 void LockedChestTestGraphicSwap::Init() {
     const Ref<SceneObject> chest = Object()->Parent();
-    originalArt = chest->Renderer().As<SpriteRenderer>();
+    originalArt = chest->GetComponentInChildren<SpriteRenderer>();
     newArt = GetComponent<SpriteRenderer>();
     if (!newArt)
         GuiManager::ErrorMessage(

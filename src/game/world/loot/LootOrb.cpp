@@ -11,6 +11,7 @@
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/templates/ObjectTemplates.h"
 
 namespace {
 

@@ -69,9 +69,10 @@ void WindLoot::ResetSpawnCountForNewWave() {
 }
 
 void WindLoot::SpawnAWindLootItem() {
-    if (LeagueSystem::IsInLeagueEventLevel() && LeagueEventLevelController::Instance()->isWishMode) {
+    if (const Ref<LeagueSystem> league = LeagueSystem::Instance();
+        league->IsInLeagueEventLevel() && league->eventLevelController->isWish) {
         DecrementSpawnCount();
-        LeagueEventLevelController::Instance()->CreateFloatingItem(m_speed_Range.Random());
+        league->eventLevelController->TryCreateFloatingItem(m_speed_Range.Random(), "");
         return;
     }
     const bool carriesOnlyAds = m_loot->Name() == flyADWindLoot;

@@ -36,7 +36,8 @@ bool DrawnObject::IsValidInputCategoryMatch(Ref<DrawnObject> otherObject) const 
 
 bool DrawnObject::IsBlockedAsWonderItem() const {
     const std::string name = GetPrefabName();
-    return LeagueEventLevelController::IsBlockTobeWonderItem(name) || CrazyVorivManager::IsBlockTobeWonderItem(name);
+    return LeagueSystem::Instance()->eventLevelController->IsBlockTobeWonderItem(name) ||
+           CrazyVorivManager::Instance()->IsBlockTobeWonderItem(name);
 }
 
 bool DrawnObject::CanStartMerges() const {
@@ -222,9 +223,9 @@ bool DrawnObject::TryActivateMatch() {
         partner->SetToMatchingState(this);
     }
 
-    ++LevelUtils::vorivCount;
+    ++LevelUtils::Stats().vorivCount;
     if (ChainReactionDepth >= 1)
-        ++LevelUtils::comboCount;
+        ++LevelUtils::Stats().comboCount;
     TryActivateMatch_TallyVorivOutputs_NormalLevel(Lists::Count(m_matchPartners) + 1);
     if (Game::InAHomeArea())
         ActivitySystem_Competition::Instance()->ActivityCompetition_GameActionRemain(GetPrefabName(),

@@ -1,12 +1,16 @@
 #include "game/world/mover/MasterObjectMover.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/IntVector2.h"
+#include "game/creatures/behaviour/Monster.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -296,7 +300,7 @@ void MasterObjectMover::LateUpdate_MonsterSelected_ReclickOnNonMonster() {
 // Sends the selected object to the place that was tapped.
 void MasterObjectMover::LateUpdate_ObjectSelected_ReclickMouseDownOnNothingSelectable_MouseRelease() {
     const Vec2 place = WorldPointAt(PointerOnScreen());
-    const Vec2i cell = Board::MapWorldToCell(place);
+    const IntVector2 cell = Board::MapWorldToCell(place);
     if (!Board::Instance()->InBounds(cell.x, cell.y, true))
         return KeepSelection();
 

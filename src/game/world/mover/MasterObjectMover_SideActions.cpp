@@ -1,6 +1,7 @@
 #include "game/world/mover/MasterObjectMover.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/IntVector2.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
@@ -16,10 +17,13 @@
 #include "game/ui/text/Toast.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/fog/FogGroupID.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
 
@@ -59,12 +63,12 @@ void OfferToUnlockCloud(Ref<Cell> keyhole) {
 struct MergeLesson {
     TutorStep step;
     const char* prefabName;
-    Vec2i first;
-    Vec2i second;
+    IntVector2 first;
+    IntVector2 second;
 
     bool Allows(Ref<Cell> cell) const {
-        return cell &&
-               (Vec2i{cell->XIndex(), cell->YIndex()} == first || Vec2i{cell->XIndex(), cell->YIndex()} == second);
+        return cell && (IntVector2{cell->XIndex(), cell->YIndex()} == first ||
+                        IntVector2{cell->XIndex(), cell->YIndex()} == second);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/meters/ProgressMeter_TimeDown.h"
 #include "game/world/objects/MetaCell.h"
 
 namespace {

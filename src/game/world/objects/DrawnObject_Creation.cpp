@@ -85,7 +85,8 @@ std::string DrawnObject::ResolveName(const std::string& prefabName) {
 Ref<DrawnObject> DrawnObject::Create(const std::string& prefabName, const std::string& particlesToAddPrefab,
                                      float particleZPush, bool IsUseCache) {
     std::string name = prefabName;
-    if (std::string leagueName; LeagueEventLevelController::ChangeOutputInLegueEvent(prefabName, leagueName))
+    if (std::string leagueName;
+        LeagueSystem::Instance()->eventLevelController->ChangeOutputInLegueEvent(prefabName, leagueName))
         name = leagueName;
     if (name.empty()) {
         GuiManager::ErrorMessage("Tried to create drawnObject with null prefab!");

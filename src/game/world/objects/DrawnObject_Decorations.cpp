@@ -135,7 +135,7 @@ void DrawnObject::TryRemoveDeathComponents() {
         ZoAnalyticsHelper::SendChestEvent("get", Game::CurrentLevelID(), Definition, m_guid);
     OnBecomeAlive.Raise(this);
     StartRevivalTutorial();
-    LeagueEventLevelController::HealLandCell(this);
+    LeagueSystem::Instance()->eventLevelController->HealLandCell(this);
 }
 
 void DrawnObject::StartRevivalTutorial() {
@@ -204,7 +204,7 @@ void DrawnObject::TryGiveCreationPoints() {
     const int points = score + Math::ToInt((ChainReactionDepth - 1) *
                                            Game::k_additionalMultiplierPerChainDepthForCreationPoints * score);
     if (Game::CurrentLevelID() != kStoneEventLevel) {
-        if (!LeagueSystem::IsInLeagueEventLevel())
+        if (!LeagueSystem::Instance()->IsInLeagueEventLevel())
             FloatingText::CreateObjectMatchedPointsText(points, FloatingTextManager::PointsAmountNames.front(), this);
         CurrentLevel()->UpdatePointsCount(points);
     }
@@ -377,9 +377,9 @@ void DrawnObject::Emission(bool isOn, bool destory) {
 }
 
 void DrawnObject::GlowIfWishedFor() {
-    if (!LeagueSystem::IsInLeagueEventLevel())
+    if (!LeagueSystem::Instance()->IsInLeagueEventLevel())
         return;
-    const Ref<LeagueEventLevelController> league = LeagueEventLevelController::Instance();
+    const Shared<LeagueEventLevelController> league = LeagueSystem::Instance()->eventLevelController;
     if (league->isHighLight && league->IsWishTarget(this))
         Emission(true);
 }

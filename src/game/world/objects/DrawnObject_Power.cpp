@@ -76,7 +76,7 @@ void DrawnObject::AnnounceCampPower(int previous) {
     WonderLandManager::Instance()->UpdatePower(TotalDragonPower);
     TumlinStoreHouseManager::Instance()->UpdatePower();
     VorivTwoActivity::Instance()->InitActivity(false);
-    CollectCardSystem_Tumlins::Instance()->levelUpCallback(TotalDragonPower);
+    CollectCardSystem_Tumlins::Instance()->levelUpAction(TotalDragonPower);
 }
 
 void DrawnObject::ThrowDragonPowerFloatingText() {

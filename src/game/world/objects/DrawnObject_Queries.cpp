@@ -1,6 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/app/Game.h"
+#include "game/goals/level/Goal.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/world/board/Board.h"
@@ -108,6 +109,9 @@ bool DrawnObject::IsInASelectableState(bool checkTutor) const {
         const Ref<Component_FogArea> fog = GetComponent<Component_FogArea>();
         if (IsFogArea && !(fog && fog->m_fogGoal && fog->m_fogGoal->m_completed))
             return false;
+        // In the very first minutes even withered objects answer a tap.
+        if (!IsFogArea && EarlyGame::IsInCampBefore(FogGroupID::A))
+            return true;
     }
     return !Dead() && !GetComponent<Component_KeyObject>();
 }

@@ -42,7 +42,7 @@ void DrawnObject::ResetToNewGuid() {
     if (_matchState == MatchStateID::Death || IsOnlyAPicture() || !Definition)
         return;
     try {
-        if (ActivitySystem_Competition::Instance()->IsOpen())
+        if (ActivitySystem_Competition::Instance()->OpenActivityNow())
             ActivitySystem_Competition::Instance()->ActivityCompetition_GameAction(GetPrefabName());
     } catch (const std::exception&) {
         // A fault in the event must not keep an object from being made.
@@ -167,7 +167,7 @@ bool DrawnObject::IsTypeMergeableFromDragonBook(const Shared<MatchObjectDefiniti
     if (definition->IsAMonsterDef())
         return true;
     return definition->IsEgg &&
-           Lists::Any(GameData::breeds, [&](const auto& breed) { return breed->id == definition->m_locKey_Chain; });
+           Lists::Any(GameData::breeds, [&](const auto& breed) { return breed.id == definition->m_locKey_Chain; });
 }
 
 int DrawnObject::CountMergesForDragonBookPIP() {

@@ -5,6 +5,7 @@
 #include "game/creatures/enemies/EnemySpawnNexus.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
@@ -33,7 +34,7 @@ DateTimeOffset TimeFromSave(const std::string& text) {
 }
 
 Shared<SaveData_Timer> TimerToSave(const std::optional<Timer>& timer) {
-    return timer ? MakeShared<SaveData_Timer>(timer->GetSaveDataObject()) : nullptr;
+    return timer ? timer->GetSaveDataObject() : nullptr;
 }
 
 // A part that the object may lack is stored with a flag that says whether it is there.
@@ -192,7 +193,7 @@ void DrawnObject::ReadCounters(const SaveData_DrawnObject& data) {
     }
     m_onTapCostPaid = data.m_onTapCostPaid;
     if (data.m_exists_tapRechargeTimer && data.m_tapRechargeTimer && (IsTemporary || m_tapRechargeTimer)) {
-        m_tapRechargeTimer.emplace(*data.m_tapRechargeTimer);
+        m_tapRechargeTimer.emplace(data.m_tapRechargeTimer);
         if (!IsTemporary)
             m_tapRechargeTimer->SetOriginalTime(Definition->TapBehavior->RechargeTapEveryNSeconds);
     }
@@ -201,7 +202,7 @@ void DrawnObject::ReadCounters(const SaveData_DrawnObject& data) {
         m_startingHarvestCharges = data.m_startingHarvestCharges;
     }
     if (data.m_exists_deathTimer && data.m_deathTimerData && m_deathTimer)
-        m_deathTimer->InitFromSaveData(*data.m_deathTimerData);
+        m_deathTimer->InitFromSaveData(data.m_deathTimerData);
     spawnComponentExists = data.m_exists_spawnChargesLeft;
     if (spawnComponentExists)
         m_spawnChargesLeft = data.m_spawnChargesLeft;

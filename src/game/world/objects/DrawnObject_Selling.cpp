@@ -5,6 +5,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
@@ -20,6 +21,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/GVUtils.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/ObjectEnums.h"
 
 int DrawnObject::SellValue() const {
@@ -100,7 +102,7 @@ void DrawnObject::Event_TrySellConfirmed() {
     constexpr GameActionTypeID kSold = GameActionTypeID::SellAnyItem;
     if (const Ref<DailyGoalsManager> dailyGoals = DailyGoalsManager::Instance())
         dailyGoals->RegistActionSatisfyOnce(kSold);
-    ChristmasPartyManager::Instance()->RegistActionSatisfyOnce(kSold);
-    SevenDayTaskManager::Instance()->SatisfyAction(kSold);
-    ActivitySystem_FindTreasure::Instance()->RegistAction(kSold, 1);
+    ChristmasPartyActivity::Instance()->RegistAction(kSold);
+    SevenDayTaskManager::Instance()->SatisfyAction_SellAnyItem();
+    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(kSold, 1);
 }

@@ -95,7 +95,7 @@ Ref<DrawnObject> DrawnObject::Harvest() {
     GameActionHandler::RegisterAction(GameActionTypeID::HarvestFrom, this);
     std::string leagueOutput;
     const Ref<DrawnObject> output =
-        LeagueEventLevelController::ChangeHarvestOutputInLegueEvent(GetPrefabName(), leagueOutput)
+        LeagueSystem::Instance()->eventLevelController->ChangeHarvestOutputInLegueEvent(GetPrefabName(), leagueOutput)
             ? Create(leagueOutput)
             : Definition->HarvestLoot()->Drop();
     if (Definition->HarvestTimeoutSeconds > 0) {

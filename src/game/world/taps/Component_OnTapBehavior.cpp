@@ -1,19 +1,72 @@
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+#include "game/core/logging/LogUtils.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/goals/actions/GameActionHandler.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/animation/ObjectAnim.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/audio/VibrateSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/Flasher.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/components/TapsLeft_Visualizer.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/OnTapBehaviorDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/loot/LootTable.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
 Component_OnTapBehavior::TapFunction Component_OnTapBehavior::FindTapFunction(const std::string& name) {
 #define TAP(function) {#function, &Component_OnTapBehavior::function}
-    static const std::unordered_map<std::string, TapFunction> functions{
-        TAP(CustomCall_NeighborHealerActivate), TAP(CustomCall_MonsterHomeTapped), TAP(CustomCall_TumlinStoreHouseTapped),
-        TAP(CustomCall_LevelNumPackage), TAP(CustomCall_OnTapDivoShip), TAP(CustomCall_EmblemTapped),
-        TAP(CustomCall_EventCurrencyTapped), TAP(CustomCall_OnDailyChestPlinthTapped), TAP(CustomCall_StoneTapped),
-        TAP(CustomCall_PremiumTapped), TAP(CustomCall_PointsTapped), TAP(CustomCall_EnergyTapped),
-        TAP(CustomCall_TomeTipTapped), TAP(CustomCall_FogAreaTapped_CloudDungeon), TAP(CustomCall_KeyTapped_CloudDungeon),
-        TAP(CustomCall_FogAreaTapped), TAP(CustomCall_EggNestTapped), TAP(CustomCall_StarterPackGoldChestOpen),
-        TAP(CustomCall_OnTapAlarmBonus), TAP(CustomCall_StarterPackDialogOpen), TAP(CustomCall_TimedBundleDialogOpen),
-        TAP(CustomCall_ProgressionDupeDialogOpen), TAP(CustomCall_ProgressionDupePurchasedTap),
-        TAP(CustomCall_ScorePuzzle_Generator), TAP(Drop_Loot_CustomLootOnly), TAP(CustomCall_TapMonument),
-        TAP(CustomCall_TapTemporaryObject), TAP(CustomCall_DirectUpgrade), TAP(CustomCall_JeweledEggTapped),
-        TAP(CustomCall_MysteryEggTapped), TAP(CustomCall_ShakeCamera), TAP(CustomCall_FlyADTapped),
-        TAP(CustomCall_InfiniteEnergy), TAP(CustomCall_TumlinInfinityEnergy), TAP(CustomCall_WaterIconTapped),
-        TAP(CustomCall_FogChestTapped), TAP(CustomCall_InfiniteOrganize), TAP(CustomCall_InfiniteVoriv)};
+    static const std::unordered_map<std::string, TapFunction> functions{TAP(CustomCall_NeighborHealerActivate),
+                                                                        TAP(CustomCall_MonsterHomeTapped),
+                                                                        TAP(CustomCall_TumlinStoreHouseTapped),
+                                                                        TAP(CustomCall_LevelNumPackage),
+                                                                        TAP(CustomCall_OnTapDivoShip),
+                                                                        TAP(CustomCall_EmblemTapped),
+                                                                        TAP(CustomCall_EventCurrencyTapped),
+                                                                        TAP(CustomCall_OnDailyChestPlinthTapped),
+                                                                        TAP(CustomCall_StoneTapped),
+                                                                        TAP(CustomCall_PremiumTapped),
+                                                                        TAP(CustomCall_PointsTapped),
+                                                                        TAP(CustomCall_EnergyTapped),
+                                                                        TAP(CustomCall_TomeTipTapped),
+                                                                        TAP(CustomCall_FogAreaTapped_CloudDungeon),
+                                                                        TAP(CustomCall_KeyTapped_CloudDungeon),
+                                                                        TAP(CustomCall_FogAreaTapped),
+                                                                        TAP(CustomCall_EggNestTapped),
+                                                                        TAP(CustomCall_StarterPackGoldChestOpen),
+                                                                        TAP(CustomCall_OnTapAlarmBonus),
+                                                                        TAP(CustomCall_StarterPackDialogOpen),
+                                                                        TAP(CustomCall_TimedBundleDialogOpen),
+                                                                        TAP(CustomCall_ProgressionDupeDialogOpen),
+                                                                        TAP(CustomCall_ProgressionDupePurchasedTap),
+                                                                        TAP(CustomCall_ScorePuzzle_Generator),
+                                                                        TAP(Drop_Loot_CustomLootOnly),
+                                                                        TAP(CustomCall_TapMonument),
+                                                                        TAP(CustomCall_TapTemporaryObject),
+                                                                        TAP(CustomCall_DirectUpgrade),
+                                                                        TAP(CustomCall_JeweledEggTapped),
+                                                                        TAP(CustomCall_MysteryEggTapped),
+                                                                        TAP(CustomCall_ShakeCamera),
+                                                                        TAP(CustomCall_FlyADTapped),
+                                                                        TAP(CustomCall_InfiniteEnergy),
+                                                                        TAP(CustomCall_TumlinInfinityEnergy),
+                                                                        TAP(CustomCall_WaterIconTapped),
+                                                                        TAP(CustomCall_FogChestTapped),
+                                                                        TAP(CustomCall_InfiniteOrganize),
+                                                                        TAP(CustomCall_InfiniteVoriv)};
 #undef TAP
     const auto found = functions.find(name);
     return found == functions.end() ? nullptr : found->second;
@@ -70,7 +123,8 @@ bool Component_OnTapBehavior::TryOpenLeagueChest() {
 void Component_OnTapBehavior::PlayTapEffects() {
     if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
         hud->RefreshTumlinsBookPIP();
-    AudioManager::PlayAt(m_owner->OnTapAudioOverride ? m_owner->OnTapAudioOverride : m_behavior->AudioClip(), m_owner->RootPosition());
+    AudioManager::PlayAt(m_owner->OnTapAudioOverride ? m_owner->OnTapAudioOverride : m_behavior->AudioClip(),
+                         m_owner->RootPosition());
     if (const std::string particles = m_behavior->OnTapParticles(); !particles.empty())
         Globals::CreateFromPrefabAt(particles, m_owner->RootPosition());
 }
@@ -116,7 +170,8 @@ void Component_OnTapBehavior::SetDropCountToItemsLeftInCustomLootBundleIfAvailab
 void Component_OnTapBehavior::AddBonusLootTo(const Shared<LootBundle>& bundle) const {
     if (const Shared<LootTable> bonus = m_behavior->BonusLoot())
         bundle->AddLoot(bonus, m_behavior->BonusLootCount_Range.Random());
-    if (const Shared<LootTable> bonus = m_behavior->BonusLoot_2(); bonus && Globals::Chance(m_behavior->BonusLoot_2_Chance))
+    if (const Shared<LootTable> bonus = m_behavior->BonusLoot_2();
+        bonus && Globals::Chance(m_behavior->BonusLoot_2_Chance))
         bundle->AddLoot(bonus, m_behavior->BonusLoot_2_CountRange.Random());
     if (m_behavior->BonusLootList)
         bundle->AddLoot(m_behavior->BonusLootList);
@@ -126,7 +181,8 @@ void Component_OnTapBehavior::DropLoot_UseLootOrbs() {
     SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
     Ref<DrawnObject> orb;
     while (m_lootLeftToDrop > 0) {
-        const int count = m_owner->HasCustomLoot() ? m_lootLeftToDrop : std::min(m_lootLeftToDrop, m_lootOrbCapacity.Random());
+        const int count =
+            m_owner->HasCustomLoot() ? m_lootLeftToDrop : std::min(m_lootLeftToDrop, m_lootOrbCapacity.Random());
         m_lootLeftToDrop -= count;
         orb = m_owner->HasCustomLoot() ? LootOrb::Create(m_owner->CustomLootBundle())
                                        : LootOrb::Create(m_behavior->CreateOnTap(), count);
@@ -148,7 +204,8 @@ void Component_OnTapBehavior::DropLoot_NotInOrbs() {
     OrderedMap<std::string, int> seasonPacks;
 
     for (; m_lootLeftToDrop > 0; --m_lootLeftToDrop) {
-        const Ref<DrawnObject> dropped = table ? table->TryDrop_CheckFreeCells(m_owner) : m_owner->CustomLootBundle()->TryDrop_CheckFreeCells();
+        const Ref<DrawnObject> dropped =
+            table ? table->TryDrop_CheckFreeCells(m_owner) : m_owner->CustomLootBundle()->TryDrop_CheckFreeCells();
         if (!dropped) {
             RefuseTapForLackOfRoom();
             break;
@@ -182,7 +239,8 @@ void Component_OnTapBehavior::DropLoot_NotInOrbs() {
 void Component_OnTapBehavior::DropExtra(const std::string& prefabName, std::vector<std::string>& droppedNames) {
     if (prefabName.empty())
         return;
-    if (const Ref<DrawnObject> extra = DrawnObject::CreateAtPointAndSwoopToFreeCell(prefabName, m_owner->Position2D())) {
+    if (const Ref<DrawnObject> extra =
+            DrawnObject::CreateAtPointAndSwoopToFreeCell(prefabName, m_owner->Position2D())) {
         droppedNames.push_back(extra->GetPrefabName());
         TryAttachDropParticlesTo(extra);
     }
@@ -197,7 +255,8 @@ void Component_OnTapBehavior::ShowDrop(Ref<DrawnObject> dropped) {
 
 void Component_OnTapBehavior::TryAttachDropParticlesTo(Ref<DrawnObject> droppedItem) {
     constexpr float kBehindTheDrop = 1.5f;
-    const bool fromTreasure = m_owner->HasCategory(CategoryID::TreasureChests) || m_owner->HasCategory(CategoryID::LootOrbs);
+    const bool fromTreasure =
+        m_owner->HasCategory(CategoryID::TreasureChests) || m_owner->HasCategory(CategoryID::LootOrbs);
     if (fromTreasure && (droppedItem->HasCategory(CategoryID::Eggs) || droppedItem->HasCategory(CategoryID::Nests) ||
                          droppedItem->HasCategory(CategoryID::Dragons)))
         droppedItem->AttachParticles("ParticleRoot_ShopBuyImpact", kBehindTheDrop);
@@ -217,7 +276,8 @@ void Component_OnTapBehavior::PositionTapSpawn(Ref<DrawnObject> objSpawnedFromTa
 void Component_OnTapBehavior::Drop_Loot_CustomLootOnly() {
     const Shared<LootBundle> bundle = m_owner->CustomLootBundle();
     for (int left = bundle->Count(); left > 0; --left) {
-        if (const Ref<DrawnObject> dropped = bundle->HasPrefabLoot() ? bundle->DropPrefabLoot() : bundle->DropInstanceLoot()) {
+        if (const Ref<DrawnObject> dropped =
+                bundle->HasPrefabLoot() ? bundle->DropPrefabLoot() : bundle->DropInstanceLoot()) {
             Flasher::FlashWhite(m_owner);
             PositionTapSpawn(dropped);
         }

@@ -1,3 +1,39 @@
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+#include "game/app/services/ZoServices.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/core/time/TimerData.h"
+#include "game/core/time/TimerService.h"
+#include "game/economy/catalog/BundleItem.h"
+#include "game/economy/catalog/BundleService.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/currency/InfiniteEnergySystem.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/persistence/stores/IPersistencyService.h"
+#include "game/services/ads/FlyADSystem.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/OxaUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/components/Component_AlarmBonus.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/dupes/ZoProgressionDupeController.h"
+#include "game/world/fog/FogChestSystem.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+#include "game/world/taps/CustomCalls.h"
+#include "game/world/tidying/LimitVorivCardManager.h"
+
 namespace {
 
 constexpr const char* kStarterBundle = "starter_pack_bundle";
@@ -13,7 +49,8 @@ void CreditCurrenciesOf(const BundleData& bundle) {
 }
 
 void ReportStarterPackStep(const std::string& step) {
-    ZoAnalyticsHelper::SendStoreFunnelIAPEvent("starter_pack", step, PremiumCurrencyPackDefinition::GetStarterPackDefinition(), "camp");
+    ZoAnalyticsHelper::SendStoreFunnelIAPEvent("starter_pack", step,
+                                               PremiumCurrencyPackDefinition::GetStarterPackDefinition(), "camp");
 }
 
 // How many more of a fog chest may be bought. A chest that is not on record yet is given a count of its own.
@@ -35,7 +72,8 @@ std::string DescribeFogChestStock(Ref<DrawnObject> chest, const FogChestConfigDa
     const std::string key = group ? Concat(config.FogChestID, EnumName(*group)) : ownKey;
     if (system->fogChestLimitDataDic.TryAdd(key, 0))
         system->SaveData();
-    return Text::Replace(ScriptLocalization::Get("FogChest/Tips3"), "{0}", Concat(config.Limit - system->fogChestLimitDataDic.Get(key), "/", config.Limit));
+    return Text::Replace(ScriptLocalization::Get("FogChest/Tips3"), "{0}",
+                         Concat(config.Limit - system->fogChestLimitDataDic.Get(key), "/", config.Limit));
 }
 
 int SecondsOnCard(const Shared<MatchObjectDefinition>& card) {
@@ -64,7 +102,8 @@ void Component_OnTapBehavior::CustomCall_TimedBundleDialogOpen() {
     OpenDialogForTimedBundleOrStarterPack(bundleId, ShopSaveManager::HasPurchasedTimedBundleChest(bundleId));
 }
 
-void Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(const std::string& bundleId, bool wasBundlePurchased) {
+void Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(const std::string& bundleId,
+                                                                    bool wasBundlePurchased) {
     const Shared<BundleData> bundle = ZoServices::GetBundleService()->GetBundle(bundleId);
     const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(bundleId);
     if (wasBundlePurchased) {
@@ -118,16 +157,20 @@ void Component_OnTapBehavior::CustomCall_FogChestTapped() {
     const auto fillPanel = [chest = m_owner, offer, pack](Ref<Oxa::UI::UIBase> panel) {
         const std::string stock = DescribeFogChestStock(chest, *offer.ConfigData);
         pack->RewardPackList = offer.ConfigData->Rewards;
-        panel.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_fogChest, ScriptLocalization::Get("Obj/Name/Fog_Chest"), stock,
-                                                    pack, true, offer.EndDateTimeOffset - TimeSystem::ClientDateTimeOffsetUtcNow(), chest);
+        panel.As<GeneralPackPanel>()->SetDefinition(
+            GeneralPackPanelType::GeneralPack_fogChest, ScriptLocalization::Get("Obj/Name/Fog_Chest"), stock, pack,
+            true, offer.EndDateTimeOffset - TimeSystem::ClientDateTimeOffsetUtcNow(), chest);
     };
-    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fillPanel, nullptr));
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fillPanel, nullptr));
 }
 
 // ---- Timed cards
 
-void Component_OnTapBehavior::AskToUseCard(const std::string& titleTerm, const std::string& bodyTerm, void (*effect)(const Shared<MatchObjectDefinition>&)) {
-    const std::string duration = UIGlobal::GetTimespanString_OneUnit(LimitVorivCardManager::DurationOf(m_owner->Definition));
+void Component_OnTapBehavior::AskToUseCard(const std::string& titleTerm, const std::string& bodyTerm,
+                                           void (*effect)(const Shared<MatchObjectDefinition>&)) {
+    const std::string duration =
+        UIGlobal::GetTimespanString_OneUnit(LimitVorivCardManager::DurationOf(m_owner->Definition));
     const auto use = [card = m_owner, effect] {
         if (!card || card->IsDying())
             return;
@@ -135,13 +178,17 @@ void Component_OnTapBehavior::AskToUseCard(const std::string& titleTerm, const s
         card->DestroyDrawnObject(DeathReasonID::Tapped);
     };
     UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_CommonPopupDoubleBtn>(
-        Text::Replace(ScriptLocalization::Get(titleTerm), "{0}", duration), Text::Replace(ScriptLocalization::Get(bodyTerm), "{0}", duration), UIBtnType::Red,
-        ScriptLocalization::Get("Script/Button_Cancel"), UIBtnType::Green, ScriptLocalization::Get("UI/Btn/Continue"), nullptr, use));
+        Text::Replace(ScriptLocalization::Get(titleTerm), "{0}", duration),
+        Text::Replace(ScriptLocalization::Get(bodyTerm), "{0}", duration), UIBtnType::Red,
+        ScriptLocalization::Get("Script/Button_Cancel"), UIBtnType::Green, ScriptLocalization::Get("UI/Btn/Continue"),
+        nullptr, use));
 }
 
 void Component_OnTapBehavior::CustomCall_InfiniteEnergy() {
     AskToUseCard("Obj/Name/Element_InfiniteEnergy", "Script/Element_InfiniteEnergy",
-                 [](const Shared<MatchObjectDefinition>& card) { InfiniteEnergySystem::Instance()->AddInfiniteEnergyOneTime(SecondsOnCard(card)); });
+                 [](const Shared<MatchObjectDefinition>& card) {
+                     InfiniteEnergySystem::Instance()->AddInfiniteEnergyOneTime(SecondsOnCard(card));
+                 });
 }
 
 void Component_OnTapBehavior::CustomCall_InfiniteOrganize() {
@@ -159,6 +206,7 @@ void Component_OnTapBehavior::CustomCall_TumlinInfinityEnergy() {
         TumlinInfinityEnergy::Instance()->AddInfinityTime(SecondsOnCard(card->Definition));
         card->DestroyDrawnObject(DeathReasonID::Tapped);
     };
-    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(m_owner->Definition->Name(), m_owner->Definition->DescriptionShort_Base(),
-                                                             UIBtnType::Green, ScriptLocalization::Get("Dialogs/TimedBonus_Alarm_Offer_ButtonLabel"), use));
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
+        m_owner->Definition->Name(), m_owner->Definition->DescriptionShort_Base(), UIBtnType::Green,
+        ScriptLocalization::Get("Dialogs/TimedBonus_Alarm_Offer_ButtonLabel"), use));
 }

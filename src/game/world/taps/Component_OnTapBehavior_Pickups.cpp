@@ -1,3 +1,30 @@
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+#include "game/app/Game.h"
+#include "game/economy/currency/Component_CurrencyBar.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/currency/CurrencyPickups.h"
+#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/events/live/ZoEventDefinition.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/audio/VibrateSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/Flasher.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/hud/effects/FloatingTextManager.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
 namespace {
 
 int WholeStrengthOf(Ref<DrawnObject> pickup) {
@@ -82,7 +109,8 @@ void Component_OnTapBehavior::CustomCall_StoneTapped() {
         ShowAmount(Concat("+", WholeStrengthOf(m_owner)), CurrencyID::Stone);
         TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneCollected, m_owner->Definition);
     } else if (!hud->Obj_EggButtonSpendBannerTransitioner->IsShowing()) {
-        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_StoneFull"), InfoTextColorID::Red, m_owner);
+        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_StoneFull"), InfoTextColorID::Red,
+                                     m_owner);
         hud->Obj_BuildButtonSpendBannerTransitioner->Show();
         TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneFull);
     }

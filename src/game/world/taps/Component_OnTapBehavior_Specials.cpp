@@ -1,3 +1,42 @@
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+#include "game/app/Game.h"
+#include "game/creatures/camp/RozodaveMonument.h"
+#include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/economy/gifts/ZoDailyChestsManager.h"
+#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/goals/level/ZoCinematicController.h"
+#include "game/goals/tips/Component_TomeTipObj.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/Flasher.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/input/CameraManager.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Cell.h"
+#include "game/world/components/ObjectParts.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/DirectUpgradeObject.h"
+#include "game/world/fog/CloudDungeon.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/Component_KeyObject.h"
+#include "game/world/fog/UI_CloudKey_Tip.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/mover/MasterObjectMover.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+#include "game/world/taps/CustomCalls.h"
+
 void Component_OnTapBehavior::CustomCall_NeighborHealerActivate() {
     CustomCalls::NeighborHealerActivate_Tapped(m_owner);
 }
@@ -24,10 +63,12 @@ void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped() {
     const std::string chestName = ZoDailyChestsManager::TryClaimChest();
     if (chestName.empty())
         return;
-    const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(chestName, m_owner->DrawnCenter().XY(), {}, "ParticleRoot_ShopBuyImpact", true);
+    const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(chestName, m_owner->DrawnCenter().XY(),
+                                                                                {}, "ParticleRoot_ShopBuyImpact", true);
     if (!chest)
         return;
-    FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(chestName)->Name() + "!", InfoTextColorID::Green, chest, true, true, true, true, TextAppearLocationID::Above);
+    FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(chestName)->Name() + "!",
+                                 InfoTextColorID::Green, chest, true, true, true, true, TextAppearLocationID::Above);
     AudioManager::Play(AudioManager::SFX_Moon_GachaHit);
     CameraManager::Instance()->SetFollowTarget(chest, true);
 }
@@ -75,7 +116,8 @@ void Component_OnTapBehavior::CustomCall_TapMonument() {
 
 void Component_OnTapBehavior::CustomCall_TapTemporaryObject() {
     UIManager::Show(ModalGeneric1ButtonDefinition::Create()
-                        ->SetTexts(ScriptLocalization::Get("Dialogs/Missing_Art_Title"), ScriptLocalization::Get("Dialogs/Missing_Art_Offline_Desc"))
+                        ->SetTexts(ScriptLocalization::Get("Dialogs/Missing_Art_Title"),
+                                   ScriptLocalization::Get("Dialogs/Missing_Art_Offline_Desc"))
                         ->SetConfirmLabel(ScriptLocalization::Get("Script/Button_Okay"))
                         ->SetFocalObject(m_owner->Definition));
 }
@@ -128,7 +170,8 @@ void Component_OnTapBehavior::ArriveAtSeasonIsland() {
     seasonIsland.reset();
     if (!m_owner)
         return;
-    if (Shared<MatchObjectDefinition> origin; MatchObjectDefinition::TryGetValue(m_owner->seasonIslandWaterOriginPrefab, origin))
+    if (Shared<MatchObjectDefinition> origin;
+        MatchObjectDefinition::TryGetValue(m_owner->seasonIslandWaterOriginPrefab, origin))
         SeasonIslandSystem::Instance()->TryAddSeasonGoalScore(origin->CreationScore);
     m_owner->DestroyDrawnObject(DeathReasonID::SeasonIsland);
 }

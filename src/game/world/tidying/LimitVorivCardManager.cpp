@@ -1,3 +1,11 @@
+#include "game/world/tidying/LimitVorivCardManager.h"
+
+#include "game/backend/documents/FirestoreKV.h"
+#include "game/core/time/TimerSystem.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/tidying/SaveData_LimitVorivCard.h"
+
 namespace {
 
 constexpr int kDefaultCardSeconds = 1800;
@@ -45,7 +53,8 @@ void LimitVorivCardManager::OnLimitVorivActive(const Shared<MatchObjectDefinitio
     Grant(definition, CategoryID::LimitCard_Voriv, vorivExpireTime);
 }
 
-void LimitVorivCardManager::Grant(const Shared<MatchObjectDefinition>& definition, CategoryID kind, int64_t& expireTime) {
+void LimitVorivCardManager::Grant(const Shared<MatchObjectDefinition>& definition, CategoryID kind,
+                                  int64_t& expireTime) {
     // Saving writes both times, so both must be known.
     if (!isInit)
         Load();

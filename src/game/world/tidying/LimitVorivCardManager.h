@@ -5,6 +5,7 @@
 
 class MatchObjectDefinition;
 class SaveData_PlayerData;
+class SaveData_LimitVorivCard;
 
 // The two time-limited cards that give access to auto sort ("organize") and auto merge. Their expiry times are kept in
 // the key/value store and in a cloud document.

@@ -1,3 +1,10 @@
+#include "game/world/tidying/Organize_PropsManager.h"
+
+#include "game/economy/gifts/DailyPass.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/stores/MMUtils.h"
+
 bool Organize_PropsManager::IsMergePassActive() {
     const Shared<DailyPass_V2> pass = DailyPassV2Manager::Instance()->dailyPass_v2_Voriv;
     return pass && pass->DaysLeftToCollect > 0;

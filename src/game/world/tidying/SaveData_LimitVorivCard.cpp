@@ -1,3 +1,8 @@
+#include "game/world/tidying/SaveData_LimitVorivCard.h"
+
+#include "game/persistence/records/ByteArchive.h"
+#include "game/persistence/records/SyncArchive.h"
+
 void SaveData_LimitVorivCard::VisitSync(SyncArchive& sync) {
     if (sync.IsReading() || organizeExpireTime > 0)
         sync.Value(SyncKeys_LimitVorivCard::organizeExpireTime, organizeExpireTime);

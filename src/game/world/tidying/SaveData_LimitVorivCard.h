@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+
+class ByteArchive;
+class SyncArchive;
+
 SYNC_KEYS(LimitVorivCard, organizeExpireTime, vorivExpireTime);
 
 // The expiry times of the two cards, in UTC ticks.

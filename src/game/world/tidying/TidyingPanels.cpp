@@ -1,3 +1,9 @@
+#include "game/world/tidying/TidyingPanels.h"
+
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/world/tidying/TidyingViews.h"
+
 REGISTER_PANEL("Kivo/UIPanel_AutoSort", UIPanel_AutoSort);
 REGISTER_PANEL("Kivo/UIPanel_Organize_Props", UIPanel_Organize_Props);
 
@@ -24,7 +30,8 @@ void UIPanel_AutoSort::SelectTab(int index) {
 }
 
 void UIPanel_Organize_Props::Build(PanelBuilder<UIPanel_Organize_Props>& ui) {
-    ui->m_page = AddPart<UI_OrganizeProps>(ui.Dialog("Obj/Name/Organize_Props/title", &UIPanel_Organize_Props::ClickCloseBtnEvent), "MergePage");
+    ui->m_page = AddPart<UI_OrganizeProps>(
+        ui.Dialog("Obj/Name/Organize_Props/title", &UIPanel_Organize_Props::ClickCloseBtnEvent), "MergePage");
 }
 
 void UIPanel_Organize_Props::InitPanel() {

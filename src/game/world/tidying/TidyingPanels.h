@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/ui/framework/PopupUIBase.h"
+
+class UI_AutoSort;
+class UI_AutoVoriv;
+class UI_OrganizeProps;
+
 // The popup with a tab for auto sort and one for auto merge.
 class UIPanel_AutoSort : public PopupUIBase {
 public:

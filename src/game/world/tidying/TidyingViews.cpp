@@ -1,8 +1,32 @@
+#include "game/world/tidying/TidyingViews.h"
+
+#include "game/app/Game.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/goals/trade/LevelRefreshManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/input/CameraManager.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/tidying/LimitVorivCardManager.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+#include "game/world/tidying/VorivHelpPanelSystem.h"
+
 namespace {
 
 void ShowTidyingNote(const std::string& bodyTerm) {
-    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get(bodyTerm), UIBtnType::Green,
-                                                             ScriptLocalization::Get("UI/Btn/OK"), nullptr, nullptr, UIShowLayer::PopupFront));
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get(bodyTerm), UIBtnType::Green,
+        ScriptLocalization::Get("UI/Btn/OK"), nullptr, nullptr, UIShowLayer::PopupFront));
 }
 
 } // namespace
@@ -28,7 +52,8 @@ void TidyingView::HideParent() {
 }
 
 void TidyingView::GoToShop() {
-    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>("Kivo/UIPanel_CollectedGems", UIShowLayer::Popup));
+    UIManager::Instance()->AddToWaitShowList(
+        MakeShared<UIPanelDataBase>("Kivo/UIPanel_CollectedGems", UIShowLayer::Popup));
     HideParent();
 }
 
@@ -42,7 +67,8 @@ void UI_AutoSort::Build(PanelBuilder<UI_AutoSort>& ui) {
 
 void UI_AutoSort::InitPanel(Ref<PopupUIBase> parentPanel) {
     _parent = parentPanel;
-    const bool hasAccess = Organize_PropsManager::IsMergePassActive() || HasPermanentCard() || LimitVorivCardManager::activeOrganize();
+    const bool hasAccess =
+        Organize_PropsManager::IsMergePassActive() || HasPermanentCard() || LimitVorivCardManager::activeOrganize();
     tip2Label->SetTerm("SceneUI/PremiumShop/QuickOrganizeBody");
     btn_1->SetActive(hasAccess);
     btn_3->SetActive(!hasAccess);
@@ -60,7 +86,8 @@ void UI_AutoSort::ClickBtnEvent() {
 void UI_AutoVoriv::Build(PanelBuilder<UI_AutoVoriv>& ui) {
     const UiNode buttons = BuildExplanation(ui.AsBase<TidyingView>(), "Icon_Merge");
     ui->btn_1 = buttons.Button("MergeFives", "Obj/Name/Puzzle_pieces/tip3", &UI_AutoVoriv::ClickBtnEvent_1);
-    ui->btn_2 = buttons.Button("MergeThrees", "Obj/Name/Puzzle_pieces/tip4", &UI_AutoVoriv::ClickBtnEvent_2, ButtonStyle::Blue);
+    ui->btn_2 =
+        buttons.Button("MergeThrees", "Obj/Name/Puzzle_pieces/tip4", &UI_AutoVoriv::ClickBtnEvent_2, ButtonStyle::Blue);
     const UiNode requirement = buttons.Pill("Requirement");
     requirement.Image("Power", "Icon_Power", 64);
     ui->tipLabel = requirement.Number("Count").FontSize(Theme::kHeadingText);
@@ -91,7 +118,8 @@ void UI_AutoVoriv::InitPanel(Ref<PopupUIBase> parent) {
         tip2Label->SetTerm(BodyTerm());
     } else {
         tipLabel->SetText(Concat(UIGlobal::GetHomeTumlinsPower(), "/", k_powerNeededToAutoMerge));
-        tip2Label->SetText(Text::Replace(ScriptLocalization::Get("Script/Event_Popup_Requirements_Not_Met"), "{0}", ToText(k_powerNeededToAutoMerge)));
+        tip2Label->SetText(Text::Replace(ScriptLocalization::Get("Script/Event_Popup_Requirements_Not_Met"), "{0}",
+                                         ToText(k_powerNeededToAutoMerge)));
         btn_3->GetComponent<Button>()->Caption()->SetTerm("UI/Btn/OK");
     }
     Organize_PropsManager::Instance()->StartGuide_2();

@@ -1,5 +1,7 @@
 #pragma once
 
+class PopupUIBase;
+
 // What the pages of the tidying popups share: an explanation above a row of three buttons, the third for the shop.
 class TidyingView : public Component {
 public:

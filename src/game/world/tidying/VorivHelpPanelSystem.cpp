@@ -1,8 +1,22 @@
+#include "game/world/tidying/VorivHelpPanelSystem.h"
+
+#include "game/app/Game.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/mover/MasterObjectMover.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+
 namespace {
 
 using MapItemType = VorivHelpPanelSystem::MapItemType;
 
-constexpr std::array ResourceGroupData{"Obj/Chain/Magic Currency", "Obj/Chain/Stone Bricks", "Obj/Chain/Dragon Gems", "Obj/Chain/Life Orbs"};
+constexpr std::array ResourceGroupData{"Obj/Chain/Magic Currency", "Obj/Chain/Stone Bricks", "Obj/Chain/Dragon Gems",
+                                       "Obj/Chain/Life Orbs"};
 constexpr std::array BuildingGroupData{"Obj/Chain/Dragon Trees", "Obj/Chain/Midas Trees",   "Obj/Chain/Fruit Trees",
                                        "Obj/Chain/Grass",        "Obj/Chain/Life Flowers",  "Obj/Chain/Bushes",
                                        "Obj/Chain/Hills",        "Obj/Chain/Living Stones", "Obj/Chain/Water"};
@@ -14,8 +28,8 @@ constexpr int kLastUniversalEggMerged = 5;
 bool IsMergedAutomatically(const Shared<MatchObjectDefinition>& definition) {
     if (!definition->Matchable())
         return false;
-    return !definition->IsEgg ||
-           (definition->m_locKey_Chain == "Obj/Chain/Universal Eggs" && definition->ChainPosition <= kLastUniversalEggMerged);
+    return !definition->IsEgg || (definition->m_locKey_Chain == "Obj/Chain/Universal Eggs" &&
+                                  definition->ChainPosition <= kLastUniversalEggMerged);
 }
 
 bool IsFreeToMerge(Ref<DrawnObject> object) {
@@ -75,7 +89,8 @@ VorivHelpPanelSystem::Runs VorivHelpPanelSystem::GroupList(const Runs& lists, in
     Runs result;
     for (const std::vector<Ref<DrawnObject>>& list : lists) {
         for (auto first = list.begin(); first != list.end();) {
-            const auto last = std::find_if(first, list.end(), [&](Ref<DrawnObject> other) { return other->Definition != (*first)->Definition; });
+            const auto last = std::find_if(
+                first, list.end(), [&](Ref<DrawnObject> other) { return other->Definition != (*first)->Definition; });
             if (last - first >= leastAmount)
                 result.emplace_back(first, last);
             first = last;
@@ -85,7 +100,9 @@ VorivHelpPanelSystem::Runs VorivHelpPanelSystem::GroupList(const Runs& lists, in
 }
 
 VorivHelpPanelSystem::Runs VorivHelpPanelSystem::RunsOf(MapItemType type, int leastAmount) const {
-    const Group& group = type == MapItemType::Building ? BuildingGroup : type == MapItemType::Resource ? ResourceGroup : OthersGroup;
+    const Group& group = type == MapItemType::Building   ? BuildingGroup
+                         : type == MapItemType::Resource ? ResourceGroup
+                                                         : OthersGroup;
     return GroupList(group.Values(), leastAmount);
 }
 
