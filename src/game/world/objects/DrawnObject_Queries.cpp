@@ -124,7 +124,7 @@ bool DrawnObject::IsInADraggableState() const {
     if (UI_TutorManager::Instance()->IsTutoring() && !EarlyGame::IsMergeLessonRunning() &&
         EarlyGame::IsInCampBefore(FogGroupID::C))
         return false;
-    return IsInASelectableState(true);
+    return !Dead() && !GetComponent<Component_KeyObject>() && IsInASelectableState(true);
 }
 
 bool DrawnObject::AvailableForGeneralUse() const {
