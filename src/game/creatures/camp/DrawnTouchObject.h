@@ -27,7 +27,4 @@ public:
 
     // The name of one of the operations above, or empty.
     std::string TouchEventFuncName;
-
-private:
-    TweenHandle m_punch;
 };

@@ -8,6 +8,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/meters/MeterParts.h"
 
 void Component_SleepingBar::Update() {
     timer += Time::Delta();
@@ -49,3 +50,22 @@ void Component_SleepingBar::OnRewardedButtonClicked() {
                                    reward),
         UIShowLayer::Normal);
 }
+
+namespace {
+
+void BuildSleepBar(Ref<SceneObject> root) {
+    const UiNode bar = MeterBars::Bar(root, 300, MeterBars::kBlue);
+    const auto rider = bar.Add<Component_ProgressMeterRider>();
+    rider->OptionalLabel_2 = bar;
+    rider->OptionalLabel_1 = bar.Number("Sleepers").FontSize(30).At(0, 46);
+    MeterBars::SpeedUpButton(bar);
+    const auto video = bar.Add<Component_SleepingBar>();
+    video->rewardedVideoButton =
+        bar.IconButton("WakeByVideo", "Icon_Ad", Bind(video, &Component_SleepingBar::OnRewardedButtonClicked), 76)
+            .At(-196, 0)
+            .Hidden();
+}
+
+} // namespace
+
+REGISTER_TEMPLATE("Kivo/InWorld/WorldUI_Slider_Sleep", BuildSleepBar);

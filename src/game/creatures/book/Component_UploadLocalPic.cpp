@@ -1,0 +1,34 @@
+#include "game/creatures/book/Component_UploadLocalPic.h"
+
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/creatures/book/TumlinsBookCards.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/widgets/GameUi.h"
+
+void Component_UploadLocalPic::Build(PanelBuilder<Component_UploadLocalPic>& ui) {
+    const auto column = ui.FitContent();
+    ui->icon = GameUi::Icon(column, "Icon");
+    column.Button("Album", "Script/Picture_Album", [] { ZentaSdk::Instance()->OpenAlbum(); });
+    column.Button("Photo", "Script/Picture_Camera", [] { ZentaSdk::Instance()->OpenPhoto(); });
+}
+
+void Component_UploadLocalPic::LoadTextureFromLocal(const std::string& relativePath, Action<Picture> callback) {
+    if (!relativePath.empty() && callback)
+        callback(Monster::LoadLocalPicture(relativePath));
+}
+
+void Component_UploadLocalPic::SetMonsterDef(const Shared<MonsterDefinition>& def) {
+    if (!def)
+        return;
+    monsterDef = def;
+    if (def->PrefabName.empty())
+        return;
+    TumlinsBookItemView::RemoveShadows(icon->Show(def->PrefabName));
+    icon->SetIconScale(TumlinsBookItemView::IconScaleForLevel(def->VisibleLevel));
+}
+
+void Component_UploadLocalPic::GetImage(const std::string& fileName) {
+    if (monsterDef)
+        Monster::SetUploadPicDictMap(monsterDef->PrefabName, "/images/" + fileName);
+}

@@ -1,0 +1,31 @@
+#include "game/creatures/book/DragonBookPip.h"
+
+#include "game/app/Game.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/world/objects/DrawnObject.h"
+
+bool DragonBookPip::ShouldDragonBookButtonBeVisible() {
+    return Game::InHomeCampArea() && DrawnObject::TotalDragonPower > 4;
+}
+
+void DragonBookPip::TryUpdateDragonBookPIP(Ref<DrawnObject> thingCreatedOrDestroyed) {
+    const auto hud = CommonUISystem::MainPanel();
+    if (!hud || !thingCreatedOrDestroyed ||
+        !DrawnObject::IsTypeMergeableFromDragonBook(thingCreatedOrDestroyed->Definition))
+        return;
+    if (!hud->Obj_DragonBookButton->ActiveSelf()) {
+        if (!ShouldDragonBookButtonBeVisible())
+            return;
+        hud->Obj_DragonBookButton->SetActive(true);
+    }
+    ForceUpdatePIPCount();
+}
+
+void DragonBookPip::ForceUpdatePIPCount() {
+    const auto hud = CommonUISystem::MainPanel();
+    if (!hud)
+        return;
+    const int merges = DrawnObject::CountMergesForDragonBookPIP();
+    hud->Label_DragonBook_PipCount->SetText(ToText(merges));
+    hud->DragonBook_Pip->SetActive(merges > 0);
+}

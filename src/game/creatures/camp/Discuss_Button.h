@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/core/patterns/Singleton.h"
+
+// A button for talking about the game. It starts hidden, and there is nowhere for it to lead yet.
+class Discuss_Button : public Singleton<Discuss_Button> {
+public:
+    void OnStart() override { ButtonContainerObj->SetActive(false); }
+    void Event_Pressed();
+
+    Ref<SceneObject> ButtonContainerObj;
+};

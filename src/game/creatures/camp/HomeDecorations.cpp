@@ -1,0 +1,82 @@
+#include "game/creatures/camp/HomeDecorations.h"
+
+#include "game/creatures/camp/Component_MonthlyCardGems.h"
+#include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+
+// The islets that float in the open sky beside the camp.
+namespace {
+
+constexpr const char* k_layer = "Default";
+
+Ref<SpriteRenderer> AddPicture(Ref<SceneObject> parent, const std::string& picture, float width, Vec2 place,
+                               int order) {
+    const auto sprite = SpriteRenderer::Create(picture, parent, picture, k_layer, order);
+    sprite->Object()->SetLocalScale(width / std::max(sprite->picture.WorldRect().Size().x, 0.01f));
+    sprite->Object()->SetLocalPosition(place);
+    return sprite;
+}
+
+Ref<SceneObject> AddIslet(Ref<SceneObject> parent, const std::string& name, Vec2 place) {
+    const auto islet = SceneObject::Create(name, parent);
+    islet->SetLocalPosition(place);
+    AddPicture(islet, "Camp_Islet", 3.6f, {}, -2);
+    return islet;
+}
+
+// Makes a picture answer taps. Without an operation it only bounces.
+Ref<DrawnTouchObject> MakeTouchable(Ref<SpriteRenderer> sprite, const std::string& operation = "") {
+    const auto collider = sprite->Object()->AddComponent<BoxCollider>();
+    collider->size = sprite->picture.WorldRect().Size();
+    collider->offset = sprite->picture.WorldRect().Center();
+    const auto touch = sprite->Object()->AddComponent<DrawnTouchObject>();
+    touch->TouchEventFuncName = operation;
+    return touch;
+}
+
+void AddFountain(Ref<SceneObject> parent, Vec2 place) {
+    const auto islet = AddIslet(parent, "Fountain", place);
+    const auto fountain = islet->AddComponent<Component_MonthlyCardGems>();
+    // TODO(premium-shop): not built yet. The fountain takes "Event_TouchMonthlyGems" once gem passes are sold.
+    MakeTouchable(AddPicture(islet, "Wonder_Water", 2, {}, -1));
+    fountain->m_receiveRender = AddPicture(islet, "GemPack_2", 0.9f, {0, 1.2f}, 0);
+    fountain->m_unRender = AddPicture(islet, "Fx_Sparkle", 0.4f, {0, 1.2f}, 0);
+    fountain->m_receiveParticle = AddPicture(islet, "Glow", 2, {0, 1.2f}, -1)->Object();
+    fountain->m_LightParticle = AddPicture(islet, "Rays", 2.6f, {0, 1.2f}, -1)->Object();
+    for (const auto& part :
+         {fountain->m_receiveRender->Object(), fountain->m_receiveParticle, fountain->m_LightParticle})
+        part->SetActive(false);
+}
+
+// TODO(league): not built yet. The trees are plain scenery until they have a panel to open, so their locks and
+// arrow stay under a hidden parent.
+void AddTrees(HomeDecorations& camp) {
+    const auto hidden = SceneObject::CreateInactive("Unused", camp.HomeAreaDecoration);
+    camp.leagueTree = AddPicture(hidden, "Gold_Tree_4", 2, {}, -1);
+    camp.leagueLock = SceneObject::Create("LeagueLock", hidden);
+    camp.icon_TumlinsTree_Lock = SceneObject::Create("TreeLock", hidden);
+    camp.tumlinsTree_Arrow = SceneObject::Create("TreeArrow", hidden);
+    camp.tumlinsTowerEffect = hidden->AddComponent<TumlinsTowerEffect>();
+
+    const auto islet = AddIslet(camp.hideDecorationRoot, "TumlinsTree", {-19, 8.5f});
+    camp.tumlinsTreeEffect = islet->AddComponent<Effect_TumlinsTree>();
+    camp.tumlinsTreeDrawnObject = MakeTouchable(AddPicture(islet, "Wonder_Tree", 2.4f, {}, -1));
+}
+
+void BuildHomeArea(Ref<SceneObject> root) {
+    HomeDecorations& camp = *root->AddComponent<HomeDecorations>();
+    camp.HomeAreaDecoration = SceneObject::Create("HomeAreaDecoration", root);
+    camp.hideDecorationRoot = SceneObject::Create("Scenery", camp.HomeAreaDecoration);
+    camp.Land_P3AreaDecoration = SceneObject::Create("PremiumLand3", camp.HomeAreaDecoration);
+    camp.OldShowLandTF = SceneObject::Create("OldPremiumLand", camp.HomeAreaDecoration);
+    camp.NewPremiumLandTF = SceneObject::Create("NewPremiumLand", camp.HomeAreaDecoration);
+    AddFountain(camp.HomeAreaDecoration, {-23.5f, 11});
+    AddTrees(camp);
+    camp.organize_PropsObj = AddIslet(camp.HomeAreaDecoration, "OrganizeProps", {-14, 6});
+    MakeTouchable(AddPicture(camp.organize_PropsObj, "Element_Organize_1", 1.4f, {}, -1), "ClickOrganize_PropsLand");
+}
+
+} // namespace
+
+REGISTER_TEMPLATE("HomeAreaRoot", BuildHomeArea);
