@@ -95,7 +95,7 @@ void Cell::Update() {
 void Cell::TryDestroyDeadeningMeter() {
     if (!m_deadeningMeter)
         return;
-    std::exchange(m_deadeningMeter, {})->Detach();
+    std::exchange(m_deadeningMeter, {})->DetachProgressBar();
     ParticleManager::RemoveLoopedParticlesFrom(k_deadeningEffect, Object(), UniqueCellID());
     SetEnabled(false);
 }

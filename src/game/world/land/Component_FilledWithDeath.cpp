@@ -279,7 +279,7 @@ void Component_FilledWithDeath::StartMeterTimeout(float seconds) {
 
 void Component_FilledWithDeath::TryDestroyMeter() {
     if (m_meter)
-        std::exchange(m_meter, {})->Detach();
+        std::exchange(m_meter, {})->DetachProgressBar();
     Destroy(std::exchange(m_immuneText, {}));
     m_meterSecondsLeft.reset();
 }

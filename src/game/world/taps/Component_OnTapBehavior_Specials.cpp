@@ -83,12 +83,12 @@ void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
         return;
     if (const Ref<WorldUI_SeasonIsland_Progress> island = GetComponent<WorldUI_SeasonIsland_Progress>())
         island->fogTap();
-    else
-        GetComponent<Component_FogArea>()->Tapped();
+    else if (const Ref<Component_FogArea> area = Component_FogArea::Of(m_owner))
+        area->Tapped();
 }
 
 void Component_OnTapBehavior::CustomCall_FogAreaTapped_CloudDungeon() {
-    if (const Ref<Component_FogArea> area = GetComponent<Component_FogArea>()) {
+    if (const Ref<Component_FogArea> area = Component_FogArea::Of(m_owner)) {
         const Ref<Cell> keyhole = CloudDungeon::FindKeyholeCellForFogId(area->m_fogGroup);
         if (keyhole && keyhole->KeyObjectDefinition)
             CommonUISystem::Instance()->ui_CloudKeyTip->ShowUI(keyhole->KeyObjectDefinition->PrefabName);
