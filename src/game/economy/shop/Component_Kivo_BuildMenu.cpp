@@ -4,6 +4,8 @@
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/shop/ShopCards.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,6 +1,7 @@
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
 
 #include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/events/live/ZoGachaManager.h"

@@ -8,8 +8,10 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 
 namespace {
 

@@ -13,9 +13,11 @@
 #include "game/economy/shop/ShopCardList.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 using UberShop = Component_Kivo_UberShop;

@@ -9,6 +9,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 void Icon_TimedShop::Build(PanelBuilder<Icon_TimedShop>& ui) {
