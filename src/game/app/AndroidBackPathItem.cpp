@@ -2,7 +2,10 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSystem.h"
+#include "game/events/maps/WonderLandManager.h"
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -11,6 +14,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/stores/MMHelper.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 

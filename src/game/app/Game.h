@@ -12,7 +12,7 @@ class ZoFriendCamp;
 class ZoPlayer;
 class ZoUserModel;
 
-namespace Oxa {
+namespace TumlinsTimer {
 class Timer_DeadTime;
 }
 
@@ -279,7 +279,7 @@ private:
     bool _didReceiveFlushToLoadLevel = false;
     std::string _waitingForFlushLoadingText;
     SceneID _loadSceneIdAfterFlush = SceneID::APP_LOADER;
-    Shared<Oxa::Timer_DeadTime> nextRefreshTimeShopTimer;
+    Shared<TumlinsTimer::Timer_DeadTime> nextRefreshTimeShopTimer;
     Shared<ZoUserModel> i_user;
     Shared<ZoFriendCamp> i_campData;
     Ref<Scene_Loading> gameLoader;

@@ -9,13 +9,22 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/WonderLandManager.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/ProgressPass.h"
+#include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/goals/guide/Component_FingelGuide.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -29,6 +38,7 @@
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/mail/MailUtils.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -112,7 +122,8 @@ void Game::Update_FinishLevelLoad() {
 
 void Game::CompleteLevelLoad() {
     const std::string levelID = m_nextLevelID;
-    SetActive(CommonUISystem::MainPanel(), true);
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->Object()->SetActive(true);
     SceneChangeCleanup();
     const Shared<Level> level = Level::Load(levelID);
     if (!level)

@@ -1,6 +1,8 @@
 #include "game/app/Game.h"
 
+#include "game/app/assets/AssetLoaderService.h"
 #include "game/app/config/ConfigService.h"
+#include "game/app/loader/LoadScript.h"
 #include "game/app/services/RatingPrompt.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/CloudFunctionDispatcher.h"
@@ -9,7 +11,9 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Promise.h"
 #include "game/core/scene/GameUtil.h"
+#include "game/core/time/TimerService.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/offers/PushPackSystem.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/ZoCloudSaveManager.h"
@@ -21,6 +25,8 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/AdjustEvents.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
+#include "game/social/mail/MailUtils.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 

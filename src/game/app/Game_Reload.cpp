@@ -8,8 +8,27 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/live/ActivitySystem.h"
+#include "game/events/live/ZoEventDefinition.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/maps/WonderLandManager.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/ProgressPass.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -18,13 +37,17 @@
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/minigame/VorivTwoActivity.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/rankings/Rank_Event.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/tidying/Organize_PropsManager.h"
@@ -81,7 +104,7 @@ void ReloadLiveEvent() {
 
     const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
     const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
-    if (!record || !event || event->StartDateTimestamp >= static_cast<int64_t>(record->m_timeOfEventEnd->m_timestamp))
+    if (!record || !event || event->StartDateTimestamp >= record->m_timeOfEventEnd)
         return fetchEvent(!record);
     ZoEventManager::NeedReloadEventMapData = true;
     ZoEventManager::LoadNetLeveEvent(event->GetLevelId(), [fetchEvent] { fetchEvent(false); });

@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"

@@ -2,12 +2,17 @@
 
 #include "game/app/Consts.h"
 #include "game/app/loader/GameLoader.h"
+#include "game/app/loader/Scene_Loading.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/pools/UPoolCache.h"
+#include "game/core/time/TimerService.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/shop/UberShopSystem.h"
+#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
@@ -24,6 +29,9 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/friends/ZoCamp.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -303,7 +311,7 @@ void Game::SetScene(SceneID scene) {
 
 void Game::SceneExitCleanup() {
     BouncingArrow::SceneExitCleanup();
-    UberShopSystem::Instance()->CleanUberShop();
+    UberShopSystem::CleanUberShop();
     SeasonIslandSystem::Instance()->CleanOnSceneChange();
 }
 

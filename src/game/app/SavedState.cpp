@@ -4,6 +4,8 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tips/TomeTip.h"
+#include "game/persistence/records/files/SaveData_ObjectDefState.h"
+#include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 

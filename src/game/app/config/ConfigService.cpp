@@ -172,7 +172,7 @@ Routine ConfigService::YieldGetNetConfig() {
 
 void ConfigService::LoadComplete() {
     if (ConfigModel::ConfigInfo.Size() == 0)
-        DownloadError();
+        DownloadError.Raise();
     else
-        DownLoadSuccess(ConfigModel::ConfigInfo);
+        DownLoadSuccess.Raise(ConfigModel::ConfigInfo);
 }

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/loader/ScreenFitting.h"
 #include "game/app/services/ZoServices.h"
+#include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -24,8 +25,8 @@ constexpr bool kShowsLoadSteps = false;
 #endif
 
 bool IsLiveEventLevel(const std::string& levelID) {
-    const auto event = ZoEventManager::GetCurrentEvent();
-    return event && event->LevelID == levelID && event->GetEventState() == EventState::Live;
+    const auto event = ZoEventManager::eventDefinition;
+    return event && event->GetLevelId() == levelID && event->GetEventState() == ZoEventState::Live;
 }
 } // namespace
 
@@ -115,11 +116,11 @@ void GameLoader::LoadLevelOrWorld() {
 bool GameLoader::TryResumeLastLevel() {
     const Ref<Game> game = Game::Instance();
     const std::string levelID = game->GamePreviouslyExitedOnLevelID;
-    if (levelID.empty() || !LevelDataManager::LevelExists(levelID))
+    const Shared<LevelData> data = LevelDataManager::Find(levelID);
+    if (!data)
         return false;
 
-    const Shared<LevelData> data = LevelDataManager::GetLevelData(levelID);
-    if (data->IsEventArea() && !IsLiveEventLevel(levelID)) {
+    if (data->IsEventLevel() && !IsLiveEventLevel(levelID)) {
         game->Request_LoadWorldMap();
         return true;
     }
@@ -127,7 +128,7 @@ bool GameLoader::TryResumeLastLevel() {
         game->LoadLevel(levelID);
         return true;
     }
-    if (!data->IsHomeArea())
+    if (!data->IsAHomeArea)
         Level::DeleteSaveFileAndBackup(levelID);
     game->GamePreviouslyExitedOnLevelID.clear();
     return false;

@@ -5,7 +5,6 @@
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/app/loader/GameLoader.h"
 #include "game/app/loader/Scene_Loading.h"
-#include "game/app/scenes/SkyScenery.h"
 #include "game/core/assets/DownloadTextureManager.h"
 #include "game/core/patterns/GlobalAsset.h"
 #include "game/core/pools/CellPoolManager.h"
@@ -15,6 +14,7 @@
 #include "game/goals/guide/ChangeAnimation.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/HudScene.h"
 #include "game/level/LevelManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
@@ -76,7 +76,6 @@ Ref<CameraManager> CreateWorldCamera() {
     const auto manager = camera->Object()->AddComponent<CameraManager>();
     manager->m_shakeHandler = camera->Object()->AddComponent<Component_ShakeWatcher>();
     manager->m_homeBounds = kCampViewBounds;
-    SkyScenery::Create(camera);
     return manager;
 }
 
@@ -98,7 +97,7 @@ void BuildGameLoaderScene() {
 
     // Both stay inactive until the tables and saves that they read are loaded.
     const Ref<SceneObject> commonUI = HudScene::BuildCommonUI(commonRoot)->Object();
-    const Ref<SceneObject> tutorials = UI_TutorManager::CreateWithPanels()->Object();
+    const Ref<SceneObject> tutorials = UI_TutorManager::CreateWithPanels(commonRoot)->Object();
     commonUI->SetActive(false);
     tutorials->SetActive(false);
 
@@ -121,6 +120,7 @@ void BuildLevelScene() {
 void BuildFriendCampScene() {
     CreateWorldCamera()->isInFriendArea = true;
     CreateManagers<ZoCamp>("Camp");
+    HudScene::BuildAreaUI();
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "game/app/services/ZoServices.h"
 
+#include "game/app/loader/ZoStartupLogging.h"
 #include "game/app/module/EventDispatcher.h"
 #include "game/app/module/ServiceLocator.h"
 #include "game/app/module/ZoApp.h"
@@ -10,9 +11,12 @@
 #include "game/app/services/ZoUtils.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimerService.h"
+#include "game/economy/catalog/BundleService.h"
+#include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/sync/ZoSyncManager.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
 
 namespace {
 // Before the framework has started there is nothing to report: no service is expected yet.

@@ -2,6 +2,7 @@
 
 #include "game/app/Consts.h"
 #include "game/app/module/ModuleUtilities.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"

@@ -18,6 +18,7 @@ struct OfferPackDefinition {
 // The timed offers.
 class OfferPackManager : public SingletonClass<OfferPackManager> {
 public:
+    void LoadStream() {}
     void LoadLimitData() {}
     void CheckOffer() {}
     void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}

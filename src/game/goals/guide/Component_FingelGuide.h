@@ -3,6 +3,7 @@
 #include "game/core/time/Timer.h"
 
 class DrawnObject;
+class OutsideHoleCollider;
 class TrailEffect;
 
 // Darkens the world except for one or two holes, swallows touches outside the hole, and shows a hand that says what
@@ -32,17 +33,20 @@ public:
     int TutorDataIndex = -1;
 
 private:
+    static Routine AdvanceWhenGone(Ref<Component> thing, Action<> advance);
+
     void BeginPlay(int step, int subStep, const Hole& hole, bool blocksTouches);
-    void DigHole();
+    void SetHole(const Hole& hole);
+    void PointAtFog();
     void PointFor(const std::string& tutorialName);
     Vec3 AboveTarget() const;
     void StartSlide(Vec2 from, Vec2 to);
     Routine MoveFingel(Vec2 from, Vec2 to);
     void OnPressed();
-    void CheckTarget();
+    bool OwnsCurrentStep() const;
 
     Ref<HoleMask> m_shade;
-    Ref<Collider> gameColliderMask;
+    Ref<OutsideHoleCollider> gameColliderMask;
     Ref<SceneObject> fingel;
     Ref<TrailEffect> trailControl;
     Ref<SceneObject> doubleTapArrow;
@@ -55,5 +59,4 @@ private:
     int playSubStep = 0;
     Ref<DrawnObject> target;
     bool HaveTarget = false;
-    bool m_blocksTouches = false;
 };

@@ -91,13 +91,14 @@ private:
     void ReleaseFlowerAndCreature();
     void PlayEnterLevel();
     void PlayWaitForMerges();
+    bool ForceControl(Ref<SceneObject> control, bool withFinger, float seconds);
     bool MaskIsDone();
 
     void PlayFirstLevel();
     void PlaySecondLevel();
     void PlayThirdLevel();
-    void PlayStatueMerge(bool freeCellsOnly);
-    bool ShowFirstStatueDrag(Ref<DrawnObject> first, Ref<DrawnObject> second);
+    void PlayStatueMerge(bool prefersDeadPiece);
+    bool ShowFirstStatueDrag(bool prefersDeadPiece);
     bool FirstStatueDragIsDone() const;
     void ShowDragToPair(Ref<DrawnObject> piece, Ref<DrawnObject> first, Ref<DrawnObject> second, bool freeCellsOnly);
     Ref<Component_FingerMove> ShowDragFinger(Ref<Cell> from, Ref<Cell> to);

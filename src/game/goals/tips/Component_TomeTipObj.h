@@ -19,6 +19,7 @@ public:
 
 private:
     bool HasUnreadTip() const;
+    void AddArrow();
 
     Shared<TomeTip> m_tomeTip;
 };

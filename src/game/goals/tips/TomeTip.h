@@ -93,6 +93,7 @@ private:
 
     void AddPage(const ConfigRow& row);
     bool AllowedBySettings() const;
+    bool WasRead() const;
     void Present(const Shared<MatchObjectDefinition>& def);
     void TurnToPage(size_t page);
     void Complete();

@@ -31,17 +31,18 @@ private:
     static Routine CheckItemStoreTutor();
     static Routine CheckDeadLandTutor();
     static void OfferItemStoreTutor();
-    static void ContinueTutorial();
+    static void StartFollowUpLesson();
 
     void ShowFocalObject(const std::string& prefabName);
-    void SetTapAreaActive(bool active);
     void OnTipCompleted(const Shared<TomeTip>& tip);
 
     Ref<SceneObject> m_tapArea;
+    Ref<SceneObject> m_bubble;
+    Ref<SceneObject> m_focalGroup;
+    Ref<Image> m_speaker;
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnFocalObject;
     Ref<Label> m_label_focusObject;
-    Ref<Label> m_label_textWide;
-    Ref<Label> m_label_textNarrow;
+    Ref<Label> m_label_text;
     Ref<Label> m_label_header;
     Ref<Label> m_label_pageCount;
     Ref<SceneObject> m_obj_nextArrow;

@@ -6,6 +6,8 @@
 class Component_FingelGuide;
 class DrawnObject;
 class UIPanel_TomeTipDialog;
+class TutorHint;
+class UI_TutorAtomBaseData;
 
 // The full-screen shade that tutorial steps fade in and out. It swallows every touch while it is on.
 class UI_TutorLayer : public Component {
@@ -51,7 +53,7 @@ public:
 
     static Ref<UI_TutorManager> Instance(); // made, without panels, when the scene has none
 
-    static Ref<UI_TutorManager> CreateWithPanels();
+    static Ref<UI_TutorManager> CreateWithPanels(Ref<SceneObject> uiRoot);
 
     static bool GetTutorState(TutorStep step); // true while pending
     static void UpdateTutorState(TutorStep step, bool state);
@@ -75,14 +77,16 @@ public:
     void RunTutorWithTutorStep(TutorStep step);
     void RunTutorWithIndex(int index);
     void GoNextTutor();
-    void GoNextTutorAfter(float seconds); // unless the current step has ended by then
+    // An action that advances past the current step, and does nothing once that step is over.
+    Action<> NextStepAction();
+    void GoNextTutorAfter(float seconds); // at once for 0
     void EndCurrentTutor();
     void StopCurrentTutor();
     void ClearMasks();
 
     bool CheckNewPlayer();
     void ReloadGameLoad();
-    void CheckTutor();
+    bool CheckTutor(); // false when it has skipped the step
     void CheckFirstTutor();
     void CheckQuestGiverTutor();
 
@@ -95,14 +99,13 @@ public:
     void HideWorldMask();
     void ShowTomeTip(const std::string& tipId, float goNextTutorDelay);
     void PlayAnimator(Ref<TutorHint> animator, int animatorState, float delay = 0);
-    void SetWorldMaskColliderState(bool state);
     void SetCurrentTutorAnimObjState(bool state);
-    void SetKivoCameraState(bool state, bool onlyUICamera = false);
+    void SetKivoCameraState(bool state);
+    void SetMaskLayerState(bool state);
 
     Ref<SceneObject> tutorUIPanel;
     Ref<SceneObject> tutorMaskPanel;
     Ref<UIPanel_TomeTipDialog> guideTomeTipDlg;
-    Ref<SceneObject> worldMaskColliderObj;
     Shared<UI_TutorData> UI_TutorData_;
     Ref<UI_TutorLayer> UI_TutorLayer_;
     bool IsNewPlayer = false;
@@ -111,6 +114,8 @@ private:
     static void FinishAllTutorials();
     static Routine WaitForPopupsThenShowQuestGiver();
     Routine CheckVorivEggTip();
+    void OnSceneLoaded(const std::string& sceneName);
+    void BeginStep(const Shared<UI_TutorAtomBaseData>& step);
     void ResetHint();
     void RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects);
 

@@ -13,8 +13,6 @@ void Component_CameraBg::OnEnable() {
 }
 
 bool Component_CameraBg::BelongsToArea() const {
-    if (isSky)
-        return true;
     if (Game::InAnEventArea() && !isLevelBg)
         return Game::CurrentLevelID() != "Level_Event_VorivStone";
     return isLevelBg && Game::InAwayLevel();

@@ -7,7 +7,6 @@ public:
     void LateUpdate() override;
 
     bool isLevelBg = false; // belongs to levels away from home
-    bool isSky = false;     // shows in every area, behind the others
 
 private:
     bool BelongsToArea() const;

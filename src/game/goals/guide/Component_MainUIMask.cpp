@@ -1,0 +1,88 @@
+#include "game/goals/guide/Component_MainUIMask.h"
+
+#include "game/app/Game.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/LevelManager.h"
+
+namespace {
+constexpr float kFingerPhaseSeconds = 0.5f;
+constexpr int kPressesPerRound = 2;
+constexpr Vec3 kFingerStart{30, -150, 0};
+constexpr float kPressedScale = 0.85f;
+} // namespace
+
+void Component_MainUIMask::Build(PanelBuilder<Component_MainUIMask>& ui) {
+    ui.Mask({}, "GuideShade", "GuideShadeArea");
+    const UiNode pointer = ui.Box("Pointer").At(0, 0).Depth(1);
+    ui->m_pointer = pointer;
+    ui->m_ripple = pointer.Image("Ripple", "Glow", 200).Alpha(0);
+    ui->arrowTF = pointer.Image("Arrow", "Arrow_Down", 120).At(0, 150);
+    const UiNode finger = pointer.Image("Finger", "Hand", 150).At(0, 0);
+    finger.Get<Image>()->pivot = Picture("Hand").Pivot();
+    ui->FingerTF = finger;
+}
+
+void Component_MainUIMask::BeginForcing(Ref<SceneObject> control, void (Component_MainUIMask::*tapped)()) {
+    PlayTimes = 0;
+    m_isTouchMask = false;
+    StopAllRoutines();
+    DestroyImmediate(m_copy);
+    GetComponent<Widget>()->LayOutNow();
+
+    m_copy = control->Clone(Object());
+    m_copy->SetName("GuidedControl");
+    m_copy->SetActive(true);
+    const UiNode copy(m_copy, this);
+    copy.Get<Widget>()->anchor.reset();
+    m_copy->GetOrAddComponent<Button>()->SetOnClick(Bind(this, tapped));
+    m_copy->SetPosition(control->Position());
+    m_pointer->SetPosition(control->Position());
+}
+
+void Component_MainUIMask::SetForceUIWithArrow(Ref<SceneObject> control) {
+    BeginForcing(control, &Component_MainUIMask::Event_TouchHomeAreaButton);
+    FingerTF->SetActive(false);
+    arrowTF->SetActive(true);
+}
+
+void Component_MainUIMask::SetForceUIWithFinger(Ref<SceneObject> control) {
+    BeginForcing(control, &Component_MainUIMask::Event_TouchLevelStarCondition);
+    FingerTF->SetActive(true);
+    arrowTF->SetActive(false);
+    StartRoutine(TapWithFinger());
+}
+
+Routine Component_MainUIMask::TapWithFinger() {
+    for (;; ++PlayTimes) {
+        FingerTF->SetLocalPosition(kFingerStart);
+        co_await Tweens::MoveTo(FingerTF, {}, kFingerPhaseSeconds);
+        for (int press = 0; press < kPressesPerRound; ++press) {
+            co_await Tweens::ScaleTo(FingerTF, kPressedScale, kFingerPhaseSeconds);
+            m_ripple->SetAlpha(1);
+            Tweens::FadeTo(m_ripple, 0, kFingerPhaseSeconds);
+            co_await Tweens::ScaleTo(FingerTF, 1.f, kFingerPhaseSeconds);
+        }
+    }
+}
+
+void Component_MainUIMask::Event_TouchHomeAreaButton() {
+    m_isTouchMask = true;
+    if (!Game::InHomeCampArea())
+        return;
+    Object()->SetActive(false);
+    LevelManager::ShowLevelPanel();
+}
+
+void Component_MainUIMask::Event_TouchLevelStarCondition() {
+    m_isTouchMask = true;
+    if (const auto area = InLevel_UIEventHandler::Instance(); area && Game::InAwayLevel()) {
+        Object()->SetActive(false);
+        area->ShowToWinInfoPanel();
+    }
+    SetActive(CommonUISystem::MainPanel()->ToWinGoalStarArrow, false);
+}
+
+void Component_MainUIMask::OnDisable() {
+    Destroy(m_copy);
+}

@@ -1,0 +1,169 @@
+#include "game/goals/guide/GuidePlayManager.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/goals/guide/Component_MainIconMove.h"
+#include "game/goals/guide/Component_MainUIMask.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+constexpr int kMergeActionId = 3;
+
+bool HidesMainIcons(int step) {
+    return step >= GuidePlayManager::GUIDE_TOMTIP_WELCOMECAMP && step <= GuidePlayManager::GUIDE_TOME_ESSENCE;
+}
+} // namespace
+
+bool GuidePlayManager::IsNoPlay() {
+    return !s_instance || s_instance->IsGuideStep(GUIDE_INTERRUPT) || s_instance->IsGuideStep(GUIDE_WAIT_ENTER_LEVEL);
+}
+
+bool GuidePlayManager::IsShieldButton() {
+    return s_instance &&
+           (s_instance->IsGuideStep(GUIDE_BLACK_FINGELMOVE) || s_instance->IsGuideStep(GUIDE_TOME_ESSENCE));
+}
+
+int GuidePlayManager::OnNextStep(int step) {
+    const bool isCampStep = step >= GUIDE_START_PLAYANIMATION && step <= GUIDE_WAIT_ENTER_LEVEL;
+    const bool isLevelStep = step >= GUIDE_LEVEL_START_1 && step <= GUIDE_LEVEL_START_3;
+    return isCampStep || isLevelStep || step == GUIDE_INTERRUPT ? GUIDE_INTERRUPT : step + 1;
+}
+
+void GuidePlayManager::OnCreate() {
+    s_instance = this;
+    GuideStep = Preferences::GetInt(Key_Guide_Step);
+    GuideSubStep = Preferences::GetInt(Key_guide_subStep);
+}
+
+void GuidePlayManager::SetStep(int step) {
+    const auto icons = Component_MainIconMove::Instance();
+    if (icons && HidesMainIcons(GuideStep))
+        icons->SetDefault();
+    StoreStep(step);
+    if (icons && HidesMainIcons(step))
+        icons->SetMoveOut();
+}
+
+void GuidePlayManager::StoreStep(int step) {
+    SetActive(Find("mask"), false);
+    DestroyObject("fingerControl");
+    GuideStep = step;
+    GuideSubStep = 0;
+    GuideObjectDict.clear();
+    GuideValueDict.clear();
+    Preferences::SetInt(Key_Guide_Step, GuideStep);
+    Preferences::SetInt(Key_guide_subStep, GuideSubStep);
+    Preferences::Save();
+}
+
+void GuidePlayManager::FinishStep(int step) {
+    SetStep(OnNextStep(step != 0 ? step : GuideStep));
+}
+
+void GuidePlayManager::FinishSubStep(int subStep) {
+    GuideSubStep = (subStep == -1 ? GuideSubStep : subStep) + 1;
+}
+
+void GuidePlayManager::ReloadGameLoad() {
+    if (const auto icons = Component_MainIconMove::Instance())
+        icons->OnEndMoveAction();
+    StoreStep(GUIDE_INTERRUPT);
+}
+
+void GuidePlayManager::UpdatePlaying() {
+    if (IsGuideStep(GUIDE_INTERRUPT) || Component_Kivo_IsModal::AreAnyPopupsShowing() || TomeTip::AnyTutorialShowing())
+        return;
+    // Between two areas it is not yet known where the player will be.
+    if (Game::GameState != GameStateID::InLevel)
+        return;
+
+    struct Script {
+        int step;
+        const char* levelID; // empty for the camp
+        bool endsElsewhere;
+        void (GuidePlayManager::*play)();
+    };
+    static constexpr Script kScripts[] = {
+        {GUIDE_TOMTIP_WELCOMECAMP, nullptr, false, &GuidePlayManager::PlayWelcome},
+        {GUIDE_BLACK_FINGELMOVE, nullptr, true, &GuidePlayManager::PlayEggFinger},
+        {GUIDE_TOME_ESSENCE, nullptr, false, &GuidePlayManager::PlayEssence},
+        {GUIDE_ENTER_LEVEL, nullptr, false, &GuidePlayManager::PlayEnterLevel},
+        {GUIDE_WAIT_ENTER_LEVEL, nullptr, true, &GuidePlayManager::PlayWaitForMerges},
+        {GUIDE_LEVEL_START_1, "Level_1_1", true, &GuidePlayManager::PlayFirstLevel},
+        {GUIDE_LEVEL_START_2, "Level_1_2", true, &GuidePlayManager::PlaySecondLevel},
+        {GUIDE_LEVEL_START_3, "Level_1_3", true, &GuidePlayManager::PlayThirdLevel},
+    };
+    const auto script = std::ranges::find(kScripts, GuideStep, &Script::step);
+    if (script == std::end(kScripts))
+        return;
+    if (script->levelID ? Game::CurrentLevelID() == script->levelID : Game::InHomeCampArea())
+        (this->*script->play)();
+    else if (script->endsElsewhere)
+        FinishStep();
+}
+
+void GuidePlayManager::PlayAction(int actionId, Ref<DrawnObject>) {
+    if (IsGuideStep(GUIDE_WAIT_ENTER_LEVEL) && actionId == kMergeActionId)
+        AddValue("matchNum", GetValue("matchNum") + 1);
+}
+
+void GuidePlayManager::PlayAction(const std::string& reason, Ref<DrawnObject>) {
+    if (reason == "DoubleTap" && IsGuideStep(GUIDE_TOME_ESSENCE) && GuideSubStep == 3)
+        AddValue(reason, true);
+}
+
+int GuidePlayManager::GetValue(const std::string& key, int defaultValue) const {
+    return GuideValueDict.contains(key) ? GuideValueDict.at(key) : defaultValue;
+}
+
+Ref<Component> GuidePlayManager::Find(const std::string& key) const {
+    return IsHaveGuide(key) ? GuideObjectDict.at(key) : nullptr;
+}
+
+void GuidePlayManager::DestroyObject(const std::string& key) {
+    if (const Ref<Component> held = Find(key)) {
+        held->Object()->SetActive(false);
+        Destroy(held->Object());
+    }
+    GuideObjectDict.erase(key);
+}
+
+Ref<SceneObject> GuidePlayManager::MakeObject(const std::string& prefabName, Vec3 position) {
+    return Templates::InstantiateAt(prefabName, position);
+}
+
+void GuidePlayManager::ReportMissingComponent(const std::string& prefabName, const std::type_info& type) {
+    DebugSetting::LogError(Concat("GetObjectSafe Error prefabName not T ,prefabName:", prefabName, " T:", type.name()));
+}
+
+bool GuidePlayManager::TimerRunsOut() {
+    return actionTimer.IsUpdateDone(Time::Delta());
+}
+
+bool GuidePlayManager::ForceControl(Ref<SceneObject> control, bool withFinger, float seconds) {
+    const Ref<SceneObject> holder = CommonUISystem::MainPanel()->GuideYinyingTF;
+    const auto mask = holder ? holder->GetComponentInChildren<Component_MainUIMask>(true) : nullptr;
+    if (!mask || !control)
+        return false;
+    holder->SetActive(true);
+    SetActive(mask, true);
+    if (withFinger)
+        mask->SetForceUIWithFinger(control);
+    else
+        mask->SetForceUIWithArrow(control);
+    AddObject("mask", mask);
+    actionTimer.Set(seconds);
+    return true;
+}
+
+bool GuidePlayManager::MaskIsDone() {
+    const auto mask = GetObject<Component_MainUIMask>("mask");
+    if (mask && !TimerRunsOut() && !mask->IsTouchMask() && !mask->TimesEnd())
+        return false;
+    SetActive(mask, false);
+    return true;
+}

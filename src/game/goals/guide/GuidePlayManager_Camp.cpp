@@ -1,0 +1,216 @@
+// The guide's steps in the camp. Each case is a sub-step; `break` goes on to the next, `return` stays.
+#include "game/goals/guide/GuidePlayManager.h"
+
+#include "game/core/scene/Tools.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/goals/guide/Component_FingelGuide.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/input/CameraManager.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+constexpr float kWideZoom = 7.73f;
+constexpr float kWelcomeZoom = 5.66f;
+constexpr float kEggZoom = 4.73f;
+constexpr float kZoomSeconds = 1.2f;
+constexpr char kFingelKey[] = "fingelComponent";
+
+const Component_FingelGuide::Hole kEggHole = {
+    {-5.7957497, 17.37665}, {-5.2757492, 16.74665}, {-2.8457494, 17.27665}, {-3.3557496, 17.926649}};
+
+Vec2 FromCampScenery(Vec2 offset) {
+    const auto area = InLevel_UIEventHandler::Instance();
+    const Ref<SceneObject> scenery = area ? area->HomeAreaDecoration() : nullptr;
+    return (scenery ? scenery->Position().XY() : Vec2()) + offset;
+}
+
+bool IsCameraIdle() {
+    return CameraManager::Instance()->CurrentState() == CameraStateID::Idle;
+}
+
+void ShowGuideTip(const std::string& id) {
+    TomeTip::SetGuideControl(id);
+    TomeTip::ShowDialog(id);
+}
+
+void RaiseAboveMask(Ref<DrawnObject> object) {
+    object->SetSortLayer(SortingLayers::IndexOf("Screen UI"));
+}
+
+Ref<Component_ObjectInfoBar> GuidedInfoBar() {
+    return CommonUISystem::MainPanel()->ObjectInfoBar;
+}
+} // namespace
+
+void GuidePlayManager::PlayWelcome() {
+    switch (GuideSubStep) {
+    case 0:
+    case 1:
+        if (GuideSubStep == 1 && !IsCameraIdle())
+            return;
+        CameraManager::SetZoom(kWideZoom);
+        CameraManager::SetPosition({FromCampScenery({-2.67f, 19.33f}), CameraManager::Z()});
+        actionTimer.Set(kZoomSeconds);
+        break;
+    case 2:
+        actionTimer.Update(Time::Delta(), true);
+        CameraManager::SetZoom(std::lerp(kWideZoom, kWelcomeZoom, actionTimer.PercentElapsed()));
+        if (actionTimer.Going())
+            return;
+        break;
+    case 3:
+        ShowGuideTip("SD_BabyWelcome");
+        actionTimer.Set(1);
+        break;
+    case 4:
+        if (!TimerRunsOut())
+            return;
+        actionTimer.Set(kZoomSeconds);
+        break;
+    default:
+        actionTimer.Update(Time::Delta(), true);
+        CameraManager::SetZoom(std::lerp(kWelcomeZoom, kWideZoom, actionTimer.PercentElapsed()));
+        if (actionTimer.Done())
+            FinishStep();
+        return;
+    }
+    FinishSubStep();
+}
+
+void GuidePlayManager::PlayEggFinger() {
+    switch (GuideSubStep) {
+    case 0: {
+        const Vec2 eggs = FromCampScenery({3.02f, 6.28f});
+        CameraManager::SetZoom(kEggZoom);
+        CameraManager::Instance()->SwoopTo(eggs.x, eggs.y);
+        break;
+    }
+    case 1:
+        if (!IsCameraIdle())
+            return;
+        break;
+    case 2:
+        ShowGuideTip("SD_DragonEggs");
+        actionTimer.Set(1);
+        break;
+    case 3:
+        if (!TimerRunsOut())
+            return;
+        break;
+    case 4: ShowEggFinger(); break;
+    default:
+        if (EggsAreGone() || !IsObject(kFingelKey)) {
+            DestroyObject(kFingelKey);
+            FinishStep();
+            GuidedInfoBar()->GuidePlayUnShieldButton();
+        }
+        return;
+    }
+    FinishSubStep();
+}
+
+void GuidePlayManager::ShowEggFinger() {
+    GuidedInfoBar()->GuidePlayShieldButton();
+    GetObjectSafe<Component_FingelGuide>(kFingelKey, Component_FingelGuide::kTemplateKey,
+                                         Component_FingelGuide::kGuidePosition)
+        ->StartPlay(GuideStep, GuideSubStep, kEggHole, Ref<DrawnObject>());
+    int count = 0;
+    for (const Ref<DrawnObject>& egg : DrawnObject::GetDefObject(UI_TutorManager::kFirstEggPrefab)) {
+        RaiseAboveMask(egg);
+        AddObject(Concat("egg", count++), egg);
+    }
+    AddValue("eggCount", count);
+    CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips1");
+}
+
+bool GuidePlayManager::EggsAreGone() const {
+    for (int i = 0; i < GetValue("eggCount"); ++i)
+        if (!IsObject(Concat("egg", i)))
+            return true;
+    return GetValue("eggCount") < 1;
+}
+
+void GuidePlayManager::PlayEssence() {
+    switch (GuideSubStep) {
+    case 0:
+        if (const Ref<Monster> creature = Monster::FindAvailableMonster("Dragon_Grass_1_Root")) {
+            RaiseAboveMask(creature);
+            Monster::SetPausedFromGuide(true);
+            AddObject("monster", creature);
+        }
+        ShowGuideTip("Tome_Essence");
+        actionTimer.Set(1);
+        CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips2");
+        break;
+    case 1:
+        if (!TimerRunsOut())
+            return;
+        break;
+    case 2: PointAtFlower(); break;
+    case 3:
+        if (!GetValue("DoubleTap") && IsObject(kFingelKey) && IsObject("flower"))
+            return;
+        DestroyObject(kFingelKey);
+        GuidedInfoBar()->GuidePlayUnShieldButton();
+        break;
+    default:
+        ReleaseFlowerAndCreature();
+        FinishStep();
+        return;
+    }
+    FinishSubStep();
+}
+
+void GuidePlayManager::PointAtFlower() {
+    GuidedInfoBar()->GuidePlayShieldButton();
+    const auto flowers = Tools::GetDefAvailableObject("Dreamflower_2", true, true);
+    if (flowers.empty())
+        return;
+    RaiseAboveMask(flowers.front());
+    AddObject("flower", flowers.front());
+    GetObjectSafe<Component_FingelGuide>(kFingelKey, Component_FingelGuide::kTemplateKey,
+                                         Component_FingelGuide::kGuidePosition)
+        ->StartPlay(GuideStep, GuideSubStep, Tools::GetTargetRect(flowers.front()), flowers.front());
+}
+
+void GuidePlayManager::ReleaseFlowerAndCreature() {
+    const auto flower = GetObject<DrawnObject>("flower");
+    if (flower)
+        flower->SetDefaultSortLayer();
+    Monster::SetPausedFromGuide(false);
+    if (const auto creature = GetObject<Monster>("monster")) {
+        creature->SetDefaultSortLayer();
+        if (flower)
+            creature->DroppedOnPotentialActionObjectFromGuide(flower);
+    }
+}
+
+void GuidePlayManager::PlayEnterLevel() {
+    constexpr float kForcedSeconds = 5;
+    const auto panel = CommonUISystem::MainPanel();
+    if (GuideSubStep == 0) {
+        CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips3");
+        if (!ForceControl(panel->btn_Home_ChooseLevel, false, kForcedSeconds))
+            return;
+        SetActive(panel->WorldBtn_Arrow_Orange_Bouncing, false);
+        FinishSubStep();
+    } else if (MaskIsDone()) {
+        SetActive(panel->WorldBtn_Arrow_Orange_Bouncing, true);
+        FinishStep();
+    }
+}
+
+void GuidePlayManager::PlayWaitForMerges() {
+    constexpr float kWaitSeconds = 10;
+    constexpr int kMergesWanted = 3;
+    if (GuideSubStep == 0) {
+        actionTimer.Set(kWaitSeconds);
+        FinishSubStep();
+    } else if (TimerRunsOut() || GetValue("matchNum") >= kMergesWanted) {
+        FinishStep();
+    }
+}

@@ -1,0 +1,293 @@
+#include "game/goals/tips/TomeTip.h"
+
+#include "game/app/Game.h"
+#include "game/app/config/ConfigService.h"
+#include "game/core/data/ConfigRow.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/Component_TomeTipObj.h"
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/Level.h"
+#include "game/persistence/records/files/SaveData_Tutorial.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+Ref<UIPanel_TomeTipDialog> TipWindow() {
+    const auto hud = CommonUISystem::Instance();
+    return hud ? hud->TomeTipWindowComponent : nullptr;
+}
+
+std::string LocalizedOrEmpty(const std::string& key) {
+    return key.empty() ? key : ScriptLocalization::Get(key);
+}
+} // namespace
+
+std::string TomeTipStep::Header() const {
+    return LocalizedOrEmpty(m_locKey_header);
+}
+
+std::string TomeTipStep::Text() const {
+    return LocalizedOrEmpty(m_locKey_body);
+}
+
+TomeTip::TomeTip(const ConfigRow& firstRow)
+    : ID(firstRow.GetString("Dialog ID")),
+      m_showInWorldMapAfterLevel(firstRow.GetString("Show In World Map After Level")),
+      m_locKey_header(firstRow.GetString("Key - Header")),
+      OnlyOnce(firstRow.GetBool("Once Only?")),
+      ForceEvenIfTutorialIsOff(firstRow.GetBool("Force?")),
+      Code(firstRow.GetInt("Code")) {
+    AddPage(firstRow);
+}
+
+void TomeTip::AddPage(const ConfigRow& row) {
+    TomeTipStep& page = Steps.emplace_back();
+    page.PageNumber = NumPages();
+    page.m_locKey_header = row.GetString("Key - Header");
+    page.SpeakerPrefab = row.GetString("Speaker Prefab");
+    page.FocalObjectPrefab = row.GetString("Focal Object Prefab");
+    if (const std::string body = row.GetString("Key - Body"); body != "CINEMATIC_ONLY")
+        page.m_locKey_body = body;
+    if (row.ContainsKey("Arrow ID"))
+        page.ArrowID = Globals::GetEnumValue<HelpArrowTypeID>(row.GetString("Arrow ID"));
+}
+
+void TomeTip::LoadTips(int& loadState, float& scriptLoadPercent) {
+    loadState = 1;
+    scriptLoadPercent = 1;
+    for (const ConfigRow& row : ConfigService::GetTable(k_DataResourceFileName))
+        AddRow(row);
+}
+
+void TomeTip::AddRow(const ConfigRow& row) {
+    if (row.GetString("Dialog ID").empty()) {
+        if (s_lastTipCreated)
+            s_lastTipCreated->AddPage(row);
+        return;
+    }
+    const auto tip = MakeShared<TomeTip>(row);
+    Tips.Add(tip->ID, tip);
+    if (tipCodeDict.ContainsKey(tip->Code))
+        throw Error(Format("The tips {0} and {1} have the same code.", tipCodeDict.At(tip->Code), tip->ID));
+    tipCodeDict.Set(tip->Code, tip->ID);
+    s_lastTipCreated = tip;
+}
+
+void TomeTip::InitFromSaveData(const Shared<SaveData_Tutorial>& data) {
+    TipsShownBefore = data->m_tipsShownBefore;
+    for (const std::string& id : TipsShownBefore)
+        if (const Shared<TomeTip> tip = GetTip(id))
+            tip->EverViewed = true;
+}
+
+Shared<SaveData_Tutorial> TomeTip::GetSaveDataObject() {
+    const auto data = MakeShared<SaveData_Tutorial>();
+    data->m_tipsShownBefore = TipsShownBefore;
+    return data;
+}
+
+void TomeTip::ResetAllProgress() {
+    TipsShownBefore.clear();
+    for (const auto& [id, tip] : Tips)
+        tip->ClearProgress();
+    HideShowingTmomTip();
+}
+
+Shared<TomeTip> TomeTip::GetTip(GameTipTypeID id) {
+    const Shared<TomeTip> tip = GetTip(std::string(EnumName(id)));
+    if (!tip)
+        GuiManager::ErrorMessage(Concat("Trying to show gameTip that isn't in the Tips Dictionary: ", EnumName(id)));
+    return tip;
+}
+
+Shared<TomeTip> TomeTip::GetTip(const std::string& tipId) {
+    return Tips.ContainsKey(tipId) ? Tips.At(tipId) : nullptr;
+}
+
+bool TomeTip::EverShown(GameTipTypeID id) {
+    const Shared<TomeTip> tip = GetTip(id);
+    return tip && tip->WasRead();
+}
+
+bool TomeTip::IsCanShowGameTip(GameTipTypeID tipID) {
+    const Shared<TomeTip> tip = GetTip(std::string(EnumName(tipID)));
+    if (!tip)
+        GuiManager::ErrorMessage(Concat("check to show gameTip that isn't in the Tips Dictionary: ", EnumName(tipID)));
+    return tip && tip->AllowedBySettings() && tip->IsCanShow();
+}
+
+bool TomeTip::AnyTutorialShowing() {
+    const auto window = TipWindow();
+    return window && window->IsShowing();
+}
+
+bool TomeTip::ShowDialog(const std::string& id) {
+    const Shared<TomeTip> tip = GetTip(id);
+    return tip && tip->Show();
+}
+
+bool TomeTip::ShowDialog(const Shared<MatchObjectDefinition>& def) {
+    const Shared<TomeTip> tip = GetTip(def->Selected_GameTip);
+    return tip && tip->AllowedBySettings() && tip->Show(def);
+}
+
+bool TomeTip::ShowGameTip(GameTipTypeID tipID, const Shared<MatchObjectDefinition>& def) {
+    const Shared<TomeTip> tip = GetTip(tipID);
+    return tip && tip->AllowedBySettings() && tip->Show(def);
+}
+
+void TomeTip::SetGuideControl(const std::string& id) {
+    if (const Shared<TomeTip> tip = GetTip(id))
+        tip->IsGuideControlTip = true;
+}
+
+void TomeTip::HideShowingTmomTip() {
+    if (AnyTutorialShowing())
+        TipWindow()->Hide();
+}
+
+void TomeTip::AddWaitShowQueue(const std::string& name, Action<> action) {
+    waitQueue.push_back(name);
+    if (action)
+        waitQueueAction.try_emplace(name, std::move(action));
+    TryShowWaitTips();
+}
+
+void TomeTip::TryShowWaitTips() {
+    const auto window = TipWindow();
+    if (!window || window->m_transitioner->IsActive())
+        return;
+    const Ref<UIManager> panels = UIManager::Instance();
+    if (waitQueue.empty() || panels->HasUIShow() || panels->HasUIInStack()) {
+        EndAction();
+        return;
+    }
+
+    const std::string name = waitQueue.front();
+    waitQueue.pop_front();
+    if (const Shared<TomeTip> tip = GetTip(name)) {
+        tip->ShowWithKivo();
+        panels->SetPopupRootActive(false, name == kPassiveTipID);
+    }
+    if (const auto stored = waitQueueAction.extract(name))
+        stored.mapped()();
+}
+
+void TomeTip::EndAction() {
+    UIManager::Instance()->SetPopupRootActive(true, false);
+}
+
+void TomeTip::CLear() {
+    if (AnyTutorialShowing())
+        TipWindow()->m_transitioner->ForceEnd();
+    waitQueue.clear();
+}
+
+bool TomeTip::AllowedBySettings() const {
+    return Game::TutorialOn || ForceEvenIfTutorialIsOff;
+}
+
+bool TomeTip::WasRead() const {
+    return Lists::Contains(TipsShownBefore, ID);
+}
+
+bool TomeTip::IsCanShow() const {
+    return IsGuideControlTip || !((OnlyOnce && WasRead()) || (Game::InLevelOrHome() && AnyTutorialShowing()));
+}
+
+bool TomeTip::Show(const Shared<MatchObjectDefinition>& def) {
+    return Show(nullptr, false, true, def);
+}
+
+bool TomeTip::Show(Ref<Component_TomeTipObj> obj, bool tipRequestedManuallyByPlayer, bool showCinematic,
+                   const Shared<MatchObjectDefinition>& def) {
+    if (!IsGuideControlTip) {
+        if (!(tipRequestedManuallyByPlayer || AllowedBySettings()) || !IsCanShow())
+            return false;
+        if (UIManager::Instance()->HasUIShow() || UI_TutorManager::Instance()->IsTutoring()) {
+            if (!obj)
+                UIManager::Instance()->TryShowTipActionWithoutUI(false, [=, tip = SharedFromThis()] {
+                    tip->Show(nullptr, tipRequestedManuallyByPlayer, showCinematic, def);
+                });
+            return false;
+        }
+    }
+    s_mostRecentTomeTipObjectComponent = obj;
+    Present(def);
+    return true;
+}
+
+void TomeTip::ShowWithKivo() {
+    Present({});
+}
+
+void TomeTip::Present(const Shared<MatchObjectDefinition>& def) {
+    ResetCurrentStep();
+    if (const auto window = TipWindow(); window && Game::InLevelOrHome())
+        window->Show(SharedFromThis(), def);
+    AudioManager::Play(AudioManager::SFX_OpenTomeTip);
+}
+
+void TomeTip::ResetCurrentStep() {
+    DialogComplete = false;
+    TurnToPage(0);
+}
+
+void TomeTip::TurnToPage(size_t page) {
+    m_page = page;
+    if (!CurrentStep().m_locKey_header.empty())
+        m_locKey_header = CurrentStep().m_locKey_header;
+}
+
+void TomeTip::Advance() {
+    if (OnLastPage())
+        Complete();
+    else
+        TurnToPage(m_page + 1);
+    AudioManager::Play(AudioManager::Bundle_PageFlip[0]);
+}
+
+void TomeTip::GoBackOnePage() {
+    if (m_page == 0)
+        return;
+    TurnToPage(m_page - 1);
+    AudioManager::Play(AudioManager::Bundle_PageFlip[0]);
+}
+
+void TomeTip::Complete() {
+    DialogComplete = EverViewed = true;
+    if (const Shared<Level> level = Game::ActiveLevel())
+        level->TomeTipFinishedShowing();
+    SaveCompletedState();
+    if (const auto source = std::exchange(s_mostRecentTomeTipObjectComponent, nullptr)) {
+        source->UpdateQuestionMarkAndEffectsState();
+        source->CompletedTheTip();
+    }
+    IsGuideControlTip = false;
+    if (const Ref<Game> game = Game::Instance(); game && std::exchange(game->isNeedTips, false))
+        GuidePlayManager::Instance()->DestroyObject(GuidePlayManager::kMovingLandTip);
+}
+
+void TomeTip::SaveCompletedState() {
+    if (WasRead())
+        return;
+    TipsShownBefore.push_back(ID);
+    ZoSaveLoad::SaveTutorial(GetSaveDataObject());
+}
+
+void TomeTip::TomeTipFinishedShowing() {
+    if (ID != EnumName(GameTipTypeID::Tip_DoubleTap) || !Game::InAwayLevel() || Game::CurrentLevelID() != "Level_1_3")
+        return;
+    for (const char* prefab : {"Dreamflower_4", "Dreamflower_3"})
+        for (const Ref<DrawnObject>& flower : DrawnObject::GetDefObject(prefab))
+            if (flower && flower->TryAddDoubleTapArrow())
+                return;
+}

@@ -1,0 +1,184 @@
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+
+#include "game/app/Game.h"
+#include "game/goals/tips/BouncingArrow.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/trade/FarmPanelManager.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/animation/Tween.h"
+#include "game/hud/audio/MusicManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+constexpr char kShipTradeTipID[] = "Tip_Unlock_ShipTrade_2";
+constexpr char kDefaultSpeaker[] = "Portrait_Guide";
+constexpr float kTipShadeAlpha = 80.f / 255;
+constexpr float kTutorPollSeconds = 0.2f;
+constexpr float kItemStoreDelaySeconds = 0.5f;
+constexpr float kDeadLandDelaySeconds = 3.5f;
+} // namespace
+
+REGISTER_PANEL(UIPanel_TomeTipDialog::kTemplateKey, UIPanel_TomeTipDialog);
+
+Ref<UIPanel_TomeTipDialog> UIPanel_TomeTipDialog::Create(Ref<SceneObject> parent) {
+    return AddPart<UIPanel_TomeTipDialog>(UiNode(parent), "UIPanel_TomeTipDialog");
+}
+
+void UIPanel_TomeTipDialog::Build(PanelBuilder<UIPanel_TomeTipDialog>& ui) {
+    const UiNode container = ui.Layer("Container_TomeTip").Hidden();
+    ui->m_transitioner = container.Add<Component_Kivo_UITransition>();
+    ui->m_transitioner->m_transInSeconds = ui->m_transitioner->m_transOutSeconds = 0.15f;
+    ui->m_tapArea = container.Layer("TipNext")
+                        .Background(Picture::Solid(), Color(0, 0, 0, kTipShadeAlpha))
+                        .OnClick(&UIPanel_TomeTipDialog::Tapped, false);
+
+    const UiNode stage = container.Row("Stage").Gap(0).Align(Side::Bottom).Anchor(Side::Bottom, 0, 24);
+    ui->m_speaker = stage.Image("Speaker", kDefaultSpeaker, 380);
+    const UiNode bubble = stage.Bubble().Width(1010).MinSize(0, 290).Padding(44, 30).Gap(10);
+    ui->m_bubble = bubble;
+    ui->m_label_header = bubble.Heading("", "Header");
+
+    const UiNode page = bubble.Row("Page").FillWidth().Gap(30);
+    const UiNode focal = page.Column("Focal").Gap(0).Width(190);
+    ui->m_focalGroup = focal;
+    ui->m_drawnFocalObject = GameUi::Icon(focal, "FocalObject", 140);
+    ui->m_label_focusObject = focal.Small("", "FocalName").FontSize(24);
+    ui->m_label_text = page.Text("", "Body").FillWidth().AlignText(TextAlign::Left);
+
+    const UiNode marks = bubble.Row("Marks").FillWidth().Height(44);
+    marks.Spacer();
+    ui->m_obj_prevArrow =
+        marks.Image("TipPrevious", "Arrow_Blue", 44).Rotate(-90).OnClick(&UIPanel_TomeTipDialog::PreviousTapped);
+    ui->m_label_pageCount = marks.Label("PageCount").FontSize(Theme::kSmallText);
+    ui->m_obj_nextArrow = marks.Image("Next", "Arrow_Green", 44).Rotate(90);
+    ui->m_obj_doneCheckmark = marks.Image("Done", "Icon_Check", 44);
+}
+
+bool UIPanel_TomeTipDialog::IsShowing() const {
+    return m_transitioner->IsActive() && m_transitioner->IsShowing() && m_currentTomeTip &&
+           m_currentTomeTip->ID != TomeTip::kPassiveTipID;
+}
+
+void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
+    m_transitioner->Show();
+    SetData(tomeTip, def);
+}
+
+void UIPanel_TomeTipDialog::SetData(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
+    tappedComplete = false;
+    m_currentTomeTip = tomeTip;
+    if (def)
+        drawnObjectSelectedGameTip = def->Selected_GameTip;
+
+    const TomeTipStep& page = tomeTip->CurrentStep();
+    m_focalGroup->SetActive(page.HasFocalObject());
+    if (page.HasFocalObject())
+        ShowFocalObject(def ? def->PrefabName : page.FocalObjectPrefab);
+    m_speaker->picture = Picture::Exists(page.SpeakerPrefab) ? page.SpeakerPrefab : kDefaultSpeaker;
+    m_label_header->SetTerm(tomeTip->m_locKey_header);
+    m_label_text->SetText(page.Text());
+    m_label_pageCount->SetText(tomeTip->HasMultiplePages() ? Concat(page.PageNumber, "/", tomeTip->NumPages()) : "");
+    m_obj_prevArrow->SetActive(page.PageNumber > 1);
+    m_obj_nextArrow->SetActive(!tomeTip->OnLastPage());
+    m_obj_doneCheckmark->SetActive(tomeTip->OnLastPage());
+    m_tapArea->SetActive(tomeTip->ID != TomeTip::kPassiveTipID);
+
+    Tween::PunchScale(m_bubble, "Punch TomeTip", 1, 0.025f);
+    BouncingArrow::Enable(page.ArrowID);
+    if (tomeTip->ID == kShipTradeTipID)
+        FarmPanelManager::Instance()->CreateGuide_2();
+    if (const auto music = MusicManager::Instance())
+        music->Pause();
+}
+
+void UIPanel_TomeTipDialog::ShowFocalObject(const std::string& prefabName) {
+    const Ref<DrawnObject> icon = m_drawnFocalObject->Show(prefabName);
+    m_label_focusObject->SetText(icon && icon->Definition ? icon->Definition->Name() : "");
+    const float facing = icon && icon->IsABeing() ? -1 : 1;
+    m_drawnFocalObject->Object()->SetLocalScale({facing, 1, 1});
+}
+
+void UIPanel_TomeTipDialog::Tapped() {
+    const Shared<TomeTip> tip = m_currentTomeTip;
+    if (tappedComplete || !tip)
+        return;
+    tip->Advance();
+    if (tip->DialogComplete)
+        OnTipCompleted(tip);
+    else
+        SetData(tip);
+    if (tip->OnLastPage())
+        m_tapArea->SetActive(true);
+}
+
+void UIPanel_TomeTipDialog::OnTipCompleted(const Shared<TomeTip>& tip) {
+    tappedComplete = true;
+    m_transitioner->Hide();
+    tip->TomeTipFinishedShowing();
+    if (const auto music = MusicManager::Instance())
+        music->UnPause();
+    if (tip->ID == kShipTradeTipID)
+        FarmPanelManager::Instance()->EndGuide_2();
+
+    const std::string selectedTip = std::exchange(drawnObjectSelectedGameTip, {});
+    const float delay = std::exchange(goNextTutorDelay, -1);
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    if (!tutor->IsTutoring()) {
+        if (selectedTip == EnumName(TutorStep::Tip_TapCoin))
+            Game::Instance()->After(kItemStoreDelaySeconds, &OfferItemStoreTutor);
+    } else if (tutor->guideTomeTipDlg == Ref(this)) {
+        StartFollowUpLesson();
+        tutor->GoNextTutorAfter(delay);
+    }
+}
+
+void UIPanel_TomeTipDialog::StartFollowUpLesson() {
+    if (UI_TutorManager::Instance()->IsRunning(TutorStep::Tome_Essence))
+        Game::Instance()->StartRoutine(CheckDeadLandTutor());
+    else if (UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_TapCoin))
+        Game::Instance()->StartRoutine(CheckItemStoreTutor());
+}
+
+void UIPanel_TomeTipDialog::OfferItemStoreTutor() {
+    if (UI_TutorManager::Instance()->IsTutoring() || !Game::InAHomeArea())
+        return;
+    CommonUISystem::MainPanel()->go_Premium_button->SetActive(true);
+    if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore))
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_ItemStore);
+}
+
+Routine UIPanel_TomeTipDialog::CheckItemStoreTutor() {
+    while (UI_TutorManager::Instance()->IsTutoring())
+        co_await Seconds(kTutorPollSeconds);
+    OfferItemStoreTutor();
+}
+
+Routine UIPanel_TomeTipDialog::CheckDeadLandTutor() {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    while (tutor->IsTutoring())
+        co_await Seconds(kTutorPollSeconds);
+    co_await Seconds(kDeadLandDelaySeconds);
+    if (tutor->IsTutoring() || !UI_TutorManager::GetTutorState(TutorStep::Tome_DeadLand))
+        co_return;
+    tutor->RunTutorWithTutorStep(TutorStep::Tome_DeadLand);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tome_DeadLand, false);
+}
+
+void UIPanel_TomeTipDialog::PreviousTapped() {
+    if (tappedComplete || !m_currentTomeTip)
+        return;
+    m_currentTomeTip->GoBackOnePage();
+    SetData(m_currentTomeTip);
+}
+
+void UIPanel_TomeTipDialog::Hide() {
+    m_transitioner->Hide();
+    m_currentTomeTip = {};
+    if (const auto music = MusicManager::Instance())
+        music->UnPause();
+}

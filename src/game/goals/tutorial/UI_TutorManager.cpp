@@ -1,0 +1,287 @@
+#include "game/goals/tutorial/UI_TutorManager.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/patterns/Singleton.h"
+#include "game/core/scene/Tools.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/MergeLesson.h"
+#include "game/goals/tutorial/TutorGameSteps.h"
+#include "game/goals/tutorial/UI_TutorAtomBaseData.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/input/InputManager.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+constexpr int kFirstTutorMaskIndex = 4;
+constexpr float kShortPollSeconds = 0.1f;
+constexpr float kLongPollSeconds = 0.2f;
+
+// A tutorial's retention id is its place here, counted from 1.
+constexpr TutorStep kRetentionOrder[] = {
+    TutorStep::SD_MysteryIsland, TutorStep::SD_DragonEggs,     TutorStep::Tip_EvilFog,   TutorStep::SD_VorivStep1,
+    TutorStep::SD_VorivStep2,    TutorStep::Tome_Essence,      TutorStep::Tome_DeadLand, TutorStep::SD_TapBall,
+    TutorStep::SD_VorivStep3,    TutorStep::Tip_TapCoin,       TutorStep::Tip_ItemStore, TutorStep::Tome_TapEggNests,
+    TutorStep::Tip_DragonBook,   TutorStep::Tip_HomeLevelGoal, TutorStep::Tip_AllAsleep, TutorStep::Tip_FreshMan,
+    TutorStep::Tip_QuestGiver,   TutorStep::Tip_DailyTask};
+
+std::string TutorStateKey(std::string_view name) {
+    return Concat("Tutor_", name);
+}
+
+void TrackRetention(const std::string& name) {
+    for (int i = 0; i < Lists::Count(kRetentionOrder); ++i)
+        if (name == EnumName(kRetentionOrder[i]))
+            ZentaSdk::Instance()->TrackRetentionStep(i + 1, name);
+}
+
+// Flashes the eggs of which there are enough to merge.
+void FlashMergeableEggs(bool flash) {
+    std::map<std::string, std::vector<Ref<DrawnObject>>> eggsByKind;
+    for (const Ref<DrawnObject>& egg : Tools::GetAvailableObjectByCategory(CategoryID::Eggs))
+        eggsByKind[egg->GetPrefabName()].push_back(egg);
+    const size_t mergeSize = Game::PreferDragonVoriv5 ? 5 : 3;
+    for (const auto& [kind, eggs] : eggsByKind) {
+        for (const Ref<DrawnObject>& egg : eggs) {
+            if (flash && eggs.size() >= mergeSize)
+                egg->AddFlashToPotentialMatchObject();
+            else
+                egg->RemoveFlashFromPotentialMatchObject();
+        }
+    }
+}
+} // namespace
+
+Ref<UI_TutorManager> UI_TutorManager::Instance() {
+    return s_instance ? s_instance : PersistentHost<UI_TutorManager>::Get("UI_TutorManager");
+}
+
+bool UI_TutorManager::GetTutorState(TutorStep step) {
+    return Preferences::GetInt(TutorStateKey(EnumName(step)), 1) > 0;
+}
+
+void UI_TutorManager::UpdateTutorState(TutorStep step, bool state) {
+    UpdateTutorState(std::string(EnumName(step)), state);
+}
+
+void UI_TutorManager::UpdateTutorState(const std::string& name, bool state) {
+    Preferences::SetInt(TutorStateKey(name), state ? 1 : 0);
+}
+
+void UI_TutorManager::FinishAllTutorials() {
+    for (const TutorStep step : EnumValues<TutorStep>())
+        UpdateTutorState(step, false);
+}
+
+void UI_TutorManager::OnCreate() {
+    s_instance = this;
+    Object()->KeepAcrossScenes();
+}
+
+void UI_TutorManager::OnStart() {
+    if (!UI_TutorData_)
+        UI_TutorData_ = UI_TutorData::GetDataByJson();
+    if (!UI_TutorData_)
+        Log::Error("The tutorial data failed to initialize; tutorials will not work.");
+    Scenes::Loaded().Add(this, &UI_TutorManager::OnSceneLoaded);
+    StartRoutine(CheckVorivEggTip());
+}
+
+// What a tutorial waits for has gone with the scene.
+void UI_TutorManager::OnSceneLoaded(const std::string&) {
+    if (IsTutoring())
+        StopCurrentTutor();
+}
+
+bool UI_TutorManager::IsRunning(TutorStep step) const {
+    return CurrentRunningTutorData_ && CurrentRunningTutorData_->Name == EnumName(step);
+}
+
+Shared<UI_TutorAtomBaseData> UI_TutorManager::GetCureentRunningIndexData() const {
+    return IsTutoring() ? CurrentRunningTutorData_->GetDataByIndex(CurrentRunningDataIndex_) : nullptr;
+}
+
+bool UI_TutorManager::IsCurrentRunningShowWorldMaskStep() const {
+    return static_cast<bool>(GetCureentRunningIndexData().As<UI_TutorShowWorldMask>());
+}
+
+void UI_TutorManager::RunTutorWithName(const std::string& name) {
+    if (IsTutoring()) {
+        Log::Error(
+            Format("The tutorial {0} has not ended, so {1} cannot start.", CurrentRunningTutorData_->Name, name));
+        return;
+    }
+    const Shared<UI_TutorAtomData> tutorial = UI_TutorData_ ? UI_TutorData_->GetTutorAtomData(name) : nullptr;
+    if (!tutorial)
+        return;
+    if (tutorial->GetDataCount() == 0) {
+        Log::Warning("The tutorial has no steps: " + name);
+        return;
+    }
+
+    CurrentRunningTutorData_ = tutorial;
+    CurrentRunningDataIndex_ = -1;
+    ResetHint();
+    if (!tutorial->allowUIwhenTutor)
+        UIManager::Instance()->CloseAllUI();
+    InputManager::m_fingerCount = 0;
+    if (const auto camera = CameraManager::Instance())
+        camera->ReleaseForTutor();
+    GoNextTutor();
+}
+
+void UI_TutorManager::RunTutorWithTutorStep(TutorStep step) {
+    RunTutorWithName(std::string(EnumName(step)));
+}
+
+void UI_TutorManager::RunTutorWithIndex(int index) {
+    RunTutorWithName(Concat("Level", index));
+}
+
+void UI_TutorManager::GoNextTutor() {
+    if (!IsTutoring())
+        return;
+    if (const auto step = GetCureentRunningIndexData())
+        step->OnEndTutor(UI_TutorLayer_);
+    ++CurrentRunningDataIndex_;
+    if (const auto step = GetCureentRunningIndexData())
+        BeginStep(step);
+    else
+        EndCurrentTutor();
+}
+
+void UI_TutorManager::BeginStep(const Shared<UI_TutorAtomBaseData>& step) {
+    ++m_stepSerial;
+    step->OnBeginTutor(UI_TutorLayer_, CurrentRunningTutorData_->tutorAnimator);
+}
+
+Action<> UI_TutorManager::NextStepAction() {
+    return Bind(this, [this, serial = m_stepSerial] {
+        if (m_stepSerial == serial)
+            GoNextTutor();
+    });
+}
+
+void UI_TutorManager::GoNextTutorAfter(float seconds) {
+    if (seconds > 0)
+        Tweens::DelayedCall(seconds, NextStepAction());
+    else
+        GoNextTutor();
+}
+
+void UI_TutorManager::EndCurrentTutor() {
+    if (!IsTutoring())
+        return;
+    SetCurrentTutorAnimObjState(false);
+    const std::string name = std::exchange(CurrentRunningTutorData_, {})->Name;
+    CurrentRunningDataIndex_ = -1;
+    ++m_stepSerial;
+    ClearMasks();
+    TrackRetention(name);
+    UpdateTutorState(name, false);
+
+    if (name == EnumName(TutorStep::Tip_HomeLevelGoal)) {
+        GoalManager::HealLandCell();
+    } else if (name == EnumName(TutorStep::Tip_UnlockChest)) {
+        SetActive(CommonUISystem::MainPanel()->victoryChestsInventory, true);
+        Game::Instance()->isTutoringUnlockChest = false;
+    }
+}
+
+void UI_TutorManager::StopCurrentTutor() {
+    try {
+        EndCurrentTutor();
+        ClearMasks();
+        CameraManager::SetLocked(false);
+        Monster::SetPausedFromGuide(false);
+    } catch (const std::exception& error) {
+        LogUtils::LogErrorToSDK("StopCurrentTutor error!", error);
+    }
+}
+
+bool UI_TutorManager::CheckNewPlayer() {
+    if (newPlayerValue >= 0)
+        return IsNewPlayer;
+    newPlayerValue = Preferences::GetInt(kFirstPlayKey);
+    IsNewPlayer = newPlayerValue > 0;
+    if (!IsNewPlayer)
+        FinishAllTutorials();
+    return IsNewPlayer;
+}
+
+void UI_TutorManager::ReloadGameLoad() {
+    IsNewPlayer = false;
+    FinishAllTutorials();
+    Monster::SetPausedFromGuide(false);
+    CameraManager::SetLocked(false);
+}
+
+bool UI_TutorManager::CheckTutor() {
+    const auto lesson = IsTutoring() ? MergeLesson::Find(CurrentRunningTutorData_->Name) : std::nullopt;
+    if (!lesson)
+        return true;
+    UpdateTutorState(lesson->tutorial, false);
+    if (!IsCurrentRunningShowWorldMaskStep() || lesson->CanBePlayed())
+        return true;
+    if (lesson->tutorial == TutorStep::SD_VorivStep1)
+        UpdateTutorState(TutorStep::SD_VorivStep2, false);
+    GoNextTutor();
+    return false;
+}
+
+void UI_TutorManager::CheckFirstTutor() {
+    if (DrawnObject::TotalDragonPower < 1 && CurrentRunningDataIndex_ == kFirstTutorMaskIndex &&
+        IsCurrentRunningShowWorldMaskStep() && Game::GameState == GameStateID::InLevel && !Game::IsShuttingDown)
+        BeginStep(GetCureentRunningIndexData());
+}
+
+void UI_TutorManager::CheckQuestGiverTutor() {
+    Game::Instance()->StartRoutine(WaitForPopupsThenShowQuestGiver());
+}
+
+Routine UI_TutorManager::WaitForPopupsThenShowQuestGiver() {
+    const auto isBusy = [] {
+        return Component_Kivo_IsModal::AreAnyPopupsShowing() || TomeTip::AnyTutorialShowing() ||
+               Instance()->IsTutoring();
+    };
+    co_await Seconds(1);
+    while (Game::InAHomeArea() && isBusy())
+        co_await Seconds(kShortPollSeconds);
+    if (!Game::InAHomeArea())
+        co_return;
+    co_await Seconds(kShortPollSeconds);
+
+    const auto quests = Game::Instance()->DailyQuestManager;
+    if (!quests || !quests->HasQuest())
+        UpdateTutorState(TutorStep::Tip_QuestGiver, false);
+    else if (Game::InAHomeArea() && !isBusy() && Game::GameState == GameStateID::InLevel &&
+             GetTutorState(TutorStep::Tip_QuestGiver))
+        Instance()->RunTutorWithTutorStep(TutorStep::Tip_QuestGiver);
+}
+
+Routine UI_TutorManager::CheckVorivEggTip() {
+    constexpr int kLeastPower = 2;
+    constexpr int kMostPower = 3;
+    constexpr float kFlashSeconds = 0.5f;
+    while (true) {
+        const bool isFreeAtHome =
+            Game::IsLoaded() && !IsTutoring() && Game::GameState == GameStateID::InLevel && Game::InAHomeArea();
+        if (!isFreeAtHome || DrawnObject::TotalDragonPower < kLeastPower) {
+            co_await Seconds(kLongPollSeconds);
+            continue;
+        }
+        const bool stillLearning = DrawnObject::TotalDragonPower <= kMostPower;
+        FlashMergeableEggs(stillLearning);
+        if (!stillLearning)
+            co_return;
+        co_await Seconds(kFlashSeconds);
+    }
+}

@@ -1,0 +1,180 @@
+// The panels, masks and highlights that the manager lends to the steps.
+#include "game/goals/tutorial/UI_TutorManager.h"
+
+#include "game/goals/guide/Component_FingelGuide.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/TutorHint.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+constexpr int kTutorLayerDepth = 700; // above every panel, below the loading cover
+constexpr char kRaisedSortingLayer[] = "Screen UI";
+
+// Frees a copied control from the layout that placed its source.
+void PinCopy(Ref<SceneObject> copy, Ref<SceneObject> source) {
+    for (const auto& panel : copy->GetComponentsInChildren<WidgetPanel>(true))
+        panel->layerDepth.reset();
+    if (const auto widget = copy->GetComponent<Widget>()) {
+        widget->anchor.reset();
+        widget->floating = true;
+        widget->SetSize(source->GetComponent<Widget>()->Size());
+    }
+    copy->SetPosition(source->Position());
+    copy->SetLayerRecursively(Layers::kTutorUi);
+}
+} // namespace
+
+Ref<UI_TutorManager> UI_TutorManager::CreateWithPanels(Ref<SceneObject> uiRoot) {
+    const Ref<SceneObject> root =
+        uiRoot->GetComponent<UiRoot>()->AddLayer("UI_TutorManager", kTutorLayerDepth)->Object();
+    const auto manager = s_instance = root->AddComponent<UI_TutorManager>();
+    const UiNode ui(root, manager);
+
+    const UiNode mask = ui.Layer("TutorMaskPanel").BlockPointer().Hidden();
+    manager->tutorMaskPanel = mask;
+    manager->UI_TutorLayer_ = mask.Add<UI_TutorLayer>();
+    manager->UI_TutorLayer_->MaskLayer_ = mask.Image("Shade", Picture::Solid()).Fill().Tint(Color(0, 0, 0, 0));
+    manager->UI_TutorLayer_->MaskLayer_->stretch = true;
+
+    const UiNode panel = ui.Layer("TutorUIPanel");
+    manager->tutorUIPanel = panel;
+    AddPart<TutorHint>(panel.Layer("AnimPanel").Depth(1), "Pointer")->Object()->SetActive(false);
+    manager->guideTomeTipDlg = UIPanel_TomeTipDialog::Create(root);
+    return manager;
+}
+
+void UI_TutorManager::ClearMasks() {
+    SetMaskLayerState(false);
+    if (UI_TutorLayer_) {
+        Tweens::Stop(UI_TutorLayer_->MaskLayer_->Object());
+        UI_TutorLayer_->MaskLayer_->SetAlpha(0);
+    }
+    if (IsCurrentTutorShowingTip())
+        guideTomeTipDlg->Hide();
+    HideWorldMask();
+    EndHightLightUI();
+}
+
+void UI_TutorManager::SetMaskLayerState(bool state) {
+    SetActive(tutorMaskPanel, state);
+}
+
+void UI_TutorManager::SetKivoCameraState(bool state) {
+    if (const Ref<Camera> camera = UIManager::Instance()->CommonUI_Camera())
+        camera->SetEnabled(state);
+}
+
+Ref<SceneObject> UI_TutorManager::HighLightUIItem(Ref<SceneObject> originItem, float delayHighlightTime,
+                                                  bool inactivateObjFirst, bool autoActive,
+                                                  bool originRestoreInactive) {
+    if (!originItem) {
+        GoNextTutor();
+        return {};
+    }
+    // A hidden control has no place until it has been laid out.
+    originItem->SetActive(true);
+    if (const auto widget = originItem->GetComponent<Widget>())
+        widget->LayOutNow();
+    const Ref<SceneObject> copy = originItem->Clone(tutorUIPanel);
+    PinCopy(copy, originItem);
+    originTargetList.push_back(originItem);
+    hightLightUIList.push_back(copy);
+    originTargetRestoreInactive = originRestoreInactive;
+
+    const bool delayed = delayHighlightTime > 0;
+    originItem->SetActive(delayed);
+    copy->SetActive(!delayed && (autoActive || !inactivateObjFirst));
+    if (delayed) {
+        const auto swap = [copy, originItem] {
+            SetActive(originItem, false);
+            copy->SetActive(true);
+        };
+        Tweens::DelayedCall(delayHighlightTime, swap, copy);
+    }
+    return copy;
+}
+
+void UI_TutorManager::EndHightLightUI() {
+    for (const Ref<SceneObject>& copy : std::exchange(hightLightUIList, {}))
+        DestroyImmediate(copy);
+    for (const Ref<SceneObject>& source : std::exchange(originTargetList, {}))
+        SetActive(source, !originTargetRestoreInactive);
+}
+
+Ref<Component_FingelGuide> UI_TutorManager::ShowWorldMask(Vec3 pos, const std::vector<Vec2>& poly,
+                                                          const std::vector<Ref<DrawnObject>>& targetObjList,
+                                                          bool digHoleMask) {
+    SetMaskLayerState(false);
+    SetKivoCameraState(false);
+    RaiseWorldObjects(targetObjList);
+    if (!_fingelGuide)
+        _fingelGuide =
+            Templates::Instantiate(Component_FingelGuide::kTemplateKey)->GetComponent<Component_FingelGuide>();
+    _fingelGuide->Object()->SetPosition(pos);
+    _fingelGuide->Object()->SetActive(true);
+    _fingelGuide->TutorDataName = CurrentRunningTutorData_->Name;
+    _fingelGuide->TutorDataIndex = CurrentRunningDataIndex_;
+    _fingelGuide->StartPlay(0, 0, poly, targetObjList, digHoleMask, CurrentRunningTutorData_->Name);
+    return _fingelGuide;
+}
+
+void UI_TutorManager::RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects) {
+    for (const Ref<DrawnObject>& object : objects) {
+        for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>()) {
+            if (sprite->SortingLayer() == kRaisedSortingLayer)
+                continue;
+            highlightedSpriteList.emplace_back(sprite, sprite->SortingLayerIndex());
+            sprite->SetSortingLayer(kRaisedSortingLayer);
+        }
+    }
+}
+
+void UI_TutorManager::HideWorldMask() {
+    SetKivoCameraState(true);
+    if (const auto guide = std::exchange(_fingelGuide, nullptr))
+        DestroyImmediate(guide->Object());
+    for (const auto& [sprite, layer] : std::exchange(highlightedSpriteList, {}))
+        if (sprite && sprite->SortingLayer() == kRaisedSortingLayer)
+            sprite->SetSortingLayer(SortingLayers::NameOf(layer));
+}
+
+bool UI_TutorManager::IsCurrentTutorShowingTip() const {
+    return guideTomeTipDlg && guideTomeTipDlg->IsShowing();
+}
+
+void UI_TutorManager::ShowTomeTip(const std::string& tipId, float goNextTutorDelay) {
+    const Shared<TomeTip> tip = TomeTip::GetTip(tipId);
+    if (tip && guideTomeTipDlg) {
+        tip->ResetCurrentStep();
+        guideTomeTipDlg->SetGoNextTutorDelayTime(goNextTutorDelay);
+        guideTomeTipDlg->Show(tip);
+        return;
+    }
+    if (guideTomeTipDlg && !tipId.empty())
+        Log::Error("Not Find Tip:::" + tipId);
+    GoNextTutor();
+}
+
+void UI_TutorManager::ResetHint() {
+    UI_TutorAtomData& tutorial = *CurrentRunningTutorData_;
+    if (!tutorial.tutorAnimator && !tutorial.tutorAnimatorName.empty())
+        if (const auto hint = Object()->Find("TutorUIPanel/AnimPanel/" + tutorial.tutorAnimatorName))
+            tutorial.tutorAnimator = hint->GetComponent<TutorHint>();
+    SetCurrentTutorAnimObjState(false);
+}
+
+void UI_TutorManager::PlayAnimator(Ref<TutorHint> animator, int animatorState, float delay) {
+    constexpr float kLongestDelay = 99;
+    constexpr float kLeadSeconds = 0.05f;
+    if (!animator || animatorState < 0)
+        return;
+    SetActive(animator, true);
+    animator->After(std::clamp(delay, 0.f, kLongestDelay) + kLeadSeconds, [=] { animator->SetState(animatorState); });
+}
+
+void UI_TutorManager::SetCurrentTutorAnimObjState(bool state) {
+    if (IsTutoring())
+        SetActive(CurrentRunningTutorData_->tutorAnimator, state);
+}
