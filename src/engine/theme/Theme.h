@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Ref.h"
+#include "engine/assets/Picture.h"
 
 // The colours and measures that make all panels look like one game.
 namespace Theme {
@@ -28,3 +30,13 @@ inline constexpr float kWideDialogWidth = 1340;
 
 // Green confirms, orange buys or draws the eye, blue is neutral, red destroys.
 enum class ButtonStyle { Green, Orange, Blue, Red };
+
+class Button;
+
+namespace Theme {
+
+Picture ButtonPicture(ButtonStyle style);
+// Recolours a themed button and the outline of its texts.
+void SetStyle(Ref<Button> button, ButtonStyle style);
+
+} // namespace Theme

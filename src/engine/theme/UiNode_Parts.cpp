@@ -226,6 +226,16 @@ UiNode UiNode::Button(const std::string& name, const std::string& term, UiHandle
     return button.OnClick(click);
 }
 
+Picture Theme::ButtonPicture(ButtonStyle style) {
+    return kButtonLooks[static_cast<int>(style)].picture;
+}
+
+void Theme::SetStyle(Ref<Button> button, ButtonStyle style) {
+    UiNode(button->Object()).Background(ButtonPicture(style));
+    for (const Ref<Label>& label : button->Object()->GetComponentsInChildren<Label>(true))
+        UiNode(label->Object()).Outline(kButtonLooks[static_cast<int>(style)].outline);
+}
+
 UiNode UiNode::IconButton(const std::string& name, Picture picture, UiHandler<> click, float size) const {
     const UiNode button = Plate(name, "Theme_Round", Flow::Kind::Free).Size(size, size).OnClick(click);
     button.Image("Icon", picture, size * 0.66f).At(0, size * 0.03f);

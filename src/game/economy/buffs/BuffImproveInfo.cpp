@@ -37,8 +37,8 @@ BuffImproveInfo::BuffImproveInfo(const SaveData_BuffImprove& data)
     : m_buffID(data.buffId),
       m_buffValue(data.buffValue),
       m_timeType(data.buffType),
-      m_startTime(data.startTime ? TimeStamp(*data.startTime) : TimeStamp::TimeZero()),
-      m_endTime(data.endTime ? TimeStamp(*data.endTime) : TimeStamp::TimeZero()),
+      m_startTime(data.startTime ? TimeStamp(data.startTime) : TimeStamp::TimeZero()),
+      m_endTime(data.endTime ? TimeStamp(data.endTime) : TimeStamp::TimeZero()),
       m_numberOfTimes(data.numberOfTimes),
       m_sourceName(data.sourceName) {}
 

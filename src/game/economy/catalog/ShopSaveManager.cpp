@@ -70,10 +70,14 @@ void ShopSaveManager::HardCoinPurchaseMade(const Shared<PremiumCurrencyPackDefin
 }
 
 void ShopSaveManager::PurchaseNow(const Shared<PremiumCurrencyPackDefinition>& pack) {
+    Stamp(pack->SaveID);
+}
+
+void ShopSaveManager::Stamp(const std::string& saveId) {
     const auto info = MakeShared<SaveData_ShopBuyInfo>();
-    info->saveID = pack->SaveID;
+    info->saveID = saveId;
     info->lastBuyTime = ZoDate::UtcNow();
-    lastBuyDataTimeDict.Set(pack->SaveID, info);
+    lastBuyDataTimeDict.Set(saveId, info);
 }
 
 bool ShopSaveManager::IsBuyToday(const Shared<PremiumCurrencyPackDefinition>& pack) {

@@ -17,6 +17,8 @@ public:
     static void NewUnlockActivated(const std::string& saveId);
     static void HardCoinPurchaseMade(const Shared<PremiumCurrencyPackDefinition>& pack);
     static void PurchaseNow(const Shared<PremiumCurrencyPackDefinition>& pack);
+    // Notes the present time under any id.
+    static void Stamp(const std::string& saveId);
     static bool IsBuyToday(const Shared<PremiumCurrencyPackDefinition>& pack);
     // In ticks; 0 for a product never bought.
     static int64_t GetBuyTime(const std::string& saveId);

@@ -1,6 +1,8 @@
 #include "game/economy/currency/Currencies.h"
 
 #include "game/app/Game.h"
+#include "game/app/module/Context.h"
+#include "game/app/services/MDConsts.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
@@ -52,8 +54,7 @@ int AddToBalance(int balance, int delta) {
 
 int InitialGems() {
     constexpr int kDefault = 100;
-    const auto settings = ContextService::GetContext("mdsettingsctx");
-    return settings ? settings->Get("sttg/initialgemamount").AsInt(kDefault) : kDefault;
+    return Context::GetInstance()->GetData(MDConsts::SETTINGS__CONTEXT_KEY, "sttg/initialgemamount").AsInt(kDefault);
 }
 
 bool IsAreaInPlay() {

@@ -20,6 +20,7 @@ public:
 // The three-day pack and the double-reward windows.
 class PushPackSystem : public SingletonClass<PushPackSystem> {
 public:
+    bool IsDoublePackReward(const std::string&) const { return false; }
     void InitSystem() {}
     void ReloadGame() {}
     bool CanShowDoublePackReward() const { return false; }
@@ -48,6 +49,7 @@ public:
 // A new player's packs, each of which opens the next.
 class NewbieStepPackManager : public SingletonClass<NewbieStepPackManager> {
 public:
+    bool IsStepPack(const std::string&) const { return false; }
     void Init() {}
     bool isOpen() const { return false; }
     void TryOpenGift() {}

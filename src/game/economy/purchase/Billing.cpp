@@ -12,6 +12,7 @@
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
@@ -185,7 +186,8 @@ bool Billing::postProcessPurchase(const Product& definition) {
     // The order is recorded and consumed next, so the goods must be on disk now.
     try {
         ZoSaveLoad::SaveEssentials();
-        ZoSaveLoad::FlushNow();
+        if (const auto store = ZoSyncManager::Instance())
+            store->Flush();
     } catch (const std::exception& e) {
         ZoAnalyticsHelper::ExceptionEventTrack("pay_exception", e, "222222222222");
     }

@@ -18,9 +18,11 @@
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/premium/Component_Kivo_PremiumLand.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/TimedOfferPanels.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/premium/UIPanel_PremiumShop.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -112,8 +114,8 @@ void PurchaseDelivery::RecordInShop() {
     }
 
     if (const auto payments = CumulativePaymentManager::Instance();
-        payments->IsOpen() && payments->pointsBySaveID.ContainsKey(product.SaveID))
-        payments->SetPayNum(payments->pointsBySaveID.Get(product.SaveID));
+        payments->IsOpen() && payments->points.ContainsKey(product.SaveID))
+        payments->SetPayNum(payments->points.Get(product.SaveID));
 }
 
 void PurchaseDelivery::DeliverByKind() {
@@ -164,11 +166,11 @@ void PurchaseDelivery::DeliverSubscription() {
         return;
 
     if (Ref<UIPanel_CollectedGems> cards; UIManager::Instance()->TryGetUI("Kivo/UIPanel_CollectedGems", cards))
-        cards->RefreshMonthlyCard();
+        cards->RefreshCards();
     UIManager::Instance()->HideUI(id == "dailypass5" ? "Kivo/UIPanel_ConfirmDailyPass_Special"
                                                      : "Kivo/UIPanel_ConfirmDailyPass_V2");
     SavePlayer();
-    Player_MonthlyCard_V2::Instance()->Upload();
+    Player_MonthlyCard_V2::Instance()->SendData();
 }
 
 // The starter pack and the timed bundles unlock a chest that already stands in the camp.
@@ -204,7 +206,7 @@ bool PurchaseDelivery::DeliverPass() {
     } else if (product.IsEventPremiumPass()) {
         ActivitySystem_Moon::Instance()->OnPayPremiumPassSuccess();
         m_granted = true;
-        const auto event = ZoEventManager::CurrentEvent();
+        const auto event = ZoEventManager::eventDefinition;
         const std::string eventId = event ? event->GetID() : "";
         Analytics::BuyEventPremiumPass(eventId);
         ReportActivity(eventId, "pass");
@@ -257,7 +259,7 @@ bool PurchaseDelivery::DeliverThroughFeature() {
     } else if (product.IsAlarmBonus()) {
         ZoAlarmClockManager::OnPurchaseAlarm(product.SaveID);
     } else if (product.IsEventOffer()) {
-        ZoTimedEventOfferManager::OnPurchaseEventOffer(ZoEventManager::CurrentEvent());
+        ZoTimedEventOfferManager::OnPurchaseEventOffer(ZoEventManager::eventDefinition);
     } else if (product.IsInAppMessagePack()) {
         HideAllPanels();
         InAppMessageSystem::Instance()->GiveInAppMessageReward(Multiplied(product.GiftRewards), product.Cost);
@@ -318,13 +320,13 @@ void PurchaseDelivery::DeliverEventPack() {
     if (m_product->IsInTumlinsTowerPack()) {
         if (Shared<TumlinsTowerShowLevel> floor;
             TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), floor)) {
-            Analytics::TumlinsTower_BuyPack(floor->index + 1, m_product->VantelID);
+            Analytics::TumlinsTower_BuyPack(floor->levelIndex + 1, m_product->VantelID);
             ReportActivity(floor->eventID, m_product->SaveID);
         }
     } else if (m_product->IsInLeagueEventPack()) {
         if (const auto league = LeagueSystem::Instance(); league->IsInLeagueEventLevel() && league->currentEventData) {
             Analytics::LeagueEvent_BuyPack(Game::CurrentLevelID(), m_product->VantelID);
-            ReportActivity(league->currentEventData->eventID, m_product->SaveID);
+            ReportActivity(league->currentEventData->EventID, m_product->SaveID);
         }
     } else if (const auto event = ZoEventManager::GetEventSaveDataForCurrentEvent()) {
         event->hasBuyEventPack = true;

@@ -1,5 +1,6 @@
 #include "game/economy/shop/Component_Kivo_ModalConfirmPurchase.h"
 
+#include "game/app/Game.h"
 #include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -45,7 +46,8 @@ void WakeSleeperForAd() {
         return;
     if (const auto sleeper = home->GetBestMonster()) {
         home->ForceWakeUpDragon(sleeper);
-        ZoPlayer::Instance()->IncrementRvDragonSleepCount();
+        if (const auto player = Game::Instance()->player)
+            player->IncrementRvDragonSleepCount();
     } else {
         home->Wake_N_Sleepers(1);
     }
@@ -109,7 +111,7 @@ std::string ConfirmPurchase::ReductionKey() const {
 }
 
 void ConfirmPurchase::RefreshPurchasePanel() {
-    m_currencyCost = std::max(0, m_record->Cost - PlayerPrefs::GetInt(ReductionKey()));
+    m_currencyCost = std::max(0, m_record->Cost - Preferences::GetInt(ReductionKey()));
     GameUi::SetPrice(m_confirmButton, m_record->CurrencyType, m_currencyCost);
     adContainer->SetActive(OffersAd());
 }
@@ -128,6 +130,7 @@ void ConfirmPurchase::ConfirmButtonPressed() {
     if (!ShopPurchase::CheckBalance(m_record->CurrencyType, m_currencyCost))
         return;
     const Ref<PopupUIBase> self = this;
+    m_answered = true;
     m_record->ConfirmCallback();
     if (self && !IsClosing())
         UIManager::Instance()->CloseUIPanel(self);
@@ -137,9 +140,12 @@ void ConfirmPurchase::CloseBoxPressed() {
     if (IsClosing())
         return;
     Component_MonsterHome::currentWaveSleeperHome = nullptr;
-    const Action<> cancelled = m_record ? m_record->CloseCallback : Action<>{};
     UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
-    cancelled();
+}
+
+void ConfirmPurchase::OnHideBegin() {
+    if (m_record && !std::exchange(m_answered, true))
+        m_record->CloseCallback();
 }
 
 void ConfirmPurchase::Click_AdBtn() {
@@ -151,12 +157,15 @@ void ConfirmPurchase::Click_AdBtn() {
     if (type == ADRewardType::ReduceOpenChestCost)
         offer("Script/RV_Chest_GetDialog_Body", ADTag::Chest, Bind(this, [this] { ReduceChestCost(); }));
     else if (type == ADRewardType::SleeperTime)
-        offer("SceneUI/AD/AwakeTumlin/Desc", ADTag::WakeUpTumlin, WakeSleeperForAd);
+        offer("SceneUI/AD/AwakeTumlin/Desc", ADTag::WakeUpTumlin, Bind(this, [this] {
+                  m_answered = true;
+                  WakeSleeperForAd();
+              }));
     else if (type == ADRewardType::Energy)
         offer("SceneUI/AD/AddEnergy/Desc", ADTag::Energy, GiveEnergyForAd);
 }
 
 void ConfirmPurchase::ReduceChestCost() {
-    PlayerPrefs::SetInt(ReductionKey(), std::min(m_record->Cost, PlayerPrefs::GetInt(ReductionKey()) + 1));
+    Preferences::SetInt(ReductionKey(), std::min(m_record->Cost, Preferences::GetInt(ReductionKey()) + 1));
     RefreshPurchasePanel();
 }

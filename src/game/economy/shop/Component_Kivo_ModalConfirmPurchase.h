@@ -12,7 +12,8 @@ class Component_Kivo_ModalConfirmPurchase : public PopupUIBase {
 public:
     static void Build(PanelBuilder<Component_Kivo_ModalConfirmPurchase>& ui);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
-    void ClickCloseBtnEvent() override { CloseBoxPressed(); }
+    // Any way out but the purchase counts as a refusal.
+    void OnHideBegin() override;
 
     void ConfirmButtonPressed();
     void CloseBoxPressed();
@@ -26,6 +27,7 @@ private:
     void ReduceChestCost();
 
     Shared<ModalConfirmPurchaseDefinition> m_record;
+    bool m_answered = false;
     int m_currencyCost = 0; // After what ads took off.
     Ref<Label> m_header, m_body, adLabel;
     Ref<PriceButton> m_confirmButton;

@@ -10,10 +10,12 @@
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/UIPoolManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 
 using TimedShop = Component_Kivo_TimedShopMenu;
@@ -27,7 +29,8 @@ const std::vector<TimedShop::Item>& TimedShop::Candidates(size_t slot) {
 TimedShop::Item TimedShop::GetRandomlyChosenItem(size_t slot) {
     std::vector<Item> candidates = Candidates(slot);
     std::erase_if(candidates, [](const Item& item) {
-        return item->RequireDiscoveryOf && item->RequireDiscoveryOf->DiscoveryState == DiscoveryStateID::Undiscovered;
+        return item->RequireDiscoveryOf &&
+               item->RequireDiscoveryOf->m_discoveryState == DiscoveryItemStateID::Undiscovered;
     });
     int total = 0;
     for (const Item& item : candidates)
@@ -59,7 +62,7 @@ void TimedShop::GenerateItemsForSmartTimedShop() {
         entry->m_saleLimit = item->SaleLimit;
     }
     OnOfferChanged();
-    ZoSaveLoad::SavePlayerData();
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
 }
 
 void TimedShop::LoadItemsForSmartTimedShopFromSave() {

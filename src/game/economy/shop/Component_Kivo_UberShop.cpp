@@ -140,21 +140,11 @@ void UberShop::OnRemove() {
         ZoSaveLoad::SaveCamp(Game::ActiveLevel(), false);
 }
 
-void UberShop::OnEnable() {
-    ++Game::NumAndroidBackButtonHandlersShowing;
-}
-
-void UberShop::OnDisable() {
-    Game::NumAndroidBackButtonHandlersShowing = std::max(0, Game::NumAndroidBackButtonHandlersShowing - 1);
-}
-
 void UberShop::Update() {
-    if (timedShopTipsGO->ActiveSelf()) {
+    if (timedShopTipsGO->IsActiveSelf()) {
         const TimeSpan left = Game::Instance()->nextRefreshTimeShopTime.UtcDateTime() - ZoDate::UtcNow();
         timedShopCountdownText->SetText(UIGlobal::GetFormatTime(left, 2));
     }
-    if (Game::AndroidBackButtonOrESCPressed() && UIManager::Instance()->IsFirstUI(Consts::UIPanel_UberShop))
-        CloseShopClicked();
 }
 
 bool UberShop::GetCanActiveAtIndex(int index) {
@@ -200,7 +190,7 @@ void UberShop::SwitchTabTo(int index) {
 }
 
 void UberShop::ShowTimedShopTip(bool show) {
-    if (show == timedShopTipsGO->ActiveSelf())
+    if (show == timedShopTipsGO->IsActiveSelf())
         return;
     timedShopTipsGO->SetActive(show);
     if (!show)

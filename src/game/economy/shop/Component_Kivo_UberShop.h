@@ -26,8 +26,6 @@ public:
     void OnShowBegin() override;
     void OnHideEnd() override;
     void OnRemove() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void OnTabClicked(int tabIndex);

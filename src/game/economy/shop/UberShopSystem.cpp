@@ -39,7 +39,7 @@ bool UberShopSystem::IsAnyShopShowing() {
 }
 
 bool UberShopSystem::IsTimedShopOpen() {
-    const auto ship = DailyQuestManager::Instance();
+    const auto ship = Game::Instance()->DailyQuestManager;
     return Game::InAHomeArea() && !Component_Kivo_TimedShopMenu::smartTimedShopIds.empty() && ship && ship->IsEnabled();
 }
 

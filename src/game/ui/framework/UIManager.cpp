@@ -122,7 +122,7 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
         case UIShowLayer::Vgui_PopUp: return vgui_PopUp_Tran;
         case UIShowLayer::UITutor: {
             const auto tutor = UI_TutorManager::Instance();
-            return tutor && tutor->tutorUIPanel ? tutor->tutorUIPanel->Object() : mostTopRootTran;
+            return tutor && tutor->tutorUIPanel ? tutor->tutorUIPanel : mostTopRootTran;
         }
         }
     }

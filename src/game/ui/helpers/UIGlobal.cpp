@@ -194,7 +194,7 @@ void UIGlobal::RemoveAnimTween(Ref<DrawnObject> drawnObject) {
 Picture UIGlobal::GetProfileTexture(const std::string& profile) {
     if (profile.empty())
         Log::Warning("string is null or empty");
-    const std::string name = profile.empty() ? Consts::playerDefaultAvator : profile;
+    const std::string name = profile.empty() ? Consts::playerDefaultAvator() : profile;
     return Picture::Exists(name) ? Picture(name) : Picture("Icon_Worker");
 }
 

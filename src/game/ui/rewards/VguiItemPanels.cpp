@@ -59,9 +59,9 @@ void UIPanel_RewardsPanel_Vgui::FlyRewardsInto(Ref<UIPanel_VorivTwo> game) const
     for (const GiftReward& reward : rewardList) {
         const int handful = Math::Clamp(reward.num / 3, 1, 20);
         if (reward.name == "gems")
-            fly("VorivTwoGems", handful, game->gemsCounter);
+            fly("VorivTwoGems", handful, game->GemsTrans);
         else if (reward.name == "VorivTwoEnergy")
-            fly(reward.name, handful, game->energyCounter);
+            fly(reward.name, handful, game->EnergyTrans);
         else if (VorivItemConfig::Find(reward.name))
             fly(reward.name, reward.num, game->btn_RewardBox);
     }

@@ -112,7 +112,7 @@ std::optional<Vec2> Component_Kivo_DrawnObjectIcon::TargetArea() const {
 // Early tiers of a chain are drawn smaller, and compact shapes larger than flat ones.
 float Component_Kivo_DrawnObjectIcon::ChainAndShapeFactor(Vec2 size) const {
     const auto& definition = m_drawnObject->Definition;
-    const int chainSize = definition->ChainObj ? definition->ChainObj->ChainSize() : 0;
+    const int chainSize = definition->ChainObj ? definition->ChainObj->ChainSize : 0;
     const float place = chainSize > 0 ? Math::Clamp01(static_cast<float>(definition->ChainPosition) / chainSize) : 1;
     const float shape = size.x < size.y ? 1.2f - 0.2f * size.x / size.y : 1 + 0.2f * size.y / size.x;
     return (0.7f + 0.3f * place) * shape;

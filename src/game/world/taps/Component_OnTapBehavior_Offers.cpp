@@ -13,6 +13,7 @@
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/services/ads/FlyADSystem.h"
@@ -131,7 +132,7 @@ void Component_OnTapBehavior::EmptyIntoOrbs() {
 
 void Component_OnTapBehavior::CustomCall_OnTapAlarmBonus() {
     if (const Ref<Component_AlarmBonus> alarm = GetComponent<Component_AlarmBonus>())
-        InLevel_UIEventHandler::Instance()->ShowTimedBonusObjectOffer(alarm->alarmClock, alarm->GetTimeRemaining());
+        UIManager::Show(MakeShared<UIPanelData_TimedBonus>(alarm->alarmClock, alarm->GetTimeRemaining()));
 }
 
 void Component_OnTapBehavior::CustomCall_ProgressionDupeDialogOpen() {

@@ -1,0 +1,162 @@
+#include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
+
+#include "game/app/Game.h"
+#include "game/economy/catalog/BundleItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/LoyaltyRewards.h"
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/economy/rewards/GiftReward.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+using ProductCard = Component_Kivo_PremiumMenuScrollItem;
+
+REGISTER_PANEL("Kivo/UI_PremiumShop_Item", ProductCard);
+
+namespace {
+
+struct MonthlyCardKind {
+    std::string_view saveId;
+    Shared<DailyPass_V2> DailyPassV2Manager::* pass;
+    void (InLevel_UIEventHandler::*confirm)(const Shared<PremiumCurrencyPackDefinition>&);
+    const char* title;
+};
+
+constexpr std::array<MonthlyCardKind, 4> kMonthlyCards{{
+    {"dailypass4", &DailyPassV2Manager::dailyPass_v2_Normal, &InLevel_UIEventHandler::ShowDailyPass4Confirmation,
+     "MonthlyCardTitle"},
+    {"dailypass5", &DailyPassV2Manager::dailyPass_v2_Voriv, &InLevel_UIEventHandler::ShowDailyPass5Confirmation,
+     "AdvMonthlyCardTitle"},
+    {"dailypass6", &DailyPassV2Manager::dailyPass_v2_NoAds, &InLevel_UIEventHandler::ShowDailyPass6Confirmation,
+     "MonthlyCardTitle3"},
+    {"dailypass7", &DailyPassV2Manager::dailyPass_v2_NoAds_Monthly, &InLevel_UIEventHandler::ShowDailyPass7Confirmation,
+     "AdFreeTitle1"},
+}};
+
+std::optional<MonthlyCardKind> MonthlyKindOf(const PremiumCurrencyPackDefinition& product) {
+    const auto kind = std::ranges::find(kMonthlyCards, product.SaveID, &MonthlyCardKind::saveId);
+    return kind == kMonthlyCards.end() ? std::nullopt : std::optional(*kind);
+}
+
+std::string ProductTitle(const Shared<PremiumCurrencyPackDefinition>& product) {
+    if (const std::string own = "SceneUI/PremiumShop/Product/" + product->SaveID; ScriptLocalization::Has(own))
+        return ScriptLocalization::Get(own);
+    if (const auto kind = MonthlyKindOf(*product))
+        return ScriptLocalization::Get(Concat("SceneUI/PremiumShop/", kind->title));
+    return UIGlobal::GetLocalTitle(product);
+}
+
+} // namespace
+
+void ProductCard::Build(PanelBuilder<ProductCard>& ui) {
+    ui.AsColumn().Size(380, kHeight).Background("Theme_Card").Padding(18, 22).Gap(8).Align(Side::Top);
+    ui->m_productName = ui.Heading("", "Title").FontSize(38).Size(340, 52).OneLine();
+    ui->m_picture = ui.Box("Picture", 220, 200);
+    ui->m_premiumCurrencyAmount = ui.Number("Gems").FontSize(42).MaxSize(340);
+    ui->m_contents = ui.Row("Contents").Gap(6);
+    ui->m_sizzleLabel = ui.Text("", "Sizzle").FontSize(26).Tint(Theme::kGood);
+    ui.Spacer();
+    ui->m_soldOut = ui.Small("", "SoldOut").Tint(Theme::kBad);
+    const UiNode foot = ui.Box("Foot", 340, 100);
+    const UiNode buy = foot.Button("Buy", "", &ProductCard::Event_Pressed, ButtonStyle::Orange);
+    ui->m_button = buy;
+    ui->m_cost = buy;
+    ui->m_claim = foot.Button("Claim", "Dialogs/Messaging_Claim", &ProductCard::Event_Pressed);
+    ui->CheckSprite = foot.Image("Collected", "Icon_Check", 84);
+    ui->doubleTipGO = ui.Badge("Double").Scale(1.4f).Term("UI/Shop/Double");
+}
+
+void ProductCard::SetInfo(const Shared<PremiumCurrencyPackDefinition>& def) {
+    m_packDefinition = def;
+    m_productName->SetText(ProductTitle(def));
+    m_premiumCurrencyAmount->SetText(GemText());
+    m_premiumCurrencyAmount->Object()->SetActive(def->NumberOfGems > 0);
+    Billing::ShowPrice(m_cost, def->PayID);
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(Object(), def->SaveID);
+    ShowContents();
+    Refresh();
+}
+
+std::string ProductCard::GemText() const {
+    const int gems = m_packDefinition->NumberOfGems;
+    if (m_packDefinition->IsPernamentPack())
+        return Format(ScriptLocalization::Get("UI/Shop/GemsEveryDay"), gems);
+    if (m_packDefinition->FirstTag() == "monthcard")
+        return Format("30 {0} x {1:n0}", ScriptLocalization::Get("Script/Days"), gems);
+    return Format("+{0:n0}", gems);
+}
+
+void ProductCard::ShowContents() {
+    const UiNode picture(m_picture, this);
+    GameUi::Rays(picture, 260);
+    for (const std::string& name : Text::Split(m_packDefinition->IconPrefab, ',')) {
+        if (MatchObjectDefinition::GetDefinition(name))
+            GameUi::Icon(picture, "Icon", 190).Get<Component_Kivo_DrawnObjectIcon>()->Show(name);
+        else if (!name.empty())
+            picture.Image("Icon", name, 200);
+    }
+    auto contents = m_packDefinition->GiftRewards;
+    for (const BundleItem& item : m_packDefinition->BundleItems)
+        contents.push_back({item.BundleItemID, item.Amount});
+    const float slotSize = contents.size() > 3 ? 82 : 108;
+    for (const GiftReward& reward : contents)
+        GameUi::RewardSlot(UiNode(m_contents, this), "Reward", slotSize)->SetRewardItem(reward.name, reward.num);
+}
+
+std::optional<ProductCard::HeldCard> ProductCard::Held() const {
+    const std::string& id = m_packDefinition->SaveID;
+    if (m_packDefinition->IsPernamentPack()) {
+        if (const auto cards = PremiumShopSystem::Instance(); cards->HasPaidPermanentCard(id))
+            return HeldCard{!cards->HasCollectedPermanentCardToday(id)};
+    } else if (const auto kind = MonthlyKindOf(*m_packDefinition)) {
+        if (const auto pass = (*DailyPassV2Manager::Instance()).*kind->pass; pass && pass->DaysLeftToCollect > 0)
+            return HeldCard{pass->HasGemsToCollectToday()};
+    } else if (const auto pass = DailyPass::Instance(); id == "dailypass1" && pass && pass->DaysLeftToCollect > 0) {
+        return HeldCard{DailyPass::HasGemsToCollectToday()};
+    }
+    return std::nullopt;
+}
+
+void ProductCard::Refresh() {
+    PremiumCurrencyPackDefinition& product = *m_packDefinition;
+    const bool boughtToday = product.LimitToOneTimeOneDay && ShopSaveManager::IsBuyToday(m_packDefinition);
+    const std::optional<HeldCard> held = Held();
+    const bool sizzles = !boughtToday && !product.SizzleTextLocKey.empty();
+    m_sizzleLabel->SetText(sizzles ? ScriptLocalization::Get(product.SizzleTextLocKey) : "");
+    m_soldOut->SetText(boughtToday ? ScriptLocalization::Get("Misc/SOLDOUTToday") : "");
+    m_button->Object()->SetActive(!held);
+    m_button->SetInteractable(!boughtToday);
+    m_claim->SetActive(held && held->hasGemsToday);
+    CheckSprite->SetActive(held && !held->hasGemsToday);
+    product.isDoubleReward = PushPackSystem::Instance()->IsDoublePackReward(product.SaveID);
+    doubleTipGO->SetActive(product.isDoubleReward);
+}
+
+void ProductCard::Event_Pressed() {
+    if (Held())
+        UIManager::Show(MakeShared<UIPanelData_CollectedGems>());
+    else if (m_packDefinition->IsPernamentPack())
+        PremiumShopSystem::Instance()->ShowPermanentConfirm(m_packDefinition);
+    else if (m_packDefinition->IsSubscription())
+        ConfirmMonthlyCard();
+    else
+        Billing::TryMakePurchase(m_packDefinition);
+}
+
+void ProductCard::ConfirmMonthlyCard() const {
+    const auto area = InLevel_UIEventHandler::Instance();
+    if (!area || !Game::InLevelOrHome())
+        return;
+    const auto kind = MonthlyKindOf(*m_packDefinition);
+    ((*area).*(kind ? kind->confirm : &InLevel_UIEventHandler::ShowDailyPassConfirmation))(m_packDefinition);
+}

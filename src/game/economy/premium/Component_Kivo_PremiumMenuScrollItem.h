@@ -1,0 +1,31 @@
+#pragma once
+
+class PremiumCurrencyPackDefinition;
+
+// One product of the premium shop.
+class Component_Kivo_PremiumMenuScrollItem : public Component {
+public:
+    static constexpr float kHeight = 640;
+
+    static void Build(PanelBuilder<Component_Kivo_PremiumMenuScrollItem>& ui);
+    void SetInfo(const Shared<PremiumCurrencyPackDefinition>& def);
+    // Shows whether the product can be bought, is sold out, or has gems to claim.
+    void Refresh();
+    void Event_Pressed();
+
+private:
+    // For a monthly or lifetime card that the player holds.
+    struct HeldCard {
+        bool hasGemsToday = false;
+    };
+
+    std::optional<HeldCard> Held() const;
+    std::string GemText() const;
+    void ShowContents();
+    void ConfirmMonthlyCard() const;
+
+    Shared<PremiumCurrencyPackDefinition> m_packDefinition;
+    Ref<Button> m_button;
+    Ref<Label> m_productName, m_premiumCurrencyAmount, m_cost, m_sizzleLabel, m_soldOut;
+    Ref<SceneObject> m_picture, m_contents, m_claim, CheckSprite, doubleTipGO;
+};

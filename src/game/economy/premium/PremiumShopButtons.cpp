@@ -1,0 +1,44 @@
+#include "game/economy/premium/PremiumShopButtons.h"
+
+#include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/LevelDataManager.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+void Component_Kivo_PremiumPurchaseButton::UpdateStatusForCurrentNoPurchaseMode() {
+    SetActive(m_purchaseLockIcon, !Game::CanMakePurchase());
+}
+
+void Component_Kivo_PremiumPurchaseButton::Event_Tapped() {
+    if (!Game::CanMakePurchase()) {
+        UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
+            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));
+        return;
+    }
+    PremiumShopSystem::Instance()->ShowPanel();
+    if (const auto hud = CommonUISystem::MainPanel())
+        hud->SetWonderLandPanel(false);
+}
+
+void Component_Kivo_PremiumPurchaseButton::Event_RefillEnergyTapped() {
+    Currencies::ShowRefillEnergyDialog();
+}
+
+void Component_Kivo_WorldPremiumShortcut::OnCreate() {
+    if (LevelDataManager::TotalLevelStarsEarned < k_LEVEL_STARS_TO_UNLOCK)
+        Object()->SetActive(false);
+}
+
+void Component_Kivo_WorldPremiumShortcut::OnStart() {
+    if (m_mainIcon)
+        m_mainIcon->Show("PremiumPack_Large");
+}
+
+void Component_Kivo_WorldPremiumShortcut::Event_Tapped() {
+    PremiumShopSystem::Instance()->ShowPanel();
+}

@@ -1,0 +1,108 @@
+#include "game/economy/premium/PremiumShopSystem.h"
+
+#include "game/app/Consts.h"
+#include "game/core/time/ZoDate.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/premium/UIPanel_PremiumShop.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/BillingDataBase.h"
+#include "game/hud/buttons/HUDButtonSpotManager.h"
+#include "game/hud/effects/EffectManager.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+std::string CollectionStampId(const std::string& saveID) {
+    return saveID + "/collected";
+}
+
+} // namespace
+
+void PremiumShopSystem::ShowPanel(bool /*centerOnFirstDoubleReward*/, const std::string& source) {
+    openSource = source;
+    purchasesThisVisit = 0;
+    UIManager::Instance()->OpenUIPanel(Consts::UIPanel_PremiumShop, UIShowLayer::Normal, ShowUIType::RefreshSame);
+}
+
+void PremiumShopSystem::OnPaySuccessBilling(const std::string& /*payId*/) {
+    ++purchasesThisVisit;
+    RefreshShowMainPanelTip();
+}
+
+void PremiumShopSystem::RefreshShowMainPanelTip() {
+    if (const auto spot = HUDButtonSpotManager::Instance())
+        spot->UpdateButtonVisibility();
+    if (Ref<UIPanel_PremiumShop> shop; UIManager::Instance()->TryGetUI(Consts::UIPanel_PremiumShop, shop))
+        shop->RefreshAllMenuItems();
+}
+
+std::vector<Shared<PremiumCurrencyPackDefinition>> PremiumShopSystem::PermanentCardDefList() {
+    auto cards = PremiumCurrencyPackDefinition::Definitions;
+    std::erase_if(cards, [](const auto& product) { return !product->IsPernamentPack(); });
+    return cards;
+}
+
+bool PremiumShopSystem::HasPaidPermanentCard(const std::string& saveID) {
+    return ShopSaveManager::GetBuyTime(saveID) != 0;
+}
+
+bool PremiumShopSystem::HasPaidPermanentCardInAll() {
+    return std::ranges::any_of(PermanentCardDefList(),
+                               [&](const auto& card) { return HasPaidPermanentCard(card->SaveID); });
+}
+
+bool PremiumShopSystem::HasCollectedPermanentCardToday(const std::string& saveID) {
+    // A clock set back gives no second helping.
+    const DateTime collected(ShopSaveManager::GetBuyTime(CollectionStampId(saveID)));
+    return HasPaidPermanentCard(saveID) && collected.Date() >= ZoDate::UtcNow().Date();
+}
+
+bool PremiumShopSystem::CanCollectPermanentCardTodayInAll() {
+    return std::ranges::any_of(PermanentCardDefList(), [&](const auto& card) {
+        return HasPaidPermanentCard(card->SaveID) && !HasCollectedPermanentCardToday(card->SaveID);
+    });
+}
+
+bool PremiumShopSystem::TryGiveTodayGemsReward(const std::string& saveID) {
+    const auto card = PremiumCurrencyPackDefinition::Find(saveID);
+    if (!card || !HasPaidPermanentCard(saveID) || HasCollectedPermanentCardToday(saveID))
+        return false;
+    ShopSaveManager::Stamp(CollectionStampId(saveID));
+    Currencies::Credit(CurrencyID::Premium, card->NumberOfGems, EnumEconEarnType::PERMANENT_CARD);
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
+    RefreshShowMainPanelTip();
+    return true;
+}
+
+void PremiumShopSystem::GivePayPermanentCardReward(const Shared<PremiumCurrencyPackDefinition>& def) {
+    ShopSaveManager::PurchaseNow(def);
+    if (!def->GiftRewards.empty()) {
+        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle"), def->GiftRewards,
+                                     EnumEconEarnType::PERMANENT_CARD);
+    }
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+void PremiumShopSystem::ShowPermanentConfirm(const Shared<PremiumCurrencyPackDefinition>& def, Action<> success) {
+    std::string body = Format(ScriptLocalization::Get("Script/Login_Bonus_Day_Permanent"), def->NumberOfGems);
+    if (!def->GiftRewards.empty())
+        body += "\n" + ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects");
+    const auto buy = [def, success] {
+        Billing::TryMakePurchase(def, [success](const Shared<BillingDataBase>&) { success(); });
+    };
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(
+        ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle"), body, UIBtnType::Green,
+        Billing::tryGetPriceText(def->PayID).value_or(ScriptLocalization::Get("UI/Shop/Buy")), buy, Action<>{},
+        UIShowLayer::PopupNear, def->GiftRewards));
+}
