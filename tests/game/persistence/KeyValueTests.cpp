@@ -1,0 +1,69 @@
+#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/LocalFiles.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/PersistencyService.h"
+#include "game/persistence/stores/PlayerKeys.h"
+#include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "support/SaveFixture.h"
+
+using KeyValues = SaveTest;
+
+TEST_F(KeyValues, APreferenceMovesIntoTheStoreOnlyWhenAskedAndOnlyOnce) {
+    Preferences::SetString("long", "123456789012");
+    Preferences::SetInt("both", 1);
+    MMUtils::SetInt("both", 2);
+    EXPECT_EQ(MMUtils::GetLong("long", -1), -1);
+    EXPECT_EQ(MMUtils::GetLong("long", -1, true), 123456789012);
+    EXPECT_FALSE(Preferences::HasKey("long"));
+    EXPECT_EQ(MMUtils::GetInt("both", 0, true), 2);
+    EXPECT_TRUE(Preferences::HasKey("both"));
+}
+
+TEST_F(KeyValues, ThePlayersKeysTravelAndTheDevicesStay) {
+    MMUtils::SetLong("cloud", int64_t{1} << 60);
+    MMUtils::SetBool("flag", true);
+    MMUtils::SetString("net_config_t1", "old tag");
+    const Json exported = Json::Parse(PlayerKeys::Export().Dump());
+
+    MMUtils::SetInt("local only", 1);
+    MMUtils::SetLong("cloud", 0);
+    MMUtils::SetString("net_config_t1", "new tag");
+    PlayerKeys::Replace(exported);
+    EXPECT_EQ(MMUtils::GetLong("cloud"), int64_t{1} << 60);
+    EXPECT_TRUE(MMUtils::GetBool("flag"));
+    EXPECT_FALSE(MMUtils::HasKey("local only"));
+    EXPECT_EQ(MMUtils::GetString("net_config_t1"), "new tag");
+}
+
+TEST_F(KeyValues, SettingsKeepTheirTypesAcrossARestart) {
+    const auto start = [] {
+        auto settings =
+            MakeShared<PersistencyService>(std::vector<Shared<IDataStoreAdapter>>{MakeShared<PlayerPrefsAdapter>()});
+        settings->Awake();
+        return settings;
+    };
+    const auto before = start();
+    before->SetLong("long", int64_t{1} << 40);
+    before->SetString("text", "a");
+    before->SetBool("flag", true);
+    before->SetInt("gone", 1);
+    before->Remove("gone");
+    EXPECT_EQ(Preferences::GetString("database_string_Keys"), "long||text");
+
+    const auto after = start();
+    EXPECT_EQ(after->GetLong("long"), int64_t{1} << 40);
+    EXPECT_TRUE(after->GetBool("flag"));
+    EXPECT_EQ(after->GetInt("flag", -1), -1);
+    EXPECT_FALSE(after->HasKey("gone"));
+}
+
+TEST_F(KeyValues, EncryptedLinesAreReadBack) {
+    const std::string path = Application::DataFolder() / "lines";
+    const std::string key = "000102030405060708090a0b0c0d0e0f";
+    const std::string iv(16, 'i');
+    EncryptedLocalWriter(path, key, iv).WriteLine("sixteen letters!");
+    EXPECT_EQ(Base64::Decode(*Files::Read(path))->size(), 32u);
+    EncryptedLocalReader reader(path, key, iv);
+    EXPECT_EQ(reader.ReadLine(), "sixteen letters!");
+    EXPECT_EQ(reader.ReadLine(), std::nullopt);
+}

@@ -1,0 +1,255 @@
+#include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/persistence/records/files/SaveData_Tutorial.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/sync/ZoSyncAction.h"
+#include "game/persistence/sync/ZoSyncManager.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+#include "support/SaveFixture.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kCampJson = R"({"2":{"1":{"0":"1","1":"Seed"}}})";
+
+// Runs a statement on the save database through a connection of its own.
+void RunSql(const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(SqliteUtilities::GetPathToDatabaseFile("md_db").c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+void RefuseWritesOf(const std::string& fileId) {
+    RunSql("CREATE TRIGGER refuse BEFORE INSERT ON storage WHEN NEW.file = '" + fileId +
+           "' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+}
+
+Shared<SaveData_HomeStats> StatsWithPower(int power) {
+    const auto stats = MakeShared<SaveData_HomeStats>();
+    stats->m_dragonPower = power;
+    return stats;
+}
+
+std::optional<bool> SaveTrees(const SyncFiles& files) {
+    std::optional<bool> result;
+    ZoSaveLoad::SaveAllSyncObjects(files, [&](bool saved) { result = saved; });
+    return result;
+}
+
+std::optional<bool> Migrate() {
+    std::optional<bool> result;
+    ZoSaveLoad::MigrateAllSaveFilesToSyncManager([&](bool migrated) { result = migrated; });
+    return result;
+}
+
+std::optional<bool> RestoreSavedGame(const std::string& text) {
+    std::optional<bool> result;
+    ZoSaveLoad::ReplaceLocalBinarySaveFilesWithCloudData(text, [&](bool restored) { result = restored; });
+    return result;
+}
+
+void WriteLegacyFile(const std::string& name, const std::string& words) {
+    Files::WriteAtomic(Application::DataFolder() / name, BytesToText(Layout(words)));
+}
+
+std::vector<std::string> LegacyFileNames() {
+    return Lists::Select(Files::List(Application::DataFolder(), ".txt"),
+                         [](const Files::Path& path) { return path.filename().string(); });
+}
+
+// A store that never answers.
+class SilentStore : public ZoSyncManager {
+    void LoadGameState(Action<bool>) override {}
+    void QueryAllData() override {}
+    void DoStart() override {}
+    void DoReconnect() override {}
+    void ExecuteSyncCommand(const SyncCommand&, const Answer&) override {}
+    bool DoReplaceAll(const std::vector<ZoKeyValuePair>&) override { return false; }
+};
+
+class SaveStore : public SaveTest {
+protected:
+    SaveStore() {
+        OpenStore();
+        ZoSyncManager::Instance()->OnSyncErrorEvent.Add(
+            [this](const std::string& code, const std::string&) { fatalCode = code; });
+    }
+
+    std::string fatalCode;
+};
+
+} // namespace
+
+TEST_F(SaveStore, ASaveIsOnDiskWhenTheCallReturnsAndNullRecordsAreSkipped) {
+    ZoSaveLoad::Save({{"nothing", nullptr}, {ZoSaveLoad::HOME_STATS, StatsWithPower(7)}});
+    ZoSaveLoad::SaveSettings(nullptr);
+    EXPECT_TRUE(ZoSyncManager::Instance()->IsConnected());
+
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::LoadHomeStats()->m_dragonPower, 7);
+    EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("_homeStats"));
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(SaveStore, TheCipherIsPublishedRc4) {
+    EXPECT_EQ(Text::ToHex(BytesToText(UEncryptionUtil::Encrypt(TextToBytes("Key"), TextToBytes("Plaintext")))),
+              "bbf316e8d940af0ad3");
+}
+
+TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesTheLastGoodSave) {
+    ZoSaveLoad::SaveHomeStats("", StatsWithPower(1));
+    RefuseWritesOf("second");
+    EXPECT_EQ(
+        SaveTrees({{ZoSaveLoad::HOME_STATS, StatsWithPower(2)->Export()}, {"second", ZoSyncObject(R"({"0":1})")}}),
+        false);
+    Engine::Step();
+    EXPECT_EQ(fatalCode, "SAVE_FAILED");
+
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::LoadHomeStats()->m_dragonPower, 1);
+}
+
+TEST_F(SaveStore, TheCampCannotBeEmptiedOrClearedExceptByForce) {
+    SaveTrees({{ZoSaveLoad::CAMP, ZoSyncObject(kCampJson)}});
+    ZoSaveLoad::SaveLevelData(MakeShared<SaveData_Level>(), ZoSaveLoad::CAMP);
+    ZoSaveLoad::ClearLevelData(ZoSaveLoad::CAMP);
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), kCampJson);
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), kCampJson);
+
+    ZoSaveLoad::ForceDeleteCorruptedFile(ZoSaveLoad::CAMP);
+    EXPECT_FALSE(ZoSaveLoad::HasGameData(ZoSaveLoad::CAMP));
+    EXPECT_TRUE(ZoSyncManager::EnableFileProtection());
+}
+
+TEST_F(SaveStore, DamagedRowsAreKeptAndNeverThrow) {
+    RunSql(
+        R"(INSERT INTO storage VALUES ('_homeStats', 'QUJDRA=='), ('_Settings', '{"0":"no bool"}'), ('Tutorial', '{"0":{"0":"plain"}}'))");
+    ASSERT_TRUE(OpenStore());
+    EXPECT_FALSE(ZoSaveLoad::LoadHomeStats());
+    EXPECT_FALSE(ZoSaveLoad::LoadSettings());
+    EXPECT_THAT(ZoSaveLoad::LoadTutorial()->m_tipsShownBefore, ElementsAre("plain"));
+
+    const auto copies = Lists::Select(Files::List(Application::DataFolder() / "damaged"), Files::Read);
+    EXPECT_THAT(copies, testing::UnorderedElementsAre("QUJDRA==", R"({"0":"no bool"})"));
+    EXPECT_THAT(errors, HasSubstr("_homeStats is damaged"));
+}
+
+TEST_F(SaveStore, RunsOfOneKindArePackedTogether) {
+    ZoSyncAction action(SyncType::Asynchronous);
+    action.Add(SyncAction_ReplaceFile("A", ZoSyncObject(R"({"old":1})")));
+    action.Add(SyncAction_ReplaceFile("A", ZoSyncObject(R"({"new":1})")));
+    action.Add(SyncAction_ClearFile("C"));
+    action.Add(SyncAction_ReplaceFile("D", ZoSyncObject(R"({"0":1})")));
+    const auto commands = ZoSyncManager::GeneratePackedServerActionListFromSnapshotList({action});
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].Data.at(0).value, R"({"new":1})");
+
+    ZoSyncManager::Instance()->ApplyActionToGameState(action);
+    Engine::Step();
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("A", "D"));
+}
+
+TEST_F(SaveStore, AStoreThatNeverAnswersWarnsAndTimesOut) {
+    ZoSyncManager::CreateInstance(MakeShared<SilentStore>());
+    std::vector<std::string> events;
+    const auto note = [&](const auto& event) { events.push_back(Concat(event, " ", static_cast<int>(Time::Now()))); };
+    ZoSyncManager::Instance()->OnConnectionWarningEvent.Add(note);
+    ZoSyncManager::Instance()->OnConnectionErrorEvent.Add(note);
+    ZoSyncManager::Instance()->ApplyActionToGameState(SyncType::Asynchronous, SyncAction_ClearFile("A"));
+    Engine::Run(20);
+    EXPECT_THAT(events, ElementsAre("True 8", "False 11", "CNX_TIMEOUT 14", "CNX_WAITING 19"));
+}
+
+TEST_F(SaveStore, TheMirroredBalancesWinAtStartUpButNotInAReload) {
+    const auto player = MakeShared<SaveData_PlayerData>();
+    player->m_premium = 500;
+    ZoSaveLoad::SavePlayerData(player);
+    MMUtils::SetInt("play_base_premium", 450);
+    EXPECT_EQ(ZoSaveLoad::LoadPlayerData(false)->m_premium, 450);
+    EXPECT_EQ(ZoSaveLoad::LoadPlayerData(true)->m_premium, 500);
+}
+
+TEST_F(SaveStore, MigrationDeletesOnlyWhatItConverted) {
+    WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
+    WriteLegacyFile("_BringEventLevel_TEMP.txt", "1 0");
+    WriteLegacyFile("_Settings.txt", "9 T");
+    WriteLegacyFile("ReturnedPlayer.txt", "1 0");
+    WriteLegacyFile("notes.txt", "'shopping 'list");
+    EXPECT_EQ(Migrate(), true);
+    EXPECT_THAT(LegacyFileNames(), ElementsAre("ReturnedPlayer.txt", "_Settings.txt", "notes.txt"));
+
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("_homeStats", "_BringEventLevel"));
+    EXPECT_EQ(ZoSaveLoad::LoadHomeStats()->m_dragonPower, 7);
+}
+
+TEST_F(SaveStore, AFailedMigrationKeepsTheLegacyFilesAndIsNotFatal) {
+    WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
+    RefuseWritesOf("_homeStats");
+    EXPECT_EQ(Migrate(), false);
+    Engine::Step();
+    EXPECT_EQ(fatalCode, "");
+    EXPECT_FALSE(ZoSaveLoad::HasDbFile());
+    ZoSyncManager::SetEnabled(false);
+    EXPECT_EQ(ZoSaveLoad::LoadHomeStats()->m_dragonPower, 7);
+}
+
+TEST_F(SaveStore, ASavedGameReplacesEverythingOrNothing) {
+    ZoSaveLoad::SaveTutorial(MakeShared<SaveData_Tutorial>());
+    MMUtils::SetInt("play_base_premium", 1);
+    const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
+                                         {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},
+                                         {"_homeStats", Base64::Encode(BytesToText(Layout("1 7 0 0 0 0 ' ' ' 0")))}});
+
+    for (const char* unusable : {"", "[1]", "{}", R"({"_playerData":"???"})"})
+        EXPECT_EQ(RestoreSavedGame(unusable), false) << unusable;
+    RefuseWritesOf("_homeStats");
+    EXPECT_EQ(RestoreSavedGame(savedGame.Dump()), false);
+    EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("Tutorial"));
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("Tutorial"));
+
+    RunSql("DROP TRIGGER refuse");
+    EXPECT_EQ(RestoreSavedGame(savedGame.Dump()), true);
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("_playerData", "Level_Home", "_homeStats"));
+    EXPECT_EQ(ZoSaveLoad::LoadPlayerData(false)->m_premium, 80);
+}
+
+TEST_F(SaveStore, ALegacyFileSurvivesAWriteErrorThatItsRecordSwallows) {
+    ZoSyncManager::SetEnabled(false);
+    WriteLegacyFile("Level_1_TEMP.txt", "8 6");
+    EXPECT_EQ(ZoSaveLoad::LoadLevelVersion("Level_1")->version, 6);
+    ZoSaveLoad::SaveLevelData(MakeShared<SaveData_Level>(), "Level_1");
+    EXPECT_THAT(errors, HasSubstr("[SaveData_Level] Write error!"));
+    EXPECT_EQ(ZoSaveLoad::localManager->LoadBinaryData("Level_1"), Layout("8 6"));
+    EXPECT_THAT(LegacyFileNames(), ElementsAre("Level_1.txt"));
+}
+
+TEST_F(SaveStore, NamesFromOutsideStayInTheirFolder) {
+    for (const char* name : {"../escaped", "sub/file", "sub\\file", "/tmp/absolute", ".."})
+        EXPECT_FALSE(ZoSaveLoad::localManager->SaveBinaryData({1}, name)) << name;
+
+    Files::WriteAtomic(Application::DataFolder() / "secret", "private");
+    Files::WriteAtomic(Application::DataFolder() / "levelconfigs/2/Level_E", "<map/>");
+    Files::WriteAtomic(Application::DataFolder() / "levelconfigs/versions.json",
+                       R"({"Level_E":2,"../../secret":2,"secret":".."})");
+    DownloadLevelConfigManager::Instance()->InitLocalConfigVersion();
+    std::string map;
+    EXPECT_FALSE(DownloadLevelConfigManager::Instance()->GetLevelConfig("../../secret", map));
+    EXPECT_FALSE(DownloadLevelConfigManager::Instance()->GetLevelConfig("secret", map));
+    EXPECT_TRUE(DownloadLevelConfigManager::Instance()->GetLevelConfig("Level_E", map));
+}

@@ -1,0 +1,53 @@
+#include "game/persistence/sync/ZoSyncObject.h"
+#include "support/SaveFixture.h"
+
+using SyncTree = SaveTest;
+
+TEST_F(SyncTree, WritesItsOwnJsonDialectInInsertionOrder) {
+    ZoSyncObject tree;
+    tree.SetValue(10, 0);
+    tree.SetValue(2, "é\"\n😀");
+    tree.SetValue(-1, 2.0f);
+    tree.SetValue("big", 1e10f);
+    tree.SetValue("tenth", 0.1f);
+    tree.SetValue("long", int64_t{1} << 40);
+    tree.SetValue("none", nullptr);
+    tree.SetValue("10", true);
+    const std::string json =
+        R"({"10":true,"2":"\u00e9\"\n\ud83d\ude00","-1":2,"big":1E+10,"tenth":0.1,"long":"1099511627776","none":null})";
+    EXPECT_EQ(tree.WriteToJson(), json);
+
+    const ZoSyncObject read(json);
+    EXPECT_EQ(read.WriteToJson(), json);
+    EXPECT_EQ(read.GetInt(-1), 2);
+    EXPECT_EQ(read.GetInt("tenth"), 0);
+    EXPECT_EQ(read.TryGetString("none"), std::nullopt);
+    EXPECT_THROW(read.GetBool(2), Error);
+}
+
+TEST_F(SyncTree, FloatsSurviveTheText) {
+    for (const float value : {1.0f / 3, 16777216.0f, 22.62644f, -1.1754944e-38f, INFINITY}) {
+        ZoSyncObject tree;
+        tree.SetValue(0, value);
+        EXPECT_EQ(ZoSyncObject(tree.WriteToJson()).GetFloat(0), value);
+    }
+}
+
+TEST_F(SyncTree, OnlyReferencesReachTheOriginal) {
+    ZoSyncObject child(R"({"deep":{}})");
+    ZoSyncObject parent;
+    parent.SetValue("a", child);
+    child.SetValue("late", 1);
+    child.GetSyncObjectReference("deep").SetValue("shared", 1);
+    parent.GetSyncObject("a").SetValue("detached", 1);
+    parent.InsertValue(5, std::array{3, 1});
+    EXPECT_EQ(parent.WriteToJson(), R"({"a":{"deep":{"shared":1}},"3":{"1":5}})");
+}
+
+TEST_F(SyncTree, PatchesMergeAndAnEmptyOneEmpties) {
+    ZoSyncObject tree(R"({"1":{"0":5},"2":7,"3":{"0":1}})");
+    tree.ApplyPatch(ZoSyncObject(R"({"1":{},"3":{"1":2},"4":{"0":9}})"));
+    EXPECT_EQ(tree.WriteToJson(), R"({"1":{},"2":7,"3":{"0":1,"1":2},"4":{"0":9}})");
+    for (const std::string& text : {std::string("[1]"), std::string("{"), Text::Repeat(R"({"a":)", 100'000)})
+        EXPECT_TRUE(ZoSyncObject(text).IsEmpty());
+}
