@@ -4,6 +4,7 @@
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/book/TumlinsBookCards.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 void Component_UploadLocalPic::Build(PanelBuilder<Component_UploadLocalPic>& ui) {
@@ -14,8 +15,7 @@ void Component_UploadLocalPic::Build(PanelBuilder<Component_UploadLocalPic>& ui)
 }
 
 void Component_UploadLocalPic::LoadTextureFromLocal(const std::string& relativePath, Action<Picture> callback) {
-    if (!relativePath.empty() && callback)
-        callback(Monster::LoadLocalPicture(relativePath));
+    Monster::LoadTextureFromLocal(relativePath, std::move(callback));
 }
 
 void Component_UploadLocalPic::SetMonsterDef(const Shared<MonsterDefinition>& def) {

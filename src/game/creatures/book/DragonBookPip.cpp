@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/objects/DrawnObject.h"
 
 bool DragonBookPip::ShouldDragonBookButtonBeVisible() {
@@ -13,7 +14,7 @@ void DragonBookPip::TryUpdateDragonBookPIP(Ref<DrawnObject> thingCreatedOrDestro
     if (!hud || !thingCreatedOrDestroyed ||
         !DrawnObject::IsTypeMergeableFromDragonBook(thingCreatedOrDestroyed->Definition))
         return;
-    if (!hud->Obj_DragonBookButton->ActiveSelf()) {
+    if (!hud->Obj_DragonBookButton->IsActiveSelf()) {
         if (!ShouldDragonBookButtonBeVisible())
             return;
         hud->Obj_DragonBookButton->SetActive(true);

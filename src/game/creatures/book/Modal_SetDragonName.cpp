@@ -9,6 +9,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ProfanityCheck.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -5,7 +5,9 @@
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/components/ObjectParts.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/Rarity.h"
 #include "game/world/objects/DrawnObject.h"
@@ -109,7 +111,7 @@ float TumlinsBookItemView::IconScaleForLevel(int visibleLevel) {
 
 void TumlinsBookItemView::RemoveShadows(Ref<DrawnObject> iconObj) {
     if (iconObj && iconObj->shadow)
-        iconObj->shadow->TurnOff();
+        iconObj->shadow->TurnOffShadow();
 }
 
 void TumlinsBookItemView::HideDetails() {

@@ -98,10 +98,10 @@ void TumlinsBookController::ActiveEvent() {
 }
 
 void TumlinsBookController::DiableEvent() {
-    DrawnObject::OnObjectSpawn.Remove(this);
-    DrawnObject::OnBecomeAlive.Remove(this);
-    DrawnObject::OnObjectDestroy.Remove(this);
-    DrawnObject::OnVorivStart.Remove(this);
+    DrawnObject::OnObjectSpawn.Remove(this, &TumlinsBookController::OnObjSpawn);
+    DrawnObject::OnBecomeAlive.Remove(this, &TumlinsBookController::OnObjSpawn);
+    DrawnObject::OnObjectDestroy.Remove(this, &TumlinsBookController::OnObjDestroy);
+    DrawnObject::OnVorivStart.Remove(this, &TumlinsBookController::OnObjDestroy);
 }
 
 bool TumlinsBookController::CanVoriv(const TumlinsBookItem& item) const {
@@ -206,7 +206,7 @@ void TumlinsBookController::CreateFirstCardItem(Ref<TumlinsBookItemView> card, c
 }
 
 void TumlinsBookController::RefreshCurrentTabItem() {
-    if (!view || !view->Object()->ActiveInHierarchy())
+    if (!view || !view->Object()->IsActiveInHierarchy())
         return;
     UpdateTabViews();
     if (const Ref<TumlinsBookTabView> tab = view->GetActiveTab())

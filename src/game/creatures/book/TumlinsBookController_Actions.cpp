@@ -54,13 +54,12 @@ void DeliverEgg(const std::string& prefabName, Vec2 near) {
         return;
     FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(prefabName)->Name() + "!",
                                  InfoTextColorID::Green, egg, TextAppearLocationID::Right);
-    AudioManager::Play(AudioManager::SFX_ShopPurchase);
+    AudioManager::Play(AudioManager::SFX_BuyFromShop);
     GlideTo(egg);
 }
 
 void PayFor(const ShopMenu_ItemDefinition& entry, int cost) {
     Currencies::Charge(entry.CurrencyType, cost, EnumEconSpendType::BUY_ITEM, entry.ObjectDef);
-    ZoAnalyticsHelper::SendShopPurchaseEvent(entry.PrefabName(), cost, entry.CurrencyType);
     if (entry.HasPermaCostIncrement())
         PermaCostIncManager::ItemPurchasedWithIncrementTag(entry.PermaIncrementTag, entry.PermaCostIncrement);
     PurchaseHistoryManager::IncPurchaseCount(entry.PrefabName());
@@ -69,8 +68,8 @@ void PayFor(const ShopMenu_ItemDefinition& entry, int cost) {
 }
 
 bool HasRoomFor(const Shared<MatchObjectDefinition>& egg, Vec2 near) {
-    const Ref<Board> board = Board::Current();
-    return board->GetNearestEmptyMetaCell(near, egg->WidthCell, egg->HeightCell) && !board->BoardTooFullFor(egg);
+    const Ref<Board> board = Board::Instance();
+    return board->GetNearestEmptyMetaCell(near, egg->WidthInTiles, egg->HeightInTiles) && !board->BoardTooFullFor(egg);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 void ShowEffect(Ref<SceneObject> effect, bool show) {
     effect->SetActive(show);
     if (show)
-        for (const auto& particles : effect->GetComponentsInChildren<ParticleSystem>())
+        for (const auto& particles : effect->GetComponentsInChildren<ParticleEmitter>())
             particles->Play();
 }
 

@@ -82,7 +82,7 @@ void DrawnTouchObject::ClickLeagueTree() {
     const auto league = LeagueSystem::Instance();
     if (!league->PowerEnoughToOpenLeague())
         return Open("Kivo/UIPanel_LeagueWarmup", UIShowLayer::Normal);
-    if (league->IsInit)
+    if (league->isInitSystem)
         return Open("Kivo/UIPanel_League", UIShowLayer::Normal);
     ShowNotice("Dialogs/Settings_OpenTipsButton", "Dialogs/Online_Connection_Warning", "UI/Btn/OK",
                UIShowLayer::PopupFront);

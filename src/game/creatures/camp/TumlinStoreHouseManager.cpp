@@ -42,10 +42,10 @@ void ShowNotice(const std::string& term) {
 
 bool HasRoomFor(const std::string& prefabName) {
     const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(prefabName);
-    const Ref<Board> board = Board::Current();
+    const Ref<Board> board = Board::Instance();
     return definition && board &&
-           board->GetNearestEmptyMetaCell(CameraManager::ScreenCenterWorldCoords(), definition->WidthCell,
-                                          definition->HeightCell);
+           board->GetNearestEmptyMetaCell(CameraManager::ScreenCenterWorldCoords(), definition->WidthInTiles,
+                                          definition->HeightInTiles);
 }
 
 std::vector<Ref<DrawnObject>> StorableEggs() {
@@ -97,9 +97,9 @@ void TumlinStoreHouseManager::ReadConfig() {
     if (text.empty())
         throw Error("RemoteConfig egg_house_config is null");
     const Json config = Json::Parse(text);
-    LimitTumlinPower = Parse::Int(config["unlock_tumlin"].AsText()).value();
+    LimitTumlinPower = Parse::Int(config["unlock_tumlin"].ToString()).value();
     UnlockGems.clear();
-    for (const std::string& entry : Text::Split(config["unlock_gems"].AsText(), ',')) {
+    for (const std::string& entry : Text::Split(config["unlock_gems"].ToString(), ',')) {
         const std::vector<std::string> cellAndPrice = Text::Split(entry, ':');
         MaxCellNum = Parse::Int(cellAndPrice.at(0)).value();
         if (UnlockGems.ContainsKey(MaxCellNum))
@@ -114,7 +114,7 @@ void TumlinStoreHouseManager::LoadData() {
     eggs.clear();
     const Json saved = Json::TryParse(MMUtils::GetString(SaveID_Eggs)).value_or(Json());
     for (const auto& [cell, name] : saved.Members())
-        eggs.emplace_back(Parse::Int(cell).value(), name.AsText());
+        eggs.emplace_back(Parse::Int(cell).value(), name.ToString());
     HanleErrorCellKeyLock();
 }
 
@@ -140,7 +140,7 @@ void TumlinStoreHouseManager::SaveData() const {
     for (const auto& [cell, name] : eggs)
         stored.Set(ToText(cell), name);
     MMUtils::SetInt(SaveID_UnlockCellNum, unlockCellNum);
-    MMUtils::SetString(SaveID_Eggs, stored.ToString());
+    MMUtils::SetString(SaveID_Eggs, stored.Dump());
     MMUtils::SetBool(SaveID_HaveTiped, HaveTiped);
 }
 

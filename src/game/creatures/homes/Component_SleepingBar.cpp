@@ -8,6 +8,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/meters/MeterBars.h"
 #include "game/world/meters/MeterParts.h"
 
 void Component_SleepingBar::Update() {

@@ -1,4 +1,5 @@
 #include "game/world/board/Cell.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
