@@ -1,0 +1,127 @@
+// libFuzzer's entry point for everything that reads text or bytes from outside. TUMLINS_FUZZ_TARGET chooses what is
+// fed; tools/fuzz/run.sh runs them all. A reader may throw, but must not crash, hang or allocate without bound.
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Shared.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/app/NativeBridge.h"
+#include "game/app/GameEntry.h"
+#include "game/core/text/CustomJSON.h"
+#include "game/creatures/book/SaveData_TumlinsBook.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/records/files/SaveData_InnerMetrics.h"
+#include "game/persistence/records/files/SaveData_ObjectDefState.h"
+#include "game/persistence/records/files/SaveData_PurchaseHistory.h"
+#include "game/persistence/records/files/SaveData_Settings.h"
+#include "game/persistence/records/files/SaveData_Tutorial.h"
+#include "game/persistence/records/level/SaveData_Board.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/records/objects/BringHomeRecords.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/sync/ZoSyncObject.h"
+#include "game/world/maps/LoadedXmlData.h"
+#include "game/world/maps/MapData.h"
+#include "platform/DesktopSdk.h"
+
+#include <cstdlib>
+
+namespace {
+
+using Target = void (*)(const std::string& input);
+
+template <class Read>
+void Attempt(Read read) {
+    try {
+        read();
+    } catch (const std::exception&) {
+    }
+}
+
+void FuzzJson(const std::string& input) {
+    Attempt([&] {
+        const std::string written = Json::Parse(input).Dump();
+        if (!Json::TryParse(written))
+            std::abort();
+    });
+    Attempt([&] { CustomJSON::Serialize(CustomJSON::Deserialize(input, true)); });
+    Attempt([&] { ZoSyncObject(input).WriteToJson(); });
+}
+
+// Feeds the input to a fresh record of each type.
+template <class... Records>
+struct RecordSet {
+    static void FuzzBytes(const std::string& input) {
+        (ReadBytes<Records>(SaveBytes(input.begin(), input.end())), ...);
+    }
+
+    static void FuzzSync(const std::string& input) {
+        ZoSyncObject tree;
+        Attempt([&] { tree.ReadFromJson(input); });
+        (Attempt([&] { ImportRecord<Records>(tree)->Export(); }), ...);
+    }
+
+    template <class Record>
+    static void ReadBytes(const SaveBytes& bytes) {
+        Attempt([&] {
+            ZoBinaryReader reader(bytes);
+            ReadRecord<Record>(reader);
+        });
+        if constexpr (std::is_base_of_v<IMMKVByteStream, Record>) {
+            Attempt([&] {
+                ZoBinaryReader reader(bytes);
+                MakeShared<Record>()->ReadStream(reader);
+            });
+        }
+    }
+};
+
+using SaveRecords =
+    RecordSet<SaveData_PlayerData, SaveData_Level, SaveData_Board, SaveData_DrawnObject, SaveData_OwnedMonsters,
+              SaveData_LevelStats, SaveData_HomeStats, SaveData_BringHome, SaveData_ObjectDefState, SaveData_Settings,
+              SaveData_PurchaseHistory, SaveData_InnerMetrics, SaveData_Tutorial, SaveData_TumlinsBook>;
+
+void FuzzMap(const std::string& input) {
+    Attempt([&] { MapData(LoadedXmlData::FromText(input, "fuzz")); });
+}
+
+void FuzzRewards(const std::string& input) {
+    Attempt([&] { RewardItem::ParseData(input); });
+    Attempt([&] { RewardPackItem::ListToString(RewardPackItem::StringToList(input)); });
+}
+
+// The first line names the callback; the rest is its text. The whole game listens.
+void FuzzCallbacks(const std::string& input) {
+    const size_t lineEnd = std::min(input.find('\n'), input.size());
+    NativeBridge::Post(input.substr(0, lineEnd), input.substr(std::min(lineEnd + 1, input.size())));
+    Engine::Step();
+}
+
+// Maps, rewards and callbacks need the tables, so all targets run inside a started game.
+Target StartUp() {
+    static const std::map<std::string, Target> targets{
+        {"json", FuzzJson}, {"bytes", SaveRecords::FuzzBytes}, {"sync", SaveRecords::FuzzSync},
+        {"map", FuzzMap},   {"rewards", FuzzRewards},          {"callbacks", FuzzCallbacks}};
+    const char* name = std::getenv("TUMLINS_FUZZ_TARGET");
+    Log::AddSink([](Log::Severity, const std::string&) {});
+    NativeBridge::Install(Platform::DesktopSdk::Create(Application::DataFolder()));
+    StartGame();
+    Engine::Run(5);
+    return targets.at(name ? name : "json");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    static const Target target = StartUp();
+    target(std::string(bytes, bytes + size));
+    return 0;
+}
