@@ -15,6 +15,7 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 using PremiumLandPanel = Component_Kivo_PremiumLand;

@@ -14,6 +14,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"

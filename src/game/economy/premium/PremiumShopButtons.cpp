@@ -4,6 +4,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"

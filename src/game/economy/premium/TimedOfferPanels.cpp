@@ -2,6 +2,7 @@
 
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
+#include "game/core/time/TimerService.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/BundleService.h"
@@ -16,6 +17,7 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -101,7 +103,7 @@ void Modal_TimedBonus::InitFromDefinition(const Shared<ModalDialogDefinition>& d
 }
 
 void Modal_TimedBonus::Update() {
-    m_secondsLeft = std::max(0.f, m_secondsLeft - Time::DeltaTime());
+    m_secondsLeft = std::max(0.f, m_secondsLeft - Time::Delta());
     m_timeLeft->SetText(UIGlobal::GetFormatTime(static_cast<int>(m_secondsLeft)));
 }
 

@@ -36,7 +36,7 @@ UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, st
 
 UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, std::string body)
     : UIPanelData_CommonPopupSmall(std::move(title), std::move(body), UIBtnType::Green_Big,
-                                   ScriptLocalization::Get("Obj/Action/Dragon_Life_Chest") + " facebook",
+                                   ScriptLocalization::Get("UI/Btn/Community"),
                                    [] { Application::OpenUrl("https://voriv-tumlins.example/community"); }) {
     isDeleteCancel = true;
 }
