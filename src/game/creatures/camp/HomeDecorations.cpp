@@ -38,8 +38,7 @@ Ref<DrawnTouchObject> MakeTouchable(Ref<SpriteRenderer> sprite, const std::strin
 void AddFountain(Ref<SceneObject> parent, Vec2 place) {
     const auto islet = AddIslet(parent, "Fountain", place);
     const auto fountain = islet->AddComponent<Component_MonthlyCardGems>();
-    // TODO(premium-shop): not built yet. The fountain takes "Event_TouchMonthlyGems" once gem passes are sold.
-    MakeTouchable(AddPicture(islet, "Wonder_Water", 2, {}, -1));
+    MakeTouchable(AddPicture(islet, "Wonder_Water", 2, {}, -1), "Event_TouchMonthlyGems");
     fountain->m_receiveRender = AddPicture(islet, "GemPack_2", 0.9f, {0, 1.2f}, 0);
     fountain->m_unRender = AddPicture(islet, "Fx_Sparkle", 0.4f, {0, 1.2f}, 0);
     fountain->m_receiveParticle = AddPicture(islet, "Glow", 2, {0, 1.2f}, -1)->Object();

@@ -1,0 +1,39 @@
+#include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/tidying/LimitVorivCardManager.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+#include "support/SdkFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
+    StartSdk();
+    MMUtils::SetInt(Organize_PropsManager::SaveId, 2);
+    const Ref<Organize_PropsManager> props = Organize_PropsManager::Instance();
+    props->AddAmount(1);
+    EXPECT_EQ(props->nowAmount, 3);
+    props->ReduceAmount(5);
+    EXPECT_EQ(MMUtils::GetInt(Organize_PropsManager::SaveId, -1), 0);
+}
+
+TEST(Tidying, ACardExtendsOneThatStillRunsAndLeavesTheOtherKindAlone) {
+    using Cards = LimitVorivCardManager;
+    StartSdk();
+    MMUtils::SetLong(Cards::SaveKey_OrganizeExpireTime, 42);
+    const auto card = MakeShared<MatchObjectDefinition>();
+    card->Categories = {CategoryID::LimitCard_Voriv};
+    card->Strength = 600;
+
+    Cards::OnLimitVorivActive(card);
+    Cards::OnLimitVorivActive(card);
+    Cards::OnLimitOrganizeActive(card);
+    EXPECT_NEAR(Cards::LeftVorivTime().TotalSeconds(), 1200, 5);
+    EXPECT_TRUE(Cards::activeVoriv());
+    EXPECT_FALSE(Cards::activeOrganize());
+    EXPECT_EQ(MMUtils::GetLong(Cards::SaveKey_OrganizeExpireTime), 42);
+}
+
+} // namespace
