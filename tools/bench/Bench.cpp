@@ -6,6 +6,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
 #include "game/core/data/IntVector2.h"
+#include "game/goals/guide/GuideBoard.h"
 #include "game/level/input/CameraManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/config/ConfigService.h"
 #include "game/app/services/ZoServices.h"
+#include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/economy/currency/Currencies.h"
@@ -10,6 +11,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/level/Level.h"
 
 #include "game/app/Consts.h"
+#include "game/backend/documents/LevelDocuments.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
@@ -8,6 +9,7 @@
 #include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/services/analytics/UserDayAction.h"
 #include "game/world/board/Board.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/TiledTileset.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/backend/documents/LevelDocuments.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/EnemyDirector.h"

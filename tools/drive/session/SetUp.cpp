@@ -6,6 +6,7 @@
 #include "game/core/data/IntVector2.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"

@@ -1,6 +1,7 @@
 #include "game/app/loader/Scene_Loading.h"
 
 #include "game/app/Game.h"
+#include "game/app/GameStateID.h"
 #include "game/app/loader/ScreenFitting.h"
 
 namespace {

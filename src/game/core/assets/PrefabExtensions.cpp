@@ -6,7 +6,8 @@ Ref<SceneObject> PrefabExtensions::LoadResourcePrefabFromPath(const std::string&
     if (const Ref<SceneObject> cached = NameToPrefabMap.Get(prefabPath))
         return cached;
     if (!Templates::Exists(prefabPath)) {
-        Log::Error("Could not find a prefab to load with the name [" + prefabPath + "], resource and ab bundles all not!");
+        Log::Error("Could not find a prefab to load with the name [" + prefabPath +
+                   "], resource and ab bundles all not!");
         return {};
     }
     const Ref<SceneObject> prefab = Templates::InstantiateInactive(prefabPath);

@@ -19,7 +19,8 @@ void RemoteAssetSystem::DownloadAsync(const std::string& uri, Action<> successCB
     if (!cacheFile)
         return failCB();
     Http::Get(uri, [=](const HttpResponse& response) {
-        const bool isCached = response.IsOk() && !response.body.empty() && Files::WriteAtomic(*cacheFile, response.body);
+        const bool isCached =
+            response.IsOk() && !response.body.empty() && Files::WriteAtomic(*cacheFile, response.body);
         (isCached ? successCB : failCB)();
     });
 }

@@ -3,27 +3,27 @@
 #include "game/core/logging/LogUtils.h"
 
 int ConvertExtensions::Int(const Json& value, int defaultValue) {
-return Parse::Int(value.ToString()).value_or(defaultValue);
+    return Parse::Int(value.ToString()).value_or(defaultValue);
 }
 
 uint32_t ConvertExtensions::UInt(const Json& value, uint32_t defaultValue) {
-return Parse::UInt(value.ToString()).value_or(defaultValue);
+    return Parse::UInt(value.ToString()).value_or(defaultValue);
 }
 
 int64_t ConvertExtensions::Long(const Json& value, int64_t defaultValue) {
-return Parse::Int64(value.ToString()).value_or(defaultValue);
+    return Parse::Int64(value.ToString()).value_or(defaultValue);
 }
 
 uint64_t ConvertExtensions::ULong(const Json& value, uint64_t defaultValue) {
-return Parse::UInt64(value.ToString()).value_or(defaultValue);
+    return Parse::UInt64(value.ToString()).value_or(defaultValue);
 }
 
 float ConvertExtensions::Float(const Json& value, float defaultValue) {
-return Parse::Float(value.ToString()).value_or(defaultValue);
+    return Parse::Float(value.ToString()).value_or(defaultValue);
 }
 
 double ConvertExtensions::Double(const Json& value, double defaultValue) {
-return Parse::Double(value.ToString()).value_or(defaultValue);
+    return Parse::Double(value.ToString()).value_or(defaultValue);
 }
 
 bool ConvertExtensions::Bool(const Json& value, bool defaultValue) {

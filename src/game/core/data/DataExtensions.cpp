@@ -6,51 +6,51 @@
 #include "game/core/time/TimerSystem.h"
 
 std::string DataExtensions::GetString(const ConfigRow& row, Key key, const std::string& defaultValue) {
-return row.GetString(key, defaultValue);
+    return row.GetString(key, defaultValue);
 }
 
 int DataExtensions::GetInt(const ConfigRow& row, Key key, int defaultValue) {
-return row.GetInt(key, defaultValue);
+    return row.GetInt(key, defaultValue);
 }
 
 uint32_t DataExtensions::GetUInt(const ConfigRow& row, Key key, uint32_t defaultValue) {
-return row.GetUInt(key, defaultValue);
+    return row.GetUInt(key, defaultValue);
 }
 
 int64_t DataExtensions::GetLong(const ConfigRow& row, Key key, int64_t defaultValue) {
-return row.GetLong(key, defaultValue);
+    return row.GetLong(key, defaultValue);
 }
 
 uint64_t DataExtensions::GetUlong(const ConfigRow& row, Key key, uint64_t defaultValue) {
-return row.GetUlong(key, defaultValue);
+    return row.GetUlong(key, defaultValue);
 }
 
 float DataExtensions::GetFloat(const ConfigRow& row, Key key, float defaultValue) {
-return row.GetFloat(key, defaultValue);
+    return row.GetFloat(key, defaultValue);
 }
 
 bool DataExtensions::GetBool(const ConfigRow& row, Key key, bool defaultValue) {
-return row.GetBool(key, defaultValue);
+    return row.GetBool(key, defaultValue);
 }
 
 std::string DataExtensions::GetString(const Json& row, Key key, const std::string& defaultValue) {
-return row[key].IsNull() ? defaultValue : row[key].ToString();
+    return row[key].IsNull() ? defaultValue : row[key].ToString();
 }
 
 int DataExtensions::GetInt(const Json& row, Key key, int defaultValue) {
-return row.Has(key) ? Parse::Int(row[key].ToString()).value_or(0) : defaultValue;
+    return row.Has(key) ? Parse::Int(row[key].ToString()).value_or(0) : defaultValue;
 }
 
 uint32_t DataExtensions::GetUInt(const Json& row, Key key, uint32_t defaultValue) {
-return row.Has(key) ? Parse::UInt(row[key].ToString()).value_or(0) : defaultValue;
+    return row.Has(key) ? Parse::UInt(row[key].ToString()).value_or(0) : defaultValue;
 }
 
 int64_t DataExtensions::GetLong(const Json& row, Key key, int64_t defaultValue) {
-return row.Has(key) ? Parse::Int64(row[key].ToString()).value_or(0) : defaultValue;
+    return row.Has(key) ? Parse::Int64(row[key].ToString()).value_or(0) : defaultValue;
 }
 
 uint64_t DataExtensions::GetUlong(const Json& row, Key key, uint64_t defaultValue) {
-return row.Has(key) ? Parse::UInt64(row[key].ToString()).value_or(0) : defaultValue;
+    return row.Has(key) ? Parse::UInt64(row[key].ToString()).value_or(0) : defaultValue;
 }
 
 float DataExtensions::GetFloat(const Json& row, Key key, float defaultValue) {

@@ -27,7 +27,8 @@ class CacheObjList {
 public:
     explicit CacheObjList(int buildNum = 2, int maxNum = 50, const std::string& rootName = Demangle(typeid(T).name()))
         : parent(SceneObject::Create(rootName + "_root", UPoolCache::Instance()->rootContainer)),
-          buildInterNum(std::max(1, buildNum)), buildMaxNum(std::max(buildInterNum, maxNum)) {}
+          buildInterNum(std::max(1, buildNum)),
+          buildMaxNum(std::max(buildInterNum, maxNum)) {}
 
     int GetPrefabCount(const std::string& prefabName) { return Lists::Count(nameDict[prefabName]); }
     int GetCacheCount(const std::string& prefabName) {

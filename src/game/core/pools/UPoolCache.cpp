@@ -2,8 +2,8 @@
 
 #include "game/core/pools/CacheObjList.h"
 #include "game/world/board/Cell.h"
-#include "game/world/objects/DrawnObject.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 
 struct UPoolCache::Caches {
     std::optional<CacheObjList<Cell>> cells;

@@ -20,7 +20,8 @@ Bitmap CropScreenshot(const Bitmap& screen, Rect rect) {
     return part;
 }
 
-void SaveScreenshot(const Bitmap& screen, Rect rect, const ScreenShotUtil::Callback& callback, const std::string& name) {
+void SaveScreenshot(const Bitmap& screen, Rect rect, const ScreenShotUtil::Callback& callback,
+                    const std::string& name) {
     const std::optional<Files::Path> file =
         Files::Inside(Application::DataFolder() / "ScreenShot", (name.empty() ? "tempScreenShot" : name) + ".png");
     if (!file || !Files::WriteAtomic(*file, CropScreenshot(screen, rect).EncodePng()))

@@ -4,8 +4,8 @@
 #include "game/core/scene/TransformExtension.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/world/objects/DrawnObject.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ std::vector<Ref<DrawnObject>> Tools::GetSameDrawnObjectList(Ref<DrawnObject> tar
     if (!targetObj || !targetObj->Definition)
         return {};
     return Lists::Where(DrawnObject::DrawnObjectLists.Get(targetObj->Definition), [&](Ref<DrawnObject> object) {
-        return object && !(exceptSelf && object == targetObj) && !object->IsLoot() && object->IsInASelectableState(false);
+        return object && !(exceptSelf && object == targetObj) && !object->IsLoot() &&
+               object->IsInASelectableState(false);
     });
 }
 
@@ -69,7 +70,8 @@ int Tools::GetMapCoinValue() {
 std::vector<Vec2> Tools::GetTargetRect(Ref<DrawnObject> obj, float rectExtraRate) {
     if (!obj)
         return {};
-    return Lists::Select(singleGridShadowOffset, [&](Vec2 offset) { return Vec2(obj->X(), obj->Y()) + offset * rectExtraRate; });
+    return Lists::Select(singleGridShadowOffset,
+                         [&](Vec2 offset) { return Vec2(obj->X(), obj->Y()) + offset * rectExtraRate; });
 }
 
 Ref<SceneObject> Tools::Instantiate(Ref<SceneObject> prefab, Vec3 localPos, float localRotation) {
@@ -206,7 +208,8 @@ bool Tools::IntArraryContainsValue(const std::vector<int>& arrary, int targetVal
 }
 
 int Tools::getClosedValueInList(const std::vector<float>& lists, float targetValue) {
-    const auto nearest = std::ranges::min_element(lists, {}, [&](float value) { return std::abs(value - targetValue); });
+    const auto nearest =
+        std::ranges::min_element(lists, {}, [&](float value) { return std::abs(value - targetValue); });
     return static_cast<int>(nearest - lists.begin());
 }
 

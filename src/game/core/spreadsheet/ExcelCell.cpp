@@ -25,8 +25,9 @@ std::optional<Range> ExcelCell::ConvertRange(Number (*parse)(std::string_view), 
                                              const std::string& beforeHeader) const {
     const std::vector<std::string> ends = Text::Split(cellData, ',');
     if (ends.size() > 2) {
-        GuiManager::ErrorMessage(Concat(DescribeConversion(name, "a " + name), ". This expects 1 or 2 numbers, but it got ",
-                                        ends.size(), beforeHeader, ColumnHeader, "."));
+        GuiManager::ErrorMessage(Concat(DescribeConversion(name, "a " + name),
+                                        ". This expects 1 or 2 numbers, but it got ", ends.size(), beforeHeader,
+                                        ColumnHeader, "."));
         return std::nullopt;
     }
     const std::optional<Number> min = Convert(ends.front(), parse, name, "a " + name);

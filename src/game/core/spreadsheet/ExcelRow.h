@@ -8,7 +8,8 @@ class ExcelRow {
 public:
     using Cells = UberDictionary<std::string, ExcelCell>;
 
-    ExcelRow(Cells rowData, std::string resourceName) : Data(std::move(rowData)), m_resourceName(std::move(resourceName)) {}
+    ExcelRow(Cells rowData, std::string resourceName)
+        : Data(std::move(rowData)), m_resourceName(std::move(resourceName)) {}
 
     // An empty cell for a column that the sheet lacks.
     ExcelCell operator[](const std::string& columnHeader) const { return Data.Get(columnHeader); }

@@ -33,12 +33,14 @@ ExcelTextDatabase::ExcelTextDatabase(const std::vector<std::string>& excelFilesS
     } catch (const std::exception& exception) {
         if (DebugSystem::AllowCrashIntoDataLoading)
             throw;
-        GuiManager::ErrorMessage(exception, "Error trying to load Excel-Text Data file: \n" + m_debug_mostRecentResourceFile +
+        GuiManager::ErrorMessage(exception, "Error trying to load Excel-Text Data file: \n" +
+                                                m_debug_mostRecentResourceFile +
                                                 "\nMost recent line: " + m_debug_mostRecentLine);
     }
 }
 
-ExcelRow::Cells ExcelTextDatabase::GetTwoColumnDictionary(const std::string& column1, const std::string& column2) const {
+ExcelRow::Cells ExcelTextDatabase::GetTwoColumnDictionary(const std::string& column1,
+                                                          const std::string& column2) const {
     return ExcelRow::PairColumns(Rows, column1, column2, "ExcelTextDatabase::GetTwoColumnDictionary()");
 }
 
@@ -63,7 +65,8 @@ void ExcelTextDatabase::ParseHeaders() {
         while (Lists::Count(Headers) < NumColumns)
             Headers.push_back(ReadLine());
     } catch (const std::exception& exception) {
-        LogUtils::LogErrorToSDK(Concat("ParseHeaders error!NumColumns:", NumColumns, " lines:", m_lines.size()), exception);
+        LogUtils::LogErrorToSDK(Concat("ParseHeaders error!NumColumns:", NumColumns, " lines:", m_lines.size()),
+                                exception);
         throw;
     }
 }

@@ -34,7 +34,8 @@ private:
             lineStart = i;
         }
         const int column = position - lineStart;
-        const size_t end = std::min<size_t>({m_text.find_first_of(u"\n\r", position), m_position + kContextReach, m_text.size()});
+        const size_t end =
+            std::min<size_t>({m_text.find_first_of(u"\n\r", position), m_position + kContextReach, m_text.size()});
         const size_t start = std::min<size_t>(lineStart + std::max(1, column - kContextReach), end);
         return Format("({0}:{1}) {2}", line, column, Text::FromUtf16(m_text.substr(start, end - start)));
     }

@@ -38,7 +38,9 @@ public:
     void Remove(const std::string& key) { _o.Remove(key); }
     void ChangeKeyName(const std::string& beforeName, const std::string& newName);
 
-    std::string GetString(const std::string& key, const std::string& def = "") const { return Has(key) ? Get(key).s() : def; }
+    std::string GetString(const std::string& key, const std::string& def = "") const {
+        return Has(key) ? Get(key).s() : def;
+    }
     float GetFloat(const std::string& key, float def = 0) const { return Has(key) ? Get(key).f() : def; }
     double GetDouble(const std::string& key, double def = 0) const { return Has(key) ? Get(key).d() : def; }
     int GetInt(const std::string& key, int def = 0) const { return Has(key) ? Get(key).i() : def; }

@@ -21,7 +21,20 @@ protected:
     size_t m_position = 0;
 
 private:
-    enum class TOKEN { NONE, CURLY_OPEN, CURLY_CLOSE, SQUARED_OPEN, SQUARED_CLOSE, COLON, COMMA, STRING, NUMBER, IS_TRUE, IS_FALSE, IS_NULL };
+    enum class TOKEN {
+        NONE,
+        CURLY_OPEN,
+        CURLY_CLOSE,
+        SQUARED_OPEN,
+        SQUARED_CLOSE,
+        COLON,
+        COMMA,
+        STRING,
+        NUMBER,
+        IS_TRUE,
+        IS_FALSE,
+        IS_NULL
+    };
 
     bool AtEnd() const { return m_position >= m_text.size(); }
     void SkipBlanksAndComments();

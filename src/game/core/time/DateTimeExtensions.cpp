@@ -52,7 +52,8 @@ DateTime DateTimeExtensions::ToServerUTCTime(const std::string& value) {
     if (value.empty())
         return Epoch();
     const DateTime parsed = DateTime::TryParse(value).value_or(DateTime::MinValue());
-    return parsed.Kind() == DateTimeKind::Local ? parsed.ToUniversalTime() : DateTime::SpecifyKind(parsed, DateTimeKind::Utc);
+    return parsed.Kind() == DateTimeKind::Local ? parsed.ToUniversalTime()
+                                                : DateTime::SpecifyKind(parsed, DateTimeKind::Utc);
 }
 
 DateTime DateTimeExtensions::Now() {

@@ -14,7 +14,6 @@ private:
     static Ref<DelayInvoke> Host();
     static Routine Run(Action<> completeAction, float delayTime, Action<> updateAction);
     static Routine RunIgnoreTimeScale(Action<> completeAction, float delayTime, Action<> updateAction);
-
 };
 
 // A scene setting with no behaviour of its own.

@@ -65,7 +65,7 @@ void ServerClock::ParseServerUtc(const std::string& json) {
         SystemMonoEvent::Instance()->StartRoutine(Retry());
 }
 
-void ServerClock::RunWaiters(Action<> Waiter::*callback, const std::string& errorMessage) {
+void ServerClock::RunWaiters(Action<> Waiter::* callback, const std::string& errorMessage) {
     std::vector<Waiter> waiters = std::exchange(GetServerUTCCallBack, {});
     Lists::Reverse(waiters);
     for (const Waiter& waiter : waiters) {

@@ -1,5 +1,6 @@
 #include "game/core/time/TimeSystem.h"
 
+#include "game/app/Game.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
 

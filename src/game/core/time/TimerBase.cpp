@@ -4,7 +4,8 @@
 
 namespace Oxa {
 
-TimerBase::TimerBase(Action<> finishCB) : TimerID(Oxa::TimerSystem::GenerateUniqueID()), finishCB(std::move(finishCB)) {}
+TimerBase::TimerBase(Action<> finishCB)
+    : TimerID(Oxa::TimerSystem::GenerateUniqueID()), finishCB(std::move(finishCB)) {}
 
 bool Timer_DeadTime::IsFinish() const {
     return Oxa::TimerSystem::ServerUtcNow() >= DeadTime;

@@ -116,7 +116,8 @@ Routine TimerService::TickEverySecond() {
         if (elapsed > 1) {
             elapsed -= 1;
             // Once a timer, however many listen to it.
-            const auto heardIds = Lists::Select(_timerListenerList, [](const auto& listener) { return listener->TimerID; });
+            const auto heardIds =
+                Lists::Select(_timerListenerList, [](const auto& listener) { return listener->TimerID; });
             for (const std::string& id : Lists::Distinct(heardIds))
                 CountDown(id);
             if (_timerListenerList.empty())
@@ -128,7 +129,8 @@ Routine TimerService::TickEverySecond() {
 }
 
 void TimerService::CountDown(const std::string& timerID) {
-    const auto listeners = Lists::Where(_timerListenerList, [&](const auto& listener) { return listener->TimerID == timerID; });
+    const auto listeners =
+        Lists::Where(_timerListenerList, [&](const auto& listener) { return listener->TimerID == timerID; });
     const Shared<TimerData> timer = _timerMap.Get(timerID);
     if (listeners.empty())
         return;
@@ -164,7 +166,8 @@ void TimerService::OnServerTime() {
     _retryCount = 0;
     m_remoteLastUpdatedTime = static_cast<double>(TimerSystem::ServerUtcNow().ToUnixTimeSeconds());
     m_remoteLastUpdatedLocalTime = DateTime::UtcNow();
-    m_remoteLocalTimeDelta = m_remoteLastUpdatedTime - static_cast<double>(m_remoteLastUpdatedLocalTime.ToUnixTimeSeconds());
+    m_remoteLocalTimeDelta =
+        m_remoteLastUpdatedTime - static_cast<double>(m_remoteLastUpdatedLocalTime.ToUnixTimeSeconds());
     MarkRemoteTimeClear();
     OnGetServerTime.Raise(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class UI_TutorAtomBaseData;
+class TutorHint;
 
 // One tutorial: a named list of steps.
 class UI_TutorAtomData {

@@ -6,14 +6,15 @@ constexpr int kMaxRequestsInFlight = 4;
 
 std::string EncodeFields(const OxaHttpHelper::Fields& fields) {
     return Text::Join("&", Lists::Select(fields, [](const auto& field) {
-        return Text::UrlEncode(field.first) + '=' + Text::UrlEncode(field.second);
-    }));
+                          return Text::UrlEncode(field.first) + '=' + Text::UrlEncode(field.second);
+                      }));
 }
 
 void AttachMultipartForm(HttpRequest& request, const OxaHttpHelper::Fields& fields, const std::string& file) {
     const std::string boundary = Text::ToHex(Digest::RandomBytes(16));
     const auto addPart = [&](const std::string& description, const std::string& content) {
-        request.body += Format("--{0}\r\nContent-Disposition: form-data; {1}\r\n\r\n{2}\r\n", boundary, description, content);
+        request.body +=
+            Format("--{0}\r\nContent-Disposition: form-data; {1}\r\n\r\n{2}\r\n", boundary, description, content);
     };
     for (const auto& [key, value] : fields)
         addPart(Format("name=\"{0}\"", Text::UrlEncode(key)), value);

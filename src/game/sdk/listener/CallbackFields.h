@@ -15,7 +15,9 @@ public:
 
     std::string Or(int index, const std::string& missing) const { return index < Count() ? At(index) : missing; }
     // 0 for a field that is no number.
-    int LenientInt(int index, int missing = 0) const { return index < Count() ? Parse::Int(At(index)).value_or(0) : missing; }
+    int LenientInt(int index, int missing = 0) const {
+        return index < Count() ? Parse::Int(At(index)).value_or(0) : missing;
+    }
 
 private:
     std::vector<std::string> m_fields;

@@ -6,6 +6,7 @@
 #include "game/devtools/DebugSetting.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/versus/MatchedEventSystem.h"
+#include "game/goals/guide/GuideBoard.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"

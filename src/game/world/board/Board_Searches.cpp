@@ -1,5 +1,6 @@
 #include "game/world/board/Board.h"
 
+#include "game/goals/guide/GuideBoard.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

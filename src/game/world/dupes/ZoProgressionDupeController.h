@@ -43,6 +43,4 @@ private:
     static void BurstCase(Ref<DrawnObject> dupeCase);
     static void CreateDupeIcon(Ref<DrawnObject> dupeCase);
     static Routine AwardDupe(Ref<DrawnObject> dupeCase);
-
-    
 };

@@ -40,7 +40,7 @@ private:
     void SetSellButtons(bool sell, bool trash);
     void SetChainInfoButtonState();
     void LayOut();
-    
+
     void FlipArrow(bool flipped);
     void ShowTween();
     void HideTween();

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/animation/ObjectAnim.h"
