@@ -2,6 +2,7 @@
 
 #include "game/core/collections/UberDictionary.h"
 #include "game/core/random/RangeI.h"
+#include "game/goals/level/Goal.h"
 #include "game/world/fog/FogGroupID.h"
 
 class ChallengeLevelData;
@@ -14,7 +15,6 @@ class SaveData_LevelStats;
 class WindLoot;
 
 NAMED_ENUM(EventTypeID, NONE = 0, Type1_ResourceCollection = 1);
-NAMED_ENUM(GoalChainID, NONE = -1, A = 0, B = 1, C = 2);
 
 // One row of the level table: the description of a level or home area, the player's statistics for it, and the goals
 // that the goal system attaches to it.

@@ -2,6 +2,7 @@
 
 #include "game/goals/quest/DailyQuest.h"
 
+class PowerGateMeter;
 class Component_DailyQuest_Ship;
 class DrawnObject;
 class MatchObjectDefinition;

@@ -2,6 +2,7 @@
 
 #include "game/ui/framework/UIBase.h"
 
+class UI_FindTreasure_Progress;
 class BlurTextureMaker;
 class Component_CurrencyBar;
 class Component_FadeInOut;
