@@ -34,6 +34,8 @@ public:
 // Holds the later daily passes that the player has bought.
 class DailyPassV2Manager : public SingletonClass<DailyPassV2Manager> {
 public:
+    static bool IsAvailable() { return false; }
+
     void InitPassNormal(const Shared<SaveData_DailyPass>&) {}
     void InitPassVoriv(const Shared<SaveData_DailyPass>&) {}
     void InitPassNoAds(const Shared<SaveData_DailyPass>&) {}

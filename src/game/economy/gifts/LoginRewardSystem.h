@@ -11,6 +11,8 @@ class SaveData_LoginReward;
 // The reward for signing in each day.
 class LoginRewardSystem : public SingletonClass<LoginRewardSystem> {
 public:
+    static bool IsAvailable() { return false; }
+
     void LoadData() {}
     void SaveData() {}
     Shared<SaveData_LoginReward> GetSaveData() { return {}; }

@@ -2,6 +2,7 @@
 
 #include "game/hud/animation/Tween.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"

@@ -2,6 +2,7 @@
 
 #include "game/hud/animation/IdleMotion.h"
 #include "game/level/input/CameraManager.h"
+#include "game/level/input/Component_ShakeWatcher.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/level/LevelData.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"

@@ -104,7 +104,9 @@ private:
     void ResetWidgets(const Shared<LevelData>& levelData);
     void ResetCurrencyBars(const Shared<LevelData>& levelData, bool isNewPlayer);
     void ResetButtons(const Shared<LevelData>& levelData, bool isNewPlayer);
+    void ForgetLastArea(const Shared<LevelData>& levelData);
     void ResetForHome();
+    void ResetAwayFromHome(bool inEvent);
     void ResetForEvent();
     void ResetForLevel();
     void ResumeAfterReturnHome();

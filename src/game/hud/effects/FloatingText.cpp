@@ -9,6 +9,7 @@
 #include "game/hud/effects/FloatingTextManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"

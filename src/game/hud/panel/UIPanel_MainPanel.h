@@ -31,6 +31,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void InitPanel() override;
 
     // Buttons.
@@ -47,6 +48,7 @@ public:
     void OnBtnSuperThreeDayPackClicked();
     void OnBtnCrazyVorivClicked();
     void ClickSalesPackIntegration();
+    void EnterMiniGame();
 
     // Feature entries.
     void ShowNewPassBtn(bool show);
@@ -281,7 +283,7 @@ public:
     Ref<SceneObject> GuideYinyingTF;
     Ref<SceneObject> Headline_threeCombineTF;
     Ref<Label> Headline_Text;
-    Ref<BlurTextureMaker> m_CommonUIGassianBlur;
+
     Ref<SceneObject> MainfaceEffectPoint;
 
     // Event button and progress.
@@ -500,11 +502,11 @@ public:
     bool CanShowNetIcon = true;
 
 private:
-    void SetRightPipGridSort();
+    void PlaceRightGrid();
     // Both return whether the entry changed.
     bool ShowGridEntry(Ref<SceneObject> entry, bool show);
     bool ShowPackEntry(Ref<SceneObject> entry, bool show);
-    void EnterMiniGame();
+
     void RefreshDailyTaskMarks();
     Routine PlayEntrance(Ref<SceneObject> entry, std::string saveKey, Shared<UIPanelDataBase> panelToOpen);
     Routine ShowUserLayerAfterTutorial();
@@ -512,8 +514,8 @@ private:
     static inline bool _showADIcon = false;
     static inline bool _showGiftPack = false;
     static inline bool _isAutoChooseShop = false;
-    Ref<DrawnObject> eventProgress_DrawnObject;
-    Ref<DrawnObject> eventProgress_EventCurrency;
+    Vec2 m_laidOutFor;
+    bool m_rightGridStale = true;
     std::string tempFindTreasureProgressIconPrefabName;
     int eventRank_originPoints = 0;
     int rankPoint = 0;

@@ -36,6 +36,7 @@ public:
 // Invitations and gifts between friends.
 class FriendsSystem : public SingletonClass<FriendsSystem> {
 public:
+    void SocialInit(Action<> /*onNews*/) {}
     void OnShareFriendSuccessCB() {}
 };
 

@@ -1,0 +1,39 @@
+#include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
+
+#include "game/app/Game.h"
+#include "game/goals/tips/BouncingArrow.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/level/input/CameraManager.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+
+void Component_Kivo_Button_ScrollLock::Init_LevelLoaded() {
+    SetScrollLockState(Game::Instance()->ScrollLock_SavedState);
+}
+
+void Component_Kivo_Button_ScrollLock::SetScrollLockState(bool locked) {
+    Obj_LockBright->SetActive(locked);
+    Obj_LockDark->SetActive(!locked);
+    Game::Instance()->ScrollLock_SavedState = locked;
+    CameraManager::SetLocked(locked);
+}
+
+void Component_Kivo_Button_ScrollLock::StartShake() {
+    if (shakeAnimComponent)
+        shakeAnimComponent->EnableAnim();
+}
+
+void Component_Kivo_Button_ScrollLock::StopShake() {
+    if (shakeAnimComponent)
+        shakeAnimComponent->DisableAnim(false);
+}
+
+void Component_Kivo_Button_ScrollLock::Event_ButtonPressed() {
+    ZoAnalyticsHelper::SendUIEvent("HUD", "ScrollLockButton");
+    const bool locked = !Game::Instance()->ScrollLock_SavedState;
+    SetScrollLockState(locked);
+    TomeTip::ShowGameTip(GameTipTypeID::Tip_ScreenDragLock);
+    BouncingArrow::Disable(HelpArrowTypeID::ScrollLock);
+    AudioManager::Play(locked ? AudioManager::SFX_OptionToggleOff : AudioManager::SFX_OptionToggleOn);
+}

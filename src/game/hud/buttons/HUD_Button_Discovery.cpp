@@ -1,0 +1,51 @@
+#include "game/hud/buttons/HUD_Button_Discovery.h"
+
+#include "game/app/Game.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+
+Ref<HUD_Button_Discovery> HUD_Button_Discovery::Instance() {
+    const auto panel = CommonUISystem::MainPanel();
+    return panel && Game::InLevelOrHome() ? panel->DiscoveryHudButton : nullptr;
+}
+
+void HUD_Button_Discovery::InitPanel() {
+    IsInit = true;
+}
+
+bool HUD_Button_Discovery::IsShowing() const {
+    return Object()->IsActiveInHierarchy();
+}
+
+bool HUD_Button_Discovery::WantsToShow() const {
+    return GuidePlayManager::IsNoPlay() && Game::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) &&
+           !Menu_ItemsDiscovered::NewDiscoveryList.empty();
+}
+
+void HUD_Button_Discovery::Pressed() {
+    auto& news = Menu_ItemsDiscovered::NewDiscoveryList;
+    while (!news.empty() && news.front()->m_discoveryState != DiscoveryStateID::JustDiscoveredAndUnlockable)
+        news.erase(news.begin());
+    if (news.empty())
+        HideBtn();
+    else
+        UIManager::Show(MakeShared<DiscoveryMenuDefinition>(news.front(), DiscoveryMenuTypeID::Discovery));
+}
+
+void HUD_Button_Discovery::ShowOrHideBtn() {
+    Object()->SetActive(WantsToShow());
+}
+
+void HUD_Button_Discovery::HideBtn() {
+    Object()->SetActive(false);
+}
+
+void HUD_Button_Discovery::RefreshDiscoveryPipCount() {
+    if (!IsInit)
+        InitPanel();
+    ShowOrHideBtn();
+}

@@ -1,0 +1,78 @@
+#include "game/hud/buttons/HudButtons.h"
+
+#include "game/economy/shop/UberShopSystem.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/objects/DrawnObject.h"
+
+void Component_UIButtonEventHandler::EggBankButton_Pressed() {
+    ZoAnalyticsHelper::SendUIEvent("InGame", "EggBank");
+    InLevel_UIEventHandler::Instance()->ShowEggBank();
+}
+
+void Component_UIButtonEventHandler::DragonBookButton_Pressed() {
+    ZoAnalyticsHelper::SendUIEvent("InGame", "DragonBook");
+    InLevel_UIEventHandler::Instance()->ShowDragonBook();
+}
+
+void Component_UIButtonEventHandler::AutoSortButton_Pressed() {
+    ZoAnalyticsHelper::SendUIEvent("InGame", "AutoSort");
+    InLevel_UIEventHandler::Instance()->ShowAutoSort();
+}
+
+void Component_UIButtonEventHandler::GachaButton_Pressed() {
+    Log::Info("Gacha button pressed");
+    ZoAnalyticsHelper::SendStoreFunnelEvent("gacha", "storeOpen", nullptr, -1, "event");
+    InLevel_UIEventHandler::Instance()->OpenGacha();
+}
+
+void Component_UIButtonEventHandler::Event_TimedOffer_Pressed() {
+    ZoAnalyticsHelper::SendStoreFunnelEvent("event_offer", "storeOpen", nullptr, -1, "event");
+    InLevel_UIEventHandler::Instance()->OpenEventTimedOffer();
+}
+
+void Component_UIButtonEventHandler::Land2TimedOffer_Pressed() {
+    ZoAnalyticsHelper::SendStoreFunnelEvent("premium_land_2c", "premium_land_2c", nullptr, -1, "event");
+    InLevel_UIEventHandler::Instance()->ShowPremiumLand2TimedOffer(DrawnObject::TotalDragonPower > 4);
+}
+
+void Component_UIButtonEventHandler::UberShop_Buton_Pressed() {
+    const auto league = LeagueSystem::Instance();
+    if (!league->IsInLeagueEventLevel() || league->eventLevelController->isShowShop)
+        return UberShopSystem::OpenUberShop();
+    const std::string text = Text::Replace(ScriptLocalization::Get("SalonEvent/Tips45"), "{0}",
+                                           ScriptLocalization::Get("Obj/Name/Salon_Magiccoin5"));
+    const auto closedShop = MakeShared<UIPanelData_DrawnObjectInfo>(
+        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), "Salon_GoblinShop", text, UIBtnType::Green,
+        ScriptLocalization::Get("Script/Button_Okay"));
+    UIManager::Instance()->OpenUIPanel(closedShop, UIShowLayer::PopupFront, ShowUIType::RefreshSame);
+}
+
+void Component_UIButtonEventHandler::BoosterShovel_Pressed() {
+    Log::Error("Competition events are deprecated!");
+}
+
+void Component_Kivo_Button_Coins::Event_ButtonPressed() {
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_CoinInfo", UIShowLayer::PopupNear);
+}
+
+void Component_Kivo_Button_Energy::Event_ButtonPressed() {
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_EnergyInfo", UIShowLayer::Popup);
+}
+
+void Component_Kivo_Button_Stones::Event_ButtonPressed() {
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_StoneInfo", UIShowLayer::PopupNear);
+}
+
+void Component_Kivo_Organize_Props::SetLabelValue(const std::string& value) {
+    label->SetText(value);
+}
+
+void Component_Kivo_Organize_Props::SetArrow(bool isShow) {
+    SetActive(arrowObj, isShow);
+}

@@ -1,0 +1,312 @@
+#include "game/hud/controller/CommonUISystem.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/economy/shop/UberShopSystem.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/buttons/HudButtons.h"
+#include "game/hud/controller/Hud.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/LevelDataManager.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+#include "game/services/ads/ADShopSystem.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/rankings/Rank_Event.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/tidying/LimitVorivCardManager.h"
+
+namespace {
+constexpr int kPowerForBattlePass = 35;
+}
+
+void CommonUISystem::OnStart() {
+    ZentaSdkListener::OnShareSuccess.Add(this, &CommonUISystem::OnShareSuccess);
+    Rank_Event::OnEventRankUpdate.Add(this, &CommonUISystem::OnEventRankUpdate);
+    ActivitySystem_FindTreasure::Instance()->AddActivityListener();
+}
+
+void CommonUISystem::OnDisable() {
+    StopAllRoutines();
+}
+
+void CommonUISystem::OnApplicationPause(bool paused) {
+    if (!paused && Game::IsLoaded())
+        TimeSystem::TryExecuteWithServerTime({});
+}
+
+void CommonUISystem::OnShareSuccess(const std::string& reply) {
+    Toast::ShowTip("Script/Share_Success", InfoTextColorID::Green, TextTypeID::LocKey);
+    const auto parts = Text::Split(reply, '|');
+    if (parts.size() != 2 || parts[0] != "shareTofriend")
+        return;
+    FriendsSystem::Instance()->OnShareFriendSuccessCB();
+    ZoAnalyticsHelper::FirebaseTrackEvent("share_to_friend");
+}
+
+void CommonUISystem::OnEventRankUpdate(int points) {
+    if (Game::InAnEventArea())
+        mainPanel->SetEventRank_Points_InEvent(points);
+}
+
+void CommonUISystem::SetPlayerInfo() {
+    const auto friends = ZoServices::GetFriendService();
+    const auto me = friends ? friends->GetMyUserModel() : nullptr;
+    SetProFilePicUrl(me ? me->ProfilePicUrl : "");
+}
+
+void CommonUISystem::SetProFilePicUrl(const std::string& profile) {
+    profileCom->picture = UIGlobal::GetProfileTexture(profile.empty() ? Consts::playerDefaultAvator : profile);
+}
+
+void CommonUISystem::ShowOrHide_CommonBtn() {
+    profileCom = mainPanel->kivo_profile->Find("Bg/profile")->GetComponent<Image>();
+    SetPlayerInfo();
+    mainPanel->kivo_profile->SetActive(true);
+}
+
+void CommonUISystem::TryShowDeepLink() {
+    if (!std::exchange(isFirstCheckDeepLinkReceivedData, false))
+        return;
+    if (Text::Split(ZentaSdkListener::DeepLinkReceivedData, '=').back() == "bp")
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_BattlePass", UIShowLayer::Normal, ShowUIType::RefreshSame);
+}
+
+void CommonUISystem::UpdateBattlePass() {
+    const bool offered = Game::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) && Hud::HasWonFirstLevel() &&
+                         DrawnObject::TotalDragonPower >= kPowerForBattlePass;
+    if (offered)
+        BattlePassSystem::Instance()->ShowOrHideSystem();
+    else
+        mainPanel->battlePassContainer->SetActive(false);
+}
+
+void CommonUISystem::RefreshSceneItemLockIcon() {
+    const auto area = InLevel_UIEventHandler::Instance();
+    if (!area)
+        return;
+    const bool leagueOpen = LeagueSystem::Instance()->PowerEnoughToOpenLeague();
+    if (const auto lock = area->leagueLock(); lock && lock->IsActiveSelf() == leagueOpen) {
+        lock->SetActive(!leagueOpen);
+        if (const auto tree = area->leagueTree())
+            tree->SetColor(leagueOpen ? Color::White() : Color(0.6f, 0.6f, 0.6f));
+    }
+
+    const auto tree = TumlinsTreeSystem::Instance();
+    const bool treeOpen = tree->PowerEnoughToOpen();
+    SetActive(area->tumlinsTreeSlider, treeOpen && Game::InAHomeArea());
+    if (const auto lock = area->icon_TumlinsTree_Lock(); lock && lock->IsActiveSelf() == treeOpen) {
+        lock->SetActive(!treeOpen);
+        if (const auto effect = area->tumlinsTreeEffect())
+            effect->SetLock(!treeOpen);
+    }
+    if (treeOpen) {
+        SetActive(area->tumlinsTree_Arrow(), !tree->HadTipAuto());
+        if (!tree->HadTipAuto())
+            tree->SetHadTipAuto();
+    }
+
+    if (const auto tower = area->tumlinsTowerEffect())
+        tower->ShowLockOrUnlock(TumlinsTowerSystem::Instance()->PowerEnoughToOpen());
+}
+
+void CommonUISystem::RefreshTumlinsBookPIP() {
+    if (!Game::InAHomeArea() || !Hud::HasWonFirstLevel())
+        return;
+    const int merges = DrawnObject::CountMergesForDragonBookPIP();
+    mainPanel->Obj_DragonBookButton->SetActive(true);
+    mainPanel->Label_DragonBook_PipCount->SetText(ToText(merges));
+    mainPanel->DragonBook_Pip->SetActive(merges > 0);
+}
+
+void CommonUISystem::RefreshDailyActivityPip() {
+    mainPanel->ShowOrHideLogInBtn(true);
+    RefreshDailyActivityPipCB();
+}
+
+void CommonUISystem::RefreshDailyActivityPipCB() {
+    mainPanel->SetLogInRewardNetworkIcon();
+    if (!Game::InAHomeArea())
+        return;
+    const auto freshman = FreshmanRewardSystem::Instance();
+    const auto login = LoginRewardSystem::Instance();
+    if (freshman->IsFreshman()) {
+        if (!freshman->GetConfigSuccess())
+            return;
+        const bool due = (!freshman->IsSignInToday() && freshman->HasSignInReward()) ||
+                         (freshman->HasInfinityEnergyReward() && !freshman->IsCollectInfinityEnergyToday());
+        mainPanel->ShowOrHideLogInBtn(true, due, due);
+    } else {
+        if (!TimeSystem::IsGetServerSuccess() || RemoteConfig::TryGetADShopDict().empty() ||
+            RemoteConfig::TryGetSignInRewardDict().empty())
+            return;
+        if (login->IsTodayCollectedNormal() && login->IsTodayCollectedAD() &&
+            ADShopSystem::Instance()->IsTodayAllCollected())
+            return;
+        mainPanel->ShowOrHideLogInBtn(true, true, !login->IsTodayCollectedNormal());
+    }
+    if (login->NeedAutoShowPanel())
+        mainPanel->ClickLogInReward(false);
+}
+
+void CommonUISystem::ShowOrHideEventBtn() {
+    const bool hasEvent = (ZoEventManager::IsEventLoaded() || ZoEventManager::IsEventLoadedBundleFailed()) &&
+                          ZoEventManager::eventDefinition;
+    const bool show = ZoEventManager::CanFreshmanEventsShowIcon() || (hasEvent && Game::InAHomeArea());
+    mainPanel->ShowOrHideEventBtn(show);
+    if (show)
+        mainPanel->SetEventBtnIcon();
+}
+
+void CommonUISystem::RefreshUberShop() {
+    const int count =
+        Component_Kivo_TimedShopMenu::TimedShopCanAffordCount + Component_Kivo_TimedShopMenu::TimedShopNewItemCount +
+        Component_Kivo_ShopMenu::ChestShopCanAffordCount + Component_Kivo_ShopMenu::ChestShopReadyToUnlockCount +
+        Component_Kivo_ShopMenu::EggShopCanAffordCount + Component_Kivo_ShopMenu::EggShopReadyToUnlockCount +
+        Component_Kivo_BuildMenu::BuildShopCanAffordCount + Component_Kivo_BuildMenu::BuildShopReadyToUnlockCount;
+    UberShopSystem::RefreshUberShop();
+    mainPanel->UberShopButton->SetPipStatus(count);
+}
+
+void CommonUISystem::CreateOrRefreshTipHeadLine(const std::string& strKey) {
+    currentTipHeadLineStrKey = strKey;
+    if (!mainPanel->Headline_threeCombineTF)
+        mainPanel->Headline_threeCombineTF = Templates::Instantiate("Kivo/Headline_UnLockHome", mainPanel->Object());
+    SetActive(mainPanel->Headline_threeCombineTF, true);
+    RefreshTipHeadLine();
+}
+
+void CommonUISystem::RefreshTipHeadLine() {
+    const auto headline = mainPanel->Headline_threeCombineTF;
+    if (!headline)
+        return;
+    headline->SetLocalPosition({0, 320});
+    mainPanel->Headline_Text = headline->GetComponentInChildren<Label>(true);
+    mainPanel->Headline_Text->SetText(ScriptLocalization::Get(currentTipHeadLineStrKey));
+}
+
+void CommonUISystem::Refresh_ByChangeLanguage() {
+    mainPanel->ObjectInfoBar->ForceUpdataCurrent_ShowInfo();
+    RefreshTipHeadLine();
+}
+
+void CommonUISystem::ResetGoal() {
+    const int stars = LevelDataManager::TotalStarsEarned();
+    mainPanel->StarTally_Obj->SetActive(Game::InAHomeArea() && stars != 0);
+    mainPanel->StarTally_Label->SetText(ToText(stars));
+}
+
+void CommonUISystem::SetOrganize_PropsLabelValue(int value) {
+    const auto pass = DailyPassV2Manager::Instance()->dailyPass_v2_Voriv;
+    if (Organize_Props)
+        Organize_Props->GetComponent<Component_Kivo_Organize_Props>()->SetLabelValue(
+            pass && pass->DaysLeftToCollect > 0 ? "∞" : ToText(value));
+}
+
+void CommonUISystem::SetOrganize_PropsActive(bool isShow) {
+    if (Organize_Props)
+        Organize_Props->GetComponent<Component_Kivo_Organize_Props>()->SetArrow(isShow);
+}
+
+void CommonUISystem::DestoryLeagueChest_Tip() {
+    if (!LeagueChest_Progress)
+        return;
+    Destroy(std::exchange(LeagueChest_Progress, {}));
+    mainPanel->ShowOrHideLeaguePip(LeagueSystem::Instance()->CanShowLeaguePip(false));
+}
+
+void CommonUISystem::ShowEventRankChange(int changeRank) {
+    coroutine_ShowEventRankChange.Stop();
+    coroutine_ShowEventRankChange = StartRoutine(mainPanel->ShowRankChangeContainer(changeRank));
+}
+
+std::string CommonUISystem::UID_Myself() const {
+    const std::string cloudId = RestoreUtils::FirestoreID();
+    return cloudId.empty() ? uid_me : cloudId;
+}
+
+void CommonUISystem::SetUID_Myself(const std::string& id) {
+    if (!id.empty())
+        uid_me = id;
+}
+
+void CommonUISystem::RefreshTimedEntries(bool canShow) {
+    RefreshTumlinInfinityEnergy(canShow);
+    RefreshLimitOrganize(canShow);
+    RefreshLimitVoriv(canShow);
+}
+
+void CommonUISystem::RefreshTumlinInfinityEnergy(bool canShow) {
+    const auto energy = TumlinInfinityEnergy::Instance();
+    if (!canShow || !energy->IsInInfinity())
+        return mainPanel->SetTumlinInfinityEnergy(false, 0, "");
+    const TimeSpan left = energy->GetInfinityTimeLeft();
+    const double total = std::max<double>(energy->GetInfinityTotalSecond(), 1);
+    mainPanel->SetTumlinInfinityEnergy(true, static_cast<float>(left.TotalSeconds() / total), Hud::TwoUnits(left));
+}
+
+void CommonUISystem::RefreshLimitOrganize(bool canShow) {
+    const auto cards = LimitVorivCardManager::Instance();
+    const bool show = canShow && cards->activeOrganize();
+    mainPanel->SetLimitOrganize(show, show ? Hud::TwoUnits(cards->LeftOrganizeTime()) : "");
+}
+
+void CommonUISystem::RefreshLimitVoriv(bool canShow) {
+    const auto cards = LimitVorivCardManager::Instance();
+    const bool show = canShow && cards->activeVoriv();
+    mainPanel->SetLimitVoriv(show, show ? Hud::TwoUnits(cards->LeftVorivTime()) : "");
+}
+
+void CommonUISystem::InitSalesPackBtn() {
+    if (!SalesPackSystem::Instance()->InitSuccess)
+        return;
+    const auto model = mainPanel->salesGiftBtnPrefab;
+    model->SetActive(false);
+    if (!salesPackList)
+        salesPackList.emplace();
+    size_t index = 0;
+    for (const auto& pack : SalesPackSystem::Instance()->ShowSalesPackList) {
+        if (!GiftPackOpenAndPopManager::Instance()->IsSalesGiftOpen(pack))
+            continue;
+        if (index == salesPackList->size()) {
+            const auto copy = model->Clone(model->Parent());
+            copy->SetAsFirstSibling();
+            salesPackList->push_back(copy->GetOrAddComponent<UI_SalesPackBtnComponent>());
+        }
+        const auto button = (*salesPackList)[index++];
+        button->Object()->SetActive(false);
+        button->Init(pack);
+    }
+}
+
+Ref<UI_SalesPackBtnComponent> CommonUISystem::GetSalesPackBtn(const std::string& key) const {
+    if (!salesPackList)
+        return {};
+    return Lists::Find(*salesPackList, [&](Ref<UI_SalesPackBtnComponent> button) {
+        const auto pack = button->packData.As<SalesPackData_OnePack>();
+        return pack && Text::Contains(pack->SalesID, key);
+    });
+}

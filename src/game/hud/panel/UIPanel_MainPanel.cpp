@@ -1,0 +1,308 @@
+#include "game/hud/panel/UIPanel_MainPanel.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
+#include "game/app/settings/Modal_Settings.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/catalog/PurchaseTallies.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/daily/UIHelper.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/level/LevelManager.h"
+#include "game/level/input/CameraManager.h"
+#include "game/minigame/VorivTwoActivity.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/Track.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/OxaUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+void OpenFromHud(const std::string& key, UIShowLayer layer) {
+    UIManager::Instance()->OpenUIPanel(key, layer);
+}
+
+void ConfirmLeavingTimedMerge() {
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupDoubleBtn>(
+        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"),
+        ScriptLocalization::Get("Script/Event_CrazyVoriv_Tips6"), UIBtnType::Red,
+        ScriptLocalization::Get("Script/Button_Cancel"), UIBtnType::Green,
+        ScriptLocalization::Get("ScreenUI/LevelOption/Title"), nullptr,
+        [] { CrazyVorivManager::Instance()->OverCreate(); }));
+}
+
+// With every task done, the shine stays on until the day's step of the circle is claimed.
+bool IsTodaysStepUnclaimed() {
+    return Lists::Any(UIHelper::GetDailyObjectivesRewards(),
+                      [](const auto& step) { return step.m_today && step.m_receivedTimes == 0; });
+}
+
+void WarnOfConnection() {
+    if (Game::InAHomeArea())
+        Toast::ShowTip("Dialogs/Online_Connection_Warning", InfoTextColorID::Red, TextTypeID::LocKey);
+}
+
+} // namespace
+
+void UIPanel_MainPanel::OnCreate() {
+    InitPanel();
+}
+
+void UIPanel_MainPanel::OnEnable() {
+    RefreshIsOpenLeagueBattlePass();
+}
+
+void UIPanel_MainPanel::OnDisable() {
+    StopAllRoutines();
+}
+
+void UIPanel_MainPanel::InitPanel() {
+    IsInit = true;
+    lbl_NewbieStepPack->SetTerm("SceneUI/NewbieStepPack/Title");
+}
+
+void UIPanel_MainPanel::ClickSettingBtn() {
+    const auto settings = Hud::Panel("Kivo/UIPanel_Setting", UIShowLayer::Normal);
+    settings->ShowStartCallBack = Bind(this, [this](Ref<Oxa::UI::UIBase> panel) {
+        if (!settingPip->IsActiveSelf())
+            return;
+        panel.As<Modal_Settings>()->SetPanelPip(true);
+        settingPip->SetActive(false);
+    });
+    UIManager::Instance()->ShowUI(settings);
+}
+
+void UIPanel_MainPanel::Event_WorldMapButtonClicked() {
+    if (Hud::IsTutoring())
+        CommonUISystem::Instance()->isCanelLevelChooseAnimation = true;
+    LevelManager::ShowLevelPanel();
+}
+
+void UIPanel_MainPanel::Event_ExitBtn() {
+    if (!Game::InAnEventArea())
+        return InLevel_UIEventHandler::Instance()->LevelOptionsButtonClicked(false);
+    if (Hud::TowerLevel())
+        UIManager::Instance()->returnHomeCallBack = [] {
+            Hud::Queue("Kivo/UIPanel_TumlinsTower", UIShowLayer::Normal);
+        };
+    if (Game::CurrentLevelID() == "Level_Event_VorivStone")
+        ConfirmLeavingTimedMerge();
+    else
+        Game::Instance()->Request_LoadHome(false);
+}
+
+void UIPanel_MainPanel::Event_UserLayerContainer() {
+    if (!RemoteConfig::IsDisplayUserLayerPack())
+        OpenFromHud("Kivo/UIPanel_AutoChooseShop", UIShowLayer::PopupNear);
+}
+
+void UIPanel_MainPanel::ClickProfileBtn() {
+    if (const auto friends = ZoServices::GetFriendService(); friends && friends->IsSocialModuleEnabled())
+        UIManager::Show(ModalDialogDefinition::Create("Kivo/UIPanel_EditProfile"));
+}
+
+void UIPanel_MainPanel::ClickComeBackBtn() {
+    OpenFromHud("Kivo/UIPanel_ComeBack", UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::ClickFriendsBtn() {
+    friendBtnArrow->SetActive(false);
+    OpenFromHud("Kivo/UIPanel_Friends", UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::ClickCollectCardBtn() {
+    OpenFromHud("Kivo/CollectCard/UIPanel_CollectCardGroup", UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::OnBtnDailyTaskClicked() {
+    OpenFromHud("Kivo/UIPanel_DailyTask", UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::OnClickCloudNetworkIcon() {
+    OpenFromHud("Kivo/UIPanel_AccountLogin", UIShowLayer::Popup);
+}
+
+void UIPanel_MainPanel::OnBtnSuperThreeDayPackClicked() {
+    OpenFromHud("Kivo/UIPanel_SuperThreeDayPack", UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::OnBtnCrazyVorivClicked() {
+    OpenFromHud("Kivo/UIPanel_CrazyVorivPass", UIShowLayer::Popup);
+}
+
+void UIPanel_MainPanel::ClickSalesPackIntegration() {
+    if (SalesPackSystem::Instance()->CanShowMainPanelIcon())
+        Hud::Queue("Kivo/UIPanel_SalesPackIntegration", UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::EnterMiniGame() {
+    const auto activity = VorivTwoActivity::Instance();
+    if (activity->activityState != VorivTwoState::Success)
+        return;
+    if (TimeSystem::ServerUtcNow() < activity->activityPart1.startTime)
+        return UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_NewYearPassWarming>(activity->activityPart1, UIShowLayer::Vgui_Normal));
+    Game::Instance()->LoadVorivTwo([activity] {
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_VorivTwo>(activity->activityPart1, UIShowLayer::Vgui_Normal), {},
+            [] { SetActive(UIManager::Instance()->CommonUIRoot(), false); });
+    });
+}
+
+void UIPanel_MainPanel::ShowOrHideDailyTask(bool show) {
+    const bool offered = show && DailyGoalsManager::IsOpen();
+    if (btn_DailyTaskContainer->IsActiveSelf() != offered) {
+        btn_DailyTaskContainer->SetActive(offered);
+        LeftBottomGridReposition();
+    }
+    if (offered)
+        RefreshDailyTaskMarks();
+}
+
+void UIPanel_MainPanel::RefreshDailyTaskMarks() {
+    const auto tasks =
+        Lists::Where(UIHelper::GetDailyObjectivesTask(), [](const auto& task) { return task->HasReward(); });
+    const bool allDone = Lists::All(tasks, [](const auto& task) { return task->Complete(); });
+    const bool unclaimed = Lists::Any(tasks, [](const auto& task) { return task->Complete() && !task->m_received; });
+    dailyTask_shine->SetActive(unclaimed || (allDone && IsTodaysStepUnclaimed()));
+    dailyTask_Pip->SetActive(!allDone);
+}
+
+void UIPanel_MainPanel::GuideShowDailyTaskGridReposition() {
+    btn_DailyTaskContainer->SetActive(true);
+    LeftBottomGridReposition();
+}
+
+void UIPanel_MainPanel::ShowOrHideLogInBtn(bool isShow, bool showPip, bool) {
+    ShowGridEntry(logInReward, isShow && LoginRewardSystem::IsAvailable());
+    if (isShow)
+        logInRewardPip->SetActive(showPip);
+}
+
+void UIPanel_MainPanel::SetLogInRewardNetworkIcon() {
+    logInReward_Network->SetActive(!TimeSystem::IsGetServerSuccess());
+}
+
+void UIPanel_MainPanel::ClickLogInReward(bool forceOpen) {
+    if (!TimeSystem::IsGetServerSuccess())
+        return TimeSystem::TryExecuteWithServerTime({}, WarnOfConnection);
+    SetLogInRewardNetworkIcon();
+    const auto freshman = FreshmanRewardSystem::Instance();
+    if (!freshman->IsFreshman() || !freshman->GetConfigSuccess())
+        return RefreshDailyActivity();
+    if (Hud::IsTutoring())
+        CommonUISystem::Instance()->isCanelFreshmanAnimation = true;
+    (forceOpen ? Hud::Show : Hud::Queue)("Kivo/UIPanel_Freshman", UIShowLayer::Popup);
+}
+
+void UIPanel_MainPanel::RefreshDailyActivity() {
+    SetLogInRewardNetworkIcon();
+    if (RemoteConfig::TryGetSignInRewardDict().empty() || RemoteConfig::TryGetADShopDict().empty())
+        WarnOfConnection();
+    else
+        UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_DailyActivity>(false, 1));
+}
+
+void UIPanel_MainPanel::ShowUserLayerIconContainer(bool showADIcon, bool showGiftPack, bool isAutoChooseShop) {
+    constexpr const char* kWait = "ShowUserLayerAfterTutorial";
+    const bool unlocked = Hud::HasWonFirstLevel();
+    _showADIcon = unlocked && showADIcon;
+    _showGiftPack = unlocked && showGiftPack;
+    _isAutoChooseShop = unlocked && isAutoChooseShop;
+    if (Hud::IsTutoring()) {
+        StopRoutine(kWait);
+        StartRoutine(ShowUserLayerAfterTutorial(), kWait);
+        return;
+    }
+    userLayerIcon_AD->SetActive(_showADIcon);
+    userLayerIcon_GiftPack->SetActive(_showGiftPack && !_showADIcon);
+    userLayerIcon_GiftPack_Normal->SetActive(!_isAutoChooseShop);
+    userLayerIcon_GiftPack_AutoChooseShop->SetActive(_isAutoChooseShop);
+    ShowPackEntry(userLayerIconContainer, _showADIcon || _showGiftPack);
+}
+
+Routine UIPanel_MainPanel::ShowUserLayerAfterTutorial() {
+    do
+        co_await Seconds(0.1f);
+    while (Hud::IsTutoring());
+    co_await Seconds(0.1f);
+    ShowUserLayerIconContainer(_showADIcon, _showGiftPack, _isAutoChooseShop);
+}
+
+void UIPanel_MainPanel::SetUserLayerCountDownLabel(const std::string& label) {
+    userLayerIcon_GiftPack_CountDownLabel->SetText(label);
+}
+
+void UIPanel_MainPanel::RefreshLevelUberShopIcon() {
+    if (!Hud::InOrdinaryLevel())
+        return HideLevelUberShopIcon();
+    const auto items = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop);
+    for (size_t slot = 0; slot < topRightUberShop_Items.size(); ++slot) {
+        ShowGridEntry(topRightUberShop_Items[slot], slot < items.size());
+        if (slot >= items.size())
+            continue;
+        const auto item = items[slot];
+        topRightUberShop_lbl_Buy[slot]->SetText(ToText(item->GetCurrentCost()));
+        topRightUberShop_itemsIcon[slot]->Show(item->PrefabName);
+        topRightUberShop_CurrencyIcon[slot]->Show(UIGlobal::GetCurrencyPrefabByCurrencyID(item->CurrencyType));
+        topRightUberShop_Btn_Buy[slot]->SetOnClick(
+            Bind(this, [this, item] { TryConfirmPurchase_LevelUberShop(item); }));
+    }
+}
+
+void UIPanel_MainPanel::HideLevelUberShopIcon() {
+    for (const auto& slot : topRightUberShop_Items)
+        ShowGridEntry(slot, false);
+}
+
+void UIPanel_MainPanel::TryConfirmPurchase_LevelUberShop(const Shared<ShopMenu_ItemDefinition>& item) {
+    const auto object = MatchObjectDefinition::GetDefinition(item->PrefabName);
+    const std::string body =
+        Text::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", object->Name());
+    const auto dialog = ModalDialogDefinition::Presets::PurchaseConfirmation(
+        ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"), body, item->CurrencyType,
+        item->GetCurrentCost(), true, object, true, Bind(this, [this, item] { CompletePurchase_LevelUberShop(item); }));
+    UIManager::Instance()->OpenUIPanel(dialog, UIShowLayer::Normal);
+}
+
+void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_ItemDefinition>& item) {
+    const int cost = item->GetCurrentCost();
+    if (!Currencies::CanAffordOrTip(item->CurrencyType, cost))
+        return;
+    const auto bought = DrawnObject::CreateInFreeCell(item->PrefabName, "ParticleRoot_ShopBuyImpact", true, true, true,
+                                                      {}, 0.5f, false);
+    if (!bought)
+        return;
+    const auto definition = MatchObjectDefinition::GetDefinition(item->PrefabName);
+    FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, bought,
+                                 TextAppearLocationID::Right);
+    AudioManager::Play(AudioManager::SFX_BuyFromShop);
+    CameraManager::Instance()->SetFollowTarget(bought, true);
+    Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM, definition, -1);
+    Track::PurchasedStoreOrBuildItem(item->PrefabName, cost, item->CurrencyType);
+    if (item->HasPermaCostIncrement()) {
+        PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
+        RefreshLevelUberShopIcon();
+    }
+    Component_Kivo_ShopMenu::RefreshCurrentlyShowingMenuItems();
+    PurchaseHistoryManager::IncPurchaseCount(definition->Name());
+}

@@ -1,0 +1,335 @@
+#include "game/hud/panel/UIPanel_MainPanel.h"
+
+#include "game/core/assets/RemoteTextureSystem.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/gifts/LoyaltyRewards.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemoteGiftSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/events/maps/WonderLandManager.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/ProgressPass.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/hud/controller/IconEnterAnimateManager.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
+#include "game/minigame/VorivTwoActivity.h"
+#include "game/services/promotion/CrossPromotion.h"
+#include "game/ui/animation/SmallAnimations.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+
+namespace {
+
+void CountDownByDevice(Ref<Label> label, DateTime end) {
+    label->SetText(Hud::TwoUnits(end - TimeSystem::ClientDateTimeUtcNow()));
+}
+
+void CountDownByServer(Ref<Label> label, DateTime end) {
+    label->SetText(Hud::TwoUnits(end - TimeSystem::ServerUtcNow()));
+}
+
+// Called once a second, it shakes the icon every ten.
+void Nudge(Ref<SceneObject> icon) {
+    CustomTween::Instance()->ShakeAnimation(icon, 10);
+}
+
+void RefreshCycleGift(const CycleGiftActivity& gifts, bool justShown, Ref<SceneObject> pip, Ref<SceneObject> icon,
+                      Ref<Label> label) {
+    if (justShown && Lists::HasIndex(gifts.cycleGiftPacks, gifts.currentIndex)) {
+        const std::string& type = gifts.cycleGiftPacks[gifts.currentIndex].type;
+        if (type == "ad" || type == "free")
+            pip->SetActive(true);
+    }
+    Nudge(icon);
+    CountDownByServer(label, gifts.endDate);
+}
+
+void ShowBoost(Ref<SceneObject> container, Ref<Label> label, bool show, const std::string& countdown) {
+    container->SetActive(show);
+    if (show)
+        label->SetText(countdown);
+}
+
+} // namespace
+
+bool UIPanel_MainPanel::ShowGridEntry(Ref<SceneObject> entry, bool show) {
+    if (entry->IsActiveSelf() == show)
+        return false;
+    entry->SetActive(show);
+    RefreshRightPipGrid();
+    return true;
+}
+
+bool UIPanel_MainPanel::ShowPackEntry(Ref<SceneObject> entry, bool show) {
+    const bool changed = ShowGridEntry(entry, show);
+    if (changed)
+        RefreshCycleGiftIconPos();
+    return changed;
+}
+
+void UIPanel_MainPanel::ShowNewPassBtn(bool show) {
+    if (ShowGridEntry(NewPassIcon, show) && show)
+        Organize_PropsManager::Instance()->ReInfo();
+    const auto info = Activity_TaskPass::Instance()->GetCurrentInfo();
+    if (!show || !info)
+        return;
+    NewPassIconPip->SetActive(info->HasPassCanClaim() || info->HasTaskCanClaim());
+    Nudge(NewPassShakeTran);
+    CountDownByDevice(NewPassSecondsLeft, info->EndDate);
+}
+
+void UIPanel_MainPanel::ShowPuzzleBtn(bool show) {
+    if (ShowGridEntry(PuzzleIcon, show) && show)
+        UpdatePuzzlePip();
+    if (!show)
+        return;
+    Nudge(PuzzleShakeTran);
+    CountDownByDevice(PuzzleSecondsLeft, Activity_Jigsaw::Instance()->jigsawInfo.endDate);
+}
+
+void UIPanel_MainPanel::UpdatePuzzlePip() {
+    if (!Activity_Jigsaw::Instance()->IsReady())
+        return;
+    const JigsawInfo& info = Activity_Jigsaw::Instance()->jigsawInfo;
+    const int pieces = Lists::Count(info.unlockJigsaw);
+    int earned = 0;
+    for (const int needed : info.rewards.Keys()) {
+        if (needed > pieces)
+            break;
+        ++earned;
+    }
+    PuzzleIconPip->SetActive(pieces < info.jigsawCount || Lists::Count(info.claimedRewards) < earned);
+}
+
+void UIPanel_MainPanel::ShowCycleGiftBtn(bool show, bool) {
+    if (show && Hud::IsPending(TutorStep::Tip_NewBieEventTutor))
+        return;
+    const bool changed = ShowGridEntry(activity_CycleGift, show);
+    if (!show)
+        return;
+    if (changed)
+        CycleGiftConfig::Instance()->TryAutoOpen();
+    RefreshCycleGift(*Activity_CycleGift2::Instance(), changed, activityPip_CycleGift, cycleGiftShakeTran,
+                     lbl_Activity_CycleGift);
+}
+
+void UIPanel_MainPanel::ShowCycleGiftBtn_3(bool show, bool) {
+    const bool changed = ShowGridEntry(activity_CycleGift_2, show);
+    if (show)
+        RefreshCycleGift(*Activity_CycleGift3::Instance(), changed, activityPip_CycleGift_2, cycleGiftShakeTran_2,
+                         lbl_Activity_CycleGift_2);
+}
+
+void UIPanel_MainPanel::ShowCycleGiftBtn_Special(bool show) {
+    const bool changed = ShowGridEntry(activity_CycleGift_Special, show);
+    if (!show)
+        return;
+    if (changed)
+        CycleGiftSpecialEntry::Instance()->TryAutoOpen();
+    RefreshCycleGift(*Activity_CycleGift_Special::Instance(), changed, activityPip_CycleGift_Special,
+                     cycleGiftShakeTran_Special, lbl_Activity_CycleGift_Special);
+}
+
+void UIPanel_MainPanel::RefreshCycleGiftIconPos() {
+    ShowCycleGiftBtn(false);
+    ShowCycleGiftBtn_3(false);
+    ShowCycleGiftBtn_Special(false);
+    CommonUISystem::Instance()->UpdateCycleGift();
+}
+
+void UIPanel_MainPanel::ShowCrossPromotion(bool show) {
+    ShowPackEntry(CrossPromotionIcon, show);
+    if (!show)
+        return;
+    const auto promotion = Activity_CrossPromotion::Instance();
+    if (!std::exchange(hasLoadUISprite, true))
+        RemoteTextureSystem::Instance()->LoadTextureAsync(
+            promotion->GetCrossPromoteIconUrl(promotion->PackageID),
+            Bind(this, [this](Picture icon) { CrossPromotionUISprite->picture = icon; }));
+    CountDownByDevice(CrossPromotionSecondsLeft, promotion->EndDate);
+}
+
+void UIPanel_MainPanel::ShowGiftPack(bool show, const std::string& label) {
+    newYearPackIconSecondsLeft->SetText(label);
+    ShowPackEntry(giftPackIcon, show);
+}
+
+void UIPanel_MainPanel::ShowReturnedGiftPack(bool show, const std::string& label) {
+    returnedPackIconSecondsLeft->SetText(label);
+    ShowPackEntry(returnedPackIcon, show);
+}
+
+void UIPanel_MainPanel::ShowSuperThreeDayPack(bool show, bool pipShow) {
+    superThreeDay_pip->SetActive(pipShow);
+    ShowPackEntry(superThreeDayIcon, show);
+}
+
+void UIPanel_MainPanel::UpdateSuperThreeDayTimeLable(const std::string& content) {
+    superThreeDaySecondsLeft->SetText(content);
+}
+
+void UIPanel_MainPanel::ShowOfferEventPack(bool show) {
+    ShowPackEntry(offerEventPackIcon, show);
+    if (show)
+        CountDownByDevice(offerEventPackSecondsLeft, OfferPackManager::offerEventPackDefinition->endDate);
+}
+
+void UIPanel_MainPanel::ShowLevelPassBtn(bool show) {
+    if (show == levelPassBtn->IsActiveSelf())
+        return;
+    const auto pass = LevelPassManager::Instance();
+    const bool open = !pass->isHaveError && pass->UnlockLv > 0 && LevelDataManager::MaxLevelIndex >= pass->UnlockLv &&
+                      LevelManager::Instance()->maxUnlockLevelIndex >= pass->UnlockLv && !pass->IsAllClaimed();
+    ShowGridEntry(levelPassBtn, show && open);
+    if (show && open)
+        StartRoutine(PlayEntrance(levelPassBtn, IconEnterAnimateManager::SaveKey_Icon_LevelPass,
+                                  Hud::Panel("Kivo/UIPanel_LevelPass", UIShowLayer::Popup)));
+}
+
+void UIPanel_MainPanel::ShowTumlinPowerPassBtn(bool show) {
+    if (show == tumlinPowerPassBtn->IsActiveSelf())
+        return;
+    const auto pass = TumlinPowerPassManager::Instance();
+    const bool open = !pass->isHaveError && pass->UnlockPower > 0 &&
+                      UIGlobal::GetHomeTumlinsPower() >= pass->UnlockPower && !pass->IsAllClaimed();
+    ShowGridEntry(tumlinPowerPassBtn, show && open);
+    if (show && open)
+        pass->TryOpenGift();
+}
+
+void UIPanel_MainPanel::ShowNewbieStepPackBtn(bool show) {
+    const bool open = show && NewbieStepPackManager::Instance()->isOpen();
+    ShowGridEntry(newbieStepPackBtn, open);
+    if (open)
+        NewbieStepPackManager::Instance()->TryOpenGift();
+}
+
+void UIPanel_MainPanel::ShowRemotePushPack() {
+    const bool show = RemotePushPackManager::Instance()->NeedShowIcon();
+    if (ShowGridEntry(remotePushPackBtn, show) && show)
+        RemotePushPackManager::Instance()->TryShowPanel();
+}
+
+void UIPanel_MainPanel::SetMatchPackBtn(bool show) {
+    const auto packs = TumlinsBookGiftPackSystem::Instance();
+    show = show && packs->CanShowPack();
+    if (ShowGridEntry(matchPackBtn, show) && show)
+        matchPackDrawnObject->Show(packs->Save_prefabName());
+}
+
+void UIPanel_MainPanel::RefreshMatchPackTime() {
+    const auto packs = TumlinsBookGiftPackSystem::Instance();
+    if (!packs->CanShowPack())
+        ShowGridEntry(matchPackBtn, false);
+    else if (packs->Save_EndTime() > TimeSystem::ServerUtcNow())
+        CountDownByServer(matchPackLeftTime, packs->Save_EndTime());
+}
+
+void UIPanel_MainPanel::SetMonthCardBtn(bool show) {
+    if (!ShowGridEntry(monthCardBtn, show))
+        return;
+    PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
+    if (show)
+        StartRoutine(PlayEntrance(monthCardBtn, IconEnterAnimateManager::SaveKey_Icon_MonthlyCard,
+                                  MakeShared<UIPanelData_CollectedGems>(true)));
+}
+
+Routine UIPanel_MainPanel::PlayEntrance(Ref<SceneObject> entry, std::string saveKey,
+                                        Shared<UIPanelDataBase> panelToOpen) {
+    if (!IconEnterAnimateManager::Instance()->NeedShowIconEnterAnimate(saveKey))
+        co_return;
+    co_await Seconds(0.5f);
+    IconEnterAnimateManager::Instance()->ShowIconEnterAnimate(saveKey, entry->Child(0), entry, [panelToOpen] {
+        const auto panels = UIManager::Instance();
+        if (panels->HasUIShow())
+            panels->AddLastWaitShowList(panelToOpen);
+        else
+            panels->ShowUI(panelToOpen);
+    });
+}
+
+void UIPanel_MainPanel::RefreshMonthCardPip() {
+    bool isWaiting = false;
+    if (monthCardBtn->IsActiveSelf())
+        monthCardPip->SetActive(SalesPackSystem::Instance()->isNeedMonthCardPip(isWaiting));
+}
+
+void UIPanel_MainPanel::RefreshSalesBtn() {
+    const auto sales = SalesPackSystem::Instance();
+    ShowGridEntry(btn_SalesPackIntegration, sales->CanShowMainPanelIcon());
+    if (!btn_SalesPackIntegration->IsActiveSelf())
+        return;
+    bool isWaiting = false;
+    const bool due = sales->isNeedMonthCardPip(isWaiting) || sales->isNeedIncrementPip();
+    if (due || !isWaiting)
+        SalesPackPip->SetActive(due);
+}
+
+void UIPanel_MainPanel::RefreshThreeForTwoGiftBtn() {
+    if (threeForTwoGiftBtn->IsActiveSelf())
+        CountDownByServer(t_threeForTwoGiftTime, ThreeForTwoGiftManager::Instance()->time_End);
+}
+
+void UIPanel_MainPanel::RefreshThreeInOneGiftBtn() {
+    if (threeInOneGiftBtn->IsActiveSelf())
+        CountDownByServer(t_threeInOneGiftTime, ThreeInOneGiftManager::Instance()->time_End);
+}
+
+void UIPanel_MainPanel::RefreshPiggyGiftBtn() {
+    if (piggyGiftBtn->IsActiveSelf())
+        t_piggyGiftTime->SetText(Hud::TwoUnits(SavingPotManager::Instance()->GetLeftTime()));
+}
+
+void UIPanel_MainPanel::ShowWonderLand(bool show) {
+    if (ShowGridEntry(WonderlandContainer, show) && show)
+        WonderLandManager::Instance()->TryShowUIPanel();
+    if (show)
+        CountDownByServer(wonderlandSecondsLeft, WonderLandManager::Instance()->EndDate.UtcDateTime());
+}
+
+void UIPanel_MainPanel::ShowVorivTwo(bool show) {
+    VorivTwoContainer->SetActive(show);
+    const VorivTwoPart& part = VorivTwoActivity::Instance()->activityPart1;
+    if (show)
+        CountDownByServer(lbl_VorivTwo, part.startTime > TimeSystem::ServerUtcNow() ? part.startTime : part.endTime);
+}
+
+void UIPanel_MainPanel::ShowChristmasParty(bool show) {
+    const bool changed = ShowGridEntry(ChristmasPartyContainer, show);
+    if (!show)
+        return;
+    const auto party = ChristmasPartyActivity::Instance();
+    CountDownByServer(ChristmasPartySecondsLeft, party->data_endDate.UtcDateTime());
+    ChristmasPartyPip->SetActive(party->CanShowTip());
+    if (changed && party->event_id == "ChineseNewYear_Goals") {
+        ChristmasPartySprite->picture = "Festivalicon2";
+        ChristmasPartySprite->SetSize({110, 110});
+    } else if (changed && party->event_id == "FamilyDay_Goals") {
+        ChristmasPartySprite->picture = "Valentinedecorateicon";
+        ChristmasPartySprite->SetSize({112, 102});
+        ChristmasPartyBtnSprites->SetActive(true);
+    }
+}
+
+void UIPanel_MainPanel::SetTumlinInfinityEnergy(bool isShow, float sliderValue, const std::string& countDownStr) {
+    ShowBoost(tumlinInfinityEnergyContainer, tumlinInfinityCountDown, isShow, countDownStr);
+    tumlinInfinityEnergySlider->SetValue(sliderValue);
+}
+
+void UIPanel_MainPanel::SetLimitOrganize(bool isShow, const std::string& countDownStr) {
+    ShowBoost(limitOrganizeContainer, limitOrganizeCountDown, isShow, countDownStr);
+}
+
+void UIPanel_MainPanel::SetLimitVoriv(bool isShow, const std::string& countDownStr) {
+    ShowBoost(limitVorivContainer, limitVorivCountDown, isShow, countDownStr);
+}
