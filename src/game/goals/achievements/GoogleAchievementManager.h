@@ -52,7 +52,8 @@ private:
     using Items = std::vector<GoogleAchievementItem>;
 
     bool CanReportAtHome(const Items& items) const;
-    void ReportThresholds(const Items& items, const std::string& gateKey, int value);
+    // Outside a full pass, only a threshold that is met exactly is reported.
+    void ReportThresholds(const Items& items, const std::string& gateKey, int value, bool fullPass = true);
     void ReportCounted(const Items& items, int& counter, DateTimeOffset& lastPass);
     void OnGameAction(GameActionTypeID action, Ref<DrawnObject> target);
 

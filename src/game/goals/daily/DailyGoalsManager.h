@@ -4,13 +4,14 @@
 #include "game/core/time/TimeStamp.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoals.h"
+#include "game/persistence/records/SaveRecord.h"
 
 class DrawnObject;
 class ZoBinaryReader;
 class ZoBinaryWriter;
 
 // Keeps the day's goals and the five-step reward circle, counts actions towards them and pays them out.
-class DailyGoalsManager : public Singleton<DailyGoalsManager> {
+class DailyGoalsManager : public Singleton<DailyGoalsManager>, public IMMKVByteStream {
 public:
     static constexpr const char* MMKV_STREAM_KEYNAME = "mk_dailytask";
 
@@ -40,8 +41,8 @@ public:
     // Stores the given stream text, or the current state without one.
     void Save(const std::optional<std::string>& streamStr = std::nullopt);
     void Load();
-    void WriteStream(ZoBinaryWriter& writer);
-    void ReadStream(ZoBinaryReader& reader);
+    void WriteStream(ZoBinaryWriter& writer) override;
+    void ReadStream(ZoBinaryReader& reader) override;
 
     std::vector<DailyGoalPermanentReward> PermanentCircle;
     std::vector<Shared<DailyGoals>> TodayGoals;

@@ -45,6 +45,8 @@ public:
     static void CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& objects);
     static void HideTomeTip();
 
+    // Star goals count at any time, but complete only while this holds.
+    static bool AreSlotsShown();
     static bool VerifyGoalIndex(int goalIndex);
     static void SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goals,
                                           const std::string& levelIDRequestedBy);

@@ -3,6 +3,7 @@
 class Component_Kivo_DrawnObjectIcon;
 class Component_Kivo_UITransition;
 class UI_GoalInfo;
+class Goal;
 
 // The HUD's three goal slots and their shared information panel.
 class UI_GoalContainer : public Component {
@@ -11,6 +12,10 @@ public:
 
     static void Build(PanelBuilder<UI_GoalContainer>& ui);
 
+    static Vec2 SlotPosition(int slot);
+
+    void ShowSlot(int slot, const Goal& goal, bool isNew);
+    void HideSlot(int slot);
     void StarTallyTapped();
     void Goal1_InfoPanelToggle();
     void Goal2_InfoPanelToggle();
@@ -33,6 +38,7 @@ class Component_Kivo_GoalProgressPopup : public Component {
 public:
     static void Build(PanelBuilder<Component_Kivo_GoalProgressPopup>& ui);
     void Show(const std::string& countText, bool isComplete);
+    void Hide();
 
 private:
     Ref<Label> m_labelCount;

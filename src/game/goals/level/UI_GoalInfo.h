@@ -31,8 +31,6 @@ private:
     Ref<Label> Universal_Goals_RewardItemName;
     Ref<Component_Kivo_DrawnObjectIcon> UniversalGoals_RewardIcon_DrawnObject;
     Ref<SceneObject> Universal_Goals_NextGoalButton;
-    Ref<Label> SkipQuestCostLabel;
+    Ref<PriceButton> m_skipButton;
     Ref<SceneObject> SkipQuestPanel;
-    std::string m_shownIcon;
-    std::string m_shownReward;
 };

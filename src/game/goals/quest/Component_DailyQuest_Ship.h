@@ -1,6 +1,7 @@
 #pragma once
 
 class DrawnObject;
+class Component_Kivo_DailyQuest_Progress;
 
 // The quest ship's behaviour: it grows in, flags an unseen request and shows its progress popup. It finds its
 // picture and collider on its own object and adds its decorations itself.
@@ -19,9 +20,9 @@ public:
     Ref<Component_Kivo_DailyQuest_Progress> progressPopup;
 
 private:
-    bool FindParts();
+    void AddDecorations();
     void WakeUp();
-    bool RemoveIfDuplicate();
+
     void UpdatePopup();
 
     Ref<DrawnObject> drawnObject;
@@ -29,5 +30,6 @@ private:
     Ref<SceneObject> newQuestIndicator;
     Ref<SceneObject> vortexOff;
     Ref<SceneObject> vortexOn;
+    Rect m_hull;
     bool checkedForDupes = false;
 };

@@ -40,12 +40,11 @@ public:
     void ResetEggsTask();
     bool CheckDiscovered(const std::string& name) const;
 
-    void MarkTraded(int index);
     void SetCoolDown(int index);
     static TimeSpan GenCoolDownTimeSpan(int index);
-    void FinishExchange(const Shared<RewardPackItem>& reward, int index);
+    void FinishExchange(const RewardPackItem& reward, int index);
     // False, paying nothing, when the settings hold no such pack.
-    bool GiveGift(int index, const Shared<RewardPackItem>& reward);
+    bool GiveGift(int index, const RewardPackItem& reward);
     void CostCallback(int index);
 
     bool CanRefresh(int button) const;
@@ -82,6 +81,8 @@ public:
 private:
     void ReadPool(const Json& rows);
     void ReadSettings(const Json& settings);
+    // A callback for a timer, which a later set-up cancels.
+    Action<> UnlessSetUpAgain(void (FarmPanelManager::*step)());
     void OpenBoard();
     void OnWindowEnd();
     bool UseRefresh(int button, TimeSpan wait);

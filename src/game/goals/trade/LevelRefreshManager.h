@@ -2,8 +2,10 @@
 
 #include "game/core/patterns/Singleton.h"
 
+class PowerGateMeter;
+
 // Places what comes and goes on the water of the home camp: the trade boat, or a power meter while the camp is too
-// weak for it, and two drifting bottles that offer an ad. It makes its own anchors when the scene gives it none.
+// weak for it, and two drifting bottles that offer an ad.
 class LevelRefreshManager : public Singleton<LevelRefreshManager> {
 public:
     void OnStart() override;
@@ -42,6 +44,7 @@ private:
     };
 
     static void Discard(Ref<SceneObject>& object);
+    Routine SetUpOnceLoaded();
     void Check(int index);
     void Spawn(Bottle& bottle);
     void Hide(int index);

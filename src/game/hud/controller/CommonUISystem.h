@@ -14,6 +14,7 @@ class UIPanel_RestoreButton;
 class UIPanel_TomeTipDialog;
 class UI_CloudKey_Tip;
 class UI_SalesPackBtnComponent;
+class PopupUIBase;
 
 // Owns the HUD. It prepares the main panel whenever an area becomes ready, and decides once a second which of its
 // entries show.
@@ -81,7 +82,7 @@ public:
     Ref<SceneObject> BringHomeMenu_Container;
     Ref<Widget> BringHomeMenu_Grid;
     Ref<Label> BringHomeMenu_SelectedObjectCount;
-    Shared<UIPanelDataBase> ModalTimedBundle;
+    Ref<PopupUIBase> ModalTimedBundle;
     Ref<UIPanel_LevelComplete> uiPanel_LevelComplete;
     Ref<UIPanel_Loading> uiPanel_loadPanel;
     Ref<UIPanel_RestoreButton> UI_Restore;

@@ -1,0 +1,238 @@
+#include "game/goals/daily/DailyGoalsManager.h"
+
+#include "game/app/Game.h"
+#include "game/core/time/ZoDate.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/goals/actions/GameActionHandler.h"
+#include "game/goals/daily/DailyGoalDefinition.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/AnalyticsUtils.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+// From this format on, the stream carries the claims of the circle's steps.
+constexpr uint8_t kDailyStreamFormat = 2;
+constexpr int kPowerForDailyGoals = 15;
+
+bool NeedsObject(GameActionTypeID action) {
+    using enum GameActionTypeID;
+    constexpr GameActionTypeID kActions[] = {Create, Match, Match5Plus, Activate, DropDragonOn};
+    return Lists::Contains(kActions, action);
+}
+
+bool Concerns(DailyGoals& goal, const Shared<MatchObjectDefinition>& object) {
+    const CategoryID category = goal.TargetCategory();
+    return object && (goal.TargetName() == object->PrefabName || category == CategoryID::ANY ||
+                      (category != CategoryID::NONE && object->HasCategory(category)));
+}
+
+// Returns the name under which it was paid: card packs are swapped while their season is hidden.
+std::string PayDailyReward(const RewardItem& reward, Vec3 position) {
+    std::string name;
+    if (!CollectCardSystem_Tumlins::Instance()->NeedChangeCardPackageItem(reward.prefabName, name))
+        name = reward.prefabName;
+    RewardItem(name, reward.num, reward.source).Receive(position, true);
+    return name;
+}
+
+void ReportDailyActivity(const std::string& event, AnalyticsParams parameters = {}) {
+    parameters.Set("event_name", "dailygoal");
+    ZoAnalyticsHelper::FirebaseTrackEvent(event, parameters);
+}
+
+void RefreshDailyTaskButton() {
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->ShowOrHideDailyTask(Game::InAHomeArea());
+}
+
+} // namespace
+
+bool DailyGoalsManager::IsOpen() {
+    return Hud::HasWonFirstLevel() && !Hud::IsPending(TutorStep::Tip_DailyTask) &&
+           UIGlobal::GetHomeTumlinsPower() >= kPowerForDailyGoals;
+}
+
+bool DailyGoalsManager::IsSpendActionTypeID(GameActionTypeID actionType) {
+    return actionType == GameActionTypeID::CoinSpend || actionType == GameActionTypeID::CurrencySpend ||
+           actionType == GameActionTypeID::OreSpend;
+}
+
+void DailyGoalsManager::Init() {
+    GameActionHandler::OnAction.Remove(this, &DailyGoalsManager::RegistAction);
+    GameActionHandler::OnAction.Add(this, &DailyGoalsManager::RegistAction);
+    const auto step = [](const char* reward, int count, int gems) {
+        return DailyGoalPermanentReward{MakeShared<RewardItem>(reward, count, "GoalsDaily"), gems};
+    };
+    PermanentCircle = {step("Dragon_Ray_0", 1, 30), step("Dragon_Ray_0", 1, 30), step("Dragon_Ray_0", 1, 30),
+                       step("Dragon_Ray_0", 3, 30), step("Dragon_Ray_1", 1, 75)};
+    InitTodayGoals();
+}
+
+void DailyGoalsManager::InitTodayGoals() {
+    Load();
+    if (!Lists::HasIndex(PermanentCircle, CurentPermanentIndex)) {
+        DebugSetting::LogError("InitTodayGoals error CurentPermanentIndex large,CurentPermanentIndex:" +
+                               ToText(CurentPermanentIndex));
+        CurentPermanentIndex = 0;
+    }
+    if (!GoalStamp || IsStampChange())
+        StartNewDay();
+    for (int i = 0; i < Lists::Count(PermanentCircle); ++i)
+        PermanentCircle[i].m_today = i == CurentPermanentIndex;
+    Save();
+}
+
+void DailyGoalsManager::StartNewDay() {
+    if (!GoalStamp)
+        CurentPermanentIndex = 0;
+    else if (PermanentCircle[CurentPermanentIndex].m_receivedTimes != 0)
+        CurentPermanentIndex = (CurentPermanentIndex + 1) % Lists::Count(PermanentCircle);
+    for (int i = CurentPermanentIndex; i < Lists::Count(PermanentCircle); ++i)
+        PermanentCircle[i].m_receivedTimes = 0;
+    GoalStamp = TimeStamp(ZoDate::UtcNow());
+    TodayGoals = DailyGoalDefinition::SelectTodayGoals();
+}
+
+bool DailyGoalsManager::IsStampChange() const {
+    return GoalStamp && GoalStamp->ConvertUtcTime().Date() != ZoDate::UtcNow().Date();
+}
+
+TimeStamp DailyGoalsManager::GetDailyRefreshTime() const {
+    return TimeStamp(GoalStamp.value_or(TimeStamp::Current()).ConvertUtcTime().Date().AddDays(1));
+}
+
+void DailyGoalsManager::AddProgress(GameActionTypeID actionType, int amount,
+                                    const std::function<bool(DailyGoals&)>& accepts) {
+    bool changed = false;
+    for (const auto& goal : TodayGoals) {
+        if (goal->GoalType() == actionType && !goal->Complete() && (!accepts || accepts(*goal))) {
+            goal->SatisfyValue(amount);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    Save();
+    RefreshDailyTaskButton();
+}
+
+void DailyGoalsManager::RegistAction(GameActionTypeID actionType, Ref<DrawnObject> target) {
+    if (target && NeedsObject(actionType) && Game::InAHomeArea() && IsOpen())
+        AddProgress(actionType, 1, [&](DailyGoals& goal) { return Concerns(goal, target->Definition); });
+}
+
+void DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID actionType) {
+    if (!NeedsObject(actionType) && IsOpen())
+        AddProgress(actionType, 1, {});
+}
+
+void DailyGoalsManager::RegistAction_CompleteFarmPanel(GameActionTypeID actionType,
+                                                       const std::string& rewardPrefabName) {
+    if (actionType == GameActionTypeID::CompleteFarmPanel && Game::InAHomeArea() && IsOpen())
+        AddProgress(actionType, 1, [&](DailyGoals& goal) {
+            return Concerns(goal, MatchObjectDefinition::GetDefinition(rewardPrefabName));
+        });
+}
+
+void DailyGoalsManager::RegistSpendAction(GameActionTypeID actionType, int expendValue) {
+    if (IsSpendActionTypeID(actionType) && expendValue > 0)
+        AddProgress(actionType, expendValue, {});
+}
+
+bool DailyGoalsManager::FinishDailyGoals(const std::string& goalId, Vec3 touchPosition) {
+    const auto goal = Lists::Find(
+        TodayGoals, [&](const auto& task) { return task->GoalID == goalId && task->Complete() && !task->m_received; });
+    if (!goal)
+        return false;
+    if (goal->HasReward())
+        PayDailyReward(*goal->GoalDefinition()->Reward1, touchPosition);
+    goal->m_received = true;
+    ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("daily_task", "goal_id", goalId);
+    Save();
+    const int claimed = Lists::CountIf(TodayGoals, [](const auto& task) { return task->m_received; });
+    if (claimed == 1)
+        ReportDailyActivity("track_activity_start");
+    ReportDailyActivity("track_activity_step", {{"step", claimed}});
+    return true;
+}
+
+void DailyGoalsManager::FinishCompleteDaily(Vec3 position) {
+    if (!Lists::HasIndex(PermanentCircle, CurentPermanentIndex) ||
+        PermanentCircle[CurentPermanentIndex].m_receivedTimes != 0)
+        return;
+    DailyGoalPermanentReward& step = PermanentCircle[CurentPermanentIndex];
+    if (const std::string paid = PayDailyReward(*step.item, position); paid != step.item->prefabName)
+        UIManager::Instance()->AddToWaitShowList(
+            MakeShared<UIPanelData_CommonRewardChanged>(step.item->prefabName, paid));
+    step.m_receivedTimes = 1;
+    ZoAnalyticsHelper::CustomSendEvent("dailytask_all");
+    Save();
+    ReportDailyActivity("track_activity_end");
+}
+
+void DailyGoalsManager::PayGemsAgainCompleteDaily(int index, Vec3 position) {
+    if (!Lists::HasIndex(PermanentCircle, index) || index > CurentPermanentIndex ||
+        PermanentCircle[index].m_receivedTimes == 2)
+        return;
+    RewardItem(*PermanentCircle[index].item).Receive(position, true);
+    PermanentCircle[index].m_receivedTimes = 2;
+    ZoAnalyticsHelper::CustomSendEvent("dailytask_all2");
+    Save();
+}
+
+std::vector<Shared<DailyGoals>> DailyGoalsManager::GetTodayGoals() const {
+    auto goals = TodayGoals;
+    Lists::SortBy(goals, [](const auto& goal) { return !goal->Complete() ? 1 : goal->m_received ? 2 : 0; });
+    return goals;
+}
+
+void DailyGoalsManager::Save(const std::optional<std::string>& streamStr) {
+    MMUtils::SetString(MMKV_STREAM_KEYNAME, streamStr ? *streamStr : MMUtils::GetSaveStream(*this));
+}
+
+void DailyGoalsManager::Load() {
+    if (const std::string text = MMUtils::GetString(MMKV_STREAM_KEYNAME); !text.empty())
+        MMUtils::InitFromStream(*this, text);
+}
+
+void DailyGoalsManager::WriteStream(ZoBinaryWriter& writer) {
+    writer.Write(kDailyStreamFormat);
+    writer.Write(CurentPermanentIndex);
+    for (int i = 0; i <= CurentPermanentIndex; ++i)
+        writer.Write(static_cast<uint8_t>(Lists::At(PermanentCircle, i).m_receivedTimes));
+    writer.Write(GoalStamp ? GoalStamp->GetTime() : uint64_t{0});
+    writer.Write(Count());
+    for (const auto& goal : TodayGoals)
+        goal->WriteStream(writer);
+}
+
+void DailyGoalsManager::ReadStream(ZoBinaryReader& reader) {
+    const auto format = reader.Read<uint8_t>();
+    CurentPermanentIndex = reader.Read<int>();
+    for (DailyGoalPermanentReward& step : PermanentCircle)
+        step.m_receivedTimes = 0;
+    for (int i = 0; format >= kDailyStreamFormat && i <= CurentPermanentIndex; ++i)
+        Lists::At(PermanentCircle, i).m_receivedTimes = reader.Read<uint8_t>();
+    GoalStamp = TimeStamp(reader.Read<uint64_t>());
+    TodayGoals.clear();
+    for (int left = reader.ReadCount(); left > 0; --left) {
+        const auto goal = MakeShared<DailyGoals>();
+        goal->ReadStream(reader);
+        if (goal->GoalDefinition())
+            TodayGoals.push_back(goal);
+    }
+}

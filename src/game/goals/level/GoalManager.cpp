@@ -1,0 +1,252 @@
+#include "game/goals/level/GoalManager.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/actions/GameActionHandler.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/level/Goal.h"
+#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/tips/BouncingArrow.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/level/Level.h"
+#include "game/level/LevelStates.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+
+namespace {
+
+std::vector<Shared<Goal>> OpenGoals(GameActionTypeID type) {
+    return Lists::Where(GoalManager::StarGoals(),
+                        [&](const auto& goal) { return goal->GoalType == type && !goal->Complete(); });
+}
+
+// The open goals of that type, or none while progress is held back.
+std::vector<Shared<Goal>> CountingGoals(GameActionTypeID type) {
+    return GoalManager::ProgressAllowed() ? OpenGoals(type) : std::vector<Shared<Goal>>();
+}
+
+void SatisfyAll(GameActionTypeID type) {
+    for (const auto& goal : CountingGoals(type))
+        goal->SatisfyOnce();
+}
+
+void RecountOwned(Goal& goal) {
+    const auto objects = goal.TargetCategory == CategoryID::NONE
+                             ? DrawnObject::GetDefObject(goal.PrefabName)
+                             : DrawnObject::GetDrawnObjectsByCategoryID(goal.TargetCategory);
+    goal.SetSatisfactionCount(Lists::CountIf(objects, [](const auto& object) {
+        return object && !object->Dead() && !object->IsIcon && object->State() != MatchStateID::Keyhole;
+    }));
+}
+
+bool FollowsPower(GameActionTypeID type) {
+    using enum GameActionTypeID;
+    constexpr GameActionTypeID kTypes[] = {DragonPower,  PremiumLand,  PremiumLand2,
+                                           PremiumLand3, PremiumLand4, PremiumLand5};
+    return Lists::Contains(kTypes, type);
+}
+
+Ref<UI_GoalContainer> Slots() {
+    return CommonUISystem::MainPanel()->GoalContainer;
+}
+
+} // namespace
+
+void GoalManager::Init() {
+    for (const auto listener : {&PrefabBasedGoalAction, &CategoryBasedGoalAction}) {
+        GameActionHandler::OnAction.Remove(listener);
+        GameActionHandler::OnAction.Add(listener);
+    }
+}
+
+std::vector<Shared<Goal>> GoalManager::StarGoals() {
+    const auto level = Game::CurrentLevelData();
+    return level ? level->ActiveStarGoals : std::vector<Shared<Goal>>();
+}
+
+std::vector<Shared<Goal>> GoalManager::FogGoals() {
+    const auto level = Game::CurrentLevelData();
+    return level ? level->FogGoals.Values() : std::vector<Shared<Goal>>();
+}
+
+bool GoalManager::ProgressAllowed() {
+    const auto level = Game::ActiveLevel();
+    return level && s_progressAllowedLock >= 0 &&
+           (Game::GameState != GameStateID::InLevel || level->AllowGoalProgress());
+}
+
+void GoalManager::DisableGoalProgression() {
+    if (!Game::isInLoadingScene())
+        --s_progressAllowedLock;
+}
+
+void GoalManager::EnableGoalProgression() {
+    if (Game::isInLoadingScene())
+        return;
+    ++s_progressAllowedLock;
+    ScoreUpdated();
+}
+
+void GoalManager::PrefabBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> target) {
+    for (const auto& goal : CountingGoals(actionType))
+        if (target && goal->PrefabName == target->Definition->PrefabName)
+            goal->SatisfyOnce();
+}
+
+void GoalManager::CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> target) {
+    for (const auto& goal : CountingGoals(actionType)) {
+        const CategoryID category = goal->TargetCategory;
+        if (category == CategoryID::ANY || (category != CategoryID::NONE && target && target->HasCategory(category)))
+            goal->SatisfyOnce();
+    }
+}
+
+void GoalManager::HealLandCell() {
+    constexpr auto action = GameActionTypeID::HealLandCell;
+    SatisfyAll(action);
+    if (ProgressAllowed())
+        RefreshActiveGoals();
+    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(action);
+    ChristmasPartyActivity::Instance()->RegistAction(action);
+    BattlePassActivity::Instance()->HealLandCell();
+    SevenDayTaskManager::Instance()->SatisfyAction_HealCell();
+    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(action, 1);
+}
+
+void GoalManager::AllLandHealed() {
+    if (!Game::ActiveLevel() || Game::ActiveLevel()->State() != LevelStateID::Playing)
+        return;
+    SatisfyAll(GameActionTypeID::HealAllLand);
+    BattlePassActivity::Instance()->GenericSatisfyOnce_GoalChecker(GameActionTypeID::HealAllLand);
+}
+
+void GoalManager::MatchOnDeadLand(Ref<DrawnObject> object) {
+    SatisfyAll(GameActionTypeID::HealDeadLandWithMatch);
+    PrefabBasedGoalAction(GameActionTypeID::MatchOnDeadLand, object);
+    CategoryBasedGoalAction(GameActionTypeID::MatchOnDeadLand, object);
+    BattlePassActivity::Instance()->MatchOnDeadLand(object);
+    SevenDayTaskManager::Instance()->SatisfyAction_MatchOnDeadLand(object);
+}
+
+void GoalManager::ZarorodKilled() {
+    SatisfyAll(GameActionTypeID::KillZarorods);
+    BattlePassActivity::Instance()->GenericSatisfyOnce_GoalChecker(GameActionTypeID::KillZarorods);
+}
+
+void GoalManager::HaveObjects(Ref<DrawnObject> newObj) {
+    for (const auto& goal : CountingGoals(GameActionTypeID::Have))
+        if (goal->PrefabName == newObj->Definition->PrefabName ||
+            (goal->TargetCategory != CategoryID::NONE && newObj->HasCategory(goal->TargetCategory)))
+            RecountOwned(*goal);
+}
+
+void GoalManager::HomeLoaded_RefreshHaveObjectGoals() {
+    for (const auto& goal : OpenGoals(GameActionTypeID::Have))
+        RecountOwned(*goal);
+}
+
+void GoalManager::DragonPowerChanged() {
+    if (!ProgressAllowed())
+        return;
+    for (const auto& goals : {FogGoals(), StarGoals()})
+        for (const auto& goal : goals)
+            if (FollowsPower(goal->GoalType))
+                goal->SetSatisfactionCount(DrawnObject::TotalDragonPower);
+    SeasonIslandSystem::Instance()->RefreshPowerEnoughUIOpen();
+}
+
+void GoalManager::ScoreUpdated() {
+    for (const auto& goal : CountingGoals(GameActionTypeID::Score))
+        goal->SetSatisfactionCount(Game::ActiveLevel()->Points);
+}
+
+void GoalManager::RefreshActiveGoals() {
+    const auto board = Board::Instance();
+    if (!board)
+        return;
+    for (const auto& goal : OpenGoals(GameActionTypeID::HaveHealedLand))
+        goal->SetSatisfactionCount(Lists::Count(board->LivingCells));
+    // With nothing left to heal, these could never be done.
+    for (const GameActionTypeID type : {GameActionTypeID::HealLandCell, GameActionTypeID::HealAllLand})
+        for (const auto& goal : OpenGoals(type))
+            if (board->IsAllLandHealed_ExcludingFoggedPremium())
+                goal->Skip();
+}
+
+void GoalManager::CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& objects) {
+    if (!ProgressAllowed())
+        return;
+    const int living =
+        Lists::CountIf(objects, [](const auto& object) { return object && !object->IsIcon && !object->Dead(); });
+    if (living < Game::CurrentLevelData()->LevelCompletion_PrefabAmount)
+        return;
+    Game::Instance()->LevelCompleted();
+    HideTomeTip();
+}
+
+void GoalManager::HideTomeTip() {
+    const auto hud = CommonUISystem::Instance();
+    if (hud && hud->TomeTipWindowComponent && hud->TomeTipWindowComponent->IsShowing())
+        hud->TomeTipWindowComponent->Hide();
+}
+
+bool GoalManager::AreSlotsShown() {
+    return CommonUISystem::MainPanel() &&
+           (Slots()->GoalButtons_Empty[0]->IsActiveSelf() || Slots()->GoalButtons_Full[0]->IsActiveSelf());
+}
+
+bool GoalManager::VerifyGoalIndex(int goalIndex) {
+    if (goalIndex < UI_GoalContainer::k_slotCount)
+        return Lists::HasIndex(StarGoals(), goalIndex);
+    GuiManager::ErrorMessage(
+        Format("Trying to set data for goals in the UI, but the UI arrays in InLevel_UIEventHandler do not contain "
+               "objects for this many goals. Trying to acess element index: {0}, but highest valid index is: {1}",
+               goalIndex, UI_GoalContainer::k_slotCount - 1));
+    return false;
+}
+
+void GoalManager::SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goals,
+                                            const std::string& levelIDRequestedBy) {
+    const bool inCamp = Level::IsHomeLevel(levelIDRequestedBy);
+    const bool unlocked = !inCamp || Hud::IsFogGoalComplete(FogGroupID::C);
+    const int shown = unlocked ? std::min(Lists::Count(goals), UI_GoalContainer::k_slotCount) : 0;
+    for (int slot = 0; slot < UI_GoalContainer::k_slotCount; ++slot) {
+        if (slot < shown)
+            SetGoalButtonState(slot, goals[slot]);
+        else
+            Slots()->HideSlot(slot);
+    }
+    // The camp's goals count while their slots are hidden, and complete now.
+    for (int slot = 0; inCamp && slot < shown; ++slot)
+        if (goals[slot]->TimesDoneSoFar >= goals[slot]->TimesToComplete)
+            goals[slot]->TryComplete();
+}
+
+void GoalManager::SetGoalButtonState(int goalIndex, const Shared<Goal>& goal) {
+    if (!VerifyGoalIndex(goalIndex))
+        return;
+    const auto level = Game::CurrentLevelData();
+    Slots()->ShowSlot(goalIndex, *goal,
+                      !goal->EverViewed && (level->IsAHomeArea || (level->IsPassLevel() && !level->EverCompleted())));
+}
+
+void GoalManager::SetGoalInfoPanelTextAndState(int goalIndex) {
+    BouncingArrow::Disable(HelpArrowTypeID::QuestStar);
+    if (!VerifyGoalIndex(goalIndex))
+        return;
+    const auto goal = StarGoals()[goalIndex];
+    goal->EverViewed = true;
+    Slots()->GoalStarNewLabels[goalIndex]->SetActive(false);
+    Slots()->goalInfoPanel->Fill(goalIndex, goal);
+}

@@ -1,0 +1,164 @@
+#include "game/goals/trade/UIPanel_FarmPanel.h"
+
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/rewards/GiftReward.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/trade/FarmPanelData.h"
+#include "game/goals/trade/FarmPanelManager.h"
+#include "game/goals/trade/FarmPanel_CardSlot.h"
+#include "game/hud/controller/Hud.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
+
+REGISTER_PANEL(UIPanel_FarmPanel::kTemplateKey, UIPanel_FarmPanel);
+
+void FarmPanel_BonusSlot::Build(PanelBuilder<FarmPanel_BonusSlot>& ui) {
+    const auto card = ui.FitContent().Card("Pack").AsRow().Gap(4).Padding(14, 8);
+    ui->back = card;
+    for (size_t i = 0; i < ui->m_icons.size(); ++i) {
+        const auto icon = GameUi::Icon(card, "Item" + ToText(i + 1), 76);
+        ui->m_icons[i] = icon;
+        ui->m_counts[i] = icon.Number("Count").FontSize(24).Anchor(Side::BottomRight, 4, -4);
+        icon.OnClick(
+            [shown = ui->m_icons[i]] { UIGlobal::ShowDrawnObjectInfoWindow(shown->PrefabNameOfDrawnObject()); });
+    }
+    ui->m_ordersNeeded = ui.Number("Orders").FontSize(28).Anchor(Side::Bottom, 0, -44);
+    ui->okObj_1 = ui.Image("Paid", "Icon_Check", 56).Anchor(Side::TopRight, 14, 14);
+}
+
+void FarmPanel_BonusSlot::SetInfo(const std::array<GiftReward, 2>& pack, int ordersNeeded, bool isPaid) {
+    for (size_t i = 0; i < pack.size(); ++i) {
+        m_icons[i]->Object()->SetActive(!pack[i].name.empty());
+        if (!pack[i].name.empty())
+            m_icons[i]->Show(UIGlobal::GetGiftRewardShowPrefabName(pack[i].name));
+        m_counts[i]->SetText("x" + ToText(pack[i].num));
+    }
+    m_ordersNeeded->SetText(ToText(ordersNeeded));
+    okObj_1->SetActive(isPaid);
+    back->SetAlpha(isPaid ? 0.7f : 1);
+}
+
+void UIPanel_FarmPanel::Build(PanelBuilder<UIPanel_FarmPanel>& ui) {
+    constexpr float kBarWidth = 700;
+    const auto self = ui.Panel();
+    const auto body =
+        ui.Dialog("UI/Main/DailyTrade", &UIPanel_FarmPanel::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(12);
+
+    const auto top = body.Row("Top").Gap(24);
+    const auto intro = top.Column("Intro").Width(380).Gap(6);
+    intro.Small("ShipTrade/Tips1");
+    const auto clock = intro.Row("Clock").Gap(10);
+    ui->lbl_leftdownTime = clock.Countdown("TimeLeft");
+    clock.IconButton(
+        "Help", "Icon_Info", [] { Hud::ShowNotice("Dialogs/Settings_OpenTipsButton", "ShipTrade/Tips3"); }, 60);
+    const auto bonus = top.Box("Bonus", 820, 150);
+    ui->bonusSlider = bonus.ProgressBar("Progress", kBarWidth, 38).At(-50, -50);
+    bonus.Label("Caption").Term("ShipTrade/Tips4").FontSize(28).At(-352, 14);
+    for (const float fraction : {0.28f, 0.64f, 1.f}) {
+        ui->bonusSlots.push_back(AddPart<FarmPanel_BonusSlot>(bonus, "Pack"));
+        UiNode(ui->bonusSlots.back()->Object()).At(-50 + kBarWidth * (fraction - 0.5f), 24);
+    }
+
+    const auto orders = body.Row("Orders").Gap(12);
+    const auto front = orders.Column("Front").Gap(4);
+    const auto special = orders.Column("Special").Gap(4);
+    const UiNode grids[] = {front.Grid("Cards", 3).Gap(8), special.Grid("Cards", 1).Gap(8)};
+    for (int i = 0; i < FarmPanelData::k_slotCount; ++i)
+        ui->cardSlots.push_back(
+            AddPart<FarmPanel_CardSlot>(grids[i < FarmPanelData::k_frontSlotCount ? 0 : 1], "Order" + ToText(i + 1)));
+    const auto refresh = [&](const UiNode& column, int button) {
+        return column.Box("Footer", 290, 80)
+            .Button(
+                "Refresh" + ToText(button + 1), "", [=] { self->PressRefresh(button); }, ButtonStyle::Blue)
+            .Scale(0.7f);
+    };
+    ui->m_refreshButtons = {refresh(front, 0), refresh(special, 1)};
+    ui->m_tipParts = {front, special, bonus};
+}
+
+Ref<UIPanel_FarmPanel> UIPanel_FarmPanel::FindOpen() {
+    const auto panel = Scenes::FindComponent<UIPanel_FarmPanel>();
+    return panel && !panel->IsClosing() ? panel : nullptr;
+}
+
+void UIPanel_FarmPanel::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetUIInfo(UITweenSpeed::Slow, UICycleType::Destory);
+}
+
+void UIPanel_FarmPanel::OnRefresh() {
+    const auto board = FarmPanelManager::Instance();
+    const FarmPanelData& state = *board->farmPanelData;
+    if (state.lastResetRefreshTime.empty())
+        board->ResetRefreshBtnData();
+    for (int i = 0; i < Lists::Count(bonusSlots); ++i) {
+        const bool exists = Lists::HasIndex(board->rewrds_json, i);
+        bonusSlots[i]->Object()->SetActive(exists);
+        if (exists)
+            bonusSlots[i]->SetInfo(board->rewrds_json[i], (i + 1) * FarmPanelManager::k_ordersPerBonus,
+                                   state.isBonusPaid[i]);
+    }
+    bonusSlider->SetValue(board->GetSliderValue());
+    FillCards();
+    RefreshTimes();
+    if (Shared<TomeTip> tip;
+        !state.isGuided && board->tipNum == 0 && TomeTip::Tips.TryGetValue(FarmPanelManager::TipStr_2, tip))
+        tip->ShowWithKivo();
+}
+
+void UIPanel_FarmPanel::FillCards() {
+    constexpr int kEggSlotPrice = 200;
+    const auto board = FarmPanelManager::Instance();
+    const std::vector<int>& power = board->id_json;
+    const std::vector<int>& gems = board->cost_json;
+    // By slot: the power that opens it, and its price.
+    const std::pair<int, int> locks[] = {{0, 0},
+                                         {0, 0},
+                                         {power.at(0), gems.at(1)},
+                                         {power.at(0), gems.at(2)},
+                                         {power.at(1), gems.at(3)},
+                                         {power.at(1), gems.at(4)},
+                                         {0, 0},
+                                         {power.at(1), kEggSlotPrice}};
+    for (int i = 0; i < FarmPanelData::k_slotCount; ++i) {
+        const auto [needed, price] = locks[i];
+        cardSlots[i]->InfoSelf(i, UIGlobal::GetHomeTumlinsPower() >= needed || board->farmPanelData->slots[i].isBought,
+                               needed, price);
+    }
+}
+
+void UIPanel_FarmPanel::RefreshTimes() {
+    const auto board = FarmPanelManager::Instance();
+    lbl_leftdownTime->SetText(Hud::ThreeUnits(board->LeftSecondTime()));
+    for (int i = 0; i < Lists::Count(m_refreshButtons); ++i) {
+        const bool waiting = !board->CanRefresh(i) && board->farmPanelData->refreshButtons[i].leftRefreshTime > 0;
+        m_refreshButtons[i]->SetInteractable(board->CanRefresh(i));
+        m_refreshButtons[i]->Caption()->SetText(
+            waiting ? Hud::ThreeUnits(board->NextRefreshTime(i) - TimeSystem::ServerDateTimeOffsetNow())
+                    : ScriptLocalization::Get("Dialogs/ShipTrade_UI_Refresh"));
+    }
+}
+
+void UIPanel_FarmPanel::Update() {
+    if ((timer += Time::Delta()) < 1)
+        return;
+    timer -= 1;
+    RefreshTimes();
+}
+
+void UIPanel_FarmPanel::PressRefresh(int button) {
+    if (button == 0)
+        FarmPanelManager::Instance()->RefreshQuest6Front();
+    else
+        FarmPanelManager::Instance()->RefreshQuest2Last();
+    OnRefresh();
+}
+
+void UIPanel_FarmPanel::OpenTip(int part) {
+    const bool highlights = Lists::HasIndex(m_tipParts, part - 1);
+    for (int i = 0; i < Lists::Count(m_tipParts); ++i)
+        m_tipParts[i]->SetAlpha(highlights && i != part - 1 ? 0.3f : 1);
+}

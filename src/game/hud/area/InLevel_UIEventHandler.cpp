@@ -1,0 +1,327 @@
+#include "game/hud/area/InLevel_UIEventHandler.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/ServerManager.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/backend/documents/AccountDocuments.h"
+#include "game/core/assets/DownloadTextureManager.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/pools/ObjectPool.h"
+#include "game/creatures/book/DragonBookPip.h"
+#include "game/creatures/camp/Component_MonthlyCardGems.h"
+#include "game/creatures/camp/HomeDecorations.h"
+#include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/catalog/PlayerUtils.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/shop/UberShopSystem.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/hud/buttons/HUDButtonSpotManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+template <class T>
+Ref<T> PartOf(Ref<HomeDecorations> decorations, Ref<T> HomeDecorations::* part) {
+    return decorations ? (*decorations).*part : Ref<T>();
+}
+
+Ref<HomeDecorations> CreateHomeDecorations() {
+    return PrefabDB::InstantiatePrefab("HomeAreaRoot")->GetComponent<HomeDecorations>();
+}
+
+std::string EventLevelType() {
+    Shared<TumlinsTowerShowLevel> towerLevel;
+    if (TumlinsTowerSystem::Instance()->TryGetShowLevel_ByLevelID(Game::CurrentLevelID(), towerLevel)) {
+        const auto config = Hud::TowerConfig(towerLevel);
+        return config ? config->custom_data.event_type : "";
+    }
+    return ZoEventManager::eventDefinition ? ZoEventManager::eventDefinition->GetLevelType() : "";
+}
+
+} // namespace
+
+Ref<SceneObject> InLevel_UIEventHandler::UIRootTF() {
+    return Instance() ? GuiManager::UIRoot() : nullptr;
+}
+
+void InLevel_UIEventHandler::OnStart() {
+    InitGoalProgressPopups();
+    CommonUISystem::MainPanel()->objectiveDisc->SetActive(true);
+}
+
+void InLevel_UIEventHandler::OnApplicationPause(bool paused) {
+    if (paused)
+        return;
+    ZoServices::GetTimerService()->UpdateRemoteTime();
+    StartRoutine(ZoEventManager::WaitAndFetchEventData());
+}
+
+void InLevel_UIEventHandler::OnDestroy() {
+    ClearAddressable();
+    Singleton::OnDestroy();
+}
+
+void InLevel_UIEventHandler::ClearAddressable() {
+    if (const auto decorations = std::exchange(homeDecorations, {}))
+        Destroy(decorations->Object());
+}
+
+void InLevel_UIEventHandler::CurrentLevelReady() {
+    try {
+        ZentaSdkListener::CompletedLoadPayData();
+        AutoSignInAccount();
+    } catch (const std::exception& failure) {
+        DebugSetting::LogError(std::string("CompletedLoadPayData error!") + failure.what());
+    }
+    try {
+        SetUpArea();
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("[InLevel_UIEventHandler]CurrentLevelReady error!", failure);
+        FirebaseSystem::_forbidUploadCloudData = true;
+    }
+}
+
+void InLevel_UIEventHandler::SetUpArea() {
+    const auto data = Game::CurrentLevelData();
+    const auto panel = CommonUISystem::MainPanel();
+    const bool home = data->IsAHomeArea;
+    if (home) {
+        TumlinsTreeSystem::Instance()->InitSys();
+        TumlinsTreeSystem::Instance()->RefreshSliderProgress();
+    }
+    CommonUISystem::Instance()->ResetMainPanel_ForLevelOrHome(data);
+    PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
+    if (home)
+        StartRoutine(CheckEventPopups());
+    _originalBackgroundSprite = backgroundRenderer->picture;
+    UpdateEventUIState(true);
+    StartRoutine(EventStatusChecker());
+    ShowAreaBanner(data);
+    if (panel->Obj_DragonBookButton->IsActiveSelf())
+        DragonBookPip::ForceUpdatePIPCount();
+    TryUpdateHomeStarTally(false);
+    UpdateMissionProgress();
+    StartLevelClock(data);
+    progressBarPool = MakeShared<ObjectPool>(PrefabDB::GetPrefab("Kivo/InWorld/WorldUI_Slider_HealLand"),
+                                             Board::InWorldUIRoot(), home ? 7 : 3);
+    if (home)
+        DressHomeArea();
+    else
+        DressAwayArea();
+    UpdateNewPremiumLand4Display(PlayerUtils::IsPremiumLand4AfterSevenDays());
+    UpdateHeadLineThreeCombine();
+    UpdateNewPlayerLevelIcon();
+    if (home)
+        panel->SetObjBarOffsetInLevel();
+    if (home && Hud::IsPending(TutorStep::SD_VorivStep3) && !Hud::HasWonFirstLevel()) {
+        panel->settingBtn->SetActive(false);
+        panel->kivo_profile->SetActive(false);
+    }
+
+    OfferPackManager::Instance()->CheckOffer();
+    RewardPackSystem::Instance()->TryGiveRewardInCurrentScene();
+    CrazyVorivManager::Instance()->ReSetStatus();
+    GoogleAchievementManager::Instance()->Info();
+    if (home) {
+        GoogleAchievementManager::Instance()->ForceUpdateAchievement();
+        TumlinStoreHouseManager::Instance()->TryOpenTip();
+        TumlinStoreHouseManager::Instance()->TryReturnEgg();
+    }
+    Black_Board::CheckBlackBoard();
+}
+
+void InLevel_UIEventHandler::AutoSignInAccount() {
+    const auto account = FirebaseSystem::Instance();
+    if (Level::IsHomeLevel(Game::CurrentLevelID()) && !account->IsFirebaseLinked() &&
+        std::exchange(isFirstEnter, false))
+        account->SignInAuto([](const std::string& result) { ServerManager::OnSignedIn(result); });
+}
+
+void InLevel_UIEventHandler::ShowAreaBanner(const Shared<LevelData>& data) {
+    const auto friends = ZoServices::GetFriendService();
+    if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasCampProfileBeenSet())
+        ShowBanner(friends->GetMyUserModel()->CampName());
+    else if (data->IsAHomeArea)
+        ShowBanner(data->LevelBanner());
+}
+
+void InLevel_UIEventHandler::ShowBanner(const std::string& text) {
+    if (!Hud::HasWonFirstLevel() || text.empty())
+        return;
+    const auto panel = CommonUISystem::MainPanel();
+    panel->HeadlineGeneric_Label->SetText(text);
+    panel->HeadlineGeneric_Transitioner->Show(false);
+}
+
+void InLevel_UIEventHandler::StartLevelClock(const Shared<LevelData>& data) {
+    _isChallengeLevel = data->IsChallenge;
+    if (_isChallengeLevel)
+        return StartChallenge(data);
+    if (data->LevelID == "Level_Event_VorivStone")
+        return;
+    CommonUISystem::MainPanel()->LevelTimer->Object()->SetActive(false);
+    ChallengeLevelController::Instance()->SetAsDisabled();
+    Game::ActiveLevel()->ShowLevelStartTipAndStartMusic();
+}
+
+void InLevel_UIEventHandler::DressHomeArea() {
+    homeDecorations = CreateHomeDecorations();
+    if (const auto fountain = homeDecorations->GetComponentInChildren<Component_MonthlyCardGems>(true)) {
+        HUDButtonSpotManager::Instance()->DailyGemsInCampFountain = fountain;
+        HUDButtonSpotManager::Instance()->UpdateButtonVisibility(false);
+    }
+    InitFriendCamp();
+    SetActive(hideDecorationRoot(), !Game::IsHideHomeDecoration());
+    SetActive(Land_P3Decoration(), !Game::isHideLand_P3Decoration);
+    CommonUISystem::Instance()->RefreshSceneItemLockIcon();
+}
+
+void InLevel_UIEventHandler::InitFriendCamp() {
+    if (!homeDecorations)
+        homeDecorations = CreateHomeDecorations();
+    SetActive(HomeAreaDecoration(), true);
+    SetActive(LevelBgTF, false);
+    SetActive(LevelBgSpriteRender, false);
+}
+
+void InLevel_UIEventHandler::DressAwayArea() {
+    SetActive(LevelBgTF, true);
+    SetActive(LevelBgSpriteRender, false);
+    SetActive(HomeAreaDecoration(), false);
+    if (Game::InAnEventArea())
+        FetchEventBackground();
+}
+
+void InLevel_UIEventHandler::FetchEventBackground() {
+    const std::string levelType = EventLevelType();
+    if (levelType.empty())
+        return;
+    const std::string address = RemoteConfig::AssetUriBasePath() + "assets/bg/" + levelType + ".jpg";
+    DownloadTextureManager::Instance()->SetSpriteFromFileOrRemote(
+        true, address, Bind(this, [this](Picture picture) {
+            if (!picture || !Game::InAnEventArea())
+                return;
+            LevelBgSpriteRender->Object()->SetLocalPosition({0, 0, 37});
+            LevelBgSpriteRender->picture = picture;
+            SetActive(LevelBgSpriteRender, !LeagueSystem::Instance()->IsInLeagueEventLevel());
+        }));
+}
+
+void InLevel_UIEventHandler::UpdateNewPremiumLand4Display(bool show) {
+    SetActive(OldShowLandTF(), !show);
+    SetActive(NewPremiumLandTF(), show);
+}
+
+void InLevel_UIEventHandler::SetHeadLineText(const std::string& key) {
+    CommonUISystem::Instance()->CreateOrRefreshTipHeadLine(key);
+}
+
+void InLevel_UIEventHandler::UpdateHeadLineThreeCombine() {
+    SetActive(CommonUISystem::MainPanel()->Headline_threeCombineTF, false);
+    StartRoutine(WaitSecondsLoadHeadLine());
+}
+
+Routine InLevel_UIEventHandler::WaitSecondsLoadHeadLine() {
+    while (!Game::ActiveLevel())
+        co_await NextFrame();
+    co_await Seconds(0.4f);
+    const auto data = Game::CurrentLevelData();
+    if (!data || Level::IsHomeLevel(data->LevelID))
+        co_return;
+    const bool teachesWinning = data->IsALevel() && data->LevelIndex >= 1 && data->LevelIndex <= 3;
+    CommonUISystem::MainPanel()->ToWinGoalStarArrow->SetActive(teachesWinning);
+    if (teachesWinning)
+        SetHeadLineText("Script/Tips_MermaidStatue");
+
+    constexpr const char* kGuidedLevels[] = {"Level_1_1", "Level_1_2", "Level_1_3"};
+    if (const int guided = Lists::IndexOf(kGuidedLevels, data->LevelID); guided >= 0 && data->TimesPlayed() == 0)
+        GuidePlayManager::Instance()->SetStep(GuidePlayManager::GUIDE_LEVEL_START_1 + guided);
+}
+
+void InLevel_UIEventHandler::UpdateNewPlayerLevelIcon() {
+    if (Game::CurrentLevelID() != "Level_1_1" || Hud::HasWonFirstLevel())
+        return;
+    CommonUISystem::MainPanel()->btn_Level_Exit->SetActive(false);
+    CommonUISystem::MainPanel()->ObjectInfoBar->Object()->SetActive(false);
+}
+
+bool InLevel_UIEventHandler::IsAnyShopShowing() const {
+    return UberShopSystem::IsAnyShopShowing();
+}
+
+bool InLevel_UIEventHandler::IsFriendModeRequirementMet() const {
+    return DrawnObject::TotalDragonPower > 7;
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::HomeAreaDecoration() const {
+    return PartOf(homeDecorations, &HomeDecorations::HomeAreaDecoration);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::HomeAreaOrganize_PropsLand() const {
+    return PartOf(homeDecorations, &HomeDecorations::organize_PropsObj);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::Land_P3Decoration() const {
+    return PartOf(homeDecorations, &HomeDecorations::Land_P3AreaDecoration);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::hideDecorationRoot() const {
+    return PartOf(homeDecorations, &HomeDecorations::hideDecorationRoot);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::OldShowLandTF() const {
+    return PartOf(homeDecorations, &HomeDecorations::OldShowLandTF);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::NewPremiumLandTF() const {
+    return PartOf(homeDecorations, &HomeDecorations::NewPremiumLandTF);
+}
+
+Ref<SpriteRenderer> InLevel_UIEventHandler::leagueTree() const {
+    return PartOf(homeDecorations, &HomeDecorations::leagueTree);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::leagueLock() const {
+    return PartOf(homeDecorations, &HomeDecorations::leagueLock);
+}
+
+Ref<Effect_TumlinsTree> InLevel_UIEventHandler::tumlinsTreeEffect() const {
+    return PartOf(homeDecorations, &HomeDecorations::tumlinsTreeEffect);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::icon_TumlinsTree_Lock() const {
+    return PartOf(homeDecorations, &HomeDecorations::icon_TumlinsTree_Lock);
+}
+
+Ref<DrawnObject> InLevel_UIEventHandler::tumlinsTreeDrawnObject() const {
+    return PartOf(homeDecorations, &HomeDecorations::tumlinsTreeDrawnObject);
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::tumlinsTree_Arrow() const {
+    return PartOf(homeDecorations, &HomeDecorations::tumlinsTree_Arrow);
+}
+
+Ref<TumlinsTowerEffect> InLevel_UIEventHandler::tumlinsTowerEffect() const {
+    return PartOf(homeDecorations, &HomeDecorations::tumlinsTowerEffect);
+}
