@@ -16,6 +16,7 @@
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -116,11 +117,11 @@ std::vector<FormatCase> CurrentFormats() {
              "'r'},'9':{'0':4},'10':true,'11':false,'12':'at','13':'ic','14':true,'15':{'0':5},'16':true,'17':false,'"
              "18':6,'19':{'0':7},'20':true,'21':'ty','22':'lb','23':true}},'35':true,'44':true,'45':false,'46':{'0':'"
              "18'},'47':19,'48':20,'49':21,'50':{'0':'22'},'51':23,'52':{'0':'24'},'53':{'0':'25'},'54':{'0':'f'},'56':"
-             "BUFFS}",
+             "{'0':{}}}",
          "19 500L 1 2 3 4 5 6 7 8 1 900L 9 'Home F T T 'In T F 1 1 'tag 3" + kShopBinary +
              "T F 1 31 1 'a 10 11 12L 1 's 13L 14L 15 16 1 1 'Box 17L T 1 1 2 T F T 55L 'q0 T 'q 'k 'r 3 1 'w 2 0.25 "
              "'b 4 1 12 'ev 1 T 2L 3L F T 'n 1 'r 1 4 T F 'at 'ic T 1 5 T F 6 1 7 T 'ty 'lb T T 0 0 1 0L 0 0 0 0 0 0 T "
-             "F 1 18L 19 20 21 1 22L 23 1 24L 1 25L 1 'f BUFFBYTES",
+             "F 1 18L 19 20 21 1 22L 23 1 24L 1 25L 1 'f 21 0",
          "19b 500L 1 2 3 4 5 6 7 8 1b 900L 9 'Home F T 'In T F 1b 1 'tag 3" + kShopStream +
              "1 31 1 'a 10 14L 15 16 1 1b 'Box 17L T 1b 1 2 T F T 55L 'q0 T 'q 'k 'r 3 1 'w 2 0.25 'b 4 T T F"},
         {"stats", Make<SaveData_LevelStats>, "{'0':1,'1':2,'2':3,'3':70000,'4':9.5,'5':5,'6':6,'7':7,'8':true}",
