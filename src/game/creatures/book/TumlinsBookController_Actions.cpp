@@ -18,6 +18,7 @@
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/input/CameraManager.h"
 #include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -60,9 +61,10 @@ void DeliverEgg(const std::string& prefabName, Vec2 near) {
 
 void PayFor(const ShopMenu_ItemDefinition& entry, int cost) {
     Currencies::Charge(entry.CurrencyType, cost, EnumEconSpendType::BUY_ITEM, entry.ObjectDef);
+    Track::PurchasedStoreOrBuildItem(entry.PrefabName(), cost, entry.CurrencyType);
     if (entry.HasPermaCostIncrement())
         PermaCostIncManager::ItemPurchasedWithIncrementTag(entry.PermaIncrementTag, entry.PermaCostIncrement);
-    PurchaseHistoryManager::IncPurchaseCount(entry.PrefabName());
+    PurchaseHistoryManager::IncPurchaseCount(entry.ObjectDef->Name());
     DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
     ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::ShopShopping);
 }

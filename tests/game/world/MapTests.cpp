@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "game/core/data/IntVector2.h"
+#include "game/world/board/Board.h"
+#include "game/world/maps/LoadedXmlData.h"
+#include "game/world/maps/MapData.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+class MapTest : public SaveTest {
+protected:
+    static MapData Parse(const std::string& layers, int xOffset = 0, int yOffset = 0) {
+        const std::string text =
+            R"(<map><tileset firstgid="1" source="Tileset/TilesetGround.tsx"/>)" + layers + "</map>";
+        return MapData(LoadedXmlData::FromText(text, "Sample"), {}, xOffset, yOffset);
+    }
+};
+
+TEST_F(MapTest, TheFirstRowIsTheTopOneAndOffsetsMayBeNegative) {
+    const MapData map = Parse(R"(<layer name="Ground" width="2" height="2"><data>
+        <tile gid="1"/><tile/><tile/><tile gid="2"/></data></layer>)",
+                              -5, -1);
+    ASSERT_FALSE(map.HadLoadError) << errors;
+    EXPECT_EQ(map.GroundDict.size(), 2u);
+    EXPECT_TRUE(map.TileAt(MapTileLayerID::Ground, -5, 0));
+    EXPECT_TRUE(map.TileAt(MapTileLayerID::Ground, -4, -1));
+}
+
+TEST_F(MapTest, ADamagedMapFailsAndNamesItsFile) {
+    for (const char* layers :
+         {R"(<layer name="Ground" width="0" height="2"/>)", "<layer", R"(<tileset firstgid="9"/>)"}) {
+        errors.clear();
+        EXPECT_TRUE(Parse(layers).HadLoadError) << layers;
+        EXPECT_TRUE(Text::Contains(errors, "Sample")) << errors;
+    }
+}
+
+TEST(BoardGrid, EveryPointOfACellMapsBackToItOnBothSidesOfZero) {
+    for (const IntVector2 cell : {IntVector2(0, 0), IntVector2(-1, 0), IntVector2(-7, -3), IntVector2(12, 40)})
+        for (const Vec2 within : {Vec2(0.05f, 0.05f), Vec2(0.95f, 0.05f), Vec2(0.5f, 0.95f)})
+            EXPECT_EQ(Board::MapWorldToCell(Board::MapGridToWorld(cell.x + within.x, cell.y + within.y)), cell);
+}
+
+} // namespace
