@@ -1,11 +1,18 @@
+#include "game/app/Game.h"
+#include "game/app/module/ServiceLocator.h"
+#include "game/app/services/ZoServices.h"
 #include "game/core/data/UExt.h"
 #include "game/core/scene/Tools.h"
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/core/time/TimerData.h"
+#include "game/core/time/TimerService.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/core/time/ZoClock.h"
 #include "game/core/time/ZoDate.h"
+#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/PersistencyService.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "support/SdkFixture.h"
 
@@ -135,4 +142,32 @@ TEST(Calendar, WeeksBeginWhereEachHelperSays) {
     EXPECT_EQ(DateTimeExtensions::GetWeekOfYear(DateTime(2023, 1, 1)), 1);
     EXPECT_EQ(DateTimeExtensions::GetWeekOfYear(DateTime(2023, 1, 2)), 2);
     EXPECT_EQ(Tools::GetCurrentWeekRemainSeconds(), 3 * 86400 + 12 * 3600);
+}
+
+TEST(TimerService, SurvivesAnUnreadableStoreAndCountsDownOnceForAllListeners) {
+    SetDeviceClock(kNoon);
+    StartSdk();
+    ServiceLocator::Instance()->LoadServices(
+        {{ServiceKey<IPersistencyService>(),
+          MakeShared<PersistencyService>(std::vector<Shared<IDataStoreAdapter>>())}});
+    ZoServices::GetDB()->SetString("md__timermanager", "[{\"ID\":");
+    TimerService timers;
+    timers.Start();
+    EXPECT_TRUE(timers.GetTimerIDList().empty());
+
+    timers.AddTimer(MakeShared<TimerData>("oven", kNoon, 10), true);
+    std::vector<double> heard;
+    const TimerCallback listen = [&](const std::string&, double, double left, EnumTimerStatus) {
+        heard.push_back(left);
+    };
+    timers.AddListener("oven", listen);
+    timers.AddListener("oven", listen);
+    for (const float end = Time::RealTime() + 2.5f; Time::RealTime() < end;)
+        Engine::Step();
+    EXPECT_EQ(heard, (std::vector<double>{9, 9, 8, 8}));
+
+    SetDeviceClock(kNoon.AddSeconds(7));
+    TimerService restarted;
+    restarted.Start();
+    EXPECT_EQ(restarted.GetTimer("oven")->RemainingTime, 3);
 }
