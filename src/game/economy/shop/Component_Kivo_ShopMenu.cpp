@@ -38,6 +38,8 @@ std::vector<std::string> TagsOfCurrentPlace() {
         tags.push_back("shop_tutorial");
     else if (tags.empty())
         tags = {"orb3", "orb5"};
+    if (Game::InAHomeArea())
+        tags.push_back("home");
 
     if (level && level->IsEventLevel() && ZoEventManager::eventDefinition &&
         !TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId) &&

@@ -43,7 +43,7 @@ public:
 // Steps that play in order, perhaps several times.
 class ActionSequence : public ActionKind<ActionSequence> {
 public:
-    static constexpr const char* kDisplayName = "序列行为";
+    static constexpr const char* kDisplayName = "Sequence";
 
     Shared<ActionBase> Clone() const override;
     bool IsApplyToCreate(Ref<SceneObject> target) const override;

@@ -1,0 +1,34 @@
+#include "game/ui/widgets/TextTipSystem.h"
+
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
+
+REGISTER_PANEL("Vgui/UI_TextTip", UI_TextTip);
+
+void UI_TextTip::Build(PanelBuilder<UI_TextTip>& ui) {
+    ui.Size(0, 0);
+    ui->t_Tip = ui.Number("Text").FontSize(Theme::kHeadingText);
+}
+
+void UI_TextTip::ShowText(Vec3 worldPos, const std::string& txt, TextTipColorType colorType) {
+    const std::array colors{Color(0, 1, 0.431f), Theme::kBad, Theme::kGold};
+    const Ref<SceneObject> tip = Object();
+    Tweens::Stop(tip);
+    t_Tip->SetText(txt);
+    UiNode(t_Tip->Object()).Tint(colors.at(static_cast<size_t>(colorType))).Alpha(0);
+    tip->SetPosition({worldPos.x, worldPos.y, tip->Position().z});
+
+    const float start = tip->LocalPosition().y;
+    Tweens::Sequence(tip)
+        .Insert(0, Tweens::MoveToY(tip, start + 100, 0.5f))
+        .Insert(0, Tweens::FadeTo(t_Tip, 1, 0.5f))
+        .Insert(1.5f, Tweens::MoveToY(tip, start + 200, 0.5f).SetEase(Ease::Linear))
+        .Insert(2, Tweens::FadeTo(t_Tip, 0, 0.3f));
+}
+
+void TextTipSystem::ShowTip(Vec3 worldPos, const std::string& txt, TextTipColorType colorType) {
+    if (!s_tip)
+        s_tip =
+            UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran)->GetComponent<UI_TextTip>();
+    s_tip->ShowText(worldPos, txt, colorType);
+}
