@@ -11,6 +11,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/MusicManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/persistence/service/ZoSaveLoad.h"

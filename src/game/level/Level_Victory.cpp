@@ -18,8 +18,10 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/SoundName.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/InputManager.h"
+#include "game/level/ui/Component_ToWinPanel.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -31,6 +33,8 @@
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/land/Component_FilledWithDeath.h"
+#include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogGroupID.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 
 // Takes every touch of the world but those inside the hole.

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/world/board/Cell.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
 
 namespace {
 int GridDistance(Ref<Cell> a, Ref<Cell> b) {

@@ -7,6 +7,7 @@
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -5,6 +5,7 @@
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"

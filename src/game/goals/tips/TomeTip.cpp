@@ -12,6 +12,7 @@
 #include "game/level/Level.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,5 +1,6 @@
 #include "game/goals/tutorial/TutorSteps.h"
 
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/TutorHint.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 

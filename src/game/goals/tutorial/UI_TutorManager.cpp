@@ -12,6 +12,7 @@
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"

@@ -4,6 +4,7 @@
 #include "game/devtools/DebugSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/Component_ShakeWatcher.h"
 #include "game/level/input/InputManager.h"
 #include "game/persistence/records/ValueRecords.h"
