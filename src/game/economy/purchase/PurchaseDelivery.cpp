@@ -248,10 +248,8 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
 bool PurchaseDelivery::DeliverThroughFeature() {
     const PremiumCurrencyPackDefinition& product = *m_product;
     if (product.IsBabyDragonPack2()) {
-        if (const auto offer = CommonUISystem::Instance()->ModalTimedBundle.As<UIPanelData_TimedBundle>())
-            Modal_TimedBundle::AwardBundleContents(offer->bundleData);
-        else
-            Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle(product.SaveID));
+
+        Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle(product.SaveID));
     } else if (product.IsFogChest()) {
         FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);
     } else if (product.IGeneralPackPremiumPass()) {

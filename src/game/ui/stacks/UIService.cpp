@@ -132,7 +132,7 @@ void AUILayer::CloseView(Ref<AUIView> view) {
 void AUILayer::OptimizeVisibleViews() {
     std::deque<Ref<AUIView>> changed;
     bool covered = false;
-    for (const auto& view : m_stack | std::views::reverse) {
+    for (const auto& view : std::vector(m_stack.rbegin(), m_stack.rend())) {
         const UIVisibleType kind = view->data->VisibleType;
         if (view->SetViewVisibility(!covered || kind == UIVisibleType::Stand))
             changed.push_front(view);

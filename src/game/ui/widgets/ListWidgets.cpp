@@ -35,9 +35,7 @@ void UI_HorisontalList::SetData(const std::vector<Json>& values) {
     while (_items.size() < values.size())
         _items.push_back(UiNode(Object()).Template(Prefab).At(Offset + Gap * static_cast<float>(_items.size()), 0));
     for (size_t i = 0; i < values.size(); ++i) {
-        for (const auto& component : _items[i]->GetComponents<Component>()) {
-            if (const auto item = component.As<IListData>())
-                item->SetData(values[i]);
-        }
+        for (const auto& item : _items[i]->GetComponents<IListData>())
+            item->SetData(values[i]);
     }
 }

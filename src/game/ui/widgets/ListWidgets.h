@@ -18,9 +18,9 @@ private:
     std::map<int, int> m_shown; // Child to entry.
 };
 
-class IListData {
+// An item of a UI_HorisontalList.
+class IListData : public Component {
 public:
-    virtual ~IListData() = default;
     virtual void SetData(const Json& value) = 0;
 };
 

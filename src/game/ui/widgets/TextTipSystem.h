@@ -20,9 +20,3 @@ public:
 private:
     static inline Ref<UI_TextTip> s_tip;
 };
-
-// Hides its object when it is tapped.
-class VguiTipClick : public Component {
-public:
-    void OnClick() override { Object()->SetActive(false); }
-};
