@@ -228,8 +228,8 @@ void Component_OnTapBehavior::DropLoot_NotInOrbs() {
             DropExtra(table->DropEventPlusPrefab(), droppedNames);
         const auto bonus = MakeShared<LootBundle>();
         AddBonusLootTo(bonus);
-        for (const std::string& name : bonus->PrefabLoot)
-            DropExtra(name, droppedNames);
+        for (int i = 0; i < bonus->Count(); ++i)
+            DropExtra(bonus->GetPrefabAtIndex(i), droppedNames);
     }
     if (m_owner->m_customLootBundle && m_owner->m_customLootBundle->IsLevelReward && !droppedNames.empty())
         ZoAnalyticsHelper::SendRewardClaimEvent(Text::Join(",", droppedNames), "claimed");
