@@ -8,6 +8,7 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/backend/documents/Player_Backup.h"
 #include "game/backend/documents/ServerMessage.h"
+#include "game/core/data/DataExtensions.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -171,10 +172,24 @@ Routine ServerManager::Restore() {
         co_await NextFrame();
     while (progress->awaited > 0 && !progress->failed && Time::UnscaledNow() < deadline);
 
-    if (progress->awaited > 0 || progress->failed || !UpdateFirestoreSyncData_EndToReLoadGame()) {
+    if (progress->awaited > 0 || progress->failed || !UpdateFirestoreSyncData_EndToReLoadGame())
         FailRestore();
-        co_return;
-    }
+}
+
+bool ServerManager::RestoreFrom(const Json& documents) {
+    if (std::exchange(FirestoreRestoring, true))
+        return false;
+    const bool parsed = Log::Guard("reading cloud documents", [&] {
+        for (const Ref<ServerMessage> document : RestoredDocuments())
+            document->ParseCloudData(DataExtensions::GetString(documents, document->GetMessageName(), "{}"));
+    });
+    if (parsed && UpdateFirestoreSyncData_EndToReLoadGame())
+        return true;
+    FailRestore();
+    return false;
+}
+
+Routine ServerManager::FinishRestore() {
     co_await Until([] { return !Game::m_gameDataReloadLevel; });
     FirestoreRestoring = false;
     TumlinInfinityEnergy::Instance()->LoadFromRemote();
@@ -197,6 +212,7 @@ bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame() {
     MMUtils::DeleteKey(kOpenChoiceKey);
     FirebaseSystem::Instance()->SetCheckCloudDataFinish(true);
     Game::Instance()->ReloadFromSave();
+    Routines::Start(FinishRestore());
     return true;
 }
 

@@ -23,11 +23,14 @@ public:
 
     // Replaces the local save with the cloud's and reloads the game. Any failure leaves the local save as it is.
     static void ReqestFirestoreData();
+    // The same from documents that are at hand: a JSON object with a member for each, by its name.
+    static bool RestoreFrom(const Json& documents);
 
 private:
     static void CheckCloud(RestoreShowID reason);
     static Routine OfferRestore(bool askedFor);
     static Routine Restore();
     static bool UpdateFirestoreSyncData_EndToReLoadGame();
+    static Routine FinishRestore();
     static void FailRestore();
 };
