@@ -4,6 +4,7 @@
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/goals/actions/GameActionHandler.h"
+#include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/persistence/stores/MMUtils.h"

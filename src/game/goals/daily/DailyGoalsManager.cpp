@@ -10,6 +10,7 @@
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/stores/MMUtils.h"

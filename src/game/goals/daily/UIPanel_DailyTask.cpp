@@ -18,6 +18,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/HudParts.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -25,6 +26,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 namespace {

@@ -8,9 +8,11 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudParts.h"
 #include "game/level/LevelStates.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 Vec2 UI_GoalContainer::SlotPosition(int slot) {

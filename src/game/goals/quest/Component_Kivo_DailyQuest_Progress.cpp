@@ -4,6 +4,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("KIVO/InWorld/WorldUI_DailyQuest_Progress", Component_Kivo_DailyQuest_Progress);

@@ -20,6 +20,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootTable.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL(UIPanel_FarmPanel::kTemplateKey, UIPanel_FarmPanel);

@@ -7,6 +7,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/animation/SmallAnimations.h"
 
 void Component_Kivo_Button_ScrollLock::Init_LevelLoaded() {
     SetScrollLockState(Game::Instance()->ScrollLock_SavedState);

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/time/TimerService.h"
+#include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/hud/buttons/HUD_Button_Ad.h"

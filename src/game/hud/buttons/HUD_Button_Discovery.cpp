@@ -5,6 +5,7 @@
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 

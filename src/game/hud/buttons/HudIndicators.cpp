@@ -8,6 +8,7 @@
 #include "game/hud/motion/Component_LocalPositionFixer.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/SmallWidgets.h"
 #include "game/world/objects/DrawnObject.h"
 
 void HUD_HelpshiftMailPip::Event_HasMessagesPollCompleted(bool hasMessages) {

@@ -24,6 +24,7 @@
 #include "game/hud/buttons/HudButtons.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/ADShopSystem.h"
@@ -36,6 +37,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/tidying/LimitVorivCardManager.h"
 

@@ -11,6 +11,7 @@
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/controller/IconEnterAnimateManager.h"

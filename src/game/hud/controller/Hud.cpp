@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/services/ZoServices.h"
+#include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerSystem.h"

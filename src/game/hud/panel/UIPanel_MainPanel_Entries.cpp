@@ -9,6 +9,7 @@
 #include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/ProgressPass.h"
@@ -26,6 +27,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {

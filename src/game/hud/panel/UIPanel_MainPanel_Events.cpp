@@ -17,6 +17,7 @@
 #include "game/hud/animation/Tween.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
+#include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/rankings/Rank_Event.h"
