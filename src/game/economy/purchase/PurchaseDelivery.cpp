@@ -248,7 +248,6 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
 bool PurchaseDelivery::DeliverThroughFeature() {
     const PremiumCurrencyPackDefinition& product = *m_product;
     if (product.IsBabyDragonPack2()) {
-
         Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle(product.SaveID));
     } else if (product.IsFogChest()) {
         FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);

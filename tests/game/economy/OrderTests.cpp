@@ -1,0 +1,79 @@
+#include "game/economy/purchase/BillingDataBase.h"
+#include "game/economy/purchase/BillingSystemBase.h"
+#include "platform/DesktopSdk.h"
+#include "support/SdkFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class CountingStore : public BillingSystemBase {
+public:
+    CountingStore() { InitSystem(); }
+
+    void GiveNormalReward(const Shared<BillingDataBase>& product) override {
+        if (std::exchange(failsOnce, false))
+            throw Error("no room");
+        delivered.push_back(product->SaveID);
+    }
+
+    std::vector<std::string> delivered;
+    bool failsOnce = false;
+
+protected:
+    Shared<BillingDataBase> FindProduct(int payID) override {
+        return MakeShared<BillingDataBase>("by_pay_id", payID, 1);
+    }
+};
+
+class Orders : public testing::Test {
+protected:
+    void Buy(CountingStore& store, const std::string& saveId = "gems") {
+        sdk->Steer({"payment", "buy"});
+        store.MakePurchase(MakeShared<BillingDataBase>(saveId, 11, 1.99f));
+        Engine::Run(2);
+    }
+
+    static void AskForOpenOrders(CountingStore& store) {
+        store.QueryOrder();
+        Engine::Run(2);
+    }
+
+    std::shared_ptr<Platform::DesktopSdk> sdk = StartSdk();
+};
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+} // namespace
+
+TEST_F(Orders, AnOrderThatTheStoreReportsAgainIsDeliveredOnceEvenAfterARestart) {
+    {
+        CountingStore store;
+        sdk->Steer({"fail", "consumePurchase"});
+        sdk->Steer({"fail", "consumePurchase"});
+        Buy(store);
+        AskForOpenOrders(store);
+        EXPECT_THAT(store.delivered, ElementsAre("gems"));
+    }
+    CountingStore restarted;
+    AskForOpenOrders(restarted);
+    EXPECT_THAT(restarted.delivered, IsEmpty());
+}
+
+TEST_F(Orders, AFailedGrantLeavesTheOrderOpen) {
+    CountingStore store;
+    store.failsOnce = true;
+    Buy(store);
+    EXPECT_THAT(store.delivered, IsEmpty());
+    AskForOpenOrders(store);
+    AskForOpenOrders(store);
+    EXPECT_THAT(store.delivered, ElementsAre("gems"));
+}
+
+TEST_F(Orders, APayloadWithBarsOrWithoutSenseIsStillDelivered) {
+    CountingStore store;
+    Buy(store, "a|b");
+    Buy(store, "a&b");
+    EXPECT_THAT(store.delivered, ElementsAre("a|b", "by_pay_id"));
+}

@@ -1,0 +1,124 @@
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/VguiPanelBase.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct PlainPopup : PopupUIBase {
+    static void Build(PanelBuilder<PlainPopup>& ui) {
+        ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent).Box("Box", 0, 200);
+    }
+};
+
+struct CanvasPanel : VguiPanelBase {
+    static void Build(PanelBuilder<CanvasPanel>& ui) { ui.Layer("MainGroup"); }
+};
+
+REGISTER_PANEL("Kivo/A", PlainPopup);
+REGISTER_PANEL("Kivo/B", PlainPopup);
+REGISTER_PANEL("Kivo/C", PlainPopup);
+REGISTER_PANEL("Vgui/Canvas", CanvasPanel);
+
+class Panels : public testing::Test {
+protected:
+    void SetUp() override { ui->InitSystem(); }
+
+    void Open(const std::string& key, ShowUIType how = ShowUIType::AddFirst) {
+        ui->OpenUIPanel(key, UIShowLayer::Popup, how);
+        Engine::Run(1);
+    }
+
+    static void Click(Vec2 at) {
+        for (const auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp}) {
+            Input::Push({kind, at});
+            Engine::Step();
+        }
+    }
+
+    Vec2 Where(const std::string& key, const std::string& name) const {
+        return Ref<Widget>(UiNode(ui->GetUIByPrefabName(key)->Object()).Find(name))->ScreenRect().Center();
+    }
+
+    std::string OpenOnes() const {
+        std::string open;
+        for (const std::string name : {"A", "B", "C"})
+            open += ui->ContainesUI("Kivo/" + name) ? name : "";
+        return open;
+    }
+
+    Ref<UIManager> ui = UIManager::Instance();
+};
+
+} // namespace
+
+TEST_F(Panels, OnlyTheTopPanelTakesTheCloseButtonAndTheMask) {
+    Open("Kivo/A");
+    Open("KIVO/B");
+    Click(Where("Kivo/A", "Close"));
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "A");
+    Click({5, 5});
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "");
+}
+
+TEST_F(Panels, AQueuedPanelWaitsUntilTheOthersAreGone) {
+    Open("Kivo/A");
+    ui->AddToWaitShowList(ModalDialogDefinition::Create("Kivo/B"), UIShowLayer::Popup);
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "A");
+    ui->CloseUIPanel_StackFirst();
+    Engine::Run(2);
+    EXPECT_EQ(OpenOnes(), "B");
+}
+
+TEST_F(Panels, ReplacingTakesThePanelThatWasOnTop) {
+    Open("Kivo/A");
+    ui->OpenUIPanel("Kivo/B", UIShowLayer::Popup, ShowUIType::ReplaceFirst);
+    Engine::Run(0.1f);
+    Open("Kivo/C");
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "BC");
+}
+
+TEST_F(Panels, APanelClosedAtAnyMomentOfItsOpeningLeavesNothingBehind) {
+    Engine::Step();
+    const int objects = Scenes::ObjectCount();
+    for (int frames = 1; frames < 25; ++frames) {
+        ui->OpenUIPanel("Kivo/A");
+        for (int frame = 0; frame < frames; ++frame)
+            Engine::Step();
+        ui->CloseUIPanel("Kivo/A");
+        Engine::Run(1);
+        ASSERT_FALSE(ui->HasUIShow()) << frames;
+        ASSERT_EQ(Scenes::ObjectCount(), objects) << frames;
+    }
+}
+
+TEST_F(Panels, ClosingAllAlsoDestroysCanvasPanels) {
+    Open("Vgui/Canvas");
+    ASSERT_TRUE(ui->HasUIShow());
+    ui->CloseAllUI();
+    Engine::Run(1);
+    EXPECT_FALSE(ui->HasUIShow());
+    EXPECT_FALSE(ui->canvasUIRoot->GetComponentInChildren<CanvasPanel>(true));
+    EXPECT_FALSE(ui->commonUIRoot->Object()->GetComponentInChildren<CanvasPanel>(true));
+}
+
+TEST_F(Panels, ASecondTapDuringTheSlideOutConfirmsNothing) {
+    int confirmed = 0;
+    UIManager::Show(
+        ModalGeneric2ButtonDefinition::Presets::Simple2Button("Header", "Body", "Yes", true, [&] { ++confirmed; }));
+    Engine::Run(1);
+    const Vec2 button = Where("Kivo/UIPanel_GenericPopup2", "Confirm");
+    Click(button);
+    Click(button);
+    Engine::Run(1);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(ui->HasUIShow());
+}
