@@ -241,7 +241,12 @@ uint64_t ZoSyncObject::GetULong(const SyncKey& key) const {
 
 float ZoSyncObject::GetFloat(const SyncKey& key) const {
     const SyncValue& value = Find(key);
-    return Holds<float>(value) ? std::get<float>(value) : Parse::Float(ValueText(value)).value_or(0);
+    if (Holds<float>(value))
+        return std::get<float>(value);
+    const std::string text = ValueText(value);
+    if (text == "Infinity" || text == "-Infinity")
+        return text == "Infinity" ? INFINITY : -INFINITY;
+    return Parse::Float(text).value_or(0);
 }
 
 bool ZoSyncObject::GetBool(const SyncKey& key) const {
