@@ -22,13 +22,3 @@ public:
     ActivityModuleState InitState() const { return ActivityModuleState::None; }
     bool IsReady() const { return InitState() == ActivityModuleState::Success; }
 };
-
-// Advertises the publisher's other games.
-class Activity_CrossPromotion : public ActivityBase, public SingletonClass<Activity_CrossPromotion> {
-public:
-    bool HasPromotion() const { return false; }
-    std::string GetCrossPromoteIconUrl(const std::string&) const { return {}; }
-
-    std::string PackageID;
-    DateTime EndDate;
-};

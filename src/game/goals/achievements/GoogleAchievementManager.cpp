@@ -168,7 +168,7 @@ void GoogleAchievementManager::UpdateGoogleAchievement_Level(int index) {
 void GoogleAchievementManager::UpdateGoogleAchievement_Wonder(const std::string& prefabName) {
     if (!isInfoSuccess)
         return;
-    const std::string newName = UGameFileNames::GetNewName(prefabName);
+    const std::string newName = UGameFileNames::Instance()->GetNewName(prefabName);
     for (const Achievement& item : googleAchievementItemsWonderList) {
         if ((item.keyword == prefabName || item.keyword == newName) &&
             Lists::AddUnique(googleAchievementData.completedList, item.sort + kWonderBase)) {
@@ -199,7 +199,7 @@ void GoogleAchievementManager::UpdateGoogleRank(int num) {
 void GoogleAchievementManager::ForceUpdateAchievement() {
     if (!isInfoSuccess || !Game::InAHomeArea())
         return;
-    UpdateGoogleAchievement_Monster(OwnedMonsterManager::Instance()->Count());
+    UpdateGoogleAchievement_Monster(OwnedMonsterManager::GetOwnedMonstersCount());
     UpdateGoogleAchievement_Point(Game::ActiveLevel()->Points);
     UpdateGoogleAchievement_Star(LevelDataManager::TotalStarsEarned());
     UpdateGoogleAchievement_Power(DrawnObject::TotalDragonPower);

@@ -37,7 +37,7 @@ int IntOf(const Json& value) {
 }
 
 bool AreAdsBarred() {
-    return LanguageManager::CurrentLanguageCode() == "ru";
+    return LanguageManager::CurrentLangaugeCode() == "ru";
 }
 
 // Whether the feature that the goal sends the player to is there for them.

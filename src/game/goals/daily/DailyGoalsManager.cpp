@@ -167,7 +167,7 @@ bool DailyGoalsManager::FinishDailyGoals(const std::string& goalId, Vec3 touchPo
     const int claimed = Lists::CountIf(TodayGoals, [](const auto& task) { return task->m_received; });
     if (claimed == 1)
         ReportDailyActivity("track_activity_start");
-    ReportDailyActivity("track_activity_step", {{"step", claimed}});
+    ReportDailyActivity("track_activity_step", {{"step", ToText(claimed)}});
     return true;
 }
 

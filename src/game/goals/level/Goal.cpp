@@ -27,7 +27,7 @@
 namespace {
 
 void NoteStarEarned() {
-    ZoAlarmClockManager::Instance()->OnStarCountUpdated();
+    ZoAlarmClockManager::OnStarCountUpdated();
     if (Game::InHomeCampArea())
         ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars,
                                                   Game::CurrentLevelData()->GoalsCompleteInAllChains());

@@ -72,7 +72,7 @@ void ForEachSavedGoal(const std::string& levelID,
     const auto save = level && Level::LevelSaveFileExists(levelID) ? Level::LoadSaveFileWithID(levelID) : nullptr;
     if (!save)
         return;
-    for (const auto& record : save->m_goalsData)
+    for (const auto& record : save->m_goals)
         if (Shared<Goal> goal; level->AllGoalsIDMap.TryGetValue(record->m_localID, goal))
             visit(*goal, record);
 }

@@ -2,14 +2,15 @@
 
 #include "game/app/Game.h"
 #include "game/app/module/Context.h"
+#include "game/app/services/MDConsts.h"
 #include "game/world/globals/Globals.h"
 
 bool PurpleStarManager::CanCreatePurpleStar() {
     if (!Game::CanMakePurchase() || Game::InAnEventArea() || Game::InAChallengeArea())
         return false;
-    const auto settings = Context::GetContext("mdsettingsctx");
-    return Globals::Chance(
-        Chance(settings ? settings->GetInt("purple_star_drop_rate") : 0, Game::CurrentLevelData()->EnergyCost));
+    const int dropRate =
+        Context::GetInstance()->GetData(MDConsts::SETTINGS__CONTEXT_KEY, "purple_star_drop_rate").AsInt(0);
+    return Globals::Chance(Chance(dropRate, Game::CurrentLevelData()->EnergyCost));
 }
 
 float PurpleStarManager::Chance(int variant, int energyCost) {

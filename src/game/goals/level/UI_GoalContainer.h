@@ -1,5 +1,6 @@
 #pragma once
 
+class Component_Kivo_GoalProgressPopup;
 class Component_Kivo_DrawnObjectIcon;
 class Component_Kivo_UITransition;
 class UI_GoalInfo;

@@ -102,11 +102,11 @@ void DailyQuestManager::UpdateQuestAction() {
     SpawnShip();
     if (IsEnabled()) {
         if (IsCampStrongEnough())
-            Component_Kivo_TimedShopMenu::LoadSmartItemsFromSave();
+            Component_Kivo_TimedShopMenu::LoadItemsForSmartTimedShopFromSave();
     } else if (CanEnable()) {
         Enable();
         if (IsCampStrongEnough())
-            Component_Kivo_TimedShopMenu::GenerateNewSmartItems();
+            Component_Kivo_TimedShopMenu::GenerateItemsForSmartTimedShop();
     } else {
         SpawnProgressMeter();
     }

@@ -51,7 +51,7 @@ std::optional<FarmEventBaseData> PickOrder(const Orders& candidates, int roll,
 
 std::string PickRewardFrom(const std::string& lootName) {
     const auto table = Globals::TryGetLoot(lootName);
-    const auto items = table ? table->GetAllPrefabNames() : std::vector<std::string>();
+    const auto items = table ? table->GetAllLoots() : std::vector<std::string>();
     if (items.empty())
         throw Error("The trade reward table " + lootName + " is unknown or empty.");
     return Globals::RandomElement(items);
@@ -253,8 +253,8 @@ bool FarmPanelManager::CheckDiscovered(const std::string& name) const {
         return true;
     Shared<MatchObjectDefinition> object;
     return MatchObjectDefinition::TryGetValue(name, object) &&
-           (object->m_discoveryState == DiscoveryStateID::JustDiscoveredAndUnlockable ||
-            object->m_discoveryState == DiscoveryStateID::Discovered);
+           (object->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable ||
+            object->m_discoveryState == DiscoveryItemStateID::Discovered);
 }
 
 Orders FarmPanelManager::FrontCandidates() const {

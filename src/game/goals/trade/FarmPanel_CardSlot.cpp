@@ -40,7 +40,8 @@ FarmEventBaseData StandInOrder() {
 
 void ReportSlot(const std::string& event, int index) {
     ZoAnalyticsHelper::FirebaseTrackEvent(
-        event, {{"eventid", FarmPanelManager::Instance()->farmPanelData->startId}, {"index", index + 1}});
+        event,
+        {{"eventid", ToText(FarmPanelManager::Instance()->farmPanelData->startId)}, {"index", ToText(index + 1)}});
 }
 
 void CompleteOrder(const FarmEventBaseData& order, int index) {

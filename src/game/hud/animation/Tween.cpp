@@ -286,7 +286,7 @@ void Tween::EaseBackToOriginalScale(Ref<DrawnObject> drawnObject) {
 
 void Tween::EaseBackToOriginalRotation(Ref<DrawnObject> drawnObject) {
     if (drawnObject)
-        Styled(Tweens::RotateTo(drawnObject->Object(), drawnObject->m_originalRotation.z, kEaseHomeSeconds),
+        Styled(Tweens::RotateTo(drawnObject->Object(), drawnObject->m_originalRotation, kEaseHomeSeconds),
                "EaseRotationHome");
 }
 

@@ -95,7 +95,7 @@ void InLevel_UIEventHandler::ClearAddressable() {
 
 void InLevel_UIEventHandler::CurrentLevelReady() {
     try {
-        ZentaSdkListener::CompletedLoadPayData();
+        ZentaSdkListener::Instance()->CompletedLoadPayData();
         AutoSignInAccount();
     } catch (const std::exception& failure) {
         DebugSetting::LogError(std::string("CompletedLoadPayData error!") + failure.what());
@@ -129,8 +129,8 @@ void InLevel_UIEventHandler::SetUpArea() {
     TryUpdateHomeStarTally(false);
     UpdateMissionProgress();
     StartLevelClock(data);
-    progressBarPool = MakeShared<ObjectPool>(PrefabDB::GetPrefab("Kivo/InWorld/WorldUI_Slider_HealLand"),
-                                             Board::InWorldUIRoot(), home ? 7 : 3);
+    progressBarPool = MakeShared<ObjectPool>(Board::InWorldUIRoot(),
+                                             PrefabDB::GetPrefab("Kivo/InWorld/WorldUI_Slider_HealLand"), home ? 7 : 3);
     if (home)
         DressHomeArea();
     else

@@ -106,7 +106,7 @@ void InLevel_UIEventHandler::AdSkipGoal() {
 }
 
 void InLevel_UIEventHandler::TryShowFogGoalInfoPanel(Ref<Component_FogArea> fogArea) {
-    const auto goal = fogArea->Goal;
+    const auto goal = fogArea->m_fogGoal;
     UIManager::Instance()->OpenUIPanel(MakeShared<ModalDefinition_GoalFogInfo>(
         goal->m_countLabelText, goal->Text(), ScriptLocalization::Get("UI/Challenge/TumlinPower")));
 }

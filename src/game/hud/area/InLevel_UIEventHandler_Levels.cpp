@@ -54,7 +54,7 @@ void SaveRewardsToBringHome(const Shared<SaveData_BringHome>& record) {
 } // namespace
 
 void InLevel_UIEventHandler::StartChallenge(const Shared<LevelData>& data) {
-    ChallengeLevelController::Instance()->Init(data->GetChallengeV2Data()->TimeLimit, false);
+    ChallengeLevelController::Instance()->Init(data->GetChallengeV2Data()->TimeLimit(), false);
     UIManager::Instance()->OpenUIPanel(
         MakeShared<ModalDialogDefinition_ChallengeIntro>(Bind(this, &InLevel_UIEventHandler::OnChallengeIntroClose)),
         UIShowLayer::Normal);

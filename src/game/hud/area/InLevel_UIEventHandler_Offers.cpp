@@ -5,6 +5,7 @@
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"

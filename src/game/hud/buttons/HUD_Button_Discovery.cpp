@@ -7,6 +7,7 @@
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 
 Ref<HUD_Button_Discovery> HUD_Button_Discovery::Instance() {
@@ -29,7 +30,7 @@ bool HUD_Button_Discovery::WantsToShow() const {
 
 void HUD_Button_Discovery::Pressed() {
     auto& news = Menu_ItemsDiscovered::NewDiscoveryList;
-    while (!news.empty() && news.front()->m_discoveryState != DiscoveryStateID::JustDiscoveredAndUnlockable)
+    while (!news.empty() && news.front()->m_discoveryState != DiscoveryItemStateID::JustDiscoveredAndUnlockable)
         news.erase(news.begin());
     if (news.empty())
         HideBtn();

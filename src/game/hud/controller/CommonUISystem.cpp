@@ -81,7 +81,7 @@ void CommonUISystem::SetPlayerInfo() {
 }
 
 void CommonUISystem::SetProFilePicUrl(const std::string& profile) {
-    profileCom->picture = UIGlobal::GetProfileTexture(profile.empty() ? Consts::playerDefaultAvator : profile);
+    profileCom->picture = UIGlobal::GetProfileTexture(profile.empty() ? Consts::playerDefaultAvator() : profile);
 }
 
 void CommonUISystem::ShowOrHide_CommonBtn() {
@@ -93,7 +93,7 @@ void CommonUISystem::ShowOrHide_CommonBtn() {
 void CommonUISystem::TryShowDeepLink() {
     if (!std::exchange(isFirstCheckDeepLinkReceivedData, false))
         return;
-    if (Text::Split(ZentaSdkListener::DeepLinkReceivedData, '=').back() == "bp")
+    if (Text::Split(ZentaSdkListener::Instance()->DeepLinkReceivedData, '=').back() == "bp")
         UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_BattlePass", UIShowLayer::Normal, ShowUIType::RefreshSame);
 }
 

@@ -55,7 +55,7 @@ void BlurTextureMaker::SetBlurValue(bool on) {
 }
 
 Picture BlurTextureMaker::Generate() const {
-    return Picture::FromBitmap("BlurredScreen", RenderImage(Screenshot::Capture()));
+    return Picture::FromBitmap("BlurredScreen", RenderImage(TakeScreenshot()));
 }
 
 void BlurTextureMaker::Sample() {

@@ -264,7 +264,7 @@ void UIPanel_MainPanel::RefreshLevelUberShopIcon() {
             continue;
         const auto item = items[slot];
         topRightUberShop_lbl_Buy[slot]->SetText(ToText(item->GetCurrentCost()));
-        topRightUberShop_itemsIcon[slot]->Show(item->PrefabName);
+        topRightUberShop_itemsIcon[slot]->Show(item->PrefabName());
         topRightUberShop_CurrencyIcon[slot]->Show(UIGlobal::GetCurrencyPrefabByCurrencyID(item->CurrencyType));
         topRightUberShop_Btn_Buy[slot]->SetOnClick(
             Bind(this, [this, item] { TryConfirmPurchase_LevelUberShop(item); }));
@@ -277,7 +277,7 @@ void UIPanel_MainPanel::HideLevelUberShopIcon() {
 }
 
 void UIPanel_MainPanel::TryConfirmPurchase_LevelUberShop(const Shared<ShopMenu_ItemDefinition>& item) {
-    const auto object = MatchObjectDefinition::GetDefinition(item->PrefabName);
+    const auto object = MatchObjectDefinition::GetDefinition(item->PrefabName());
     const std::string body =
         Text::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", object->Name());
     const auto dialog = ModalDialogDefinition::Presets::PurchaseConfirmation(
@@ -290,17 +290,17 @@ void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_Ite
     const int cost = item->GetCurrentCost();
     if (!Currencies::CanAffordOrTip(item->CurrencyType, cost))
         return;
-    const auto bought = DrawnObject::CreateInFreeCell(item->PrefabName, "ParticleRoot_ShopBuyImpact", true, true, true,
-                                                      {}, 0.5f, false);
+    const auto bought = DrawnObject::CreateInFreeCell(item->PrefabName(), "ParticleRoot_ShopBuyImpact", true, true,
+                                                      true, {}, 0.5f, false);
     if (!bought)
         return;
-    const auto definition = MatchObjectDefinition::GetDefinition(item->PrefabName);
+    const auto definition = MatchObjectDefinition::GetDefinition(item->PrefabName());
     FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, bought,
                                  TextAppearLocationID::Right);
     AudioManager::Play(AudioManager::SFX_BuyFromShop);
     CameraManager::Instance()->SetFollowTarget(bought, true);
     Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM, definition, -1);
-    Track::PurchasedStoreOrBuildItem(item->PrefabName, cost, item->CurrencyType);
+    Track::PurchasedStoreOrBuildItem(item->PrefabName(), cost, item->CurrencyType);
     if (item->HasPermaCostIncrement()) {
         PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
         RefreshLevelUberShopIcon();

@@ -470,7 +470,7 @@ public:
     Ref<SceneObject> searchMatchContainer;
     Ref<Label> lbl_SearMatchCountDown;
     Ref<Component_Kivo_UITransition> pkLevel_ProgressUITransition;
-    Ref<SceneObject> pkLevel_Lbl_LevelIndex;
+    Ref<Label> pkLevel_Lbl_LevelIndex;
 
     // Daily task.
     Ref<SceneObject> btn_DailyTaskContainer;

@@ -155,9 +155,11 @@ void UIPanel_MainPanel::ShowCrossPromotion(bool show) {
         return;
     const auto promotion = Activity_CrossPromotion::Instance();
     if (!std::exchange(hasLoadUISprite, true))
-        RemoteTextureSystem::Instance()->LoadTextureAsync(
-            promotion->GetCrossPromoteIconUrl(promotion->PackageID),
-            Bind(this, [this](Picture icon) { CrossPromotionUISprite->picture = icon; }));
+        RemoteTextureSystem::LoadTextureAsync(promotion->GetCrossPromoteIconUrl(promotion->PackageID),
+                                              [sprite = CrossPromotionUISprite](Picture icon) {
+                                                  if (sprite)
+                                                      sprite->picture = icon;
+                                              });
     CountDownByDevice(CrossPromotionSecondsLeft, promotion->EndDate);
 }
 

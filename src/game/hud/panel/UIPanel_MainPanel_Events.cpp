@@ -2,6 +2,7 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/data/VarnekConsts.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -108,7 +109,7 @@ void AskForUpdate() {
     UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
         ScriptLocalization::Get("Script/Dialog_Update_NewVersion_Title"), body, UIBtnType::Green,
         ScriptLocalization::Get("Script/Dialog_Update_NewVersion_Button"),
-        [] { ZentaSdk::Instance()->GetApp(Consts::PackageName); }));
+        [] { ZentaSdk::Instance()->GetApp(VarnekConsts::StoreId); }));
 }
 
 void WriteRankChange(Ref<SceneObject> up, Ref<SceneObject> down, Ref<Label> label, int placesGained) {

@@ -154,7 +154,8 @@ void BuildGoalColumn(MainPanelBuilder& ui, const UiNode& left) {
     ui->StarTally_Label = tally.Number("Count").FontSize(34).Size(76, 44).OneLine().At(18, 2);
 
     const auto toWin = goals.Box("ToWinGoalStar", 112, 112).At(-125, 332).Hidden();
-    toWin.OnClick([star = toWin.Add<Component_ToWinStar>()] { star->ClickToWinBtn(); });
+    const Ref<Component_ToWinStar> star = toWin.Add<Component_ToWinStar>();
+    toWin.OnClick([star] { star->ClickToWinBtn(); });
     ui->ToWinGoalStar = toWin;
     ui->objectiveDisc = toWin.Image("Disc", "Hud_RoundGold", 112);
     toWin.Image("Trophy", "Icon_Trophy", 74).At(0, 3);
