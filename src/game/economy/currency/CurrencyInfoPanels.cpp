@@ -97,7 +97,7 @@ void CurrencyInfo::InitPanel() {
 }
 
 void CurrencyInfo::OnShowBegin() {
-    const std::string stem = m_currencyType == CurrencyID::Emblems ? "UI/Main/Coin" : "UI/Main/Stone";
+    const std::string stem = Concat("UI/Main/", m_currencyType == CurrencyID::Emblems ? "Coin" : "Stone");
     Label_Capacity->SetText(ToText(Currencies::GetCurrencyCaps(m_currencyType)));
     getWayDescLabel->SetText(NumberedTerms(stem + "GetWay", 3));
     spendWayDescLabel->SetText(NumberedTerms(stem + "SpendWay", 2));
