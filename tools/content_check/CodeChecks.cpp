@@ -16,7 +16,7 @@ constexpr NameInCode kNamesInCode[] = {
     {R"~("(ParticleRoot_\w*[^\W_])"(?!\s*\+))~", NameKind::Template},
     {R"~((?:Templates::Instantiate\w*|CreateFromPrefab\w*|GetPrefab)\(\s*"([^"]+)"\s*[,)])~", NameKind::Template},
     {R"~(\bPicture\(\s*"([^"]+)"\s*\))~", NameKind::Picture},
-    {R"~("(Icon_[A-Z][A-Za-z]*)"(?!\s*\+))~", NameKind::Icon},
+    {R"~((?<!Name\()"(Icon_[A-Z][A-Za-z]*)"(?!\s*\+))~", NameKind::Icon},
 };
 
 } // namespace

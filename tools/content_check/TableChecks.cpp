@@ -59,13 +59,17 @@ constexpr ReferenceRule kReferenceRules[] = {
     {"Levels.*",
      R"(.*Prefab( Needed)?|.* Reward Egg|Free Reward Chance \d|Premium Loot|.*: Egg Nest|Progress Reward 1)",
      NameKind::Object},
+    {"Levels.*", R"(Challenge Reward \d|v1 Reward)", NameKind::Object},
     {"Levels.*", "Wind Loot", NameKind::Loot},
     {"Levels.*", "Enemy Scenario ID", NameKind::Scenario},
     {"Goals_(v3|Event)", "Level ID", NameKind::Level},
     {"Goals_.*", "Object Target Prefab Name|Target_Prefab", NameKind::Object},
     {"Goals_.*", "Icon( Prefab)?", NameKind::Icon},
     {"Catalog_(Shop|Build).*", "(Build Site )?Prefab", NameKind::Object},
-    {"Levels.*|Goals_.*|Catalog_.*", "Key - .*", NameKind::Term},
+    {"Catalog_.*|TimedShop", "Required Discovery|Chest", NameKind::Object},
+    {"TimedShop", "Loot or Prefab ID", NameKind::Loot},
+    {"Dialogs.*", "(Speaker|Focal Object) Prefab", NameKind::Icon},
+    {".*", "Key - .*|Loc Key", NameKind::Term},
 };
 
 Regex Whole(const char* pattern) {
