@@ -14,7 +14,7 @@ Ref<PowerGateMeter> PowerGateMeter::Create(const std::string& name, Vec3 positio
     const auto root = SceneObject::Create(name);
     root->SetPosition(position);
     const auto icon = Templates::Instantiate("Icon_TumlinsPower_WorldUI", root);
-    icon->SetName("Icon_TumlinsPower");
+    icon->SetName("Icon_Power");
     icon->SetLocalPosition({-0.72, -0.03, 20});
     const auto gate = root->AddComponent<PowerGateMeter>();
     gate->m_meter = root->AddComponent<Component_ProgressMeter>();
