@@ -235,7 +235,7 @@ void Level::LoadComplete_StartPlaying() {
     Currencies::UpdateShopBanners();
     GoalManager::RefreshActiveGoals();
     if (const auto panel = CommonUISystem::MainPanel(); panel && panel->ScrollLockButton)
-        panel->ScrollLockButton->InitForLevel();
+        panel->ScrollLockButton->Init_LevelLoaded();
     ZoAnalyticsHelper::Level_Start(Data->LevelIndex, ID);
 }
 
@@ -318,7 +318,7 @@ void Level::Update_Playing() {
 
 bool Level::ShouldSimulateLevel() const {
     const bool leaving = m_state == LevelStateID::Complete && m_completedState >= LevelCompleteStateID::BringHomeMenu;
-    return !(leaving || AdManager::AdIsPlaying() || !ActivePausers.empty() || Game::IsChangingScenes ||
+    return !(leaving || AdManager::AdIsPlaying || !ActivePausers.empty() || Game::IsChangingScenes ||
              !Game::Instance()->m_last_nextLevelID.empty() || ShopHoldsTheLevel() || TipHoldsTheLevel() ||
              GuidePlayManager::PauseSimulate || Game::m_gameDataReloadLevel);
 }
@@ -400,7 +400,7 @@ void Level::UpdatePointsCount(int delta, bool isBonusPoints) {
         GuiManager::SwapToBonusPointSoundAndVFX();
     GoalManager::ScoreUpdated();
     if (delta > 0 && IsHomeLevel())
-        GoogleAchievementManager::Instance()->UpdatePointsAchievement(Points);
+        GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Point(Points);
 }
 
 int Level::TryGetCampHighScore() {

@@ -156,7 +156,7 @@ void LevelDataManager::TallyStars(bool afterReload) {
         ZoAnalyticsHelper::Level_Up(oldTotal, TotalStarsEarned(), oldLevelStars, TotalLevelStarsEarned, oldHomeStars,
                                     TotalHomeStarsEarned);
         if (!afterReload)
-            GoogleAchievementManager::Instance()->UpdateStarAchievement(TotalStarsEarned());
+            GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Star(TotalStarsEarned());
     }
     Currencies::UpdateShopPips();
     if (const auto hud = InLevel_UIEventHandler::Instance())

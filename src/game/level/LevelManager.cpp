@@ -52,7 +52,7 @@ std::optional<int> UnfinishedExits(const LevelData& level) {
 }
 
 void OfferEnergy(int cost) {
-    if (AdManager::EnableAllWatchAD() && AdManager::EnableUserLayer() && UserLayer::GetUserLayer() == kAutoAdUserLayer)
+    if (AdManager::EnableAllWatchAD() && AdManager::EnableUserLayer && UserLayer::GetUserLayer() == kAutoAdUserLayer)
         Currencies::ShowNotEnoughEnergyAutoTimeToAD();
     else
         Currencies::ShowNotEnoughEnergyDialog(cost);

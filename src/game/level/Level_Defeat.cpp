@@ -36,7 +36,7 @@ void ShowDefeatHeadline() {
     headline->SetActive(true);
     if (const auto transition = headline->GetComponent<Component_Kivo_UITransition>())
         transition->Show();
-    AudioManager::Play(AudioManager::SFX_DefeatBanner);
+    AudioManager::Play(AudioManager::SFX_Defeated_BannerAppears);
 }
 } // namespace
 
@@ -87,14 +87,14 @@ void Level::SummonOnslaught() {
     for (int i = 0; i < enemies; ++i)
         director->ForceAnEnemy();
     Tween::ShakeCamera_Defeated();
-    AudioManager::Play(AudioManager::SFX_DefeatCameraRumble);
+    AudioManager::Play(AudioManager::SFX_Defeated_CameraRumble);
 }
 
 void Level::ExitAfterDefeat() {
     if (std::exchange(m_exitBooked, true))
         return;
     ++Data->TimesLost;
-    LevelUtils::EndLevel(SharedFromThis(), LevelEndStatus::LOSE);
+    LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::LOSE);
     SaveEndOfVisit();
     AndroidBackPathItem::LevelJustWonOrLost(ID);
     Game::Instance()->Request_LoadWorldMap();
@@ -128,7 +128,7 @@ void Level::Update_Resetting() {
         m_stateDelay = Timer(kResetSendHomeSeconds);
         m_resettingState =
             Update_Instant_UnSummonAll() ? ResettingStateID::PauseBeforeExit : ResettingStateID::ResetAndExit;
-        LevelUtils::EndLevel(SharedFromThis(), LevelEndStatus::RESTART);
+        LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::RESTART);
         break;
     case ResettingStateID::PauseBeforeExit:
         if (m_stateDelay.IsUpdateDone(Time::Delta()))

@@ -101,7 +101,7 @@ void Level::InitWithSaveFileData() {
         TryInitLevelGoal(goal);
     Data->TryUpdateActiveGoalSetIfChainsExist();
     if (loaded->m_playTimeData)
-        m_playerTime = Timer(*loaded->m_playTimeData);
+        m_playerTime = Timer(loaded->m_playTimeData);
     if (const auto director = EnemyDirector::Instance(); director && loaded->m_enemyDirector_exists)
         director->InitFromSaveData(loaded->m_enemyDirector);
     RewardsSavedToFile = loaded->m_rewardsSavedToFile;
@@ -125,7 +125,7 @@ Shared<SaveData_Level> Level::GetSaveDataObject() {
     record->m_cameraData = CameraManager::Instance()->GetSaveDataObject();
     for (const Shared<Goal>& goal : Data->AllStarGoals())
         record->m_goals.push_back(goal->GetSaveDataObject());
-    record->m_playTimeData = MakeShared<SaveData_Timer>(m_playerTime.GetSaveDataObject());
+    record->m_playTimeData = m_playerTime.GetSaveDataObject();
 
     const auto director = EnemyDirector::Instance();
     record->m_enemyDirector_exists = Data->EnemyScenario && director;

@@ -7,6 +7,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
+#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/MatchedEventSystem.h"
@@ -104,10 +105,10 @@ void ReportPointsError(const std::string& message) {
 }
 
 void CountWinForTasks(const std::string& levelID) {
-    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::CompleteLevel);
-    ChristmasPartyActivity::Instance()->RegistActionSatisfyOnce(GameActionTypeID::CompleteLevel);
-    SevenDayTaskSystem::Instance()->RegistAction(GameActionTypeID::CompleteLevel, levelID);
-    SevenDayTaskSystem::Instance()->RegistAction(GameActionTypeID::CompleteLevel);
+    DailyGoalsManager::Instance()->RegistAction(GameActionTypeID::CompleteLevel);
+    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::CompleteLevel);
+    SevenDayTaskManager::Instance()->SatisfyAction_CompleteLevel(levelID);
+    SevenDayTaskManager::Instance()->SatisfyAction_CompleteLevel();
     ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(GameActionTypeID::CompleteLevel, 1);
 }
 } // namespace
@@ -275,7 +276,7 @@ void Level::BeginStarTally() {
         star.empty->SetActive(false);
         star.full->SetActive(false);
     }
-    WinScreen()->Win_StarContainer->SetActive(!Data->ActiveStarGoals.empty());
+    WinScreen()->Win_Star_Container->SetActive(!Data->ActiveStarGoals.empty());
     SetActive(CommonUISystem::MainPanel()->ToWinGoalStar, false);
     CommonUISystem::MainPanel()->ToWinPanel->Hide();
 }
@@ -302,7 +303,7 @@ void Level::StarSlam(int starNum) {
     const WinStar star = WinStars().at(starNum - 1);
     if (Data->GetNumStarGoalsComplete() < starNum) {
         star.empty->SetActive(true);
-        AudioManager::Play(AudioManager::SFX_StarAppearsOnWinScreen_Empty);
+        AudioManager::Play(AudioManager::SFX_EmptyStarAppearsOnWinScreen);
         return;
     }
     star.full->SetActive(true);
@@ -311,7 +312,7 @@ void Level::StarSlam(int starNum) {
     AudioManager::Play(star.sound);
     AudioManager::Play(AudioManager::SFX_StarAppearsOnWinScreen_SupplementImpact);
     if (starNum == Data->MaxStars())
-        AudioManager::Play(AudioManager::SFX_StarAppearsOnWinScreen_AllStars);
+        AudioManager::Play(AudioManager::SFX_GotAllStarsOnWinScreen);
 }
 
 void Level::Win_ShowScoreUIChunk() {
@@ -346,7 +347,7 @@ void Level::Update_Complete_Points() {
         if (m_stateDelay.Done()) {
             SetActive(WinScreen()->Win_Label_YourScoreTitle, true);
             SetActive(WinScreen()->Win_NewHighScoreStamp, true);
-            AudioManager::Play(AudioManager::SFX_NewHighScore);
+            AudioManager::Play(AudioManager::SFX_WinNewHighScore);
             m_pointsTallyState = PointsTallyStateID::WaitForContinueTap;
         }
         break;
@@ -363,13 +364,13 @@ void Level::Update_Complete_Points_TickUp() {
             ToText(Math::ToInt(double{m_uiTickUpTime.PercentElapsed()} * Points)));
         if (++soundSkipper > kFramesPerScoreTick) {
             soundSkipper -= kFramesPerScoreTick;
-            AudioManager::Play(AudioManager::SFX_ScoreTick);
+            AudioManager::Play(AudioManager::SFX_WinScreenTickUps);
         }
         return;
     }
 
     m_scoreStamp = StampFor(Points, *Data);
-    LevelUtils::EndLevel(SharedFromThis(), LevelEndStatus::SUCCESS);
+    LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::SUCCESS);
     if (m_scoreStamp == WinStampTierID::NONE) {
         CheckHighScore();
         return;
@@ -391,7 +392,7 @@ void Level::AttachQualityStampTo(WinStampTierID stampQuality, Ref<SceneObject> a
     if (stampQuality == WinStampTierID::NONE)
         return;
     if (Templates::Instantiate("Kivo Container - Quality Stamp - " + EnumName(stampQuality), attachTo))
-        AudioManager::Play(AudioManager::SFX_Bundle_QualityStamp, BundlePlayTypeID::Sequential);
+        AudioManager::Play(AudioManager::SFX_Bundle_WinQualityStamps, BundlePlayTypeID::Sequential);
 }
 
 void Level::Update_Complete_Points_WaitForContinueTap() {
@@ -404,7 +405,7 @@ void Level::Update_Complete_Points_WaitForContinueTap() {
     m_completedState = LevelCompleteStateID::BringHomeMenu;
     HideWithTransition(WinScreen()->Win_AllTimeContainer);
     HideWithTransition(WinScreen()->Win_AllScoreContainer);
-    WinScreen()->Win_StarContainer->SetActive(false);
+    WinScreen()->Win_Star_Container->SetActive(false);
     InLevel_UIEventHandler::Instance()->SetUpBringHomeMenuState();
 }
 
@@ -422,7 +423,7 @@ void Level::ExitAfterWin() {
         UIManager::Instance()->returnHomeCallBack = [] {
             RemoteGiftSystem::Instance()->CanPopPanel = true;
             ShowLevelMapAtHome(true);
-            RemoteGiftSystem::Instance()->TryPopPanel();
+            RemoteGiftSystem::Instance()->TryPopGiftPanel();
         };
         ZoAnalyticsHelper::trackMainLine("level", Data->LevelIndex);
         LevelComplete_LockInAccomplishedGoals();

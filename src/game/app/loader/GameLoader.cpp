@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/loader/ScreenFitting.h"
+#include "game/app/services/AppBuildSettings.h"
 #include "game/app/services/ZoServices.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
@@ -18,11 +19,6 @@
 
 namespace {
 constexpr int kLastLoadingText = 24;
-#ifdef TUMLINS_SHOW_LOAD_STEPS
-constexpr bool kShowsLoadSteps = true;
-#else
-constexpr bool kShowsLoadSteps = false;
-#endif
 
 bool IsLiveEventLevel(const std::string& levelID) {
     const auto event = ZoEventManager::eventDefinition;
@@ -54,7 +50,7 @@ bool GameLoader::UseAspect16x9() {
 
 void GameLoader::OnCreate() {
     s_instance = this;
-    SetActive(m_debugLoadText, kShowsLoadSteps);
+    SetActive(m_debugLoadText, AppBuildSettings::kDevelopmentBuild);
     SetLoadProgressTo(0);
     UIManager::Instance()->InitSystem();
 }
@@ -94,7 +90,7 @@ void GameLoader::SetLoadingText(const std::string& text) {
 }
 
 void GameLoader::TryShowDebugLoadText(const std::string& descriptor) {
-    if (kShowsLoadSteps)
+    if (AppBuildSettings::kDevelopmentBuild)
         m_debugLoadText->SetText("Loading: " + descriptor);
 }
 

@@ -18,7 +18,7 @@ struct OfferPackDefinition {
 // The timed offers.
 class OfferPackManager : public SingletonClass<OfferPackManager> {
 public:
-    void LoadStream() {}
+    void LoadStream(const std::string& /*key*/) {}
     void LoadLimitData() {}
     void CheckOffer() {}
     void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}

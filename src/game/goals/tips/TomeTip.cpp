@@ -253,14 +253,14 @@ void TomeTip::Advance() {
         Complete();
     else
         TurnToPage(m_page + 1);
-    AudioManager::Play(AudioManager::Bundle_PageFlip[0]);
+    AudioManager::Play(AudioManager::SFX_Bundle_PageFlipSound[0]);
 }
 
 void TomeTip::GoBackOnePage() {
     if (m_page == 0)
         return;
     TurnToPage(m_page - 1);
-    AudioManager::Play(AudioManager::Bundle_PageFlip[0]);
+    AudioManager::Play(AudioManager::SFX_Bundle_PageFlipSound[0]);
 }
 
 void TomeTip::Complete() {

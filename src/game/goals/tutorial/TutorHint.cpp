@@ -25,7 +25,7 @@ void TutorHint::MoveTo(Vec3 position) {
 }
 
 void TutorHint::Update() {
-    const float lift = std::abs(std::sin(Time::UnscaledNow() * Math::Pi / kHintBeatSeconds)) * kHintTravel;
+    const float lift = std::abs(std::sin(Time::UnscaledNow() * Math::kPi / kHintBeatSeconds)) * kHintTravel;
     m_hand->Object()->SetLocalPosition({lift * 0.6f, -lift, 0});
     m_arrow->SetLocalPosition({0, kArrowLift + lift, 0});
 }

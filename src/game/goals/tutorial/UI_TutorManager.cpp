@@ -47,8 +47,9 @@ void TrackRetention(const std::string& name) {
 // Flashes the eggs of which there are enough to merge.
 void FlashMergeableEggs(bool flash) {
     std::map<std::string, std::vector<Ref<DrawnObject>>> eggsByKind;
-    for (const Ref<DrawnObject>& egg : Tools::GetAvailableObjectByCategory(CategoryID::Eggs))
-        eggsByKind[egg->GetPrefabName()].push_back(egg);
+    for (const Ref<DrawnObject>& egg : Tools::GetDrawnObjectsByCategoryID(CategoryID::Eggs))
+        if (!egg->Dead() && !egg->InFog())
+            eggsByKind[egg->GetPrefabName()].push_back(egg);
     const size_t mergeSize = Game::PreferDragonVoriv5 ? 5 : 3;
     for (const auto& [kind, eggs] : eggsByKind) {
         for (const Ref<DrawnObject>& egg : eggs) {
@@ -192,7 +193,7 @@ void UI_TutorManager::EndCurrentTutor() {
     if (name == EnumName(TutorStep::Tip_HomeLevelGoal)) {
         GoalManager::HealLandCell();
     } else if (name == EnumName(TutorStep::Tip_UnlockChest)) {
-        SetActive(CommonUISystem::MainPanel()->victoryChestsInventory, true);
+        CommonUISystem::MainPanel()->victoryChestsInventory->Object()->SetActive(true);
         Game::Instance()->isTutoringUnlockChest = false;
     }
 }

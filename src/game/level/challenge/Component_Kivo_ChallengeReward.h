@@ -21,19 +21,6 @@ private:
     Ref<Label> TimeTakenLabel;
 };
 
-// The challenge block with only the current stage's reward.
-class Component_Kivo_ChallengeUIHolder_v1 : public Component {
-public:
-    static void Build(PanelBuilder<Component_Kivo_ChallengeUIHolder_v1>& ui);
-
-    void Init(const Shared<LevelData>& currentLevelData);
-
-private:
-    Ref<Label> ChallengeTimeLimit;
-    Ref<Label> RewardDescription;
-    Ref<Component_Kivo_DrawnObjectIcon> RewardIcon;
-};
-
 // The challenge block with all three stages.
 class Component_Kivo_ChallengeUIHolder_v2 : public Component {
 public:

@@ -13,6 +13,7 @@ public:
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void OnConfirm();
     void OnCancel();
+    void ClickCloseBtnEvent() override { OnCancel(); }
     void Hide();
     void Click_AdButton();
 

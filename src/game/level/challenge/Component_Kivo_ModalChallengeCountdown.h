@@ -32,5 +32,4 @@ private:
     Ref<Image> challengeIcon;
     Timer m_timer{1.0f};
     int m_count = 3;
-    bool isHide = false;
 };

@@ -36,6 +36,7 @@ public:
     void OnHideBegin() override;
     void OnHideEnd() override;
     void OnRemove() override;
+    void Update() override;
     Routine ShowPopupTween() override;
 
     void ClosePanel();
@@ -52,7 +53,9 @@ private:
     Ref<ScrollView> scrollView;
     Ref<UIWrapContent_ChooseLevelPage> wrapContent;
     Ref<Label> m_starTotal;
+    Ref<Label> m_energy;
     std::string showLevelID;
     std::map<int, std::vector<int>> newUnlockDataDict;
+    RoutineHandle m_progressAnimation;
     bool isOn = false; // the first-level hook has run
 };

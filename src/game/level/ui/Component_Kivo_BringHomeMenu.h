@@ -16,6 +16,7 @@ public:
     static Ref<Component_Kivo_BringHomeMenu> Create(Ref<SceneObject> parent);
     static void Build(PanelBuilder<Component_Kivo_BringHomeMenu>& ui);
     static void SceneChangeCleanup() {}
+    static bool IsOpen() { return s_menu && s_menu->m_open; }
     static void UpdateNumSelected(int delta);
     static void UpdateAffordabilityOfAllItems();
     // Keeps what is taken in the bring-home file, so that an item already paid for survives a quit before Done.
@@ -37,7 +38,7 @@ private:
     static Routine CheckLevelRewardTutor();
 
     void AddAllMenuItems();
-    Shared<SaveData_BringHome> MakeRecord() const;
+    Shared<SaveData_BringHome> MakeRecord(bool paidOnly) const;
     void ClearItems();
     void PressDone();
     Routine SlideIn();

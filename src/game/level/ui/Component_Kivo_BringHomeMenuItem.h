@@ -30,7 +30,7 @@ public:
     bool m_isVictoryChest = false;
 
 private:
-    void SetRarityLabel(const Shared<Rarity>& rarity);
+    void ShowNameAndRarity();
     void ShowPrice();
     bool IsNeededByHomeGoal() const;
     void SetVictoryChestInfo();

@@ -9,15 +9,17 @@ public:
 
     void InitPanel() override;
     void OnShowBegin() override;
+    void OnHideBegin() override;
 
     void Event_WorldButtonPressed();
     void Event_CampButtonPressed();
     void Event_ResetLevelButtonPressed();
     void Event_CloseBoxPressed();
     void Event_ResetLevelConfirmed();
-    void Hide(bool hidePanel);
 
 private:
+    void CloseForGood();
+
     Ref<Button> m_buttonLoadHome;
     Ref<Button> m_buttonReset;
     bool m_suppressMusicFadeIn = false;

@@ -27,7 +27,7 @@ public:
     bool isHighLight = false;
     bool isWish = false;
     bool isShowShop = false;
-    Ref<Component_TomeTipObj> tipObj;
+    static inline Ref<Component_TomeTipObj> tipObj;
 };
 
 // The league event that is running.

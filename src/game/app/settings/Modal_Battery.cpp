@@ -1,0 +1,73 @@
+#include "game/app/settings/Modal_Battery.h"
+
+#include "game/app/settings/Modal_Settings.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/text/GuiManager.h"
+
+REGISTER_PANEL("Kivo/UIPanel_Battery", Modal_Battery);
+
+void Modal_Battery::Build(PanelBuilder<Modal_Battery>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Settings/Battery", &Modal_Battery::Event_XPressed);
+    const auto addRow = [&](const char* term) {
+        const UiNode row = body.Row().FillWidth();
+        row.Label("Name").Term(term);
+        row.Spacer();
+        return row;
+    };
+    ui->m_performanceToggle =
+        addRow("Settings/HighPerformance").Toggle("Performance", &Modal_Battery::Event_PerformanceToggled);
+    ui->Battery_Label = addRow("Settings/BatteryLife").Label("BatteryBar").FontSize(64).Tint(Theme::kGood);
+    ui->FPS_Label = addRow("Settings/Smoothness").Label("FrameRateBar").FontSize(64).Tint(Theme::kGood);
+    body.Button("Okay", "Script/Button_Okay", &Modal_Battery::Event_OkayPressed);
+}
+
+void Modal_Battery::InitPanel() {
+    PopupUIBase::InitPanel();
+    m_performanceToggle->SetOn(IsHighPerformance);
+    SetLabelFills();
+}
+
+void Modal_Battery::SetLabelFills() {
+    const bool high = m_performanceToggle->IsOn();
+    Battery_Label->SetText(high ? FillLow : FillHigh);
+    FPS_Label->SetText(high ? FillHigh : FillLow);
+}
+
+void Modal_Battery::Event_PerformanceToggled(bool high) {
+    ZoAnalyticsHelper::SendUIEvent("ModalBattery", "Performance");
+    SetLabelFills();
+    Modal_Settings::PlayToggleSound(high);
+}
+
+void Modal_Battery::Event_OkayPressed() {
+    ZoAnalyticsHelper::SendUIEvent("ModalBattery", "Okay");
+    IsHighPerformance = m_performanceToggle->IsOn();
+    ClickCloseBtnEvent();
+}
+
+void Modal_Battery::Event_XPressed() {
+    ZoAnalyticsHelper::SendUIEvent("ModalBattery", "X");
+    m_performanceToggle->SetOn(IsHighPerformance);
+    ClickCloseBtnEvent();
+}
+
+const std::vector<BatterySliderNotch>& BatterySliderNotch::Notches() {
+    static const std::vector<BatterySliderNotch> notches = [] {
+        std::vector<BatterySliderNotch> made;
+        for (int i = 0; i < k_SLIDER_NOTCH_COUNT; ++i)
+            made.push_back(
+                {i * k_SLIDER_STEP, 30 + 5 * i, Text::Repeat("I", 17 - 2 * i), Text::Repeat("I", 5 + 2 * i)});
+        return made;
+    }();
+    return notches;
+}
+
+const BatterySliderNotch& BatterySliderNotch::GetNotchForSliderValue(float sliderValue) {
+    for (const BatterySliderNotch& notch : Notches())
+        if (std::abs(notch.ApproximateSliderValue - sliderValue) < k_TOLERANCE)
+            return notch;
+    GuiManager::ErrorMessage(Concat("Could not find a matching BatterySliderNotch for slider value: ", sliderValue));
+    return Notches().back();
+}

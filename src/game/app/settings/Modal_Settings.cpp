@@ -1,0 +1,238 @@
+#include "game/app/settings/Modal_Settings.h"
+
+#include "game/app/Game.h"
+#include "game/app/services/AppBuildSettings.h"
+#include "game/app/services/AppLinks.h"
+#include "game/app/services/ZoServices.h"
+#include "game/app/settings/SettingOptions.h"
+#include "game/backend/documents/Increament_Data.h"
+#include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/persistence/records/files/SaveData_Settings.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/helpers/ModuleConfig.h"
+#include "game/services/analytics/AnalyticsUtils.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/globals/Globals.h"
+
+namespace {
+constexpr int kAppVersionConfig = 9;
+constexpr char kSettingsSeenKey[] = "hasFirstTimeShowSetting";
+
+UiHandler<> OpensPanel(const char* key, UIShowLayer layer = UIShowLayer::Popup) {
+    return [=] { UIManager::Instance()->OpenUIPanel(MakeShared<ModalDialogDefinition>(key, layer), layer); };
+}
+
+void ExplainOption(const SettingOption& option) {
+    UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(ScriptLocalization::Get(option.term),
+                                                                          ScriptLocalization::Get(option.helpTerm)));
+}
+} // namespace
+
+REGISTER_PANEL("Kivo/UIPanel_Setting", Modal_Settings);
+
+void Modal_Settings::Build(PanelBuilder<Modal_Settings>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Settings/Title", &Modal_Settings::Event_Done, Theme::kWideDialogWidth);
+    const UiNode list = body.ScrollColumn("ScrollView", 760).Gap(Theme::kGap);
+    ui->scrollView = list;
+    BuildOptions(ui, list);
+    BuildButtons(ui, list);
+    BuildFooter(ui, list);
+}
+
+void Modal_Settings::BuildOptions(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
+    const UiNode grid = list.Grid("Options", 2).Gap(10);
+    for (const SettingOption& option : SettingOption::All()) {
+        if (!option.isOffered()) {
+            ui->m_toggles.emplace_back();
+            continue;
+        }
+        const UiNode row = grid.Card(option.name + "Row").AsRow().Size(590, 92).Padding(22, 8).Gap(12);
+        row.Text(option.term, "Name").FontSize(32).AlignText(TextAlign::Left).Fill();
+        if (!option.helpTerm.empty())
+            row.Image("Help", "Icon_Info", 50).OnClick([&option] { ExplainOption(option); });
+        ui->m_toggles.push_back(row.Toggle(option.name, [&option](bool on) { option.set(on); }));
+    }
+}
+
+void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
+    const UiNode grid = list.Grid("Buttons", 3).Gap(14);
+    const auto add = [&](const char* name, const char* term, UiHandler<> click) {
+        return grid.Button(name, term, click, ButtonStyle::Blue).Width(385).FontSize(32);
+    };
+    ui->m_languageButtonLabel = add("Language", "", OpensPanel("Kivo/UIPanel_ChooseLanguage"));
+    ui->CloudSaveBtnContainer = add("CloudSave", "Settings/CloudSave", OpensPanel("Kivo/UIPanel_AccountLogin"));
+    ui->EmailPip = add("Mail", "window.account.emailtitle", &Modal_Settings::ClickEmail).Badge().Hidden();
+    add("RewardCode", "Dialogs/Redemption_Code", OpensPanel("Kivo/UIPanel_RewardCode"));
+    add("ChildMode", "Settings/ChildMode", OpensPanel("Kivo/UIPanel_DisablePurchase", UIShowLayer::PopupNear));
+    add("Battery", "Settings/Battery", OpensPanel("Kivo/UIPanel_Battery"));
+    add("ResetTips", "Script/Button_ResetTutorial", &Modal_Settings::Event_ResetTutorialTapped);
+    ui->GoogleAchievementContainer = add("Achievements", "window.settings.achievement.recipes",
+                                         [] { ZentaSdk::Instance()->DisplayArchievements(); });
+    ui->GoogleRankContainer = add("Leaderboard", "Dialogs/Competition_Dec_2017_Leaderboard_Title",
+                                  [] { ZentaSdk::Instance()->DisplayLeaderboards(); });
+    add("Rate", "Settings/Rate", OpensPanel("Kivo/UIPanel_Evaluate"));
+    add("Share", "Settings/Share", &Modal_Settings::Event_Share);
+    add("Community", "Settings/Community", [] { AppLinks::Open(AppBuildSettings::kSocialPageUrl); });
+    add("MoreGames", "Script/MoreGames", &Modal_Settings::ClickMoreGameBtn);
+    add("ContactUs", "Settings/ContactUs", &Modal_Settings::Event_ContactUsTapped);
+    add("WriteToUs", "Script/Button_EmailDev", &Modal_Settings::Event_EmailDeveloperTapped);
+}
+
+void Modal_Settings::BuildFooter(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
+    const auto addLink = [](const UiNode& row, const char* name, const char* term, UiHandler<> click) {
+        row.Label(name, Concat("[u]", ScriptLocalization::Get(term), "[/u]"))
+            .FontSize(Theme::kSmallText)
+            .OnClick(click);
+    };
+    const UiNode identity = list.Row("Identity");
+    ui->m_versionLabel = identity.Label("Version").FontSize(Theme::kSmallText).Tint(Theme::kFaintInk);
+    ui->m_userIdLabel = identity.Label("UserId").FontSize(Theme::kSmallText).Tint(Theme::kFaintInk);
+    addLink(identity, "CopyId", "Settings/CopyId", &Modal_Settings::Event_copyUid);
+    const UiNode links = list.Row("Links").Gap(60);
+    addLink(links, "Privacy", "Settings/Privacy", &Modal_Settings::OnClick_GDRPPrivacyPolicyButton);
+    addLink(links, "DeleteAccount", "Dialogs/Delete_Account", &Modal_Settings::ClickDeleteAccount);
+}
+
+void Modal_Settings::PlayToggleSound(bool settingIsNowOn) {
+    AudioManager::Play(settingIsNowOn ? AudioManager::SFX_OptionToggleOn : AudioManager::SFX_OptionToggleOff);
+}
+
+void Modal_Settings::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetUIInfo(UITweenSpeed::Slow, UICycleType::Destory);
+}
+
+void Modal_Settings::OnShowBegin() {
+    const auto cloudSave = Player_BaseInfo::Instance();
+    m_userIdLabel->SetText(cloudSave->HasCloudSave() ? cloudSave->uid + "-F" : PlayerId());
+    m_versionLabel->SetText(ZentaSdk::Instance()->GetConfig(kAppVersionConfig));
+    CloudSaveBtnContainer->SetActive(Config::enable_account_manager);
+    GoogleAchievementContainer->SetActive(Config::enable_googleAchievement);
+    GoogleRankContainer->SetActive(Config::enable_googleLeaderboard);
+    scrollView->ResetPosition();
+    Update();
+}
+
+// The switches follow the options, since a dialog may overrule a tap.
+void Modal_Settings::Update() {
+    for (size_t i = 0; i < m_toggles.size(); ++i)
+        if (m_toggles[i])
+            m_toggles[i]->SetOn(SettingOption::All()[i].isOn());
+    m_languageButtonLabel->SetText(LanguageManager::GetCurrentLanguageName());
+}
+
+// The first time, the list moves a little to show that there is more below.
+void Modal_Settings::OnShowEnd() {
+    constexpr float kFirstScroll = 0.45f;
+    if (SaveUtils::GetBool(kSettingsSeenKey))
+        return;
+    SaveUtils::SetBool(kSettingsSeenKey, true);
+    scrollView->SpringTo(scrollView->MaxOffset() * kFirstScroll);
+}
+
+void Modal_Settings::OnRemove() {
+    ZoSaveLoad::SaveSettings(SaveData_Settings::GetSaveDataObject());
+    CommonUISystem::Instance()->countDownStr.clear();
+}
+
+void Modal_Settings::SetPanelPip(bool active) {
+    EmailPip->SetActive(active);
+}
+
+void Modal_Settings::Event_Done() {
+    ZoAnalyticsHelper::SendUIEvent("ModalSettings", "Done");
+    ClickCloseBtnEvent();
+}
+
+std::string Modal_Settings::PlayerId() {
+    const auto user = ZoServices::GetFriendService()->GetMyUserModel();
+    return user ? user->Id : "";
+}
+
+void Modal_Settings::Event_ResetTutorialTapped() {
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Script/Button_ResetTutorialQuestion"),
+        ScriptLocalization::Get("Script/Dialog_ResetTutorial_Body"), UIBtnType::Red,
+        ScriptLocalization::Get("Script/Button_ResetTutorial"), &ResetTutorial_Confirmed));
+}
+
+void Modal_Settings::ResetTutorial_Confirmed() {
+    ZoAnalyticsHelper::SendUIEvent("ModalSettings", "ResetTutorial");
+    Game::TutorialOn = true;
+    Increament_Data::SetTutorialOn(true);
+    TomeTip::ResetAllProgress();
+    ZoSaveLoad::ClearTutorialData();
+    UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+        ScriptLocalization::Get("Script/SuccessExclamation"),
+        ScriptLocalization::Get("Script/Dialog_ResetTutorialSuccess_Body")));
+    AudioManager::Play(AudioManager::SFX_OtherSettingTriggered);
+}
+
+void Modal_Settings::Event_copyUid() {
+    ZentaSdk::Instance()->CopyText(m_userIdLabel->GetText());
+    Toast::ShowTip("Script/Copy_Success", InfoTextColorID::Green, TextTypeID::LocKey);
+}
+
+void Modal_Settings::Event_ContactUsTapped() {
+    try {
+        AnalyticsParams fields;
+        ZoAnalyticsHelper::addCommonFields(fields);
+        ZentaSdk::Instance()->AppFeedback(PlayerId(), Json(fields).Dump());
+    } catch (const std::exception& error) {
+        LogUtils::LogErrorToSDK("[Event_ContactUsTapped] error,uid:" + PlayerId(), error);
+        AppLinks::Open(AppBuildSettings::kSocialPageUrl);
+    }
+}
+
+void Modal_Settings::Event_EmailDeveloperTapped() {
+    ZoAnalyticsHelper::SendUIEvent("ModalSettings", "EmailDeveloper");
+    UIManager::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
+        ScriptLocalization::Get("Script/Dialog_EmailTheDev_Title"),
+        ScriptLocalization::Get("Script/Dialog_EmailTheDev_Body"), ScriptLocalization::Get("Script/Button_EmailDev"),
+        ScriptLocalization::Get("Script/Button_NoThanks"),
+        [] { Globals::SendFeedbackEmail_General("About Voriv Tumlins!"); }, {}));
+}
+
+void Modal_Settings::Event_Share() {
+    if (AppLinks::Require(AppBuildSettings::kSharePageUrl))
+        ZentaSdk::Instance()->ShareWithURL("facebook", AppBuildSettings::kSharePageUrl,
+                                           ScriptLocalization::Get("Script/Share_Body"), "#VorivTumlins");
+}
+
+void Modal_Settings::ClickMoreGameBtn() {
+    ZoAnalyticsHelper::ia_analysis_action("touch_more_game_panel");
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_MoreGame", UIShowLayer::PopupFront);
+}
+
+void Modal_Settings::ClickEmail() {
+    SetPanelPip(false);
+    UIManager::Instance()->OpenUIPanel("Kivo/E_mailPanel");
+}
+
+void Modal_Settings::ClickDeleteAccount() {
+    if (AppLinks::Require(AppBuildSettings::kDeleteAccountUrl))
+        ZentaSdk::Instance()->DisplayUrl("", AppBuildSettings::kDeleteAccountUrl);
+    ZoAnalyticsHelper::common_analysis("delete_user");
+}
+
+void Modal_Settings::OnClick_GDRPPrivacyPolicyButton() {
+    Event_Done();
+    AppLinks::Open(AppBuildSettings::kPrivacyPolicyUrl);
+}

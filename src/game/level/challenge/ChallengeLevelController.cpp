@@ -1,0 +1,180 @@
+#include "game/level/challenge/ChallengeLevelController.h"
+
+#include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/hud/audio/MusicManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/Level.h"
+#include "game/level/LevelStates.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/UIManager.h"
+
+namespace {
+constexpr float kShopHintTimeFraction = 0.3f;
+constexpr float kChallengeMusicFadeSeconds = 1;
+constexpr int kMostPriceDoublings = 2;
+
+bool IsLevelPlaying() {
+    const Shared<Level> level = Game::ActiveLevel();
+    return level && level->State() == LevelStateID::Playing;
+}
+
+bool IsScreenFree() {
+    return IsLevelPlaying() && Game::ActiveLevel()->ActivePausers.empty() && !UIManager::Instance()->HasUIShow();
+}
+} // namespace
+
+void ChallengeLevelController::OnLoad(const SaveData_PlayerData& playerData) {
+    hasReceivedFreeTimeBoost = playerData.HasReceivedFreeTimeBoost;
+}
+
+void ChallengeLevelController::OnSave(SaveData_PlayerData& playerData) {
+    playerData.HasReceivedFreeTimeBoost = hasReceivedFreeTimeBoost;
+}
+
+void ChallengeLevelController::Init(float totalTime, bool crazyVoriv) {
+    totalTimeInSeconds = totalTime;
+    isCrazyVoriv = crazyVoriv;
+    if (timeLeftInSeconds < 0)
+        timeLeftInSeconds = totalTime;
+    SetActive(CommonUISystem::MainPanel()->LevelTimer, true);
+    StartTimer();
+}
+
+void ChallengeLevelController::SetSavedData(float timeLeft, int numPurchases) {
+    timeLeftInSeconds = timeLeft;
+    numPurchasesMade = numPurchases;
+}
+
+void ChallengeLevelController::SetPaused(bool isPaused) {
+    if (levelState != LevelState::Running && levelState != LevelState::Paused)
+        return;
+    levelState = isPaused ? LevelState::Paused : LevelState::Running;
+    if (!isPaused && isCrazyVoriv)
+        CrazyVorivManager::Instance()->StartCreate();
+}
+
+void ChallengeLevelController::Deactivate() {
+    SetActive(CommonUISystem::MainPanel()->LevelTimer, false);
+    SetAsDisabled();
+}
+
+void ChallengeLevelController::Update() {
+    if (levelState == LevelState::Disabled || levelState == LevelState::Intro)
+        return;
+    if (ShopTutorialState == TutorialState::ShowingGameTip)
+        UpdateShopTutorial();
+    if (levelState == LevelState::Running && IsLevelPlaying())
+        RunClock();
+    CommonUISystem::MainPanel()->LevelTimer->SetTimerValue(timeLeftInSeconds, totalTimeInSeconds,
+                                                           levelState == LevelState::Paused);
+
+    // A hint that was dismissed without opening the shop must not leave the level standing still.
+    const bool hintWasDismissed =
+        ShopTutorialState == TutorialState::ShowShopButton && !UIManager::Instance()->HasUIShow();
+    if (hintWasDismissed ||
+        (ShopTutorialState == TutorialState::ShopIsOpen && !InLevel_UIEventHandler::Instance()->IsAnyShopShowing())) {
+        ShopTutorialState = TutorialState::Disabled;
+        Component_Kivo_ShopMenu::ClearGrid();
+    }
+}
+
+void ChallengeLevelController::RunClock() {
+    timeLeftInSeconds -= Time::Delta();
+    if (timeLeftInSeconds < 0) {
+        timeLeftInSeconds = 0;
+        levelState = LevelState::Finished;
+        if (isCrazyVoriv)
+            CrazyVorivManager::Instance()->OverCreate();
+        else
+            StartRoutine(TimeUp());
+    } else if (!isCrazyVoriv && timeLeftInSeconds <= totalTimeInSeconds * kShopHintTimeFraction) {
+        ShowShopTutorial();
+    }
+}
+
+void ChallengeLevelController::ShowShopTutorial() {
+    constexpr auto kTip = GameTipTypeID::Tip_Challenge_Levels_Shop;
+    if (ShopTutorialState == TutorialState::Disabled && IsScreenFree() && !TomeTip::EverShown(kTip) &&
+        TomeTip::ShowGameTip(kTip))
+        ShopTutorialState = TutorialState::ShowingGameTip;
+}
+
+void ChallengeLevelController::UpdateShopTutorial() {
+    if (TomeTip::AnyTutorialShowing() || !IsScreenFree())
+        return;
+    ShopTutorialState = TutorialState::ShowShopButton;
+    UIManager::Show(ModalDialogDefinition::Create("Kivo/UIPanel_UberShopTutorial")->SetExternalTapClose(false));
+}
+
+Routine ChallengeLevelController::TimeUp() {
+    const Ref<SceneObject> banner = CommonUISystem::MainPanel()->TimeUpBanner;
+    const auto transition = banner->GetComponent<Component_Kivo_UITransition>();
+    banner->SetActive(true);
+    if (transition)
+        transition->Show();
+    AudioManager::Play(AudioManager::SFX_Challenge_OutOfTime);
+    if (const auto music = MusicManager::AudioPlayer())
+        music->FadeOut(kChallengeMusicFadeSeconds);
+    co_await Seconds(1);
+
+    const bool sellsTime = Game::InAChallengeArea() && IsLevelPlaying();
+    if (sellsTime && transition)
+        transition->Hide();
+    else
+        banner->SetActive(false);
+    if (sellsTime)
+        InLevel_UIEventHandler::Instance()->ShowBuyTimePopup();
+}
+
+int ChallengeLevelController::GetTimeBoostCost() const {
+    return hasReceivedFreeTimeBoost ? kFirstBoostCost << std::clamp(numPurchasesMade, 0, kMostPriceDoublings) : 0;
+}
+
+float ChallengeLevelController::GetTimeAwarded() const {
+    return Game::CurrentLevelData()->ChallengeTimeLimitSecondsPurchase;
+}
+
+void ChallengeLevelController::AwardMoreTime(float additionalTimeInSeconds) {
+    timeLeftInSeconds += additionalTimeInSeconds;
+    StartTimer();
+}
+
+void ChallengeLevelController::GrantBoost(float seconds) {
+    AwardMoreTime(seconds);
+    AudioManager::Play(AudioManager::SFX_Challenge_TimeAdded);
+    if (const auto music = MusicManager::AudioPlayer())
+        music->FadeIn(kChallengeMusicFadeSeconds);
+    const Shared<Level> level = Game::ActiveLevel();
+    ++level->Data->TimesExitedWithoutEnd;
+    ZoSaveLoad::SaveLevelData(level->GetSaveDataObject(), level->ID);
+}
+
+void ChallengeLevelController::OnExtraTimePurchased() {
+    const int cost = GetTimeBoostCost();
+    if (cost > 0 && !Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
+        return;
+    if (std::exchange(hasReceivedFreeTimeBoost, true))
+        ++numPurchasesMade;
+    Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_TIME);
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    GrantBoost(GetTimeAwarded());
+}
+
+void ChallengeLevelController::OnExtraTimeCancelled() {
+    if (!IsTimeUp() || !IsLevelPlaying())
+        return;
+    UIManager::Instance()->HideAllUI();
+    Game::ActiveLevel()->SetState(LevelStateID::Resetting);
+}

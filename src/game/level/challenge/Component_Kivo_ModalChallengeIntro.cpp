@@ -1,0 +1,77 @@
+#include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
+
+#include "game/app/Game.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/level/LevelData.h"
+#include "game/level/challenge/ChallengeLevelData.h"
+#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/widgets/GameUi.h"
+
+namespace {
+constexpr char kIntroTemplate[] = "Kivo/UIPanel_ChallengeIntro";
+}
+
+REGISTER_PANEL(kIntroTemplate, Component_Kivo_ModalChallengeIntro);
+
+ModalDialogDefinition_ChallengeIntro::ModalDialogDefinition_ChallengeIntro(Action<> closeCallBack)
+    : ModalDialogDefinition(kIntroTemplate), closeCallBack(std::move(closeCallBack)) {}
+
+void Component_Kivo_ModalChallengeIntro::Build(PanelBuilder<Component_Kivo_ModalChallengeIntro>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Script/Challenge_Start_Goal", &Component_Kivo_ModalChallengeIntro::Hide);
+    body.Heading("Script/Challenge_Start_Make");
+
+    const UiNode one = body.Row("OneTarget").Hidden();
+    ui->oneIcon = one;
+    ui->ItemTarget = GameUi::IconWithRays(one, "Target");
+    ui->ItemTargetCount = one.Number("Count").FontSize(72);
+
+    const UiNode three = body.Row("ThreeTargets").Gap(50).Hidden();
+    ui->threeIcon = three;
+    for (size_t i = 0; i < ui->threeItemTargets.size(); ++i) {
+        const UiNode target = three.Column("Target");
+        ui->threeItemTargets[i] = GameUi::Icon(target, "Icon");
+        ui->threeItemTargetCounts[i] = target.Number("Points");
+    }
+    ui->TimeLimit = body.Countdown("TimeLimit");
+    body.Button("Start", "Script/Challenge_Start_Go", &Component_Kivo_ModalChallengeIntro::Hide);
+}
+
+void Component_Kivo_ModalChallengeIntro::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
+    if (const auto record = definition.As<ModalDialogDefinition_ChallengeIntro>())
+        closeCallBack = record->closeCallBack;
+    if (const Shared<LevelData> level = Game::CurrentLevelData()) {
+        const float seconds = level->LevelID == "Level_Event_VorivStone" ? ShowEventTargets() : ShowLevelTarget(level);
+        TimeLimit->SetText(Component_Kivo_LevelTimer::FormatTimeSpan(seconds));
+    }
+}
+
+float Component_Kivo_ModalChallengeIntro::ShowLevelTarget(const Shared<LevelData>& level) {
+    oneIcon->SetActive(true);
+    ItemTarget->Show(level->LevelCompletion_PrefabName);
+    ItemTargetCount->SetText(Format("x{0}", level->LevelCompletion_PrefabAmount));
+    const Shared<ChallengeLevelData> stage = level->GetChallengeV2Data();
+    return stage ? stage->TimeLimit() : 0;
+}
+
+float Component_Kivo_ModalChallengeIntro::ShowEventTargets() {
+    threeIcon->SetActive(true);
+    const Ref<CrazyVorivManager> event = CrazyVorivManager::Instance();
+    const auto& prefabs =
+        event->LevelID == event->Level_flower ? event->flowerPrefabNameArray : event->stonePrefabNameArray;
+    for (int i = 0; i < std::min(Lists::Count(prefabs), Lists::Count(threeItemTargets)); ++i) {
+        threeItemTargets[i]->Show(prefabs[i]);
+        if (event->pointInfoDic.ContainsKey(i + 1))
+            threeItemTargetCounts[i]->SetText(Concat("+", event->pointInfoDic.At(i + 1)));
+    }
+    return static_cast<float>(event->levelCountdownsTotalSecond);
+}
+
+void Component_Kivo_ModalChallengeIntro::Hide() {
+    if (IsClosing())
+        return;
+    UIManager::Instance()->HideUI(this);
+    closeCallBack();
+}

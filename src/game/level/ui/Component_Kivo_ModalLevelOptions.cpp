@@ -1,0 +1,87 @@
+#include "game/level/ui/Component_Kivo_ModalLevelOptions.h"
+
+#include "game/app/Game.h"
+#include "game/hud/audio/MusicManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelStates.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+using LevelOptions = Component_Kivo_ModalLevelOptions;
+
+constexpr float kOptionsMusicFadeSeconds = 1;
+} // namespace
+
+REGISTER_PANEL("Kivo/UIPanel_LevelOption", LevelOptions);
+
+void LevelOptions::Build(PanelBuilder<LevelOptions>& ui) {
+    constexpr float kButtonWidth = 480;
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Script/LevelOptions_Title", &LevelOptions::Event_CloseBoxPressed, 760);
+    body.Text("Script/LevelOptions_Body");
+    body.Button("Resume", "Script/LevelOptions_Resume", &LevelOptions::Event_CloseBoxPressed).Width(kButtonWidth);
+    ui->m_buttonLoadHome =
+        body.Button("Camp", "Script/LevelOptions_Camp", &LevelOptions::Event_CampButtonPressed, ButtonStyle::Blue)
+            .Width(kButtonWidth);
+    ui->m_buttonReset = body.Button("Reset", "Script/Dialog_ResetLevel_Title",
+                                    &LevelOptions::Event_ResetLevelButtonPressed, ButtonStyle::Red)
+                            .Width(kButtonWidth);
+}
+
+void LevelOptions::InitPanel() {
+    PopupUIBase::InitPanel();
+    m_buttonLoadHome->SetInteractable(Game::Instance()->IsCampUnlocked());
+}
+
+void LevelOptions::OnShowBegin() {
+    if (const auto music = MusicManager::AudioPlayer())
+        music->FadeToSoft(kOptionsMusicFadeSeconds);
+    m_buttonReset->SetInteractable(Game::InAwayLevel() && !Game::InAnEventArea());
+}
+
+void LevelOptions::OnHideBegin() {
+    if (const auto music = MusicManager::AudioPlayer(); music && !m_suppressMusicFadeIn)
+        music->FadeIn(kOptionsMusicFadeSeconds);
+}
+
+void LevelOptions::CloseForGood() {
+    m_suppressMusicFadeIn = true;
+    UIManager::Instance()->HideAllUI();
+}
+
+void LevelOptions::Event_WorldButtonPressed() {
+    ZoAnalyticsHelper::SendUIEvent("LevelOptions", "WorldButton");
+    CloseForGood();
+    Game::Instance()->Request_LoadWorldMap();
+}
+
+void LevelOptions::Event_CampButtonPressed() {
+    ZoAnalyticsHelper::SendUIEvent("LevelOptions", "CampButton");
+    CloseForGood();
+    Game::Instance()->Request_LoadHome(false);
+}
+
+void LevelOptions::Event_ResetLevelButtonPressed() {
+    ZoAnalyticsHelper::SendUIEvent("LevelOptions", "ResetLevelButton");
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Script/Dialog_ResetLevel_Title"),
+        ScriptLocalization::Get("Script/Dialog_ResetLevel_Body"), UIBtnType::Red,
+        ScriptLocalization::Get("Script/Button_Reset"), Bind(this, &LevelOptions::Event_ResetLevelConfirmed),
+        Action<>(), UIShowLayer::PopupFront));
+}
+
+void LevelOptions::Event_ResetLevelConfirmed() {
+    CloseForGood();
+    if (const Shared<Level> level = Game::ActiveLevel(); level && level->State() == LevelStateID::Playing)
+        level->SetState(LevelStateID::Resetting);
+}
+
+void LevelOptions::Event_CloseBoxPressed() {
+    ZoAnalyticsHelper::SendUIEvent("LevelOptions", "Close");
+    ClickCloseBtnEvent();
+}

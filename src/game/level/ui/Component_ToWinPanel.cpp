@@ -1,0 +1,63 @@
+#include "game/level/ui/Component_ToWinPanel.h"
+
+#include "game/app/Game.h"
+#include "game/goals/tips/BouncingArrow.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/level/LevelData.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+void Component_ToWinPanel::Build(PanelBuilder<Component_ToWinPanel>& ui) {
+    const UiNode card = ui.FitContent().Card().Width(400).Gap(8).OnClick(&Component_ToWinPanel::Hide, false);
+    card.Heading("SceneUI/ToLevelWin/Title");
+    const UiNode goal = card.Row("Goal");
+    ui->m_drawnIcon_winObject = GameUi::Icon(goal, "Icon", 170);
+    ui->m_label_count = goal.Number("Count").FontSize(60);
+    ui->m_label_objectName = card.Text("", "ObjectName");
+}
+
+bool Component_ToWinPanel::TryInit() {
+    if (m_initialized)
+        return true;
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    if (!level || !level->HasWinCondition()) {
+        GuiManager::ErrorMessage("To Win info panel trying to show, but this level has no win objective.");
+        return false;
+    }
+    const Ref<DrawnObject> icon = m_drawnIcon_winObject->Show(level->LevelCompletion_PrefabName);
+    m_drawnIcon_winObject->Object()->SetLocalScale({icon && icon->IsABeing() ? -1.f : 1.f, 1, 1});
+    m_label_count->SetText(Concat("x", level->LevelCompletion_PrefabAmount));
+    m_label_objectName->SetText(MatchObjectDefinition::GetDefinition(level->LevelCompletion_PrefabName)->Name());
+    m_initialized = true;
+    return true;
+}
+
+void Component_ToWinPanel::Show() {
+    BouncingArrow::Disable(HelpArrowTypeID::LevelWinGoal);
+    Object()->SetActive(true);
+    if (!TryInit())
+        Hide();
+}
+
+void Component_ToWinPanel::Hide() {
+    Object()->SetActive(false);
+}
+
+bool Component_ToWinPanel::IsShowing() const {
+    return Object()->IsActiveSelf();
+}
+
+void Component_ToWinStar::ClickToWinBtn() {
+    const auto area = InLevel_UIEventHandler::Instance();
+    if (!area)
+        return;
+    if (CommonUISystem::MainPanel()->ToWinPanel->IsShowing())
+        area->HideToWinInfoPanel();
+    else
+        area->ShowToWinInfoPanel();
+    SetActive(CommonUISystem::MainPanel()->ToWinGoalStarArrow, false);
+}
