@@ -1,0 +1,164 @@
+#include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/goals/daily/DailyGoalDefinition.h"
+#include "game/goals/daily/DailyGoals.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/quest/DailyQuestManager.h"
+#include "game/goals/trade/Cargo.h"
+#include "game/goals/trade/FarmPanelData.h"
+#include "game/goals/trade/FarmPanelManager.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/objects/DrawnObject.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Goals : public GameTest {
+protected:
+    Goals() { Play("skip-tutorial\n unfog\n clear"); }
+
+    // Puts creatures in the camp until it has that power.
+    void GrowCampTo(int power) {
+        while (DrawnObject::TotalDragonPower < power)
+            Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+        Play("enter Level_Home\n skip-tutorial\n wait 2");
+    }
+
+    // An object of that name stands on withered land.
+    static void PutOnDeadLand(const std::string& name) {
+        const auto cell = Lists::Find(Board::Instance()->DeadCells, [](const auto& dead) { return !dead->Occupied(); });
+        DrawnObject::CreateInCell(name, cell);
+    }
+};
+
+class DailyTasks : public Goals {
+protected:
+    DailyTasks() {
+        Play("enter Level_1_1");
+        Game::Instance()->LevelCompleted();
+        Play("wait 10\n enter Level_Home");
+        GrowCampTo(15);
+    }
+
+    static std::vector<int> Claims() {
+        return Lists::Select(Tasks()->GetPermanentCircle(), [](const auto& step) { return step.m_receivedTimes; });
+    }
+    static Ref<DailyGoalsManager> Tasks() { return DailyGoalsManager::Instance(); }
+};
+
+TEST_F(DailyTasks, CountWhatTheyAskForPayOnceAndSurviveAReload) {
+    Shared<DailyGoalDefinition> flowers;
+    ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
+    flowers->Count = 1;
+    Tasks()->TodayGoals = {MakeShared<DailyGoals>(flowers)};
+    Currencies::SetEmblems(0);
+
+    Play("clear\n put Meadow_1 6 25\n put Meadow_1 7 25\n put Meadow_1 9 25\n drag 9 25 8 25\n settle");
+    EXPECT_FALSE(Tasks()->FinishDailyGoals("Daily_Flowers", {}));
+    Play("clear\n put PlainGrass 6 25\n put PlainGrass 7 25\n put PlainGrass 9 25\n drag 9 25 8 25\n settle\n"
+         "press DailyTask\n settle\n press ClaimTask\n wait 3\n expect /balances/emblems 25");
+
+    Tasks()->TodayGoals.clear();
+    Tasks()->Reload();
+    ASSERT_EQ(Tasks()->Count(), 1);
+    EXPECT_TRUE(Tasks()->TodayGoals[0]->Complete());
+    EXPECT_FALSE(Tasks()->FinishDailyGoals("Daily_Flowers", {}));
+}
+
+TEST_F(DailyTasks, TheCircleMovesOnOnlyAfterADayWhosePrizeWasClaimed) {
+    const auto nextDay = [this] {
+        Play("away 86400");
+        Tasks()->Reload();
+    };
+    nextDay();
+    EXPECT_EQ(Tasks()->CurentPermanentIndex, 0);
+    EXPECT_EQ(Tasks()->Count(), 6);
+
+    for (int day = 0; day < 4; ++day) {
+        Tasks()->FinishCompleteDaily({});
+        nextDay();
+    }
+    Tasks()->PayGemsAgainCompleteDaily(1, {});
+    EXPECT_THAT(Claims(), ElementsAre(1, 2, 1, 1, 0));
+    Tasks()->FinishCompleteDaily({});
+    nextDay();
+    EXPECT_THAT(Claims(), ElementsAre(0, 0, 0, 0, 0));
+}
+
+class Trade : public Goals {
+protected:
+    Trade() {
+        GrowCampTo(60);
+        Board()->farmPanelData->isGuided = true;
+        Board()->farmPanelData->slots[0].order = FarmEventBaseData{.Quest_ID = "Test",
+                                                                   .Requested_Item_ID = "Wood_2",
+                                                                   .Requested_Amount = 2,
+                                                                   .Reward_ID = "Gems",
+                                                                   .Reward_Amount = 7};
+        Currencies::SetPremium(0);
+    }
+
+    static Ref<FarmPanelManager> Board() { return FarmPanelManager::Instance(); }
+};
+
+TEST_F(Trade, GoodsOnWitheredLandAreNeitherCountedNorTaken) {
+    PutOnDeadLand("Wood_2");
+    Play("put Wood_2 7 25");
+    EXPECT_EQ(Cargo::Available("Wood_2"), 1);
+    Play("put Wood_2 9 25\n open KIVO/UIPanel_FarmPanel\n settle\n press Order1/Open/Buttons/Trade\n wait 5\n"
+         "expect /balances/gems 7\n expect /counts/Wood_2 1");
+    EXPECT_TRUE(DrawnObject::GetDefObject("Wood_2").at(0)->Dead());
+}
+
+TEST_F(Trade, TheOrderThatEarnsABonusPaysEvenWhenThePackIsMissing) {
+    Board()->farmPanelData->completeTaskNum = FarmPanelManager::k_ordersPerBonus - 1;
+    Board()->rewrds_json.clear();
+    Board()->FinishExchange(RewardPackItem("Gems", 7), 0);
+    Play("wait 3\n expect /balances/gems 7");
+}
+
+TEST_F(Trade, TheBoardIsKeptUntilItsWeekEndsAndADamagedOneStartsAfresh) {
+    Board()->FinishExchange(RewardPackItem("Gems", 7), 0);
+    const std::string saved = Board()->farmPanelData->ToJson().Dump();
+    Board()->farmPanelData = nullptr;
+    Board()->ReInfo();
+    EXPECT_EQ(Board()->farmPanelData->ToJson().Dump(), saved);
+
+    Play("away 604800\n wait 3");
+    EXPECT_EQ(Board()->farmPanelData->completeTaskNum, 0);
+    EXPECT_GT(Board()->LeftSecondTime(), TimeSpan());
+
+    MMUtils::SetString(FarmPanelManager::SaveID, "{\"startId\": ");
+    Board()->ReInfo();
+    Board()->ReInfo();
+    Play("expect-error FarmPanelManager");
+    EXPECT_TRUE(Board()->isInfoSuccess);
+    EXPECT_TRUE(Board()->farmPanelData->slots[0].order);
+}
+
+TEST_F(Goals, TheQuestShipIgnoresASecondGiveWhileGoodsAreFlying) {
+    DivoShipBattlePassManager::Instance()->isInfoed = DivoShipBattlePassManager::Instance()->isInfoSuccess = true;
+    GrowCampTo(DailyQuestManager::k_powerToOpen);
+    const auto ship = Game::Instance()->DailyQuestManager;
+    const auto request = ship->ChooseNewQuest();
+    request->requestedItemId = "Wood_2";
+    request->requestedItemCount = 3;
+    Play("put Wood_2 7 25\n put Wood_2 9 25");
+    ship->CollectAvailableItemsFromCamp();
+    Play("put Wood_2 8 27\n put Wood_2 6 27");
+    ship->CollectAvailableItemsFromCamp();
+    Play("wait 3\n expect /counts/Wood_2 2");
+    EXPECT_EQ(ship->GetCollectedItemCount(), 2);
+
+    ship->CollectAvailableItemsFromCamp();
+    Play("wait 3\n expect /counts/Wood_2 1");
+    EXPECT_TRUE(ship->IsCompleted());
+}
+
+} // namespace

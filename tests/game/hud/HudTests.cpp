@@ -1,0 +1,63 @@
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/currency/Component_CurrencyBar.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/EffectFlyCurrencyBar.h"
+#include "game/hud/effects/EffectManager.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class HudInPlay : public GameTest {
+protected:
+    HudInPlay() { Play("skip-tutorial"); }
+
+    static Ref<UIPanel_MainPanel> Panel() { return CommonUISystem::MainPanel(); }
+};
+
+TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
+    Currencies::SetEmblems(0);
+    Play("clear\n put Magic_Coin_4_Root 7 25\n wait 2\n tap 7 25");
+    std::set<int> shown;
+    for (int frame = 0; frame < 300; ++frame) {
+        shown.insert(Panel()->Bar_Coins->currentSelfCount);
+        session.StepFrames(1);
+    }
+    EXPECT_THAT(shown, testing::IsSupersetOf({0, 42}));
+    EXPECT_GT(shown.size(), 4);
+    EXPECT_THAT(Panel()->Bar_Coins->m_valueLabel->Text(), testing::StartsWith("42"));
+}
+
+TEST_F(HudInPlay, FlyingIconsHoldTheirBarOnlyWhileTheyExist) {
+    const auto bar = Panel()->Bar_Coins;
+    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Emblems);
+    Play("wait 0.1");
+    EXPECT_TRUE(bar->PauseCurrentShowCount);
+    Play("wait 5");
+    EXPECT_FALSE(bar->PauseCurrentShowCount);
+
+    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Emblems);
+    Play("wait 0.1");
+    for (const auto& icon : Scenes::FindComponents<EffectFlyCurrencyBar>())
+        Destroy(icon->Object());
+    Play("wait 0.1");
+    EXPECT_FALSE(bar->PauseCurrentShowCount);
+}
+
+TEST_F(HudInPlay, TheShopOfALevelSellsOnlyAtTheFullPrice) {
+    Play("enter Level_2_1\n heal\n clear");
+    const auto chest = Lists::Find(Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop),
+                                   [](const auto& item) { return item->CurrencyType == CurrencyID::Emblems; });
+    const int price = chest->GetCurrentCost();
+    for (const auto& [coins, left, bought] : {std::tuple(price - 1, price - 1, 0), std::tuple(price, 0, 1)}) {
+        Currencies::SetEmblems(coins);
+        Panel()->CompletePurchase_LevelUberShop(chest);
+        Play(Format("wait 2\n expect /counts/{0} {1}\n expect /balances/emblems {2}", chest->PrefabName(), bought,
+                    left));
+    }
+}
+
+} // namespace
