@@ -31,9 +31,9 @@ protected:
     }
 
     // An object of that name stands on withered land.
-    static void PutOnDeadLand(const std::string& name) {
+    void PutOnDeadLand(const std::string& name) {
         const auto cell = Lists::Find(Board::Instance()->DeadCells, [](const auto& dead) { return !dead->Occupied(); });
-        DrawnObject::CreateInCell(name, cell);
+        Play(Format("put {0} {1} {2}", name, cell->XIndex(), cell->YIndex()));
     }
 };
 
@@ -98,9 +98,9 @@ protected:
         Board()->farmPanelData->isGuided = true;
         Board()->farmPanelData->slots[0].order = FarmEventBaseData{.Quest_ID = "Test",
                                                                    .Requested_Item_ID = "Wood_2",
-                                                                   .Requested_Amount = 2,
                                                                    .Reward_ID = "Gems",
-                                                                   .Reward_Amount = 7};
+                                                                   .Reward_Amount = 7,
+                                                                   .Requested_Amount = 2};
         Currencies::SetPremium(0);
     }
 
@@ -111,7 +111,7 @@ TEST_F(Trade, GoodsOnWitheredLandAreNeitherCountedNorTaken) {
     PutOnDeadLand("Wood_2");
     Play("put Wood_2 7 25");
     EXPECT_EQ(Cargo::Available("Wood_2"), 1);
-    Play("put Wood_2 9 25\n open KIVO/UIPanel_FarmPanel\n settle\n press Order1/Open/Buttons/Trade\n wait 5\n"
+    Play("put Wood_2 9 25\n open KIVO/UIPanel_FarmPanel\n settle\n press Order1/Card/Open/Buttons/Trade\n wait 5\n"
          "expect /balances/gems 7\n expect /counts/Wood_2 1");
     EXPECT_TRUE(DrawnObject::GetDefObject("Wood_2").at(0)->Dead());
 }

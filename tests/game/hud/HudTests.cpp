@@ -28,7 +28,7 @@ TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
     }
     EXPECT_THAT(shown, testing::IsSupersetOf({0, 42}));
     EXPECT_GT(shown.size(), 4);
-    EXPECT_THAT(Panel()->Bar_Coins->m_valueLabel->Text(), testing::StartsWith("42"));
+    EXPECT_THAT(Panel()->Bar_Coins->m_valueLabel->GetText(), testing::StartsWith("42"));
 }
 
 TEST_F(HudInPlay, FlyingIconsHoldTheirBarOnlyWhileTheyExist) {
