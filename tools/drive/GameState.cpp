@@ -3,6 +3,9 @@
 #include "Player.h"
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/enemies/Enemy.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -13,6 +16,8 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "session/SetUp.h"
@@ -43,6 +48,42 @@ void DescribeBoard(Json& state) {
     for (const auto& [x, y] : free)
         state.Edit("free_cells").Push(Json::Array({x, y}));
     state.Set("dead_cells", Board::Instance()->DeadCells.size());
+}
+
+// A reservation is orphaned when its holder is gone or has turned to something else.
+int CountOrphanedReservations() {
+    int orphans = 0;
+    for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects()) {
+        const auto isOrphan = [&](Ref<DrawnObject> user) {
+            return !user || (user->IsABeing() && user->AsBeing()->ActionTarget() != object);
+        };
+        orphans += Lists::CountIf(object->m_users, isOrphan) + Lists::CountIf(object->m_harvesters, isOrphan);
+    }
+    return orphans;
+}
+
+void DescribeCreatures(Json& state) {
+    Json doing = Json::Object();
+    for (const MonsterStateID activity : EnumValues<MonsterStateID>())
+        doing.Set(EnumName(activity), Lists::CountIf(Monster::Monsters, [&](Ref<Monster> creature) {
+                      return creature->MonsterState == activity;
+                  }));
+    Json names = Json::Array();
+    for (const Ref<Monster> creature : Monster::Monsters)
+        names.Push(creature->FirstName);
+    state.Set("creatures", Json::Object({{"doing", doing},
+                                         {"names", names},
+                                         {"jobs_left", Monster::GetTotalRemainingWorkCapacity()},
+                                         {"enemies", Enemy::GetNumLivingEnemies()},
+                                         {"orphaned_reservations", CountOrphanedReservations()}}));
+}
+
+void DescribeFog(Json& state) {
+    Json groups = Json::Object();
+    if (const Shared<FogMap> fog = Board::Instance()->m_fogMap)
+        for (const FogGroupID group : EnumValues<FogGroupID>())
+            groups.Set(EnumName(group), bool(fog->GetFogArea(group)));
+    state.Set("fogged", groups);
 }
 
 // From the panel that holds it, or else from below its root.
@@ -85,8 +126,11 @@ Json DescribeGame(const Session& session) {
         {"pressable", Json::Array()},
         {"tutorial", nullptr},
     });
-    if (level && Board::Instance())
+    if (level && Board::Instance()) {
         DescribeBoard(state);
+        DescribeCreatures(state);
+        DescribeFog(state);
+    }
     if (CameraManager::Instance()) {
         const IntVector2 cell = Board::MapWorldToCell(CameraManager::Position2D());
         const double zoom = Math::RoundToInt(CameraManager::Zoom() * 100) / 100.0;
