@@ -89,8 +89,6 @@ void TimedShop::OnOfferChanged() {
     RefreshCountButtonAndPips();
     if (!Tab.cards.empty())
         RefreshAllMenuItems();
-    if (const auto hud = CommonUISystem::MainPanel(); hud && hud->icon_TimedShop)
-        hud->icon_TimedShop->RefreshAllItems();
 }
 
 bool TimedShop::IsSoldOut(size_t slot) {
@@ -117,6 +115,8 @@ void TimedShop::RefreshCountButtonAndPips() {
         return item->Remaining() > 0 && Currencies::CanAfford(item->CurrencyType, item->GetCurrentCost());
     }));
     CommonUISystem::Instance()->RefreshUberShop();
+    if (const auto hud = CommonUISystem::MainPanel(); hud && hud->icon_TimedShop)
+        hud->icon_TimedShop->RefreshAllItems();
 }
 
 void TimedShop::RefreshAllMenuItems() {

@@ -13,7 +13,7 @@
 #include "game/ui/widgets/GameUi.h"
 
 void Icon_TimedShop::Build(PanelBuilder<Icon_TimedShop>& ui) {
-    ui.AsRow().Background("Theme_Card").Padding(12, 10).Gap(6);
+    ui.FitContent().AsRow().Background("Theme_Card").Padding(12, 10).Gap(6);
     const Ref<Icon_TimedShop> strip = ui.Get<Icon_TimedShop>();
     for (size_t i = 0; i < strip->m_places.size(); ++i) {
         const UiNode column = ui.Column(Concat("Offer", i + 1)).Gap(0);
@@ -26,7 +26,6 @@ void Icon_TimedShop::Build(PanelBuilder<Icon_TimedShop>& ui) {
                         .PriceButton("Buy", [strip, i] { strip->TryBuy(strip->m_places[i].item); })
                         .Scale(0.5f);
     }
-    ui.Hidden();
 }
 
 bool Icon_TimedShop::IsAvailable() {

@@ -10,6 +10,7 @@
 #include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/premium/PremiumShopButtons.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/shop/Icon_TimedShop.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/SevenDayTaskManager.h"
@@ -514,6 +515,8 @@ void BuildStatusColumn(MainPanelBuilder& ui) {
 }
 
 void BuildOverlays(MainPanelBuilder& ui) {
+    ui->icon_TimedShop = AddPart<Icon_TimedShop>(ui, "TimedShopStrip");
+    UiNode(ui->icon_TimedShop->Object()).Anchor(Side::Bottom, 0, 12).Hidden();
     const auto headline = HudParts::Banner(ui, "Headline", "", 52).At(0, 230);
     ui->HeadlineGeneric_Label = headline;
     ui->HeadlineGeneric_Transitioner = HudParts::Fading(headline, 2.5f);

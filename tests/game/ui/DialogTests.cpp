@@ -1,0 +1,81 @@
+#include "game/app/services/ZoServices.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/economy/buffs/ModalDialog_BuffInfo.h"
+#include "game/economy/catalog/BundleService.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/rewards/GiftReward.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// One record for each dialog of the interface and the shops, with this text wherever the caller chooses one.
+std::vector<Shared<ModalDialogDefinition>> EveryDialog(const std::string& title, const std::string& body) {
+    using One = ModalGeneric1ButtonDefinition::Presets;
+    using Any = ModalDialogDefinition::Presets;
+    const auto egg = MatchObjectDefinition::GetDefinition("Egg_Chest_1");
+    const std::vector<GiftReward> rewards(body.size() > 50 ? 14 : 2, {"Dragon_Grass_1_Root", 3});
+    const Action<> nothing = [] {};
+    std::vector<Shared<ModalDialogDefinition>> records{
+        One::Simple1Button(title, body),
+        One::Simple1Button(title, body, title, true, egg, true),
+        One::Scrollable1Button(title, body + body + body),
+        ModalGeneric2ButtonDefinition::Presets::Simple2Button(title, body, title, true, nothing),
+        Any::PurchaseConfirmation(title, body, CurrencyID::Premium, 20, true, egg, true, nothing, {}, true,
+                                  ADRewardType::Energy),
+        Any::StarterPackPurchaseConfirmation(title, body, "$2.99", true, egg, true, nothing),
+        MakeShared<UIPanelData_CommonPopupDoubleBtn>(title, body, UIBtnType::Blue, title, UIBtnType::Green, title,
+                                                     nothing, nothing),
+        MakeShared<UIPanelData_CommonPopupSmall>(title, body, UIBtnType::Green, title),
+        MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(title, body, UIBtnType::Green, title, nothing, nothing,
+                                                               UIShowLayer::Popup, rewards),
+        MakeShared<UIPanelData_CommonRewardChanged>("Key_1", "Key_2"),
+        MakeShared<UIPanelData_DrawnObjectInfo>(title, "Wonder_Tree", body, UIBtnType::Green, title),
+        MakeShared<UIPanelData_RewardsPanel>(50, rewards),
+        MakeShared<ModalDefinition_BuffInfo>(title, body, "Alarm_Bonus_1", 10, 25),
+        MakeShared<UIPanelData_PremiumLand>("premium_land_2", true),
+        MakeShared<UIPanelData_TimedBundle>(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle")),
+        MakeShared<UIPanelData_TimedBonus>(ZoAlarmClockManager::GetAlarmClockWithId("alarm_bonus_1"), 1800)};
+    for (const char* name : {"ChooseLanguage", "MysticCloudLock", "EnergyInfo", "CoinInfo", "StoneInfo", "RewardCode",
+                             "PremiumShop", "CollectedGems", "UberShop"})
+        records.push_back(ModalDialogDefinition::Create(Concat("Kivo/UIPanel_", name)));
+    return records;
+}
+
+using Dialogs = GameTest;
+
+} // namespace
+
+// With TUMLINS_PICTURES set to a folder, this also draws each dialog there.
+TEST_F(Dialogs, EachOpensWithShortAndLongTextsClosesOnTheBackKeyAndLeavesNothingBehind) {
+    Play("skip-tutorial");
+    const Ref<UIManager> ui = UIManager::Instance();
+    const auto countObjects = [&] {
+        return ui->commonUIRoot->Object()->GetComponentsInChildren<Component>(true).size();
+    };
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    int shots = 0;
+    const auto showAll = [&](const std::string& title, const std::string& body) {
+        for (const auto& record : EveryDialog(title, body)) {
+            UIManager::Show(record);
+            Play("wait 1.5");
+            ASSERT_TRUE(ui->HasUIShow()) << shots;
+            if (folder)
+                Play(Format("shot {0}/dialog-{1:00}.png", std::string(folder), shots));
+            Play("back\n wait 1");
+            ASSERT_FALSE(ui->HasUIShow()) << shots;
+            ++shots;
+        }
+    };
+    showAll("Okay", "A short text.");
+    const size_t objects = countObjects();
+    showAll("A title that goes on and on", Text::Repeat("A long text has to wrap and shrink to fit. ", 9));
+    EXPECT_EQ(countObjects(), objects);
+}
