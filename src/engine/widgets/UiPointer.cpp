@@ -36,6 +36,9 @@ Ref<Widget> TopmostAt(const DrawList& targets, Vec2 screenPoint) {
         if ((item->context.clip && !item->context.clip->Contains(world)) || toWorld.xAxis == Vec2() ||
             toWorld.yAxis == Vec2())
             continue;
+        if (const auto [min, max] = widget->pointerHole;
+            min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y)
+            continue;
         const Rect area = widget->LocalRect();
         if (Rect{area.min - widget->hitPadding, area.max + widget->hitPadding}.Contains(toWorld.Inverse()(world)))
             return widget;

@@ -88,6 +88,8 @@ public:
     void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
     // Grows the area that takes the pointer, on each side.
     Vec2 hitPadding;
+    // In screen pixels. The pointer passes through the inside of it.
+    Rect pointerHole;
 
     // Active, enabled and not faded out, by itself or from above.
     bool IsVisible() const;
