@@ -8,6 +8,8 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
+#include "game/goals/daily/UIPanel_DailyTask.h"
+#include "game/goals/trade/UIPanel_FarmPanel.h"
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/minigame/VorivTwoTool.h"
 #include "game/services/ads/UIPanel_DupeAD.h"
@@ -15,6 +17,7 @@
 #include "game/ui/dialogs/CommonPopups.h"
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
 #include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/widgets/TextTipSystem.h"
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
 #include "game/world/tidying/TidyingPanels.h"
 

@@ -19,6 +19,7 @@
 #include "game/sdk/helpers/ModuleConfig.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -123,9 +124,9 @@ void Modal_Settings::OnShowBegin() {
     const auto cloudSave = Player_BaseInfo::Instance();
     m_userIdLabel->SetText(cloudSave->HasCloudSave() ? cloudSave->uid + "-F" : PlayerId());
     m_versionLabel->SetText(ZentaSdk::Instance()->GetConfig(kAppVersionConfig));
-    CloudSaveBtnContainer->SetActive(Config::enable_account_manager);
-    GoogleAchievementContainer->SetActive(Config::enable_googleAchievement);
-    GoogleRankContainer->SetActive(Config::enable_googleLeaderboard);
+    CloudSaveBtnContainer->SetActive(Oxa::ModuleConfig::Config::enable_account_manager);
+    GoogleAchievementContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleAchievement);
+    GoogleRankContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleLeaderboard);
     scrollView->ResetPosition();
     Update();
 }

@@ -3,6 +3,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 

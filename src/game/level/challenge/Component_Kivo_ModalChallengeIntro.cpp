@@ -7,6 +7,7 @@
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
 namespace {

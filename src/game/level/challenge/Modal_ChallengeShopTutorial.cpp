@@ -2,6 +2,7 @@
 
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"

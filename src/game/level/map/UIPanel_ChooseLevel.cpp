@@ -9,6 +9,7 @@
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"

@@ -12,6 +12,7 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/Rarity.h"

@@ -334,6 +334,8 @@ public:
     void HighlightGreen();
     void RemoveHighlight();
     void RemoveHighlightWhite(bool isSelf);
+    void WhiteHighLight();
+    void RemoveWhiteLight();
     static bool ExChangeTooFull();
     bool IsCanExChange() const;
     void TryExchangeLootMeter();
@@ -702,8 +704,6 @@ private:
     static Routine CheckDragonBookTutor();
     void ShowHighlight(const std::string& prefabName);
     void HighlightWhite();
-    void WhiteHighLight();
-    void RemoveWhiteLight();
     bool SetGridObjectHighlight(const std::string& prefabBaseWithoutDimensions);
     std::string GetHighlightPrefabName(const std::string& colour, const std::string& colourInReport) const;
     std::string GetBlueHighlightPrefabName() const;
