@@ -1,7 +1,5 @@
 #include "game/goals/tutorial/TutorProps.h"
 
-#include "game/ui/actions/ActionBase.h"
-
 void UI_TutorShowObject::RunEnterAction() {
     if (EnterAction_)
         m_entrance = EnterAction_->Run(Object());

@@ -1,6 +1,6 @@
 #pragma once
 
-class ActionSequence;
+#include "game/ui/actions/ActionBase.h"
 
 #include "game/ui/stacks/OxaUIManager.h"
 
@@ -10,8 +10,8 @@ public:
     void RunEnterAction();
     void RunOutAction();
 
-    Shared<ActionSequence> EnterAction_;
-    Shared<ActionSequence> OutAction_;
+    Shared<Oxa::ActionSequence> EnterAction_;
+    Shared<Oxa::ActionSequence> OutAction_;
 
 private:
     TweenHandle m_entrance;

@@ -1,11 +1,21 @@
 #include "game/level/challenge/Component_Kivo_ChallengeReward.h"
 
 #include "game/level/LevelData.h"
+#include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+
+namespace {
+
+std::string TimeLimitText(const ChallengeLevelData& stage) {
+    return Concat(ScriptLocalization::Get("Script/Time Limit"), " ",
+                  Component_Kivo_LevelTimer::FormatTimeSpan(stage.TimeLimit()));
+}
+
+} // namespace
 
 void Component_Kivo_ChallengeReward::Build(PanelBuilder<Component_Kivo_ChallengeReward>& ui) {
     const UiNode card = ui.FitContent().Card().Size(270, 340).Gap(6);
@@ -47,6 +57,17 @@ void Component_Kivo_ChallengeUIHolder_v2::Init(const Shared<LevelData>& currentL
         Rewards[i]->Init(currentLevelData->GetChallengeReward(i), i < currentLevelData->TimesWon,
                          static_cast<int>(currentLevelData->GetChallengeTimeLimit(i)));
     if (const auto stage = currentLevelData->GetChallengeV2Data())
-        ChallengeTimeLimit->SetText(Concat(ScriptLocalization::Get("Script/Time Limit"), " ",
-                                           Component_Kivo_LevelTimer::FormatTimeSpan(stage->TimeLimit())));
+        ChallengeTimeLimit->SetText(TimeLimitText(*stage));
+}
+
+void Component_Kivo_ChallengeUIHolder_v1::Build(PanelBuilder<Component_Kivo_ChallengeUIHolder_v1>& ui) {
+    ui->m_reward = AddPart<Component_Kivo_ChallengeReward>(ui.FitContent().Gap(Theme::kGap), "Reward");
+    ui->ChallengeTimeLimit = ui.Label("TimeLimit").FontSize(Theme::kHeadingText);
+}
+
+void Component_Kivo_ChallengeUIHolder_v1::Init(const Shared<LevelData>& currentLevelData) {
+    if (const auto stage = currentLevelData->GetChallengeV2Data()) {
+        m_reward->Init(stage->Reward, false, 0);
+        ChallengeTimeLimit->SetText(TimeLimitText(*stage));
+    }
 }

@@ -32,3 +32,15 @@ private:
     Ref<Label> ChallengeTimeLimit;
     std::array<Ref<Component_Kivo_ChallengeReward>, 3> Rewards;
 };
+
+// The layout of a challenge that has a single stage.
+class Component_Kivo_ChallengeUIHolder_v1 : public Component {
+public:
+    static void Build(PanelBuilder<Component_Kivo_ChallengeUIHolder_v1>& ui);
+
+    void Init(const Shared<LevelData>& currentLevelData);
+
+private:
+    Ref<Component_Kivo_ChallengeReward> m_reward;
+    Ref<Label> ChallengeTimeLimit;
+};
