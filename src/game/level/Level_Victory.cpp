@@ -105,7 +105,7 @@ void ReportPointsError(const std::string& message) {
 }
 
 void CountWinForTasks(const std::string& levelID) {
-    DailyGoalsManager::Instance()->RegistAction(GameActionTypeID::CompleteLevel, nullptr);
+    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::CompleteLevel);
     ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::CompleteLevel);
     SevenDayTaskManager::Instance()->SatisfyAction_CompleteLevel(levelID);
     SevenDayTaskManager::Instance()->SatisfyAction_CompleteLevel();
