@@ -22,7 +22,8 @@ std::string NearestCallers() {
         if (!dladdr(frames[i], &info) || !info.dli_sname)
             continue;
         const std::string name = Demangle(info.dli_sname);
-        if (name.starts_with("ThrowNullError") || name.starts_with("std::"))
+        if (name.starts_with("ThrowNullError") || name.starts_with("std::") || name.starts_with("Ref<") ||
+            name.starts_with("Shared<"))
             continue;
         callers += (named++ == 0 ? " in " : " < ") + name.substr(0, name.find('('));
     }
