@@ -71,7 +71,8 @@ REGISTER_PANEL(InfoBar::k_template, Component_ObjectInfoBar);
 
 void InfoBar::Build(PanelBuilder<InfoBar>& ui) {
     ui.Size(kWideBar.width, kInfoBarHeight);
-    const UiNode slide = ui.Box("Slide", kWideBar.width, kInfoBarHeight).At(0, 0);
+    // The frame keeps the middle of the bar at the origin, whatever pivot the HUD gives the whole.
+    const UiNode slide = ui.Layer("Frame").Box("Slide", kWideBar.width, kInfoBarHeight).At(0, 0).Hidden();
     ui->tweenRoot = slide;
     ui->ShowBackSprite = slide.Image("Back", "Theme_Card").Size(kWideBar.width, kInfoBarHeight).At(0, 0).BlockPointer();
     const UiNode arrow =
@@ -111,6 +112,7 @@ void InfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool isForceUpdate) {
     if (!selectedObject)
         return;
     ShowInfoBarThenAutoHide();
+    tweenRoot->SetActive(true);
     lastShowTime = Time::Now();
     isOn = true;
 
@@ -134,6 +136,7 @@ void InfoBar::ShowForDefinition(const Shared<MatchObjectDefinition>& definition)
 }
 
 void InfoBar::ShowName(const Shared<MatchObjectDefinition>& definition, const std::string& headline) {
+    tweenRoot->SetActive(true);
     ChooseContainer->SetActive(true);
     ObjectName->SetText(headline);
     ObjectName->SetColor(definition->Rarity ? definition->Rarity->TextColor : Theme::kInk);
@@ -186,6 +189,8 @@ void InfoBar::ObjectDeselected(Ref<DrawnObject> deselectedObject) {
 }
 
 void InfoBar::ClearInfo() {
+    // The HUD switches the bar on as an area opens, when it has nothing to say yet.
+    tweenRoot->SetActive(false);
     Object()->SetActive(false);
 }
 
