@@ -34,7 +34,7 @@
 namespace {
 
 constexpr std::array<IntVector2, 4> k_gridSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-constexpr float k_fogMeterHeight = -0.34f;
+constexpr float k_fogMeterHeight = -0.62f;
 // The sign is drawn over everything, but picked after the tiles around it.
 constexpr float k_signDepthBehindTiles = 6;
 
