@@ -87,7 +87,9 @@ TEST_F(Panels, ReplacingTakesThePanelThatWasOnTop) {
 }
 
 TEST_F(Panels, APanelClosedAtAnyMomentOfItsOpeningLeavesNothingBehind) {
-    Engine::Step();
+    Open("Kivo/A");
+    ui->CloseUIPanel("Kivo/A");
+    Engine::Run(1);
     const int objects = Scenes::ObjectCount();
     for (int frames = 1; frames < 25; ++frames) {
         ui->OpenUIPanel("Kivo/A");

@@ -53,7 +53,8 @@ void Component_EnergyAppointment::CashInApptAndResetIfDone() {
 void Component_EnergyAppointment::UpdateCountdown() {
     if (m_timeToAppt.Done())
         CashInApptAndResetIfDone();
-    m_labelTime->SetText(m_timeToAppt.GetDisplayString(2));
+    if (m_labelTime)
+        m_labelTime->SetText(m_timeToAppt.GetDisplayString(2));
 }
 
 void Component_EnergyAppointment::UpdateEnergyLabel() {
@@ -67,7 +68,9 @@ void Component_EnergyAppointment::UpdateInfiniteEnergy() {
     m_firstUpdate = false; // The points of the window are cashed in when it ends.
     SetActive(m_labelFull, false);
     SetActive(m_labelTime, true);
-    m_labelTime->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(InfiniteEnergySystem::Instance()->GetRemainTime()));
+    if (m_labelTime)
+        m_labelTime->SetText(
+            UIGlobal::GetFormatTime_BySecond_TwoUnit(InfiniteEnergySystem::Instance()->GetRemainTime()));
 }
 
 void Component_EnergyAppointment::AddListenerAD() {
