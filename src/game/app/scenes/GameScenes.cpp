@@ -74,7 +74,7 @@ Ref<Camera> CreatePlainCamera() {
 Ref<CameraManager> CreateWorldCamera() {
     const Ref<Camera> camera = CreatePlainCamera();
     const auto manager = camera->Object()->AddComponent<CameraManager>();
-    manager->m_shakeHandler = camera->Object()->AddComponent<Component_ShakeWatcher>();
+    manager->m_shakeHandler = SceneObject::Create("ShakeHandler")->AddComponent<Component_ShakeWatcher>();
     manager->m_homeBounds = kCampViewBounds;
     return manager;
 }
