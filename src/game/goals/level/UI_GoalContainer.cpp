@@ -25,7 +25,7 @@ void UI_GoalContainer::Build(PanelBuilder<UI_GoalContainer>& ui) {
     constexpr void (UI_GoalContainer::* kHandlers[])() = {&UI_GoalContainer::Goal1_InfoPanelToggle,
                                                           &UI_GoalContainer::Goal2_InfoPanelToggle,
                                                           &UI_GoalContainer::Goal3_InfoPanelToggle};
-    ui.Size(0, 0);
+    ui.Size(1, 1);
     for (int i = 0; i < k_slotCount; ++i) {
         const Vec2 at = SlotPosition(i);
         const auto popup = AddPart<Component_Kivo_GoalProgressPopup>(ui, "GoalProgress" + ToText(i + 1));

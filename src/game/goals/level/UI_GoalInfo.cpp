@@ -45,7 +45,7 @@ void ShowIconOnce(Ref<Component_Kivo_DrawnObjectIcon> icon, const std::string& p
 
 void UI_GoalInfo::Build(PanelBuilder<UI_GoalInfo>& ui) {
     constexpr float kTextWidth = 400;
-    ui->Universal_Goals_InfoPanel = ui.Size(0, 0);
+    ui->Universal_Goals_InfoPanel = ui.Size(1, 1);
     const auto card = ui.Card("Card")
                           .Width(620)
                           .Gap(12)

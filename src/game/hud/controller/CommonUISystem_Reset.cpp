@@ -209,7 +209,6 @@ void CommonUISystem::ForgetLastArea(const Shared<LevelData>& levelData) {
     mainPanel->ToWinGoalStar->SetActive(levelData->IsPassLevel());
     mainPanel->ScrollLockButton->Object()->SetActive(levelData->IsAHomeArea);
     mainPanel->ScrollLockButtonInEvent->Object()->SetActive(!levelData->IsAHomeArea);
-    mainPanel->ObjectInfoBar->Object()->SetActive(true);
 }
 
 void CommonUISystem::ResetCurrencyBars(const Shared<LevelData>& levelData, bool isNewPlayer) {
@@ -257,8 +256,8 @@ void CommonUISystem::ResetButtons(const Shared<LevelData>& levelData, bool isNew
     LevelPassManager::Instance()->RefreshPip();
     TumlinPowerPassManager::Instance()->RefreshPip();
     ShowOrHide_CommonBtn();
-    mainPanel->ObjectInfoBar->ClearInfo();
     mainPanel->ObjectInfoBar->UpdateVisibilityOfInfoBarBasedOnCurrentState();
+    mainPanel->ObjectInfoBar->ClearInfo();
 }
 
 void CommonUISystem::HideCycleGifts() {

@@ -72,6 +72,12 @@ void BuildTreeProgress(InLevel_UIEventHandler& area, const UiNode& layer) {
     area.lbl_TumlinsTree_Progress = area.sprite_TumlinsTree_Front->label;
 }
 
+// Under the bar: the time to the next point, and an ad that gives one now.
+void BuildEnergyClock(Component_EnergyAppointment& clock, const UiNode& bar) {
+    clock.m_labelTime = bar.Number("NextEnergy").FontSize(26).At(14, -48).Hidden();
+    clock.m_RewardAdBtn = bar.Image("EnergyAd", "Icon_Ad", 56).At(100, -52).OnClick({}).Hidden();
+}
+
 // Takes the area's own widgets off the common UI when the area goes.
 class AreaWidgets : public Component {
 public:
@@ -89,11 +95,12 @@ Ref<CommonUISystem> HudScene::BuildCommonUI(Ref<SceneObject> commonUIRoot) {
     MakePanelRoot(root);
     const auto hud = root->AddComponent<CommonUISystem>();
     // Energy regenerates through this component, so it stands where nothing ever hides it.
-    root->AddComponent<Component_EnergyAppointment>();
+    const auto energyClock = root->AddComponent<Component_EnergyAppointment>();
 
     const UiNode ui(root);
     hud->mainPanel = AddPart<UIPanel_MainPanel>(ui, "UIPanel_MainPanel");
     hud->mainPanel->Object()->SetActive(false);
+    BuildEnergyClock(*energyClock, hud->mainPanel->ChooseLevel_Bar_Energy->Object()->Parent());
     hud->ui_CloudKeyTip = AddPart<UI_CloudKey_Tip>(ui, "UI_CloudKey_Tip");
     hud->ui_CloudKeyTip->Object()->SetActive(false);
     hud->friendPanel = ui.Layer("UIPanel_FriendPanel").Hidden().Add<UIPanel_FriendPanel>();

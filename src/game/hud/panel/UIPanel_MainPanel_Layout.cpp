@@ -217,7 +217,7 @@ void BuildLeftBottom(MainPanelBuilder& ui, const UiNode& left) {
 
     ui->ObjectInfoBar = AddPart<Component_ObjectInfoBar>(left, "ObjectInfoBar");
     ui->ObjectInfoBar->GetComponent<Widget>()->anchor.reset();
-    UiNode(ui->ObjectInfoBar->Object()).Pivot(Side::BottomLeft).At(0, 0);
+    UiNode(ui->ObjectInfoBar->Object()).At(0, 0);
 }
 
 Ref<Component_Kivo_Button_ScrollLock> AddScrollLock(const UiNode& corner, const char* name, Vec2 place) {
@@ -240,7 +240,7 @@ void AddHelpArrow(const UiNode& button, HelpArrowTypeID type) {
 }
 
 void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
-    const auto corner = right.Box("RightBottom").Anchor(Side::BottomRight, -10, 8);
+    const auto corner = right.Box("RightBottom", 1, 1).Anchor(Side::BottomRight, -10, 8);
     const auto handlers = corner.Add<Component_UIButtonEventHandler>();
 
     const auto levels = HudParts::Tile(corner, "ChooseLevel", "Icon_Map", "Hud/Levels", 152,
@@ -550,7 +550,7 @@ void UIPanel_MainPanel::Build(PanelBuilder<UIPanel_MainPanel>& ui) {
     BuildRightBottom(ui, right);
     BuildSettingGroup(ui, right);
 
-    const auto grid = right.Box("RightTopGrid").Anchor(Side::TopRight, -84, -200);
+    const auto grid = right.Box("RightTopGrid", 1, 1).Anchor(Side::TopRight, -84, -200);
     ui->rightTopContainerGrid = grid;
     BuildEventEntries(ui, grid);
     BuildPassEntries(ui, grid);
@@ -605,7 +605,8 @@ void UIPanel_MainPanel::LeftBottomGridReposition() {
     const int shown = Lists::CountIf(grid->Children(), [](const auto& entry) { return entry->IsActiveInHierarchy(); });
     const float x = GoalContainer->Object()->LocalPosition().x - 196 + kLeftGridStep * shown +
                     (eventProgressBtn->IsActiveSelf() ? 160 : 0);
-    ObjectInfoBar->Object()->SetLocalPosition({x, grid->LocalPosition().y - 15});
+    const Vec2 corner(x, grid->LocalPosition().y - 15);
+    ObjectInfoBar->Object()->SetLocalPosition(corner + ObjectInfoBar->GetComponent<Widget>()->Size() / 2);
 }
 
 void UIPanel_MainPanel::SetGoalStarCountPanelDepth(bool showFront) {
