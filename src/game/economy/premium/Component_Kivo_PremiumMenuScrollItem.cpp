@@ -60,14 +60,14 @@ std::string ProductTitle(const Shared<PremiumCurrencyPackDefinition>& product) {
 } // namespace
 
 void ProductCard::Build(PanelBuilder<ProductCard>& ui) {
-    ui.AsColumn().Size(380, kHeight).Background("Theme_Card").Padding(18, 22).Gap(8).Align(Side::Top);
+    ui.AsColumn().Size(380, kHeight).Background("Theme_Card").Padding(18, 20).Gap(4).Align(Side::Top);
     ui->m_productName = ui.Heading("", "Title").FontSize(38).Size(340, 52).OneLine();
-    ui->m_picture = ui.Box("Picture", 220, 200);
+    ui->m_picture = ui.Box("Picture", 220, 185);
     ui->m_premiumCurrencyAmount = ui.Number("Gems").FontSize(42).MaxSize(340);
     ui->m_contents = ui.Row("Contents").Gap(6);
-    ui->m_sizzleLabel = ui.Text("", "Sizzle").FontSize(26).Tint(Theme::kGood);
+    ui->m_sizzleLabel = ui.Text("", "Sizzle").FontSize(26).Tint(Theme::kGood).MaxSize(340, 64);
     ui.Spacer();
-    ui->m_soldOut = ui.Small("", "SoldOut").Tint(Theme::kBad);
+
     const UiNode foot = ui.Box("Foot", 340, 100);
     const UiNode buy = foot.Button("Buy", "", &ProductCard::Event_Pressed, ButtonStyle::Orange);
     ui->m_button = buy;
@@ -132,9 +132,9 @@ void ProductCard::Refresh() {
     PremiumCurrencyPackDefinition& product = *m_packDefinition;
     const bool boughtToday = product.LimitToOneTimeOneDay && ShopSaveManager::IsBuyToday(m_packDefinition);
     const std::optional<HeldCard> held = Held();
-    const bool sizzles = !boughtToday && !product.SizzleTextLocKey.empty();
-    m_sizzleLabel->SetText(sizzles ? ScriptLocalization::Get(product.SizzleTextLocKey) : "");
-    m_soldOut->SetText(boughtToday ? ScriptLocalization::Get("Misc/SOLDOUTToday") : "");
+    const std::string note = boughtToday ? "Misc/SOLDOUTToday" : product.SizzleTextLocKey;
+    m_sizzleLabel->SetText(note.empty() ? "" : ScriptLocalization::Get(note));
+
     m_button->Object()->SetActive(!held);
     m_button->SetInteractable(!boughtToday);
     m_claim->SetActive(held && held->hasGemsToday);

@@ -26,6 +26,6 @@ private:
 
     Shared<PremiumCurrencyPackDefinition> m_packDefinition;
     Ref<Button> m_button;
-    Ref<Label> m_productName, m_premiumCurrencyAmount, m_cost, m_sizzleLabel, m_soldOut;
+    Ref<Label> m_productName, m_premiumCurrencyAmount, m_cost, m_sizzleLabel;
     Ref<SceneObject> m_picture, m_contents, m_claim, CheckSprite, doubleTipGO;
 };

@@ -63,7 +63,8 @@ void UberShop::Build(PanelBuilder<UberShop>& ui) {
     ui.Mask(&UberShop::CloseShopClicked).Find("BgMask").Tint(Color(0, 0, 0, 0.12f));
     const UiNode container = ui.Layer("Container");
     const UiNode tabRow = container.Row("Tabs").Gap(6).Anchor(Side::BottomLeft, 40, kDrawerHeight - 12);
-    const UiNode drawer = container.Column("Drawer").FillWidth().Height(kDrawerHeight + 40).Padding(40, 0);
+    const UiNode drawer =
+        container.Column("Drawer").FillWidth().Height(kDrawerHeight + 40).Padding(40, 26).Align(Side::Top);
     drawer.Anchor(Side::Bottom, 0, -40).Background("Theme_Sheet").BlockPointer();
     ui->m_drawer = drawer;
     for (int index = 0; index < kTabCount; ++index)
