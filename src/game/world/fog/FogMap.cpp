@@ -152,7 +152,8 @@ void FogMap::CreateFogAt(IntVector2 position, FogGroupID group) {
     const Vec2 center = Board::MapGridToWorld(position.ToVector2() + Vec2(0.5, 0.5));
     // Set back by a row, so that a puff never hides the object on the cell beside it.
     constexpr float k_depthBehindCell = 0.9f;
-    fog->SetRootPosition(center.x, center.y, center.y + k_depthBehindCell);
+    fog->SetRootPosition(center.x, center.y, center.y);
+    fog->Object()->SetLocalPosition(fog->Object()->LocalPosition() + Vec3(0, 0, k_depthBehindCell));
     if (const auto area = GetOrCreateArea(group))
         area->Add(fog);
 }
