@@ -1,4 +1,5 @@
-# What a merge of so many objects gives: outputs, and inputs left over.
+# What a merge of so many objects gives: outputs, and inputs left over. The output is the last of its
+# chain, so that no chain reaction follows.
 set -eu
 table="2 0 2
 3 1 0
@@ -17,11 +18,10 @@ table="2 0 2
     printf '%s\n' skip-tutorial unfog heal
     while read -r inputs outputs leftovers; do
         echo clear
-        for ((i = 0; i < inputs - 1; ++i)); do echo "put Dreamflower_1 $((6 + i % 4)) $((28 + i / 4))"; done
+        for ((i = 0; i < inputs - 1; ++i)); do echo "put Key_3 $((6 + i % 4)) $((28 + i / 4))"; done
         # The last one is set down beside the block.
-        printf '%s\n' 'put Dreamflower_1 6 25' 'drag 6 25 6 27' settle
-        # Three outputs that land side by side would go on merging, so they are counted as they appear.
-        echo "expect /counts/Dreamflower_2 $outputs"
-        echo "expect /counts/Dreamflower_1 $leftovers"
+        printf '%s\n' 'put Key_3 6 25' 'drag 6 25 6 27' settle
+        echo "expect /counts/Key_4 $outputs"
+        echo "expect /counts/Key_3 $leftovers"
     done <<<"$table"
 } | "$1"
