@@ -120,6 +120,8 @@ UiNode UiNode::AsColumn() const {
 
 UiNode UiNode::Background(Picture picture, Color tint) const {
     Ref<::Image> image = m_object->GetComponent<::Image>();
+    if (!image && m_object->ChildCount() > 0 && m_object->Child(0)->Name() == "Background")
+        image = m_object->Child(0)->GetComponent<::Image>();
     if (!image) {
         image = Image("Background").Fill().Anchor(Side::Center).Depth(-1);
         image->Object()->SetAsFirstSibling();

@@ -42,14 +42,6 @@ ShopCardList& CardsOfTab(int index) {
     return lists.at(index);
 }
 
-void RaiseCurrencyBars(bool raise) {
-    if (const auto hud = CommonUISystem::MainPanel()) {
-        hud->SetCoinBtnDepth(raise);
-        hud->SetStoneBtnDepth(false);
-        hud->SetPremiumBtnDepth(raise, true);
-    }
-}
-
 } // namespace
 
 void Component_Kivo_UberShop_Tab::SetBtnState(bool isSelected, bool canActive) {
@@ -59,7 +51,7 @@ void Component_Kivo_UberShop_Tab::SetBtnState(bool isSelected, bool canActive) {
 }
 
 void UberShop::Build(PanelBuilder<UberShop>& ui) {
-    // The board stays in plain sight, but a tap on it closes the shop.
+    // The board and the balances stay in plain sight, but a tap on them closes the shop.
     ui.Mask(&UberShop::CloseShopClicked).Find("BgMask").Tint(Color(0, 0, 0, 0.12f));
     const UiNode container = ui.Layer("Container");
     const UiNode tabRow = container.Row("Tabs").Gap(6).Anchor(Side::BottomLeft, 40, kDrawerHeight - 12);
@@ -127,12 +119,10 @@ void UberShop::OnRefresh() {
 }
 
 void UberShop::OnShowBegin() {
-    RaiseCurrencyBars(true);
     RefreshAllPips();
 }
 
 void UberShop::OnHideEnd() {
-    RaiseCurrencyBars(false);
     UberShopSystem::CleanUberShop();
 }
 
