@@ -27,6 +27,8 @@ constexpr FloatingTextLook kFloatingTextLooks[] = {
     {"FloatingTextPro_Energy1", 0.38f, 0xBFF3FF, 0x1D5794, "Icon_Energy"},
     {"FloatingTextPro_DragonPower_Up", 0.4f, 0xFFC27A, 0x8F2B17, "Icon_Power"},
     {"FloatingTextPro_EngagementEventCurrency", 0.34f, 0xFFF3B0, 0x6B3FA0, "Icon_Points"},
+    {"FloatingTextPro_ShoutRed", 0.3f, 0xFF9C8A, 0x4A1020},
+    {"FloatingTextPro_ShoutYelloPurple", 0.3f, 0xFFF08A, 0x5B2A86},
     {"FloatingTextPro_InfoNormal_Blue", 0.3f, 0xB5E8FF, 0x1D4A80},
     {"FloatingTextPro_InfoNormal_Green", 0.3f, 0xC4FA86, 0x245A14},
     {"FloatingTextPro_InfoNormal_Red", 0.3f, 0xFFD2C7, 0xA32318},
