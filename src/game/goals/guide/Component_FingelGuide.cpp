@@ -16,15 +16,17 @@
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 
-// Takes every touch of the world but those inside the hole.
+// Takes every touch of the world but those inside the hole or on the target.
 class OutsideHoleCollider : public Collider {
 public:
     Component_FingelGuide::Hole hole;
+    Ref<Collider> exempt; // the part of a tall target that stands out of the hole
 
 protected:
     bool ContainsLocal(Vec2 point) const override {
         const Vec3 world = Object()->TransformPoint({point, 0});
-        return !Component_FingelGuide::IsPointInPolygon(world.x, world.y, hole);
+        return !Component_FingelGuide::IsPointInPolygon(world.x, world.y, hole) &&
+               !(exempt && exempt->Contains(world.XY()));
     }
     Rect LocalExtent() const override { return Rect::Around({}, {1000, 1000}); }
 };
@@ -147,6 +149,7 @@ void Component_FingelGuide::StartPlay(int step, int subStep, const Hole& hole,
     BeginPlay(step, subStep, hole, true);
     target = Lists::Find(targets, [](Ref<DrawnObject> object) { return static_cast<bool>(object); });
     HaveTarget = static_cast<bool>(target);
+    gameColliderMask->exempt = target ? target->GetComponent<Collider>() : nullptr;
     if (!digHoleMask)
         m_shade->holes.clear();
     if (UI_TutorManager::Instance()->IsTutoring())
