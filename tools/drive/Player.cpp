@@ -71,12 +71,17 @@ void Player::Hold(IntVector2 position, float seconds) {
 }
 
 void Player::Drag(IntVector2 from, IntVector2 to) {
+    Carry(from, to);
+    LetGo();
+}
+
+void Player::Carry(IntVector2 from, IntVector2 to) {
     const Ref<Cell> start = SetUp::CellAt(from);
     const Vec2 end = Board::MapGridToWorld(to.x, to.y) - Board::MapGridToWorld(from.x, from.y) + start->Center();
     BringIntoView(start->Center(), end);
     const Vec2 grip = GripOn(start);
     const Ref<DrawnObject> hovering = start->Occupant() ? nullptr : HoveringOver(start);
-    Swipe(grip, grip + PixelOf(end) - PixelOf(hovering ? hovering->Position2D() : start->Center()));
+    PressAndMove(grip, grip + PixelOf(end) - PixelOf(hovering ? hovering->Position2D() : start->Center()));
 }
 
 void Player::Press(const std::string& name) {
@@ -96,6 +101,11 @@ void Player::Click(Vec2 pixel, int heldFrames) {
 }
 
 void Player::Swipe(Vec2 from, Vec2 to) {
+    PressAndMove(from, to);
+    LetGo();
+}
+
+void Player::PressAndMove(Vec2 from, Vec2 to) {
     constexpr int kSteps = 12;
     // Long enough for a dragged object to catch up, and for the hand to lose its momentum.
     constexpr int kRestingFrames = 14;
@@ -106,7 +116,11 @@ void Player::Swipe(Vec2 from, Vec2 to) {
         m_session.StepFrames(1);
     }
     m_session.StepFrames(kRestingFrames);
-    Input::Push({EventKind::MouseUp, to});
+    m_heldAt = to;
+}
+
+void Player::LetGo() {
+    Input::Push({EventKind::MouseUp, m_heldAt});
     m_session.StepFrames(4);
 }
 

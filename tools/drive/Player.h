@@ -13,6 +13,9 @@ public:
     void Tap(IntVector2 cell, int times = 1);
     void Hold(IntVector2 cell, float seconds);
     void Drag(IntVector2 from, IntVector2 to);
+    // A drag with the button still down at its end, and the letting go.
+    void Carry(IntVector2 from, IntVector2 to);
+    void LetGo();
     // By name, path ending or text.
     void Press(const std::string& name);
     // Pixels count from the bottom left, as the engine's do.
@@ -26,6 +29,7 @@ public:
     static std::vector<UiPointer::Target> Pressable();
 
 private:
+    void PressAndMove(Vec2 from, Vec2 to);
     // Moves the camera unless both world points are in clear view.
     void BringIntoView(Vec2 first, Vec2 second);
     // The pixel at which a player would take hold of what stands on the cell, or else hovers over it.
@@ -33,4 +37,5 @@ private:
     bool ScrollTo(const std::string& name);
 
     Session& m_session;
+    Vec2 m_heldAt;
 };

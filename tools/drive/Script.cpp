@@ -45,6 +45,8 @@ std::span<const Script::Command> Script::Commands() {
         {"doubletap", 2, [](Script& s, W w) { s.m_player.Tap(GridAt(w, 0), 2); }},
         {"hold", 3, [](Script& s, W w) { s.m_player.Hold(GridAt(w, 0), FloatAt(w, 2)); }},
         {"drag", 4, [](Script& s, W w) { s.m_player.Drag(GridAt(w, 0), GridAt(w, 2)); }},
+        {"carry", 4, [](Script& s, W w) { s.m_player.Carry(GridAt(w, 0), GridAt(w, 2)); }},
+        {"let-go", 0, [](Script& s, W) { s.m_player.LetGo(); }},
         {"press", 1, [](Script& s, W w) { s.m_player.Press(w[0]); }},
         {"touch", 2, [](Script& s, W w) { s.m_player.Click(PixelAt(w, 0)); }},
         {"swipe", 4, [](Script& s, W w) { s.m_player.Swipe(PixelAt(w, 0), PixelAt(w, 2)); }},
