@@ -128,6 +128,9 @@ Json DescribeGame(const Session& session) {
     });
     if (level && Board::Instance()) {
         DescribeBoard(state);
+        state.Set("score", Json::Object({{"points", level->Points},
+                                         {"star_goals", level->Data->GetNumStarGoalsComplete()},
+                                         {"tally", EnumName(level->PointsTallyState())}}));
         DescribeCreatures(state);
         DescribeFog(state);
     }
