@@ -27,7 +27,7 @@ protected:
     void GrowCampTo(int power) {
         while (DrawnObject::TotalDragonPower < power)
             Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
-        Play("enter Level_Home\n skip-tutorial\n wait 2");
+        Play("skip-tutorial\n wait 2");
     }
 
     // An object of that name stands on withered land.

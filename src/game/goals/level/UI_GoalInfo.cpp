@@ -68,7 +68,7 @@ void UI_GoalInfo::Build(PanelBuilder<UI_GoalInfo>& ui) {
     const auto reward = footer.Row("Reward").Gap(8);
     ui->Universal_Goals_RewardContainerObj = reward;
     ui->UniversalGoals_RewardIcon_DrawnObject = GameUi::Icon(reward, "Icon", 84);
-    ui->Universal_Goals_RewardItemName = reward.Label("Name").FontSize(26);
+    ui->Universal_Goals_RewardItemName = reward.Label("Name").FontSize(26).Size(200, 40).OneLine();
     const auto skip = footer.PriceButton("Skip", &UI_GoalInfo::SkipQuest);
     ui->SkipQuestPanel = skip;
     ui->m_skipButton = skip;

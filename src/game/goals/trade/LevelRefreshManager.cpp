@@ -94,7 +94,7 @@ void LevelRefreshManager::SpawnBoat() {
     if (!BoatPoint || !Game::InAHomeArea() || !board->isInfoed || !board->isInfoSuccess || board->isNeedCheckPower)
         return;
     spawnBoat = Launch(kBoatTemplate, BoatPoint, {}, "Event_TouchADBoat");
-    boatTweenArrow = PointAt("Other/BoatArrowTween", spawnBoat, 2.6f);
+    boatTweenArrow = PointAt("Other/BoatArrowTween", spawnBoat, 2.5f);
     boatTweenArrow->SetActive(!board->isCanHideArrow());
 }
 
@@ -149,7 +149,7 @@ void LevelRefreshManager::Spawn(Bottle& bottle) {
     bottle.object =
         Launch(kBottleTemplate, bottle.anchor,
                Vec2{Globals::Random(-kDrift.x, kDrift.x), Globals::Random(-kDrift.y, kDrift.y)}, bottle.touchEvent);
-    bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, 1.6f);
+    bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, 1);
 }
 
 void LevelRefreshManager::Hide(int index) {

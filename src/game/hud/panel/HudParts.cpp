@@ -100,10 +100,10 @@ Ref<Component_CurrencyBar> CurrencyBar(const UiNode& parent, CurrencyID currency
     if (currency == CurrencyID::Premium) {
         bar->m_valueLabel = plate.Number("Value").FontSize(36).Size(116, 48).OneLine().At(-2, 2);
     } else {
-        bar->m_progressBar = plate.Box("Fill", 170, 46).At(16, 0).Add<Slider>();
+        bar->m_progressBar = plate.Box("Fill", 182, 46).At(10, 0).Add<Slider>();
         bar->m_progressBar->fill = UiNode(bar->m_progressBar->Object())
                                        .Image("Level", "Hud_BarFill")
-                                       .Size(170, 46)
+                                       .Size(182, 46)
                                        .Tint(currency == CurrencyID::Emblems ? Color::Hex(0xF7B733)
                                              : currency == CurrencyID::Stone ? Color::Hex(0x9FB2CF)
                                                                              : Color::Hex(0x4FC3F7));
