@@ -57,9 +57,11 @@ Ref<DrawnObject> HoveringOver(Ref<Cell> cell) {
 } // namespace
 
 void Player::Tap(IntVector2 position, int times) {
-    const Ref<Cell> cell = SetUp::CellAt(position);
-    BringIntoView(cell->Center(), cell->Center());
-    const Vec2 pixel = GripOn(cell);
+    // The camp has no cells under its fog.
+    const bool isFogged = Board::Instance()->m_fogMap->FoggedAt(position.x, position.y);
+    const Vec2 center = Board::MapGridToWorld(position.x + 0.5f, position.y + 0.5f);
+    BringIntoView(center, center);
+    const Vec2 pixel = isFogged ? PixelOf(center) : GripOn(SetUp::CellAt(position));
     for (int i = 0; i < times; ++i)
         Click(pixel);
 }
