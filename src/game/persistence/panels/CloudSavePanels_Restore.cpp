@@ -47,6 +47,7 @@ Shared<UIPanelData_CommonPopupSmall> SecondConfirmation(Action<> confirm, UIShow
 }
 
 void StartRestore() {
+    UIManager::Instance()->CloseAllUI(true, true);
     Game::ShowScreenTransition("");
     ReportFoundStep("retrieve_save_confirm2");
     ServerManager::ReqestFirestoreData();
@@ -56,10 +57,7 @@ void ReplaceTopPanel(const Shared<UIPanelData_CommonPopupSmall>& popup) {
     UIManager::Instance()->OpenUIPanel(popup, UIShowLayer::PopupFront, ShowUIType::ReplaceFirst, true);
 }
 
-void CloseAllAndRestore() {
-    UIManager::Instance()->CloseAllUI(true, true);
-    StartRestore();
-}
+
 
 std::string Filled(const char* term, const char* placeholder, int value) {
     return Text::Replace(ScriptLocalization::Get(term), placeholder, ToText(value));
@@ -199,7 +197,7 @@ void UIPanel_RestoreButton::OnClickResoreButton() {
     const auto askAgain = [] {
         const UIShowLayer layer =
             UI_TutorManager::Instance()->IsTutoring() ? UIShowLayer::UITutor : UIShowLayer::PopupFront;
-        UIManager::Instance()->ShowUI(SecondConfirmation(CloseAllAndRestore, layer));
+        UIManager::Instance()->ShowUI(SecondConfirmation(StartRestore, layer));
     };
     UIManager::Instance()->ShowUI(FirstConfirmation(askAgain, UIShowLayer::UITutor));
 }

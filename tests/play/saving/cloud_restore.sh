@@ -1,0 +1,59 @@
+# One account on several devices: what is uploaded comes back whole, and nothing is overwritten without a choice.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+game=$'show /counts\nshow /balances\nshow /power\nshow /dead_cells'
+sign_in=$'skip-tutorial\nopen Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
+retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettle'
+
+play first >"$work/played" <<PLAY
+skip-tutorial
+clear
+put Dragon_Crimson_1_Root 7 25
+put Wood_3 8 25
+give gems 777
+$sign_in
+press Upload
+wait 1
+$game
+PLAY
+
+# A restore that fails midway says so and changes nothing. The choice is still open after a restart.
+play second >"$work/failed" <<PLAY
+$sign_in
+$game
+sdk fail level_stats_list
+$retrieve
+expect /panels/0 Kivo/UIPanel_CommonPopupSmall
+$game
+PLAY
+diff <(head -4 "$work/failed") <(tail -4 "$work/failed")
+
+play second >"$work/restored" <<PLAY
+wait 3
+settle
+$retrieve
+$game
+PLAY
+diff "$work/played" "$work/restored"
+play second <<<"$game" | diff "$work/played" -
+
+# Keeping the local game makes it the account's.
+play third <<PLAY
+$sign_in
+press Keep
+wait 2
+PLAY
+play first <<PLAY
+wait 2
+open Kivo/UIPanel_AccountLogin
+settle
+press Restore
+wait 1
+settle
+$retrieve
+expect /counts/Wood_3 0
+PLAY
