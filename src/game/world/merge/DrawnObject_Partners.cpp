@@ -220,6 +220,7 @@ bool DrawnObject::TryActivateMatch() {
     SetToMatchingState(this);
     for (const Ref<DrawnObject> partner : std::vector<Ref<DrawnObject>>(m_matchPartners)) {
         ObjectAnim::StopPotentialMatch(partner);
+        partner->RemoveHighlight();
         partner->SetToMatchingState(this);
     }
 

@@ -284,6 +284,7 @@ void DrawnObject::CreateMatchParticlesFor(Ref<DrawnObject> obj) {
         return effect;
     };
     const Ref<SceneObject> burst = attach("ParticleRoot_MatchLow");
+    // The effect's first emitter is its sparkles, of which a better object gets more and bigger ones.
     if (const Ref<ParticleEmitter> emitter = burst ? burst->GetComponentInChildren<ParticleEmitter>() : nullptr) {
         const int level = std::max(obj->Definition->ItemLevel, 1);
         const float growth = 1 + (level - 1) * kGrowthPerItemLevel;

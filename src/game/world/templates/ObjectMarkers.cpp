@@ -13,7 +13,7 @@ struct MarkerSize {
 };
 
 constexpr std::array<MarkerSize, 6> kMarkerSizes{{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}};
-constexpr Color kSelectedGreen = Color::Hex(0xD6FF7A);
+constexpr Color kSelectedColour = Color::Hex(0xFFFBC8);
 constexpr std::array<std::pair<const char*, Color>, 3> kMarkerColours{
     {{"Blue", Color::Hex(0x5CC8FF)}, {"Brown", Color::Hex(0xB9834F)}, {"Yellow", Color::Hex(0xFFE14D)}}};
 
@@ -40,15 +40,15 @@ void RegisterWhiteLight(MarkerSize size) {
 bool RegisterHighlights() {
     for (const MarkerSize size : kMarkerSizes) {
         const std::string picture = "Highlight_" + size.Suffix();
-        RegisterHighlight("Highlight_SelectedObject" + size.Suffix(), picture, kSelectedGreen);
+        RegisterHighlight("Highlight_SelectedObject" + size.Suffix(), picture, kSelectedColour);
         for (const auto& [name, colour] : kMarkerColours)
             RegisterHighlight(Concat("Highlight_", name, size.Suffix()), picture, colour);
         RegisterWhiteLight(size);
     }
     for (const auto& [name, colour] : kMarkerColours)
         RegisterHighlight(Concat("Highlight Circle_", name, "1x1"), "Highlight_Circle", colour);
-    RegisterHighlight("Highlight_SelectedObject", "Highlight_1x1", kSelectedGreen);
-    RegisterHighlight("Highlight Circle", "Highlight_Circle", kSelectedGreen);
+    RegisterHighlight("Highlight_SelectedObject", "Highlight_1x1", kSelectedColour);
+    RegisterHighlight("Highlight Circle", "Highlight_Circle", kSelectedColour);
     RegisterHighlight("Highlight_Red1x1", "Highlight_Fill", Color(1, 0.2f, 0.15f, 0.6f));
     return true;
 }
