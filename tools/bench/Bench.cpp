@@ -68,6 +68,19 @@ double Megabytes(const std::string& field) {
     return kilobytes / 1024;
 }
 
+// The island is too small for the crowd, so the benchmark plays on a copy of the content whose camp has no coast.
+void UseCampWithoutCoast() {
+    const std::filesystem::path copy = Application::DataFolder() / "content";
+    std::filesystem::copy(Assets::Folder(), copy,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Assets::SetFolder(copy);
+    constexpr const char* kCamp = "maps/Level_Homev5.tmx";
+    const std::string map = Assets::Read(kCamp);
+    const size_t groundEnd = map.find("</layer>");
+    Files::WriteAtomic(copy / kCamp, Text::Replace(map.substr(0, groundEnd), "<tile/>", R"(<tile gid="1"/>)") +
+                                         map.substr(groundEnd));
+}
+
 void ZoomOut() {
     CameraManager::SetZoom(CameraManager::Instance()->zoomMax);
     CameraManager::Instance()->CenterAt(Board::Instance()->CenterX(), Board::Instance()->CenterY());
@@ -162,6 +175,7 @@ int Measure(int argc, char** argv) {
     if (!options.Read(argc, argv, "tumlins-bench [options] [PICTURE.png]"))
         return 0;
     options.Apply();
+    UseCampWithoutCoast();
     std::printf("%-46s %9s %9s\n", "", "figure", "floor");
 
     // A player waits for each frame's work or for the next frame, whichever is later.
