@@ -1,0 +1,148 @@
+# A new player does what the game shows, with playing commands only: through the camp's tutorials to the levels, and
+# through the first three of those. Then the game is started again from every point of the camp's road, as after a
+# crash there, and the same player must still find the way to the levels.
+set -u
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+start() { coproc game { "$drive" --data-dir "$1"; }; running=$game_PID; }
+play() { printf '%s\n' "$@" >&"${game[1]}"; }
+look() { play state; read -r state <&"${game[0]}" || fail "the game stopped"; }
+stop() { exec {game[1]}>&-; wait "$running" || fail "the game reported errors"; }
+fail() { echo "$1 (from ${origin:-the start}): ${state:-}"; exit 1; }
+has() { [[ $state == *"$1"* ]]; }
+tutorial() { [[ $state =~ \"tutorial\":\"([A-Za-z_0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
+power() { [[ $state =~ \"power\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
+# The cells of the living (false) or withered (true) objects of a name, one "X Y" a line.
+cells() { grep -oE "\"name\":\"$1\",\"cell\":\[[0-9]+,[0-9]+\],\"dead\":$2" <<<"$state" | sed -E 's/.*\[(.*),(.*)\].*/\1 \2/'; }
+first() { cells "$1" false | head -1; }
+
+# Drags one egg onto another. Two on one cell push each other aside, and so the heap grows until it merges.
+gather() {
+    local eggs
+    mapfile -t eggs < <(cells "$1" false)
+    ((${#eggs[@]} >= 3)) || return 1
+    play "drag ${eggs[RANDOM % ${#eggs[@]}]} ${eggs[0]}"
+}
+
+follow_tutorial() {
+    case $1 in
+    SD_DragonEggs) play 'drag 6 25 7 25' ;;
+    Tip_EvilFog) play 'tap 5 28' ;;
+    SD_VorivStep1) play 'drag 6 26 6 27' ;;
+    SD_VorivStep2) play 'drag 6 27 6 28' ;;
+    SD_VorivStep3) play 'drag 4 28 4 29' ;;
+    Tome_Essence) play "doubletap $(first Dreamflower_2)" ;;
+    SD_TapBall) [[ $(first Life_Orb_1_Root) ]] && play "tap $(first Life_Orb_1_Root)" ;;
+    Tip_TapCoin) [[ $(first Magic_Coin_1_Root) ]] && play "tap $(first Magic_Coin_1_Root)" ;;
+    Tome_TapEggNests) play "tap $(first '[A-Za-z_]*Nest_Tutorial')" ;;
+    esac
+}
+
+play_freely() {
+    local fog tappable
+    for fog in 'A0 1 5 28' 'A 2 9 28' 'B 3 5 31' 'C 6 9 32'; do
+        set -- $fog
+        has "\"$1\":true" && (($(power) >= $2)) && play "tap $3 $4" 'wait 2' && return
+    done
+    tappable=$(first '(Life_Essence_Root|Life_Orb_[0-9]_Root|[A-Za-z_]*Nest_Tutorial)')
+    [[ $tappable ]] && play "tap $tappable" 'wait 2' && return
+    gather Dragon_Grass_0 || gather Dragon_Crimson_0 || gather Dragon_Treant_0 || gather PlainGrass ||
+        gather Dreamflower_1 || play 'wait 5'
+}
+
+move() {
+    if has '/TipNext"'; then
+        play 'press TipNext'
+    elif [[ $state =~ TutorUIPanel/([A-Za-z]+) ]]; then
+        play "press TutorUIPanel/${BASH_REMATCH[1]}"
+    elif [[ $(tutorial) ]]; then
+        follow_tutorial "$(tutorial)"
+    elif ! has '"panels":[]'; then
+        play back
+    else
+        play_freely
+    fi
+    play 'wait 1.5'
+}
+
+# With a folder, keeps a copy of the saves there at each new turn of the road.
+reach_the_level_map() {
+    local turn moves
+    for ((moves = 0; moves < 400; ++moves)); do
+        look
+        has UIPanel_ChooseLevel && return
+        [[ $(tutorial) ]] || ! has '/ChooseLevel"' || has '/TipNext"' || ! has '"panels":[]' || { play 'press ChooseLevel' settle; return; }
+        turn=$(tutorial)$(has '/TipNext"' && echo -tip)
+        if [[ ${1:-} && $(tutorial) && ! -e $1/$turn ]]; then
+            echo "$turn" >>"$work/seen"
+            cp -r "$work/data" "$1/$turn"
+        fi
+        move
+    done
+    fail "the levels never opened"
+}
+
+read_tips() {
+    look
+    while has '/TipNext"'; do
+        play 'press TipNext' 'wait 0.5'
+        look
+    done
+}
+
+enter_level() {
+    play 'wait 4' "press Level$1" settle 'press Play' settle 'wait 1' "expect /area Level_1_$1"
+    read_tips
+}
+
+leave_won_level() {
+    local taps
+    for ((taps = 0; taps < 40; ++taps)); do
+        play 'wait 1'
+        look
+        has '"area":"Level_Home"' && play settle && return
+        has '"level_state":"Complete"' && play 'touch 640 600'
+    done
+    fail "the level did not end"
+}
+
+RANDOM=1
+mkdir "$work/turns"
+start "$work/data"
+reach_the_level_map "$work/turns"
+for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivStep2 Tome_Essence Tome_DeadLand \
+    SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
+    grep -q "^$lesson" "$work/seen" || fail "$lesson was not taught, only $(xargs <"$work/seen")"
+done
+
+enter_level 1
+play 'wait 0.5' 'press GuidedControl' 'wait 0.5' 'drag 0 2 2 2' 'wait 1' 'drag 5 3 4 2'
+leave_won_level
+enter_level 2
+play 'drag 1 3 3 2' 'wait 2' 'drag 3 4 5 3' 'wait 1' 'drag 1 0 4 3'
+leave_won_level
+enter_level 3
+play 'drag 0 3 3 2' 'wait 3'
+for ((moves = 0; moves < 60; ++moves)); do
+    read_tips
+    has '"level_state":"Playing"' || break
+    if (($(cells ElderStatue_Broken_Root false | wc -l) == 3)); then
+        gather ElderStatue_Broken_Root
+    elif [[ $(first 'Life_(Essence|Orb_[0-9])_Root') ]]; then
+        play "tap $(first 'Life_(Essence|Orb_[0-9])_Root')"
+    else
+        play "doubletap $(first Dreamflower_3)" 'wait 6'
+    fi
+    play 'wait 3'
+done
+leave_won_level
+play 'wait 4' 'press Level4'
+stop
+
+for origin in "$work"/turns/*; do
+    start "$origin"
+    reach_the_level_map
+    stop
+done
