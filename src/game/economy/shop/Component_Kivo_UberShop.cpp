@@ -30,7 +30,7 @@ constexpr float kDrawerHeight = 540;
 
 struct ShopTabLook {
     std::string_view name;
-    Picture picture;
+    const char* picture;
 };
 
 const std::array<ShopTabLook, UberShop::kTabCount> kShopTabs{
