@@ -51,7 +51,7 @@ void TumlinsBookTabView::Build(PanelBuilder<TumlinsBookTabView>& ui) {
     ui->dpAmount = AddAmount(numbers.Row().Gap(2), "Power", "Icon_Power", 36);
     ui->breedName = details.Label("Name").FontSize(30).Size(190, 42);
     ui->undiscoveredContainer = ui.Image("Undiscovered", "Question_Mark", 90);
-    ui->vorivIndicator = ui.Image("Mergeable", "Icon_Merge", 52).Anchor(Side::TopRight, -2, -2);
+    ui->vorivIndicator = ui.Image("Mergeable", "Icon_Merge", 46).Anchor(Side::TopLeft, 2, -2);
 }
 
 void TumlinsBookTabView::Init(const std::string& breedID, Action<Ref<TumlinsBookTabView>, bool> onTap) {

@@ -74,6 +74,8 @@ void BuildHomeArea(Ref<SceneObject> root) {
     AddTrees(camp);
     camp.organize_PropsObj = AddIslet(camp.HomeAreaDecoration, "OrganizeProps", {-14, 6});
     MakeTouchable(AddPicture(camp.organize_PropsObj, "Element_Organize_1", 1.4f, {}, -1), "ClickOrganize_PropsLand");
+    // The HUD's tidying button has taken its place.
+    camp.organize_PropsObj->SetActive(false);
 }
 
 } // namespace

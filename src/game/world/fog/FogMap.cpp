@@ -150,10 +150,11 @@ void FogMap::CreateFogAt(IntVector2 position, FogGroupID group) {
     const Ref<DrawnObject> fog = DrawnObject::Create(prefabName);
     fog->Definition->IsFog = true;
     const Vec2 center = Board::MapGridToWorld(position.ToVector2() + Vec2(0.5, 0.5));
-    // Set back by a row, so that a puff never hides the object on the cell beside it.
+    // Sorted among the objects and set back by a row, so that a puff never hides the one on the cell beside it.
     constexpr float k_depthBehindCell = 0.9f;
     fog->SetRootPosition(center.x, center.y, center.y);
     fog->Object()->SetLocalPosition(fog->Object()->LocalPosition() + Vec3(0, 0, k_depthBehindCell));
+    fog->Renderer()->SetSortingLayer("Default");
     if (const auto area = GetOrCreateArea(group))
         area->Add(fog);
 }
