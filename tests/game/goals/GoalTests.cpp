@@ -9,6 +9,7 @@
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -40,9 +41,7 @@ protected:
 class DailyTasks : public Goals {
 protected:
     DailyTasks() {
-        Play("enter Level_1_1");
-        Game::Instance()->LevelCompleted();
-        Play("wait 10\n enter Level_Home");
+        LevelDataManager::Find("Level_1_1")->TimesWon = 1;
         GrowCampTo(15);
     }
 

@@ -7,6 +7,8 @@
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -20,13 +22,19 @@ protected:
 
 TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
     Currencies::SetEmblems(0);
-    Play("clear\n put Magic_Coin_4_Root 7 25\n wait 2\n tap 7 25");
+    Play("clear\n put Magic_Coin_4_Root 7 25\n wait 2");
+    const Ref<DrawnObject> coin = DrawnObject::GetDefObject("Magic_Coin_4_Root").at(0);
+    const Vec2 bar = GuiManager::GetWorldPositionOfGUI(Panel()->Bar_Coins->m_iconSprite->Object()).XY();
+    Play("tap 7 25");
     std::set<int> shown;
+    Vec2 lastSeen;
     for (int frame = 0; frame < 300; ++frame) {
         shown.insert(Panel()->Bar_Coins->currentSelfCount);
+        lastSeen = coin ? coin->Position2D() : lastSeen;
         session.StepFrames(1);
     }
-    EXPECT_THAT(shown, testing::IsSupersetOf({0, 42}));
+    EXPECT_FALSE(coin);
+    EXPECT_LT(Vec2::Distance(lastSeen, bar), 0.6f);
     EXPECT_GT(shown.size(), 4);
     EXPECT_THAT(Panel()->Bar_Coins->m_valueLabel->GetText(), testing::StartsWith("42"));
 }
@@ -49,8 +57,8 @@ TEST_F(HudInPlay, FlyingIconsHoldTheirBarOnlyWhileTheyExist) {
 
 TEST_F(HudInPlay, TheShopOfALevelSellsOnlyAtTheFullPrice) {
     Play("enter Level_2_1\n heal\n clear");
-    const auto chest = Lists::Find(Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop),
-                                   [](const auto& item) { return item->CurrencyType == CurrencyID::Emblems; });
+    const auto chest = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).at(0);
+    chest->CurrencyType = CurrencyID::Emblems;
     const int price = chest->GetCurrentCost();
     for (const auto& [coins, left, bought] : {std::tuple(price - 1, price - 1, 0), std::tuple(price, 0, 1)}) {
         Currencies::SetEmblems(coins);

@@ -266,9 +266,9 @@ void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
     ui->UberShopButton->Button_Pip = shopPip;
     ui->UberShopButton->Button_PipCount = shopPip;
     ui->Obj_BuildButtonSpendBannerTransitioner =
-        HudParts::Fading(HudParts::Banner(shop, "SpendStone", "Hud/SpendStone", 28).At(-60, 130), 4);
+        HudParts::Fading(HudParts::Banner(shop, "SpendStone", "Hud/SpendStone", 28).At(-100, 130), 4);
     ui->Obj_EggButtonSpendBannerTransitioner =
-        HudParts::Fading(HudParts::Banner(shop, "SpendCoins", "Hud/SpendCoins", 28).At(-60, 130), 4);
+        HudParts::Fading(HudParts::Banner(shop, "SpendCoins", "Hud/SpendCoins", 28).At(-100, 130), 4);
 
     const auto book = HudParts::Tile(corner, "DragonBook", "Icon_Book", "Hud/Book", 124,
                                      [handlers] { handlers->DragonBookButton_Pressed(); });
@@ -294,7 +294,7 @@ void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
     const Entry discovery = AddEntry(corner, "Discovery", "Icon_Discovery", {});
     discovery.label.Term("Hud/New");
     HudParts::Rays(discovery.button, "Shine", 200).Object()->SetActive(true);
-    ui->DiscoveryHudButton = discovery.button.At(-184, 240).Add<HUD_Button_Discovery>();
+    ui->DiscoveryHudButton = discovery.button.At(-74, 345).Add<HUD_Button_Discovery>();
 }
 
 void BuildSettingGroup(MainPanelBuilder& ui, const UiNode& right) {
