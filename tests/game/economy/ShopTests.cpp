@@ -1,0 +1,99 @@
+#include "game/app/Game.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/shop/Component_Kivo_LootInfoButton.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/goals/quest/DailyQuest.h"
+#include "game/goals/quest/DailyQuestManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+
+#include "game/economy/currency/CurrencyID.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Economy : public GameTest {
+protected:
+    Economy() { Play("skip-tutorial"); }
+};
+
+} // namespace
+
+TEST_F(Economy, EnergyRegeneratesWhileAwayAndIsRefilledForGemsOrAnAd) {
+    Currencies::Charge(CurrencyID::Energy, Currencies::Energy() - 1);
+    Play(Concat("wait 2\n away ", 2 * Currencies::EnergyInterval() + 5, "\n wait 2"));
+    EXPECT_EQ(Currencies::Energy(), 3);
+
+    Currencies::ShowNotEnoughEnergyDialog();
+    Play("sdk ad finish\n wait 1\n press ADBtn\n  wait 3");
+    EXPECT_EQ(Currencies::Energy(), 4);
+
+    const int gemsLeft = Currencies::Premium() - Currencies::CostToRefillEnergy();
+    Play("press Confirm\n wait 1");
+    EXPECT_TRUE(Currencies::IsFull(CurrencyID::Energy));
+    EXPECT_EQ(Currencies::Premium(), gemsLeft);
+}
+
+TEST_F(Economy, TheDailyOfferSellsOutAndThenGivesItsMysteryGift) {
+    using Shop = Component_Kivo_TimedShopMenu;
+    Game::Instance()->DailyQuestManager->quest->isEnabled = true;
+    Shop::GenerateItemsForSmartTimedShop();
+    const auto offer = Shop::smartTimedShopIds;
+    ASSERT_EQ(offer.size(), 4);
+
+    Currencies::SetEmblems(0);
+    Currencies::SetStone(0);
+    Currencies::UpdateShopPips();
+    EXPECT_EQ(Shop::TimedShopCanAffordCount, 1);
+    Play("wait 1\n  press TimedShopStrip/Offer1/Price/Buy");
+    EXPECT_EQ(offer[0]->Remaining(), offer[0]->SaleLimit);
+
+    Currencies::SetEmblems(999);
+    Currencies::SetStone(999);
+    Play("press TimedShopStrip/Offer1/Price/Buy\n press UberShopButton\n wait 1\n press TabDaily");
+    Shop::LoadItemsForSmartTimedShopFromSave();
+    EXPECT_EQ(offer[0]->Remaining(), offer[0]->SaleLimit - 1);
+    for (int slot = 0; slot < 4; ++slot) {
+        for (int left = offer[slot]->Remaining(); left > 0; --left)
+            Play(Concat("wait 0.1\n press Offer", slot + 1, slot == 2 ? "\n wait 1\n press Confirm\n wait 1" : ""));
+        EXPECT_EQ(offer[slot]->Remaining(), 0);
+    }
+}
+
+TEST_F(Economy, ALifetimeCardGivesItsGemsOnceADay) {
+    const auto cards = PremiumShopSystem::Instance();
+    EXPECT_FALSE(cards->TryGiveTodayGemsReward("lt_card_1"));
+    Play("sdk payment buy\n press PremiumButton\n wait 1\n press Cards\n press lt_card_1/Foot/Buy\n wait 1\n press "
+         "Main\n wait 2");
+    EXPECT_TRUE(cards->TryGiveTodayGemsReward("lt_card_1"));
+    EXPECT_FALSE(cards->TryGiveTodayGemsReward("lt_card_1"));
+    Play("away 86400\n wait 1");
+    EXPECT_TRUE(cards->TryGiveTodayGemsReward("lt_card_1"));
+    EXPECT_EQ(Currencies::Premium(), 116);
+}
+
+TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {
+    Play("enter Level_1_4");
+    UIGlobal::GiveReward_WithTip("Prize: 1;2,3", "Key_2", 2, EnumEconEarnType::BILLING);
+    Play("wait 2\n enter Level_Home\n wait 5\n enter Level_1_4\n enter Level_Home\n wait 5");
+    const auto orbs = DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs);
+    ASSERT_EQ(orbs.size(), 1);
+    EXPECT_THAT(orbs[0]->CustomLootBundle()->GetSaveDataObject()->m_lootPrefabNames,
+                testing::ElementsAre("Key_2", "Key_2"));
+}
+
+TEST_F(Economy, ListedLootChancesAddUpToOne) {
+    Component_Kivo_LootInfoButton::Lines lines;
+    Component_Kivo_LootInfoButton::AddLootTable(Globals::TryGetLoot("Loot_Chest_2"), lines);
+    float total = 0;
+    for (const std::string& line : lines)
+        total += std::stof(line);
+    EXPECT_GT(lines.size(), 2);
+    EXPECT_NEAR(total, 100, 0.5f);
+}

@@ -1,0 +1,50 @@
+# The egg and chest shops sell, refuse without the price, and keep their prices and limits across a restart.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" <<'END'
+skip-tutorial
+press UberShopButton
+wait 1
+press Dragon_Grass_0
+press Dragon_Grass_0
+expect /balances/emblems 30
+press Dragon_Grass_0
+expect /balances/emblems 30
+expect /counts/Dragon_Grass_0 5
+
+press TabChests
+press Dragon_Grass_Nest
+wait 1
+back
+wait 1
+expect /balances/gems 100
+press Dragon_Grass_Nest
+wait 1
+press Confirm
+wait 1
+press Dragon_Grass_Nest
+wait 1
+press Confirm
+wait 1
+expect /balances/gems 76
+END
+
+"$1" --data-dir "$work" <<'END'
+give emblems 10
+press UberShopButton
+wait 1
+press Dragon_Grass_0
+expect /balances/emblems 0
+press TabChests
+press Dragon_Grass_Nest
+wait 1
+press Confirm
+wait 1
+press Dragon_Grass_Nest
+wait 1
+expect /panels '["Kivo/UIPanel_UberShop"]'
+expect /balances/gems 64
+expect /counts/Dragon_Grass_Nest 3
+END
