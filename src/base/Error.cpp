@@ -3,12 +3,22 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <map>
 #include <memory>
 #include <typeinfo>
 
 #include <dlfcn.h>
 
 namespace {
+
+// Remembered, because the search is slow and a broken update fails in every frame.
+const std::string& FunctionAt(void* address) {
+    static std::map<void*, std::string> names;
+    const auto [entry, isNew] = names.try_emplace(address);
+    if (Dl_info info; isNew && dladdr(address, &info) && info.dli_sname)
+        entry->second = Demangle(info.dli_sname);
+    return entry->second;
+}
 
 // "Use of an empty handle" says nothing without the place, so the report names the nearest callers.
 std::string NearestCallers() {
@@ -18,12 +28,9 @@ std::string NearestCallers() {
     const int count = backtrace(frames, kFramesSearched);
     std::string callers;
     for (int i = 1, named = 0; i < count && named < kCallersNamed; ++i) {
-        Dl_info info;
-        if (!dladdr(frames[i], &info) || !info.dli_sname)
-            continue;
-        const std::string name = Demangle(info.dli_sname);
-        if (name.starts_with("ThrowNullError") || name.starts_with("std::") || name.starts_with("Ref<") ||
-            name.starts_with("Shared<"))
+        const std::string& name = FunctionAt(frames[i]);
+        if (name.empty() || name.starts_with("ThrowNullError") || name.starts_with("std::") ||
+            name.starts_with("Ref<") || name.starts_with("Shared<"))
             continue;
         callers += (named++ == 0 ? " in " : " < ") + name.substr(0, name.find('('));
     }
