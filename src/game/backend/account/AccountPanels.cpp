@@ -62,6 +62,9 @@ void UIPanel_AccountLogin::Build(PanelBuilder<UIPanel_AccountLogin>& ui) {
     ui->m_accountId = body.Small("", "AccountId").OnClick(&UIPanel_AccountLogin::CopyId);
     auto actions = body.Row("Actions");
     actions.Button("Upload", "Account/Upload", &UIPanel_AccountLogin::Upload);
+    actions.Button(
+        "Copies", "Account/Copies", [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_CloudSaveSettings"); },
+        ButtonStyle::Blue);
     actions.Button("Restore", "Dialogs/Cloud_Settings_DataRecovery_btn", &UIPanel_AccountLogin::Restore,
                    ButtonStyle::Orange);
 }
