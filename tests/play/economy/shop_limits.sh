@@ -44,7 +44,7 @@ press Confirm
 wait 1
 press Dragon_Grass_Nest
 wait 1
-expect /panels '["Kivo/UIPanel_UberShop"]'
+expect /panels/0 Kivo/UIPanel_UberShop
 expect /balances/gems 64
 expect /counts/Dragon_Grass_Nest 3
 END

@@ -31,7 +31,7 @@ void CommonShopCardItem::Layout(const UiNode& card) {
     m_unlockStarCount = lock.Number("Stars");
     _lockRow = lock;
     _tapToUnlock = card.Number("TapToUnlock").Term("Script/TapToUnlock").FontSize(34).At(0, 50).Hidden();
-    _quantityLeftLabel = card.Badge("Quantity").Hidden();
+    _quantityLeftLabel = card.Badge("Quantity").Anchor(Side::TopRight, -8, -92).Hidden();
 }
 
 void CommonShopCardItem::ShowObject(const Shared<MatchObjectDefinition>& object) {
