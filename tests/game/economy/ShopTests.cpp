@@ -8,6 +8,7 @@
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/CategoryID.h"
