@@ -205,15 +205,21 @@ void Content::ReadTemplates() {
     }
 }
 
-// A source that registers a whole table of templates is taken to define every name that it spells out.
+// A source that registers a whole table of templates is taken to define every name that it spells out, by
+// itself and after the stem that the table shares.
 void Content::ReadSources() {
     const Regex registration(R"~(REGISTER_\w+\(\s*"([^"]+)")~");
+    const Regex sharedStem(R"~(Templates::Register\((?:Concat\()?"([^"]+)")~");
     const Regex literal(R"~("([\w/ ]+)")~");
     for (const Files::Path& file : Files::ListRecursive(m_folder.parent_path() / "src" / "game")) {
         const std::string& source = m_sources[file] = Files::Read(file).value_or("");
         const bool registersTable = Text::Contains(source, "Templates::Register(");
+        const RegexMatch stem = sharedStem.Match(source);
         for (const RegexMatch& match : (registersTable ? literal : registration).Matches(source)) {
             Define(NameKind::Template, match.Groups[1]);
+            if (stem) {
+                Define(NameKind::Template, stem.Groups[1] + match.Groups[1]);
+            }
         }
     }
 }

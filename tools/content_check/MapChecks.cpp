@@ -90,12 +90,12 @@ void CheckMap(const Content& content, const Files::Path& file, Report& report) {
     }
 }
 
-// A challenge is played on the map of its normal level.
+// A challenge is played on the map of its normal level. An event brings its own map when it starts.
 void CheckLevelsHaveMaps(const Content& content, Report& report) {
     for (const Row& level : content.Rows("Levels")) {
         const std::string id = level["Level ID"];
         const std::string map = id.substr(0, id.find("_Challenge")) + ".tmx";
-        if (id != kHomeLevel && !Files::Exists(content.Folder() / "maps" / map)) {
+        if (id != kHomeLevel && !id.starts_with("Level_Event_") && !Files::Exists(content.Folder() / "maps" / map)) {
             report.Add(level.place, Format("the level has no map \"{0}\"", map));
         }
     }
