@@ -31,16 +31,15 @@ TEST_F(SavingInPlay, WhatWasBroughtHomeIsKeptUntilTheCampIsSaved) {
     const auto won = MakeShared<SaveData_BringHome>();
     won->BringLevelID = "Level_1_1";
     ZoSaveLoad::SaveBringHomeData(won);
+    ZoSaveLoad::SaveCamp(Game::ActiveLevel());
+    EXPECT_FALSE(ZoSaveLoad::LoadBringHomeData());
+
+    ZoSaveLoad::SaveBringHomeData(won);
     RunSql("CREATE TRIGGER refuse BEFORE INSERT ON storage WHEN NEW.file = 'Level_Home' "
            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     ZoSaveLoad::SaveCamp(Game::ActiveLevel());
-    Play("expect-error \"disk full\"");
     EXPECT_TRUE(ZoSaveLoad::LoadBringHomeData());
-
-    RunSql("DROP TRIGGER refuse");
-    Play("wait 5");
-    ZoSaveLoad::SaveCamp(Game::ActiveLevel());
-    EXPECT_FALSE(ZoSaveLoad::LoadBringHomeData());
+    Play("wait 1\n expect-error \"disk full\"");
 }
 
 } // namespace
