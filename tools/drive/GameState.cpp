@@ -1,6 +1,7 @@
 #include "GameState.h"
 
 #include "Player.h"
+#include "base/Format.h"
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -38,6 +39,10 @@ void DescribeBoard(Json& state) {
     for (const auto& [cell, object] : byCell) {
         const std::string name = object->GetPrefabName();
         state.Edit("counts").Set(name, state["counts"][name].AsInt() + 1);
+        if (object->m_metaCell)
+            for (const auto& column : object->m_metaCell->Cells)
+                for (const Ref<Cell> covered : column)
+                    state.Edit("at").Set(Concat(covered->XIndex(), ",", covered->YIndex()), name);
         state.Edit("objects").Push(
             Json::Object({{"name", name}, {"cell", Json::Array({cell.first, cell.second})}, {"dead", object->Dead()}}));
     }
@@ -118,6 +123,7 @@ Json DescribeGame(const Session& session) {
                                    {"gems", Currencies::Premium()},
                                    {"energy", Currencies::Energy()}})},
         {"counts", Json::Object()},
+        {"at", Json::Object()},
         {"objects", Json::Array()},
         {"free_cells", Json::Array()},
         {"dead_cells", 0},

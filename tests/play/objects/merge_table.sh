@@ -15,7 +15,7 @@ table="2 0 2
 13 5 0"
 
 {
-    printf '%s\n' skip-tutorial unfog heal
+    printf '%s\n' skip-tutorial unfog heal 'wait 10'
     while read -r inputs outputs leftovers; do
         echo clear
         for ((i = 0; i < inputs - 1; ++i)); do echo "put Key_3 $((6 + i % 4)) $((28 + i / 4))"; done

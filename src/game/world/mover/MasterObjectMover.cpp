@@ -381,7 +381,12 @@ void MasterObjectMover::DragOverCells(Vec2 dragPoint) {
     if (Board::Instance()->InBounds_WorldSpace(dragPoint, true)) {
         if (const Shared<MetaCell> target = Board::Instance()->GetMetaCell_CenteredOn(dragPoint.x, dragPoint.y, object))
             SendActiveObjectTo(target, false);
-    } else if (object->IsInState({MatchStateID::PostSwoopStillSelected, MatchStateID::SwoopingToOffGridLocation})) {
+        return;
+    }
+    // The tail of its last hop cannot be seen, and waiting for it would leave the object behind the finger.
+    if (object->State() == MatchStateID::SwoopingToCell && object->SwoopToCell_IsCloseEnoughToForceComplete())
+        object->SwoopToCell_ForceComplete();
+    if (object->IsInState({MatchStateID::PostSwoopStillSelected, MatchStateID::SwoopingToOffGridLocation})) {
         object->UpdateDragToFreeOffGrid(dragItemOriginMetaCell);
         if (Vec2::Distance(object->Position2D(), dragPoint) > DrawnObject::k_SwoopDistanceTolerance)
             object->SwoopOffGridTo(dragPoint, kOffBoardSwoopSpeed);
