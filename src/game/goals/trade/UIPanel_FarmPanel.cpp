@@ -20,9 +20,10 @@ void FarmPanel_BonusSlot::Build(PanelBuilder<FarmPanel_BonusSlot>& ui) {
     const auto card = ui.FitContent().Card("Pack").AsRow().Gap(4).Padding(14, 8);
     ui->back = card;
     for (size_t i = 0; i < ui->m_icons.size(); ++i) {
-        const auto icon = GameUi::Icon(card, "Item" + ToText(i + 1), 76);
+        const auto item = card.Box("Item" + ToText(i + 1), 76, 76);
+        const auto icon = GameUi::Icon(item, "Icon", 68);
         ui->m_icons[i] = icon;
-        ui->m_counts[i] = icon.Number("Count").FontSize(24).Anchor(Side::BottomRight, 4, -4);
+        ui->m_counts[i] = item.Number("Count").FontSize(24).Anchor(Side::BottomRight, 4, -4);
         icon.OnClick(
             [shown = ui->m_icons[i]] { UIGlobal::ShowDrawnObjectInfoWindow(shown->PrefabNameOfDrawnObject()); });
     }
@@ -32,7 +33,7 @@ void FarmPanel_BonusSlot::Build(PanelBuilder<FarmPanel_BonusSlot>& ui) {
 
 void FarmPanel_BonusSlot::SetInfo(const std::array<GiftReward, 2>& pack, int ordersNeeded, bool isPaid) {
     for (size_t i = 0; i < pack.size(); ++i) {
-        m_icons[i]->Object()->SetActive(!pack[i].name.empty());
+        m_icons[i]->Object()->Parent()->SetActive(!pack[i].name.empty());
         if (!pack[i].name.empty())
             m_icons[i]->Show(UIGlobal::GetGiftRewardShowPrefabName(pack[i].name));
         m_counts[i]->SetText("x" + ToText(pack[i].num));
