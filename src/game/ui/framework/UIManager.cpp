@@ -126,12 +126,19 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
         }
         }
     }
-    Log::Error("无法找到根节点" + layerName);
+    Log::Error("There is no UI layer named " + layerName);
     return {};
 }
 
 Panel UIManager::GetOrCreateUI(const Record& panelData) {
-    const auto object = UIPoolManager::Spawn(panelData->UIPrefabName, GetUIParent(panelData->ShowLayer), false);
+    Ref<SceneObject> layer = GetUIParent(panelData->ShowLayer);
+    // A popup that is opened from one on a nearer layer would be hidden behind it.
+    if (layer == popupRootTran && !Stack().empty() && Stack().back()) {
+        if (const auto nearer = Stack().back()->Object()->Parent();
+            nearer == popupNearRootTran || nearer == popupFrontRootTran)
+            layer = nearer;
+    }
+    const auto object = UIPoolManager::Spawn(panelData->UIPrefabName, layer, false);
     if (!object)
         return {};
     if (panelData->ShowLayer == EnumName(UIShowLayer::UITutor))
