@@ -1,0 +1,14 @@
+# Where no database can be made the game saves to legacy files, and it migrates them once one can.
+set -euo pipefail
+drive=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+game=$'show /objects\nshow /balances\nshow /power'
+play() { "$drive" --data-dir "$data" | tr '{' '\n' | tr -d '],' | sort; }
+
+mkdir "$data/md_db.db"
+played=$(play <<<$'skip-tutorial\nput Wood_3 8 25\ngive gems 5\n'"$game")
+[[ -s $data/Level_Home.txt ]]
+rmdir "$data/md_db.db"
+diff <(echo "$played") <(play <<<"$game")
+[[ ! -e $data/Level_Home.txt ]]
