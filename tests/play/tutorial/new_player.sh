@@ -3,6 +3,7 @@
 # crash there, and the same player must still find the way to the levels.
 set -u
 drive=$1
+state=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -10,7 +11,7 @@ start() { coproc game { "$drive" --data-dir "$1"; }; running=$game_PID; }
 play() { printf '%s\n' "$@" >&"${game[1]}"; }
 look() { play state; read -r state <&"${game[0]}" || fail "the game stopped"; }
 stop() { exec {game[1]}>&-; wait "$running" || fail "the game reported errors"; }
-fail() { echo "$1 (from ${origin:-the start}): ${state:-}"; exit 1; }
+fail() { echo "$1 (from ${origin:-the start}): ${state%%\"fogged*}"; exit 1; }
 has() { [[ $state == *"$1"* ]]; }
 tutorial() { [[ $state =~ \"tutorial\":\"([A-Za-z_0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
 power() { [[ $state =~ \"power\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
@@ -42,7 +43,7 @@ follow_tutorial() {
 
 play_freely() {
     local fog tappable
-    for fog in 'A0 1 5 28' 'A 2 9 28' 'B 3 5 31' 'C 6 9 32'; do
+    for fog in 'A0 1 5 28' 'A 2 9 28' 'B 3 5 31' 'C 6 14 23'; do
         set -- $fog
         has "\"$1\":true" && (($(power) >= $2)) && play "tap $3 $4" 'wait 2' && return
     done

@@ -139,13 +139,13 @@ void Modal_Settings::Update() {
     m_languageButtonLabel->SetText(LanguageManager::GetCurrentLanguageName());
 }
 
-// The first time, the list moves a little to show that there is more below.
+// The first time, the list dips once to show that there is more below.
 void Modal_Settings::OnShowEnd() {
     constexpr float kFirstScroll = 0.45f;
     if (SaveUtils::GetBool(kSettingsSeenKey))
         return;
     SaveUtils::SetBool(kSettingsSeenKey, true);
-    scrollView->SpringTo(scrollView->MaxOffset() * kFirstScroll);
+    scrollView->SpringTo(scrollView->MaxOffset() * kFirstScroll, [list = scrollView] { list->SpringTo(0); });
 }
 
 void Modal_Settings::OnRemove() {
