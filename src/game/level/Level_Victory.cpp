@@ -30,6 +30,7 @@
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -317,8 +318,7 @@ void Level::StarSlam(int starNum) {
 
 void Level::Win_ShowScoreUIChunk() {
     const auto screen = WinScreen();
-    screen->Win_Label_HighScore->SetText(ToText(Data->HighScore));
-    screen->Win_Label_SpeedBonusMultiplier->SetText("-");
+    screen->Win_Label_HighScore->SetText(Format(ScriptLocalization::Get("Script/Level_BestScore"), Data->HighScore));
     SetActive(screen->Win_Label_YourScoreTitle, true);
     screen->Win_Label_YourScore->SetText("0");
     SetActive(screen->Win_NewHighScoreStamp, false);
@@ -406,6 +406,7 @@ void Level::Update_Complete_Points_WaitForContinueTap() {
     HideWithTransition(WinScreen()->Win_AllTimeContainer);
     HideWithTransition(WinScreen()->Win_AllScoreContainer);
     WinScreen()->Win_Star_Container->SetActive(false);
+    WinScreen()->tapToContinue->SetActive(false);
     InLevel_UIEventHandler::Instance()->SetUpBringHomeMenuState();
 }
 

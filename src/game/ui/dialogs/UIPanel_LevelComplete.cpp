@@ -19,7 +19,7 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
             .Hidden();
     };
 
-    ui->bg = ui.Layer("Shade").Background(Picture::Solid(), Theme::kShade).Hidden();
+    ui->bg = fading(ui.Layer("Shade").Background(Picture::Solid(), Theme::kShade));
     ui->Headline_LevelCompleteBanner =
         fading(ui.Number("Banner").Term("UI/LevelComplete/Banner").FontSize(120).Tint(Theme::kGold).At(0, 340));
     ui->tapToContinue = ui.Number("TapToContinue").Term("UI/Taptocontinue").Anchor(Side::Bottom, 0, 70).Hidden();
@@ -43,13 +43,13 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
     ui->Win_NewTimeRecordStamp = stamp(time, "NewTimeRecord");
     ui->Win_PlayerTimeQualityStampLocator = time.Box("TimeStamp", 1, 1).At(-190, 0);
 
-    const UiNode score = fading(ui.Card("Score").Size(480, 270).Gap(8).At(270, -170));
+    const UiNode score = fading(ui.Card("Score").Size(480, 270).Gap(8).At(0, -170));
     ui->Win_AllScoreContainer = score;
     ui->Win_Label_YourScoreTitle = score.Heading("UI/LevelComplete/YourScore");
     ui->Win_Label_YourScore = score.Number("YourScore").FontSize(64);
-    ui->Win_Label_SpeedBonusMultiplier = score.Small("", "SpeedBonus");
+    ui->Win_Label_SpeedBonusMultiplier = score.Small("", "SpeedBonus").Hidden();
     ui->Win_Label_HighScore = score.Small("", "HighScore");
     ui->Win_NewHighScoreStamp = stamp(score, "NewHighScore");
     ui->Win_SpeedBonusQualityStampLocator = score.Box("SpeedStamp", 1, 1).At(190, -60);
-    ui->Win_PlayerScoreQualityStampLocator = score.Box("ScoreStamp", 1, 1).At(190, 0);
+    ui->Win_PlayerScoreQualityStampLocator = score.Box("ScoreStamp", 240, 80).At(190, -10);
 }
