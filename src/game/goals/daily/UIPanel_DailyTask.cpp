@@ -102,9 +102,9 @@ void UI_DailyTask_Task::Build(PanelBuilder<UI_DailyTask_Task>& ui) {
     ui->lbl_Task = middle.Text("", "Description").FontSize(30);
     ui->m_progress = middle.ProgressBar("Progress", 440, 36);
     row.Label("Reward", ScriptLocalization::Get("Dialogs/Level_UI_Reward") + ":").FontSize(26);
-    ui->m_rewardIcon = GameUi::Icon(row, "RewardIcon", 88);
-    ui->m_rewardCount =
-        UiNode(ui->m_rewardIcon->Object()).Number("Count").FontSize(28).Anchor(Side::BottomRight, 12, -6);
+    const auto reward = row.Box("Prize", 88, 88);
+    ui->m_rewardIcon = GameUi::Icon(reward, "RewardIcon", 84);
+    ui->m_rewardCount = reward.Number("Count").FontSize(28).Anchor(Side::BottomRight, 12, -6);
     const auto action = row.Box("Action", 250, 100);
     ui->btn_Search =
         action.Button("Go", "Script/DailyTask_Go", [self] { self->searchCB(); }, ButtonStyle::Blue).Scale(0.8f);

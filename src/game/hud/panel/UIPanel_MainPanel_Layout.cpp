@@ -515,7 +515,7 @@ void BuildStatusColumn(MainPanelBuilder& ui) {
 }
 
 void BuildOverlays(MainPanelBuilder& ui) {
-    ui->icon_TimedShop = AddPart<Icon_TimedShop>(ui, "TimedShopStrip");
+    ui->icon_TimedShop = AddPart<Icon_TimedShop>(ui.Layer("TimedShop"), "TimedShopStrip");
     UiNode(ui->icon_TimedShop->Object()).Anchor(Side::Bottom, 0, 12).Hidden();
     const auto headline = HudParts::Banner(ui, "Headline", "", 52).At(0, 230);
     ui->HeadlineGeneric_Label = headline;
@@ -567,6 +567,8 @@ void UIPanel_MainPanel::Build(PanelBuilder<UIPanel_MainPanel>& ui) {
 void UIPanel_MainPanel::LateUpdate() {
     // Energy pays for levels, so its bar comes and goes with their button.
     ChooseLevel_Bar_Energy->Object()->Parent()->SetActive(btn_Home_ChooseLevel->IsActiveSelf());
+    // The two share the bottom edge. The strip is folded, not switched off, so that its offers keep their time.
+    icon_TimedShop->Object()->Parent()->SetLocalScale(ObjectInfoBar->Object()->IsActiveSelf() ? 0.f : 1.f);
     if (m_laidOutFor != Screen::Size()) {
         m_laidOutFor = Screen::Size();
         ResizeMainPanel();
