@@ -81,7 +81,7 @@ void UberShop::AddTab(int index, const UiNode& tabRow, const UiNode& drawer) {
     TabButtons[index] = tab.Add<Component_Kivo_UberShop_Tab>();
     TabButtons[index]->shopIcon = tab.Image("Icon", look.picture, 64);
     TabButtons[index]->lockIcon = tab.Image("Lock", "Icon_Lock", 56).Hidden();
-    tab.Label("Label").Term(Concat("UI/Shop/Tabs/", look.name));
+    tab.Label("Label").Term(Concat("UI/Shop/Tabs/", look.name)).OneLine().MaxSize(150);
 
     const UiNode badge = tab.Badge().Hidden();
     TabPips[index] = tab.Add<Component_Kivo_ShopButton>();
