@@ -2,11 +2,13 @@
 
 #include "Monkey.h"
 #include "Player.h"
+#include "Tactics.h"
 
 // Runs the lines of a play script (docs/driver.md).
 class Script {
 public:
-    Script(Session& session, uint64_t seed) : m_session(session), m_player(session), m_monkey(session, seed) {}
+    Script(Session& session, uint64_t seed)
+        : m_session(session), m_player(session), m_tactics(session), m_monkey(session, seed) {}
 
     // Throws an Error with the reason when the command fails.
     void Run(const std::string& line);
@@ -27,5 +29,6 @@ private:
 
     Session& m_session;
     Player m_player;
+    Tactics m_tactics;
     Monkey m_monkey;
 };

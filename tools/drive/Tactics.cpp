@@ -1,0 +1,90 @@
+#include "Tactics.h"
+
+#include "MergePlanner.h"
+#include "game/app/Game.h"
+#include "game/core/data/IntVector2.h"
+#include "game/level/LevelStates.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+#include "session/SetUp.h"
+
+namespace {
+
+constexpr int kMostDragsOfOneCommand = 60;
+// Long enough for a merge and the chain reaction after it.
+constexpr float kSecondsAfterDrag = 2;
+
+IntVector2 GridOf(MergePlanner::Spot spot) {
+    return {spot.first, spot.second};
+}
+
+// Empty once the level is over. Throws for an unknown name.
+MergePlanner::Layout LayoutOf(const std::string& name) {
+    Shared<MatchObjectDefinition> kind;
+    if (!MatchObjectDefinition::TryGetValue(name, kind))
+        throw Error("no object is named " + name);
+    MergePlanner::Layout layout;
+    if (Game::ActiveLevel()->State() != LevelStateID::Playing)
+        return layout;
+
+    const std::vector<std::string> products =
+        kind->Matchable() ? kind->GetMatchOutputList() : std::vector<std::string>();
+    for (const Ref<Cell> cell : Board::Instance()->EmptyLivingCells)
+        layout.free.emplace(cell->XIndex(), cell->YIndex());
+    for (const Ref<Cell> cell : Board::Instance()->AllCells) {
+        const Ref<DrawnObject> object = cell->Occupant();
+        if (!object || !SetUp::IsOnBoard(object))
+            continue;
+        const MergePlanner::Spot spot{cell->XIndex(), cell->YIndex()};
+        if (object->Definition == kind) {
+            layout.pieces.insert(spot);
+            if (object->Dead())
+                layout.rooted.insert(spot);
+        } else if (object->Definition->Draggable && !object->Dead()) {
+            layout.yielding.insert(spot);
+        }
+        if (Lists::Contains(products, object->GetPrefabName()))
+            layout.products.insert(spot);
+    }
+    return layout;
+}
+
+std::vector<MergePlanner::Spot> LoosePieces(const std::string& name) {
+    const MergePlanner::Layout layout = LayoutOf(name);
+    std::vector<MergePlanner::Spot> loose;
+    std::ranges::set_difference(layout.pieces, layout.rooted, std::back_inserter(loose));
+    return loose;
+}
+
+} // namespace
+
+void Tactics::MergeAll(const std::string& name, int groupSize) {
+    // Planned afresh after every drag, for whatever was shoved aside lands by chance.
+    for (int drags = 0; drags < kMostDragsOfOneCommand; ++drags) {
+        const std::vector<MergePlanner::Drag> plan = MergePlanner::Plan(LayoutOf(name), groupSize);
+        if (plan.empty())
+            return;
+        m_player.Drag(GridOf(plan.front().from), GridOf(plan.front().to));
+        m_session.Wait(kSecondsAfterDrag);
+    }
+    throw Error("the drags do not lead to a merge");
+}
+
+void Tactics::TapEach(const std::string& name, int times, float pauseSeconds) {
+    for (const MergePlanner::Spot spot : LoosePieces(name)) {
+        if (!Lists::Contains(LoosePieces(name), spot))
+            continue;
+        m_player.Tap(GridOf(spot), times);
+        m_session.Wait(pauseSeconds);
+    }
+}
+
+void Tactics::Bring(const std::string& name, IntVector2 cell) {
+    const std::vector<MergePlanner::Spot> loose = LoosePieces(name);
+    if (loose.empty())
+        throw Error("there is none on living land");
+    m_player.Drag(GridOf(loose.front()), cell);
+    m_session.Wait(kSecondsAfterDrag);
+}
