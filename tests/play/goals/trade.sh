@@ -9,6 +9,10 @@ order() {
 skip-tutorial
 unfog
 clear
+# The egg storehouse arrives first, with a tip of its own.
+fill Dragon_Cosmos_3_Root 1
+wait 5
+skip-tutorial
 put Wood_2 8 24
 put Wood_2 9 22
 put Wood_2 6 24
@@ -16,7 +20,7 @@ sdk remote Goals_Ship_Trade_v2 "[$(order Wood Wood_2), $(order Ads Icon_Ad), $(o
 # A new week draws from the new pool.
 away 604800
 wait 2
-fill Dragon_Cosmos_4_Root 1
+fill Dragon_Cosmos_3_Root 1
 wait 2
 press TipNext
 wait 2
@@ -33,7 +37,7 @@ expect /counts/Loot_Orb_1_Root 1
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
 # The board comes back, where an ad fills another order.
-expect /panels/0 Kivo/UIPanel_FarmPanel
+expect /panels/0 KIVO/UIPanel_FarmPanel
 press Order7/Card/Open/Buttons/Trade
 wait 8
 expect /counts/Loot_Orb_1_Root 2

@@ -92,13 +92,13 @@ bool GoalManager::ProgressAllowed() {
 
 void GoalManager::DisableGoalProgression() {
     if (!Game::isInLoadingScene())
-        --s_progressAllowedLock;
+        s_progressAllowedLock = -1;
 }
 
 void GoalManager::EnableGoalProgression() {
     if (Game::isInLoadingScene())
         return;
-    ++s_progressAllowedLock;
+    s_progressAllowedLock = 0;
     ScoreUpdated();
 }
 

@@ -58,6 +58,6 @@ public:
 private:
     static Shared<Goal> FirstOfType(GameActionTypeID type);
 
-    // Goals count only while this is not negative; each level load lowers it until it has finished.
+    // Negative while a level loads, when goals do not count. Two requests can end in one load, so it is not a counter.
     static inline int s_progressAllowedLock = 0;
 };
