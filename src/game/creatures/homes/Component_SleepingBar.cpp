@@ -58,7 +58,7 @@ void BuildSleepBar(Ref<SceneObject> root) {
     const UiNode bar = MeterBars::Bar(root, 300, MeterBars::kBlue);
     const auto rider = bar.Add<Component_ProgressMeterRider>();
     rider->OptionalLabel_2 = bar;
-    rider->OptionalLabel_1 = bar.Number("Sleepers").FontSize(30).At(0, 46);
+    rider->OptionalLabel_1 = bar.Number("Sleepers").FontSize(42).At(0, 52);
     MeterBars::SpeedUpButton(bar);
     const auto video = bar.Add<Component_SleepingBar>();
     video->rewardedVideoButton =

@@ -55,7 +55,7 @@ REGISTER_TEMPLATE("Other/BottleArrowTween", BuildPointingArrow);
 
 void LevelRefreshManager::OnStart() {
     BoatPoint = CreateAnchor("BoatPoint", Object(), {-1.5, 9});
-    BottlePoint = CreateAnchor("BottlePoint", Object(), {-4, 11.5});
+    BottlePoint = CreateAnchor("BottlePoint", Object(), {-4.2, 10});
     BottlePoint2 = CreateAnchor("BottlePoint2", Object(), {3.5, 6});
     m_bottles = {Bottle{"Event_TouchADBottle", BottlePoint}, Bottle{"Event_TouchADBottle_2", BottlePoint2}};
     StartRoutine(SetUpOnceLoaded());

@@ -1,0 +1,112 @@
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/book/TumlinsBookView.h"
+#include "game/creatures/enemies/Enemy.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class CreatureTest : public GameTest {
+protected:
+    void OpenCamp() { Play("skip-tutorial\nunfog\nheal\nclear\nput MonsterHouse_4 9 22"); }
+};
+
+TEST_F(CreatureTest, AnUndefendedLevelIsOverrunUntilDefendersCome) {
+    Play("skip-tutorial\nenter Level_3_9");
+    for (const Ref<Monster> defender : std::vector(Monster::Monsters))
+        defender->DestroyDrawnObject(DeathReasonID::Sold);
+    const size_t deadAtFirst = Board::Instance()->DeadCells.size();
+    const int enemiesAtFirst = Enemy::GetNumLivingEnemies();
+
+    Play("wait 90");
+    EXPECT_GT(Enemy::GetNumLivingEnemies(), enemiesAtFirst);
+    EXPECT_GT(Board::Instance()->DeadCells.size(), deadAtFirst);
+
+    Play(R"(fill Dragon_Crimson_3_Root 2
+            wait 120
+            expect /creatures/enemies 0
+            expect /counts/Zarorod_Cave_1 0
+            expect /creatures/orphaned_reservations 0)");
+}
+
+TEST_F(CreatureTest, ACreatureLetsGoOfATargetThatMergesAway) {
+    OpenCamp();
+    Play(R"(put Dragon_Grass_1_Root 9 30
+            put Dreamflower_3 6 24
+            wait 0.1
+            doubletap 6 24
+            wait 0.2
+            expect /creatures/doing/Harvest 1
+            put Dreamflower_3 7 24
+            put Dreamflower_3 8 22
+            drag 8 22 8 24
+            settle
+            expect /counts/Dreamflower_4 1
+            expect /creatures/orphaned_reservations 0)");
+}
+
+TEST_F(CreatureTest, ResettingCapacityReleasesReservations) {
+    OpenCamp();
+    Play("put Dragon_Grass_1_Root 9 30\nput Dreamflower_3 6 24\nwait 0.1\ndoubletap 6 24\nexpect "
+         "/creatures/doing/Harvest 1");
+    Monster::ResetAllMonsterCapacity();
+    Play("expect /creatures/orphaned_reservations 0");
+}
+
+TEST_F(CreatureTest, ACreatureBuildsWhatWasBought) {
+    OpenCamp();
+    Play(R"(fill Dragon_Rock_1_Root 1
+            press UberShopButton
+            settle
+            press TabBuild
+            settle
+            press CoinStorage_1/Buy
+            wait 1
+            expect /counts/Build_Site_1x1 1
+            wait 5
+            expect /creatures/doing/Build 1
+            wait 30
+            expect /counts/Build_Site_1x1 0
+            expect /counts/CoinStorage_1 1)");
+}
+
+// The player keeps collecting what is harvested, and now and then drags something that a creature is after.
+TEST_F(CreatureTest, AfterAnHourInABusyCampNobodyIsStuck) {
+    OpenCamp();
+    Play(R"(fill MonsterHouse_3 4
+            fill Dreamflower_3 5
+            fill Green_Tree_4 2
+            fill Living_Stone_3 3
+            fill Dragon_Grass_1_Root 2
+            fill Dragon_Grass_2_Root 2
+            fill Dragon_Rock_1_Root 2
+            fill Dragon_Rock_2_Root 2
+            fill Dragon_Crimson_1_Root 2
+            wait 1)");
+    using Snapshot = std::tuple<MonsterStateID, int, float, float>;
+    std::map<uint64_t, Snapshot> before;
+    for (int minute = 0; minute < 60; ++minute) {
+        for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects()) {
+            if (object->HasCategory(CategoryID::LifeOrbs) && object->Idle())
+                object->DestroyDrawnObject(DeathReasonID::Sold);
+            else if (object->HasUsers() && object->Idle() && object->m_metaCell)
+                object->UpdateDragOrClickTargetCell(Board::Instance()->GetNearestEmptyMetaCell(
+                    object->Position2D(), object->Definition->WidthInTiles, object->Definition->HeightInTiles));
+        }
+        // Long frames keep the test quick; the wall clock, which homes go by, is moved on to match.
+        Time::SetScale(5);
+        Play("wait 12\naway 48\nexpect /creatures/orphaned_reservations 0");
+        for (const Ref<Monster> creature : Monster::Monsters) {
+            const Snapshot now{creature->MonsterState, creature->m_workCapacityLeft, creature->X(), creature->Y()};
+            const bool unchanged = std::exchange(before[creature->GUID()], now) == now;
+            ASSERT_FALSE(unchanged && !creature->HomeCurrentlyInside)
+                << EnumName(creature->MonsterState) << " in minute " << minute;
+        }
+    }
+}
+
+} // namespace
