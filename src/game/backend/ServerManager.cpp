@@ -66,7 +66,7 @@ void ServerManager::Initialize() {
 }
 
 bool ServerManager::IsCanSend() {
-    return FirebaseSystem::Instance()->CanUploadCloudData() && !FirestoreRestoring && !MMHelper::IsBlockAccount();
+    return FirebaseSystem::Instance()->CanUploadCloudData() && !FirestoreRestoring && !MMHelper::IsBlockAccount() && !MMUtils::GetBool(MMHelper::kSaveDamagedKey);
 }
 
 void ServerManager::SendAutoSaveInfo() {
@@ -104,13 +104,16 @@ void ServerManager::CompareWithCloud(RestoreShowID showID) {
         return;
     const Ref<Player_BaseInfo> cloud = Player_BaseInfo::Instance();
     const bool askedFor = showID == RestoreShowID::ShowDialog;
+    // A game that has lost a file may have all its stars and power, and must still not replace the whole one.
+    const bool isDamaged = MMUtils::GetBool(MMHelper::kSaveDamagedKey);
     const bool mustChoose =
-        cloud->HasCloudSave() && (cloud->IsAheadOfLocalSave() || cloud->need_download || IsChoiceOpen());
+        cloud->HasCloudSave() && (cloud->IsAheadOfLocalSave() || cloud->need_download || isDamaged || IsChoiceOpen());
     FirebaseSystem::Instance()->SetCheckCloudDataFinish(!mustChoose);
     if (mustChoose)
         MMUtils::SetString(kOpenChoiceKey, RestoreUtils::FirestoreID());
     else
         FirebaseSystem::Instance()->SaveFirebaseID(false);
+    MMUtils::DeleteKey(MMHelper::kSaveDamagedKey);
 
     if (mustChoose || (askedFor && cloud->HasCloudSave()))
         Routines::Start(OfferRestore(askedFor));

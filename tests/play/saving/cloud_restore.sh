@@ -41,6 +41,16 @@ PLAY
 diff "$work/played" "$work/restored"
 play second <<<"$game" | diff "$work/played" -
 
+# A game that has lost a file is offered the cloud's copy, and does not replace it.
+sqlite3 "$work/second/md_db.db" "UPDATE storage SET data = substr(data, 1, 400) WHERE file = '_playerData'"
+play second <<PLAY | diff "$work/played" -
+expect-error "_playerData is damaged"
+wait 3
+settle
+$retrieve
+$game
+PLAY
+
 # Keeping the local game makes it the account's.
 play third <<PLAY
 $sign_in

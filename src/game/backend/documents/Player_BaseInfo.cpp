@@ -7,9 +7,10 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
-#include "game/persistence/panels/CloudSavePanels.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/ui/text/Toast.h"
 
 Json Player_BaseInfo::GetLocalData() {
     last_time = ZoDate::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
@@ -49,7 +50,7 @@ void Player_BaseInfo::RequestOverride(RestoreShowID showID) {
         if (received)
             ServerManager::CompareWithCloud(showID);
         else if (showID == RestoreShowID::ShowDialog)
-            Modal_CloudSaveFound::Event_RetrieveCloudSaveFailed();
+            Toast::ShowTip("Account/Failed", InfoTextColorID::Red, TextTypeID::LocKey);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/MMUtils.h"
 
 namespace {
 
@@ -150,6 +152,7 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
 }
 
 bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::string& rowText) {
+    MMUtils::SetBool(MMHelper::kSaveDamagedKey, true);
     const Files::Path copy = Application::DataFolder() / "damaged" /
                              Format("{0}.{1:X8}.row", Text::UrlEncode(fileId), Digest::Crc32(rowText));
     const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);

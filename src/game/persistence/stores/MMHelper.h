@@ -11,6 +11,8 @@ public:
     static constexpr const char* Daily_First_Level_Time = "dailyfirst_time";
     static constexpr const char* Blocked_account_Off = "blocked_account_off";
     static constexpr const char* Blocked_account_local_Off = "blocked_local_off";
+    // Set from when a save file is lost to damage until the game has been compared with the cloud's copy.
+    static constexpr const char* kSaveDamagedKey = "LOCAL_DATA_SAVE_DAMAGED";
 
     static void VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data);
     static void VerifiySaveLocalData(int emblems, int stone, int premium, int energy);
