@@ -2,11 +2,11 @@
 
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/persistence/stores/MMHelper.h"
-#include "game/persistence/stores/MMUtils.h"
 
 namespace {
 
@@ -152,9 +152,12 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
 }
 
 bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::string& rowText) {
-    MMUtils::SetBool(MMHelper::kSaveDamagedKey, true);
+
     const Files::Path copy = Application::DataFolder() / "damaged" /
                              Format("{0}.{1:X8}.row", Text::UrlEncode(fileId), Digest::Crc32(rowText));
+    // A row that is never saved again is met at every start, but was lost only once.
+    if (!Files::Exists(copy))
+        MMUtils::SetBool(MMHelper::kSaveDamagedKey, true);
     const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());
