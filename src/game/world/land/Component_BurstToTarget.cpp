@@ -4,6 +4,13 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
+namespace {
+
+constexpr float kSecondsOfFreeFlight = 1.5f;
+constexpr float kSidewaysDragPerSecond = 3;
+
+} // namespace
+
 void Component_BurstToTarget::Init(Ref<SceneObject> burstTarget, Vec3 startPosition, float burstVelocityVariationMin,
                                    float burstVelocityVariationMax, float acceleration, float maxSpeed) {
     if (burstTarget)
@@ -14,6 +21,7 @@ void Component_BurstToTarget::Init(Ref<SceneObject> burstTarget, Vec3 startPosit
     m_maxSpeed = maxSpeed;
     m_velocity.x = Globals::Random(burstVelocityVariationMin, burstVelocityVariationMax);
     m_velocity.y = Globals::Random(burstVelocityVariationMin, burstVelocityVariationMax);
+    m_flightSeconds = 0;
     m_initialized = true;
 }
 
@@ -34,6 +42,12 @@ void Component_BurstToTarget::Update() {
     // Depth only orders the drawing, so it takes no part in the steering.
     const Vec2 toTarget = m_burstTarget->Position().XY() - m_owner->Position2D();
     m_velocity += toTarget.Normalized() * m_accel * Time::Delta();
+    // Pull alone would let a near miss circle its target for ever.
+    m_flightSeconds += Time::Delta();
+    if (m_flightSeconds > kSecondsOfFreeFlight) {
+        const Vec2 sideways = m_velocity - toTarget.Normalized() * Vec2::Dot(m_velocity, toTarget.Normalized());
+        m_velocity -= sideways * std::min(kSidewaysDragPerSecond * Time::Delta(), 1.f);
+    }
     if (m_velocity.Magnitude() > m_maxSpeed)
         m_velocity = m_velocity.Normalized() * m_maxSpeed;
     m_owner->MoveRootPosition(m_velocity * Time::Delta());

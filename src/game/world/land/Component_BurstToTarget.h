@@ -21,6 +21,7 @@ private:
     Ref<SceneObject> m_burstTarget;
     Ref<DrawnObject> m_owner;
     Vec2 m_velocity;
+    float m_flightSeconds = 0;
     float m_accel = 0;
     float m_maxSpeed = 0;
     bool m_initialized = false;
