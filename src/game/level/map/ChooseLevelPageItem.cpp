@@ -19,6 +19,7 @@ void ChooseLevelPageItem::Build(PanelBuilder<ChooseLevelPageItem>& ui) {
     ui.Size(kLevelButtonSize, kLevelButtonSize);
     const UiNode main = ui.Layer("Main");
     ui->mainContainer = main;
+    main.Image("Islet", "Level_Islet").At(0, -62);
     ui->levelBG = main.Image("Empty", "LevelButton_Empty", 110);
 
     const UiNode face = main.Layer("Level").OnClick(&ChooseLevelPageItem::ClickLevelBtn);
