@@ -38,6 +38,7 @@ press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
 # The board comes back, where an ad fills another order.
 expect /panels/0 KIVO/UIPanel_FarmPanel
+sdk ad finish
 press Order7/Card/Open/Buttons/Trade
 wait 8
 expect /counts/Loot_Orb_1_Root 2
