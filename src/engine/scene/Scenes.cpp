@@ -54,6 +54,7 @@ void FinishSceneLoad() {
     book.active = name;
     g_frameClock.sceneLoadedAt = g_frameClock.now;
     SceneGraph::BuildThenWake(book.builders.at(name));
+    Log::Info("Loaded " + name);
     Scenes::Loaded().Raise(name);
 }
 

@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 refuses() {
     local status=$1 reason=$2
     shift 2
-    "$@" </dev/null >/dev/null 2>"$work/said"
+    timeout 60 "$@" </dev/null >/dev/null 2>"$work/said"
     local actual=$?
     if ((actual != status)) || (($(wc -l <"$work/said") != 1)) || ! grep -q "$reason" "$work/said"; then
         echo "$* exited $actual and said: $(cat "$work/said")"
@@ -19,7 +19,7 @@ refuses() {
 refuses 2 'unknown option' "$game" --bogus
 refuses 2 'needs WxH' "$drive" --size 12
 refuses 1 'no display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/unused"
-refuses 1 'OpenGL ES 3' xvfb-run -a env SDL_VIDEO_GL_DRIVER=/none SDL_VIDEO_EGL_DRIVER=/none "$game" --data-dir "$work/unused"
+refuses 1 'OpenGL ES 3' xvfb-run -a env LIBGL_DRIVERS_PATH=/none "$game" --data-dir "$work/unused"
 refuses 1 'no game content' "$drive" --content "$work/nothing" --data-dir "$work/unused"
 [[ ! -e $work/unused ]] || exit 1
 touch "$work/file"
