@@ -76,6 +76,11 @@ void Tactics::TapEach(const std::string& name, int times, float pauseSeconds) {
     for (const MergePlanner::Spot spot : LoosePieces(name)) {
         if (!Lists::Contains(LoosePieces(name), spot))
             continue;
+        // A later tap on the selected object only lets go of it.
+        if (Board::Instance()->GetCell(spot.first, spot.second)->Occupant()->Selected()) {
+            m_player.Tap(GridOf(spot));
+            m_session.Wait(1);
+        }
         m_player.Tap(GridOf(spot), times);
         m_session.Wait(pauseSeconds);
     }
