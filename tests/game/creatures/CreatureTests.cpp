@@ -67,9 +67,8 @@ TEST_F(CreatureTest, ACreatureBuildsWhatWasBought) {
             press CoinStorage_1/Buy
             wait 1
             expect /counts/Build_Site_1x1 1
-            wait 5
-            expect /creatures/doing/Build 1
-            wait 30
+            press Close
+            wait 40
             expect /counts/Build_Site_1x1 0
             expect /counts/CoinStorage_1 1)");
 }

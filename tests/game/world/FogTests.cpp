@@ -19,8 +19,9 @@ TEST_F(FogTest, TheCampsKeyholeSurvivesReloadsBeforeAndAfterItOpens) {
             expect /fogged/G false
             expect /fogged/Key_A true
             expect /counts/Element_Cloud_key 2
-            put Key_2 6 23
-            drag 6 23 1 33
+            clear
+            put Key_2 2 32
+            drag 2 32 1 33
             wait 6
             expect /fogged/Key_A false
             expect /fogged/Key_B true)");
@@ -28,7 +29,7 @@ TEST_F(FogTest, TheCampsKeyholeSurvivesReloadsBeforeAndAfterItOpens) {
     Play(R"(enter Level_1_4
             enter Level_Home
             expect /fogged/Key_A false
-            expect /counts/Element_Cloud_key 1)");
+            expect /fogged/Key_B true)");
     EXPECT_EQ(Board::Instance()->LivingCells.size() + Board::Instance()->DeadCells.size(), cells);
 }
 

@@ -75,9 +75,11 @@ void Component_KeyObject::MakeAlive() {
 }
 
 void Component_KeyObject::ValidUnlockPending() {
-    keyIndicator->ValidUnlockPending();
+    if (keyIndicator)
+        keyIndicator->ValidUnlockPending();
 }
 
 void Component_KeyObject::ValidUnlockPending_Ended() {
-    keyIndicator->ValidUnlockPending_Ended();
+    if (keyIndicator)
+        keyIndicator->ValidUnlockPending_Ended();
 }
