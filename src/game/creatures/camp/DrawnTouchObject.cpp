@@ -10,7 +10,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/buttons/HUDButtonSpotManager.h"
-#include "game/services/ads/UIPanelData_BoatAD.h"
+#include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
