@@ -10,11 +10,16 @@ sign_in=$'skip-tutorial\nopen Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames
 retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettle'
 
 play first >"$work/played" <<PLAY
-skip-tutorial
+$(cat "$(dirname "$0")/../levels/Level_2_1.play")
+touch 480 500
+wait 5
+enter Level_Home
+wait 10
 clear
 put Dragon_Crimson_1_Root 7 25
 put Wood_3 8 25
 give gems 777
+expect /stars 3
 $sign_in
 press Upload
 wait 1
@@ -40,6 +45,8 @@ $game
 PLAY
 diff "$work/played" "$work/restored"
 play second <<<"$game" | diff "$work/played" -
+level_stats() { sqlite3 "$work/$1/md_db.db" "SELECT data FROM storage WHERE file = 'Level_2_1_stats'"; }
+[[ -n $(level_stats first) && $(level_stats first) == "$(level_stats second)" ]]
 
 # A game that has lost a file is offered the cloud's copy, and does not replace it.
 sqlite3 "$work/second/md_db.db" "UPDATE storage SET data = substr(data, 1, 400) WHERE file = '_playerData'"
