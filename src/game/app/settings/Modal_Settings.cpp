@@ -77,9 +77,13 @@ void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode
     const auto add = [&](const char* name, const char* term, UiHandler<> click) {
         return grid.Button(name, term, click, ButtonStyle::Blue).Width(385).FontSize(32);
     };
+    const auto ifPanelExists = [](const char* panel, const UiNode& button) {
+        return Templates::Exists(panel) ? button : button.Hidden();
+    };
     ui->m_languageButtonLabel = add("Language", "", OpensPanel("Kivo/UIPanel_ChooseLanguage"));
     ui->CloudSaveBtnContainer = add("CloudSave", "Settings/CloudSave", OpensPanel("Kivo/UIPanel_AccountLogin"));
-    ui->EmailPip = add("Mail", "window.account.emailtitle", &Modal_Settings::ClickEmail).Badge().Hidden();
+    const UiNode mail = add("Mail", "window.account.emailtitle", &Modal_Settings::ClickEmail);
+    ui->EmailPip = ifPanelExists("Kivo/E_mailPanel", mail).Badge().Hidden();
     add("RewardCode", "Dialogs/Redemption_Code", OpensPanel("Kivo/UIPanel_RewardCode"));
     add("ChildMode", "Settings/ChildMode", OpensPanel("Kivo/UIPanel_DisablePurchase", UIShowLayer::PopupNear));
     add("Battery", "Settings/Battery", OpensPanel("Kivo/UIPanel_Battery"));
@@ -88,10 +92,10 @@ void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode
                                          [] { ZentaSdk::Instance()->DisplayArchievements(); });
     ui->GoogleRankContainer = add("Leaderboard", "Dialogs/Competition_Dec_2017_Leaderboard_Title",
                                   [] { ZentaSdk::Instance()->DisplayLeaderboards(); });
-    add("Rate", "Settings/Rate", OpensPanel("Kivo/UIPanel_Evaluate"));
+    ifPanelExists("Kivo/UIPanel_Evaluate", add("Rate", "Settings/Rate", OpensPanel("Kivo/UIPanel_Evaluate")));
     add("Share", "Settings/Share", &Modal_Settings::Event_Share);
     add("Community", "Settings/Community", [] { AppLinks::Open(AppBuildSettings::kSocialPageUrl); });
-    add("MoreGames", "Script/MoreGames", &Modal_Settings::ClickMoreGameBtn);
+    ifPanelExists("Kivo/UIPanel_MoreGame", add("MoreGames", "Script/MoreGames", &Modal_Settings::ClickMoreGameBtn));
     add("ContactUs", "Settings/ContactUs", &Modal_Settings::Event_ContactUsTapped);
     add("WriteToUs", "Script/Button_EmailDev", &Modal_Settings::Event_EmailDeveloperTapped);
 }
