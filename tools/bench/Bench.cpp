@@ -134,9 +134,9 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     SetUp::Fill(session, PrefabDB::kPrefabName_DragonCrimson1, creatures);
     for (const char* kind : kKinds)
         SetUp::Fill(session, kind, objects / std::ssize(kKinds));
-    ZoomOut();
     session.Wait(5);
     UIManager::Instance()->CloseAllUI();
+    ZoomOut();
     session.Wait(1);
 
     CampCosts costs;
