@@ -1,6 +1,6 @@
 # A new player does what the game shows, with playing commands only: through the camp's tutorials to the levels, and
 # through the first three of those. Then the game is started again from every point of the camp's road, as after a
-# crash there, and the same player must still find the way to the levels.
+# crash there, and the same player must still get on: to the next patch of fog, or to the levels.
 set -u
 drive=$1
 state=
@@ -62,23 +62,27 @@ move() {
         follow_tutorial "$(tutorial)"
     elif ! has '"panels":[]'; then
         play back
+    elif has '/ChooseLevel"'; then
+        play 'press ChooseLevel'
     else
         play_freely
     fi
     play 'wait 1.5'
 }
 
-# With a folder, keeps a copy of the saves there at each new turn of the road.
-reach_the_level_map() {
-    local turn moves
+# The first run keeps a copy of the saves at each new turn of the road. A restarted one ends at the next fog cleared.
+follow_the_road() {
+    local turn moves fog
+    look
+    fog=${state#*\"fogged\"} fog=${fog%%\}*}
     for ((moves = 0; moves < 400; ++moves)); do
         look
         has UIPanel_ChooseLevel && return
-        [[ $(tutorial) ]] || ! has '/ChooseLevel"' || has '/TipNext"' || ! has '"panels":[]' || { play 'press ChooseLevel' settle; return; }
+        [[ ${origin:-} ]] && ! has "$fog" && return
         turn=$(tutorial)$(has '/TipNext"' && echo -tip)
-        if [[ ${1:-} && $(tutorial) && ! -e $1/$turn ]]; then
+        if [[ ! ${origin:-} && $(tutorial) && ! -e $work/turns/$turn ]]; then
             echo "$turn" >>"$work/seen"
-            cp -r "$work/data" "$1/$turn"
+            cp -r "$work/data" "$work/turns/$turn"
         fi
         move
     done
@@ -112,7 +116,7 @@ leave_won_level() {
 RANDOM=1
 mkdir "$work/turns"
 start "$work/data"
-reach_the_level_map "$work/turns"
+follow_the_road
 for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivStep2 Tome_Essence Tome_DeadLand \
     SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
     grep -q "^$lesson" "$work/seen" || fail "$lesson was not taught, only $(xargs <"$work/seen")"
@@ -144,6 +148,6 @@ stop
 
 for origin in "$work"/turns/*; do
     start "$origin"
-    reach_the_level_map
+    follow_the_road
     stop
 done

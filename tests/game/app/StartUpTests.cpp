@@ -1,0 +1,51 @@
+#include "game/app/Game.h"
+#include "game/app/loader/FatalFailurePopup.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "support/GameFixture.h"
+
+#include <fstream>
+
+namespace {
+
+TEST_F(GameTest, ANewPlayerReachesTheCampWithinTwoSecondsOfFrames) {
+    Play("expect /area Level_Home");
+    EXPECT_LE(Time::FrameCount(), 120);
+}
+
+TEST_F(GameTest, ChildModeTakesOnlyTheSpelledCode) {
+    Play("skip-tutorial\n press Settings\n settle\n wait 3\n wheel -3\n wait 1\n press ChildMode\n settle\n press "
+         "Toggle\n settle");
+    Play("press Digits\n type 12345\n press Confirm");
+    EXPECT_TRUE(Game::CanMakePurchase());
+
+    std::string code = Scenes::Find("Code")->GetComponent<Label>()->GetText();
+    for (int digit = 0; digit < 10; ++digit)
+        code = Text::Replace(code, ScriptLocalization::Get(Concat("Script/Number_", digit)), ToText(digit));
+    Play("press Digits\n type \"" + code + "\"\n press Confirm");
+    EXPECT_FALSE(Game::CanMakePurchase());
+}
+
+// Launches on a copy of the content in which that file is garbage, and gives what the fatal popup says.
+std::string FatalReasonWithBroken(const std::string& file) {
+    LaunchOptions options;
+    options.Apply();
+    const std::filesystem::path content = Application::DataFolder() / "content";
+    std::filesystem::copy(Assets::Folder(), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / file) << "<garbage";
+    Assets::SetFolder(content);
+
+    Session session(options, 1, std::nullopt);
+    session.Wait(5);
+    const auto popup = Scenes::FindComponent<FatalFailurePopup>();
+    return popup ? popup->Object()->Find("Reason")->GetComponent<Label>()->GetText() : "no popup";
+}
+
+TEST(StartUp, ABadConfigurationShowsTheFatalPopup) {
+    EXPECT_THAT(FatalReasonWithBroken("tables/net_config.json"), testing::HasSubstr("net_config.json"));
+}
+
+TEST(StartUp, ACampThatCannotBeBuiltShowsTheFatalPopup) {
+    EXPECT_THAT(FatalReasonWithBroken("maps/Level_Homev5.tmx"), testing::HasSubstr("Level_Homev5"));
+}
+
+} // namespace

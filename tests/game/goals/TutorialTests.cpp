@@ -1,0 +1,52 @@
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/TutorGameSteps.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/TutorSteps.h"
+#include "game/goals/tutorial/UI_TutorData.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+TEST(TutorialData, AStepThatCannotBeReadIsDroppedAndMissingKeysReadZero) {
+    const auto data = UI_TutorData::FromJson(R"([{"Name": "A", "dataList_": [
+        {"ShowInMenuName": "延迟"}, {"ShowInMenuName": "unknown"}, {"ShowInMenuName": "点击UI控件"},
+        {"ShowInMenuName": "延迟", "DelayTime_": "2.5"}]}, {"Name": "no steps"}])");
+    ASSERT_EQ(data->dataList_.size(), 1u);
+    const auto copy = data->GetTutorAtomData("A")->Clone("B", "");
+    ASSERT_EQ(copy->GetDataCount(), 2);
+    EXPECT_EQ(copy->GetDataByIndex(0).As<UI_TutorDelayTime>()->DelayTime_, 0);
+    EXPECT_EQ(copy->GetDataByIndex(1).As<UI_TutorDelayTime>()->DelayTime_, 2.5f);
+}
+
+TEST_F(GameTest, EveryTutorialAndEveryTipThatTheGameNamesExists) {
+    for (const TutorStep name : EnumValues<TutorStep>()) {
+        const auto tutorial = UI_TutorManager::Instance()->UI_TutorData_->GetTutorAtomData(EnumName(name));
+        ASSERT_TRUE(tutorial) << EnumName(name);
+        for (const auto& step : tutorial->dataList_)
+            if (const auto tips = step.As<UI_TutorShowTips>())
+                EXPECT_TRUE(TomeTip::GetTip(tips->tipId)) << tips->tipId;
+    }
+    for (const GameTipTypeID tip : EnumValues<GameTipTypeID>())
+        EXPECT_TRUE(tip == GameTipTypeID::NONE || TomeTip::GetTip(tip));
+}
+
+TEST_F(GameTest, AMergeLessonWhosePiecesAreGoneEndsWithoutItsMask) {
+    Play("skip-tutorial\n clear");
+    UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep2, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
+    Play("wait 1.5\n press TipNext\n wait 2\n expect /tutorial null\n press UberShopButton");
+    EXPECT_FALSE(UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2));
+}
+
+TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
+    Play("skip-tutorial");
+    const auto tutor = UI_TutorManager::Instance();
+    tutor->RunTutorWithTutorStep(TutorStep::SD_MysteryIsland);
+    tutor->GoNextTutor();
+    Play("wait 3");
+    EXPECT_TRUE(tutor->IsCurrentTutorShowingTip());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/ui/Component_Kivo_BringHomeMenu.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/loot/LootOrb.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class LevelTest : public GameTest {
+protected:
+    LevelTest() { Play("skip-tutorial"); }
+
+    // Makes the statue that wins, and taps the score away.
+    void Win() {
+        Play("heal\n clear\n put ElderStatue_Broken_Root 2 2\n put ElderStatue_Broken_Root 3 2\n"
+             "put ElderStatue_Broken_Root 2 3\n drag 2 3 3 2");
+        for (int second = 0; Game::ActiveLevel()->PointsTallyState() != PointsTallyStateID::WaitForContinueTap;
+             ++second) {
+            ASSERT_LT(second, 60);
+            Play("wait 1");
+        }
+        Play("touch 640 600\n wait 1");
+    }
+
+    void StartChallenge() { Play("enter Level_1_4_Challenge\n wait 1\n press Start\n wait 4.5"); }
+    void RunOutOfTime() {
+        ChallengeLevelController::Instance()->timeLeftInSeconds = 0.1f;
+        Play("wait 2");
+    }
+
+    static int WaitingRewards() {
+        const auto record = ZoSaveLoad::LoadBringHomeData();
+        return record ? Lists::Count(record->m_drawnObjectsData) : 0;
+    }
+};
+
+TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
+    LevelDataManager::Find("Level_2_3")->TimesWon = 1;
+    Play("enter Level_2_3");
+    Win();
+    const auto& items = Component_Kivo_BringHomeMenu::Kivo_MenuItems;
+    const auto paid = std::ranges::find_if(items, [](const auto& item) { return item->Cost() > 0; });
+    ASSERT_NE(paid, items.end());
+    const std::string press = "press " + (*paid)->ObjectName() + "\n";
+    const int gemsLeft = Currencies::Premium() - (*paid)->Cost();
+
+    Play(press + press);
+    EXPECT_EQ(WaitingRewards(), 0);
+    Play(press);
+    EXPECT_EQ(WaitingRewards(), 1) << "a paid item must survive a quit before Done";
+    Play("press Done\n wait 2\n settle\n expect /area Level_Home\n wait 2\n back\n wait 5");
+
+    EXPECT_EQ(Currencies::Premium(), gemsLeft);
+    EXPECT_EQ(LevelDataManager::Find("Level_2_3")->TimesWon, 2);
+    EXPECT_EQ(WaitingRewards(), 0);
+    EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
+}
+
+TEST_F(LevelTest, ALevelWithoutLivingLandIsLostOnce) {
+    Play("enter Level_2_1");
+    for (const Ref<Cell>& cell : std::vector(Board::Instance()->LivingCells))
+        cell->MakeDead(1);
+    Play("wait 1\n expect /level_state Defeat");
+    for (int second = 0; second < 30 && !Game::InAHomeArea(); ++second)
+        Play("wait 1\n touch 640 600");
+    Play("settle\n expect /area Level_Home");
+    EXPECT_EQ(LevelDataManager::Find("Level_2_1")->TimesLost, 1);
+    EXPECT_FALSE(Level::LevelSaveFileExists("Level_2_1"));
+}
+
+TEST_F(LevelTest, TimeIsFreeOnceThenCostsGemsAndWithoutThemTheDialogStays) {
+    StartChallenge();
+    const auto clock = ChallengeLevelController::Instance();
+    RunOutOfTime();
+    Play("press Buy\n settle\n expect /balances/gems 100");
+    EXPECT_NEAR(clock->TimeLeftInSeconds(), 30, 1);
+    RunOutOfTime();
+    Play("press Buy\n settle\n expect /balances/gems 50");
+
+    RunOutOfTime();
+    Play("press Buy\n settle\n back\n settle\n expect /balances/gems 50\n expect /panels/0 Kivo/UIPanel_BuyMoreTime");
+    Play("press Close\n wait 5\n settle\n expect /area Level_Home");
+}
+
+TEST_F(LevelTest, AChallengePaysItsStageEvenWhenItsPanelIsDismissed) {
+    StartChallenge();
+    Win();
+    UIManager::Instance()->CloseAllUI();
+    Play("wait 2\n settle\n expect /area Level_Home\n wait 5");
+    EXPECT_EQ(LevelDataManager::Find("Level_1_4_Challenge")->TimesWon, 1);
+    EXPECT_EQ(WaitingRewards() + Scenes::FindComponents<LootOrb>().size(), 1u);
+}
+
+TEST_F(LevelTest, TheCameraFollowsADragZoomsAndStaysOverTheCamp) {
+    Play("wait 2");
+    const Vec2 start = CameraManager::Position2D();
+    Play("swipe 300 200 700 200\n settle");
+    EXPECT_LT(CameraManager::X(), start.x - 3);
+    EXPECT_NEAR(CameraManager::Y(), start.y, 0.1f);
+
+    const float zoom = CameraManager::Zoom();
+    Play("wheel -3\n wait 1");
+    EXPECT_GT(CameraManager::Zoom(), zoom);
+    for (int swipe = 0; swipe < 10; ++swipe)
+        Play("wheel -5\n swipe 200 300 1100 300\n settle");
+    EXPECT_LE(CameraManager::Zoom(), CameraManager::k_zoomWidest_InLevel);
+    EXPECT_NEAR(CameraManager::Camera()->WorldRect().min.x, CameraManager::Instance()->m_homeBounds.Min().x, 0.1f);
+}
+
+TEST(Challenge, TimesRoundAsShown) {
+    EXPECT_EQ(Component_Kivo_LevelTimer::FormatTimeSpan(59.9996f), "1m 0s");
+    EXPECT_EQ(Component_Kivo_LevelTimer::FormatTimeSpan(3725.f), "2m 5s");
+}
+
+} // namespace
