@@ -181,6 +181,11 @@ Vec2 Player::GripOn(Ref<Cell> cell) {
     return PixelOf(base);
 }
 
+bool Player::CanGrip(Ref<Cell> cell) {
+    const Vec2 pixel = GripOn(cell);
+    return Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) == cell->Occupant();
+}
+
 bool Player::ScrollTo(const std::string& name) {
     for (const UiPointer::Target& target : UiPointer::Reachable()) {
         const Ref<ScrollView> view = target.widget->GetComponentInParent<ScrollView>();

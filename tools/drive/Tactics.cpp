@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kMostDragsOfOneCommand = 60;
+constexpr int kSecondsOfPatience = 30;
 // Long enough for a merge and the chain reaction after it.
 constexpr float kSecondsAfterDrag = 2;
 
@@ -66,14 +67,14 @@ void Tactics::MergeAll(const std::string& name, int groupSize) {
         const std::vector<MergePlanner::Drag> plan = MergePlanner::Plan(LayoutOf(name), groupSize);
         if (plan.empty())
             return;
-        m_player.Drag(GridOf(plan.front().from), GridOf(plan.front().to));
-        m_session.Wait(kSecondsAfterDrag);
+        Move(GridOf(plan.front().from), GridOf(plan.front().to));
     }
     throw Error("the drags do not lead to a merge");
 }
 
 void Tactics::TapEach(const std::string& name, int times, float pauseSeconds) {
     for (const MergePlanner::Spot spot : LoosePieces(name)) {
+        WaitUntilUncovered(GridOf(spot));
         if (!Lists::Contains(LoosePieces(name), spot))
             continue;
         // A later tap on the selected object only lets go of it.
@@ -90,6 +91,17 @@ void Tactics::Bring(const std::string& name, IntVector2 cell) {
     const std::vector<MergePlanner::Spot> loose = LoosePieces(name);
     if (loose.empty())
         throw Error("there is none on living land");
-    m_player.Drag(GridOf(loose.front()), cell);
+    Move(GridOf(loose.front()), cell);
+}
+
+void Tactics::Move(IntVector2 from, IntVector2 to) {
+    WaitUntilUncovered(from);
+    m_player.Drag(from, to);
     m_session.Wait(kSecondsAfterDrag);
+}
+
+void Tactics::WaitUntilUncovered(IntVector2 position) {
+    const Ref<Cell> cell = SetUp::CellAt(position);
+    for (int waited = 0; waited < kSecondsOfPatience && cell->Occupied() && !Player::CanGrip(cell); ++waited)
+        m_session.Wait(1);
 }

@@ -16,6 +16,9 @@ public:
     void Bring(const std::string& name, IntVector2 cell);
 
 private:
+    void Move(IntVector2 from, IntVector2 to);
+    void WaitUntilUncovered(IntVector2 position);
+
     Session& m_session;
     Player m_player;
 };
