@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -31,9 +32,9 @@ public:
 };
 
 // Opens the offer of the duplicate in a glass case, for gems or for an ad.
-struct UIPanelData_ProgressionDupeOffer : UIPanelDataBase {
+struct UIPanelData_ProgressionDupeOffer : ModalDialogDefinition {
     UIPanelData_ProgressionDupeOffer(bool isAD, Ref<DrawnObject> glassCase, std::string itemInCase)
-        : UIPanelDataBase(isAD ? "Kivo/UIPanel_DupeAD" : "Kivo/UIPanel_ProgressionDupe", UIShowLayer::Normal),
+        : ModalDialogDefinition(isAD ? "Kivo/UIPanel_DupeAD" : "Kivo/UIPanel_ProgressionDupe"),
           glassCase(glassCase),
           itemInCase(std::move(itemInCase)) {}
 

@@ -3,7 +3,6 @@
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
-#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
@@ -78,20 +77,6 @@ void UIPanel_DupeAD::OnWatchADCB() {
         return;
     if (++glassCase->dupeADCount < matchObjectDefinition->dupeADNumber)
         return Refresh();
-    OpenCase();
+    ZoProgressionDupeController::ReplaceWithPaidCase(std::exchange(glassCase, nullptr), matchObjectDefinition);
     Hide();
-}
-
-void UIPanel_DupeAD::OpenCase() {
-    ShopSaveManager::PurchasedProgressionDupe(timerId);
-    const Ref<DrawnObject> closedCase = std::exchange(glassCase, nullptr);
-    closedCase->Deselect();
-    const std::string openCaseName =
-        ZoProgressionDupeController::GetPrefabForWidthAndHeight(matchObjectDefinition, true);
-    const Ref<DrawnObject> openCase =
-        closedCase->DestroyAndReplaceWith(MatchObjectDefinition::GetDefinition(openCaseName));
-    openCase->UpdateZ(true);
-    openCase->CustomLootBundle()->AddLoot(matchObjectDefinition->PrefabName);
-    ZoServices::GetTimerService()->StopTimer(timerId);
-    ZoServices::GetTimerService()->RemoveTimer(timerId);
 }

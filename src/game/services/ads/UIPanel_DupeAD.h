@@ -21,7 +21,6 @@ private:
     void Hide();
     void WatchAd();
     void OnWatchADCB();
-    void OpenCase();
 
     Ref<Label> lbl_CountDown;
     Ref<Label> lbl_Desc;

@@ -34,7 +34,8 @@ std::string Rarity::Name() const {
 
 void Rarity::FormatRarityLabel(Ref<Label> label) const {
     label->SetColor(TextColor);
-    label->style.outline = TextShadowColor;
+    // Faint, since the tiers' colours are dark enough to read on paper.
+    label->style.outline = TextShadowColor.WithAlpha(0.12f);
 }
 
 void Rarity::FormatRarityLabel(Ref<Label> label, const std::string& text) const {

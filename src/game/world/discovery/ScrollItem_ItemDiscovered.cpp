@@ -46,7 +46,7 @@ void ScrollItem_ItemDiscovered::Build(PanelBuilder<ScrollItem_ItemDiscovered>& u
     ui->m_labelLevel = unlocked.Small("", "Level").Height(36);
     ui->m_drawnIcon_main = GameUi::Icon(unlocked, "Icon", 200);
     ui->m_labelName = unlocked.Text("", "Name").Height(84);
-    ui->m_labelRarity = unlocked.Small("", "Rarity");
+    ui->m_labelRarity = unlocked.Label("Rarity").FontSize(30);
     const UiNode plate = unlocked.Column("Plate").Fill().Background("Theme_Pill").Padding(14, 8);
     ui->m_itemDesc = plate.Small("", "Description").Height(146).Tint(Color());
 

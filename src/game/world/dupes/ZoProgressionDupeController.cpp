@@ -33,7 +33,8 @@ using DupeController = ZoProgressionDupeController;
 constexpr int kDupeCounting = 1;
 constexpr int kDupeExpired = 3;
 constexpr int kGemsOfACostlyDupe = 300;
-constexpr float kShareOfCaseFilled = 0.85f;
+constexpr float kShareOfCaseFilled = 0.75f;
+constexpr float kPlinthHeight = 0.12f;
 
 Shared<TimerData> TimerOfCase(Ref<DrawnObject> dupeCase) {
     return ZoServices::GetTimerService()->GetTimer(DupeController::GetDupeId(dupeCase));
@@ -188,13 +189,25 @@ void DupeController::CreateDupeIcon(Ref<DrawnObject> dupeCase) {
     picture->SetSortLayer(dupeCase->Renderer()->SortingLayerIndex());
     picture->Root()->SetParent(dupeCase->Object(), false);
     picture->Root()->SetLocalScale(std::min(fit, 1.0f));
-    picture->Root()->SetLocalPosition({loot == "Hero_DragonSkull" ? 0.35f : 0, 0, 0.01f});
+    picture->Root()->SetLocalPosition({loot == "Hero_DragonSkull" ? 0.35f : 0, kPlinthHeight, -0.0005f});
 }
 
 void DupeController::CustomCall_ProgressionDupeDialogOpen(Ref<DrawnObject> dupeCase) {
     const Shared<TimerData> timer = TimerOfCase(dupeCase);
     if (!IsCasePaidFor(dupeCase) && timer && timer->Status != EnumTimerStatus::EXPIRED)
         InLevel_UIEventHandler::Instance()->ShowProgressionDupeOffer(dupeCase, GetLoot(dupeCase));
+}
+
+void DupeController::ReplaceWithPaidCase(Ref<DrawnObject> dupeCase, const Shared<MatchObjectDefinition>& copy) {
+    const std::string id = GetDupeId(dupeCase);
+    ShopSaveManager::PurchasedProgressionDupe(id);
+    dupeCase->Deselect();
+    const Ref<DrawnObject> paid =
+        dupeCase->DestroyAndReplaceWith(MatchObjectDefinition::GetDefinition(GetPrefabForWidthAndHeight(copy, true)));
+    paid->UpdateZ(true);
+    paid->CustomLootBundle()->AddLoot(copy->PrefabName);
+    StopTimer(id);
+    ZoServices::GetTimerService()->RemoveTimer(id);
 }
 
 void DupeController::OnProgressionDupeCasePurchasedCreation(Ref<DrawnObject> dupeCase) {

@@ -23,6 +23,8 @@ public:
     static bool ShouldDupe(Ref<DrawnObject> mainNewObject);
     static bool ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>& definition);
     // Names the case's timer and its purchase record.
+    // The copy comes out when the paid case is tapped.
+    static void ReplaceWithPaidCase(Ref<DrawnObject> dupeCase, const Shared<MatchObjectDefinition>& copy);
     static std::string GetDupeId(Ref<DrawnObject> drawnObject);
     static std::string GetPrefabForWidthAndHeight(const Shared<MatchObjectDefinition>& definition, bool purchased);
     // The name of the object in the case.

@@ -8,7 +8,7 @@ UiNode MeterBars::Bar(Ref<SceneObject> root, float width, float hue, float heigh
     const Ref<Slider> slider = bar.Add<Slider>();
     slider->fill = bar.Image("Fill", "Theme_Fill").Fill();
     slider->fill->shading.hueShift = hue;
-    slider->label = bar.Number("Label").FontSize(34);
+    slider->label = bar.Number("Label").FontSize(42);
     slider->SetValue(0);
     return bar;
 }

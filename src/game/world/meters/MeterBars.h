@@ -11,7 +11,7 @@ inline constexpr float kBlue = 0.3f;
 inline constexpr float kPurple = 0.52f;
 
 // Makes an empty root a bar, with its Slider on the root and the slider's label as its first label.
-UiNode Bar(Ref<SceneObject> root, float width = 240, float hue = kGreen, float height = 48);
+UiNode Bar(Ref<SceneObject> root, float width = 240, float hue = kGreen, float height = 56);
 // At the right end of the bar.
 UiNode SpeedUpButton(const UiNode& bar);
 

@@ -5,15 +5,14 @@
 
 REGISTER_TEMPLATE("Kivo/InWorld/WorldUI_TimedownMeter",
                   [](Ref<SceneObject> root) { ProgressMeter_TimeDown::Build(root, ""); });
-REGISTER_TEMPLATE("Kivo/InWorld/WorldUI_TimedownMeter_Dupe", [](Ref<SceneObject> root) {
-    ProgressMeter_TimeDown::Build(root, "Script/ProgressionDupe_TimerLabel");
-});
+REGISTER_TEMPLATE("Kivo/InWorld/WorldUI_TimedownMeter_Dupe",
+                  [](Ref<SceneObject> root) { ProgressMeter_TimeDown::Build(root, "Dialogs/ProgressionDupe_Title"); });
 
 void ProgressMeter_TimeDown::Build(Ref<SceneObject> root, const std::string& headerTerm) {
     const UiNode bar = MeterBars::Bar(root, 300, MeterBars::kOrange);
     const Ref<ProgressMeter_TimeDown> meter = bar.Add<ProgressMeter_TimeDown>();
     meter->m_slider = bar;
-    meter->m_label_header = bar.Number("Header").Term(headerTerm).FontSize(38).At(0, 54);
+    meter->m_label_header = bar.Number("Header").Term(headerTerm).FontSize(46).At(0, 62);
     meter->m_clock = bar.Image("Clock", "Theme_Clock", 64).Anchor(Side::Left, -40);
     meter->m_skull = bar.Image("Skull", "Icon_Cross", 64).Anchor(Side::Left, -40).Hidden();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#pragma once
+
+#include "game/ui/framework/PopupUIBase.h"
+
+class Component_Kivo_DrawnObjectIcon;
+class DrawnObject;
+class MatchObjectDefinition;
+class ModalDialogDefinition;
+
+// Sells the copy in a glass case for gems, for as long as the case lasts.
+class Modal_ProgressionDupeOffer : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<Modal_ProgressionDupeOffer>& ui);
+
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
+    void Update() override;
+
+    void OnPurchase();
+    void Hide();
+
+private:
+    int Cost() const;
+
+    Ref<DrawnObject> glassCase;
+    std::string timerId;
+    Shared<MatchObjectDefinition> matchObjectDefinition;
+
+    Ref<Component_Kivo_DrawnObjectIcon> m_icon;
+    Ref<Label> m_description;
+    Ref<Label> m_timeLeft;
+    Ref<Slider> m_progress;
+    Ref<PriceButton> m_buy;
+};

@@ -1,0 +1,311 @@
+#include "game/app/Game.h"
+#include "game/core/data/IntVector2.h"
+#include "game/core/random/RangeI.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/devtools/ConsoleCommands.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/goals/guide/GuideBoard.h"
+#include "game/level/input/CameraManager.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/MatchRecipe.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/mover/MasterObjectMover.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectEnums.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The starting camp, emptied: 27 cells round 7 24.
+class Objects : public GameTest {
+protected:
+    Objects() { Play("skip-tutorial\n clear"); }
+
+    static Ref<DrawnObject> At(int x, int y) { return Board::Instance()->GetCell(x, y)->Occupant(); }
+
+    void LeaveAndReturn() { Play("save\n enter Level_Home"); }
+};
+
+TEST_F(Objects, EveryKindThatIsSavedComesBackAndCanBeTapped) {
+    for (const auto& [name, definition] : MatchObjectDefinition::Definitions) {
+        // Cases and build sites are nothing without what they were made for.
+        if (!definition->Saves || definition.As<BeingDefinition>() || name.starts_with("ProgressionDupe_") ||
+            name.starts_with("Build_Site_") || name.starts_with("Temporary_Object_") || name.starts_with("Fog_"))
+            continue;
+        SCOPED_TRACE(name);
+        Play("fill " + name + " 1");
+        const std::vector<Ref<DrawnObject>> made = DrawnObject::GetDefObject(name);
+        ASSERT_FALSE(made.empty());
+        const Shared<SaveData_DrawnObject> record = made.back()->GetSaveDataObject();
+        Play("clear");
+        const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, true);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->Definition, definition);
+        object->SetRootPosition(Board::MapGridToWorld(7, 23));
+        Globals::SwoopDropToFreeMetaCell(object);
+        Play("wait 0.5");
+        if (object)
+            object->ConfirmedTap();
+        Play("wait 1");
+        UIManager::Instance()->CloseAllUI();
+        Play("clear");
+        ASSERT_THAT(session.Errors(), testing::IsEmpty());
+    }
+}
+
+// Quick drags that catch objects in mid-air, on a crowded board. A key is worth three of the tier below, and only
+// the bonus of a five adds to the total.
+TEST_F(Objects, HastyDragsNeitherLoseObjectsNorLeaveTwoInACell) {
+    const std::vector<Ref<Cell>> cells = Board::Cells(Board::Instance()->EmptyLivingCells);
+    const auto worth = [] {
+        int total = 0;
+        const auto add = [&](const std::string& name) {
+            if (name.starts_with("Key_") || name.starts_with("MonsterHouse_"))
+                total += static_cast<int>(std::pow(3, name.back() - '1'));
+        };
+        for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects()) {
+            if (object->IsIcon)
+                continue;
+            add(object->GetPrefabName());
+            if (object->HasCustomLoot())
+                for (const auto& held : object->CustomLootBundle()->Definitions())
+                    add(held->PrefabName);
+        }
+        return total;
+    };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        Play("clear\n fill MonsterHouse_5 2\n fill Boulder 1\n fill Key_2 5\n fill Key_1 10");
+        const int before = worth();
+        for (int drag = 0; drag < 25; ++drag) {
+            const auto pixel = [&] {
+                return CameraManager::Camera()->WorldToScreenPoint(Globals::RandomElement(cells)->Center()).XY();
+            };
+            Vec2 at = pixel();
+            Input::Push({InputEvent::Kind::MouseDown, at});
+            for (int moves = Globals::RandomInt(0, 3); moves > 0; --moves) {
+                session.StepFrames(Globals::RandomInt(1, 8));
+                Input::Push({InputEvent::Kind::MouseMove, at = pixel()});
+            }
+            session.StepFrames(Globals::RandomInt(1, 8));
+            Input::Push({InputEvent::Kind::MouseUp, at});
+            session.StepFrames(Globals::RandomInt(1, 10));
+            UIManager::Instance()->CloseAllUI();
+        }
+        MasterObjectMover::Instance()->DeselectActiveObject();
+        Play("wait 2\n settle");
+
+        EXPECT_GE(worth(), before);
+        for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects()) {
+            if (object->IsIcon || object->IsFogArea || !object->RequiresCellPlacement() || object->InFog())
+                continue;
+            ASSERT_TRUE(object->Idle() && object->m_metaCell) << object->ToString() << EnumName(object->State());
+            EXPECT_TRUE(object->m_metaCell->IsFullyOccupiedBy(object, true)) << object->ToString();
+            EXPECT_FALSE(object->m_metaCell->IsOverlapObject(object)) << object->ToString();
+            EXPECT_LT(Vec2::Distance(object->Position2D(), object->m_metaCell->Center), 0.05f) << object->ToString();
+        }
+    }
+}
+
+TEST_F(Objects, AMergeWithAnUnknownOutputKeepsItsInputs) {
+    MatchObjectDefinition::GetDefinition("Key_1")->MatchRecipe->m_defaultOutput =
+        MakeShared<MatchOutput>("NoSuchThing", RangeI(1, 1));
+    Play(R"(put Key_1 7 24
+            put Key_1 8 24
+            put Key_1 6 22
+            drag 6 22 7 24
+            settle
+            expect-error NoSuchThing
+            expect /counts/Key_1 3
+            expect /at/7,24 Key_1
+            expect /at/8,24 Key_1)");
+    EXPECT_EQ(Board::Instance()->EmptyLivingCells.size(), 24u);
+}
+
+TEST_F(Objects, WithSwappingOnAClickOnAnotherObjectSwapsOrMerges) {
+    MasterObjectMover::AllowTapTapToSwapObjects = true;
+    MasterObjectMover::MouseDownOnNewObjectAlwaysSelectsNewObject = false;
+    Play(R"(put Key_1 6 22
+            put Bush_1 8 24
+            put Key_1 8 22
+            put Key_1 9 22
+            tap 6 22
+            wait 0.6
+            tap 8 24
+            settle
+            expect /at/8,24 Key_1
+            expect /at/6,22 Bush_1
+            wait 1
+            tap 8 24
+            wait 0.6
+            tap 8 22
+            settle
+            expect /counts/Key_1 0
+            expect /at/8,22 Key_2)");
+}
+
+TEST_F(Objects, TheMergeSettingsHoldMergesBack) {
+    Game::CampAllowChainReactions = false;
+    Game::CampVorivRequiresOverlapToInitiate = true;
+    Play(R"(put Key_1 7 24
+            put Key_1 8 24
+            put Key_2 7 23
+            put Key_2 7 22
+            put Key_1 5 24
+            drag 5 24 6 24
+            settle
+            expect /counts/Key_1 3
+            drag 6 24 7 24
+            settle
+            expect /counts/Key_1 0
+            expect /counts/Key_2 3)");
+}
+
+TEST_F(Objects, ALargeOutputWithoutRoomWaitsInAnOrbThatSurvivesASave) {
+    Play(R"(put MonsterHouse_4 7 24
+            put MonsterHouse_4 8 24
+            put MonsterHouse_4 6 24
+            fill Boulder 24
+            drag 6 24 7 24
+            settle
+            expect /counts/MonsterHouse_4 0
+            expect /counts/MonsterHouse_5 0)");
+    LeaveAndReturn();
+    const std::vector<Ref<LootOrb>> orbs = Scenes::FindComponents<LootOrb>();
+    ASSERT_EQ(orbs.size(), 1u);
+    const Ref<DrawnObject> orb = orbs[0]->m_drawnObject;
+    orb->TriggerTapBehavior();
+    Play("settle\n expect /counts/MonsterHouse_5 0\n wait 1");
+    ASSERT_TRUE(orb);
+
+    for (const Ref<DrawnObject> boulder : DrawnObject::GetDefObject("Boulder"))
+        boulder->DestroyDrawnObject_Immediate();
+    orb->TriggerTapBehavior();
+    Play("settle\n wait 1\n expect /counts/MonsterHouse_5 1");
+    EXPECT_FALSE(orb);
+}
+
+TEST_F(Objects, OnlyAsManyHarvestersAsThereAreSlotsCanReserveAnObject) {
+    Play("put Dragon_Grass_1_Root 5 24\n put Dragon_Rock_1_Root 9 24\n put Dreamflower_3 7 24");
+    EXPECT_TRUE(At(7, 24)->TryReserveForHarvest(Monster::Monsters.at(0), AutonomyLevelID::Autonomous));
+    EXPECT_FALSE(At(7, 24)->TryReserveForHarvest(Monster::Monsters.at(1), AutonomyLevelID::Autonomous));
+}
+
+TEST_F(Objects, ALockedChestOpensOnceItIsPaidFor) {
+    Play(R"(put Egg_Chest_1 7 24
+            tap 7 24
+            settle
+            press Close
+            settle
+            expect /balances/gems 100
+                        expect /counts/Egg_Chest_1 1
+            wait 1
+            # The first tap only ends the selection.
+            tap 7 24
+            wait 1
+            tap 7 24
+            settle
+            press Confirm
+            settle
+            expect /balances/gems 80)");
+    LeaveAndReturn();
+    Play(R"(tap 7 24
+            settle
+            wait 1
+            expect /balances/gems 80
+            expect /counts/Egg_Chest_1 0)");
+    EXPECT_FALSE(DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::Eggs).empty());
+}
+
+TEST_F(Objects, AnUpgradeCanBeTriedAgainAfterTheGemsWentElsewhere) {
+    Play(R"(put Temple_1 7 23
+            tap 7 23
+            wait 1
+            press Upgrade
+            settle
+            press Confirm
+            give gems -90
+            wait 3
+            expect /counts/Temple_1 1
+                        give gems 90
+            tap 7 23
+            wait 1
+            tap 7 23
+            wait 1
+            press Upgrade
+            settle
+                        press Confirm
+            wait 4
+            expect /counts/Temple_2 1
+            expect /balances/gems 40)");
+}
+
+TEST_F(Objects, ANewDiscoveryPaysOnce) {
+    Play(R"(put Key_1 7 24
+            put Key_1 8 24
+            put Key_1 6 22
+            drag 6 22 6 24
+            settle
+            wait 1
+            tap 6 24
+            press ObjectInfoBar/Info
+            settle
+            wait 1
+            press Card2/Face
+            wait 3)");
+    EXPECT_EQ(MatchObjectDefinition::GetDefinition("Key_2")->m_discoveryState, DiscoveryItemStateID::Discovered);
+    const int gems = Currencies::Premium();
+    EXPECT_GT(gems, 100);
+    Play("press Card2/Face\n wait 3");
+    EXPECT_EQ(Currencies::Premium(), gems);
+}
+
+TEST_F(Objects, AutoMergeSpendsAPropAndGivesTheSettingsBack) {
+    Play("put Monument_3 9 21\n put Monument_3 4 24\n fill Key_1 12\n put Key_2 9 25");
+    Organize_PropsManager::Instance()->AddAmount(1);
+    Play(R"(open Kivo/UIPanel_AutoSort
+            press Tab1
+            wait 0.5
+            press MergeFives
+            wait 4
+            settle
+            expect /counts/Key_1 2
+            expect /counts/Key_2 5)");
+    EXPECT_EQ(Organize_PropsManager::Instance()->nowAmount, 0);
+    EXPECT_TRUE(Game::CampAllowChainReactions);
+    Play("open Kivo/UIPanel_AutoSort\n press Tab1");
+    EXPECT_THROW(Play("press MergeThrees"), Error);
+}
+
+TEST_F(Objects, ACopyInACaseBurstsInTimeUnlessItIsBought) {
+    ConsoleCommands::TEST_ALWAYS_PROGRESSION_DUPE = true;
+    const std::string merge = R"(clear
+                                 put Water_4 7 24
+                                 put Water_4 8 24
+                                 put Water_4 6 22
+                                 drag 6 22 6 24
+                                 settle
+                                 wait 1
+                                 expect /counts/ProgressionDupe_Case_1x1 1)";
+    Play(merge);
+    Play("away 90000\n wait 3\n expect /counts/ProgressionDupe_Case_1x1 0");
+
+    Play(merge);
+    LeaveAndReturn();
+    const IntVector2 cell = Board::MapWorldToCell(DrawnObject::ProgressionDupeList.at(0)->Position2D());
+    Play(Format("tap {0} {1}\n settle\n wait 0.5", cell.x, cell.y));
+    Play("press Confirm\n wait 2");
+    Play("press Confirm\n wait 3\n expect /counts/Water_5 2\n expect /balances/gems 87");
+}
+
+} // namespace
