@@ -6,6 +6,8 @@
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
+#include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
+#include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
