@@ -1,0 +1,36 @@
+# The first premium land lies at negative coordinates: it can be bought, played on, and is there after a restart.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" <<'END'
+skip-tutorial
+fill Dragon_Grass_3_Root 2
+wait 2
+tap 5 31
+wait 5
+sdk payment buy
+tap -2 17
+settle
+press Buy
+wait 12
+expect /fogged/M3 false
+clear
+put Rock_1 -4 17
+put Rock_1 -3 17
+put Rock_1 -1 15
+drag -1 15 -2 17
+settle
+expect /counts/Rock_2 1
+END
+
+"$1" --data-dir "$work" <<'END'
+wait 1
+expect /fogged/M3 false
+expect /counts/Rock_2 1
+put Rock_2 -1 17
+put Rock_2 -1 14
+drag -1 14 -2 16
+settle
+expect /counts/Rock_3 1
+END
