@@ -3,7 +3,6 @@
 #include "engine/internal/Canvas.h"
 #include "engine/render/Camera.h"
 
-#include <compare>
 #include <vector>
 
 class Renderer;
@@ -56,24 +55,29 @@ public:
 private:
     // A run of items that stays together and sorts as one.
     struct Run {
-        int layer = 0;
-        int order = 0;
-        int queue = 0;
-        float nearness = 0;
-        uint32_t first = 0;
+        // Packed, most significant first, so that sorting compares two integers:
+        // view, sorting layer, order and queue; then nearness and the place in the tree.
+        uint64_t plane = 0;
+        uint64_t place = 0;
         uint32_t count = 0;
 
-        auto operator<=>(const Run&) const = default;
+        uint32_t First() const { return static_cast<uint32_t>(place); }
+        bool operator<(const Run& other) const {
+            return plane != other.plane ? plane < other.plane : place < other.place;
+        }
     };
 
     void Begin(bool pointerTargetsOnly);
     void Finish();
     int ViewOf(const SceneObject& object, const Context& context) const;
     void Visit(const SceneObject& object, const Context& context);
+    void VisitAll(const std::vector<SceneObject*>& objects, const Context& context);
     void VisitContents(const SceneObject& object, const Context& context);
     void VisitWidget(Widget& widget, Context context);
     void VisitWidgetChildren(const SceneObject& object, const Context& context);
     void AddRenderer(Renderer& renderer, const SceneObject& object, Context context);
+    // Makes a run of the items from `first` on, if there are any.
+    void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
     void Flatten(size_t firstRun, size_t firstItem);
 

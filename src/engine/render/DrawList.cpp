@@ -7,6 +7,9 @@
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/WidgetPanel.h"
 
+#include <bit>
+#include <ranges>
+
 namespace {
 
 // Fainter things are neither drawn nor pressed.
@@ -23,8 +26,7 @@ int DepthOf(const SceneObject* object) {
 
 void DrawList::CollectScene() {
     Begin(false);
-    for (const SceneObject* root : SceneGraph::Roots())
-        Visit(*root, {.layerDepth = kOverAllPanels});
+    VisitAll(SceneGraph::Roots(), {.layerDepth = kOverAllPanels});
     Finish();
 }
 
@@ -49,10 +51,14 @@ void DrawList::Begin(bool pointerTargetsOnly) {
 
 void DrawList::Finish() {
     Flatten(0, 0);
-    const auto earlier = [](const Item& a, const Item& b) {
-        return std::pair(a.context.view, a.context.layerDepth) < std::pair(b.context.view, b.context.layerDepth);
-    };
-    std::stable_sort(m_items.begin(), m_items.end(), earlier);
+    const auto key = [](const Item& item) { return std::pair(item.context.view, item.context.layerDepth); };
+    // The world comes first and is in order by now; only the interface has layer depths.
+    const auto disorder = std::ranges::is_sorted_until(m_items, {}, key);
+    if (disorder == m_items.end())
+        return;
+    const auto lowest = key(std::ranges::min(std::span(disorder, m_items.end()), {}, key));
+    std::ranges::stable_sort(std::ranges::upper_bound(m_items.begin(), disorder, lowest, {}, key), m_items.end(), {},
+                             key);
 }
 
 int DrawList::ViewOf(const SceneObject& object, const Context& context) const {
@@ -72,32 +78,64 @@ void DrawList::Visit(const SceneObject& object, const Context& context) {
     if (!isGroup && !(first && first->IsWidget()))
         return VisitContents(object, context);
 
-    Run run{0, 0, Renderer::kDefaultRenderQueue, -object.Position().z, static_cast<uint32_t>(m_items.size())};
+    const size_t firstItem = m_items.size();
     if (isGroup) {
         const size_t firstRun = m_runs.size();
         VisitContents(object, context);
-        Flatten(firstRun, run.first);
-        run.layer = static_cast<Renderer*>(first)->SortingLayerIndex();
-        run.order = static_cast<Renderer*>(first)->sortingOrder;
-    } else {
-        VisitWidget(*static_cast<Widget*>(first), context);
-        const auto* panel = first->GetRole() == Graphic::Role::Panel ? static_cast<WidgetPanel*>(first) : nullptr;
-        run.layer = SortingLayers::IndexOf(context.underWidget ? "Default"
-                                           : panel             ? panel->sortingLayer
-                                                               : "Floating Text");
-        run.order = panel ? panel->sortingOrder : static_cast<Widget*>(first)->Depth();
+        Flatten(firstRun, firstItem);
+        const auto& group = *static_cast<Renderer*>(first);
+        return AddRun(firstItem, group.SortingLayerIndex(), group.sortingOrder, group.renderQueue, object.Position().z);
     }
-    run.count = static_cast<uint32_t>(m_items.size()) - run.first;
-    if (run.count > 0)
-        m_runs.push_back(run);
+    auto& widget = *static_cast<Widget*>(first);
+    VisitWidget(widget, context);
+    const auto* panel = widget.GetRole() == Graphic::Role::Panel ? static_cast<WidgetPanel*>(first) : nullptr;
+    const int layer = SortingLayers::IndexOf(context.underWidget ? "Default"
+                                             : panel             ? panel->sortingLayer
+                                                                 : "Floating Text");
+    AddRun(firstItem, layer, panel ? panel->sortingOrder : widget.Depth(), Renderer::kDefaultRenderQueue,
+           object.Position().z);
+}
+
+void DrawList::AddRun(size_t first, int layer, int order, int queue, float z) {
+    if (first == m_items.size())
+        return;
+    const auto field = [](int value) {
+        return static_cast<uint64_t>(std::clamp(value, INT16_MIN, INT16_MAX) - INT16_MIN);
+    };
+    // Flips the bits of a float so that they sort as its value does.
+    const auto bits = std::bit_cast<uint32_t>(0 - z);
+    const uint64_t nearness = bits >> 31 ? ~bits : bits | 1u << 31;
+    m_runs.push_back({field(m_items[first].context.view) << 48 | field(layer) << 32 | field(order) << 16 | field(queue),
+                      nearness << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
 }
 
 void DrawList::VisitContents(const SceneObject& object, const Context& context) {
     for (Graphic* graphic : object.Graphics())
         if (graphic->GetRole() == Graphic::Role::Renderer)
             AddRenderer(*static_cast<Renderer*>(graphic), object, context);
-    for (const SceneObject* child : object.ChildList())
-        Visit(*child, context);
+    VisitAll(object.ChildList(), context);
+}
+
+// The walk mostly waits for memory, so it asks ahead for what it will need: an object, then its lists, then what they
+// hold.
+void DrawList::VisitAll(const std::vector<SceneObject*>& objects, const Context& context) {
+    constexpr size_t kLead = 4;
+    const auto fetch = [](const void* address) {
+        __builtin_prefetch(address);
+        __builtin_prefetch(static_cast<const char*>(address) + 64);
+    };
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (i + 3 * kLead < objects.size()) {
+            fetch(objects[i + 3 * kLead]);
+            __builtin_prefetch(objects[i + 2 * kLead]->ChildList().data());
+            __builtin_prefetch(objects[i + 2 * kLead]->Graphics().data());
+            for (const SceneObject* child : objects[i + kLead]->ChildList() | std::views::take(3))
+                fetch(child);
+            for (const Graphic* graphic : objects[i + kLead]->Graphics())
+                fetch(graphic);
+        }
+        Visit(*objects[i], context);
+    }
 }
 
 void DrawList::VisitWidget(Widget& widget, Context context) {
@@ -169,19 +207,20 @@ void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Contex
         return;
     if (renderer.clipArea)
         context.clip = renderer.clipArea->Intersection(context.clip.value_or(*renderer.clipArea));
-    m_runs.push_back({renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue, -object.Position().z,
-                      static_cast<uint32_t>(m_items.size()), 1});
     m_items.push_back({&renderer, context});
+    AddRun(m_items.size() - 1, renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue,
+           object.Position().z);
 }
 
 void DrawList::Flatten(size_t firstRun, size_t firstItem) {
     const auto runs = m_runs.begin() + firstRun;
     if (!std::is_sorted(runs, m_runs.end())) {
         std::sort(runs, m_runs.end());
-        m_scratch.clear();
+        m_scratch.assign(m_items.begin() + firstItem, m_items.end());
+        Item* out = &m_items[firstItem];
         for (auto run = runs; run != m_runs.end(); ++run)
-            m_scratch.insert(m_scratch.end(), &m_items[run->first], &m_items[run->first] + run->count);
-        std::ranges::copy(m_scratch, m_items.begin() + firstItem);
+            for (uint32_t i = 0; i < run->count; ++i)
+                *out++ = m_scratch[run->First() - firstItem + i];
     }
     m_runs.resize(firstRun);
 }
