@@ -24,9 +24,9 @@ std::string SyncAction::Name() const {
     return ServerActionType == SyncCommandType::save ? "replace" : EnumName(ServerActionType);
 }
 
-SyncAction_ReplaceFile::SyncAction_ReplaceFile(const std::string& fileId, const ZoSyncObject& fileData)
-    : SyncAction{SyncCommandType::save, fileId, fileData} {
-    if (ZoSyncManager::WouldLoseProtectedData(fileId, fileData)) {
+SyncAction_ReplaceFile::SyncAction_ReplaceFile(const std::string& fileId, ZoSyncObject fileData)
+    : SyncAction{SyncCommandType::save, fileId, std::move(fileData)} {
+    if (ZoSyncManager::WouldLoseProtectedData(fileId, Patch)) {
         Log::Error("Created a save action that would clear a protected file: " + fileId);
         ZoAnalyticsHelper::SendSaveEvent("ploss_create");
     }

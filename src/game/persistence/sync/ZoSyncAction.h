@@ -21,7 +21,7 @@ public:
 
 class SyncAction_ReplaceFile : public SyncAction {
 public:
-    SyncAction_ReplaceFile(const std::string& fileId, const ZoSyncObject& fileData);
+    SyncAction_ReplaceFile(const std::string& fileId, ZoSyncObject fileData);
 };
 
 class SyncAction_ClearFile : public SyncAction {

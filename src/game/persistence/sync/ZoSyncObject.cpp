@@ -145,7 +145,7 @@ ZoSyncObject::ZoSyncObject(const std::string& json) : ZoSyncObject() {
 
 ZoSyncObject::ZoSyncObject(const ZoSyncObject& other) : _data(CloneNode(*other._data)) {}
 
-ZoSyncObject::ZoSyncObject(ZoSyncObject&& other) : ZoSyncObject() {
+ZoSyncObject::ZoSyncObject(ZoSyncObject&& other) noexcept : ZoSyncObject() {
     _data.swap(other._data);
 }
 

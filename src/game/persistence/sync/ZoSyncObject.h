@@ -34,7 +34,8 @@ public:
     ZoSyncObject();
     explicit ZoSyncObject(const std::string& json);
     ZoSyncObject(const ZoSyncObject& other);
-    ZoSyncObject(ZoSyncObject&& other);
+    // Lists of trees would be copied deeply whenever they grow if this could throw.
+    ZoSyncObject(ZoSyncObject&& other) noexcept;
     ZoSyncObject& operator=(ZoSyncObject other);
     virtual ~ZoSyncObject() = default;
 
