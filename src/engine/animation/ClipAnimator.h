@@ -43,6 +43,7 @@ public:
     // Plays the clip when the track's present round ends.
     void Queue(const std::string& clip, bool loop = false, int track = 0);
     void Stop(int track = 0);
+    void Advance(float seconds, int track = 0) { m_tracks[track].time += seconds; }
     bool HasClip(const std::string& clip) const { return clips.contains(clip); }
     // 0 for an unknown clip.
     float Duration(const std::string& clip) const;

@@ -1,6 +1,5 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
-#include "game/creatures/book/TumlinsBookView.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
@@ -71,6 +70,50 @@ TEST_F(CreatureTest, ACreatureBuildsWhatWasBought) {
             wait 40
             expect /counts/Build_Site_1x1 0
             expect /counts/CoinStorage_1 1)");
+}
+
+TEST_F(CreatureTest, WhatIsBeingCarriedSurvivesLeavingTheCamp) {
+    OpenCamp();
+    Play("put Dragon_Grass_1_Root 7 26\nput Dreamflower_3 6 24\nwait 0.1\ndoubletap 6 24");
+    for (int frame = 0; frame < 1200 && !Monster::Monsters.front()->m_carryObject; ++frame)
+        session.StepFrames(1);
+    const std::string load = Monster::Monsters.front()->m_carryObject->GetPrefabName();
+
+    Play("enter Level_1_4\nenter Level_Home");
+    ASSERT_EQ(Monster::NumMonsters(), 1);
+    EXPECT_EQ(DrawnObject::GetDefObject(load).size(), 1u);
+    Play("wait 5\nexpect /counts/" + load + " 1");
+}
+
+TEST_F(CreatureTest, APortalBringsACopyAndLeavesTheCampsCreatureAtHome) {
+    OpenCamp();
+    Play("fill Dragon_Rock_2_Root 1\nwait 1\nenter Level_2_5");
+    Play(R"(put DragonPortal_1 3 2
+            put DragonPortal_1 4 2
+            put DragonPortal_1 3 0
+            drag 3 0 3 1
+            wait 2
+            expect /counts/Dragon_Rock_2_Root 1
+            enter Level_Home
+            expect /counts/Dragon_Rock_2_Root 1
+            expect /power 4)");
+}
+
+TEST_F(CreatureTest, SleepersOfOneHomeWakeOneAfterAnother) {
+    Play("skip-tutorial\nunfog\nheal\nclear\nput MonsterHouse_1 9 22\nfill Dragon_Grass_1_Root 2\nwait 1");
+    for (const Ref<Monster> creature : Monster::Monsters)
+        creature->m_workCapacityLeft = 0;
+    Play(R"(wait 25
+            expect /creatures/doing/Sleep 2
+            enter Level_1_4
+            away 320
+            enter Level_Home
+            wait 1
+            expect /creatures/doing/Sleep 1
+            away 300
+            wait 1
+            expect /creatures/doing/Sleep 0)");
+    EXPECT_FALSE(DrawnObject::GetDefObject("MonsterHouse_1").front()->HasProgressMeter());
 }
 
 // The player keeps collecting what is harvested, and now and then drags something that a creature is after.

@@ -4,8 +4,8 @@
 #include "game/world/globals/Globals.h"
 
 void Component_ZarorodTower_Anim::OnStart() {
-    // A pace of its own keeps towers from moving in step.
-    animator->speed = Globals::Random(0.9f, 1.1f);
+    // So that towers do not move in step.
+    animator->Advance(Globals::Random(0.0f, 1.0f));
 }
 
 void Component_ZarorodTower_Anim::PlayTapAnim() {
