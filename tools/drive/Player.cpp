@@ -182,8 +182,9 @@ Vec2 Player::GripOn(Ref<Cell> cell) {
 }
 
 bool Player::CanGrip(Ref<Cell> cell) {
-    const Vec2 pixel = GripOn(cell);
-    return Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) == cell->Occupant();
+    const Vec2 pixel = PixelOf(cell->Center() + Vec2(0, 0.15f));
+    const Ref<DrawnObject> hit = Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y);
+    return !hit || !hit->IsABeing();
 }
 
 bool Player::ScrollTo(const std::string& name) {

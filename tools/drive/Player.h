@@ -25,7 +25,7 @@ public:
     void Type(const std::string& text);
     void Back();
 
-    // False while something else, a creature mostly, hides all of what stands there.
+    // False while a creature hovers in front of what stands there.
     static bool CanGrip(Ref<Cell> cell);
     // What can be pressed now, topmost first.
     static std::vector<UiPointer::Target> Pressable();
