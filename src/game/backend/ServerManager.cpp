@@ -66,13 +66,13 @@ void ServerManager::Initialize() {
 }
 
 bool ServerManager::IsCanSend() {
-    return FirebaseSystem::Instance()->CanUploadCloudData() && !FirestoreRestoring && !MMHelper::IsBlockAccount() && !MMUtils::GetBool(MMHelper::kSaveDamagedKey);
+    return FirebaseSystem::Instance()->CanUploadCloudData() && !FirestoreRestoring && !MMHelper::IsBlockAccount() &&
+           !MMUtils::GetBool(MMHelper::kSaveDamagedKey);
 }
 
 void ServerManager::SendAutoSaveInfo() {
-    if (IsCanSend())
-        SendAllServerInfo();
-    else if (RestoreUtils::IsConnecting() && !FirestoreRestoring && !IsChoiceOpen())
+    // The comparison comes first each time, because another device may have played on while this one stood open.
+    if (RestoreUtils::IsConnecting() && !FirestoreRestoring && !IsChoiceOpen())
         CheckCloud(RestoreShowID::AutoSave);
 }
 

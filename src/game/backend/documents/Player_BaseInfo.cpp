@@ -4,17 +4,17 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/hud/effects/FloatingText.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/services/analytics/InnerMetrics.h"
-#include "game/world/objects/DrawnObject.h"
-#include "game/hud/effects/FloatingText.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/objects/DrawnObject.h"
 
 Json Player_BaseInfo::GetLocalData() {
     last_time = ZoDate::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
-    return Json::Object({
+    m_lastSent = Json::Object({
         {"uid", RestoreUtils::FirestoreID()},
         {"total_stars", LevelDataManager::TotalStarsEarned()},
         {"camp_stars", Monster::TryGetCampTotalStars()},
@@ -25,6 +25,7 @@ Json Player_BaseInfo::GetLocalData() {
         {"last_time", last_time},
         {"app_version", Application::Version()},
     });
+    return m_lastSent;
 }
 
 void Player_BaseInfo::ParseCloudData(const std::string& json) {
@@ -40,8 +41,10 @@ void Player_BaseInfo::ParseCloudData(const std::string& json) {
 }
 
 bool Player_BaseInfo::IsAheadOfLocalSave() const {
-    return HasCloudSave() && std::pair(total_stars, camp_power) >
-                                 std::pair(LevelDataManager::TotalStarsEarned(), DrawnObject::GetCampDragonPower());
+    // Power can fall in play, which does not make this game's own upload a rival.
+    return HasCloudSave() && m_cloudData != m_lastSent &&
+           std::pair(total_stars, camp_power) >
+               std::pair(LevelDataManager::TotalStarsEarned(), DrawnObject::GetCampDragonPower());
 }
 
 void Player_BaseInfo::RequestOverride(RestoreShowID showID) {

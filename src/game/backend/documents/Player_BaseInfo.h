@@ -32,4 +32,7 @@ public:
 
 protected:
     Json GetLocalData() override;
+
+private:
+    Json m_lastSent;
 };

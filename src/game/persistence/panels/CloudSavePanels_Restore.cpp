@@ -57,8 +57,6 @@ void ReplaceTopPanel(const Shared<UIPanelData_CommonPopupSmall>& popup) {
     UIManager::Instance()->OpenUIPanel(popup, UIShowLayer::PopupFront, ShowUIType::ReplaceFirst, true);
 }
 
-
-
 std::string Filled(const char* term, const char* placeholder, int value) {
     return Text::Replace(ScriptLocalization::Get(term), placeholder, ToText(value));
 }
@@ -163,8 +161,10 @@ void Modal_CloudSaveFound::Event_RetrieveCloudSaveFailed() {
 }
 
 void UIPanel_RestoreButton::Build(PanelBuilder<UIPanel_RestoreButton>& ui) {
-    ui.FitContent().Button("RestoreButton", "Dialogs/Cloud_Settings_DataRecovery_btn",
-                           &UIPanel_RestoreButton::OnClickResoreButton, ButtonStyle::Blue);
+    ui.FitContent()
+        .Anchor(Side::TopRight, -40, -40)
+        .Button("RestoreButton", "Dialogs/Cloud_Settings_DataRecovery_btn", &UIPanel_RestoreButton::OnClickResoreButton,
+                ButtonStyle::Blue);
 }
 
 bool UIPanel_RestoreButton::IsGuidanceRunning() {
