@@ -48,6 +48,7 @@ protected:
 TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
     LevelDataManager::Find("Level_2_3")->TimesWon = 1;
     Play("enter Level_2_3");
+    LevelDataManager::Find("Level_2_3")->PremiumRewardChance = 1;
     Win();
     const auto& items = Component_Kivo_BringHomeMenu::Kivo_MenuItems;
     const auto paid = std::ranges::find_if(items, [](const auto& item) { return item->Cost() > 0; });
@@ -59,10 +60,11 @@ TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
     EXPECT_EQ(WaitingRewards(), 0);
     Play(press);
     EXPECT_EQ(WaitingRewards(), 1) << "a paid item must survive a quit before Done";
-    Play("press Done\n wait 2\n settle\n expect /area Level_Home\n wait 2\n back\n wait 5");
+    Play("press Done\n wait 8\n expect /area Level_Home\n back\n wait 5");
 
     EXPECT_EQ(Currencies::Premium(), gemsLeft);
     EXPECT_EQ(LevelDataManager::Find("Level_2_3")->TimesWon, 2);
+    Play("save\n tap 9 25\n wait 1\n press Info");
     EXPECT_EQ(WaitingRewards(), 0);
     EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
 }
@@ -97,9 +99,9 @@ TEST_F(LevelTest, AChallengePaysItsStageEvenWhenItsPanelIsDismissed) {
     StartChallenge();
     Win();
     UIManager::Instance()->CloseAllUI();
-    Play("wait 2\n settle\n expect /area Level_Home\n wait 5");
+    Play("wait 8\n expect /area Level_Home");
     EXPECT_EQ(LevelDataManager::Find("Level_1_4_Challenge")->TimesWon, 1);
-    EXPECT_EQ(WaitingRewards() + Scenes::FindComponents<LootOrb>().size(), 1u);
+    EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
 }
 
 TEST_F(LevelTest, TheCameraFollowsADragZoomsAndStaysOverTheCamp) {

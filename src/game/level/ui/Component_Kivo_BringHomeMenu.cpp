@@ -1,6 +1,7 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 
 #include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/level/GoalManager.h"
@@ -41,6 +42,9 @@ void Component_Kivo_BringHomeMenu::Build(PanelBuilder<Component_Kivo_BringHomeMe
     ui->BringHomeMenu_Grid = grid;
     ui->scrollView = grid;
     const UiNode footer = body.Row("Footer").Gap(40);
+    const UiNode gems = footer.Pill("Gems");
+    gems.Image("Icon", "Icon_Gem", 56);
+    ui->m_gems = gems.Number("Balance");
     ui->BringHomeMenu_SelectedObjectCount = footer.Label("SelectedCount").FontSize(Theme::kHeadingText);
     footer.Button("Done", "Script/BringHome_Done", &Component_Kivo_BringHomeMenu::PressDone);
 }
@@ -161,6 +165,7 @@ void Component_Kivo_BringHomeMenu::PressDone() {
 }
 
 void Component_Kivo_BringHomeMenu::Update() {
+    m_gems->SetText(ToText(Currencies::Premium()));
     if (Game::AndroidBackButtonOrESCPressed() && !UIManager::Instance()->HasUIShow() &&
         !UI_TutorManager::Instance()->IsTutoring())
         PressDone();

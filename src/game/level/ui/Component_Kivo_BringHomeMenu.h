@@ -46,6 +46,7 @@ private:
 
     static inline Ref<Component_Kivo_BringHomeMenu> s_menu;
 
+    Ref<Label> m_gems;
     Ref<Widget> m_shade;
     Ref<SceneObject> m_sheet;
     Ref<ScrollView> scrollView;
