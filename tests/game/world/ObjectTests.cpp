@@ -9,6 +9,7 @@
 #include "game/goals/guide/GuideBoard.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/services/analytics/LevelUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -67,6 +68,7 @@ TEST_F(Objects, EveryKindThatIsSavedComesBackAndCanBeTapped) {
 // the bonus of a five adds to the total.
 TEST_F(Objects, HastyDragsNeitherLoseObjectsNorLeaveTwoInACell) {
     const std::vector<Ref<Cell>> cells = Board::Cells(Board::Instance()->EmptyLivingCells);
+    const Vec2 middle = Board::MapGridToWorld(7, 24);
     const auto worth = [] {
         int total = 0;
         const auto add = [&](const std::string& name) {
@@ -91,6 +93,8 @@ TEST_F(Objects, HastyDragsNeitherLoseObjectsNorLeaveTwoInACell) {
             const auto pixel = [&] {
                 return CameraManager::Camera()->WorldToScreenPoint(Globals::RandomElement(cells)->Center()).XY();
             };
+            // A press that misses flings the view away.
+            CameraManager::Instance()->CenterAt(middle.x, middle.y);
             Vec2 at = pixel();
             Input::Push({InputEvent::Kind::MouseDown, at});
             for (int moves = Globals::RandomInt(0, 3); moves > 0; --moves) {
@@ -115,6 +119,7 @@ TEST_F(Objects, HastyDragsNeitherLoseObjectsNorLeaveTwoInACell) {
             EXPECT_LT(Vec2::Distance(object->Position2D(), object->m_metaCell->Center), 0.05f) << object->ToString();
         }
     }
+    EXPECT_GT(LevelUtils::Stats().movesCount, 80);
 }
 
 TEST_F(Objects, AMergeWithAnUnknownOutputKeepsItsInputs) {
