@@ -27,7 +27,9 @@ TTF_Font* OpenFont(const char* file, int pixels) {
     return entry->second;
 }
 
-TTF_Font* FontWith(char32_t code) {
+TTF_Font* FontWith(char32_t code, const std::string& preferredFont) {
+    if (TTF_Font* font = preferredFont.empty() ? nullptr : OpenFont(preferredFont.c_str(), kEmPixels); font && TTF_GlyphIsProvided32(font, code))
+        return font;
     for (const char* file : kFontFiles)
         if (TTF_Font* font = OpenFont(file, kEmPixels); font && TTF_GlyphIsProvided32(font, code))
             return font;
@@ -64,8 +66,8 @@ Bitmap PaintField(TTF_Font* font, char32_t code, int left, int top, Vec2 size) {
     return field;
 }
 
-Glyph MeasureGlyph(char32_t code) {
-    TTF_Font* font = FontWith(code);
+Glyph MeasureGlyph(char32_t code, const std::string& preferredFont) {
+    TTF_Font* font = FontWith(code, preferredFont);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (!font || TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0)
         return {};
@@ -85,10 +87,11 @@ Glyph MeasureGlyph(char32_t code) {
 
 } // namespace
 
-const Glyph& Fonts::GlyphOf(char32_t code) {
-    static auto* glyphs = new std::unordered_map<char32_t, Glyph>;
-    const auto found = glyphs->find(code);
-    return found != glyphs->end() ? found->second : (*glyphs)[code] = MeasureGlyph(code);
+const Glyph& Fonts::GlyphOf(char32_t code, const std::string& preferredFont) {
+    static auto* byFont = new std::map<std::string, std::unordered_map<char32_t, Glyph>>;
+    auto& glyphs = (*byFont)[preferredFont];
+    const auto found = glyphs.find(code);
+    return found != glyphs.end() ? found->second : glyphs[code] = MeasureGlyph(code, preferredFont);
 }
 
 Bitmap Fonts::PaintEmoji(const std::string& emoji) {

@@ -14,6 +14,6 @@ struct Glyph {
 };
 
 namespace Fonts {
-const Glyph& GlyphOf(char32_t code);
+const Glyph& GlyphOf(char32_t code, const std::string& preferredFont = {});
 Bitmap PaintEmoji(const std::string& emoji);
 } // namespace Fonts

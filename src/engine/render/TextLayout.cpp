@@ -52,7 +52,7 @@ struct Markup {
 } // namespace
 
 void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 limit) {
-    const bool sameLetters = text == m_text && style.markup == m_style.markup;
+    const bool sameLetters = text == m_text && style.markup == m_style.markup && style.font == m_style.font;
     if (sameLetters && style == m_style && limit == m_limit)
         return;
     m_style = style;
@@ -87,7 +87,7 @@ void TextLayout::ReadLetters(const std::string& text) {
             }
         }
         if (code != '\r')
-            m_letters.push_back({&Fonts::GlyphOf(code < ' ' ? ' ' : code), code,
+            m_letters.push_back({&Fonts::GlyphOf(code < ' ' ? ' ' : code, m_style.font), code,
                                  markup.colors.empty() ? Color() : markup.colors.back(), !markup.colors.empty(),
                                  markup.underline, markup.strike});
     }

@@ -19,6 +19,8 @@ struct TextStyle {
     bool wrap = true;
     // Reads [RRGGBB]..[-], [RRGGBBAA], [u], [s], [b], [i], [c] and <color=#RRGGBB>.
     bool markup = true;
+    // A font file that is tried before the game's own typefaces.
+    std::string font;
 
     bool operator==(const TextStyle&) const = default;
 };

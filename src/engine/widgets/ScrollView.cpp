@@ -4,9 +4,7 @@
 
 namespace {
 
-// Rates of decay a second.
-constexpr float kSpringRate = 12;
-constexpr float kFrictionRate = 4;
+constexpr float kFrictionRate = 4; // Of decay a second.
 constexpr float kOverscrollResistance = 0.35f;
 constexpr float kUnitsPerNotch = 140;
 constexpr float kRestingSpeed = 12;
@@ -40,7 +38,8 @@ void ScrollView::SetFraction(float fraction) {
     SetOffset(fraction * MaxOffset());
 }
 
-void ScrollView::SpringTo(float offset, Action<> arrived) {
+void ScrollView::SpringTo(float offset, Action<> arrived, float strength) {
+    m_strength = strength;
     m_velocity = 0;
     m_target = offset;
     m_arrived = std::move(arrived);
@@ -112,7 +111,7 @@ void ScrollView::Coast(float seconds) {
     }
     m_velocity = 0;
     if (std::abs(rest - m_offset) > 0.5f)
-        return MoveTo(Math::Lerp(rest, m_offset, std::exp(-kSpringRate * seconds)));
+        return MoveTo(Math::Lerp(rest, m_offset, std::exp(-(m_target ? m_strength : kSpringRate) * seconds)));
     MoveTo(rest);
     m_target.reset();
     std::exchange(m_arrived, nullptr)();

@@ -25,11 +25,14 @@ public:
     float Fraction() const;
     void SetFraction(float fraction);
     void ResetPosition() { SetOffset(0); }
-    void SpringTo(float offset, Action<> arrived = {});
+    // The strength is the rate a second at which the distance decays.
+    void SpringTo(float offset, Action<> arrived = {}, float strength = kSpringRate);
     // Brings a descendant as near to the middle as the ends allow.
     void CenterOn(Ref<SceneObject> item, bool animate = false);
     bool IsDragging() const { return m_dragging; }
     bool IsMoving() const { return m_dragging || m_target || m_velocity != 0; }
+
+    static constexpr float kSpringRate = 12;
 
     // For UiPointer and the layout.
     void BeginDrag();
@@ -48,6 +51,7 @@ private:
     float m_velocity = 0;
     float m_draggedThisFrame = 0;
     std::optional<float> m_target;
+    float m_strength = kSpringRate;
     Action<> m_arrived;
     bool m_dragging = false;
 };

@@ -86,6 +86,8 @@ public:
     // Takes the pointer's events, so that nothing behind it, the world included, gets them.
     bool BlocksPointer() const { return m_blocksPointer; }
     void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
+    // Lets the pointer pass through it and through all below it.
+    bool ignoresPointer = false;
     // Grows the area that takes the pointer, on each side.
     Vec2 hitPadding;
     // In screen pixels. The pointer passes through the inside of it.

@@ -19,14 +19,14 @@ struct CanvasPanel : VguiPanelBase {
     static void Build(PanelBuilder<CanvasPanel>& ui) { ui.Layer("MainGroup"); }
 };
 
-REGISTER_PANEL("Kivo/A", PlainPopup);
-REGISTER_PANEL("Kivo/B", PlainPopup);
-REGISTER_PANEL("Kivo/C", PlainPopup);
-REGISTER_PANEL("Vgui/Canvas", CanvasPanel);
-
 class Panels : public testing::Test {
 protected:
-    void SetUp() override { ui->InitSystem(); }
+    void SetUp() override {
+        for (const char* key : {"Kivo/A", "Kivo/B", "Kivo/C"})
+            Templates::Register(key, [](Ref<SceneObject> root) { BuildPanel<PlainPopup>(root); });
+        Templates::Register("Vgui/Canvas", [](Ref<SceneObject> root) { BuildPanel<CanvasPanel>(root); });
+        ui->InitSystem();
+    }
 
     void Open(const std::string& key, ShowUIType how = ShowUIType::AddFirst) {
         ui->OpenUIPanel(key, UIShowLayer::Popup, how);

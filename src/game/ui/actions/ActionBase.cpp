@@ -1,6 +1,17 @@
 #include "game/ui/actions/ActionBase.h"
 
+#include "game/ui/actions/GameActions.h"
+
 namespace Oxa {
+
+void ActionBase::Configure(const Json& step) {
+    isParallel_ = step.Has("at");
+    parallelTime_ = step["at"].AsFloat();
+    delayTime_ = step["delay"].AsFloat();
+    easeType_ = EnumParse<Ease>(step["ease"].AsString()).value_or(easeType_);
+    easeAnimationCurve_ = Lists::Select(step["curve"].Items(), [](const Json& key) { return Vec2(key[0].AsFloat(), key[1].AsFloat()); });
+    actionEaseType_ = easeAnimationCurve_.empty() ? ActionEaseType::eDefault : ActionEaseType::eAnimationCurve;
+}
 
 TweenHandle ActionBase::Run(Ref<SceneObject> target, TweenHandle) const {
     const TweenHandle sequence = Tweens::Sequence(target);
@@ -27,6 +38,13 @@ void ActionBase::LinkCallback(TweenHandle parentSequence, Action<> callback, boo
         parentSequence.InsertCallback(parallelTime_, std::move(callback));
     else
         parentSequence.AppendCallback(std::move(callback));
+}
+
+void ActionSequence::Configure(const Json& step) {
+    ActionBase::Configure(step);
+    loopTime_ = step["loops"].AsInt(1);
+    loopType_ = step["pingPong"].AsBool() ? LoopType::PingPong : LoopType::Loop;
+    tweenList_ = Lists::Select(step["steps"].Items(), GameActions::ReadStep);
 }
 
 Shared<ActionBase> ActionSequence::Clone() const {

@@ -58,17 +58,36 @@ void SetUITexureRoundMaterial::OnCreate() {
         avatar->round = true;
 }
 
+// The band is a narrow window onto an additive copy of the picture, so the light keeps to the picture's shape.
+void EffectFlowLightForTex::OnCreate() {
+    constexpr float kBrightness = 0.6f;
+    m_band = SceneObject::Create("FlowLight", Object())->AddComponent<WidgetPanel>();
+    m_band->clips = m_band->floating = true;
+    m_light = UiNode(m_band->Object()).Image("Light").At(0, 0).Alpha(kBrightness);
+    m_light->additive = true;
+}
+
 void EffectFlowLightForTex::Update() {
-    constexpr float kBrightest = 0.45f;
-    const auto widget = GetComponent<Widget>();
-    if (!mIsPlaying || !widget)
+    if (!mIsPlaying)
         return;
     mUvAdd += mUvSpeed;
     mIsPlaying = mUvAdd < mUvXMax;
-    widget->shading.flash =
-        mIsPlaying ? kBrightest * std::sin(Math::kPi * Math::Clamp01((mUvAdd + mUvStart) / mUvXMax)) : 0;
+    PlaceBand(mUvAdd + mUvStart);
+    SetActive(m_band, mIsPlaying);
     if (!mIsPlaying)
         After(mTimeInteval, Bind(this, &EffectFlowLightForTex::PlayOnceAgain));
+}
+
+void EffectFlowLightForTex::PlaceBand(float fraction) {
+    constexpr float kBandShare = 0.2f;
+    const Ref<Image> lit = GetComponent<Image>();
+    const Vec2 shift((fraction - 0.5f) * lit->Width(), 0);
+    m_band->SetSize({lit->Width() * kBandShare, lit->Height()});
+    m_band->Object()->SetLocalPosition(lit->LocalRect().Center() + shift);
+    m_light->picture = lit->picture;
+    m_light->stretch = lit->stretch;
+    m_light->SetSize(lit->Size());
+    m_light->Object()->SetLocalPosition(-shift);
 }
 
 void EffectFlowLightForTex::PlayOnceAgain() {

@@ -50,9 +50,10 @@ public:
     void OnCreate() override;
 };
 
-// A gleam that passes over its widget again and again.
+// A band of light that sweeps over the picture on its object again and again.
 class EffectFlowLightForTex : public Component {
 public:
+    void OnCreate() override;
     void Update() override;
     void PlayOnceAgain();
 
@@ -62,6 +63,10 @@ public:
     float mTimeInteval = 3;
 
 private:
+    void PlaceBand(float fraction);
+
+    Ref<WidgetPanel> m_band;
+    Ref<Image> m_light;
     float mUvAdd = 0;
     bool mIsPlaying = true;
 };

@@ -126,7 +126,7 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
         }
         }
     }
-    Log::Error("There is no UI layer named " + layerName);
+    Log::Error("无法找到根节点" + layerName);
     return {};
 }
 
@@ -406,7 +406,11 @@ void UIManager::RunTipActions(std::deque<Action<>>& queue) {
 Panel UIManager::FindFromBottom(const std::string& prefabName) const {
     if (prefabName.empty())
         Log::Error("prefabName is empty!");
-    return Lists::Find(_uiList, [&](Panel ui) { return ui && ui->HasKey(prefabName); });
+    return Lists::Find(_uiList, [&](Panel ui) {
+        if (ui && (!ui->UIPanelData || ui->UIPanelData->UIPrefabName.empty()))
+            Log::Warning("ui PrefabName is null!");
+        return ui && ui->HasKey(prefabName);
+    });
 }
 
 bool UIManager::TryGetUI(const std::string& prefabName, Ref<PopupUIBase>& popUp) const {

@@ -132,10 +132,10 @@ void UIGlobal::RemoveFollowArrow() {
     UIManager::Instance()->HideUI(LastFollowObj);
 }
 
-void UIGlobal::ScrollViewMoveToValueWithSpring(Ref<ScrollView> scrollView, float xValue, float yValue, float) {
+void UIGlobal::ScrollViewMoveToValueWithSpring(Ref<ScrollView> scrollView, float xValue, float yValue, float strength) {
     const float value = scrollView->axis == ScrollView::Axis::Horizontal ? xValue : yValue;
     scrollView->LayOutNow();
-    scrollView->SpringTo(value >= 0 && value <= 1 ? Math::Round(value * scrollView->MaxOffset()) : 0);
+    scrollView->SpringTo(value >= 0 && value <= 1 ? Math::Round(value * scrollView->MaxOffset()) : 0, {}, strength);
 }
 
 float UIGlobal::CalculateScrollX_ForSortByGrid(Ref<ScrollView> scrollView, int currentCardIndex, int cardCount,
@@ -154,7 +154,7 @@ void UIGlobal::UIScrollViewCenterOnTarget(Ref<ScrollView> scrollView, Ref<SceneO
     UIScrollViewCenterOnTargetWorldPosition(scrollView, target->Position(), strength, std::move(finishCB));
 }
 
-void UIGlobal::UIScrollViewCenterOnTargetWorldPosition(Ref<ScrollView> scrollView, Vec3 targetWorldPos, float,
+void UIGlobal::UIScrollViewCenterOnTargetWorldPosition(Ref<ScrollView> scrollView, Vec3 targetWorldPos, float strength,
                                                        Action<> finishCB) {
     if (!scrollView) {
         Log::Error("mScrollView.panel is null.");
@@ -164,7 +164,7 @@ void UIGlobal::UIScrollViewCenterOnTargetWorldPosition(Ref<ScrollView> scrollVie
         scrollView->Object()->InverseTransformPoint(targetWorldPos).XY() - scrollView->LocalRect().Center();
     const float shift = scrollView->axis == ScrollView::Axis::Horizontal ? fromCenter.x : -fromCenter.y;
     scrollView->SpringTo(Math::Clamp(Math::Round(scrollView->Offset() + shift), 0, scrollView->MaxOffset()),
-                         std::move(finishCB));
+std::move(finishCB), strength);
 }
 
 void UIGlobal::ResetPanelSize(Ref<Widget> panel, float x, float y, float width, float height) {

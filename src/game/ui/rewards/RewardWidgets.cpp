@@ -1,12 +1,12 @@
 #include "game/ui/rewards/RewardWidgets.h"
 
-#include "game/economy/rewards/RewardItem.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
+#include "game/social/mail/MailUtils.h"
 
 void UI_GiftReward_Item::SetRewardItem(const std::string& name, int num, bool) {
     const std::string key = UIGlobal::GetGiftRewardShowPrefabName(name);
@@ -28,13 +28,13 @@ void UI_RewardItem::Build(PanelBuilder<UI_RewardItem>& ui) {
     ui->countLabel = slot.Number("Count").Anchor(Side::BottomRight, -10, 4);
 }
 
-void UI_RewardItem::SetRewardItem(const Shared<RewardItem>& giftItem) {
-    const std::string key = giftItem ? UIGlobal::GetGiftRewardShowPrefabName(giftItem->prefabName) : "";
+void UI_RewardItem::SetRewardItem(const Shared<GiftItem>& giftItem) {
+    const std::string key = giftItem ? giftItem->GetPrefabName() : "";
     Object()->SetActive(!key.empty());
     if (key.empty())
         return;
     drawnObjectContainer->Show(key);
-    countLabel->SetText(giftItem->GetNumText());
+    countLabel->SetText(giftItem->num >= 1 ? Format("x{0}", giftItem->num) : "");
 }
 
 void UI_DeluxeChest_Item::Build(PanelBuilder<UI_DeluxeChest_Item>& ui) {

@@ -5,7 +5,7 @@
 class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
 class MatchObjectDefinition;
-class RewardItem;
+struct GiftItem;
 
 NAMED_ENUM(RewardTierID, Free = 0, Elite = 1, Exalted = 2);
 
@@ -23,7 +23,7 @@ public:
 class UI_RewardItem : public UIBase {
 public:
     static void Build(PanelBuilder<UI_RewardItem>& ui);
-    void SetRewardItem(const Shared<RewardItem>& giftItem);
+    void SetRewardItem(const Shared<GiftItem>& giftItem);
 
     Ref<Component_Kivo_DrawnObjectIcon> drawnObjectContainer;
     Ref<Label> countLabel;

@@ -5,6 +5,7 @@
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
 
 REGISTER_PANEL("Kivo/UIPanel_RewardsPanel", UIPanel_RewardsPanel);
 
@@ -26,6 +27,18 @@ void UIPanel_RewardsPanel::Build(PanelBuilder<UIPanel_RewardsPanel>& ui) {
     ui->label_Uptitle = column.Number("Title").FontSize(84).Tint(Theme::kGold).MaxSize(1300, 200);
     ui->m_rows = column.Column("Rewards");
     container.Number("TapToContinue").Term("UI/Taptocontinue").Anchor(Side::Bottom, 0, 50);
+}
+
+void UIPanel_RewardsPanel::InitPanel() {
+    PopupUIBase::InitPanel();
+    TrySetHighPanel();
+}
+
+// The third kind of gift chain draws its own panel above the others of its layer.
+void UIPanel_RewardsPanel::TrySetHighPanel() {
+    constexpr int kHighOrder = 82;
+    if (CycleGiftConfig::Instance()->cycleEventType == CycleEventType::Cycle3)
+        GetComponent<Widget>()->SetDepth(kHighOrder);
 }
 
 void UIPanel_RewardsPanel::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {

@@ -10,6 +10,7 @@ class UIPanelData_RewardsPanel;
 class UIPanel_RewardsPanel : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_RewardsPanel>& ui);
+    void InitPanel() override;
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void OnShowBegin() override;
     void OnShowEnd() override;
@@ -18,6 +19,7 @@ public:
     Routine HidePopupTween() override;
 
 private:
+    void TrySetHighPanel();
     void SetPanel_ForGemsPack();
     void SetPanel_ForCommon();
     void AddCaption(const std::string& text) const;

@@ -50,7 +50,7 @@ std::string OxaUIManager::PopUI(UIType type) {
 }
 
 void OxaUIManager::ShowUI(UIType type, const std::string& uiName) {
-    if (PeekUI(type) == uiName)
+    if (type == UIType::None || PeekUI(type) == uiName)
         return;
     if (!GetUI(uiName)) {
         Log::Error("Cant Get UI gameobject name:" + uiName);

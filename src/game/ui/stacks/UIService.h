@@ -1,93 +1,60 @@
 #pragma once
 
-// A second panel stack, apart from UIManager: four layers, each with its own queue and stack of views.
+#include "game/core/patterns/Promise.h"
+#include "game/ui/stacks/AUILayer.h"
+#include "game/ui/stacks/AUIView.h"
+
 namespace Oxa::UI2 {
 
-enum class UILayerType { Hud = 1, Popup, Fly, Top };
-enum class UIPriority { Enqueue, Foreground };
-enum class UIState { None, Scheduled, Visible, Closed };
-// An Exclude view hides the views below it, except those that Stand. An Attach view hides nothing.
-enum class UIVisibleType { Exclude, Attach, Stand };
-
-// The open record of a view. Records with the same screen id stand for the same screen.
-struct ViewRecord {
-    virtual ~ViewRecord() = default;
-    std::string ScreenId() const { return AssetId + "_" + UniqueId; }
-
-    std::string AssetId; // The view's template.
-    std::string UniqueId = "default";
-    UIPriority Prio = UIPriority::Foreground;
-    UIState State = UIState::None;
-    UIVisibleType VisibleType = UIVisibleType::Exclude;
-    bool obeyAllocation = true; // Waits while its layer lets nothing in.
-};
-
-class AUIView : public Component {
-public:
-    virtual void Load() {}
-    virtual void Show() {}
-    virtual void Hide() {}
-    virtual void Unload() {}
-
-    // True when that changed something.
-    bool SetViewVisibility(bool state);
-    bool IsVisible() const { return Object()->IsActiveSelf(); }
-    void ClosePanel();
-
-    Shared<ViewRecord> data;
-    bool caching = false; // Kept for reuse when it is closed.
-};
-
-class AUILayer : public Component {
-public:
-    void Update() override;
-
-    void Open(const Shared<ViewRecord>& data);
-    void Close(const Shared<ViewRecord>& data);
-    void Clear();
-    void SetPauseEnterScheduled(bool isPause);
-    bool IsVisualEmpty() const { return m_stack.empty(); }
-    Ref<AUIView> GetVisibleView(const std::string& screenId) const;
-    // From the bottom to the top.
-    const std::vector<Ref<AUIView>>& GetVisibleViews() const { return m_stack; }
-
-    UILayerType type = UILayerType::Popup;
-
-private:
-    void Schedule(const Shared<ViewRecord>& data);
-    void DequeueNext();
-    void OpenView(const Shared<ViewRecord>& data);
-    void CloseView(Ref<AUIView> view);
-    Ref<AUIView> TakeOrCreateView(const Shared<ViewRecord>& data);
-    void OptimizeVisibleViews();
-
-    std::deque<Shared<ViewRecord>> m_scheduled;
-    std::vector<Ref<AUIView>> m_stack, m_toShow, m_cache;
-    bool pauseEnterScheduled = false;
-};
-
+// Holds one layer of each type, opens and closes views on them, and passes their events on. Whatever is asked of a
+// layer that does not exist does nothing.
 class UIService {
 public:
-    // Makes the layers under a widget.
-    static void Initialize(Ref<SceneObject> root);
-    static Ref<AUILayer> GetUILayer(UILayerType type) { return panelLayers[type]; }
-    static void Open(UILayerType type, const Shared<ViewRecord>& data);
-    static void Close(UILayerType type, const Shared<ViewRecord>& data);
+    using Record = Shared<UIDataBase>;
+
+    // Makes the root with its four layers, which survive scene changes.
+    static Promise<> Initialize();
+    // The first layer of a type keeps its place.
+    static void Register(Ref<AUILayer> layer, UILayerType type);
+    static void Unregister(Ref<AUILayer> layer, UILayerType type);
+    static Ref<AUILayer> GetUILayer(UILayerType type) { return panelLayers[type].layer; }
+
+    static void Open(UILayerType type, const Record& data);
+    static void Close(UILayerType type, const Record& data);
 
     // These work on the popup layer.
-    static void ShowUI(const Shared<ViewRecord>& data) { Open(UILayerType::Popup, data); }
-    static void ShowUIEnqueue(const Shared<ViewRecord>& data);
-    static void HideUI(const Shared<ViewRecord>& data) { Close(UILayerType::Popup, data); }
+    static void ShowUI(const Record& data) { Open(UILayerType::Popup, data); }
+    static void ShowUIEnqueue(const Record& data);
+    static void HideUI(const Record& data) { Close(UILayerType::Popup, data); }
+    static void HideUI(const std::string& assetId, const std::string& uniqueId = "default");
     static void HideAllUI();
     static Ref<AUIView> GetTopPopUI();
     static bool IsHavePopUI() { return static_cast<bool>(GetTopPopUI()); }
 
-    static inline Event<UILayerType, Shared<ViewRecord>> OnOpenUIEvent, OnCloseUIEvent;
+    // Throws when the view is of another class.
+    template <class T>
+    static bool TryGetUI(const std::string& assetId, Ref<T>& ui) {
+        const Ref<AUIView> view = FindPopup(assetId, "default");
+        ui = view.As<T>();
+        if (view && !ui)
+            throw Error("The view is of another class: " + assetId);
+        return static_cast<bool>(ui);
+    }
+
+    static inline bool HasInitSuccess = false;
+    static inline Event<UILayerType, Record> OnOpenUIEvent, OnCloseUIEvent;
     static inline Event<UILayerType, Ref<AUIView>> OnShowUIEvent, OnHideUIEvent, OnVisibleUIEvent;
     static inline Event<UILayerType> OnAllUIClosed;
 
 private:
-    static inline std::map<UILayerType, Ref<AUILayer>> panelLayers;
+    // Owns the listeners that pass a layer's events on, so that they end with it.
+    struct Relay : Tracked {
+        Ref<AUILayer> layer;
+    };
+
+    static Ref<AUIView> FindPopup(const std::string& assetId, const std::string& uniqueId);
+
+    static inline std::map<UILayerType, Relay> panelLayers;
 };
 
 } // namespace Oxa::UI2

@@ -45,7 +45,10 @@ Ref<SceneObject> GuiManager::UIRoot() {
 
 Ref<Camera> GuiManager::UICamera() {
     const Ref<SceneObject> root = UIRoot();
-    return root ? root->GetComponent<UiRoot>()->camera : nullptr;
+    const Ref<Camera> camera = root ? root->GetComponent<UiRoot>()->camera : nullptr;
+    if (root && !camera)
+        Log::Error("An instance of Camera under UIRoot is needed in the scene, but there is none.");
+    return camera;
 }
 
 bool GuiManager::Aspect16x9() {

@@ -1,3 +1,5 @@
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/ui/text/Modal_LanguageSelector.h"
 
 #include "game/hud/audio/AudioManager.h"
@@ -71,4 +73,10 @@ void Modal_LanguageSelector::Event_SaveAndExit() {
     ClickCloseBtnEvent();
     if (const auto settings = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_Setting"))
         settings->OnShowBegin();
+}
+
+void Modal_LanguageSelector::Event_CancelCloseBox() {
+    if (const auto hud = CommonUISystem::MainPanel(); hud && hud->ObjectInfoBar)
+        hud->ObjectInfoBar->ForceUpdataCurrent_ShowInfo();
+    ClickCloseBtnEvent();
 }

@@ -21,7 +21,7 @@ public:
     void OnRefresh() override;
     void Event_LanguageSelected(Ref<LanguageSelectorItem> languageItem);
     void Event_SaveAndExit();
-    void Event_CancelCloseBox() { ClickCloseBtnEvent(); }
+    void Event_CancelCloseBox();
 
 private:
     void AddLanguageSelections();

@@ -35,6 +35,8 @@ const std::vector<TermTables::Language>& TermTables::Languages() {
 
 std::optional<TermTables::Language> TermTables::FindLanguage(const std::string& nameOrCode) {
     const std::string wanted = Text::Replace(nameOrCode.substr(0, nameOrCode.find('.')), '_', '-');
+    if (wanted == "zh-HK" || wanted == "zh-MO" || wanted.starts_with("zh-Hant"))
+        return FindLanguage("zh-TW");
     for (const Language& language : Languages()) {
         if (wanted == language.name || wanted == language.code)
             return language;

@@ -1,21 +1,48 @@
 #pragma once
 
-// Shows a long list in a scroll view with a few items, which are its children and are reused as they leave the view.
+// Shows a long or endless list with a few items, which are its children and are reused as they leave the view. It
+// stands on the content of a scroll view. An entry's real index counts up to the right and upwards, so a list that
+// runs down has the indices 0, -1, -2...
 class KivoCustom_UIWrapContent : public Component {
 public:
-    // Both ends belong to the list.
-    void InitWrapContent(int minIndex, int maxIndex);
-    void RefreshAllItem() { m_shown.clear(); }
-    void LateUpdate() override;
+    static constexpr int kNoIndex = -999999;
 
-    float itemSize = 100; // From one item's centre to the next.
-    // Takes the item, its place among the children, and the entry that it now stands for.
+    void OnStart() override;
+
+    // Both ends belong to the list; equal ends make it endless.
+    void InitWrapContent(int firstIndex, int lastIndex);
+    // From now on an item's real index is its place among items of these sizes, which must be even.
+    void SetItemSize(const std::vector<int>& itemsize);
+    int GetItemRealIndex(Ref<SceneObject> itemTran) const;
+    void RefreshAllItem();
+
+    void SortBasedOnScrollMovement();
+    void WrapContent();
+
+    int itemSize = 100;       // From one item's centre to the next.
+    bool cullContent = true;  // Deactivates the items that are out of view.
+    bool hideInactive = false;
+    int minIndex = 0;
+    int maxIndex = 0;
+    // Takes the item, its place among the children, and its real index.
     Action<Ref<SceneObject>, int, int> onInitializeItem;
 
 private:
-    int m_minIndex = 0;
-    int m_count = 0;
-    std::map<int, int> m_shown; // Child to entry.
+    bool IsHorizontal() const { return m_scroll->axis == ScrollView::Axis::Horizontal; }
+    float Along(Vec3 point) const { return IsHorizontal() ? point.x : point.y; }
+    int IndexAt(float position) const { return Math::RoundToInt(position / itemSize); }
+    bool IsInRange(int index) const { return minIndex == maxIndex || (index >= minIndex && index <= maxIndex); }
+    void Place(Ref<SceneObject> item, float position) const;
+    void SpanTheRange();
+    void ResetChildPositions();
+    float WrappedPosition(float position, float center) const;
+    void UpdateItem(Ref<SceneObject> item, int index);
+
+    Ref<ScrollView> m_scroll;
+    std::vector<Ref<SceneObject>> m_children;
+    std::vector<int> itemSizeList;
+    bool isItemSizeDifferent = false;
+    bool m_firstTime = true;
 };
 
 // An item of a UI_HorisontalList.
@@ -28,6 +55,7 @@ public:
 class UI_HorisontalList : public Component {
 public:
     void SetData(const std::vector<Json>& values);
+    void CreateElement();
 
     std::string Prefab;
     float Offset = 10;
@@ -35,4 +63,18 @@ public:
 
 private:
     std::vector<Ref<SceneObject>> _items;
+};
+
+// Holds the scroll view on its object at its start for the first few frames in which it has items.
+class ScrollView_StartItemsFlushAtOrigin : public Component {
+public:
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    void Retire();
+
+    Ref<ScrollView> m_scrollView;
+    Ref<Widget> m_grid;
+    int m_updateCount = 0;
 };

@@ -11,11 +11,13 @@ void UI_TextTip::Build(PanelBuilder<UI_TextTip>& ui) {
 }
 
 void UI_TextTip::ShowText(Vec3 worldPos, const std::string& txt, TextTipColorType colorType) {
-    const std::array colors{Color(0, 1, 0.431f), Theme::kBad, Theme::kGold};
+    const bool isDark = colorType == TextTipColorType::Red || colorType == TextTipColorType::Yellow;
+    const Color color = !isDark ? GreenLbl : colorType == TextTipColorType::Red ? RedLbl : YellowLbl;
     const Ref<SceneObject> tip = Object();
     Tweens::Stop(tip);
     t_Tip->SetText(txt);
-    UiNode(t_Tip->Object()).Tint(colors.at(static_cast<size_t>(colorType))).Alpha(0);
+    UiNode(t_Tip->Object()).Tint(color).Outline(isDark ? Color::White() : Theme::kOutline).Alpha(0);
+    tip->SetActive(true);
     tip->SetPosition({worldPos.x, worldPos.y, tip->Position().z});
 
     const float start = tip->LocalPosition().y;
@@ -27,8 +29,27 @@ void UI_TextTip::ShowText(Vec3 worldPos, const std::string& txt, TextTipColorTyp
 }
 
 void TextTipSystem::ShowTip(Vec3 worldPos, const std::string& txt, TextTipColorType colorType) {
-    if (!s_tip)
-        s_tip =
-            UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran)->GetComponent<UI_TextTip>();
-    s_tip->ShowText(worldPos, txt, colorType);
+    if (!goTextTip)
+        goTextTip = TakeTip();
+    goTextTip->ShowText(worldPos, txt, colorType);
+}
+
+Ref<UI_TextTip> TextTipSystem::TakeTip() {
+    std::erase(textTipStack, nullptr);
+    if (textTipStack.empty())
+        return UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran)->GetComponent<UI_TextTip>();
+    const Ref<UI_TextTip> tip = textTipStack.back();
+    textTipStack.pop_back();
+    return tip;
+}
+
+void TextTipSystem::CycleTip(Ref<UI_TextTip> ui) {
+    constexpr size_t kMostHeld = 20;
+    if (ui == goTextTip)
+        goTextTip = {};
+    ui->Object()->SetActive(false);
+    if (textTipStack.size() < kMostHeld)
+        textTipStack.push_back(ui);
+    else
+        Destroy(ui->Object());
 }

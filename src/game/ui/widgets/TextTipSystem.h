@@ -9,6 +9,10 @@ public:
     void ShowText(Vec3 worldPos, const std::string& txt, TextTipColorType colorType);
 
 private:
+    static constexpr Color GreenLbl{0, 1, 0.431f, 1};
+    static constexpr Color RedLbl{0.647f, 0.0392f, 0.0431f, 1};
+    static constexpr Color YellowLbl{0.5686f, 0.2392f, 0.1764f, 1};
+
     Ref<Label> t_Tip;
 };
 
@@ -16,7 +20,12 @@ private:
 class TextTipSystem {
 public:
     static void ShowTip(Vec3 worldPos, const std::string& txt, TextTipColorType colorType);
+    // Puts a tip away for the next one that is needed.
+    static void CycleTip(Ref<UI_TextTip> ui);
 
 private:
-    static inline Ref<UI_TextTip> s_tip;
+    static Ref<UI_TextTip> TakeTip();
+
+    static inline Ref<UI_TextTip> goTextTip;
+    static inline std::vector<Ref<UI_TextTip>> textTipStack;
 };

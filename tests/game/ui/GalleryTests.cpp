@@ -1,0 +1,274 @@
+#include "support/GameFixture.h"
+#include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/backend/documents/Player_BaseInfo.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/book/Modal_SetDragonName.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/devtools/ConsoleCommands.h"
+#include "game/economy/buffs/ModalDialog_BuffInfo.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/rewards/GiftReward.h"
+#include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
+#include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
+#include "game/level/challenge/Modal_ChallengeExit.h"
+#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
+#include "game/persistence/panels/CloudSavePanels.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/ads/UIPanel_BoatAD.h"
+#include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/CommonPopups.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/OxaUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/FollowArrow.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+#include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/info/GoalFog_InfoPanel.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+using Record = Shared<Oxa::UI::UIDataBase>;
+
+// Opens panels one by one and checks what can be checked without eyes. With TUMLINS_PICTURES set to a folder, it also
+// draws each there, at three window shapes: tools/contact_sheets.sh puts those pictures together.
+class Gallery : public GameTest {
+protected:
+    // The pages are buttons of the panel to press, for a picture each.
+    void Show(const Record& record, const std::vector<std::string>& pages = {}) {
+        const std::string key = record->UIPrefabName;
+        SCOPED_TRACE(key);
+        ui->ShowUI(record);
+        Play("wait 1.2");
+        ASSERT_TRUE(ui->ContainesUI(key));
+        const Ref<SceneObject> panel = ui->Stack().front()->Object();
+        Inspect(panel, panel->Name());
+        for (const std::string& page : pages) {
+            Play(Format("press {0}\n wait 1", page));
+            Inspect(panel, panel->Name() + "-" + Text::Replace(page, "/", "-"));
+        }
+        m_shown.insert(Text::ToLower(key));
+        ui->CloseAllUI(false, false);
+        Play("wait 0.5");
+        EXPECT_THAT(session.Errors(), testing::IsEmpty());
+    }
+
+    void Show(const std::string& name, const std::vector<std::string>& pages = {}) {
+        Show(ModalDialogDefinition::Create("Kivo/UIPanel_" + name), pages);
+    }
+
+    void Inspect(Ref<SceneObject> panel, const std::string& name) {
+        const char* folder = std::getenv("TUMLINS_PICTURES");
+        const int number = ++m_inspected;
+        for (const int width : {960, 1680, 1280}) {
+            Screen::SetSize(width, 720);
+            Play("wait 0.2");
+            for (const Ref<Label>& label : panel->GetComponentsInChildren<Label>())
+                ExpectReadable(label);
+            if (folder)
+                Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
+        }
+    }
+
+    static void ExpectReadable(Ref<Label> label) {
+        static const Regex kUnfilled(R"(\{\w*\}|^[A-Za-z]+/\w+[_/]\w+$)");
+        if (!label->IsVisible() || label->GetText().empty())
+            return;
+        SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
+        EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
+        if (!label->GetComponentInParent<ScrollView>()) {
+            EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
+        }
+    }
+
+    void MakeAnEstablishedCamp();
+    void ShowCommonDialogs();
+    void ShowShopsAndOffers();
+    void ShowCampPanels();
+    void ShowSettingsAndAccount();
+    void ShowLevelPanels();
+
+    Ref<UIManager> ui = UIManager::Instance();
+    const Action<> nothing = [] {};
+    std::set<std::string> m_shown;
+    int m_inspected = 0;
+};
+
+Shared<MatchObjectDefinition> Def(const std::string& name) {
+    return MatchObjectDefinition::GetDefinition(name);
+}
+
+std::string Term(const std::string& key) {
+    return ScriptLocalization::Get(key);
+}
+
+void Gallery::MakeAnEstablishedCamp() {
+    ConsoleCommands::TEST_ALWAYS_PROGRESSION_DUPE = true;
+    Play(R"(skip-tutorial
+            unfog
+            heal
+            clear
+            put Water_4 7 24
+            put Water_4 8 24
+            put Water_4 6 22
+            drag 6 22 6 24
+            settle
+            put Tumlin_house 10 24
+            fill Dragon_Grass_4_Root 2
+            fill Dragon_Grass_1_Root 3
+            fill Dragon_Rock_1_Root 1
+            fill Dragon_Grass_0 4
+            give emblems 2500
+            give gems 400
+            wait 3
+            skip-tutorial)");
+    ui->CloseAllUI(false, false);
+}
+
+void Gallery::ShowCommonDialogs() {
+    using One = ModalGeneric1ButtonDefinition::Presets;
+    const std::string title = "Not enough room", body = "Merge or sell a few things to make room, then try again.";
+    const std::vector<GiftReward> gifts{{"Dragon_Grass_0", 3}, {"Key_1", 1}, {"coins", 250}, {"energy", 5}};
+    const std::string wonder = "Wonder_Tree";
+
+    Show(One::Simple1Button(title, body));
+    Show(One::Simple1Button(title, body, "Okay", true, Def("Egg_Chest_1"), true));
+    Show(One::Scrollable1Button(title, Text::Repeat(body + " ", 12)));
+    Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button("Sell this?", body, "Sell", "Keep", nothing, nothing, {},
+                                                               true, true, Def("Key_2"), "", true, 3));
+    Show(MakeShared<UIPanelData_CommonPopupDoubleBtn>(title, body, UIBtnType::Red, "Later", UIBtnType::Green, "Merge",
+                                                      nothing, nothing));
+    Show(MakeShared<UIPanelData_CommonPopupSmall>(title, body, UIBtnType::Green, "25", nothing, nothing,
+                                                  UIShowLayer::Popup, false, true, CurrencyID::Premium));
+    Show(MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(title, body, UIBtnType::Green, "Okay", nothing, nothing,
+                                                                UIShowLayer::Popup, gifts));
+    Show(MakeShared<UIPanelData_CommonRewardChanged>("Key_1", "Key_2"));
+    Show(MakeShared<UIPanelData_DrawnObjectInfo>(Def(wonder)->Name(), wonder, UIGlobal::DescribeObject(Def(wonder)),
+                                                 UIBtnType::Green, "Okay"));
+    Show(MakeShared<UIPanelData_RewardsPanel>(50, gifts));
+    Show(MakeShared<UIPanelData_RewardsPanel>(2, 50, gifts));
+    Show(MakeShared<UIPanelData_RewardsPanel>(500, gifts, "Bonus", "", "They are waiting in your camp."));
+    Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(gifts, nothing));
+    Show(MakeShared<UIPanelData_ShowTip_Vgui>(wonder));
+    Show("MysticCloudLock");
+
+    const Record window = ModalDialogDefinition::Create("Kivo/UIPanel_SubWindow_Small");
+    window->ShowStartCallBack = [=](Ref<Oxa::UI::UIBase> panel) {
+        const auto small = panel.As<UIPanel_SubWindow_Small>();
+        small->titleLabel->SetText(title);
+        small->describeLabel->SetText(body);
+        small->countLabel->SetText("25");
+    };
+    Show(window);
+
+    const Record arrow = ModalDialogDefinition::Create("Kivo/FollowArrow");
+    arrow->ShowStartCallBack = [](Ref<Oxa::UI::UIBase> panel) {
+        panel.As<FollowArrow>()->SetTarget(DrawnObject::ProgressionDupeList.at(0)->Root());
+    };
+    Show(arrow);
+}
+
+void Gallery::ShowShopsAndOffers() {
+    using Presets = ModalDialogDefinition::Presets;
+    const auto chest = Def("Egg_Chest_1");
+    const Ref<DrawnObject> glassCase = DrawnObject::ProgressionDupeList.at(0);
+
+    Show("UberShop", {"TabEggs", "TabChests", "TabBuild"});
+    Show("PremiumShop", {"Tab1", "Tab2"});
+    for (const char* name : {"CollectedGems", "EnergyInfo", "CoinInfo", "StoneInfo", "RewardCode", "EarnChalice"})
+        Show(name);
+    Show(ModalDialogDefinition::Create("Kivo/VideoFailed"));
+    Show(Presets::PurchaseConfirmation(chest->Name(), "Open it now?", CurrencyID::Premium, 20, true, chest, true,
+                                       nothing, {}, true, ADRewardType::Energy));
+    Show(Presets::StarterPackPurchaseConfirmation(chest->Name(), "Buy it now?", "$2.99", true, chest, true, nothing));
+    Show(Presets::AutoToAdDialog(Term("Script/RV_Chalice_GetDialog_Header"), Term("Script/RV_Chalice_Autoplay_Body"),
+                                 nothing, {}, ADTag::AutoInterstitial, false, "", false, 9, {}, ADRewardType::Energy));
+    Show(MakeShared<UIPanelData_AD>(Term("SceneUI/AD/AddTime/Desc"), ADTag::AddChallengeTime, nothing));
+    Show(MakeShared<UIPanelData_BoatAD>(BoatType::Bottle, Term("Script/RV_Bottle_Title"), RemoteConfig::ADReward_bottle(),
+                                        RemoteConfig::ADReward_BoatTotalReward(), nothing));
+    Show(MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), "Harvests are quicker.", "Alarm_Bonus_1", 10, 25));
+    Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
+    Show(MakeShared<UIPanelData_TimedBundle>(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle")));
+    Show(MakeShared<UIPanelData_TimedBonus>(ZoAlarmClockManager::GetAlarmClockWithId("alarm_bonus_1"), 1800));
+    for (const bool forAnAd : {false, true})
+        Show(MakeShared<UIPanelData_ProgressionDupeOffer>(forAnAd, glassCase, "Water_5"));
+}
+
+void Gallery::ShowCampPanels() {
+    for (const char* name : {"TumlinsBook", "TumlinStoreHouse", "TumlinStoreHouseTip", "DailyTask", "FarmPanel",
+                             "AutoSort", "Organize_Props"})
+        Show(name);
+    for (const bool isFirst : {true, false})
+        Show(MakeShared<SetDragonNamePopupDefinition>(isFirst, Monster::Monsters.at(0), nullptr));
+    for (const char* name : {"Water_4", "Dragon_Grass_1_Root", "Egg_Chest_1"})
+        Show(MakeShared<DiscoveryMenuDefinition>(Def(name)));
+    Show(MakeShared<UpgradeConfirmationDefinition>(Def("Water_4"), Def("Water_5"), Def("Key_1"), 2, 40));
+    Show(MakeShared<UIPanelData_OpenMysteriousCloud>(true, 30, nothing, Term("Script/Unlockcloud_Title"),
+                                                     Term("Script/Unlockcloud_Content")));
+    Show(MakeShared<ModalDefinition_GoalFogInfo>("12/30", "Hatch more Tumlins", Term("UI/Challenge/TumlinPower")));
+}
+
+void Gallery::ShowSettingsAndAccount() {
+    using Mismatch = CloudSaveMismatchPopupDefinition;
+    for (const char* name : {"Setting", "ChooseLanguage", "Battery", "DisablePurchase", "DisablePurchaseToggle",
+                             "AccountLogin", "EmailLogin", "LoginTip", "SetCloudSaveName", "CloudSaveSettings"})
+        Show(name);
+    const Ref<Player_BaseInfo> cloud = Player_BaseInfo::Instance();
+    cloud->uid = "Qm4xT0a9LkPz";
+    cloud->total_stars = 48;
+    cloud->camp_power = 1250;
+    cloud->last_time = "3/15/2024 2:05:09 PM";
+    Show(MakeShared<Mismatch>(Mismatch::Type::SAVE_FOUND, cloud));
+    Show(MakeShared<Mismatch>(Mismatch::Type::LOCAL_CHOICE, cloud));
+}
+
+void Gallery::ShowLevelPanels() {
+    Show(MakeShared<ModalChooseLevelDefinition>(false, "", false));
+    Play("enter Level_1_4");
+    Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
+    Show("LevelOption");
+    Show("LevelLootInfo");
+
+    Play("enter Level_1_4_Challenge");
+    ui->CloseAllUI(false, false);
+    Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
+    Show(MakeShared<ModalDialogDefinition_ChallengeIntro>(nothing));
+    Show(MakeShared<ModalDialogDefinition_ChallengeCountDown>(1));
+    Show(MakeShared<ChallengeExitDefinition>(nothing, nothing, nothing));
+    for (const char* name : {"UberShopTutorial", "UberShop", "BuyMoreTime", "ChallengeVictory"})
+        Show(name);
+}
+
+} // namespace
+
+TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
+    MakeAnEstablishedCamp();
+    ShowCommonDialogs();
+    ShowShopsAndOffers();
+    ShowCampPanels();
+    ShowSettingsAndAccount();
+    ShowLevelPanels();
+
+    // The rest must at least build. A new panel fails here until it is added above.
+    for (const std::string& key : Templates::Keys()) {
+        const Ref<SceneObject> built = Templates::InstantiateInactive(key);
+        if (built->GetComponent<Oxa::UI::UIBase>()) {
+            EXPECT_TRUE(m_shown.contains(Text::ToLower(key))) << key << " is not in the gallery";
+        }
+        DestroyImmediate(built);
+    }
+}
