@@ -132,7 +132,7 @@ Ref<DrawnObject> DailyQuestManager::GetShip() const {
 void DailyQuestManager::SpawnProgressMeter() {
     if (!Game::InAHomeArea() || DivoShipProgressMeter || IsCampStrongEnough() || DivoShip || Game::isInLoadingScene())
         return;
-    DivoShipProgressMeter = PowerGateMeter::Create("DivoShipProgressMeterRoot", k_DivoSpawnPoint);
+    DivoShipProgressMeter = PowerGateMeter::Create("DivoShipProgressMeterRoot", k_DivoSpawnPoint, "Divo_Ship");
     RefreshProgressMeter();
 }
 

@@ -111,7 +111,8 @@ void LevelRefreshManager::SpawnBoatProgressMeter() {
     if (!Game::InAHomeArea() || Game::isInLoadingScene() || spawnBoat || BoatProgressMeter ||
         UIGlobal::GetHomeTumlinsPower() >= FarmPanelManager::Instance()->limit)
         return;
-    BoatProgressMeter = PowerGateMeter::Create("BoatProgressMeterRoot", BoatPoint->Position());
+    BoatProgressMeter =
+        PowerGateMeter::Create("BoatProgressMeterRoot", BoatPoint->Position(), "SceneWorld_Treasureboat");
     RefreshBoatProgressMeter();
 }
 

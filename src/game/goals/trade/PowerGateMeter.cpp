@@ -4,15 +4,18 @@
 
 namespace {
 void BuildPowerIcon(Ref<SceneObject> root) {
-    SpriteRenderer::Create("Picture", root, "Icon_Power", "Screen UI")->Object()->SetLocalScale(0.7f);
+    SpriteRenderer::Create("Picture", root, "Icon_Power", "Floating Text", 1)->Object()->SetLocalScale(0.7f);
 }
 } // namespace
 
 REGISTER_TEMPLATE("Icon_TumlinsPower_WorldUI", BuildPowerIcon);
 
-Ref<PowerGateMeter> PowerGateMeter::Create(const std::string& name, Vec3 position) {
+Ref<PowerGateMeter> PowerGateMeter::Create(const std::string& name, Vec3 position, Picture awaited) {
     const auto root = SceneObject::Create(name);
     root->SetPosition(position);
+    const auto ghost = SpriteRenderer::Create("Awaited", root, awaited, "Background", 100);
+    ghost->shading.flash = 0.7f;
+    ghost->SetAlpha(0.55f);
     const auto icon = Templates::Instantiate("Icon_TumlinsPower_WorldUI", root);
     icon->SetName("Icon_Power");
     icon->SetLocalPosition({-0.72, -0.03, 20});
