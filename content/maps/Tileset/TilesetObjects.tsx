@@ -214,4 +214,9 @@
  <tile id="210"><properties><property name="prefab" value="Zarorod_5_Root"/></properties></tile>
  <tile id="211"><properties><property name="prefab" value="Zarorod_6_Root"/></properties></tile>
  <tile id="212"><properties><property name="prefab" value="Zarorod_7_Root"/></properties></tile>
+ <tile id="213"><properties><property name="prefab" value="Hill_1"/></properties></tile>
+ <tile id="214"><properties><property name="prefab" value="Hill_2"/></properties></tile>
+ <tile id="215"><properties><property name="prefab" value="Hill_3"/></properties></tile>
+ <tile id="216"><properties><property name="prefab" value="Hill_4"/></properties></tile>
+ <tile id="217"><properties><property name="prefab" value="Hill_5"/></properties></tile>
 </tileset>
