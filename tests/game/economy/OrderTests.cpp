@@ -1,5 +1,7 @@
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/purchase/BillingSystemBase.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "platform/DesktopSdk.h"
 #include "support/SdkFixture.h"
 
@@ -76,4 +78,28 @@ TEST_F(Orders, APayloadWithBarsOrWithoutSenseIsStillDelivered) {
     Buy(store, "a|b");
     Buy(store, "a&b");
     EXPECT_THAT(store.delivered, ElementsAre("a|b", "by_pay_id"));
+}
+
+TEST_F(Orders, AnUnreadableLedgerIsKeptAside) {
+    const std::string key = "billings_purchase_token";
+    SaveUtils::SetString(key, "{broken");
+    CountingStore store;
+    Buy(store);
+    EXPECT_EQ(SaveUtils::GetString(key + "_unreadable"), "{broken");
+    EXPECT_EQ(Json::Parse(SaveUtils::GetString(key)).Size(), 1);
+}
+
+TEST_F(Orders, APriceThatTheStoreDidNotKnowIsAskedForAgain) {
+    CountingStore store;
+    std::vector<std::string> told;
+    const auto ask = [&] {
+        CountingStore::AddToPriceInfoWaitSearchList(11,
+                                                    [&](const BillingPriceInfo& info) { told.push_back(info.Price); });
+    };
+    ask();
+    ZentaSdkListener::OnPaymentData.Raise(R"(11|{"price":"$0"})");
+    EXPECT_THAT(told, IsEmpty());
+    ask();
+    Engine::Run(1);
+    EXPECT_THAT(told, ElementsAre("$1.99", "$1.99"));
 }

@@ -1,5 +1,9 @@
 #include "GameState.h"
 #include "game/app/Game.h"
+#include "game/app/module/Context.h"
+#include "game/app/services/GameStatsService.h"
+#include "game/app/services/MDConsts.h"
+#include "game/app/services/ZoServices.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -118,4 +122,16 @@ TEST_F(Economy, ASpeedUpIsChargedOnceAndFinishesTheBuilding) {
     site->Event_SpeedUpConfirmed();
     site->AddProgress(1);
     Play("wait 1\n expect /counts/CoinStorage_1 1\n expect /balances/gems 99");
+}
+
+TEST_F(Economy, ATimedChestComesWithTheStarsAndOpensOnceItIsPaidFor) {
+    Context::GetInstance()->PutData(MDConsts::SETTINGS__CONTEXT_KEY, MDConsts::AB_TEST_KEY__TIMED_BUNDLE_CHESTS_ENABLED,
+                                    true);
+    for (const int stars : {14, 24}) {
+        ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars, stars);
+        Play("wait 3");
+    }
+    Play("expect /counts/StarterPack_GoldChest 1\n expect /counts/TimedBundleChest_1 1\n sdk payment buy");
+    Play("doubletap-each TimedBundleChest_1 1\n press Buy\n wait 2\n doubletap-each TimedBundleChest_1 3");
+    Play("expect /counts/TimedBundleChest_1 0\n expect /balances/gems 180");
 }

@@ -2,6 +2,7 @@
 
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/economy/currency/CurrencyStorage_FixUp.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 
@@ -64,6 +65,7 @@ void AddTrees(HomeDecorations& camp) {
 }
 
 void BuildHomeArea(Ref<SceneObject> root) {
+    root->AddComponent<CurrencyStorage_FixUp>();
     HomeDecorations& camp = *root->AddComponent<HomeDecorations>();
     camp.HomeAreaDecoration = SceneObject::Create("HomeAreaDecoration", root);
     camp.hideDecorationRoot = SceneObject::Create("Scenery", camp.HomeAreaDecoration);

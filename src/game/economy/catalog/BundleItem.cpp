@@ -1,6 +1,7 @@
 #include "game/economy/catalog/BundleItem.h"
 
 #include "game/economy/rewards/DefinitionUtils.h"
+#include "game/economy/rewards/GiftReward.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/ui/helpers/UIGlobal.h"
 
@@ -17,4 +18,8 @@ std::vector<BundleItem> BundleItem::ParseList(const std::string& text) {
         items.push_back(item);
     }
     return items;
+}
+
+std::vector<GiftReward> BundleItem::AsGifts(const std::vector<BundleItem>& items) {
+    return Lists::Select(items, [](const BundleItem& item) { return GiftReward{item.BundleItemID, item.Amount}; });
 }

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/config/ConfigService.h"
 #include "game/app/services/GameStatsService.h"
+#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/app/services/ZoServices.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/time/TimerData.h"
@@ -20,6 +21,10 @@ enum BundleStatus { kNotOffered = 0, kOffered = 1, kExpired = 3 };
 
 std::string StatusKey(const BundleData& bundle) {
     return "bundlestatus/" + bundle.ID;
+}
+
+bool IsSwitchedOn(const BundleData& bundle) {
+    return !bundle.ID.starts_with("timedbundlechest_") || VorivTumlinsAppConfig::TIMED_BUNDLE_CHESTS_ENABLED();
 }
 
 bool WasOffered(const BundleData& bundle) {
@@ -51,7 +56,8 @@ Shared<BundleData> BundleService::GetBundle(const std::string& id) {
 
 void BundleService::OnHomeStars(int stars) {
     const auto due = Lists::Find(Bundles(), [&](const auto& bundle) {
-        return !bundle->ChestPrefab.empty() && stars >= bundle->HomeStars && !WasOffered(*bundle);
+        return !bundle->ChestPrefab.empty() && stars >= bundle->HomeStars && IsSwitchedOn(*bundle) &&
+               !WasOffered(*bundle);
     });
     if (due && Game::CanMakePurchase())
         UIManager::Instance()->TryShowTipActionWithoutUI(true, Bind(this, [this, due] { Offer(due); }));

@@ -102,5 +102,9 @@ void Component_CurrencyBar::Update_Fill(bool forceUpdate) {
 
 void Component_CurrencyBar::SetInInfiniteEnergyTime(bool inInfinite) {
     SetActive(label_infinite, inInfinite);
+    if (m_progressBar && inInfinite) {
+        m_progressBar->SetValue(1);
+        currentSelfCount = -1; // Redraws the bar when the window ends.
+    }
     SetActive(m_valueLabel, !inInfinite);
 }

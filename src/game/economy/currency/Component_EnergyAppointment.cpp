@@ -67,6 +67,7 @@ void Component_EnergyAppointment::UpdateEnergyLabel() {
 void Component_EnergyAppointment::UpdateInfiniteEnergy() {
     m_firstUpdate = false; // The points of the window are cashed in when it ends.
     SetActive(m_labelFull, false);
+    SetActive(m_RewardAdBtn, false);
     SetActive(m_labelTime, true);
     if (m_labelTime)
         m_labelTime->SetText(

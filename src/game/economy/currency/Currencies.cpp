@@ -153,8 +153,8 @@ int Currencies::GetCurrencyCaps(CurrencyID currency) {
     const int base = GetBaseCurrencyCaps(currency);
     if (base < 0 || (currency != CurrencyID::Emblems && currency != CurrencyID::Stone))
         return base;
-    return Math::RoundToInt(
-        base * (1.0 + BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Storage_Capacity)));
+    const float buff = BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Storage_Capacity);
+    return buff == 0 ? base : Math::RoundToInt(static_cast<float>(base) * (1 + buff));
 }
 
 int Currencies::GetBaseCurrencyCaps(CurrencyID currency) {

@@ -1,10 +1,15 @@
 #include "game/economy/premium/Component_Kivo_PremiumLand.h"
 
+#include "game/app/Consts.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/gifts/LoyaltyRewards.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/rewards/GiftReward.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
@@ -14,9 +19,14 @@
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
+#include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/maps/LoadedXmlData.h"
+#include "game/world/maps/MapData.h"
+#include "game/world/maps/TiledTileset.h"
 
 using PremiumLandPanel = Component_Kivo_PremiumLand;
 
@@ -40,14 +50,44 @@ constexpr std::array<PremiumLandInfo, 5> kPremiumLands{{
     {"premium_land_5", 10, 58, GoalManager::GetPremiumLandGoal5, &InLevel_UIEventHandler::CompletePremiumLandPurchase5},
 }};
 
+// The map of the variant of land 1 to 5 that this camp holds.
+std::string LandMapName(int land) {
+    using State = PremiumLandDynamicState;
+    const std::array names{std::cref(Consts::Land_1_Names), std::cref(Consts::Land_2_Names),
+                           std::cref(Consts::Land_3_Names), std::cref(Consts::Land_4_Names),
+                           std::cref(Consts::Land_5_Names)};
+    const std::array variants{State::PremiumLand_1_MapIndex, State::PremiumLand_2_MapIndex,
+                              State::PremiumLand_3_MapIndex, State::PremiumLand_4_MapIndex,
+                              State::PremiumLand_5_MapIndex};
+    return names.at(land - 1).get().at(variants.at(land - 1));
+}
+
+// What stands on the land, the highest tiers first.
+std::vector<GiftReward> ObjectsOnLand(int land) {
+    const MapData map(MakeShared<LoadedXmlData>(LandMapName(land)));
+    OrderedMap<std::string, int> counts;
+    for (const Shared<TiledTile>& tile : map.EntitiesDict.Values()) {
+        if (tile && !tile->IsFiller && MatchObjectDefinition::ContainsKey(tile->PrefabName()))
+            ++counts[tile->PrefabName()];
+    }
+    std::vector<GiftReward> objects;
+    for (const auto& [name, count] : counts)
+        objects.push_back({name, count});
+    std::ranges::stable_sort(objects, std::greater(), [](const GiftReward& object) {
+        return MatchObjectDefinition::GetDefinition(object.name)->ItemLevel;
+    });
+    return objects;
+}
+
 } // namespace
 
 void PremiumLandPanel::Build(PanelBuilder<PremiumLandPanel>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/PremiumLand_Title", &PopupUIBase::ClickCloseBtnEvent);
-    const UiNode preview = GameUi::IconWithRays(body, "Preview", 320);
+    const UiNode preview = GameUi::IconWithRays(body, "Preview", 240);
     ui->premiumLandIcon = preview;
     ui->DiscountPercentageLabel = preview.Up().Badge("Discount").Scale(1.5f);
+    ui->LandPreview = body.Row("LandPreview").Gap(8);
     ui->PremiumLandDescription = body.Text("", "Body");
     const UiNode buy = body.Button("Buy", "", &PremiumLandPanel::Event_PurchaseButtonPressed, ButtonStyle::Orange);
     ui->PurchaseButton = buy;
@@ -66,21 +106,33 @@ void PremiumLandPanel::InitFromDefinition(const Shared<ModalDialogDefinition>& d
 
 void PremiumLandPanel::ShowForPremiumLandId(const std::string& premiumLandId, bool isGoalComplete) {
     const auto land = std::ranges::find(kPremiumLands, premiumLandId, &PremiumLandInfo::id);
-    m_product =
-        PremiumCurrencyPackDefinition::GetPremiumLandDefinition(static_cast<int>(land - kPremiumLands.begin()) + 1);
-    if (land == kPremiumLands.end() || !m_product) {
-        Log::Error("No product for the premium land " + premiumLandId);
+    if (land == kPremiumLands.end()) {
+        DebugSetting::LogError("Premium land Id unknown: " + premiumLandId);
+        return;
+    }
+    const int number = static_cast<int>(land - kPremiumLands.begin()) + 1;
+    m_product = PremiumCurrencyPackDefinition::GetPremiumLandDefinition(number);
+    if (!m_product) {
+        DebugSetting::LogError(Concat("premium Land ", number, " Definition is null"));
         return;
     }
     CumulativePaymentManager::Instance()->TryShowCumulativePoint(Object(), m_product->SaveID);
     Billing::ShowPrice(PriceText, m_product->PayID);
-    premiumLandIcon->Show("PremLand1_DialogImg_Root");
+    ShowPreview(number);
     PurchaseButton->SetInteractable(isGoalComplete);
     PremiumLandDescription->SetText(
         Format(ScriptLocalization::Get(isGoalComplete ? "Script/PremiumLand_Description"
                                                       : "Script/PremiumLand_Description_Locked"),
                land->cells));
     DiscountPercentageLabel->SetText(Concat("-", land->discount, "%"));
+}
+
+void PremiumLandPanel::ShowPreview(int land) {
+    constexpr size_t kMostKinds = 6;
+    premiumLandIcon->Show(PrefabDB::kPrefabName_Kivo_PremiumLandDrawnIcon);
+    const std::vector<GiftReward> objects = ObjectsOnLand(land);
+    for (size_t i = 0; i < std::min(objects.size(), kMostKinds); ++i)
+        GameUi::RewardSlot(UiNode(LandPreview, this), "Object", 120)->SetRewardItem(objects[i].name, objects[i].num);
 }
 
 void PremiumLandPanel::Event_PurchaseButtonPressed() {
@@ -104,6 +156,10 @@ void PremiumLandPanel::Unlock(int land) {
 void PremiumLandPanel::Grant(int land, const std::string& eventName) {
     if (ShopSaveManager::PremiumLandFlag(land))
         return;
-    Log::Guard("premium land", [land] { Unlock(land); });
-    ZoAnalyticsHelper::CustomSendEvent(eventName, {});
+    try {
+        Unlock(land);
+        ZoAnalyticsHelper::CustomSendEvent(eventName, {});
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat("TryConfirmPurchasePremiumLand", land, " error!", e.what()));
+    }
 }

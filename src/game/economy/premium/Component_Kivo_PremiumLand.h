@@ -23,8 +23,10 @@ public:
 
 private:
     static void Grant(int land, const std::string& eventName);
+    void ShowPreview(int land);
 
     Shared<PremiumCurrencyPackDefinition> m_product;
+    Ref<SceneObject> LandPreview;
     Ref<Button> PurchaseButton;
     Ref<Label> PriceText, PremiumLandDescription, DiscountPercentageLabel;
     Ref<Component_Kivo_DrawnObjectIcon> premiumLandIcon;

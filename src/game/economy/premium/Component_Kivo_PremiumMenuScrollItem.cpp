@@ -1,6 +1,7 @@
 #include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
 
 #include "game/app/Game.h"
+#include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -10,6 +11,7 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/ui/framework/UIManager.h"
@@ -22,7 +24,10 @@
 
 using ProductCard = Component_Kivo_PremiumMenuScrollItem;
 
+using FreeCard = Component_Kivo_PremiumMenuScrollItem_DailyFree;
+
 REGISTER_PANEL("Kivo/UI_PremiumShop_Item", ProductCard);
+REGISTER_PANEL("Kivo/UI_PremiumShop_Item_DailyFree", FreeCard);
 
 namespace {
 
@@ -49,9 +54,15 @@ std::optional<MonthlyCardKind> MonthlyKindOf(const PremiumCurrencyPackDefinition
     return kind == kMonthlyCards.end() ? std::nullopt : std::optional(*kind);
 }
 
+std::string OwnTitleTerm(const PremiumCurrencyPackDefinition& product) {
+    return "SceneUI/PremiumShop/Product/" + product.SaveID;
+}
+
 std::string ProductTitle(const Shared<PremiumCurrencyPackDefinition>& product) {
-    if (const std::string own = "SceneUI/PremiumShop/Product/" + product->SaveID; ScriptLocalization::Has(own))
+    if (const std::string own = OwnTitleTerm(*product); ScriptLocalization::Has(own))
         return ScriptLocalization::Get(own);
+    if (product->IsPernamentPack())
+        return ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle");
     if (const auto kind = MonthlyKindOf(*product))
         return ScriptLocalization::Get(Concat("SceneUI/PremiumShop/", kind->title));
     return UIGlobal::GetLocalTitle(product);
@@ -78,14 +89,29 @@ void ProductCard::Build(PanelBuilder<ProductCard>& ui) {
 }
 
 void ProductCard::SetInfo(const Shared<PremiumCurrencyPackDefinition>& def) {
+    if (!def) {
+        DebugSetting::LogError("PremiumCurrencyPackDefinition is null");
+        m_button->Object()->SetActive(false);
+        return;
+    }
+
     m_packDefinition = def;
     m_productName->SetText(ProductTitle(def));
     m_premiumCurrencyAmount->SetText(GemText());
     m_premiumCurrencyAmount->Object()->SetActive(def->NumberOfGems > 0);
-    Billing::ShowPrice(m_cost, def->PayID);
+    m_cost->SetText(defaultPrice);
+    Billing::SearchPriceInfoAsync_One(
+        def, Bind(this, [this](const BillingPriceInfo& info) { SetPriceAndProductName(info.Price, info.Title); }));
     CumulativePaymentManager::Instance()->TryShowCumulativePoint(Object(), def->SaveID);
     ShowContents();
     Refresh();
+}
+
+void ProductCard::SetPriceAndProductName(const std::string& price, const std::string& productName) {
+    m_cost->SetText(price);
+    // The store's title is not in the language that the player chose, so a title of our own wins.
+    if (!m_packDefinition->IsPernamentPack() && !ScriptLocalization::Has(OwnTitleTerm(*m_packDefinition)))
+        m_productName->SetText(productName);
 }
 
 std::string ProductCard::GemText() const {
@@ -106,12 +132,17 @@ void ProductCard::ShowContents() {
         else if (!name.empty())
             picture.Image("Icon", name, 200);
     }
-    auto contents = m_packDefinition->GiftRewards;
-    for (const BundleItem& item : m_packDefinition->BundleItems)
-        contents.push_back({item.BundleItemID, item.Amount});
+    std::vector<GiftReward> contents = BundleItem::AsGifts(m_packDefinition->BundleItems);
+    if (contents.empty())
+        contents = m_packDefinition->GiftRewards;
+    if (m_packDefinition->SaveID == "dailypass7")
+        contents = {{"UberShop_NoAds", 30}};
     const float slotSize = contents.size() > 3 ? 82 : 108;
-    for (const GiftReward& reward : contents)
-        GameUi::RewardSlot(UiNode(m_contents, this), "Reward", slotSize)->SetRewardItem(reward.name, reward.num);
+    for (const GiftReward& reward : contents) {
+        const auto slot = GameUi::RewardSlot(UiNode(m_contents, this), "Reward", slotSize);
+        slot->SetRewardItem(reward.name, reward.num);
+        SetActive(slot->countLabel, reward.num > 1);
+    }
 }
 
 std::optional<ProductCard::HeldCard> ProductCard::Held() const {
@@ -132,7 +163,7 @@ void ProductCard::Refresh() {
     PremiumCurrencyPackDefinition& product = *m_packDefinition;
     const bool boughtToday = product.LimitToOneTimeOneDay && ShopSaveManager::IsBuyToday(m_packDefinition);
     const std::optional<HeldCard> held = Held();
-    const std::string note = boughtToday ? "Misc/SOLDOUTToday" : product.SizzleTextLocKey;
+    const std::string note = boughtToday ? "Misc/SOLDOUTToday" : held ? "Misc/SOLDOUT" : product.SizzleTextLocKey;
     m_sizzleLabel->SetText(note.empty() ? "" : ScriptLocalization::Get(note));
 
     m_button->Object()->SetActive(!held);
@@ -160,4 +191,14 @@ void ProductCard::ConfirmMonthlyCard() const {
         return;
     const auto kind = MonthlyKindOf(*m_packDefinition);
     ((*area).*(kind ? kind->confirm : &InLevel_UIEventHandler::ShowDailyPassConfirmation))(m_packDefinition);
+}
+
+void FreeCard::Build(PanelBuilder<FreeCard>& ui) {
+    ui.AsColumn().Size(380, ProductCard::kHeight).Background("Theme_Card").Padding(18, 20).Gap(4).Align(Side::Top);
+    ui->m_productName = ui.Heading("SceneUI/PremiumShop/DailyCardTitle", "Title").FontSize(38).Size(340, 52).OneLine();
+    ui->m_mainIcon = GameUi::Icon(ui, "Icon", 190);
+    ui->m_premiumCurrencyAmount = ui.Number("Gems").FontSize(42);
+    ui->m_sizzleLabel = ui.Text("UI/Shop/OnceADay", "Sizzle").FontSize(26).Tint(Theme::kGood);
+    ui.Spacer();
+    ui->m_button = ui.Button("Buy", "UI/Btn/Free", &FreeCard::Event_Pressed);
 }

@@ -53,7 +53,8 @@ std::vector<Shared<PremiumCurrencyPackDefinition>> PremiumShopSystem::PermanentC
 }
 
 bool PremiumShopSystem::HasPaidPermanentCard(const std::string& saveID) {
-    return ShopSaveManager::GetBuyTime(saveID) != 0;
+    const auto card = PremiumCurrencyPackDefinition::Find(saveID);
+    return card && card->IsPernamentPack() && ShopSaveManager::GetBuyTime(saveID) != 0;
 }
 
 bool PremiumShopSystem::HasPaidPermanentCardInAll() {

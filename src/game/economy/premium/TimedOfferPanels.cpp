@@ -27,11 +27,6 @@ REGISTER_PANEL("Kivo/UIPanel_TimedBonus", Modal_TimedBonus);
 
 namespace {
 
-std::vector<GiftReward> BundleContents(const BundleData& bundle) {
-    return Lists::Select(bundle.BundleItems,
-                         [](const BundleItem& item) { return GiftReward{item.BundleItemID, item.Amount}; });
-}
-
 std::string WithSleepBonus(const std::string& term, int bonus) {
     return Text::Replace(ScriptLocalization::Get(term), "{SLEEPBONUS}", Concat(bonus));
 }
@@ -49,7 +44,7 @@ void Modal_TimedBundle::Build(PanelBuilder<Modal_TimedBundle>& ui) {
 
 void Modal_TimedBundle::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
     m_bundle = definition.As<UIPanelData_TimedBundle>()->bundleData;
-    for (const GiftReward& reward : BundleContents(*m_bundle))
+    for (const GiftReward& reward : BundleItem::AsGifts(m_bundle->BundleItems))
         GameUi::RewardSlot(UiNode(m_contents, this))->SetRewardItem(reward.name, reward.num);
     if (const auto product = PremiumCurrencyPackDefinition::Find(m_bundle->ProductID))
         Billing::ShowPrice(m_price, product->PayID);
@@ -73,8 +68,8 @@ void Modal_TimedBundle::Buy() {
 
 void Modal_TimedBundle::AwardBundleContents(const Shared<BundleData>& bundle) {
     if (bundle) {
-        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"), BundleContents(*bundle),
-                                     EnumEconEarnType::BILLING);
+        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
+                                     BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
     }
 }
 

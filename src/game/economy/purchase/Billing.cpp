@@ -118,7 +118,7 @@ std::string Billing::GetPayLoadData(const Shared<BillingDataBase>& pack) {
 bool Billing::ParsePayLoadData(int payID, const std::string& payData, Shared<BillingDataBase>& billingData) {
     billingData = {};
     const std::optional<Json> payload = Json::TryParse(payData);
-    if (!payload || !payload->IsObject())
+    if (!payload || !payload->IsObject() || payload->Size() == 0)
         return false;
 
     // A copy of the listed product, so that an old order neither changes what the shop offers nor leaves it doubled.

@@ -293,6 +293,7 @@ bool PurchaseDelivery::DeliverThroughFeature() {
     } else if (product.IsVorivTwoPack()) {
         VorivTwoActivity::Instance()->GivePackReward(m_product);
     } else if (product.IsReturnedPack()) {
+        Log::Info("returnedPackage enter billing post progress if, saveID is " + product.SaveID);
         m_granted = true;
         UIGlobal::GiveReward_WithTip(BonusTitle(), Multiplied(product.GiftRewards), EnumEconEarnType::BILLING, false,
                                      true);
@@ -387,6 +388,7 @@ void PurchaseDelivery::CreditGems() {
 }
 
 void PurchaseDelivery::DropBonusItemsFromGemPack() {
+    Log::Info("package enter billing post progress func DropBonusItemsFromGemPack, saveID is " + m_product->SaveID);
     for (const BundleItem& item : m_product->BundleItems)
         DropObjects(item, false);
     if (m_product->BundleItems.empty() && !m_product->GiftRewards.empty()) {
@@ -451,6 +453,5 @@ std::vector<GiftReward> PurchaseDelivery::Multiplied(std::vector<GiftReward> rew
 }
 
 std::vector<GiftReward> PurchaseDelivery::BundleRewards() const {
-    return Lists::Select(m_product->BundleItems,
-                         [](const BundleItem& item) { return GiftReward{item.BundleItemID, item.Amount}; });
+    return BundleItem::AsGifts(m_product->BundleItems);
 }

@@ -11,6 +11,7 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/level/Level.h"
+#include "game/level/LevelStates.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -50,6 +51,14 @@ void SaveHomeRewardList() {
         ZoSaveLoad::ClearHomeRewardListData();
     else
         ZoSaveLoad::SaveHomeRewardListData(RewardItem::GetHomeRewardListSaveDataObject());
+}
+
+// What has left the list is on record nowhere until the camp is saved, and a camp that is still loading cannot be.
+Routine SaveCampWhenPlaying(Shared<Level> camp) {
+    co_await Until(
+        [&] { return Game::ActiveLevel() != camp || (camp->LoadComplete && camp->State() == LevelStateID::Playing); });
+    if (Game::ActiveLevel() == camp)
+        ZoSaveLoad::SaveCamp(camp, false);
 }
 
 } // namespace
@@ -172,6 +181,8 @@ void RewardItem::TakeHomeRewardItemDrop() {
             panelDelayBringHomeList.push_back(reward);
     }
     SaveHomeRewardList();
+    if (last)
+        Routines::Start(SaveCampWhenPlaying(Game::ActiveLevel()));
 
     try {
         RewardDrop::Follow(last);

@@ -8,6 +8,7 @@
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/level/LevelDataManager.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -44,12 +45,8 @@ void CommonShopCardItem::ShowObject(const Shared<MatchObjectDefinition>& object)
 void CommonShopCardItem::ShowPrice(CurrencyID currency, int cost) {
     CurrentCost = cost;
     m_price->Object()->SetActive(true);
-    GameUi::SetPrice(m_price, currency, cost);
-    // A gem price is never out of reach while gems can be bought.
-    if (currency == CurrencyID::Premium && Game::CanMakePurchase())
-        m_price->SetAffordable(true);
-    if (cost < 1)
-        m_price->SetPrice(ScriptLocalization::Get("Script/FreeExclamation"));
+    ShopPurchase::ShowPrice(m_price, currency, cost);
+
     m_cardButton->animates = currency == CurrencyID::Premium || Currencies::CanAfford(currency, cost);
 }
 
@@ -102,14 +99,28 @@ void CommonShopCardItem::PressCatalogItem(const CatalogItem& item, const AudioCl
 }
 
 void CommonShopCardItem::TryBuy(const Shared<MatchObjectDefinition>& object, CurrencyID currency) {
-    if (_purchaseInProgress || !ShopPurchase::CheckBalance(currency, CurrentCost))
+    if (_purchaseInProgress)
         return;
+    ReportFunnelStep("itemClicked");
+    if (!ShopPurchase::CheckBalance(currency, CurrentCost)) {
+        if (currency == CurrencyID::Premium)
+            ReportFunnelStep("fail");
+        return;
+    }
+
     _purchaseInProgress = true;
     const auto accepted = [this, currency] {
         _purchaseInProgress = false;
         if (Currencies::CanAffordOrTip(currency, CurrentCost))
             CompletePurchase();
+        else
+            ReportFunnelStep("fail");
     };
     ShopPurchase::Confirm(object, currency, CurrentCost, Bind(this, accepted),
                           Bind(this, [this] { _purchaseInProgress = false; }));
+}
+
+void CommonShopCardItem::ReportFunnelStep(const std::string& step) const {
+    if (!m_storeName.empty())
+        ZoAnalyticsHelper::SendStoreFunnelEvent(m_storeName, step, CurrentCost, Game::InWorld() ? "map" : "in_game");
 }

@@ -36,7 +36,10 @@ protected:
     void ShowCatalogItem(const CatalogItem& item);
     void PressCatalogItem(const CatalogItem& item, const AudioClip& fanfare);
 
+    void ReportFunnelStep(const std::string& step) const;
+
     Ref<PriceButton> m_price;
+    std::string m_storeName; // For analytics; empty for a shop that reports no funnel.
 
 private:
     void Layout(const UiNode& card);

@@ -1,5 +1,6 @@
 #include "game/economy/shop/Component_Constructible.h"
 
+#include "game/app/Game.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -11,6 +12,7 @@
 #include "game/services/analytics/Track.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
@@ -83,8 +85,14 @@ void Component_Constructible::Event_SpeedUpClicked() {
 }
 
 void Component_Constructible::Event_SpeedUpConfirmed() {
-    if (Done || m_spedUp || !ShopPurchase::CheckBalance(CurrencyID::Premium, m_speedUpCost))
+    if (Done || m_spedUp)
         return;
+    if (!Currencies::CanAfford(CurrencyID::Premium, m_speedUpCost)) {
+        Currencies::ReportShortfall(CurrencyID::Premium);
+        GuiManager::ErrorMessage(Concat("Somehow confirmed a speed up when the player can't afford it. Cost: ",
+                                        m_speedUpCost, " ", CurrencyID::Premium));
+        return;
+    }
     m_spedUp = true;
     if (m_progressMeter)
         m_progressMeter->ActivateSpeedUp();
@@ -93,6 +101,7 @@ void Component_Constructible::Event_SpeedUpConfirmed() {
     AudioManager::PlayAt(AudioManager::Instance()->SFX_SpeedUpBuild, m_foundation->Root());
     Currencies::Charge(CurrencyID::Premium, m_speedUpCost, EnumEconSpendType::SPEEDUP, m_foundation->Definition,
                        static_cast<int64_t>(m_foundation->GUID()));
+    Track::SpendGems(Game::CurrentLevelID(), m_speedUpCost, "Build Speed Up");
     Track::SpendGems_SpeedUpBuild(m_speedUpCost);
 }
 

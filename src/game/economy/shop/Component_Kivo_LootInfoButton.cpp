@@ -19,12 +19,13 @@ namespace {
 
 std::string LootName(const std::string& prefabName) {
     const auto object = MatchObjectDefinition::GetDefinition(prefabName);
-    return object ? Text::Trim(object->Name() + " " + object->GetVisibleLevelTextShortParenthetical())
-                  : ScriptLocalization::Get("Dialogs/DragonBook_QuestionMarks");
+    return object ? object->Name() : ScriptLocalization::Get("Dialogs/DragonBook_QuestionMarks");
 }
 
 std::string ChanceLine(float probability, const std::string& prefabName) {
-    return Format("{0:0.0}% {1}", probability * 100, LootName(prefabName));
+    const auto object = MatchObjectDefinition::GetDefinition(prefabName);
+    const std::string level = object ? object->GetVisibleLevelTextShortParenthetical() : "";
+    return Text::Trim(Format("{0:0.0}% {1} {2}", probability * 100, LootName(prefabName), level));
 }
 
 template <class... Args>

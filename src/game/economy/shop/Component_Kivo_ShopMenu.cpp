@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/shop/CommonShopCardItem.h"
 #include "game/economy/shop/ShopCards.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
@@ -35,11 +36,9 @@ std::vector<std::string> TagsOfCurrentPlace() {
     if (!(Game::InAwayLevel() && RemoteConfig::TryGetCloudLevelShopTagDict(levelId, tags)) && level)
         tags = level->ShopTags;
     if (IsShopTutorial())
-        tags.push_back("shop_tutorial");
+        tags.insert(tags.begin(), "shop_tutorial");
     else if (tags.empty())
         tags = {"orb3", "orb5"};
-    if (Game::InAHomeArea())
-        tags.push_back("home");
 
     if (level && level->IsEventLevel() && ZoEventManager::eventDefinition &&
         !TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId) &&
@@ -122,8 +121,18 @@ void ShopMenu::AddAllMenuItems(ShopButtonID filter) {
     Tab(filter).Clear();
     for (const auto& row : rows) {
         if (row->ObjectDef && row->CanShowInShop())
-            Tab(filter).Add(key, row->PrefabName()).As<Component_Kivo_ShopMenu_Scroll_Item>()->SetInfo(row);
+            Tab(filter).Add(key, row->PrefabName()).As<Component_Kivo_ShopMenu_Scroll_Item>()->SetInfo(row, filter);
     }
+}
+
+void ShopMenu::ReoderItems(ShopButtonID filter) {
+    auto& cards = Tab(filter).cards;
+    std::ranges::stable_sort(cards, [](Ref<CommonShopCardItem> a, Ref<CommonShopCardItem> b) {
+        using Card = Component_Kivo_ShopMenu_Scroll_Item;
+        return a.As<Card>()->m_itemDefinition->ComesBefore(*b.As<Card>()->m_itemDefinition);
+    });
+    for (int index = 0; index < Lists::Count(cards); ++index)
+        cards[index]->Object()->SetSiblingIndex(index);
 }
 
 void ShopMenu::RefreshShopCountButtonAndPips() {

@@ -19,6 +19,7 @@ public:
     static void TriggerShopMenu(ShopButtonID filter);
     static void TriggerShopMenu_Finalize(ShopButtonID filter);
     static void AddAllMenuItems(ShopButtonID filter);
+    static void ReoderItems(ShopButtonID filter);
     static void UpdateAllMenuItems(ShopButtonID filter) { Tab(filter).Refresh(); }
     static void RefreshCurrentlyShowingMenuItems() { UpdateAllMenuItems(s_mostRecentShopButton); }
     static void HideEggMenuShop() { EggTab.Clear(); }

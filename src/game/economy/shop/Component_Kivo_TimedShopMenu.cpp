@@ -134,6 +134,16 @@ void TimedShop::RefreshAllMenuItems() {
     }
 }
 
+void TimedShop::UpdateAllMenuItems() {
+    Tab.Refresh();
+    if (!Kivo_MysteryItemUnlockPanel)
+        return;
+    if (IsMysteryItemUnlocked())
+        RefreshAllMenuItems();
+    else
+        Kivo_MysteryItemUnlockPanel->RefreshTicks();
+}
+
 void TimedShop::CleanTimedShopMenu() {
     Tab.Clear();
     if (const auto panel = std::exchange(Kivo_MysteryItemUnlockPanel, {}))
@@ -146,13 +156,13 @@ bool TimedShop::Sell(Item item, int cost, int panelPixels) {
         return false;
     const auto bought = RewardDrop::InFreeCell(item->PrefabName, ShopPurchase::DropPoint(panelPixels));
     if (!bought) {
-        Log::Error("The timed shop could not create " + item->PrefabName);
+        Log::Error("Create drawnObject failed! " + item->PrefabName);
         return false;
     }
     RewardDrop::Follow(bought, panelPixels);
     ShopPurchase::Settle(item->ObjectDef, item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM_DIVO);
     ShopSaveManager::PurchaseSmartTimedShopItem(*item);
+    UpdateAllMenuItems();
     Currencies::UpdateShopPips();
-    OnOfferChanged();
     return true;
 }

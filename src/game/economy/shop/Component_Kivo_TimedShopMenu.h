@@ -20,6 +20,7 @@ public:
     static std::vector<Item> BuyableItems();
     static void MenuButtonPressed() { RefreshAllMenuItems(); }
     static void RefreshAllMenuItems();
+    static void UpdateAllMenuItems();
     static void CleanTimedShopMenu();
     static void RefreshCountButtonAndPips();
     // Puts the object on the board, then charges and counts it. False when nothing was bought.

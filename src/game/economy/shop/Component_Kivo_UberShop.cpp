@@ -12,6 +12,7 @@
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/economy/shop/ShopCardList.h"
 #include "game/economy/shop/UberShopSystem.h"
+#include "game/hud/animation/Tween.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -27,6 +28,8 @@ REGISTER_PANEL("KIVO/UIPanel_UberShop", UberShop);
 namespace {
 
 constexpr float kDrawerHeight = 540;
+constexpr float kDrawerTravel = 800;
+constexpr float kTipTravel = 900;
 
 struct ShopTabLook {
     std::string_view name;
@@ -40,6 +43,15 @@ ShopCardList& CardsOfTab(int index) {
     const std::array lists{std::ref(Component_Kivo_TimedShopMenu::Tab), std::ref(Component_Kivo_ShopMenu::EggTab),
                            std::ref(Component_Kivo_ShopMenu::ChestTab), std::ref(Component_Kivo_BuildMenu::Tab)};
     return lists.at(index);
+}
+
+void RaiseBalances(bool front) {
+    const auto hud = CommonUISystem::MainPanel();
+    if (!hud)
+        return;
+    hud->SetCoinBtnDepth(front);
+    hud->SetStoneBtnDepth(false);
+    hud->SetPremiumBtnDepth(front);
 }
 
 } // namespace
@@ -63,13 +75,15 @@ void UberShop::Build(PanelBuilder<UberShop>& ui) {
         ui->AddTab(index, tabRow, drawer);
 
     const UiNode corner = container.Row("Corner").Gap(14).Anchor(Side::BottomRight, -30, kDrawerHeight - 30);
-    corner.IconButton("Gems", "Icon_Gem", [] { PremiumShopSystem::Instance()->ShowPanel(); }, 100);
+    corner.IconButton("Gems", "Icon_Gem", &UberShop::OnBtnPremiumShopClicked, 100);
     corner.Box("CloseHolder", 100, 100).CloseButton(&UberShop::CloseShopClicked).At(0, 0);
 
-    const UiNode tip = container.Row("Tip").Gap(0).Anchor(Side::BottomLeft, 40, kDrawerHeight + 110).Hidden();
+    const UiNode tipPlace = container.Box("TipPlace", 1, 1).Anchor(Side::BottomLeft, 40, kDrawerHeight + 110);
+    const UiNode tip = tipPlace.Row("Tip").Gap(0).Pivot(Side::BottomLeft).At(-kTipTravel, 0).Hidden();
     ui->timedShopTipsGO = tip;
     ui->timedShopTipsContainer = GameUi::Icon(tip, "Creature", 140);
-    const UiNode bubble = tip.Bubble().Gap(4);
+    const UiNode bubble = tip.Bubble().Gap(4).Scale(0);
+    ui->timedShopTipsDialogRoot = bubble;
     bubble.Small("Dialogs/Smart_Timed_Shop_Renews_In");
     ui->timedShopCountdownText = bubble.Label("TimeLeft");
 }
@@ -105,24 +119,42 @@ void UberShop::InitPanel() {
 
 void UberShop::OnRefresh() {
     Currencies::UpdateShopPips();
-    if (Game::InAwayLevel()) {
-        SwitchTabTo(kChestTab);
-        return;
-    }
-    for (const int index :
-         std::array<int, 5>{UberShopSystem::currentTabIndex, kTimedTab, kEggTab, kChestTab, kBuildTab}) {
-        if (GetCanActiveAtIndex(index)) {
-            SwitchTabTo(index);
-            return;
-        }
+    if (Game::InAwayLevel())
+        return SwitchTabTo(kChestTab);
+    if (Game::InAHomeArea() && GetCanActiveAtIndex(UberShopSystem::currentTabIndex))
+        return SwitchTabTo(UberShopSystem::currentTabIndex);
+    for (int index = 0; index < kTabCount; ++index) {
+        if (GetCanActiveAtIndex(index))
+            return SwitchTabTo(index);
     }
 }
 
+Routine UberShop::ShowPopupTween() {
+    ShowAtRest();
+    _mainContainer->Object()->SetLocalPosition({0, -kDrawerTravel, 0});
+    Tween::MoveTo(_mainContainer->Object(), "ShowBottom", true, ShowTweenTime, 0, 0, Ease::OutQuad);
+    co_await Seconds(0.152f);
+}
+
+Routine UberShop::HidePopupTween() {
+    HideTimedShopTip(true);
+    Tweens::Stop(_mainContainer->Object());
+    Tween::MoveTo(_mainContainer->Object(), "HideBottom", true, 0.18f, 0, -kDrawerTravel, Ease::InQuad);
+    co_await Seconds(0.25f);
+    SetMainGroupAlpha(false);
+}
+
 void UberShop::OnShowBegin() {
+    if (const auto hud = CommonUISystem::MainPanel(); hud && !hud->Obj_Bar_Coins->IsActiveSelf()) {
+        for (const auto& bar : {hud->Obj_Bar_Coins, hud->Obj_Bar_Stone, hud->Obj_Bar_Premium})
+            bar->SetActive(true);
+    }
+    RaiseBalances(true);
     RefreshAllPips();
 }
 
 void UberShop::OnHideEnd() {
+    RaiseBalances(false);
     UberShopSystem::CleanUberShop();
 }
 
@@ -131,8 +163,19 @@ void UberShop::OnRemove() {
         ZoSaveLoad::SaveCamp(Game::ActiveLevel(), false);
 }
 
+void UberShop::OnEnable() {
+    ++Game::NumAndroidBackButtonHandlersShowing;
+}
+
+void UberShop::OnDisable() {
+    Game::NumAndroidBackButtonHandlersShowing = std::max(0, Game::NumAndroidBackButtonHandlersShowing - 1);
+}
+
 void UberShop::Update() {
-    if (timedShopTipsGO->IsActiveSelf()) {
+    // Raised bars stand over every popup, so they go back while one covers the shop.
+    if (isShowUI)
+        RaiseBalances(UIManager::Instance()->IsFirstUI(Consts::UIPanel_UberShop));
+    if (showTimedShopTip) {
         const TimeSpan left = Game::Instance()->nextRefreshTimeShopTime.UtcDateTime() - ZoDate::UtcNow();
         timedShopCountdownText->SetText(UIGlobal::GetFormatTime(left, 2));
     }
@@ -170,7 +213,10 @@ void UberShop::SwitchTabTo(int index) {
         TabButtons[tab]->SetBtnState(tab == index, GetCanActiveAtIndex(tab));
         m_grids[tab]->Parent()->SetActive(tab == index);
     }
-    ShowTimedShopTip(index == kTimedTab);
+    if (index == kTimedTab)
+        ShowTimedShopTip();
+    else
+        HideTimedShopTip(false);
     if (index == kTimedTab)
         Component_Kivo_TimedShopMenu::MenuButtonPressed();
     else if (index == kBuildTab)
@@ -180,16 +226,44 @@ void UberShop::SwitchTabTo(int index) {
                                                                         : ShopButtonID::ChestShop);
 }
 
-void UberShop::ShowTimedShopTip(bool show) {
-    if (show == timedShopTipsGO->IsActiveSelf())
+void UberShop::ShowTimedShopTip() {
+    if (std::exchange(showTimedShopTip, true))
         return;
-    timedShopTipsGO->SetActive(show);
-    if (!show)
-        return;
+    timedShopTipsGO->SetActive(true);
     timedShopTipsContainer->Show("Dragon_Grass_1_Root");
+    StopTip();
+    m_tipRoutine = StartRoutine(ShowTip());
+}
+
+void UberShop::HideTimedShopTip(bool quickly) {
+    if (!std::exchange(showTimedShopTip, false))
+        return;
+    StopTip();
+    m_tipRoutine = StartRoutine(HideTip(quickly));
+}
+
+void UberShop::StopTip() {
+    m_tipRoutine.Stop();
     Tweens::Stop(timedShopTipsGO);
-    timedShopTipsGO->SetLocalScale(0);
-    Tweens::ScaleTo(timedShopTipsGO, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(0.3f);
+    Tweens::Stop(timedShopTipsDialogRoot);
+}
+
+Routine UberShop::ShowTip() {
+    co_await Seconds(0.5f);
+    Tween::MoveTo(timedShopTipsGO, "showTimedTipTween", true, 1, 0, 0, Ease::OutQuad);
+    co_await Seconds(1);
+    Tween::ScaleTo(timedShopTipsDialogRoot, "showtimedscale", 0.2f, 1, 1, Ease::OutQuad);
+}
+
+Routine UberShop::HideTip(bool quickly) {
+    const float shrinkSeconds = quickly ? 0.05f : 0.2f;
+    Tween::ScaleTo(timedShopTipsDialogRoot, "hidetimedscale", shrinkSeconds, 0, 0, Ease::InQuad);
+    co_await Seconds(shrinkSeconds);
+    Tween::MoveTo(timedShopTipsGO, "hideTimedTipTween", true, quickly ? 0.1f : 1, -kTipTravel, 0, Ease::InQuad);
+}
+
+void UberShop::OnBtnPremiumShopClicked() {
+    PremiumShopSystem::Instance()->ShowPanel();
 }
 
 void UberShop::CloseShopClicked() {

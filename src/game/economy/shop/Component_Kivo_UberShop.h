@@ -26,12 +26,18 @@ public:
     void OnShowBegin() override;
     void OnHideEnd() override;
     void OnRemove() override;
+    Routine ShowPopupTween() override;
+    Routine HidePopupTween() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void OnTabClicked(int tabIndex);
+    void ShowBuildTab() { OnTabClicked(kBuildTab); }
     void SwitchTabTo(int index);
     void RefreshAllPips();
     void CloseShopClicked();
+    void OnBtnPremiumShopClicked();
     static bool GetCanActiveAtIndex(int index);
     static int GetPipCountAtIndex(int index);
 
@@ -39,12 +45,18 @@ public:
 
 private:
     void AddTab(int index, const UiNode& tabRow, const UiNode& drawer);
-    void ShowTimedShopTip(bool show);
+    void ShowTimedShopTip();
+    void HideTimedShopTip(bool quickly);
+    void StopTip();
+    Routine ShowTip();
+    Routine HideTip(bool quickly);
 
     std::array<Ref<Component_Kivo_ShopButton>, kTabCount> TabPips;
     std::array<Ref<SceneObject>, kTabCount> m_grids;
     Ref<Widget> m_drawer;
-    Ref<SceneObject> timedShopTipsGO;
+    Ref<SceneObject> timedShopTipsGO, timedShopTipsDialogRoot;
     Ref<Component_Kivo_DrawnObjectIcon> timedShopTipsContainer;
     Ref<Label> timedShopCountdownText;
+    bool showTimedShopTip = false;
+    RoutineHandle m_tipRoutine;
 };

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/economy/shop/UberShopSystem.h"
@@ -47,13 +48,17 @@ void Icon_TimedShop::RefreshAllItems() {
             continue;
         place.icon->Show(place.item->PrefabName);
         place.buy->Object()->SetActive(place.item->Remaining() > 0);
-        GameUi::SetPrice(place.buy, place.item->CurrencyType, place.item->GetCurrentCost());
+        ShopPurchase::ShowPrice(place.buy, place.item->CurrencyType, place.item->GetCurrentCost());
     }
 }
 
 void Icon_TimedShop::TryBuy(const Shared<TimedShopMenu_ItemDefinition>& item) {
     const int cost = item->GetCurrentCost();
-    if (_purchaseInProgress || item->Remaining() <= 0 || !ShopPurchase::CheckBalance(item->CurrencyType, cost))
+    if (_purchaseInProgress || item->Remaining() <= 0)
+        return;
+    // Only missing gems are answered here.
+    const auto covers = item->CurrencyType == CurrencyID::Premium ? ShopPurchase::CheckBalance : Currencies::CanAfford;
+    if (!covers(item->CurrencyType, cost))
         return;
     _purchaseInProgress = true;
     ShopPurchase::Confirm(item->ObjectDef, item->CurrencyType, cost,

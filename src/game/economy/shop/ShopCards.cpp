@@ -35,7 +35,8 @@ REGISTER_PANEL("KIVO/UI_ShopCard_BuildItem", BuildingCard, &BuildingCard::BuildC
 REGISTER_PANEL("KIVO/UI_ShopCard_TimedItem", TimedCard, &TimedCard::BuildCard<TimedCard>);
 REGISTER_PANEL("KIVO/UI_TimedShop_Mystery_Item", MysteryCard);
 
-void ShopCard::SetInfo(const Shared<ShopMenu_ItemDefinition>& item) {
+void ShopCard::SetInfo(const Shared<ShopMenu_ItemDefinition>& item, ShopButtonID filter) {
+    m_storeName = filter == ShopButtonID::EggShop ? "egg_shop" : "shop";
     m_itemDefinition = item;
     isSeasonIslandCountDownCard = item->PrefabName().starts_with("SN_CH_") && item->PrefabName().ends_with("_Free");
     UpdateInfo();
@@ -81,7 +82,7 @@ void ShopCard::CompletePurchase() {
     const int panel = Component_Kivo_ShopMenu::ChestTab.PanelPixels();
     const auto bought = RewardDrop::InFreeCell(item.PrefabName(), ShopPurchase::DropPoint(panel));
     if (!bought) {
-        Log::Error("The shop could not create " + item.PrefabName());
+        Log::Error("Create drawnObject failed! " + item.PrefabName());
         return;
     }
     RewardDrop::Follow(bought, panel);
@@ -93,9 +94,11 @@ void ShopCard::CompletePurchase() {
     if (item.HasLimit())
         ShopSaveManager::CountLimitedPurchase(item.PrefabName());
     Component_Kivo_ShopMenu::RefreshCurrentlyShowingMenuItems();
+    ReportFunnelStep("success");
 }
 
 void BuildingCard::SetInfo(const Shared<BuildMenu_ItemDefinition>& item) {
+    m_storeName = "build_shop";
     m_itemDefinition = item;
     UpdateInfo();
 }
@@ -131,6 +134,7 @@ void BuildingCard::CompletePurchase() {
     RewardDrop::Follow(site, panel);
     ShopPurchase::Settle(item.ObjectDef, item.CurrencyType, CurrentCost, EnumEconSpendType::BUY_ITEM);
     Component_Kivo_BuildMenu::TriggerBuildMenu();
+    ReportFunnelStep("success");
 }
 
 void TimedCard::SetInfo(const Shared<TimedShopMenu_ItemDefinition>& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/economy/shop/CommonShopCardItem.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
 
 class BuildMenu_ItemDefinition;
 class ShopMenu_ItemDefinition;
@@ -9,7 +10,7 @@ class TimedShopMenu_ItemDefinition;
 // A card of the egg or chest tab.
 class Component_Kivo_ShopMenu_Scroll_Item : public CommonShopCardItem {
 public:
-    void SetInfo(const Shared<ShopMenu_ItemDefinition>& item);
+    void SetInfo(const Shared<ShopMenu_ItemDefinition>& item, ShopButtonID filter);
     void UpdateInfo() override;
     void Event_Pressed() override;
     void Update() override;

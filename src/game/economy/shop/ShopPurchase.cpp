@@ -15,9 +15,16 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
 namespace ShopPurchase {
+
+void ShowPrice(Ref<PriceButton> button, CurrencyID currency, int cost) {
+    GameUi::SetPrice(button, currency, cost);
+    if (cost < 1)
+        button->SetPrice(ScriptLocalization::Get("Script/FreeExclamation"));
+}
 
 bool CheckBalance(CurrencyID currency, int cost) {
     if (Currencies::CanAfford(currency, cost))

@@ -8,6 +8,8 @@ class MatchObjectDefinition;
 // The steps that every way of buying an object for coins, stone or gems shares.
 namespace ShopPurchase {
 
+// Like any price, but a cost of nothing reads as free.
+void ShowPrice(Ref<PriceButton> button, CurrencyID currency, int cost);
 // Tells the player and analytics when the balance does not cover the cost.
 bool CheckBalance(CurrencyID currency, int cost);
 // Asks before gems are spent; any other price is accepted at once.

@@ -1,0 +1,112 @@
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/ZoDate.h"
+#include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/currency/InfiniteEnergySystem.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/economy/rewards/DefinitionUtils.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/world/definitions/CategoryID.h"
+#include "game/world/loot/LootBundle.h"
+#include "game/world/objects/DrawnObject.h"
+#include "platform/DesktopSdk.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Rewards : public GameTest {
+protected:
+    Rewards() { Play("skip-tutorial"); }
+
+    static void Grant(BuffImproveID id, int percent, int seconds, bool replacesWeaker = false) {
+        const auto buffs = BuffImproveManager::Instance();
+        buffs->AddBuff(MakeShared<BuffImproveInfo>(id, percent, BuffTimeTypeID::TimeEnd, seconds, 0, replacesWeaker));
+        buffs->UpdateSceneBuffTimeOut();
+    }
+};
+
+} // namespace
+
+TEST_F(Rewards, BuffsStackOrReplaceSurviveASaveAndRunOut) {
+    const auto buffs = BuffImproveManager::Instance();
+    Grant(BuffImproveID::Dragon_Storage_Capacity, 20, 100);
+    Grant(BuffImproveID::Dragon_Storage_Capacity, 30, 1000);
+    for (const int percent : {20, 50, 30})
+        Grant(BuffImproveID::Dragon_Energe_Recovery, percent, 1000, true);
+    buffs->InitFromSaveData(buffs->GetSaveDataObject());
+    EXPECT_EQ(Currencies::GetCurrencyCaps(CurrencyID::Emblems), 150);
+    EXPECT_EQ(Currencies::EnergyInterval(), 1800);
+
+    Play("away 200");
+    Grant(BuffImproveID::Dragon_Energe_Recovery, 100, 1000, true);
+    EXPECT_EQ(Currencies::GetCurrencyCaps(CurrencyID::Emblems), 130);
+    EXPECT_EQ(Currencies::EnergyInterval(), 1);
+}
+
+TEST_F(Rewards, InfiniteEnergyFillsUpExtendsFromItsEndAndRunsOut) {
+    const auto window = InfiniteEnergySystem::Instance();
+    Currencies::SetEnergy(3);
+    window->AddInfiniteEnergyOneTime(600);
+    window->AddInfiniteEnergyOneTime(600);
+    TumlinInfinityEnergy::Instance()->AddInfinityTime(900);
+    EXPECT_EQ(Currencies::Energy(), 7);
+    EXPECT_TRUE(TumlinInfinityEnergy::Instance()->IsInInfinity());
+    Play("away 1100\n wait 1");
+    EXPECT_TRUE(window->IsInInfiniteTime());
+    EXPECT_FALSE(TumlinInfinityEnergy::Instance()->IsInInfinity());
+    Play("away 100\n wait 1");
+    EXPECT_FALSE(window->IsInInfiniteTime());
+}
+
+TEST_F(Rewards, CurrenciesComeAtOnceAndObjectsWaitForTheCampAndComeOnce) {
+    Play("enter Level_1_4");
+    RewardPackSystem::Instance()->GiveReward(RewardPackItem::StringToList("gems,5;Key_2,3:home,mail;nothing"), false);
+    DefinitionUtils::Receive(DefinitionUtils::StringToRewardItems("Coins,50;Key_1,2"));
+    Play("wait 1\n expect /balances/gems 105\n expect /balances/emblems 145\n expect /counts/Key_1 0");
+    Play("enter Level_Home\n wait 5\n enter Level_1_4\n enter Level_Home\n wait 5\n expect /counts/Key_1 2");
+    const auto orbs = DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs);
+    ASSERT_EQ(orbs.size(), 1);
+    EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 3);
+}
+
+TEST_F(Rewards, ThePromotionDoublesOnlyWhatIsBoughtInsideItsWindow) {
+    const DateTime now = ZoDate::UtcNow();
+    const Json window = Json::Object({{"black_friday_start_time", now.AddSeconds(-60).ToString("u")},
+                                      {"black_friday_end_time", now.AddSeconds(600).ToString("u")}});
+    dynamic_cast<Platform::DesktopSdk&>(*NativeBridge::Current()).Steer({"remote", "black_friday_time", window.Dump()});
+    const auto buy = [&] {
+        Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_2"));
+        Play("wait 2");
+    };
+    Play("sdk payment buy");
+    buy();
+    Play("expect /balances/gems 320\n expect /counts/Mystery_Egg_1 2\n away 700\n wait 1");
+    buy();
+    Play("expect /balances/gems 430\n expect /counts/Mystery_Egg_1 3");
+}
+
+TEST_F(Rewards, TheCampRaisesACapThatFellBelowItsStorage) {
+    Play("put CoinStorage_1 8 23\n wait 1");
+    const int cap = Currencies::GetCurrencyCaps(CurrencyID::Emblems);
+    ASSERT_GT(cap, 100);
+    Currencies::SetBaseCurrencyCaps(CurrencyID::Emblems, 100);
+    Play("wait 301");
+    EXPECT_EQ(Currencies::GetCurrencyCaps(CurrencyID::Emblems), cap);
+}
+
+TEST_F(Rewards, ACloudLedgerJoinsTheLocalOne) {
+    Play("sdk payment buy");
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 3");
+    FirebaseSystem::Instance()->SetFirestoreAsync("billings", R"({"elsewhere":{"payID":12}})");
+    Play("wait 3");
+    Billing::Instance()->RequestCloudConsumePurchaseData();
+    Play("wait 3");
+    EXPECT_EQ(Json::Parse(SaveUtils::GetString("billings_purchase_token")).Size(), 2);
+}
