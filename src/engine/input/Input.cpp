@@ -27,6 +27,7 @@ struct InputState {
     Vec2 mouse;
     std::array<ButtonState, 3> buttons;
     std::array<ButtonState, static_cast<size_t>(Key::Count)> keys;
+    std::array<bool, static_cast<size_t>(Key::Count)> capturedKeys{};
     std::vector<Touch> touches;
     float notches = 0;
     std::string text;
@@ -94,6 +95,11 @@ InputState& Devices() {
     return state;
 }
 
+ButtonState StateOf(Key key, bool asCaptor = false) {
+    const auto index = static_cast<size_t>(key);
+    return Devices().capturedKeys.at(index) == asCaptor ? Devices().keys.at(index) : ButtonState();
+}
+
 } // namespace
 
 namespace Input {
@@ -123,13 +129,19 @@ int TouchCount() {
     return static_cast<int>(Devices().touches.size());
 }
 bool KeyHeld(Key key) {
-    return Devices().keys.at(static_cast<size_t>(key)).held;
+    return StateOf(key).held;
 }
 bool KeyDown(Key key) {
-    return Devices().keys.at(static_cast<size_t>(key)).WentDown();
+    return StateOf(key).WentDown();
 }
 bool KeyUp(Key key) {
-    return Devices().keys.at(static_cast<size_t>(key)).WentUp();
+    return StateOf(key).WentUp();
+}
+void SetKeyCaptured(Key key, bool captured) {
+    Devices().capturedKeys.at(static_cast<size_t>(key)) = captured;
+}
+bool CapturedKeyUp(Key key) {
+    return StateOf(key, true).WentUp();
 }
 const std::string& TypedText() {
     return Devices().text;

@@ -48,6 +48,9 @@ int TouchCount();
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
 bool KeyUp(Key key);
+// While a native screen has captured a key, the three above are false for it.
+void SetKeyCaptured(Key key, bool captured);
+bool CapturedKeyUp(Key key);
 const std::string& TypedText();
 
 // A desktop has no motion sensors: these are false and zero.

@@ -26,6 +26,19 @@ void Screens::ShowSheet(const std::string& title, const std::string& body, std::
         const Action<> choose = Bind(this, [this, action = choice.action] { Choose(action); });
         buttons.Button(choice.name, "", choose, style).Get<Label>()->SetText(choice.caption);
     }
+    if (!m_backKeyWatch)
+        m_backKeyWatch = Routines::Start(this, WatchBackKey());
+}
+
+// Lets go of the key a frame late, so that the press that closes the sheet closes nothing beneath it.
+Routine Screens::WatchBackKey() {
+    Input::SetKeyCaptured(Key::Back, true);
+    while (m_sheet) {
+        if (Input::CapturedKeyUp(Key::Back))
+            Choose(m_wayOut);
+        co_await NextFrame();
+    }
+    Input::SetKeyCaptured(Key::Back, false);
 }
 
 void Screens::Choose(const Action<>& action) {

@@ -13,7 +13,8 @@ public:
         Action<> action;
     };
 
-    // Any choice closes the sheet. The last is the way out, and is also taken when another sheet takes its place.
+    // Any choice closes the sheet. The last is the way out, and is also taken by the back key, or when another sheet
+    // takes its place.
     void ShowSheet(const std::string& title, const std::string& body, std::vector<Choice> choices);
 
     // A notice takes no input, so a forgotten one cannot lock the game.
@@ -23,11 +24,13 @@ public:
 private:
     void Choose(const Action<>& action);
     UiNode NewLayer(const std::string& name);
+    Routine WatchBackKey();
     Routine HideNoticeAfter(float seconds);
 
     Ref<UiRoot> m_root;
     Ref<SceneObject> m_sheet;
     Action<> m_wayOut;
+    RoutineHandle m_backKeyWatch;
     Ref<SceneObject> m_notice;
     RoutineHandle m_noticeTimer;
 };
