@@ -7,16 +7,41 @@
 #include "game/world/objects/DrawnObject.h"
 
 std::optional<MergeLesson> MergeLesson::Find(const std::string& tutorialName) {
+    using T = UI_TutorManager;
     static const MergeLesson lessons[] = {
-        {TutorStep::SD_DragonEggs, UI_TutorManager::kFirstEggPrefab, {{{6, 25}, {7, 24}, {7, 26}}}, {7, 25}},
-        {TutorStep::SD_VorivStep1, UI_TutorManager::kVorivStep1Prefab, {{{6, 26}, {5, 27}, {7, 27}}}, {6, 27}},
-        {TutorStep::SD_VorivStep2, UI_TutorManager::kVorivStep2Prefab, {{{6, 27}, {5, 28}, {7, 28}}}, {6, 28}},
-        {TutorStep::SD_VorivStep3, UI_TutorManager::kVorivStep3Prefab, {{{4, 28}, {5, 29}, {6, 29}}}, {4, 29}},
+        {TutorStep::SD_DragonEggs,
+         T::kFirstEggPrefab,
+         {{{T::SD_DragonEggs_PCX1, T::SD_DragonEggs_PCY}, {7, 24}, {7, 26}}},
+         {T::SD_DragonEggs_PCX2, T::SD_DragonEggs_PCY}},
+        {TutorStep::SD_VorivStep1,
+         T::kVorivStep1Prefab,
+         {{{T::SD_VorivStep1_PCX, T::SD_VorivStep1_PCY1}, {5, 27}, {7, 27}}},
+         {T::SD_VorivStep1_PCX, T::SD_VorivStep1_PCY2}},
+        {TutorStep::SD_VorivStep2,
+         T::kVorivStep2Prefab,
+         {{{T::SD_VorivStep2_PCX, T::SD_VorivStep2_PCY1}, {5, 28}, {7, 28}}},
+         {T::SD_VorivStep2_PCX, T::SD_VorivStep2_PCY2}},
+        {TutorStep::SD_VorivStep3,
+         T::kVorivStep3Prefab,
+         {{{T::SD_VorivStep3_PCX, T::SD_VorivStep3_PCY1}, {5, 29}, {6, 29}}},
+         {T::SD_VorivStep3_PCX, T::SD_VorivStep3_PCY2}},
     };
     for (const MergeLesson& lesson : lessons)
         if (tutorialName == EnumName(lesson.tutorial))
             return lesson;
     return std::nullopt;
+}
+
+std::optional<MergeLesson> MergeLesson::Running() {
+    const auto tutorial = UI_TutorManager::Instance()->CurrentRunningTutorData();
+    return tutorial ? Find(tutorial->Name) : std::nullopt;
+}
+
+bool MergeLesson::Allows(Ref<Cell> cell) const {
+    if (!cell)
+        return false;
+    const IntVector2 place{cell->XIndex(), cell->YIndex()};
+    return place == cells[0] || place == dropCell;
 }
 
 bool MergeLesson::CanBePlayed() const {

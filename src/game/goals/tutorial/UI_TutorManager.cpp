@@ -98,6 +98,21 @@ void UI_TutorManager::OnStart() {
     StartRoutine(CheckVorivEggTip());
 }
 
+// A merge lesson allows one drag only, so it lets go once that drag can no longer be made.
+void UI_TutorManager::Update() {
+    constexpr float kPatienceSeconds = 2; // longer than a merge takes, or a stray piece to return
+    const auto lesson = MergeLesson::Running();
+    if (!lesson || !IsCurrentRunningShowWorldMaskStep() || lesson->CanBePlayed()) {
+        m_lessonUnplayableSeconds = 0;
+        return;
+    }
+    if (InputManager::IsDown(KeyInputID::MainAction))
+        return;
+    m_lessonUnplayableSeconds += Time::Delta();
+    if (m_lessonUnplayableSeconds >= kPatienceSeconds)
+        CheckTutor();
+}
+
 // What a tutorial waits for has gone with the scene.
 void UI_TutorManager::OnSceneLoaded(const std::string&) {
     if (IsTutoring())
@@ -228,7 +243,7 @@ void UI_TutorManager::ReloadGameLoad() {
 }
 
 bool UI_TutorManager::CheckTutor() {
-    const auto lesson = IsTutoring() ? MergeLesson::Find(CurrentRunningTutorData_->Name) : std::nullopt;
+    const auto lesson = MergeLesson::Running();
     if (!lesson)
         return true;
     UpdateTutorState(lesson->tutorial, false);

@@ -61,6 +61,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
 
     bool IsTutoring() const { return static_cast<bool>(CurrentRunningTutorData_); }
     bool IsRunning(TutorStep step) const;
@@ -124,6 +125,7 @@ private:
     Shared<UI_TutorAtomData> CurrentRunningTutorData_;
     int CurrentRunningDataIndex_ = -1;
     int m_stepSerial = 0;
+    float m_lessonUnplayableSeconds = 0;
     int newPlayerValue = -1;
     std::vector<Ref<SceneObject>> originTargetList;
     std::vector<Ref<SceneObject>> hightLightUIList;

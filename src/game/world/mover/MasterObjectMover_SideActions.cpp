@@ -6,6 +6,7 @@
 #include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/effects/FloatingText.h"
@@ -57,44 +58,6 @@ void OfferToUnlockCloud(Ref<Cell> keyhole) {
                                                  true, price, pay, ScriptLocalization::Get("Script/Unlockcloud_Title"),
                                                  ScriptLocalization::Get("Script/Unlockcloud_Content")),
                                              UIShowLayer::Popup);
-}
-
-// The object that a merge lesson has the player move, and the two cells between which it may go.
-struct MergeLesson {
-    TutorStep step;
-    const char* prefabName;
-    IntVector2 first;
-    IntVector2 second;
-
-    bool Allows(Ref<Cell> cell) const {
-        return cell && (IntVector2{cell->XIndex(), cell->YIndex()} == first ||
-                        IntVector2{cell->XIndex(), cell->YIndex()} == second);
-    }
-};
-
-std::optional<MergeLesson> RunningMergeLesson() {
-    using T = UI_TutorManager;
-    static const MergeLesson lessons[] = {{TutorStep::SD_DragonEggs,
-                                           T::kFirstEggPrefab,
-                                           {T::SD_DragonEggs_PCX1, T::SD_DragonEggs_PCY},
-                                           {T::SD_DragonEggs_PCX2, T::SD_DragonEggs_PCY}},
-                                          {TutorStep::SD_VorivStep1,
-                                           T::kVorivStep1Prefab,
-                                           {T::SD_VorivStep1_PCX, T::SD_VorivStep1_PCY1},
-                                           {T::SD_VorivStep1_PCX, T::SD_VorivStep1_PCY2}},
-                                          {TutorStep::SD_VorivStep2,
-                                           T::kVorivStep2Prefab,
-                                           {T::SD_VorivStep2_PCX, T::SD_VorivStep2_PCY1},
-                                           {T::SD_VorivStep2_PCX, T::SD_VorivStep2_PCY2}},
-                                          {TutorStep::SD_VorivStep3,
-                                           T::kVorivStep3Prefab,
-                                           {T::SD_VorivStep3_PCX, T::SD_VorivStep3_PCY1},
-                                           {T::SD_VorivStep3_PCX, T::SD_VorivStep3_PCY2}}};
-    for (const MergeLesson& lesson : lessons) {
-        if (UI_TutorManager::Instance()->IsRunning(lesson.step))
-            return lesson;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -159,21 +122,21 @@ void MasterObjectMover::CancelHightScaleFogArea() {
 }
 
 bool MasterObjectMover::CanBeTouchNoMouseDown() {
-    const std::optional<MergeLesson> lesson = RunningMergeLesson();
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
     return !lesson || lesson->Allows(InputManager::CellUnderCursor());
 }
 
 bool MasterObjectMover::CanBeDraggingMoved(Vec2 worldPoint) {
     if (!UI_TutorManager::Instance()->IsTutoring())
         return true;
-    const std::optional<MergeLesson> lesson = RunningMergeLesson();
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
     return lesson && lesson->Allows(Board::Instance()->GetCell(worldPoint.x, worldPoint.y));
 }
 
 bool MasterObjectMover::CanBeSelectObject(Ref<DrawnObject> obj) {
-    const std::optional<MergeLesson> lesson = RunningMergeLesson();
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
     if (!lesson || !Game::InAHomeArea())
         return true;
     return obj->m_metaCell && obj->Definition && UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep() &&
-           lesson->Allows(obj->m_metaCell->Anchor()) && obj->Definition->PrefabName == lesson->prefabName;
+           lesson->Allows(obj->m_metaCell->Anchor()) && obj->Definition->PrefabName == lesson->prefab;
 }
