@@ -28,7 +28,8 @@ TTF_Font* OpenFont(const char* file, int pixels) {
 }
 
 TTF_Font* FontWith(char32_t code, const std::string& preferredFont) {
-    if (TTF_Font* font = preferredFont.empty() ? nullptr : OpenFont(preferredFont.c_str(), kEmPixels); font && TTF_GlyphIsProvided32(font, code))
+    if (TTF_Font* font = preferredFont.empty() ? nullptr : OpenFont(preferredFont.c_str(), kEmPixels);
+        font && TTF_GlyphIsProvided32(font, code))
         return font;
     for (const char* file : kFontFiles)
         if (TTF_Font* font = OpenFont(file, kEmPixels); font && TTF_GlyphIsProvided32(font, code))

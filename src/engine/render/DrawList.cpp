@@ -148,7 +148,8 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
         context.layerDepth = 0;
     }
     context.view = ViewOf(object, context);
-    if (context.view < 0 || widget.Alpha() * context.alpha < kInvisible || (m_pointerTargetsOnly && widget.ignoresPointer))
+    if (context.view < 0 || widget.Alpha() * context.alpha < kInvisible ||
+        (m_pointerTargetsOnly && widget.ignoresPointer))
         return;
 
     // In the world, the sorting layer alone decides.

@@ -1,4 +1,3 @@
-#include "support/GameFixture.h"
 #include "game/app/Game.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/config/RemoteConfig.h"
@@ -39,6 +38,7 @@
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
 #include "game/world/info/GoalFog_InfoPanel.h"
 #include "game/world/objects/DrawnObject.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -198,8 +198,9 @@ void Gallery::ShowShopsAndOffers() {
     Show(Presets::AutoToAdDialog(Term("Script/RV_Chalice_GetDialog_Header"), Term("Script/RV_Chalice_Autoplay_Body"),
                                  nothing, {}, ADTag::AutoInterstitial, false, "", false, 9, {}, ADRewardType::Energy));
     Show(MakeShared<UIPanelData_AD>(Term("SceneUI/AD/AddTime/Desc"), ADTag::AddChallengeTime, nothing));
-    Show(MakeShared<UIPanelData_BoatAD>(BoatType::Bottle, Term("Script/RV_Bottle_Title"), RemoteConfig::ADReward_bottle(),
-                                        RemoteConfig::ADReward_BoatTotalReward(), nothing));
+    Show(MakeShared<UIPanelData_BoatAD>(BoatType::Bottle, Term("Script/RV_Bottle_Title"),
+                                        RemoteConfig::ADReward_bottle(), RemoteConfig::ADReward_BoatTotalReward(),
+                                        nothing));
     Show(MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), "Harvests are quicker.", "Alarm_Bonus_1", 10, 25));
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
     Show(MakeShared<UIPanelData_TimedBundle>(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle")));

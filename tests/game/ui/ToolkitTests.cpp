@@ -1,9 +1,9 @@
 #include "game/ui/actions/GameActionManager.h"
-#include "game/ui/stacks/UIService.h"
-#include "game/ui/widgets/ListWidgets.h"
 #include "game/ui/actions/GameActions.h"
 #include "game/ui/stacks/AUILayer.h"
 #include "game/ui/stacks/AUIView.h"
+#include "game/ui/stacks/UIService.h"
+#include "game/ui/widgets/ListWidgets.h"
 
 #include <gmock/gmock.h>
 

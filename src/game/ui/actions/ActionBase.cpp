@@ -9,7 +9,8 @@ void ActionBase::Configure(const Json& step) {
     parallelTime_ = step["at"].AsFloat();
     delayTime_ = step["delay"].AsFloat();
     easeType_ = EnumParse<Ease>(step["ease"].AsString()).value_or(easeType_);
-    easeAnimationCurve_ = Lists::Select(step["curve"].Items(), [](const Json& key) { return Vec2(key[0].AsFloat(), key[1].AsFloat()); });
+    easeAnimationCurve_ =
+        Lists::Select(step["curve"].Items(), [](const Json& key) { return Vec2(key[0].AsFloat(), key[1].AsFloat()); });
     actionEaseType_ = easeAnimationCurve_.empty() ? ActionEaseType::eDefault : ActionEaseType::eAnimationCurve;
 }
 

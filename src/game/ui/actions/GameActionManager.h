@@ -3,8 +3,12 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/ui/actions/GameActions.h"
 
-namespace Oxa { class ActionBase; }
-namespace Oxa { class ActionSequence; }
+namespace Oxa {
+class ActionBase;
+}
+namespace Oxa {
+class ActionSequence;
+}
 
 namespace Oxa {
 

@@ -164,7 +164,7 @@ void UIGlobal::UIScrollViewCenterOnTargetWorldPosition(Ref<ScrollView> scrollVie
         scrollView->Object()->InverseTransformPoint(targetWorldPos).XY() - scrollView->LocalRect().Center();
     const float shift = scrollView->axis == ScrollView::Axis::Horizontal ? fromCenter.x : -fromCenter.y;
     scrollView->SpringTo(Math::Clamp(Math::Round(scrollView->Offset() + shift), 0, scrollView->MaxOffset()),
-std::move(finishCB), strength);
+                         std::move(finishCB), strength);
 }
 
 void UIGlobal::ResetPanelSize(Ref<Widget> panel, float x, float y, float width, float height) {

@@ -1,11 +1,11 @@
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
 
+#include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
-#include "game/economy/gifts/CycleGiftConfig.h"
 
 REGISTER_PANEL("Kivo/UIPanel_RewardsPanel", UIPanel_RewardsPanel);
 

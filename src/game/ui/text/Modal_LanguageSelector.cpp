@@ -1,6 +1,6 @@
+#include "game/ui/text/Modal_LanguageSelector.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
-#include "game/ui/text/Modal_LanguageSelector.h"
 
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"

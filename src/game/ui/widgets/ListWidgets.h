@@ -19,8 +19,8 @@ public:
     void SortBasedOnScrollMovement();
     void WrapContent();
 
-    int itemSize = 100;       // From one item's centre to the next.
-    bool cullContent = true;  // Deactivates the items that are out of view.
+    int itemSize = 100;      // From one item's centre to the next.
+    bool cullContent = true; // Deactivates the items that are out of view.
     bool hideInactive = false;
     int minIndex = 0;
     int maxIndex = 0;

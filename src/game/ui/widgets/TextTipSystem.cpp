@@ -37,7 +37,8 @@ void TextTipSystem::ShowTip(Vec3 worldPos, const std::string& txt, TextTipColorT
 Ref<UI_TextTip> TextTipSystem::TakeTip() {
     std::erase(textTipStack, nullptr);
     if (textTipStack.empty())
-        return UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran)->GetComponent<UI_TextTip>();
+        return UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran)
+            ->GetComponent<UI_TextTip>();
     const Ref<UI_TextTip> tip = textTipStack.back();
     textTipStack.pop_back();
     return tip;
