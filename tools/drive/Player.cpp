@@ -174,7 +174,9 @@ Vec2 Player::GripOn(Ref<Cell> cell) {
     constexpr Vec2 kOffsets[] = {{0, 0},       {0, 0.15},   {0, 0.3}, {-0.2, 0.1}, {0.2, 0.1}, {0, -0.12},
                                  {-0.3, 0.25}, {0.3, 0.25}, {0, 0.5}, {-0.35, 0},  {0.35, 0},  {0, 0.7}};
     const Ref<DrawnObject> object = cell->Occupant() ? cell->Occupant() : HoveringOver(cell);
-    const Vec2 base = object && !cell->Occupant() ? object->DrawnObjectPosition2D() : cell->Center();
+    // What hovers also bobs, and would slip from a grip on its edge.
+    const Vec2 base =
+        object && !cell->Occupant() ? Globals::GetTotalColliderBounds(object->Object()).center.XY() : cell->Center();
     for (const Vec2 offset : kOffsets)
         if (const Vec2 pixel = PixelOf(base + offset); Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) == object)
             return pixel;
