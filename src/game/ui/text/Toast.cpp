@@ -6,7 +6,9 @@
 namespace {
 
 constexpr float kToastSeconds = 2;
-constexpr float kToastRise = 160;
+// It starts above the middle of the screen, where the player's own doings are.
+constexpr float kToastStart = 250;
+constexpr float kToastRise = 90;
 
 Color ToastColor(InfoTextColorID color) {
     switch (color) {
@@ -38,10 +40,10 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, 
     const Ref<SceneObject> tip = m_screenTip->Object();
     Tweens::Stop(tip);
     tip->SetActive(true);
-    tip->SetLocalPosition({});
+    tip->SetLocalPosition({0, kToastStart});
     tip->SetLocalScale(0.5f);
     m_screenTip->SetAlpha(1);
     Tweens::ScaleTo(tip, 1.f, 0.5f).SetEase(Ease::OutBack);
-    Tweens::MoveToY(tip, kToastRise, kToastSeconds);
+    Tweens::MoveToY(tip, kToastStart + kToastRise, kToastSeconds);
     Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kToastSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
 }

@@ -36,6 +36,7 @@ using TemplateRow = Csv::Record;
 constexpr float kPartDepthStep = 0.001f;
 // Small things stay easy to grab.
 constexpr float kSmallestColliderSide = 0.55f;
+constexpr float kColliderRounding = 0.45f;
 
 const TemplateRow* FindTemplateRow(const std::string& name) {
     static const auto rows = [] {
@@ -112,6 +113,17 @@ void AddComponentNamed(Ref<SceneObject> object, const std::string& name) {
         Templates::AddComponent(object, name);
 }
 
+// A picture seldom fills the corners of its box, and a press there is meant for whatever stands behind it.
+class RoundedBoxCollider : public BoxCollider {
+protected:
+    bool ContainsLocal(Vec2 point) const override {
+        const float radius = std::min(size.x, size.y) * kColliderRounding;
+        const Vec2 beyond{std::max(std::abs(point.x) - size.x / 2 + radius, 0.0f),
+                          std::max(std::abs(point.y) - size.y / 2 + radius, 0.0f)};
+        return beyond.SqrMagnitude() <= radius * radius;
+    }
+};
+
 // Fills one empty root from one row.
 class ObjectAssembly {
 public:
@@ -165,7 +177,10 @@ private:
     void AddBody() {
         m_body = SpriteRenderer::Create("Body", m_self, PictureIn(m_row), SortingLayer());
         const Rect extent = m_body->LocalRect();
-        const Ref<BoxCollider> collider = m_self->AddComponent<BoxCollider>();
+        // What moves about is hard enough to catch as it is.
+        const Ref<BoxCollider> collider = SortingLayer() == "Default"
+                                              ? Ref<BoxCollider>(m_self->AddComponent<RoundedBoxCollider>())
+                                              : m_self->AddComponent<BoxCollider>();
         collider->offset = extent.Center();
         collider->size = {std::max(extent.Width(), kSmallestColliderSide),
                           std::max(extent.Height(), kSmallestColliderSide)};
