@@ -7,7 +7,9 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/goals/guide/GuideBoard.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/ui/framework/UIManager.h"
@@ -17,7 +19,9 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
+#include "game/world/loot/LootTable.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
@@ -198,6 +202,63 @@ TEST_F(Objects, ALargeOutputWithoutRoomWaitsInAnOrbThatSurvivesASave) {
     orb->TriggerTapBehavior();
     Play("settle\n wait 1\n expect /counts/MonsterHouse_5 1");
     EXPECT_FALSE(orb);
+}
+
+TEST_F(Objects, ALoadedBundleKeepsTheNamesThatBecomeRecords) {
+    Play("put Key_1 7 24");
+    const auto saved = MakeShared<SaveData_LootBundle>();
+    saved->m_lootPrefabNames = {"Magic_Coin_Overflow", "Key_2"};
+    saved->m_instanceLoot = {At(7, 24)->GetSaveDataObject()};
+    const LootBundle bundle(saved);
+    EXPECT_THAT(bundle.PrefabLoot, testing::ElementsAre("Key_2"));
+    EXPECT_EQ(bundle.InstanceLoot.size(), 2u);
+}
+
+TEST_F(Objects, ALevelLootTableThatIsMissingDropsNothing) {
+    EXPECT_FALSE(LootTable::GetLoot_CreateIfNecessary("#LevelLoot_Nothing")->Drop());
+    Play("expect-error \"Could not find level loot table\"");
+}
+
+TEST_F(Objects, SellingPaysAsksAboutValuablesAndSparesTheLastHome) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play(R"(put Bush_3 5 24
+            put Living_Stone_4 7 23
+            put MonsterHouse_1 9 22
+            give emblems -95
+            tap 5 24
+            wait 2
+            press Sell
+            wait 2
+            expect /counts/Bush_3 0)");
+    EXPECT_EQ(Currencies::Emblems(), MatchObjectDefinition::GetDefinition("Bush_3")->GetSellValue(false));
+    Play(R"(tap 7 23
+            press Sell
+            settle
+            back
+            settle
+            expect /counts/Living_Stone_4 1
+            tap 9 22)");
+    EXPECT_THROW(Play("press Sell"), Error);
+}
+
+TEST_F(Objects, AutoSortGathersEachKindWithoutMergingIt) {
+    Play(R"(put Key_1 4 24
+            put Key_1 9 21
+            put Key_1 8 26
+            put Bush_1 6 22
+            put Bush_1 9 25
+            put Element_Organize_1 7 24
+            tap 7 24
+            settle
+            press Continue
+            wait 2
+            open Kivo/UIPanel_AutoSort
+            press Sort
+            wait 6
+            expect /counts/Key_1 3)");
+    const std::vector<Ref<DrawnObject>> keys = DrawnObject::GetDefObject("Key_1");
+    for (const Ref<DrawnObject> key : keys)
+        EXPECT_LT(Vec2::Distance(key->Position2D(), keys[0]->Position2D()), 2.6f);
 }
 
 TEST_F(Objects, OnlyAsManyHarvestersAsThereAreSlotsCanReserveAnObject) {

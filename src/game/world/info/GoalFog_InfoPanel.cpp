@@ -17,6 +17,7 @@ ModalDefinition_GoalFogInfo::ModalDefinition_GoalFogInfo(std::string count, std:
 void GoalFog_InfoPanel::Build(PanelBuilder<GoalFog_InfoPanel>& ui) {
     const UiNode body = ui.Dialog("UI/GoalFog/Title", &GoalFog_InfoPanel::ClickCloseBtnEvent, 780);
     body.Image("Fog", "Fog_Purple", 220);
+    body.Text("UI/GoalFog/Body", "Hint");
     ui->FogGoals_GoalText = body.Text("", "Goal");
     const UiNode tally = body.Well("Tally").AsRow();
     tally.Image("Power", "Icon_Power", 70);
@@ -36,5 +37,6 @@ void GoalFog_InfoPanel::InitFromDefinition(const Shared<ModalDialogDefinition>& 
         return;
     FogGoals_ObjectiveCount->SetText(goal->objectiveCount);
     FogGoals_GoalText->SetText(goal->goalText);
+    FogGoals_GoalText->SetActive(goal->goalText != goal->goalText2);
     FogGoals_GoalText2->SetText(goal->goalText2);
 }
