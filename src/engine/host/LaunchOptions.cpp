@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/LeakCheck.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -102,7 +103,9 @@ void LaunchOptions::Apply() {
 
 int LaunchOptions::Guard(const char* program, const std::function<int()>& main) {
     try {
-        return main();
+        const int status = main();
+        CheckForLeaks();
+        return status;
     } catch (const UsageError& error) {
         std::fprintf(stderr, "%s: %s (see --help)\n", program, error.what());
         return 2;
