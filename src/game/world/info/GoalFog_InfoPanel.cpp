@@ -37,6 +37,6 @@ void GoalFog_InfoPanel::InitFromDefinition(const Shared<ModalDialogDefinition>& 
         return;
     FogGoals_ObjectiveCount->SetText(goal->objectiveCount);
     FogGoals_GoalText->SetText(goal->goalText);
-    FogGoals_GoalText->SetActive(goal->goalText != goal->goalText2);
+    FogGoals_GoalText->Object()->SetActive(goal->goalText != goal->goalText2);
     FogGoals_GoalText2->SetText(goal->goalText2);
 }
