@@ -11,6 +11,9 @@
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
 #include "game/level/challenge/Modal_ChallengeExit.h"
@@ -24,18 +27,23 @@
 #include "game/ui/dialogs/CommonPopups.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/rewards/VguiItemPanels.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/widgets/TextTipSystem.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/info/GoalFog_InfoPanel.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -48,7 +56,7 @@ using Record = Shared<Oxa::UI::UIDataBase>;
 // draws each there, at three window shapes: tools/contact_sheets.sh puts those pictures together.
 class Gallery : public GameTest {
 protected:
-    // The pages are buttons of the panel to press, for a picture each.
+    // Each page is what to play to reach another state of the panel.
     void Show(const Record& record, const std::vector<std::string>& pages = {}) {
         const std::string key = record->UIPrefabName;
         SCOPED_TRACE(key);
@@ -58,8 +66,8 @@ protected:
         const Ref<SceneObject> panel = ui->Stack().front()->Object();
         Inspect(panel, panel->Name());
         for (const std::string& page : pages) {
-            Play(Format("press {0}\n wait 1", page));
-            Inspect(panel, panel->Name() + "-" + Text::Replace(page, "/", "-"));
+            Play(page + "\n wait 1.5");
+            Inspect(panel, panel->Name());
         }
         m_shown.insert(Text::ToLower(key));
         ui->CloseAllUI(false, false);
@@ -99,6 +107,7 @@ protected:
     void ShowShopsAndOffers();
     void ShowCampPanels();
     void ShowSettingsAndAccount();
+    void ShowOverlays();
     void ShowLevelPanels();
 
     Ref<UIManager> ui = UIManager::Instance();
@@ -186,8 +195,8 @@ void Gallery::ShowShopsAndOffers() {
     const auto chest = Def("Egg_Chest_1");
     const Ref<DrawnObject> glassCase = DrawnObject::ProgressionDupeList.at(0);
 
-    Show("UberShop", {"TabEggs", "TabChests", "TabBuild"});
-    Show("PremiumShop", {"Tab1", "Tab2"});
+    Show("UberShop", {"press TabChests", "press TabBuild", "press TabDaily"});
+    Show("PremiumShop", {"press Tab1", "press Tab2"});
     for (const char* name : {"CollectedGems", "EnergyInfo", "CoinInfo", "StoneInfo", "RewardCode", "EarnChalice"})
         Show(name);
     Show(Presets::PurchaseConfirmation(chest->Name(), "Open it now?", CurrencyID::Premium, 20, true, chest, true,
@@ -203,18 +212,21 @@ void Gallery::ShowShopsAndOffers() {
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
     Show(MakeShared<UIPanelData_TimedBundle>(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle")));
     Show(MakeShared<UIPanelData_TimedBonus>(ZoAlarmClockManager::GetAlarmClockWithId("alarm_bonus_1"), 1800));
+    Def("Water_5")->dupeADNumber = 2;
     for (const bool forAnAd : {false, true})
         Show(MakeShared<UIPanelData_ProgressionDupeOffer>(forAnAd, glassCase, "Water_5"));
 }
 
 void Gallery::ShowCampPanels() {
-    for (const char* name : {"TumlinsBook", "TumlinStoreHouse", "TumlinStoreHouseTip", "DailyTask", "FarmPanel",
-                             "AutoSort", "Organize_Props"})
+    Show("TumlinsBook", {"wheel -5"});
+    Show("FarmPanel", {"press TipNext\n press TipNext\n press TipNext"});
+    Show("AutoSort", {"press Tab1"});
+    for (const char* name : {"TumlinStoreHouse", "TumlinStoreHouseTip", "DailyTask", "Organize_Props"})
         Show(name);
     for (const bool isFirst : {true, false})
         Show(MakeShared<SetDragonNamePopupDefinition>(isFirst, Monster::Monsters.at(0), nullptr));
-    for (const char* name : {"Water_4", "Dragon_Grass_1_Root", "Egg_Chest_1"})
-        Show(MakeShared<DiscoveryMenuDefinition>(Def(name)));
+    for (const char* name : {"Water_4", "Dragon_Grass_1_Root"})
+        Show(MakeShared<DiscoveryMenuDefinition>(Def(name)), {"touch 640 380\n wait 2\n touch 300 380"});
     Show(MakeShared<UpgradeConfirmationDefinition>(Def("Water_4"), Def("Water_5"), Def("Key_1"), 2, 40));
     Show(MakeShared<UIPanelData_OpenMysteriousCloud>(true, 30, nothing, Term("Script/Unlockcloud_Title"),
                                                      Term("Script/Unlockcloud_Content")));
@@ -223,8 +235,9 @@ void Gallery::ShowCampPanels() {
 
 void Gallery::ShowSettingsAndAccount() {
     using Mismatch = CloudSaveMismatchPopupDefinition;
-    for (const char* name : {"Setting", "ChooseLanguage", "Battery", "DisablePurchase", "DisablePurchaseToggle",
-                             "AccountLogin", "EmailLogin", "LoginTip", "SetCloudSaveName", "CloudSaveSettings"})
+    Show("Setting", {"wheel -20"});
+    for (const char* name : {"ChooseLanguage", "Battery", "DisablePurchase", "DisablePurchaseToggle", "AccountLogin",
+                             "EmailLogin", "LoginTip", "SetCloudSaveName", "CloudSaveSettings"})
         Show(name);
     const Ref<Player_BaseInfo> cloud = Player_BaseInfo::Instance();
     cloud->uid = "Qm4xT0a9LkPz";
@@ -235,12 +248,33 @@ void Gallery::ShowSettingsAndAccount() {
     Show(MakeShared<Mismatch>(Mismatch::Type::LOCAL_CHOICE, cloud));
 }
 
+// What lies over the board without being on the stack.
+void Gallery::ShowOverlays() {
+    Play("put Wonder_Tree 7 22\n put Key_1 6 26\n tap 6 26\n wait 0.5");
+    Toast::ShowTip(Term("Script/Info_NotEnoughSpace"), InfoTextColorID::Red);
+    TextTipSystem::ShowTip({0.8f, 0, 0}, "Not enough stars", TextTipColorType::Yellow);
+    Play("wait 0.4");
+    Inspect(CommonUISystem::MainPanel()->ObjectInfoBar->Object(), "InfoBar");
+
+    const auto notice = UIPoolManager::Spawn("Kivo/VideoFailed", ui->popupRootTran);
+    Inspect(notice, "VideoFailed");
+    Destroy(notice);
+}
+
 void Gallery::ShowLevelPanels() {
     Show(MakeShared<ModalChooseLevelDefinition>(false, "", false));
     Play("enter Level_1_4");
     Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
     Show("LevelOption");
     Show("LevelLootInfo");
+    Play(R"(press ToWinPanel/Card
+            merge-all PlainGrass 5
+            merge-all Dreamflower_1 3
+            merge-all Dreamflower_2 3
+            merge-all ElderStatue_Rubble_Root 3
+            merge-all ElderStatue_Broken_Root 3
+            wait 30)");
+    Inspect(Scenes::FindComponent<UIPanel_LevelComplete>()->Object(), "LevelComplete");
 
     Play("enter Level_1_4_Challenge");
     ui->CloseAllUI(false, false);
@@ -260,6 +294,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowShopsAndOffers();
     ShowCampPanels();
     ShowSettingsAndAccount();
+    ShowOverlays();
     ShowLevelPanels();
 
     // The rest must at least build. A new panel fails here until it is added above.
@@ -269,5 +304,28 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
             EXPECT_TRUE(m_shown.contains(Text::ToLower(key))) << key << " is not in the gallery";
         }
         DestroyImmediate(built);
+    }
+}
+
+// The entries of features that are not built must stay hidden: their panels have no template.
+TEST_F(Gallery, EveryButtonOfTheCampAndOfTheSettingsLeadsSomewhere) {
+    MakeAnEstablishedCamp();
+    for (const char* panel : {"", "Kivo/UIPanel_Setting"}) {
+        const auto reopen = [&] {
+            ui->CloseAllUI(false, false);
+            Play(*panel ? Concat("open ", panel) : "wait 0.5");
+            return *panel ? ui->Stack().back()->Object() : CommonUISystem::MainPanel()->Object();
+        };
+        const size_t count = reopen()->GetComponentsInChildren<Button>().size();
+        ASSERT_GT(count, 10u);
+        for (size_t i = 0; i < count; ++i) {
+            const auto buttons = reopen()->GetComponentsInChildren<Button>();
+            if (i >= buttons.size())
+                break;
+            const std::string path = buttons[i]->Object()->Path();
+            UiPointer::Click(buttons[i]->Object());
+            Play("wait 0.7");
+            ASSERT_THAT(session.Errors(), testing::IsEmpty()) << path;
+        }
     }
 }

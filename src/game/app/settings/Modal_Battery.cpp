@@ -18,8 +18,8 @@ void Modal_Battery::Build(PanelBuilder<Modal_Battery>& ui) {
     };
     ui->m_performanceToggle =
         addRow("Settings/HighPerformance").Toggle("Performance", &Modal_Battery::Event_PerformanceToggled);
-    ui->Battery_Label = addRow("Settings/BatteryLife").Label("BatteryBar").FontSize(64).Tint(Theme::kGood);
-    ui->FPS_Label = addRow("Settings/Smoothness").Label("FrameRateBar").FontSize(64).Tint(Theme::kGood);
+    ui->Battery_Label = addRow("Settings/BatteryLife").ProgressBar("BatteryBar", 360);
+    ui->FPS_Label = addRow("Settings/Smoothness").ProgressBar("FrameRateBar", 360);
     body.Button("Okay", "Script/Button_Okay", &Modal_Battery::Event_OkayPressed);
 }
 
@@ -31,8 +31,8 @@ void Modal_Battery::InitPanel() {
 
 void Modal_Battery::SetLabelFills() {
     const bool high = m_performanceToggle->IsOn();
-    Battery_Label->SetText(high ? FillLow : FillHigh);
-    FPS_Label->SetText(high ? FillHigh : FillLow);
+    Battery_Label->SetValue(high ? FillLow : FillHigh);
+    FPS_Label->SetValue(high ? FillHigh : FillLow);
 }
 
 void Modal_Battery::Event_PerformanceToggled(bool high) {

@@ -5,8 +5,8 @@
 // Lets the player choose between high performance and battery saving. Only the okay button keeps the choice.
 class Modal_Battery : public PopupUIBase {
 public:
-    static constexpr char FillHigh[] = "---------";
-    static constexpr char FillLow[] = "------";
+    static constexpr float FillHigh = 0.9f;
+    static constexpr float FillLow = 0.6f;
     static inline bool IsHighPerformance = true;
 
     static void Build(PanelBuilder<Modal_Battery>& ui);
@@ -22,8 +22,8 @@ public:
 private:
     void SetLabelFills();
 
-    Ref<Label> Battery_Label;
-    Ref<Label> FPS_Label;
+    Ref<Slider> Battery_Label;
+    Ref<Slider> FPS_Label;
     Ref<Toggle> m_performanceToggle;
 };
 

@@ -82,9 +82,9 @@ void CurrencyInfo::Build(PanelBuilder<CurrencyInfo>& ui, CurrencyID currency, co
 
     const UiNode columns = body.Row();
     const auto section = [&](const std::string& name, const std::string& headingTerm) {
-        const UiNode well = columns.Well(name).Size(520, 350).Align(Side::Top);
+        const UiNode well = columns.Well(name).Size(520, 350).Align(Side::Top).Gap(10);
         well.Heading(headingTerm);
-        return well.Text("", "Body").FontSize(32).Width(470).MaxSize(470, 230).AlignText(TextAlign::Left);
+        return well.Text("", "Body").FontSize(32).MaxSize(470, 230).AlignText(TextAlign::Left);
     };
     ui->getWayDescLabel = section("How to Get", "UI/Main/HowToGet");
     ui->spendWayDescLabel = section("Where to Spend", "UI/Main/WhereToSpend");

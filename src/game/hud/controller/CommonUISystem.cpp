@@ -93,7 +93,8 @@ void CommonUISystem::ShowOrHide_CommonBtn() {
 void CommonUISystem::TryShowDeepLink() {
     if (!std::exchange(isFirstCheckDeepLinkReceivedData, false))
         return;
-    if (Text::Split(ZentaSdkListener::Instance()->DeepLinkReceivedData, '=').back() == "bp")
+    if (Text::Split(ZentaSdkListener::Instance()->DeepLinkReceivedData, '=').back() == "bp" &&
+        Templates::Exists("Kivo/UIPanel_BattlePass"))
         UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_BattlePass", UIShowLayer::Normal, ShowUIType::RefreshSame);
 }
 

@@ -9,7 +9,7 @@ REGISTER_PANEL("Kivo/UIPanel_EarnChalice", Component_Kivo_ModalEarnChalice);
 
 void Component_Kivo_ModalEarnChalice::Build(PanelBuilder<Component_Kivo_ModalEarnChalice>& ui) {
     auto body = ui.Dialog("Script/RV_VideoRewards_Button", &Component_Kivo_ModalEarnChalice::Cancel);
-    body.Image("Icon", "emoji:🎬", 150);
+    body.Image("Icon", "Icon_Ad", 150);
     body.Text("Script/RV_EarnChalice_Body");
     body.Button("Confirm", "Script/RV_Watch", &Component_Kivo_ModalEarnChalice::Confirm);
 }

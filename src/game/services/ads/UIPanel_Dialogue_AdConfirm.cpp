@@ -32,11 +32,10 @@ REGISTER_PANEL("Kivo/UIPanel_AdConfirm", UIPanel_Dialogue_AdConfirm);
 void UIPanel_Dialogue_AdConfirm::Build(PanelBuilder<UIPanel_Dialogue_AdConfirm>& ui) {
     auto body = ui.TitledDialog(&UIPanel_Dialogue_AdConfirm::Click_CancelBtn);
     ui->label_title = ui.Find("Container/Title");
-    body.Image("Icon", "emoji:🎬", 150);
+    body.Image("Icon", "Icon_Ad", 150);
     ui->label_Body = body.Text("", "Body");
     auto buttons = body.Row("Buttons");
-    buttons.Button("CancelBtn", "Script/RV_NoThanks", &UIPanel_Dialogue_AdConfirm::Click_CancelBtn,
-                   ButtonStyle::Orange);
+    buttons.Button("CancelBtn", "Script/RV_NoThanks", &UIPanel_Dialogue_AdConfirm::Click_CancelBtn, ButtonStyle::Blue);
     ui->OKBtn = buttons.Button("OKBtn", "Script/RV_Watch", &UIPanel_Dialogue_AdConfirm::Click_OKBtn);
     const UiNode autoButton = buttons.Button("AutoADBtn", "", &UIPanel_Dialogue_AdConfirm::Click_OKBtn).Hidden();
     ui->AutoADBtn = autoButton;

@@ -20,7 +20,7 @@ UIPanelData_OpenMysteriousCloud::UIPanelData_OpenMysteriousCloud(bool canUseDiam
 void UIPanel_OpenMysteriousCloud::Build(PanelBuilder<UIPanel_OpenMysteriousCloud>& ui) {
     const auto body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent);
     ui->lbl_Title = ui.Find("Title");
-    body.Image("Cloud", "MysticCloud_LockAndCloudsImage", 280);
+    body.Image("Cloud", "Locked_Cloud", 280);
     ui->lbl_Desc = body.Text("");
     ui->btn_Buy = body.PriceButton("Buy", &UIPanel_OpenMysteriousCloud::OnBtnBuyClicked);
     ui->btn_Ok = body.Button("OK", "Script/Button_Okay", &PopupUIBase::ClickCloseBtnEvent);

@@ -19,7 +19,7 @@ void GoalFog_InfoPanel::Build(PanelBuilder<GoalFog_InfoPanel>& ui) {
     body.Image("Fog", "Fog_Purple", 220);
     body.Text("UI/GoalFog/Body", "Hint");
     ui->FogGoals_GoalText = body.Text("", "Goal");
-    const UiNode tally = body.Well("Tally").AsRow();
+    const UiNode tally = body.Well("Tally").AsRow().Gap(Theme::kGap);
     tally.Image("Power", "Icon_Power", 70);
     ui->FogGoals_GoalText2 = tally.Label("Measure");
     ui->FogGoals_ObjectiveCount = tally.Number("Count").FontSize(Theme::kHeadingText);
