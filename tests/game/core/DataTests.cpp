@@ -7,7 +7,9 @@
 #include "game/core/random/RangeI.h"
 #include "game/core/random/WeightedDraw.h"
 #include "game/core/random/WeightedList.h"
+#include "game/core/scene/ScreenShotUtil.h"
 #include "game/core/spreadsheet/ExcelTextDatabase.h"
+#include "game/core/spreadsheet/ExcelXMLDatabase.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/core/text/StringUtil.h"
 #include "game/devtools/DebugSystem.h"
@@ -88,4 +90,27 @@ TEST(ExcelTextDatabase, KeepsTheRowsBeforeAFault) {
     const ExcelTextDatabase sheet({"Sheet"});
     ASSERT_EQ(sheet.Rows.size(), 1u);
     EXPECT_EQ(sheet.Rows[0].ToString(), "(1 of 3 filled)[A: ][B: ][C: x\r\ny]");
+}
+
+TEST(ExcelXMLDatabase, PlacesIndexedCellsAndSkipsEmptyRows) {
+    Assets::SetFolder(Application::DataFolder());
+    Files::WriteAtomic(Assets::Folder() / "data/Book.xml", R"(<Workbook><Worksheet ss:Name="Other"/>
+        <Worksheet ss:Name="Wanted"><Table>
+        <Row><Cell><Data ss:Type="String">A</Data></Cell><Cell><Data ss:Type="String">B</Data></Cell></Row>
+        <Row/>
+        <Row><Cell ss:Index="2"><Data>x</Data></Cell></Row>
+        </Table></Worksheet></Workbook>)");
+    const ExcelXMLDatabase sheet("Book", "Wanted");
+    ASSERT_EQ(sheet.Rows.size(), 1u);
+    EXPECT_EQ(sheet.Rows[0].ToString(), "(1 of 2 filled)[A: ][B: x]");
+}
+
+TEST(ScreenShotUtil, ClipsToTheScreenAndStaysInItsFolder) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    std::string png;
+    const ScreenShotUtil::Callback read = [&](const std::string& path) { png = Files::Read(path).value_or(""); };
+    ScreenShotUtil::CaptureCamera(camera, {{-10, -10}, {30, 20}}, read, "corner");
+    constexpr size_t kSizeInHeader = 16;
+    EXPECT_EQ(Text::ToHex(png.substr(kSizeInHeader, 8)), "0000001e00000014");
+    EXPECT_THROW(ScreenShotUtil::CaptureCamera(camera, read, "../outside"), Error);
 }

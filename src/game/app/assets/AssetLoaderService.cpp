@@ -7,7 +7,8 @@ struct CatalogueFolder {
     const char* folder;
     const char* extension;
 };
-constexpr CatalogueFolder kCatalogueFolders[] = {{"maps", ".tmx"}, {"maps", ".tsx"}, {"data", ".json"}};
+constexpr CatalogueFolder kCatalogueFolders[] = {
+    {"maps", ".tmx"}, {"maps", ".tsx"}, {"data", ".json"}, {"data", ".xml"}};
 
 template <class T>
 Promise<T> SettledLoad(std::optional<T> asset) {
