@@ -37,6 +37,14 @@ void RunFixedSteps() {
     g_frameClock.inFixedStep = false;
 }
 
+// No frame may follow, so native callbacks are delivered here: first those that wait, so that what they bring is
+// saved, then the answers to what the listeners asked.
+void AnnounceLeaving(const std::function<void()>& announce) {
+    NativeBridge::Pump();
+    announce();
+    NativeBridge::Pump();
+}
+
 } // namespace
 
 namespace Engine {
@@ -77,8 +85,11 @@ void Run(float seconds) {
 void SetPaused(bool paused) {
     if (std::exchange(g_frameClock.paused, paused) == paused)
         return;
-    SceneGraph::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
-    Application::PauseChanged().Raise(paused);
+    const auto announce = [paused] {
+        SceneGraph::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+        Application::PauseChanged().Raise(paused);
+    };
+    paused ? AnnounceLeaving(announce) : announce();
 }
 
 void SkipRealTime(double seconds) {
@@ -87,8 +98,10 @@ void SkipRealTime(double seconds) {
 
 void Shutdown() {
     Application::Quit();
-    SceneGraph::Broadcast([](Component& component) { component.OnApplicationQuit(); });
-    Application::Quitting().Raise();
+    AnnounceLeaving([] {
+        SceneGraph::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+        Application::Quitting().Raise();
+    });
     Routines::StopEverything();
     Tweens::StopEverything();
     SceneGraph::KillAll(true);

@@ -22,7 +22,7 @@ public:
     // Null when there is no native side.
     static NativeBridge* Current();
 
-    // Queues a callback. Callbacks arrive in order, at the start of a later frame.
+    // Queues a callback. Callbacks arrive in order, at the start of a later frame or as the game is left.
     static void Post(const std::string& callback, const std::string& text);
     // Raised with each callback's name and text.
     static Event<const std::string&, const std::string&>& Received();

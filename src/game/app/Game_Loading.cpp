@@ -28,6 +28,7 @@
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/mail/MailUtils.h"
 #include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
 namespace {
@@ -119,7 +120,7 @@ bool Game::postZoServicesInitAwake() {
     } catch (const std::exception& error) {
         if (ZoSaveLoad::HasDbFile()) {
             LogUtils::LogErrorToSDK("[postZoServicesInitAwake error HasDbFile]", error);
-            ShowFatalFailurePopup(error.what());
+            ShowFatalFailurePopup(ScriptLocalization::Get("App/Fatal_SaveUnreadable") + "\n" + error.what());
             return false;
         }
         ZoAnalyticsHelper::ia_analysis_action("fallback_binary");

@@ -3,6 +3,7 @@
 #include "game/app/SavedState.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/Increament_Data.h"
+#include "game/backend/documents/Player_Backup.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -207,6 +208,7 @@ Routine Game::Reload() {
     co_await NextFrame();
 
     Increament_Data::Instance()->Sync();
+    Player_OtherActivityData::Instance()->RestoreTutorials();
     FirebaseSystem::Instance()->SetDownloadCloudDataFinish(true);
     FirebaseSystem::Instance()->SaveFirebaseID(true);
     Player_BaseInfo::Instance()->SendFinishReload();

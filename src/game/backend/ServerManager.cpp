@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
+#include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
 #include "game/backend/documents/Increament_Data.h"
@@ -56,13 +57,27 @@ bool IsChoiceOpen() {
 
 void ServerManager::Initialize() {
     Application::PauseChanged().Add([](bool paused) {
+        s_isAway = paused;
         if (paused)
-            SendAllServerInfo();
+            UploadOnLeaving();
         // Another device may have played on in the meantime.
         else if (IsCanSend())
             CheckCloud(RestoreShowID::Reload);
     });
-    Application::Quitting().Add([] { SendAllServerInfo(); });
+    Application::Quitting().Add([] {
+        s_isAway = true;
+        UploadOnLeaving();
+    });
+}
+
+void ServerManager::UploadOnLeaving() {
+    if (!IsCanSend() || !IsAreaAtRest())
+        return;
+    Player_BaseInfo::Instance()->Request([](bool received) {
+        // An answer that only arrives after the player's return is out of date.
+        if (received && s_isAway)
+            CompareWithCloud(RestoreShowID::AutoSave);
+    });
 }
 
 bool ServerManager::IsCanSend() {
@@ -87,6 +102,7 @@ void ServerManager::SendAllServerInfo(Action<bool> done) {
 
 void ServerManager::OnSignedIn(const std::string& result) {
     Black_Board::CheckBlackBoard();
+    Snap_Message::Listen();
     switch (EnumParse<SignInResult>(result).value_or(SignInResult::Normal)) {
     case SignInResult::DownloadCloudDataForce: return ReqestFirestoreData();
     case SignInResult::NeedCheckCloudData: return CheckCloud(RestoreShowID::CheckAccount);

@@ -8,7 +8,7 @@ class ServerManager {
 public:
     static inline bool FirestoreRestoring = false;
 
-    // From then on the game is also uploaded when the player leaves it.
+    // From then on the game is also uploaded when the player leaves it, unless the cloud's is further on.
     static void Initialize();
     static bool IsCanSend();
     static void SendAutoSaveInfo();
@@ -27,10 +27,13 @@ public:
     static bool RestoreFrom(const Json& documents);
 
 private:
+    static void UploadOnLeaving();
     static void CheckCloud(RestoreShowID reason);
     static Routine OfferRestore(bool askedFor);
     static Routine Restore();
     static bool UpdateFirestoreSyncData_EndToReLoadGame();
     static Routine FinishRestore();
     static void FailRestore();
+
+    static inline bool s_isAway = false;
 };

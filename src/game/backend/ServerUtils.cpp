@@ -1,5 +1,7 @@
 #include "game/backend/ServerUtils.h"
 
+#include "game/core/time/DateTimeExtensions.h"
+
 namespace {
 
 void SetOrRemove(Json& message, const std::string& key, const Json& value, bool present) {
@@ -21,6 +23,10 @@ void ServerUtils::SendBool(Json& message, const std::string& key, bool value) {
 
 void ServerUtils::SendString(Json& message, const std::string& key, const std::string& value) {
     SetOrRemove(message, key, value, !value.empty());
+}
+
+std::optional<std::string> ServerUtils::TryGetString(const Json& message, const std::string& key) {
+    return message[key].IsNull() ? std::nullopt : std::optional(message[key].ToString());
 }
 
 Json ServerUtils::ToDict(float x, float y) {
@@ -55,15 +61,10 @@ float ServerUtils::ToFloat(const std::string& text) {
     return text.empty() ? 0 : Parse::FloatOrThrow(text);
 }
 
-DateTime ServerUtils::ToDate(const std::string& text) {
-    return DateTime::TryParse(text).value_or(DateTime::MinValue());
-}
-
 DateTime ServerUtils::ToServerUTCTime(const std::string& text) {
-    if (text.empty())
-        return DateTime::UnixEpoch();
-    const DateTime time = ToDate(text);
-    return time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : DateTime::SpecifyKind(time, DateTimeKind::Utc);
+    if (!text.empty() && !DateTime::TryParse(text))
+        Log::Error("ToServerUTCTime error! value:" + text);
+    return DateTimeExtensions::ToServerUTCTime(text);
 }
 
 Json ServerUtils::Nested(const Json& member) {

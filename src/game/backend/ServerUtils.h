@@ -8,6 +8,9 @@ public:
     static void SendBool(Json& message, const std::string& key, bool value);
     static void SendString(Json& message, const std::string& key, const std::string& value);
 
+    // None for a member that is absent or null.
+    static std::optional<std::string> TryGetString(const Json& message, const std::string& key);
+
     // Coordinates are texts with two decimals.
     static Json ToDict(Vec2 position) { return ToDict(position.x, position.y); }
     static Json ToDict(float x, float y);
@@ -19,7 +22,6 @@ public:
     static int64_t ToLong(const std::string& text);
     // Throws for text that is neither empty nor a number.
     static float ToFloat(const std::string& text);
-    static DateTime ToDate(const std::string& text);
     // 1970 for empty text, the minimum date for unreadable text. Text without a zone is UTC.
     static DateTime ToServerUTCTime(const std::string& text);
 

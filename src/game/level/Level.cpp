@@ -440,7 +440,7 @@ void Level::BringHomeItems_CheckForAndDrop() {
         Component_Kivo_LevelLootWorldButton::ClearLevelLootCount();
         if (const auto waiting = ZoSaveLoad::LoadBringHomeData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
-            BringHomeItems_Drop(waiting->m_drawnObjectsData, waiting->BringLevelID);
+            BringHomeItems_Drop(waiting->m_drawnObjectsData, waiting->BringLevelID.value_or(""));
         }
     } else if (Data->IsEventLevel()) {
         Component_Kivo_LevelLootWorldButton::ClearLevelLootCount();

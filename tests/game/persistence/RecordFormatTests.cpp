@@ -291,6 +291,23 @@ TEST_F(RecordFormats, AMissingKeyReadsAsZeroNotAsTheDefault) {
     EXPECT_TRUE(object->m_isOriginalObjectInitialized && object->fogChestID.empty());
 }
 
+TEST_F(RecordFormats, NoneIsStoredApartFromEmpty) {
+    const std::pair<Shared<ISyncObject>, const char*> cases[] = {
+        {MakeShared<SaveData_Cell>(), R"({"0":0,"1":0,"2":{},"3":false,"4":false,"5":null,"6":null})"},
+        {ReadOld<SaveData_Cell>("2 0 0 F T F ' '"), R"({"0":0,"1":0,"2":{},"3":true,"4":false,"5":"","6":""})"},
+        {ReadOld<SaveData_BringHome>("1 0"), R"({"0":{},"1":null})"},
+        {ReadOld<SaveData_BringHome>("2 0 '"), R"({"0":{},"1":""})"},
+        {ReadOld<SaveData_LoginReward>("2 '0 0"), R"({"0":"0","1":{}})"},
+        {ReadOld<SaveData_LoginReward>("3 '0 0 0"), R"({"0":"0","1":{},"2":{}})"},
+        {ReadOld<SaveData_LootBundle>("0"), R"({"1":{}})"},
+        {ReadOld<SaveData_ObjectLabelComponent>("0"), R"({"0":null})"},
+        {ImportRecord<SaveData_BringHome>(ZoSyncObject(R"({"1":null})")), R"({"0":{},"1":null})"},
+    };
+    for (const auto& [record, json] : cases)
+        EXPECT_EQ(record->Export().WriteToJson(), json);
+    EXPECT_THAT(ReadOld<SaveData_Shop>("0")->Export().WriteToJson(), testing::StartsWith(R"({"1":{},"3":false)"));
+}
+
 TEST_F(RecordFormats, DeadLandIsRepairedFromTheTable) {
     Component_FilledWithDeath::DeadLevels = {{2, MakeShared<DeadLevel>(2, 20, 0.f, 0.f, 1)},
                                              {3, MakeShared<DeadLevel>(3, 30, 0.f, 0.f, 4)}};

@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -40,6 +41,16 @@ TEST_F(SavingInPlay, WhatWasBroughtHomeIsKeptUntilTheCampIsSaved) {
     ZoSaveLoad::SaveCamp(Game::ActiveLevel());
     EXPECT_TRUE(ZoSaveLoad::LoadBringHomeData());
     Play("wait 1\n expect-error \"disk full\"");
+}
+
+TEST_F(SavingInPlay, AServerMessageIsActedOnOnceAndOthersWait) {
+    Play("sdk message first_login_time 1700000000\n sdk message unheard_of 1\n wait 3");
+    EXPECT_EQ(ZoSaveLoad::LoadMetrics()->TimeStamp_FirstSession.GetTime(), 1700000000u);
+
+    std::string left;
+    FirebaseSystem::Instance()->ReadFirestoreAsync("messages", [&](const std::string& json) { left = json; });
+    Play("wait 1");
+    EXPECT_EQ(left, R"({"unheard_of":1})");
 }
 
 } // namespace

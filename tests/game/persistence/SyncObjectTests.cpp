@@ -44,6 +44,29 @@ TEST_F(SyncTree, OnlyReferencesReachTheOriginal) {
     EXPECT_EQ(parent.WriteToJson(), R"({"a":{"deep":{"shared":1}},"3":{"1":5}})");
 }
 
+TEST_F(SyncTree, AStoredViewDoesNotTieTwoTreesTogether) {
+    ZoSyncObject source(R"({"a":{}})");
+    ZoSyncObject parent;
+    parent.SetValue("a", source.GetSyncObjectReference("a"));
+    source.GetSyncObjectReference("a").SetValue("late", 1);
+    source.GetUnorderedList()[0].SetValue("detached", 1);
+    EXPECT_EQ(parent.WriteToJson(), R"({"a":{}})");
+    EXPECT_EQ(source.WriteToJson(), R"({"a":{"late":1}})");
+}
+
+TEST_F(SyncTree, AKeyKeepsItsPlaceInATreeOfAnySize) {
+    ZoSyncObject tree;
+    for (int key = 0; key < 100; ++key) {
+        tree.SetValue(key, 0);
+        tree.SetValue(key / 2, key);
+        ASSERT_EQ(tree.Count(), key + 1);
+        ASSERT_EQ(tree.DeepCopy().GetInt(key / 2), key);
+        ASSERT_EQ(tree.GetKeys().back(), ToText(key));
+    }
+    tree.Clear();
+    EXPECT_FALSE(tree.ContainsKey(7));
+}
+
 TEST_F(SyncTree, PatchesMergeAndAnEmptyOneEmpties) {
     ZoSyncObject tree(R"({"1":{"0":5},"2":7,"3":{"0":1}})");
     tree.ApplyPatch(ZoSyncObject(R"({"1":{},"3":{"1":2},"4":{"0":9}})"));

@@ -4,6 +4,8 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
@@ -76,10 +78,13 @@ Json Player_OtherActivityData::GetLocalData() {
         if (std::holds_alternative<int>(settings->Item(key).value()))
             marks.Set(key, settings->GetInt(key));
     }
-    return Json::Object({{"keys", PlayerKeys::Export()}, {"marks", marks}});
+    const Json tutorials = Json::Object({{"lessons", UI_TutorManager::Instance()->ExportProgress()},
+                                         {"guide_step", GuidePlayManager::Instance()->GuideStep}});
+    return Json::Object({{"keys", PlayerKeys::Export()}, {"marks", marks}, {"tutorials", tutorials}});
 }
 
 void Player_OtherActivityData::SaveCloudDataToLocal() {
+    m_restoredTutorials = m_cloudData["tutorials"];
     if (!m_cloudData.Has("keys"))
         return;
     TumlinStoreHouseManager::Instance()->Clear();
@@ -87,4 +92,12 @@ void Player_OtherActivityData::SaveCloudDataToLocal() {
     for (const auto& [key, mark] : m_cloudData["marks"].Members())
         ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
     ZoServices::GetDB()->PersistData();
+}
+
+void Player_OtherActivityData::RestoreTutorials() {
+    const Json tutorials = std::exchange(m_restoredTutorials, {});
+    if (!tutorials.IsObject())
+        return;
+    UI_TutorManager::Instance()->RestoreProgress(tutorials["lessons"]);
+    GuidePlayManager::Instance()->SetStep(tutorials["guide_step"].AsInt(GuidePlayManager::GUIDE_INTERRUPT));
 }

@@ -19,7 +19,12 @@ class Player_OtherActivityData : public CloudDocument<Player_OtherActivityData> 
 public:
     std::string GetMessageName() const override { return "otherdata"; }
     void SaveCloudDataToLocal() override;
+    // A reload ends all tutorials and the guide. After one that a restore began, this takes them up where they were.
+    void RestoreTutorials();
 
 protected:
     Json GetLocalData() override;
+
+private:
+    Json m_restoredTutorials;
 };

@@ -25,8 +25,9 @@ Shared<SaveData_ShopLimitedItem> FindLimitedItem(const std::string& prefabName) 
 template <class Copy>
 static void VisitShopState(SaveData_Shop& data, Copy copy) {
     using Live = ShopSaveManager;
-    copy(Live::PlayerActivatedUnlocks, data.UnlocksActivatedByPlayer);
-    copy(Live::HardCoinPurchases, data.HardCoinIDsPurchased);
+    const auto present = [](auto& list) -> auto& { return list ? *list : list.emplace(); };
+    copy(Live::PlayerActivatedUnlocks, present(data.UnlocksActivatedByPlayer));
+    copy(Live::HardCoinPurchases, present(data.HardCoinIDsPurchased));
     copy(Live::TimedBundleChests, data.PurchasedTimedBundleChests);
     copy(Live::ProgressionDupes, data.PurchasedProgressionDupes);
     copy(Live::EventTimedOffers, data.EventTimedOffersPurchased);

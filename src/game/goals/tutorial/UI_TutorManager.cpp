@@ -242,6 +242,21 @@ void UI_TutorManager::ReloadGameLoad() {
     CameraManager::SetLocked(false);
 }
 
+Json UI_TutorManager::ExportProgress() {
+    Json progress = Json::Object({{"new_player", CheckNewPlayer()}});
+    for (const TutorStep step : EnumValues<TutorStep>())
+        progress.Set(EnumName(step), GetTutorState(step));
+    return progress;
+}
+
+void UI_TutorManager::RestoreProgress(const Json& progress) {
+    IsNewPlayer = progress["new_player"].AsBool();
+    newPlayerValue = IsNewPlayer ? 1 : 0;
+    Preferences::SetInt(kFirstPlayKey, newPlayerValue);
+    for (const TutorStep step : EnumValues<TutorStep>())
+        UpdateTutorState(step, progress[EnumName(step)].AsBool());
+}
+
 bool UI_TutorManager::CheckTutor() {
     const auto lesson = MergeLesson::Running();
     if (!lesson)

@@ -87,6 +87,9 @@ public:
 
     bool CheckNewPlayer();
     void ReloadGameLoad();
+    // Which tutorials are pending, for the cloud backup.
+    Json ExportProgress();
+    void RestoreProgress(const Json& progress);
     bool CheckTutor(); // false when it has skipped the step
     void CheckFirstTutor();
     void CheckQuestGiverTutor();

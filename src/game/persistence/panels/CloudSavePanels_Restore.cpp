@@ -75,7 +75,7 @@ void Modal_CloudSaveFound::Build(PanelBuilder<Modal_CloudSaveFound>& ui) {
     auto games = body.Row("Games").Gap(30);
 
     auto local = games.Card("Local").Size(520, 470);
-    ui->m_label_save_localHeader = local.Heading("", "Header").FontSize(36);
+    ui->m_label_save_localHeader = local.Heading("", "Header").FontSize(36).Height(48);
     local.Image("Icon", "emoji:🏡", 90);
     ui->m_label_starProgress_local = local.Label("Stars");
     ui->m_label_dragonPowerProgress_local = local.Label("Power");
@@ -86,7 +86,7 @@ void Modal_CloudSaveFound::Build(PanelBuilder<Modal_CloudSaveFound>& ui) {
     auto cloud = games.Card("Cloud").Size(620, 470);
     ui->m_label_save_cloudHeader = cloud.Heading("", "Header")
                                        .FontSize(36)
-                                       .Width(560)
+                                       .Size(560, 48)
                                        .OneLine()
                                        .OnClick(&Modal_CloudSaveFound::OnCopyIDBtnClicked);
     cloud.Image("Icon", "emoji:⛅", 90);

@@ -51,6 +51,20 @@ public:
         List<int>(list);
     }
 
+    template <class T>
+    void Value(std::optional<T>& value) {
+        Present(value, [this](T& held) { Value(held); });
+    }
+
+    // Bytes cannot say "none": an absent text or list is written as an empty one, and what is read is present.
+    template <class T, class Visit>
+    void Present(std::optional<T>& value, Visit visit) {
+        if (m_reader)
+            value.emplace();
+        T empty{};
+        visit(value ? *value : empty);
+    }
+
     template <class... T>
     void Values(T&... values) {
         (Value(values), ...);

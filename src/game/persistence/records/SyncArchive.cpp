@@ -34,6 +34,15 @@ void SyncArchive::Value(const SyncKey& key, std::string& value) {
     Scalar(key, value, &ZoSyncObject::GetString);
 }
 
+void SyncArchive::Value(const SyncKey& key, std::optional<std::string>& value) {
+    if (m_reading)
+        value = m_node.TryGetString(key);
+    else if (value)
+        m_node.SetValue(key, *value);
+    else
+        m_node.SetValue(key, nullptr);
+}
+
 void SyncArchive::Value(const SyncKey& key, Vec3& value) {
     if (m_reading)
         value = SyncData_Vector3(m_node.GetSyncObjectReference(key)).ToVector3();

@@ -21,6 +21,8 @@ public:
     void Value(const SyncKey& key, uint64_t& value);
     void Value(const SyncKey& key, float& value);
     void Value(const SyncKey& key, std::string& value);
+    // None is stored as null, and a missing key reads as none.
+    void Value(const SyncKey& key, std::optional<std::string>& value);
     void Value(const SyncKey& key, Vec3& value);
     // As the decimal text of its ticks.
     void Value(const SyncKey& key, DateTime& time);
@@ -57,6 +59,15 @@ public:
         for (const ZoSyncObject& item : ZoSyncUtils::TryDeserializeSyncObjectList(m_node, key))
             records.push_back(ImportRecord<T>(item));
     }
+    // A list that is left out when absent. A missing key reads as an empty list.
+    template <class T>
+    void Value(const SyncKey& key, std::optional<std::vector<T>>& list) {
+        if (m_reading)
+            list.emplace();
+        if (list)
+            Value(key, *list);
+    }
+
     // Fields under consecutive keys, starting at the given one.
     template <class Key, class... T>
     void Run(Key first, T&... values) {
@@ -91,7 +102,7 @@ public:
     void KeyedList(const SyncKey& key, std::vector<Shared<T>>& records, KeyOf keyOf) {
         if (m_reading) {
             records.clear();
-            for (const ZoSyncObject& item : m_node.GetSyncObjectReference(key).GetUnorderedList()) {
+            for (const ZoSyncObject& item : m_node.GetSyncObjectReference(key).GetChildReferences()) {
                 if (!item.IsEmpty())
                     records.push_back(ImportRecord<T>(item));
             }
@@ -102,7 +113,7 @@ public:
             if (record)
                 items.SetValue(std::invoke(keyOf, *record), record->Export());
         }
-        m_node.SetValue(key, items);
+        m_node.SetValue(key, std::move(items));
     }
 
 private:

@@ -167,7 +167,16 @@ std::string SqliteQuery::GetCommandText() const {
 
 SqliteDatabase::SqliteDatabase(SqliteSchema schema) : _schema(std::move(schema)) {
     OpenConnection();
+    CheckIntegrity();
     CreateSchema(_schema);
+}
+
+// A damaged page can hide rows without making any statement fail.
+void SqliteDatabase::CheckIntegrity() {
+    SqliteStatement check(*_connection, "PRAGMA integrity_check(1);");
+    const std::string verdict = check.Step() ? check.Row().at(0).GetStringValue() : "";
+    if (verdict != "ok")
+        throw Error("The database " + _schema.databaseName + " is damaged: " + verdict);
 }
 
 void SqliteDatabase::OpenConnection() {

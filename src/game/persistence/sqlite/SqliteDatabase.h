@@ -68,7 +68,7 @@ class SqliteDatabase {
 public:
     static inline bool EnableSchemaValidation = false;
 
-    // Opens the file and creates the missing tables; throws when it cannot.
+    // Opens the file and creates the missing tables; throws when it cannot, or when the file is damaged.
     explicit SqliteDatabase(SqliteSchema schema);
 
     void OpenConnection();
@@ -89,6 +89,7 @@ public:
     std::string ValidateSchemaPrimaryKey(const std::string& tableName, const SqliteField& index) const;
 
 private:
+    void CheckIntegrity();
     int Run(const std::string& statement, const SqliteRow& parameters = {});
     int WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows, bool emptyFirst);
     std::string MissingTableError(const std::string& tableName) const;

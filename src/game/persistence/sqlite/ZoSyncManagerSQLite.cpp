@@ -1,5 +1,6 @@
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 
+#include "game/persistence/service/SaveDamage.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/stores/MMHelper.h"
@@ -45,6 +46,13 @@ std::string RowJson(const std::string& rowText) {
     return rowText.starts_with('{') || rowText.ends_with('}') ? rowText : UEncryptionUtil::Decrypt(rowText);
 }
 
+// SQLite takes a file of no bytes for a new database. The mirror of the balances tells that it once held a game.
+bool WasEmptied() {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(SqliteUtilities::GetPathToDatabaseFile(Store::DB_NAME), missing);
+    return !missing && size == 0 && MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror();
+}
+
 void DEBUG_PrintRow(const ZoKeyValuePair& row) {
     if (row.key.empty() || row.value.empty())
         Log::Error("Found empty data in database??");
@@ -55,6 +63,10 @@ void DEBUG_PrintRow(const ZoKeyValuePair& row) {
 } // namespace
 
 void ZoSyncManagerSQLite::DoStart() {
+    if (WasEmptied()) {
+        GuiManager::ErrorMessage("The save database is damaged: its file is empty");
+        SaveDamage::NoteLoss();
+    }
     _database = MakeShared<SqliteDatabase>(StoreSchema());
     if (!_database->IsConnectionOpen()) {
         Log::Error("Failed to open database!");
@@ -134,7 +146,7 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
 
     ZoSyncAction action(SyncType::Offline);
     for (const auto& [fileId, rowText] : rows) {
-        if (fileId.empty() || rowText.empty())
+        if (fileId.empty())
             continue;
         ZoSyncObject file;
         // Going on without a copy would let the next save destroy what is left of the file.
@@ -157,7 +169,7 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
                              Format("{0}.{1:X8}.row", Text::UrlEncode(fileId), Digest::Crc32(rowText));
     // A row that is never saved again is met at every start, but was lost only once.
     if (!Files::Exists(copy))
-        MMUtils::SetBool(MMHelper::kSaveDamagedKey, true);
+        SaveDamage::NoteLoss();
     const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());

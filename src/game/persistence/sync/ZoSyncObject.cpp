@@ -1,7 +1,50 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 
+// A tree's entries in insertion order. A save makes thousands of small trees, so only a large one gets an index.
+class SyncEntries {
+public:
+    using Entry = std::pair<std::string, SyncValue>;
+
+    const SyncValue* Find(const std::string& key) const {
+        const size_t place = PlaceOf(key);
+        return place < m_entries.size() ? &m_entries[place].second : nullptr;
+    }
+
+    void Set(const std::string& key, SyncValue value) {
+        if (const size_t place = PlaceOf(key); place < m_entries.size()) {
+            m_entries[place].second = std::move(value);
+            return;
+        }
+        if (m_entries.empty())
+            m_entries.reserve(kUsualSize);
+        m_entries.emplace_back(key, std::move(value));
+        while (m_entries.size() > kLargestUnindexed && m_index.size() < m_entries.size())
+            m_index.emplace(m_entries[m_index.size()].first, m_index.size());
+    }
+
+    void Clear() { *this = {}; }
+    size_t size() const { return m_entries.size(); }
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+
+private:
+    static constexpr size_t kUsualSize = 8;
+    static constexpr size_t kLargestUnindexed = 40;
+
+    // The size, for a key that is absent.
+    size_t PlaceOf(const std::string& key) const {
+        if (m_index.empty())
+            return std::ranges::find(m_entries, key, &Entry::first) - m_entries.begin();
+        const auto found = m_index.find(key);
+        return found == m_index.end() ? m_entries.size() : found->second;
+    }
+
+    std::vector<Entry> m_entries;
+    std::unordered_map<std::string, size_t> m_index;
+};
+
 struct SyncNode {
-    OrderedMap<std::string, SyncValue> entries;
+    SyncEntries entries;
 };
 
 struct SyncList {
@@ -25,10 +68,13 @@ NodePointer CloneNode(const SyncNode& source) {
     return clone;
 }
 
-void AppendJsonString(std::string& json, const std::string& text) {
+bool NeedsEscape(char character) {
+    return character < ' ' || character > '~' || character == '"' || character == '\\';
+}
+
+void AppendEscaped(std::string& json, const std::string& text) {
     constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
     constexpr std::string_view kEscapes = "\"\\bfnrt";
-    json += '"';
     for (const char16_t unit : Text::ToUtf16(text)) {
         if (const size_t escape = kEscaped.find(unit); escape != kEscaped.npos)
             json += {'\\', kEscapes[escape]};
@@ -37,6 +83,14 @@ void AppendJsonString(std::string& json, const std::string& text) {
         else
             json += "\\u" + Text::ToHex(std::string{static_cast<char>(unit >> 8), static_cast<char>(unit)});
     }
+}
+
+void AppendJsonString(std::string& json, const std::string& text) {
+    json += '"';
+    if (std::ranges::any_of(text, NeedsEscape))
+        AppendEscaped(json, text);
+    else
+        json += text;
     json += '"';
 }
 
@@ -192,6 +246,12 @@ void ZoSyncObject::SetValue(const SyncKey& key, const ZoSyncObject& child) {
     _data->entries.Set(key.text, std::make_shared<SyncNode>(*child._data));
 }
 
+void ZoSyncObject::SetValue(const SyncKey& key, ZoSyncObject&& child) {
+    if (child._data.use_count() > 1)
+        return SetValue(key, std::as_const(child));
+    _data->entries.Set(key.text, std::exchange(child._data, std::make_shared<SyncNode>()));
+}
+
 void ZoSyncObject::ApplyPatch(const ZoSyncObject& patch) {
     if (patch.IsEmpty())
         return Clear();
@@ -202,7 +262,7 @@ void ZoSyncObject::ApplyPatch(const ZoSyncObject& patch) {
         }
         ZoSyncObject child = GetSyncObject(key);
         child.ApplyPatch(patch.GetSyncObjectReference(key));
-        SetValue(key, child);
+        SetValue(key, std::move(child));
     }
 }
 
@@ -277,15 +337,15 @@ std::vector<std::string> ZoSyncObject::GetStrings() const {
 }
 
 std::vector<std::string> ZoSyncObject::GetKeys() const {
-    return _data->entries.Keys();
+    return Lists::Select(_data->entries, [](const auto& entry) { return entry.first; });
 }
 
 bool ZoSyncObject::ContainsKey(const SyncKey& key) const {
-    return _data->entries.ContainsKey(key.text);
+    return _data->entries.Find(key.text) != nullptr;
 }
 
 int ZoSyncObject::Count() const {
-    return _data->entries.Count();
+    return static_cast<int>(_data->entries.size());
 }
 
 ZoSyncObject ZoSyncObject::GetSyncObject(const SyncKey& key) const {
@@ -308,11 +368,15 @@ ZoSyncObject ZoSyncObject::GetSyncObjectReference(const SyncKey& key) const {
 }
 
 std::vector<ZoSyncObject> ZoSyncObject::GetUnorderedList() const {
+    return Lists::Select(GetChildReferences(), std::mem_fn(&ZoSyncObject::DeepCopy));
+}
+
+std::vector<ZoSyncObject> ZoSyncObject::GetChildReferences() const {
     std::vector<ZoSyncObject> children;
     children.reserve(_data->entries.size());
     for (const auto& [key, value] : _data->entries) {
         if (Holds<NodePointer>(value))
-            children.push_back(ZoSyncObject(CloneNode(*std::get<NodePointer>(value))));
+            children.push_back(ZoSyncObject(std::get<NodePointer>(value)));
     }
     return children;
 }

@@ -28,7 +28,7 @@ using SyncValue = std::variant<std::monostate, bool, int, int64_t, float, std::s
                                std::shared_ptr<const SyncList>>;
 
 // The save-state tree: an insertion-ordered map of scalars and nested trees. Copying a tree copies it deeply; only
-// Reference and GetSyncObjectReference give a view through which writes reach the original.
+// the operations named "Reference" give a view through which writes reach the original.
 class ZoSyncObject {
 public:
     ZoSyncObject();
@@ -54,6 +54,8 @@ public:
     void SetValue(const SyncKey& key, uint64_t value);
     // Copies the child's top level only; the trees below it stay shared.
     void SetValue(const SyncKey& key, const ZoSyncObject& child);
+    // The same, without the copy when nothing else shares the child.
+    void SetValue(const SyncKey& key, ZoSyncObject&& child);
 
     template <class T>
     void InsertValue(const T& value, std::span<const int> pathToValue) {
@@ -94,6 +96,8 @@ public:
     bool TryGetSyncObject(const SyncKey& key, ZoSyncObject& child) const;
     ZoSyncObject GetSyncObjectReference(const SyncKey& key) const;
     std::vector<ZoSyncObject> GetUnorderedList() const;
+    // The nested trees in entry order, as views.
+    std::vector<ZoSyncObject> GetChildReferences() const;
 
     std::string WriteToJson() const;
     std::string ToString() const { return WriteToJson(); }

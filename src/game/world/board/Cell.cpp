@@ -7,6 +7,7 @@
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/GroundLook.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
@@ -14,6 +15,7 @@
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
+#include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 
@@ -273,7 +275,7 @@ void Cell::InitFromLoadedData(const Shared<SaveData_Cell>& record) {
     if (record->m_isKeyhole) {
         IsKeyhole = true;
         IsUnlocked = record->m_isUnlocked;
-        KeyedFogGroupId = Globals::GetEnumValue<FogGroupID>(record->m_keyedFogGroupIdName);
-        KeyObjectDefinition = MatchObjectDefinition::GetDefinition(record->m_keyObjectPrefabName);
+        KeyedFogGroupId = Globals::GetEnumValue<FogGroupID>(record->m_keyedFogGroupIdName.value_or(""));
+        KeyObjectDefinition = MatchObjectDefinition::GetDefinition(record->m_keyObjectPrefabName.value_or(""));
     }
 }

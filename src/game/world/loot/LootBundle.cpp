@@ -29,7 +29,7 @@ LootBundle::LootBundle(const Shared<SaveData_LootBundle>& data) {
 void LootBundle::InitFromSaveData(const Shared<SaveData_LootBundle>& data) {
     if (!data)
         return;
-    for (const std::string& name : data->m_lootPrefabNames)
+    for (const std::string& name : data->m_lootPrefabNames.value_or(std::vector<std::string>()))
         AddLoot(name);
     AddLoot(data->m_instanceLoot);
 }

@@ -6,6 +6,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/economy/shop/Component_Constructible.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
@@ -16,11 +17,15 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/components/Component_AlarmBonus.h"
+#include "game/world/components/Component_ObjectLabel.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/OnTapBehaviorDefinition.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
+#include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
 
 namespace {
@@ -234,7 +239,7 @@ bool DrawnObject::ReadComponents(const SaveData_DrawnObject& data) {
     }
     if (data.m_exists_objectLabelComponent && data.m_objectLabelComponent) {
         constexpr const char* kRewardLabel = "Script/Level_OrbRewardsLable";
-        const std::string& text = data.m_objectLabelComponent->m_labelText;
+        const std::string text = data.m_objectLabelComponent->m_labelText.value_or("");
         SetLabel(text);
         if (m_customLootBundle)
             m_customLootBundle->IsLevelReward = text == kRewardLabel || text == ScriptLocalization::Get(kRewardLabel);

@@ -45,9 +45,10 @@ void SaveData_LoginReward::VisitStream(ByteArchive& bytes) {
     if (bytes.Version(3) < 2)
         return;
     bytes.Value(lastResetDateTime);
-    bytes.List<int8_t>(isCollectedInDayArray);
+    const auto visitDays = [&](std::vector<bool>& days) { bytes.List<int8_t>(days); };
+    bytes.Present(isCollectedInDayArray, visitDays);
     if (bytes.Since(3))
-        bytes.List<int8_t>(isCollectedDoubleInDayArray);
+        bytes.Present(isCollectedDoubleInDayArray, visitDays);
 }
 
 void SaveData_ADShopInfo::VisitSync(SyncArchive& sync) {

@@ -42,7 +42,7 @@ public:
     DateTime lastWatchDateTime;
     bool todayIsCollected = false;
     int todayWatchTimes = 0;
-    std::string todayPrefabName;
+    std::optional<std::string> todayPrefabName;
 
 private:
     void VisitSync(SyncArchive& sync) override;
@@ -53,8 +53,8 @@ private:
 class SaveData_LoginReward : public SyncForm, public BinaryForm, public StreamForm {
 public:
     DateTime lastResetDateTime;
-    std::vector<bool> isCollectedInDayArray;
-    std::vector<bool> isCollectedDoubleInDayArray;
+    std::optional<std::vector<bool>> isCollectedInDayArray;
+    std::optional<std::vector<bool>> isCollectedDoubleInDayArray;
 
 private:
     void VisitSync(SyncArchive& sync) override;

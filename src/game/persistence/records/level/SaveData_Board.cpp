@@ -54,8 +54,8 @@ Json SaveData_Cell::GetMessage() const {
     if (m_isKeyhole) {
         message.Set("keyhole", true);
         ServerUtils::SendBool(message, "unlock", m_isUnlocked);
-        ServerUtils::SendString(message, "key_id", m_keyedFogGroupIdName);
-        ServerUtils::SendString(message, "key_name", m_keyObjectPrefabName);
+        ServerUtils::SendString(message, "key_id", m_keyedFogGroupIdName.value_or(""));
+        ServerUtils::SendString(message, "key_name", m_keyObjectPrefabName.value_or(""));
     }
     message.Set("xy", m_xIndex * kPackedColumn + m_yIndex);
     return message;
@@ -72,8 +72,8 @@ Shared<SaveData_Cell> SaveData_Cell::Parse(const std::string& json) {
         cell.m_isKeyhole = message.Has("keyhole");
         if (cell.m_isKeyhole) {
             cell.m_isUnlocked = DataExtensions::GetBool(message, "unlock");
-            cell.m_keyedFogGroupIdName = message["key_id"].ToString();
-            cell.m_keyObjectPrefabName = message["key_name"].ToString();
+            cell.m_keyedFogGroupIdName = ServerUtils::TryGetString(message, "key_id");
+            cell.m_keyObjectPrefabName = ServerUtils::TryGetString(message, "key_name");
         }
     });
 }

@@ -28,8 +28,8 @@ public:
     Shared<SaveData_DeathComponent> m_deathSaveData;
     bool m_isKeyhole = false;
     bool m_isUnlocked = false;
-    std::string m_keyedFogGroupIdName;
-    std::string m_keyObjectPrefabName;
+    std::optional<std::string> m_keyedFogGroupIdName;
+    std::optional<std::string> m_keyObjectPrefabName;
 
 private:
     void VisitSync(SyncArchive& sync) override;

@@ -18,7 +18,7 @@ public:
     explicit SaveData_BringHome(const ZoSyncObject& syncData) { Import(syncData); }
 
     std::vector<Shared<SaveData_DrawnObject>> m_drawnObjectsData;
-    std::string BringLevelID;
+    std::optional<std::string> BringLevelID;
 
 private:
     void VisitSync(SyncArchive& sync) override;

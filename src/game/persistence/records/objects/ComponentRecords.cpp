@@ -63,20 +63,20 @@ void SaveData_LootBundle::VisitSync(SyncArchive& sync) {
 
 void SaveData_LootBundle::VisitBinary(ByteArchive& bytes) {
     if (bytes.Version(2) >= 1)
-        bytes.FlaggedList(m_lootPrefabNames);
+        bytes.Present(m_lootPrefabNames, [&](auto& names) { bytes.FlaggedList(names); });
     bytes.ValuesSince(2, m_instanceLoot);
 }
 
 void SaveData_LootBundle::VisitStream(ByteArchive& bytes) {
     bytes.Version(2);
-    DefinitionCodes::VisitList<int>(bytes, m_lootPrefabNames);
+    bytes.Present(m_lootPrefabNames, [&](auto& names) { DefinitionCodes::VisitList<int>(bytes, names); });
     bytes.ValuesSince(2, m_instanceLoot);
     if (bytes.IsReading())
         std::erase_if(m_instanceLoot, [](const auto& object) { return object->m_prefabName.empty(); });
 }
 
 Json SaveData_LootBundle::GetMessage() const {
-    Json message = Json::Object({{"loots", m_lootPrefabNames}});
+    Json message = Json::Object({{"loots", m_lootPrefabNames ? Json(*m_lootPrefabNames) : Json()}});
     if (!m_instanceLoot.empty())
         message.Set("ins", Lists::Select(m_instanceLoot, [](const auto& object) { return object->GetMessage(); }));
     return message;
@@ -105,7 +105,7 @@ void SaveData_ObjectLabelComponent::VisitBytes(ByteArchive& bytes) {
 
 Json SaveData_ObjectLabelComponent::GetMessage() const {
     Json message = Json::Object();
-    ServerUtils::SendString(message, "text", m_labelText);
+    ServerUtils::SendString(message, "text", m_labelText.value_or(""));
     return message;
 }
 

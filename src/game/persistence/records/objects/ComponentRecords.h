@@ -42,11 +42,11 @@ private:
 // The loot an object holds: templates still to be spawned, and whole saved objects.
 class SaveData_LootBundle : public SyncForm, public BinaryForm, public StreamForm {
 public:
-    bool HasLoot() const { return !m_lootPrefabNames.empty() || !m_instanceLoot.empty(); }
+    bool HasLoot() const { return (m_lootPrefabNames && !m_lootPrefabNames->empty()) || !m_instanceLoot.empty(); }
     Json GetMessage() const;
     static Shared<SaveData_LootBundle> Parse(const std::string& json);
 
-    std::vector<std::string> m_lootPrefabNames;
+    std::optional<std::vector<std::string>> m_lootPrefabNames;
     std::vector<Shared<SaveData_DrawnObject>> m_instanceLoot;
 
 private:
@@ -60,7 +60,7 @@ class SaveData_ObjectLabelComponent : public SyncForm, public TwinByteForms {
 public:
     Json GetMessage() const;
 
-    std::string m_labelText; // A term key.
+    std::optional<std::string> m_labelText; // A term key.
 
 private:
     void VisitSync(SyncArchive& sync) override;

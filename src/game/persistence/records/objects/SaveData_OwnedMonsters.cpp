@@ -38,7 +38,7 @@ void SaveData_OwnedMonsters::VisitSync(SyncArchive& sync) {
     }
     OwnedMonsters.Clear();
     for (const ZoSyncObject& entry :
-         sync.Node().GetSyncObjectReference(SyncKeys_OwnedMonsters::Monsters).GetUnorderedList()) {
+         sync.Node().GetSyncObjectReference(SyncKeys_OwnedMonsters::Monsters).GetChildReferences()) {
         if (!SaveData_DrawnObject::ValidateDrawnObjectGuid(entry)) {
             Log::Error("Found invalid monster in owned monsters list!");
         } else if (!entry.IsEmpty()) {

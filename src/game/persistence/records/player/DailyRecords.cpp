@@ -25,6 +25,10 @@ void SaveData_DailyQuest::VisitSync(SyncArchive& sync) {
 }
 
 void SaveData_DailyQuest::VisitBytes(ByteArchive& bytes) {
+    if (bytes.IsWriting() && bytes.IsBinary() && hasActiveQuest) {
+        rewardedItemId = rewardedItemId.value_or("");
+        bonusItemId = bonusItemId.value_or("");
+    }
     bytes.Version(1);
     bytes.Values(numOfTimesPlayerEnteredCamp, numOfQuestsCompleted, isEnabled, hasFeature, playerHasLookedAtQuest,
                  lastRefreshTime, previousQuestId);

@@ -31,10 +31,10 @@ public:
     std::string requestedItemId;
     int requestedItemCount = 0;
     int collectedItemCount = 0;
-    std::string rewardedItemId;
+    std::optional<std::string> rewardedItemId;
     int rewardItemCount = 0;
     float bonusChance = 0;
-    std::string bonusItemId;
+    std::optional<std::string> bonusItemId;
     int bonusItemCount = 0;
 
 private:

@@ -23,9 +23,9 @@ bool SaveData_Event::IsEventRewardTime() const {
 }
 
 std::string SaveData_Event::GetPeriodsNumberKey() const {
-    if (m_eventType.empty() || m_timeOfEventEnd < 1)
+    if (m_eventType.value_or("").empty() || m_timeOfEventEnd < 1)
         return "";
-    return m_eventType + "_" + DateTime::FromUnixTimeSeconds(m_timeOfEventEnd).ToString("yyyyMMdd");
+    return *m_eventType + "_" + DateTime::FromUnixTimeSeconds(m_timeOfEventEnd).ToString("yyyyMMdd");
 }
 
 int SaveData_Event::EventStartedBeenShownCount() {

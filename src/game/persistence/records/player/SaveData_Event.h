@@ -43,15 +43,15 @@ public:
     std::vector<int> m_rewardProgressThresholds;
     bool m_hasUserSeenEventUpSellPopup = false;
     bool m_hasUserSeenDoubleOffer = false;
-    std::string m_eventAtlasName;
-    std::string m_eventIconName;
+    std::optional<std::string> m_eventAtlasName;
+    std::optional<std::string> m_eventIconName;
     bool hasBuyEventPack = false;
     bool hasBuyBubblePack = false;
     bool hasGiveGoalReward = false;
     int freeCardWatchADCount = 0;
     std::vector<int> m_rewardAgainAdTimes;
     bool m_hasRankRewards = false;
-    std::string m_eventType;
+    std::optional<std::string> m_eventType;
     std::string m_leaderBoardId;
     bool hasPayPremiumPassPack = false;
 

@@ -201,8 +201,7 @@ void SaveData_PlayerData::CaptureGame() {
     m_mostRecentHomeID = game->m_mostRecentHomeID;
     m_wasSavedInLevel =
         Game::InLevelOrHome() && !Game::IsChangingScenes && !ActivitySystem_PKLevel::Instance()->InPKLevel();
-    if (m_wasSavedInLevel)
-        m_savedInLevelID = Game::CurrentLevelID();
+    m_savedInLevelID = m_wasSavedInLevel ? Game::CurrentLevelID() : "";
     m_showingInfoBar = game->ShowingObjectInfoBar;
     m_scrollLockActive = game->ScrollLock_SavedState;
     m_notificationsPermission_asked_1 = game->NotificationPermissionPromptShown_1;
@@ -249,7 +248,7 @@ void SaveData_PlayerData::RestoreGame() const {
     const Ref<Game> game = Game::Instance();
     game->m_mostRecentHomeID = m_mostRecentHomeID;
     if (m_wasSavedInLevel)
-        game->GamePreviouslyExitedOnLevelID = m_savedInLevelID;
+        game->GamePreviouslyExitedOnLevelID = m_savedInLevelID.value_or("");
     game->ShowingObjectInfoBar = m_showingInfoBar;
     game->ScrollLock_SavedState = m_scrollLockActive;
     game->NotificationPermissionPromptShown_1 = m_notificationsPermission_asked_1;

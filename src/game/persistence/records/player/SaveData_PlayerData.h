@@ -55,7 +55,7 @@ public:
     std::string m_mostRecentHomeID;
     bool m_unlockedAnyCamps = false;
     bool m_wasSavedInLevel = false;
-    std::string m_savedInLevelID;
+    std::optional<std::string> m_savedInLevelID;
     Shared<SaveData_PermaCostIncs> m_permaCostIncs;
     Shared<SaveData_Shop> m_shopSaveData;
     Shared<SaveData_PurpleStarManager> m_purpleStarManagerData;

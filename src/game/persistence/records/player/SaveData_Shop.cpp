@@ -55,6 +55,8 @@ void SaveData_Shop::VisitSync(SyncArchive& sync) {
 
 void SaveData_Shop::VisitBytes(ByteArchive& bytes) {
     bytes.Version(19);
+    if (bytes.IsReading())
+        HardCoinIDsPurchased.emplace();
     bytes.ValuesSince(1, UnlocksActivatedByPlayer);
     bytes.ValuesSince(2, HardCoinIDsPurchased);
     if (bytes.Since(3))

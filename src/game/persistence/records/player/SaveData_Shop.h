@@ -43,8 +43,8 @@ private:
 // from the fields, and reading hands them to it at once.
 class SaveData_Shop : public SyncForm, public TwinByteForms {
 public:
-    std::vector<std::string> UnlocksActivatedByPlayer;
-    std::vector<std::string> HardCoinIDsPurchased;
+    std::optional<std::vector<std::string>> UnlocksActivatedByPlayer;
+    std::optional<std::vector<std::string>> HardCoinIDsPurchased;
     Shared<SaveData_DailyPass> m_dailyPass;
     Shared<SaveData_DailyPass> m_dailyPass_v2_Organize;
     Shared<SaveData_DailyPass> m_dailyPass_v2_Voriv;

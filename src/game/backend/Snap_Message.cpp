@@ -1,0 +1,56 @@
+#include "game/backend/Snap_Message.h"
+
+#include "game/backend/ServerUtils.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/ZoJson.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+#include "game/services/analytics/InnerMetrics.h"
+
+namespace {
+
+constexpr const char* kMessagesCollection = "messages";
+
+void OnFirstLoginTime(const std::string& unixSeconds) {
+    const std::optional<uint64_t> seconds = Parse::UInt64(unixSeconds);
+    if (!seconds)
+        return Log::Error("The server's first_login_time is no time: " + unixSeconds);
+    InnerMetrics::Debug_SetFirstSession(TimeStamp(*seconds));
+    ZoSaveLoad::SaveMetrics(InnerMetrics::GetSaveDataObject());
+}
+
+std::map<std::string, Action<const std::string&>>& MessageHandlers() {
+    static std::map<std::string, Action<const std::string&>> handlers{{"first_login_time", OnFirstLoginTime}};
+    return handlers;
+}
+
+void OnSnapshot(const std::string& report) {
+    if (const auto [collection, json] = ServerUtils::SplitReport(report); collection == kMessagesCollection)
+        Snap_Message::TryGameSnapData(ZoJson::Deserialize(json));
+}
+
+} // namespace
+
+void Snap_Message::Route(const std::string& key, Action<const std::string&> handler) {
+    MessageHandlers()[key] = std::move(handler);
+}
+
+void Snap_Message::Listen() {
+    ZentaSdkListener::OnFirestoreSnapshot.Remove(&OnSnapshot);
+    ZentaSdkListener::OnFirestoreSnapshot.Add(&OnSnapshot);
+    ZentaSdk::Instance()->SnapshotFirestore(kMessagesCollection);
+}
+
+void Snap_Message::TryGameSnapData(const Json& messages) {
+    Json handled = Json::Object();
+    for (const auto& [key, value] : messages.Members()) {
+        const auto handler = MessageHandlers().find(key);
+        if (handler != MessageHandlers().end() &&
+            Log::Guard("the server message " + key, [&] { handler->second(value.ToString()); }))
+            handled.Set(key, Json());
+    }
+    if (handled.Size() > 0)
+        FirebaseSystem::Instance()->UpdateFirestoreAsync(kMessagesCollection, "handled", handled.Dump());
+}
