@@ -207,7 +207,7 @@ TEST_F(Objects, ALargeOutputWithoutRoomWaitsInAnOrbThatSurvivesASave) {
 TEST_F(Objects, ALoadedBundleKeepsTheNamesThatBecomeRecords) {
     Play("put Key_1 7 24");
     const auto saved = MakeShared<SaveData_LootBundle>();
-    saved->m_lootPrefabNames = {"Magic_Coin_Overflow", "Key_2"};
+    saved->m_lootPrefabNames = std::vector<std::string>{"Magic_Coin_Overflow", "Key_2"};
     saved->m_instanceLoot = {At(7, 24)->GetSaveDataObject()};
     const LootBundle bundle(saved);
     EXPECT_THAT(bundle.PrefabLoot, testing::ElementsAre("Key_2"));
