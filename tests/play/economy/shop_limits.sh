@@ -48,3 +48,21 @@ expect /panels/0 Kivo/UIPanel_UberShop
 expect /balances/gems 64
 expect /counts/Dragon_Grass_Nest 3
 END
+
+# In the first challenge only the first orb is free. The camp is left with its shop still open.
+"$1" --data-dir "$work" <<'END'
+press UberShopButton
+wait 1
+enter Level_1_4_Challenge
+wait 3
+open Kivo/UIPanel_UberShop
+wait 1
+press Life_Orb_3_Root
+wait 1
+expect /balances/gems 64
+press Life_Orb_3_Root
+wait 1
+press Confirm
+wait 1
+expect /balances/gems 55
+END

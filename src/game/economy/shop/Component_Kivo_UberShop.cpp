@@ -20,6 +20,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/board/Board.h"
 
 using UberShop = Component_Kivo_UberShop;
 
@@ -159,7 +160,8 @@ void UberShop::OnHideEnd() {
 }
 
 void UberShop::OnRemove() {
-    if (Game::InAHomeArea())
+    // A shop that is closed by leaving the camp has no board left to save.
+    if (Game::InAHomeArea() && Board::Instance() && !Game::isInLoadingScene())
         ZoSaveLoad::SaveCamp(Game::ActiveLevel(), false);
 }
 
