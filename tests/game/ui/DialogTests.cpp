@@ -10,6 +10,7 @@
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
@@ -78,4 +79,23 @@ TEST_F(Dialogs, EachOpensWithShortAndLongTextsClosesOnTheBackKeyAndLeavesNothing
     const size_t objects = countObjects();
     showAll("A title that goes on and on", Text::Repeat("A long text has to wrap and shrink to fit. ", 9));
     EXPECT_EQ(countObjects(), objects);
+}
+
+TEST_F(Dialogs, ThereIsOneFollowArrowAndItGoesWithItsTarget) {
+    Play("skip-tutorial");
+    const Ref<UIManager> ui = UIManager::Instance();
+    const auto first = SceneObject::Create("First"), second = SceneObject::Create("Second");
+    for (const char* pause : {"wait 0", "wait 0.5"}) {
+        UIGlobal::AddFollowArrow(first);
+        Play(pause);
+        UIGlobal::AddFollowArrow(second);
+        Play("wait 0.5");
+        EXPECT_EQ(ui->Stack().size(), 1u) << pause;
+    }
+    Destroy(first);
+    Play("wait 0.5");
+    EXPECT_TRUE(ui->HasUIShow());
+    Destroy(second);
+    Play("wait 0.5");
+    EXPECT_FALSE(ui->HasUIShow());
 }

@@ -23,21 +23,26 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/ui/clipping/RendererClipping.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/CommonPopups.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/rewards/VguiItemPanels.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/SmallWidgets.h"
 #include "game/ui/widgets/TextTipSystem.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
@@ -72,6 +77,25 @@ protected:
         m_shown.insert(Text::ToLower(key));
         ui->CloseAllUI(false, false);
         Play("wait 0.5");
+        if (Game::InAHomeArea())
+            ExpectNothingLeftBehind(record);
+    }
+
+    void ExpectNothingLeftBehind(const Record& record) {
+        const auto countParts = [&] {
+            size_t count = ui->canvasUIRoot->GetComponentsInChildren<Component>(true).size();
+            for (const auto& layer : {ui->popupRootTran, ui->popupNearRootTran, ui->popupFrontRootTran})
+                count += layer->GetComponentsInChildren<Component>(true).size();
+            return std::pair(count, Scenes::FindComponents<Component_Kivo_DrawnObjectIcon>().size());
+        };
+        const auto before = countParts();
+        for (int round = 0; round < 3; ++round) {
+            ui->ShowUI(record);
+            Play("wait 0.4");
+            ui->HideAllUI();
+            Play("wait 1");
+        }
+        EXPECT_EQ(countParts(), before);
     }
 
     void Show(const std::string& name, const std::vector<std::string>& pages = {}) {
@@ -108,6 +132,7 @@ protected:
     void ShowCampPanels();
     void ShowSettingsAndAccount();
     void ShowOverlays();
+    void ShowLooseParts();
     void ShowLevelPanels();
 
     Ref<UIManager> ui = UIManager::Instance();
@@ -250,7 +275,7 @@ void Gallery::ShowSettingsAndAccount() {
 
 // What lies over the board without being on the stack.
 void Gallery::ShowOverlays() {
-    Play("put Wonder_Tree 7 22\n put Key_1 6 26\n tap 6 26\n wait 0.5");
+    Play("clear\n put Key_1 6 26\n tap 6 26\n wait 0.5");
     Toast::ShowTip(Term("Script/Info_NotEnoughSpace"), InfoTextColorID::Red);
     TextTipSystem::ShowTip({0.8f, 0, 0}, "Not enough stars", TextTipColorType::Yellow);
     Play("wait 0.4");
@@ -259,6 +284,32 @@ void Gallery::ShowOverlays() {
     const auto notice = UIPoolManager::Spawn("Kivo/VideoFailed", ui->popupRootTran);
     Inspect(notice, "VideoFailed");
     Destroy(notice);
+
+    const auto loading = UIPoolManager::Spawn("Kivo/UIPanel_Loading", ui->mostTopRootTran);
+    loading->GetComponent<UIPanel_Loading>()->ShowLoadTransition(Term("Script/Load_EnteringCamp"));
+    Inspect(loading, "Loading");
+    Destroy(loading);
+}
+
+void Gallery::ShowLooseParts() {
+    const UiNode sheet = UiNode(ui->popupRootTran).Layer("Parts");
+    const UiNode row = sheet.Dialog("", {}, Theme::kWideDialogWidth).Row();
+    AddPart<Component_Kivo_RewardScrollItem>(row, "Granted")->SetInfo(Def("Water_4"), RewardTierID::Elite, true);
+    AddPart<Component_Kivo_RewardScrollItem>(row, "Refused")->SetInfo(Def("Water_5"), RewardTierID::Exalted, false);
+    const UiNode tabs = row.Column();
+    for (int i = 0; i < 3; ++i) {
+        const auto tab = AddPart<UI_SubTab>(tabs, "Tab");
+        tab->SetInfo(i, "Chapter", i == 2, nullptr);
+        tab->SetState(i == 0);
+        tab->SetPip(i != 0);
+    }
+    AddPart<UI_DeluxeChest_Item>(tabs, "Item")->SetInfo("Key_2", "x2");
+    const UiNode banners = row.Column().Gap(60);
+    AddPart<UI_BannerTip>(banners, "Going")->SetInfo_ByProgress("3/10");
+    AddPart<UI_BannerTip>(banners, "Done")->SetInfo_ByFinished("Collect", nothing);
+    banners.Image("Gleam", "Icon_Gem", 120).Add<EffectFlowLightForTex>()->mUvSpeed = 0.01f;
+    Inspect(sheet, "LooseParts");
+    Destroy(sheet.Object());
 }
 
 void Gallery::ShowLevelPanels() {
@@ -295,6 +346,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowCampPanels();
     ShowSettingsAndAccount();
     ShowOverlays();
+    ShowLooseParts();
     ShowLevelPanels();
 
     // The rest must at least build. A new panel fails here until it is added above.

@@ -127,6 +127,7 @@ void Modal_Settings::InitPanel() {
 void Modal_Settings::OnShowBegin() {
     const auto cloudSave = Player_BaseInfo::Instance();
     m_userIdLabel->SetText(cloudSave->HasCloudSave() ? cloudSave->uid + "-F" : PlayerId());
+    Object()->Find("CopyId")->SetActive(!m_userIdLabel->GetText().empty());
     m_versionLabel->SetText(ZentaSdk::Instance()->GetConfig(kAppVersionConfig));
     CloudSaveBtnContainer->SetActive(Oxa::ModuleConfig::Config::enable_account_manager);
     GoogleAchievementContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleAchievement);

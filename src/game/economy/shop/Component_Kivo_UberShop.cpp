@@ -79,7 +79,7 @@ void UberShop::Build(PanelBuilder<UberShop>& ui) {
     corner.IconButton("Gems", "Icon_Gem", &UberShop::OnBtnPremiumShopClicked, 100);
     corner.Box("CloseHolder", 100, 100).CloseButton(&UberShop::CloseShopClicked).At(0, 0);
 
-    const UiNode tipPlace = container.Box("TipPlace", 1, 1).Anchor(Side::BottomLeft, 40, kDrawerHeight + 110);
+    const UiNode tipPlace = container.Box("TipPlace", 1, 1).Anchor(Side::BottomLeft, 150, kDrawerHeight + 110);
     const UiNode tip = tipPlace.Row("Tip").Gap(0).Pivot(Side::BottomLeft).At(-kTipTravel, 0).Hidden();
     ui->timedShopTipsGO = tip;
     ui->timedShopTipsContainer = GameUi::Icon(tip, "Creature", 140);

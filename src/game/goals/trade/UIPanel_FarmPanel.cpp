@@ -59,7 +59,7 @@ void UIPanel_FarmPanel::Build(PanelBuilder<UIPanel_FarmPanel>& ui) {
     const auto bonus = top.Box("Bonus", 820, 150);
     ui->bonusSlider = bonus.ProgressBar("Progress", kBarWidth, 38).At(-50, -50);
     bonus.Label("Caption").Term("ShipTrade/Tips4").FontSize(28).At(-352, 14);
-    for (const float fraction : {0.28f, 0.64f, 1.f}) {
+    for (const float fraction : {0.28f, 0.62f, 0.96f}) {
         ui->bonusSlots.push_back(AddPart<FarmPanel_BonusSlot>(bonus, "Pack"));
         UiNode(ui->bonusSlots.back()->Object()).At(-50 + kBarWidth * (fraction - 0.5f), 24);
     }

@@ -34,8 +34,9 @@ std::string Rarity::Name() const {
 
 void Rarity::FormatRarityLabel(Ref<Label> label) const {
     label->SetColor(TextColor);
-    // Faint, since the tiers' colours are dark enough to read on paper.
-    label->style.outline = TextShadowColor.WithAlpha(0.12f);
+    // Only a pale colour needs its outline to be read on paper; round a dark one it would blur the letters.
+    const bool isPale = TextColor.r + TextColor.g + TextColor.b > 2;
+    label->style.outline = isPale ? TextShadowColor : Color::Clear();
 }
 
 void Rarity::FormatRarityLabel(Ref<Label> label, const std::string& text) const {
