@@ -40,14 +40,26 @@ TEST_F(GameTest, AMergeLessonWhosePiecesAreGoneEndsWithoutItsMask) {
     EXPECT_FALSE(UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2));
 }
 
-TEST_F(GameTest, AMergeLessonLetsGoWhenAPieceLeavesItsPlaceUnderTheMask) {
-    Play("skip-tutorial\n clear\n put Dragon_Grass_0 6 25\n put Dragon_Grass_0 7 24\n put Dragon_Grass_0 7 26");
-    const auto tutor = UI_TutorManager::Instance();
-    tutor->RunTutorWithTutorStep(TutorStep::SD_DragonEggs);
-    Play("wait 2\n press TipNext\n wait 10");
-    ASSERT_TRUE(tutor->IsCurrentRunningShowWorldMaskStep());
+class EggLesson : public GameTest {
+protected:
+    void RaiseTheMask() {
+        Play("skip-tutorial\n clear\n put Dragon_Grass_0 6 25\n put Dragon_Grass_0 7 24\n put Dragon_Grass_0 7 26");
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_DragonEggs);
+        Play("wait 2\n press TipNext\n wait 10");
+        ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+    }
+};
+
+TEST_F(EggLesson, SurvivesADialogUnderItsMaskAndAnObjectOnItsDropCell) {
+    RaiseTheMask();
+    Play("put Bush_2 7 25\n open Kivo/UIPanel_CoinInfo\n wait 1\n press Close\n wait 1");
+    Play("drag 6 25 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
+}
+
+TEST_F(EggLesson, LetsGoWhenAPieceLeavesItsPlace) {
+    RaiseTheMask();
     Play("clear\n put Dragon_Grass_0 6 24\n put Dragon_Grass_0 7 24\n put Dragon_Grass_0 7 26\n wait 3");
-    EXPECT_FALSE(tutor->IsRunning(TutorStep::SD_DragonEggs));
+    EXPECT_FALSE(UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs));
     Play("drag 6 24 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
 }
 

@@ -98,8 +98,15 @@ void UI_TutorManager::OnStart() {
     StartRoutine(CheckVorivEggTip());
 }
 
-// A merge lesson allows one drag only, so it lets go once that drag can no longer be made.
 void UI_TutorManager::Update() {
+    // The world mask hides the interface, but a dialog that holds the board has to be seen to be closed.
+    if (_fingelGuide)
+        SetKivoCameraState(Game::IsModalShowingInLevel());
+    WatchMergeLesson();
+}
+
+// A merge lesson allows one drag only, so it lets go once that drag can no longer be made.
+void UI_TutorManager::WatchMergeLesson() {
     constexpr float kPatienceSeconds = 2; // longer than a merge takes, or a stray piece to return
     const auto lesson = MergeLesson::Running();
     if (!lesson || !IsCurrentRunningShowWorldMaskStep() || lesson->CanBePlayed()) {

@@ -120,6 +120,7 @@ private:
     Routine CheckVorivEggTip();
     void OnSceneLoaded(const std::string& sceneName);
     void BeginStep(const Shared<UI_TutorAtomBaseData>& step);
+    void WatchMergeLesson();
     void ResetHint();
     void RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects);
 
