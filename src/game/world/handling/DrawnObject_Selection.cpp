@@ -61,7 +61,7 @@ void DrawnObject::ShowSelectionTip() {
     if (tip == "Tip_TapCoin") {
         if (Game::TutorialOn)
             TomeTip::ShowGameTip(Definition);
-        else if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore))
+        else if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore) && !UI_TutorManager::Instance()->IsTutoring())
             UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_ItemStore);
     } else if (tip == "Tip_Universal_Egg" && !MMUtils::GetBool(tip)) {
         MMUtils::SetBool(tip, true);
