@@ -2,6 +2,9 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
+#include "game/goals/actions/GameActionHandler.h"
+#include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
@@ -9,7 +12,9 @@
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
+#include "game/goals/trade/LevelRefreshManager.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/input/CameraManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -139,6 +144,50 @@ TEST_F(Trade, TheBoardIsKeptUntilItsWeekEndsAndADamagedOneStartsAfresh) {
     Play("expect-error FarmPanelManager");
     EXPECT_TRUE(Board()->isInfoSuccess);
     EXPECT_TRUE(Board()->farmPanelData->slots[0].order);
+}
+
+TEST_F(Trade, ALockedPlaceIsBoughtOnceAndATradedOneIsDrawnAgainAfterItsWait) {
+    Currencies::SetPremium(85);
+    Board()->farmPanelData->slots[0].order->Requested_Item_ID = "Gems";
+    Play("open KIVO/UIPanel_FarmPanel\n settle\n press Order5/Card/Locked/Unlock\n settle\n press Main\n settle\n"
+         "expect /balances/gems 5");
+    EXPECT_TRUE(Board()->farmPanelData->slots[4].isBought);
+
+    Play("press Order1/Card/Open/Buttons/Trade\n wait 55\n expect /balances/gems 10");
+    EXPECT_TRUE(Board()->farmPanelData->slots[0].isTraded);
+    Play("press UIPanel_RewardsPanel/BgMaskContainer/BgMask\n wait 8");
+    EXPECT_FALSE(Board()->farmPanelData->slots[0].isTraded);
+    EXPECT_EQ(Board()->farmPanelData->slots[0].leftRefreshTimes, 9);
+}
+
+TEST_F(Goals, ABottlePaysForAnAdAndStaysAwayForTenMinutes) {
+    const auto bottle = [] { return LevelRefreshManager::Instance()->BottlePoint->GetComponentInChildren<Collider>(); };
+    Play("sdk ad finish\n wait 65");
+    ASSERT_TRUE(bottle());
+    const Vec3 place = bottle()->Object()->Position();
+    CameraManager::Instance()->CenterAt(place.x, place.y);
+    Play("wait 1");
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(place + Vec3(0, 1.6));
+    Play(Format("touch {0:0} {1:0}\n settle\n press Watch\n wait 6\n expect /counts/Premium_1_Root 1", pixel.x,
+                Screen::Height() - pixel.y));
+    Play("away 400\n wait 61");
+    EXPECT_FALSE(bottle());
+    Play("away 200\n wait 61");
+    EXPECT_TRUE(bottle());
+}
+
+TEST_F(Goals, AnAchievementIsReportedAtOnceWhenReachedAndOtherwiseOnlyNowAndThen) {
+    const auto achievements = GoogleAchievementManager::Instance();
+    const auto reports = [] {
+        const auto lines = Text::Split(Files::Read(Application::DataFolder() / "analytics.log").value_or(""), '\n');
+        return Lists::Where(lines, [](const auto& line) { return Text::Contains(line, "\"five_10\""); });
+    };
+    for (int merge = 0; merge < 12; ++merge) {
+        GameActionHandler::RegisterAction(GameActionTypeID::Match5Plus, nullptr);
+        achievements->Info();
+    }
+    EXPECT_THAT(reports(), ElementsAre(testing::EndsWith(",10]"), testing::EndsWith(",100]")));
+    EXPECT_EQ(achievements->googleAchievementData.vorivCount, 12);
 }
 
 TEST_F(Goals, TheQuestShipIgnoresASecondGiveWhileGoodsAreFlying) {

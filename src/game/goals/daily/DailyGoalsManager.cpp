@@ -1,6 +1,7 @@
 #include "game/goals/daily/DailyGoalsManager.h"
 
 #include "game/app/Game.h"
+#include "game/core/logging/LogUtils.h"
 #include "game/core/time/ZoDate.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -210,7 +211,7 @@ void DailyGoalsManager::Load() {
         MMUtils::InitFromStream(*this, text);
 }
 
-void DailyGoalsManager::WriteStream(ZoBinaryWriter& writer) {
+void DailyGoalsManager::WriteStream(ZoBinaryWriter& writer) try {
     writer.Write(kDailyStreamFormat);
     writer.Write(CurentPermanentIndex);
     for (int i = 0; i <= CurentPermanentIndex; ++i)
@@ -219,9 +220,11 @@ void DailyGoalsManager::WriteStream(ZoBinaryWriter& writer) {
     writer.Write(Count());
     for (const auto& goal : TodayGoals)
         goal->WriteStream(writer);
+} catch (const Error& failure) {
+    LogUtils::LogErrorToSDK("DailyGoalsManager WriteStream error!", failure);
 }
 
-void DailyGoalsManager::ReadStream(ZoBinaryReader& reader) {
+void DailyGoalsManager::ReadStream(ZoBinaryReader& reader) try {
     const auto format = reader.Read<uint8_t>();
     CurentPermanentIndex = reader.Read<int>();
     for (DailyGoalPermanentReward& step : PermanentCircle)
@@ -236,4 +239,6 @@ void DailyGoalsManager::ReadStream(ZoBinaryReader& reader) {
         if (goal->GoalDefinition())
             TodayGoals.push_back(goal);
     }
+} catch (const Error& failure) {
+    LogUtils::LogErrorToSDK("DailyGoalsManager ReadStream error!", failure);
 }

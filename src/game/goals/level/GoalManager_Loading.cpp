@@ -56,8 +56,7 @@ void FileGoal(const Shared<Goal>& goal, LevelData& level) {
             return GuiManager::ErrorMessage(
                 "Home Levels require that the normal goals have a Chain ID set.需链Id的设置");
         level.AddChainGoal(goal);
-        if (level.IsAHomeArea)
-            ++LevelDataManager::TotalHomeStarsPossible;
+        ++LevelDataManager::TotalHomeStarsPossible;
     } else {
         if (chained)
             return GuiManager::ErrorMessage("Normal Levels aren't supposed to have goals with Chain IDs set! They are "

@@ -87,7 +87,7 @@ void Component_DailyQuest_Ship::CreatePopup() {
     const auto popup =
         Templates::InstantiateInactive("KIVO/InWorld/WorldUI_DailyQuest_Progress", Board::InWorldUIRoot());
     popup->SetLocalScale(2 * Component_ProgressMeter::k_KivotoWorldProgressMeterScale);
-    popup->SetPosition({drawnObject->X(), drawnObject->Y() + 1.5f});
+    popup->SetPosition({drawnObject->X(), drawnObject->Y() + std::max(1.5f, m_hull.max.y)});
     progressPopup = popup->GetComponent<Component_Kivo_DailyQuest_Progress>();
 }
 

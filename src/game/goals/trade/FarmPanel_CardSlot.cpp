@@ -182,15 +182,16 @@ void FarmPanel_CardSlot::SendObjects(Action<> delivered) {
     const Vec3 boat = LevelRefreshManager::Instance()->BoatPoint->Position();
     board->nowHitNum = 0;
     board->totalHitNum = Lists::Count(objects);
-    CameraManager::Instance()->SwoopTo(boat.x, boat.y);
-    for (const auto& object : objects) {
-        Cargo::Send(object, boat + Vec3(0, 0.8), kDeliverySeconds, [board, delivered] {
-            if (++board->nowHitNum != board->totalHitNum)
-                return;
-            delivered();
-            Hud::Queue(UIPanel_FarmPanel::kTemplateKey, UIShowLayer::Popup);
-        });
-    }
+    const Action<> arrived = [board, delivered] {
+        if (++board->nowHitNum != board->totalHitNum)
+            return;
+        delivered();
+        Hud::Queue(UIPanel_FarmPanel::kTemplateKey, UIShowLayer::Popup);
+    };
+    const auto cargo = Lists::Select(objects, [&](const auto& object) {
+        return Cargo::Send(object, boat + Vec3(0, 0.8), kDeliverySeconds, arrived);
+    });
+    CameraManager::Instance()->SetFollowTarget(cargo.front(), false);
 }
 
 void FarmPanel_CardSlot::FindObjects() {

@@ -64,6 +64,8 @@ void LevelRefreshManager::OnStart() {
 Routine LevelRefreshManager::SetUpOnceLoaded() {
     while (Game::GameState != GameStateID::InLevel)
         co_await NextFrame();
+    // A delivery that the last area took with it must not hold up the next trade.
+    FarmPanelManager::Instance()->nowHitNum = FarmPanelManager::Instance()->totalHitNum = 0;
     FarmPanelManager::Instance()->Info();
     if (!spawnBoat && UIGlobal::GetHomeTumlinsPower() < FarmPanelManager::Instance()->limit)
         SpawnBoatProgressMeter();
@@ -94,7 +96,7 @@ void LevelRefreshManager::SpawnBoat() {
     if (!BoatPoint || !Game::InAHomeArea() || !board->isInfoed || !board->isInfoSuccess || board->isNeedCheckPower)
         return;
     spawnBoat = Launch(kBoatTemplate, BoatPoint, {}, "Event_TouchADBoat");
-    boatTweenArrow = PointAt("Other/BoatArrowTween", spawnBoat, 2.5f);
+    boatTweenArrow = PointAt("Other/BoatArrowTween", spawnBoat, 2.6f);
     boatTweenArrow->SetActive(!board->isCanHideArrow());
 }
 
@@ -133,24 +135,29 @@ void LevelRefreshManager::Check(int index) {
     if ((bottle.secondsToCheck -= Time::Delta()) > 0 && !isForceResetTimer)
         return;
     bottle.secondsToCheck = kSecondsBetweenBottleChecks;
-    const std::optional<TimeStamp> dueAt =
+    const TimeStamp dueAt =
         index == 0 ? InnerMetrics::TimeStamp_BottleExpireEnd() : InnerMetrics::TimeStamp_Bottle_2ExpireEnd();
     if (!AdManager::HasRewardAd()) {
         Discard(bottle.object);
         Discard(bottle.arrow);
-    } else if (!bottle.object && RemoteConfig::TryGet_DisplayADBottle() > 0 && dueAt && dueAt->SecondsLeft() <= 0) {
+    } else if (!bottle.object && RemoteConfig::TryGet_DisplayADBottle() > 0 && dueAt.SecondsLeft() <= 0) {
         Spawn(bottle);
     }
 }
 
 void LevelRefreshManager::Spawn(Bottle& bottle) {
     constexpr Vec2 kDrift{1, 0.5};
+    constexpr float kArrowHeight = 1.6f;
     Discard(bottle.object);
     Discard(bottle.arrow);
     bottle.object =
         Launch(kBottleTemplate, bottle.anchor,
                Vec2{Globals::Random(-kDrift.x, kDrift.x), Globals::Random(-kDrift.y, kDrift.y)}, bottle.touchEvent);
-    bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, 1);
+    bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, kArrowHeight);
+    // A tap on the arrow counts as one on its bottle.
+    const auto tapArea = bottle.object->GetComponentInChildren<BoxCollider>();
+    tapArea->size.y += kArrowHeight;
+    tapArea->offset.y += kArrowHeight / 2;
 }
 
 void LevelRefreshManager::Hide(int index) {

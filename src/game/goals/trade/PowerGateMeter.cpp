@@ -17,7 +17,7 @@ Ref<PowerGateMeter> PowerGateMeter::Create(const std::string& name, Vec3 positio
     ghost->shading.flash = 0.7f;
     ghost->SetAlpha(0.55f);
     const auto icon = Templates::Instantiate("Icon_TumlinsPower_WorldUI", root);
-    icon->SetName("Icon_Power");
+    icon->SetName("Icon_TumlinsPower");
     icon->SetLocalPosition({-0.72, -0.03, 20});
     const auto gate = root->AddComponent<PowerGateMeter>();
     gate->m_meter = root->AddComponent<Component_ProgressMeter>();

@@ -13,6 +13,13 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/board/Board.h"
+
+namespace {
+
+constexpr const char* kCaptain = "Dragon_Aqua_2_Root";
+
+} // namespace
 
 REGISTER_PANEL(UIPanel_FarmPanel::kTemplateKey, UIPanel_FarmPanel);
 
@@ -49,13 +56,9 @@ void UIPanel_FarmPanel::Build(PanelBuilder<UIPanel_FarmPanel>& ui) {
     const auto body =
         ui.Dialog("UI/Main/DailyTrade", &UIPanel_FarmPanel::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(12);
 
-    const auto top = body.Row("Top").Gap(24);
-    const auto intro = top.Column("Intro").Width(380).Gap(6);
-    intro.Small("ShipTrade/Tips1");
-    const auto clock = intro.Row("Clock").Gap(10);
-    ui->lbl_leftdownTime = clock.Countdown("TimeLeft");
-    clock.IconButton(
-        "Help", "Icon_Info", [] { Hud::ShowNotice("Dialogs/Settings_OpenTipsButton", "ShipTrade/Tips3"); }, 60);
+    const auto top = body.Row("Top").Gap(8);
+    ui->icon = GameUi::Icon(top, "Captain", 130);
+    top.Bubble("Greeting").Width(270).Padding(18, 16).Small("ShipTrade/Tips1");
     const auto bonus = top.Box("Bonus", 820, 150);
     ui->bonusSlider = bonus.ProgressBar("Progress", kBarWidth, 38).At(-50, -50);
     bonus.Label("Caption").Term("ShipTrade/Tips4").FontSize(28).At(-352, 14);
@@ -71,13 +74,21 @@ void UIPanel_FarmPanel::Build(PanelBuilder<UIPanel_FarmPanel>& ui) {
     for (int i = 0; i < FarmPanelData::k_slotCount; ++i)
         ui->cardSlots.push_back(
             AddPart<FarmPanel_CardSlot>(grids[i < FarmPanelData::k_frontSlotCount ? 0 : 1], "Order" + ToText(i + 1)));
-    const auto refresh = [&](const UiNode& column, int button) {
-        return column.Box("Footer", 290, 80)
+    const UiNode footers[] = {front.Box("Footer", 890, 80), special.Box("Footer", 290, 80)};
+    const auto clock = footers[0].Row("Clock").Gap(10).Anchor(Side::Left);
+    clock.IconButton(
+        "Help", "Icon_Info", [] { Hud::ShowNotice("Dialogs/Settings_OpenTipsButton", "ShipTrade/Tips3"); }, 60);
+    ui->lbl_leftdownTime = clock.Countdown("TimeLeft");
+    const auto marks = footers[0].Row("HealedLand").Gap(2).Anchor(Side::Right, -20, 0);
+    for (Ref<Widget>& mark : ui->m_landMarks)
+        mark = marks.Image("Mark", "Icon_Heal", 46);
+    const auto refresh = [&](int button) {
+        return footers[button]
             .Button(
                 "Refresh" + ToText(button + 1), "", [=] { self->PressRefresh(button); }, ButtonStyle::Blue)
             .Scale(0.7f);
     };
-    ui->m_refreshButtons = {refresh(front, 0), refresh(special, 1)};
+    ui->m_refreshButtons = {refresh(0), refresh(1)};
     ui->m_tipParts = {front, special, bonus};
 }
 
@@ -96,19 +107,38 @@ void UIPanel_FarmPanel::OnRefresh() {
     const FarmPanelData& state = *board->farmPanelData;
     if (state.lastResetRefreshTime.empty())
         board->ResetRefreshBtnData();
-    for (int i = 0; i < Lists::Count(bonusSlots); ++i) {
-        const bool exists = Lists::HasIndex(board->rewrds_json, i);
-        bonusSlots[i]->Object()->SetActive(exists);
-        if (exists)
-            bonusSlots[i]->SetInfo(board->rewrds_json[i], (i + 1) * FarmPanelManager::k_ordersPerBonus,
-                                   state.isBonusPaid[i]);
-    }
-    bonusSlider->SetValue(board->GetSliderValue());
+    icon->Show(kCaptain);
+    FillLandMarks();
+    FillBonus();
     FillCards();
     RefreshTimes();
     if (Shared<TomeTip> tip;
         !state.isGuided && board->tipNum == 0 && TomeTip::Tips.TryGetValue(FarmPanelManager::TipStr_2, tip))
         tip->ShowWithKivo();
+}
+
+void UIPanel_FarmPanel::FillBonus() {
+    const auto board = FarmPanelManager::Instance();
+    for (int i = 0; i < Lists::Count(bonusSlots); ++i) {
+        const bool exists = Lists::HasIndex(board->rewrds_json, i);
+        bonusSlots[i]->Object()->SetActive(exists);
+        if (exists)
+            bonusSlots[i]->SetInfo(board->rewrds_json[i], (i + 1) * FarmPanelManager::k_ordersPerBonus,
+                                   board->farmPanelData->isBonusPaid[i]);
+    }
+    bonusSlider->SetValue(board->GetSliderValue());
+}
+
+void UIPanel_FarmPanel::FillLandMarks() {
+    // By mark: the unlock entry whose threshold of healed cells lights it.
+    constexpr int kEntries[] = {0, 0, 1, 1, 2};
+    constexpr float kUnlitAlpha = 0.6f;
+    const int healed = Board::Instance()->GetHealedCellCount();
+    for (size_t i = 0; i < m_landMarks.size(); ++i) {
+        const bool lit = healed >= FarmPanelManager::Instance()->id_json.at(kEntries[i]);
+        m_landMarks[i]->SetGrey(!lit);
+        m_landMarks[i]->SetAlpha(lit ? 1 : kUnlitAlpha);
+    }
 }
 
 void UIPanel_FarmPanel::FillCards() {

@@ -36,11 +36,15 @@ public:
     void EndTip() { OpenTip(0); }
 
 private:
+    void FillBonus();
+    void FillLandMarks();
     void FillCards();
     void RefreshTimes();
     void PressRefresh(int button);
 
     Ref<Label> lbl_leftdownTime;
+    Ref<Component_Kivo_DrawnObjectIcon> icon;
+    std::array<Ref<Widget>, 5> m_landMarks;
     Ref<Slider> bonusSlider;
     std::vector<Ref<FarmPanel_BonusSlot>> bonusSlots;
     std::vector<Ref<FarmPanel_CardSlot>> cardSlots;

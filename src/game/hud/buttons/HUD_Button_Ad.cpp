@@ -18,6 +18,7 @@ Ref<SceneObject> HUD_Button_Ad::AdButtonObj() {
 
 void HUD_Button_Ad::SetPrefabForReward() {
     m_prefabForCurrentReward = Globals::RandomElement(PossibleRewardPrefabs);
+    RefreshButtonRewardIcon();
 }
 
 void HUD_Button_Ad::RefreshButtonRewardIcon() {

@@ -7,6 +7,8 @@ class Component_Kivo_DrawnObjectIcon;
 // Offers a mystery egg for watching an ad.
 class HUD_Button_Ad : public Singleton<HUD_Button_Ad> {
 public:
+    // It is hidden until it is wanted, where no search of the scene would find it.
+    HUD_Button_Ad() { instance = this; }
     static Ref<SceneObject> AdButtonObj();
 
     void OnStart() override { SetPrefabForReward(); }

@@ -373,7 +373,7 @@ bool CommonUISystem::UpdateMatchedEvent(MatchedEventSystem& event) {
     const bool inProgress = event.OpenActivityNow() && event.activityState == ActivityState::InProgress;
     const bool searching =
         inProgress && event.matchState == ActivityMatchState::NoMatch && !IsCoolingDown(event) && event.IsActiveMatch;
-    const bool shown = event.OpenActivityNow() && Game::InAHomeArea();
+    const bool shown = event.OpenActivityNow() && event.activityState != ActivityState::NoOpen && Game::InAHomeArea();
     if (searching)
         event.StartSearchMatch();
     mainPanel->ShowOrHideActivityCompetition(shown);

@@ -20,6 +20,7 @@
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
+#include "game/hud/buttons/HUD_Button_Ad.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/buttons/HudButtons.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -51,6 +52,8 @@ constexpr Vec2 defaultLocalPos_ChooseLevel{-86, 82};
 constexpr Vec2 defaultLocalPos_LevelExit{-86, 82};
 constexpr float kGoalContainerInset = 220;
 constexpr float kLeftGridStep = 150;
+// From the right edge to the far side of the sort button.
+constexpr float kRightButtonsWidth = 598;
 constexpr int kLevelShopSlots = 5;
 // Between the near popups and the tips.
 constexpr int kRaisedLayerDepth = 350;
@@ -69,6 +72,25 @@ UiHandler<> OpensCycleGift(CycleEventType type) {
         Hud::Show("Kivo/UIPanel_CycleGift", UIShowLayer::Popup);
     };
 }
+
+// Measured from the middle of the screen.
+float RightButtonsEdge() {
+    return UiRoot::kHeight * Screen::Width() / Screen::Height() / 2 - kRightButtonsWidth;
+}
+
+// Covers the screen during an automatic merge, and tells it of any attempt to play.
+class AutoMergeBlocker : public Component {
+public:
+    void OnClick() override { VorivHelpPanelSystem::Instance()->TryClick_WhenAutoMerging(); }
+    void OnPress(bool) override { m_dragging = false; }
+    void OnDrag(Vec2) override {
+        if (!std::exchange(m_dragging, true))
+            OnClick();
+    }
+
+private:
+    bool m_dragging = false;
+};
 
 void Raise(Ref<SceneObject> widget, bool showFront) {
     const auto panel = widget->GetComponentInParent<WidgetPanel>();
@@ -163,7 +185,7 @@ void BuildGoalColumn(MainPanelBuilder& ui, const UiNode& left) {
     ui->ToWinGoalStar_GlowRays = HudParts::Rays(toWin, "GlowRays", 240);
     ui->ToWinGoalStarArrow = HudParts::Arrow(toWin, "Arrow", 60, 0, -90);
     ui->ToWinPanel = AddPart<Component_ToWinPanel>(left, "ToWinPanel");
-    UiNode(ui->ToWinPanel->Object()).Anchor(Side::TopLeft, 104, 0).Scale(0.68f).Hidden();
+    UiNode(ui->ToWinPanel->Object()).Anchor(Side::TopLeft, 104, -52).Scale(0.68f).Hidden();
 }
 
 void BuildTreasureHuntEntry(MainPanelBuilder& ui, const UiNode& grid) {
@@ -295,6 +317,12 @@ void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
     discovery.label.Term("Hud/New");
     HudParts::Rays(discovery.button, "Shine", 200).Object()->SetActive(true);
     ui->DiscoveryHudButton = discovery.button.At(-74, 345).Add<HUD_Button_Discovery>();
+
+    const Entry ad = AddObjectEntry(corner, "AdButton", {});
+    ad.label.Term("Hud/Free");
+    const auto eggForAd = ad.button.At(-214, 345).Add<HUD_Button_Ad>();
+    eggForAd->m_drawnButtonIcon = ad.icon;
+    eggForAd->PossibleRewardPrefabs = {"Mystery_Egg_1", "Mystery_Egg_2", "Mystery_Egg_3"};
 }
 
 void BuildSettingGroup(MainPanelBuilder& ui, const UiNode& right) {
@@ -531,9 +559,7 @@ void BuildOverlays(MainPanelBuilder& ui) {
     ui->dragonTweenRoot = ui.Box("DragonTweenRoot");
     ui->GuideYinyingTF = AddPart<Component_MainUIMask>(ui, "GuideMask")->Object();
     ui->GuideYinyingTF->SetActive(false);
-    ui->BlockObj = ui.Layer("BlockObj")
-                       .OnClick([] { VorivHelpPanelSystem::Instance()->TryClick_WhenAutoMerging(); }, false)
-                       .Hidden();
+    ui->BlockObj = ui.Layer("BlockObj").OnClick({}, false).Hidden().Add<AutoMergeBlocker>()->Object();
     ui->BlockObj_Icon_Anim = ui.Layer("BlockObj_Icon_Anim").BlockPointer().Hidden();
     ui->MainfaceEffectPoint = HudParts::LayerAt(ui, "Effects", 550).Box("MainfaceEffectPoint");
 }
@@ -569,6 +595,8 @@ void UIPanel_MainPanel::LateUpdate() {
     ChooseLevel_Bar_Energy->Object()->Parent()->SetActive(btn_Home_ChooseLevel->IsActiveSelf());
     // The two share the bottom edge. The strip is folded, not switched off, so that its offers keep their time.
     icon_TimedShop->Object()->Parent()->SetLocalScale(ObjectInfoBar->Object()->IsActiveSelf() ? 0.f : 1.f);
+    const auto strip = icon_TimedShop->GetComponent<Widget>();
+    strip->anchor->offset.x = std::min(0.f, RightButtonsEdge() - strip->Width() / 2 - 12);
     if (m_laidOutFor != Screen::Size()) {
         m_laidOutFor = Screen::Size();
         ResizeMainPanel();
@@ -607,8 +635,12 @@ void UIPanel_MainPanel::LeftBottomGridReposition() {
     const int shown = Lists::CountIf(grid->Children(), [](const auto& entry) { return entry->IsActiveInHierarchy(); });
     const float x = GoalContainer->Object()->LocalPosition().x - 196 + kLeftGridStep * shown +
                     (eventProgressBtn->IsActiveSelf() ? 160 : 0);
-    const Vec2 corner(x, grid->LocalPosition().y - 15);
-    ObjectInfoBar->Object()->SetLocalPosition(corner + ObjectInfoBar->GetComponent<Widget>()->Size() / 2);
+    const Vec2 size = ObjectInfoBar->GetComponent<Widget>()->Size();
+    // In a narrow window the bar, with the button that folds it, stands above the bottom row.
+    constexpr float kFoldButtonWidth = 90;
+    const bool fits = x + size.x + kFoldButtonWidth <= RightButtonsEdge();
+    const Vec2 corner(x, grid->LocalPosition().y - 15 + (fits ? 0 : kLeftGridStep));
+    ObjectInfoBar->Object()->SetLocalPosition(corner + size / 2);
 }
 
 void UIPanel_MainPanel::SetGoalStarCountPanelDepth(bool showFront) {
