@@ -68,4 +68,15 @@ TEST_F(HudInPlay, TheShopOfALevelSellsOnlyAtTheFullPrice) {
     }
 }
 
+TEST_F(HudInPlay, TheShopOfALevelKeepsToPurchaseLimits) {
+    Play("enter Level_1_4_Challenge\n back\n wait 7");
+    const auto orb = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).at(0);
+    orb->Limit = 1;
+    ASSERT_TRUE(Panel()->topRightUberShop_Items[0]->IsActiveSelf());
+    Panel()->CompletePurchase_LevelUberShop(orb);
+    Panel()->CompletePurchase_LevelUberShop(orb);
+    Play(Format("wait 2\n expect /counts/{0} 1", orb->PrefabName()));
+    EXPECT_FALSE(Panel()->topRightUberShop_Items[0]->IsActiveSelf());
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PurchaseTallies.h"
+#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
@@ -56,6 +57,10 @@ void ConfirmLeavingTimedMerge() {
 bool IsTodaysStepUnclaimed() {
     return Lists::Any(UIHelper::GetDailyObjectivesRewards(),
                       [](const auto& step) { return step.m_today && step.m_receivedTimes == 0; });
+}
+
+bool IsInStock(const Shared<ShopMenu_ItemDefinition>& item) {
+    return !item->HasLimit() || ShopSaveManager::GetLimitedPurchases(item->PrefabName()) < item->Limit;
 }
 
 void WarnOfConnection() {
@@ -257,13 +262,15 @@ void UIPanel_MainPanel::SetUserLayerCountDownLabel(const std::string& label) {
 void UIPanel_MainPanel::RefreshLevelUberShopIcon() {
     if (!Hud::InOrdinaryLevel())
         return HideLevelUberShopIcon();
-    const auto items = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop);
+    const auto items =
+        Lists::Where(Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop), IsInStock);
     for (size_t slot = 0; slot < topRightUberShop_Items.size(); ++slot) {
         ShowGridEntry(topRightUberShop_Items[slot], slot < items.size());
         if (slot >= items.size())
             continue;
         const auto item = items[slot];
-        topRightUberShop_lbl_Buy[slot]->SetText(ToText(item->GetCurrentCost()));
+        topRightUberShop_lbl_Buy[slot]->SetText(item->GetCurrentCost() > 0 ? ToText(item->GetCurrentCost())
+                                                                           : ScriptLocalization::Get("Hud/Free"));
         topRightUberShop_itemsIcon[slot]->Show(item->PrefabName());
         topRightUberShop_CurrencyIcon[slot]->Show(UIGlobal::GetCurrencyPrefabByCurrencyID(item->CurrencyType));
         topRightUberShop_Btn_Buy[slot]->SetOnClick(
@@ -288,7 +295,7 @@ void UIPanel_MainPanel::TryConfirmPurchase_LevelUberShop(const Shared<ShopMenu_I
 
 void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_ItemDefinition>& item) {
     const int cost = item->GetCurrentCost();
-    if (!Currencies::CanAffordOrTip(item->CurrencyType, cost))
+    if (!IsInStock(item) || !Currencies::CanAffordOrTip(item->CurrencyType, cost))
         return;
     const auto bought = DrawnObject::CreateInFreeCell(item->PrefabName(), "ParticleRoot_ShopBuyImpact", true, true,
                                                       true, {}, 0.5f, false);
@@ -301,10 +308,11 @@ void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_Ite
     CameraManager::Instance()->SetFollowTarget(bought, true);
     Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM, definition, -1);
     Track::PurchasedStoreOrBuildItem(item->PrefabName(), cost, item->CurrencyType);
-    if (item->HasPermaCostIncrement()) {
+    if (item->HasLimit())
+        ShopSaveManager::CountLimitedPurchase(item->PrefabName());
+    if (item->HasPermaCostIncrement())
         PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
-        RefreshLevelUberShopIcon();
-    }
+    RefreshLevelUberShopIcon();
     Component_Kivo_ShopMenu::RefreshCurrentlyShowingMenuItems();
     PurchaseHistoryManager::IncPurchaseCount(definition->Name());
 }
