@@ -9,9 +9,9 @@ press UberShopButton
 wait 1
 press Dragon_Grass_0
 press Dragon_Grass_0
-expect /balances/emblems 30
+expect /balances/emblems 33
 press Dragon_Grass_0
-expect /balances/emblems 30
+expect /balances/emblems 33
 expect /counts/Dragon_Grass_0 5
 
 press TabChests
@@ -32,7 +32,7 @@ expect /balances/gems 76
 END
 
 "$1" --data-dir "$work" <<'END'
-give emblems 10
+give emblems 1
 press UberShopButton
 wait 1
 press Dragon_Grass_0

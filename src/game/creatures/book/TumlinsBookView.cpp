@@ -25,7 +25,7 @@ UiNode AddTotal(const UiNode& row, const std::string& name, const char* picture,
     const auto total = row.Row(name).Gap(10);
     total.Image("Icon", picture, 52);
     total.Label("Caption").Term(term);
-    return total.Number("Amount");
+    return total.Label("Amount").FontSize(Theme::kHeadingText).Tint(Theme::kGood);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void CommonShopCardItem::Layout(const UiNode& card) {
     lock.Image("Star", "Icon_Star", 48);
     m_unlockStarCount = lock.Number("Stars");
     _lockRow = lock;
-    _tapToUnlock = card.Number("TapToUnlock").Term("Script/TapToUnlock").FontSize(34).At(0, 50).Hidden();
+    _tapToUnlock = card.Number("TapToUnlock").Term("Script/TapToUnlock").FontSize(30).MaxSize(240).At(0, 50).Hidden();
     _quantityLeftLabel = card.Badge("Quantity").Anchor(Side::TopRight, -8, -92).Hidden();
 }
 

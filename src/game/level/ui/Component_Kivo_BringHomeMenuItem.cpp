@@ -24,23 +24,27 @@ void Component_Kivo_BringHomeMenuItem::Build(PanelBuilder<Component_Kivo_BringHo
     const UiNode card = ui.Size(290, 490).Background("Theme_Card").AsColumn().Padding(18).Gap(4);
     ui->m_button = card.OnClick(&Component_Kivo_BringHomeMenuItem::Event_Pressed);
     ui->m_labelName = card.Text("", "Name").FontSize(32).Height(76);
-    ui->m_rarityLabel = card.Label("Rarity").FontSize(24);
-    ui->m_victoryChestTimedUnlock = card.Label("TimedUnlock").FontSize(24).Hidden();
+    // Lines that may be empty keep their height, so that the cards of a row line up.
+    const UiNode grade = card.Row("Grade").Height(32);
+    ui->m_rarityLabel = grade.Label("Rarity").FontSize(26);
+    ui->m_victoryChestTimedUnlock = grade.Label("TimedUnlock").FontSize(24).Hidden();
 
     const UiNode picture = card.Box("Picture", 220, 150);
     ui->m_drawnMainIcon = GameUi::Icon(picture, "Icon", 140);
     ui->m_countLabel = picture.Number("Count").Anchor(Side::BottomRight);
     ui->m_goalNeeds = picture.Image("GoalNeeds", "Icon_Star", 56).Anchor(Side::TopLeft);
-    ui->m_dragonNameLabel = card.Label("CreatureName").FontSize(24);
-    ui->m_labelLevel = card.Label("Level").FontSize(24);
+    const UiNode identity = card.Row("Identity").Height(32).Gap(12);
+    ui->m_dragonNameLabel = identity.Label("CreatureName").FontSize(24).MaxSize(150);
+    ui->m_labelLevel = identity.Label("Level").FontSize(24);
     ui->m_labelDesc = card.Small("", "Description").FontSize(22).Height(76);
 
-    const UiNode price = card.Pill("Price");
+    const UiNode terms = card.Row("Terms").Height(60);
+    const UiNode price = terms.Pill("Price");
     ui->m_price = price;
     price.Image("Currency", "Icon_Gem", 44);
     ui->m_labelCost = price.Number("Cost");
-    ui->m_labelFree = card.Label("Free").Term("UI/Btn/Free").Tint(Theme::kGood).FontSize(Theme::kHeadingText);
-    ui->m_labelVictoryChestCollected = card.Label("Collected").Term("Script/BringHome_Collected").Hidden();
+    ui->m_labelFree = terms.Label("Free").Term("UI/Btn/Free").Tint(Theme::kGood).FontSize(Theme::kHeadingText);
+    ui->m_labelVictoryChestCollected = terms.Label("Collected").Term("Script/BringHome_Collected").Hidden();
     ui->m_iconCheckMark = card.Image("CheckMark", "Icon_Check", 90).Anchor(Side::TopRight, 10, 10).Hidden();
 }
 

@@ -18,7 +18,7 @@ void Component_ToWinPanel::Build(PanelBuilder<Component_ToWinPanel>& ui) {
     card.Heading("SceneUI/ToLevelWin/Title");
     const UiNode goal = card.Row("Goal");
     ui->m_drawnIcon_winObject = GameUi::Icon(goal, "Icon", 170);
-    ui->m_label_count = goal.Number("Count").FontSize(60);
+    ui->m_label_count = goal.Label("Count").FontSize(60);
     ui->m_label_objectName = card.Text("", "ObjectName");
 }
 

@@ -327,6 +327,7 @@ void UIManager::CloseAllUI(bool progressCB, bool isUseTween, Action<> closeAllCa
 }
 
 Routine UIManager::CloseAll(bool progressCB, bool isUseTween, Action<> closeAllCallBack) {
+    const std::string area = Game::CurrentLevelID();
     if (!_uiList.empty()) {
         for (const Panel& ui : std::exchange(_uiList, {}))
             RunOnHost(Dismiss(ui, isUseTween));
@@ -334,9 +335,12 @@ Routine UIManager::CloseAll(bool progressCB, bool isUseTween, Action<> closeAllC
             co_await Seconds(kCloseAllSeconds);
     }
     Log::Guard("panel", closeAllCallBack);
-    _waitShowUIQueue.clear();
-    _lastWaitShowUIQueue.clear();
-    TomeTip::CLear();
+    // A level loads sooner than the panels slide out, and its opening tip is not theirs to take along.
+    if (Game::CurrentLevelID() == area) {
+        _waitShowUIQueue.clear();
+        _lastWaitShowUIQueue.clear();
+        TomeTip::CLear();
+    }
     if (progressCB)
         ProgressCallBack();
     for (const auto& [key, action] : std::exchange(afterAllCloseAndwaitForShowUIQueueDic, {}))
