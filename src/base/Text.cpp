@@ -247,6 +247,8 @@ std::string Repeat(std::string_view text, int count) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
+    if (IsAscii(text))
+        return {text.begin(), text.end()};
     if (!IsValidUtf8(text))
         return ToUtf16(Repaired(text));
     std::u16string units;
@@ -255,6 +257,8 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string FromUtf16(std::u16string_view text) {
+    if (std::ranges::all_of(text, [](char16_t unit) { return unit < 0x80; }))
+        return {text.begin(), text.end()};
     std::u32string characters;
     for (size_t i = 0; i < text.size();) {
         UChar32 character = 0;

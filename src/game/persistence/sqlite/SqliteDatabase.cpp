@@ -8,7 +8,7 @@ constexpr int kFailed = -1;
 constexpr int kBusyTimeoutMilliseconds = 250;
 constexpr std::array kNativeTypes{"UNDEFINED", "INTEGER", "REAL", "TEXT"};
 
-// A prepared statement with its parameters bound by name.
+// A prepared statement with its parameters bound by name. They are not copied, and must outlive it.
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3& connection, const std::string& text, const SqliteRow& parameters = {})
@@ -45,7 +45,7 @@ private:
         sqlite3_stmt* statement = m_statement.get();
         const int index = sqlite3_bind_parameter_index(statement, ("@" + field.name).c_str());
         if (const auto* text = std::get_if<std::string>(&field.value))
-            Check(sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+            Check(sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
         else if (const auto* integer = std::get_if<int>(&field.value))
             Check(sqlite3_bind_int(statement, index, *integer));
         else if (const auto* real = std::get_if<float>(&field.value))

@@ -4,41 +4,44 @@
 
 namespace {
 
-SaveBytes ToUtf16Bytes(const std::string& text) {
-    SaveBytes bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char16_t unit : Text::ToUtf16(text)) {
-        bytes.push_back(static_cast<uint8_t>(unit));
-        bytes.push_back(static_cast<uint8_t>(unit >> 8));
-    }
-    return bytes;
-}
+static_assert(std::endian::native == std::endian::little, "UTF-16 units are enciphered as they lie in memory");
 
-std::string FromUtf16Bytes(const SaveBytes& bytes) {
-    std::u16string units;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        units.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
-    return Text::FromUtf16(units);
+std::span<uint8_t> BytesOf(std::u16string& units) {
+    return {reinterpret_cast<uint8_t*>(units.data()), units.size() * sizeof(char16_t)};
 }
 
 SaveBytes RowKey() {
-    return ToUtf16Bytes(BuildSettings::kSaveCipherKey);
+    std::u16string units = Text::ToUtf16(BuildSettings::kSaveCipherKey);
+    const std::span<uint8_t> bytes = BytesOf(units);
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
 
+// A camp's row takes megabytes, so both directions work in one buffer.
 std::string UEncryptionUtil::Encrypt(const std::string& text) {
-    return Base64::Encode(BytesToText(Encrypt(RowKey(), ToUtf16Bytes(text))));
+    std::u16string units = Text::ToUtf16(text);
+    const std::span<uint8_t> bytes = BytesOf(units);
+    EncryptOutput(RowKey(), bytes);
+    return Base64::Encode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 std::string UEncryptionUtil::Decrypt(const std::string& text) {
     const std::optional<std::string> bytes = Base64::Decode(text);
     if (!bytes)
         throw Error("The input is not a valid Base-64 string");
-    return FromUtf16Bytes(Decrypt(RowKey(), TextToBytes(*bytes)));
+    std::u16string units(bytes->size() / sizeof(char16_t), u'\0');
+    std::memcpy(units.data(), bytes->data(), BytesOf(units).size());
+    EncryptOutput(RowKey(), BytesOf(units));
+    return Text::FromUtf16(units);
 }
 
 SaveBytes UEncryptionUtil::Encrypt(const SaveBytes& key, SaveBytes data) {
+    EncryptOutput(key, data);
+    return data;
+}
+
+void UEncryptionUtil::EncryptOutput(const SaveBytes& key, std::span<uint8_t> data) {
     std::array<uint8_t, 256> state = EncryptInitalize(key);
     uint8_t i = 0;
     uint8_t j = 0;
@@ -47,7 +50,6 @@ SaveBytes UEncryptionUtil::Encrypt(const SaveBytes& key, SaveBytes data) {
         std::swap(state[i], state[j]);
         byte ^= state[static_cast<uint8_t>(state[i] + state[j])];
     }
-    return data;
 }
 
 std::array<uint8_t, 256> UEncryptionUtil::EncryptInitalize(const SaveBytes& key) {

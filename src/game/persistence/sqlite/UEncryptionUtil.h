@@ -13,5 +13,6 @@ public:
     static SaveBytes Decrypt(const SaveBytes& key, SaveBytes data) { return Encrypt(key, std::move(data)); }
 
 private:
+    static void EncryptOutput(const SaveBytes& key, std::span<uint8_t> data);
     static std::array<uint8_t, 256> EncryptInitalize(const SaveBytes& key);
 };

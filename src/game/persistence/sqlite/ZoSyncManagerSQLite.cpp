@@ -25,9 +25,9 @@ SqliteField FileKey(const std::string& fileId) {
 
 SqliteRow RowOfFile(const ZoKeyValuePair& file) {
     const bool isObject = file.value.starts_with('{') && file.value.ends_with('}');
-    return {
-        FileKey(file.key),
-        {Store::DB_DATA_FIELD, SqliteFieldType::String, isObject ? UEncryptionUtil::Encrypt(file.value) : file.value}};
+    SqliteRow row{FileKey(file.key), {Store::DB_DATA_FIELD, SqliteFieldType::String}};
+    row.back().value = isObject ? UEncryptionUtil::Encrypt(file.value) : file.value;
+    return row;
 }
 
 std::string ColumnText(const SqliteRow& row, const std::string& name) {
