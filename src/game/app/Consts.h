@@ -12,6 +12,7 @@
 #include "game/goals/trade/UIPanel_FarmPanel.h"
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/minigame/VorivTwoTool.h"
+#include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_DupeAD.h"
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/ui/dialogs/CommonPopups.h"

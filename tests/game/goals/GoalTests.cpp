@@ -120,6 +120,14 @@ TEST_F(Trade, GoodsOnWitheredLandAreNeitherCountedNorTaken) {
     EXPECT_TRUE(DrawnObject::GetDefObject("Wood_2").at(0)->Dead());
 }
 
+TEST_F(Trade, GoodsInFlightArePaidForOnceBeforeAPauseSaves) {
+    Play("put Wood_2 7 25\n put Wood_2 9 25\n open KIVO/UIPanel_FarmPanel\n settle\n"
+         "press Order1/Card/Open/Buttons/Trade");
+    ASSERT_FALSE(Board()->IsCompleted());
+    Game::Instance()->OnApplicationPause(true);
+    Play("expect /balances/gems 7\n wait 5\n expect /balances/gems 7\n expect /counts/Wood_2 0");
+}
+
 TEST_F(Trade, TheOrderThatEarnsABonusPaysEvenWhenThePackIsMissing) {
     Board()->farmPanelData->completeTaskNum = FarmPanelManager::k_ordersPerBonus - 1;
     Board()->rewrds_json.clear();

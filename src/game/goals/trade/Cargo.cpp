@@ -10,6 +10,12 @@
 
 namespace Cargo {
 
+namespace {
+
+std::vector<Ref<SceneObject>> s_inFlight;
+
+} // namespace
+
 CurrencyID CurrencyOf(const std::string& item) {
     switch (UIGlobal::JustifyRewardType(item)) {
     case RewardNameType::Gems: return CurrencyID::Premium;
@@ -43,7 +49,14 @@ Ref<DrawnObject> Send(Ref<DrawnObject> object, Vec3 ship, float seconds, Action<
         AudioManager::Play(AudioManager::SFX_Divo_ItemHitsShip);
         arrived();
     });
+    std::erase(s_inFlight, nullptr);
+    s_inFlight.push_back(picture->m_root);
     return picture;
+}
+
+void LandAll() {
+    for (const auto& picture : std::exchange(s_inFlight, {}))
+        Tweens::Stop(picture, true);
 }
 
 } // namespace Cargo

@@ -14,5 +14,7 @@ std::vector<Ref<DrawnObject>> ObjectsOf(const std::string& item);
 int Available(const std::string& item);
 // Takes the object off the board and flies a picture of it to a ship. Returns the picture, which goes on arrival.
 Ref<DrawnObject> Send(Ref<DrawnObject> object, Vec3 ship, float seconds, Action<> arrived);
+// Ends every flight now. The goods have left the board already, so a save must not come before their payment.
+void LandAll();
 
 } // namespace Cargo
