@@ -56,12 +56,12 @@ void UI_DeluxeChest_Item::ClickDrawnObjectBtn() {
 }
 
 void Component_Kivo_RewardScrollItem::Build(PanelBuilder<Component_Kivo_RewardScrollItem>& ui) {
-    const UiNode card = ui.Size(300, 520).Card().Fill().Gap(6).OnClick({});
+    const UiNode card = ui.Size(300, 580).Card().Fill().Gap(6).Padding(16, 56).Align(Side::Top).OnClick({});
     ui->m_button = card;
     ui->m_itemName = card.Label("Name").Size(260, 48);
     ui->m_itemLevel = card.Small("", "Level");
     ui->m_drawnRewardItemIcon = GameUi::Icon(card, "Icon", 170);
-    ui->m_rarity = card.Number("Rarity");
+    ui->m_rarity = card.Label("Rarity").FontSize(30);
     ui->m_itemDesc = card.Small("", "Description").Size(260, 90);
     ui->m_eliteOnly = card.Small("Script/Reward_EliteOnly", "EliteOnly").Hidden();
     ui->m_exaltedOnly = card.Small("Script/Reward_ExaltedOnly", "ExaltedOnly").Hidden();
@@ -89,7 +89,7 @@ void Component_Kivo_RewardScrollItem::SetInfo(const Shared<MatchObjectDefinition
     m_itemDesc->SetText(def->DescriptionShort_Base());
     if (def->Rarity) {
         def->Rarity->FormatRarityLabel(m_itemName, def->Name());
-        def->Rarity->FormatRarityLabel(m_rarity);
+        def->Rarity->FormatRarityLabel(m_rarity, def->Rarity->Name());
     }
     if (!enabled) {
         for (const Ref<Label>& label : {m_itemName, m_itemLevel, m_itemDesc})
