@@ -16,7 +16,6 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
-#include "game/goals/trade/Cargo.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -211,7 +210,6 @@ void Game::OnApplicationPause(bool paused) {
         LeagueSystem::Instance()->UpdateLeagueEventPoint(0, 0, true);
         ChristmasPartyActivity::Instance()->AnalyticsVoriv();
     });
-    Log::Guard("deliveries before pausing", Cargo::LandAll);
     SaveCurrentSceneAndPlayerData(false);
 }
 
@@ -225,7 +223,6 @@ void Game::RunShutdownTasks() {
     if (std::exchange(IsShuttingDown, true))
         return;
     Globals::LogVantelMessage("Shutting Down...");
-    Log::Guard("deliveries before quitting", Cargo::LandAll);
     if (ActivitySystem_PKLevel::InPKLevel())
         SaveOrResetLevelData_PkLevel();
     else

@@ -3,6 +3,7 @@
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/level/GoalManager.h"
+#include "game/goals/trade/Cargo.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -26,6 +27,7 @@ void Game::SaveCurrentSceneAndPlayerData(bool syncRemote) {
     const bool startingUp = m_currentScene == SceneID::APP_LOADER || m_currentScene == SceneID::GAME_LOADER;
     if (SaveLoad::SAVE_DISABLED() || startingUp || m_readingSaves || HasFailed())
         return;
+    Log::Guard("deliveries before saving", Cargo::LandAll);
     // From the request for another area until that is built, the level has been saved and its board may be gone.
     if (m_currentScene == SceneID::Scene_Level && GameState != GameStateID::LoadingLevel)
         TrySaveLevel_OrResetCompletedLevel(syncRemote);

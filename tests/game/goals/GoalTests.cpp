@@ -120,12 +120,13 @@ TEST_F(Trade, GoodsOnWitheredLandAreNeitherCountedNorTaken) {
     EXPECT_TRUE(DrawnObject::GetDefObject("Wood_2").at(0)->Dead());
 }
 
-TEST_F(Trade, GoodsInFlightArePaidForOnceBeforeAPauseSaves) {
+TEST_F(Trade, GoodsInFlightArePaidForWhenTheCampIsLeft) {
     Play("put Wood_2 7 25\n put Wood_2 9 25\n open KIVO/UIPanel_FarmPanel\n settle\n"
          "press Order1/Card/Open/Buttons/Trade");
     ASSERT_FALSE(Board()->IsCompleted());
-    Game::Instance()->OnApplicationPause(true);
-    Play("expect /balances/gems 7\n wait 5\n expect /balances/gems 7\n expect /counts/Wood_2 0");
+    Play("enter Level_2_1\n wait 3\n expect /panels []\n enter Level_Home\n wait 3\n"
+         "expect /balances/gems 7\n expect /counts/Wood_2 0");
+    EXPECT_TRUE(Board()->farmPanelData->slots[0].isTraded);
 }
 
 TEST_F(Trade, TheOrderThatEarnsABonusPaysEvenWhenThePackIsMissing) {

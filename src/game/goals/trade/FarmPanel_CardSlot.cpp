@@ -1,5 +1,6 @@
 #include "game/goals/trade/FarmPanel_CardSlot.h"
 
+#include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -186,7 +187,8 @@ void FarmPanel_CardSlot::SendObjects(Action<> delivered) {
         if (++board->nowHitNum != board->totalHitNum)
             return;
         delivered();
-        Hud::Queue(UIPanel_FarmPanel::kTemplateKey, UIShowLayer::Popup);
+        if (!Game::Instance()->IsChangingScenes)
+            Hud::Queue(UIPanel_FarmPanel::kTemplateKey, UIShowLayer::Popup);
     };
     const auto cargo = Lists::Select(objects, [&](const auto& object) {
         return Cargo::Send(object, boat + Vec3(0, 0.8), kDeliverySeconds, arrived);
