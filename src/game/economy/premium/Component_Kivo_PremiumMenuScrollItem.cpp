@@ -74,7 +74,9 @@ void ProductCard::Build(PanelBuilder<ProductCard>& ui) {
     ui.AsColumn().Size(380, kHeight).Background("Theme_Card").Padding(18, 20).Gap(4).Align(Side::Top);
     ui->m_productName = ui.Heading("", "Title").FontSize(38).Size(340, 52).OneLine();
     ui->m_picture = ui.Box("Picture", 220, 185);
-    ui->m_premiumCurrencyAmount = ui.Number("Gems").FontSize(42).MaxSize(340);
+    const UiNode gems = ui.Row("GemLine").Gap(8);
+    gems.Image("Gem", "Icon_Gem", 46);
+    ui->m_premiumCurrencyAmount = gems.Number("Gems").FontSize(42).MaxSize(286);
     ui->m_contents = ui.Row("Contents").Gap(6);
     ui->m_sizzleLabel = ui.Text("", "Sizzle").FontSize(26).Tint(Theme::kGood).MaxSize(340, 64);
     ui.Spacer();
@@ -98,7 +100,7 @@ void ProductCard::SetInfo(const Shared<PremiumCurrencyPackDefinition>& def) {
     m_packDefinition = def;
     m_productName->SetText(ProductTitle(def));
     m_premiumCurrencyAmount->SetText(GemText());
-    m_premiumCurrencyAmount->Object()->SetActive(def->NumberOfGems > 0);
+    m_premiumCurrencyAmount->Object()->Parent()->SetActive(def->NumberOfGems > 0);
     m_cost->SetText(defaultPrice);
     Billing::SearchPriceInfoAsync_One(
         def, Bind(this, [this](const BillingPriceInfo& info) { SetPriceAndProductName(info.Price, info.Title); }));

@@ -99,6 +99,11 @@ void DrawnObject::SetLabel(const std::string& newLabel) {
         ObjectLabel->SetLabel(newLabel);
     } else {
         ObjectLabel = Component_ObjectLabel::Create(this, newLabel);
+        // The arrow makes room for the label.
+        if (m_tapArrow) {
+            TryRemoveTapArrow();
+            ForceAddTapArrow();
+        }
     }
 }
 
@@ -299,7 +304,9 @@ void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
     const std::optional<TutorStep> lesson = EarlyGame::TapLessonFor(GetPrefabName());
     if (lesson && UI_TutorManager::GetTutorState(*lesson))
         return;
-    m_tapArrow = CreateArrow("TapArrow_Root", Y() + m_originalHeightOffsetToTop, m_localPositionAnimTarget);
+    constexpr float kLabelHeight = 0.35f;
+    const float top = Y() + m_originalHeightOffsetToTop + (ObjectLabel ? kLabelHeight : 0);
+    m_tapArrow = CreateArrow("TapArrow_Root", top, m_localPositionAnimTarget);
 }
 
 void DrawnObject::AddArrowWithTimer(float continueTime) {
