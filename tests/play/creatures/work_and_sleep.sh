@@ -20,7 +20,7 @@ expect /creatures/doing/Harvest 1
 wait 8
 expect /creatures/jobs_left 13
 
-# On its own. The nap takes three minutes.
+# On its own. The nap takes five minutes.
 unfog
 clear
 put MonsterHouse_1 9 22
@@ -40,18 +40,18 @@ restart() {
 restart <<'END'
 wait 2
 expect /counts/Dragon_Grass_1_Root 1
-away 90
+away 150
 wait 1
 expect /creatures/doing/Sleep 1
-away 90
+away 150
 wait 1
 expect /creatures/doing/Sleep 0
 END
 
 restart <<'END'
-wait 90
+wait 150
 expect /creatures/doing/Sleep 1
-wait 90
+wait 150
 expect /creatures/doing/Sleep 0
 END
 
@@ -68,7 +68,7 @@ settle
 press Confirm
 settle
 expect /creatures/doing/Sleep 0
-expect /balances/gems 99
+expect /balances/gems 98
 END
 
 # The sleeper wakes while the question is open: that costs nothing.
