@@ -15,6 +15,7 @@
 #include "game/level/LevelStates.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 

@@ -1,26 +1,6 @@
 #pragma once
 
-#include "game/backend/account/AccountPanels.h"
 #include "game/core/data/IntVector2.h"
-#include "game/creatures/camp/UIPanel_TumlinStoreHouse.h"
-#include "game/economy/premium/UIPanel_PremiumShop.h"
-#include "game/economy/rewards/UIPanel_RewardCode.h"
-#include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/events/maps/WonderLandManager.h"
-#include "game/events/seasonal/EventReturnedPlayerManager.h"
-#include "game/goals/daily/UIPanel_DailyTask.h"
-#include "game/goals/trade/UIPanel_FarmPanel.h"
-#include "game/level/map/UIPanel_ChooseLevel.h"
-#include "game/minigame/VorivTwoTool.h"
-#include "game/services/ads/UIPanel_BoatAD.h"
-#include "game/services/ads/UIPanel_DupeAD.h"
-#include "game/services/ads/UIPanel_TopNoticeBar.h"
-#include "game/ui/dialogs/CommonPopups.h"
-#include "game/ui/rewards/UIPanel_RewardsPanel.h"
-#include "game/ui/rewards/VguiItemPanels.h"
-#include "game/ui/widgets/TextTipSystem.h"
-#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
-#include "game/world/tidying/TidyingPanels.h"
 
 // Names shared by many features: the home camp's map files, template paths, stored keys and well-known levels.
 class Consts {

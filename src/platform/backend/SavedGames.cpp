@@ -1,5 +1,6 @@
 #include "platform/backend/SavedGames.h"
 
+#include "base/Format.h"
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"

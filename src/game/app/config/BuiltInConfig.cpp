@@ -1,7 +1,5 @@
 #include "game/app/config/BuiltInConfig.h"
 
-#include "base/Csv.h"
-
 namespace {
 constexpr std::string_view kTablesFolder = "tables/";
 constexpr char kHeaderFile[] = "tables/net_config.json";

@@ -1,6 +1,5 @@
 #include "game/app/config/ConfigService.h"
 
-#include "base/Gzip.h"
 #include "game/app/config/BuiltInConfig.h"
 #include "game/app/module/SceneAttachment.h"
 #include "game/core/time/TimerSystem.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/OrderedMap.h"
-
 // A map that is stored as two parallel lists. The lists are a snapshot, taken by `PackToLists`; all look-ups go
 // to the map.
 template <class TKey, class TValue>

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "base/Format.h"
-#include "base/OrderedMap.h"
-
 // The name and location that identify an `UberDictionary` in reports, and the reports themselves.
 class UberDictionaryLabel {
 public:

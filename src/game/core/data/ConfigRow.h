@@ -1,8 +1,5 @@
 #pragma once
 
-#include "base/Json.h"
-#include "base/OrderedMap.h"
-
 // One row of a configuration table: column name to the text of its cell. A blank cell is an absent column.
 // The getters give the default only for an absent column; a cell that does not parse reads as 0 or false.
 class ConfigRow : public OrderedMap<std::string, std::string> {

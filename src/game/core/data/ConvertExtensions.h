@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/Json.h"
 #include "game/core/data/EnumText.h"
 
 // Tolerant conversions of loosely typed values (text converts to `Json` by itself). Unlike the row getters,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/Json.h"
 #include "game/core/data/IntVector2.h"
 
 // JSON text to values and back without ever throwing. A record type takes part through

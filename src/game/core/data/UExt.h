@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/Json.h"
 #include "game/core/scene/ObjectHandle.h"
 
 class Label;

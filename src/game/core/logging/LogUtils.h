@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/Format.h"
-
 #include <exception>
 
 // Writes to the engine's log, and sends error reports tagged with the player's id to the SDK's error log.

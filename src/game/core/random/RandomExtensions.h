@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/Lists.h"
-
 #include <random>
 
 // Random choices from the engine's generator.

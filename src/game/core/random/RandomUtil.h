@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/OrderedMap.h"
 #include "game/core/random/WeightedDraw.h"
 
 namespace Oxa {

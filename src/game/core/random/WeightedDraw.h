@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/Lists.h"
-
 // The draw that every weighted container shares.
 class WeightedDraw {
 public:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
-
 // Epoch arithmetic and calendar questions. Weeks begin on Monday, and week 1 holds 1 January.
 class DateTimeExtensions {
 public:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
-
 class ZoBinaryReader;
 class ZoBinaryWriter;
 class SaveData_TimeStamp;

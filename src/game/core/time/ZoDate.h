@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
-
 // The game's "now": server time once it is known, the device's UTC clock before.
 class ZoDate {
 public:

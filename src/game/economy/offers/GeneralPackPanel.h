@@ -3,8 +3,6 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
-#include "game/ui/framework/UIEnums.h"
-#include "game/ui/framework/UIPanelDataBase.h"
 
 class DrawnObject;
 class PremiumCurrencyPackDefinition;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/hud/audio/SoundName.h"
-
 NAMED_ENUM(AudioStateID, NotStarted = 0, PlayingNormally = 1, Paused = 2, FadingIn = 3, FadingOut = 4, Finished = 5)
 
 // One audio player: runs a one-shot, a loop or the music on its source, and fades its volume.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/framework/UIEnums.h"
 #include "game/world/objects/ObjectEnums.h"
 
 class DrawnObject;
