@@ -1,6 +1,7 @@
 # A new player does what the game shows, with playing commands only: through the camp's tutorials to the levels, and
-# through the first three of those. Then the game is started again from every point of the camp's road, as after a
-# crash there, and the same player must still get on: to the next patch of fog, or to the levels.
+# through the first ten of those, whose loot must be in the camp after a restart. Then the game is started again from
+# every point of the camp's road, as after a crash there, and the same player must still get on: to the next patch of
+# fog, or to the levels.
 set -u
 drive=$1
 state=
@@ -98,17 +99,39 @@ read_tips() {
 }
 
 enter_level() {
-    play 'wait 4' "press Level$1" settle 'press Play' settle 'wait 1' "expect /area Level_1_$1"
+    play 'wait 4' "press Level$1" 'wait 1' 'press Play' 'wait 3' "expect /area $2"
+    look
+    if [[ $2 == *Challenge ]]; then
+        play 'press Start' 'wait 6'
+    elif ! has '/TipNext"'; then
+        fail "level $1 did not open with its tip"
+    fi
     read_tips
+}
+
+# Makes the moves of the level's own script.
+solve_level() {
+    local move
+    while read -r move; do
+        read_tips
+        play "$move"
+    done < <(grep -E '^(merge-all|tap-each|doubletap-each|bring|wait) ' "$(dirname "$0")/../levels/$1.play")
 }
 
 leave_won_level() {
     local taps
     for ((taps = 0; taps < 40; ++taps)); do
         play 'wait 1'
-        look
-        has '"area":"Level_Home"' && play settle && return
-        has '"level_state":"Complete"' && play 'touch 640 600'
+        read_tips
+        if has '"area":"Level_Home"'; then
+            return
+        elif has '/Footer/Done"'; then
+            play 'press Item0' 'press Done'
+        elif has '/Continue"'; then
+            play 'press Continue'
+        elif has '"tally":"WaitForContinueTap"'; then
+            play 'touch 640 600'
+        fi
     done
     fail "the level did not end"
 }
@@ -122,13 +145,13 @@ for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivS
     grep -q "^$lesson" "$work/seen" || fail "$lesson was not taught, only $(xargs <"$work/seen")"
 done
 
-enter_level 1
+enter_level 1 Level_1_1
 play 'wait 0.5' 'press GuidedControl' 'wait 0.5' 'drag 0 2 2 2' 'wait 1' 'drag 5 3 4 2'
 leave_won_level
-enter_level 2
+enter_level 2 Level_1_2
 play 'drag 1 3 3 2' 'wait 2' 'drag 3 4 5 3' 'wait 1' 'drag 1 0 4 3'
 leave_won_level
-enter_level 3
+enter_level 3 Level_1_3
 play 'drag 0 3 3 2' 'wait 3'
 for ((moves = 0; moves < 60; ++moves)); do
     read_tips
@@ -143,7 +166,17 @@ for ((moves = 0; moves < 60; ++moves)); do
     play 'wait 3'
 done
 leave_won_level
-play 'wait 4' 'press Level4'
+number=3
+for level in Level_1_4_Challenge Level_2_{1,2,3} Level_2_4_Challenge Level_2_{5,6}; do
+    enter_level $((++number)) $level
+    solve_level $level
+    leave_won_level
+done
+play 'wait 4' back 'wait 3'
+stop
+
+start "$work/data"
+play 'wait 3' 'expect /counts/Loot_Orb_1_Root 5' 'expect /balances/energy 5' 'press ChooseLevel' 'wait 3' 'press Level11'
 stop
 
 for origin in "$work"/turns/*; do
