@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/NativeBridge.h"
+#include "engine/host/LeakCheck.h"
 #include "game/app/GameEntry.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
@@ -115,6 +116,7 @@ Target StartUp() {
     NativeBridge::Install(Platform::DesktopSdk::Create(Application::DataFolder()));
     StartGame();
     Engine::Run(5);
+    std::atexit(CheckForLeaks);
     return targets.at(name ? name : "json");
 }
 
