@@ -1,8 +1,14 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/camp/Component_FirstDragonAnimation.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/creatures/enemies/EnemyDirector.h"
+#include "game/creatures/enemies/EnemyDirectorStates.h"
+#include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/world/board/Board.h"
+#include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 #include "support/GameFixture.h"
@@ -149,6 +155,46 @@ TEST_F(CreatureTest, AfterAnHourInABusyCampNobodyIsStuck) {
                 << EnumName(creature->MonsterState) << " in minute " << minute;
         }
     }
+}
+
+TEST_F(CreatureTest, AnOnslaughtComesInAWaveAndTheNextIsRememberedAcrossAVisitHome) {
+    Play("skip-tutorial\nenter Level_4_6\npress ToWinPanel/Card\nwait 1");
+    const auto director = [] { return EnemyDirector::Instance()->GetSaveDataObject(); };
+    const int enemiesAtFirst = Enemy::GetNumLivingEnemies();
+    for (const Ref<Monster> defender : std::vector(Monster::Monsters))
+        defender->DestroyDrawnObject(DeathReasonID::Sold);
+    const int waveSize = director()->m_numToSpawnThisOnslaught;
+    EnemyDirector::Instance()->ForceNextOnslaught();
+    for (int second = 0; second < 20 && director()->m_onslaughtWave == 1; ++second)
+        Play("wait 1");
+    Play("wait 4");
+    EXPECT_GE(Enemy::GetNumLivingEnemies(), enemiesAtFirst + waveSize);
+
+    Play("save\nenter Level_Home\nenter Level_4_6\nwait 1");
+    EXPECT_EQ(director()->m_onslaughtWave, 2);
+    EXPECT_EQ(director()->m_onslaughtState, OnslaughtStateID::BetweenWaves);
+}
+
+TEST_F(CreatureTest, AWorkerStopsWhenItsMonumentNoLongerTakesWork) {
+    OpenCamp();
+    Play("put Dragon_Grass_1_Root 7 26\nput Monument_2 6 24\nwait 1");
+    const Ref<DrawnObject> monument = DrawnObject::GetDefObject("Monument_2").front();
+    Monster::SendAllAvailableToWorkOn(monument);
+    Play("wait 4\nexpect /creatures/doing/WorkOn 1");
+    monument->WorkableComponent = {};
+    Play("wait 1\nexpect /creatures/doing/WorkOn 0\nexpect /creatures/orphaned_reservations 0");
+}
+
+TEST_F(CreatureTest, TheFirstCreaturesAnimationCallsBackOnceAtItsEnd) {
+    Play("skip-tutorial");
+    const Ref<SceneObject> animation = Templates::Instantiate("FirstDragonAnimation");
+    int calls = 0;
+    animation->GetComponent<Component_FirstDragonAnimation>()->Show([&] { ++calls; });
+    Play("wait 1");
+    EXPECT_EQ(calls, 0);
+    Play("wait 5");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(animation->IsActiveSelf());
 }
 
 } // namespace

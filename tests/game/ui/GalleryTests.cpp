@@ -7,6 +7,7 @@
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
@@ -33,6 +34,7 @@
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -47,6 +49,8 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/dupes/Modal_ProgressionDupeOffer.h"
+#include "game/world/fog/FogChestSystem.h"
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/info/GoalFog_InfoPanel.h"
@@ -237,6 +241,12 @@ void Gallery::ShowShopsAndOffers() {
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
     Show(MakeShared<UIPanelData_TimedBundle>(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle")));
     Show(MakeShared<UIPanelData_TimedBonus>(ZoAlarmClockManager::GetAlarmClockWithId("alarm_bonus_1"), 1800));
+    const auto fillPackPanel = [](Ref<Oxa::UI::UIBase> panel) {
+        panel.As<GeneralPackPanel>()->SetDefinition(
+            GeneralPackPanelType::GeneralPack_fogChest, Term("Obj/Name/Fog_Chest"), "Left to buy: 2/2",
+            FogChestSystem::Instance()->FindConfig("nest")->PayDefinition(), true, TimeSpan::FromSeconds(9000));
+    };
+    Show(MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fillPackPanel, nullptr));
     Def("Water_5")->dupeADNumber = 2;
     for (const bool forAnAd : {false, true})
         Show(MakeShared<UIPanelData_ProgressionDupeOffer>(forAnAd, glassCase, "Water_5"));

@@ -1,6 +1,14 @@
+#include "game/core/data/IntVector2.h"
+#include "game/persistence/records/level/SaveData_FogMap.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "game/world/board/Board.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogChestSystem.h"
+#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -31,6 +39,71 @@ TEST_F(FogTest, TheCampsKeyholeSurvivesReloadsBeforeAndAfterItOpens) {
             expect /fogged/Key_A false
             expect /fogged/Key_B true)");
     EXPECT_EQ(Board::Instance()->LivingCells.size() + Board::Instance()->DeadCells.size(), cells);
+}
+
+class FogChestTest : public GameTest {
+protected:
+    FogChestTest() { Play("skip-tutorial\nunfog\nheal\nclear\nsdk payment buy"); }
+
+    void OpenFog(FogGroupID group) {
+        const Vec2 place = Board::MapGridToWorld(7, 25);
+        FogChestSystem::Instance()->TryGiveFogChest(group, place.x, place.y);
+        Play("settle");
+    }
+    void TapChest() {
+        const IntVector2 cell = Board::MapWorldToCell(DrawnObject::GetDefObject("Fog_Chest").front()->Position2D());
+        Play(Format("tap {0} {1}\nwait 1\nexpect /panels/0 Kivo/GeneralPackPanel", cell.x, cell.y));
+    }
+};
+
+TEST_F(FogChestTest, APaidChestIsSoldUpToItsLimitAndItsGroupGivesNoMore) {
+    OpenFog(FogGroupID::G);
+    Play("enter Level_1_4\nenter Level_Home");
+    for (const int gems : {160, 220}) {
+        TapChest();
+        Play(Format("press Buy\nwait 4\nback\nwait 4\nexpect /balances/gems {0}", gems));
+    }
+    OpenFog(FogGroupID::G);
+    Play("expect /counts/Fog_Chest 0");
+}
+
+TEST_F(FogChestTest, AGemChestCostsGemsAndAnUnsoldOneGoesWithItsOffer) {
+    OpenFog(FogGroupID::I);
+    OpenFog(FogGroupID::M);
+    Play("expect /counts/Fog_Chest 1");
+    TapChest();
+    Play("press Spend\nwait 2\nback\nwait 4\nexpect /balances/gems 55\nexpect /counts/Fog_Chest 0");
+    EXPECT_FALSE(Scenes::FindComponents<LootOrb>().empty() && DrawnObject::GetDefObject("Dreamflower_4").empty());
+
+    OpenFog(FogGroupID::M);
+    TapChest();
+    Play("away 7300\nwait 3\nexpect /counts/Fog_Chest 0\nexpect /panels []");
+}
+
+TEST_F(FogTest, WhatStoodOnAPremiumLandOfAnOldMapMovesWithTheLand) {
+    Play("skip-tutorial\nput Dreamflower_3 6 23\nsettle\nenter Level_1_4");
+    const Shared<SaveData_Level> camp = ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
+    SaveData_FogMap& fog = *camp->m_boardData->m_fogMapData;
+    fog.mapversion = 3;
+    std::vector<IntVector2> newLand;
+    for (auto& [position, group] : fog.m_fogGroupIDMapDict) {
+        if (group == FogGroupID::P3) {
+            newLand.push_back(position);
+            group = FogGroupID::NONE;
+        }
+    }
+    const auto flower = Lists::Find(camp->m_drawnObjectsData,
+                                    [](const auto& record) { return record->m_prefabName == "Dreamflower_3"; });
+    flower->m_position = Board::MapGridToWorld(19.5f, 3.5f);
+    ZoSaveLoad::SaveLevelData(camp, ZoSaveLoad::CAMP);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Play("enter Level_Home\nexpect /fogged/P3 false\nexpect /fogged/A4 true\nexpect /counts/Dreamflower_3 1");
+        const Ref<DrawnObject> moved = DrawnObject::GetDefObject("Dreamflower_3").front();
+        EXPECT_THAT(newLand, testing::Contains(Board::MapWorldToCell(moved->Position2D())));
+        EXPECT_FALSE(moved->Dead());
+        Play("enter Level_1_4");
+    }
 }
 
 } // namespace

@@ -67,9 +67,14 @@ std::string Session::WhatIsUnderWay() {
         return "a load";
     if (UIManager::Instance()->IsAnimating())
         return "a panel's slide";
+    // The board stands still behind a shop, a tip or a dialog, and what was moving goes on when that is closed.
+    const bool paused = Game::IsSimulationPaused();
+    if (paused && UIManager::Instance()->HasUIShow())
+        return {};
     for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects())
         if (object && IsUnderWay(object))
-            return Format("{0} ({1})", object->GetPrefabName(), object->MatchState());
+            return Format("{0} ({1}){2}", object->GetPrefabName(), object->MatchState(),
+                          paused ? ", in a level that is paused with no panel open" : "");
     return {};
 }
 

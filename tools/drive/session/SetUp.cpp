@@ -148,7 +148,8 @@ Ref<Cell> CellAt(IntVector2 position) {
 bool IsOnBoard(Ref<DrawnObject> object) {
     using enum MatchStateID;
     return object->Definition && !object->IsIcon && !object->IsFogArea && !object->IsDying() && !object->InFog() &&
-           !object->IsInState({Icon, Keyhole, DrawOnly, ForSaveData}) && !object->GetPrefabName().starts_with("Fog_");
+           !object->IsInState({Icon, Keyhole, DrawOnly, ForSaveData}) &&
+           (object->IsFogChest() || !object->GetPrefabName().starts_with("Fog_"));
 }
 
 } // namespace SetUp

@@ -166,9 +166,13 @@ void Monster::ContinueBuild() {
 }
 
 void Monster::ContinueWorkOn() {
+    const Ref<WorkableOn> work = m_actionTarget->WorkableComponent;
+    if (!work) {
+        AbandonAction();
+        return;
+    }
     m_workOnTimer.Update(Time::Delta());
-    m_actionTarget->WorkableComponent->AddWorkProgress(Time::Delta() / m_workOnTimer.OriginalTime() *
-                                                       Definition->VisibleLevel);
+    work->AddWorkProgress(Time::Delta() / m_workOnTimer.OriginalTime() * Definition->VisibleLevel);
     if (m_workOnTimer.Going())
         return;
     if (m_workCapacityLeft <= 0) {

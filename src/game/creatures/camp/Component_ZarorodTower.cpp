@@ -1,7 +1,44 @@
 #include "game/creatures/camp/Component_ZarorodTower.h"
 
 #include "game/hud/audio/AudioManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/globals/Globals.h"
+
+namespace {
+
+constexpr std::array k_towerTaunts{"Script/ZarorodTower_Taunt_1", "Script/ZarorodTower_Taunt_2",
+                                   "Script/ZarorodTower_Taunt_3"};
+
+void AddTowerMotions(ClipAnimator& animator) {
+    using enum Clip::Property;
+    animator.defaultClip = "Idle";
+    animator.clips["Idle"] = {2, {{"Body", ScaleY, {{0, 1}, {1, 1.03f}, {2, 1}}}}};
+    animator.clips["Tap"] = {0.4f, {{"Body", Rotation, {{0, 0}, {0.1f, 6}, {0.25f, -4}, {0.4f, 0}}}}};
+    animator.clips["Destroy"] = {
+        1, {{"Body", ScaleY, {{0, 1}, {0.2f, 1.1f}, {1, 0}}}, {"Body", Alpha, {{0.5f, 1}, {1, 0}}}}};
+}
+
+void BuildTower(Ref<SceneObject> root) {
+    const float top = SpriteRenderer::Create("Body", root, "Zarorod_Cave_3")->LocalRect().max.y;
+    const auto tower = root->AddComponent<Component_ZarorodTower>();
+    tower->animation = root->AddComponent<Component_ZarorodTower_Anim>();
+    tower->animation->animator = root->AddComponent<ClipAnimator>();
+    AddTowerMotions(*tower->animation->animator);
+
+    const auto hideOnTop = [top](Ref<SceneObject> part) {
+        part->SetLocalPosition({0, top});
+        part->SetActive(false);
+        return part;
+    };
+    tower->arrow = hideOnTop(Templates::Instantiate("TapArrow_Root", root));
+    for (const char* term : k_towerTaunts)
+        tower->TapTexts.push_back(
+            hideOnTop(WorldText::Create("Taunt", root, ScriptLocalization::Get(term), 0.26f)->Object()));
+}
+
+} // namespace
+
+REGISTER_TEMPLATE("ZarorodTower", BuildTower);
 
 void Component_ZarorodTower_Anim::OnStart() {
     // So that towers do not move in step.

@@ -13,7 +13,10 @@
 REGISTER_PANEL("Kivo_DragonSleepControl", Component_DragonSleepControl);
 
 void Component_DragonSleepControl::Build(PanelBuilder<Component_DragonSleepControl>& ui) {
-    const auto buttons = ui.FitContent().Pivot(Side::Bottom).Row();
+    constexpr float kRoomForSleepBar = 130;
+    const auto column = ui.FitContent().Pivot(Side::Bottom).Column();
+    const auto buttons = column.Row("Buttons");
+    column.Row("RoomForSleepBar").Height(kRoomForSleepBar);
     ui->ButtonWake = buttons.IconButton("ButtonWake", "Icon_Clock", &Component_DragonSleepControl::OnWake, 140);
     ui->ButtonForceSleeping =
         buttons.IconButton("ButtonForceSleeping", "Icon_Sleep", &Component_DragonSleepControl::OnForceSleeping, 140);

@@ -39,13 +39,13 @@ public:
     static bool IsEnabled();
     static bool CanSpawnAlarm();
     static std::vector<int> GetAwardingStarGoals(int starCount);
+    static Ref<Component_AlarmBonus> GetInGameAlarmBonusWithId(const std::string& alarmId);
+    static void SpawnFor(int starGoal);
 
 private:
     static int GetStarCount();
     static std::vector<Ref<Component_AlarmBonus>> GetAlarmBonusesOnBoard();
     static int GetAlarmBonusCountOnBoard();
-    static Ref<Component_AlarmBonus> GetInGameAlarmBonusWithId(const std::string& alarmId);
-    static void SpawnFor(int starGoal);
     static void SpawnAwardedAlarms();
 
     static inline std::vector<std::string> purchasedAlarmIds;

@@ -1,41 +1,47 @@
 #pragma once
 
-#include "game/core/patterns/Singleton.h"
-#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/economy/currency/CurrencyID.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class DrawnObject;
+class FogChestConfigData;
 class PremiumCurrencyPackDefinition;
 
-// TODO(offer-packs): not built yet.
-
 NAMED_ENUM(GeneralPackPanelType, GeneralPack_fogChest = 0, GeneralPack_shopPack_1, GeneralPack_shopPack_2,
-           GeneralPack_shopPack_4)
+           GeneralPack_shopPack_4, GeneralPack_findTreasure, GeneralPack_crazyVoriv, GeneralPack_tumlinsBook,
+           GeneralPack_wonderOfferGift, GeneralPack_sales_OnePack, GeneralPack_sales_Increment);
 
-// The popup that sells any one pack.
+// The popup that sells any one pack: its rewards, how long it is on offer, and a price in money or in a currency.
 class GeneralPackPanel : public PopupUIBase {
 public:
-    void SetDefinition(GeneralPackPanelType, const std::string& /*titleText*/, const std::string& /*tipText*/,
-                       const Shared<PremiumCurrencyPackDefinition>&, bool /*isCountdown*/, TimeSpan /*leftTime*/,
-                       Ref<DrawnObject> /*clickObj*/ = {}, const std::string& /*offerText*/ = {}) {}
+    static void Build(PanelBuilder<GeneralPackPanel>& ui);
 
+    // `clicked` is the board object that makes the offer, if one does.
+    void SetDefinition(GeneralPackPanelType type, const std::string& titleText, const std::string& tipText,
+                       const Shared<PremiumCurrencyPackDefinition>& pack, bool isCountdown = false,
+                       TimeSpan leftTime = {}, Ref<DrawnObject> clicked = {}, const std::string& offerText = {});
+    void Update() override;
+    void ClickBuyBtn();
+
+    // For each reward, where it goes; may be empty.
     std::vector<std::string> levelInfoText;
-};
 
-// Grants what that popup sells.
-class GeneralPackManager : public SingletonClass<GeneralPackManager> {
-public:
-    void AddOtherRewardsToEvent(const std::string&, int) {}
-    void OnPaySuccessAction(const Shared<PremiumCurrencyPackDefinition>&) {}
-};
+private:
+    void ShowRewards();
+    void ShowPrice();
+    // The kind of the fog chest on offer, when that is sold for a currency of the game.
+    Shared<FogChestConfigData> ChestSoldForCurrency() const;
 
-// Opens the offer of the duplicate in a glass case, for gems or for an ad.
-struct UIPanelData_ProgressionDupeOffer : ModalDialogDefinition {
-    UIPanelData_ProgressionDupeOffer(bool isAD, Ref<DrawnObject> glassCase, std::string itemInCase)
-        : ModalDialogDefinition(isAD ? "Kivo/UIPanel_DupeAD" : "Kivo/UIPanel_ProgressionDupe"),
-          glassCase(glassCase),
-          itemInCase(std::move(itemInCase)) {}
+    Shared<PremiumCurrencyPackDefinition> PremiumPackDef;
+    Ref<DrawnObject> clickObj;
+    std::optional<DateTime> m_endTime;
 
-    Ref<DrawnObject> glassCase;
-    std::string itemInCase;
+    Ref<Label> m_title;
+    Ref<Label> m_tip;
+    Ref<Label> m_offer;
+    Ref<SceneObject> m_rewards;
+    Ref<Label> m_timeLeft;
+    Ref<SceneObject> m_storeButton;
+    Ref<Label> m_storePrice;
+    Ref<PriceButton> m_currencyPrice;
 };

@@ -91,6 +91,7 @@ void Modal_TimedBonus::InitFromDefinition(const Shared<ModalDialogDefinition>& d
     m_product = PremiumCurrencyPackDefinition::Find(clock.iapId);
     m_icon->Show(clock.prefabName);
     m_discount->SetText(Concat("-", clock.discount, "%"));
+    m_discount->Object()->Parent()->SetActive(clock.discount > 0);
     m_body->SetText(WithSleepBonus("Dialogs/TimedBonus_Alarm_Offer_Body",
                                    clock.sleepReduction + ZoAlarmClockManager::TotalSleepReduction()));
     if (m_product)

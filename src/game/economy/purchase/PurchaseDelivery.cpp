@@ -14,7 +14,7 @@
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/LoyaltyRewards.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"

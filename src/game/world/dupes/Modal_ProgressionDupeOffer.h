@@ -1,13 +1,22 @@
 #pragma once
 
-#pragma once
-
+#include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
 class MatchObjectDefinition;
-class ModalDialogDefinition;
+
+// Opens the offer of the duplicate in a glass case, for gems or for an ad.
+struct UIPanelData_ProgressionDupeOffer : ModalDialogDefinition {
+    UIPanelData_ProgressionDupeOffer(bool isAD, Ref<DrawnObject> glassCase, std::string itemInCase)
+        : ModalDialogDefinition(isAD ? "Kivo/UIPanel_DupeAD" : "Kivo/UIPanel_ProgressionDupe"),
+          glassCase(glassCase),
+          itemInCase(std::move(itemInCase)) {}
+
+    Ref<DrawnObject> glassCase;
+    std::string itemInCase;
+};
 
 // Sells the copy in a glass case for gems, for as long as the case lasts.
 class Modal_ProgressionDupeOffer : public PopupUIBase {

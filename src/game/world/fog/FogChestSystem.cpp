@@ -42,19 +42,19 @@ Shared<FogChestConfigData> ReadChestKind(const std::string& id, const Json& json
     return kind;
 }
 
-CurrencyID CurrencyOf(RewardCostType costType) {
-    static const OrderedMap<RewardCostType, CurrencyID> currencies{{RewardCostType::Gems, CurrencyID::Premium},
-                                                                   {RewardCostType::Coin, CurrencyID::Emblems},
-                                                                   {RewardCostType::Stone, CurrencyID::Stone}};
-    return currencies.Get(costType, CurrencyID::NONE);
-}
-
 void CloseOfferPanel() {
     if (UIManager::Instance()->ContainesUI(k_offerPanel))
         UIManager::Instance()->CloseUIPanel(k_offerPanel);
 }
 
 } // namespace
+
+CurrencyID FogChestConfigData::Currency() const {
+    static const OrderedMap<RewardCostType, CurrencyID> currencies{{RewardCostType::Gems, CurrencyID::Premium},
+                                                                   {RewardCostType::Coin, CurrencyID::Emblems},
+                                                                   {RewardCostType::Stone, CurrencyID::Stone}};
+    return currencies.Get(costType, CurrencyID::NONE);
+}
 
 Shared<PremiumCurrencyPackDefinition> FogChestConfigData::PayDefinition() {
     if (!m_payDefinition)
@@ -201,13 +201,12 @@ bool FogChestSystem::BuyFogChest(Ref<DrawnObject> drawnObject) {
         Billing::Instance()->TryMakePurchase(kind->PayDefinition());
         return false;
     }
-    const CurrencyID currency = CurrencyOf(kind->costType);
+    const CurrencyID currency = kind->Currency();
     if (currency == CurrencyID::NONE || !Currencies::CanAffordOrTip(currency, kind->Cost))
         return false;
     Currencies::Charge(currency, kind->Cost, "fogchest");
     const bool isLimited = fogChestIDDataDic.ContainsKey(drawnObject->GUID());
-    if (!isLimited)
-        CloseOfferPanel();
+    CloseOfferPanel();
     CountPurchase(drawnObject);
     RewardPackSystem::Instance()->GiveReward(kind->Rewards);
     return isLimited;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/world/fog/FogGroupID.h"
 
@@ -14,6 +15,8 @@ class FogChestConfigData {
 public:
     // The chest's store product, made and registered on first use.
     Shared<PremiumCurrencyPackDefinition> PayDefinition();
+    // NONE unless the chest is sold for a currency of the game.
+    CurrencyID Currency() const;
 
     std::string FogChestID;
     int DurationSec = 0;

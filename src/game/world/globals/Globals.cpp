@@ -68,6 +68,18 @@ void Globals::LoadGlobalVariables() {
     Currencies::k_Booster_Initial_Value_Shovel = 3;
     Currencies::k_Booster_Initial_Value_Bomb = 3;
     Currencies::k_Booster_Initial_Value_Swapper = 3;
+    Currencies::k_lifeCostPerEachInPremium = 20;
+    Currencies::k_lifeCostToRefill = 50;
+    Currencies::k_lifeEveryNSeconds = 3600;
+    Currencies::k_PremiumCostShovel = 10;
+    Currencies::k_PremiumCostBomb = 12;
+    Currencies::k_PremiumCostSwapper = 10;
+    Currencies::k_PremiumCostBundleShovel = 25;
+    Currencies::k_PremiumCostBundleBomb = 30;
+    Currencies::k_PremiumCostBundleSwapper = 25;
+    Currencies::k_ShovelBundleSize = 5;
+    Currencies::k_BombBundleSize = 5;
+    Currencies::k_SwapperBundleSize = 5;
 }
 
 float Globals::k_minDragonPowerMultiplierToDropT2ProxyChest() {

@@ -1,0 +1,63 @@
+#include "game/app/Game.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/objects/DrawnObject.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class HandlingTest : public GameTest {
+protected:
+    HandlingTest() { Play("skip-tutorial\nheal\nclear\nput PlainGrass 9 22"); }
+};
+
+TEST_F(HandlingTest, AnObjectOnAStickyCellStaysThereButStillMerges) {
+    Board::Instance()->GetCell(6, 24)->IsSticky = true;
+    Play(R"(put Dreamflower_3 6 24
+            wait 0.1
+            drag 6 24 7 25
+            settle
+            expect /at/6,24 Dreamflower_3
+            put Dreamflower_3 7 24
+            put Dreamflower_3 7 26
+            wait 0.1
+            drag 7 26 7 25
+            settle
+            expect /counts/Dreamflower_4 1)");
+}
+
+TEST_F(HandlingTest, WithTapConfirmationAValuableIsOnlyUsedWhenTheQuestionIsAnswered) {
+    Game::TapConfirmSettingOn = true;
+    Play(R"(put Life_Orb_3_Root 6 24
+            wait 0.1
+            tap 6 24
+            wait 1
+            back
+            wait 1
+            doubletap 6 24
+            wait 1
+            expect /counts/Life_Orb_3_Root 1
+            press Confirm
+            wait 2
+            expect /counts/Life_Orb_3_Root 0)");
+}
+
+TEST_F(HandlingTest, AnOrbsSwoopWaitsForADialogAndThenEndsHoweverFarItGoes) {
+    const Ref<DrawnObject> orb = LootOrb::Create(std::string("Dreamflower_3"));
+    orb->SwoopOffGridTo({900, -900});
+    Play("press UberShopButton\nsettle");
+    EXPECT_FALSE(orb->Idle());
+    Play("back\nsettle");
+    EXPECT_TRUE(orb->Idle());
+}
+
+TEST_F(HandlingTest, LeavingAChallengeDuringItsShopHintDoesNotFreezeTheCamp) {
+    Play("enter Level_1_4_Challenge\nwait 1\npress Start\nwait 4.5");
+    ChallengeLevelController::Instance()->ShopTutorialState = ChallengeLevelController::TutorialState::ShowingGameTip;
+    Play("enter Level_Home");
+    EXPECT_FALSE(Game::IsSimulationPaused());
+}
+
+} // namespace
