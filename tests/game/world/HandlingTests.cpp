@@ -32,12 +32,11 @@ TEST_F(HandlingTest, WithTapConfirmationAValuableIsOnlyUsedWhenTheQuestionIsAnsw
     Game::TapConfirmSettingOn = true;
     Play(R"(put Life_Orb_3_Root 6 24
             wait 0.1
-            tap 6 24
-            wait 1
-            back
-            wait 1
             doubletap 6 24
-            wait 1
+            wait 2
+            expect /counts/Life_Orb_3_Root 1
+            tap 6 24
+            wait 2
             expect /counts/Life_Orb_3_Root 1
             press Confirm
             wait 2
