@@ -1,5 +1,6 @@
 #include "base/Gzip.h"
 #include "game/app/config/ConfigService.h"
+#include "game/app/config/ConfigTimeouts.h"
 #include "game/core/patterns/Promise.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "support/LoopbackServer.h"
@@ -81,6 +82,31 @@ TEST_F(ConfigRefresh, ABadAnswerLeavesTheConfigurationInUse) {
         EXPECT_EQ(PriceAfterLaunch(server.Url("/config")), 1);
         EXPECT_FALSE(SaveUtils::HasKey(ConfigModel::SaveData_Version));
     }
+}
+
+TEST_F(ConfigRefresh, AnAnswerThatComesTooLateIsNotWaitedFor) {
+    std::atomic<int> price = 5;
+    std::atomic<bool> isSlow = true;
+    const LoopbackServer server([&](const std::string&) {
+        if (isSlow)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        return Document(price, ToText(price.load()));
+    });
+    const std::string url = server.Url("/config");
+    const float usual = std::exchange(ConfigTimeouts::download, 0.1f);
+    EXPECT_EQ(PriceAfterLaunch(url), 1);
+    EXPECT_FALSE(SaveUtils::HasKey(ConfigModel::SaveData_Version));
+
+    ConfigTimeouts::download = usual;
+    isSlow = false;
+    EXPECT_EQ(PriceAfterLaunch(url), 5);
+    EXPECT_EQ(PriceAfterLaunch(url), 5);
+
+    // When the question for the tag times out, the stored copy serves.
+    ConfigTimeouts::head = 0.1f;
+    isSlow = true;
+    price = 7;
+    EXPECT_EQ(PriceAfterLaunch(url), 5);
 }
 
 TEST_F(ConfigRefresh, ABrokenTableNamesItsFile) {

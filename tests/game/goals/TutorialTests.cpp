@@ -1,3 +1,4 @@
+#include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
@@ -5,6 +6,10 @@
 #include "game/goals/tutorial/TutorSteps.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -38,6 +43,40 @@ TEST_F(GameTest, AMergeLessonWhosePiecesAreGoneEndsWithoutItsMask) {
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
     Play("wait 1.5\n press TipNext\n wait 2\n expect /tutorial null\n press UberShopButton");
     EXPECT_FALSE(UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2));
+}
+
+TEST_F(GameTest, AHighlightedCardShowsAnIconOfItsOwnThatGoesWithIt) {
+    Play("skip-tutorial\n press UberShopButton\n settle\n press TabEggs\n settle");
+    const Ref<SceneObject> card = Scenes::Find("UIPanel_UberShop")->Find("Eggs")->Find("Dragon_Grass_0");
+    const auto original = card->GetComponentInChildren<DrawnObject>();
+    const auto tutor = UI_TutorManager::Instance();
+    const auto icon = tutor->HighLightUIItem(card, 0, false, true, false)->GetComponentInChildren<DrawnObject>();
+    Play("wait 1");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Definition, original->Definition);
+    tutor->EndHightLightUI();
+    Play("wait 0.1");
+    EXPECT_FALSE(icon);
+    EXPECT_TRUE(original);
+}
+
+TEST_F(GameTest, TheGuideMaskCountsGlidesAndOnlyTouchesOnItsControl) {
+    Play("skip-tutorial");
+    const auto mask = CommonUISystem::MainPanel()->GetComponentInChildren<Component_MainUIMask>(true);
+    for (Ref<SceneObject> object = mask->Object(); object; object = object->Parent())
+        object->SetActive(true);
+    const Ref<SceneObject> control = Scenes::Find("UberShopButton");
+    mask->SetForceUIWithArrow(control);
+    mask->SetMoveTwoTarget({}, control->Position());
+    Play("touch 640 360\n wait 2");
+    EXPECT_FALSE(mask->IsTouchMask());
+    EXPECT_FALSE(mask->TimesEnd());
+
+    mask->Object()->Find("GuidedControl")->SetActive(false);
+    const Vec3 pixel = UIManager::Instance()->CommonUI_Camera()->WorldToScreenPoint(control->Position());
+    Play(Concat("touch ", int(pixel.x), " ", int(Screen::Height() - pixel.y), "\n wait 1.2"));
+    EXPECT_TRUE(mask->IsTouchMask());
+    EXPECT_TRUE(mask->TimesEnd());
 }
 
 class EggLesson : public GameTest {

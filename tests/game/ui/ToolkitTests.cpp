@@ -29,6 +29,7 @@ protected:
     LayeredViews() {
         Templates::Register("View", [](Ref<SceneObject> root) { BuildPanel<CountingView>(root); });
         UIService::Initialize();
+        Engine::Step();
     }
 
     static void Open(const std::string& id, UIPriority priority, UIVisibleType kind = UIVisibleType::Exclude) {

@@ -1,130 +1,182 @@
 #include "game/app/assets/AssetLoaderService.h"
 
-#include <filesystem>
+#include "game/app/assets/LoadHandle.h"
+#include "game/app/assets/SelfReleaseInstance.h"
 
-namespace {
-struct CatalogueFolder {
-    const char* folder;
-    const char* extension;
-};
-constexpr CatalogueFolder kCatalogueFolders[] = {
-    {"maps", ".tmx"}, {"maps", ".tsx"}, {"data", ".json"}, {"data", ".xml"}};
-
-template <class T>
-Promise<T> SettledLoad(std::optional<T> asset) {
-    if (asset)
-        return Promise<T>::Resolved(std::move(*asset));
-    return Promise<T>::Rejected(Error("LoadFromResource sprite not existed!"));
-}
-} // namespace
-
-Promise<> AssetLoaderService::Initialize(bool) {
-    addressableSimpleNameCache.reset();
-    ShortNames();
+Promise<> AssetLoaderService::Initialize(bool isCollect) {
+    isCollectSpriteAtlas = isCollect;
+    Log::Guard("asset catalogue", [] { AssetCatalog::Initialize(); });
+    CollectedAddressableGroupSimpleName();
     return Promise<>::Resolved();
 }
 
-const std::map<std::string, std::string>& AssetLoaderService::ShortNames() {
-    if (!addressableSimpleNameCache) {
-        auto& names = addressableSimpleNameCache.emplace();
-        for (const auto& [folder, extension] : kCatalogueFolders)
-            for (const std::string& path : Assets::List(folder, extension))
-                names[std::filesystem::path(path).stem().string()] = path;
+Routine AssetLoaderService::InitSystem(bool isCollect) {
+    co_await Initialize(isCollect);
+}
+
+void AssetLoaderService::CollectedAddressableGroupSimpleName() {
+    addressableSimpleNameCache.emplace();
+    for (const ResourceLocator& locator : AssetCatalog::Locators()) {
+        for (const auto& [key, download] : locator.keys) {
+            if (!key.starts_with(AssetCatalog::abAssetPrefixName) && !key.starts_with("Packages/"))
+                continue;
+            if (!isCollectSpriteAtlas || !key.ends_with(AssetCatalog::spriteAtlasConstName)) {
+                AddShortName(AssetCatalog::ShortName(key), key);
+                continue;
+            }
+            LoadAssetAsync<SpriteAtlas>(key).Then([atlasKey = key](const SpriteAtlas& atlas) {
+                for (const Picture& sprite : atlas.sprites)
+                    AddShortName(sprite.Name(), Concat(atlasKey, "[", sprite.Name(), "]"));
+            });
+        }
     }
-    return *addressableSimpleNameCache;
+}
+
+void AssetLoaderService::AddShortName(const std::string& name, const std::string& key) {
+    std::string& mapped = (*addressableSimpleNameCache)[name];
+    if (key.ends_with(AssetCatalog::prefabConstName) || !mapped.ends_with(AssetCatalog::prefabConstName))
+        mapped = key;
+}
+
+// Whole families of templates are made on demand, so the map cannot list them.
+std::string AssetLoaderService::KeyOf(const std::string& name, bool templateFirst) {
+    if (templateFirst && Templates::Exists(name))
+        return AssetCatalog::TemplateKey(name);
+    if (!addressableSimpleNameCache)
+        CollectedAddressableGroupSimpleName();
+    const auto found = addressableSimpleNameCache->find(name);
+    return found != addressableSimpleNameCache->end() ? found->second : "";
 }
 
 bool AssetLoaderService::IsDefined(const std::string& assetName) {
-    return ShortNames().contains(assetName) || Templates::Exists(assetName);
+    return !KeyOf(assetName, true).empty();
 }
 
 bool AssetLoaderService::TryGetDefine(const std::string& assetName, std::string& addressableName) {
-    if (Templates::Exists(assetName))
-        addressableName = assetName;
-    else if (const auto file = ShortNames().find(assetName); file != ShortNames().end())
-        addressableName = file->second;
-    else
-        return false;
-    return true;
+    addressableName = KeyOf(assetName, true);
+    return !addressableName.empty();
+}
+
+template <class T>
+std::optional<T> AssetLoaderService::GetUncached(const std::string& name) {
+    const std::string key = KeyOf(name, false);
+    return key.empty() ? AssetCatalog::BuiltIn<T>(name) : LoadAsset<T>(key);
+}
+
+template <class T>
+Promise<T> AssetLoaderService::GetUncachedAsync(const std::string& name) {
+    const std::string key = KeyOf(name, false);
+    return key.empty() ? LoadFromResource<T>(name) : LoadAssetAsync<T>(key);
 }
 
 std::optional<std::string> AssetLoaderService::GetTextAsset(const std::string& name) {
-    const auto file = ShortNames().find(name);
-    return Assets::TryRead(file != ShortNames().end() ? file->second : Concat("data/", name, ".json"));
+    return GetUncached<std::string>(name);
 }
 
 std::optional<Json> AssetLoaderService::GetScriptObject(const std::string& name) {
-    return Json::TryParse(GetTextAsset(name).value_or(""));
+    return GetUncached<Json>(name);
 }
 
 Promise<std::string> AssetLoaderService::GetTextAssetAsync(const std::string& name) {
-    return SettledLoad(GetTextAsset(name));
+    return GetUncachedAsync<std::string>(name);
 }
 
 Promise<Json> AssetLoaderService::GetScriptObjectAsync(const std::string& name) {
-    return SettledLoad(GetScriptObject(name));
+    return GetUncachedAsync<Json>(name);
 }
 
 Promise<Picture> AssetLoaderService::GetSpriteAsync(const std::string& name) {
-    return SettledLoad(Picture::Exists(name) ? std::optional(Picture(name)) : std::nullopt);
+    return GetUncachedAsync<Picture>(name);
 }
 
 Promise<AudioClip> AssetLoaderService::GetAudioClipAsync(const std::string& name) {
-    const AudioClip clip(name);
-    return SettledLoad(clip ? std::optional(clip) : std::nullopt);
+    return GetUncachedAsync<AudioClip>(name);
+}
+
+std::optional<TemplateAsset> AssetLoaderService::GetResourcePrefab(const std::string& name) {
+    return AssetCatalog::BuiltIn<TemplateAsset>(name);
 }
 
 Ref<SceneObject> AssetLoaderService::InstantiatePrefab(const std::string& name, Ref<SceneObject> parent,
                                                        bool isUseKey) {
-    if (!Templates::Exists(name))
-        return {};
-    const Ref<SceneObject> copy = Templates::Instantiate(name, parent);
-    if (copy && isUseKey) {
-        copy->GetOrAddComponent<SelfReleaseInstance>()->SetReleaseKey(name);
-        ++addressableHandleCache[name].count;
-    }
-    return copy;
+    return Instantiate(KeyOf(name, true), parent, isUseKey);
 }
 
 Promise<Ref<SceneObject>> AssetLoaderService::InstantiatePrefabAsync(const std::string& name, Ref<SceneObject> parent,
                                                                      bool isUseKey) {
-    if (const Ref<SceneObject> copy = InstantiatePrefab(name, parent, isUseKey))
-        return Promise<Ref<SceneObject>>::Resolved(copy);
+    if (std::string key; TryGetDefine(name, key))
+        return InstantiateAsync(key, parent, isUseKey);
     return Promise<Ref<SceneObject>>::Rejected(Error("InstantiatePrefab prefab not existed!"));
 }
 
-std::optional<std::string> AssetLoaderService::GetAssetFromKey(const std::string& name) {
-    const auto file = ShortNames().find(name);
-    if (file == ShortNames().end())
-        return GetTextAsset(name);
-    if (!addressableHandleCache.contains(file->second)) {
-        std::optional<std::string> text = Assets::TryRead(file->second);
-        if (!text)
-            return std::nullopt;
-        addressableHandleCache[file->second].text = std::move(*text);
+Ref<SceneObject> AssetLoaderService::Instantiate(const std::string& key, Ref<SceneObject> parent, bool isUseKey) {
+    if (isUseKey) {
+        const auto original = LoadAssetFromKey<TemplateAsset>(key);
+        return original ? CopyHoldingKey(*original, key, parent) : nullptr;
     }
-    HeldAsset& held = addressableHandleCache[file->second];
-    ++held.count;
-    return held.text;
+    const Ref<SceneObject> copy = AssetCatalog::Instantiate(key, parent);
+    if (copy)
+        SelfReleaseInstance::Track(copy, key);
+    return copy;
+}
+
+Promise<Ref<SceneObject>> AssetLoaderService::InstantiateAsync(const std::string& key, Ref<SceneObject> parent,
+                                                               bool isUseKey) {
+    if (key.empty())
+        return Promise<Ref<SceneObject>>::Rejected(Error("InstantiateAsync prefabName Empty!"));
+    const Promise<Ref<SceneObject>> promise;
+    const auto settle = [promise, key](Ref<SceneObject> copy) {
+        if (copy)
+            promise.Resolve(copy);
+        else
+            promise.Reject(Error("InstantiateAsync prefab Find not!prefabName:" + key));
+    };
+    if (isUseKey) {
+        const auto copy = [=, hadParent = static_cast<bool>(parent)](const TemplateAsset& original) {
+            settle(original.name.empty() || (hadParent && !parent) ? nullptr : CopyHoldingKey(original, key, parent));
+        };
+        LoadAssetAsyncFromKey<TemplateAsset>(key).Then(copy, promise.Rejecter());
+        return promise;
+    }
+    AssetCatalog::InstantiateAsync(key, parent).OnCompleted([=](const LoadHandle& done) {
+        const Ref<SceneObject> copy = done.Result<Ref<SceneObject>>().value_or(nullptr);
+        if (copy)
+            SelfReleaseInstance::Track(copy, AssetCatalog::ShortName(key));
+        settle(copy);
+    });
+    return promise;
+}
+
+Ref<SceneObject> AssetLoaderService::CopyHoldingKey(const TemplateAsset& original, const std::string& key,
+                                                    Ref<SceneObject> parent) {
+    const Ref<SceneObject> copy = Templates::Instantiate(original.name, parent);
+    if (copy && IsCached(key)) {
+        copy->GetOrAddComponent<SelfReleaseInstance>()->SetReleaseKey(key);
+        ++addressableHandleCache.at(key).count;
+    }
+    return copy;
+}
+
+// A template is held by its copies, not by whoever loads it.
+void AssetLoaderService::Hold(const std::string& key, const LoadHandle& handle, bool isTemplate) {
+    if (handle.Succeeded())
+        addressableHandleCache.try_emplace(key, HeldAsset{handle, 0}).first->second.count += isTemplate ? 0 : 1;
 }
 
 bool AssetLoaderService::Release(const std::string& key) {
     auto held = addressableHandleCache.find(key);
-    if (std::string mapped; held == addressableHandleCache.end() && TryGetDefine(key, mapped))
-        held = addressableHandleCache.find(mapped);
+    for (const bool templateFirst : {true, false})
+        if (held == addressableHandleCache.end())
+            held = addressableHandleCache.find(KeyOf(key, templateFirst));
     if (held == addressableHandleCache.end() || --held->second.count > 0)
         return false;
+    held->second.handle.Release();
     addressableHandleCache.erase(held);
     return true;
 }
 
 void AssetLoaderService::RemoveUnUsedAsset() {
-    std::erase_if(addressableHandleCache, [](const auto& entry) { return entry.second.count <= 0; });
-}
-
-bool SelfReleaseInstance::Release() {
-    if (key.empty())
-        return false;
-    AssetLoaderService::Release(std::exchange(key, {}));
-    return true;
+    for (const auto& [key, held] : std::map(addressableHandleCache))
+        if (held.count <= 0)
+            Release(key);
 }

@@ -1,14 +1,13 @@
 #include "game/app/config/ConfigService.h"
 
 #include "game/app/config/BuiltInConfig.h"
+#include "game/app/config/ConfigTimeouts.h"
 #include "game/app/module/SceneAttachment.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
-constexpr float kHeadTimeoutSeconds = 20;
-constexpr float kDownloadTimeoutSeconds = 50;
 constexpr size_t kLargestDocument = 64u << 20;
 constexpr char kDefaultSegment[] = "default";
 
@@ -138,7 +137,7 @@ void ConfigService::RequestNetConfigJson() {
 }
 
 Routine ConfigService::GetNetConfigHead() {
-    const Shared<HttpResponse> response = RequestDocument("HEAD", kHeadTimeoutSeconds);
+    const Shared<HttpResponse> response = RequestDocument("HEAD", ConfigTimeouts::head);
     co_await Until([response] { return response->isDone; });
     if (response->IsOk() && response->Header("ETag") != ConfigModel::ETagLastStr)
         co_await YieldGetNetConfig();
@@ -147,7 +146,7 @@ Routine ConfigService::GetNetConfigHead() {
 }
 
 Routine ConfigService::GetNetConfigFromCDN() {
-    const Shared<HttpResponse> response = RequestDocument("GET", kDownloadTimeoutSeconds);
+    const Shared<HttpResponse> response = RequestDocument("GET", ConfigTimeouts::download);
     co_await Until([response] { return response->isDone; });
     if (response->IsOk())
         AdoptDownload(*response);

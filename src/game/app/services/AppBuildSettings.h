@@ -21,6 +21,21 @@
 #ifndef TUMLINS_SOCIAL_PAGE_URL
 #define TUMLINS_SOCIAL_PAGE_URL ""
 #endif
+#ifndef TUMLINS_YOUTUBE_PAGE_URL
+#define TUMLINS_YOUTUBE_PAGE_URL ""
+#endif
+#ifndef TUMLINS_FACEBOOK_PAGE_URL
+#define TUMLINS_FACEBOOK_PAGE_URL ""
+#endif
+#ifndef TUMLINS_INS_PAGE_URL
+#define TUMLINS_INS_PAGE_URL ""
+#endif
+#ifndef TUMLINS_TIKTOK_PAGE_URL
+#define TUMLINS_TIKTOK_PAGE_URL ""
+#endif
+#ifndef TUMLINS_X_PAGE_URL
+#define TUMLINS_X_PAGE_URL ""
+#endif
 #ifndef TUMLINS_SHARE_PAGE_URL
 #define TUMLINS_SHARE_PAGE_URL ""
 #endif
@@ -41,6 +56,11 @@ struct AppBuildSettings {
     static constexpr char kAttributionRevenueToken[] = TUMLINS_ATTRIBUTION_REVENUE_TOKEN;
     static constexpr char kAttributionEventTokens[] = TUMLINS_ATTRIBUTION_EVENT_TOKENS;
     static constexpr char kSocialPageUrl[] = TUMLINS_SOCIAL_PAGE_URL;
+    static constexpr char kYoutubePageUrl[] = TUMLINS_YOUTUBE_PAGE_URL;
+    static constexpr char kFacebookPageUrl[] = TUMLINS_FACEBOOK_PAGE_URL;
+    static constexpr char kInsPageUrl[] = TUMLINS_INS_PAGE_URL;
+    static constexpr char kTiktokPageUrl[] = TUMLINS_TIKTOK_PAGE_URL;
+    static constexpr char kXPageUrl[] = TUMLINS_X_PAGE_URL;
     static constexpr char kSharePageUrl[] = TUMLINS_SHARE_PAGE_URL;
     static constexpr char kDeleteAccountUrl[] = TUMLINS_DELETE_ACCOUNT_URL;
     static constexpr char kPrivacyPolicyUrl[] = TUMLINS_PRIVACY_POLICY_URL;

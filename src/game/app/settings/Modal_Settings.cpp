@@ -5,6 +5,7 @@
 #include "game/app/services/AppLinks.h"
 #include "game/app/services/ZoServices.h"
 #include "game/app/settings/SettingOptions.h"
+#include "game/app/settings/UI_Setting_Social.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/logging/LogUtils.h"
@@ -26,22 +27,24 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/ui/widgets/SmallWidgets.h"
 #include "game/world/globals/Globals.h"
 
 namespace {
 constexpr int kAppVersionConfig = 9;
+constexpr float kTipWidth = 590;
 constexpr char kSettingsSeenKey[] = "hasFirstTimeShowSetting";
 
-UiHandler<> OpensPanel(const char* key, UIShowLayer layer = UIShowLayer::Popup) {
-    return [=] { UIManager::Instance()->OpenUIPanel(MakeShared<ModalDialogDefinition>(key, layer), layer); };
+UiHandler<> OpensPanel(const char* key) {
+    return [=] { UIManager::Instance()->OpenUIPanel(key); };
 }
 
-void ExplainOption(const SettingOption& option) {
-    UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(ScriptLocalization::Get(option.term),
-                                                                          ScriptLocalization::Get(option.helpTerm)));
+void OpenModalPanel(const char* key) {
+    UIManager::Instance()->OpenUIPanel(MakeShared<ModalDialogDefinition>(key)->SetExternalTapClose(false));
 }
 } // namespace
 
@@ -60,16 +63,29 @@ void Modal_Settings::Build(PanelBuilder<Modal_Settings>& ui) {
 void Modal_Settings::BuildOptions(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
     const UiNode grid = list.Grid("Options", 2).Gap(10);
     for (const SettingOption& option : SettingOption::All()) {
-        if (!option.isOffered()) {
-            ui->m_toggles.emplace_back();
-            continue;
-        }
         const UiNode row = grid.Card(option.name + "Row").AsRow().Size(590, 92).Padding(22, 8).Gap(12);
+        row.Object()->SetActive(option.isOffered());
         row.Text(option.term, "Name").FontSize(32).AlignText(TextAlign::Left).Fill();
-        if (!option.helpTerm.empty())
-            row.Image("Help", "Icon_Info", 50).OnClick([&option] { ExplainOption(option); });
+        if (!option.helpTerm.empty()) {
+            const UiNode help = row.Image("Help", "Icon_Info", 50);
+            help.OnClick([panel = ui.Panel(), tip = BuildTip(list, option), anchor = help.Object()] {
+                panel->ToggleTip(tip, anchor);
+            });
+        }
         ui->m_toggles.push_back(row.Toggle(option.name, [&option](bool on) { option.set(on); }));
     }
+}
+
+// A tip floats over the list, and goes away when it is tapped.
+Ref<SettingPopupTip> Modal_Settings::BuildTip(const UiNode& list, const SettingOption& option) {
+    constexpr float kArrowSize = 40;
+    const UiNode bubble = list.Bubble(option.name + "Tip").Width(kTipWidth).At(0, 0).Depth(1).Hidden();
+    bubble.OnClick([object = bubble.Object()] { object->SetActive(false); }, false);
+    bubble.Text(option.helpTerm).FontSize(Theme::kSmallText);
+    const Ref<SettingPopupTip> tip = bubble.Add<SettingPopupTip>();
+    tip->arrowUp = bubble.Image("Up", "Arrow_Down", kArrowSize).Rotate(180).At(0, 0);
+    tip->arrowDown = bubble.Image("Down", "Arrow_Down", kArrowSize).At(0, 0);
+    return tip;
 }
 
 void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
@@ -80,24 +96,29 @@ void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode
     const auto ifPanelExists = [](const char* panel, const UiNode& button) {
         return Templates::Exists(panel) ? button : button.Hidden();
     };
-    ui->m_languageButtonLabel = add("Language", "", OpensPanel("Kivo/UIPanel_ChooseLanguage"));
+    ui->m_languageButtonLabel = add("Language", "", [] { OpenModalPanel("Kivo/UIPanel_ChooseLanguage"); });
     ui->CloudSaveBtnContainer = add("CloudSave", "Settings/CloudSave", OpensPanel("Kivo/UIPanel_AccountLogin"));
     const UiNode mail = add("Mail", "window.account.emailtitle", &Modal_Settings::ClickEmail);
     ui->EmailPip = ifPanelExists("Kivo/E_mailPanel", mail).Badge().Hidden();
     add("RewardCode", "Dialogs/Redemption_Code", OpensPanel("Kivo/UIPanel_RewardCode"));
-    add("ChildMode", "Settings/ChildMode", OpensPanel("Kivo/UIPanel_DisablePurchase", UIShowLayer::PopupNear));
-    add("Battery", "Settings/Battery", OpensPanel("Kivo/UIPanel_Battery"));
+    add("ChildMode", "Settings/ChildMode", &Modal_Settings::Event_NoPurchaseModeToggled);
+    add("Battery", "Settings/Battery", &Modal_Settings::Event_BatterySettingsTapped);
     add("ResetTips", "Script/Button_ResetTutorial", &Modal_Settings::Event_ResetTutorialTapped);
     ui->GoogleAchievementContainer = add("Achievements", "window.settings.achievement.recipes",
                                          [] { ZentaSdk::Instance()->DisplayArchievements(); });
     ui->GoogleRankContainer = add("Leaderboard", "Dialogs/Competition_Dec_2017_Leaderboard_Title",
                                   [] { ZentaSdk::Instance()->DisplayLeaderboards(); });
     ifPanelExists("Kivo/UIPanel_Evaluate", add("Rate", "Settings/Rate", OpensPanel("Kivo/UIPanel_Evaluate")));
-    add("Share", "Settings/Share", &Modal_Settings::Event_Share);
-    add("Community", "Settings/Community", [] { AppLinks::Open(AppBuildSettings::kSocialPageUrl); });
+    add("Share", "Settings/Share", &Modal_Settings::Event_FacebookShare);
     ifPanelExists("Kivo/UIPanel_MoreGame", add("MoreGames", "Script/MoreGames", &Modal_Settings::ClickMoreGameBtn));
     add("ContactUs", "Settings/ContactUs", &Modal_Settings::Event_ContactUsTapped);
     add("WriteToUs", "Script/Button_EmailDev", &Modal_Settings::Event_EmailDeveloperTapped);
+    add("RestorePurchases", "Script/Dialog_RestorePurchases_Header",
+        &Modal_Settings::Event_RestorePurchasesButtonPressed)
+        .Hidden();
+    add("Community", "Settings/Community", &Modal_Settings::ClickSocialBtn);
+    ui->socialPopup = AddPart<UI_Setting_Social>(list, "SocialPopup")->Object();
+    ui->socialPopup->SetActive(false);
 }
 
 void Modal_Settings::BuildFooter(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
@@ -139,18 +160,18 @@ void Modal_Settings::OnShowBegin() {
 // The switches follow the options, since a dialog may overrule a tap.
 void Modal_Settings::Update() {
     for (size_t i = 0; i < m_toggles.size(); ++i)
-        if (m_toggles[i])
-            m_toggles[i]->SetOn(SettingOption::All()[i].isOn());
+        m_toggles[i]->SetOn(SettingOption::All()[i].isOn());
     m_languageButtonLabel->SetText(LanguageManager::GetCurrentLanguageName());
 }
 
-// The first time, the list dips once to show that there is more below.
+// The first time, the list moves down to show that there is more below.
 void Modal_Settings::OnShowEnd() {
     constexpr float kFirstScroll = 0.45f;
+    constexpr float kSpringStrength = 4;
     if (SaveUtils::GetBool(kSettingsSeenKey))
         return;
     SaveUtils::SetBool(kSettingsSeenKey, true);
-    scrollView->SpringTo(scrollView->MaxOffset() * kFirstScroll, [list = scrollView] { list->SpringTo(0); });
+    UIGlobal::ScrollViewMoveToValueWithSpring(scrollView, -1, kFirstScroll, kSpringStrength);
 }
 
 void Modal_Settings::OnRemove() {
@@ -170,6 +191,53 @@ void Modal_Settings::Event_Done() {
 std::string Modal_Settings::PlayerId() {
     const auto user = ZoServices::GetFriendService()->GetMyUserModel();
     return user ? user->Id : "";
+}
+
+// The tip opens towards the middle of the list, where there is room for it.
+void Modal_Settings::ToggleTip(Ref<SettingPopupTip> tip, Ref<SceneObject> anchor) {
+    constexpr float kAnchorClearance = 50;
+    const Ref<SceneObject> bubble = tip->Object();
+    bubble->SetActive(!bubble->IsActiveInHierarchy());
+    if (!bubble->IsActiveInHierarchy())
+        return;
+    const bool opensBelow = UIGlobal::JustifyUI_InUp(scrollView, anchor);
+    tip->SetArrow(opensBelow);
+    scrollView->LayOutNow();
+    bubble->SetPosition(anchor->Position());
+    Vec3 place = bubble->LocalPosition();
+    const float anchorX = place.x;
+    const float room = std::max(0.f, scrollView->Width() - kTipWidth) / 2;
+    const float halfHeight = bubble->GetComponent<Widget>()->Size().y / 2;
+    place.x = std::clamp(anchorX, -room, room);
+    place.y += (opensBelow ? -1 : 1) * (halfHeight + kAnchorClearance);
+    bubble->SetLocalPosition(place);
+    (opensBelow ? tip->arrowUp : tip->arrowDown)
+        ->SetLocalPosition({anchorX - place.x, opensBelow ? halfHeight : -halfHeight, 0});
+    bubble->SetLocalScale(0.8f);
+    Tweens::ScaleTo(bubble, 1.f, 0.15f);
+}
+
+void Modal_Settings::Event_BatterySettingsTapped() {
+    ZoAnalyticsHelper::SendUIEvent("ModalSettings", "BatterySettings");
+    OpenModalPanel("Kivo/UIPanel_Battery");
+}
+
+void Modal_Settings::Event_NoPurchaseModeToggled() {
+    ZoAnalyticsHelper::SendUIEvent("ModalSettings", "ChildMode");
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_DisablePurchase", UIShowLayer::PopupNear);
+}
+
+// Nothing that is sold can be restored, so the button is hidden and confirming does nothing.
+void Modal_Settings::Event_RestorePurchasesButtonPressed() {
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Script/Dialog_RestorePurchases_Header"),
+        ScriptLocalization::Get("Script/Dialog_RestorePurchases_Body"), UIBtnType::Blue,
+        ScriptLocalization::Get("Script/Dialog_RestorePurchases_ConfirmButton"), Action<>()));
+}
+
+void Modal_Settings::ClickSocialBtn() {
+    socialPopup->SetActive(!socialPopup->IsActiveInHierarchy());
+    UIGlobal::ScrollViewMoveToValueWithSpring(scrollView, -1, 1);
 }
 
 void Modal_Settings::Event_ResetTutorialTapped() {
@@ -216,7 +284,7 @@ void Modal_Settings::Event_EmailDeveloperTapped() {
         [] { Globals::SendFeedbackEmail_General("About Voriv Tumlins!"); }, {}));
 }
 
-void Modal_Settings::Event_Share() {
+void Modal_Settings::Event_FacebookShare() {
     if (AppLinks::Require(AppBuildSettings::kSharePageUrl))
         ZentaSdk::Instance()->ShareWithURL("facebook", AppBuildSettings::kSharePageUrl,
                                            ScriptLocalization::Get("Script/Share_Body"), "#VorivTumlins");
@@ -239,6 +307,6 @@ void Modal_Settings::ClickDeleteAccount() {
 }
 
 void Modal_Settings::OnClick_GDRPPrivacyPolicyButton() {
-    Event_Done();
     AppLinks::Open(AppBuildSettings::kPrivacyPolicyUrl);
+    Event_Done();
 }

@@ -2,6 +2,9 @@
 
 #include "game/ui/framework/PopupUIBase.h"
 
+struct SettingOption;
+class SettingPopupTip;
+
 // The settings popup: the player's options as switches, and the ways to language, account, help and the like.
 // Changes take effect and go to the cloud at once; the local record is written when the panel closes.
 class Modal_Settings : public PopupUIBase {
@@ -22,14 +25,20 @@ private:
     static void BuildOptions(PanelBuilder<Modal_Settings>& ui, const UiNode& list);
     static void BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode& list);
     static void BuildFooter(PanelBuilder<Modal_Settings>& ui, const UiNode& list);
+    static Ref<SettingPopupTip> BuildTip(const UiNode& list, const SettingOption& option);
     static void ResetTutorial_Confirmed();
     static std::string PlayerId();
 
+    void ToggleTip(Ref<SettingPopupTip> tip, Ref<SceneObject> anchor);
+    void Event_BatterySettingsTapped();
+    void Event_NoPurchaseModeToggled();
+    void Event_RestorePurchasesButtonPressed();
+    void ClickSocialBtn();
     void Event_ResetTutorialTapped();
     void Event_copyUid();
     void Event_ContactUsTapped();
     void Event_EmailDeveloperTapped();
-    void Event_Share();
+    void Event_FacebookShare();
     void ClickMoreGameBtn();
     void ClickEmail();
     void ClickDeleteAccount();
@@ -44,4 +53,5 @@ private:
     Ref<SceneObject> GoogleAchievementContainer;
     Ref<SceneObject> GoogleRankContainer;
     Ref<SceneObject> EmailPip;
+    Ref<SceneObject> socialPopup;
 };

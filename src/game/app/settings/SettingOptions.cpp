@@ -9,6 +9,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/MusicManager.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/services/analytics/Track.h"
@@ -26,16 +27,19 @@
 namespace {
 void ReportSetting(const std::string& uiEvent, const std::string& settingName, bool on) {
     ZoAnalyticsHelper::SendUIEvent("ModalSettings", uiEvent);
-    Track::SettingChanged(settingName, on);
+    if (!settingName.empty())
+        Track::SettingChanged(settingName, on);
     Modal_Settings::PlayToggleSound(on);
 }
 
-// An option that is a class-level flag. `announce` tells whoever else must know.
-SettingOption FlagOption(const std::string& name, const std::string& helpTerm, bool& flag, Action<bool> announce = {}) {
-    const auto set = [name, &flag, announce](bool on) {
+// An option that is a class-level flag. `announce` tells whoever else must know; the interface event is
+// named after the option unless given.
+SettingOption FlagOption(const std::string& name, const std::string& helpTerm, bool& flag, Action<bool> announce = {},
+                         const std::string& uiEvent = {}) {
+    const auto set = [=, &flag](bool on) {
         flag = on;
         announce(on);
-        ReportSetting(name, name, on);
+        ReportSetting(uiEvent.empty() ? name : uiEvent, name, on);
     };
     return {name, "Settings/" + name, helpTerm, [&flag] { return flag; }, set};
 }
@@ -50,6 +54,18 @@ void SetMusic(bool on) {
     MusicManager::Instance()->MusicToggled(on);
     Increament_Data::SetMusicOn(on);
     ReportSetting("Music", "Music", on);
+}
+
+void SetTips(bool on) {
+    Game::TutorialOn = on;
+    Increament_Data::SetTutorialOn(on);
+    ReportSetting("Tutorial", "", on);
+}
+
+void SetVibration(bool on) {
+    Game::ShakeOn = on;
+    MMUtils::SetBool("isSettingShakeOn", on);
+    Modal_Settings::PlayToggleSound(on);
 }
 
 void SetDecorationsHidden(bool hide) {
@@ -97,14 +113,19 @@ void SetRewardedAdsOff(bool off) {
 }
 
 void AskAboutDataCollection(bool) {
+    ZoAnalyticsHelper::SendUIEvent("ModalSettings", "Data");
     const auto text = [](const char* term) { return ScriptLocalization::Get(term); };
     const bool wasOn = Track::Enabled();
     const auto answer = [=](bool on) {
         return [=] {
+            ZoAnalyticsHelper::SendUIEvent("ModalSettings", on ? "AnalyticsGreen" : "AnalyticsRed");
             if (on == wasOn)
                 return;
+            // The change itself is reported, so collection is on at that moment.
+            Track::OptInOutChanged(false);
+            Track::SettingChanged("Metrics", on);
             Track::OptInOutChanged(!on);
-            ReportSetting(on ? "AnalyticsGreen" : "AnalyticsRed", "Metrics", on);
+            Modal_Settings::PlayToggleSound(on);
             const std::string terms = on ? "Script/Setting_Data_NowOn" : "Script/Setting_Data_NowOff";
             UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
                 text("Script/Setting_Changed"),
@@ -123,11 +144,13 @@ const std::vector<SettingOption>& SettingOption::All() {
     static const std::vector<SettingOption> options = {
         {"Sound", "Settings/Sound", "", [] { return AudioManager::Instance()->IsSoundOn; }, SetSound},
         {"Music", "Settings/Music", "", [] { return MusicManager::Instance()->IsMusicOn; }, SetMusic},
-        {"Notifications", "Settings/Notifications", "", UPushNotification::isLocalNotificationsOn,
-         [](bool) { UPushNotification::ToggleLocalNotifications(); }},
-        FlagOption("Tutorial", "", Game::TutorialOn, Increament_Data::SetTutorialOn),
+        {"Notifications", "Settings/Notifications", "",
+         [] { return UPushNotification::isLocalNotificationsOn() && UPushNotification::isPermissionGranted(); },
+         [](bool) { UPushNotification::ToggleLocalNotifications(); }, UPushNotification::isFeatureEnabled},
+        {"Tutorial", "Settings/Tutorial", "", [] { return Game::TutorialOn; }, SetTips},
         FlagOption("TapConfirm", "Settings/TapConfirm_Help", Game::TapConfirmSettingOn, Increament_Data::SetConfirmOn),
-        FlagOption("CampAutonomy", "Settings/CampAutonomy_Help", Game::CampAutonomyOn, Increament_Data::SetAutonomyOn),
+        FlagOption("CampAutonomy", "Settings/CampAutonomy_Help", Game::CampAutonomyOn, Increament_Data::SetAutonomyOn,
+                   "AutonomyToggle"),
         FlagOption("CampVorivOverlapToggle", "Settings/Overlap_Help", Game::CampVorivRequiresOverlapToInitiate),
         FlagOption("CampAllowChainReactionsToggle", "Settings/ChainReactions_Help", Game::CampAllowChainReactions),
         FlagOption("PreferVoriv5", "Settings/PreferFive_Help", Game::PreferDragonVoriv5,
@@ -135,7 +158,10 @@ const std::vector<SettingOption>& SettingOption::All() {
         {"HideHighlight", "ScreenUI/Setting/VorivPreference_DisableHighlighting",
          "ScreenUI/Setting/VorivPreference_DisableHighlightingDesc", Game::IsHideWhiteHighLight, SetHighlightHidden},
         {"HideDecorations", "Dialogs/Settings_HideDecorations", "", Game::IsHideHomeDecoration, SetDecorationsHidden},
-        {"Metrics", "Script/Label_Metrics", "", Track::Enabled, AskAboutDataCollection},
+        {"Metrics", "Script/Label_Metrics", "", Track::Enabled, AskAboutDataCollection,
+         [] { return !UPushNotification::isFeatureEnabled(); }},
+        {"Vibration", "SceneUI/Setting/Vibration", "", [] { return Game::ShakeOn; }, SetVibration,
+         [] { return false; }},
         {"NoRewardedAds", "Script/RV_Close_Button", "",
          [] { return !AdManager::EnableWatchRewardedAD_ForPaidPlayer(); }, SetRewardedAdsOff, UserLayer::IsPayUser},
     };

@@ -1,5 +1,6 @@
 #include "game/core/assets/PrefabDB.h"
 
+#include "game/app/assets/AssetCatalog.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/UGameFileNames.h"
@@ -25,7 +26,7 @@ std::string PrefabDB::GetPrefab(const std::string& prefabName) {
 Ref<SceneObject> PrefabDB::InstantiatePrefab(const std::string& prefab, Ref<SceneObject> parent) {
     const Ref<SceneObject> copy = AssetLoaderService::InstantiatePrefab(prefab, parent, false);
     if (copy)
-        copy->SetName(Text::Replace(Text::Split(copy->Name(), '/').back(), "(Clone)", ""));
+        copy->SetName(AssetCatalog::ShortName(copy->Name()));
     return copy;
 }
 

@@ -5,16 +5,19 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
 
 namespace {
 constexpr float kFingerPhaseSeconds = 0.5f;
+constexpr float kGlideSeconds = 1;
 constexpr int kPressesPerRound = 2;
 constexpr Vec3 kFingerStart{30, -150, 0};
 constexpr float kPressedScale = 0.85f;
 } // namespace
 
 void Component_MainUIMask::Build(PanelBuilder<Component_MainUIMask>& ui) {
-    ui.Mask({}, "GuideShade", "GuideShadeArea");
+    ui.Mask(&Component_MainUIMask::TouchMask, "GuideShade", "GuideShadeArea");
     const UiNode pointer = ui.Box("Pointer").At(0, 0).Depth(1);
     ui->m_pointer = pointer;
     ui->m_ripple = pointer.Image("Ripple", "Glow", 200).Alpha(0);
@@ -24,10 +27,17 @@ void Component_MainUIMask::Build(PanelBuilder<Component_MainUIMask>& ui) {
     ui->FingerTF = finger;
 }
 
-void Component_MainUIMask::BeginForcing(Ref<SceneObject> control, void (Component_MainUIMask::*tapped)()) {
+void Component_MainUIMask::ResetFinger() {
     PlayTimes = 0;
-    m_isTouchMask = false;
     StopAllRoutines();
+    Tweens::Stop(FingerTF);
+    FingerTF->SetLocalScale(1);
+}
+
+void Component_MainUIMask::BeginForcing(Ref<SceneObject> control, void (Component_MainUIMask::*tapped)()) {
+    forceUIComponent = control;
+    m_isTouchMask = false;
+    ResetFinger();
     DestroyImmediate(m_copy);
     GetComponent<Widget>()->LayOutNow();
 
@@ -67,11 +77,32 @@ Routine Component_MainUIMask::TapWithFinger() {
     }
 }
 
+void Component_MainUIMask::SetMoveTwoTarget(Vec3 start, Vec3 end) {
+    ResetFinger();
+    FingerTF->SetActive(true);
+    StartRoutine(GlideFinger(start, end));
+}
+
+Routine Component_MainUIMask::GlideFinger(Vec3 start, Vec3 end) {
+    for (;; ++PlayTimes) {
+        FingerTF->SetPosition(start);
+        co_await Tweens::MoveTo(FingerTF, end, kGlideSeconds, Space::World).SetEase(Ease::Linear);
+    }
+}
+
+void Component_MainUIMask::TouchMask() {
+    const Ref<Widget> control = forceUIComponent ? forceUIComponent->GetComponent<Widget>() : nullptr;
+    const Vec3 touched = UIManager::Instance()->CommonUI_Camera()->ScreenToWorldPoint({Input::MousePosition(), 0});
+    if (control && control->WorldRect().Contains(Vec2(touched.x, touched.y)))
+        m_isTouchMask = true;
+}
+
 void Component_MainUIMask::Event_TouchHomeAreaButton() {
     m_isTouchMask = true;
     if (!Game::InHomeCampArea())
         return;
     Object()->SetActive(false);
+    ZoAnalyticsHelper::SendUIEvent("InLevel", "WorldMapButton");
     LevelManager::ShowLevelPanel();
 }
 

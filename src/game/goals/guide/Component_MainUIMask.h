@@ -8,6 +8,10 @@ public:
 
     void SetForceUIWithArrow(Ref<SceneObject> control);
     void SetForceUIWithFinger(Ref<SceneObject> control);
+    // The finger glides from one world point to the other, over and over.
+    void SetMoveTwoTarget(Vec3 start, Vec3 end);
+    // A touch on the shade counts as following the guide when it lies within the real control.
+    void TouchMask();
     void Event_TouchHomeAreaButton();
     void Event_TouchLevelStarCondition();
 
@@ -19,13 +23,16 @@ public:
     int PlayTimes = 0; // finished rounds of the finger
 
 private:
+    void ResetFinger();
     void BeginForcing(Ref<SceneObject> control, void (Component_MainUIMask::*tapped)());
     Routine TapWithFinger();
+    Routine GlideFinger(Vec3 start, Vec3 end);
 
     Ref<SceneObject> m_pointer;
     Ref<SceneObject> FingerTF;
     Ref<SceneObject> arrowTF;
     Ref<Image> m_ripple;
+    Ref<SceneObject> forceUIComponent;
     Ref<SceneObject> m_copy;
     bool m_isTouchMask = false;
 };

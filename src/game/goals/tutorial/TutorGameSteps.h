@@ -34,6 +34,8 @@ public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
     void OnEndTutor(Ref<UI_TutorLayer> layer) override;
 
+    static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "时间不能为负数!"); }
+
     Vec3 endPos;
     float endSize = 0;
     bool tweenMove = false;
@@ -65,6 +67,8 @@ public:
     };
 
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+
+    static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "时间不能为负数!"); }
 
     std::string actionInfo;
     float delayTimeDo = 0; // negative for at once
@@ -123,6 +127,9 @@ public:
 
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
 
+    static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "延迟时间不能为负数!"); }
+    bool IsNoHighlightArea() const { return !highlightArea; }
+
     float GoNextTutorTime_ = 0;
     bool digHoleMask = true;
     std::string highlightPrefabName;
@@ -147,6 +154,8 @@ private:
 class UI_TutorHideWorldMask : public UI_TutorHintedStep {
 public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+
+    static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "延迟时间不能为负数!"); }
 
     float GoNextTutorTime_ = 0;
 

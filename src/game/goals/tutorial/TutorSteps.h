@@ -11,6 +11,9 @@ class UI_TutorShowUIMask : public UI_TutorAtomBaseData {
 public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
 
+    static bool TimeCheck(float seconds) { return seconds >= 0; }
+    bool ShowStartAlpha() const { return !KeepStartAlpha_; }
+
     float FadeInTime_ = 0.5f;
     bool KeepStartAlpha_ = false;
     float StartAlpha_ = 0;
@@ -27,6 +30,8 @@ public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
     void OnEndTutor(Ref<UI_TutorLayer> layer) override;
 
+    static std::string FadeOutTimeCheck(float seconds) { return RejectNegative(seconds, "遮挡层渐隐时间不能为负数!"); }
+
     float fadeOutTime = 0.5f;
     float EndAlpha_ = 0.8f;
 
@@ -39,6 +44,8 @@ class UI_TutorEnd : public UI_TutorAtomBaseData {
 public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
 
+    static std::string FadeOutTimeCheck(float seconds) { return RejectNegative(seconds, "遮挡层渐隐时间不能为负数!"); }
+
     float delayTime = 0.5f;
 
 private:
@@ -49,6 +56,8 @@ private:
 class UI_TutorDelayTime : public UI_TutorAtomBaseData {
 public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+
+    static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "延迟时间不能为负数!"); }
 
     float DelayTime_ = 0.5f;
 
@@ -74,6 +83,9 @@ private:
 class UI_TutorTouchUIObjet : public UI_TutorAtomBaseData {
 public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+
+    std::string CheckMember() const { return IsShowCheckInfo() ? "控件名称非法" : ""; }
+    bool IsShowCheckInfo() const { return ControlName_.empty(); }
 
     std::string WindowName_;
     std::string controlParentName;

@@ -50,6 +50,9 @@ public:
     virtual void OnEndTutor(Ref<UI_TutorLayer> /*layer*/) {}
 
 protected:
+    // The steps' public checks are for the authoring tool: each gives its complaint about a value, or nothing.
+    static std::string RejectNegative(float seconds, const char* complaint) { return seconds < 0 ? complaint : ""; }
+
     virtual void VisitFields(TutorFields& /*field*/) {}
 
 private:

@@ -5,12 +5,53 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/TutorHint.h"
+#include "game/level/map/ChooseLevelPageItem.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
 constexpr int kTutorLayerDepth = 700; // above every panel, below the loading cover
 constexpr char kRaisedSortingLayer[] = "Screen UI";
+
+// A copy has only the sprites of an icon, as they stood: perhaps not yet fitted or shown. A live icon replaces them.
+void CopyIcon(Ref<Component_Kivo_DrawnObjectIcon> source, Ref<SceneObject> holder) {
+    constexpr float kRaiseDelay = 0.1f;
+    const Ref<DrawnObject> original = source->DrawnObj();
+    IconOptions options = original->_iconOptions;
+    options.container = holder->AddComponent<Component_Kivo_DrawnObjectIcon>();
+    options.container->m_scale = source->m_scale;
+    const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForKivo(original->Definition->PrefabName, options);
+    if (!icon)
+        return;
+    options.container->IsAdjustScaleByChainSize = source->IsAdjustScaleByChainSize;
+    icon->Definition = original->Definition;
+    icon->OriginalDefinition = original->OriginalDefinition;
+    icon->isMasked = original->isMasked;
+    const Ref<SceneObject> root = icon->Root();
+    Tweens::DelayedCall(kRaiseDelay, [root] { Globals::SetSortingLayerOnAll(root, kRaisedSortingLayer); }, root);
+}
+
+// Cloning leaves the game's own components out. The two trees have the same shape.
+void CopyGameParts(Ref<SceneObject> source, Ref<SceneObject> copy) {
+    if (const auto level = source->GetComponent<ChooseLevelPageItem>())
+        copy->AddComponent<ChooseLevelPageItem>()->SetLevelDataForTutor(level->LevelData);
+    const auto container = source->GetComponent<Component_Kivo_DrawnObjectIcon>();
+    const Ref<DrawnObject> icon = container ? container->DrawnObj() : nullptr;
+    const bool hasIcon = icon && icon->Definition;
+    const std::vector<Ref<SceneObject>> parts = source->Children();
+    const std::vector<Ref<SceneObject>> copies = copy->Children();
+    for (size_t i = 0; i < std::min(parts.size(), copies.size()); ++i) {
+        if (hasIcon && parts[i]->GetComponentInChildren<DrawnObject>(true) == icon)
+            DestroyImmediate(copies[i]);
+        else
+            CopyGameParts(parts[i], copies[i]);
+    }
+    if (hasIcon)
+        CopyIcon(container, copy);
+}
 
 // Frees a copied control from the layout that placed its source.
 void PinCopy(Ref<SceneObject> copy, Ref<SceneObject> source) {
@@ -78,6 +119,7 @@ Ref<SceneObject> UI_TutorManager::HighLightUIItem(Ref<SceneObject> originItem, f
     if (const auto widget = originItem->GetComponent<Widget>())
         widget->LayOutNow();
     const Ref<SceneObject> copy = originItem->Clone(tutorUIPanel);
+    CopyGameParts(originItem, copy);
     PinCopy(copy, originItem);
     originTargetList.push_back(originItem);
     hightLightUIList.push_back(copy);
@@ -97,8 +139,14 @@ Ref<SceneObject> UI_TutorManager::HighLightUIItem(Ref<SceneObject> originItem, f
 }
 
 void UI_TutorManager::EndHightLightUI() {
-    for (const Ref<SceneObject>& copy : std::exchange(hightLightUIList, {}))
+    for (const Ref<SceneObject>& copy : std::exchange(hightLightUIList, {})) {
+        if (!copy)
+            continue;
+        for (const auto& container : copy->GetComponentsInChildren<Component_Kivo_DrawnObjectIcon>(true))
+            if (container)
+                container->Clear();
         DestroyImmediate(copy);
+    }
     for (const Ref<SceneObject>& source : std::exchange(originTargetList, {}))
         SetActive(source, !originTargetRestoreInactive);
 }

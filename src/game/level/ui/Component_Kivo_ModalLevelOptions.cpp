@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/hud/audio/MusicManager.h"
 #include "game/level/Level.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
@@ -25,6 +26,8 @@ void LevelOptions::Build(PanelBuilder<LevelOptions>& ui) {
     const UiNode body = ui.Dialog("Script/LevelOptions_Title", &LevelOptions::Event_CloseBoxPressed, 760);
     body.Text("Script/LevelOptions_Body");
     body.Button("Resume", "Script/LevelOptions_Resume", &LevelOptions::Event_CloseBoxPressed).Width(kButtonWidth);
+    body.Button("Map", "Script/LevelOptions_Map", &LevelOptions::Event_WorldButtonPressed, ButtonStyle::Blue)
+        .Width(kButtonWidth);
     ui->m_buttonLoadHome =
         body.Button("Camp", "Script/LevelOptions_Camp", &LevelOptions::Event_CampButtonPressed, ButtonStyle::Blue)
             .Width(kButtonWidth);
@@ -57,6 +60,8 @@ void LevelOptions::CloseForGood() {
 void LevelOptions::Event_WorldButtonPressed() {
     ZoAnalyticsHelper::SendUIEvent("LevelOptions", "WorldButton");
     CloseForGood();
+    // The level map is a panel over the camp.
+    UIManager::Instance()->returnHomeCallBack = [] { LevelManager::ShowLevelPanel(); };
     Game::Instance()->Request_LoadWorldMap();
 }
 
