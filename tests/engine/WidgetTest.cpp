@@ -4,6 +4,9 @@ namespace {
 
 class Widgets : public testing::Test {
 protected:
+    // These layouts give their texts as they stand.
+    Widgets() { Terms::SetResolver({}); }
+
     static void Pointer(InputEvent::Kind kind, Vec2 at) {
         Input::Push({kind, at});
         Engine::Step();
