@@ -42,4 +42,19 @@ TEST(BoardGrid, EveryPointOfACellMapsBackToItOnBothSidesOfZero) {
             EXPECT_EQ(Board::MapWorldToCell(Board::MapGridToWorld(cell.x + within.x, cell.y + within.y)), cell);
 }
 
+// A footprint centred under the finger starts where it does one cell further right, minus one: the camp's premium
+// lands lie at negative coordinates.
+TEST(BoardGrid, AFootprintCentresAlikeOnBothSidesOfZero) {
+    for (const int size : {1, 2, 3, 4})
+        for (const float centre : {0.3f, 0.7f, 1.2f, 1.8f}) {
+            const int corner = Board::GetLowerLeftMetaCellCornerIndex(centre + 20, size) - 20;
+            for (const int shift : {-9, -3, -1, 0, 2})
+                EXPECT_EQ(Board::GetLowerLeftMetaCellCornerIndex(centre + shift, size), corner + shift)
+                    << size << " wide at " << centre + shift;
+        }
+    EXPECT_EQ(Board::GetLowerLeftMetaCellCornerIndex(3.7f, 2), 3);
+    EXPECT_EQ(Board::GetLowerLeftMetaCellCornerIndex(3.4f, 2), 2);
+    EXPECT_EQ(Board::GetLowerLeftMetaCellCornerIndex(-0.2f, 1), -1);
+}
+
 } // namespace

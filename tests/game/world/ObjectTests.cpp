@@ -27,6 +27,7 @@
 #include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
 #include "game/world/tidying/Organize_PropsManager.h"
+#include "game/world/tidying/VorivHelpPanelSystem.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -351,6 +352,18 @@ TEST_F(Objects, AutoMergeSpendsAPropAndGivesTheSettingsBack) {
     EXPECT_TRUE(Game::CampAllowChainReactions);
     Play("open Kivo/UIPanel_AutoSort\n press Tab1");
     EXPECT_THROW(Play("press MergeThrees"), Error);
+}
+
+// Leaving the camp ends a run between two merges; the next run must not be refused, nor the player's setting lost.
+TEST_F(Objects, AnAutoMergeCutShortGivesTheSettingsBack) {
+    Game::CampAllowChainReactions = false;
+    Organize_PropsManager::Instance()->AddAmount(2);
+    const std::string run = "open Kivo/UIPanel_AutoSort\n press Tab1\n wait 0.5\n press MergeThrees\n";
+    Play("put Monument_3 9 21\n put Monument_3 4 24\n fill Key_1 12\n" + run + "wait 0.1\n enter Level_1_1");
+    EXPECT_FALSE(VorivHelpPanelSystem::Instance()->IsAutoMerging);
+    EXPECT_FALSE(Game::CampAllowChainReactions);
+    Play("enter Level_Home\n fill Key_1 3\n" + run + "wait 1\n settle\n expect /counts/Key_1 0");
+    EXPECT_FALSE(Game::CampAllowChainReactions);
 }
 
 TEST_F(Objects, ACopyInACaseBurstsInTimeUnlessItIsBought) {
