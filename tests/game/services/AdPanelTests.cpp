@@ -1,5 +1,7 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/devtools/ConsoleCommands.h"
 #include "game/services/ads/AdManager.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -25,6 +27,27 @@ TEST_F(AdPanels, AGlassCaseOpensWithItsLastAd) {
     Play("wait 3\n settle\n tap-each ProgressionDupe_Case_1x1 1\n settle\n press WatchAD\n wait 3");
     Play("expect /counts/ProgressionDupe_Case_1x1 1\n press WatchAD\n wait 3");
     Play("expect /counts/ProgressionDupe_Case_Purchased_1x1 1\n expect /counts/ProgressionDupe_Case_1x1 0");
+}
+
+// Cheap copies are offered for ads in the camp, dearer ones for gems.
+TEST_F(AdPanels, TheTableOffersCheapCopiesAtHomeForAds) {
+    ConsoleCommands::TEST_ALWAYS_PROGRESSION_DUPE = true;
+    for (const auto& [tier, button] : {std::pair{3, "DupeAD"}, std::pair{4, "ProgressionDupe"}}) {
+        SCOPED_TRACE(tier);
+        Play(Format(R"(skip-tutorial
+                       clear
+                       put Dreamflower_{0} 7 24
+                       put Dreamflower_{0} 8 24
+                       put Dreamflower_{0} 6 22
+                       drag 6 22 6 24
+                       settle
+                       wait 1
+                       tap-each ProgressionDupe_Case_1x1 1
+                       settle
+                       expect /panels/0 Kivo/UIPanel_{1})",
+                    tier, button));
+        UIManager::Instance()->CloseAllUI();
+    }
 }
 
 } // namespace
