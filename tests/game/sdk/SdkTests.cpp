@@ -3,6 +3,7 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/bridge/ZentaSdkBase.h"
 #include "game/sdk/helpers/OxaHttpHelper.h"
+#include "game/sdk/helpers/SDKHelper.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "platform/DesktopSdk.h"
 #include "support/LoopbackServer.h"
@@ -144,4 +145,74 @@ TEST(OxaHttpHelper, EncodesFieldsLimitsRequestsAndReportsFailures) {
     Routines::Start(OxaHttpHelper::GetRequest(server.Url("/200/"), {{"k=", "v#"}}, collect));
     ASSERT_TRUE(LoopbackServer::RunUntil([&] { return replies.size() == 6; }));
     EXPECT_THAT(server.Requests().back(), HasSubstr("/200/?k%3D=v%23 "));
+}
+
+TEST(SDKHelper, ReportsPlayTimeInWholeSlicesOfAtLeastFiveSeconds) {
+    const auto bridge = RecordingBridge::Start();
+    std::vector<int> heard;
+    SDKHelper::OnEngagementTime = [&](int seconds) { heard.push_back(seconds); };
+    const Ref<SDKHelper> helper = SDKHelper::Instance();
+    const auto reportAfter = [&](float seconds) {
+        Engine::Run(seconds);
+        helper->TrackEngagementTime();
+    };
+    reportAfter(3);
+    reportAfter(4.9f);
+    reportAfter(3);
+    reportAfter(3.5f);
+    EXPECT_THAT(heard, ElementsAre(7, 6));
+    EXPECT_THAT(bridge->calls, ElementsAre(HasSubstr("[7]"), HasSubstr("[6]")));
+}
+
+TEST(SDKHelper, PollsSupportEveryMinuteAndHandsOnOnlyAConfirmedNewReply) {
+    const LoopbackServer::Reply replies[] = {
+        {200, R"({"result": "ok", "response": {"success": " TRUE ", "hasnew": "true", "content": "Fixed"}})"},
+        {200, R"({"result": "ok", "response": {"success": "false", "hasnew": "true", "content": "Hidden"}})"},
+        {200, R"({"result": "ok", "response": {"success": "true", "hasnew": "true"}})"},
+        {200, R"({"result": "busy", "response": {"success": "true", "hasnew": "true"}})"},
+        {200, R"({"result": "ok", "response": "{\"success\": \"true\"}"})"},
+        {200, "not json"},
+        {500, R"({"result": "ok"})"},
+    };
+    std::atomic<size_t> served = 0;
+    const LoopbackServer server([&](const std::string&) { return replies[served++ % std::size(replies)]; });
+    SDKHelper::SupportEndpoint() = server.Url("/");
+    std::vector<std::string> heard;
+    const auto listen = [&](bool success, bool hasNewMsg, const std::string& content) {
+        heard.push_back(Format("{0} {1} {2}", success, hasNewMsg, content));
+    };
+    SDKHelper::HelpEngagement("tumlins", "player 1", "{}", listen);
+    Engine::Run(62.9f);
+    EXPECT_TRUE(server.Requests().empty());
+    for (size_t poll = 1; poll <= std::size(replies); ++poll) {
+        Engine::Run(poll == 1 ? 0.2f : 60);
+        ASSERT_TRUE(LoopbackServer::RunUntil([&] { return heard.size() == poll; })) << poll;
+    }
+    EXPECT_THAT(heard, ElementsAre("True True Fixed", "False False ", "True True ", "False False ", "False False ",
+                                   "False False ", "False False "));
+    EXPECT_THAT(server.Requests().front(), testing::StartsWith("POST / "));
+    EXPECT_THAT(server.Requests().front(), testing::EndsWith("\r\n\r\nprojectId=tumlins&customerId=player%201"));
+
+    // A call without the player's details leaves the poll as it is; a stop ends it.
+    SDKHelper::HelpEngagement("tumlins", "player 1", "", listen);
+    Engine::Run(60);
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return heard.size() == std::size(replies) + 1; }));
+    SDKHelper::StopCheckHelpEngagementCoroutine();
+    Engine::Run(180);
+    EXPECT_EQ(server.Requests().size(), std::size(replies) + 1);
+}
+
+TEST(SDKHelper, ChoosesTheNextPollIntervalFromItsTable) {
+    EXPECT_EQ(SDKHelper::GetSACheckInterval(-1), 60);
+    EXPECT_EQ(SDKHelper::GetSACheckInterval(60), 60);
+    EXPECT_EQ(SDKHelper::GetSACheckInterval(60), 60);
+    for (int round = 0; round < 2; ++round) {
+        const int chosen = SDKHelper::GetSACheckInterval(60);
+        EXPECT_THAT(chosen, testing::AnyOf(10, 30, 60));
+        EXPECT_EQ(SDKHelper::GetSACheckInterval(chosen), chosen);
+        EXPECT_EQ(SDKHelper::GetSACheckInterval(chosen), chosen);
+    }
+    EXPECT_EQ(SDKHelper::GetSACheckInterval(10), 60);
+    EXPECT_EQ(SDKHelper::GetSAMax({}), 88);
+    EXPECT_EQ(SDKHelper::GetSAMax({0, -4}), 88);
 }

@@ -87,6 +87,11 @@ int SDKHelper::GetSAMax(const std::vector<int>& table) {
     return largest < 1 ? kFallbackSeconds : largest;
 }
 
+std::string& SDKHelper::SupportEndpoint() {
+    static std::string endpoint = BuildSettings::kSupportPollUrl;
+    return endpoint;
+}
+
 Routine SDKHelper::PollForReplies(std::string projectId, std::string uid, ReplyHandler callBack) {
     const auto checkReplyInterval = MakeShared<int>(kFreshInterval);
     const OxaHttpHelper::Fields form = {{"projectId", projectId}, {"customerId", uid}};
@@ -98,6 +103,6 @@ Routine SDKHelper::PollForReplies(std::string projectId, std::string uid, ReplyH
     while (true) {
         *checkReplyInterval = GetSACheckInterval(*checkReplyInterval);
         co_await Seconds(static_cast<float>(*checkReplyInterval));
-        OxaHttpHelper::Instance()->MakeRequest(BuildSettings::kSupportPollUrl, onReply, form, {}, kPollTimeoutSeconds);
+        OxaHttpHelper::Instance()->MakeRequest(SupportEndpoint(), onReply, form, {}, kPollTimeoutSeconds);
     }
 }

@@ -20,6 +20,8 @@ public:
     // The seconds until the next poll; a negative `lastInterval` starts afresh.
     static int GetSACheckInterval(int lastInterval);
     static int GetSAMax(const std::vector<int>& table);
+    // Where the poll asks; a build setting by default.
+    static std::string& SupportEndpoint();
 
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
