@@ -195,14 +195,14 @@ Routine ServerManager::Restore() {
         FailRestore();
 }
 
-bool ServerManager::RestoreFrom(const Json& documents) {
+bool ServerManager::RestoreFrom(const Json& documents, Action<> beforeReplacing) {
     if (std::exchange(FirestoreRestoring, true))
         return false;
     const bool parsed = Log::Guard("reading cloud documents", [&] {
         for (const Ref<ServerMessage> document : RestoredDocuments())
             document->ParseCloudData(DataExtensions::GetString(documents, document->GetMessageName(), "{}"));
     });
-    if (parsed && UpdateFirestoreSyncData_EndToReLoadGame())
+    if (parsed && UpdateFirestoreSyncData_EndToReLoadGame(std::move(beforeReplacing)))
         return true;
     FailRestore();
     return false;
@@ -215,7 +215,7 @@ Routine ServerManager::FinishRestore() {
     LimitVorivCardManager::Instance()->LoadFromRemote();
 }
 
-bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame() {
+bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame(Action<> beforeReplacing) {
     SyncFiles files;
     const bool collected = Log::Guard("restoring the cloud save", [&] {
         for (const Ref<ServerMessage> document : RestoredDocuments())
@@ -223,7 +223,10 @@ bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame() {
     });
     const bool isWholeGame = collected && files.ContainsKey(ZoSaveLoad::PLAYER) &&
                              files.ContainsKey(ZoSaveLoad::CAMP) && SyncData_Level::HasData(files.At(ZoSaveLoad::CAMP));
-    if (!isWholeGame || !ZoSaveLoad::ReplaceAllSaveFiles(files))
+    if (!isWholeGame)
+        return false;
+    beforeReplacing();
+    if (!ZoSaveLoad::ReplaceAllSaveFiles(files))
         return false;
 
     for (const Ref<ServerMessage> document : RestoredDocuments())

@@ -24,14 +24,15 @@ public:
     // Replaces the local save with the cloud's and reloads the game. Any failure leaves the local save as it is.
     static void ReqestFirestoreData();
     // The same from documents that are at hand: a JSON object with a member for each, by its name.
-    static bool RestoreFrom(const Json& documents);
+    // `beforeReplacing` runs once the documents are known to hold a whole game, before anything local changes.
+    static bool RestoreFrom(const Json& documents, Action<> beforeReplacing = {});
 
 private:
     static void UploadOnLeaving();
     static void CheckCloud(RestoreShowID reason);
     static Routine OfferRestore(bool askedFor);
     static Routine Restore();
-    static bool UpdateFirestoreSyncData_EndToReLoadGame();
+    static bool UpdateFirestoreSyncData_EndToReLoadGame(Action<> beforeReplacing = {});
     static Routine FinishRestore();
     static void FailRestore();
 

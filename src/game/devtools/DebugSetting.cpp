@@ -34,10 +34,13 @@ void ReplaceLocalGame(const std::string& replyText) {
         return;
     Game::ShowScreenTransition(ScriptLocalization::Script::Load_EnteringCamp());
     Game::SetScreenTransitionProgress(0.2f);
-    if (!ServerManager::RestoreFrom(AsJsonObject(reply.Members().front().second)))
-        return Log::Error("The player's cloud data is no whole game; nothing was replaced");
-    Preferences::DeleteAll();
-    TimeSystem::ClearAllTimer();
+    // The copy starts without this device's preferences and timers; what it brings back is written after.
+    const auto forgetThisDevice = [] {
+        Preferences::DeleteAll();
+        TimeSystem::ClearAllTimer();
+    };
+    if (!ServerManager::RestoreFrom(AsJsonObject(reply.Members().front().second), forgetThisDevice))
+        Log::Error("The player's cloud data is no whole game; nothing was replaced");
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+#include "game/app/services/ZoServices.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/persistence/stores/IPersistencyService.h"
+#include "platform/Database.h"
+#include "support/GameFixture.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+// A signed-in player who has uploaded a game with 877 gems, and a service that hands out the uploaded documents.
+class PlayerCopy : public GameTest {
+protected:
+    PlayerCopy() {
+        ZoServices::GetDB()->SetInt(kOfferMark, 3, true);
+        Play(R"(skip-tutorial
+                give gems 777
+                open Kivo/UIPanel_AccountLogin
+                settle
+                press PlayGames/Link
+                wait 2
+                settle
+                press Upload
+                wait 1
+                back
+                settle)");
+        Json documents = Json::Object();
+        Platform::Database backend(Application::DataFolder() / "backend.db");
+        for (const Platform::Database::Row& row : backend.Run("SELECT collection, body FROM documents"))
+            documents.Set(row.at(0), row.at(1));
+        m_reply = Json::Object({{"player-1", documents}}).Dump();
+        setenv("TUMLINS_DEBUG_FUNCTIONS_URL", m_server.Url("/").c_str(), 1);
+        setenv("TUMLINS_DEBUG_PLAYER_UID", "player 1", 1);
+        setenv("TUMLINS_DEBUG_ACCESS_TOKEN", "0123456789abcdef0123456789", 1);
+    }
+
+    // Asks for the copy and plays until it has been put in place.
+    void Fetch() {
+        const size_t asked = m_server.Requests().size();
+        DebugSetting::GetUserDataFromFirestore();
+        ASSERT_TRUE(LoopbackServer::RunUntil([&] { return m_server.Requests().size() > asked; }));
+        Play("wait 3\nsettle");
+    }
+
+    static constexpr const char* kOfferMark = "offer_shown_Starter";
+    std::string m_reply;
+
+private:
+    LoopbackServer m_server{[this](const std::string&) { return LoopbackServer::Reply{200, m_reply}; }};
+};
+
+} // namespace
+
+TEST_F(PlayerCopy, ReplacesTheLocalGameWithTheCopy) {
+    Play("give gems 100\nput Wood_3 8 25\nexpect /balances/gems 977");
+    ZoServices::GetDB()->SetInt(kOfferMark, 5, true);
+    Fetch();
+    Play("expect /balances/gems 877\nexpect /counts/Wood_3 0\nexpect /tutorial null\nexpect /panels []");
+    // The settings database keeps its values among the preferences, which the copy starts without.
+    EXPECT_EQ(ZoServices::GetDB()->GetInt(kOfferMark), 3);
+    EXPECT_EQ(Preferences::GetInt(kOfferMark), 3);
+}
+
+TEST_F(PlayerCopy, LeavesTheLocalGameAloneUnlessTheCopyIsWhole) {
+    Play("give gems 100");
+    ZoServices::GetDB()->SetInt(kOfferMark, 5, true);
+    const std::string whole = m_reply;
+    m_reply = Json::Object({{"player-1", Json::Object()}, {"player-2", Json::Object()}}).Dump();
+    Fetch();
+    Json documents = Json::Parse(whole)["player-1"];
+    documents.Remove("player_backup");
+    m_reply = Json::Object({{"player-1", documents}}).Dump();
+    Fetch();
+    EXPECT_TRUE(session.Forgive("no whole game"));
+    Play("expect /balances/gems 977");
+    EXPECT_EQ(Preferences::GetInt(kOfferMark), 5);
+}
