@@ -12,7 +12,8 @@ namespace {
 constexpr float kFingerPhaseSeconds = 0.5f;
 constexpr float kGlideSeconds = 1;
 constexpr int kPressesPerRound = 2;
-constexpr Vec3 kFingerStart{30, -150, 0};
+constexpr Vec3 kFingerStart{0, -120, 0}; // UI units below the tapped point
+constexpr float kRippleRise = 50;        // UI units above it
 constexpr float kPressedScale = 0.85f;
 } // namespace
 
@@ -20,7 +21,7 @@ void Component_MainUIMask::Build(PanelBuilder<Component_MainUIMask>& ui) {
     ui.Mask(&Component_MainUIMask::TouchMask, "GuideShade", "GuideShadeArea");
     const UiNode pointer = ui.Box("Pointer").At(0, 0).Depth(1);
     ui->m_pointer = pointer;
-    ui->m_ripple = pointer.Image("Ripple", "Glow", 200).Alpha(0);
+    ui->m_ripple = pointer.Image("Ripple", "Glow", 200).At(0, kRippleRise).Alpha(0);
     ui->arrowTF = pointer.Image("Arrow", "Arrow_Down", 120).At(0, 150);
     const UiNode finger = pointer.Image("Finger", "Hand", 150).At(0, 0);
     finger.Get<Image>()->pivot = Picture("Hand").Pivot();
@@ -57,10 +58,14 @@ void Component_MainUIMask::SetForceUIWithArrow(Ref<SceneObject> control) {
     arrowTF->SetActive(true);
 }
 
-void Component_MainUIMask::SetForceUIWithFinger(Ref<SceneObject> control) {
+void Component_MainUIMask::SetForceUIWithFinger(Ref<SceneObject> control, const Hole& hole) {
     BeginForcing(control, &Component_MainUIMask::Event_TouchLevelStarCondition);
     FingerTF->SetActive(true);
     arrowTF->SetActive(false);
+    if (hole.size() == 4)
+        polys = hole;
+    const float drop = polys.empty() ? 0 : std::abs(polys[0].y - polys[1].y) / 2;
+    m_pointer->SetPosition(control->Position() - Vec3(0, drop, 0));
     StartRoutine(TapWithFinger());
 }
 

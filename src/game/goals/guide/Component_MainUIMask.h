@@ -7,7 +7,10 @@ public:
     static void Build(PanelBuilder<Component_MainUIMask>& ui);
 
     void SetForceUIWithArrow(Ref<SceneObject> control);
-    void SetForceUIWithFinger(Ref<SceneObject> control);
+    using Hole = std::vector<Vec2>; // four world points around the control; any other count keeps the last hole
+
+    // The finger taps half the hole's height below the control's centre.
+    void SetForceUIWithFinger(Ref<SceneObject> control, const Hole& hole);
     // The finger glides from one world point to the other, over and over.
     void SetMoveTwoTarget(Vec3 start, Vec3 end);
     // A touch on the shade counts as following the guide when it lies within the real control.
@@ -34,5 +37,6 @@ private:
     Ref<Image> m_ripple;
     Ref<SceneObject> forceUIComponent;
     Ref<SceneObject> m_copy;
+    Hole polys;
     bool m_isTouchMask = false;
 };

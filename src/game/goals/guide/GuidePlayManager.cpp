@@ -76,10 +76,8 @@ void GuidePlayManager::ReloadGameLoad() {
 }
 
 void GuidePlayManager::UpdatePlaying() {
-    if (IsGuideStep(GUIDE_INTERRUPT) || Component_Kivo_IsModal::AreAnyPopupsShowing() || TomeTip::AnyTutorialShowing())
-        return;
     // Between two areas it is not yet known where the player will be.
-    if (Game::GameState != GameStateID::InLevel)
+    if (IsGuideStep(GUIDE_INTERRUPT) || Game::GameState != GameStateID::InLevel)
         return;
 
     struct Script {
@@ -101,10 +99,14 @@ void GuidePlayManager::UpdatePlaying() {
     const auto script = std::ranges::find(kScripts, GuideStep, &Script::step);
     if (script == std::end(kScripts))
         return;
-    if (script->levelID ? Game::CurrentLevelID() == script->levelID : Game::InHomeCampArea())
+    if (!(script->levelID ? Game::CurrentLevelID() == script->levelID : Game::InHomeCampArea())) {
+        // Ended at once, even under a panel: a level's mask would otherwise lie over the area left to.
+        if (script->endsElsewhere)
+            FinishStep();
+        return;
+    }
+    if (!Component_Kivo_IsModal::AreAnyPopupsShowing() && !TomeTip::AnyTutorialShowing())
         (this->*script->play)();
-    else if (script->endsElsewhere)
-        FinishStep();
 }
 
 void GuidePlayManager::PlayAction(int actionId, Ref<DrawnObject>) {
@@ -145,15 +147,15 @@ bool GuidePlayManager::TimerRunsOut() {
     return actionTimer.IsUpdateDone(Time::Delta());
 }
 
-bool GuidePlayManager::ForceControl(Ref<SceneObject> control, bool withFinger, float seconds) {
+bool GuidePlayManager::ForceControl(Ref<SceneObject> control, float seconds, const std::vector<Vec2>& fingerHole) {
     const Ref<SceneObject> holder = CommonUISystem::MainPanel()->GuideYinyingTF;
     const auto mask = holder ? holder->GetComponentInChildren<Component_MainUIMask>(true) : nullptr;
     if (!mask || !control)
         return false;
     holder->SetActive(true);
     SetActive(mask, true);
-    if (withFinger)
-        mask->SetForceUIWithFinger(control);
+    if (!fingerHole.empty())
+        mask->SetForceUIWithFinger(control, fingerHole);
     else
         mask->SetForceUIWithArrow(control);
     AddObject("mask", mask);

@@ -91,7 +91,8 @@ private:
     void ReleaseFlowerAndCreature();
     void PlayEnterLevel();
     void PlayWaitForMerges();
-    bool ForceControl(Ref<SceneObject> control, bool withFinger, float seconds);
+    // Without a hole the mask points at the control with an arrow, with one it taps it with a finger.
+    bool ForceControl(Ref<SceneObject> control, float seconds, const std::vector<Vec2>& fingerHole = {});
     bool MaskIsDone();
 
     void PlayFirstLevel();

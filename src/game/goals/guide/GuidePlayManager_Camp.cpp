@@ -195,7 +195,7 @@ void GuidePlayManager::PlayEnterLevel() {
     const auto panel = CommonUISystem::MainPanel();
     if (GuideSubStep == 0) {
         CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips3");
-        if (!ForceControl(panel->btn_Home_ChooseLevel, false, kForcedSeconds))
+        if (!ForceControl(panel->btn_Home_ChooseLevel, kForcedSeconds))
             return;
         SetActive(panel->WorldBtn_Arrow_Orange_Bouncing, false);
         FinishSubStep();

@@ -7,6 +7,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/mover/MasterObjectMover.h"
@@ -18,6 +19,16 @@ constexpr char kWholeStatue[] = "ElderStatue_Fixed_Root";
 constexpr char kFingerKey[] = "fingerControl";
 constexpr float kGoalMaskSeconds = 12;
 
+// A square 120 UI units wide around the goal panel.
+std::vector<Vec2> GoalPanelHole() {
+    constexpr float kHalfSide = 60;
+    const float s = UIManager::Instance()->RootScaleY();
+    return {{-kHalfSide * s, kHalfSide * s},
+            {-kHalfSide * s, -kHalfSide * s},
+            {kHalfSide * s, -kHalfSide * s},
+            {kHalfSide * s, kHalfSide * s}};
+}
+
 bool AnyOnBoard(const std::string& prefabName) {
     return !DrawnObject::GetDefObject(prefabName).empty();
 }
@@ -25,7 +36,7 @@ bool AnyOnBoard(const std::string& prefabName) {
 
 void GuidePlayManager::PlayFirstLevel() {
     if (GuideSubStep == 0) {
-        if (ForceControl(CommonUISystem::MainPanel()->ToWinGoalStar, true, kGoalMaskSeconds))
+        if (ForceControl(CommonUISystem::MainPanel()->ToWinGoalStar, kGoalMaskSeconds, GoalPanelHole()))
             FinishSubStep();
     } else if (GuideSubStep == 1) {
         if (MaskIsDone())

@@ -15,6 +15,7 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
+#include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/goals/tips/BouncingArrow.h"
@@ -588,6 +589,11 @@ void UIPanel_MainPanel::Build(PanelBuilder<UIPanel_MainPanel>& ui) {
     BuildCurrencyBars(ui);
     BuildStatusColumn(ui);
     BuildOverlays(ui);
+
+    const auto icons = ui.Add<Component_MainIconMove>();
+    icons->TopButtons = {ui->Object()->Find("Currencies")};
+    icons->LeftButtons = {left};
+    icons->RightButtons = {right};
 }
 
 void UIPanel_MainPanel::LateUpdate() {
