@@ -38,6 +38,7 @@ protected:
         const size_t asked = m_server.Requests().size();
         DebugSetting::GetUserDataFromFirestore();
         ASSERT_TRUE(LoopbackServer::RunUntil([&] { return m_server.Requests().size() > asked; }));
+        ASSERT_TRUE(LoopbackServer::RunUntil([] { return Http::PendingCount() == 0; }));
         Play("wait 3\nsettle");
     }
 
