@@ -1,0 +1,46 @@
+# The shop's daily offer opens once the camp is strong enough, keeps what was bought across a restart, and is rolled
+# afresh on a later day.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" <<'END'
+skip-tutorial
+fill Dragon_Grass_3_Root 6
+enter Level_1_1
+enter Level_Home
+press UberShopButton
+wait 1
+press TabDaily
+wait 1
+press Offer1/Foot/Buy
+wait 2
+expect /counts/Dreamflower_3 1
+expect /balances/emblems 55
+END
+
+# Each one bought raises the price of the next.
+"$1" --data-dir "$work" <<'END'
+press UberShopButton
+wait 1
+press TabDaily
+wait 1
+press Offer1/Foot/Buy
+wait 2
+expect /counts/Dreamflower_3 2
+expect /balances/emblems 0
+END
+
+# Two months on, a new offer is at its first price.
+"$1" --data-dir "$work" --now 2027-03-01T12:00:00Z <<'END'
+give emblems 100
+press UberShopButton
+wait 1
+press TabDaily
+wait 1
+press Offer1/Foot/Buy
+wait 2
+expect /counts/Dreamflower_3 2
+expect /counts/Green_Tree_2 2
+expect /balances/emblems 70
+END
