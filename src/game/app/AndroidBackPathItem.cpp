@@ -4,6 +4,7 @@
 #include "game/app/Game.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSystem.h"
+#include "game/events/maps/UIPanel_WonderLand_Playing.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

@@ -12,6 +12,7 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"

@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/trade/Cargo.h"

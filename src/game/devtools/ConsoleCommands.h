@@ -9,9 +9,3 @@ public:
     static inline bool TEST_ALWAYS_PROGRESSION_DUPE = false;
     static inline bool TEST_CHALLENGES_MODE_ENABLED = false;
 };
-
-// The console itself.
-class DeveloperConsole {
-public:
-    static inline bool ShowConsoleButtonPressed = false;
-};

@@ -4,6 +4,7 @@
 #include "game/backend/ServerManager.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/ScriptLocalization.h"

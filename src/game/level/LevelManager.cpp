@@ -10,6 +10,8 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/UserLayer.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"

@@ -6,6 +6,7 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/animation/Tween.h"
 #include "game/hud/audio/AudioManager.h"

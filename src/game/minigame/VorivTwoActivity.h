@@ -27,13 +27,6 @@ public:
     VorivTwoPart activityPart1;
 };
 
-// The mini-game's pass.
-class NewYearPassManager : public SingletonClass<NewYearPassManager> {
-public:
-    void ReloadAction() {}
-    void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
-};
-
 // Opens the mini-game.
 struct UIPanelData_VorivTwo : UIPanelDataBase {
     UIPanelData_VorivTwo(const VorivTwoPart&, UIShowLayer layer) : UIPanelDataBase("Vgui/UIPanel_VorivTwo", layer) {}

@@ -16,6 +16,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/sync/ZoSyncManager.h"
+#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "game/backend/documents/Increament_Data.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/UserLayer.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/audio/MusicManager.h"

@@ -3,6 +3,8 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"

@@ -9,6 +9,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"

@@ -4,6 +4,7 @@
 #include "game/creatures/book/TumlinsBookCards.h"
 #include "game/creatures/book/TumlinsBookController.h"
 #include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/PopupUIBase.h"

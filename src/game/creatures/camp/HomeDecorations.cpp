@@ -3,7 +3,9 @@
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/economy/currency/CurrencyStorage_FixUp.h"
+#include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/maps/TumlinsTowerEffect.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 
 // The islets that float in the open sky beside the camp.

@@ -4,6 +4,7 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/UserLayer.h"
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/ZoEventManager.h"

@@ -23,18 +23,6 @@ public:
     bool isInitData = false;
 };
 
-// The sign-in rewards of a new player's first week.
-class FreshmanRewardSystem : public SingletonClass<FreshmanRewardSystem> {
-public:
-    bool IsFreshman() const { return false; }
-    bool isOldPlayer() const { return false; }
-    bool GetConfigSuccess() const { return false; }
-    bool IsSignInToday() const { return false; }
-    bool HasSignInReward() const { return false; }
-    bool HasInfinityEnergyReward() const { return false; }
-    bool IsCollectInfinityEnergyToday() const { return false; }
-};
-
 // Opens the sign-in rewards and the ad shop.
 struct UIPanelData_DailyActivity : UIPanelDataBase {
     UIPanelData_DailyActivity(bool /*assignTab*/, int /*tabIndex*/)

@@ -27,10 +27,3 @@ public:
 
     static inline std::array<VictoryChestVO, 3> chestsInventory;
 };
-
-// The chests' HUD entry.
-class Component_Kivo_VictoryChestsEntryButton : public Component {
-public:
-    void RefreshMainPanelChestBtn() { Object()->SetActive(false); }
-    void ShowChestHUD(bool /*shouldShowInLevel*/, bool /*showFront*/) {}
-};

@@ -15,9 +15,3 @@ public:
     static void OnSave(SaveData_PlayerData&) {}
     static void OnLoad(const SaveData_PlayerData&, int) {}
 };
-
-// Which chest comes on which day.
-class DailyChestDefinition {
-public:
-    static void LoadDailyChestDefinitions() {}
-};

@@ -2,7 +2,7 @@
 
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/gifts/LoyaltyRewards.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"

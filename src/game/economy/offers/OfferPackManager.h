@@ -27,32 +27,3 @@ public:
     static inline Shared<PremiumCurrencyPackDefinition> offerEventPack;
     static inline Shared<OfferPackDefinition> offerEventPackDefinition;
 };
-
-// The holiday gift pack.
-class GiftPackManager : public SingletonClass<GiftPackManager> {
-public:
-    struct GiftPack {
-        DateTime endTime;
-    };
-
-    void Info() { isInfoed = true; }
-    void ReInfo() {}
-    void CheckPopup() {}
-    bool isOpeningPack() const { return false; }
-    bool IsGiftPack(const Shared<PremiumCurrencyPackDefinition>&) const { return false; }
-    void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
-
-    bool isInfoed = false;
-    bool isInfoSuccess = false;
-    bool isCloseByLevelData_7 = false;
-    GiftPack giftPack;
-};
-
-// Sorts players into segments by what they have spent.
-class UserLayer : public SingletonClass<UserLayer> {
-public:
-    static bool IsUserPackName(const std::string&) { return false; }
-    static int GetUserLayer() { return 0; }
-    static bool IsPayUser() { return false; }
-    static void OnPaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
-};

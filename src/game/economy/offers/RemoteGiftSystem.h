@@ -12,16 +12,3 @@ public:
 
     static inline bool CanPopPanel = false;
 };
-
-// What those gifts have in common.
-class RemoteGift {
-public:
-    bool ChickOpen() const { return false; }
-    void OpenGift(bool /*isWait*/) {}
-
-    DateTime time_End;
-};
-
-class NewComerGiftManager : public RemoteGift, public SingletonClass<NewComerGiftManager> {};
-class ThreeInOneGiftManager : public RemoteGift, public SingletonClass<ThreeInOneGiftManager> {};
-class ThreeForTwoGiftManager : public RemoteGift, public SingletonClass<ThreeForTwoGiftManager> {};

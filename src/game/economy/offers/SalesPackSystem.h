@@ -32,22 +32,3 @@ public:
     bool InitSuccess = false;
     std::vector<Shared<SalesPackData_Base>> ShowSalesPackList;
 };
-
-// Decides when sales are on offer.
-class GiftPackOpenAndPopManager : public SingletonClass<GiftPackOpenAndPopManager> {
-public:
-    void AddVorivCount() {}
-    bool IsSalesGiftOpen(const Shared<SalesPackData_Base>&) const { return false; }
-};
-
-// The HUD entry of one sale.
-class UI_SalesPackBtnComponent : public Component {
-public:
-    void Init(const Shared<SalesPackData_Base>& pack) { packData = pack; }
-    void RefreshState() {}
-    void TryShowPackagePanel() {}
-    void TryShowEveryLogin() {}
-
-    Shared<SalesPackData_Base> packData;
-    bool showed = false;
-};

@@ -6,7 +6,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
-#include "game/economy/gifts/LoyaltyRewards.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/GiftReward.h"

@@ -9,6 +9,7 @@
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardRecords.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/OpenCollectPackage.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"

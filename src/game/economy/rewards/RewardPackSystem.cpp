@@ -3,6 +3,8 @@
 #include "game/app/Game.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/OpenCollectPackage.h"
+#include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"

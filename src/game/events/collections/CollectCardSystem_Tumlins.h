@@ -15,15 +15,3 @@ public:
 
     Action<int> levelUpAction;
 };
-
-// Opens card packs, by name and count.
-class OpenCollectPackage : public UIPanelDataBase {
-public:
-    explicit OpenCollectPackage(OrderedMap<std::string, int> packages)
-        : UIPanelDataBase("Kivo/CollectCard/UIPanel_OpenCollectPackage", UIShowLayer::Popup),
-          PackageDict(std::move(packages)) {}
-    OpenCollectPackage(const std::string& packageName, int cardCount)
-        : OpenCollectPackage(OrderedMap<std::string, int>{{packageName, cardCount}}) {}
-
-    OrderedMap<std::string, int> PackageDict;
-};

@@ -17,24 +17,3 @@ public:
     bool HadTipAuto() const { return false; }
     void SetHadTipAuto() {}
 };
-
-// The tree's picture.
-class Effect_TumlinsTree : public Component {
-public:
-    void SetHighlightLoop(bool) {}
-    void SetLock(bool) {}
-};
-
-// What each object is worth to the tree.
-class ObjectAddDefinition {
-public:
-    static void LoadSheet() {}
-
-    static inline OrderedMap<std::string, Shared<ObjectAddDefinition>> Definitions;
-};
-
-// What each tier of the tree pays.
-class FairyTreeRewardDefinition {
-public:
-    static void LoadSheet() {}
-};

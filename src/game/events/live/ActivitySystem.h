@@ -15,10 +15,3 @@ public:
     void InitSystemAsync(const ActivitySystemConfig_Tumlins&, Action<> success, Action<> = {}) { success(); }
     void DownloadCloudDataToLocalAsync(Action<> success, Action<> = {}) { success(); }
 };
-
-// What all activities share.
-class ActivityBase {
-public:
-    ActivityModuleState InitState() const { return ActivityModuleState::None; }
-    bool IsReady() const { return InitState() == ActivityModuleState::Success; }
-};

@@ -48,18 +48,3 @@ public:
     static inline bool NeedReloadEventMapConfig = false;
     static inline bool NeedShowNewbieGuide = false;
 };
-
-// The assets and prices of the running event.
-class Event_Active : public SingletonClass<Event_Active> {
-public:
-    static constexpr bool OPEN_EVENT_ACTIVE = true;
-
-    void ResetMiniTumlinReplaceData() {}
-    int GetCurrentEventKeyCloudGems(FogGroupID) const { return 0; }
-};
-
-// The event's timed offer.
-class ZoTimedEventOfferManager : public Singleton<ZoTimedEventOfferManager> {
-public:
-    static void OnPurchaseEventOffer(const Shared<ZoEventDefinition>&) {}
-};

@@ -40,15 +40,3 @@ public:
 
     DateTimeOffset eventEndDate;
 };
-
-// The tower's configurations, by event id.
-class TumlinsTowerServer {
-public:
-    static inline OrderedMap<std::string, Shared<EventCloudConfig>> TumlinsTowerCloudConfigMap;
-};
-
-// The tower as it stands in the camp.
-class TumlinsTowerEffect : public Component {
-public:
-    void ShowLockOrUnlock(bool) {}
-};

@@ -19,9 +19,3 @@ public:
 
     DateTimeOffset EndDate;
 };
-
-// A run up the crawl tower.
-class UIPanel_WonderLand_Playing : public Component {
-public:
-    void BtnLevel_Reward() {}
-};

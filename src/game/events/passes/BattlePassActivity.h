@@ -29,16 +29,3 @@ public:
     bool m_isPayGoldPass = false;
     bool IsPayPremiumGoldPass = false;
 };
-
-// The pass's HUD entry.
-class BattlePassSystem : public SingletonClass<BattlePassSystem> {
-public:
-    void ShowOrHideSystem() {}
-    void ClickBattlePassBtn() {}
-};
-
-// The season that the pass belongs to.
-class CompetitionSeason : public SingletonClass<CompetitionSeason> {
-public:
-    void UpdateSeason() {}
-};

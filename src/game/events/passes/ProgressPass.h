@@ -18,17 +18,3 @@ public:
 
     bool isHaveError = true;
 };
-
-// Pays for levels won.
-class LevelPassManager : public ProgressPass, public SingletonClass<LevelPassManager> {
-public:
-    int UnlockLv = 0;
-};
-
-// Pays for creature power gained.
-class TumlinPowerPassManager : public ProgressPass, public SingletonClass<TumlinPowerPassManager> {
-public:
-    void TryOpenGift() {}
-
-    int UnlockPower = 0;
-};

@@ -16,9 +16,3 @@ public:
 
     bool hasShowEntry = false;
 };
-
-// The gift for coming back on the following days.
-class UIPanel_ComeBack {
-public:
-    static bool CanShowToday() { return false; }
-};

@@ -31,9 +31,3 @@ public:
     bool isOpen = false;
     DateTimeOffset FreeCardRefreshDate;
 };
-
-// The progress marker over the island's fog.
-class WorldUI_SeasonIsland_Progress : public Component {
-public:
-    void fogTap() {}
-};

@@ -46,10 +46,3 @@ public:
     std::string leaderBoardID;
     Shared<FindTreasureData> FindTreasureActivityData;
 };
-
-// The treasure hunt that counts merge chains.
-class ActivitySystem_FindTreasureCombo : public SingletonClass<ActivitySystem_FindTreasureCombo> {
-public:
-    void InitSystem_Point() {}
-    bool InitSuccess() const { return false; }
-};

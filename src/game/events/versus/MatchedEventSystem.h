@@ -48,29 +48,3 @@ public:
     DateTime startSearchDateTime;
     DateTime lastFinishPrefabDate;
 };
-
-// The race to create a list of objects first.
-class ActivitySystem_Competition : public MatchedEventSystem, public SingletonClass<ActivitySystem_Competition> {
-public:
-    void ResetSystem() {}
-    void ActivityCompetition_GameAction(const std::string&) {}
-    void ActivityCompetition_GameActionRemain(const std::string&, int) {}
-
-    std::vector<std::string> shopList;
-};
-
-// The race through a list of levels.
-class ActivitySystem_PKLevel : public MatchedEventSystem, public SingletonClass<ActivitySystem_PKLevel> {
-public:
-    static bool InPKLevel() { return false; }
-
-    bool IsCurrentPKLevel(int) const { return false; }
-    void EnterPKLevel(int) {}
-    void TryFinishJustWonPKLevel() {}
-    void RefreshMyselfProfile() {}
-    void TryGetActivityConfig() {}
-
-    static inline std::string CurrentEnterPKLevelID;
-    static inline bool NeedDeletePKLevelData = false;
-    static inline int LastFinishPKLevelIndex = 0;
-};

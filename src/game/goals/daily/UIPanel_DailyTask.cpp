@@ -6,6 +6,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/economy/shop/UberShopSystem.h"

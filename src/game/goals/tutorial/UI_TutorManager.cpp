@@ -6,6 +6,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/scene/Tools.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"

@@ -8,6 +8,7 @@
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
+#include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"

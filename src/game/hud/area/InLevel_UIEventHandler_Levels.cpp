@@ -3,6 +3,8 @@
 #include "game/app/Game.h"
 #include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
+#include "game/devtools/DeveloperConsole.h"
+#include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/goals/tips/BouncingArrow.h"

@@ -3,6 +3,7 @@
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/BattlePassSystem.h"
 #include "game/hud/animation/Tween.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/motion/Component_LocalPositionFixer.h"

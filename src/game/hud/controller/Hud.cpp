@@ -5,6 +5,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tutorial/TutorStep.h"

@@ -15,6 +15,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 #include "game/persistence/panels/CloudSavePanels.h"
+#include "game/social/friends/UIPanel_FriendPanel.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"

@@ -9,6 +9,7 @@
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"

@@ -1,5 +1,6 @@
 #include "game/level/map/ChooseLevelPageItem.h"
 
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"

@@ -4,6 +4,7 @@
 #include "game/app/loader/ScreenFitting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/ProgressPass.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"

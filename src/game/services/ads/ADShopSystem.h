@@ -12,9 +12,3 @@ public:
     static void RefreshData(bool /*force*/ = false) {}
     static bool IsTodayAllCollected() { return true; }
 };
-
-// The chest room's free chest.
-class UI_ChestRoom_Item_AD {
-public:
-    static inline bool isInitData = false;
-};

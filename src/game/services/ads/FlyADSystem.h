@@ -17,8 +17,3 @@ public:
 
     DateTime lastFlyTime;
 };
-
-class UIPanelData_FlyAD : public ModalDialogDefinition {
-public:
-    explicit UIPanelData_FlyAD(Ref<DrawnObject>) : ModalDialogDefinition("Kivo/UIPanel_FlyAD") {}
-};

@@ -7,6 +7,7 @@
 #include "game/devtools/DebugSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/UserLayer.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"

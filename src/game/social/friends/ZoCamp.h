@@ -14,10 +14,3 @@ class ZoCamp : public Singleton<ZoCamp> {
 public:
     void LoadCamp(const Shared<ZoUserModel>&, const Shared<ZoFriendCamp>&) {}
 };
-
-// The HUD of a visited camp.
-class UIPanel_FriendPanel : public Component {
-public:
-    void SetPanelForFriends(const std::string&, const std::string&, int, int, int) {}
-    void ResizeFriendsPanel() {}
-};

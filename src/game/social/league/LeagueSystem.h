@@ -4,31 +4,12 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/social/league/LeagueEventLevelController.h"
 
 class Component_TomeTipObj;
 class DrawnObject;
 
 NAMED_ENUM(LeagueWeeklyChestState, None = 0, WaitForCollect = 5)
-
-// The rules of the league event's level.
-class LeagueEventLevelController {
-public:
-    void EnterLeagueEventLevel() {}
-    void InfoAfterEnterLevel() {}
-    void GiveGoalReward() {}
-    void HealLandCell(Ref<DrawnObject>) {}
-    bool CanCollectedFreeCard() const { return false; }
-    bool ChangeHarvestOutputInLegueEvent(const std::string&, std::string&) const { return false; }
-    bool ChangeOutputInLegueEvent(const std::string&, std::string&) const { return false; }
-    bool IsBlockTobeWonderItem(const std::string&) const { return false; }
-    bool IsWishTarget(Ref<DrawnObject>) const { return false; }
-    bool TryCreateFloatingItem(float, const std::string&) { return false; }
-
-    bool isHighLight = false;
-    bool isWish = false;
-    bool isShowShop = false;
-    static inline Ref<Component_TomeTipObj> tipObj;
-};
 
 // The league event that is running.
 struct LeagueEventData {
@@ -67,10 +48,4 @@ public:
     Shared<LeagueEventData> currentEventData;
     Shared<LeagueEventSaveData> _leagueEventSaveData;
     Shared<LeagueEventLevelController> eventLevelController = MakeShared<LeagueEventLevelController>();
-};
-
-// The marker over the league's weekly chest.
-class Component_Kivo_LeagueChest_Progress : public Component {
-public:
-    void SetItemIcon(const std::string&) {}
 };

@@ -22,10 +22,3 @@ public:
     static void RequestMailInfo() {}
     static bool SetReceived(const Shared<Mail_Reward>&) { return false; }
 };
-
-// Mails questionnaires to the player.
-class QuestionnaireManager : public SingletonClass<QuestionnaireManager> {
-public:
-    Routine Init() { co_return; }
-    void CheckQuestionnaire() {}
-};

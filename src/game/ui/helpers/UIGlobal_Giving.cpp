@@ -8,6 +8,7 @@
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/OpenCollectPackage.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/Level.h"

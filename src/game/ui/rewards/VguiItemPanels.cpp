@@ -1,5 +1,7 @@
 #include "game/ui/rewards/VguiItemPanels.h"
 
+#include "game/minigame/UIPanel_VorivTwo.h"
+#include "game/minigame/VorivItemConfig.h"
 #include "game/minigame/VorivTwoTool.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

@@ -5,6 +5,7 @@
 #include "game/core/pools/UPoolCache.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/hud/animation/ObjectAnim.h"

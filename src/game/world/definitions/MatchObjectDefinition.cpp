@@ -5,6 +5,7 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PlayerUtils.h"
+#include "game/events/collections/ObjectAddDefinition.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/level/LevelData.h"

@@ -2,6 +2,7 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/economy/offers/GiftPackOpenAndPopManager.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/actions/GameActionHandler.h"

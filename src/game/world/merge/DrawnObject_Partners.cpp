@@ -2,6 +2,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/devtools/DebugSystem.h"
 #include "game/events/maps/CrazyVorivManager.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

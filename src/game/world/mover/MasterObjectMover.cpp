@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/CameraManager.h"

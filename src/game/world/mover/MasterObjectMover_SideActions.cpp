@@ -2,8 +2,10 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/MergeLesson.h"

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/core/collections/UberDictionary.h"
 #include "game/creatures/book/TumlinsBreed.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/CategoryID.h"

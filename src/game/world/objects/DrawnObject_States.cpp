@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/Timer.h"
+#include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"

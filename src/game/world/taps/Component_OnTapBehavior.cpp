@@ -2,6 +2,7 @@
 
 #include "game/core/logging/LogUtils.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/OpenCollectPackage.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/tips/TipIDs.h"

@@ -17,6 +17,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/services/ads/FlyADSystem.h"
+#include "game/services/ads/UIPanelData_FlyAD.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/OxaUIBase.h"

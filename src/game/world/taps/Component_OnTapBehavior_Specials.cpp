@@ -6,6 +6,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
 #include "game/goals/level/ZoCinematicController.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tutorial/TutorStep.h"

@@ -1,6 +1,8 @@
 #include "game/world/tidying/Organize_PropsManager.h"
 
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/stores/MMUtils.h"

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/economy/premium/PremiumShopSystem.h"
+#include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/hud/controller/CommonUISystem.h"

@@ -13,6 +13,7 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/level/Level.h"
 #include "game/level/challenge/ChallengeLevelController.h"

@@ -2,6 +2,8 @@
 
 #include "game/economy/catalog/SaveData_ShopBuyInfo.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+class PremiumCurrencyPackDefinition;
+
+// TODO(push-packs): not built yet.
+
+// The pack that pays on three days running.
+class RemoteValue3DayPackData {
+public:
+    void InitPack() {}
+    bool IsShowTime() const { return false; }
+    bool IsCanReceive() const { return false; }
+    DateTime GetShowEndTime() const { return {}; }
+    void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/patterns/Singleton.h"
+#include "game/events/live/ActivityBase.h"
+
+// TODO(task-pass): not built yet.
+
+// The player's state in the jigsaw puzzle.
+struct JigsawInfo {
+    DateTime endDate;
+    int jigsawCount = 0;
+    std::vector<int> unlockJigsaw;
+    std::vector<int> claimedRewards;
+    // By the number of pieces that earns them.
+    OrderedMap<int, std::string> rewards;
+};
+
+// The jigsaw puzzle that goes with the task pass.
+class Activity_Jigsaw : public ActivityBase, public SingletonClass<Activity_Jigsaw> {
+public:
+    bool TryAddJigsawCount(int) { return false; }
+
+    JigsawInfo jigsawInfo;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/core/patterns/Singleton.h"
+
+// TODO(friends): not built yet.
+
+// Invitations and gifts between friends.
+class FriendsSystem : public SingletonClass<FriendsSystem> {
+public:
+    void SocialInit(Action<> /*onNews*/) {}
+    void OnShareFriendSuccessCB() {}
+};
