@@ -1,9 +1,15 @@
 #include "game/ui/actions/GameActionManager.h"
 #include "game/ui/actions/GameActions.h"
+#include "game/ui/clipping/RendererClipping.h"
+#include "game/ui/framework/UIBase.h"
 #include "game/ui/stacks/AUILayer.h"
 #include "game/ui/stacks/AUIView.h"
+#include "game/ui/stacks/OxaUIManager.h"
 #include "game/ui/stacks/UIService.h"
+#include "game/ui/text/AutoChangeTextFont.h"
 #include "game/ui/widgets/ListWidgets.h"
+#include "game/ui/widgets/UIButtonScale.h"
+#include "game/world/meters/IListData.h"
 
 #include <gmock/gmock.h>
 
@@ -120,4 +126,198 @@ TEST(WrapList, AFewItemsStandForEveryEntryUpToTheEndOfTheRange) {
     EXPECT_THAT(entries(), testing::UnorderedElementsAre(-8, -9, -10, -11, -12));
     view->SetFraction(0);
     EXPECT_THAT(entries(), testing::ElementsAre(0, -1, -2, -3, -4));
+}
+
+namespace {
+
+// The errors logged while it lives.
+class LoggedErrors {
+public:
+    LoggedErrors()
+        : m_sink(Log::AddSink([this](Log::Severity severity, const std::string& message) {
+              if (severity == Log::Severity::Error)
+                  messages.push_back(message);
+          })) {}
+    ~LoggedErrors() { Log::RemoveSink(m_sink); }
+
+    std::vector<std::string> messages;
+
+private:
+    int m_sink;
+};
+
+class ListEntry : public Component, public IListData {
+public:
+    void SetData(const Json& value) override { shown = value.AsString(); }
+    std::string shown;
+};
+
+class Listener : public Component, public MsgMediator {
+public:
+    void HandleMsg(int msgId, const Json&, const std::vector<Action<>>&) override {
+        heard.push_back(ObjectName() + ToText(msgId));
+    }
+    static inline std::vector<std::string> heard;
+};
+
+} // namespace
+
+TEST(WrapList, ItemsOfUnequalSizesAreFoundByTheirOffsets) {
+    const UiNode content = UiNode(UiRoot::Create("Root", 0)->Object()).ScrollRow("List", 300);
+    const auto list = content.Add<KivoCustom_UIWrapContent>();
+    const Ref<SceneObject> item = content.Box("Item", 100, 100);
+    Engine::Step();
+    const auto indexAt = [&](float x) {
+        item->SetLocalPosition({x, 0, 0});
+        return list->GetItemRealIndex(item);
+    };
+    list->SetItemSize({100, 200, 60});
+    // Each item stands half its own size beyond half the size of the one before it.
+    EXPECT_EQ(indexAt(0), 0);
+    EXPECT_EQ(indexAt(150), 1);
+    EXPECT_EQ(indexAt(280), 2);
+    EXPECT_EQ(indexAt(200), -999999);
+
+    LoggedErrors errors;
+    list->SetItemSize({100, 101});
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("请将所有int值设置为偶数")));
+    EXPECT_EQ(indexAt(150), 1);
+}
+
+TEST(HorizontalList, ItKeepsOneItemForEachValueInARow) {
+    Templates::Register("ListEntry", [](Ref<SceneObject> root) { root->AddComponent<ListEntry>(); });
+    const auto list = SceneObject::Create("List")->AddComponent<UI_HorisontalList>();
+    list->Prefab = "ListEntry";
+    const auto shown = [&] {
+        std::vector<std::string> entries;
+        for (const auto& entry : list->GetComponentsInChildren<ListEntry>())
+            entries.push_back(Concat(entry->Object()->LocalPosition().x, "=", entry->shown));
+        return entries;
+    };
+    list->SetData({Json("a"), Json("b"), Json("c"), Json("d"), Json("e")});
+    list->SetData({Json("x"), Json("y"), Json("z")});
+    Engine::Step();
+    EXPECT_THAT(shown(), testing::ElementsAre("10=x", "20=y", "30=z"));
+    list->SetData({Json("p"), Json("q"), Json("r"), Json("s")});
+    EXPECT_THAT(shown(), testing::ElementsAre("10=p", "20=q", "30=r", "40=s"));
+}
+
+TEST(ScalingButtons, APressShrinksTheTargetAndALetGoOrADisableRestoresIt) {
+    const UiNode root(UiRoot::Create("Root", 0)->Object());
+    const Ref<SceneObject> button = root.Box("Button", 200, 80);
+    button->SetLocalScale({2, 2, 1});
+    const auto scaling = button->AddComponent<Oxa::UIExtension::UIButtonScale>();
+    scaling->OnPress(true);
+    Engine::Run(0.2f);
+    EXPECT_NEAR(button->LocalScale().x, 1.8f, 0.01f);
+    scaling->OnPress(false);
+    Engine::Run(0.2f);
+    EXPECT_NEAR(button->LocalScale().x, 2, 0.01f);
+
+    scaling->needBreath = true;
+    scaling->SetEnabled(false);
+    scaling->SetEnabled(true);
+    Engine::Run(2.2f);
+    EXPECT_GT(std::abs(button->LocalScale().x - 2), 0.01f);
+    scaling->SetEnabled(false);
+    EXPECT_EQ(button->LocalScale().x, 2);
+}
+
+TEST(FontSwap, EveryLabelThatFollowsTheSharedFontTakesTheLatest) {
+    const UiNode root(UiRoot::Create("Root", 0)->Object());
+    const Ref<Label> early = root.Label("Early");
+    early->Object()->AddComponent<Oxa::UIExtension::AutoChangeTextFont>();
+    const Ref<Label> other = root.Label("Other");
+    const std::string before = other->style.font;
+    Oxa::UIExtension::AutoChangeTextFont::SetTextFont("fonts/Rounded.ttf");
+    EXPECT_EQ(early->style.font, "fonts/Rounded.ttf");
+    EXPECT_EQ(other->style.font, before);
+    const Ref<Label> late = root.Label("Late");
+    late->Object()->AddComponent<Oxa::UIExtension::AutoChangeTextFont>();
+    EXPECT_EQ(late->style.font, "fonts/Rounded.ttf");
+}
+
+TEST(CanvasStacks, EachKindOfViewKeepsItsOwnStackOfNames) {
+    const auto manager = SceneObject::Create("Canvas")->AddComponent<OxaUIManager>();
+    for (const char* name : {"MainMenu", "Shop", "Tip"})
+        manager->mAllUI.Set(name, SceneObject::Create(name)->AddComponent<UIBase>());
+    LoggedErrors errors;
+    manager->ShowUI(UIType::Screen, "MainMenu");
+    manager->ShowUI(UIType::Screen, "MainMenu");
+    manager->ShowUI(UIType::Popup, "Nowhere");
+    EXPECT_THAT(manager->GetStack(UIType::Screen), testing::ElementsAre("MainMenu"));
+    EXPECT_TRUE(manager->GetStack(UIType::Popup).empty());
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("Nowhere")));
+
+    manager->PushUI(UIType::Tip, "Tip");
+    manager->PushUI(UIType::Tip, "Shop");
+    manager->PushUI(UIType::Tip, "Tip");
+    EXPECT_THAT(manager->GetStack(UIType::Tip), testing::ElementsAre("Shop", "Tip"));
+    EXPECT_EQ(manager->GetTopUIType(), UIType::Tip);
+    // A hide takes off the top name, whichever was named.
+    manager->HideUI(UIType::Tip, "Shop");
+    EXPECT_THAT(manager->GetStack(UIType::Tip), testing::ElementsAre("Shop"));
+    manager->SetUIInteractable(false);
+    manager->OnBack();
+    EXPECT_EQ(manager->GetTopUIType(), UIType::Tip);
+    manager->SetUIInteractable(true);
+    manager->OnBack();
+    EXPECT_EQ(manager->GetTopUIName(), "MainMenu");
+    // The main menu is the bottom of everything: a back there stays.
+    manager->OnBack();
+    EXPECT_EQ(manager->GetTopUIName(), "MainMenu");
+}
+
+TEST(CanvasStacks, MessagesReachTheLatestListenerFirstAndNeverADestroyedOne) {
+    const auto first = SceneObject::Create("First")->AddComponent<Listener>();
+    const auto second = SceneObject::Create("Second")->AddComponent<Listener>();
+    const auto third = SceneObject::Create("Third")->AddComponent<Listener>();
+    for (const auto& listener : {first, second, third})
+        MsgFacade::RegistorMediator(listener);
+    DestroyImmediate(second->Object());
+    MsgFacade::SendMsg(4);
+    EXPECT_THAT(Listener::heard, testing::ElementsAre("Third4", "First4"));
+}
+
+TEST(WorldSpritesInPanels, TheyAreClippedToTheirViewsAndTheShapeOfTheirHolder) {
+    const UiNode root(UiRoot::Create("Root", 0)->Object());
+    const UiNode outer = root.ScrollRow("Outer", 300);
+    const UiNode inner = outer.ScrollRow("Inner", 200);
+    const Ref<SceneObject> item = inner.Box("Item", 100, 100);
+    const Ref<SpriteRenderer> sprite = SpriteRenderer::Create("Sprite", item, Picture(), "Default");
+    Engine::Step();
+    const auto bind = item->AddComponent<SpriteRendererBindKivoScrollView>();
+    const Ref<ScrollView> outerView = outer;
+    const Ref<ScrollView> innerView = inner;
+    const auto overlap = [&] { return outerView->WorldRect().Intersection(innerView->WorldRect()); };
+    bind->BindToKivo(outerView, innerView);
+    ASSERT_TRUE(sprite->clipArea);
+    EXPECT_EQ(*sprite->clipArea, overlap());
+    innerView->Object()->SetLocalPosition({0, 120, 0});
+    Engine::Step();
+    EXPECT_EQ(*sprite->clipArea, overlap());
+
+    // Sprites under a root follow a widget, and a dead one makes the list be gathered again.
+    const Ref<SceneObject> world = SceneObject::Create("World");
+    const auto clip = world->AddComponent<UIScrollViewEffectClip>();
+    clip->scrollViewTran = world;
+    clip->areaWidget = root.Box("Window", 120, 60);
+    const Ref<SpriteRenderer> doomed = SpriteRenderer::Create("Doomed", world, Picture(), "Default");
+    clip->RefreshAllSpriteRenderStack();
+    DestroyImmediate(doomed->Object());
+    const Ref<SpriteRenderer> later = SpriteRenderer::Create("Later", world, Picture(), "Default");
+    Engine::Step();
+    ASSERT_TRUE(later->clipArea);
+    EXPECT_EQ(*later->clipArea, clip->areaWidget->WorldRect());
+
+    const Ref<SceneObject> badge = SceneObject::Create("Badge");
+    badge->SetPosition({3, 4, 0});
+    badge->AddComponent<CircleCollider>()->radius = 2;
+    const Ref<SceneObject> face = SceneObject::Create("Face", badge);
+    const Ref<SpriteRenderer> faceSprite = SpriteRenderer::Create("Sprite", face, Picture(), "Default");
+    face->AddComponent<UIEffectClip>();
+    Engine::Step();
+    ASSERT_TRUE(faceSprite->clipArea);
+    EXPECT_TRUE(faceSprite->clipRound);
+    EXPECT_EQ(*faceSprite->clipArea, Rect::Around({3, 4}, {4, 4}));
 }

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/ListWidgets.h"
 
 #include "game/ui/text/GuiManager.h"
+#include "game/world/meters/IListData.h"
 
 void KivoCustom_UIWrapContent::OnStart() {
     SortBasedOnScrollMovement();
@@ -127,8 +128,9 @@ void UI_HorisontalList::SetData(const std::vector<Json>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (i == _items.size())
             CreateElement();
-        for (const auto& item : _items[i]->GetComponents<IListData>())
-            item->SetData(values[i]);
+        for (const Ref<Component>& part : _items[i]->GetComponents<Component>())
+            if (auto* item = dynamic_cast<IListData*>(&*part))
+                item->SetData(values[i]);
     }
 }
 

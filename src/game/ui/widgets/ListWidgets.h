@@ -45,13 +45,7 @@ private:
     bool m_firstTime = true;
 };
 
-// An item of a UI_HorisontalList.
-class IListData : public Component {
-public:
-    virtual void SetData(const Json& value) = 0;
-};
-
-// A row with one item for each value.
+// A row with one item for each value, handed to every component of the item that implements IListData.
 class UI_HorisontalList : public Component {
 public:
     void SetData(const std::vector<Json>& values);
