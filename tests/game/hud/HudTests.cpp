@@ -3,6 +3,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/hud/animation/IdleMotion.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
@@ -53,6 +54,22 @@ TEST_F(HudInPlay, FlyingIconsHoldTheirBarOnlyWhileTheyExist) {
         Destroy(icon->Object());
     Play("wait 0.1");
     EXPECT_FALSE(bar->PauseCurrentShowCount);
+}
+
+TEST_F(HudInPlay, PastACountOfLootOrbsInOneAreaTheLaterOnesStandStill) {
+    const auto bobbing = [] {
+        return Lists::CountIf(DrawnObject::GetDefObject("Loot_Orb_1_Root"), [](const auto& orb) {
+            return bool(orb->template GetComponent<Component_BaseAnimTween>());
+        });
+    };
+    Play("enter Level_2_1\n unfog\n heal\n clear\n fill Loot_Orb_1_Root 20\n wait 0.1");
+    EXPECT_EQ(bobbing(), 20);
+    Play("fill Loot_Orb_1_Root 10\n wait 0.1");
+    EXPECT_EQ(DrawnObject::GetDefObject("Loot_Orb_1_Root").size(), 30);
+    EXPECT_EQ(bobbing(), 26);
+    // A new area counts afresh.
+    Play("enter Level_2_2\n unfog\n heal\n clear\n fill Loot_Orb_1_Root 10\n wait 0.1");
+    EXPECT_EQ(bobbing(), 10);
 }
 
 TEST_F(HudInPlay, TheShopOfALevelSellsOnlyAtTheFullPrice) {

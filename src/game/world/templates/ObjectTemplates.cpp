@@ -82,7 +82,9 @@ void AddOf(Ref<SceneObject> object) {
     object->AddComponent<T>();
 }
 
-void AddComponentNamed(Ref<SceneObject> object, const std::string& name) {
+// class [key=value ...]: the settings are given to a class that is made by name.
+void AddComponentNamed(Ref<SceneObject> object, const std::vector<std::string>& entry) {
+    const std::string& name = entry.front();
 #define ADDER(Class) {#Class, &AddOf<Class>}
     static const std::unordered_map<std::string, void (*)(Ref<SceneObject>)> adders{ADDER(Component_AlarmBonus),
                                                                                     ADDER(Component_AlarmBonus_Merged),
@@ -108,9 +110,15 @@ void AddComponentNamed(Ref<SceneObject> object, const std::string& name) {
                                                                                     ADDER(WorkableOn)};
 #undef ADDER
     if (const auto found = adders.find(name); found != adders.end())
-        found->second(object);
-    else
-        Templates::AddComponent(object, name);
+        return found->second(object);
+    Json settings = Json::Object();
+    for (const std::string& word : std::span(entry).subspan(1)) {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos)
+            throw Error("A component setting is not key=value: " + word);
+        settings.Set(word.substr(0, equals), word.substr(equals + 1));
+    }
+    Templates::AddComponent(object, name)->Configure(settings);
 }
 
 // A picture seldom fills the corners of its box, and a press there is meant for whatever stands behind it.
@@ -139,7 +147,7 @@ public:
         object->m_root = m_root;
         object->m_localPositionAnimTarget = anchor;
         for (const std::vector<std::string>& entry : EntriesIn(m_row.Get("components")))
-            AddComponentNamed(m_self, entry.front());
+            AddComponentNamed(m_self, entry);
 
         AddBody();
         AddIdleMotion();
