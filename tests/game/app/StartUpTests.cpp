@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
+#include "game/app/settings/Modal_Battery.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -23,6 +24,23 @@ TEST_F(GameTest, ChildModeTakesOnlyTheSpelledCode) {
         code = Text::Replace(code, ScriptLocalization::Get(Concat("Script/Number_", digit)), ToText(digit));
     Play("press Digits\n type \"" + code + "\"\n press Confirm");
     EXPECT_FALSE(Game::CanMakePurchase());
+}
+
+TEST_F(GameTest, TheBatteryChoiceShowsItsDashesAndOnlyOkayKeepsIt) {
+    const auto bars = [] {
+        return Scenes::Find("BatteryBar")->GetComponent<Label>()->GetText() + " " +
+               Scenes::Find("FrameRateBar")->GetComponent<Label>()->GetText();
+    };
+    // A new install starts by saving the battery.
+    Play("skip-tutorial\n open Kivo/UIPanel_Battery\n settle");
+    EXPECT_EQ(bars(), "--------- ------");
+    Play("press Performance\n settle");
+    EXPECT_EQ(bars(), "------ ---------");
+    Play("back\n settle\n open Kivo/UIPanel_Battery\n settle");
+    EXPECT_FALSE(Modal_Battery::IsHighPerformance);
+    EXPECT_EQ(bars(), "--------- ------");
+    Play("press Performance\n press Okay\n settle");
+    EXPECT_TRUE(Modal_Battery::IsHighPerformance);
 }
 
 // Launches on a copy of the content in which that file is garbage, and gives what the fatal popup says.

@@ -7,6 +7,10 @@
 
 REGISTER_PANEL("Kivo/UIPanel_Battery", Modal_Battery);
 
+namespace {
+constexpr float kBarTextSize = 64;
+}
+
 void Modal_Battery::Build(PanelBuilder<Modal_Battery>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Settings/Battery", &Modal_Battery::Event_XPressed);
@@ -18,8 +22,17 @@ void Modal_Battery::Build(PanelBuilder<Modal_Battery>& ui) {
     };
     ui->m_performanceToggle =
         addRow("Settings/HighPerformance").Toggle("Performance", &Modal_Battery::Event_PerformanceToggled);
-    ui->Battery_Label = addRow("Settings/BatteryLife").ProgressBar("BatteryBar", 360);
-    ui->FPS_Label = addRow("Settings/Smoothness").ProgressBar("FrameRateBar", 360);
+    const auto addBar = [&](const char* term, const char* name) {
+        return addRow(term)
+            .Number(name)
+            .FontSize(kBarTextSize)
+            .Tint(Theme::kGood)
+            .Size(360, 60)
+            .OneLine()
+            .AlignText(TextAlign::Left);
+    };
+    ui->Battery_Label = addBar("Settings/BatteryLife", "BatteryBar");
+    ui->FPS_Label = addBar("Settings/Smoothness", "FrameRateBar");
     body.Button("Okay", "Script/Button_Okay", &Modal_Battery::Event_OkayPressed);
 }
 
@@ -31,8 +44,8 @@ void Modal_Battery::InitPanel() {
 
 void Modal_Battery::SetLabelFills() {
     const bool high = m_performanceToggle->IsOn();
-    Battery_Label->SetValue(high ? FillLow : FillHigh);
-    FPS_Label->SetValue(high ? FillHigh : FillLow);
+    Battery_Label->SetText(high ? FillLow : FillHigh);
+    FPS_Label->SetText(high ? FillHigh : FillLow);
 }
 
 void Modal_Battery::Event_PerformanceToggled(bool high) {

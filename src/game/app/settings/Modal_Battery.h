@@ -5,8 +5,9 @@
 // Lets the player choose between high performance and battery saving. Only the okay button keeps the choice.
 class Modal_Battery : public PopupUIBase {
 public:
-    static constexpr float FillHigh = 0.9f;
-    static constexpr float FillLow = 0.6f;
+    // The two bars are rows of dashes.
+    static constexpr const char* FillHigh = "---------";
+    static constexpr const char* FillLow = "------";
     static inline bool IsHighPerformance = true;
 
     static void Build(PanelBuilder<Modal_Battery>& ui);
@@ -22,8 +23,8 @@ public:
 private:
     void SetLabelFills();
 
-    Ref<Slider> Battery_Label;
-    Ref<Slider> FPS_Label;
+    Ref<Label> Battery_Label;
+    Ref<Label> FPS_Label;
     Ref<Toggle> m_performanceToggle;
 };
 
