@@ -88,6 +88,23 @@ bool VerifyPassword(std::string_view password, std::string_view hash) {
     return expected.size() == hash.size() && CRYPTO_memcmp(expected.data(), hash.data(), hash.size()) == 0;
 }
 
+std::string AesCbc(std::string_view key, std::string_view iv, std::string_view blocks, bool encrypting) {
+    constexpr size_t kBlock = 16;
+    const EVP_CIPHER* cipher = EVP_get_cipherbyname(Format("aes-{0}-cbc", key.size() * 8).c_str());
+    if (!cipher || iv.size() != kBlock || blocks.size() % kBlock != 0)
+        throw Error("The key, the IV or the data has the wrong length");
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::string data(blocks);
+    int written = 0;
+    const bool done = context && EVP_CipherInit(context.get(), cipher, InputBytes(key), InputBytes(iv), encrypting) &&
+                      EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
+                      EVP_CipherUpdate(context.get(), OutputBytes(data), &written, InputBytes(blocks),
+                                       static_cast<int>(blocks.size()));
+    if (!done)
+        throw Error("The cipher failed");
+    return data;
+}
+
 std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(OutputBytes(bytes), static_cast<int>(count)) != 1)

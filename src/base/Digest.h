@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Checksums, hashes and unpredictable bytes. The "Hex" forms are lower case; the others are raw bytes.
+// Checksums, hashes, unpredictable bytes and a block cipher. The "Hex" forms are lower case; the others are raw bytes.
 namespace Digest {
 
 std::string Md5(std::string_view bytes);
@@ -19,6 +19,10 @@ uint32_t Crc32(std::string_view bytes);
 // A salted, deliberately slow hash that carries its own salt and cost, and the check against it.
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(std::string_view password, std::string_view hash);
+
+// AES in CBC mode over whole 16-byte blocks, without padding. The key's length (16, 24 or 32 bytes) chooses the
+// strength. Throws for a key, IV or data of the wrong length.
+std::string AesCbc(std::string_view key, std::string_view iv, std::string_view blocks, bool encrypting);
 
 std::string RandomBytes(size_t count);
 // A random identifier in the form "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx".

@@ -117,6 +117,21 @@ TEST(Bytes, CodecsRefuseDamage) {
     for (const char* text : {"abc", "a=bc", "ab!c", "a==="})
         EXPECT_FALSE(Base64::Decode(text)) << text;
 
+    // The first block of the standard's CBC example, and a key of no AES size.
+    const auto fromHex = [](std::string_view digits) {
+        std::string bytes;
+        for (size_t i = 0; i < digits.size(); i += 2)
+            bytes += static_cast<char>(Parse::Hex(digits.substr(i, 2)).value());
+        return bytes;
+    };
+    const std::string key = fromHex("2b7e151628aed2a6abf7158809cf4f3c");
+    const std::string iv = fromHex("000102030405060708090a0b0c0d0e0f");
+    const std::string plain = fromHex("6bc1bee22e409f96e93d7e117393172a");
+    EXPECT_EQ(Text::ToHex(Digest::AesCbc(key, iv, plain, true)), "7649abac8119b246cee98e9b12e9197d");
+    EXPECT_EQ(Digest::AesCbc(key, iv, Digest::AesCbc(key, iv, plain + plain, true), false), plain + plain);
+    EXPECT_THROW(Digest::AesCbc(key.substr(1), iv, plain, true), Error);
+    EXPECT_THROW(Digest::AesCbc(key, iv, plain.substr(1), true), Error);
+
     const std::string large(100'000, 'x');
     const std::string packed = Gzip::Compress(large);
     EXPECT_EQ(Gzip::Decompress(packed), large);

@@ -1,9 +1,5 @@
 #include "game/persistence/stores/LocalFiles.h"
 
-#include "game/persistence/binary/ZoBinaryWriter.h"
-
-#include <openssl/evp.h>
-
 namespace {
 
 constexpr size_t kAesBlock = 16;
@@ -35,21 +31,7 @@ std::string Crypter::decrypt(const std::string& text) const {
 }
 
 std::string Crypter::Transform(const std::string& blocks, bool encrypting) const {
-    const EVP_CIPHER* cipher = EVP_get_cipherbyname(Format("aes-{0}-cbc", m_key.size() * 8).c_str());
-    if (!cipher || m_iv.size() != kAesBlock || blocks.size() % kAesBlock != 0)
-        throw Error("The key, the IV or the data has the wrong length");
-
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    SaveBytes data = TextToBytes(blocks);
-    int written = 0;
-    const bool done =
-        context &&
-        EVP_CipherInit(context.get(), cipher, TextToBytes(m_key).data(), TextToBytes(m_iv).data(), encrypting) &&
-        EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
-        EVP_CipherUpdate(context.get(), data.data(), &written, data.data(), Lists::Count(data));
-    if (!done)
-        throw Error("The cipher failed");
-    return BytesToText(data);
+    return Digest::AesCbc(m_key, m_iv, blocks, encrypting);
 }
 
 LocalFileReader::LocalFileReader(const std::string& fileName) {
