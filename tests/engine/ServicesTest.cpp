@@ -61,6 +61,15 @@ TEST(Audio, EveryRecipeIsAudibleAndEndsWithoutAClick) {
     }
 }
 
+TEST(Audio, InstrumentsWithoutAttackOrReleaseStillSoundClean) {
+    const Json instruments = Json::Parse(R"({"pluck": {"attack": 0, "release": 0, "partials": [[1, 1]]}})");
+    const SoundRecipe recipe(Json::Parse(R"({"lines": [{"instrument": "pluck", "notes": "C5 C5:0 E5"}]})"), instruments,
+                             0);
+    const std::vector<float> samples = recipe.Render();
+    EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); }));
+    EXPECT_GT(std::ranges::max(samples), 0.1f);
+}
+
 TEST(Audio, ASourceKeepsTimeWithoutADevice) {
     const Ref<AudioSource> source = SceneObject::Create("Source")->AddComponent<AudioSource>();
     source->clip = AudioClip("SFX_LevelComplete_1");

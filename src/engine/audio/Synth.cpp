@@ -135,6 +135,9 @@ void SoundRecipe::Play(const Note& note, std::vector<float>& samples) const {
     std::vector<Vec2> partials = instrument.partials;
     if (instrument.noise > 0)
         partials.emplace_back(0, instrument.noise);
+    const auto rising = [&](float time) {
+        return instrument.attack > 0 ? std::min(time / instrument.attack, 1.f) : 1.f;
+    };
     for (const auto [multiple, loudness] : partials) {
         RandomSource hiss(first);
         const float fading = std::exp(-instrument.decay * std::sqrt(std::max(multiple, 1.f)) / kSampleRate);
@@ -148,9 +151,10 @@ void SoundRecipe::Play(const Note& note, std::vector<float>& samples) const {
             phase += step * multiple * (1 + instrument.vibrato * SineAt(time * kVibratoRate));
             if (multiple == 0)
                 filtered += (hiss.Range(-1.f, 1.f) - filtered) * std::min(2 * Math::kPi * step, 1.f);
-            const float ending = Math::InverseLerp(note.length + instrument.release, note.length, time);
-            samples[(first + i) % samples.size()] += (multiple == 0 ? filtered : SineAt(phase)) * level *
-                                                     std::min(time / instrument.attack, 1.f) * ending * ending;
+            const float ending =
+                time < note.length ? 1 : Math::InverseLerp(note.length + instrument.release, note.length, time);
+            samples[(first + i) % samples.size()] +=
+                (multiple == 0 ? filtered : SineAt(phase)) * level * rising(time) * ending * ending;
         }
     }
 }
