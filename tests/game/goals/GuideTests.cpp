@@ -47,7 +47,7 @@ TEST_F(CampGuide, TheWelcomeZoomsInForItsTipAndOutAgainWithTheIconsAwayMeanwhile
     EXPECT_FLOAT_EQ(icon->LocalPosition().x, home);
 }
 
-TEST_F(CampGuide, TheEggFingerHidesTheInfoButtonsUntilTheEggsAreGone) {
+TEST_F(CampGuide, TheEggFingerShowsTheEggsAndHidesTheInfoButtonsUntilTheyAreMerged) {
     Play("put Dragon_Grass_0 6 25\n put Dragon_Grass_0 7 24\n put Dragon_Grass_0 7 26");
     Enter(GuidePlayManager::GUIDE_BLACK_FINGELMOVE);
     Play("settle");
@@ -55,7 +55,7 @@ TEST_F(CampGuide, TheEggFingerHidesTheInfoButtonsUntilTheEggsAreGone) {
     Play("wait 1.5");
     EXPECT_TRUE(GuidePlayManager::IsShieldButton());
     EXPECT_EQ(Guide()->GuideSubStep, 5);
-    Play("clear\n wait 0.1");
+    Play("drag 6 25 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
     EXPECT_EQ(Guide()->GuideStep, GuidePlayManager::GUIDE_INTERRUPT);
     EXPECT_FALSE(GuidePlayManager::IsShieldButton());
 }

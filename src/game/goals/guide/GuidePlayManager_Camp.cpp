@@ -85,7 +85,8 @@ void GuidePlayManager::PlayWelcome() {
 void GuidePlayManager::PlayEggFinger() {
     switch (GuideSubStep) {
     case 0: {
-        const Vec2 eggs = FromCampScenery({3.02f, 6.28f});
+        // The hole is fixed on the camp's first eggs; the camera goes to its middle, wherever the scenery stands.
+        const Vec2 eggs = (kEggHole[0] + kEggHole[2]) / 2.f;
         CameraManager::SetZoom(kEggZoom);
         CameraManager::Instance()->SwoopTo(eggs.x, eggs.y);
         break;
