@@ -1,5 +1,5 @@
-# The shop's daily offer opens once the camp is strong enough, keeps what was bought across a restart, and is rolled
-# afresh on a later day.
+# The shop's daily offer opens once the camp is strong enough, also on the camp's strip, keeps what was bought across a
+# restart, and is rolled afresh on a later day.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -9,11 +9,8 @@ skip-tutorial
 fill Dragon_Grass_3_Root 6
 enter Level_1_1
 enter Level_Home
-press UberShopButton
 wait 1
-press TabDaily
-wait 1
-press Offer1/Foot/Buy
+press TimedShopStrip/Offer1/Price/Buy
 wait 2
 expect /counts/Dreamflower_3 1
 expect /balances/emblems 55

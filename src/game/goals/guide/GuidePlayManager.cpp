@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TomeTip.h"
@@ -50,6 +51,7 @@ void GuidePlayManager::SetStep(int step) {
 }
 
 void GuidePlayManager::StoreStep(int step) {
+    const bool wasPlaying = !IsNoPlay();
     SetActive(Find("mask"), false);
     DestroyObject("fingerControl");
     GuideStep = step;
@@ -59,6 +61,9 @@ void GuidePlayManager::StoreStep(int step) {
     Preferences::SetInt(Key_Guide_Step, GuideStep);
     Preferences::SetInt(Key_guide_subStep, GuideSubStep);
     Preferences::Save();
+    // The shop's daily strip waits for the guide.
+    if (wasPlaying && IsNoPlay())
+        Currencies::UpdateShopPips();
 }
 
 void GuidePlayManager::FinishStep(int step) {
