@@ -154,13 +154,16 @@ void Level::MigrateCampForPremiumLand(const Shared<MapData>& map) {
     try {
         const Shared<SaveData_Level> loaded = SaveData_Level::CurrentLoadedData;
         auto& groups = LoadedFogMap()->m_fogGroupIDMapDict;
-        const auto oldGroups = groups;
+        // A position that the old record leaves out has no fog, so that the fog moves with the cells and objects:
+        // a camp half moved would be saved so.
+        auto moved = groups;
         for (int x = 0; x < kOldCampColumns; ++x) {
             for (int y = 0; y < kAddedCampRows; ++y)
-                groups.Set({x, y}, FogGroupOnMap(*map, x, y));
+                moved.Set({x, y}, FogGroupOnMap(*map, x, y));
             for (int y = 0; y < kOldCampRows; ++y)
-                groups.Set({x, y + kAddedCampRows}, oldGroups.IsEmpty() ? FogGroupID::NONE : oldGroups.At({x, y}));
+                moved.Set({x, y + kAddedCampRows}, groups.Get({x, y}, FogGroupID::NONE));
         }
+        groups = std::move(moved);
 
         for (const Shared<SaveData_Cell>& cell : loaded->m_boardData->m_cellsData)
             cell->m_yIndex += kAddedCampRows;

@@ -106,4 +106,27 @@ TEST_F(FogTest, WhatStoodOnAPremiumLandOfAnOldMapMovesWithTheLand) {
     }
 }
 
+// A camp saved before the premium lands had 17 rows fewer below. One position missing from its fog must not leave
+// the fog moved and the land where it was.
+TEST_F(FogTest, ACampFromBeforeThePremiumLandsMovesUpWholeEvenWithAGapInItsFog) {
+    constexpr int kAddedRows = 17;
+    Play("skip-tutorial\nput Dreamflower_3 6 23\nsettle\nenter Level_1_4");
+    const Shared<SaveData_Level> camp = ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
+    SaveData_FogMap& fog = *camp->m_boardData->m_fogMapData;
+    const auto fogged = fog.m_fogGroupIDMapDict;
+    fog.mapversion = 0;
+    fog.m_fogGroupIDMapDict = {};
+    for (const auto& [position, group] : fogged)
+        if (position.y >= kAddedRows && position != IntVector2(20, 30))
+            fog.m_fogGroupIDMapDict.Set({position.x, position.y - kAddedRows}, group);
+    for (const auto& cell : camp->m_boardData->m_cellsData)
+        cell->m_yIndex -= kAddedRows;
+    const Vec2 shift = Board::MapGridToWorld(0, kAddedRows) - Board::MapGridToWorld(0, 0);
+    for (const auto& record : camp->m_drawnObjectsData)
+        record->m_position -= shift;
+    ZoSaveLoad::SaveLevelData(camp, ZoSaveLoad::CAMP);
+
+    Play("enter Level_Home\nexpect /at/6,23 Dreamflower_3\nexpect /fogged/P3 true\nexpect /fogged/A true");
+}
+
 } // namespace
