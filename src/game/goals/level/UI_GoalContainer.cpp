@@ -113,6 +113,12 @@ void Component_Kivo_GoalProgressPopup::Show(const std::string& countText, bool i
     m_transition->Show();
 }
 
+Rect Component_Kivo_GoalProgressPopup::Area() const {
+    const auto note = GetComponent<Widget>();
+    note->LayOutNow();
+    return note->WorldRect();
+}
+
 void Component_Kivo_GoalProgressPopup::Hide() {
     GetComponent<Widget>()->SetAlpha(0);
 }

@@ -40,6 +40,8 @@ public:
     static void Build(PanelBuilder<Component_Kivo_GoalProgressPopup>& ui);
     void Show(const std::string& countText, bool isComplete);
     void Hide();
+    // Where the note lies in the world, laid out for its present text.
+    Rect Area() const;
 
 private:
     Ref<Label> m_labelCount;

@@ -39,6 +39,13 @@ Shared<Goal> GoalInSlot(int index) {
     return Lists::HasIndex(goals, index) ? goals[index] : nullptr;
 }
 
+// The to-win card reaches down over the first goal's row, where that goal's notes appear: a note takes its place.
+void MakeRoomForNote(Ref<Component_Kivo_GoalProgressPopup> note) {
+    const auto card = CommonUISystem::MainPanel()->ToWinPanel;
+    if (card->IsShowing() && card->Area().Overlaps(note->Area()))
+        card->Hide();
+}
+
 } // namespace
 
 void InLevel_UIEventHandler::InitGoalProgressPopups() {
@@ -177,8 +184,10 @@ void InLevel_UIEventHandler::ShowGoalFeedback(int uiIndex, const Shared<Goal>& g
             const auto slots = GoalSlots();
             if (OpenGoalIndex() == uiIndex)
                 GoalManager::SetGoalInfoPanelTextAndState(uiIndex);
-            else
+            else {
                 slots->GoalProgressPopups[uiIndex]->Show(goal->m_countLabelText, goal->Complete());
+                MakeRoomForNote(slots->GoalProgressPopups[uiIndex]);
+            }
             AudioManager::Play(complete ? AudioManager::SFX_QuestComplete : AudioManager::SFX_QuestProgressed);
             Globals::CreateUIParticles(complete ? "ParticleRoot_GoalCompleteUI" : "ParticleRoot_GoalProgressUI",
                                        slots->GoalButtons_Empty[uiIndex]);

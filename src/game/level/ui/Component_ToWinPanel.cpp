@@ -53,6 +53,14 @@ bool Component_ToWinPanel::IsShowing() const {
     return Object()->IsActiveSelf();
 }
 
+Rect Component_ToWinPanel::Area() const {
+    if (!IsShowing())
+        return {};
+    const auto card = GetComponent<Widget>();
+    card->LayOutNow();
+    return card->WorldRect();
+}
+
 void Component_ToWinStar::ClickToWinBtn() {
     const auto area = InLevel_UIEventHandler::Instance();
     if (!area)

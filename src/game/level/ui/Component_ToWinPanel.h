@@ -12,6 +12,8 @@ public:
     void Show();
     void Hide();
     bool IsShowing() const;
+    // Where the card lies in the world while it shows; empty while it is hidden.
+    Rect Area() const;
 
 private:
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnIcon_winObject;
