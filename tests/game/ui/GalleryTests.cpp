@@ -69,8 +69,16 @@ protected:
     void Show(const Record& record, const std::vector<std::string>& pages = {}) {
         const std::string key = record->UIPrefabName;
         SCOPED_TRACE(key);
+        std::vector<std::string> warnings;
+        const int sink = Log::AddSink([&warnings](Log::Severity severity, const std::string& message) {
+            if (severity == Log::Severity::Warning)
+                warnings.push_back(message);
+        });
         ui->ShowUI(record);
         Play("wait 1.2");
+        Log::RemoveSink(sink);
+        // A panel that sets its own show times must also show itself.
+        EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("override ShowUITween"))));
         ASSERT_TRUE(ui->ContainesUI(key));
         const Ref<SceneObject> panel = ui->Stack().front()->Object();
         Inspect(panel, panel->Name());

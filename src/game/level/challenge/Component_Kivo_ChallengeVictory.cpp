@@ -51,6 +51,17 @@ void Component_Kivo_ChallengeVictory::InitPanel() {
     SetCustomTweenTime(0, 0);
 }
 
+// The panel appears and goes at once.
+Routine Component_Kivo_ChallengeVictory::ShowPopupTween() {
+    ShowAtRest();
+    co_return;
+}
+
+Routine Component_Kivo_ChallengeVictory::HidePopupTween() {
+    Object()->SetActive(false);
+    co_return;
+}
+
 void Component_Kivo_ChallengeVictory::InitFromDefinition(const Shared<ModalDialogDefinition>&) {
     const Shared<LevelData> level = Game::CurrentLevelData();
     m_stage = level ? level->GetChallengeV2Data() : nullptr;

@@ -15,6 +15,8 @@ public:
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void OnShowBegin() override;
     void OnHideBegin() override;
+    Routine ShowPopupTween() override;
+    Routine HidePopupTween() override;
     void OnOKClicked();
     void OnDoubleRewardsClicked();
 
