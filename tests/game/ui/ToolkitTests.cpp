@@ -321,3 +321,48 @@ TEST(WorldSpritesInPanels, TheyAreClippedToTheirViewsAndTheShapeOfTheirHolder) {
     EXPECT_TRUE(faceSprite->clipRound);
     EXPECT_EQ(*faceSprite->clipArea, Rect::Around({3, 4}, {4, 4}));
 }
+
+TEST(WorldSpritesInPanels, ALightBandSweepsAPictureAndComesBackAfterItsPause) {
+    const UiNode root(UiRoot::Create("Root", 0)->Object());
+    const Ref<Image> badge = root.Image("Badge", Picture::Solid(), 120);
+    badge->Object()->AddComponent<EffectFlowLightForTex>();
+    const auto sweeping = [&] { return badge->Object()->Find("FlowLight")->IsActiveSelf(); };
+    const auto bandX = [&] { return badge->Object()->Find("FlowLight")->LocalPosition().x; };
+    Engine::Step();
+    const float start = bandX();
+    for (int frame = 0; frame < 40; ++frame)
+        Engine::Step();
+    // A fixed step a frame, across most of the picture.
+    EXPECT_TRUE(sweeping());
+    EXPECT_NEAR(bandX() - start, 0.02f * 40 * 120, 1);
+    for (int frame = 0; frame < 10; ++frame)
+        Engine::Step();
+    EXPECT_FALSE(sweeping());
+    Engine::Run(2.5f);
+    EXPECT_FALSE(sweeping());
+    Engine::Run(1);
+    EXPECT_TRUE(sweeping());
+}
+
+TEST(WorldSpritesInPanels, RenderersBelowAHolderTakeTheQueueItAsksFor) {
+    const auto queueWith = [](RenderQueueModifierID kind) {
+        const Ref<SceneObject> holder = SceneObject::CreateInactive("Holder");
+        const Ref<SpriteRenderer> sprite =
+            SpriteRenderer::Create("Sprite", SceneObject::Create("Part", holder), Picture(), "Default");
+        const auto binding = holder->AddComponent<AutoBindRenderQueue>();
+        binding->m_renderModifierType = kind;
+        binding->customAddRenderQueue = 5;
+        binding->customRenderQueue = 2450;
+        holder->SetActive(true);
+        return sprite->renderQueue;
+    };
+    EXPECT_EQ(queueWith(RenderQueueModifierID::FRONT), 3001);
+    EXPECT_EQ(queueWith(RenderQueueModifierID::BACK), 2999);
+    EXPECT_EQ(queueWith(RenderQueueModifierID::CustomAdd), 3005);
+    EXPECT_EQ(queueWith(RenderQueueModifierID::CustomQueue), 2450);
+
+    const UiNode root(UiRoot::Create("Root", 0)->Object());
+    const Ref<Image> avatar = root.Image("Avatar", Picture::Solid(), 80);
+    avatar->Object()->AddComponent<SetUITexureRoundMaterial>();
+    EXPECT_TRUE(avatar->round);
+}
