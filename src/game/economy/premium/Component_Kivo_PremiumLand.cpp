@@ -117,6 +117,7 @@ void PremiumLandPanel::ShowForPremiumLandId(const std::string& premiumLandId, bo
         return;
     }
     CumulativePaymentManager::Instance()->TryShowCumulativePoint(Object(), m_product->SaveID);
+    // Always the store's price: days of ads, which this game never counts, would label a land Free that is still paid.
     Billing::ShowPrice(PriceText, m_product->PayID);
     ShowPreview(number);
     PurchaseButton->SetInteractable(isGoalComplete);
