@@ -43,6 +43,19 @@ TEST(UberDictionary, ReadsNeverAddAndTheSwitchKeepsTheFirstValue) {
     EXPECT_EQ(map[7], 2);
 }
 
+TEST(UberDictionary, ANullKeyIsNeverStoredAndReadsAsTheDefault) {
+    std::vector<std::string> errors;
+    Log::AddSink([&](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Error)
+            errors.push_back(message);
+    });
+    UberDictionary<Shared<int>, int> map("map", "test");
+    map.Set(nullptr, 4);
+    EXPECT_EQ(map.Count(), 0);
+    EXPECT_EQ(map[nullptr], 0);
+    EXPECT_EQ(errors, std::vector<std::string>{"key is null"});
+}
+
 TEST(WeightedDraws, TiesGoToTheEarlierEntryAndUndrawnEntriesRunOut) {
     const std::vector weights = {1.f, 1.f, 2.f};
     for (const auto& [roll, index] : {std::pair(0.f, 0), {1.f, 0}, {2.f, 1}, {2.1f, 2}, {4.1f, -1}})

@@ -11,6 +11,10 @@ void UberDictionaryLabel::WarnOfRepeatedKey(const std::string& key) {
     Log::Warning("key repeat error!!!!key:" + key);
 }
 
+void UberDictionaryLabel::LogNullKey() {
+    Log::Error("key is null");
+}
+
 void UberDictionaryLabel::ReportMissingKey(const std::string& key) const {
     GuiManager::ErrorMessage(Format("*** Key Not Found: {0}\n--> In dictionary: {1}::{2}[{0}]", key,
                                     m_locationOfDictionaryForDebugging, m_nameForDebugging));

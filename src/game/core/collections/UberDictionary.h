@@ -9,6 +9,7 @@ public:
 protected:
     static bool IsChecking();
     static void WarnOfRepeatedKey(const std::string& key);
+    static void LogNullKey();
     void ReportMissingKey(const std::string& key) const;
     void ReportDuplicateKey(const std::string& key) const;
 };
@@ -25,17 +26,28 @@ public:
     UberDictionary(std::string nameOfDictionaryForDebugging, std::string locationOfDictionaryForDebugging)
         : UberDictionaryLabel{std::move(nameOfDictionaryForDebugging), std::move(locationOfDictionaryForDebugging)} {}
 
+    // A null key is logged and reads as the default value.
     const TValue& operator[](const TKey& key) const {
+        static const TValue absent{};
+        if (IsNullKey(key)) {
+            LogNullKey();
+            return absent;
+        }
         if (const TValue* value = this->Find(key)) {
             return *value;
         }
         if (IsChecking()) {
             ReportMissingKey(KeyText(key));
         }
-        static const TValue absent{};
         return absent;
     }
     TValue& GetOrAdd(const TKey& key) { return Map::operator[](key); }
+    // Stores or replaces the value; a null key is ignored.
+    void Set(const TKey& key, TValue value) {
+        if (!IsNullKey(key)) {
+            Map::Set(key, std::move(value));
+        }
+    }
 
     void Add(const TKey& key, TValue value) {
         if (this->ContainsKey(key)) {
@@ -69,6 +81,13 @@ public:
     }
 
 private:
+    static bool IsNullKey([[maybe_unused]] const TKey& key) {
+        if constexpr (std::is_class_v<TKey> && std::is_constructible_v<bool, const TKey&>) {
+            return !static_cast<bool>(key);
+        } else {
+            return false;
+        }
+    }
     static std::string KeyText(const TKey& key) {
         if constexpr (std::is_arithmetic_v<TKey> || std::is_enum_v<TKey> || std::is_same_v<TKey, std::string> ||
                       requires { key.ToString(); }) {
