@@ -47,6 +47,55 @@ TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     EXPECT_THAT(order, testing::ElementsAre("far", "grouped base", "grouped top", "near", "raised", "fog"));
 }
 
+// The draw list keeps what it found below each root until the shape of that tree changes.
+TEST(Drawing, FollowsEachChangeToTheShapeOfTheTree) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<SceneObject> a = SceneObject::Create("A");
+    const Ref<SceneObject> b = SceneObject::Create("B");
+    const Ref<SceneObject> a1 = SpriteRenderer::Create("a1", a, Picture::Solid())->Object();
+    const Ref<SceneObject> a2 = SpriteRenderer::Create("a2", a, Picture::Solid())->Object();
+    const Ref<SceneObject> b1 = SpriteRenderer::Create("b1", b, Picture::Solid())->Object();
+    Ref<SpriteRenderer> onA;
+    const auto drawn = [] {
+        DrawList list;
+        list.CollectScene();
+        std::vector<std::string> names;
+        for (const DrawList::Item& item : list.Items())
+            names.push_back(item.graphic->ObjectName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(drawn(), (Names{"a1", "a2", "b1"}));
+
+    const std::vector<std::pair<std::function<void()>, Names>> steps{
+        {[&] { a2->SetAsFirstSibling(); }, {"a2", "a1", "b1"}},
+        {[&] { a->SetActive(false); }, {"b1"}},
+        {[&] { a->SetActive(true); }, {"a2", "a1", "b1"}},
+        {[&] { a1->SetParent(b); }, {"a2", "b1", "a1"}},
+        {[&] { a1->GetComponent<SpriteRenderer>()->SetEnabled(false); }, {"a2", "b1"}},
+        {[&] { DestroyImmediate(a1); }, {"a2", "b1"}},
+        {[&] {
+             onA = a->AddComponent<SpriteRenderer>();
+             onA->picture = Picture::Solid();
+         },
+         {"A", "a2", "b1"}},
+        {[&] {
+             Destroy(onA);
+             Engine::Step();
+         },
+         {"a2", "b1"}},
+        {[&] { b1->SetParent(nullptr); }, {"a2", "b1"}},
+        {[&] { b1->SetAsFirstSibling(); }, {"b1", "a2"}},
+        {[&] { a->AddComponent<SortingGroup>()->SetSortingLayer("Fog"); }, {"b1", "a2"}},
+        {[&] { a->SetAsFirstSibling(); }, {"b1", "a2"}},
+        {[&] { SpriteRenderer::Create("c1", SceneObject::Create("C"), Picture::Solid()); }, {"b1", "c1", "a2"}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(drawn(), steps[i].second) << "after step " << i;
+    }
+}
+
 TEST(Audio, EveryRecipeIsAudibleAndEndsWithoutAClick) {
     std::set<std::string> heard;
     for (const Csv::Record& row : Csv::ParseRecords(Assets::Read("sound/clips.csv"))) {

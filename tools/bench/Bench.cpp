@@ -124,6 +124,8 @@ double SaveFloor() {
 
 struct CampCosts {
     std::vector<double> frames;
+    // The median of the part of a frame that builds its draw list and emits its quads.
+    double drawing = 0;
     size_t quads = 0;
     double save = 0;
     double load = 0;
@@ -142,11 +144,16 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     CampCosts costs;
     DrawList list;
     Canvas canvas;
+    std::vector<double> drawing;
     costs.frames = Samples(kFrames, [&] {
         session.StepFrames(1);
-        list.CollectScene();
-        list.Paint(canvas);
+        drawing.push_back(Milliseconds([&] {
+            list.CollectScene();
+            list.Paint(canvas);
+        }));
     });
+    std::ranges::sort(drawing);
+    costs.drawing = Percentile(drawing, 50);
     costs.quads = canvas.quads.size();
     costs.save = Median(15, [] { Game::Instance()->SaveCurrentSceneAndPlayerData(); });
     // The longest frame of a load is the one that builds the camp.
@@ -196,9 +203,10 @@ int Measure(int argc, char** argv) {
     const double frame = Percentile(full.frames, 50);
     Report("frame: logic and draw list (ms)", frame, FrameFloor(full.quads), 5);
     Report("frame: 99th percentile and median (ms)", Percentile(full.frames, 99), frame, 4);
-    Report("frame: 4 times the objects (ms)", frame, Percentile(quarter.frames, 50), 4.5);
-    Report("save: 4 times the objects (ms)", full.save, quarter.save, 4.5);
-    Report("load: 4 times the objects (ms)", full.load, quarter.load, 4.5);
+    std::printf("%-46s %9.2f\n", "frame: of which the draw list (ms)", full.drawing);
+    Report("frame: the camp, and a quarter of it (ms)", frame, Percentile(quarter.frames, 50), 4.5);
+    Report("save: the camp, and a quarter of it (ms)", full.save, quarter.save, 4.5);
+    Report("load: the camp, and a quarter of it (ms)", full.load, quarter.load, 4.5);
     Report("save: the full camp (ms)", full.save, SaveFloor(), 5);
     MeasureMemory(session);
 
@@ -206,6 +214,7 @@ int Measure(int argc, char** argv) {
     session.Wait(1);
     const Bitmap picture = TakeScreenshot();
     Report("draw calls, and their limit", GlRenderer::Instance().DrawCalls(), 50, 1);
+    Report("peak memory after a picture, and its limit (MB)", Megabytes("VmHWM"), 150, 1);
     std::printf("%zu quads a frame\n", full.quads);
     for (const std::string& file : options.arguments)
         Files::WriteAtomic(file, picture.EncodePng());

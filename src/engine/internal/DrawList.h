@@ -35,6 +35,8 @@ public:
 
     struct Item {
         Graphic* graphic = nullptr;
+        // The graphic's.
+        const SceneObject* object = nullptr;
         Context context;
     };
 
@@ -70,6 +72,10 @@ private:
     void Begin(bool pointerTargetsOnly);
     void Finish();
     int ViewOf(const SceneObject& object, const Context& context) const;
+    struct Drawn;
+    static const std::vector<Drawn>& DrawnBelowRoots();
+    static void ListDrawn(const SceneObject& object, std::vector<Drawn>& drawn);
+    void VisitRoots(const Context& context);
     void Visit(const SceneObject& object, const Context& context);
     void VisitAll(const std::vector<SceneObject*>& objects, const Context& context);
     void VisitContents(const SceneObject& object, const Context& context);

@@ -18,6 +18,10 @@ public:
     static std::vector<Component*> ActiveComponents(const std::type_info& wanted, bool (*matches)(Component*),
                                                     bool firstOnly);
 
+    // Tells the draw list that the shape of the tree that holds the object has changed.
+    static void Reshaped(const SceneObject& object);
+    // Rises with each such change.
+    static uint64_t ShapeVersion();
     // Bring the hooks in line after a flag has changed.
     static void RefreshActivity(SceneObject& object);
     static void RefreshState(Component& component);

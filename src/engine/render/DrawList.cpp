@@ -22,11 +22,21 @@ int DepthOf(const SceneObject* object) {
     return widget ? widget->Depth() : 0;
 }
 
+// Neither a sorting group, enabled or not, nor a widget: its renderers and children are drawn in its parent's run.
+bool IsPlain(const SceneObject& object) {
+    const std::vector<Graphic*>& graphics = object.Graphics();
+    return graphics.empty() || graphics.front()->GetRole() == Graphic::Role::Renderer;
+}
+
+void Fetch(const void* address) {
+    __builtin_prefetch(address);
+}
+
 } // namespace
 
 void DrawList::CollectScene() {
     Begin(false);
-    VisitAll(SceneGraph::Roots(), {.layerDepth = kOverAllPanels});
+    VisitRoots({.layerDepth = kOverAllPanels});
     Finish();
 }
 
@@ -109,6 +119,71 @@ void DrawList::AddRun(size_t first, int layer, int order, int queue, float z) {
                       nearness << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
 }
 
+// What the walk meets below the roots, kept until the shape of the tree changes: each renderer on an object with only
+// plain objects above it, and each other object that the walk must visit itself, in the walk's order. Each root's part
+// lies in one piece, so that a change to one tree lists only that tree again.
+struct DrawList::Drawn {
+    const SceneObject* object;
+    Graphic* graphic;
+};
+
+const std::vector<DrawList::Drawn>& DrawList::DrawnBelowRoots() {
+    static std::vector<Drawn> drawn;
+    static std::vector<Drawn> spare;
+    static uint64_t shape = std::numeric_limits<uint64_t>::max();
+    if (std::exchange(shape, SceneGraph::ShapeVersion()) == SceneGraph::ShapeVersion())
+        return drawn;
+
+    spare.clear();
+    for (SceneObject* root : SceneGraph::Roots()) {
+        // An inactive root stays stale from the change that made it so, and is listed again when it wakes.
+        if (!root->IsActiveInHierarchy())
+            continue;
+        const size_t first = spare.size();
+        if (!std::exchange(root->m_drawnStale, false))
+            spare.insert(spare.end(), drawn.begin() + root->m_drawnFirst,
+                         drawn.begin() + root->m_drawnFirst + root->m_drawnCount);
+        else if (IsPlain(*root))
+            ListDrawn(*root, spare);
+        else
+            spare.push_back({root, nullptr});
+        root->m_drawnFirst = static_cast<uint32_t>(first);
+        root->m_drawnCount = static_cast<uint32_t>(spare.size() - first);
+    }
+    std::swap(drawn, spare);
+    return drawn;
+}
+
+void DrawList::ListDrawn(const SceneObject& object, std::vector<Drawn>& drawn) {
+    for (Graphic* graphic : object.Graphics())
+        if (graphic->GetRole() == Graphic::Role::Renderer)
+            drawn.push_back({&object, graphic});
+    for (const SceneObject* child : object.ChildList()) {
+        if (!child->IsActiveInHierarchy())
+            continue;
+        if (IsPlain(*child))
+            ListDrawn(*child, drawn);
+        else
+            drawn.push_back({child, nullptr});
+    }
+}
+
+// The walk mostly waits for memory, so it goes through a flat list and asks ahead for what it will need.
+void DrawList::VisitRoots(const Context& context) {
+    const std::vector<Drawn>& drawn = DrawnBelowRoots();
+    constexpr size_t kLead = 8;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (i + kLead < drawn.size()) {
+            Fetch(drawn[i + kLead].graphic);
+            Fetch(&drawn[i + kLead].object->m_toWorld);
+        }
+        if (drawn[i].graphic)
+            AddRenderer(*static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
+        else
+            Visit(*drawn[i].object, context);
+    }
+}
+
 void DrawList::VisitContents(const SceneObject& object, const Context& context) {
     for (Graphic* graphic : object.Graphics())
         if (graphic->GetRole() == Graphic::Role::Renderer)
@@ -163,7 +238,7 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
     }
     if (widget.IsEnabled() && (!m_pointerTargetsOnly || widget.BlocksPointer()) &&
         widget.WorldRect().Overlaps(context.clip.value_or(m_views[context.view].visible)))
-        m_items.push_back({&widget, context});
+        m_items.push_back({&widget, &object, context});
 
     context.alpha *= widget.Alpha();
     context.saturation *= widget.shading.saturation;
@@ -208,7 +283,7 @@ void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Contex
         return;
     if (renderer.clipArea)
         context.clip = renderer.clipArea->Intersection(context.clip.value_or(*renderer.clipArea));
-    m_items.push_back({&renderer, context});
+    m_items.push_back({&renderer, &object, context});
     AddRun(m_items.size() - 1, renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue,
            object.Position().z);
 }
@@ -229,13 +304,19 @@ void DrawList::Flatten(size_t firstRun, size_t firstItem) {
 std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     canvas.quads.clear();
     std::vector<Pass> passes;
+    constexpr size_t kLead = 8;
     auto item = m_items.begin();
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[item->context.view] == &view; ++item) {
+            if (m_items.end() - item > static_cast<ptrdiff_t>(kLead)) {
+                Fetch(item[kLead].graphic);
+                Fetch(&item[kLead].object->m_toWorld);
+            }
             const Graphic& graphic = *item->graphic;
+            const SceneObject& object = *item->object;
             const Context& context = item->context;
             const auto* renderer = graphic.IsWidget() ? nullptr : static_cast<const Renderer*>(&graphic);
-            canvas.state = {.toScreen = view.toScreen * graphic.Object()->LocalToWorld(),
+            canvas.state = {.toScreen = view.toScreen * object.LocalToWorld(),
                             .worldToScreen = view.toScreen,
                             .clip = context.clip
                                         ? Rect{view.toScreen(context.clip->min), view.toScreen(context.clip->max)}
@@ -245,8 +326,8 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                             .additive = renderer && renderer->additive,
                             .roundClip = renderer && renderer->clipRound && renderer->clipArea == context.clip};
             if (context.zoom != 1)
-                canvas.state.toScreen = view.toScreen * Affine{{context.zoom, 0}, {0, context.zoom}, context.shift} *
-                                        graphic.Object()->LocalToWorld();
+                canvas.state.toScreen =
+                    view.toScreen * Affine{{context.zoom, 0}, {0, context.zoom}, context.shift} * object.LocalToWorld();
             canvas.state.shading.saturation *= context.saturation;
             graphic.Draw(canvas);
         }

@@ -50,6 +50,7 @@ struct GraphState {
     // For each class that was searched for: whether each known class derives from it.
     std::unordered_map<const std::type_info*, std::vector<std::optional<bool>>> verdicts;
     uint64_t lastSerial = 0;
+    uint64_t shapeVersion = 0;
     int lastInstanceId = 0;
     int objectCount = 0;
     bool building = false;
@@ -86,6 +87,7 @@ SceneObject* SceneGraph::Create(const std::string& name, SceneObject* parent, bo
     object->m_activeSelf = active;
     object->m_activeInHierarchy = active && (!parent || parent->m_activeInHierarchy);
     SiblingsOf(*object).push_back(object);
+    Reshaped(*object);
     ++Graph().objectCount;
     return object;
 }
@@ -97,10 +99,12 @@ void SceneGraph::Adopt(SceneObject& object, Component* component, ComponentTrait
     component->m_frameHooks = traits.frameHooks;
     component->m_updateOrder = traits.updateOrder;
     object.m_components.push_back(component);
-    if (auto* graphic = dynamic_cast<Graphic*>(component))
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
         object.m_graphics.insert(graphic->GetRole() == Graphic::Role::Renderer ? object.m_graphics.end()
                                                                                : object.m_graphics.begin(),
                                  graphic);
+        Reshaped(object);
+    }
 
     const auto [known, isNew] = graph.classIndex.try_emplace(&typeid(*component), graph.classes.size());
     if (isNew)
@@ -113,10 +117,24 @@ void SceneGraph::Adopt(SceneObject& object, Component* component, ComponentTrait
 }
 
 void SceneGraph::Reparent(SceneObject& object, SceneObject* parent) {
+    Reshaped(object);
     std::erase(SiblingsOf(object), &object);
     object.m_parent = parent;
     SiblingsOf(object).push_back(&object);
+    Reshaped(object);
     object.MarkPoseStale();
+}
+
+void SceneGraph::Reshaped(const SceneObject& object) {
+    SceneObject* root = const_cast<SceneObject*>(&object);
+    while (root->m_parent)
+        root = root->m_parent;
+    root->m_drawnStale = true;
+    ++Graph().shapeVersion;
+}
+
+uint64_t SceneGraph::ShapeVersion() {
+    return Graph().shapeVersion;
 }
 
 std::vector<SceneObject*>& SceneGraph::SiblingsOf(const SceneObject& object) {
@@ -173,6 +191,7 @@ void SceneGraph::RefreshActivity(SceneObject& object) {
     // All flags change before any hook runs, so that a hook sees the whole subtree in its new state.
     std::vector<Ref<Component>> affected;
     UpdateActiveFlags(object, affected);
+    Reshaped(object);
     for (const Ref<Component> component : affected)
         if (component)
             RefreshState(*component);
@@ -246,6 +265,7 @@ void SceneGraph::Kill(SceneObject& object) {
     // A hook may have destroyed an ancestor, and this object with it.
     if (!object.IsAlive())
         return;
+    Reshaped(object);
     std::erase(SiblingsOf(object), &object);
     object.m_parent = nullptr;
     Bury(object);
@@ -260,7 +280,8 @@ void SceneGraph::Kill(Component& component) {
     if (!component.IsAlive())
         return;
     std::erase(component.m_object->m_components, &component);
-    std::erase(component.m_object->m_graphics, &component);
+    if (std::erase(component.m_object->m_graphics, &component) > 0)
+        Reshaped(*component.m_object);
     Bury(component);
 }
 

@@ -114,6 +114,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = SceneGraph::SiblingsOf(*this);
     if (std::erase(siblings, this) > 0)
         siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    SceneGraph::Reshaped(*this);
 }
 
 void SceneObject::SetAsLastSibling() {

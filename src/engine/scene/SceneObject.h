@@ -157,6 +157,7 @@ public:
 
 private:
     friend class SceneGraph;
+    friend class DrawList;
 
     SceneObject() = default;
     void Adopt(Component* component, ComponentTraits traits);
@@ -181,6 +182,8 @@ private:
     mutable float m_worldDepth = 0;
     int m_layer = Layers::kDefault;
     mutable bool m_poseStale = true;
+    // For a root: the shape of its tree has changed since the draw list last listed what it holds (see DrawList).
+    bool m_drawnStale = true;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_survivor = false;
@@ -192,6 +195,9 @@ private:
     float m_rotation = 0;
     int m_instanceId = 0;
     std::vector<Component*> m_components;
+    // For a root: where the draw list keeps what it holds.
+    uint32_t m_drawnFirst = 0;
+    uint32_t m_drawnCount = 0;
     std::string m_name;
     std::string m_tag;
 };
