@@ -175,7 +175,7 @@ void DrawList::VisitRoots(const Context& context) {
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (i + kLead < drawn.size()) {
             Fetch(drawn[i + kLead].graphic);
-            Fetch(&drawn[i + kLead].object->m_toWorld);
+            drawn[i + kLead].object->Prefetch();
         }
         if (drawn[i].graphic)
             AddRenderer(*static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
@@ -310,7 +310,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
         for (; item != m_items.end() && &m_views[item->context.view] == &view; ++item) {
             if (m_items.end() - item > static_cast<ptrdiff_t>(kLead)) {
                 Fetch(item[kLead].graphic);
-                Fetch(&item[kLead].object->m_toWorld);
+                item[kLead].object->Prefetch();
             }
             const Graphic& graphic = *item->graphic;
             const SceneObject& object = *item->object;

@@ -2,15 +2,25 @@
 
 namespace {
 
-std::vector<Collider*>& EnabledColliders() {
-    static auto* colliders = new std::vector<Collider*>;
+// A component stays on its object, so the list keeps both, and a point test reads it straight through.
+struct Enabled {
+    Collider* collider;
+    const SceneObject* object;
+};
+
+std::vector<Enabled>& EnabledColliders() {
+    static auto* colliders = new std::vector<Enabled>;
     return *colliders;
 }
 
 } // namespace
 
 bool Collider::Contains(Vec2 worldPoint) const {
-    const Affine& toWorld = Object()->LocalToWorld();
+    return ContainsOn(*Object(), worldPoint);
+}
+
+bool Collider::ContainsOn(const SceneObject& object, Vec2 worldPoint) const {
+    const Affine& toWorld = object.LocalToWorld();
     if (toWorld.xAxis == Vec2() || toWorld.yAxis == Vec2())
         return false;
     return ContainsLocal(toWorld.Inverse()(worldPoint) - offset);
@@ -24,9 +34,17 @@ Bounds Collider::WorldBounds() const {
 
 std::vector<Ref<Collider>> Collider::AllAt(Vec2 worldPoint, uint32_t layerMask) {
     std::vector<Ref<Collider>> hits;
-    for (Collider* collider : EnabledColliders())
-        if ((layerMask & Layers::Mask(collider->Object()->Layer())) && collider->Contains(worldPoint))
+    const std::vector<Enabled>& colliders = EnabledColliders();
+    constexpr size_t kLead = 8;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (i + kLead < colliders.size()) {
+            __builtin_prefetch(colliders[i + kLead].collider);
+            colliders[i + kLead].object->Prefetch();
+        }
+        const auto [collider, object] = colliders[i];
+        if ((layerMask & Layers::Mask(object->Layer())) && collider->ContainsOn(*object, worldPoint))
             hits.push_back(collider);
+    }
     std::ranges::sort(hits, {}, [](Ref<Collider> hit) {
         return std::pair(hit->Object()->Position().z, -hit->Object()->InstanceId());
     });
@@ -40,13 +58,13 @@ Ref<Collider> Collider::FirstAt(Vec2 worldPoint, uint32_t layerMask) {
 
 void Collider::OnEnable() {
     m_listIndex = EnabledColliders().size();
-    EnabledColliders().push_back(this);
+    EnabledColliders().push_back({this, Object().Get()});
 }
 
 void Collider::OnDisable() {
-    std::vector<Collider*>& colliders = EnabledColliders();
+    std::vector<Enabled>& colliders = EnabledColliders();
     colliders[m_listIndex] = colliders.back();
-    colliders[m_listIndex]->m_listIndex = m_listIndex;
+    colliders[m_listIndex].collider->m_listIndex = m_listIndex;
     colliders.pop_back();
 }
 

@@ -26,6 +26,8 @@ protected:
     virtual Rect LocalExtent() const = 0;
 
 private:
+    bool ContainsOn(const SceneObject& object, Vec2 worldPoint) const;
+
     size_t m_listIndex = 0;
 };
 

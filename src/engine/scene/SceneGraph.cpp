@@ -333,8 +333,13 @@ void SceneGraph::RunFrameHook(uint8_t hook) {
     HookList& list = Graph().hooks[index];
     list.MergeAdded();
 
+    // Most of the work is waiting for each component's memory, so the loop asks a few ahead.
+    constexpr size_t kLead = 8;
     size_t kept = 0;
-    for (const HookList::Entry& entry : list.entries) {
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        if (i + kLead < list.entries.size())
+            __builtin_prefetch(list.entries[i + kLead].component.Get());
+        const HookList::Entry entry = list.entries[i];
         Component* component = entry.component.Get();
         if (!component)
             continue;

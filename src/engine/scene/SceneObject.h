@@ -154,6 +154,8 @@ public:
     // For the engine's own walks, which change nothing.
     const std::vector<SceneObject*>& ChildList() const { return m_children; }
     const std::vector<Graphic*>& Graphics() const { return m_graphics; }
+    // Asks ahead for what a walk reads of the pose and the layer, since walks mostly wait for memory.
+    void Prefetch() const { __builtin_prefetch(&m_toWorld); }
 
 private:
     friend class SceneGraph;
