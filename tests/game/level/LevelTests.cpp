@@ -3,6 +3,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
@@ -123,6 +124,19 @@ TEST_F(LevelTest, TheCameraFollowsADragZoomsAndStaysOverTheCamp) {
 TEST(Challenge, TimesRoundAsShown) {
     EXPECT_EQ(Component_Kivo_LevelTimer::FormatTimeSpan(59.9996f), "1m 0s");
     EXPECT_EQ(Component_Kivo_LevelTimer::FormatTimeSpan(3725.f), "2m 5s");
+}
+
+TEST_F(LevelTest, HarderChallengeStagesShortenTheirTimeAndAnUnknownStageKeepsItsOwn) {
+    const ChallengeLevelV2VariantID variant =
+        std::exchange(ChallengeLevelData::Variant, ChallengeLevelV2VariantID::Variant3_Harder);
+    const std::pair<int, float> cases[] = {{0, 76}, {1, 86}, {2, 91}, {5, 101}};
+    for (const auto& [difficulty, seconds] : cases) {
+        ChallengeLevelData stage;
+        stage.Init(101, "Dragon_Cosmos_0", 0, static_cast<ChallengeLevelDifficultyID>(difficulty), 0);
+        EXPECT_EQ(stage.TimeLimit(), seconds) << difficulty;
+        EXPECT_EQ(session.Forgive("Unknown Challenge Time Difficulty ID: 5"), difficulty == 5) << difficulty;
+    }
+    ChallengeLevelData::Variant = variant;
 }
 
 } // namespace

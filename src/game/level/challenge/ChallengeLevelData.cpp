@@ -24,16 +24,28 @@ void ChallengeLevelData::Init(float timeLimitSeconds, const std::string& rewardI
         GuiManager::ErrorMessage("Challenge Level Data cannot find reward by ID: " + rewardID);
 }
 
+float ChallengeLevelData::HarderTimeLimit() const {
+    float factor = 1;
+    switch (Difficulty) {
+    case ChallengeLevelDifficultyID::Level1: factor = 0.75f; break;
+    case ChallengeLevelDifficultyID::Level2: factor = 0.85f; break;
+    case ChallengeLevelDifficultyID::Level3: factor = 0.9f; break;
+    default:
+        GuiManager::ErrorMessage("Unknown Challenge Time Difficulty ID: " + EnumName(Difficulty));
+        return m_timeLimit;
+    }
+    return std::nearbyint(m_timeLimit * factor);
+}
+
 float ChallengeLevelData::TimeLimit() const {
     constexpr float kEasierFactor = 1.25f;
-    constexpr std::array kHarderFactors = {0.75f, 0.85f, 0.9f};
     const bool isFirstStage = Difficulty == ChallengeLevelDifficultyID::Level1;
     const auto scaled = [this](float factor) { return std::nearbyint(m_timeLimit * factor); };
 
     using enum ChallengeLevelV2VariantID;
     switch (Variant) {
     case Variant1_Easier: return scaled(kEasierFactor);
-    case Variant3_Harder: return scaled(kHarderFactors.at(static_cast<size_t>(Difficulty)));
+    case Variant3_Harder: return HarderTimeLimit();
     case Variant4_EasierFirstPartOnly: return isFirstStage ? scaled(kEasierFactor) : m_timeLimit;
     case Variant5_V1TimesPlus2Levels: return isFirstStage ? m_v1TimeLimit : m_timeLimit;
     default: return m_timeLimit;

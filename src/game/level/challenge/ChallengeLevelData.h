@@ -25,6 +25,8 @@ public:
     ChallengeLevelDifficultyID Difficulty = ChallengeLevelDifficultyID::Level1;
 
 private:
+    float HarderTimeLimit() const;
+
     float m_timeLimit = 0;
     float m_v1TimeLimit = 0;
 };
