@@ -1,5 +1,8 @@
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
@@ -10,6 +13,7 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/ui/animation/SmallAnimations.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -119,6 +123,29 @@ TEST_F(LevelTest, TheCameraFollowsADragZoomsAndStaysOverTheCamp) {
         Play("wheel -5\n swipe 200 300 1100 300\n settle");
     EXPECT_LE(CameraManager::Zoom(), CameraManager::k_zoomWidest_InLevel);
     EXPECT_NEAR(CameraManager::Camera()->WorldRect().min.x, CameraManager::Instance()->m_homeBounds.Min().x, 0.1f);
+}
+
+TEST_F(LevelTest, ALockedCameraShakesItsLockOnlyWhileAFingerPullsAtIt) {
+    Play("enter Level_1_1\n wait 8\n press ScrollLockAway\n wait 1");
+    ASSERT_TRUE(CameraManager::Instance()->isLocked);
+    const Vec2 start = CameraManager::Position2D();
+    const Ref<SceneObject> lock = CommonUISystem::MainPanel()->ScrollLockButtonInEvent->shakeAnimComponent->Object();
+    const auto shakesWithin = [&](int frames) {
+        int shakes = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            session.StepFrames(1);
+            shakes += Tweens::CountNamed(lock, "BaseJitter");
+        }
+        return shakes;
+    };
+    Input::Push({InputEvent::Kind::MouseDown, {300, 200}});
+    session.StepFrames(3);
+    Input::Push({InputEvent::Kind::MouseMove, {700, 200}});
+    EXPECT_GT(shakesWithin(60), 0);
+    Input::Push({InputEvent::Kind::MouseUp, {700, 200}});
+    session.StepFrames(60);
+    EXPECT_EQ(shakesWithin(120), 0);
+    EXPECT_NEAR(CameraManager::X(), start.x, 0.01f);
 }
 
 TEST(Challenge, TimesRoundAsShown) {

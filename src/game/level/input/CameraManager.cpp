@@ -296,14 +296,17 @@ bool CameraManager::CheckForDrag() {
 }
 
 void CameraManager::Update_PreDragBuffer() {
+    const auto hud = CommonUISystem::MainPanel();
+    // The lock shakes while a finger pulls at a locked camera, and stops when it lifts.
     if (!InputManager::IsDown(KeyInputID::MainAction)) {
         State = CameraStateID::Idle;
+        if (hud)
+            hud->StopLockShake();
         return;
     }
 
     const float pixels = Vec2::Distance(m_initialDragTapLocation_Screen, InputManager::MouseFingerPosition());
     const bool dragged = InputManager::ScreenToInches(pixels) >= k_dragScreenThresholdInches;
-    const auto hud = CommonUISystem::MainPanel();
     if (isLocked) {
         if (dragged && hud)
             hud->StartLockShake();
