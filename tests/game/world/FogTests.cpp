@@ -1,8 +1,11 @@
 #include "game/core/data/IntVector2.h"
+#include "game/hud/animation/ObjectAnim.h"
 #include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/board/GroundLook.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/fog/FogGroupID.h"
@@ -14,6 +17,28 @@
 namespace {
 
 using FogTest = GameTest;
+
+// The pictures of ground that lie on a point of the world.
+int GroundPicturesAt(Vec2 point) {
+    return Lists::CountIf(Scenes::FindComponents<SpriteRenderer>(), [&](Ref<SpriteRenderer> picture) {
+        return picture->SortingLayer() == "Ground" && Vec2::Distance(picture->Object()->Position().XY(), point) < 1e-3f;
+    });
+}
+
+// A cell that the fog gives up bobs up off its place, and the sky must not show through that place meanwhile.
+TEST_F(FogTest, ARevealedCellLeavesGroundWhereItLies) {
+    Play("skip-tutorial");
+    const Ref<GroundLook> look = Board::Instance()->GetCell(6, 25)->look;
+    const Vec2 place = look->face->Object()->Position().XY();
+    const int atRest = GroundPicturesAt(place);
+    ObjectAnim::PlayCellAppears(6, 25);
+    Play("wait 0.2");
+    ASSERT_GT(Vec2::Distance(look->face->Object()->Position().XY(), place), 0.01f);
+    EXPECT_GE(GroundPicturesAt(place), 1);
+    Play("wait 2");
+    EXPECT_LT(Vec2::Distance(look->face->Object()->Position().XY(), place), 1e-3f);
+    EXPECT_EQ(GroundPicturesAt(place), atRest);
+}
 
 TEST_F(FogTest, TheCampsKeyholeSurvivesReloadsBeforeAndAfterItOpens) {
     Play("skip-tutorial");

@@ -3,6 +3,7 @@
 #include "game/hud/animation/Tween.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/board/GroundLook.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
@@ -13,6 +14,9 @@ constexpr const char* kPotentialMatch = "PotentialMatch_ObjectAnim";
 constexpr const char* kNewObjectAppear = "NewObjectAppear_Scale_ObjectAnim";
 constexpr const char* kTargetted = "ObjectTargettedByEnemy";
 constexpr const char* kRecoil = "BeingFiredProjectile";
+constexpr float kCellAppearSeconds = 1.5f;
+// Beneath every face, crust and cliff of the ground.
+constexpr int kBackingOrder = -3;
 
 void Jolt(Ref<DrawnObject> target, const std::string& name, float maxX, LoopType loop = LoopType::None) {
     if (!target)
@@ -24,6 +28,22 @@ void Jolt(Ref<DrawnObject> target, const std::string& name, float maxX, LoopType
 
 bool IsMoving(Ref<DrawnObject> object, const std::string& tweenName) {
     return Tweens::CountNamed(object->m_localPositionAnimTarget, tweenName) > 0;
+}
+
+// A revealed cell bobs up off its place. A still copy of its ground stays there meanwhile, so that the sky never shows
+// through the gap that it leaves.
+void LeaveBackingUnder(Ref<Cell> cell) {
+    const Ref<GroundLook> look = cell->look;
+    if (!look)
+        return;
+    for (const Ref<SpriteRenderer>& picture : {look->face, look->crust}) {
+        if (!picture || !picture->Object()->IsActiveInHierarchy())
+            continue;
+        const auto backing = SpriteRenderer::Create("AppearBacking", cell->Object()->Parent(), picture->picture,
+                                                    "Ground", kBackingOrder + (picture == look->crust ? 1 : 0));
+        backing->Object()->SetPosition(picture->Object()->Position());
+        Destroy(backing->Object(), kCellAppearSeconds);
+    }
 }
 
 } // namespace
@@ -163,7 +183,8 @@ void ObjectAnim::PlayCellAppears(int xCellIndex, int yCellIndex) {
     const auto cell = Board::Instance()->GetCell(xCellIndex, yCellIndex);
     if (!cell || cell->Fogged())
         return;
-    Tween::PunchPosition(cell->Object(), "CellAppear", 1.5f, 0, 0.3f);
+    LeaveBackingUnder(cell);
+    Tween::PunchPosition(cell->Object(), "CellAppear", kCellAppearSeconds, 0, 0.3f);
     if (const auto occupant = cell->Occupant())
         Tween::PunchPosition(occupant->m_localPositionAnimTarget, "CellAppear_EntityOccupant", 1.5f, 0, 0.3f);
 }
