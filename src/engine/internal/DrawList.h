@@ -3,6 +3,7 @@
 #include "engine/internal/Canvas.h"
 #include "engine/render/Camera.h"
 
+#include <span>
 #include <vector>
 
 class Renderer;
@@ -86,10 +87,13 @@ private:
     void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
     void Flatten(size_t firstRun, size_t firstItem);
+    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
+    void SortRuns(std::span<Run> runs);
 
     std::vector<View> m_views;
     std::vector<Run> m_runs;
     std::vector<Item> m_items;
     std::vector<Item> m_scratch;
+    std::vector<Run> m_runScratch;
     bool m_pointerTargetsOnly = false;
 };

@@ -291,7 +291,7 @@ void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Contex
 void DrawList::Flatten(size_t firstRun, size_t firstItem) {
     const auto runs = m_runs.begin() + firstRun;
     if (!std::is_sorted(runs, m_runs.end())) {
-        std::sort(runs, m_runs.end());
+        SortRuns({runs, m_runs.end()});
         m_scratch.assign(m_items.begin() + firstItem, m_items.end());
         Item* out = &m_items[firstItem];
         for (auto run = runs; run != m_runs.end(); ++run)
@@ -299,6 +299,40 @@ void DrawList::Flatten(size_t firstRun, size_t firstItem) {
                 *out++ = m_scratch[run->First() - firstItem + i];
     }
     m_runs.resize(firstRun);
+}
+
+// A radix sort, one byte a pass, over the bytes of the plane and the nearness that differ between runs.
+void DrawList::SortRuns(std::span<Run> runs) {
+    constexpr size_t kFew = 64;
+    if (runs.size() < kFew)
+        return std::sort(runs.begin(), runs.end());
+    uint64_t planeBits = 0;
+    uint64_t nearnessBits = 0;
+    for (const Run& run : runs) {
+        planeBits |= run.plane ^ runs.front().plane;
+        nearnessBits |= (run.place ^ runs.front().place) >> 32;
+    }
+    m_runScratch.resize(runs.size());
+    Run* from = runs.data();
+    Run* to = m_runScratch.data();
+    const auto pass = [&](uint64_t Run::* field, int shift) {
+        std::array<uint32_t, 257> starts{};
+        for (size_t i = 0; i < runs.size(); ++i)
+            ++starts[(from[i].*field >> shift & 0xFF) + 1];
+        for (size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (size_t i = 0; i < runs.size(); ++i)
+            to[starts[from[i].*field >> shift & 0xFF]++] = from[i];
+        std::swap(from, to);
+    };
+    for (int byte = 0; byte < 4; ++byte)
+        if (nearnessBits >> 8 * byte & 0xFF)
+            pass(&Run::place, 32 + 8 * byte);
+    for (int byte = 0; byte < 8; ++byte)
+        if (planeBits >> 8 * byte & 0xFF)
+            pass(&Run::plane, 8 * byte);
+    if (from != runs.data())
+        std::copy(from, from + runs.size(), runs.data());
 }
 
 std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
