@@ -62,6 +62,15 @@ TEST_F(CreatureTest, ResettingCapacityReleasesReservations) {
     Play("expect /creatures/orphaned_reservations 0");
 }
 
+TEST_F(CreatureTest, TheInfoBarNeverCountsMoreJobsLeftThanInAll) {
+    OpenCamp();
+    Play("put Dragon_Grass_1_Root 9 30\nwait 0.1");
+    const Ref<Monster> creature = Monster::Monsters.front();
+    const int kind = creature->MonsterDef()->WorkCapacity;
+    creature->RefreshWorkCapacity(4);
+    EXPECT_THAT(creature->GetDescriptionForInfoBar(), testing::StartsWith(Format("{0} of {0} ", kind + 4)));
+}
+
 TEST_F(CreatureTest, ACreatureBuildsWhatWasBought) {
     OpenCamp();
     Play(R"(fill Dragon_Rock_1_Root 1

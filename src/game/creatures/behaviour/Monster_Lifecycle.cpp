@@ -189,9 +189,12 @@ bool Monster::IsMergeableFromDragonBookUI() {
 }
 
 std::string Monster::GetDescriptionForInfoBar() {
-    const std::string actions = Game::InAHomeArea() && ExistHome()
-                                    ? Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"),
-                                             m_workCapacityLeft, MonsterDef()->WorkCapacity)
-                                    : ScriptLocalization::Get("Script/Dragon_ActionsLeft_Unlimited");
+    // A creature may start with more than its kind's capacity, as the first ones do; it never has more left than in
+    // all.
+    const int capacity = std::max(m_workCapacityInitial, MonsterDef()->WorkCapacity);
+    const std::string actions =
+        Game::InAHomeArea() && ExistHome()
+            ? Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"), m_workCapacityLeft, capacity)
+            : ScriptLocalization::Get("Script/Dragon_ActionsLeft_Unlimited");
     return actions + " " + Definition->DescriptionShort_Base();
 }
