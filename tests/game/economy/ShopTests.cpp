@@ -1,9 +1,11 @@
 #include "GameState.h"
 #include "game/app/Game.h"
+#include "game/app/config/ConfigService.h"
 #include "game/app/module/Context.h"
 #include "game/app/services/GameStatsService.h"
 #include "game/app/services/MDConsts.h"
 #include "game/app/services/ZoServices.h"
+#include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -11,6 +13,7 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/shop/Component_Constructible.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/goals/quest/DailyQuest.h"
@@ -112,6 +115,40 @@ TEST_F(Economy, APremiumLandIsBoughtFromItsPanelAndLosesItsFog) {
     Play("sdk payment buy\n wait 1\n press Buy\n wait 15");
     EXPECT_TRUE(ShopSaveManager::DidPurchasePremiumLand);
     EXPECT_GT(countFreeCells(), before);
+}
+
+TEST_F(Economy, TheBuildCatalogueOffersTheFirstRowOfEachSaveIdThatThisBuildCarries) {
+    auto& offered = Component_Kivo_BuildMenu::MenuItemDefinitions;
+    const auto shipped = std::exchange(offered, {});
+    const Json table = ConfigModel::ConfigInfo["catalog_build"];
+    ConfigModel::ConfigInfo.Set(
+        "catalog_build", Json::Array({
+                             Json::Object({{"Save ID", "a"}, {"Prefab", "CoinStorage_1"}, {"Tag", "event"}}),
+                             Json::Object({{"Save ID", "a"}, {"Prefab", "CoinStorage_2"}}),
+                             Json::Object({{"Save ID", "a"}, {"Prefab", "CoinStorage_3"}, {"Tag", "default"}}),
+                             Json::Object({{"Save ID", "b"}, {"Prefab", "CoinStorage_4"}, {"Tag", "event, default"}}),
+                             Json::Object({{"Save ID", "c"}, {"Prefab", "StoneStorage_1"}, {"Tag", ""}}),
+                             Json::Object({{"Save ID", "d"}, {"Prefab", "StoneStorage_2"}, {"Cost Increment", "5"}}),
+                             Json::Object({{"Save ID", "e"}}),
+                         }));
+    BuildMenu_ItemDefinition::Init_LoadDefinitions();
+    const auto prefabs = Lists::Select(offered, [](const auto& row) { return row->PrefabName(); });
+    const auto category = offered.empty() ? CategoryID{} : offered.back()->CostIncrementCategory;
+    offered = shipped;
+    ConfigModel::ConfigInfo.Set("catalog_build", table);
+
+    EXPECT_THAT(prefabs, testing::ElementsAre("CoinStorage_2", "CoinStorage_4", "StoneStorage_1", "StoneStorage_2"));
+    EXPECT_EQ(category, CategoryID::NONE);
+    Play("expect-error \"Expected build definition StoneStorage_2 to have a Cost Increment Category\"");
+}
+
+TEST_F(Economy, ABuildingCostsMoreForEachOfItsKindByTheFirstTierPiecesInIt) {
+    const auto& rows = Component_Kivo_BuildMenu::MenuItemDefinitions;
+    const auto storage = *std::ranges::find(rows, std::string("coin_storage_1"), &BuildMenu_ItemDefinition::SaveID);
+    Play("clear");
+    EXPECT_EQ(storage->GetCurrentCost(), storage->BaseCost);
+    Play("fill CoinStorage_1 2\n fill CoinStorage_4 1");
+    EXPECT_EQ(storage->GetCurrentCost(), storage->BaseCost + (1 + 1 + 27) * storage->CostIncrement);
 }
 
 TEST_F(Economy, ASpeedUpIsChargedOnceAndFinishesTheBuilding) {
