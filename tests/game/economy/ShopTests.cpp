@@ -18,6 +18,7 @@
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/level/LevelDataManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -149,6 +150,16 @@ TEST_F(Economy, ABuildingCostsMoreForEachOfItsKindByTheFirstTierPiecesInIt) {
     EXPECT_EQ(storage->GetCurrentCost(), storage->BaseCost);
     Play("fill CoinStorage_1 2\n fill CoinStorage_4 1");
     EXPECT_EQ(storage->GetCurrentCost(), storage->BaseCost + (1 + 1 + 27) * storage->CostIncrement);
+}
+
+TEST_F(Economy, TheMapOffersTheGemShopFromThirtyLevelStarsOn) {
+    const int earned = std::exchange(LevelDataManager::TotalLevelStarsEarned, 29);
+    Play("press Levels\n wait 1");
+    EXPECT_THROW(Play("press PremiumShortcut/Shortcut"), Error);
+    LevelDataManager::TotalLevelStarsEarned = 30;
+    Play("press Close\n wait 1\n press Levels\n wait 1\n press PremiumShortcut/Shortcut\n wait 1");
+    LevelDataManager::TotalLevelStarsEarned = earned;
+    Play("expect /panels/1 Kivo/UIPanel_PremiumShop");
 }
 
 TEST_F(Economy, ASpeedUpIsChargedOnceAndFinishesTheBuilding) {

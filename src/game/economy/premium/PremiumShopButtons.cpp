@@ -9,6 +9,8 @@
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
 
 void Component_Kivo_PremiumPurchaseButton::UpdateStatusForCurrentNoPurchaseMode() {
     SetActive(m_purchaseLockIcon, !Game::CanMakePurchase());
@@ -30,13 +32,19 @@ void Component_Kivo_PremiumPurchaseButton::Event_RefillEnergyTapped() {
     Currencies::ShowRefillEnergyDialog();
 }
 
-void Component_Kivo_WorldPremiumShortcut::OnCreate() {
-    if (LevelDataManager::TotalLevelStarsEarned < k_LEVEL_STARS_TO_UNLOCK)
-        Object()->SetActive(false);
+void Component_Kivo_WorldPremiumShortcut::Build(PanelBuilder<Component_Kivo_WorldPremiumShortcut>& ui) {
+    const UiNode shortcut =
+        ui.Size(120, 120).Slot("Shortcut", 120).OnClick(&Component_Kivo_WorldPremiumShortcut::Event_Tapped);
+    ui->m_shortcut = shortcut;
+    ui->m_mainIcon = GameUi::Icon(shortcut, "Icon", 104);
+}
+
+void Component_Kivo_WorldPremiumShortcut::OnEnable() {
+    SetActive(m_shortcut, LevelDataManager::TotalLevelStarsEarned >= k_LEVEL_STARS_TO_UNLOCK);
 }
 
 void Component_Kivo_WorldPremiumShortcut::OnStart() {
-    if (m_mainIcon)
+    if (m_mainIcon && m_mainIcon->PrefabNameOfDrawnObject().empty())
         m_mainIcon->Show("PremiumPack_Large");
 }
 

@@ -16,13 +16,18 @@ public:
     Ref<Button> m_button;
 };
 
-// The world map's way into the premium shop, for players with enough stars.
+// The world map's way into the premium shop, for players with enough stars. It looks again each time the map opens,
+// so that it comes as soon as the stars are earned.
 class Component_Kivo_WorldPremiumShortcut : public Component {
 public:
-    void OnCreate() override;
+    static void Build(PanelBuilder<Component_Kivo_WorldPremiumShortcut>& ui);
+    void OnEnable() override;
     void OnStart() override;
     void Event_Tapped();
 
     static constexpr int k_LEVEL_STARS_TO_UNLOCK = 30;
     Ref<Component_Kivo_DrawnObjectIcon> m_mainIcon;
+
+private:
+    Ref<SceneObject> m_shortcut;
 };

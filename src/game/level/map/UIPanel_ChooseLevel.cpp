@@ -4,6 +4,7 @@
 #include "game/app/loader/ScreenFitting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/economy/premium/PremiumShopButtons.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/ProgressPass.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -70,6 +71,8 @@ void UIPanel_ChooseLevel::Build(PanelBuilder<UIPanel_ChooseLevel>& ui) {
     ui->m_energy = addFigure("Energy", "Icon_Energy");
     screen.IconButton("Close", "Icon_Camp", &UIPanel_ChooseLevel::ClosePanel, 150).Anchor(Side::BottomRight, -30, 30);
     UiNode(AddPart<Component_Kivo_LevelLootWorldButton>(screen, "Loot")->Object()).Anchor(Side::BottomRight, -45, 200);
+    UiNode(AddPart<Component_Kivo_WorldPremiumShortcut>(screen, "PremiumShortcut")->Object())
+        .Anchor(Side::BottomRight, -45, 340);
 }
 
 void UIPanel_ChooseLevel::InitPanel() {
