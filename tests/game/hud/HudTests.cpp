@@ -1,3 +1,5 @@
+#include "GameState.h"
+#include "Player.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
@@ -19,7 +21,34 @@ protected:
     HudInPlay() { Play("skip-tutorial"); }
 
     static Ref<UIPanel_MainPanel> Panel() { return CommonUISystem::MainPanel(); }
+
+    // What a player could notice: the area, the panels, the balances and what the HUD shows.
+    std::string Looks() const {
+        const Json state = DescribeGame(session);
+        std::string looks = state["area"].ToString() + state["panels"].ToString() + state["balances"].ToString();
+        for (const Ref<Widget>& widget : Panel()->Object()->GetComponentsInChildren<Widget>())
+            looks += widget->Object()->Path() + "\n";
+        return looks;
+    }
 };
+
+TEST_F(HudInPlay, EveryButtonOfTheCampHudAnswers) {
+    Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle");
+    std::vector<std::string> buttons;
+    for (const UiPointer::Target& target : Player::Pressable())
+        if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+            buttons.push_back(target.widget->Object()->Path());
+    ASSERT_GT(buttons.size(), 5);
+    const auto panels = [&] { return DescribeGame(session)["panels"].ToString(); };
+    const std::string camp = panels();
+    for (const std::string& button : buttons) {
+        const std::string before = Looks();
+        Play("press " + button + "\n settle");
+        EXPECT_NE(Looks(), before) << button << " does nothing";
+        for (int backs = 0; backs < 3 && panels() != camp; ++backs)
+            Play("back\n settle");
+    }
+}
 
 TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
     Currencies::SetEmblems(0);

@@ -92,9 +92,16 @@ void CommonUISystem::SetProFilePicUrl(const std::string& profile) {
     profileCom->picture = UIGlobal::GetProfileTexture(profile.empty() ? Consts::playerDefaultAvator() : profile);
 }
 
+// The portrait opens the profile editor of the friends feature; without that, it is only a picture, and neither dips
+// nor sounds when it is tapped.
 void CommonUISystem::ShowOrHide_CommonBtn() {
     profileCom = mainPanel->kivo_profile->Find("Bg/profile")->GetComponent<Image>();
     SetPlayerInfo();
+    const auto friends = ZoServices::GetFriendService();
+    const bool editable = friends && friends->IsSocialModuleEnabled();
+    const Ref<Button> button = mainPanel->kivo_profile->GetComponent<Button>();
+    button->animates = editable;
+    button->SetInteractable(editable);
     mainPanel->kivo_profile->SetActive(true);
 }
 
