@@ -1,8 +1,11 @@
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ProfanityCheck.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
+
+#include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -22,4 +25,26 @@ TEST(Names, DisguisedWordsAreRefusedAndListedNamesPass) {
     EXPECT_TRUE(ProfanityCheck::IsProfane("Cassandra B"));
     EXPECT_FALSE(ProfanityCheck::IsProfane("Cassandra"));
     EXPECT_FALSE(ProfanityCheck::IsLimitChat("green grass"));
+}
+
+class LanguageInPlay : public GameTest {
+protected:
+    static std::vector<std::string> TextsOf(const std::string& panel) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label :
+             UIManager::Instance()->GetUIByPrefabName(panel)->Object()->GetComponentsInChildren<Label>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
+};
+
+// The language is chosen over the open settings, which must then read as they would if opened anew.
+TEST_F(LanguageInPlay, TheSettingsLeftOpenFollowANewLanguage) {
+    Play("skip-tutorial\n press Settings\n settle");
+    LanguageManager::SetCurrentLangaugeCode("de");
+    Play("wait 0.1");
+    const std::vector<std::string> followed = TextsOf("Kivo/UIPanel_Setting");
+    Play("back\n settle\n press Settings\n settle");
+    EXPECT_EQ(followed, TextsOf("Kivo/UIPanel_Setting"));
+    LanguageManager::SetCurrentLangaugeCode("en");
 }

@@ -122,10 +122,9 @@ void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode
 }
 
 void Modal_Settings::BuildFooter(PanelBuilder<Modal_Settings>& ui, const UiNode& list) {
-    const auto addLink = [](const UiNode& row, const char* name, const char* term, UiHandler<> click) {
-        row.Label(name, Concat("[u]", ScriptLocalization::Get(term), "[/u]"))
-            .FontSize(Theme::kSmallText)
-            .OnClick(click);
+    const auto addLink = [&ui](const UiNode& row, const char* name, const char* term, UiHandler<> click) {
+        const UiNode link = row.Label(name).FontSize(Theme::kSmallText).OnClick(click);
+        ui->m_links.emplace_back(link.Get<::Label>(), term);
     };
     const UiNode identity = list.Row("Identity");
     ui->m_versionLabel = identity.Label("Version").FontSize(Theme::kSmallText).Tint(Theme::kFaintInk);
@@ -162,6 +161,10 @@ void Modal_Settings::Update() {
     for (size_t i = 0; i < m_toggles.size(); ++i)
         m_toggles[i]->SetOn(SettingOption::All()[i].isOn());
     m_languageButtonLabel->SetText(LanguageManager::GetCurrentLanguageName());
+    // The links are underlined, which a term alone cannot say; they follow the language by hand.
+    if (std::exchange(m_linksRevision, Terms::Revision()) != Terms::Revision())
+        for (const auto& [label, term] : m_links)
+            label->SetText(Concat("[u]", ScriptLocalization::Get(term), "[/u]"));
 }
 
 // The first time, the list moves down to show that there is more below.

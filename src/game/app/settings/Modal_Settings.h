@@ -49,6 +49,8 @@ private:
     Ref<Label> m_languageButtonLabel;
     Ref<Label> m_versionLabel;
     Ref<Label> m_userIdLabel;
+    std::vector<std::pair<Ref<Label>, std::string>> m_links; // with their terms
+    int m_linksRevision = -1;
     Ref<SceneObject> CloudSaveBtnContainer;
     Ref<SceneObject> GoogleAchievementContainer;
     Ref<SceneObject> GoogleRankContainer;
