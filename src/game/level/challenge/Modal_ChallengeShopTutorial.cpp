@@ -26,6 +26,10 @@ void Modal_ChallengeShopTutorial::InitPanel() {
 }
 
 void Modal_ChallengeShopTutorial::OnShowBegin() {
+    Update();
+}
+
+void Modal_ChallengeShopTutorial::Update() {
     if (const auto panel = CommonUISystem::MainPanel(); panel && panel->UberShopButton)
         btn_Shop->SetPosition(panel->UberShopButton->Object()->Position());
 }

@@ -9,6 +9,8 @@ public:
 
     void InitPanel() override;
     void OnShowBegin() override;
+    // The HUD's button moves when the window changes shape, and this one keeps over it.
+    void Update() override;
     void OnShopTutorialButtonPressed();
 
 private:
