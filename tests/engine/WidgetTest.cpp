@@ -82,6 +82,24 @@ TEST_F(Widgets, TextShrinksIntoItsBoxAndMarkupTakesNoRoom) {
     EXPECT_GT(width("[no]ab"), width("ab"));
 }
 
+TEST_F(Widgets, TextsShownByTermFollowTheLanguageOnScreenInTheWorldAndInCopies) {
+    std::string language = "en";
+    Terms::SetResolver([&](const std::string& key) { return language + ":" + key; });
+    const Ref<Label> label = screen.Label("Label").Term("Hello");
+    const Ref<WorldText> sign = WorldText::Create("Sign", SceneObject::Create("Root"), "", 0.3f);
+    sign->SetTerm("Hello");
+    const Ref<WorldText> copy = sign->Object()->Clone(sign->Object()->Parent())->GetComponent<WorldText>();
+    EXPECT_EQ(sign->GetText(), "en:Hello");
+    language = "de";
+    Terms::Invalidate();
+    for (const std::string& text : {label->GetText(), sign->GetText(), copy->GetText()})
+        EXPECT_EQ(text, "de:Hello");
+    sign->SetText("Fixed");
+    Terms::Invalidate();
+    EXPECT_EQ(sign->GetText(), "Fixed");
+    Destroy(sign->Object()->Parent());
+}
+
 TEST_F(Widgets, AnchorsFollowTheShapeOfTheWindow) {
     const Ref<Widget> corner = screen.Box("Corner", 100, 100).Anchor(Side::TopRight);
     for (const Vec2 size : {Vec2(1024, 768), Vec2(2520, 1080)}) {

@@ -14,8 +14,25 @@ Ref<WorldText> WorldText::Create(const std::string& name, Ref<SceneObject> paren
     return label;
 }
 
+const std::string& WorldText::GetText() const {
+    if (!m_term.empty() && std::exchange(m_termRevision, Terms::Revision()) != Terms::Revision())
+        m_text = Terms::Resolve(m_term);
+    return m_text;
+}
+
+void WorldText::SetText(const std::string& text) {
+    m_text = text;
+    m_term.clear();
+}
+
+void WorldText::SetTerm(const std::string& key) {
+    m_term = key;
+    m_text.clear();
+    m_termRevision = -1;
+}
+
 Rect WorldText::LocalRect() const {
-    m_layout.Arrange(m_text, style, {maxWidth, 0});
+    m_layout.Arrange(GetText(), style, {maxWidth, 0});
     const Vec2 size = m_layout.Size();
     const Vec2 below = size.Scaled({static_cast<int>(style.align) / 2.f, 0.5});
     return {-below, size - below};
@@ -27,7 +44,10 @@ void WorldText::Draw(Canvas& canvas) const {
 
 void WorldText::Configure(const Json& settings) {
     Renderer::Configure(settings);
-    m_text = settings.Has("term") ? Terms::Resolve(settings["term"].AsString()) : settings["text"].AsString(m_text);
+    if (settings.Has("term"))
+        SetTerm(settings["term"].AsString());
+    else
+        SetText(settings["text"].AsString(m_text));
     style.size = settings["size"].AsFloat(style.size);
     style.outline = JsonColor(settings["outline"], style.outline);
     maxWidth = settings["width"].AsFloat(maxWidth);
@@ -39,4 +59,5 @@ void WorldText::CloneOnto(SceneObject& copy) const {
     label.style = style;
     label.maxWidth = maxWidth;
     label.m_text = m_text;
+    label.m_term = m_term;
 }

@@ -14,8 +14,10 @@ public:
     static Ref<WorldText> Create(const std::string& name, Ref<SceneObject> parent, const std::string& text, float size,
                                  const std::string& sortingLayer = "Floating Text", int sortingOrder = 0);
 
-    const std::string& GetText() const { return m_text; }
-    void SetText(const std::string& text) { m_text = text; }
+    const std::string& GetText() const;
+    void SetText(const std::string& text);
+    // Shows a localised term, and follows the language.
+    void SetTerm(const std::string& key);
 
     Rect LocalRect() const override;
     void Draw(Canvas& canvas) const override;
@@ -23,6 +25,8 @@ public:
     void CloneOnto(SceneObject& copy) const override;
 
 private:
-    std::string m_text;
+    mutable std::string m_text;
+    std::string m_term;
+    mutable int m_termRevision = -1;
     mutable TextLayout m_layout;
 };

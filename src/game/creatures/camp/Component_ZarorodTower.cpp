@@ -1,7 +1,6 @@
 #include "game/creatures/camp/Component_ZarorodTower.h"
 
 #include "game/hud/audio/AudioManager.h"
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/globals/Globals.h"
 
 namespace {
@@ -31,9 +30,11 @@ void BuildTower(Ref<SceneObject> root) {
         return part;
     };
     tower->arrow = hideOnTop(Templates::Instantiate("TapArrow_Root", root));
-    for (const char* term : k_towerTaunts)
-        tower->TapTexts.push_back(
-            hideOnTop(WorldText::Create("Taunt", root, ScriptLocalization::Get(term), 0.26f)->Object()));
+    for (const char* term : k_towerTaunts) {
+        const Ref<WorldText> taunt = WorldText::Create("Taunt", root, "", 0.26f);
+        taunt->SetTerm(term);
+        tower->TapTexts.push_back(hideOnTop(taunt->Object()));
+    }
 }
 
 } // namespace

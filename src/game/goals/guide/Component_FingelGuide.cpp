@@ -8,7 +8,6 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
@@ -80,8 +79,8 @@ void Component_FingelGuide::Build(Ref<SceneObject> root) {
     guide->handTapArrow = AddBobbingSign(root, "HandTap", "Hand", {0.1f, -0.16f, 0}, 0.4f);
     guide->handArrow = AddBobbingSign(root, "HandArrow", "Arrow_Down", {0, 0.2f, 0}, 0.5f);
     guide->doubleTapArrow = AddBobbingSign(root, "DoubleTap", "Arrow_Down", {0, 0.15f, 0}, 0.2f);
-    const auto caption = WorldText::Create("Caption", guide->doubleTapArrow, ScriptLocalization::Get("Tips/TapTwice"),
-                                           0.3f, "Screen UI", kGuideHandOrder);
+    const auto caption = WorldText::Create("Caption", guide->doubleTapArrow, "", 0.3f, "Screen UI", kGuideHandOrder);
+    caption->SetTerm("Tips/TapTwice");
     caption->Object()->SetLocalPosition({0, 1.15f, 0});
 }
 

@@ -1,4 +1,3 @@
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/objects/DrawnObject.h"
@@ -34,8 +33,8 @@ void BuildGoalSign(Ref<SceneObject> root) {
     area->InfoIcon = AddIcon(area->Sign, "Icon_Power", 0.7f, 0.55f)->Object();
     area->ExclamationIcon = AddIcon(area->Sign, "Icon_Check", 0.8f, 0.6f)->Object();
     area->GoalText = WorldText::Create("Goal", area->Sign, "", 0.3f);
-    const auto invitation =
-        WorldText::Create("TapToUnlock", area->Sign, ScriptLocalization::Get("Script/Fog_TapToUnlock"), 0.38f);
+    const auto invitation = WorldText::Create("TapToUnlock", area->Sign, "", 0.38f);
+    invitation->SetTerm("Script/Fog_TapToUnlock");
     invitation->SetColor(Theme::kGold);
     area->TapToUnlockToggler = invitation->Object();
 }
