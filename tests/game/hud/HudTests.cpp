@@ -32,21 +32,31 @@ protected:
     }
 };
 
-TEST_F(HudInPlay, EveryButtonOfTheCampHudAnswers) {
+TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInTheCampAndInALevel) {
     Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle");
-    std::vector<std::string> buttons;
-    for (const UiPointer::Target& target : Player::Pressable())
-        if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
-            buttons.push_back(target.widget->Object()->Path());
-    ASSERT_GT(buttons.size(), 5);
-    const auto panels = [&] { return DescribeGame(session)["panels"].ToString(); };
-    const std::string camp = panels();
-    for (const std::string& button : buttons) {
-        const std::string before = Looks();
-        Play("press " + button + "\n settle");
-        EXPECT_NE(Looks(), before) << button << " does nothing";
-        for (int backs = 0; backs < 3 && panels() != camp; ++backs)
-            Play("back\n settle");
+    for (const std::string area : {"", "enter Level_2_1"}) {
+        Play(area + "\n settle");
+        const auto hudButtons = [] {
+            std::vector<std::string> buttons;
+            for (const UiPointer::Target& target : Player::Pressable())
+                if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                    buttons.push_back(target.widget->Object()->Path());
+            return buttons;
+        };
+        const std::vector<std::string> buttons = hudButtons();
+        ASSERT_GT(buttons.size(), 5);
+        const auto panels = [&] { return DescribeGame(session)["panels"].ToString(); };
+        const std::string shown = panels();
+        for (const std::string& button : buttons) {
+            // A button may go with what an earlier one did.
+            if (!Lists::Contains(hudButtons(), button))
+                continue;
+            const std::string before = Looks();
+            Play("press " + button + "\n settle");
+            EXPECT_NE(Looks(), before) << button << " does nothing";
+            for (int backs = 0; backs < 3 && panels() != shown; ++backs)
+                Play("back\n settle");
+        }
     }
 }
 
