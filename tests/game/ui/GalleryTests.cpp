@@ -20,6 +20,7 @@
 #include "game/level/challenge/Modal_ChallengeExit.h"
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
+#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
@@ -317,7 +318,7 @@ void Gallery::ShowLooseParts() {
     const UiNode tabs = row.Column();
     for (int i = 0; i < 3; ++i) {
         const auto tab = AddPart<UI_SubTab>(tabs, "Tab");
-        tab->SetInfo(i, "Chapter", i == 2, nullptr);
+        tab->SetInfo(i, Concat("Chapter ", i + 1), i == 2, nullptr);
         tab->SetState(i == 0);
         tab->SetPip(i != 0);
     }
@@ -335,6 +336,7 @@ void Gallery::ShowLevelPanels() {
     Play("enter Level_1_4");
     Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
     Show("LevelOption");
+    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = 3;
     Show("LevelLootInfo");
     Play(R"(press ToWinPanel/Card
             merge-all PlainGrass 5
