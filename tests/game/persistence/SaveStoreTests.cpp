@@ -182,6 +182,21 @@ TEST_F(SaveStore, TheMirroredBalancesWinAtStartUpButNotInAReload) {
     EXPECT_EQ(ZoSaveLoad::LoadPlayerData(true)->m_premium, 500);
 }
 
+// A save that fails leaves the mirror at the balances that are on disk, beside the camp that was saved with them.
+TEST_F(SaveStore, AFailedSaveLeavesTheMirroredBalancesAsTheyWere) {
+    const auto player = MakeShared<SaveData_PlayerData>();
+    player->m_premium = 500;
+    ZoSaveLoad::SavePlayerData(player);
+    RefuseWritesOf(ZoSaveLoad::HOME_STATS);
+    player->m_premium = 800;
+    ZoSaveLoad::Save({{ZoSaveLoad::PLAYER, player}, {ZoSaveLoad::HOME_STATS, StatsWithPower(3)}});
+    Engine::Step();
+    EXPECT_EQ(fatalCode, "SAVE_FAILED");
+
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::LoadPlayerData(false)->m_premium, 500);
+}
+
 TEST_F(SaveStore, MigrationDeletesOnlyWhatItConverted) {
     WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
     WriteLegacyFile("_BringEventLevel_TEMP.txt", "1 0");

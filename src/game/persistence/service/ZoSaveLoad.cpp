@@ -48,7 +48,12 @@ void ZoSaveLoad::Save(const Shared<IBinarySerialization>& record, const std::str
 }
 
 bool ZoSaveLoad::WriteFiles(const SaveFiles& files) {
+    // Exporting the player record mirrors its balances. They must not get ahead of what is on disk, or the next start
+    // would pair them with an older camp.
+    const MMHelper::BalanceMirror mirror = MMHelper::ReadBalanceMirror();
     const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files) : WriteToLegacyFiles(files);
+    if (!written)
+        MMHelper::WriteBalanceMirror(mirror);
     SDKHelper::Instance()->TrackEngagementTime();
     return written;
 }

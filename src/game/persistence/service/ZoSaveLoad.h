@@ -95,6 +95,8 @@ public:
     // Any file.
     static void Save(const SaveFiles& files);
     static void Save(const Shared<IBinarySerialization>& record, const std::string& fileId);
+    // Saves, and tells whether every file reached the disk.
+    static bool WriteFiles(const SaveFiles& files);
     template <class T>
     static Shared<T> Load(const std::string& fileId) {
         auto record = MakeShared<T>();
@@ -222,7 +224,6 @@ public:
     static bool HasCoreFiles(const FileIds& ids) { return !ExtractCoreFiles(ids).empty(); }
 
 private:
-    static bool WriteFiles(const SaveFiles& files);
     static bool LoadInto(IBinarySerialization& record, const std::string& fileId);
     static bool DeserializeInto(IBinarySerialization& record, const SaveBytes& bytes);
 };

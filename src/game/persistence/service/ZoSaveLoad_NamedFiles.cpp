@@ -89,10 +89,10 @@ SaveFiles EssentialsWithLevel(const Shared<Level>& level) {
 
 void AutoSave(const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
     const auto player = SaveData_PlayerData::GetSaveDataObject();
-    ZoSaveLoad::Save({{ZoSaveLoad::PLAYER, player},
-                      {fileId, Game::ActiveLevel()->GetSaveDataObject()},
-                      {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}});
-    MMHelper::VerifiySaveLocalData(player);
+    if (ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, player},
+                                {fileId, Game::ActiveLevel()->GetSaveDataObject()},
+                                {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}}))
+        MMHelper::VerifiySaveLocalData(player);
 }
 
 void UploadEventLevel() {
@@ -139,24 +139,27 @@ SaveFiles ZoSaveLoad::GetEssentialSaveObjects() {
 }
 
 void ZoSaveLoad::SaveEssentials() {
-    Save(GetEssentialSaveObjects());
-    MirrorLiveBalances();
+    if (WriteFiles(GetEssentialSaveObjects()))
+        MirrorLiveBalances();
 }
 
 void ZoSaveLoad::SaveLevel(const Shared<Level>& level) {
-    Save(EssentialsWithLevel(level));
+    const bool written = WriteFiles(EssentialsWithLevel(level));
     Level_StatsList::SendLevelID(level->ID);
     if (level->Data->IsEventLevel())
         UploadEventLevel();
-    MirrorLiveBalances();
+    if (written)
+        MirrorLiveBalances();
 }
 
 void ZoSaveLoad::SaveCamp(const Shared<Level>& camp, bool upload) {
-    MirrorLiveBalances();
     SaveFiles files = EssentialsWithLevel(camp);
     files.Set(HOME_STATS, camp->GetHomeStatsSaveDataObject());
+    const bool written = WriteFiles(files);
+    if (written)
+        MirrorLiveBalances();
     // Until the camp that holds them is saved, this file is the only record of the objects brought home.
-    if (WriteFiles(files) && HasGameData(BRING_HOME))
+    if (written && HasGameData(BRING_HOME))
         ClearBringHomeData();
     if (upload)
         Level_StatsList::SendLevelID(camp->ID);
@@ -259,8 +262,8 @@ Shared<SaveData_HomeStats> ZoSaveLoad::LoadHomeStats(const std::string&) {
 }
 
 void ZoSaveLoad::SavePlayerData(const Shared<SaveData_PlayerData>& data, bool) {
-    Save(data, PLAYER);
-    MMHelper::VerifiySaveLocalData(data);
+    if (WriteFiles({{PLAYER, data}}))
+        MMHelper::VerifiySaveLocalData(data);
 }
 
 Shared<SaveData_PlayerData> ZoSaveLoad::LoadPlayerData(bool reloadData) {
