@@ -1,4 +1,5 @@
 #include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
@@ -242,6 +243,18 @@ TEST_F(SaveStore, ASavedGameReplacesEverythingOrNothing) {
     ASSERT_TRUE(OpenStore());
     EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("_playerData", "Level_Home", "_homeStats"));
     EXPECT_EQ(ZoSaveLoad::LoadPlayerData(false)->m_premium, 80);
+}
+
+// The files of features that this program does not read yet travel and are saved again as they came.
+TEST_F(SaveStore, AFileOfAFeatureNotReadHereKeepsItsTree) {
+    const std::string pass = R"({"0":27,"3":{"1":"Gold","2":[true,false]},"9":"18446744073709551615"})";
+    const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
+                                         {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},
+                                         {"BattlePassActivity", *ZoSaveLoad::Compress(pass)}});
+    EXPECT_EQ(RestoreSavedGame(savedGame.Dump()), true);
+    ZoSaveLoad::Save(ZoSaveLoad::Load<SaveData_BattlePassActivity>("BattlePassActivity"), "BattlePassActivity");
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree("BattlePassActivity").WriteToJson(), pass);
 }
 
 TEST_F(SaveStore, ALegacyFileSurvivesAWriteErrorThatItsRecordSwallows) {
