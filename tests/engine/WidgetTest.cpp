@@ -6,6 +6,11 @@ class Widgets : public testing::Test {
 protected:
     // These layouts give their texts as they stand.
     Widgets() { Terms::SetResolver({}); }
+    // What a test leaves on screen, such as a mask, would cover the next one's widgets; so would a changed screen.
+    ~Widgets() override {
+        DestroyImmediate(screen.Object());
+        Screen::SetSize(m_screenSize.x, m_screenSize.y);
+    }
 
     static void Pointer(InputEvent::Kind kind, Vec2 at) {
         Input::Push({kind, at});
@@ -22,6 +27,7 @@ protected:
         Pointer(InputEvent::Kind::MouseUp, at);
     }
 
+    const Vec2 m_screenSize = Screen::Size();
     UiNode screen{UiRoot::Create("Root", 1)->Object()};
 };
 
