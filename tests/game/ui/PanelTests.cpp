@@ -19,12 +19,18 @@ struct CanvasPanel : VguiPanelBase {
     static void Build(PanelBuilder<CanvasPanel>& ui) { ui.Layer("MainGroup"); }
 };
 
+// A canvas panel that fills the screen and takes every press.
+struct CoveringCanvasPanel : VguiPanelBase {
+    static void Build(PanelBuilder<CoveringCanvasPanel>& ui) { ui.Layer("MainGroup").Mask(); }
+};
+
 class Panels : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* key : {"Kivo/A", "Kivo/B", "Kivo/C"})
             Templates::Register(key, [](Ref<SceneObject> root) { BuildPanel<PlainPopup>(root); });
         Templates::Register("Vgui/Canvas", [](Ref<SceneObject> root) { BuildPanel<CanvasPanel>(root); });
+        Templates::Register("Vgui/Cover", [](Ref<SceneObject> root) { BuildPanel<CoveringCanvasPanel>(root); });
         ui->InitSystem();
     }
 
@@ -110,6 +116,16 @@ TEST_F(Panels, ClosingAllAlsoDestroysCanvasPanels) {
     EXPECT_FALSE(ui->HasUIShow());
     EXPECT_FALSE(ui->canvasUIRoot->GetComponentInChildren<CanvasPanel>(true));
     EXPECT_FALSE(ui->commonUIRoot->Object()->GetComponentInChildren<CanvasPanel>(true));
+}
+
+// A dialog, a tip or the loading cover of the common root comes before any canvas panel, whichever opened first.
+TEST_F(Panels, ACommonPopupOverACanvasPanelTakesItsPresses) {
+    ui->OpenUIPanel("Vgui/Cover", UIShowLayer::Vgui_PopUp);
+    Open("Kivo/A");
+    Click(Where("Kivo/A", "Close"));
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "");
+    EXPECT_TRUE(ui->HasUIShow());
 }
 
 TEST_F(Panels, ASecondTapDuringTheSlideOutConfirmsNothing) {

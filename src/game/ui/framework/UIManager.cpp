@@ -16,6 +16,10 @@ namespace {
 using Panel = Ref<Oxa::UI::UIBase>;
 
 constexpr float kCloseAllSeconds = 0.35f;
+// The canvas panels lie under everything of the common root: its dialogs, tips and loading cover stay in front, and a
+// canvas panel that fills the screen hides that root instead.
+constexpr float kCanvasCameraDepth = 9;
+constexpr float kCommonRootCameraDepth = 10;
 
 void PlayPageFlip() {
     AudioManager::Play(AudioManager::SFX_Bundle_PageFlipSound[1]);
@@ -37,7 +41,7 @@ void BuildUiRoots() {
     if (Scenes::Find("CommonUIRoot"))
         return;
 
-    const Ref<UiRoot> root = UiRoot::Create("CommonUIRoot", 10);
+    const Ref<UiRoot> root = UiRoot::Create("CommonUIRoot", kCommonRootCameraDepth);
     int depth = 0;
     for (const char* layer : {"Background", "Normal", "Popup", "PopupNear", "Tip", "PopupFront", "MostTop"}) {
         root->AddLayer(std::string("PanelRoot_") + layer, depth);
@@ -46,7 +50,7 @@ void BuildUiRoots() {
     root->Object()->AddComponent<UIPoolManager>();
     root->Object()->KeepAcrossScenes();
 
-    const Ref<UiRoot> canvasRoot = UiRoot::Create("GameUICanvas", 11);
+    const Ref<UiRoot> canvasRoot = UiRoot::Create("GameUICanvas", kCanvasCameraDepth);
     canvasRoot->camera->layerMask = 0;
     const Ref<SceneObject> canvas = canvasRoot->AddLayer("Canvas", 0)->Object();
     for (const char* layer : {"PoolRoot", "Normal", "Popup", "Top"})
