@@ -2,6 +2,11 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
+#include "game/persistence/records/player/DailyRecords.h"
+#include "game/persistence/records/player/PlayerPartRecords.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "support/GameFixture.h"
@@ -26,6 +31,37 @@ TEST_F(SavingInPlay, ALiveCampSurvivesTheLegacyForm) {
     const Shared<SaveData_Level> camp = Game::ActiveLevel()->GetSaveDataObject();
     const auto read = ZoSaveLoad::Deserialize<SaveData_Level>(ZoSaveLoad::Serialize(camp).value());
     EXPECT_EQ(read->Export().WriteToJson(), camp->Export().WriteToJson());
+}
+
+// A player file written by a build with live events, chests and passes, then loaded and saved again here.
+TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
+    const auto pass = [](int gemsPerDay) {
+        const auto record = MakeShared<SaveData_DailyPass>();
+        record->GemsPerDay = gemsPerDay;
+        record->DaysLeftToCollect = 12;
+        return record;
+    };
+    const Shared<SaveData_PlayerData> written = SaveData_PlayerData::GetSaveDataObject();
+    written->eventsData.push_back(MakeShared<SaveData_Event>());
+    written->eventsData.back()->m_eventId = "Moon_Festival";
+    written->eventsData.back()->m_eventProgress = 340;
+    written->victoryChestsInventory.push_back(MakeShared<SaveData_VictoryChest>());
+    written->victoryChestsInventory.back()->m_chestPrefabName = "Chest_Gold";
+    written->timeOfLastDailyChest = 1700000000;
+    written->totalDailyChestsReceived = 9;
+    written->numOfTimesPlayerEnteredCamp = 31;
+    written->m_shopSaveData->m_dailyPass = pass(20);
+    const ZoSyncObject file = written->Export();
+    // The later passes are written from the live ones, which this game never has.
+    constexpr int kMonthlyPassKey = 18;
+    file.GetSyncObjectReference(SyncKeys_Player::ShopSaveData).SetValue(kMonthlyPassKey, pass(50)->Export());
+    ZoSaveLoad::SaveAllSyncObjects(SyncFiles{{ZoSaveLoad::PLAYER, file}}, [](bool saved) { ASSERT_TRUE(saved); });
+    const std::string stored = ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson();
+    ASSERT_THAT(stored, testing::HasSubstr(R"("18":{"-1":2,"0":50)"));
+
+    ZoSaveLoad::LoadPlayerData(true)->InitGameWithLoadedPlayerData();
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson(), stored);
 }
 
 TEST_F(SavingInPlay, WhatWasBroughtHomeIsKeptUntilTheCampIsSaved) {

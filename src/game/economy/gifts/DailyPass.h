@@ -15,8 +15,12 @@ public:
     static Shared<DailyPass> Instance() { return {}; }
     static bool HasGemsToCollectToday() { return false; }
     static void NewDailyPassPurchased(const Shared<PremiumCurrencyPackDefinition>&) {}
-    static Shared<SaveData_DailyPass> GetSaveDataObject() { return {}; }
-    static void InitFromSaveData(const Shared<SaveData_DailyPass>&) {}
+    // A loaded pass is written back as it came.
+    static Shared<SaveData_DailyPass> GetSaveDataObject() { return s_savedPass; }
+    static void InitFromSaveData(const Shared<SaveData_DailyPass>& pass) { s_savedPass = pass; }
 
     int DaysLeftToCollect = 0;
+
+private:
+    static inline Shared<SaveData_DailyPass> s_savedPass;
 };

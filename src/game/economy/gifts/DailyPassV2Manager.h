@@ -12,13 +12,18 @@ class DailyPassV2Manager : public SingletonClass<DailyPassV2Manager> {
 public:
     static bool IsAvailable() { return false; }
 
-    void InitPassNormal(const Shared<SaveData_DailyPass>&) {}
-    void InitPassVoriv(const Shared<SaveData_DailyPass>&) {}
-    void InitPassNoAds(const Shared<SaveData_DailyPass>&) {}
-    void InitPassNoAdsMonthly(const Shared<SaveData_DailyPass>&) {}
+    // A loaded pass is kept as it came, and saved again while no pass of its kind is live.
+    void InitPassNormal(const Shared<SaveData_DailyPass>& pass) { savedPassNormal = pass; }
+    void InitPassVoriv(const Shared<SaveData_DailyPass>& pass) { savedPassVoriv = pass; }
+    void InitPassNoAds(const Shared<SaveData_DailyPass>& pass) { savedPassNoAds = pass; }
+    void InitPassNoAdsMonthly(const Shared<SaveData_DailyPass>& pass) { savedPassNoAdsMonthly = pass; }
 
     Shared<DailyPass_V2> dailyPass_v2_Normal;
     Shared<DailyPass_V2> dailyPass_v2_Voriv;
     Shared<DailyPass_V2> dailyPass_v2_NoAds;
     Shared<DailyPass_V2> dailyPass_v2_NoAds_Monthly;
+    Shared<SaveData_DailyPass> savedPassNormal;
+    Shared<SaveData_DailyPass> savedPassVoriv;
+    Shared<SaveData_DailyPass> savedPassNoAds;
+    Shared<SaveData_DailyPass> savedPassNoAdsMonthly;
 };

@@ -3,6 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 
 class SaveData_PlayerData;
+class SaveData_VictoryChest;
 
 // TODO(victory-chests): not built yet.
 
@@ -22,8 +23,12 @@ public:
     static int GetCurrentTierIndex() { return 0; }
     static void AddNewChestToInventory(const std::string&) {}
     static std::string FormatHours(TimeSpan) { return {}; }
-    static void OnSave(SaveData_PlayerData&) {}
-    static void OnLoad(const SaveData_PlayerData&, int) {}
+    // The loaded chests are written back as they came.
+    static void OnSave(SaveData_PlayerData& playerData);
+    static void OnLoad(const SaveData_PlayerData& playerData, int format);
 
     static inline std::array<VictoryChestVO, 3> chestsInventory;
+
+private:
+    static inline std::vector<Shared<SaveData_VictoryChest>> s_savedChests;
 };

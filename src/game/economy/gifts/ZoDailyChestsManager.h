@@ -12,6 +12,12 @@ public:
     static void OnEnterCamp(bool) {}
     // The chest's object name; empty while it is locked.
     static std::string TryClaimChest() { return {}; }
-    static void OnSave(SaveData_PlayerData&) {}
-    static void OnLoad(const SaveData_PlayerData&, int) {}
+    // The loaded chest times and counts are written back as they came.
+    static void OnSave(SaveData_PlayerData& playerData);
+    static void OnLoad(const SaveData_PlayerData& playerData, int format);
+
+private:
+    static inline int64_t s_timeOfLastDailyChest = 0; // Seconds since 1970.
+    static inline int s_totalDailyChestsReceived = 0;
+    static inline int s_numOfTimesPlayerEnteredCamp = 0;
 };

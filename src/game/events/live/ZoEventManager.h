@@ -18,8 +18,9 @@ public:
     static void LoadNetLeveEvent(const std::string&, Action<> finish) { finish(); }
     static void ResetEventFetchStatusByReloadData() {}
     static Routine WaitAndFetchEventData() { co_return; }
-    static void OnSave(SaveData_PlayerData&) {}
-    static void OnLoad(const SaveData_PlayerData&) {}
+    // The loaded progress of every event is written back as it came.
+    static void OnSave(SaveData_PlayerData& playerData);
+    static void OnLoad(const SaveData_PlayerData& playerData);
 
     static bool IsEventLoaded() { return false; }
     static bool IsEventLoadedBundleFailed() { return false; }
@@ -47,4 +48,7 @@ public:
     static inline bool NeedReloadEventMapData = false;
     static inline bool NeedReloadEventMapConfig = false;
     static inline bool NeedShowNewbieGuide = false;
+
+private:
+    static inline std::vector<Shared<SaveData_Event>> s_savedEvents;
 };

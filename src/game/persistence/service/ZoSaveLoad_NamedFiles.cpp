@@ -268,6 +268,9 @@ void ZoSaveLoad::SavePlayerData(const Shared<SaveData_PlayerData>& data, bool) {
 
 Shared<SaveData_PlayerData> ZoSaveLoad::LoadPlayerData(bool reloadData) {
     const auto data = Load<SaveData_PlayerData>(PLAYER);
+    // A legacy file of an older format counts some times in other units, and the next save writes them as they are.
+    if (data)
+        data->UpgradeTimes();
     if (data && (!reloadData || data->DataError()))
         MMHelper::VerifiyInitFromData(data);
     return data;

@@ -98,19 +98,23 @@ void SaveData_Shop::VisitLastBuys(bool reading, const std::function<void(BuyInfo
 }
 
 void SaveData_Shop::VisitPasses(bool reading, const std::function<void(int, Shared<SaveData_DailyPass>&)>& visit) {
-    const Ref<DailyPassV2Manager> holder = DailyPassV2Manager::Instance();
+    using Holder = DailyPassV2Manager;
+    const Ref<Holder> holder = Holder::Instance();
     int index = 0;
-    const auto visitPass = [&](Shared<SaveData_DailyPass>& field, const Shared<DailyPass_V2>& live, auto install) {
-        Shared<SaveData_DailyPass> pass = !reading && live ? live->GetSaveDataObject() : nullptr;
+    const auto visitPass = [&](Shared<SaveData_DailyPass>& field, const Shared<DailyPass_V2>& live,
+                               Shared<SaveData_DailyPass> Holder::* saved, auto install) {
+        Shared<SaveData_DailyPass> pass;
+        if (!reading)
+            pass = live ? live->GetSaveDataObject() : (*holder).*saved;
         visit(index++, pass);
         if (reading && pass) {
             field = pass;
             std::invoke(install, *holder, pass);
         }
     };
-    visitPass(m_dailyPass_v2_Organize, holder->dailyPass_v2_Normal, &DailyPassV2Manager::InitPassNormal);
-    visitPass(m_dailyPass_v2_Voriv, holder->dailyPass_v2_Voriv, &DailyPassV2Manager::InitPassVoriv);
-    visitPass(m_dailyPass_v2_NoAds, holder->dailyPass_v2_NoAds, &DailyPassV2Manager::InitPassNoAds);
-    visitPass(m_dailyPass_v2_NoAds_Monthly, holder->dailyPass_v2_NoAds_Monthly,
-              &DailyPassV2Manager::InitPassNoAdsMonthly);
+    visitPass(m_dailyPass_v2_Organize, holder->dailyPass_v2_Normal, &Holder::savedPassNormal, &Holder::InitPassNormal);
+    visitPass(m_dailyPass_v2_Voriv, holder->dailyPass_v2_Voriv, &Holder::savedPassVoriv, &Holder::InitPassVoriv);
+    visitPass(m_dailyPass_v2_NoAds, holder->dailyPass_v2_NoAds, &Holder::savedPassNoAds, &Holder::InitPassNoAds);
+    visitPass(m_dailyPass_v2_NoAds_Monthly, holder->dailyPass_v2_NoAds_Monthly, &Holder::savedPassNoAdsMonthly,
+              &Holder::InitPassNoAdsMonthly);
 }
