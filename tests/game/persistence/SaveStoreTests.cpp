@@ -135,16 +135,20 @@ TEST_F(SaveStore, TheCampCannotBeEmptiedOrClearedExceptByForce) {
 }
 
 TEST_F(SaveStore, DamagedRowsAreKeptAndNeverThrow) {
-    RunSql(
-        R"(INSERT INTO storage VALUES ('_homeStats', 'QUJDRA=='), ('_Settings', '{"0":"no bool"}'), ('Tutorial', '{"0":{"0":"plain"}}'))");
+    RunSql(R"(INSERT INTO storage VALUES ('_homeStats', 'QUJDRA=='), ('_Settings', '{"0":"no bool"}'),)"
+           R"(('Tutorial', '{"0":{"0":"plain"}}'), ('DragonBook', 'no Base64!'), ('_BringHome', ''))");
     ASSERT_TRUE(OpenStore());
     EXPECT_FALSE(ZoSaveLoad::LoadHomeStats());
     EXPECT_FALSE(ZoSaveLoad::LoadSettings());
     EXPECT_THAT(ZoSaveLoad::LoadTutorial()->m_tipsShownBefore, ElementsAre("plain"));
+    EXPECT_FALSE(ZoSaveLoad::LoadDragonBook());
+    EXPECT_FALSE(ZoSaveLoad::HasGameData(ZoSaveLoad::BRING_HOME));
 
     const auto copies = Lists::Select(Files::List(Application::DataFolder() / "damaged"), Files::Read);
-    EXPECT_THAT(copies, testing::UnorderedElementsAre("QUJDRA==", R"({"0":"no bool"})"));
+    EXPECT_THAT(copies, testing::UnorderedElementsAre("QUJDRA==", R"({"0":"no bool"})", "no Base64!"));
     EXPECT_THAT(errors, HasSubstr("_homeStats is damaged"));
+    EXPECT_THAT(errors, HasSubstr("DragonBook is damaged"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("_BringHome")));
 }
 
 TEST_F(SaveStore, RunsOfOneKindArePackedTogether) {

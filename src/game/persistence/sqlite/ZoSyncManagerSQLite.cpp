@@ -41,9 +41,15 @@ std::vector<ZoKeyValuePair> ReadStoredRows(SqliteDatabase& database) {
         });
 }
 
-// Base64 has no braces, which tells a row of plain JSON from an enciphered one.
-std::string RowJson(const std::string& rowText) {
-    return rowText.starts_with('{') || rowText.ends_with('}') ? rowText : UEncryptionUtil::Decrypt(rowText);
+// Base64 has no braces, which tells a row of plain JSON from an enciphered one. None for a row that is neither.
+std::optional<std::string> RowJson(const std::string& rowText) {
+    if (rowText.starts_with('{') || rowText.ends_with('}'))
+        return rowText;
+    try {
+        return UEncryptionUtil::Decrypt(rowText);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // SQLite takes a file of no bytes for a new database. The mirror of the balances tells that it once held a game.
@@ -146,11 +152,12 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
 
     ZoSyncAction action(SyncType::Offline);
     for (const auto& [fileId, rowText] : rows) {
-        if (fileId.empty())
+        if (fileId.empty() || rowText.empty())
             continue;
         ZoSyncObject file;
+        const std::optional<std::string> json = RowJson(rowText);
         // Going on without a copy would let the next save destroy what is left of the file.
-        if (!file.ReadFromJson(RowJson(rowText)) && !KeepDamagedRow(fileId, rowText))
+        if (!(json && file.ReadFromJson(*json)) && !KeepDamagedRow(fileId, rowText))
             return done(false);
         action.Add({SyncCommandType::save, fileId, std::move(file)});
     }

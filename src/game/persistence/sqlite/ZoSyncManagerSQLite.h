@@ -15,7 +15,8 @@ public:
     static constexpr const char* DB_PRIMARY_KEY = "file";
     static constexpr const char* DB_DATA_FIELD = "data";
 
-    // Throws for a row that is neither JSON nor Base64.
+    // A row that cannot be read is kept apart and reported, and its file is loaded empty. A row without text is
+    // skipped.
     void LoadGameState(Action<bool> done) override;
     void LoadNewUserGameState(Action<bool> done) { done(true); }
     void QueryAllData() override;
