@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/core/data/IntVector2.h"
+
 #include "game/creatures/book/Modal_SetDragonName.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
+#include "game/creatures/book/TumlinsBookView.h"
 #include "game/creatures/book/TumlinsBreed.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 TEST(CreatureNames, GetTheQuotationMarksTheyLack) {
@@ -32,4 +36,22 @@ TEST(BookRecord, TheStreamFormDropsBreedsWithoutACode) {
     MMUtils::InitFromStream(read, stored);
     EXPECT_EQ(read.seenBreeds, std::vector<std::string>{"moss"});
     EXPECT_TRUE(read.discoveredBreeds.empty());
+}
+
+class BookPanel : public GameTest {};
+
+// The book shows as many cards as the screen has room for: it spans the screen at any shape, and never leaves it.
+TEST_F(BookPanel, SpansTheScreenAtEveryShape) {
+    const Vec2 original = Screen::Size();
+    Play("skip-tutorial\nfill Dragon_Grass_0 3\nopen Kivo/UIPanel_TumlinsBook\nsettle");
+    const Ref<SceneObject> sheet = Scenes::FindComponents<TumlinsBookView>().at(0)->Object()->Find("Container/Sheet");
+    for (const IntVector2 size : {IntVector2(1024, 768), IntVector2(1280, 720), IntVector2(2560, 1080)}) {
+        Screen::SetSize(size.x, size.y);
+        Play("wait 0.2");
+        const Rect shown = sheet->GetComponent<Widget>()->ScreenRect();
+        SCOPED_TRACE(Format("{0}x{1}: {2} to {3}", size.x, size.y, shown.min.x, shown.max.x));
+        EXPECT_TRUE(Rect({}, Screen::Size()).Contains(shown.min) && Rect({}, Screen::Size()).Contains(shown.max));
+        EXPECT_GT(shown.Size().x, 0.9f * size.x);
+    }
+    Screen::SetSize(int(original.x), int(original.y));
 }

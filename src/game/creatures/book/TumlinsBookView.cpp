@@ -14,6 +14,14 @@ REGISTER_PANEL(TumlinsBookView::k_panelKey, TumlinsBookView);
 
 namespace {
 
+// The book spans the screen from side to side, as wide screens show more cards; the height is the same everywhere.
+constexpr float k_screenMargin = 80;
+constexpr float k_narrowestWidth = 1200;
+
+float BookWidth() {
+    return std::max(k_narrowestWidth, UIManager::Instance()->PanelWidth() - k_screenMargin);
+}
+
 template <class View>
 void Provide(std::vector<Ref<View>>& views, int count, Ref<ScrollView> list, const std::string& name) {
     for (; int(views.size()) > count; views.pop_back())
@@ -32,7 +40,8 @@ UiNode AddTotal(const UiNode& row, const std::string& name, const char* picture,
 } // namespace
 
 void TumlinsBookView::Build(PanelBuilder<TumlinsBookView>& ui) {
-    const auto body = ui.Dialog("SceneUI/TumlinsBook/Title", &PopupUIBase::ClickCloseBtnEvent, 1400).Gap(12);
+    const auto body = ui.Dialog("SceneUI/TumlinsBook/Title", &PopupUIBase::ClickCloseBtnEvent, BookWidth()).Gap(12);
+    ui->sheet = body.Up();
     const auto totals = body.Row("Totals").Gap(80);
     ui->dragonPowerLabel = AddTotal(totals, "Power", "Icon_Power", "Script/TotalDragonPower");
     ui->discoveriesLabel = AddTotal(totals, "Discoveries", "Icon_Discovery", "Script/DragonBook_Discoveries");
@@ -89,6 +98,8 @@ void TumlinsBookView::OnDisable() {
 }
 
 void TumlinsBookView::Update() {
+    if (const float width = BookWidth(); sheet->Width() != width)
+        sheet->SetWidth(width);
     if (Game::AndroidBackButtonOrESCPressed() && !IsClosing() && UIManager::Instance()->IsFirstUI(k_panelKey))
         ClickCloseBtnEvent();
 }

@@ -45,6 +45,7 @@ public:
 private:
     static void BringCurrenciesToFront(bool front);
 
+    Ref<Widget> sheet;
     Ref<ScrollView> tabScrollView;
     Ref<ScrollView> contentScrollView;
     Ref<Label> discoveriesLabel;
