@@ -271,6 +271,22 @@ TEST_F(SaveStore, ALegacyFileSurvivesAWriteErrorThatItsRecordSwallows) {
     EXPECT_THAT(LegacyFileNames(), ElementsAre("Level_1.txt"));
 }
 
+// Without the sync store the next save replaces the legacy file, so what could not be read of it is kept first.
+TEST_F(SaveStore, ADamagedLegacyFileIsKeptBeforeItCanBeReplaced) {
+    ZoSyncManager::SetEnabled(false);
+    WriteLegacyFile("_homeStats.txt", "1");
+    WriteLegacyFile("Level_1.txt", "8 6");
+    WriteLegacyFile("_Settings.txt", "");
+    EXPECT_FALSE(ZoSaveLoad::LoadHomeStats());
+    ZoSaveLoad::LoadLevelData("Level_1");
+    EXPECT_FALSE(ZoSaveLoad::LoadSettings());
+
+    const auto copies = Lists::Select(Files::List(Application::DataFolder() / "damaged"), Files::Read);
+    EXPECT_THAT(copies, testing::UnorderedElementsAre(BytesToText(Layout("1")), BytesToText(Layout("8 6"))));
+    EXPECT_THAT(errors, HasSubstr("_homeStats is damaged"));
+    EXPECT_THAT(errors, HasSubstr("Level_1 is damaged"));
+}
+
 TEST_F(SaveStore, NamesFromOutsideStayInTheirFolder) {
     for (const char* name : {"../escaped", "sub/file", "sub\\file", "/tmp/absolute", ".."})
         EXPECT_FALSE(ZoSaveLoad::localManager->SaveBinaryData({1}, name)) << name;

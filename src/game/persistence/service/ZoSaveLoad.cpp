@@ -73,7 +73,15 @@ bool ZoSaveLoad::DeserializeInto(IBinarySerialization& record, const SaveBytes& 
 bool ZoSaveLoad::LoadInto(IBinarySerialization& record, const std::string& fileId) {
     if (!ZoSyncManager::IsEnabled) {
         const std::optional<SaveBytes> bytes = localManager ? localManager->LoadBinaryData(fileId) : std::nullopt;
-        return bytes && !bytes->empty() && DeserializeInto(record, *bytes);
+        if (!bytes || bytes->empty())
+            return false;
+        // The next save replaces the file, so a copy of what could not be read is kept first. A record that read
+        // around the damage keeps what it could.
+        ZoBinaryReader reader(*bytes);
+        const bool read = Log::Guard("reading " + fileId, [&] { record.Read(reader); });
+        if (!read || reader.HasFailed())
+            ZoSyncManagerSQLite::KeepDamagedRow(fileId, BytesToText(*bytes));
+        return read;
     }
     auto* syncRecord = dynamic_cast<ISyncObject*>(&record);
     if (!syncRecord || !HasGameData(fileId))
