@@ -261,6 +261,7 @@ private:
     void ShowMapMoveTip();
     void RefreshTimedShop();
     void SetTimedShopRefresh(DateTimeOffset time);
+    void ArmTimedShopTimer();
     void OnTimedShopDeadline();
     void OnGameEnterCamp();
     void OnInAppMessage(const std::string& message);

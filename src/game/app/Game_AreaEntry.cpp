@@ -213,6 +213,10 @@ void Game::RefreshTimedShop() {
         SetTimedShopRefresh(tomorrow);
     }
 
+    ArmTimedShopTimer();
+}
+
+void Game::ArmTimedShopTimer() {
     if (nextRefreshTimeShopTimer)
         TimeSystem::Instance()->RemoveTimer(nextRefreshTimeShopTimer->TimerID);
     nextRefreshTimeShopTimer =
@@ -228,6 +232,8 @@ void Game::OnTimedShopDeadline() {
     Component_Kivo_TimedShopMenu::GenerateItemsForSmartTimedShop();
     SetTimedShopRefresh(MidnightAfter(nextRefreshTimeShopTime));
     UIManager::Instance()->CloseUIPanel(Consts::UIPanel_UberShop);
+    // A player who stays in the camp, or leaves the game in the background, gets the next day's offer too.
+    ArmTimedShopTimer();
 }
 
 void Game::ShowMapMoveTip() {
