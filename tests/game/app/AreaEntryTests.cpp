@@ -26,4 +26,24 @@ TEST_F(GameTest, TheTimedShopRollsAtEachMidnightWhileThePlayerStaysInTheCamp) {
     }
 }
 
+// The game may be sent to the background in any frame of a trip; the trip still ends where it was going, and the
+// area that was left comes back as it was.
+TEST_F(GameTest, APauseInAnyFrameOfATripLosesNothing) {
+    Play("skip-tutorial\n put Boulder 6 23\n wait 1");
+    for (int frame = 0, trip = 1; frame < 40; frame += 3, ++trip) {
+        Game::Instance()->LoadLevel("Level_1_1");
+        session.StepFrames(frame);
+        session.Away(0);
+        session.Settle();
+        Play("expect /area Level_1_1\n expect /level_state Playing\n expect /counts/Boulder " + ToText(trip - 1));
+        Play("fill Boulder 1\n wait 1");
+
+        Game::Instance()->Request_LoadHome(false);
+        session.StepFrames(frame);
+        session.Away(0);
+        session.Settle();
+        Play("expect /area Level_Home\n expect /counts/Boulder 1");
+    }
+}
+
 } // namespace
