@@ -10,7 +10,10 @@
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/input/CameraManager.h"
+#include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -133,6 +136,28 @@ TEST_F(HudInPlay, TheShopOfALevelKeepsToPurchaseLimits) {
     Panel()->CompletePurchase_LevelUberShop(orb);
     Play(Format("wait 2\n expect /counts/{0} 1", orb->PrefabName()));
     EXPECT_FALSE(Panel()->topRightUberShop_Items[0]->IsActiveSelf());
+}
+
+TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {
+    Play("put Dragon_Grass_1_Root 8 22\n put Dragon_Grass_1_Root 8 21\n put Dragon_Grass_1_Root 6 23\n wait 3");
+    const auto arrows = Scenes::FindComponents<FollowArrow>();
+    ASSERT_EQ(arrows.size(), 1u);
+    const Ref<Widget> arrow = arrows[0]->Object()->Find("Container/Arrow")->GetComponent<Widget>();
+    const Ref<Widget> bars = Panel()->Object()->Find("Currencies")->GetComponent<Widget>();
+    const auto fogs = Scenes::FindComponents<Component_FogArea>();
+    const auto fog = std::ranges::find_if(fogs, [](const auto& area) { return area->m_fogGroup == FogGroupID::B; });
+    ASSERT_NE(fog, fogs.end());
+    const Vec2 target = (*fog)->Object()->Position().XY();
+    const Rect screen{{}, Vec2(Screen::Width(), Screen::Height())};
+    // Where the target stands, from the bottom of the view (0) to its top (1), and beyond it.
+    for (const float height : {0.1f, 0.5f, 0.8f, 0.86f, 0.9f, 0.95f, 1.05f, 1.5f}) {
+        const Rect view = CameraManager::Camera()->WorldRect();
+        CameraManager::SetPosition({target.x, target.y + view.Height() * (0.5f - height), CameraManager::Z()});
+        Play("wait 0.1");
+        const Rect drawn = arrow->ScreenRect();
+        EXPECT_FALSE(drawn.Overlaps(bars->ScreenRect())) << height;
+        EXPECT_EQ(drawn.Intersection(screen), drawn) << height;
+    }
 }
 
 } // namespace

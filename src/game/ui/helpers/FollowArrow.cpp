@@ -12,6 +12,9 @@ namespace {
 constexpr float kHoverHeight = 1;
 constexpr float kStraightMargin = 1.8f;
 constexpr float kFullSizeViewWidth = 12;
+// In UI units: the currency bars along the top of the screen, which the arrow keeps clear of, and half the arrow.
+constexpr float kTopBarsHeight = 150;
+constexpr float kArrowHalfHeight = 75;
 
 } // namespace
 
@@ -38,15 +41,25 @@ void FollowArrow::LateUpdate() {
         ClickCloseBtnEvent();
         return;
     }
-    const Rect view = camera->WorldRect();
-    const Vec2 point = target->Position().XY();
-    if (view.Contains(point)) {
-        Place(point + Vec2(0, kHoverHeight), {0, 1}, Math::Clamp(kFullSizeViewWidth / view.Width(), 0.5f, 1));
-        return;
+    const Aim aim = AimAt(target->Position().XY(), camera->WorldRect());
+    Place(aim.point, aim.up, aim.scale);
+}
+
+FollowArrow::Aim FollowArrow::AimAt(Vec2 point, Rect view) {
+    const float worldPerUi = view.Height() / UiRoot::kHeight;
+    Rect clear = view;
+    clear.max.y -= kTopBarsHeight * worldPerUi;
+    if (clear.Contains(point)) {
+        const float scale = Math::Clamp(kFullSizeViewWidth / view.Width(), 0.5f, 1);
+        // Right under the bars there is no room above the target, so the arrow points up at it from below.
+        const bool roomAbove = point.y + kHoverHeight + kArrowHalfHeight * scale * worldPerUi <= clear.max.y;
+        const Vec2 up = roomAbove ? Vec2(0, 1) : Vec2(0, -1);
+        return {point + up * kHoverHeight, up, scale};
     }
     // The picture's tip is at its bottom, so its top faces the middle.
-    const Vec2 up = (view.Center() - point).Normalized();
-    Place(view.Center() - up * GetSize(up, view.Size(), std::max(view.Width() / kFullSizeViewWidth, 0.5f)) / 2, up, 1);
+    const Vec2 up = (clear.Center() - point).Normalized();
+    const float offset = std::max(view.Width() / kFullSizeViewWidth, 0.5f);
+    return {clear.Center() - up * GetSize(up, clear.Size(), offset) / 2, up, 1};
 }
 
 void FollowArrow::Place(Vec2 worldPoint, Vec2 up, float scale) {
