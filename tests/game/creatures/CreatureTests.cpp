@@ -9,6 +9,7 @@
 #include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 #include "support/GameFixture.h"
@@ -98,6 +99,28 @@ TEST_F(CreatureTest, WhatIsBeingCarriedSurvivesLeavingTheCamp) {
     ASSERT_EQ(Monster::NumMonsters(), 1);
     EXPECT_EQ(DrawnObject::GetDefObject(load).size(), 1u);
     Play("wait 5\nexpect /counts/" + load + " 1");
+}
+
+// With nowhere left to put it down, what a creature carries goes into a loot orb when it must let go, whether it is
+// picked up or sold.
+TEST_F(CreatureTest, WhatACreatureCarriesOnAFullBoardGoesIntoAnOrb) {
+    for (const bool sold : {false, true}) {
+        SCOPED_TRACE(sold ? "sold" : "picked up");
+        OpenCamp();
+        Play("put Dragon_Grass_1_Root 7 26\nwait 0.1");
+        const Ref<Monster> creature = Monster::Monsters.back();
+        creature->CarryAndDrop(DrawnObject::Create("Tree_Seed"));
+        Play("fill Rock_1 " + ToText(Board::Instance()->EmptyLivingCells.size()));
+        ASSERT_TRUE(Board::Instance()->EmptyLivingCells.empty());
+        const size_t orbs = Scenes::FindComponents<LootOrb>().size();
+        if (sold)
+            creature->DestroyDrawnObject(DeathReasonID::Sold);
+        else
+            EXPECT_TRUE(creature->SetToIdleIfInterruptible(true));
+        Play("wait 0.1");
+        EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), orbs + 1);
+        EXPECT_EQ(DrawnObject::GetDefObject("Tree_Seed").size(), 0u);
+    }
 }
 
 TEST_F(CreatureTest, APortalBringsACopyAndLeavesTheCampsCreatureAtHome) {

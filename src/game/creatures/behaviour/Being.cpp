@@ -35,8 +35,8 @@ void Being::OnCreate() {
 
 void Being::DestroyDrawnObject(DeathReasonID deathReason) {
     // The item hangs under this object, so it must be put down before the object goes.
-    if (!Game::IsChangingScenes && !Game::IsShuttingDown && !TryForceDropCarriedItem(true))
-        DestroyCarryObjectWhileCarried();
+    if (!Game::IsChangingScenes && !Game::IsShuttingDown)
+        TryForceDropCarriedItem(true);
     DrawnObject::DestroyDrawnObject(deathReason);
 }
 
@@ -204,19 +204,19 @@ bool Being::TryForceDropCarriedItem(bool destroyObjectIfNoRoom) {
     if (!m_carryObject)
         return true;
     const Ref<Board> board = Board::Instance();
-    if (board->BoardTooFullFor(m_carryObject->Definition)) {
-        m_carryObject->YouAreGoingToBeDroppedIntoLootOrbFromCarry();
-        if (!LootOrb::CreateFromInstance(m_carryObject) && !destroyObjectIfNoRoom)
-            return false;
-        DestroyCarryObjectWhileCarried();
-        return true;
-    }
     const IntVector2 size = CarriedFootprintSize();
-    const Shared<MetaCell> place = board->GetNearestEmptyMetaCell(Position2D(), size.x, size.y);
-    if (!place)
+    if (!board->BoardTooFullFor(m_carryObject->Definition)) {
+        if (const Shared<MetaCell> place = board->GetNearestEmptyMetaCell(Position2D(), size.x, size.y)) {
+            m_metaCellToTravelTo = place;
+            DropCarriedItemNow(true);
+            return true;
+        }
+    }
+    // No room, for an item of any size: it goes on in a loot orb rather than being lost.
+    m_carryObject->YouAreGoingToBeDroppedIntoLootOrbFromCarry();
+    if (!LootOrb::CreateFromInstance(m_carryObject) && !destroyObjectIfNoRoom)
         return false;
-    m_metaCellToTravelTo = place;
-    DropCarriedItemNow(true);
+    DestroyCarryObjectWhileCarried();
     return true;
 }
 
