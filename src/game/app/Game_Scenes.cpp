@@ -240,9 +240,16 @@ Ref<Scene_Loading> Game::LoadingScreen() {
 }
 
 void Game::SetLoadingPercentage(int percent) {
+    const std::string text = ToText(percent) + "%";
     if (const auto screen = LoadingScreen()) {
         screen->m_loadProgressBar->SetValue(percent / 100.f);
-        screen->LoadProgressText->SetText(ToText(percent) + "%");
+        screen->LoadProgressText->SetText(text);
+    }
+    // The cover of the area being left stands over the loading screen until the next area is built.
+    const auto hud = CommonUISystem::Instance();
+    if (const auto cover = hud ? hud->uiPanel_loadPanel : nullptr; cover && cover->m_showLoading) {
+        cover->LoadTransitionProgressBar->SetValue(percent / 100.f);
+        cover->LoadTransitionProgressLabel->SetText(text);
     }
 }
 

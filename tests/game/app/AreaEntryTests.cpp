@@ -1,6 +1,8 @@
 #include "game/app/Game.h"
 #include "game/economy/catalog/ShopSaveManager.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -43,6 +45,31 @@ TEST_F(GameTest, APauseInAnyFrameOfATripLosesNothing) {
         session.Away(0);
         session.Settle();
         Play("expect /area Level_Home\n expect /counts/Boulder 1");
+    }
+}
+
+// The cover that hides the area being left is what the player looks at until the next one is built, so its bar
+// shows how far the load has come.
+TEST_F(GameTest, TheCoverOfATripFillsItsBarAsTheNextAreaLoads) {
+    Play("skip-tutorial");
+    const std::pair<const char*, Action<>> trips[] = {
+        {"to a level", [] { Game::Instance()->LoadLevel("Level_1_1"); }},
+        {"home", [] { Game::Instance()->Request_LoadHome(false); }},
+    };
+    for (const auto& [trip, request] : trips) {
+        Play("wait 2");
+        request();
+        const Ref<UIPanel_Loading> cover = CommonUISystem::Instance()->uiPanel_loadPanel;
+        std::vector<float> filled;
+        for (int frame = 0; frame < 600 && (frame < 5 || cover->m_showLoading); ++frame) {
+            session.StepFrames(1);
+            if (cover->m_showLoading)
+                filled.push_back(cover->LoadTransitionProgressBar->Value());
+        }
+        ASSERT_FALSE(filled.empty()) << trip;
+        EXPECT_TRUE(std::ranges::is_sorted(filled)) << trip;
+        EXPECT_GE(filled.back(), 0.99f) << trip;
+        EXPECT_EQ(cover->LoadTransitionProgressLabel->GetText(), "100%") << trip;
     }
 }
 
