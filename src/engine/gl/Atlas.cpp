@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kPageSide = 4096;
+constexpr int kFirstPageWidth = 2048;
+constexpr int kFirstPageHeight = 1024;
+constexpr int kLargestPageSide = 4096;
 constexpr int kMipLevels = 3;
 // One pixel of the smallest level. Cells lie on this grid and keep this margin, so that no level bleeds.
 constexpr int kGrain = 1 << (kMipLevels - 1);
@@ -45,6 +47,13 @@ Bitmap Halved(const Bitmap& bitmap) {
     return half;
 }
 
+// The next size of a page: it grows in height by quarters of its width until square, then doubles in width.
+std::pair<int, int> Larger(int width, int height) {
+    if (height < width)
+        return {width, std::min(height + width / 4, width)};
+    return {std::min(2 * width, kLargestPageSide), height};
+}
+
 } // namespace
 
 const AtlasSpot& Atlas::Pack(PictureData& picture) {
@@ -52,7 +61,10 @@ const AtlasSpot& Atlas::Pack(PictureData& picture) {
     Log::Guard("picture " + picture.name, [&] { bitmap = picture.paint(); });
     Bitmap level = PremultipliedCell(bitmap);
     const Cell cell = Reserve(level.width, level.height);
-    const Page& page = m_pages[cell.page];
+    Page& page = m_pages[cell.page];
+    page.pictures.push_back(&picture);
+    if (page.renewedInFrame == m_frame)
+        page.renewalArea += int64_t{level.width} * level.height;
     glBindTexture(GL_TEXTURE_2D, page.texture);
     for (int i = 0; i < kMipLevels; ++i) {
         if (i > 0)
@@ -61,31 +73,47 @@ const AtlasSpot& Atlas::Pack(PictureData& picture) {
                         GL_UNSIGNED_BYTE, level.rgba.data());
     }
     const auto at = [&](int x, int y) {
-        return Vec2(static_cast<double>(cell.x + kGrain + x) / page.width,
-                    static_cast<double>(cell.y + kGrain + y) / page.height);
+        return Vec2(static_cast<double>(cell.x + kGrain + x) / page.packer.Width(),
+                    static_cast<double>(cell.y + kGrain + y) / page.packer.Height());
     };
     return picture.spot.emplace(AtlasSpot{cell.page, at(0, bitmap.height), at(bitmap.width, 0)});
 }
 
 Atlas::Cell Atlas::Reserve(int width, int height) {
-    // Heights come in steps, so that pictures of like height share shelves.
-    const int shelfHeight = RoundUp(height, height <= 128 ? 16 : 32);
-    for (int index = 0;; ++index) {
-        if (index == std::ssize(m_pages))
-            AddPage(std::max(width, kPageSide), std::max(shelfHeight, kPageSide));
-        Page& page = m_pages[index];
-        for (Shelf& shelf : page.shelves)
-            if (shelf.height == shelfHeight && shelf.used + width <= page.width)
-                return {index, std::exchange(shelf.used, shelf.used + width), shelf.y};
-        if (page.used + shelfHeight <= page.height && width <= page.width) {
-            page.shelves.push_back({page.used, shelfHeight, width});
-            return {index, 0, std::exchange(page.used, page.used + shelfHeight)};
-        }
+    for (int index = 0; index < std::ssize(m_pages); ++index)
+        if (const auto place = m_pages[index].packer.Reserve(width, height))
+            return {index, place->x, place->y};
+    if (m_pages.empty() || !Renew(m_pages.back())) {
+        Page& page = m_pages.emplace_back();
+        MakeTexture(page, std::max(width, kFirstPageWidth), std::max(height, kFirstPageHeight));
     }
+    // The page just made or emptied holds at least one picture of any size that it was made for.
+    return Reserve(width, height);
 }
 
-void Atlas::AddPage(int width, int height) {
-    Page& page = m_pages.emplace_back(Page{.width = width, .height = height});
+// Empties a full page for the pictures that are still drawn. False when it would have to grow beyond the largest.
+bool Atlas::Renew(Page& page) {
+    int width = page.packer.Width();
+    int height = page.packer.Height();
+    const bool crowded = page.renewedInFrame == m_frame || 2 * page.renewalArea > int64_t{width} * height;
+    if (crowded) {
+        if (width >= kLargestPageSide && height >= kLargestPageSide)
+            return false;
+        std::tie(width, height) = Larger(width, height);
+    }
+    for (PictureData* picture : page.pictures)
+        picture->spot.reset();
+    page.pictures.clear();
+    glDeleteTextures(1, &page.texture);
+    MakeTexture(page, width, height);
+    ++m_renewals;
+    return true;
+}
+
+void Atlas::MakeTexture(Page& page, int width, int height) {
+    page.packer = SkylinePacker(width, height);
+    page.renewedInFrame = m_frame;
+    page.renewalArea = 0;
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, width, height);

@@ -162,13 +162,18 @@ void GlRenderer::DrawFrame() {
 }
 
 void GlRenderer::Upload() {
-    m_vertices.clear();
-    for (const Quad& quad : m_canvas.quads) {
-        const AtlasSpot& spot = m_atlas.SpotOf(*quad.picture);
-        for (int i = 0; i < 4; ++i)
-            m_vertices.push_back({quad.corners[i],
-                                  spot.bottomLeft + quad.source[i].Scaled(spot.topRight - spot.bottomLeft), quad.clip,
-                                  quad.color, quad.effect, static_cast<float>(quad.flags)});
+    m_atlas.StartFrame();
+    // A page emptied on the way leaves the spots looked up on it before stale.
+    for (int renewals = -1; renewals != m_atlas.Renewals();) {
+        renewals = m_atlas.Renewals();
+        m_vertices.clear();
+        for (const Quad& quad : m_canvas.quads) {
+            const AtlasSpot& spot = m_atlas.SpotOf(*quad.picture);
+            for (int i = 0; i < 4; ++i)
+                m_vertices.push_back({quad.corners[i],
+                                      spot.bottomLeft + quad.source[i].Scaled(spot.topRight - spot.bottomLeft),
+                                      quad.clip, quad.color, quad.effect, static_cast<float>(quad.flags)});
+        }
     }
     glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
 
