@@ -1,3 +1,4 @@
+#include "game/goals/level/Goal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"
@@ -5,6 +6,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 
+#include "game/world/fog/Component_FogArea.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -46,5 +48,24 @@ TEST_F(LanguageInPlay, TheSettingsLeftOpenFollowANewLanguage) {
     const std::vector<std::string> followed = TextsOf("Kivo/UIPanel_Setting");
     Play("back\n settle\n press Settings\n settle");
     EXPECT_EQ(followed, TextsOf("Kivo/UIPanel_Setting"));
+    LanguageManager::SetCurrentLangaugeCode("en");
+}
+
+// The signs stand in the camp for the whole run, so they cannot wait for the next opening to speak the new language.
+TEST_F(LanguageInPlay, TheFogSignsOfTheCampFollowANewLanguage) {
+    Play("skip-tutorial");
+    std::vector<Ref<Component_FogArea>> signs;
+    for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>())
+        if (area->m_fogGoal && area->GoalText->Object()->IsActiveInHierarchy())
+            signs.push_back(area);
+    ASSERT_THAT(signs, testing::Not(testing::IsEmpty()));
+    const std::string english = signs.front()->GoalText->GetText();
+
+    LanguageManager::SetCurrentLangaugeCode("de");
+    Play("wait 0.5");
+    for (const Ref<Component_FogArea>& area : signs)
+        EXPECT_THAT(area->GoalText->GetText(),
+                    testing::StartsWith(ScriptLocalization::Get(area->m_fogGoal->m_locKey_text) + " "));
+    EXPECT_NE(signs.front()->GoalText->GetText(), english);
     LanguageManager::SetCurrentLangaugeCode("en");
 }

@@ -22,7 +22,7 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/world/board/Board.h"
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/fog/FogMap.h"
@@ -97,9 +97,9 @@ void Component_FogArea::UpdateCountText() {
     if (isKeyedFog)
         return;
     if (IsGoalComplete() && IsAnyPremiumType())
-        GoalText->SetText(ScriptLocalization::Get("Script/PremiumFog_UnlockNow"));
+        GoalTextToggler->SetText_ByLocKey("Script/PremiumFog_UnlockNow");
     else
-        GoalText->SetText(ScriptLocalization::Get(m_fogGoal->m_locKey_text) + " " + m_fogGoal->CountLabelText());
+        GoalTextToggler->SetText_ByLocKey(m_fogGoal->m_locKey_text, "", " " + m_fogGoal->CountLabelText());
     if (m_progressMeter)
         m_progressMeter->SetFill(float(m_fogGoal->TimesDoneSoFar) / m_fogGoal->TimesToComplete);
 }

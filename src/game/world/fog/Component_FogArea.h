@@ -9,6 +9,7 @@ class Component_ProgressMeter;
 class DrawnObject;
 class Goal;
 class Level;
+class Localization_TextObjectToggler;
 
 // The sign over one fog group. It shows what opens the group, takes the tap, and then clears the tiles one by one.
 class Component_FogArea : public Component {
@@ -57,6 +58,8 @@ public:
     Ref<SceneObject> InfoIcon;
     Ref<SceneObject> ExclamationIcon;
     Ref<WorldText> GoalText;
+    // Writes the goal's term and count into GoalText, and again when the language changes.
+    Ref<Localization_TextObjectToggler> GoalTextToggler;
     Ref<SceneObject> TapToUnlockToggler;
     Ref<SceneObject> Sign;
 

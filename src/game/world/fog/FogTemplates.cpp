@@ -1,3 +1,4 @@
+#include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/objects/DrawnObject.h"
@@ -33,6 +34,8 @@ void BuildGoalSign(Ref<SceneObject> root) {
     area->InfoIcon = AddIcon(area->Sign, "Icon_Power", 0.7f, 0.55f)->Object();
     area->ExclamationIcon = AddIcon(area->Sign, "Icon_Check", 0.8f, 0.6f)->Object();
     area->GoalText = WorldText::Create("Goal", area->Sign, "", 0.3f);
+    area->GoalTextToggler = area->GoalText->Object()->AddComponent<Localization_TextObjectToggler>();
+    area->GoalTextToggler->m_pollForLanguageUpdate = true;
     const auto invitation = WorldText::Create("TapToUnlock", area->Sign, "", 0.38f);
     invitation->SetTerm("Script/Fog_TapToUnlock");
     invitation->SetColor(Theme::kGold);
