@@ -160,4 +160,16 @@ TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {
     }
 }
 
+TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {
+    Play("press UberShopButton\n wait 1\n press TabChests\n press Dragon_Grass_Nest\n wait 1\n press Confirm\n wait 1");
+    ASSERT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), 88);
+    int shown = 0;
+    for (const auto& bar : Panel()->Object()->GetComponentsInChildren<Component_CurrencyBar>())
+        if (bar->m_currencyType == CurrencyID::Premium) {
+            EXPECT_EQ(bar->m_valueLabel->GetText(), "88") << bar->Object()->Path();
+            ++shown;
+        }
+    EXPECT_GT(shown, 0);
+}
+
 } // namespace
