@@ -74,6 +74,26 @@ TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
     EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
 }
 
+TEST_F(LevelTest, TheTickOnATakenThingLeavesEveryWordOfItsCardInSight) {
+    LevelDataManager::Find("Level_2_3")->TimesWon = 1;
+    Play("enter Level_2_3");
+    Win();
+    const auto items = Component_Kivo_BringHomeMenu::Kivo_MenuItems;
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items)
+        Play("press " + item->ObjectName());
+    Play("wait 0.5");
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->ObjectName());
+        const Ref<SceneObject> tick = item->Object()->Find("Picture/CheckMark");
+        ASSERT_TRUE(tick && tick->IsActiveInHierarchy());
+        const Rect tickRect = tick->GetComponent<Widget>()->WorldRect();
+        for (const Ref<Label>& label : item->Object()->GetComponentsInChildren<Label>())
+            if (label->IsVisible() && !label->GetText().empty())
+                EXPECT_FALSE(tickRect.Overlaps(label->WorldRect())) << label->GetText();
+    }
+}
+
 TEST_F(LevelTest, ALevelWithoutLivingLandIsLostOnce) {
     Play("enter Level_2_1");
     for (const Ref<Cell>& cell : std::vector(Board::Instance()->LivingCells))

@@ -33,6 +33,8 @@ void Component_Kivo_BringHomeMenuItem::Build(PanelBuilder<Component_Kivo_BringHo
     ui->m_drawnMainIcon = GameUi::Icon(picture, "Icon", 140);
     ui->m_countLabel = picture.Number("Count").Anchor(Side::BottomRight);
     ui->m_goalNeeds = picture.Image("GoalNeeds", "Icon_Star", 56).Anchor(Side::TopLeft);
+    // On the picture, where no line of the card's text runs under it.
+    ui->m_iconCheckMark = picture.Image("CheckMark", "Icon_Check", 64).Anchor(Side::TopRight).Hidden();
     const UiNode identity = card.Row("Identity").Height(32).Gap(12);
     ui->m_dragonNameLabel = identity.Label("CreatureName").FontSize(24).MaxSize(150);
     ui->m_labelLevel = identity.Label("Level").FontSize(24);
@@ -45,7 +47,6 @@ void Component_Kivo_BringHomeMenuItem::Build(PanelBuilder<Component_Kivo_BringHo
     ui->m_labelCost = price.Number("Cost");
     ui->m_labelFree = terms.Label("Free").Term("UI/Btn/Free").Tint(Theme::kGood).FontSize(Theme::kHeadingText);
     ui->m_labelVictoryChestCollected = terms.Label("Collected").Term("Script/BringHome_Collected").Hidden();
-    ui->m_iconCheckMark = card.Image("CheckMark", "Icon_Check", 90).Anchor(Side::TopRight, 10, 10).Hidden();
 }
 
 void Component_Kivo_BringHomeMenuItem::SetInfo(Ref<DrawnObject> drawnObject,
