@@ -4,6 +4,10 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/creatures/enemies/EnemyDirectorStates.h"
+#include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/world/board/Board.h"
 #include "game/world/components/WorkableOn.h"
@@ -61,6 +65,20 @@ TEST_F(CreatureTest, ResettingCapacityReleasesReservations) {
          "/creatures/doing/Harvest 1");
     Monster::ResetAllMonsterCapacity();
     Play("expect /creatures/orphaned_reservations 0");
+}
+
+// A slow new player must not find the camp asleep in the middle of its lessons: the nap is what ends them.
+TEST_F(CreatureTest, InANewCampNobodyNapsBeforeItsLessonsAreOver) {
+    Play("skip-tutorial\nput Dragon_Grass_1_Root 8 24\nput Dreamflower_3 6 24\nput Dreamflower_3 9 23\nwait 0.1");
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_HomeLevelGoal, true);
+    const Ref<Monster> creature = Monster::Monsters.front();
+    creature->m_workCapacityLeft = 1;
+    Play("doubletap 6 24\nwait 20\nexpect /creatures/doing/Sleep 0");
+    EXPECT_EQ(creature->m_workCapacityLeft, 1);
+
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    creature->m_workCapacityLeft = 1;
+    Play("doubletap 9 23\nwait 20\nexpect /creatures/doing/Sleep 1");
 }
 
 TEST_F(CreatureTest, TheInfoBarNeverCountsMoreJobsLeftThanInAll) {

@@ -15,12 +15,14 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/shop/Component_Constructible.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/ObjectEnums.h"
 
 namespace {
@@ -320,8 +322,12 @@ bool Monster::HasWorkCapacityAvailable() const {
 }
 
 void Monster::TryUseAWorkCapacity() {
+    // A new camp's lessons need their creatures awake. Its first nap, the last lesson, comes with the camp's goals.
+    const bool lessonsLeft =
+        EarlyGame::IsInCampBefore(FogGroupID::C) && UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal);
+    const int lastUnit = lessonsLeft ? 1 : 0;
     if (Game::InAHomeArea() && ExistHome() && !TumlinInfinityEnergy::Instance()->IsInInfinity())
-        m_workCapacityLeft = std::max(m_workCapacityLeft - 1, 0);
+        m_workCapacityLeft = std::max(m_workCapacityLeft - 1, std::min(lastUnit, m_workCapacityLeft));
     if (m_workCapacityLeft == 0)
         AddSleepZZParticle();
 }
