@@ -7,6 +7,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 #include "game/persistence/sync/ZoSyncManager.h"
@@ -210,10 +211,20 @@ TEST_F(SaveStore, MigrationDeletesOnlyWhatItConverted) {
     WriteLegacyFile("notes.txt", "'shopping 'list");
     EXPECT_EQ(Migrate(), true);
     EXPECT_THAT(LegacyFileNames(), ElementsAre("ReturnedPlayer.txt", "_Settings.txt", "notes.txt"));
+    EXPECT_TRUE(MMUtils::GetBool(MMHelper::kSaveDamagedKey));
 
     ASSERT_TRUE(OpenStore());
     EXPECT_THAT(ZoSyncManager::Instance()->GetFilenames(), ElementsAre("_homeStats", "_BringEventLevel"));
     EXPECT_EQ(ZoSaveLoad::LoadHomeStats()->m_dragonPower, 7);
+}
+
+// A file whose layout this game does not know is left for a later one, and is no loss.
+TEST_F(SaveStore, MigrationTellsOfNoLossWhenEveryKnownFileIsRead) {
+    WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
+    WriteLegacyFile("ReturnedPlayer.txt", "1 0");
+    EXPECT_EQ(Migrate(), true);
+    EXPECT_THAT(LegacyFileNames(), ElementsAre("ReturnedPlayer.txt"));
+    EXPECT_FALSE(MMUtils::HasKey(MMHelper::kSaveDamagedKey));
 }
 
 TEST_F(SaveStore, AFailedMigrationKeepsTheLegacyFilesAndIsNotFatal) {

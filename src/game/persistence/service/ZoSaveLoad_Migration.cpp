@@ -1,8 +1,10 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
 #include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveDamage.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
@@ -34,6 +36,8 @@ void ConvertLegacyFile(const std::string& fileId, const SaveBytes& bytes, Conver
     converted.trees.Set(fileId, record.As<ISyncObject>()->Export());
     if (!reader.HasFailed())
         converted.intact.push_back(fileId);
+    else
+        SaveDamage::NoteLoss();
 }
 
 ConvertedFiles ConvertLegacyFiles(const LegacyFiles& files) {
@@ -47,6 +51,9 @@ ConvertedFiles ConvertLegacyFiles(const LegacyFiles& files) {
             ConvertLegacyFile(fileId, bytes.value(), converted);
         } catch (const std::exception& e) {
             GuiManager::ErrorMessage(e, "[MIGRATE] Failed to deserialize: " + fileId);
+            // The file stays on disk, but the game goes on without it.
+            if (!ZoSaveLoad::GetDataType(fileId).As<CarriedRecord>())
+                SaveDamage::NoteLoss();
         }
     }
     MMHelper::WriteBalanceMirror(mirror);
