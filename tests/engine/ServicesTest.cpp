@@ -47,6 +47,47 @@ TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     EXPECT_THAT(order, testing::ElementsAre("far", "grouped base", "grouped top", "near", "raised", "fog"));
 }
 
+// A crowd sorts by another way than a handful of sprites: by layer, order across zero, depth with negative values and
+// ties, and by the place in the tree when all of those are equal.
+TEST(Drawing, OrdersACrowdAsAHandful) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    const std::array layers{"Fog", "Default", "Ground"};
+    const std::array orders{-300, -1, 0, 1, 40000};
+    const std::array depths{-2.5f, -0.f, 0.f, 0.25f, 7.f, 1e6f};
+    struct Key {
+        int layer;
+        int order;
+        float z;
+        size_t place;
+    };
+    std::vector<Key> keys;
+    RandomSource random(7);
+    for (size_t place = 0; place < 300; ++place) {
+        const Key key{random.Range(0, 3), random.Range(0, 5), depths[random.Range(0, 6)], place};
+        SpriteRenderer::Create(ToText(place), {}, Picture::Solid(), layers[key.layer], orders[key.order])
+            ->Object()
+            ->SetLocalPosition({0, 0, key.z});
+        keys.push_back({SortingLayers::IndexOf(layers[key.layer]), orders[key.order], key.z, place});
+    }
+    std::ranges::sort(keys, [](const Key& a, const Key& b) {
+        // Orders beyond a short's range count as its limit; farther, that is deeper, comes first.
+        const auto tie = [](const Key& key) {
+            return std::tuple(key.layer, std::min(key.order, int{INT16_MAX}), -key.z, key.place);
+        };
+        return tie(a) < tie(b);
+    });
+    std::vector<std::string> expected;
+    for (const Key& key : keys)
+        expected.push_back(ToText(key.place));
+
+    DrawList list;
+    list.CollectScene();
+    std::vector<std::string> order;
+    for (const DrawList::Item& item : list.Items())
+        order.push_back(item.graphic->ObjectName());
+    EXPECT_EQ(order, expected);
+}
+
 // The draw list keeps what it found below each root until the shape of that tree changes.
 TEST(Drawing, FollowsEachChangeToTheShapeOfTheTree) {
     SceneObject::Create("Camera")->AddComponent<Camera>();

@@ -69,6 +69,11 @@ private:
             return plane != other.plane ? plane < other.plane : place < other.place;
         }
     };
+    // A run's rank among the planes above its nearness, and its index.
+    struct SortKey {
+        uint64_t key;
+        uint32_t run;
+    };
 
     void Begin(bool pointerTargetsOnly);
     void Finish();
@@ -87,7 +92,6 @@ private:
     void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
     void Flatten(size_t firstRun, size_t firstItem);
-    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
     void SortRuns(std::span<Run> runs);
 
     std::vector<View> m_views;
@@ -95,5 +99,9 @@ private:
     std::vector<Item> m_items;
     std::vector<Item> m_scratch;
     std::vector<Run> m_runScratch;
+    // For sorting runs: the planes that they lie in, and for each run its rank and nearness.
+    std::vector<uint64_t> m_planes;
+    std::vector<SortKey> m_keys;
+    std::vector<SortKey> m_keyScratch;
     bool m_pointerTargetsOnly = false;
 };

@@ -301,38 +301,52 @@ void DrawList::Flatten(size_t firstRun, size_t firstItem) {
     m_runs.resize(firstRun);
 }
 
-// A radix sort, one byte a pass, over the bytes of the plane and the nearness that differ between runs.
+// A radix sort, one byte a pass. A frame has few planes and many runs, so each plane is replaced by its rank among
+// them: the rank and the nearness then make one integer, whose bytes that differ take a pass each.
 void DrawList::SortRuns(std::span<Run> runs) {
     constexpr size_t kFew = 64;
     if (runs.size() < kFew)
         return std::sort(runs.begin(), runs.end());
-    uint64_t planeBits = 0;
-    uint64_t nearnessBits = 0;
-    for (const Run& run : runs) {
-        planeBits |= run.plane ^ runs.front().plane;
-        nearnessBits |= (run.place ^ runs.front().place) >> 32;
+    m_planes.clear();
+    for (const Run& run : runs)
+        if (m_planes.empty() || run.plane != m_planes.back())
+            m_planes.push_back(run.plane);
+    std::sort(m_planes.begin(), m_planes.end());
+    m_planes.erase(std::unique(m_planes.begin(), m_planes.end()), m_planes.end());
+
+    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
+    m_keys.resize(runs.size());
+    m_keyScratch.resize(runs.size());
+    uint64_t lastPlane = runs.front().plane;
+    uint64_t rank = std::ranges::lower_bound(m_planes, lastPlane) - m_planes.begin();
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].plane != lastPlane) {
+            lastPlane = runs[i].plane;
+            rank = std::ranges::lower_bound(m_planes, lastPlane) - m_planes.begin();
+        }
+        const uint64_t key = rank << 32 | runs[i].place >> 32;
+        m_keys[i] = {key, static_cast<uint32_t>(i)};
+        for (size_t byte = 0; byte < counts.size(); ++byte)
+            ++counts[byte][key >> 8 * byte & 0xFF];
+    }
+    SortKey* from = m_keys.data();
+    SortKey* to = m_keyScratch.data();
+    for (size_t byte = 0; byte < counts.size(); ++byte) {
+        std::array<uint32_t, 256>& starts = counts[byte];
+        if (starts[from[0].key >> 8 * byte & 0xFF] == runs.size())
+            continue;
+        uint32_t start = 0;
+        for (uint32_t& digit : starts)
+            start += std::exchange(digit, start);
+        for (size_t i = 0; i < runs.size(); ++i)
+            to[starts[from[i].key >> 8 * byte & 0xFF]++] = from[i];
+        std::swap(from, to);
     }
     m_runScratch.resize(runs.size());
-    Run* from = runs.data();
-    Run* to = m_runScratch.data();
-    const auto pass = [&](uint64_t Run::* field, int shift) {
-        std::array<uint32_t, 257> starts{};
-        for (size_t i = 0; i < runs.size(); ++i)
-            ++starts[(from[i].*field >> shift & 0xFF) + 1];
-        for (size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (size_t i = 0; i < runs.size(); ++i)
-            to[starts[from[i].*field >> shift & 0xFF]++] = from[i];
-        std::swap(from, to);
-    };
-    for (int byte = 0; byte < 4; ++byte)
-        if (nearnessBits >> 8 * byte & 0xFF)
-            pass(&Run::place, 32 + 8 * byte);
-    for (int byte = 0; byte < 8; ++byte)
-        if (planeBits >> 8 * byte & 0xFF)
-            pass(&Run::plane, 8 * byte);
-    if (from != runs.data())
-        std::copy(from, from + runs.size(), runs.data());
+    for (size_t i = 0; i < runs.size(); ++i)
+        m_runScratch[i] = runs[from[i].run];
+    std::copy(m_runScratch.begin(), m_runScratch.end(), runs.begin());
 }
 
 std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
