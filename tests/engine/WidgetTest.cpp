@@ -1,3 +1,5 @@
+#include "engine/internal/WidgetLayout.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -177,5 +179,41 @@ TEST_F(Widgets, TheThemeIsDrawnWithWorldSpritesClippedByTheirScrollView) {
         EXPECT_EQ(outside, 0);
         if (const char* folder = std::getenv("TUMLINS_PICTURES"))
             Files::WriteAtomic(Format("{0}/theme-{1}.png", std::string(folder), width), shot.EncodePng());
+    }
+}
+
+// The roots are kept between frames, so each change that makes or unmakes a root must be seen.
+TEST(WidgetRoots, FollowEachChangeToActivityParentsAndWidgets) {
+    const Ref<SceneObject> a = CreateWidget("A", {})->Object();
+    const Ref<SceneObject> b = CreateWidget("B", a)->Object();
+    const Ref<SceneObject> c = SceneObject::Create("C");
+    CreateWidget("c1", c);
+    const auto roots = [] {
+        std::vector<std::string> names;
+        for (const Widget* root : WidgetLayout::Roots())
+            names.push_back(root->ObjectName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(roots(), (Names{"A", "c1"}));
+
+    const std::vector<std::pair<std::function<void()>, Names>> steps{
+        {[&] { a->SetActive(false); }, {"c1"}},
+        {[&] { a->SetActive(true); }, {"A", "c1"}},
+        {[&] { b->SetParent(nullptr); }, {"A", "B", "c1"}},
+        {[&] { b->SetParent(a); }, {"A", "c1"}},
+        {[&] { c->AddComponent<Widget>(); }, {"A", "C"}},
+        {[&] { DestroyImmediate(c->GetComponent<Widget>()); }, {"A", "c1"}},
+        {[&] { DestroyImmediate(a); }, {"c1"}},
+        {[&] { CreateWidget("D", {}); }, {"c1", "D"}},
+        {[&] {
+             Destroy(c);
+             Engine::Step();
+         },
+         {"D"}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(roots(), steps[i].second) << "after step " << i;
     }
 }

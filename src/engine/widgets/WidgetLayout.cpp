@@ -1,5 +1,6 @@
 #include "engine/internal/WidgetLayout.h"
 
+#include "engine/internal/SceneGraph.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRoot.h"
 
@@ -8,6 +9,20 @@ namespace {
 std::vector<Ref<Widget>>& AllWidgets() {
     static std::vector<Ref<Widget>> widgets;
     return widgets;
+}
+
+// Which widgets are roots changes only with the shape of the scene, which counts each change to an object's
+// activity, parent or graphics, and with each new widget.
+struct RootList {
+    std::vector<Widget*> roots;
+    uint64_t shape = std::numeric_limits<uint64_t>::max();
+    uint64_t registered = 0;
+    uint64_t listedAt = std::numeric_limits<uint64_t>::max();
+};
+
+RootList& ListedRoots() {
+    static RootList roots;
+    return roots;
 }
 
 float Tighter(float room, float limit) {
@@ -35,17 +50,23 @@ bool TakesPartIn(const Flow& flow, const Widget& child) {
 
 void WidgetLayout::Register(Widget& widget) {
     AllWidgets().push_back(&widget);
+    ++ListedRoots().registered;
 }
 
 std::vector<Widget*> WidgetLayout::Roots() {
+    RootList& list = ListedRoots();
+    if (list.shape == SceneGraph::ShapeVersion() && list.listedAt == list.registered)
+        return list.roots;
+    list.shape = SceneGraph::ShapeVersion();
+    list.listedAt = list.registered;
     std::erase(AllWidgets(), nullptr);
-    std::vector<Widget*> roots;
+    list.roots.clear();
     for (const Ref<Widget> widget : AllWidgets()) {
         const SceneObject& object = *widget->Object();
         if (object.IsActiveInHierarchy() && !(object.Parent() && On(*object.Parent())))
-            roots.push_back(widget.Get());
+            list.roots.push_back(widget.Get());
     }
-    return roots;
+    return list.roots;
 }
 
 Widget* WidgetLayout::Above(const SceneObject& object) {
