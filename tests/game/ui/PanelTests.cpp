@@ -34,6 +34,12 @@ protected:
         ui->InitSystem();
     }
 
+    // Panels left open would lie over those of the next test.
+    void TearDown() override {
+        ui->CloseAllUI(false, false);
+        Engine::Run(1);
+    }
+
     void Open(const std::string& key, ShowUIType how = ShowUIType::AddFirst) {
         ui->OpenUIPanel(key, UIShowLayer::Popup, how);
         Engine::Run(1);

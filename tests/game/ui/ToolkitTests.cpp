@@ -62,7 +62,9 @@ TEST_F(LayeredViews, AnExcludingViewCoversAllButThoseThatStand) {
     EXPECT_EQ(Visible(), "SCD");
 
     std::string changed;
-    UIService::OnVisibleUIEvent.Add([&](UILayerType, auto view) { changed += view->data->UniqueId; });
+    // Owned, so that the listener goes with this test and does not write to `changed` after it.
+    const Ref<SceneObject> listener = SceneObject::Create("Listener");
+    UIService::OnVisibleUIEvent.Add(listener, [&](UILayerType, auto view) { changed += view->data->UniqueId; });
     UIService::HideUI("View", "C");
     EXPECT_EQ(Visible(), "SABD");
     EXPECT_EQ(changed, "CAB");
@@ -72,6 +74,7 @@ TEST_F(LayeredViews, AnExcludingViewCoversAllButThoseThatStand) {
     Engine::Run(2);
     EXPECT_FALSE(UiPointer::WidgetAt({5, 5}));
     EXPECT_EQ(CountingView::loads, 0);
+    DestroyImmediate(listener);
 }
 
 TEST_F(LayeredViews, QueuedViewsComeOneAtATimeAndACachedOneIsNotLoadedAgain) {
