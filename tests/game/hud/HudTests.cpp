@@ -5,14 +5,19 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -24,6 +29,10 @@ protected:
     HudInPlay() { Play("skip-tutorial"); }
 
     static Ref<UIPanel_MainPanel> Panel() { return CommonUISystem::MainPanel(); }
+
+    // Whether each level, seen from its start camera on a screen of that size, shows its board clear of the goal
+    // column. Each size needs a game of its own: a level entered once keeps its camera.
+    void ExpectBoardsClearOfTheGoalColumn(int width, int height);
 
     // What a player could notice: the area, the panels, the balances and what the HUD shows.
     std::string Looks() const {
@@ -170,6 +179,44 @@ TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {
             ++shown;
         }
     EXPECT_GT(shown, 0);
+}
+
+void HudInPlay::ExpectBoardsClearOfTheGoalColumn(int width, int height) {
+    constexpr float kHalfTileWidth = 0.6f;
+    Screen::SetSize(width, height);
+    int levels = 0;
+    for (const auto& [id, level] : LevelDataManager::LevelData) {
+        if (!level->IsPassLevel() || level->IsChallenge)
+            continue;
+        ++levels;
+        Play("enter " + id);
+        Rect column{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        const auto slots = Panel()->GoalContainer;
+        for (const auto& list : {slots->GoalButtons_Empty, slots->GoalButtons_Full})
+            for (const Ref<SceneObject>& slot : list)
+                if (slot->IsActiveInHierarchy())
+                    for (const Ref<Widget>& part : slot->GetComponentsInChildren<Widget>())
+                        column = column.Union(part->ScreenRect());
+        ASSERT_LT(column.min.x, column.max.x) << id;
+        const Ref<Camera> camera = CameraManager::Camera();
+        float boardLeft = 1e9f;
+        for (const Ref<Cell>& cell : Board::Instance()->AllCells) {
+            const Vec3 middle = cell->Object()->Position();
+            const Vec2 edge = camera->WorldToScreenPoint(middle - Vec3(kHalfTileWidth, 0, 0)).XY();
+            if (edge.y >= column.min.y && edge.y <= column.max.y)
+                boardLeft = std::min(boardLeft, edge.x);
+        }
+        EXPECT_GT(boardLeft, column.max.x) << id;
+    }
+    EXPECT_GT(levels, 20);
+}
+
+TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {
+    ExpectBoardsClearOfTheGoalColumn(1280, 720);
+}
+
+TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt4By3) {
+    ExpectBoardsClearOfTheGoalColumn(1024, 768);
 }
 
 } // namespace
