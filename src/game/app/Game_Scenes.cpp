@@ -240,16 +240,17 @@ Ref<Scene_Loading> Game::LoadingScreen() {
 }
 
 void Game::SetLoadingPercentage(int percent) {
-    const std::string text = ToText(percent) + "%";
     if (const auto screen = LoadingScreen()) {
         screen->m_loadProgressBar->SetValue(percent / 100.f);
-        screen->LoadProgressText->SetText(text);
+        screen->LoadProgressText->SetText(ToText(percent) + "%");
     }
-    // The cover of the area being left stands over the loading screen until the next area is built.
+    // The cover of the area being left stands over the loading screen until the next area is built. A reload from
+    // the saves has filled it most of the way already, and it never goes back.
     const auto hud = CommonUISystem::Instance();
     if (const auto cover = hud ? hud->uiPanel_loadPanel : nullptr; cover && cover->m_showLoading) {
-        cover->LoadTransitionProgressBar->SetValue(percent / 100.f);
-        cover->LoadTransitionProgressLabel->SetText(text);
+        const float filled = std::max(cover->LoadTransitionProgressBar->Value(), percent / 100.f);
+        cover->LoadTransitionProgressBar->SetValue(filled);
+        cover->LoadTransitionProgressLabel->SetText(Format("{0}%", Math::RoundToInt(filled * 100)));
     }
 }
 

@@ -49,12 +49,17 @@ TEST_F(GameTest, APauseInAnyFrameOfATripLosesNothing) {
 }
 
 // The cover that hides the area being left is what the player looks at until the next one is built, so its bar
-// shows how far the load has come.
+// shows how far the load has come, and never goes back.
 TEST_F(GameTest, TheCoverOfATripFillsItsBarAsTheNextAreaLoads) {
     Play("skip-tutorial");
     const std::pair<const char*, Action<>> trips[] = {
         {"to a level", [] { Game::Instance()->LoadLevel("Level_1_1"); }},
         {"home", [] { Game::Instance()->Request_LoadHome(false); }},
+        {"home after a restore",
+         [] {
+             Game::ShowScreenTransition("");
+             Game::Instance()->ReloadFromSave();
+         }},
     };
     for (const auto& [trip, request] : trips) {
         Play("wait 2");
