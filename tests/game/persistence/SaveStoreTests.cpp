@@ -218,12 +218,18 @@ TEST_F(SaveStore, MigrationDeletesOnlyWhatItConverted) {
     EXPECT_EQ(ZoSaveLoad::LoadHomeStats()->m_dragonPower, 7);
 }
 
-// A file whose layout this game does not know is left for a later one, and is no loss.
+// A file whose layout this game does not know is left for a later one, and is no loss. Nor is a damaged file of a
+// saved game, which does not touch what is on the device.
 TEST_F(SaveStore, MigrationTellsOfNoLossWhenEveryKnownFileIsRead) {
     WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
     WriteLegacyFile("ReturnedPlayer.txt", "1 0");
     EXPECT_EQ(Migrate(), true);
     EXPECT_THAT(LegacyFileNames(), ElementsAre("ReturnedPlayer.txt"));
+
+    const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
+                                         {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},
+                                         {"_Settings", Base64::Encode(BytesToText(Layout("9 T")))}});
+    EXPECT_EQ(RestoreSavedGame(savedGame.Dump()), true);
     EXPECT_FALSE(MMUtils::HasKey(MMHelper::kSaveDamagedKey));
 }
 

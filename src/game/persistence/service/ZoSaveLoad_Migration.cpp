@@ -22,6 +22,8 @@ struct ConvertedFiles {
     SyncFiles trees;
     // Read to the end without an error. Only these may be deleted: a level keeps what it could read of a damaged file.
     std::vector<std::string> intact;
+    // Files of a known layout that could not be read whole.
+    bool anyDamaged = false;
 };
 
 void ConvertLegacyFile(const std::string& fileId, const SaveBytes& bytes, ConvertedFiles& converted) {
@@ -37,7 +39,7 @@ void ConvertLegacyFile(const std::string& fileId, const SaveBytes& bytes, Conver
     if (!reader.HasFailed())
         converted.intact.push_back(fileId);
     else
-        SaveDamage::NoteLoss();
+        converted.anyDamaged = true;
 }
 
 ConvertedFiles ConvertLegacyFiles(const LegacyFiles& files) {
@@ -51,9 +53,7 @@ ConvertedFiles ConvertLegacyFiles(const LegacyFiles& files) {
             ConvertLegacyFile(fileId, bytes.value(), converted);
         } catch (const std::exception& e) {
             GuiManager::ErrorMessage(e, "[MIGRATE] Failed to deserialize: " + fileId);
-            // The file stays on disk, but the game goes on without it.
-            if (!ZoSaveLoad::GetDataType(fileId).As<CarriedRecord>())
-                SaveDamage::NoteLoss();
+            converted.anyDamaged |= !ZoSaveLoad::GetDataType(fileId).As<CarriedRecord>();
         }
     }
     MMHelper::WriteBalanceMirror(mirror);
@@ -108,10 +108,16 @@ void ZoSaveLoad::MigrateAllSaveFilesToSyncManager(Action<bool> completion) {
 
 void ZoSaveLoad::MigrateSaveDataToSyncManager(const LegacyFiles& saveData, Action<bool> completion) {
     const ConvertedFiles converted = ConvertLegacyFiles(saveData);
+    // What could not be read stays on disk, but the game goes on in the store without it.
+    const auto noteDamage = [&] {
+        if (converted.anyDamaged)
+            SaveDamage::NoteLoss();
+    };
     if (converted.trees.IsEmpty()) {
         ZoAnalyticsHelper::SendSaveEvent("syncdata_fail");
         GuiManager::ErrorMessage("[MIGRATE] We found binary save files but they all failed to deserialize. That's "
                                  "probably bad. Treat this as a new user.");
+        noteDamage();
         return completion(true);
     }
     // Not through the queue: a failed write there is fatal, while after this one the game goes on with its legacy
@@ -121,6 +127,7 @@ void ZoSaveLoad::MigrateSaveDataToSyncManager(const LegacyFiles& saveData, Actio
         for (const std::string& fileId : converted.intact)
             localManager->DeleteBinaryFile(fileId);
         ZoAnalyticsHelper::SendSaveEvent("delete_binary");
+        noteDamage();
     }
     completion(written);
 }
