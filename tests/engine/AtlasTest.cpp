@@ -75,17 +75,18 @@ TEST(AtlasPacking, NeverOverlapsOrLeavesTheAreaUntilFull) {
     EXPECT_GT(area, kWidth * kHeight * 3 / 4);
 }
 
-// Each round draws pictures that are new to the atlas and more than its first page holds, so that pages are emptied
-// and enlarged while the frame is being made.
+// Each round draws pictures that are new to the atlas. The first holds more than its first page, which grows while the
+// frame is being made; the second fills the page again and it grows; the third fits; the fourth fills it, and it is
+// emptied at its size, its old pixels left in place.
 TEST(AtlasPages, PicturesShowTheirOwnPixelsWhileTheirPageIsRenewedBeneathThem) {
     Screen::SetSize(1280, 720);
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     constexpr int kColumns = 3;
     constexpr int kRows = 2;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
         std::vector<std::pair<Ref<SpriteRenderer>, std::vector<uint8_t>>> sprites;
         for (int i = 0; i < kColumns * kRows; ++i) {
-            const std::vector<uint8_t> color{static_cast<uint8_t>(40 * i + 20), static_cast<uint8_t>(80 * round + 30),
+            const std::vector<uint8_t> color{static_cast<uint8_t>(40 * i + 20), static_cast<uint8_t>(60 * round + 30),
                                              static_cast<uint8_t>(200 - 30 * i)};
             Bitmap bitmap{1000, 600, {}};
             for (int pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel)

@@ -47,10 +47,10 @@ Bitmap Halved(const Bitmap& bitmap) {
     return half;
 }
 
-// The next size of a page: it grows in height by quarters of its width until square, then doubles in width.
+// The next size of a page: it grows in height by eighths of its width until square, then doubles in width.
 std::pair<int, int> Larger(int width, int height) {
     if (height < width)
-        return {width, std::min(height + width / 4, width)};
+        return {width, std::min(height + width / 8, width)};
     return {std::min(2 * width, kLargestPageSide), height};
 }
 
@@ -96,24 +96,31 @@ bool Atlas::Renew(Page& page) {
     int width = page.packer.Width();
     int height = page.packer.Height();
     const bool crowded = page.renewedInFrame == m_frame || 2 * page.renewalArea > int64_t{width} * height;
-    if (crowded) {
-        if (width >= kLargestPageSide && height >= kLargestPageSide)
-            return false;
-        std::tie(width, height) = Larger(width, height);
-    }
+    if (crowded && width >= kLargestPageSide && height >= kLargestPageSide)
+        return false;
     for (PictureData* picture : page.pictures)
         picture->spot.reset();
     page.pictures.clear();
-    glDeleteTextures(1, &page.texture);
-    MakeTexture(page, width, height);
+    if (crowded) {
+        std::tie(width, height) = Larger(width, height);
+        glDeleteTextures(1, &page.texture);
+        MakeTexture(page, width, height);
+    } else {
+        // Only cells are ever read, so the old pixels may stay where no new cell covers them.
+        Empty(page, width, height);
+    }
     ++m_renewals;
     return true;
 }
 
-void Atlas::MakeTexture(Page& page, int width, int height) {
+void Atlas::Empty(Page& page, int width, int height) {
     page.packer = SkylinePacker(width, height);
     page.renewedInFrame = m_frame;
     page.renewalArea = 0;
+}
+
+void Atlas::MakeTexture(Page& page, int width, int height) {
+    Empty(page, width, height);
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, width, height);

@@ -36,6 +36,7 @@ private:
     const AtlasSpot& Pack(PictureData& picture);
     Cell Reserve(int width, int height);
     bool Renew(Page& page);
+    void Empty(Page& page, int width, int height);
     void MakeTexture(Page& page, int width, int height);
 
     std::vector<Page> m_pages;
