@@ -32,7 +32,8 @@ void GameLoader::Build(PanelBuilder<GameLoader>& ui) {
 
     const UiNode progress = ui.Column("ProgressBarContainer").Anchor(Side::Bottom, 0, 70);
     ui->m_progressBarContainer = progress;
-    ui->m_loadingText = progress.Number("LoadingText").FontSize(Theme::kBodyText);
+    // Until the services are up and the texts start to take turns.
+    ui->m_loadingText = progress.Number("LoadingText").Term("LoadText/Load_0").FontSize(Theme::kBodyText);
     ui->m_loadProgressBar = progress.ProgressBar("ProgressBar", 1000, 60);
     ui->m_label_loadProgress = ui->m_loadProgressBar->label;
     ui->m_debugLoadText = progress.Number("DebugLoadText").FontSize(Theme::kSmallText);
