@@ -54,6 +54,9 @@ TEST_F(Economy, EnergyRegeneratesWhileAwayAndIsRefilledForGemsOrAnAd) {
 
 TEST_F(Economy, TheDailyOfferSellsOutAndThenGivesItsMysteryGift) {
     using Shop = Component_Kivo_TimedShopMenu;
+    // The offer shows only in a camp strong enough for it.
+    Play("fill Dragon_Grass_3_Root 6\n wait 1");
+    ASSERT_GE(DrawnObject::TotalDragonPower, DailyQuestManager::k_powerToOpen);
     Game::Instance()->DailyQuestManager->quest->isEnabled = true;
     Shop::GenerateItemsForSmartTimedShop();
     const auto offer = Shop::smartTimedShopIds;

@@ -41,3 +41,22 @@ expect /counts/Dreamflower_3 2
 expect /counts/Green_Tree_2 2
 expect /balances/emblems 70
 END
+
+# The offer rolled at midnight waits, like the one rolled on arrival, until the camp is strong enough: a weak camp
+# would otherwise see it for one day and lose it at the next start.
+weak=$work/weak
+"$1" --data-dir "$weak" --now 2027-03-01T12:00:00Z <<<skip-tutorial
+for run in 'past midnight' 'after a restart'; do
+    state=$("$1" --data-dir "$weak" --now 2027-03-02T12:00:00Z <<<$'wait 2\nstate')
+    if [[ $state == *TimedShopStrip* ]]; then
+        echo "A weak camp is offered the daily strip $run."
+        exit 1
+    fi
+done
+"$1" --data-dir "$weak" --now 2027-03-02T13:00:00Z <<'END'
+fill Dragon_Grass_3_Root 6
+enter Level_1_1
+enter Level_Home
+wait 1
+press TimedShopStrip/Offer1/Price/Buy
+END

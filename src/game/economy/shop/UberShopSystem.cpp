@@ -9,6 +9,7 @@
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -38,9 +39,12 @@ bool UberShopSystem::IsAnyShopShowing() {
     return OpenShopPanel() || UIManager::Instance()->ContainesUI(Consts::UIPanel_PremiumShop);
 }
 
+// The midnight roll comes whatever the camp's power, but the offer is loaded again at a start only for a camp that is
+// strong enough; a weaker camp keeps it waiting, so that it does not show for a day and then go.
 bool UberShopSystem::IsTimedShopOpen() {
     const auto ship = Game::Instance()->DailyQuestManager;
-    return Game::InAHomeArea() && !Component_Kivo_TimedShopMenu::smartTimedShopIds.empty() && ship && ship->IsEnabled();
+    return Game::InAHomeArea() && !Component_Kivo_TimedShopMenu::smartTimedShopIds.empty() && ship &&
+           ship->IsEnabled() && DrawnObject::TotalDragonPower >= DailyQuestManager::k_powerToOpen;
 }
 
 void Component_Kivo_ShopButton::SetPipStatus(int count) {
