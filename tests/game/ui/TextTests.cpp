@@ -22,6 +22,19 @@ TEST(Terms, EveryLanguageCanBeChosenAndItsGapsAreFilledFromEnglish) {
     EXPECT_EQ(TermTables::FindLanguage("pt_PT")->code, "pt-BR");
 }
 
+// One sign shows the power it waits for and then the call to tap it: half of it in English reads as a fault.
+TEST(Terms, EveryLanguageSpeaksTheWholeFogSign) {
+    LanguageManager::Initialize();
+    TermTables& terms = TermTables::Instance();
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        if (language.code == "en")
+            continue;
+        for (const char* term : {"Goals/Fog_Power", "Script/Fog_TapToUnlock", "Script/PremiumFog_UnlockNow"})
+            EXPECT_NE(terms.Translate(term, language.code), terms.Translate(term, "en"))
+                << language.code << " " << term;
+    }
+}
+
 TEST(Names, DisguisedWordsAreRefusedAndListedNamesPass) {
     EXPECT_TRUE(ProfanityCheck::IsProfane("My_A55"));
     EXPECT_TRUE(ProfanityCheck::IsProfane("Cassandra B"));
