@@ -88,6 +88,23 @@ TEST(Drawing, OrdersACrowdAsAHandful) {
     EXPECT_EQ(order, expected);
 }
 
+// Neighbours in the list share what they inherit when it is the same, and only then.
+TEST(Drawing, KeepsTheClipOfEachGraphic) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Rect clip{{-1, -1}, {1, 1}};
+    const std::vector<std::pair<std::string, std::optional<Rect>>> sprites{
+        {"open", std::nullopt}, {"clipped", clip}, {"clipped too", clip}, {"open again", std::nullopt}};
+    for (const auto& [name, area] : sprites)
+        SpriteRenderer::Create(name, {}, Picture::Solid())->clipArea = area;
+
+    DrawList list;
+    list.CollectScene();
+    std::vector<std::pair<std::string, std::optional<Rect>>> drawn;
+    for (const DrawList::Item& item : list.Items())
+        drawn.emplace_back(item.graphic->ObjectName(), list.ContextOf(item).clip);
+    EXPECT_EQ(drawn, sprites);
+}
+
 // The draw list keeps what it found below each root until the shape of that tree changes.
 TEST(Drawing, FollowsEachChangeToTheShapeOfTheTree) {
     SceneObject::Create("Camera")->AddComponent<Camera>();

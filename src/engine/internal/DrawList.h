@@ -32,13 +32,17 @@ public:
         float zoom = 1;
         Vec2 shift;
         bool underWidget = false;
+
+        bool operator==(const Context&) const = default;
     };
 
+    // Small, since a frame fills, sorts and reads thousands of them; most share their context with the one before.
     struct Item {
         Graphic* graphic = nullptr;
         // The graphic's.
         const SceneObject* object = nullptr;
-        Context context;
+        // An index into the contexts.
+        uint32_t context = 0;
     };
 
     // The quads of one camera end at `end`.
@@ -54,6 +58,7 @@ public:
 
     const std::vector<View>& Views() const { return m_views; }
     const std::vector<Item>& Items() const { return m_items; }
+    const Context& ContextOf(const Item& item) const { return m_contexts[item.context]; }
 
 private:
     // A run of items that stays together and sorts as one.
@@ -88,6 +93,7 @@ private:
     void VisitWidget(Widget& widget, Context context);
     void VisitWidgetChildren(const SceneObject& object, const Context& context);
     void AddRenderer(Renderer& renderer, const SceneObject& object, Context context);
+    void AddItem(Graphic& graphic, const SceneObject& object, const Context& context);
     // Makes a run of the items from `first` on, if there are any.
     void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
@@ -97,6 +103,7 @@ private:
     std::vector<View> m_views;
     std::vector<Run> m_runs;
     std::vector<Item> m_items;
+    std::vector<Context> m_contexts;
     std::vector<Item> m_scratch;
     std::vector<Run> m_runScratch;
     // For sorting runs: the planes that they lie in, and for each run its rank and nearness.

@@ -51,6 +51,7 @@ void DrawList::CollectPointerTargets() {
 void DrawList::Begin(bool pointerTargetsOnly) {
     m_pointerTargetsOnly = pointerTargetsOnly;
     m_items.clear();
+    m_contexts.clear();
     m_views.clear();
     for (const Ref<Camera> camera : Camera::All()) {
         const Rect visible = camera->WorldRect();
@@ -61,7 +62,10 @@ void DrawList::Begin(bool pointerTargetsOnly) {
 
 void DrawList::Finish() {
     Flatten(0, 0);
-    const auto key = [](const Item& item) { return std::pair(item.context.view, item.context.layerDepth); };
+    const auto key = [this](const Item& item) {
+        const Context& context = ContextOf(item);
+        return std::pair(context.view, context.layerDepth);
+    };
     // The world comes first and is in order by now; only the interface has layer depths.
     const auto disorder = std::ranges::is_sorted_until(m_items, {}, key);
     if (disorder == m_items.end())
@@ -115,8 +119,9 @@ void DrawList::AddRun(size_t first, int layer, int order, int queue, float z) {
     // Flips the bits of a float so that they sort as its value does.
     const auto bits = std::bit_cast<uint32_t>(0 - z);
     const uint64_t nearness = bits >> 31 ? ~bits : bits | 1u << 31;
-    m_runs.push_back({field(m_items[first].context.view) << 48 | field(layer) << 32 | field(order) << 16 | field(queue),
-                      nearness << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
+    m_runs.push_back(
+        {field(ContextOf(m_items[first]).view) << 48 | field(layer) << 32 | field(order) << 16 | field(queue),
+         nearness << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
 }
 
 // What the walk meets below the roots, kept until the shape of the tree changes: each renderer on an object with only
@@ -238,7 +243,7 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
     }
     if (widget.IsEnabled() && (!m_pointerTargetsOnly || widget.BlocksPointer()) &&
         widget.WorldRect().Overlaps(context.clip.value_or(m_views[context.view].visible)))
-        m_items.push_back({&widget, &object, context});
+        AddItem(widget, object, context);
 
     context.alpha *= widget.Alpha();
     context.saturation *= widget.shading.saturation;
@@ -283,9 +288,15 @@ void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Contex
         return;
     if (renderer.clipArea)
         context.clip = renderer.clipArea->Intersection(context.clip.value_or(*renderer.clipArea));
-    m_items.push_back({&renderer, &object, context});
+    AddItem(renderer, object, context);
     AddRun(m_items.size() - 1, renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue,
            object.Position().z);
+}
+
+void DrawList::AddItem(Graphic& graphic, const SceneObject& object, const Context& context) {
+    if (m_contexts.empty() || !(m_contexts.back() == context))
+        m_contexts.push_back(context);
+    m_items.push_back({&graphic, &object, static_cast<uint32_t>(m_contexts.size() - 1)});
 }
 
 void DrawList::Flatten(size_t firstRun, size_t firstItem) {
@@ -355,14 +366,14 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     constexpr size_t kLead = 8;
     auto item = m_items.begin();
     for (const View& view : m_views) {
-        for (; item != m_items.end() && &m_views[item->context.view] == &view; ++item) {
+        for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
             if (m_items.end() - item > static_cast<ptrdiff_t>(kLead)) {
                 Fetch(item[kLead].graphic);
                 item[kLead].object->Prefetch();
             }
             const Graphic& graphic = *item->graphic;
             const SceneObject& object = *item->object;
-            const Context& context = item->context;
+            const Context& context = ContextOf(*item);
             const auto* renderer = graphic.IsWidget() ? nullptr : static_cast<const Renderer*>(&graphic);
             canvas.state = {.toScreen = view.toScreen * object.LocalToWorld(),
                             .worldToScreen = view.toScreen,

@@ -32,9 +32,9 @@ Ref<Widget> TopmostAt(const DrawList& targets, Vec2 screenPoint) {
     for (auto item = targets.Items().rbegin(); item != targets.Items().rend(); ++item) {
         auto* widget = static_cast<Widget*>(item->graphic);
         const Affine& toWorld = widget->Object()->LocalToWorld();
-        const Vec2 world = targets.Views()[item->context.view].toScreen.Inverse()(screenPoint);
-        if ((item->context.clip && !item->context.clip->Contains(world)) || toWorld.xAxis == Vec2() ||
-            toWorld.yAxis == Vec2())
+        const DrawList::Context& context = targets.ContextOf(*item);
+        const Vec2 world = targets.Views()[context.view].toScreen.Inverse()(screenPoint);
+        if ((context.clip && !context.clip->Contains(world)) || toWorld.xAxis == Vec2() || toWorld.yAxis == Vec2())
             continue;
         if (const auto [min, max] = widget->pointerHole;
             min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y)
