@@ -62,6 +62,12 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     ZoSaveLoad::LoadPlayerData(true)->InitGameWithLoadedPlayerData();
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
     EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson(), stored);
+
+    // A record that is only read, such as one from a saved game that is then refused, changes nothing.
+    file.GetSyncObjectReference(SyncKeys_Player::ShopSaveData).SetValue(kMonthlyPassKey, pass(70)->Export());
+    ImportRecord<SaveData_PlayerData>(file);
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson(), stored);
 }
 
 TEST_F(SavingInPlay, WhatWasBroughtHomeIsKeptUntilTheCampIsSaved) {

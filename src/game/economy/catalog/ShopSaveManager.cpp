@@ -5,6 +5,7 @@
 #include "game/economy/catalog/SaveData_ShopBuyInfo.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -55,6 +56,11 @@ void ShopSaveManager::InitFromSaveData(const Shared<SaveData_Shop>& data) {
     VisitShopState(*data, [](auto& live, const auto& saved) { live = saved; });
     if (data->m_dailyPass)
         DailyPass::InitFromSaveData(data->m_dailyPass);
+    const Ref<DailyPassV2Manager> passes = DailyPassV2Manager::Instance();
+    passes->savedPassNormal = data->m_dailyPass_v2_Organize;
+    passes->savedPassVoriv = data->m_dailyPass_v2_Voriv;
+    passes->savedPassNoAds = data->m_dailyPass_v2_NoAds;
+    passes->savedPassNoAdsMonthly = data->m_dailyPass_v2_NoAds_Monthly;
 }
 
 bool ShopSaveManager::DidPlayerActivateUnlock(const std::string& saveId) {

@@ -12,16 +12,16 @@ class DailyPassV2Manager : public SingletonClass<DailyPassV2Manager> {
 public:
     static bool IsAvailable() { return false; }
 
-    // A loaded pass is kept as it came, and saved again while no pass of its kind is live.
-    void InitPassNormal(const Shared<SaveData_DailyPass>& pass) { savedPassNormal = pass; }
-    void InitPassVoriv(const Shared<SaveData_DailyPass>& pass) { savedPassVoriv = pass; }
-    void InitPassNoAds(const Shared<SaveData_DailyPass>& pass) { savedPassNoAds = pass; }
-    void InitPassNoAdsMonthly(const Shared<SaveData_DailyPass>& pass) { savedPassNoAdsMonthly = pass; }
+    void InitPassNormal(const Shared<SaveData_DailyPass>&) {}
+    void InitPassVoriv(const Shared<SaveData_DailyPass>&) {}
+    void InitPassNoAds(const Shared<SaveData_DailyPass>&) {}
+    void InitPassNoAdsMonthly(const Shared<SaveData_DailyPass>&) {}
 
     Shared<DailyPass_V2> dailyPass_v2_Normal;
     Shared<DailyPass_V2> dailyPass_v2_Voriv;
     Shared<DailyPass_V2> dailyPass_v2_NoAds;
     Shared<DailyPass_V2> dailyPass_v2_NoAds_Monthly;
+    // The passes of the player record in play, saved again as they came while no pass of their kind is live.
     Shared<SaveData_DailyPass> savedPassNormal;
     Shared<SaveData_DailyPass> savedPassVoriv;
     Shared<SaveData_DailyPass> savedPassNoAds;
