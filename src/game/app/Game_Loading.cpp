@@ -126,6 +126,7 @@ bool Game::postZoServicesInitAwake() {
             ShowFatalFailurePopup(ScriptLocalization::Get("App/Fatal_SaveUnreadable") + "\n" + error.what());
             return false;
         }
+        Log::Warning(std::string("The save store cannot be opened, so the saves stay in files: ") + error.what());
         ZoAnalyticsHelper::ia_analysis_action("fallback_binary");
         ZoSyncManager::SetEnabled(false);
     }
