@@ -209,7 +209,7 @@ void UIManager::RefreshInPlace(Panel ui) {
         const Panel above = _uiList.back();
         _uiList.pop_back();
         if (!above.As<PopupUIBase>())
-            Log::Warning("has empty UI");
+            Log::Error("has empty UI");
         RunOnHost(Dismiss(above, true));
     }
     ui->SetMaskGroupAlpha(true, true);
@@ -416,7 +416,7 @@ Panel UIManager::FindFromBottom(const std::string& prefabName) const {
         Log::Error("prefabName is empty!");
     return Lists::Find(_uiList, [&](Panel ui) {
         if (ui && (!ui->UIPanelData || ui->UIPanelData->UIPrefabName.empty()))
-            Log::Warning("ui PrefabName is null!");
+            Log::Error("ui PrefabName is null!");
         return ui && ui->HasKey(prefabName);
     });
 }
