@@ -1,3 +1,4 @@
+#include "game/app/Game.h"
 #include "game/app/services/ZoServices.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
@@ -12,6 +13,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
@@ -98,4 +100,69 @@ TEST_F(Dialogs, ThereIsOneFollowArrowAndItGoesWithItsTarget) {
     Destroy(second);
     Play("wait 0.5");
     EXPECT_FALSE(ui->HasUIShow());
+}
+
+// What the presets put into a record decides which dialog opens and what its buttons say and do.
+TEST(DialogRecords, ThePresetsChooseTheDialogItsButtonsAndItsCallbacks) {
+    using One = ModalGeneric1ButtonDefinition::Presets;
+    using Two = ModalGeneric2ButtonDefinition::Presets;
+    using Any = ModalDialogDefinition::Presets;
+    using Script = ScriptLocalization::Script;
+    const Action<> act = [] {};
+    const Shared<MatchObjectDefinition> none;
+    const struct Case {
+        const char* what;
+        std::function<Shared<ModalDialogDefinition>()> make;
+        std::string key;
+        std::string confirmLabel;
+        bool confirms, reportsClose, obscures;
+    } cases[] = {
+        {"a plain record", [] { return ModalDialogDefinition::Create("Kivo/UIPanel_X"); }, "Kivo/UIPanel_X", "", false,
+         false, false},
+        {"a message", [] { return One::Simple1Button("H", "B"); }, "Kivo/UIPanel_GenericPopup1", Script::Button_Okay(),
+         false, false, false},
+        {"a message with an object", [&] { return One::Simple1Button("H", "B", "Go", true, none, false, act); },
+         "Kivo/UIPanel_GenericPopup1WithObject", "Go", false, true, true},
+        {"a long message", [] { return One::Scrollable1Button("H", "B"); }, "Kivo/UIPanel_GenericScrollableText",
+         Script::Button_Okay(), false, false, false},
+        {"a question", [&] { return Two::Simple2Button("H", "B", "Go", true, act); }, "Kivo/UIPanel_GenericPopup2",
+         "Go", true, false, true},
+        {"a question with an object",
+         [&] { return Two::Simple2Button("H", "B", "Go", "No", act, act, act, true, false, none, false); },
+         "Kivo/UIPanel_GenericPopup2", "Go", true, true, false},
+        {"a price in coins",
+         [&] { return Any::PurchaseConfirmation("H", "B", CurrencyID::Emblems, 5, true, none, false, act, act); },
+         "Kivo/UIPanel_ConfirmPurchase", "", true, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto record = c.make().As<ModalGeneric1ButtonDefinition>();
+        const auto plain = c.make();
+        EXPECT_EQ(plain->UIPrefabName, c.key) << c.what;
+        EXPECT_EQ(plain->ShowLayer, "Popup") << c.what;
+        EXPECT_EQ(plain->UIUniqueID(), c.key + "_default") << c.what;
+        EXPECT_TRUE(plain->CloseWithExternalTap) << c.what;
+        EXPECT_EQ(static_cast<bool>(plain->ConfirmCallback), c.confirms) << c.what;
+        EXPECT_EQ(static_cast<bool>(plain->CloseCallback), c.reportsClose) << c.what;
+        EXPECT_EQ(plain->ObscureScreen, c.obscures) << c.what;
+        if (record)
+            EXPECT_EQ(record->ConfirmButtonLabel, c.confirmLabel) << c.what;
+    }
+    const auto question = Two::Simple2Button("H", "B", "Go", true, act);
+    EXPECT_EQ(question->DeclineButtonLabel, Script::Button_Cancel());
+
+    // A gem price cannot be paid while purchases are switched off, so the buyer hears why instead.
+    Game::NoPurchaseModeOn = true;
+    const auto refused = Any::PurchaseConfirmation("H", "B", CurrencyID::Premium, 5, false, none, false, act)
+                             .As<ModalGeneric1ButtonDefinition>();
+    const auto coins = Any::PurchaseConfirmation("H", "B", CurrencyID::Emblems, 5, false, none, false, act);
+    const auto pack = Any::StarterPackPurchaseConfirmation("H", "B", "$1", false, none, false, act)
+                          .As<ModalGeneric1ButtonDefinition>();
+    Game::NoPurchaseModeOn = false;
+    ASSERT_TRUE(refused && pack);
+    for (const auto& notice : {refused, pack}) {
+        EXPECT_EQ(notice->UIPrefabName, "Kivo/UIPanel_GenericPopup1");
+        EXPECT_EQ(notice->HeaderText, Script::Dialog_PurchaseFail_NoPurchaseMode_Title());
+        EXPECT_FALSE(notice->ConfirmCallback);
+    }
+    EXPECT_EQ(coins->UIPrefabName, "Kivo/UIPanel_ConfirmPurchase");
 }

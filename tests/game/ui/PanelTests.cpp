@@ -146,3 +146,48 @@ TEST_F(Panels, ASecondTapDuringTheSlideOutConfirmsNothing) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(ui->HasUIShow());
 }
+
+// Each way out of a generic dialog calls what its record asked for, once and in this order: the confirming or
+// declining action first where the button names one, then the close callback, except after a purchase.
+TEST_F(Panels, EachWayOutOfAGenericDialogCallsWhatItsRecordAsksFor) {
+    using One = ModalGeneric1ButtonDefinition::Presets;
+    using Two = ModalGeneric2ButtonDefinition::Presets;
+    std::string called;
+    const Action<> confirm = [&] { called += "confirm "; };
+    const Action<> decline = [&] { called += "decline "; };
+    const Action<> closed = [&] { called += "closed "; };
+    const auto message = [&] {
+        return One::Simple1Button("H", "B", "Okay", false, closed, UIShowLayer::Popup, confirm);
+    };
+    const auto question = [&] { return Two::Simple2Button("H", "B", "Yes", "No", confirm, decline, closed); };
+    const auto starterPack = [&] {
+        return ModalDialogDefinition::Presets::StarterPackPurchaseConfirmation("H", "B", "$1", false, nullptr, false,
+                                                                               confirm, closed);
+    };
+    const std::string kHiddenFromOutside; // As the back key does.
+    const struct {
+        std::function<Shared<ModalDialogDefinition>()> record;
+        std::string way;
+        std::string expected;
+    } cases[] = {
+        {message, "Confirm", "confirm closed "},   {message, "Close", "closed "},
+        {message, kHiddenFromOutside, "closed "},  {question, "Confirm", "confirm closed "},
+        {question, "Decline", "closed decline "},  {question, "Close", "closed "},
+        {question, kHiddenFromOutside, "closed "}, {starterPack, "Confirm", "confirm "},
+        {starterPack, "Close", "closed "},
+    };
+    for (const auto& [record, way, expected] : cases) {
+        called.clear();
+        const Shared<ModalDialogDefinition> shown = record();
+        UIManager::Show(shown);
+        Engine::Run(1);
+        const std::string key = shown->UIPrefabName;
+        if (way.empty())
+            ui->HideUI(ui->GetUIByPrefabName(key));
+        else
+            Click(Where(key, way));
+        Engine::Run(60);
+        EXPECT_EQ(called, expected) << key << " by " << (way.empty() ? "hiding" : way);
+        EXPECT_FALSE(ui->HasUIShow()) << key;
+    }
+}
