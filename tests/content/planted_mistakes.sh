@@ -21,7 +21,7 @@ printf 'Match Input Item,Default Output\nWood_1,Wood_2\nWood_99,Wood_1\n' > tabl
 printf 'List ID,Item 1\n' > tables/LootLists_Event.csv
 printf 'name\nUndrawn\n' > templates/objects/planted.csv
 mkdir -p text/de
-printf 'key,text\nObj/Name/Wood_1,{0} Zweige\n' > text/de/planted.csv
+printf 'key,text\nObj/Name/Wood_1,{0} Zweige\nObj/Name/Wood_1,Zweig\n' > text/de/planted.csv
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
 mkdir -p ../src/game
 printf '\nShow("Script/Unwritten");\n' > ../src/game/Planted.cpp
@@ -44,6 +44,7 @@ Combos_Event.csv:3: no object is named "Wood_99"
 LootLists_Event.csv: the sheet needs at least one row
 objects/planted.csv:2: no picture is named "Undrawn"
 de/planted.csv:2: the placeholders differ
+de/planted.csv:3: the term "Obj/Name/Wood_1" is already written at
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
 EXPECTED
