@@ -14,6 +14,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/level/ui/Component_ToWinPanel.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
@@ -218,5 +219,72 @@ TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {
 TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt4By3) {
     ExpectBoardsClearOfTheGoalColumn(1024, 768);
 }
+
+} // namespace
+
+namespace {
+
+// The to-win card on screens of the sizes that players use most, wide and narrow.
+class ToWinCard : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ToWinCard() { Screen::SetSize(GetParam().first, GetParam().second); }
+
+    static Ref<Component_ToWinPanel> Card() { return Panel()->ToWinPanel; }
+
+    // The cells whose ground lies partly under the card, worked out from the cells' corners on screen.
+    static std::vector<std::string> CellsUnderTheCard() {
+        std::vector<std::string> covered;
+        if (!Card()->IsShowing())
+            return covered;
+        const Rect card = Card()->GetComponent<Widget>()->ScreenRect();
+        const Ref<Camera> camera = CameraManager::Camera();
+        for (const Ref<Cell>& cell : Board::Instance()->AllCells) {
+            const Vec3 middle = cell->Object()->Position();
+            for (const Vec3 corner : {Vec3(-0.6f, 0, 0), Vec3(0.6f, 0, 0), Vec3(0, 0.3f, 0), Vec3(0, -0.3f, 0)})
+                if (card.Contains(camera->WorldToScreenPoint(middle + corner).XY())) {
+                    covered.push_back(cell->Object()->Name());
+                    break;
+                }
+        }
+        return covered;
+    }
+
+    // A free cell as far from the card as the board has, given as the driver's cell coordinates.
+    std::string FarFreeCell() const {
+        const Json cells = DescribeGame(session)["free_cells"];
+        const Json& last = cells[cells.Size() - 1];
+        return last[0].ToString() + " " + last[1].ToString();
+    }
+};
+
+TEST_P(ToWinCard, LeavesTheWholeBoardInViewOnceAChallengeRaceStarts) {
+    for (const std::string level : {"Level_1_4_Challenge", "Level_2_4_Challenge"}) {
+        Play("enter " + level + "\n press Start");
+        const bool coveredBefore = !CellsUnderTheCard().empty();
+        Play("wait 5\n settle");
+        ASSERT_TRUE(DescribeGame(session)["panels"].ToString().find("Countdown") == std::string::npos) << level;
+        EXPECT_EQ(CellsUnderTheCard(), std::vector<std::string>{}) << level;
+        EXPECT_EQ(Card()->IsShowing(), !coveredBefore) << level << ": a card clear of the board stays to be read";
+    }
+}
+
+TEST_P(ToWinCard, GivesWayToTheFirstPressOnTheBoardOnlyWhereItCoversIt) {
+    for (const std::string level : {"Level_1_1", "Level_1_4", "Level_2_4", "Level_3_4"}) {
+        Play("enter " + level + "\n settle");
+        ASSERT_TRUE(Card()->IsShowing()) << level;
+        const bool covered = !CellsUnderTheCard().empty();
+        Play("tap " + FarFreeCell() + "\n settle");
+        EXPECT_EQ(Card()->IsShowing(), !covered) << level;
+        EXPECT_EQ(CellsUnderTheCard(), std::vector<std::string>{}) << level;
+        if (!covered)
+            continue;
+        Play("press ToWinGoalStar");
+        EXPECT_TRUE(Card()->IsShowing()) << level << ": the star brings the card back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}),
+                         [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
 
 #include "game/goals/tips/TomeTip.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/ui/Component_ToWinPanel.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/text/ScriptLocalization.h"
 
@@ -61,8 +64,12 @@ void Component_Kivo_ModalChallengeCountdown::Update() {
     m_timer.Reset();
     --m_count;
     ShowCount();
-    if (m_count == 0)
-        ClickCloseBtnEvent();
+    if (m_count > 0)
+        return;
+    // The race is on: the whole board is wanted in view.
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->ToWinPanel->GiveWayToTheBoard();
+    ClickCloseBtnEvent();
 }
 
 void Component_Kivo_ModalChallengeCountdown::ShowCount() {

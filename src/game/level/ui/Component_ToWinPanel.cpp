@@ -7,9 +7,13 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/input/InputManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -59,6 +63,37 @@ Rect Component_ToWinPanel::Area() const {
     const auto card = GetComponent<Widget>();
     card->LayOutNow();
     return card->WorldRect();
+}
+
+bool Component_ToWinPanel::CoversTheBoard() const {
+    // A tile reaches this far from its cell's middle on either side, and half as far up and down.
+    constexpr float kHalfTileWidth = 0.6f;
+    const Ref<Board> board = Board::Instance();
+    const Ref<Camera> camera = CameraManager::Camera();
+    if (!IsShowing() || !board || !camera)
+        return false;
+    const auto card = GetComponent<Widget>();
+    card->LayOutNow();
+    const Rect area = card->ScreenRect();
+    const Vec3 across(kHalfTileWidth, 0, 0), up(0, kHalfTileWidth / 2, 0);
+    for (const Ref<Cell>& cell : board->AllCells) {
+        const Vec3 middle = cell->Object()->Position();
+        for (const Vec3& point : {middle, middle - across, middle + across, middle - up, middle + up})
+            if (area.Contains(camera->WorldToScreenPoint(point).XY()))
+                return true;
+    }
+    return false;
+}
+
+void Component_ToWinPanel::GiveWayToTheBoard() {
+    if (CoversTheBoard())
+        Hide();
+}
+
+void Component_ToWinPanel::Update() {
+    // A press that reaches the board starts play there.
+    if (InputManager::InputJustPressed(KeyInputID::MainAction) && !InputManager::Kivo_HasPriority())
+        GiveWayToTheBoard();
 }
 
 void Component_ToWinStar::ClickToWinBtn() {

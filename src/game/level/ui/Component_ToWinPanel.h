@@ -14,6 +14,12 @@ public:
     bool IsShowing() const;
     // Where the card lies in the world while it shows; empty while it is hidden.
     Rect Area() const;
+    // Hides the card when it lies over the board's ground as the camera shows it now, so that play goes on with the
+    // whole board in view; the star brings the card back.
+    void GiveWayToTheBoard();
+    bool CoversTheBoard() const;
+
+    void Update() override;
 
 private:
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnIcon_winObject;
