@@ -35,6 +35,44 @@ TEST(Terms, EveryLanguageSpeaksTheWholeFogSign) {
     }
 }
 
+// A term that the tables lack shows its own key, so it must at least be reported; keys match exactly, blanks and
+// case included.
+TEST(Terms, AMissingTermGivesItsKeyAndIsReportedOnceAndAnEmptyKeyGivesNothing) {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Error)
+            errors.push_back(message);
+    });
+    const struct {
+        std::string key, text;
+        bool reported;
+    } cases[] = {
+        {"", "", false},
+        {"Script/Button_Okay", "Okay", false},
+        {"Script/Time Limit", "Time limit:", false},
+        {"script/button_okay", "script/button_okay", true},
+        {"Script/Button_Okay ", "Script/Button_Okay ", true},
+        {"Script/Nothing Like It", "Script/Nothing Like It", true},
+    };
+    for (const auto& [key, text, reported] : cases) {
+        errors.clear();
+        EXPECT_EQ(ScriptLocalization::Get(key), text) << key;
+        EXPECT_EQ(ScriptLocalization::Get(key), text) << key;
+        EXPECT_EQ(errors.size(), reported ? 1u : 0u) << key;
+        if (reported && !errors.empty())
+            EXPECT_THAT(errors.front(), testing::EndsWith(key));
+    }
+    Log::RemoveSink(sink);
+
+    EXPECT_EQ(ScriptLocalization::Script::Time_Limit(), "Time limit:");
+    EXPECT_EQ(ScriptLocalization::Script::Function_Locked_Title(),
+              ScriptLocalization::Get("Dialogs/Function_Locked_Title"));
+    LanguageManager::SetCurrentLangaugeCode("de");
+    EXPECT_EQ(ScriptLocalization::Script::Button_Okay(), "OK");
+    LanguageManager::SetCurrentLangaugeCode("en");
+    EXPECT_EQ(ScriptLocalization::Script::Button_Okay(), "Okay");
+}
+
 TEST(Names, DisguisedWordsAreRefusedAndListedNamesPass) {
     EXPECT_TRUE(ProfanityCheck::IsProfane("My_A55"));
     EXPECT_TRUE(ProfanityCheck::IsProfane("Cassandra B"));
