@@ -51,3 +51,15 @@ wait 1
 expect /counts/Dragon_Rock_0 1
 expect /counts/Dragon_Grass_0 2
 END
+
+# The camp grows strong enough for the storehouse, and within the second before it is offered the player leaves for a
+# level, whose loading has taken the camp's house away.
+"$1" --data-dir "$work/leaving" <<'END'
+skip-tutorial
+put Tumlin_house 8 23
+fill Dragon_Grass_3_Root 6
+enter Level_1_1
+enter Level_Home
+wait 2
+expect /counts/Tumlin_house 1
+END

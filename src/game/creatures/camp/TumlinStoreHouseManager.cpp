@@ -184,10 +184,12 @@ void TumlinStoreHouseManager::TryOpenTip() {
     DelayInvoke::DelayDo([] { Instance()->OfferHouse(); }, 1);
 }
 
+// A second after the camp grew strong enough: the player may have left for a level since, and the camp's house with it.
 void TumlinStoreHouseManager::OfferHouse() {
     const std::vector<Ref<DrawnObject>> houses = DrawnObject::GetDefObject(k_houseName);
-    if (!houses.empty())
-        eggHouseTran = houses.front()->Object();
+    if (const auto house = std::ranges::find_if(houses, [](const Ref<DrawnObject>& one) { return bool(one); });
+        house != houses.end())
+        eggHouseTran = (*house)->Object();
     else if (IsOpen() && HasRoomFor(k_houseName))
         TomeTip::AddWaitShowQueue("Tip_TumlinHouse_1", [] { Instance()->PlaceHouse(); });
     else
