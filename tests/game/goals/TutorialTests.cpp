@@ -9,6 +9,9 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -81,8 +84,14 @@ TEST_F(GameTest, TheGuideMaskCountsGlidesAndOnlyTouchesOnItsControl) {
 
 class EggLesson : public GameTest {
 protected:
-    void RaiseTheMask() {
+    void LayOutTheEggs() {
         Play("skip-tutorial\n clear\n put Dragon_Grass_0 6 25\n put Dragon_Grass_0 7 24\n put Dragon_Grass_0 7 26");
+    }
+    void RaiseTheMask() {
+        LayOutTheEggs();
+        RaiseTheMaskOverTheEggs();
+    }
+    void RaiseTheMaskOverTheEggs() {
         UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_DragonEggs);
         Play("wait 2\n press TipNext\n wait 10");
         ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
@@ -112,3 +121,35 @@ TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
 }
 
 } // namespace
+
+// The hole takes in a fogged cell beside the eggs. Its fog must look as shaded as all other fog, and lie under the
+// eggs.
+TEST_F(EggLesson, ShadesTheFogInItsHoleAndGivesItBackAfterwards) {
+    const auto fogAt = [](int x, int y) -> Ref<SpriteRenderer> {
+        for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->FogAreas.Values())
+            for (const Ref<DrawnObject>& fog : area ? area->Fog : std::vector<Ref<DrawnObject>>())
+                if (fog && Board::MapWorldToCell(fog->Object()->Position().XY()) == IntVector2{x, y})
+                    return fog->GetComponentInChildren<SpriteRenderer>();
+        return nullptr;
+    };
+    const auto sortKey = [](Ref<Renderer> renderer) {
+        return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder);
+    };
+    LayOutTheEggs();
+    const Ref<SpriteRenderer> fog = fogAt(6, 26);
+    ASSERT_TRUE(fog);
+    const Color tint = fog->GetColor();
+    const auto unmasked = sortKey(fog);
+
+    RaiseTheMaskOverTheEggs();
+    const Ref<HoleMask> shade = Scenes::FindComponents<HoleMask>().front();
+    EXPECT_GT(sortKey(fog), sortKey(shade));
+    EXPECT_LT(fog->GetColor().r, tint.r);
+    for (const Ref<DrawnObject>& egg : DrawnObject::GetDefObject("Dragon_Grass_0"))
+        EXPECT_GT(sortKey(egg->GetComponentInChildren<SpriteRenderer>()), sortKey(fog));
+
+    Play("drag 6 25 7 25\n settle\n wait 3");
+    ASSERT_FALSE(UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs));
+    EXPECT_EQ(fog->GetColor(), tint);
+    EXPECT_EQ(sortKey(fog), unmasked);
+}

@@ -24,6 +24,7 @@ public:
     void StartPlay(int step, int subStep, const Hole& hole, const std::vector<Ref<DrawnObject>>& targets,
                    bool digHoleMask, const std::string& handPosPanelName);
     bool TimeEnd() const;
+    Ref<HoleMask> Shade() const { return m_shade; }
 
     void Update() override;
     void OnDisable() override;

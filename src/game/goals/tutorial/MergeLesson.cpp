@@ -44,16 +44,26 @@ bool MergeLesson::Allows(Ref<Cell> cell) const {
     return place == cells[0] || place == dropCell;
 }
 
+Ref<DrawnObject> MergeLesson::PieceAt(IntVector2 place) const {
+    const Ref<Board> board = Board::Instance();
+    const Ref<Cell> cell = board ? board->GetCell(place.x, place.y) : nullptr;
+    const Ref<DrawnObject> occupant = cell ? cell->Occupant() : nullptr;
+    return occupant && occupant->GetPrefabName() == prefab ? occupant : nullptr;
+}
+
+std::vector<Ref<DrawnObject>> MergeLesson::Pieces() const {
+    std::vector<Ref<DrawnObject>> pieces;
+    for (const IntVector2 place : cells)
+        if (const Ref<DrawnObject> piece = PieceAt(place))
+            pieces.push_back(piece);
+    return pieces;
+}
+
 bool MergeLesson::CanBePlayed() const {
     const Ref<Board> board = Board::Instance();
     if (!board)
         return false;
-    const auto pieceAt = [&](IntVector2 place) -> Ref<DrawnObject> {
-        const Ref<Cell> cell = board->GetCell(place.x, place.y);
-        const Ref<DrawnObject> occupant = cell ? cell->Occupant() : nullptr;
-        return occupant && occupant->GetPrefabName() == prefab ? occupant : nullptr;
-    };
     const Ref<Cell> drop = board->GetCell(dropCell.x, dropCell.y);
-    return pieceAt(cells[0]) && pieceAt(cells[1]) && pieceAt(cells[2]) && !pieceAt(cells[0])->Dead() && drop &&
+    return PieceAt(cells[0]) && PieceAt(cells[1]) && PieceAt(cells[2]) && !PieceAt(cells[0])->Dead() && drop &&
            !drop->Dead();
 }

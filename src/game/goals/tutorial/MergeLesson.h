@@ -4,6 +4,7 @@
 #include "game/goals/tutorial/TutorStep.h"
 
 class Cell;
+class DrawnObject;
 
 // Where the pieces of one of the camp's merge tutorials stand, and the drag that merges them.
 struct MergeLesson {
@@ -14,9 +15,14 @@ struct MergeLesson {
     bool Allows(Ref<Cell> cell) const;
     // All three are in place, and the one to drag is alive.
     bool CanBePlayed() const;
+    // Those of the three that stand in their places.
+    std::vector<Ref<DrawnObject>> Pieces() const;
 
     TutorStep tutorial;
     const char* prefab;
     std::array<IntVector2, 3> cells; // the piece to drag comes first
     IntVector2 dropCell;
+
+private:
+    Ref<DrawnObject> PieceAt(IntVector2 place) const;
 };

@@ -123,6 +123,7 @@ private:
     void WatchMergeLesson();
     void ResetHint();
     void RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects);
+    void ShadeFog(Color shade, int shadeOrder);
 
     static inline Ref<UI_TutorManager> s_instance;
 
@@ -136,4 +137,10 @@ private:
     bool originTargetRestoreInactive = false;
     Ref<Component_FingelGuide> _fingelGuide;
     std::vector<std::pair<Ref<Renderer>, int>> highlightedSpriteList; // each with its former sorting layer
+    struct ShadedFog {
+        Ref<Renderer> sprite;
+        Color tint;
+        int order;
+    };
+    std::vector<ShadedFog> shadedFogList; // each with its former tint and order
 };

@@ -4,11 +4,15 @@
 #include "game/goals/guide/Component_FingelGuide.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorHint.h"
 #include "game/level/map/ChooseLevelPageItem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -165,7 +169,41 @@ Ref<Component_FingelGuide> UI_TutorManager::ShowWorldMask(Vec3 pos, const std::v
     _fingelGuide->TutorDataName = CurrentRunningTutorData_->Name;
     _fingelGuide->TutorDataIndex = CurrentRunningDataIndex_;
     _fingelGuide->StartPlay(0, 0, poly, targetObjList, digHoleMask, CurrentRunningTutorData_->Name);
+    const auto lesson = MergeLesson::Running();
+    if (const Ref<HoleMask> shade = _fingelGuide->Shade(); shade && lesson) {
+        RaiseWorldObjects(lesson->Pieces());
+        ShadeFog(shade->GetColor(), shade->sortingOrder);
+    }
     return _fingelGuide;
+}
+
+// The hole of a merge lesson takes in its pieces, and with them a fogged cell or the puffs of one beside them. Fog is
+// no part of the lesson: it is drawn over the shade instead of under it, tinted as the shade would darken it, and under
+// the pieces, which are raised above both.
+void UI_TutorManager::ShadeFog(Color shade, int shadeOrder) {
+    const Ref<Board> board = Board::Instance();
+    if (!board || !board->m_fogMap)
+        return;
+    const auto darken = [&shade](float channel, float shadeChannel) {
+        return channel * (1 - shade.a) + shadeChannel * shade.a;
+    };
+    for (const Ref<Component_FogArea>& area : board->m_fogMap->FogAreas.Values()) {
+        for (const Ref<DrawnObject>& fog : area ? area->Fog : std::vector<Ref<DrawnObject>>()) {
+            if (!fog)
+                continue;
+            for (const Ref<SpriteRenderer>& sprite : fog->GetComponentsInChildren<SpriteRenderer>()) {
+                if (sprite->SortingLayer() == kRaisedSortingLayer)
+                    continue;
+                const Color tint = sprite->GetColor();
+                highlightedSpriteList.emplace_back(sprite, sprite->SortingLayerIndex());
+                shadedFogList.push_back({sprite, tint, sprite->sortingOrder});
+                sprite->SetSortingLayer(kRaisedSortingLayer);
+                sprite->sortingOrder = shadeOrder + 1;
+                sprite->SetColor(
+                    Color(darken(tint.r, shade.r), darken(tint.g, shade.g), darken(tint.b, shade.b), tint.a));
+            }
+        }
+    }
 }
 
 void UI_TutorManager::RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects) {
@@ -186,6 +224,12 @@ void UI_TutorManager::HideWorldMask() {
     for (const auto& [sprite, layer] : std::exchange(highlightedSpriteList, {}))
         if (sprite && sprite->SortingLayer() == kRaisedSortingLayer)
             sprite->SetSortingLayer(SortingLayers::NameOf(layer));
+    for (const ShadedFog& fog : std::exchange(shadedFogList, {})) {
+        if (!fog.sprite)
+            continue;
+        fog.sprite->SetColor(fog.tint);
+        fog.sprite->sortingOrder = fog.order;
+    }
 }
 
 bool UI_TutorManager::IsCurrentTutorShowingTip() const {
