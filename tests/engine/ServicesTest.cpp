@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <numeric>
 
 TEST(Preferences, SurviveAKillAndKeepTheirTypes) {
     Application::DataFolder();
@@ -48,11 +49,15 @@ TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
 }
 
 // A crowd sorts by another way than a handful of sprites: by layer, order across zero, depth with negative values and
-// ties, and by the place in the tree when all of those are equal.
+// ties, and by the place in the tree when all of those are equal. More planes than a frame usually has take yet
+// another way.
 TEST(Drawing, OrdersACrowdAsAHandful) {
     SceneObject::Create("Camera")->AddComponent<Camera>();
+    std::vector<int> manyOrders(400);
+    std::iota(manyOrders.begin(), manyOrders.end(), -200);
+    const std::vector<std::pair<std::string, std::vector<int>>> cases{{"few planes", {-300, -1, 0, 1, 40000}},
+                                                                      {"many planes", manyOrders}};
     const std::array layers{"Fog", "Default", "Ground"};
-    const std::array orders{-300, -1, 0, 1, 40000};
     const std::array depths{-2.5f, -0.f, 0.f, 0.25f, 7.f, 1e6f};
     struct Key {
         int layer;
@@ -60,32 +65,39 @@ TEST(Drawing, OrdersACrowdAsAHandful) {
         float z;
         size_t place;
     };
-    std::vector<Key> keys;
     RandomSource random(7);
-    for (size_t place = 0; place < 300; ++place) {
-        const Key key{random.Range(0, 3), random.Range(0, 5), depths[random.Range(0, 6)], place};
-        SpriteRenderer::Create(ToText(place), {}, Picture::Solid(), layers[key.layer], orders[key.order])
-            ->Object()
-            ->SetLocalPosition({0, 0, key.z});
-        keys.push_back({SortingLayers::IndexOf(layers[key.layer]), orders[key.order], key.z, place});
-    }
-    std::ranges::sort(keys, [](const Key& a, const Key& b) {
-        // Orders beyond a short's range count as its limit; farther, that is deeper, comes first.
-        const auto tie = [](const Key& key) {
-            return std::tuple(key.layer, std::min(key.order, int{INT16_MAX}), -key.z, key.place);
-        };
-        return tie(a) < tie(b);
-    });
-    std::vector<std::string> expected;
-    for (const Key& key : keys)
-        expected.push_back(ToText(key.place));
+    Ref<SceneObject> crowd;
+    for (const auto& [name, orders] : cases) {
+        SetActive(crowd, false);
+        crowd = SceneObject::Create(name);
+        std::vector<Key> keys;
+        for (size_t place = 0; place < 300; ++place) {
+            const int layer = random.Range(0, 3);
+            const Key key{SortingLayers::IndexOf(layers[layer]), orders[random.Range(0, std::ssize(orders))],
+                          depths[random.Range(0, 6)], place};
+            SpriteRenderer::Create(ToText(place), crowd, Picture::Solid(), layers[layer], key.order)
+                ->Object()
+                ->SetLocalPosition({0, 0, key.z});
+            keys.push_back(key);
+        }
+        std::ranges::sort(keys, [](const Key& a, const Key& b) {
+            // Orders beyond a short's range count as its limit; farther, that is deeper, comes first.
+            const auto tie = [](const Key& key) {
+                return std::tuple(key.layer, std::min(key.order, int{INT16_MAX}), -key.z, key.place);
+            };
+            return tie(a) < tie(b);
+        });
+        std::vector<std::string> expected;
+        for (const Key& key : keys)
+            expected.push_back(ToText(key.place));
 
-    DrawList list;
-    list.CollectScene();
-    std::vector<std::string> order;
-    for (const DrawList::Item& item : list.Items())
-        order.push_back(item.graphic->ObjectName());
-    EXPECT_EQ(order, expected);
+        DrawList list;
+        list.CollectScene();
+        std::vector<std::string> order;
+        for (const DrawList::Item& item : list.Items())
+            order.push_back(item.graphic->ObjectName());
+        EXPECT_EQ(order, expected) << name;
+    }
 }
 
 // Neighbours in the list share what they inherit when it is the same, and only then.

@@ -106,8 +106,10 @@ private:
     std::vector<Context> m_contexts;
     std::vector<Item> m_scratch;
     std::vector<Run> m_runScratch;
-    // For sorting runs: the planes that they lie in, and for each run its rank and nearness.
+    // For sorting runs: the planes that they lie in, in the order met and by rank, and for each run its rank and
+    // nearness.
     std::vector<uint64_t> m_planes;
+    std::vector<uint32_t> m_ranks;
     std::vector<SortKey> m_keys;
     std::vector<SortKey> m_keyScratch;
     bool m_pointerTargetsOnly = false;

@@ -8,6 +8,7 @@
 #include "engine/widgets/WidgetPanel.h"
 
 #include <bit>
+#include <numeric>
 #include <ranges>
 
 namespace {
@@ -316,31 +317,43 @@ void DrawList::Flatten(size_t firstRun, size_t firstItem) {
 // them: the rank and the nearness then make one integer, whose bytes that differ take a pass each.
 void DrawList::SortRuns(std::span<Run> runs) {
     constexpr size_t kFew = 64;
+    constexpr size_t kMostPlanes = 256;
     if (runs.size() < kFew)
         return std::sort(runs.begin(), runs.end());
-    m_planes.clear();
-    for (const Run& run : runs)
-        if (m_planes.empty() || run.plane != m_planes.back())
-            m_planes.push_back(run.plane);
-    std::sort(m_planes.begin(), m_planes.end());
-    m_planes.erase(std::unique(m_planes.begin(), m_planes.end()), m_planes.end());
 
-    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
+    // The planes in the order met, and for each run the place of its plane among them.
+    m_planes.clear();
     m_keys.resize(runs.size());
-    m_keyScratch.resize(runs.size());
     uint64_t lastPlane = runs.front().plane;
-    uint64_t rank = std::ranges::lower_bound(m_planes, lastPlane) - m_planes.begin();
-    std::array<std::array<uint32_t, 256>, 8> counts{};
+    uint64_t met = 0;
+    m_planes.push_back(lastPlane);
     for (size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].plane != lastPlane) {
             lastPlane = runs[i].plane;
-            rank = std::ranges::lower_bound(m_planes, lastPlane) - m_planes.begin();
+            met = std::ranges::find(m_planes, lastPlane) - m_planes.begin();
+            if (met == m_planes.size()) {
+                if (m_planes.size() == kMostPlanes)
+                    return std::sort(runs.begin(), runs.end());
+                m_planes.push_back(lastPlane);
+            }
         }
-        const uint64_t key = rank << 32 | runs[i].place >> 32;
-        m_keys[i] = {key, static_cast<uint32_t>(i)};
-        for (size_t byte = 0; byte < counts.size(); ++byte)
-            ++counts[byte][key >> 8 * byte & 0xFF];
+        m_keys[i] = {met << 32 | runs[i].place >> 32, static_cast<uint32_t>(i)};
     }
+    std::array<uint64_t, kMostPlanes> rankOf{};
+    m_ranks.resize(m_planes.size());
+    std::iota(m_ranks.begin(), m_ranks.end(), 0);
+    std::ranges::sort(m_ranks, {}, [&](uint32_t plane) { return m_planes[plane]; });
+    for (uint32_t rank = 0; rank < m_ranks.size(); ++rank)
+        rankOf[m_ranks[rank]] = uint64_t{rank} << 32;
+
+    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
+    std::array<std::array<uint32_t, 256>, 5> counts{};
+    for (SortKey& key : m_keys) {
+        key.key = rankOf[key.key >> 32] | (key.key & 0xFFFFFFFF);
+        for (size_t byte = 0; byte < counts.size(); ++byte)
+            ++counts[byte][key.key >> 8 * byte & 0xFF];
+    }
+    m_keyScratch.resize(runs.size());
     SortKey* from = m_keys.data();
     SortKey* to = m_keyScratch.data();
     for (size_t byte = 0; byte < counts.size(); ++byte) {
