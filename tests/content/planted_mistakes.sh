@@ -6,6 +6,8 @@ check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$2" "$work/content"
+mkdir -p "$work/src/game"
+cp "$2/../src/game/ui/text/ScriptLocalization.h" "$work/src/game/"
 cd "$work/content"
 
 cat > tables/Object_Definitions/planted.csv <<'CSV'
@@ -23,8 +25,7 @@ printf 'name\nUndrawn\n' > templates/objects/planted.csv
 mkdir -p text/de
 printf 'key,text\nObj/Name/Wood_1,{0} Zweige\nObj/Name/Wood_1,Zweig\n' > text/de/planted.csv
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
-mkdir -p ../src/game
-printf '\nShow("Script/Unwritten");\n' > ../src/game/Planted.cpp
+printf '\nShow("Script/Unwritten");\nShow(Script::Report_Desc(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
 
 if "$check" . > ../report; then
     echo "The check passed in spite of the mistakes."
@@ -47,4 +48,5 @@ de/planted.csv:2: the placeholders differ
 de/planted.csv:3: the term "Obj/Name/Wood_1" is already written at
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
+src/game/Planted.cpp:3: no term is named "Script/Report_Desc"
 EXPECTED
