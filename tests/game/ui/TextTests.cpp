@@ -22,14 +22,16 @@ TEST(Terms, EveryLanguageCanBeChosenAndItsGapsAreFilledFromEnglish) {
     EXPECT_EQ(TermTables::FindLanguage("pt_PT")->code, "pt-BR");
 }
 
-// One sign shows the power it waits for and then the call to tap it: half of it in English reads as a fault.
-TEST(Terms, EveryLanguageSpeaksTheWholeFogSign) {
+// Terms that stand side by side: a fog sign shows the power it waits for and then the call to tap it, and the creature
+// book's head line the camp's power beside the kinds found. Half of such a line in English reads as a fault.
+TEST(Terms, EveryLanguageSpeaksTheWholeFogSignAndBookHeadLine) {
     LanguageManager::Initialize();
     TermTables& terms = TermTables::Instance();
     for (const TermTables::Language& language : TermTables::Languages()) {
         if (language.code == "en")
             continue;
-        for (const char* term : {"Goals/Fog_Power", "Script/Fog_TapToUnlock", "Script/PremiumFog_UnlockNow"})
+        for (const char* term : {"Goals/Fog_Power", "Script/Fog_TapToUnlock", "Script/PremiumFog_UnlockNow",
+                                 "Script/DragonPower", "Script/DragonBook_Discoveries"})
             EXPECT_NE(terms.Translate(term, language.code), terms.Translate(term, "en"))
                 << language.code << " " << term;
     }
