@@ -84,6 +84,9 @@ void SetHighlightHidden(bool hide) {
     const Ref<DrawnObject> selected = MasterObjectMover::Instance()->m_activeObject;
     for (const auto& [definition, objects] : DrawnObject::DrawnObjectLists) {
         for (const Ref<DrawnObject>& object : objects) {
+            // The objects of an area being left stay listed until the next one has loaded.
+            if (!object)
+                continue;
             if (hide)
                 object->RemoveWhiteLight();
             else if (selected && object != selected && definition == selected->Definition)
