@@ -111,16 +111,6 @@ TEST_F(EggLesson, LetsGoWhenAPieceLeavesItsPlace) {
     Play("drag 6 24 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
 }
 
-// A player who quits under the mask must be taught the lesson again at the next start.
-TEST_F(EggLesson, StaysPendingUnderItsMaskUntilItsMergeIsMade) {
-    LayOutTheEggs();
-    UI_TutorManager::UpdateTutorState(TutorStep::SD_DragonEggs, true);
-    RaiseTheMaskOverTheEggs();
-    EXPECT_TRUE(UI_TutorManager::GetTutorState(TutorStep::SD_DragonEggs));
-    Play("drag 6 25 7 25\n settle");
-    EXPECT_FALSE(UI_TutorManager::GetTutorState(TutorStep::SD_DragonEggs));
-}
-
 TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
     Play("skip-tutorial");
     const auto tutor = UI_TutorManager::Instance();

@@ -269,11 +269,9 @@ bool UI_TutorManager::CheckTutor() {
     const auto lesson = MergeLesson::Running();
     if (!lesson)
         return true;
-    // A lesson that can still be played stays pending until its merge is made, so that a player who quits under
-    // its mask is taught it again at the next start.
+    UpdateTutorState(lesson->tutorial, false);
     if (!IsCurrentRunningShowWorldMaskStep() || lesson->CanBePlayed())
         return true;
-    UpdateTutorState(lesson->tutorial, false);
     if (lesson->tutorial == TutorStep::SD_VorivStep1)
         UpdateTutorState(TutorStep::SD_VorivStep2, false);
     GoNextTutor();

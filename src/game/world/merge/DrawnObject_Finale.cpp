@@ -39,8 +39,6 @@ void AdvanceMergeLesson() {
     if (!EarlyGame::IsMergeLessonRunning())
         return;
     const bool hatchedFirstEggs = UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs);
-    // The merge is what the lesson teaches: from here on a restart must not ask for it again.
-    UI_TutorManager::UpdateTutorState(UI_TutorManager::Instance()->CurrentRunningTutorData()->Name, false);
     UI_TutorManager::Instance()->GoNextTutor();
     if (!hatchedFirstEggs || !UI_TutorManager::GetTutorState(TutorStep::Tip_EvilFog))
         return;
