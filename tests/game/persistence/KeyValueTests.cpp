@@ -4,6 +4,7 @@
 #include "game/persistence/stores/PersistencyService.h"
 #include "game/persistence/stores/PlayerKeys.h"
 #include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "game/persistence/stores/ZoJson.h"
 #include "support/SaveFixture.h"
 
 using KeyValues = SaveTest;
@@ -66,4 +67,22 @@ TEST_F(KeyValues, EncryptedLinesAreReadBack) {
     EncryptedLocalReader reader(path, key, iv);
     EXPECT_EQ(reader.ReadLine(), "sixteen letters!");
     EXPECT_EQ(reader.ReadLine(), std::nullopt);
+}
+
+TEST_F(KeyValues, AValueKeptAsJsonComesBackAndBadTextGivesNullWithOneError) {
+    EXPECT_TRUE(ZoPersistance::GetObject("never set").IsNull());
+    EXPECT_FALSE(ZoPersistance::Has("never set"));
+    EXPECT_EQ(errors, "");
+
+    const Json timers = Json::Parse(R"({"alarm":[1,2.5],"name":"é"})");
+    ZoPersistance::SetObject("timers", timers);
+    EXPECT_EQ(Preferences::GetString("timers"), R"({"alarm":[1,2.5],"name":"é"})");
+    EXPECT_EQ(ZoPersistance::GetObject("timers"), timers);
+
+    Preferences::SetString("timers", R"({"alarm":[1,)");
+    EXPECT_TRUE(ZoPersistance::GetObject("timers").IsNull());
+    EXPECT_THAT(errors, testing::StartsWith("Exception while deserialing data: "));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    ZoPersistance::Delete("timers");
+    EXPECT_FALSE(ZoPersistance::Has("timers"));
 }

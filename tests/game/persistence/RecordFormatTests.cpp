@@ -1,3 +1,4 @@
+#include "game/core/time/TimeStamp.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
@@ -20,6 +21,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -369,4 +371,154 @@ TEST_F(RecordFormats, DamagedBytesNeverCrashAReader) {
 TEST_F(RecordFormats, EndlessNestingIsRefused) {
     const SaveBytes lootInLoot = Layout(Text::Repeat("10 1L 'Seed F F F F F F F T 2 0b 0 1 ", 100'000));
     EXPECT_FALSE(ReadForm(MakeShared<SaveData_DrawnObject>(), lootInLoot, false));
+}
+
+// Layouts that older builds wrote, or that stop at a low format number, and the record each one leaves.
+TEST_F(RecordFormats, OldFeatureAndStatsFilesLeaveTheRightFields) {
+    struct OldCase {
+        const char* name;
+        MakeRecord make;
+        std::string words;
+        std::string json;
+        bool stream = false;
+    };
+    const OldCase cases[] = {
+        {"stats without a format", Make<SaveData_LevelStats>, "0",
+         "{'0':0,'1':0,'2':0,'3':0,'4':0,'5':0,'6':0,'7':1,'8':false}"},
+        {"stats 1", Make<SaveData_LevelStats>, "1 1 2 3 4 5.5 0b 1 'gone 9",
+         "{'0':1,'1':2,'2':3,'3':4,'4':5.5,'5':0,'6':0,'7':1,'8':false}"},
+        {"stats 3", Make<SaveData_LevelStats>, "3 1 2 3 4 5.5 6 7",
+         "{'0':1,'1':2,'2':3,'3':4,'4':5.5,'5':6,'6':7,'7':1,'8':false}"},
+        {"stats 4", Make<SaveData_LevelStats>, "4 1 2 3 4 5.5 6 7 8",
+         "{'0':1,'1':2,'2':3,'3':4,'4':5.5,'5':6,'6':7,'7':8,'8':false}"},
+        {"home 1", Make<SaveData_HomeStats>, "1 1 2 3 4 5 'a 'b 'c 6",
+         "{'0':1,'1':2,'2':3,'3':4,'4':5,'5':'a','6':'b','7':'c','8':6,'9':1,'10':'MonsterHouse_1'}"},
+        {"home without a format", Make<SaveData_HomeStats>, "0",
+         "{'0':0,'1':0,'2':0,'3':0,'4':0,'5':'','6':'','7':'','8':0,'9':1,'10':'MonsterHouse_1'}"},
+        {"profile 32", Make<SaveData_UserModalPlayer>, "32",
+         "{'0':'','1':'','2':'','3':'','4':0,'5':0,'6':0,'7':0,'8':'','9':'','10':false,'11':'','12':0,'13':{}}"},
+        {"profile without achievements", Make<SaveData_UserModalPlayer>, "33 'u 'n 'c 't 1 2 3 4 'l 'i F 'g 5 0",
+         "{'0':'u','1':'n','2':'c','3':'t','4':1,'5':2,'6':3,'7':4,'8':'l','9':'i','10':false,'11':'g','12':5,"
+         "'13':{}}"},
+        {"ad chest 3", Make<SaveData_ChestRoom_ADChest>, "3", "{'0':'0','1':false,'2':0,'3':null}"},
+        {"sign-in 1", Make<SaveData_LoginReward>, "1", "{'0':'0'}"},
+        {"sign-in stream 2", Make<SaveData_LoginReward>, "2b 88L 2b T F", "{'0':'88','1':{'0':true,'1':false}}", true},
+        {"ad shop 1", Make<SaveData_ADShop>, "1", "{'0':'0','1':{}}"},
+        {"ad shop with an entry of format 2", Make<SaveData_ADShop>, "2 '88 2 2 3 'k 1 2",
+         "{'0':'88','1':{'0':{'0':'','1':0,'2':0},'1':{'0':'k','1':1,'2':2}}}"},
+    };
+    for (const OldCase& test : cases) {
+        const auto record = test.make();
+        EXPECT_TRUE(ReadForm(record, Layout(test.words), test.stream)) << test.name;
+        EXPECT_EQ(record.As<ISyncObject>()->Export().WriteToJson(), DoubleQuoted(test.json)) << test.name;
+    }
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(RecordFormats, TheCloudsFormOfStatsKeepsSixteenBitCountersAndFullScores) {
+    SaveData_LevelStats stats;
+    stats.m_timesWon = 65535;
+    stats.m_timesExitedWithoutEnd = 65535;
+    stats.m_highScore = 1'000'000;
+    stats.m_bestTime = 12.25f;
+    stats.m_isDeleteData = true;
+    const std::string stream = MMUtils::GetSaveStream(stats);
+    const Shared<SaveData_LevelStats> parsed = SaveData_LevelStats::Parse(stream);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->Export().WriteToJson(), stats.Export().WriteToJson());
+
+    const Shared<SaveData_LevelStats> message = SaveData_LevelStats::Parse(R"({"times_win":2,"best_time":"3.50"})");
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->m_timesWon == 2 && message->m_highScore == 0 && message->m_bestTime == 3.5f);
+    EXPECT_EQ(stats.GetMessage().Dump(),
+              R"({"times_win":65535,"high_score":1000000,"times_end":65535,"best_time":"12.25"})");
+    EXPECT_FALSE(SaveData_LevelStats::Parse(""));
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(RecordFormats, ThirtySignInDaysSurviveEveryForm) {
+    const auto record = MakeShared<SaveData_LoginReward>();
+    record->lastResetDateTime = DateTime(2024, 3, 15);
+    record->isCollectedInDayArray = std::vector<bool>(30, false);
+    record->isCollectedDoubleInDayArray = std::vector<bool>(30, false);
+    for (int day : {0, 7, 29})
+        record->isCollectedInDayArray->at(day) = true;
+    record->isCollectedDoubleInDayArray->at(3) = true;
+    const std::string json = record->Export().WriteToJson();
+
+    const auto fromJson = ImportRecord<SaveData_LoginReward>(ZoSyncObject(json));
+    EXPECT_EQ(fromJson->Export().WriteToJson(), json);
+    const auto fromBinary = MakeShared<SaveData_LoginReward>();
+    EXPECT_TRUE(ReadForm(fromBinary, ZoSaveLoad::Serialize(record).value(), false));
+    EXPECT_EQ(fromBinary->Export().WriteToJson(), json);
+    const SaveBytes stream = StreamOf(record);
+    EXPECT_EQ(stream.size(), 1 + 8 + 1 + 30 + 1 + 30) << "each length is one byte";
+    const auto fromStream = MakeShared<SaveData_LoginReward>();
+    EXPECT_TRUE(ReadForm(fromStream, stream, true));
+    EXPECT_EQ(fromStream->Export().WriteToJson(), json);
+}
+
+TEST_F(RecordFormats, AdShopEntriesComeBackInTheStoredOrderAndReplaceWhatWasThere) {
+    const auto stale = [] {
+        const auto shop = MakeShared<SaveData_ADShop>();
+        shop->adShopInfoList.push_back(MakeShared<SaveData_ADShopInfo>());
+        shop->adShopInfoList[0]->taskKey = "stale";
+        return shop;
+    };
+    const auto keys = [](const SaveData_ADShop& shop) {
+        return Lists::Select(shop.adShopInfoList, [](const auto& entry) { return entry->taskKey; });
+    };
+
+    const auto reordered = stale();
+    reordered->Import(ZoSyncObject(R"({"0":"5","1":{"1":{"0":"b"},"0":{"0":"a"}}})"));
+    EXPECT_EQ(keys(*reordered), (std::vector<std::string>{"b", "a"}));
+    const auto withoutList = stale();
+    withoutList->Import(ZoSyncObject(R"({"0":"5"})"));
+    EXPECT_TRUE(withoutList->adShopInfoList.empty());
+    const auto fromBytes = stale();
+    EXPECT_TRUE(ReadForm(fromBytes, Layout("2 '5 1 3 'c 0 0"), false));
+    EXPECT_EQ(keys(*fromBytes), std::vector<std::string>{"c"});
+
+    // The time is the one field that must be there.
+    EXPECT_THROW(stale()->Import(ZoSyncObject(R"({"1":{}})")), std::exception);
+    EXPECT_FALSE(ReadForm(stale(), Layout("2 'soon 0"), false));
+}
+
+TEST_F(RecordFormats, PartsOfThePlayerRecordReportOnlyWhatTheyCannotRead) {
+    const auto prices = MakeShared<SaveData_PermaCostIncs>();
+    EXPECT_EQ(ZoSaveLoad::Serialize(prices), Layout("1 0"));
+    EXPECT_EQ(prices->Export().WriteToJson(), R"({"0":{}})");
+    EXPECT_TRUE(ReadForm(prices, Layout("0"), false));
+    EXPECT_THAT(errors, HasSubstr("Unsupported save format (0) when loading: SaveData_PermaCostIncs"));
+    errors.clear();
+    EXPECT_TRUE(ReadForm(prices, Layout("0b"), true));
+    EXPECT_THAT(errors, HasSubstr("Restore Unsupported save format (0) when loading: SaveData_PermaCostIncs"));
+    EXPECT_EQ(prices->PermaIncrements.Count(), 0);
+    errors.clear();
+
+    const auto chest = MakeShared<SaveData_VictoryChest>();
+    chest->m_chestPrefabName = "Box";
+    chest->m_timeUnlockStarted = 9;
+    EXPECT_TRUE(ReadForm(chest, Layout("0"), false));
+    EXPECT_TRUE(ReadForm(chest, Layout("0b"), true));
+    EXPECT_TRUE(chest->m_chestPrefabName == "Box" && chest->m_timeUnlockStarted == 9);
+    EXPECT_EQ(errors, "");
+
+    const DateTime now(2024, 3, 15, 12, 0, 0, DateTimeKind::Utc);
+    WallClock::SetSource([now] { return now; });
+    const auto stars = MakeShared<SaveData_PurpleStarManager>();
+    stars->m_purpleStarsLeft = 5;
+    EXPECT_FALSE(ReadForm(stars, Layout("1 3"), false));
+    WallClock::SetSource({});
+    EXPECT_THAT(errors, HasSubstr("Failed to load Purple Star Manager data. Filling with defaults."));
+    ASSERT_TRUE(stars->m_purpleStarAppt);
+    EXPECT_EQ(stars->m_purpleStarsLeft, 0);
+    EXPECT_EQ(TimeStamp(stars->m_purpleStarAppt).GetTime(), now.ToUnixTimeSeconds() + 28800);
+
+    SaveData_Wallet wallet;
+    wallet.m_premium = 2;
+    wallet.m_stone = 3;
+    EXPECT_EQ(wallet.Export().WriteToJson(),
+              R"({"emblems":0,"premium":2,"stone":3,"energy":0,"cap_emblems":0,"cap_stone":0,"cap_premium":0,)"
+              R"("cap_energy":0})");
 }
