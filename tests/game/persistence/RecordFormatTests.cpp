@@ -1,4 +1,5 @@
 #include "game/core/time/TimeStamp.h"
+#include "game/economy/gifts/VictoryChestManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
@@ -503,6 +504,13 @@ TEST_F(RecordFormats, PartsOfThePlayerRecordReportOnlyWhatTheyCannotRead) {
     EXPECT_TRUE(ReadForm(chest, Layout("0b"), true));
     EXPECT_TRUE(chest->m_chestPrefabName == "Box" && chest->m_timeUnlockStarted == 9);
     EXPECT_EQ(errors, "");
+    // Player records after format 18 count the start in seconds since 1970, older ones in ticks since 1601.
+    chest->m_timeUnlockStarted = 0;
+    chest->m_hasStartedUnlocking = true;
+    const VictoryChestVO slot = chest->ToVictoryChestVO(19);
+    EXPECT_TRUE(slot.m_chestPrefabName == "Box" && slot.m_hasStartedUnlocking);
+    EXPECT_EQ(slot.m_unlockStart, DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(chest->ToVictoryChestVO(18).m_unlockStart, DateTime(1601, 1, 1, 0, 0, 0, DateTimeKind::Utc));
 
     const DateTime now(2024, 3, 15, 12, 0, 0, DateTimeKind::Utc);
     WallClock::SetSource([now] { return now; });

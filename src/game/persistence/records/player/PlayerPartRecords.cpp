@@ -1,6 +1,7 @@
 #include "game/persistence/records/player/PlayerPartRecords.h"
 
 #include "game/core/time/TimeStamp.h"
+#include "game/economy/gifts/VictoryChestManager.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/SyncArchive.h"
@@ -29,9 +30,13 @@ void SaveData_PermaCostIncs::VisitBytes(ByteArchive& bytes) {
     });
 }
 
-DateTime SaveData_VictoryChest::TimeUnlockStarted(int format) const {
-    return format >= SaveData_PlayerData::Format ? DateTime::FromUnixTimeSeconds(m_timeUnlockStarted)
-                                                 : FileTime::ToUtc(m_timeUnlockStarted);
+VictoryChestVO SaveData_VictoryChest::ToVictoryChestVO(int format) const {
+    VictoryChestVO chest;
+    chest.m_chestPrefabName = m_chestPrefabName;
+    chest.m_unlockStart = format >= SaveData_PlayerData::Format ? DateTime::FromUnixTimeSeconds(m_timeUnlockStarted)
+                                                                : FileTime::ToUtc(m_timeUnlockStarted);
+    chest.m_hasStartedUnlocking = m_hasStartedUnlocking;
+    return chest;
 }
 
 void SaveData_VictoryChest::VisitSync(SyncArchive& sync) {

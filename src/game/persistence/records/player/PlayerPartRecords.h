@@ -9,6 +9,7 @@
 class ByteArchive;
 class SyncArchive;
 class ZoBinaryReader;
+struct VictoryChestVO;
 
 SYNC_KEYS(PermaCostIncs, PermaIncrements);
 SYNC_KEYS(VictoryChest, ChestPrefabName, TimeUnlockStarted, HasStartedUnlocking);
@@ -28,8 +29,8 @@ private:
 // One victory-chest slot.
 class SaveData_VictoryChest : public SyncForm, public TwinByteForms {
 public:
-    // The format is the player record's, which decides the unit of the stored time.
-    DateTime TimeUnlockStarted(int format) const;
+    // The live slot. The format is the player record's, which decides the unit of the stored time.
+    VictoryChestVO ToVictoryChestVO(int format) const;
 
     std::string m_chestPrefabName;
     int64_t m_timeUnlockStarted = 0;
