@@ -5,6 +5,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/UberShopSystem.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -210,6 +211,59 @@ void HudInPlay::ExpectBoardsClearOfTheGoalColumn(int width, int height) {
         EXPECT_GT(boardLeft, column.max.x) << id;
     }
     EXPECT_GT(levels, 20);
+}
+
+// The book's badge counts the merges waiting on the board, as they come and go.
+TEST_F(HudInPlay, TheBookBadgeFollowsTheMergesOnTheBoard) {
+    const auto badge = [] {
+        return Panel()->DragonBook_Pip->IsActiveSelf() ? Panel()->Label_DragonBook_PipCount->GetText() : "hidden";
+    };
+    Play("clear\n put Dragon_Grass_0 6 25\n put Dragon_Grass_0 7 24\n wait 1");
+    EXPECT_EQ(badge(), "hidden");
+    Play("put Dragon_Grass_0 7 26\n wait 1");
+    EXPECT_EQ(badge(), "1");
+    Play("fill Dragon_Grass_0 3\n wait 1");
+    EXPECT_EQ(badge(), "2");
+    Play("merge-all Dragon_Grass_0 3\n settle");
+    EXPECT_EQ(badge(), "hidden");
+}
+
+// The shop's badge counts what the player can afford, so it follows every spend and every gain.
+TEST_F(HudInPlay, TheShopBadgeFollowsPurchasesAndIncome) {
+    const auto badge = [] { return std::stoi(Panel()->UberShopButton->Button_PipCount->GetText()); };
+    const int atStart = badge();
+    ASSERT_GT(atStart, 0);
+    Play("press UberShopButton\n settle\n press Dragon_Grass_0/Foot/Buy\n settle\n press Dragon_Grass_0/Foot/Buy\n"
+         "settle\n press Close\n settle");
+    const int afterSpending = badge();
+    EXPECT_LT(afterSpending, atStart);
+    Play("clear\n put Magic_Coin_4_Root 8 24\n wait 1\n tap 8 24\n settle\n wait 3");
+    EXPECT_GT(badge(), afterSpending);
+}
+
+// Back in the camp from a won level, the tally counts the stars just earned.
+TEST_F(HudInPlay, TheStarTallyCountsTheStarsOfAWonLevelOnTheWayHome) {
+    EXPECT_FALSE(Panel()->StarTally_Obj->IsActiveSelf());
+    Play("enter Level_1_1\n press GuidedControl\n wait 1\n merge-all PlainGrass 3\n"
+         "merge-all ElderStatue_Broken_Root 3\n wait 30\n touch 640 650\n settle\n wait 3\n settle");
+    ASSERT_EQ(DescribeGame(session)["area"].ToString(), "Level_Home");
+    EXPECT_TRUE(Panel()->StarTally_Obj->IsActiveSelf());
+    EXPECT_EQ(Panel()->StarTally_Label->GetText(), ToText(LevelDataManager::TotalStarsEarned()));
+    EXPECT_EQ(LevelDataManager::TotalStarsEarned(), 3);
+}
+
+// Energy comes back while the game is away, and its bar shows it on return.
+TEST_F(HudInPlay, TheEnergyBarShowsWhatCameBackWhileAway) {
+    const auto shown = [] { return Panel()->ChooseLevel_Bar_Energy->m_valueLabel->GetText(); };
+    const auto balance = [] {
+        return Format("{0}/{1}", Currencies::Energy(), Currencies::GetCurrencyCaps(CurrencyID::Energy));
+    };
+    Play(Format("give energy {0}\n settle\n wait 3", 2 - Currencies::Energy()));
+    ASSERT_EQ(Currencies::Energy(), 2);
+    EXPECT_EQ(shown(), balance());
+    Play("away 7200\n wait 3");
+    EXPECT_GT(Currencies::Energy(), 2);
+    EXPECT_EQ(shown(), balance());
 }
 
 TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {
