@@ -159,12 +159,16 @@ void UIPanel_MainPanel::RefreshCycleGiftIconPos() {
     CommonUISystem::Instance()->UpdateCycleGift();
 }
 
+// Placing the cycle gifts anew runs their first-show actions again, opening included, so only the entry's coming
+// does it.
 void UIPanel_MainPanel::ShowCrossPromotion(bool show) {
-    ShowPackEntry(CrossPromotionIcon, show);
+    const bool changed = ShowGridEntry(CrossPromotionIcon, show);
     if (!show)
         return;
     const auto promotion = Activity_CrossPromotion::Instance();
-    if (!std::exchange(hasLoadUISprite, true))
+    if (changed)
+        RefreshCycleGiftIconPos();
+    if (changed && !std::exchange(hasLoadUISprite, true))
         RemoteTextureSystem::LoadTextureAsync(promotion->GetCrossPromoteIconUrl(promotion->PackageID),
                                               [sprite = CrossPromotionUISprite](Picture icon) {
                                                   if (sprite)
