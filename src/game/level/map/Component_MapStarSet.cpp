@@ -14,13 +14,24 @@ void Component_MapStarPair::SetStarFill(bool isFilled) {
 }
 
 int Component_MapStarSet::NumDisplayStars() const {
-    const bool hasStars = m_levelData && !m_levelData->IsSecret && !m_levelData->IsAHomeArea;
-    return hasStars ? LevelManager::GetDisplayStarsNum(m_levelData) : 0;
+    return m_levelData && !m_levelData->IsSecret ? LevelManager::GetDisplayStarsNum(m_levelData) : 0;
+}
+
+bool Component_MapStarSet::LockInParentMapLocation() {
+    if (Object()->Parent())
+        return true;
+    Destroy(Ref<Component>(this));
+    return false;
 }
 
 void Component_MapStarSet::TryInitialize() {
-    if (std::exchange(m_initialized, true))
+    if (std::exchange(m_initialized, true) || !LockInParentMapLocation())
         return;
+    if (m_levelData && m_levelData->IsAHomeArea) {
+        SetEnabled(false);
+        Destroy(Ref<Component>(this));
+        return;
+    }
     InitStarPairs();
     UpdateFillOfStarPairs();
     UpdateVisibility();
@@ -40,7 +51,7 @@ void Component_MapStarSet::UpdateFillOfStarPairs() {
 
 void Component_MapStarSet::UpdateVisibility() {
     TryInitialize();
-    if (NumDisplayStars() == 0)
+    if (NumDisplayStars() == 0 || (m_levelData && m_levelData->IsAHomeArea))
         Object()->SetActive(false);
 }
 

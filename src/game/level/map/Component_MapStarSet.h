@@ -21,6 +21,8 @@ public:
 
     int NumDisplayStars() const;
     void TryInitialize();
+    // The set stands under its marker and means nothing without one: answers false after removing itself.
+    bool LockInParentMapLocation();
     void UpdateFillOfStarPairs();
     void UpdateVisibility();
     void ResetPosition();
