@@ -46,7 +46,10 @@ for damage in garbage cut hollow; do
     hollow) poke $damage 4096 '\x0d\x00\x00\x00\x00\x10\x00\x00' ;;
     esac
     cp "$work/$damage/md_db.db" "$work/as_found"
-    says 'Your saved game could not be read' "$(play $damage </dev/null)"
+    # The driver gives up at once, with what the popup says, instead of waiting for a start that never comes.
+    said=$(play $damage </dev/null)
+    says 'start-up: the game cannot go on: ' "$said"
+    says 'Your saved game could not be read' "$said"
     cmp "$work/as_found" "$work/$damage/md_db.db"
 done
 

@@ -4,6 +4,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameEntry.h"
 #include "game/app/GameStateID.h"
+#include "game/app/loader/FatalFailurePopup.h"
 #include "game/level/Level.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/objects/DrawnObject.h"
@@ -22,6 +23,19 @@ bool IsUnderWay(Ref<DrawnObject> object) {
     if (object->IsABeing())
         return object->IsInState({Matching});
     return object->IsInState({SwoopingToCell, SwoopingToOffGridLocation, Matching, FlyingToUI, Dying, Sorting});
+}
+
+// Empty unless the game has given up and asks the player to quit.
+std::string FatalFailureText() {
+    const Ref<Game> game = Game::Instance();
+    if (!game || !game->fatalFailurePopup || !game->fatalFailurePopup->Object()->IsActiveInHierarchy())
+        return {};
+    std::vector<std::string> lines;
+    for (const Ref<Label> label : game->fatalFailurePopup->Object()->GetComponentsInChildren<Label>())
+        if (!label->GetText().empty() && !label->Object()->GetComponentInParent<Button>() &&
+            !Lists::Contains(lines, label->GetText()))
+            lines.push_back(label->GetText());
+    return Text::Join(" | ", lines);
 }
 
 } // namespace
@@ -85,6 +99,9 @@ void Session::Settle() {
     std::string busy;
     for (int frame = 0, quiet = 0; frame < kPatienceInFrames; ++frame) {
         StepFrames(1);
+        // Nothing ends that wait: the game stands still until it is closed.
+        if (const std::string fatal = FatalFailureText(); !fatal.empty())
+            throw Error("the game cannot go on: " + fatal);
         const std::string underWay = WhatIsUnderWay();
         quiet = underWay.empty() ? quiet + 1 : 0;
         if (quiet == kQuietFrames)
