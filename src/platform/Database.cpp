@@ -14,7 +14,7 @@ constexpr int kJournalPageLimit = 16'000;
 
 } // namespace
 
-Database::Database(const Files::Path& file) : m_connection(nullptr, sqlite3_close) {
+Database::Database(const Files::Path& file, Commit commit) : m_connection(nullptr, sqlite3_close) {
     Files::CreateFolder(file.parent_path());
     sqlite3* connection = nullptr;
     int status = sqlite3_open(file.c_str(), &connection);
@@ -30,7 +30,8 @@ Database::Database(const Files::Path& file) : m_connection(nullptr, sqlite3_clos
         throw Error(Format("Cannot open {0}: {1}", file.string(), sqlite3_errstr(status)));
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
     sqlite3_wal_autocheckpoint(connection, kJournalPageLimit);
-    Run("PRAGMA synchronous = NORMAL");
+    // In this journal mode, FULL writes each commit through to the disk, and NORMAL only each checkpoint.
+    Run(commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json>& parameters) {

@@ -4,13 +4,14 @@ struct sqlite3;
 
 namespace Platform {
 
-// A connection to an SQLite file that other processes may have open too. A commit survives a kill at once, and
-// does not wait for the disk. Every failure throws.
+// A connection to an SQLite file that other processes may have open too. A commit survives a kill at once; whether it
+// also waits for the disk, and so survives a power cut, is chosen when the file is opened. Every failure throws.
 class Database {
 public:
     using Row = std::vector<std::string>;
+    enum class Commit { SurvivesAKill, SurvivesAPowerCut };
 
-    explicit Database(const Files::Path& file);
+    explicit Database(const Files::Path& file, Commit commit = Commit::SurvivesAKill);
 
     // Runs one statement with texts and integers for its "?" marks, and gives its rows as text.
     std::vector<Row> Run(const char* sql, const std::vector<Json>& parameters = {});

@@ -35,11 +35,14 @@ Outcome ParseOutcome(const std::string& word) {
 
 struct DesktopSdk::Services {
     Services(const Files::Path& dataFolder, const Files::Path& backendFile)
-        : device(dataFolder / "device.db"), backend(backendFile), reports(dataFolder, methods) {}
+        : device(dataFolder / "device.db", Database::Commit::SurvivesAPowerCut),
+          backend(backendFile),
+          reports(dataFolder, methods) {}
 
     NativeMethods methods;
     Network network;
     Screens screens;
+    // The game starts from the balances kept here rather than from its save, so they must last as long as the save.
     Database device;
     Database backend;
     Reports reports;

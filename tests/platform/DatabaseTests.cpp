@@ -1,0 +1,126 @@
+#include "platform/Database.h"
+#include "platform/DesktopSdk.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Stands between SQLite and the files and counts, for each file name, the times that it was made to wait for the
+// disk. What a power cut leaves of a file is what was last synced.
+class SyncCounter {
+public:
+    SyncCounter() {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "counting";
+        s_vfs.szOsFile = static_cast<int>(sizeof(CountedFile)) + s_real->szOsFile;
+        s_vfs.xOpen = Open;
+        sqlite3_vfs_register(&s_vfs, 1);
+        s_syncs.clear();
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+    ~SyncCounter() { sqlite3_vfs_register(s_real, 1); }
+
+    // Syncs of the files whose names end so, since the last call.
+    static int Take(const std::string& ending) {
+        int count = 0;
+        for (auto& [name, syncs] : s_syncs)
+            if (name.ends_with(ending))
+                count += std::exchange(syncs, 0);
+        return count;
+    }
+
+private:
+    // The real file's state follows this header in the same block.
+    struct CountedFile {
+        sqlite3_file base;
+        const char* name;
+    };
+
+    static sqlite3_file* Real(sqlite3_file* file) {
+        return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(CountedFile));
+    }
+    static const sqlite3_io_methods* RealMethods(sqlite3_file* file) { return Real(file)->pMethods; }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* counted = reinterpret_cast<CountedFile*>(file);
+        counted->base.pMethods = nullptr;
+        counted->name = name;
+        const int status = s_real->xOpen(s_real, name, Real(file), flags, outFlags);
+        if (Real(file)->pMethods) {
+            s_methods = *RealMethods(file);
+            s_methods.xClose = [](sqlite3_file* f) { return RealMethods(f)->xClose(Real(f)); };
+            s_methods.xRead = [](sqlite3_file* f, void* data, int size, sqlite3_int64 at) {
+                return RealMethods(f)->xRead(Real(f), data, size, at);
+            };
+            s_methods.xWrite = [](sqlite3_file* f, const void* data, int size, sqlite3_int64 at) {
+                return RealMethods(f)->xWrite(Real(f), data, size, at);
+            };
+            s_methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+                return RealMethods(f)->xTruncate(Real(f), size);
+            };
+            s_methods.xSync = [](sqlite3_file* f, int how) {
+                const char* fileName = reinterpret_cast<CountedFile*>(f)->name;
+                ++s_syncs[fileName ? fileName : ""];
+                return RealMethods(f)->xSync(Real(f), how);
+            };
+            s_methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+                return RealMethods(f)->xFileSize(Real(f), size);
+            };
+            s_methods.xLock = [](sqlite3_file* f, int level) { return RealMethods(f)->xLock(Real(f), level); };
+            s_methods.xUnlock = [](sqlite3_file* f, int level) { return RealMethods(f)->xUnlock(Real(f), level); };
+            s_methods.xCheckReservedLock = [](sqlite3_file* f, int* held) {
+                return RealMethods(f)->xCheckReservedLock(Real(f), held);
+            };
+            s_methods.xFileControl = [](sqlite3_file* f, int operation, void* argument) {
+                return RealMethods(f)->xFileControl(Real(f), operation, argument);
+            };
+            s_methods.xSectorSize = [](sqlite3_file* f) { return RealMethods(f)->xSectorSize(Real(f)); };
+            s_methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+                return RealMethods(f)->xDeviceCharacteristics(Real(f));
+            };
+            s_methods.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** memory) {
+                return RealMethods(f)->xShmMap(Real(f), region, size, extend, memory);
+            };
+            s_methods.xShmLock = [](sqlite3_file* f, int offset, int count, int flags) {
+                return RealMethods(f)->xShmLock(Real(f), offset, count, flags);
+            };
+            s_methods.xShmBarrier = [](sqlite3_file* f) { RealMethods(f)->xShmBarrier(Real(f)); };
+            s_methods.xShmUnmap = [](sqlite3_file* f, int remove) {
+                return RealMethods(f)->xShmUnmap(Real(f), remove);
+            };
+            s_methods.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int size, void** page) {
+                return RealMethods(f)->xFetch(Real(f), at, size, page);
+            };
+            s_methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* page) {
+                return RealMethods(f)->xUnfetch(Real(f), at, page);
+            };
+            counted->base.pMethods = &s_methods;
+        }
+        return status;
+    }
+
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_io_methods s_methods{};
+    static inline std::map<std::string, int> s_syncs;
+};
+
+} // namespace
+
+// The game starts from the balances in the key/value store rather than from its save, which is on the disk when it
+// returns. A balance that lived only in the page cache would, after a power cut, undo what was spent or earned since.
+TEST(DesktopSdk, AValueIsOnTheDiskWhenItsWriteReturns) {
+    const SyncCounter syncs;
+    const auto sdk = Platform::DesktopSdk::Create(Application::DataFolder() / "a", {});
+    syncs.Take("");
+    for (const auto& [method, value] : std::vector<std::pair<std::string, Json>>{
+             {"mmSetIntValue", 95}, {"mmSetLongValue", int64_t{1} << 40}, {"mmSetStringValue", "x"}}) {
+        sdk->Call(method, {"play_base_premium", value});
+        EXPECT_GE(syncs.Take("device.db-wal"), 1) << method;
+    }
+    sdk->Call("mmRemoveKey", {"play_base_premium"});
+    EXPECT_GE(syncs.Take("device.db-wal"), 1) << "mmRemoveKey";
+}
