@@ -95,6 +95,19 @@ TEST_F(DailyTasks, TheCircleMovesOnOnlyAfterADayWhosePrizeWasClaimed) {
     EXPECT_THAT(Claims(), ElementsAre(0, 0, 0, 0, 0));
 }
 
+// A player back the next day finds that day's tasks, counts onto them, and the task panel stays open for them.
+TEST_F(DailyTasks, ANewDayIsTakenUpOnReturnFromAway) {
+    Shared<DailyGoalDefinition> flowers;
+    ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
+    Tasks()->TodayGoals = {MakeShared<DailyGoals>(flowers)};
+    Tasks()->Save();
+
+    Play("away 90000\n wait 1");
+    EXPECT_FALSE(Tasks()->IsStampChange());
+    EXPECT_EQ(Tasks()->Count(), 6) << "yesterday's single task is still set";
+    Play("press DailyTask\n wait 3\n expect /panels/0 Kivo/UIPanel_DailyTask");
+}
+
 class Trade : public Goals {
 protected:
     Trade() {

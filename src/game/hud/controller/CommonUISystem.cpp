@@ -26,6 +26,7 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassSystem.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/buttons/HudButtons.h"
@@ -64,8 +65,18 @@ void CommonUISystem::OnDisable() {
 }
 
 void CommonUISystem::OnApplicationPause(bool paused) {
-    if (!paused && Game::IsLoaded())
-        TimeSystem::TryExecuteWithServerTime({});
+    if (paused || !Game::IsLoaded())
+        return;
+    TimeSystem::TryExecuteWithServerTime({});
+    RollOverDailyTasks();
+}
+
+void CommonUISystem::RollOverDailyTasks() {
+    const auto tasks = DailyGoalsManager::Instance();
+    if (!tasks->IsStampChange())
+        return;
+    tasks->Reload();
+    mainPanel->ShowOrHideDailyTask(Game::InAHomeArea());
 }
 
 void CommonUISystem::OnShareSuccess(const std::string& reply) {

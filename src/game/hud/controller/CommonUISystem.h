@@ -45,6 +45,8 @@ public:
 
     // Steps of the ticks that features also ask for.
     void UpdatePerSixtySecond_UserLayerTimer();
+    // The day's tasks move on only when asked; this asks once the date has changed, and redraws their button.
+    void RollOverDailyTasks();
     void UpdateCycleGift();
     void UpdateWonderLand();
     void UpdateTumlinPowerPass();

@@ -102,6 +102,8 @@ void CommonUISystem::Update() {
     if (SixtySecondsCountDownTimer >= 60) {
         SixtySecondsCountDownTimer -= 60;
         UpdatePerSixtySecond_UserLayerTimer();
+        if (Game::IsLoaded())
+            RollOverDailyTasks();
         if (Game::InAnEventArea())
             mainPanel->RefreshEventColorBubblePip();
     }

@@ -142,6 +142,8 @@ void UIPanel_MainPanel::ClickCollectCardBtn() {
 }
 
 void UIPanel_MainPanel::OnBtnDailyTaskClicked() {
+    // The panel closes itself on a day that has run out, so it opens on the new one.
+    CommonUISystem::Instance()->RollOverDailyTasks();
     OpenFromHud("Kivo/UIPanel_DailyTask", UIShowLayer::Normal);
 }
 
