@@ -6,6 +6,9 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/UberShopSystem.h"
+#include "game/goals/daily/DailyGoalDefinition.h"
+#include "game/goals/daily/DailyGoals.h"
+#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -147,6 +150,44 @@ TEST_F(HudInPlay, TheShopOfALevelKeepsToPurchaseLimits) {
     Panel()->CompletePurchase_LevelUberShop(orb);
     Play(Format("wait 2\n expect /counts/{0} 1", orb->PrefabName()));
     EXPECT_FALSE(Panel()->topRightUberShop_Items[0]->IsActiveSelf());
+}
+
+TEST_F(HudInPlay, TheDailyTaskButtonMarksWhatIsLeftToDoOrToCollect) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("put Dragon_Grass_4_Root 8 22\n wait 1\n skip-tutorial");
+    Shared<DailyGoalDefinition> flowers;
+    ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
+    struct Task {
+        bool done, collected;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Task> tasks;
+        int todaysStepClaims;
+        bool pip, shine;
+    };
+    const Case cases[] = {
+        {"one to do", {{false, false}, {true, true}}, 0, true, false},
+        {"one to collect", {{true, false}, {true, true}}, 0, false, true},
+        {"all collected but the day's step", {{true, true}}, 0, false, true},
+        {"all collected with the day's step", {{true, true}}, 1, false, false},
+        {"no tasks yet", {}, 0, false, false},
+    };
+    const auto tasks = DailyGoalsManager::Instance();
+    for (const Case& c : cases) {
+        tasks->TodayGoals = Lists::Select(c.tasks, [&](const Task& task) {
+            const auto goal = MakeShared<DailyGoals>(flowers);
+            goal->TimesDoneSoFar = task.done ? goal->TimesToComplete() : 0;
+            goal->m_received = task.collected;
+            return goal;
+        });
+        // Yesterday's step is long claimed; only the step of today counts.
+        tasks->PermanentCircle = {{.m_receivedTimes = 1}, {.m_receivedTimes = c.todaysStepClaims, .m_today = true}};
+        Panel()->ShowOrHideDailyTask(true);
+        ASSERT_TRUE(Panel()->btn_DailyTaskContainer->IsActiveSelf()) << c.name;
+        EXPECT_EQ(Panel()->dailyTask_Pip->IsActiveSelf(), c.pip) << c.name;
+        EXPECT_EQ(Panel()->dailyTask_shine->IsActiveSelf(), c.shine) << c.name;
+    }
 }
 
 TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {

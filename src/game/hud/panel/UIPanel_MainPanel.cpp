@@ -56,8 +56,9 @@ void ConfirmLeavingTimedMerge() {
 
 // With every task done, the shine stays on until the day's step of the circle is claimed.
 bool IsTodaysStepUnclaimed() {
-    return Lists::Any(UIHelper::GetDailyObjectivesRewards(),
-                      [](const auto& step) { return step.m_today && step.m_receivedTimes == 0; });
+    const auto circle = UIHelper::GetDailyObjectivesRewards();
+    const auto today = std::ranges::find_if(circle, &DailyGoalPermanentReward::m_today);
+    return today != circle.end() && today->m_receivedTimes == 0;
 }
 
 bool IsInStock(const Shared<ShopMenu_ItemDefinition>& item) {
@@ -189,11 +190,12 @@ void UIPanel_MainPanel::ShowOrHideDailyTask(bool show) {
 }
 
 void UIPanel_MainPanel::RefreshDailyTaskMarks() {
-    const auto tasks =
-        Lists::Where(UIHelper::GetDailyObjectivesTask(), [](const auto& task) { return task->HasReward(); });
+    const auto today = UIHelper::GetDailyObjectivesTask();
+    const auto tasks = Lists::Where(today, [](const auto& task) { return task->HasReward(); });
     const bool allDone = Lists::All(tasks, [](const auto& task) { return task->Complete(); });
     const bool unclaimed = Lists::Any(tasks, [](const auto& task) { return task->Complete() && !task->m_received; });
-    dailyTask_shine->SetActive(unclaimed || (allDone && IsTodaysStepUnclaimed()));
+    // Before the day's tasks are drawn there is nothing to have finished.
+    dailyTask_shine->SetActive(unclaimed || (allDone && !today.empty() && IsTodaysStepUnclaimed()));
     dailyTask_Pip->SetActive(!allDone);
 }
 
