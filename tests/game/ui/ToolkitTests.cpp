@@ -2,12 +2,14 @@
 #include "game/ui/actions/GameActions.h"
 #include "game/ui/clipping/RendererClipping.h"
 #include "game/ui/framework/UIBase.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/stacks/AUILayer.h"
 #include "game/ui/stacks/AUIView.h"
 #include "game/ui/stacks/OxaUIManager.h"
 #include "game/ui/stacks/UIService.h"
 #include "game/ui/text/AutoChangeTextFont.h"
 #include "game/ui/widgets/ListWidgets.h"
+#include "game/ui/widgets/TextTipSystem.h"
 #include "game/ui/widgets/UIButtonScale.h"
 #include "game/world/meters/IListData.h"
 
@@ -368,4 +370,56 @@ TEST(WorldSpritesInPanels, RenderersBelowAHolderTakeTheQueueItAsksFor) {
     const Ref<Image> avatar = root.Image("Avatar", Picture::Solid(), 80);
     avatar->Object()->AddComponent<SetUITexureRoundMaterial>();
     EXPECT_TRUE(avatar->round);
+}
+
+namespace {
+
+class TextTips : public testing::Test {
+protected:
+    TextTips() { UIManager::Instance()->InitSystem(); }
+
+    static std::vector<Ref<UI_TextTip>> Tips() { return Scenes::FindComponents<UI_TextTip>(); }
+    static Ref<Label> Text(const Ref<UI_TextTip>& tip) { return tip->Object()->Find("Text")->GetComponent<Label>(); }
+};
+
+} // namespace
+
+TEST_F(TextTips, ANewTipRestartsTheOneTipFromItsOwnPlaceAndTheOldOneNeverFadesIt) {
+    TextTipSystem::ShowTip({0, 0, 0}, "Board full", TextTipColorType::Red);
+    Engine::Run(1.8f);
+    TextTipSystem::ShowTip({30, 40, 0}, "Not enough stars", TextTipColorType::Yellow);
+    ASSERT_EQ(Tips().size(), 1u);
+    const Ref<UI_TextTip> tip = Tips()[0];
+    const float start = tip->Object()->LocalPosition().y;
+    EXPECT_EQ(Text(tip)->GetText(), "Not enough stars");
+    // Past the moment at which the first tip would have faded out.
+    Engine::Run(0.6f);
+    EXPECT_FLOAT_EQ(Text(tip)->Alpha(), 1);
+    EXPECT_NEAR(tip->Object()->LocalPosition().y, start + 100, 0.01f);
+    Engine::Run(2);
+    EXPECT_FLOAT_EQ(Text(tip)->Alpha(), 0);
+    EXPECT_TRUE(tip->Object()->IsActiveSelf());
+}
+
+TEST_F(TextTips, EachColourTypeHasItsColourAndAnyOtherIsGreen) {
+    const Color green{0, 1, 0.431f, 1};
+    const std::pair<TextTipColorType, Color> cases[] = {
+        {TextTipColorType::Green, green},
+        {TextTipColorType::Red, {0.647f, 0.0392f, 0.0431f, 1}},
+        {TextTipColorType::Yellow, {0.5686f, 0.2392f, 0.1764f, 1}},
+        {static_cast<TextTipColorType>(7), green},
+    };
+    for (const auto& [type, color] : cases) {
+        TextTipSystem::ShowTip({}, "Tip", type);
+        const Color shown = Text(Tips().at(0))->GetColor();
+        EXPECT_EQ(Vec3(shown.r, shown.g, shown.b), Vec3(color.r, color.g, color.b)) << static_cast<int>(type);
+    }
+}
+
+TEST_F(TextTips, ATipTemplateWithoutItsComponentIsThrownAwayAndShowsNothing) {
+    Templates::Register("Vgui/UI_TextTip", [](Ref<SceneObject> root) { root->SetName("NoTip"); });
+    TextTipSystem::ShowTip({}, "Tip", TextTipColorType::Green);
+    TextTipSystem::ShowTip({}, "Tip", TextTipColorType::Green);
+    Engine::Step();
+    EXPECT_FALSE(UIManager::Instance()->vgui_Top_Tran->Find("NoTip"));
 }

@@ -31,16 +31,22 @@ void UI_TextTip::ShowText(Vec3 worldPos, const std::string& txt, TextTipColorTyp
 void TextTipSystem::ShowTip(Vec3 worldPos, const std::string& txt, TextTipColorType colorType) {
     if (!goTextTip)
         goTextTip = TakeTip();
-    goTextTip->ShowText(worldPos, txt, colorType);
+    if (goTextTip)
+        goTextTip->ShowText(worldPos, txt, colorType);
 }
 
+// A template that has lost its component is no tip; the next notice tries a fresh one.
 Ref<UI_TextTip> TextTipSystem::TakeTip() {
     std::erase(textTipStack, nullptr);
-    if (textTipStack.empty())
-        return UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran)
-            ->GetComponent<UI_TextTip>();
-    const Ref<UI_TextTip> tip = textTipStack.back();
-    textTipStack.pop_back();
+    if (!textTipStack.empty()) {
+        const Ref<UI_TextTip> tip = textTipStack.back();
+        textTipStack.pop_back();
+        return tip;
+    }
+    const Ref<SceneObject> object = UIPoolManager::Spawn("Vgui/UI_TextTip", UIManager::Instance()->vgui_Top_Tran);
+    const Ref<UI_TextTip> tip = object ? object->GetComponent<UI_TextTip>() : nullptr;
+    if (object && !tip)
+        Destroy(object);
     return tip;
 }
 
