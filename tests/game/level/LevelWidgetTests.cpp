@@ -1,9 +1,12 @@
+#include "game/app/Game.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/map/Component_MapStarSet.h"
 #include "game/level/ui/Component_Kivo_ToUnlockCamp.h"
+#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -59,6 +62,23 @@ protected:
     std::vector<Ref<SceneObject>> m_sets;
 };
 
+// The to-win card's words, or none while it is shut.
+std::optional<std::string> ToWinCardWords() {
+    const Ref<Component_ToWinPanel> card = CommonUISystem::MainPanel()->ToWinPanel;
+    if (!card->IsShowing())
+        return std::nullopt;
+    std::string words;
+    for (const Ref<Label>& label : card->Object()->GetComponentsInChildren<Label>()) {
+        if (label->Object()->Name() == "Count" || label->Object()->Name() == "ObjectName")
+            words += (words.empty() ? "" : " ") + label->GetText();
+    }
+    return words;
+}
+
+std::string NameOf(const std::string& prefab) {
+    return MatchObjectDefinition::GetDefinition(prefab)->Name();
+}
+
 } // namespace
 
 TEST_F(LevelWidgets, TheCampHintCountsDownFromTheThirdWinUntilTheCampsLevelIsWon) {
@@ -104,4 +124,23 @@ TEST_F(LevelWidgets, AStarSetShowsAPairForEachGoalAndNothingForSecretsOrTheCamp)
     EXPECT_EQ(ShownPairs(3), 0);
     EXPECT_FALSE(camp);
     EXPECT_FALSE(withoutMarker);
+}
+
+TEST_F(LevelWidgets, TheToWinCardShowsEachLevelsOwnGoalAndStaysShutWithoutOne) {
+    Play("enter Level_2_1\n wait 1");
+    EXPECT_EQ(ToWinCardWords(), "x1 " + NameOf("ElderStatue_Fixed_Root"));
+    Play("press ToWinGoalStar\n wait 1");
+    EXPECT_EQ(ToWinCardWords(), std::nullopt);
+    Play("press ToWinGoalStar\n wait 1");
+    EXPECT_EQ(ToWinCardWords(), "x1 " + NameOf("ElderStatue_Fixed_Root"));
+
+    Play("enter Level_2_4\n wait 1");
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    EXPECT_EQ(ToWinCardWords(), Concat("x", level->LevelCompletion_PrefabAmount, " ", NameOf("Dreamflower_4")));
+
+    level->LevelCompletion_PrefabName.clear();
+    CommonUISystem::MainPanel()->ToWinPanel->ResetInfo();
+    Play("press ToWinGoalStar\n wait 1\n press ToWinGoalStar\n wait 1");
+    EXPECT_EQ(ToWinCardWords(), std::nullopt);
+    Play("expect-error \"To Win info panel trying to show, but this level has no win objective.\"");
 }
