@@ -38,6 +38,7 @@ protected:
     // Whether each level, seen from its start camera on a screen of that size, shows its board clear of the goal
     // column. Each size needs a game of its own: a level entered once keeps its camera.
     void ExpectBoardsClearOfTheGoalColumn(int width, int height);
+    void ExpectEveryHudButtonAnswers();
 
     // What a player could notice: the area, the panels, the balances and what the HUD shows.
     std::string Looks() const {
@@ -49,32 +50,47 @@ protected:
     }
 };
 
+// Presses each button that the HUD shows, and fails for one after which the player sees no change.
+void HudInPlay::ExpectEveryHudButtonAnswers() {
+    const auto hudButtons = [] {
+        std::vector<std::string> buttons;
+        for (const UiPointer::Target& target : Player::Pressable())
+            if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                buttons.push_back(target.widget->Object()->Path());
+        return buttons;
+    };
+    const std::vector<std::string> buttons = hudButtons();
+    ASSERT_GT(buttons.size(), 5);
+    const auto panels = [&] { return DescribeGame(session)["panels"].ToString(); };
+    const std::string shown = panels();
+    for (const std::string& button : buttons) {
+        // A button may go with what an earlier one did.
+        if (!Lists::Contains(hudButtons(), button))
+            continue;
+        const std::string before = Looks();
+        Play("press " + button + "\n settle");
+        EXPECT_NE(Looks(), before) << button << " does nothing";
+        for (int backs = 0; backs < 3 && panels() != shown; ++backs)
+            Play("back\n settle");
+    }
+}
+
 TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInTheCampAndInALevel) {
     Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle");
     for (const std::string area : {"", "enter Level_2_1"}) {
         Play(area + "\n settle");
-        const auto hudButtons = [] {
-            std::vector<std::string> buttons;
-            for (const UiPointer::Target& target : Player::Pressable())
-                if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
-                    buttons.push_back(target.widget->Object()->Path());
-            return buttons;
-        };
-        const std::vector<std::string> buttons = hudButtons();
-        ASSERT_GT(buttons.size(), 5);
-        const auto panels = [&] { return DescribeGame(session)["panels"].ToString(); };
-        const std::string shown = panels();
-        for (const std::string& button : buttons) {
-            // A button may go with what an earlier one did.
-            if (!Lists::Contains(hudButtons(), button))
-                continue;
-            const std::string before = Looks();
-            Play("press " + button + "\n settle");
-            EXPECT_NE(Looks(), before) << button << " does nothing";
-            for (int backs = 0; backs < 3 && panels() != shown; ++backs)
-                Play("back\n settle");
-        }
+        ExpectEveryHudButtonAnswers();
     }
+}
+
+// A grown camp shows more of the HUD, and a day away changes what its entries hold.
+TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInAGrownCampTheDayAfter) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n unfog\n clear");
+    while (DrawnObject::TotalDragonPower < 60)
+        Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+    Play("skip-tutorial\n wait 2\n away 90000\n wait 2\n settle");
+    ExpectEveryHudButtonAnswers();
 }
 
 TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
