@@ -1,3 +1,4 @@
+#include "GameState.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
@@ -95,7 +96,7 @@ TEST_F(DailyTasks, TheCircleMovesOnOnlyAfterADayWhosePrizeWasClaimed) {
     EXPECT_THAT(Claims(), ElementsAre(0, 0, 0, 0, 0));
 }
 
-// A player back the next day finds that day's tasks, counts onto them, and the task panel stays open for them.
+// A player back the next day finds that day's tasks, and the task panel stays open for them.
 TEST_F(DailyTasks, ANewDayIsTakenUpOnReturnFromAway) {
     Shared<DailyGoalDefinition> flowers;
     ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
@@ -106,6 +107,11 @@ TEST_F(DailyTasks, ANewDayIsTakenUpOnReturnFromAway) {
     EXPECT_FALSE(Tasks()->IsStampChange());
     EXPECT_EQ(Tasks()->Count(), 6) << "yesterday's single task is still set";
     Play("press DailyTask\n wait 3\n expect /panels/0 Kivo/UIPanel_DailyTask");
+
+    // A panel left open over the night closes with its day rather than offer that day's rows.
+    Play("away 90000\n wait 3");
+    EXPECT_FALSE(Tasks()->IsStampChange());
+    EXPECT_EQ(DescribeGame(session)["panels"].ToString(), "[]");
 }
 
 class Trade : public Goals {

@@ -73,7 +73,8 @@ void CommonUISystem::OnApplicationPause(bool paused) {
 
 void CommonUISystem::RollOverDailyTasks() {
     const auto tasks = DailyGoalsManager::Instance();
-    if (!tasks->IsStampChange())
+    // An open task panel ends its own day: it moves on and closes, so that no row of the old day stays to be claimed.
+    if (!tasks->IsStampChange() || UIManager::Instance()->ContainesUI("Kivo/UIPanel_DailyTask"))
         return;
     tasks->Reload();
     mainPanel->ShowOrHideDailyTask(Game::InAHomeArea());
