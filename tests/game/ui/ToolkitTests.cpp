@@ -94,6 +94,57 @@ TEST_F(LayeredViews, QueuedViewsComeOneAtATimeAndACachedOneIsNotLoadedAgain) {
     EXPECT_EQ(CountingView::loads, 1);
 }
 
+TEST_F(LayeredViews, TheEntryPauseHoldsBackOnlyWhatObeysItAndACloseStillLetsTheNextIn) {
+    const auto layer = UIService::GetUILayer(UILayerType::Popup);
+    layer->SetPauseEnterScheduled(true);
+    Open("A", UIPriority::Foreground);
+    const auto free = MakeShared<Oxa::UI2::UIDataBase>("View", "B", UIPriority::Foreground);
+    free->SetObeyAllocation(false);
+    UIService::ShowUI(free);
+    Engine::Run(0.1f);
+    EXPECT_EQ(Visible(), "B");
+    UIService::HideUI("View", "B");
+    Engine::Run(0.1f);
+    EXPECT_EQ(Visible(), "A");
+
+    Open("C", UIPriority::Enqueue);
+    layer->SetPauseEnterScheduled(false);
+    Engine::Run(0.1f);
+    EXPECT_EQ(Visible(), "A");
+    UIService::HideUI("View", "A");
+    Engine::Run(0.1f);
+    EXPECT_EQ(Visible(), "C");
+}
+
+TEST_F(LayeredViews, AForegroundOpenTakesItsScreenOutOfTheQueueAndGoesOnTop) {
+    Open("A", UIPriority::Enqueue);
+    Open("B", UIPriority::Enqueue);
+    Open("B", UIPriority::Foreground);
+    Open("A", UIPriority::Foreground);
+    EXPECT_EQ(Visible(), "B");
+    std::string closed;
+    const Ref<SceneObject> listener = SceneObject::Create("Listener");
+    UIService::OnAllUIClosed.Add(listener, [&](UILayerType) { closed += "!"; });
+    UIService::HideUI("View", "B");
+    Engine::Run(0.1f);
+    UIService::HideUI("View", "A");
+    Engine::Run(0.1f);
+    EXPECT_EQ(Visible(), "");
+    EXPECT_EQ(closed, "!");
+    DestroyImmediate(listener);
+}
+
+TEST_F(LayeredViews, AViewClosedWhileItLoadsIsNeverShownAndTakesNoPointer) {
+    const auto record = MakeShared<Oxa::UI2::UIDataBase>("View", "A", UIPriority::Foreground);
+    UIService::ShowUI(record);
+    EXPECT_FALSE(UIService::GetTopPopUI());
+    UIService::HideUI(record);
+    Engine::Run(2);
+    EXPECT_EQ(CountingView::loads, 0);
+    EXPECT_TRUE(Scenes::FindComponents<CountingView>().empty());
+    EXPECT_FALSE(UiPointer::WidgetAt({5, 5}));
+}
+
 TEST(GameActionCatalogue, AStoredActionPlaysItsStepsInOrderAndInParallel) {
     const auto catalogue = Oxa::GameActions::FromJson(Json::Parse(R"({"actions": [{"name": "Hop", "steps": [
         {"kind": "Sequence", "loops": 1, "steps": [{"kind": "Wait", "delay": 1}, {"kind": "Move", "value": [10, 0]}]},
