@@ -46,6 +46,10 @@ protected:
         std::string looks = state["area"].ToString() + state["panels"].ToString() + state["balances"].ToString();
         for (const Ref<Widget>& widget : Panel()->Object()->GetComponentsInChildren<Widget>())
             looks += widget->Object()->Path() + "\n";
+        // A goal pressed while the card of another is open only changes what the card says.
+        const Ref<SceneObject> title = Panel()->Object()->Find("LeftPin/Goals/GoalContainer/GoalInfo/Card/Title");
+        if (title && title->IsActiveInHierarchy())
+            looks += title->GetComponent<Label>()->GetText();
         return looks;
     }
 };
@@ -69,7 +73,7 @@ void HudInPlay::ExpectEveryHudButtonAnswers() {
             continue;
         const std::string before = Looks();
         Play("press " + button + "\n settle");
-        EXPECT_NE(Looks(), before) << button << " does nothing";
+        EXPECT_NE(Looks(), before) << button << " does nothing in " << DescribeGame(session)["area"].ToString();
         for (int backs = 0; backs < 3 && panels() != shown; ++backs)
             Play("back\n settle");
     }
@@ -91,6 +95,19 @@ TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInAGrownCampTheDayAfter) {
         Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
     Play("skip-tutorial\n wait 2\n away 90000\n wait 2\n settle");
     ExpectEveryHudButtonAnswers();
+}
+
+// The entries that wait on the first levels, and the HUD's reset on coming home from a level.
+TEST_F(HudInPlay, EveryButtonOfTheHudAnswersForAPlayerPastTheFirstLevels) {
+    for (const char* level : {"Level_1_1", "Level_1_2", "Level_1_3"})
+        LevelDataManager::Find(level)->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n put Dragon_Grass_4_Root 8 22\n"
+         "put Dragon_Grass_4_Root 8 21\n wait 1\n skip-tutorial");
+    ASSERT_GE(DrawnObject::TotalDragonPower, 70);
+    for (const std::string area : {"", "enter Level_2_1", "enter Level_Home"}) {
+        Play(area + "\n settle");
+        ExpectEveryHudButtonAnswers();
+    }
 }
 
 TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
