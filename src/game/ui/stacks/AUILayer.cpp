@@ -156,9 +156,11 @@ void AUILayer::Clear() {
 }
 
 Promise<Ref<AUIView>> AUILayer::OpenView(const Record& data) {
-    return GetAsset(data).Then([this, data](const Ref<AUIView>& view) {
-        visibleViews.Set(data->ScreenId(), view);
-        assetLoadView.push_back(view);
+    return GetAsset(data).Then([layer = Ref(this), data](const Ref<AUIView>& view) {
+        if (!layer)
+            return;
+        layer->visibleViews.Set(data->ScreenId(), view);
+        layer->assetLoadView.push_back(view);
     });
 }
 
