@@ -1,4 +1,6 @@
 #include "game/hud/animation/Tween.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/input/Component_ShakeWatcher.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -200,6 +202,25 @@ TEST_F(TweenOnBoard, CameraShakesLastTheirTimeAndLeaveTheCameraWhereItWas) {
         EXPECT_NEAR(RunOut(camera), seconds, 0.05f) << what;
         EXPECT_NEAR(Vec3::Distance(camera->Position(), before), 0, kNear) << what;
     }
+}
+
+// The board's camera has a shake handler, so that an impact shakes it alone and the camera keeps following the player.
+TEST_F(TweenOnBoard, AnImpactShakesTheCamerasShakeHandlerUpAndDownOnly) {
+    const Ref<Component_ShakeWatcher> handler = CameraManager::ShakeHandler();
+    ASSERT_TRUE(handler);
+    const Ref<SceneObject> shaken = handler->Object();
+    const Vec3 before = shaken->Position();
+    Tween::ShakeCamera_VerticalImpact();
+    EXPECT_EQ(Tweens::Count(Camera::Main()->Object()), 0);
+    float reach = 0;
+    for (int frame = 0; frame < 60 && Tweens::Count(shaken) > 0; ++frame) {
+        session.StepFrames(1);
+        EXPECT_NEAR(shaken->Position().x, before.x, kNear);
+        reach = std::max(reach, std::abs(shaken->Position().y - before.y));
+    }
+    EXPECT_GT(reach, 0);
+    EXPECT_LE(reach, 0.075f + kNear);
+    EXPECT_NEAR(Vec3::Distance(shaken->Position(), before), 0, kNear);
 }
 
 TEST_F(TweenOnBoard, AMissingObjectIsIgnoredByEveryOperation) {
