@@ -184,6 +184,16 @@ TEST_F(TweenOnBoard, TheCameraFadeCoversTheScreenAndClearsItWithOneOverlay) {
     EXPECT_EQ(fades(), 1);
 }
 
+// A defeat fades the screen out on its way off the board; the next area must not open under that black.
+TEST_F(TweenOnBoard, TheCameraFadeGoesWithTheAreaThatAskedForIt) {
+    Play("enter Level_2_1");
+    Tween::FadeCameraOut(0.5f);
+    Play("wait 1");
+    ASSERT_NEAR(ScreenOverlay::GetColor().a, 1, kNear);
+    Play("enter Level_Home\n wait 1");
+    EXPECT_NEAR(ScreenOverlay::GetColor().a, 0, kNear);
+}
+
 TEST_F(TweenOnBoard, CameraShakesLastTheirTimeAndLeaveTheCameraWhereItWas) {
     const Ref<SceneObject> camera = Camera::Main()->Object();
     const struct {
