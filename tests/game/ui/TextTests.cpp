@@ -37,6 +37,27 @@ TEST(Terms, EveryLanguageSpeaksTheWholeFogSignAndBookHeadLine) {
     }
 }
 
+// The account and cloud panels and the gift code panel are the game's own, and so speak the player's language as the
+// settings that open them do. Only the stand-in platform's own sheets and notices stay in English.
+TEST(Terms, EveryLanguageSpeaksTheCloudAndGiftCodePanels) {
+    LanguageManager::Initialize();
+    TermTables& terms = TermTables::Instance();
+    std::vector<std::string> keys;
+    for (const Csv::Record& row : Csv::ParseRecords(Assets::Read("text/en/cloud.csv")))
+        if (row.At("key") != "UI/Btn/OK")
+            keys.push_back(row.At("key"));
+    for (const Csv::Record& row : Csv::ParseRecords(Assets::Read("text/en/economy.csv")))
+        if (row.At("key").starts_with("Dialogs/Redemption_Code"))
+            keys.push_back(row.At("key"));
+    ASSERT_GT(keys.size(), 60u);
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        if (language.code == "en")
+            continue;
+        for (const std::string& key : keys)
+            EXPECT_NE(terms.Translate(key, language.code), terms.Translate(key, "en")) << language.code << " " << key;
+    }
+}
+
 // A term that the tables lack shows its own key, so it must at least be reported; keys match exactly, blanks and
 // case included.
 TEST(Terms, AMissingTermGivesItsKeyAndIsReportedOnceAndAnEmptyKeyGivesNothing) {
