@@ -156,6 +156,7 @@ void Game::CompleteLevelLoad() {
     if (isNeedTips)
         ShowMapMoveTip();
     EventReturnedPlayerManager::Instance()->LoadEventSaveData();
+    Log::Info("Entered " + levelID);
 }
 
 void Game::SetUpLevelCamera() {

@@ -20,6 +20,10 @@ x.XCloseDisplay(display)
 PYTHON
 }
 
+until_logged() {
+    timeout 120 bash -c "until grep -qs '$1' '$data/camp/game.log'; do sleep 0.2; done"
+}
+
 coins_left() {
     echo 'show /counts/Magic_Coin_1_Root' | "$drive" --data-dir "$data/camp"
 }
@@ -38,9 +42,15 @@ for ending in close INT TERM; do
     pid=$!
     set +m
     window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Voriv Tumlins')
-    xdotool windowmove "$window" 0 0 windowsize --sync "$window" 800 500
-    timeout 120 bash -c "until grep -qs 'Loaded Scene_Level' '$data/camp/game.log'; do sleep 0.2; done"
-    sleep 3
+    # The window shows before the game has set its limits, which puts it back to its first place and size. The log
+    # opens once that is done.
+    until_logged 'Loaded Scene__AppLoader'
+    xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 800 500
+    if [[ $(xdotool getwindowgeometry "$window") != *'Position: 0,0 '*'Geometry: 800x500'* ]]; then
+        echo "The window did not stay where it was put: $(xdotool getwindowgeometry "$window")"
+        exit 1
+    fi
+    until_logged 'Entered Level_Home'
     for x in 320 360 400 440 480; do
         xdotool mousemove $x 250 sleep 0.3 click --repeat 3 --delay 150 1
     done
