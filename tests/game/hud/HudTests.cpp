@@ -411,6 +411,35 @@ TEST_P(ToWinCard, GivesWayToTheFirstPressOnTheBoardOnlyWhereItCoversIt) {
     }
 }
 
+TEST_P(ToWinCard, NeverLiesUnderTheArrowThatTeachesTheStar) {
+    const Ref<SceneObject> arrow = Panel()->ToWinGoalStarArrow;
+    const auto arrowOverTheCard = [&] {
+        const Ref<Widget> face = arrow->Find("Arrow")->GetComponent<Widget>();
+        return Card()->IsShowing() && face->Object()->IsActiveInHierarchy() &&
+               face->ScreenRect().Overlaps(Card()->GetComponent<Widget>()->ScreenRect());
+    };
+    // The first time, a guide leads to the card; on a replay the player finds the star alone.
+    for (const int timesWon : {0, 1})
+        for (const std::string level : {"Level_1_1", "Level_1_2", "Level_1_3"}) {
+            const std::string play = Concat(level, timesWon == 0 ? " guided" : " replayed");
+            LevelDataManager::Find(level)->TimesWon = timesWon;
+            Play("enter " + level + "\n settle\n wait 1");
+            ASSERT_TRUE(Card()->IsShowing()) << play;
+            ASSERT_TRUE(arrow->IsActiveSelf()) << play << ": the first levels teach the star";
+            // The arrow bobs: look at it over one whole swing.
+            for (int step = 0; step < 10; ++step, Play("wait 0.1"))
+                EXPECT_FALSE(arrowOverTheCard()) << play;
+            if (timesWon == 0)
+                continue;
+            Play("press ToWinPanel/Card\n wait 1");
+            ASSERT_FALSE(Card()->IsShowing()) << play;
+            EXPECT_TRUE(arrow->Find("Arrow")->IsActiveInHierarchy()) << play << ": the arrow shows where the card went";
+            Play("press ToWinGoalStar\n wait 1");
+            EXPECT_TRUE(Card()->IsShowing()) << play;
+            EXPECT_FALSE(arrow->IsActiveInHierarchy()) << play << ": the lesson is learnt";
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,
                          testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}),
                          [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });

@@ -193,6 +193,7 @@ void BuildGoalColumn(MainPanelBuilder& ui, const UiNode& left) {
     ui->ToWinGoalStarArrow = HudParts::Arrow(toWin, "Arrow", 60, 0, -90);
     ui->ToWinPanel = AddPart<Component_ToWinPanel>(left, "ToWinPanel");
     UiNode(ui->ToWinPanel->Object()).Anchor(Side::TopLeft, 104, -52).Scale(0.68f).Depth(-1).Hidden();
+    ui->ToWinPanel->m_starArrow = ui->ToWinGoalStarArrow;
 }
 
 void BuildTreasureHuntEntry(MainPanelBuilder& ui, const UiNode& grid) {

@@ -90,6 +90,19 @@ void Component_ToWinPanel::GiveWayToTheBoard() {
         Hide();
 }
 
+void Component_ToWinPanel::OnEnable() {
+    ShowStarArrow(false);
+}
+
+void Component_ToWinPanel::OnDisable() {
+    ShowStarArrow(true);
+}
+
+void Component_ToWinPanel::ShowStarArrow(bool show) {
+    if (m_starArrow)
+        SetActive(m_starArrow->Find("Arrow"), show);
+}
+
 void Component_ToWinPanel::Update() {
     // A press that reaches the board starts play there.
     if (InputManager::InputJustPressed(KeyInputID::MainAction) && !InputManager::Kivo_HasPriority())

@@ -19,9 +19,17 @@ public:
     void GiveWayToTheBoard();
     bool CoversTheBoard() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
+    // The teaching arrow beside the star. The card opens where the arrow points from, so the arrow stands by while the
+    // card is open and shows again once it goes, where the star brings the card back.
+    Ref<SceneObject> m_starArrow;
+
 private:
+    void ShowStarArrow(bool show);
+
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnIcon_winObject;
     Ref<Label> m_label_count;
     Ref<Label> m_label_objectName;
