@@ -224,6 +224,7 @@ TEST_F(RecordFormats, EveryFormMatchesItsHandWrittenLayout) {
         const auto fromBinary = test.make();
         EXPECT_TRUE(ReadForm(fromBinary, Layout(test.binary), false));
         EXPECT_EQ(fromBinary.As<ISyncObject>()->Export().WriteToJson(), DoubleQuoted(test.json));
+        EXPECT_EQ(fromBinary.As<ISyncObject>()->ExportJson(), DoubleQuoted(test.json)) << "written as text";
 
         const auto fromJson = test.make();
         fromJson.As<ISyncObject>()->Import(ZoSyncObject(DoubleQuoted(test.json)));

@@ -32,6 +32,21 @@ void RunSql(const std::string& sql) {
     sqlite3_close(connection);
 }
 
+// The JSON text of a stored file.
+std::string StoredJson(const std::string& fileId) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(SqliteUtilities::GetPathToDatabaseFile("md_db").c_str(), &connection);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(connection, "SELECT data FROM storage WHERE file = ?", -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, fileId.c_str(), -1, SQLITE_TRANSIENT);
+    std::string row;
+    if (sqlite3_step(query) == SQLITE_ROW)
+        row = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    sqlite3_finalize(query);
+    sqlite3_close(connection);
+    return UEncryptionUtil::Decrypt(row);
+}
+
 void RefuseWritesOf(const std::string& fileId) {
     RunSql("CREATE TRIGGER refuse BEFORE INSERT ON storage WHEN NEW.file = '" + fileId +
            "' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -133,6 +148,24 @@ TEST_F(SaveStore, TheCampCannotBeEmptiedOrClearedExceptByForce) {
     ZoSaveLoad::ForceDeleteCorruptedFile(ZoSaveLoad::CAMP);
     EXPECT_FALSE(ZoSaveLoad::HasGameData(ZoSaveLoad::CAMP));
     EXPECT_TRUE(ZoSyncManager::EnableFileProtection());
+}
+
+// A record is written to the store as text without building its tree: the text must be the tree's, and the file must
+// still count as holding a camp.
+TEST_F(SaveStore, ACampWrittenAsTextIsItsTreeAndStaysProtected) {
+    const auto camp = ImportRecord<SaveData_Level>(ZoSyncObject(
+        R"({"0":40,"2":{"1":{"0":"1","1":"Seed","2":{"x":1,"y":2,"z":0}},"2":{"0":"2","1":"Stone \"big\""}},)"
+        R"("3":{"0":{"x":1.5,"y":-2,"z":-10},"1":8}})"));
+    const std::string tree = camp->Export().WriteToJson();
+    ZoSaveLoad::SaveLevelData(camp, ZoSaveLoad::CAMP);
+    EXPECT_EQ(StoredJson(ZoSaveLoad::CAMP), tree);
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), tree);
+
+    ZoSaveLoad::SaveLevelData(MakeShared<SaveData_Level>(), ZoSaveLoad::CAMP);
+    EXPECT_THAT(errors, HasSubstr("would clear a protected file: Level_Home"));
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), tree);
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), tree);
 }
 
 TEST_F(SaveStore, DamagedRowsAreKeptAndNeverThrow) {

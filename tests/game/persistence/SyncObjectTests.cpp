@@ -74,3 +74,36 @@ TEST_F(SyncTree, PatchesMergeAndAnEmptyOneEmpties) {
     for (const std::string& text : {std::string("[1]"), std::string("{"), Text::Repeat(R"({"a":)", 100'000)})
         EXPECT_TRUE(ZoSyncObject(text).IsEmpty());
 }
+
+// The same writes go to a tree and to the text writer, which must give the tree's text without holding it.
+TEST_F(SyncTree, TheTextWriterWritesWhatTheTreeWould) {
+    const auto write = []<class Node>(Node& node) {
+        node.SetValue(10, 0);
+        node.SetValue(2, "é\"\n😀");
+        node.SetValue(-1, INFINITY);
+        node.SetValue("tenth", 0.1f);
+        node.SetValue("long", int64_t{1} << 40);
+        node.SetValue("unsigned", uint64_t{1} << 63);
+        node.SetValue("none", nullptr);
+        node.SetValue("flag", true);
+        node.SetValue("child", ZoSyncObject(R"({"a":[1,{"b":2}],"c":{}})"));
+        Node nested;
+        for (int key = 0; key < 60; ++key)
+            nested.SetValue(key, key);
+        for (int key = 0; key < 60; key += 7)
+            nested.SetValue(key, "again");
+        node.SetValue("nested", std::move(nested));
+        node.SetValue("empty", Node());
+        node.SetValue(10, "rewritten in place");
+    };
+    ZoSyncObject tree;
+    write(tree);
+    SyncJsonWriter text;
+    write(text);
+    EXPECT_EQ(text.Count(), tree.Count());
+    EXPECT_EQ(text.FilledTrees(), (std::vector<std::string>{"child", "nested"}));
+    EXPECT_EQ(SyncJsonWriter(tree).FilledTrees(), text.FilledTrees());
+    EXPECT_EQ(SyncJsonWriter(tree).TakeJson(), tree.WriteToJson());
+    EXPECT_EQ(text.TakeJson(), tree.WriteToJson());
+    EXPECT_EQ(text.TakeJson(), "{}");
+}

@@ -9,6 +9,17 @@ ZoSyncObject SyncForm::Export() {
     return std::move(sync.Node());
 }
 
+std::string ISyncObject::ExportJson() {
+    SyncJsonWriter text;
+    ExportTo(text);
+    return text.TakeJson();
+}
+
+void SyncForm::ExportTo(SyncJsonWriter& text) {
+    SyncArchive sync(text);
+    VisitSync(sync);
+}
+
 void SyncForm::Import(const ZoSyncObject& syncData) {
     SyncArchive sync(syncData);
     VisitSync(sync);

@@ -13,6 +13,9 @@ public:
     virtual ~ISyncObject() = default;
     virtual ZoSyncObject Export() = 0;
     virtual void Import(const ZoSyncObject& syncData) = 0;
+    // Writes the tree that `Export` gives as text.
+    virtual void ExportTo(SyncJsonWriter& text) { text = SyncJsonWriter(Export()); }
+    std::string ExportJson();
 };
 
 // A record with the binary form of the legacy save files, which starts with an Int32 format number.
@@ -37,6 +40,8 @@ class SyncForm : public ISyncObject {
 public:
     ZoSyncObject Export() override;
     void Import(const ZoSyncObject& syncData) override;
+    // Without building the tree, for records as large as a crowded camp.
+    void ExportTo(SyncJsonWriter& text) override;
 
 protected:
     virtual void VisitSync(SyncArchive& sync) = 0;

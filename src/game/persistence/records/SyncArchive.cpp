@@ -2,12 +2,22 @@
 
 #include "game/persistence/records/ValueRecords.h"
 
+ZoSyncObject& SyncArchive::Node() {
+    if (m_text)
+        throw Error("A record written as text has no tree");
+    return m_node;
+}
+
+void SyncArchive::Tree(const SyncKey& key, const ZoSyncObject& tree) {
+    Write([&](auto& node) { node.SetValue(key, tree); });
+}
+
 template <class T>
 void SyncArchive::Scalar(const SyncKey& key, T& value, T (ZoSyncObject::*get)(const SyncKey&) const) {
     if (m_reading)
         value = (m_node.*get)(key);
     else
-        m_node.SetValue(key, value);
+        Write([&](auto& node) { node.SetValue(key, value); });
 }
 
 void SyncArchive::Value(const SyncKey& key, bool& value) {
@@ -38,23 +48,23 @@ void SyncArchive::Value(const SyncKey& key, std::optional<std::string>& value) {
     if (m_reading)
         value = m_node.TryGetString(key);
     else if (value)
-        m_node.SetValue(key, *value);
+        Write([&](auto& node) { node.SetValue(key, *value); });
     else
-        m_node.SetValue(key, nullptr);
+        Write([&](auto& node) { node.SetValue(key, nullptr); });
 }
 
 void SyncArchive::Value(const SyncKey& key, Vec3& value) {
     if (m_reading)
         value = SyncData_Vector3(m_node.GetSyncObjectReference(key)).ToVector3();
     else
-        m_node.SetValue(key, SyncData_Vector3::Migrate(value));
+        Tree(key, SyncData_Vector3::Migrate(value));
 }
 
 void SyncArchive::Value(const SyncKey& key, DateTime& time) {
     if (m_reading)
         time = DateTime(m_node.GetLong(key));
     else
-        m_node.SetValue(key, time.Ticks());
+        Write([&](auto& node) { node.SetValue(key, time.Ticks()); });
 }
 
 void SyncArchive::RequiredDate(const SyncKey& key, DateTime& time) {

@@ -4,15 +4,22 @@
 
 struct SyncKey;
 
-// Reads or writes one record's sync form. A missing key reads as 0, false or empty, not as the field's default.
+// Reads or writes one record's sync form, writing either a tree or straight to its text. A missing key reads as 0,
+// false or empty, not as the field's default.
 class SyncArchive {
 public:
+    // Writes a tree.
     SyncArchive() = default;
+    // Writes text.
+    explicit SyncArchive(SyncJsonWriter& text) : m_text(&text) {}
     explicit SyncArchive(const ZoSyncObject& source) : m_node(source.Reference()), m_reading(true) {}
 
     bool IsReading() const { return m_reading; }
     bool IsWriting() const { return !m_reading; }
-    ZoSyncObject& Node() { return m_node; }
+    // The tree read, or written by an archive that writes a tree.
+    ZoSyncObject& Node();
+    // Writes a whole tree under the key.
+    void Tree(const SyncKey& key, const ZoSyncObject& tree);
 
     void Value(const SyncKey& key, bool& value);
     void Value(const SyncKey& key, int& value);
@@ -40,7 +47,7 @@ public:
         if (m_reading)
             record = ImportRecord<T>(m_node.GetSyncObjectReference(key));
         else if (record)
-            m_node.SetValue(key, record->Export());
+            Write([&](auto& node) { SetRecord(node, key, *record); });
     }
     // A list of plain values under the keys "0", "1", ...
     template <class T>
@@ -48,12 +55,19 @@ public:
         if (m_reading)
             list = ZoSyncUtils::TryDeserializeList<T>(m_node, key);
         else
-            m_node.SetValue(key, ZoSyncUtils::SerializeList(list));
+            WriteChild(key, [&](auto& items) {
+                for (const T& item : list)
+                    items.SetValue(items.Count(), item);
+            });
     }
     template <class T>
     void Value(const SyncKey& key, std::vector<Shared<T>>& records) {
-        if (!m_reading)
-            return m_node.SetValue(key, ZoSyncUtils::SerializeSyncObjectList(records));
+        if (!m_reading) {
+            return WriteChild(key, [&](auto& items) {
+                for (const Shared<T>& record : records)
+                    SetRecord(items, items.Count(), *record);
+            });
+        }
         records.clear();
         for (const ZoSyncObject& item : ZoSyncUtils::TryDeserializeSyncObjectList(m_node, key))
             records.push_back(ImportRecord<T>(item));
@@ -94,7 +108,7 @@ public:
         if (exists && (m_reading || record))
             Value(key, record);
         else if (!m_reading)
-            m_node.SetValue(key, ZoSyncObject());
+            WriteChild(key, [](auto&) {});
     }
     // Records stored under keys of their own, which are never read back. Null and empty entries are skipped.
     template <class T, class KeyOf>
@@ -107,18 +121,45 @@ public:
             }
             return;
         }
-        ZoSyncObject items;
-        for (const Shared<T>& record : records) {
-            if (record)
-                items.SetValue(std::invoke(keyOf, *record), record->Export());
-        }
-        m_node.SetValue(key, std::move(items));
+        WriteChild(key, [&](auto& items) {
+            for (const Shared<T>& record : records) {
+                if (record)
+                    SetRecord(items, std::invoke(keyOf, *record), *record);
+            }
+        });
     }
 
 private:
     template <class T>
     void Scalar(const SyncKey& key, T& value, T (ZoSyncObject::*get)(const SyncKey&) const);
 
+    // Runs the step on whichever of a tree or text is being written.
+    template <class Step>
+    void Write(Step step) {
+        if (m_text)
+            step(*m_text);
+        else
+            step(m_node);
+    }
+    // Writes under the key a nested tree that the step fills.
+    template <class Fill>
+    void WriteChild(const SyncKey& key, Fill fill) {
+        Write([&]<class Node>(Node& node) {
+            Node child;
+            fill(child);
+            node.SetValue(key, std::move(child));
+        });
+    }
+    template <class T>
+    static void SetRecord(ZoSyncObject& node, const SyncKey& key, T& record) {
+        node.SetValue(key, record.Export());
+    }
+    template <class T>
+    static void SetRecord(SyncJsonWriter& node, const SyncKey& key, T& record) {
+        node.SetJson(key, record.ExportJson());
+    }
+
     ZoSyncObject m_node;
+    SyncJsonWriter* m_text = nullptr;
     bool m_reading = false;
 };

@@ -17,11 +17,19 @@ bool ApplyAndFlush(ZoSyncAction action) {
     return applied && *flushed;
 }
 
+// Written straight to text: the tree of a crowded camp takes several times the memory of its text.
+SyncText TextOf(ISyncObject& record) {
+    SyncJsonWriter text;
+    record.ExportTo(text);
+    std::vector<std::string> filledTrees = text.FilledTrees();
+    return {std::move(filledTrees), text.TakeJson()};
+}
+
 bool WriteToSyncStore(const SaveFiles& files) {
     ZoSyncAction action(SyncType::Asynchronous);
     for (const auto& [fileId, record] : files) {
         if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
-            action.Add(SyncAction_ReplaceFile(fileId, syncRecord->Export()));
+            action.Add(SyncAction_ReplaceFile(fileId, TextOf(*syncRecord)));
     }
     return action.Payload().empty() || ApplyAndFlush(std::move(action));
 }
@@ -101,8 +109,9 @@ ZoSyncObject ZoSaveLoad::GetFileTree(const std::string& fileId) {
 }
 
 bool ZoSaveLoad::HasGameData(const std::string& levelId) {
-    return ZoSyncManager::IsEnabled ? !GetFileTree(levelId).IsEmpty()
-                                    : localManager && localManager->HasBinaryFile(levelId);
+    if (ZoSyncManager::IsEnabled)
+        return ZoSyncManager::Instance() && !ZoSyncManager::Instance()->GameStateFile(levelId).IsEmpty();
+    return localManager && localManager->HasBinaryFile(levelId);
 }
 
 void ZoSaveLoad::ClearGameData(const std::string& fileId) {

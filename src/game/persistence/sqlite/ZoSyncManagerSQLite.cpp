@@ -159,7 +159,7 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
         // Going on without a copy would let the next save destroy what is left of the file.
         if (!(json && file.ReadFromJson(*json)) && !KeepDamagedRow(fileId, rowText))
             return done(false);
-        action.Add({SyncCommandType::save, fileId, std::move(file)});
+        action.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
     }
     if (!ApplyActionToGameState(std::move(action)))
         return done(false);

@@ -5,10 +5,10 @@
 
 namespace {
 
-ZoSyncObject TreeOfFiles(const SyncFiles& files) {
+ZoSyncObject TreeOfFiles(const SyncFileStates& files) {
     ZoSyncObject tree;
     for (const auto& [fileId, file] : files)
-        tree.SetValue(fileId, file.DeepCopy());
+        tree.SetValue(fileId, file.Tree().DeepCopy());
     return tree;
 }
 
@@ -18,25 +18,59 @@ bool RefuseLoss(const std::string& message) {
     return false;
 }
 
+void ReportLoss(const SyncAction& save) {
+    if (ZoSyncManager::WouldLoseProtectedData(save.FileId, save.Content())) {
+        Log::Error("Created a save action that would clear a protected file: " + save.FileId);
+        ZoAnalyticsHelper::SendSaveEvent("ploss_create");
+    }
+}
+
 } // namespace
+
+ZoSyncObject SyncFile::Tree() const {
+    return m_text ? ZoSyncObject(m_text->json) : m_tree.Reference();
+}
+
+std::string SyncFile::Json() const {
+    return m_text ? m_text->json : m_tree.WriteToJson();
+}
+
+bool SyncFile::IsEmpty() const {
+    return m_text ? m_text->json == "{}" : m_tree.IsEmpty();
+}
+
+bool SyncFile::HasFilledTree(const SyncKey& key) const {
+    if (m_text)
+        return Lists::Contains(m_text->filledTrees, key.text);
+    return !m_tree.GetSyncObjectReference(key).IsEmpty();
+}
+
+ZoSyncObject& SyncFile::Edit() {
+    if (m_text)
+        m_tree = Tree();
+    m_text = nullptr;
+    return m_tree;
+}
 
 std::string SyncAction::Name() const {
     return ServerActionType == SyncCommandType::save ? "replace" : EnumName(ServerActionType);
 }
 
 SyncAction_ReplaceFile::SyncAction_ReplaceFile(const std::string& fileId, ZoSyncObject fileData)
-    : SyncAction{SyncCommandType::save, fileId, std::move(fileData)} {
-    if (ZoSyncManager::WouldLoseProtectedData(fileId, Patch)) {
-        Log::Error("Created a save action that would clear a protected file: " + fileId);
-        ZoAnalyticsHelper::SendSaveEvent("ploss_create");
-    }
+    : SyncAction{SyncCommandType::save, fileId, std::move(fileData), nullptr} {
+    ReportLoss(*this);
+}
+
+SyncAction_ReplaceFile::SyncAction_ReplaceFile(const std::string& fileId, SyncText fileText)
+    : SyncAction{SyncCommandType::save, fileId, {}, MakeShared<const SyncText>(std::move(fileText))} {
+    ReportLoss(*this);
 }
 
 ZoSyncAction::ZoSyncAction(SyncType type, SyncAction action) : m_syncType(type) {
     Add(std::move(action));
 }
 
-bool ZoSyncAction::Execute(SyncFiles& gameState) {
+bool ZoSyncAction::Execute(SyncFileStates& gameState) {
     if (_isConsumed) {
         ThrowSyncException("ALREADY_CONSUMED", "Tried to execute a sync action that was already consumed!");
         return false;
@@ -56,15 +90,15 @@ bool ZoSyncAction::Execute(SyncFiles& gameState) {
     return true;
 }
 
-bool ZoSyncAction::ApplyAction(const SyncAction& action, SyncFiles& target) {
+bool ZoSyncAction::ApplyAction(const SyncAction& action, SyncFileStates& target) {
     switch (action.ServerActionType) {
     case SyncCommandType::save:
-        if (ZoSyncManager::WouldLoseProtectedData(action.FileId, action.Patch))
+        if (ZoSyncManager::WouldLoseProtectedData(action.FileId, action.Content()))
             return RefuseLoss("Detected a save action that would clear a protected file: " + action.FileId);
-        target.Set(action.FileId, action.Patch.Reference());
+        target.Set(action.FileId, action.Content());
         return true;
     case SyncCommandType::patch:
-    case SyncCommandType::unsafe_patch: target[action.FileId].ApplyPatch(action.Patch); return true;
+    case SyncCommandType::unsafe_patch: target[action.FileId].Edit().ApplyPatch(action.Patch); return true;
     case SyncCommandType::clear_file:
         // The store would refuse it, and memory must not get ahead of the store.
         if (ZoSyncManager::IsFileProtected(action.FileId))
@@ -79,7 +113,7 @@ void ZoSyncAction::ThrowSyncException(const std::string& errorCode, const std::s
     Log::Error("sync_exception=" + errorCode + ", message=" + errorMessage);
 }
 
-void ZoSyncAction::WriteToLog(int counter, const std::vector<SyncAction>& actions, const SyncFiles* gameState,
+void ZoSyncAction::WriteToLog(int counter, const std::vector<SyncAction>& actions, const SyncFileStates* gameState,
                               SyncType type) {
     constexpr size_t kTraceLength = 30;
     ZoSyncObject entry;
@@ -89,7 +123,7 @@ void ZoSyncAction::WriteToLog(int counter, const std::vector<SyncAction>& action
     for (size_t i = 0; i < actions.size(); ++i) {
         const std::string name =
             Format("{0}_{1}{2}", i, actions[i].Name(), type == SyncType::Offline ? "_offline" : "");
-        entry.SetValue(name, TreeOfFiles({{actions[i].FileId, actions[i].Patch}}));
+        entry.SetValue(name, TreeOfFiles({{actions[i].FileId, actions[i].Content()}}));
     }
     JsonFileQueue.push_back(std::move(entry));
     if (JsonFileQueue.size() > kTraceLength)
@@ -105,7 +139,11 @@ bool ZoMutableSnapshot::HasFile(const std::string& filename) const {
 }
 
 ZoSyncObject ZoMutableSnapshot::GetFile(const std::string& filename) const {
-    return HasFile(filename) ? _fileData.At(filename).Reference() : ZoSyncObject();
+    return HasFile(filename) ? _fileData.At(filename).Tree() : ZoSyncObject();
+}
+
+SyncFile ZoMutableSnapshot::File(const std::string& filename) const {
+    return _fileData.Get(filename);
 }
 
 bool ZoMutableSnapshot::IsEmpty() const {

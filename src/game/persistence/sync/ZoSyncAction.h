@@ -9,36 +9,72 @@ NAMED_ENUM(SyncCommandType, Undefined = 0, save = 1, patch = 2, unsafe_patch = 3
 // Save files by id.
 using SyncFiles = OrderedMap<std::string, ZoSyncObject>;
 
+// The JSON text of a save file written from its record, with the top-level keys that hold a tree with entries, so that
+// whether the file holds data is known without reading the text.
+struct SyncText {
+    std::vector<std::string> filledTrees;
+    std::string json;
+};
+
+// A save file in the game state: a tree, or the text that a save wrote, which takes a fraction of the tree's memory
+// and is read into a tree only when the file is read.
+class SyncFile {
+public:
+    SyncFile() = default;
+    SyncFile(ZoSyncObject tree) : m_tree(std::move(tree)) {}
+    explicit SyncFile(Shared<const SyncText> text) : m_text(std::move(text)) {}
+
+    // The live tree; for a file held as text, a tree read from it, which writes do not reach.
+    ZoSyncObject Tree() const;
+    std::string Json() const;
+    bool IsEmpty() const;
+    bool HasFilledTree(const SyncKey& key) const;
+    // The file as a live tree from now on, to be changed in place.
+    ZoSyncObject& Edit();
+
+private:
+    ZoSyncObject m_tree;
+    Shared<const SyncText> m_text;
+};
+
+using SyncFileStates = OrderedMap<std::string, SyncFile>;
+
 // One change to one save file. The kinds below differ only in how they are made.
 class SyncAction {
 public:
     std::string Name() const;
+    // What the file becomes, or the patch: the text when there is one, else the tree.
+    SyncFile Content() const { return Text ? SyncFile(Text) : SyncFile(Patch.Reference()); }
 
     SyncCommandType ServerActionType;
     std::string FileId;
     ZoSyncObject Patch;
+    // A whole file as text, which stands in for the tree.
+    Shared<const SyncText> Text;
 };
 
 class SyncAction_ReplaceFile : public SyncAction {
 public:
     SyncAction_ReplaceFile(const std::string& fileId, ZoSyncObject fileData);
+    SyncAction_ReplaceFile(const std::string& fileId, SyncText fileText);
 };
 
 class SyncAction_ClearFile : public SyncAction {
 public:
-    explicit SyncAction_ClearFile(const std::string& fileId) : SyncAction{SyncCommandType::clear_file, fileId, {}} {}
+    explicit SyncAction_ClearFile(const std::string& fileId)
+        : SyncAction{SyncCommandType::clear_file, fileId, {}, nullptr} {}
 };
 
 class SyncAction_PatchFile : public SyncAction {
 public:
     SyncAction_PatchFile(const std::string& fileId, const ZoSyncObject& patch)
-        : SyncAction{SyncCommandType::patch, fileId, patch} {}
+        : SyncAction{SyncCommandType::patch, fileId, patch, nullptr} {}
 };
 
 class SyncAction_UnsafePatchFile : public SyncAction {
 public:
     SyncAction_UnsafePatchFile(const std::string& fileId, const ZoSyncObject& patch)
-        : SyncAction{SyncCommandType::unsafe_patch, fileId, patch} {}
+        : SyncAction{SyncCommandType::unsafe_patch, fileId, patch, nullptr} {}
 };
 
 // One change of the game state, made of file actions that are applied in order, once.
@@ -50,14 +86,14 @@ public:
     SyncType syncType() const { return m_syncType; }
     const std::vector<SyncAction>& Payload() const { return _payload; }
     void Add(SyncAction action) { _payload.push_back(std::move(action)); }
-    bool Execute(SyncFiles& gameState);
+    bool Execute(SyncFileStates& gameState);
     bool IsWalletTransaction() const { return false; }
 
-    static bool ApplyAction(const SyncAction& action, SyncFiles& target);
+    static bool ApplyAction(const SyncAction& action, SyncFileStates& target);
     static void ThrowSyncException(const std::string& errorCode, const std::string& errorMessage);
 
     // A debugging trace of the last actions.
-    static void WriteToLog(int counter, const std::vector<SyncAction>& actions, const SyncFiles* gameState,
+    static void WriteToLog(int counter, const std::vector<SyncAction>& actions, const SyncFileStates* gameState,
                            SyncType type);
     static inline std::deque<ZoSyncObject> JsonFileQueue;
 
@@ -86,12 +122,14 @@ public:
     std::vector<std::string> fileNames() const;
     bool ConsumeAction(ZoSyncAction& action) { return action.Execute(_fileData); }
     bool HasFile(const std::string& filename) const;
-    // The live tree, or a detached empty one.
+    // The file's tree (see SyncFile), or a detached empty one.
     ZoSyncObject GetFile(const std::string& filename) const;
+    // The file as it is held, or an empty one.
+    SyncFile File(const std::string& filename) const;
     bool IsEmpty() const;
     void Clear() { _fileData = {}; }
     void Print() const;
 
 private:
-    SyncFiles _fileData;
+    SyncFileStates _fileData;
 };

@@ -202,19 +202,19 @@ bool ZoSyncManager::IsFileProtected(const std::string& fileId) {
     return Lists::Contains(ProtectedFiles, fileId) && EnableFileProtection();
 }
 
-bool ZoSyncManager::SyncObjectHasData(const std::string& fileId, const ZoSyncObject& data) {
+bool ZoSyncManager::SyncObjectHasData(const std::string& fileId, const SyncFile& data) {
     if (fileId == ZoSaveLoad::MONSTERS)
-        return SyncData_OwnedMonsters::HasData(data);
+        return data.HasFilledTree(SyncData_OwnedMonsters::Keys::Monsters);
     if (fileId == ZoSaveLoad::CAMP)
-        return SyncData_Level::HasData(data);
+        return data.HasFilledTree(SyncData_Level::Keys::DrawnObjects);
     return !data.IsEmpty();
 }
 
 bool ZoSyncManager::GameStateHasData(const std::string& fileId) const {
-    return SyncObjectHasData(fileId, GetGameState(fileId));
+    return SyncObjectHasData(fileId, _gameState.File(fileId));
 }
 
-bool ZoSyncManager::WouldLoseProtectedData(const std::string& fileId, const ZoSyncObject& data) {
+bool ZoSyncManager::WouldLoseProtectedData(const std::string& fileId, const SyncFile& data) {
     return Instance() && IsFileProtected(fileId) && Instance()->GameStateHasData(fileId) &&
            !SyncObjectHasData(fileId, data);
 }
@@ -222,11 +222,12 @@ bool ZoSyncManager::WouldLoseProtectedData(const std::string& fileId, const ZoSy
 std::vector<SyncCommand>
 ZoSyncManager::GeneratePackedServerActionListFromSnapshotList(const std::vector<ZoSyncAction>& actions) {
     std::vector<SyncCommand> commands;
-    SyncFiles group;
+    SyncFileStates group;
     SyncCommandType groupType = SyncCommandType::Undefined;
+    const auto pairOf = [](const auto& file) { return ZoKeyValuePair{file.first, file.second.Json()}; };
     const auto closeGroup = [&] {
         if (!group.IsEmpty())
-            commands.push_back({groupType, SerializePatchToKeyValuePairs(group), {}});
+            commands.push_back({groupType, Lists::Select(group, pairOf), {}});
         group.Clear();
     };
     for (const ZoSyncAction& action : actions) {
@@ -238,9 +239,9 @@ ZoSyncManager::GeneratePackedServerActionListFromSnapshotList(const std::vector<
                 closeGroup();
             groupType = type;
             if (type == SyncCommandType::save || type == SyncCommandType::clear_file)
-                group.Set(file.FileId, file.Patch.Reference());
+                group.Set(file.FileId, file.Content());
             else
-                group[file.FileId].ApplyPatch(file.Patch);
+                group[file.FileId].Edit().ApplyPatch(file.Patch);
         }
     }
     closeGroup();

@@ -41,6 +41,8 @@ public:
     bool ApplyActionToGameState(SyncType syncType, SyncAction syncAction);
     // The live tree of the file, or a detached empty one.
     ZoSyncObject GetGameState(const std::string& filename) const { return _gameState.GetFile(filename); }
+    // The file as the game state holds it, which tells whether it is empty without reading it.
+    SyncFile GameStateFile(const std::string& filename) const { return _gameState.File(filename); }
     std::vector<std::string> GetFilenames() const { return _gameState.fileNames(); }
 
     virtual void LoadGameState(Action<bool> done) = 0;
@@ -56,10 +58,10 @@ public:
     static bool EnableFileProtection();
     static void SetEnableFileProtection(bool enabled);
     static bool IsFileProtected(const std::string& fileId);
-    static bool SyncObjectHasData(const std::string& fileId, const ZoSyncObject& data);
+    static bool SyncObjectHasData(const std::string& fileId, const SyncFile& data);
     bool GameStateHasData(const std::string& fileId) const;
     // Whether putting this data in place would empty a protected file.
-    static bool WouldLoseProtectedData(const std::string& fileId, const ZoSyncObject& data);
+    static bool WouldLoseProtectedData(const std::string& fileId, const SyncFile& data);
 
     // Each run of file actions of one kind becomes one command. Empty when an action has no command.
     static std::vector<SyncCommand>

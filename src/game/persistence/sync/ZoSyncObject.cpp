@@ -1,16 +1,18 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 
-// A tree's entries in insertion order. A save makes thousands of small trees, so only a large one gets an index.
-class SyncEntries {
+// Entries in insertion order, under unique keys. A save makes thousands of small trees, so only a large one gets an
+// index.
+template <class Value>
+class KeyedEntries {
 public:
-    using Entry = std::pair<std::string, SyncValue>;
+    using Entry = std::pair<std::string, Value>;
 
-    const SyncValue* Find(const std::string& key) const {
+    const Value* Find(const std::string& key) const {
         const size_t place = PlaceOf(key);
         return place < m_entries.size() ? &m_entries[place].second : nullptr;
     }
 
-    void Set(const std::string& key, SyncValue value) {
+    void Set(const std::string& key, Value value) {
         if (const size_t place = PlaceOf(key); place < m_entries.size()) {
             m_entries[place].second = std::move(value);
             return;
@@ -42,6 +44,8 @@ private:
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, size_t> m_index;
 };
+
+using SyncEntries = KeyedEntries<SyncValue>;
 
 struct SyncNode {
     SyncEntries entries;
@@ -400,4 +404,110 @@ std::vector<ZoSyncObject> ZoSyncUtils::TryDeserializeSyncObjectList(const ZoSync
     for (int i = 0; i < node.Count(); ++i)
         list.push_back(node.GetSyncObject(i));
     return list;
+}
+
+struct SyncJsonWriter::Entries : KeyedEntries<std::string> {};
+
+namespace {
+
+std::string ValueJson(const SyncValue& value) {
+    std::string json;
+    std::visit(JsonAppender{json}, value);
+    return json;
+}
+
+} // namespace
+
+SyncJsonWriter::SyncJsonWriter() : m_entries(std::make_unique<Entries>()) {}
+
+SyncJsonWriter::SyncJsonWriter(const ZoSyncObject& tree) : SyncJsonWriter() {
+    for (const auto& [key, value] : tree._data->entries)
+        SetJson(key, ValueJson(value));
+}
+
+SyncJsonWriter::SyncJsonWriter(SyncJsonWriter&& other) noexcept : SyncJsonWriter() {
+    m_entries.swap(other.m_entries);
+}
+
+SyncJsonWriter& SyncJsonWriter::operator=(SyncJsonWriter&& other) noexcept {
+    m_entries.swap(other.m_entries);
+    return *this;
+}
+
+SyncJsonWriter::~SyncJsonWriter() = default;
+
+void SyncJsonWriter::SetValue(const SyncKey& key, bool value) {
+    SetJson(key, ValueJson(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, int value) {
+    SetJson(key, ValueJson(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, float value) {
+    SetJson(key, ValueJson(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, const std::string& value) {
+    SetJson(key, ValueJson(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, const char* value) {
+    SetValue(key, std::string(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, std::nullptr_t) {
+    SetJson(key, ValueJson({}));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, int64_t value) {
+    SetValue(key, std::to_string(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, uint64_t value) {
+    SetValue(key, std::to_string(value));
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, const ZoSyncObject& child) {
+    SetJson(key, child.WriteToJson());
+}
+
+void SyncJsonWriter::SetValue(const SyncKey& key, SyncJsonWriter&& child) {
+    SetJson(key, child.TakeJson());
+}
+
+void SyncJsonWriter::SetJson(const SyncKey& key, std::string json) {
+    m_entries->Set(key.text, std::move(json));
+}
+
+int SyncJsonWriter::Count() const {
+    return static_cast<int>(m_entries->size());
+}
+
+std::vector<std::string> SyncJsonWriter::FilledTrees() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, json] : *m_entries) {
+        if (json.starts_with('{') && json != "{}")
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+std::string SyncJsonWriter::TakeJson() {
+    size_t length = 2;
+    for (const auto& [key, json] : *m_entries)
+        length += key.size() + json.size() + 4;
+    std::string text;
+    text.reserve(length);
+    text += '{';
+    std::string_view separator;
+    for (const auto& [key, json] : *m_entries) {
+        text += std::exchange(separator, ",");
+        AppendJsonString(text, key);
+        text += ':';
+        text += json;
+    }
+    text += '}';
+    m_entries->Clear();
+    return text;
 }

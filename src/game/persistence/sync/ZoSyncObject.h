@@ -108,10 +108,47 @@ public:
     virtual std::string GetKeyString(const std::string& itemKey) const { return itemKey; }
 
 private:
+    friend class SyncJsonWriter;
     explicit ZoSyncObject(std::shared_ptr<SyncNode> data);
     const SyncValue& Find(const SyncKey& key) const;
 
     std::shared_ptr<SyncNode> _data;
+};
+
+// Writes a save tree straight to the JSON text that `WriteToJson` gives for it, without holding the tree: a nested
+// tree is text from the moment it is set, so that only the text and the keys of the trees still open are held.
+// Setting a key again replaces its value in place, as in a tree.
+class SyncJsonWriter {
+public:
+    SyncJsonWriter();
+    // The top level of the tree as entries; the trees below it are text at once.
+    explicit SyncJsonWriter(const ZoSyncObject& tree);
+    SyncJsonWriter(SyncJsonWriter&& other) noexcept;
+    SyncJsonWriter& operator=(SyncJsonWriter&& other) noexcept;
+    ~SyncJsonWriter();
+
+    void SetValue(const SyncKey& key, bool value);
+    void SetValue(const SyncKey& key, int value);
+    void SetValue(const SyncKey& key, float value);
+    void SetValue(const SyncKey& key, const std::string& value);
+    void SetValue(const SyncKey& key, const char* value);
+    void SetValue(const SyncKey& key, std::nullptr_t);
+    void SetValue(const SyncKey& key, int64_t value);
+    void SetValue(const SyncKey& key, uint64_t value);
+    void SetValue(const SyncKey& key, const ZoSyncObject& child);
+    void SetValue(const SyncKey& key, SyncJsonWriter&& child);
+    // A value that is already text in the dialect of the save files.
+    void SetJson(const SyncKey& key, std::string json);
+
+    int Count() const;
+    // The keys that hold a tree with at least one entry.
+    std::vector<std::string> FilledTrees() const;
+    // The text of the tree written so far; the writer is left empty.
+    std::string TakeJson();
+
+private:
+    struct Entries;
+    std::unique_ptr<Entries> m_entries;
 };
 
 // A tree whose keys are named by a record's key list.

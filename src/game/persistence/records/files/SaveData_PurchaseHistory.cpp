@@ -15,7 +15,7 @@ void SaveData_PurchaseHistory::VisitSync(SyncArchive& sync) {
     for (const std::string& item : PurchaseHistoryManager::GetPurchasedItemsNames())
         counts.SetValue(item, PurchaseHistoryManager::GetPurchaseCount(item));
     if (!counts.IsEmpty())
-        sync.Node().SetValue(SyncKeys_PurchaseHistroy::PurchasedItems, counts);
+        sync.Tree(SyncKeys_PurchaseHistroy::PurchasedItems, counts);
 }
 
 // This form has no format number.

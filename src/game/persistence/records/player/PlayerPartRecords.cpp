@@ -17,7 +17,7 @@ void SaveData_PermaCostIncs::VisitSync(SyncArchive& sync) {
     ZoSyncObject amounts;
     for (const auto& [tag, amount] : PermaIncrements)
         amounts.SetValue(tag, amount);
-    sync.Node().SetValue(SyncKeys_PermaCostIncs::PermaIncrements, amounts);
+    sync.Tree(SyncKeys_PermaCostIncs::PermaIncrements, amounts);
 }
 
 void SaveData_PermaCostIncs::VisitBytes(ByteArchive& bytes) {
