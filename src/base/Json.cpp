@@ -70,6 +70,49 @@ private:
     std::string m_key;
 };
 
+// Hands the events of the library's parser on.
+class EventRelay final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit EventRelay(JsonEvents& events) : m_events(events) {}
+
+    bool null() override { return Pass(&JsonEvents::Null); }
+    bool boolean(bool value) override { return Pass(&JsonEvents::Bool, value); }
+    bool number_integer(int64_t value) override { return Pass(&JsonEvents::Integer, value); }
+    bool number_unsigned(uint64_t value) override {
+        if (std::in_range<int64_t>(value))
+            return Pass(&JsonEvents::Integer, static_cast<int64_t>(value));
+        return Pass(&JsonEvents::Unsigned, value);
+    }
+    bool number_float(double value, const std::string&) override { return Pass(&JsonEvents::Real, value); }
+    bool string(std::string& value) override { return Pass(&JsonEvents::String, std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool key(std::string& name) override { return Pass(&JsonEvents::Key, std::move(name)); }
+    bool start_object(size_t) override { return Open(&JsonEvents::StartObject); }
+    bool start_array(size_t) override { return Open(&JsonEvents::StartArray); }
+    bool end_object() override { return Close(&JsonEvents::EndObject); }
+    bool end_array() override { return Close(&JsonEvents::EndArray); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    template <class... Args, class... Values>
+    bool Pass(void (JsonEvents::*event)(Args...), Values&&... values) {
+        (m_events.*event)(std::forward<Values>(values)...);
+        return true;
+    }
+    bool Open(void (JsonEvents::*event)()) {
+        if (++m_depth > Json::MaxDepth)
+            return false;
+        return Pass(event);
+    }
+    bool Close(void (JsonEvents::*event)()) {
+        --m_depth;
+        return Pass(event);
+    }
+
+    JsonEvents& m_events;
+    int m_depth = 0;
+};
+
 void DumpJsonString(std::string& out, const std::string& text) {
     const auto isPlain = [](unsigned char byte) { return byte >= ' ' && byte < 0x7F && byte != '"' && byte != '\\'; };
     if (std::ranges::all_of(text, isPlain))
@@ -165,6 +208,11 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     if (!builder.Read(text))
         return std::nullopt;
     return std::move(builder.root);
+}
+
+bool Json::Read(std::string_view text, JsonEvents& events) {
+    EventRelay relay(events);
+    return nlohmann::json::sax_parse(text, &relay, nlohmann::json::input_format_t::json, true, true);
 }
 
 std::string Json::Dump(int indent) const {

@@ -11,6 +11,24 @@
 #include <utility>
 #include <vector>
 
+// What reading JSON text meets, in order, for building a tree of another kind without a `Json` in between.
+class JsonEvents {
+public:
+    virtual ~JsonEvents() = default;
+    virtual void Null() = 0;
+    virtual void Bool(bool value) = 0;
+    virtual void Integer(int64_t value) = 0;
+    // Only for a value above the range of `Integer`.
+    virtual void Unsigned(uint64_t value) = 0;
+    virtual void Real(double value) = 0;
+    virtual void String(std::string&& value) = 0;
+    virtual void Key(std::string&& name) = 0;
+    virtual void StartObject() = 0;
+    virtual void EndObject() = 0;
+    virtual void StartArray() = 0;
+    virtual void EndArray() = 0;
+};
+
 // A JSON value, also used wherever a value is loosely typed. Objects keep insertion order, copies are deep,
 // and reading never throws: what is absent is null, and what has the wrong type gives the fallback.
 class Json {
@@ -60,6 +78,9 @@ public:
     // Throws an `Error` for malformed text.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    // Hands the text's values to the events as they are read. False for malformed text, or text nested deeper than
+    // MaxDepth, where reading stops.
+    static bool Read(std::string_view text, JsonEvents& events);
     // Compact unless an indent is given.
     std::string Dump(int indent = -1) const;
     // A string as it stands, null as nothing, a number or boolean as `ToText` prints it, anything else as JSON.

@@ -107,3 +107,27 @@ TEST_F(SyncTree, TheTextWriterWritesWhatTheTreeWould) {
     EXPECT_EQ(text.TakeJson(), tree.WriteToJson());
     EXPECT_EQ(text.TakeJson(), "{}");
 }
+
+TEST_F(SyncTree, TextIsReadIntoTheNarrowestKinds) {
+    const struct {
+        std::string text;
+        std::string tree;
+    } cases[] = {
+        {R"({"a":1,"b":2,"a":{"c":3}})", R"({"a":{"c":3},"b":2})"},
+        {R"({"big":4294967296,"top":18446744073709551615,"high":9223372036854775808,"neg":-5,"half":0.5})",
+         R"({"big":"4294967296","top":0,"high":"-9223372036854775808","neg":-5,"half":0.5})"},
+        {R"({"list":[1,[2,{"x":null}],"s",{}],"empty":{},"flag":false})",
+         R"({"list":[1,[2,{"x":null}],"s",{}],"empty":{},"flag":false})"},
+        {Text::Repeat(R"({"a":)", 200) + "1" + Text::Repeat("}", 200),
+         Text::Repeat(R"({"a":)", 200) + "1" + Text::Repeat("}", 200)},
+        {Text::Repeat(R"({"a":)", 201) + "1" + Text::Repeat("}", 201), "{}"},
+        {R"({"a":1} 2)", "{}"},
+        {"[{}]", "{}"},
+    };
+    for (const auto& [text, tree] : cases) {
+        ZoSyncObject read;
+        EXPECT_EQ(read.ReadFromJson(text), tree != "{}") << text;
+        EXPECT_EQ(read.WriteToJson(), tree) << text;
+    }
+    EXPECT_EQ(ZoSyncObject(R"({"big":4294967296})").GetLong("big"), 4294967296);
+}

@@ -139,23 +139,63 @@ struct JsonAppender {
     }
 };
 
-SyncValue ValueFromJson(const Json& json) {
-    switch (json.GetType()) {
-    case Json::Type::Null: return {};
-    case Json::Type::Bool: return json.AsBool();
-    case Json::Type::Integer:
-        return std::in_range<int>(json.AsInt64()) ? SyncValue(json.AsInt()) : SyncValue(json.AsInt64());
-    case Json::Type::Real: return json.AsFloat();
-    case Json::Type::String: return json.AsString();
-    case Json::Type::Array:
-        return std::make_shared<const SyncList>(SyncList{Lists::Select(json.Items(), ValueFromJson)});
-    case Json::Type::Object: break;
+// Builds a tree from the events of reading its text. Numbers take the narrowest kind that holds them, as elsewhere in
+// the game: an integer an Int32 where it fits, a fraction a Single.
+class SyncTreeBuilder final : public JsonEvents {
+public:
+    void Null() override { Add({}); }
+    void Bool(bool value) override { Add(value); }
+    void Integer(int64_t value) override {
+        Add(std::in_range<int>(value) ? SyncValue(static_cast<int>(value)) : SyncValue(value));
     }
-    auto node = std::make_shared<SyncNode>();
-    for (const auto& [key, value] : json.Members())
-        node->entries.Set(key, ValueFromJson(value));
-    return node;
-}
+    // Kept as the bits of a signed number, of which those that would pass for an Int32 read as 0.
+    void Unsigned(uint64_t value) override {
+        const auto bits = static_cast<int64_t>(value);
+        Add(std::in_range<int>(bits) ? SyncValue(0) : SyncValue(bits));
+    }
+    void Real(double value) override { Add(static_cast<float>(value)); }
+    void String(std::string&& value) override { Add(std::move(value)); }
+    void Key(std::string&& name) override { m_key = std::move(name); }
+    void StartObject() override { m_open.push_back({std::make_shared<SyncNode>(), nullptr, std::move(m_key)}); }
+    void StartArray() override { m_open.push_back({nullptr, std::make_shared<SyncList>(), std::move(m_key)}); }
+    void EndObject() override { Close(); }
+    void EndArray() override { Close(); }
+
+    // Null unless the text is an object.
+    NodePointer root;
+
+private:
+    struct Container {
+        NodePointer node;
+        std::shared_ptr<SyncList> list;
+        // Its key in the object around it.
+        std::string key;
+    };
+
+    void Add(SyncValue value) {
+        if (m_open.empty())
+            return;
+        Container& parent = m_open.back();
+        if (parent.list)
+            parent.list->items.push_back(std::move(value));
+        else
+            parent.node->entries.Set(m_key, std::move(value));
+    }
+    void Close() {
+        Container done = std::move(m_open.back());
+        m_open.pop_back();
+        m_key = std::move(done.key);
+        if (m_open.empty())
+            root = done.node;
+        else if (done.node)
+            Add(std::move(done.node));
+        else
+            Add(ListPointer(std::move(done.list)));
+    }
+
+    std::vector<Container> m_open;
+    std::string m_key;
+};
 
 std::string ValueText(const SyncValue& value) {
     return std::visit(
@@ -392,9 +432,9 @@ std::string ZoSyncObject::WriteToJson() const {
 }
 
 bool ZoSyncObject::ReadFromJson(const std::string& json) {
-    const std::optional<Json> parsed = Json::TryParse(json);
-    const bool isObject = parsed && parsed->IsObject();
-    _data = isObject ? std::get<NodePointer>(ValueFromJson(*parsed)) : std::make_shared<SyncNode>();
+    SyncTreeBuilder builder;
+    const bool isObject = Json::Read(json, builder) && builder.root;
+    _data = isObject ? builder.root : std::make_shared<SyncNode>();
     return isObject;
 }
 
