@@ -12,6 +12,34 @@
 
 namespace {
 
+std::string& TextOf(SDL_RWops* stream) {
+    return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+// A stream that appends what is written to the text, so that the text takes only the room of what was written.
+SDL_RWops* AppendingStream(std::string& text) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &text;
+    stream->size = [](SDL_RWops* self) -> Sint64 { return std::ssize(TextOf(self)); };
+    // It can only tell where it is, which is at the end.
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        return offset == 0 && whence != RW_SEEK_SET ? std::ssize(TextOf(self)) : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) -> size_t {
+        TextOf(self).append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
 constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr Vec2 kEmojiSize{136, 128};
 
@@ -108,12 +136,10 @@ std::string Bitmap::EncodePng() const {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, 4 * width,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    // Room for pixels that do not compress at all.
-    std::string png(rgba.size() + rgba.size() / 8 + 4096, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
-    png.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
+    std::string png;
+    SDL_RWops* stream = AppendingStream(png);
+    const bool saved = surface && stream && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    SDL_FreeRW(stream);
     if (!saved)
         throw Error(std::string("Cannot encode a picture: ") + SDL_GetError());
     return png;
