@@ -12,11 +12,14 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 
 namespace {
 
 constexpr uintmax_t kLargestLog = 1 << 20;
+// Blocks from this size on are mapped on their own and given back when freed.
+constexpr int kLargeBlock = 128 << 10;
 
 // The descriptor stays open, so the lock lasts exactly as long as the process, however that ends.
 void LockDataFolder(const std::filesystem::path& folder) {
@@ -102,6 +105,10 @@ void LaunchOptions::Apply() {
 }
 
 int LaunchOptions::Guard(const char* program, const std::function<int()>& main) {
+    // Left to itself, the allocator raises this threshold to the largest block freed so far, after which blocks such
+    // as a picture read back from the renderer or the text of a saved camp come from the heap and stay resident there
+    // once freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     try {
         const int status = main();
         CheckForLeaks();
