@@ -1,3 +1,4 @@
+#include "game/app/assets/AssetLoaderService.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
@@ -8,6 +9,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/fog/Component_FogArea.h"
@@ -152,4 +154,57 @@ TEST_F(EggLesson, ShadesTheFogInItsHoleAndGivesItBackAfterwards) {
     ASSERT_FALSE(UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs));
     EXPECT_EQ(fog->GetColor(), tint);
     EXPECT_EQ(sortKey(fog), unmasked);
+}
+
+// Where the first lessons hold the camera over the camp, every fog sign that shows must be wholly in view or wholly out
+// of it at each common shape of screen: half a sign at an edge reads as a fault.
+class CampFraming : public GameTest {
+protected:
+    struct Shape {
+        int width, height;
+    };
+    static constexpr Shape kShapes[] = {{1280, 720}, {960, 720}, {1680, 720}};
+
+    ~CampFraming() override { Screen::SetSize(1280, 720); }
+
+    // What the view cuts: a sign that it neither holds nor misses, or that the top band covers.
+    static std::vector<std::string> CutSigns(Vec2 center, float zoom, float coveredTopUnits) {
+        CameraManager::SetPosition({center, CameraManager::Z()});
+        CameraManager::SetZoom(zoom);
+        const Rect view = CameraManager::Camera()->WorldRect();
+        Rect clear = view;
+        clear.max.y -= view.Size().y * coveredTopUnits / UiRoot::kHeight;
+        std::vector<std::string> cut;
+        for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>()) {
+            if (!area->Sign || !area->Sign->IsActiveInHierarchy())
+                continue;
+            std::optional<Rect> sign;
+            for (const Ref<Graphic>& graphic : area->Object()->GetComponentsInChildren<Graphic>())
+                if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                    const Rect part = graphic->WorldBounds().ToRect();
+                    sign = sign ? sign->Union(part) : part;
+                }
+            if (sign && view.Overlaps(*sign) && !(clear.Contains(sign->min) && clear.Contains(sign->max)))
+                cut.push_back(EnumName(area->m_fogGroup));
+        }
+        return cut;
+    }
+};
+
+TEST_F(CampFraming, TheLessonsFrameTheFogSignsOfTheCamp) {
+    const Json tutorials = Json::Parse(*AssetLoaderService::GetTextAsset("OXAData/runa_tutor"));
+    int views = 0;
+    for (const Json& tutorial : tutorials.Items())
+        for (const Json& step : tutorial["dataList_"].Items())
+            if (step.Has("endPos")) {
+                ++views;
+                const Vec2 center(step["endPos"]["x"].AsFloat(), step["endPos"]["y"].AsFloat());
+                for (const auto [width, height] : kShapes) {
+                    Screen::SetSize(width, height);
+                    // The HUD is not up during these lessons.
+                    EXPECT_THAT(CutSigns(center, step["endSize"].AsFloat(), 0), testing::IsEmpty())
+                        << tutorial["Name"].AsString() << " at " << width << "x" << height;
+                }
+            }
+    EXPECT_GT(views, 0);
 }
