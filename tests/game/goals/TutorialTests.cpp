@@ -8,6 +8,7 @@
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
@@ -156,8 +157,9 @@ TEST_F(EggLesson, ShadesTheFogInItsHoleAndGivesItBackAfterwards) {
     EXPECT_EQ(sortKey(fog), unmasked);
 }
 
-// Where the first lessons hold the camera over the camp, every fog sign that shows must be wholly in view or wholly out
-// of it at each common shape of screen: half a sign at an edge reads as a fault.
+// Where the first lessons hold the camera over the camp, and where the camp's own first view puts it, every fog sign
+// that shows must be wholly in view or wholly out of it at each common shape of screen: half a sign at an edge, or one
+// under the currency bars and the refill timer, reads as a fault.
 class CampFraming : public GameTest {
 protected:
     struct Shape {
@@ -207,4 +209,14 @@ TEST_F(CampFraming, TheLessonsFrameTheFogSignsOfTheCamp) {
                 }
             }
     EXPECT_GT(views, 0);
+}
+
+TEST_F(CampFraming, TheCampsFirstViewKeepsItsFogSignsClearOfTheBars) {
+    Play("skip-tutorial");
+    const Vec2 start = CameraManager::Position2D();
+    const float zoom = CameraManager::Zoom();
+    for (const auto [width, height] : kShapes) {
+        Screen::SetSize(width, height);
+        EXPECT_THAT(CutSigns(start, zoom, HudParts::kTopBandHeight), testing::IsEmpty()) << width << "x" << height;
+    }
 }

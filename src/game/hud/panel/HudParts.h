@@ -8,6 +8,9 @@ class Component_Kivo_UITransition;
 // The pieces that the HUD is laid out from.
 namespace HudParts {
 
+// How far down from the top of the interface the currency bars, and the refill timer under the energy bar, reach.
+constexpr float kTopBandHeight = 140;
+
 // A feature's button: a picture, which is its first child, a caption and a hidden pip. It starts hidden.
 struct Entry {
     UiNode button;
