@@ -100,6 +100,37 @@ TEST(Drawing, OrdersACrowdAsAHandful) {
     }
 }
 
+// Outside the interface, an object's layer picks the first camera, by depth, whose mask has it; with none, it is not
+// drawn.
+TEST(Drawing, DrawsEachObjectWithTheFirstCameraOfItsLayer) {
+    constexpr int kEffects = 9;
+    constexpr int kHidden = 31;
+    const Ref<Camera> world = SceneObject::Create("World")->AddComponent<Camera>();
+    world->layerMask = Layers::Mask(Layers::kDefault) | Layers::Mask(kEffects);
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->depth = 1;
+    overlay->layerMask = Layers::Mask(Layers::kUi) | Layers::Mask(kEffects);
+    const std::vector<std::tuple<std::string, int, Camera*>> sprites{{"ground", Layers::kDefault, world.Get()},
+                                                                     {"panel", Layers::kUi, overlay.Get()},
+                                                                     {"spark", kEffects, world.Get()},
+                                                                     {"hidden", kHidden, nullptr}};
+    for (const auto& [name, layer, camera] : sprites)
+        SpriteRenderer::Create(name, {}, Picture::Solid())->Object()->SetLayer(layer);
+
+    DrawList list;
+    list.CollectScene();
+    for (const auto& [name, layer, camera] : sprites) {
+        const auto item = std::ranges::find(list.Items(), name,
+                                            [](const DrawList::Item& item) { return item.graphic->ObjectName(); });
+        if (!camera) {
+            EXPECT_EQ(item, list.Items().end()) << name;
+            continue;
+        }
+        ASSERT_NE(item, list.Items().end()) << name;
+        EXPECT_EQ(list.Views()[list.ContextOf(*item).view].camera, camera) << name;
+    }
+}
+
 // Neighbours in the list share what they inherit when it is the same, and only then.
 TEST(Drawing, KeepsTheClipOfEachGraphic) {
     SceneObject::Create("Camera")->AddComponent<Camera>();

@@ -100,7 +100,12 @@ private:
     void Flatten(size_t firstRun, size_t firstItem);
     void SortRuns(std::span<Run> runs);
 
+    // As many as a camera's mask has bits.
+    static constexpr int kLayers = 32;
+
     std::vector<View> m_views;
+    // The first view whose camera draws each object layer, or -1.
+    std::array<int, kLayers> m_viewOfLayer{};
     std::vector<Run> m_runs;
     std::vector<Item> m_items;
     std::vector<Context> m_contexts;

@@ -1,9 +1,10 @@
 #include "engine/internal/DrawList.h"
 
 #include "engine/app/Application.h"
+#include "engine/internal/Prefetch.h"
 #include "engine/internal/SceneGraph.h"
 #include "engine/internal/WidgetLayout.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/WidgetPanel.h"
 
@@ -29,8 +30,9 @@ bool IsPlain(const SceneObject& object) {
     return graphics.empty() || graphics.front()->GetRole() == Graphic::Role::Renderer;
 }
 
-void Fetch(const void* address) {
-    __builtin_prefetch(address);
+// The view test and the painting read all of a renderer's fields; most renderers are sprites.
+void FetchRenderer(const Graphic* graphic) {
+    Prefetch::Bytes(graphic, sizeof(SpriteRenderer));
 }
 
 } // namespace
@@ -59,6 +61,11 @@ void DrawList::Begin(bool pointerTargetsOnly) {
         const float scale = Screen::Height() / visible.Height();
         m_views.push_back({camera.Get(), {{scale, 0}, {0, scale}, -visible.min * scale}, visible});
     }
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const auto drawing = std::ranges::find_if(
+            m_views, [&](const View& view) { return view.camera->layerMask & Layers::Mask(layer); });
+        m_viewOfLayer[layer] = drawing == m_views.end() ? -1 : static_cast<int>(drawing - m_views.begin());
+    }
 }
 
 void DrawList::Finish() {
@@ -77,12 +84,7 @@ void DrawList::Finish() {
 }
 
 int DrawList::ViewOf(const SceneObject& object, const Context& context) const {
-    if (context.view >= 0)
-        return context.view;
-    for (size_t i = 0; i < m_views.size(); ++i)
-        if (m_views[i].camera->layerMask & Layers::Mask(object.Layer()))
-            return static_cast<int>(i);
-    return -1;
+    return context.view >= 0 ? context.view : m_viewOfLayer[object.Layer() & (kLayers - 1)];
 }
 
 void DrawList::Visit(const SceneObject& object, const Context& context) {
@@ -180,7 +182,7 @@ void DrawList::VisitRoots(const Context& context) {
     constexpr size_t kLead = 8;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (i + kLead < drawn.size()) {
-            Fetch(drawn[i + kLead].graphic);
+            FetchRenderer(drawn[i + kLead].graphic);
             drawn[i + kLead].object->Prefetch();
         }
         if (drawn[i].graphic)
@@ -381,7 +383,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
             if (m_items.end() - item > static_cast<ptrdiff_t>(kLead)) {
-                Fetch(item[kLead].graphic);
+                FetchRenderer(item[kLead].graphic);
                 item[kLead].object->Prefetch();
             }
             const Graphic& graphic = *item->graphic;

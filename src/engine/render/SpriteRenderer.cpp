@@ -12,9 +12,11 @@ Ref<SpriteRenderer> SpriteRenderer::Create(const std::string& name, Ref<SceneObj
     return sprite;
 }
 
+// The draw list asks every sprite for this each frame, so it reads the picture's data straight through.
 Rect SpriteRenderer::LocalRect() const {
-    const Vec2 extent = size.value_or(picture.Size() / Picture::kPixelsPerUnit);
-    const Vec2 pivot = picture.Pivot();
+    const PictureData* data = picture.Data();
+    const Vec2 extent = size ? *size : data ? data->size / Picture::kPixelsPerUnit : Vec2();
+    const Vec2 pivot = data ? data->pivot : Picture().Pivot();
     const Vec2 below = extent.Scaled({flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y});
     return {-below, extent - below};
 }

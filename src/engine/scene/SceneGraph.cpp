@@ -1,5 +1,6 @@
 #include "engine/internal/SceneGraph.h"
 
+#include "engine/internal/Prefetch.h"
 #include "engine/render/Graphic.h"
 
 #include <bit>
@@ -333,12 +334,14 @@ void SceneGraph::RunFrameHook(uint8_t hook) {
     HookList& list = Graph().hooks[index];
     list.MergeAdded();
 
-    // Most of the work is waiting for each component's memory, so the loop asks a few ahead.
+    // Most of the work is waiting for each component's memory, so the loop asks a few ahead: the walk reads the
+    // component's state in its first line, and a hook mostly its own fields in the next.
     constexpr size_t kLead = 8;
+    constexpr size_t kReadBytes = 2 * Prefetch::kLineBytes;
     size_t kept = 0;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         if (i + kLead < list.entries.size())
-            __builtin_prefetch(list.entries[i + kLead].component.Get());
+            Prefetch::Bytes(list.entries[i + kLead].component.Get(), kReadBytes);
         const HookList::Entry entry = list.entries[i];
         Component* component = entry.component.Get();
         if (!component)

@@ -154,8 +154,12 @@ public:
     // For the engine's own walks, which change nothing.
     const std::vector<SceneObject*>& ChildList() const { return m_children; }
     const std::vector<Graphic*>& Graphics() const { return m_graphics; }
-    // Asks ahead for what a walk reads of the pose and the layer, since walks mostly wait for memory.
-    void Prefetch() const { __builtin_prefetch(&m_toWorld); }
+    // Asks ahead for what a walk reads of the pose, the layer and the activity, since walks mostly wait for memory.
+    // They lie on at most two cache lines.
+    void Prefetch() const {
+        __builtin_prefetch(&m_toWorld);
+        __builtin_prefetch(&m_activeInHierarchy);
+    }
 
 private:
     friend class SceneGraph;
