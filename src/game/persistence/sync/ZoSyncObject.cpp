@@ -25,6 +25,8 @@ public:
     }
 
     void Clear() { *this = {}; }
+    // Gives back the room kept for entries to come.
+    void Fit() { m_entries.shrink_to_fit(); }
     size_t size() const { return m_entries.size(); }
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }
@@ -184,6 +186,9 @@ private:
     void Close() {
         Container done = std::move(m_open.back());
         m_open.pop_back();
+        // A tree read from text keeps its size, and a saved camp is thousands of trees of a few entries each.
+        if (done.node)
+            done.node->entries.Fit();
         m_key = std::move(done.key);
         if (m_open.empty())
             root = done.node;
