@@ -5,6 +5,8 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/economy/shop/Component_Kivo_UberShop.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
@@ -338,6 +340,28 @@ TEST_F(HudInPlay, TheEnergyBarShowsWhatCameBackWhileAway) {
     Play("away 7200\n wait 3");
     EXPECT_GT(Currencies::Energy(), 2);
     EXPECT_EQ(shown(), balance());
+}
+
+TEST_F(HudInPlay, TheShopBadgeCountsOnlyWhatTheShopsTabsShow) {
+    using Shop = Component_Kivo_UberShop;
+    const auto offered = [] {
+        int count = 0;
+        for (int tab = 0; tab < Shop::kTabCount; ++tab)
+            count += Shop::GetPipCountAtIndex(tab);
+        return count;
+    };
+    const auto badge = [&] {
+        const Ref<Component_Kivo_ShopButton> button = Panel()->UberShopButton;
+        return button->Button_Pip->IsActiveSelf() ? button->Button_PipCount->GetText() : "none";
+    };
+    // A camp too small for the daily market, which rolls its offer on a new day all the same.
+    Play("fill Dragon_Grass_2_Root 2\n give gems 500\n settle\n away 90000\n wait 3");
+    ASSERT_FALSE(Component_Kivo_TimedShopMenu::smartTimedShopIds.empty());
+    ASSERT_GT(Component_Kivo_TimedShopMenu::TimedShopCanAffordCount, 0);
+    ASSERT_FALSE(Shop::GetCanActiveAtIndex(Shop::kTimedTab));
+    EXPECT_EQ(badge(), offered() > 0 ? std::to_string(offered()) : "none");
+    Play("press UberShopButton\n settle");
+    EXPECT_EQ(badge(), offered() > 0 ? std::to_string(offered()) : "none");
 }
 
 TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {

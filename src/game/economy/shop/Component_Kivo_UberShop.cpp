@@ -192,7 +192,8 @@ bool UberShop::GetCanActiveAtIndex(int index) {
 int UberShop::GetPipCountAtIndex(int index) {
     using Shop = Component_Kivo_ShopMenu;
     using Buildings = Component_Kivo_BuildMenu;
-    const std::array counts{Component_Kivo_TimedShopMenu::TimedShopCanAffordCount,
+    using Timed = Component_Kivo_TimedShopMenu;
+    const std::array counts{Timed::TimedShopCanAffordCount + Timed::TimedShopNewItemCount,
                             Shop::EggShopCanAffordCount + Shop::EggShopReadyToUnlockCount,
                             Shop::ChestShopCanAffordCount + Shop::ChestShopReadyToUnlockCount,
                             Buildings::BuildShopCanAffordCount + Buildings::BuildShopReadyToUnlockCount};

@@ -14,9 +14,7 @@
 #include "game/economy/offers/GiftPackOpenAndPopManager.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UI_SalesPackBtnComponent.h"
-#include "game/economy/shop/Component_Kivo_BuildMenu.h"
-#include "game/economy/shop/Component_Kivo_ShopMenu.h"
-#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/economy/shop/Component_Kivo_UberShop.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -212,11 +210,10 @@ void CommonUISystem::ShowOrHideEventBtn() {
 }
 
 void CommonUISystem::RefreshUberShop() {
-    const int count =
-        Component_Kivo_TimedShopMenu::TimedShopCanAffordCount + Component_Kivo_TimedShopMenu::TimedShopNewItemCount +
-        Component_Kivo_ShopMenu::ChestShopCanAffordCount + Component_Kivo_ShopMenu::ChestShopReadyToUnlockCount +
-        Component_Kivo_ShopMenu::EggShopCanAffordCount + Component_Kivo_ShopMenu::EggShopReadyToUnlockCount +
-        Component_Kivo_BuildMenu::BuildShopCanAffordCount + Component_Kivo_BuildMenu::BuildShopReadyToUnlockCount;
+    // The badge adds up the pips of the shop's tabs, so that it never counts what a locked tab keeps out of reach.
+    int count = 0;
+    for (int tab = 0; tab < Component_Kivo_UberShop::kTabCount; ++tab)
+        count += Component_Kivo_UberShop::GetPipCountAtIndex(tab);
     UberShopSystem::RefreshUberShop();
     mainPanel->UberShopButton->SetPipStatus(count);
 }
