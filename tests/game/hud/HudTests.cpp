@@ -247,6 +247,42 @@ TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {
     }
 }
 
+// With the camp's goals unlocked, the card of a tapped goal lies over the board; the arrow to an openable fog keeps off
+// it, whatever the window's shape and wherever the fog stands.
+TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfAnOpenGoalCard) {
+    Play("put Dragon_Grass_1_Root 8 22\n put Dragon_Grass_1_Root 8 21\n put Dragon_Grass_1_Root 6 23\n"
+         "fill Dragon_Grass_1_Root 4\n wait 4\n press Goal1\n wait 1");
+    const auto arrows = Scenes::FindComponents<FollowArrow>();
+    ASSERT_EQ(arrows.size(), 1u);
+    const Ref<Widget> arrow = arrows[0]->Object()->Find("Container/Arrow")->GetComponent<Widget>();
+    const Ref<Widget> card =
+        Panel()->Object()->Find("LeftPin/Goals/GoalContainer/GoalInfo/Card")->GetComponent<Widget>();
+    ASSERT_TRUE(card->Object()->IsActiveInHierarchy());
+    const auto fogs = Scenes::FindComponents<Component_FogArea>();
+    const auto fog = std::ranges::find_if(fogs, [](const auto& area) { return area->m_fogGroup == FogGroupID::B; });
+    ASSERT_NE(fog, fogs.end());
+    const Vec2 target = (*fog)->Object()->Position().XY();
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720), std::pair(1680, 720)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.2");
+        int shown = 0;
+        // Where the target stands within the view, from its bottom left (0, 0) to its top right (1, 1).
+        for (const float across : {0.1f, 0.2f, 0.3f, 0.45f, 0.7f})
+            for (const float up : {0.2f, 0.5f, 0.7f, 0.8f, 0.9f}) {
+                const Rect view = CameraManager::Camera()->WorldRect();
+                CameraManager::SetPosition({target.x + view.Width() * (0.5f - across),
+                                            target.y + view.Height() * (0.5f - up), CameraManager::Z()});
+                Play("wait 0.1");
+                if (!arrow->Object()->IsActiveInHierarchy())
+                    continue;
+                ++shown;
+                EXPECT_FALSE(arrow->ScreenRect().Overlaps(card->ScreenRect()))
+                    << width << "x" << height << " at " << across << ", " << up;
+            }
+        EXPECT_GT(shown, 5) << width << "x" << height;
+    }
+}
+
 TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {
     Play("press UberShopButton\n wait 1\n press TabChests\n press Dragon_Grass_Nest\n wait 1\n press Confirm\n wait 1");
     ASSERT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), 88);

@@ -52,6 +52,7 @@ void UI_GoalInfo::Build(PanelBuilder<UI_GoalInfo>& ui) {
                           .Pivot(Side::TopLeft)
                           .At(76, 70)
                           .OnClick([] { InLevel_UIEventHandler::Instance()->GoalInfoPanelClicked(); }, false);
+    ui->m_card = card.Get<Widget>();
     ui->Universal_Goals_GoalTitle = card.Heading("", "Title").FontSize(38);
 
     const auto objective = card.Row("Objective");
@@ -88,6 +89,12 @@ void UI_GoalInfo::Fill(int goalIndex, const Shared<Goal>& goal) {
     GoalIcon_Container->SetActive(goal->HasIcon());
     if (goal->HasIcon())
         ShowIconOnce(GoalIcon_DrawnObject, goal->IconPrefabName);
+}
+
+std::optional<Rect> UI_GoalInfo::OpenCardScreenRect() const {
+    if (!m_card || !m_card->Object()->IsActiveInHierarchy())
+        return std::nullopt;
+    return m_card->ScreenRect();
 }
 
 void UI_GoalInfo::FillTexts(int goalIndex, const Goal& goal) {

@@ -12,6 +12,8 @@ public:
     void SkipQuest();
     void SkipQuest_WatchAD() {}
     void OnNextQuestClick();
+    // Where the card is drawn, in screen pixels, while it is open.
+    std::optional<Rect> OpenCardScreenRect() const;
 
     Ref<SceneObject> Universal_Goals_InfoPanel;
 
@@ -19,6 +21,7 @@ private:
     void FillTexts(int goalIndex, const Goal& goal);
     void FillReward(const Goal& goal);
 
+    Ref<Widget> m_card;
     Ref<SceneObject> Universal_Goals_CompleteStamp;
     Ref<SceneObject> GoalIcon_Container;
     Ref<Component_Kivo_DrawnObjectIcon> GoalIcon_DrawnObject;

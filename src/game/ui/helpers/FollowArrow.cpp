@@ -1,5 +1,9 @@
 #include "game/ui/helpers/FollowArrow.h"
 
+#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/UI_GoalInfo.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/text/GuiManager.h"
@@ -41,25 +45,51 @@ void FollowArrow::LateUpdate() {
         ClickCloseBtnEvent();
         return;
     }
-    const Aim aim = AimAt(target->Position().XY(), camera->WorldRect());
-    Place(aim.point, aim.up, aim.scale);
+    const Aim aim = AimAt(target->Position().XY(), camera->WorldRect(), AreasToKeepClear(*camera));
+    m_arrow->SetActive(aim.shown);
+    if (aim.shown)
+        Place(aim.point, aim.up, aim.scale);
 }
 
-FollowArrow::Aim FollowArrow::AimAt(Vec2 point, Rect view) {
+std::vector<Rect> FollowArrow::AreasToKeepClear(const Camera& camera) {
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    if (!hud || !hud->GoalContainer || !hud->GoalContainer->goalInfoPanel)
+        return {};
+    const std::optional<Rect> card = hud->GoalContainer->goalInfoPanel->OpenCardScreenRect();
+    if (!card)
+        return {};
+    return {{camera.ScreenToWorldPoint({card->min, 0}).XY(), camera.ScreenToWorldPoint({card->max, 0}).XY()}};
+}
+
+FollowArrow::Aim FollowArrow::AimAt(Vec2 point, Rect view, std::span<const Rect> keepClear) {
     const float worldPerUi = view.Height() / UiRoot::kHeight;
     Rect clear = view;
     clear.max.y -= kTopBarsHeight * worldPerUi;
+    const auto coversNothing = [&](Vec2 at, float scale) {
+        const Rect drawn = Rect::Around(at, Vec2(2, 2) * (kArrowHalfHeight * scale * worldPerUi));
+        return std::ranges::none_of(keepClear, [&](const Rect& area) { return area.Overlaps(drawn); });
+    };
     if (clear.Contains(point)) {
         const float scale = Math::Clamp(kFullSizeViewWidth / view.Width(), 0.5f, 1);
+        const float half = kArrowHalfHeight * scale * worldPerUi;
+        const auto fits = [&](Vec2 up) {
+            const Vec2 at = point + up * kHoverHeight;
+            return clear.Contains(at - Vec2(half, half)) && clear.Contains(at + Vec2(half, half)) &&
+                   coversNothing(at, scale);
+        };
+        for (const Vec2 up : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)})
+            if (fits(up))
+                return {point + up * kHoverHeight, up, scale};
         // Right under the bars there is no room above the target, so the arrow points up at it from below.
-        const bool roomAbove = point.y + kHoverHeight + kArrowHalfHeight * scale * worldPerUi <= clear.max.y;
+        const bool roomAbove = point.y + kHoverHeight + half <= clear.max.y;
         const Vec2 up = roomAbove ? Vec2(0, 1) : Vec2(0, -1);
-        return {point + up * kHoverHeight, up, scale};
+        return {point + up * kHoverHeight, up, scale, coversNothing(point + up * kHoverHeight, scale)};
     }
     // The picture's tip is at its bottom, so its top faces the middle.
     const Vec2 up = (clear.Center() - point).Normalized();
     const float offset = std::max(view.Width() / kFullSizeViewWidth, 0.5f);
-    return {clear.Center() - up * GetSize(up, clear.Size(), offset) / 2, up, 1};
+    const Vec2 at = clear.Center() - up * GetSize(up, clear.Size(), offset) / 2;
+    return {at, up, 1, coversNothing(at, 1)};
 }
 
 void FollowArrow::Place(Vec2 worldPoint, Vec2 up, float scale) {
