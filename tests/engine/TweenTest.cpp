@@ -47,3 +47,38 @@ TEST(Tweens, ALoopingSequencePlaysItsStepsInEachRound) {
     Engine::Run(3);
     EXPECT_THAT(seen, testing::ElementsAre(5, 5, 0));
 }
+
+// A sequence's ease bends its timeline, so that its steps play sooner or later than the clock says; unset, it runs
+// evenly, whatever the eases of its steps.
+TEST(Tweens, AnEasedSequencePlaysItsStepsAtTheEasedTime) {
+    struct Case {
+        std::optional<Ease> ease;
+        float halfway;    // Where the steps have taken the object at half the time.
+        float callbackAt; // When the callback between the steps comes, in seconds.
+    };
+    const Case cases[] = {{std::nullopt, 5, 0.5f},
+                          {Ease::Linear, 5, 0.5f},
+                          {Ease::InQuad, 2.5f, std::sqrt(0.5f)},
+                          {Ease::OutQuad, 7.5f, 1 - std::sqrt(0.5f)},
+                          {Ease::InCubic, 1.25f, std::cbrt(0.5f)}};
+    for (const Case& c : cases) {
+        const std::string name = c.ease ? EnumName(*c.ease) : "unset";
+        const Ref<SceneObject> object = SceneObject::Create("object");
+        float calledAt = -1;
+        double clock = 0;
+        const TweenHandle sequence = Tweens::Sequence(object)
+                                         .Append(Tweens::MoveToX(object, 5, 0.5f).SetEase(Ease::Linear))
+                                         .AppendCallback([&] { calledAt = float(clock); })
+                                         .Append(Tweens::MoveToX(object, 10, 0.5f).SetEase(Ease::Linear));
+        if (c.ease)
+            sequence.SetEase(*c.ease);
+        for (int frame = 0; frame < 30; ++frame, clock += 1.0 / 60)
+            Engine::StepFrames(1);
+        EXPECT_NEAR(object->LocalPosition().x, c.halfway, 0.2f) << name;
+        for (int frame = 0; frame < 40; ++frame, clock += 1.0 / 60)
+            Engine::StepFrames(1);
+        EXPECT_FLOAT_EQ(object->LocalPosition().x, 10) << name;
+        EXPECT_NEAR(calledAt, c.callbackAt, 0.04f) << name;
+        Destroy(object);
+    }
+}

@@ -29,11 +29,13 @@ void TweenState::Seek(double time) {
 void TweenState::Show(float time) {
     if (apply && IsRunning())
         apply(Eased(ease, duration > 0 ? time / duration : 1));
+    // A sequence's ease bends its timeline: each step plays at the eased time of the whole.
+    const float stepsTime = steps.empty() || duration <= 0 ? time : Eased(ease, time / duration) * duration;
     for (size_t i = 0; i < steps.size() && IsRunning(); ++i) {
         const Step step = steps[i];
         if (loop == LoopType::PingPong && step.tween->apply)
             step.tween->finished = false;
-        step.tween->Seek(time >= duration ? step.tween->Span() : time - step.at);
+        step.tween->Seek(time >= duration || stepsTime >= duration ? step.tween->Span() : stepsTime - step.at);
     }
 }
 

@@ -216,7 +216,9 @@ TweenHandle DelayedCall(float seconds, Action<> action, Ref<SceneObject> target)
 }
 
 TweenHandle Sequence(Ref<SceneObject> target) {
-    return TweenHandle(Launch(target, "sequence", 0));
+    const auto sequence = Launch(target, "sequence", 0);
+    sequence->ease = Ease::Linear;
+    return TweenHandle(sequence);
 }
 
 void Stop(Ref<SceneObject> target, bool complete) {

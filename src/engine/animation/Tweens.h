@@ -26,7 +26,7 @@ public:
     TweenHandle(std::nullptr_t) {}
     explicit TweenHandle(std::weak_ptr<TweenState> state) : m_state(std::move(state)) {}
 
-    // OutQuad unless set.
+    // OutQuad unless set. A sequence is linear unless set; its ease bends the time at which its steps play.
     TweenHandle SetEase(Ease ease) const;
     TweenHandle SetDelay(float seconds) const;
     TweenHandle SetLoops(LoopType type, int rounds = kForever) const;

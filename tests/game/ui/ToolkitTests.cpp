@@ -165,6 +165,26 @@ TEST(GameActionCatalogue, AStoredActionPlaysItsStepsInOrderAndInParallel) {
     EXPECT_FALSE(target->IsActiveSelf());
 }
 
+// A nested sequence takes its own ease; one without an ease runs evenly, as does the action's own sequence.
+TEST(GameActionCatalogue, ANestedSequencePlaysItsStepsAtItsOwnEase) {
+    struct Case {
+        const char* ease;
+        float halfway;
+    };
+    for (const Case& c : {Case{"", 5}, Case{R"(, "ease": "InQuad")", 2.5f}, Case{R"(, "ease": "OutQuad")", 7.5f}}) {
+        const auto catalogue = Oxa::GameActions::FromJson(Json::Parse(
+            Concat(R"({"actions": [{"name": "Slide", "steps": [{"kind": "Sequence")", c.ease,
+                   R"(, "steps": [{"kind": "Move", "value": [10, 0], "duration": 1, "ease": "Linear"}]}]}]})")));
+        const auto target = SceneObject::Create("Target");
+        catalogue->m_Actions.at(0)->m_Action->Run(target);
+        Engine::StepFrames(30);
+        EXPECT_NEAR(target->LocalPosition().x, c.halfway, 0.4f) << c.ease;
+        Engine::Run(1);
+        EXPECT_FLOAT_EQ(target->LocalPosition().x, 10) << c.ease;
+        Destroy(target);
+    }
+}
+
 TEST(WrapList, AFewItemsStandForEveryEntryUpToTheEndOfTheRange) {
     const UiNode content = UiNode(UiRoot::Create("Root", 0)->Object()).ScrollColumn("List", 300);
     for (int i = 0; i < 5; ++i)

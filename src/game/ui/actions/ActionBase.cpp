@@ -69,7 +69,7 @@ TweenHandle ActionSequence::GetAndLinkTween(Ref<SceneObject> target, TweenHandle
         sequence.SetLoops(loopType_, loopTime_);
     for (const auto& step : tweenList_)
         step->GetAndLinkTween(target, sequence);
-    return parentSequence ? Link(sequence, parentSequence) : sequence;
+    return parentSequence ? Link(sequence.SetEase(easeType_), parentSequence) : sequence;
 }
 
 TweenHandle ActionSequence::Run(Ref<SceneObject> target, TweenHandle lastAppendTween) const {

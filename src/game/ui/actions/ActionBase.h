@@ -66,6 +66,9 @@ class ActionSequence : public ActionKind<ActionSequence> {
 public:
     static constexpr const char* kDisplayName = "序列行为";
 
+    // Within its parent, a sequence runs evenly unless it is given an ease.
+    ActionSequence() { easeType_ = Ease::Linear; }
+
     void Configure(const Json& step) override;
     Shared<ActionBase> Clone() const override;
     bool IsApplyToCreate(Ref<SceneObject> target) const override;
