@@ -54,19 +54,6 @@ std::pair<int, int> Larger(int width, int height) {
     return {std::min(2 * width, kLargestPageSide), height};
 }
 
-// The renderer holds the textures of its last draw until a draw binds others, so that an enlarged page and the one
-// it replaces would both be held while the new one is painted. A draw that reads no buffer and makes no pixel lets go
-// of the old one first. A page made in the same frame was never drawn, and nothing holds it.
-void ReleaseDeletedTextures() {
-    GLint vertexArray = 0;
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-    glBindVertexArray(0);
-    glEnable(GL_RASTERIZER_DISCARD);
-    glDrawArrays(GL_POINTS, 0, 1);
-    glDisable(GL_RASTERIZER_DISCARD);
-    glBindVertexArray(vertexArray);
-}
-
 } // namespace
 
 const AtlasSpot& Atlas::Pack(PictureData& picture) {
@@ -117,8 +104,6 @@ bool Atlas::Renew(Page& page) {
     if (crowded) {
         std::tie(width, height) = Larger(width, height);
         glDeleteTextures(1, &page.texture);
-        if (page.madeInFrame != m_frame)
-            ReleaseDeletedTextures();
         MakeTexture(page, width, height);
     } else {
         // Only cells are ever read, so the old pixels may stay where no new cell covers them.
@@ -136,7 +121,6 @@ void Atlas::Empty(Page& page, int width, int height) {
 
 void Atlas::MakeTexture(Page& page, int width, int height) {
     Empty(page, width, height);
-    page.madeInFrame = m_frame;
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, width, height);
