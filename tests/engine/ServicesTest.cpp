@@ -1,10 +1,28 @@
 #include "engine/internal/DrawList.h"
 #include "engine/internal/Synth.h"
+#include "engine/net/Http.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <numeric>
+
+#include <dlfcn.h>
+
+// The network library and what it brings are held only by a run that sends a request.
+TEST(Http, LoadsTheNetworkLibraryWithTheFirstRequest) {
+    const auto isLoaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    const LoopbackServer server([](const std::string&) { return LoopbackServer::Reply{200, "answer"}; });
+    Engine::Step();
+    EXPECT_FALSE(isLoaded());
+    const Shared<HttpResponse> response = Http::Get(server.Url("/first"));
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return response->isDone; }));
+    EXPECT_TRUE(isLoaded());
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, "answer");
+    EXPECT_TRUE(response->IsOk()) << response->error;
+}
 
 TEST(Preferences, SurviveAKillAndKeepTheirTypes) {
     Application::DataFolder();

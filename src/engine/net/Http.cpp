@@ -4,42 +4,116 @@
 #include "engine/app/Time.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace {
+
+// libcurl and the libraries it brings (TLS, LDAP, SSH, Kerberos and more) hold some 4 MB once loaded, so it is
+// loaded with the first request: a run that sends none never holds it.
+struct Curl {
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    CURLM* multi = nullptr;
+};
+
+// Why the library could not be loaded; empty once it is.
+std::string g_curlMissing;
+
+// Null when the library cannot be loaded; requests then fail with the reason.
+const Curl* LoadedCurl() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            g_curlMissing = std::string("The network library could not be loaded: ") + dlerror();
+            Log::Error(g_curlMissing);
+            return std::nullopt;
+        }
+        Curl found{};
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        find(found.slistAppend, "curl_slist_append");
+        find(found.slistFreeAll, "curl_slist_free_all");
+        find(found.easyInit, "curl_easy_init");
+        find(found.easyCleanup, "curl_easy_cleanup");
+        find(found.easySetopt, "curl_easy_setopt");
+        find(found.easyGetinfo, "curl_easy_getinfo");
+        find(found.easyStrerror, "curl_easy_strerror");
+        find(found.multiInit, "curl_multi_init");
+        find(found.multiAddHandle, "curl_multi_add_handle");
+        find(found.multiRemoveHandle, "curl_multi_remove_handle");
+        find(found.multiPerform, "curl_multi_perform");
+        find(found.multiInfoRead, "curl_multi_info_read");
+        if (complete)
+            found.multi = found.multiInit();
+        if (!found.multi) {
+            g_curlMissing = "The network library lacks a function it needs";
+            Log::Error(g_curlMissing);
+            return std::nullopt;
+        }
+        return found;
+    }();
+    return curl ? &*curl : nullptr;
+}
+
+struct FreeHeaders {
+    void operator()(curl_slist* list) const { LoadedCurl()->slistFreeAll(list); }
+};
+
+struct FreeHandle {
+    void operator()(CURL* handle) const { LoadedCurl()->easyCleanup(handle); }
+};
 
 // One request on its way.
 class Transfer {
 public:
     Transfer(const HttpRequest& request, Action<const HttpResponse&> done)
         : m_request(request), m_done(std::move(done)), m_sentInFrame(Time::FrameCount()) {
-        for (const auto& [name, value] : request.headers)
-            m_headers.reset(curl_slist_append(m_headers.release(), (name + ": " + value).c_str()));
-        CURL* handle = m_handle.get();
-        curl_easy_setopt(handle, CURLOPT_URL, m_request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 8L);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
-        curl_easy_setopt(handle, CURLOPT_NOBODY, static_cast<long>(request.method == "HEAD"));
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-        if (request.method == "POST") {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, m_request.body.data());
+        const Curl* curl = LoadedCurl();
+        if (curl)
+            m_handle.reset(curl->easyInit());
+        if (!m_handle) {
+            m_result = CURLE_FAILED_INIT;
+            return;
         }
-        curl_multi_add_handle(Multi(), handle);
+        for (const auto& [name, value] : request.headers)
+            m_headers.reset(curl->slistAppend(m_headers.release(), (name + ": " + value).c_str()));
+        CURL* handle = m_handle.get();
+        curl->easySetopt(handle, CURLOPT_URL, m_request.url.c_str());
+        curl->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easySetopt(handle, CURLOPT_MAXREDIRS, 8L);
+        curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl->easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        curl->easySetopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
+        curl->easySetopt(handle, CURLOPT_NOBODY, static_cast<long>(request.method == "HEAD"));
+        curl->easySetopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        curl->easySetopt(handle, CURLOPT_WRITEDATA, this);
+        curl->easySetopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        curl->easySetopt(handle, CURLOPT_HEADERDATA, this);
+        curl->easySetopt(handle, CURLOPT_PRIVATE, this);
+        if (request.method == "POST") {
+            curl->easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+            curl->easySetopt(handle, CURLOPT_POSTFIELDS, m_request.body.data());
+        }
+        curl->multiAddHandle(curl->multi, handle);
     }
-    ~Transfer() { curl_multi_remove_handle(Multi(), m_handle.get()); }
-
-    static CURLM* Multi() {
-        static CURLM* multi = curl_multi_init();
-        return multi;
+    ~Transfer() {
+        if (m_handle)
+            LoadedCurl()->multiRemoveHandle(LoadedCurl()->multi, m_handle.get());
     }
 
     const Shared<HttpResponse>& Response() const { return m_response; }
@@ -48,11 +122,14 @@ public:
 
     void Deliver() {
         long status = 0;
-        curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (m_handle)
+            LoadedCurl()->easyGetinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
         m_response->status = static_cast<int>(status);
         m_response->timedOut = m_result == CURLE_OPERATION_TIMEDOUT;
-        if (m_result != CURLE_OK)
-            m_response->error = curl_easy_strerror(*m_result);
+        if (!m_handle)
+            m_response->error = g_curlMissing.empty() ? "The network library could not start a request" : g_curlMissing;
+        else if (m_result != CURLE_OK)
+            m_response->error = LoadedCurl()->easyStrerror(*m_result);
         else if (status >= 400)
             m_response->error = "HTTP " + std::to_string(status);
         m_response->isDone = true;
@@ -83,8 +160,8 @@ private:
     int m_sentInFrame;
     Shared<HttpResponse> m_response = MakeShared<HttpResponse>();
     std::optional<CURLcode> m_result;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, FreeHeaders> m_headers;
+    std::unique_ptr<CURL, FreeHandle> m_handle;
 };
 
 std::list<Transfer>& Transfers() {
@@ -122,12 +199,14 @@ int PendingCount() {
 void Poll() {
     if (Transfers().empty())
         return;
-    int count = 0;
-    curl_multi_perform(Transfer::Multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Transfer::Multi(), &count)) {
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        transfer->SetResult(message->data.result);
+    if (const Curl* curl = LoadedCurl()) {
+        int count = 0;
+        curl->multiPerform(curl->multi, &count);
+        while (const CURLMsg* message = curl->multiInfoRead(curl->multi, &count)) {
+            Transfer* transfer = nullptr;
+            curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            transfer->SetResult(message->data.result);
+        }
     }
     for (auto transfer = Transfers().begin(); transfer != Transfers().end();) {
         if (!transfer->IsReady()) {
