@@ -21,4 +21,8 @@ std::string ExceptionTypeName(const std::exception& exception);
 // The readable form of a name that `typeid` gives.
 std::string Demangle(const char* typeName);
 
+// The readable name of the function that holds the code address; empty when unknown. A stack trace gives the
+// addresses that calls return to: the call itself is the byte before.
+const std::string& FunctionNameAt(void* address);
+
 [[noreturn]] void ThrowNullError();

@@ -7,8 +7,14 @@ namespace {
 std::string CurrentStackTrace() {
     std::array<void*, 32> frames;
     const int count = backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), std::free);
-    return names ? "\n" + JoinText("\n", std::span(names.get(), count)) : "";
+    std::string trace;
+    for (void* frame : std::span(frames.data(), count)) {
+        char address[24];
+        std::snprintf(address, sizeof(address), "%p", frame);
+        const std::string& name = FunctionNameAt(static_cast<char*>(frame) - 1);
+        trace += "\n" + (name.empty() ? std::string(address) : name);
+    }
+    return trace;
 }
 
 } // namespace
