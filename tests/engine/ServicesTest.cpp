@@ -1,4 +1,5 @@
 #include "engine/internal/DrawList.h"
+#include "engine/internal/Mixer.h"
 #include "engine/internal/Synth.h"
 #include "engine/net/Http.h"
 #include "support/LoopbackServer.h"
@@ -213,6 +214,24 @@ TEST(Drawing, FollowsEachChangeToTheShapeOfTheTree) {
         steps[i].first();
         EXPECT_EQ(drawn(), steps[i].second) << "after step " << i;
     }
+}
+
+// The mixer library and its decoders are held only by a run that opens the sound device, which the driver never does.
+TEST(Audio, TheMixerIsLoadedWithTheSoundDeviceAndPlaysOnceItIsOpen) {
+    const auto isLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    const std::string clip = Csv::ParseRecords(Assets::Read("sound/clips.csv")).at(0).at("clip");
+    Engine::Step();
+    EXPECT_FALSE(isLoaded());
+    EXPECT_EQ(Mixer::Play(clip, 1, false, 1, 0), 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer::Open();
+    EXPECT_TRUE(isLoaded());
+    const int voice = Mixer::Play(clip, 1, true, 0.5f, -0.5f);
+    EXPECT_NE(voice, 0);
+    Mixer::SetPaused(voice, true);
+    Mixer::Stop(voice);
+    Mixer::Close();
+    EXPECT_EQ(Mixer::Play(clip, 1, false, 1, 0), 0);
 }
 
 TEST(Audio, EveryRecipeIsAudibleAndEndsWithoutAClick) {

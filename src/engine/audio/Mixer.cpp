@@ -5,8 +5,57 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace {
+
+// The mixer library and its decoders (MIDI, trackers, Vorbis, Opus, FLAC...) hold some 2 MB once loaded, and the
+// game plays only what it renders itself, so it is loaded with the sound device: a run without one never holds it.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_GroupAvailable) groupAvailable;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_Volume) volume;
+    decltype(&Mix_SetPanning) setPanning;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_HaltChannel) haltChannel;
+};
+
+// Null when the library cannot be loaded; the game is then silent, as without a sound device.
+const MixerLibrary* LoadedMixer() {
+    static const std::optional<MixerLibrary> mixer = []() -> std::optional<MixerLibrary> {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            Log::Warning(std::string("No sound: the mixer library could not be loaded: ") + dlerror());
+            return std::nullopt;
+        }
+        MixerLibrary found{};
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        find(found.openAudioDevice, "Mix_OpenAudioDevice");
+        find(found.allocateChannels, "Mix_AllocateChannels");
+        find(found.closeAudio, "Mix_CloseAudio");
+        find(found.groupAvailable, "Mix_GroupAvailable");
+        find(found.playChannel, "Mix_PlayChannel");
+        find(found.volume, "Mix_Volume");
+        find(found.setPanning, "Mix_SetPanning");
+        find(found.pause, "Mix_Pause");
+        find(found.resume, "Mix_Resume");
+        find(found.haltChannel, "Mix_HaltChannel");
+        if (!complete) {
+            Log::Warning("No sound: the mixer library lacks a function it needs");
+            return std::nullopt;
+        }
+        return found;
+    }();
+    return mixer ? &*mixer : nullptr;
+}
 
 constexpr int kChannels = 32;
 constexpr int kPitchStepsPerUnit = 25;
@@ -51,43 +100,43 @@ std::optional<int> ChannelOf(int voice) {
 namespace Mixer {
 
 void Open() {
-    g_mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                   Mix_OpenAudioDevice(SoundRecipe::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    const MixerLibrary* mix = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? LoadedMixer() : nullptr;
+    g_mixer.open = mix && mix->openAudioDevice(SoundRecipe::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     if (g_mixer.open)
-        Mix_AllocateChannels(kChannels);
+        mix->allocateChannels(kChannels);
 }
 
 void Close() {
     if (std::exchange(g_mixer.open, false))
-        Mix_CloseAudio();
+        LoadedMixer()->closeAudio();
 }
 
 int Play(const std::string& clip, float pitch, bool loop, float volume, float pan) {
     const SoundRecipe* recipe = g_mixer.open ? SoundRecipe::ForClip(clip) : nullptr;
-    const int channel = recipe ? Mix_GroupAvailable(-1) : -1;
+    const int channel = recipe ? LoadedMixer()->groupAvailable(-1) : -1;
     if (channel < 0)
         return 0;
     const int voice = g_mixer.voiceOnChannel[channel] = ++g_mixer.lastVoice;
     Adjust(voice, volume, pan);
-    Mix_PlayChannel(channel, ChunkOf(clip, *recipe, pitch), loop ? -1 : 0);
+    LoadedMixer()->playChannel(channel, ChunkOf(clip, *recipe, pitch), loop ? -1 : 0);
     return voice;
 }
 
 void Adjust(int voice, float volume, float pan) {
     if (const auto channel = ChannelOf(voice)) {
-        Mix_Volume(*channel, Math::RoundToInt(Math::Clamp01(volume) * MIX_MAX_VOLUME));
-        Mix_SetPanning(*channel, 255 * Math::Clamp01(1 - pan), 255 * Math::Clamp01(1 + pan));
+        LoadedMixer()->volume(*channel, Math::RoundToInt(Math::Clamp01(volume) * MIX_MAX_VOLUME));
+        LoadedMixer()->setPanning(*channel, 255 * Math::Clamp01(1 - pan), 255 * Math::Clamp01(1 + pan));
     }
 }
 
 void SetPaused(int voice, bool paused) {
     if (const auto channel = ChannelOf(voice))
-        (paused ? Mix_Pause : Mix_Resume)(*channel);
+        (paused ? LoadedMixer()->pause : LoadedMixer()->resume)(*channel);
 }
 
 void Stop(int voice) {
     if (const auto channel = ChannelOf(voice))
-        Mix_HaltChannel(*channel);
+        LoadedMixer()->haltChannel(*channel);
 }
 
 } // namespace Mixer
