@@ -6,14 +6,17 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
@@ -165,4 +168,19 @@ TEST(DialogRecords, ThePresetsChooseTheDialogItsButtonsAndItsCallbacks) {
         EXPECT_FALSE(notice->ConfirmCallback);
     }
     EXPECT_EQ(coins->UIPrefabName, "Kivo/UIPanel_ConfirmPurchase");
+}
+
+// A tip shown just before a level loads would stand over the loading screen for the rest of its time.
+TEST_F(Dialogs, TheLoadingScreenTakesAwayAToastShownBeforeIt) {
+    Toast::ShowTip("Not enough room!", InfoTextColorID::Red);
+    Play("wait 0.3");
+    const Ref<SceneObject> toast = UIManager::Instance()->mostTopRootTran->Find("Toast");
+    ASSERT_TRUE(toast && toast->IsActiveInHierarchy());
+    CommonUISystem::Instance()->uiPanel_loadPanel->ShowLoadTransition("Heading to camp");
+    Play("wait 0.1");
+    EXPECT_FALSE(toast->IsActiveInHierarchy());
+    CommonUISystem::Instance()->uiPanel_loadPanel->HideLoadTransition();
+    Toast::ShowTip("Not enough room!", InfoTextColorID::Red);
+    Play("wait 0.3");
+    EXPECT_TRUE(toast->IsActiveInHierarchy());
 }

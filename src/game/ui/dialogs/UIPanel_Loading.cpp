@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/UIPanel_Loading.h"
 
+#include "game/ui/text/Toast.h"
+
 REGISTER_PANEL("Kivo/UIPanel_Loading", UIPanel_Loading);
 
 void UIPanel_Loading::Build(PanelBuilder<UIPanel_Loading>& ui) {
@@ -17,6 +19,8 @@ void UIPanel_Loading::ShowLoadTransition(const std::string& loadingText) {
     if (std::exchange(m_showLoading, true))
         return;
     LoadTransitionScreen->SetActive(true);
+    // The tips draw above every layer, this screen too.
+    Toast::Hide();
     LoadTransitionLabel->SetText(loadingText);
     LoadTransitionProgressBar->SetValue(0);
     LoadTransitionProgressLabel->SetText("");

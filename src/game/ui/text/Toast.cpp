@@ -47,3 +47,10 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, 
     Tweens::MoveToY(tip, kToastStart + kToastRise, kToastSeconds);
     Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kToastSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
 }
+
+void Toast::Hide() {
+    if (!m_screenTip)
+        return;
+    Tweens::Stop(m_screenTip->Object());
+    m_screenTip->Object()->SetActive(false);
+}

@@ -10,6 +10,8 @@ class Toast {
 public:
     static void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor,
                         TextTypeID typeID = TextTypeID::Text);
+    // Takes the tip away at once, as a screen that covers everything comes up.
+    static void Hide();
 
 private:
     static bool MakeTip();
