@@ -1,10 +1,15 @@
 #!/bin/bash
 # Draws every panel at three window shapes and puts the pictures together, twelve to a sheet. Needs ImageMagick.
-# Usage, from the repository's root: tools/contact_sheets.sh build/release/bin/tumlins-tests FOLDER
+# Usage, from the repository's root: tools/contact_sheets.sh build/release/bin/tumlins-tests FOLDER [LANGUAGE]
+# LANGUAGE is a code of content/text, such as de; without it the panels are drawn in English.
+# The sheets are made also when the gallery finds a fault, so that it can be seen; the exit status is the gallery's.
 set -eu
-tests=$1 folder=$2
+tests=$1 folder=$2 language=${3:-}
 mkdir -p "$folder/panels"
-TUMLINS_PICTURES="$folder/panels" "$tests" --gtest_filter='Gallery.EveryRegisteredPanel*'
+status=0
+TUMLINS_PICTURES="$folder/panels" TUMLINS_LANGUAGE="$language" "$tests" \
+    --gtest_filter='Gallery.EveryRegisteredPanel*' || status=$?
 for width in 960 1280 1680; do
     montage -label %t "$folder/panels/$width"-*.png -tile 3x4 -geometry 640x+4+4 "$folder/sheet-$width-%d.png"
 done
+exit $status

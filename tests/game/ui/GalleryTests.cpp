@@ -42,6 +42,7 @@
 #include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -164,6 +165,9 @@ std::string Term(const std::string& key) {
 
 void Gallery::MakeAnEstablishedCamp() {
     ConsoleCommands::TEST_ALWAYS_PROGRESSION_DUPE = true;
+    // TUMLINS_LANGUAGE draws the panels in another language.
+    if (const char* language = std::getenv("TUMLINS_LANGUAGE"); language && *language)
+        LanguageManager::SetCurrentLangaugeCode(language);
     Play(R"(skip-tutorial
             unfog
             heal
