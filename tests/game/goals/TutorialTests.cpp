@@ -125,21 +125,28 @@ TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
 
 } // namespace
 
+namespace {
+
+Ref<SpriteRenderer> FogSpriteAt(int x, int y) {
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->FogAreas.Values())
+        for (const Ref<DrawnObject>& fog : area ? area->Fog : std::vector<Ref<DrawnObject>>())
+            if (fog && Board::MapWorldToCell(fog->Object()->Position().XY()) == IntVector2{x, y})
+                return fog->GetComponentInChildren<SpriteRenderer>();
+    return nullptr;
+}
+
+std::pair<int, int> SortKey(Ref<Renderer> renderer) {
+    return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder);
+}
+
+} // namespace
+
 // The hole takes in a fogged cell beside the eggs. Its fog must look as shaded as all other fog, and lie under the
 // eggs.
 TEST_F(EggLesson, ShadesTheFogInItsHoleAndGivesItBackAfterwards) {
-    const auto fogAt = [](int x, int y) -> Ref<SpriteRenderer> {
-        for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->FogAreas.Values())
-            for (const Ref<DrawnObject>& fog : area ? area->Fog : std::vector<Ref<DrawnObject>>())
-                if (fog && Board::MapWorldToCell(fog->Object()->Position().XY()) == IntVector2{x, y})
-                    return fog->GetComponentInChildren<SpriteRenderer>();
-        return nullptr;
-    };
-    const auto sortKey = [](Ref<Renderer> renderer) {
-        return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder);
-    };
+    const auto sortKey = SortKey;
     LayOutTheEggs();
-    const Ref<SpriteRenderer> fog = fogAt(6, 26);
+    const Ref<SpriteRenderer> fog = FogSpriteAt(6, 26);
     ASSERT_TRUE(fog);
     const Color tint = fog->GetColor();
     const auto unmasked = sortKey(fog);
@@ -218,5 +225,35 @@ TEST_F(CampFraming, TheCampsFirstViewKeepsItsFogSignsClearOfTheBars) {
     for (const auto [width, height] : kShapes) {
         Screen::SetSize(width, height);
         EXPECT_THAT(CutSigns(start, zoom, HudParts::kTopBandHeight), testing::IsEmpty()) << width << "x" << height;
+    }
+}
+
+// The hole around an orb beside the fog takes in some of it, which must be shaded as all other fog and lie under the
+// orb. Only the fog lesson, whose hole is there to show its fog, leaves it bright.
+TEST_F(GameTest, ShadesTheFogInTheHoleOfATapLessonButNotOfTheFogLesson) {
+    const struct {
+        TutorStep lesson;
+        int tipPages;
+        bool shadesFog;
+    } cases[] = {{TutorStep::SD_TapBall, 1, true}, {TutorStep::Tip_EvilFog, 2, false}};
+    Play("skip-tutorial\n clear\n put Life_Orb_1_Root 6 25");
+    const Ref<SpriteRenderer> fog = FogSpriteAt(6, 26);
+    ASSERT_TRUE(fog);
+    const Color tint = fog->GetColor();
+    const Ref<DrawnObject> orb = DrawnObject::GetDefObject(UI_TutorManager::kLifeOrbPrefab).front();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.lesson));
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(c.lesson);
+        Play("wait 2");
+        for (int page = 0; page < c.tipPages; ++page)
+            Play("press TipNext\n wait 1");
+        Play("wait 2");
+        ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+        EXPECT_EQ(fog->GetColor().r < tint.r, c.shadesFog);
+        if (c.shadesFog)
+            EXPECT_GT(SortKey(orb->GetComponentInChildren<SpriteRenderer>()), SortKey(fog));
+        UI_TutorManager::Instance()->StopCurrentTutor();
+        Play("wait 1");
+        EXPECT_EQ(fog->GetColor(), tint);
     }
 }

@@ -169,17 +169,19 @@ Ref<Component_FingelGuide> UI_TutorManager::ShowWorldMask(Vec3 pos, const std::v
     _fingelGuide->TutorDataName = CurrentRunningTutorData_->Name;
     _fingelGuide->TutorDataIndex = CurrentRunningDataIndex_;
     _fingelGuide->StartPlay(0, 0, poly, targetObjList, digHoleMask, CurrentRunningTutorData_->Name);
-    const auto lesson = MergeLesson::Running();
-    if (const Ref<HoleMask> shade = _fingelGuide->Shade(); shade && lesson) {
-        RaiseWorldObjects(lesson->Pieces());
+    // The fog lesson's hole is there to show its fog.
+    const Ref<HoleMask> shade = _fingelGuide->Shade();
+    if (shade && !shade->holes.empty() && !IsRunning(TutorStep::Tip_EvilFog)) {
+        if (const auto lesson = MergeLesson::Running())
+            RaiseWorldObjects(lesson->Pieces());
         ShadeFog(shade->GetColor(), shade->sortingOrder);
     }
     return _fingelGuide;
 }
 
-// The hole of a merge lesson takes in its pieces, and with them a fogged cell or the puffs of one beside them. Fog is
+// A hole takes in the lesson's pieces or target, and with them a fogged cell or the puffs of one beside them. Fog is
 // no part of the lesson: it is drawn over the shade instead of under it, tinted as the shade would darken it, and under
-// the pieces, which are raised above both.
+// the pieces and the target, which are raised above both.
 void UI_TutorManager::ShadeFog(Color shade, int shadeOrder) {
     const Ref<Board> board = Board::Instance();
     if (!board || !board->m_fogMap)
