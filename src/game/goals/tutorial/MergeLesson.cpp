@@ -67,3 +67,10 @@ bool MergeLesson::CanBePlayed() const {
     return PieceAt(cells[0]) && PieceAt(cells[1]) && PieceAt(cells[2]) && !PieceAt(cells[0])->Dead() && drop &&
            !drop->Dead();
 }
+
+bool MergeLesson::AwaitsHealing() const {
+    const Ref<Board> board = Board::Instance();
+    const Ref<Cell> drop = board ? board->GetCell(dropCell.x, dropCell.y) : nullptr;
+    const std::vector<Ref<DrawnObject>> pieces = Pieces();
+    return drop && pieces.size() == cells.size() && (pieces.front()->Dead() || drop->Dead());
+}

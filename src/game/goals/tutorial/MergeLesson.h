@@ -15,6 +15,8 @@ struct MergeLesson {
     bool Allows(Ref<Cell> cell) const;
     // All three are in place, and the one to drag is alive.
     bool CanBePlayed() const;
+    // All three are in place, but the one to drag or its drop cell is withered: healing will make it playable.
+    bool AwaitsHealing() const;
     // Those of the three that stand in their places.
     std::vector<Ref<DrawnObject>> Pieces() const;
 

@@ -33,6 +33,17 @@ void BringIntoView(Vec2 point) {
         Vec2::Distance(point, CameraManager::Position2D()) > CameraManager::Zoom() * kComfortableFraction)
         UI_TutorCameraControl::GlideCamera(point, CameraManager::Zoom(), kGlideSeconds);
 }
+
+// Waits with the camp, and so ends with it, for a merge lesson's withered pieces to be healed, or taken away, and for
+// the tutorial before it to end.
+Routine RunWhenHealed(std::string name) {
+    co_await Until([name] {
+        const auto lesson = MergeLesson::Find(name);
+        return !lesson || !lesson->AwaitsHealing();
+    });
+    co_await Until([] { return !UI_TutorManager::Instance()->IsTutoring(); });
+    UI_TutorDoAction::RunPendingTutorial(name);
+}
 } // namespace
 
 void UI_TutorHintedStep::OnEndTutor(Ref<UI_TutorLayer>) {
@@ -147,6 +158,10 @@ void UI_TutorDoAction::RunPendingTutorial(const std::string& name) {
     if (!step || !UI_TutorManager::GetTutorState(*step) || tutor->IsTutoring())
         return;
     const auto lesson = MergeLesson::Find(std::string(EnumName(*step)));
+    if (const Ref<Board> board = Board::Instance(); lesson && lesson->AwaitsHealing() && board) {
+        board->StartRoutine(RunWhenHealed(name));
+        return;
+    }
     const bool lacksPieces = lesson && !lesson->CanBePlayed();
     tutor->RunTutorWithTutorStep(*step);
     while (lacksPieces && tutor->IsRunning(*step) && tutor->GetCurrentRunningDataIndex() < kStepsOfAMerge)

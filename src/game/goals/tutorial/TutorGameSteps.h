@@ -76,9 +76,12 @@ public:
     float delayTimeNext = 0;
     std::string paramValue1;
 
+    // Runs a tutorial that has not been done, unless another is running. A merge lesson whose pieces are gone passes
+    // through unseen; one whose pieces stand on withered land waits for them to be healed.
+    static void RunPendingTutorial(const std::string& name);
+
 private:
     static void ForceChainReactions(bool allowed);
-    static void RunPendingTutorial(const std::string& name);
 
     void VisitFields(TutorFields& field) override;
     void RunAction() const;

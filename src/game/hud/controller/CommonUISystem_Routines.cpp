@@ -17,6 +17,8 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/MergeLesson.h"
+#include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/controller/IconEnterAnimateManager.h"
@@ -172,8 +174,14 @@ void CommonUISystem::CheckAndRunVorivTutor(TutorStep step) {
                                                              {TutorStep::SD_VorivStep2, "Dreamflower_1"},
                                                              {TutorStep::SD_VorivStep3, "Dragon_Crimson_0"}};
     for (const auto& [lesson, prefabName] : kMerged)
-        if (lesson == step && CountUsable(prefabName) > 2)
+        if (lesson == step && CountUsable(prefabName) > 2) {
             RunTutorial(step);
+            return;
+        }
+    // Its pieces may stand on withered land that the player has yet to heal.
+    const std::string name(EnumName(step));
+    if (const auto lesson = MergeLesson::Find(name); lesson && lesson->AwaitsHealing())
+        UI_TutorDoAction::RunPendingTutorial(name);
 }
 
 Routine CommonUISystem::CheckHomeAutoPushUI() {
