@@ -48,8 +48,11 @@ bool AndroidBackPathItem::CloseTopmostUI() {
         return true;
 
     const auto panels = UIManager::Instance();
-    if (!panels->HasUIInStack())
-        return false;
+    // The goal card lies under every panel.
+    if (!panels->HasUIInStack()) {
+        const auto goals = InLevel_UIEventHandler::Instance();
+        return goals && goals->CloseGoalInfoPanel();
+    }
     if (const auto tower = panels->GetUIByPrefabName(Consts::UIPanel_WonderLand_Playing))
         tower->GetComponent<UIPanel_WonderLand_Playing>()->BtnLevel_Reward();
     else

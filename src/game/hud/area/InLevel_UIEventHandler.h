@@ -66,6 +66,8 @@ public:
     void ToggleGoalInfoPanel(int index);
     void ShowGoalInfoPanel(int index);
     void HideGoalInfoPanel();
+    // Hides the goal card if it is open, and says whether it was.
+    bool CloseGoalInfoPanel();
     void GoalInfoPanelClicked();
     void OnNextQuestClick();
     void AdSkipGoal();

@@ -89,6 +89,13 @@ void InLevel_UIEventHandler::HideGoalInfoPanel() {
     OpenGoalIndex() = CommonUISystem::k_NO_ACTIVE_GOAL_PANEL;
 }
 
+bool InLevel_UIEventHandler::CloseGoalInfoPanel() {
+    if (OpenGoalIndex() == CommonUISystem::k_NO_ACTIVE_GOAL_PANEL)
+        return false;
+    HideGoalInfoPanel();
+    return true;
+}
+
 void InLevel_UIEventHandler::GoalInfoPanelClicked() {
     HideGoalInfoPanel();
 }
