@@ -25,7 +25,9 @@ class SaveData_Level;
 class Level : public EnableShared<Level> {
 public:
     static inline const std::string LevelHomeID = "Level_Home";
-    static inline const Vec2 Level_Home_Spring_Position{0.2242508f, 21.44665f};
+    // Where things without a cell come down in the camp: on the open land of its first area, below the top bar, so
+    // that a reward orb brought home from a level is seen and can be tapped before any fog is opened.
+    static inline const Vec2 Level_Home_Spring_Position{-2.776f, 18.013f};
     static inline float s_winDeadTileRestorePointsMult = 0.2f;
     static inline bool UnlockedAnyCamps = false;
     static inline Shared<Timer> TimeUntilCanReplayDiscoverySound;
