@@ -235,7 +235,11 @@ bool LevelData::IsUnLock() const {
 }
 
 int LevelData::ChallengeStars() const {
-    return VorivTumlinsAppConfig::CHALLENGE_LEVEL_VERSION_2_ACTIVE() ? std::min(TimesWon, kChallengeStages) : 0;
+    return std::min(TimesWon, MostChallengeStars());
+}
+
+int LevelData::MostChallengeStars() const {
+    return IsChallenge && VorivTumlinsAppConfig::CHALLENGE_LEVEL_VERSION_2_ACTIVE() ? kChallengeStages : 0;
 }
 
 int LevelData::DisplayStars() const {

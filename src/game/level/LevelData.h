@@ -68,6 +68,7 @@ public:
     std::vector<std::string> UnlockIDs() const { return m_levelUnlockIDs; }
     bool IsUnLock() const;
     int ChallengeStars() const;
+    int MostChallengeStars() const; // what every stage of a challenge earns; 0 for a numbered level
     int DisplayStars() const;
     std::string LevelBanner() const;
     std::string NameOnMapOverride() const;

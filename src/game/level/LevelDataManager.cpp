@@ -182,6 +182,13 @@ void LevelDataManager::HandleFirestoreLevelStatListLostData() {
     }
 }
 
+int LevelDataManager::LevelStarsOnTheMap() {
+    int stages = 0;
+    for (const auto& [id, level] : LevelData)
+        stages += level->MostChallengeStars();
+    return TotalLevelStarsPossible + stages;
+}
+
 int LevelDataManager::GetNumLevelsWon() {
     return Lists::CountIf(LevelData, [](const auto& entry) { return entry.second->EverCompleted(); });
 }

@@ -47,6 +47,9 @@ public:
     static bool EverCompleted(const std::string& levelID);
     static int TotalStarsEarned() { return TotalLevelStarsEarned + TotalHomeStarsEarned; }
     static int TotalStarsPossible() { return TotalLevelStarsPossible + TotalHomeStarsPossible; }
+    // The level stars that the map counts up to: the goals of the numbered levels and the stages of the challenges,
+    // as they are counted into TotalLevelStarsEarned.
+    static int LevelStarsOnTheMap();
     static int ComingSoonIndex() { return MaxLevelIndex + 1; }
     static int AddComingSoonMaxPageIndex() { return MaxLevelPageIndex + 1; }
     static int GetNumLevelsWon();

@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
@@ -104,6 +105,27 @@ TEST_F(LevelTest, ALevelWithoutLivingLandIsLostOnce) {
     Play("settle\n expect /area Level_Home");
     EXPECT_EQ(LevelDataManager::Find("Level_2_1")->TimesLost, 1);
     EXPECT_FALSE(Level::LevelSaveFileExists("Level_2_1"));
+}
+
+TEST_F(LevelTest, TheMapCountsUpToEveryGoalStarAndChallengeStageAndNoFurther) {
+    const auto shownOnTheMap = [this] {
+        Play("open Kivo/UIPanel_ChooseLevel\n settle");
+        const Ref<PopupUIBase> map = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ChooseLevel");
+        const std::string text = map->Object()->Find("Container/Figures/Stars/Value")->GetComponent<Label>()->GetText();
+        UIManager::Instance()->CloseAllUI();
+        return text;
+    };
+    const std::string before = shownOnTheMap();
+    for (const auto& [id, level] : LevelDataManager::LevelData) {
+        if (level->IsAHomeArea || level->IsEventLevel())
+            continue;
+        level->MaxStarsAchieved = Lists::Count(level->ActiveStarGoals);
+        level->TimesWon = level->IsChallenge ? 3 : 1;
+    }
+    LevelDataManager::ReTallyNumStarsEarned();
+    const std::string all = ToText(LevelDataManager::TotalLevelStarsEarned);
+    EXPECT_EQ(before, "0 / " + all);
+    EXPECT_EQ(shownOnTheMap(), all + " / " + all);
 }
 
 TEST_F(LevelTest, TimeIsFreeOnceThenCostsGemsAndWithoutThemTheDialogStays) {

@@ -96,7 +96,7 @@ void UIPanel_ChooseLevel::OnRefresh() {
     GetRefreshLevelData();
     LevelPassManager::Instance()->RefreshPip();
     m_starTotal->SetText(
-        Concat(LevelDataManager::TotalLevelStarsEarned, " / ", LevelDataManager::TotalLevelStarsPossible));
+        Concat(LevelDataManager::TotalLevelStarsEarned, " / ", LevelDataManager::LevelStarsOnTheMap()));
 }
 
 void UIPanel_ChooseLevel::Update() {
