@@ -3,6 +3,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/map/ChooseLevelPageContainer.h"
 #include "game/level/map/Component_MapStarSet.h"
 #include "game/level/ui/Component_Kivo_ToUnlockCamp.h"
 #include "game/level/ui/Component_ToWinPanel.h"
@@ -143,4 +144,18 @@ TEST_F(LevelWidgets, TheToWinCardShowsEachLevelsOwnGoalAndStaysShutWithoutOne) {
     Play("press ToWinGoalStar\n wait 1\n press ToWinGoalStar\n wait 1");
     EXPECT_EQ(ToWinCardWords(), std::nullopt);
     Play("expect-error \"To Win info panel trying to show, but this level has no win objective.\"");
+}
+
+// A level's button with its stars beneath is 150 wide and 168 high. Where the trail turns upwards at the side of a
+// page, levels evenly spaced up the page stood so close that a level hid the stars of the one below.
+TEST_F(LevelWidgets, NoLevelOnTheMapCoversTheStarsOfTheLevelBelowIt) {
+    for (int layout = 1; layout <= 5; ++layout) {
+        const int capacity = LevelDataManager::LevelPageDataDict.at(layout).PageCapacity;
+        for (int slot = 1; slot < capacity; ++slot) {
+            const Vec2 below = ChooseLevelPageContainer::LevelPlace(layout, slot - 1);
+            const Vec2 above = ChooseLevelPageContainer::LevelPlace(layout, slot);
+            EXPECT_TRUE(std::abs(above.x - below.x) >= 150 || above.y - below.y >= 168)
+                << "layout " << layout << ", slot " << slot << ": " << above.x - below.x << ", " << above.y - below.y;
+        }
+    }
 }
