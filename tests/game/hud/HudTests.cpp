@@ -21,8 +21,10 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/ui/Component_ToWinPanel.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
@@ -498,6 +500,20 @@ TEST_P(ToWinCard, NeverLiesUnderTheArrowThatTeachesTheStar) {
             EXPECT_TRUE(Card()->IsShowing()) << play;
             EXPECT_FALSE(arrow->IsActiveInHierarchy()) << play << ": the lesson is learnt";
         }
+}
+
+TEST_P(ToWinCard, AToastRisesUnderTheLevelsHeadline) {
+    Play("enter Level_1_1\n settle\n wait 1");
+    const Ref<SceneObject> headline = CommonUISystem::MainPanel()->Headline_threeCombineTF;
+    ASSERT_TRUE(headline && headline->IsActiveInHierarchy());
+    Toast::ShowTip("Discovered: Drowsy Bud", InfoTextColorID::Green, TextTypeID::Text);
+    const Ref<SceneObject> toast = UIManager::Instance()->mostTopRootTran->Find("Toast");
+    ASSERT_TRUE(toast);
+    // Over its whole rise and fade.
+    for (int step = 0; step < 22; ++step, Play("wait 0.1"))
+        EXPECT_FALSE(toast->IsActiveInHierarchy() && toast->GetComponent<Widget>()->ScreenRect().Overlaps(
+                                                         headline->GetComponent<Widget>()->ScreenRect()))
+            << "at " << step / 10.0 << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr float kToastSeconds = 2;
-// It starts above the middle of the screen, where the player's own doings are.
-constexpr float kToastStart = 250;
+// It rises from a little above the middle of the screen, under the headlines and bars at the top.
+constexpr float kToastStart = 60;
 constexpr float kToastRise = 90;
 
 Color ToastColor(InfoTextColorID color) {
