@@ -1,5 +1,6 @@
 #include "engine/internal/DrawList.h"
 #include "engine/internal/Mixer.h"
+#include "engine/internal/SharedLibrary.h"
 #include "engine/internal/Synth.h"
 #include "engine/net/Http.h"
 #include "support/LoopbackServer.h"
@@ -23,6 +24,27 @@ TEST(Http, LoadsTheNetworkLibraryWithTheFirstRequest) {
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->body, "answer");
     EXPECT_TRUE(response->IsOk()) << response->error;
+}
+
+TEST(SharedLibrary, TellsTheFirstThingMissing) {
+    SharedLibrary absent("libno-such-library.so.0");
+    size_t (*length)(const char*) = &std::strlen;
+    absent.Find(length, "strlen");
+    EXPECT_EQ(length, nullptr);
+    EXPECT_THAT(absent.Failure(), testing::StartsWith("cannot be loaded: libno-such-library.so.0"));
+
+    SharedLibrary c("libc.so.6");
+    c.Find(length, "strlen");
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length("four"), 4u);
+    EXPECT_EQ(c.Failure(), "");
+    int (*missing)() = nullptr;
+    c.Find(missing, "no_such_function_anywhere");
+    c.Find(missing, "nor_this_one");
+    c.Find(length, "strlen");
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_NE(length, nullptr);
+    EXPECT_EQ(c.Failure(), "lacks no_such_function_anywhere");
 }
 
 TEST(Preferences, SurviveAKillAndKeepTheirTypes) {

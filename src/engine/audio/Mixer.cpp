@@ -1,11 +1,11 @@
 #include "engine/internal/Mixer.h"
 
 #include "base/Math.h"
+#include "engine/internal/SharedLibrary.h"
 #include "engine/internal/Synth.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 namespace {
 
@@ -27,29 +27,20 @@ struct MixerLibrary {
 // Null when the library cannot be loaded; the game is then silent, as without a sound device.
 const MixerLibrary* LoadedMixer() {
     static const std::optional<MixerLibrary> mixer = []() -> std::optional<MixerLibrary> {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            Log::Warning(std::string("No sound: the mixer library could not be loaded: ") + dlerror());
-            return std::nullopt;
-        }
+        SharedLibrary library("libSDL2_mixer-2.0.so.0");
         MixerLibrary found{};
-        bool complete = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            complete = complete && function;
-        };
-        find(found.openAudioDevice, "Mix_OpenAudioDevice");
-        find(found.allocateChannels, "Mix_AllocateChannels");
-        find(found.closeAudio, "Mix_CloseAudio");
-        find(found.groupAvailable, "Mix_GroupAvailable");
-        find(found.playChannel, "Mix_PlayChannel");
-        find(found.volume, "Mix_Volume");
-        find(found.setPanning, "Mix_SetPanning");
-        find(found.pause, "Mix_Pause");
-        find(found.resume, "Mix_Resume");
-        find(found.haltChannel, "Mix_HaltChannel");
-        if (!complete) {
-            Log::Warning("No sound: the mixer library lacks a function it needs");
+        library.Find(found.openAudioDevice, "Mix_OpenAudioDevice");
+        library.Find(found.allocateChannels, "Mix_AllocateChannels");
+        library.Find(found.closeAudio, "Mix_CloseAudio");
+        library.Find(found.groupAvailable, "Mix_GroupAvailable");
+        library.Find(found.playChannel, "Mix_PlayChannel");
+        library.Find(found.volume, "Mix_Volume");
+        library.Find(found.setPanning, "Mix_SetPanning");
+        library.Find(found.pause, "Mix_Pause");
+        library.Find(found.resume, "Mix_Resume");
+        library.Find(found.haltChannel, "Mix_HaltChannel");
+        if (!library.Failure().empty()) {
+            Log::Warning("No sound: the mixer library " + library.Failure());
             return std::nullopt;
         }
         return found;

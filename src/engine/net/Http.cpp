@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/app/Time.h"
+#include "engine/internal/SharedLibrary.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 namespace {
 
@@ -32,34 +32,25 @@ std::string g_curlMissing;
 // Null when the library cannot be loaded; requests then fail with the reason.
 const Curl* LoadedCurl() {
     static const std::optional<Curl> curl = []() -> std::optional<Curl> {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            g_curlMissing = std::string("The network library could not be loaded: ") + dlerror();
-            Log::Error(g_curlMissing);
-            return std::nullopt;
-        }
+        SharedLibrary library("libcurl.so.4");
         Curl found{};
-        bool complete = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            complete = complete && function;
-        };
-        find(found.slistAppend, "curl_slist_append");
-        find(found.slistFreeAll, "curl_slist_free_all");
-        find(found.easyInit, "curl_easy_init");
-        find(found.easyCleanup, "curl_easy_cleanup");
-        find(found.easySetopt, "curl_easy_setopt");
-        find(found.easyGetinfo, "curl_easy_getinfo");
-        find(found.easyStrerror, "curl_easy_strerror");
-        find(found.multiInit, "curl_multi_init");
-        find(found.multiAddHandle, "curl_multi_add_handle");
-        find(found.multiRemoveHandle, "curl_multi_remove_handle");
-        find(found.multiPerform, "curl_multi_perform");
-        find(found.multiInfoRead, "curl_multi_info_read");
-        if (complete)
+        library.Find(found.slistAppend, "curl_slist_append");
+        library.Find(found.slistFreeAll, "curl_slist_free_all");
+        library.Find(found.easyInit, "curl_easy_init");
+        library.Find(found.easyCleanup, "curl_easy_cleanup");
+        library.Find(found.easySetopt, "curl_easy_setopt");
+        library.Find(found.easyGetinfo, "curl_easy_getinfo");
+        library.Find(found.easyStrerror, "curl_easy_strerror");
+        library.Find(found.multiInit, "curl_multi_init");
+        library.Find(found.multiAddHandle, "curl_multi_add_handle");
+        library.Find(found.multiRemoveHandle, "curl_multi_remove_handle");
+        library.Find(found.multiPerform, "curl_multi_perform");
+        library.Find(found.multiInfoRead, "curl_multi_info_read");
+        if (library.Failure().empty())
             found.multi = found.multiInit();
         if (!found.multi) {
-            g_curlMissing = "The network library lacks a function it needs";
+            g_curlMissing =
+                "The network library " + (library.Failure().empty() ? std::string("cannot start") : library.Failure());
             Log::Error(g_curlMissing);
             return std::nullopt;
         }

@@ -1,0 +1,24 @@
+#pragma once
+
+// A shared library opened when first needed, rather than linked, so that a run that never needs it never holds it,
+// and the functions looked up in it. It stays open for the rest of the run.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* file);
+
+    // Sets the function to the library's one of that name, or to null.
+    template <class Function>
+    void Find(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(Symbol(name));
+    }
+
+    // Why the library or a function looked up so far is missing, as in "cannot be loaded: ..." or "lacks NAME";
+    // empty while all is there.
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    void* Symbol(const char* name);
+
+    void* m_handle = nullptr;
+    std::string m_failure;
+};
