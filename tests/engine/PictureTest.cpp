@@ -1,4 +1,7 @@
 #include "engine/assets/Picture.h"
+#include "engine/assets/PngEncoder.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 
@@ -18,4 +21,49 @@ TEST(Pictures, APngHoldsThePixelsItWasMadeOf) {
         EXPECT_EQ(read.height, bitmap.height);
         EXPECT_TRUE(read.rgba == bitmap.rgba);
     }
+}
+
+// A picture given a few rows at a time, as a frame is read back, is the same picture.
+TEST(Pictures, APngGivenInStripsHoldsTheWholePicture) {
+    Bitmap bitmap{37, 29, {}};
+    for (int i = 0; i < 4 * bitmap.width * bitmap.height; ++i)
+        bitmap.rgba.push_back(static_cast<uint8_t>(i * 7 + i / 97));
+    for (const int strip : {1, 5, 29}) {
+        PngEncoder encoder(bitmap.width, bitmap.height);
+        for (int top = 0; top < bitmap.height; top += strip)
+            encoder.AddRows(&bitmap.rgba[size_t{4} * top * bitmap.width], std::min(strip, bitmap.height - top));
+        EXPECT_TRUE(Bitmap::Decode(encoder.Finish()).rgba == bitmap.rgba) << strip << " rows at a time";
+    }
+}
+
+TEST(Pictures, APngRefusesTooFewOrTooManyRows) {
+    const std::vector<uint8_t> rows(4 * 3 * 2, 255);
+    PngEncoder early(3, 2);
+    early.AddRows(rows.data(), 1);
+    EXPECT_THROW(early.Finish(), std::exception);
+    PngEncoder late(3, 2);
+    late.AddRows(rows.data(), 2);
+    EXPECT_THROW(late.AddRows(rows.data(), 1), std::exception);
+    EXPECT_THROW(PngEncoder(0, 2), std::exception);
+}
+
+// The frame read back and encoded strip by strip is the frame read back whole.
+TEST(Pictures, AScreenshotAsPngIsTheScreenshot) {
+    Screen::SetSize(1280, 720);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    Bitmap stripes{64, 64, {}};
+    for (int i = 0; i < stripes.width * stripes.height; ++i)
+        stripes.rgba.insert(stripes.rgba.end(),
+                            {static_cast<uint8_t>(i / 64 * 4), 90, static_cast<uint8_t>(i % 64), 255});
+    const Picture picture = Picture::FromBitmap("stripes", std::move(stripes));
+    const Ref<SpriteRenderer> sprite = SpriteRenderer::Create("stripes", {}, picture);
+    sprite->size = Vec2(3, 2);
+    sprite->Object()->SetLocalPosition({-2, 1.5});
+    const Bitmap whole = TakeScreenshot();
+    const Bitmap encoded = Bitmap::Decode(TakeScreenshotPng());
+    EXPECT_EQ(encoded.width, whole.width);
+    EXPECT_EQ(encoded.height, whole.height);
+    EXPECT_TRUE(encoded.rgba == whole.rgba);
+    DestroyImmediate(sprite->Object());
+    DestroyImmediate(camera->Object());
 }

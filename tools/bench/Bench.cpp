@@ -212,12 +212,12 @@ int Measure(int argc, char** argv) {
 
     ZoomOut();
     session.Wait(1);
-    const Bitmap picture = TakeScreenshot();
+    const std::string picture = TakeScreenshotPng();
     Report("draw calls, and their limit", GlRenderer::Instance().DrawCalls(), 50, 1);
     Report("peak memory after a picture, and its limit (MB)", Megabytes("VmHWM"), 150, 1);
     std::printf("%zu quads a frame\n", full.quads);
     for (const std::string& file : options.arguments)
-        Files::WriteAtomic(file, picture.EncodePng());
+        Files::WriteAtomic(file, picture);
     session.Quit();
     for (const std::string& error : session.Errors())
         std::fprintf(stderr, "logged error: %s\n", error.c_str());

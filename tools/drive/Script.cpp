@@ -27,7 +27,7 @@ Vec2 PixelAt(const std::vector<std::string>& words, int index) {
 }
 
 void SaveShot(const std::string& file) {
-    if (!Files::WriteAtomic(std::filesystem::absolute(file), TakeScreenshot().EncodePng()))
+    if (!Files::WriteAtomic(std::filesystem::absolute(file), TakeScreenshotPng()))
         throw Error("cannot write " + file);
 }
 

@@ -5,40 +5,13 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/PngEncoder.h"
 #include "engine/internal/Fonts.h"
 #include "engine/internal/PictureData.h"
 
 #include <SDL_image.h>
 
 namespace {
-
-std::string& TextOf(SDL_RWops* stream) {
-    return *static_cast<std::string*>(stream->hidden.unknown.data1);
-}
-
-// A stream that appends what is written to the text, so that the text takes only the room of what was written.
-SDL_RWops* AppendingStream(std::string& text) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream)
-        return nullptr;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &text;
-    stream->size = [](SDL_RWops* self) -> Sint64 { return std::ssize(TextOf(self)); };
-    // It can only tell where it is, which is at the end.
-    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        return offset == 0 && whence != RW_SEEK_SET ? std::ssize(TextOf(self)) : -1;
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) -> size_t {
-        TextOf(self).append(static_cast<const char*>(bytes), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return stream;
-}
 
 constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr Vec2 kEmojiSize{136, 128};
@@ -132,17 +105,9 @@ Bitmap Bitmap::Decode(const std::string& bytes) {
 }
 
 std::string Bitmap::EncodePng() const {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, 4 * width,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::string png;
-    SDL_RWops* stream = AppendingStream(png);
-    const bool saved = surface && stream && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
-    SDL_FreeRW(stream);
-    if (!saved)
-        throw Error(std::string("Cannot encode a picture: ") + SDL_GetError());
-    return png;
+    PngEncoder encoder(width, height);
+    encoder.AddRows(rgba.data(), height);
+    return encoder.Finish();
 }
 
 Picture::Picture(const std::string& name) : m_data(name.empty() ? nullptr : LookUpPicture(name)) {

@@ -1,6 +1,7 @@
 #include "engine/internal/GlRenderer.h"
 
 #include "engine/app/Application.h"
+#include "engine/assets/PngEncoder.h"
 #include "engine/render/Screenshot.h"
 #include "engine/theme/Theme.h"
 
@@ -216,15 +217,35 @@ void GlRenderer::Present() const {
     m_frame.CopyTo({.width = m_frame.width, .height = m_frame.height});
 }
 
-Bitmap GlRenderer::ReadFrame() const {
+void GlRenderer::ReadFrameRows(const std::function<void(const uint8_t*, int)>& take) const {
+    constexpr int kStrip = 32;
     const size_t stride = size_t{4} * m_frame.width;
-    Bitmap bitmap{m_frame.width, m_frame.height, std::vector<uint8_t>(stride * m_frame.height)};
+    std::vector<uint8_t> strip(stride * std::min(kStrip, m_frame.height));
+    const auto row = [&](int y) { return strip.begin() + y * stride; };
     glBindFramebuffer(GL_FRAMEBUFFER, m_frame.framebuffer);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
-    const auto row = [&](int y) { return bitmap.rgba.begin() + y * stride; };
-    for (int y = 0; y < bitmap.height / 2; ++y)
-        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    // The renderer counts rows from the bottom.
+    for (int top = 0; top < m_frame.height; top += kStrip) {
+        const int rows = std::min(kStrip, m_frame.height - top);
+        glReadPixels(0, m_frame.height - top - rows, m_frame.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        for (int y = 0; y < rows / 2; ++y)
+            std::swap_ranges(row(y), row(y + 1), row(rows - 1 - y));
+        take(strip.data(), rows);
+    }
+}
+
+Bitmap GlRenderer::ReadFrame() const {
+    Bitmap bitmap{m_frame.width, m_frame.height, {}};
+    bitmap.rgba.reserve(size_t{4} * m_frame.width * m_frame.height);
+    ReadFrameRows([&](const uint8_t* rows, int count) {
+        bitmap.rgba.insert(bitmap.rgba.end(), rows, rows + size_t{4} * m_frame.width * count);
+    });
     return bitmap;
+}
+
+std::string GlRenderer::ReadFramePng() const {
+    PngEncoder encoder(m_frame.width, m_frame.height);
+    ReadFrameRows([&](const uint8_t* rows, int count) { encoder.AddRows(rows, count); });
+    return encoder.Finish();
 }
 
 void GlRenderer::Target::Resize(int newWidth, int newHeight) {
@@ -251,4 +272,10 @@ Bitmap TakeScreenshot() {
     GlRenderer& renderer = GlRenderer::Instance();
     renderer.DrawFrame();
     return renderer.ReadFrame();
+}
+
+std::string TakeScreenshotPng() {
+    GlRenderer& renderer = GlRenderer::Instance();
+    renderer.DrawFrame();
+    return renderer.ReadFramePng();
 }

@@ -13,6 +13,8 @@ public:
     // Copies the last frame to the window.
     void Present() const;
     Bitmap ReadFrame() const;
+    // The last frame as PNG, read back a strip of rows at a time, so that it is never held whole.
+    std::string ReadFramePng() const;
     int DrawCalls() const { return m_drawCalls; }
 
 private:
@@ -36,6 +38,8 @@ private:
     };
 
     GlRenderer();
+    // Hands the last frame's rows to `take`, from the top, a few at a time, each time with how many there are.
+    void ReadFrameRows(const std::function<void(const uint8_t*, int)>& take) const;
     void Upload();
     void DrawQuads(size_t first, size_t end);
     void Blur(float pixels);
