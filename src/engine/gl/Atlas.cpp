@@ -54,6 +54,14 @@ std::pair<int, int> Larger(int width, int height) {
     return {std::min(2 * width, kLargestPageSide), height};
 }
 
+// The renderer may keep the textures of its last draw until a draw binds others, so that a page being replaced by a
+// larger one would be held beside it until the frame is drawn: for a while, the memory of both. A draw with no texture
+// bound lets go of it first. Its one point lands in a frame that is cleared before it is drawn, or presented over.
+void LetGoOfBoundTextures() {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDrawArrays(GL_POINTS, 0, 1);
+}
+
 } // namespace
 
 const AtlasSpot& Atlas::Pack(PictureData& picture) {
@@ -104,6 +112,10 @@ bool Atlas::Renew(Page& page) {
     if (crowded) {
         std::tie(width, height) = Larger(width, height);
         glDeleteTextures(1, &page.texture);
+        // A page made in this frame has never been drawn, so nothing holds it. (Such a draw in the very first frame,
+        // before any vertices had been given, was seen to leave everything drawn after it blank.)
+        if (page.madeInFrame != m_frame)
+            LetGoOfBoundTextures();
         MakeTexture(page, width, height);
     } else {
         // Only cells are ever read, so the old pixels may stay where no new cell covers them.
@@ -121,6 +133,7 @@ void Atlas::Empty(Page& page, int width, int height) {
 
 void Atlas::MakeTexture(Page& page, int width, int height) {
     Empty(page, width, height);
+    page.madeInFrame = m_frame;
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, width, height);

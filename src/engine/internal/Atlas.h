@@ -22,6 +22,7 @@ private:
         unsigned texture = 0;
         SkylinePacker packer{0, 0};
         std::vector<PictureData*> pictures;
+        int madeInFrame = 0;
         // The frame in which it was made or last emptied, and the area packed in that frame.
         int renewedInFrame = 0;
         int64_t renewalArea = 0;
