@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
@@ -9,6 +10,7 @@
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "support/GameFixture.h"
 
 #include <sqlite3.h>
@@ -68,6 +70,15 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     ImportRecord<SaveData_PlayerData>(file);
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
     EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson(), stored);
+}
+
+// The backend is sent the played camp as its objects tell it, and the files as they are held, without reading them.
+TEST_F(SavingInPlay, WhatIsSentOfThePlayedCampIsWhatWasSaved) {
+    ZoSaveLoad::SaveCamp(Game::ActiveLevel());
+    EXPECT_EQ(MMUtils::GetSaveStream(Game::ActiveLevel()->GetSaveDataObject()),
+              MMUtils::GetSaveStream(ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP)));
+    for (const char* fileId : {ZoSaveLoad::CAMP, ZoSaveLoad::PLAYER, ZoSaveLoad::MONSTERS, "no such file"})
+        EXPECT_EQ(ZoSaveLoad::GetFileJson(fileId), ZoSaveLoad::GetFileTree(fileId).WriteToJson()) << fileId;
 }
 
 TEST_F(SavingInPlay, WhatWasBroughtHomeIsKeptUntilTheCampIsSaved) {

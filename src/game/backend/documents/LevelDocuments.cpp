@@ -38,7 +38,13 @@ Shared<SaveData_OwnedMonsters> Level_Home::CampCreatures() {
 }
 
 Json Level_Home::GetLocalData() {
-    const Shared<SaveData_Level> camp = ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
+    // Played, the camp is told from its objects, which hold what was saved last and anything since: reading its
+    // file would take a tree some five times the size of its text, on top of the scene.
+    const Shared<Level> active = Game::ActiveLevel();
+    const bool played =
+        active && active->ID == ZoSaveLoad::CAMP && Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes;
+    const Shared<SaveData_Level> camp =
+        played ? active->GetSaveDataObject() : ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
     if (!camp)
         return {};
     Json document = camp->GetMessage();

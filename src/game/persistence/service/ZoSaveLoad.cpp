@@ -108,6 +108,12 @@ ZoSyncObject ZoSaveLoad::GetFileTree(const std::string& fileId) {
     return LoadInto(*record, fileId) ? record.As<ISyncObject>()->Export() : ZoSyncObject();
 }
 
+std::string ZoSaveLoad::GetFileJson(const std::string& fileId) {
+    if (ZoSyncManager::IsEnabled)
+        return ZoSyncManager::Instance() ? ZoSyncManager::Instance()->GameStateFile(fileId).Json() : "{}";
+    return GetFileTree(fileId).WriteToJson();
+}
+
 bool ZoSaveLoad::HasGameData(const std::string& levelId) {
     if (ZoSyncManager::IsEnabled)
         return ZoSyncManager::Instance() && !ZoSyncManager::Instance()->GameStateFile(levelId).IsEmpty();

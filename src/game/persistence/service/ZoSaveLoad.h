@@ -211,6 +211,8 @@ public:
     static void SaveCurrentArea();
     // A file's tree in whichever storage is in use; empty when there is none.
     static ZoSyncObject GetFileTree(const std::string& fileId);
+    // The file's JSON text, as `GetFileTree(fileId).WriteToJson()` gives it; a file held as text is not read.
+    static std::string GetFileJson(const std::string& fileId);
 
     static std::string ConvertJsonString(const std::string& json);
     static void PrintSaveDataToFile(const std::string& key, const std::string& json);

@@ -42,10 +42,11 @@ Json ZoSaveLoad::GetGoogleSaveJsonData() {
     SaveCurrentArea();
     Json map = Json::Object();
     for (const std::string& fileId : SavedGameFileIds()) {
-        const ZoSyncObject file = GetFileTree(fileId);
-        if (file.IsEmpty())
+        // The camp's tree would take some five times the memory of its text.
+        const std::string text = GetFileJson(fileId);
+        if (text == "{}")
             continue;
-        if (const std::optional<std::string> packed = Compress(file.WriteToJson()))
+        if (const std::optional<std::string> packed = Compress(text))
             map.Set(fileId, *packed);
         else
             GuiManager::ErrorMessage("Cloud save failed to compress file: " + fileId);
