@@ -11,6 +11,8 @@ constexpr int kBusyTimeoutMilliseconds = 3000;
 constexpr int kBusyRetryMilliseconds = 10;
 // High enough that the journal is, in practice, only folded in by `Checkpoint`.
 constexpr int kJournalPageLimit = 16'000;
+// Pages are read once, at start, and written once a save: a cache of the default 2 MB would only keep them resident.
+constexpr const char* kCacheSize = "PRAGMA cache_size = -128";
 
 } // namespace
 
@@ -30,6 +32,7 @@ Database::Database(const Files::Path& file, Commit commit) : m_connection(nullpt
         throw Error(Format("Cannot open {0}: {1}", file.string(), sqlite3_errstr(status)));
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
     sqlite3_wal_autocheckpoint(connection, kJournalPageLimit);
+    Run(kCacheSize);
     // In this journal mode, FULL writes each commit through to the disk, and NORMAL only each checkpoint.
     Run(commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }

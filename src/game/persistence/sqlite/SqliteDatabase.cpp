@@ -6,6 +6,9 @@ namespace {
 
 constexpr int kFailed = -1;
 constexpr int kBusyTimeoutMilliseconds = 250;
+// The store's rows are read once, at start, and written once a save: a cache of the default 2 MB would only keep the
+// pages of the camp's row resident.
+constexpr const char* kCacheSize = "PRAGMA cache_size = -128";
 constexpr std::array kNativeTypes{"UNDEFINED", "INTEGER", "REAL", "TEXT"};
 
 // A prepared statement with its parameters bound by name. They are not copied, and must outlive it.
@@ -188,6 +191,7 @@ void SqliteDatabase::OpenConnection() {
     if (result != SQLITE_OK)
         throw Error("Could not open " + path + ": " + sqlite3_errstr(result));
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+    sqlite3_exec(opened, kCacheSize, nullptr, nullptr, nullptr);
     _connection = std::move(connection);
 }
 
