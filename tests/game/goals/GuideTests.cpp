@@ -1,4 +1,5 @@
 #include "game/creatures/behaviour/Monster.h"
+#include "game/goals/guide/Component_FingerMove.h"
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -100,6 +101,15 @@ TEST_F(GameTest, AFirstLevelLeftUnderItsGoalMaskLeavesTheCampFreeToUse) {
     Play("skip-tutorial\n fill Dragon_Grass_3_Root 6\n expect /panels/0 Kivo/FollowArrow");
     Play("enter Level_1_1\n wait 1\n expect /pressable/0 CommonUISystem/UIPanel_MainPanel/GuideMask/GuidedControl");
     Play("enter Level_Home\n wait 1\n press UberShopButton");
+    EXPECT_EQ(GuidePlayManager::Instance()->GuideStep, GuidePlayManager::GUIDE_INTERRUPT);
+}
+
+TEST_F(GameTest, ALevelWonBeforeItsGuideIsThroughTakesTheFingerAway) {
+    // The statue merged before the flowers: the finger still waits for the flower merge it shows.
+    Play("skip-tutorial\n enter Level_1_2\n press ToWinPanel/Card\n wait 2");
+    ASSERT_TRUE(Scenes::FindComponent<Component_FingerMove>());
+    Play("merge-all ElderStatue_Broken_Root 3\n wait 1\n expect /level_state Complete\n wait 2");
+    EXPECT_FALSE(Scenes::FindComponent<Component_FingerMove>());
     EXPECT_EQ(GuidePlayManager::Instance()->GuideStep, GuidePlayManager::GUIDE_INTERRUPT);
 }
 

@@ -9,11 +9,17 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/Level.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
 constexpr int kMergeActionId = 3;
+
+bool LevelIsWon() {
+    const Ref<Game> game = Game::Instance();
+    return game && game->CurrentLevel && game->CurrentLevel->State() == LevelStateID::Complete;
+}
 
 bool HidesMainIcons(int step) {
     return step >= GuidePlayManager::GUIDE_TOMTIP_WELCOMECAMP && step <= GuidePlayManager::GUIDE_TOME_ESSENCE;
@@ -108,6 +114,11 @@ void GuidePlayManager::UpdatePlaying() {
         // Ended at once, even under a panel: a level's mask would otherwise lie over the area left to.
         if (script->endsElsewhere)
             FinishStep();
+        return;
+    }
+    // A won level has nothing more to show, and its win sequence holds popups under which the guide would wait.
+    if (script->levelID && LevelIsWon()) {
+        FinishStep();
         return;
     }
     if (!Component_Kivo_IsModal::AreAnyPopupsShowing() && !TomeTip::AnyTutorialShowing())
