@@ -50,6 +50,7 @@
 #include "game/social/friends/Component_Kivo_EditCampProfile.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/FogGroupID.h"
@@ -64,7 +65,6 @@
 namespace {
 constexpr char kEventLevelPrefix[] = "Level_Event";
 constexpr char kChallengeSuffix[] = "_Challenge";
-constexpr float kLevelLootOrbScale = 1.5f;
 constexpr float kPauseBeforeHealing = 2.0f;
 constexpr float kVictoryMusicFade = 5.0f;
 
@@ -453,6 +453,11 @@ void Level::BringHomeItems_CheckForAndDrop() {
     }
 }
 
+bool Level::IsLevelLootOrbLabel(const std::string& label) {
+    return std::ranges::any_of(kLevelLootOrbLabels,
+                               [&](const char* key) { return label == key || label == ScriptLocalization::Get(key); });
+}
+
 void Level::BringHomeItems_Drop(const std::vector<Shared<SaveData_DrawnObject>>& loadedObjs,
                                 const std::string& bringLevelId) {
     if (loadedObjs.empty())
@@ -461,7 +466,7 @@ void Level::BringHomeItems_Drop(const std::vector<Shared<SaveData_DrawnObject>>&
         const Shared<LevelData> source = LevelDataManager::Find(bringLevelId);
         const bool fromEvent = source && source->IsEventLevel();
         const Ref<DrawnObject> orb = CreateLevelLootOrb(loadedObjs);
-        orb->SetLabel(fromEvent ? "Dialogs/Engagement_Event_Event_Bonus" : "Script/Level_OrbRewardsLable");
+        orb->SetLabel(kLevelLootOrbLabels[fromEvent ? 1 : 0]);
         orb->CustomLootBundle()->IsLevelReward = true;
         DropLevelLootOrb(orb);
     } catch (const std::exception& error) {

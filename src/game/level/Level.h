@@ -28,6 +28,10 @@ public:
     // Where things without a cell come down in the camp: on the open land of its first area, below the top bar, so
     // that a reward orb brought home from a level is seen and can be tapped before any fog is opened.
     static inline const Vec2 Level_Home_Spring_Position{-2.776f, 18.013f};
+    // A level's rewards come home in an orb this much larger than a plain one, labelled for a level or an event.
+    static constexpr float kLevelLootOrbScale = 1.5f;
+    static constexpr const char* kLevelLootOrbLabels[] = {"Script/Level_OrbRewardsLable",
+                                                          "Dialogs/Engagement_Event_Event_Bonus"};
     static inline float s_winDeadTileRestorePointsMult = 0.2f;
     static inline bool UnlockedAnyCamps = false;
     static inline Shared<Timer> TimeUntilCanReplayDiscoverySound;
@@ -45,6 +49,8 @@ public:
     static bool Exists(const std::string& levelID);
     static void ReloadFromSave();
     static void TakeHomeRewardItemList();
+    // The label, as a term or its text, marks an orb that a level's rewards came home in.
+    static bool IsLevelLootOrbLabel(const std::string& label);
     static Ref<DrawnObject> CreateLevelLootOrb(const std::vector<Shared<SaveData_DrawnObject>>& loadedObjs);
     static void DropLevelLootOrb(Ref<DrawnObject> orb);
     static void DropLevelLootOrb_UseForGiveReward(Ref<DrawnObject> orb);

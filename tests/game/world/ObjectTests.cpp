@@ -7,6 +7,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/goals/guide/GuideBoard.h"
+#include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
@@ -203,6 +204,23 @@ TEST_F(Objects, ALargeOutputWithoutRoomWaitsInAnOrbThatSurvivesASave) {
     orb->TriggerTapBehavior();
     Play("settle\n wait 1\n expect /counts/MonsterHouse_5 1");
     EXPECT_FALSE(orb);
+}
+
+// The camp is left and entered again, as after a restart, with an orb of each kind of level lying in it.
+TEST_F(Objects, AnOrbOfALevelsRewardsComesBackAsLargeAsItWasMade) {
+    for (const char* level : {"Level_1_1", "Level_Event_VorivStone"}) {
+        SCOPED_TRACE(level);
+        Play("clear\n put Key_1 7 24");
+        const Shared<SaveData_DrawnObject> reward = At(7, 24)->GetSaveDataObject();
+        Play("clear");
+        Game::Instance()->CurrentLevel->BringHomeItems_Drop({reward}, level);
+        Play("settle");
+        const auto orb = [] { return Scenes::FindComponent<LootOrb>()->m_drawnObject; };
+        const Vec3 made = orb()->Object()->LocalScale();
+        ASSERT_FLOAT_EQ(made.x, Level::kLevelLootOrbScale * orb()->m_originalScale.x);
+        LeaveAndReturn();
+        EXPECT_EQ(orb()->Object()->LocalScale(), made);
+    }
 }
 
 TEST_F(Objects, ALoadedBundleKeepsTheNamesThatBecomeRecords) {

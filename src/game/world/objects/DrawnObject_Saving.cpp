@@ -243,6 +243,11 @@ bool DrawnObject::ReadComponents(const SaveData_DrawnObject& data) {
         SetLabel(text);
         if (m_customLootBundle)
             m_customLootBundle->IsLevelReward = text == kRewardLabel || text == ScriptLocalization::Get(kRewardLabel);
+        // The record keeps no scale, and the orb must come back as large as it was made.
+        if (m_loot && Level::IsLevelLootOrbLabel(text)) {
+            ScaleRestingScale(Level::kLevelLootOrbScale);
+            RestoreLocalScale();
+        }
     }
     if (IsAMonster() && data.m_exists_monsterData)
         AsMonster()->InitMonsterFromSaveData(data.m_monsterData);
