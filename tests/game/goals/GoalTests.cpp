@@ -9,11 +9,15 @@
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/level/GoalManager.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -186,6 +190,18 @@ TEST_F(Trade, ALockedPlaceIsBoughtOnceAndATradedOneIsDrawnAgainAfterItsWait) {
     Play("press UIPanel_RewardsPanel/BgMaskContainer/BgMask\n wait 8");
     EXPECT_FALSE(Board()->farmPanelData->slots[0].isTraded);
     EXPECT_EQ(Board()->farmPanelData->slots[0].leftRefreshTimes, 9);
+}
+
+// A camp that has not yet been shown its goals: they come with the tip that tells of them, when its fog is opened.
+TEST_F(GameTest, TheCampGoalsComeWithTheirTipWhenTheLastFogOfTheFirstAreaOpens) {
+    Play("skip-tutorial\n fill Dragon_Grass_3_Root 6\n wait 1");
+    Game::CurrentLevelData()->ActiveStarGoals.clear();
+    GoalManager::SetLevelGoalsTextAndState({}, Level::LevelHomeID);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_HomeLevelGoal, true);
+    ASSERT_FALSE(GoalManager::AreSlotsShown());
+    Play("tap 14 23\n wait 0.5");
+    EXPECT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_HomeLevelGoal));
+    EXPECT_TRUE(GoalManager::AreSlotsShown());
 }
 
 TEST_F(Goals, ABottlePaysForAnAdAndStaysAwayForTenMinutes) {

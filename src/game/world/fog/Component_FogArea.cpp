@@ -318,6 +318,7 @@ Routine Component_FogArea::StartMergeLesson(FogGroupID group) {
 void Component_FogArea::IntroduceCampGoals() {
     const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
     camp->TryUpdateActiveGoalSetIfChainsExist();
+    GoalManager::SetLevelGoalsTextAndState(camp->ActiveStarGoals, Level::LevelHomeID);
     GoalManager::RefreshActiveGoals();
     if (UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
         UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_HomeLevelGoal);
