@@ -55,7 +55,7 @@ std::optional<int> UnfinishedExits(const LevelData& level) {
 
 void OfferEnergy(int cost) {
     if (AdManager::EnableAllWatchAD() && AdManager::EnableUserLayer && UserLayer::GetUserLayer() == kAutoAdUserLayer)
-        Currencies::ShowNotEnoughEnergyAutoTimeToAD();
+        Currencies::ShowNotEnoughEnergyAutoTimeToAD(cost);
     else
         Currencies::ShowNotEnoughEnergyDialog(cost);
     ZoAnalyticsHelper::ia_analysis_action("ia_energy_empty");

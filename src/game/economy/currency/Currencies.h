@@ -84,7 +84,7 @@ public:
     static void UpdateEnergyFromAppointment();
     static void ShowRefillEnergyDialog();
     static void ShowNotEnoughEnergyDialog(int energyNeeded = 0);
-    static void ShowNotEnoughEnergyAutoTimeToAD();
+    static void ShowNotEnoughEnergyAutoTimeToAD(int energyNeeded = 0);
     static void Event_EnergyRefillPurchaseRequested();
     static void Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog();
     static void Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog_PressedPlayCamp();

@@ -57,7 +57,7 @@ void Currencies::ShowRefillEnergyDialog() {
     UIManager::Instance()->OpenUIPanel(offer, UIShowLayer::PopupFront);
 }
 
-void Currencies::ShowNotEnoughEnergyDialog(int) {
+void Currencies::ShowNotEnoughEnergyDialog(int energyNeeded) {
     if (IsFull(CurrencyID::Energy))
         return;
     AudioManager::Play(AudioManager::SFX_ShowNeedChalices);
@@ -66,13 +66,15 @@ void Currencies::ShowNotEnoughEnergyDialog(int) {
         Script::Dialog_NotEnoughChalices_Title(), body, CurrencyID::Premium, CostToRefillEnergy(), true, {}, false,
         Event_EnergyRefillPurchaseRequested, Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog, true,
         ADRewardType::Energy);
+    if (const auto confirmation = offer.As<ModalConfirmPurchaseDefinition>())
+        confirmation->energyToPlay = energyNeeded;
     UIManager::Instance()->OpenUIPanel(offer, UIShowLayer::PopupNear);
 }
 
-void Currencies::ShowNotEnoughEnergyAutoTimeToAD() {
+void Currencies::ShowNotEnoughEnergyAutoTimeToAD(int energyNeeded) {
     constexpr float kDelaySeconds = 5;
     if (!AdManager::CanShowAD_RewardedInterstitial()) {
-        ShowNotEnoughEnergyDialog();
+        ShowNotEnoughEnergyDialog(energyNeeded);
         return;
     }
     AudioManager::Play(AudioManager::SFX_ShowNeedChalices);

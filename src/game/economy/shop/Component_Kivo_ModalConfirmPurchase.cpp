@@ -162,7 +162,19 @@ void ConfirmPurchase::Click_AdBtn() {
                   WakeSleeperForAd();
               }));
     else if (type == ADRewardType::Energy)
-        offer("SceneUI/AD/AddEnergy/Desc", ADTag::Energy, GiveEnergyForAd);
+        offer("SceneUI/AD/AddEnergy/Desc", ADTag::Energy, [self = Ref<ConfirmPurchase>(this)] {
+            GiveEnergyForAd();
+            if (self)
+                self->CloseOnceEnergyIsEnough();
+        });
+}
+
+void ConfirmPurchase::CloseOnceEnergyIsEnough() {
+    if (IsClosing() || m_record->energyToPlay < 1 || Currencies::Energy() < m_record->energyToPlay)
+        return;
+    // The player may play now: no refusal, and no way to the camp offered for one.
+    m_answered = true;
+    UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
 }
 
 void ConfirmPurchase::ReduceChestCost() {

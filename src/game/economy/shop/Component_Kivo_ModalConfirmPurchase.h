@@ -25,6 +25,7 @@ private:
     void RefreshPurchasePanel();
     bool OffersAd() const;
     void ReduceChestCost();
+    void CloseOnceEnergyIsEnough();
 
     Shared<ModalConfirmPurchaseDefinition> m_record;
     bool m_answered = false;

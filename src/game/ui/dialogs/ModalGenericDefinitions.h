@@ -94,6 +94,7 @@ public:
     CurrencyID CurrencyType{};
     int Cost = 0;
     std::string guidString; // Of the chest being opened, whose price ads can lower.
+    int energyToPlay = 0;   // Energy that a level asks for: an offer of energy closes once ads have given that much.
 };
 
 class ModalConfirmStarterPackDefinition : public ModalGeneric1ButtonDefinition {
