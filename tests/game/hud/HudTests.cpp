@@ -28,6 +28,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -147,6 +148,22 @@ TEST_F(HudInPlay, FlyingIconsHoldTheirBarOnlyWhileTheyExist) {
         Destroy(icon->Object());
     Play("wait 0.1");
     EXPECT_FALSE(bar->PauseCurrentShowCount);
+}
+
+// The camera that shows an effect over the HUD must be the one that shows the HUD, in the camp and in a level, whose
+// world camera stands elsewhere.
+TEST_F(HudInPlay, AnEffectOverAHudButtonShowsOnThatButton) {
+    for (const std::string area : {"", "enter Level_2_1"}) {
+        Play(area + "\n settle");
+        const Ref<SceneObject> button = Panel()->Object()->Find("LeftPin/Goals/GoalContainer");
+        ASSERT_TRUE(button);
+        const Ref<SceneObject> effect = Globals::CreateUIParticles("ParticleRoot_GoalCompleteUI", button);
+        Play("wait 0.1");
+        ASSERT_TRUE(effect);
+        const Vec3 seen = Camera::Of(effect)->WorldToScreenPoint(effect->Position());
+        const Vec3 wanted = Camera::Of(button)->WorldToScreenPoint(button->Position());
+        EXPECT_LT(Vec2::Distance(seen.XY(), wanted.XY()), 1.f) << area;
+    }
 }
 
 TEST_F(HudInPlay, PastACountOfLootOrbsInOneAreaTheLaterOnesStandStill) {

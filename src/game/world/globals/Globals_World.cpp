@@ -131,8 +131,13 @@ Ref<SceneObject> Globals::CreateParticlesOverUI(const std::string& particlesPref
 Ref<SceneObject> Globals::CreateUIParticles(const std::string& particlePrefabName, Ref<SceneObject> uiToAttachTo) {
     const Ref<SceneObject> particles =
         CreateFromPrefabAt(particlePrefabName, GuiManager::GetUIParticleWorldSpacePositionOfGUI(uiToAttachTo));
-    if (particles)
-        particles->AddComponent<Component_FollowUITarget>()->Init(particles, uiToAttachTo);
+    if (!particles)
+        return {};
+    // On the world's layer the world camera would draw them, at a point that means nothing to it. Effects are measured
+    // in world units, and these stand beside the interface, not in it.
+    particles->SetLayerRecursively(uiToAttachTo->Layer());
+    particles->SetLocalScale(uiToAttachTo->WorldScale() * Picture::kPixelsPerUnit);
+    particles->AddComponent<Component_FollowUITarget>()->Init(particles, uiToAttachTo);
     return particles;
 }
 
