@@ -139,10 +139,12 @@ void GlRenderer::DrawFrame() {
         m_canvas.state = {.clip = Screen::SafeArea()};
         m_canvas.DrawSolid(Screen::SafeArea(), ScreenOverlay::GetColor());
     }
-    Upload();
-
+    // Before the upload, which may draw: a draw into the window's own framebuffer, whose rows count from the top, was
+    // seen to leave the clips of later frames upside down.
     m_frame.Resize(Screen::Width(), Screen::Height());
     glBindFramebuffer(GL_FRAMEBUFFER, m_frame.framebuffer);
+    Upload();
+
     glViewport(0, 0, m_frame.width, m_frame.height);
     glUniform2f(glGetUniformLocation(m_program, "screen"), m_frame.width, m_frame.height);
     m_drawCalls = 0;
