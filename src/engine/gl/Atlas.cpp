@@ -56,7 +56,8 @@ std::pair<int, int> Larger(int width, int height) {
 
 // The renderer may keep the textures of its last draw until a draw binds others, so that a page being replaced by a
 // larger one would be held beside it until the frame is drawn: for a while, the memory of both. A draw with no texture
-// bound lets go of it first. Its one point lands in a frame that is cleared before it is drawn, or presented over.
+// bound lets go of it first. Its one point lands in the frame, which is bound for it and cleared before it is drawn:
+// in a window's own framebuffer, whose rows count from the top, it left the clips of every later frame upside down.
 void LetGoOfBoundTextures() {
     glBindTexture(GL_TEXTURE_2D, 0);
     glDrawArrays(GL_POINTS, 0, 1);
@@ -112,8 +113,7 @@ bool Atlas::Renew(Page& page) {
     if (crowded) {
         std::tie(width, height) = Larger(width, height);
         glDeleteTextures(1, &page.texture);
-        // A page made in this frame has never been drawn, so nothing holds it. (Such a draw in the very first frame,
-        // before any vertices had been given, was seen to leave everything drawn after it blank.)
+        // A page made in this frame has never been drawn, so nothing holds it.
         if (page.madeInFrame != m_frame)
             LetGoOfBoundTextures();
         MakeTexture(page, width, height);
