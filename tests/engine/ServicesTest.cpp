@@ -141,6 +141,56 @@ TEST(Drawing, OrdersACrowdAsAHandful) {
     }
 }
 
+// A list that is collected frame after frame starts from the order of the frame before; whatever moved since, it
+// must come out as a new list does.
+TEST(Drawing, OrdersACrowdThatMovesAsANewListDoes) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    const std::array depths{-1.f, 0.f, 0.f, 0.5f, 2.f};
+    RandomSource random(11);
+    std::vector<Ref<SceneObject>> crowd;
+    for (int place = 0; place < 300; ++place) {
+        const Ref<SpriteRenderer> sprite =
+            SpriteRenderer::Create(ToText(place), {}, Picture::Solid(), place % 3 == 0 ? "Ground" : "Default");
+        sprite->Object()->SetLocalPosition({0, 0, depths[random.Range(0, std::ssize(depths))]});
+        crowd.push_back(sprite->Object());
+    }
+    const auto nudge = [&](int every, float by) {
+        for (size_t i = 0; i < crowd.size(); i += every)
+            crowd[i]->SetLocalPosition(crowd[i]->LocalPosition() + Vec3(0, 0, by));
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> frames{
+        {"nothing moves", [] {}},
+        {"a few step past their neighbours", [&] { nudge(37, 0.5f); }},
+        {"one leaps across the crowd", [&] { crowd[5]->SetLocalPosition({0, 0, -9}); }},
+        {"ties are made", [&] { nudge(11, -0.5f); }},
+        {"all move a little",
+         [&] {
+             for (const Ref<SceneObject> sprite : crowd)
+                 sprite->SetLocalPosition(sprite->LocalPosition() + Vec3(0, 0, random.Range(-0.1f, 0.1f)));
+         }},
+        {"one leaves the view", [&] { crowd[9]->SetLocalPosition({99, 0}); }},
+        {"one comes back", [&] { crowd[9]->SetLocalPosition({0, 0, 0.25f}); }},
+        {"half are shuffled", [&] {
+             for (size_t i = 0; i < crowd.size(); i += 2)
+                 crowd[i]->SetLocalPosition({0, 0, depths[random.Range(0, std::ssize(depths))]});
+         }}};
+    const auto names = [](const DrawList& list) {
+        std::vector<std::string> order;
+        for (const DrawList::Item& item : list.Items())
+            order.push_back(item.graphic->ObjectName());
+        return order;
+    };
+    DrawList kept;
+    kept.CollectScene();
+    for (const auto& [name, move] : frames) {
+        move();
+        kept.CollectScene();
+        DrawList fresh;
+        fresh.CollectScene();
+        EXPECT_EQ(names(kept), names(fresh)) << name;
+    }
+}
+
 // Outside the interface, an object's layer picks the first camera, by depth, whose mask has it; with none, it is not
 // drawn.
 TEST(Drawing, DrawsEachObjectWithTheFirstCameraOfItsLayer) {

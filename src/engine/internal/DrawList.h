@@ -99,6 +99,9 @@ private:
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
     void Flatten(size_t firstRun, size_t firstItem);
     void SortRuns(std::span<Run> runs);
+    // The keys sorted by mending the order that the same sort of the last collection left, or null where that order
+    // would need much mending. The result is the same as sorting afresh.
+    const SortKey* SortAsBefore(const std::vector<uint32_t>& before);
 
     // As many as a camera's mask has bits.
     static constexpr int kLayers = 32;
@@ -117,5 +120,8 @@ private:
     std::vector<uint32_t> m_ranks;
     std::vector<SortKey> m_keys;
     std::vector<SortKey> m_keyScratch;
+    // For each large sort of the last collection, in the order made, the runs in their sorted order.
+    std::vector<std::vector<uint32_t>> m_sortedBefore;
+    size_t m_largeSorts = 0;
     bool m_pointerTargetsOnly = false;
 };

@@ -53,6 +53,7 @@ void DrawList::CollectPointerTargets() {
 
 void DrawList::Begin(bool pointerTargetsOnly) {
     m_pointerTargetsOnly = pointerTargetsOnly;
+    m_largeSorts = 0;
     m_items.clear();
     m_contexts.clear();
     m_views.clear();
@@ -315,8 +316,9 @@ void DrawList::Flatten(size_t firstRun, size_t firstItem) {
     m_runs.resize(firstRun);
 }
 
-// A radix sort, one byte a pass. A frame has few planes and many runs, so each plane is replaced by its rank among
-// them: the rank and the nearness then make one integer, whose bytes that differ take a pass each.
+// A frame has few planes and many runs, so each plane is replaced by its rank among them: the rank and the nearness
+// then make one integer. Most frames order those integers as the frame before did, give or take a few; the others
+// take a radix sort, one byte a pass for each byte that differs.
 void DrawList::SortRuns(std::span<Run> runs) {
     constexpr size_t kFew = 64;
     constexpr size_t kMostPlanes = 256;
@@ -348,31 +350,68 @@ void DrawList::SortRuns(std::span<Run> runs) {
     for (uint32_t rank = 0; rank < m_ranks.size(); ++rank)
         rankOf[m_ranks[rank]] = uint64_t{rank} << 32;
 
-    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
-    std::array<std::array<uint32_t, 256>, 5> counts{};
-    for (SortKey& key : m_keys) {
+    for (SortKey& key : m_keys)
         key.key = rankOf[key.key >> 32] | (key.key & 0xFFFFFFFF);
-        for (size_t byte = 0; byte < counts.size(); ++byte)
-            ++counts[byte][key.key >> 8 * byte & 0xFF];
-    }
+
+    // Runs come in the order of their first items, which is their last key, so a stable sort by the others does.
+    if (m_sortedBefore.size() <= m_largeSorts)
+        m_sortedBefore.resize(m_largeSorts + 1);
+    std::vector<uint32_t>& sorted = m_sortedBefore[m_largeSorts++];
     m_keyScratch.resize(runs.size());
-    SortKey* from = m_keys.data();
-    SortKey* to = m_keyScratch.data();
-    for (size_t byte = 0; byte < counts.size(); ++byte) {
-        std::array<uint32_t, 256>& starts = counts[byte];
-        if (starts[from[0].key >> 8 * byte & 0xFF] == runs.size())
-            continue;
-        uint32_t start = 0;
-        for (uint32_t& digit : starts)
-            start += std::exchange(digit, start);
-        for (size_t i = 0; i < runs.size(); ++i)
-            to[starts[from[i].key >> 8 * byte & 0xFF]++] = from[i];
-        std::swap(from, to);
+    const SortKey* from = SortAsBefore(sorted);
+    if (!from) {
+        std::array<std::array<uint32_t, 256>, 5> counts{};
+        for (const SortKey& key : m_keys)
+            for (size_t byte = 0; byte < counts.size(); ++byte)
+                ++counts[byte][key.key >> 8 * byte & 0xFF];
+        SortKey* in = m_keys.data();
+        SortKey* out = m_keyScratch.data();
+        for (size_t byte = 0; byte < counts.size(); ++byte) {
+            std::array<uint32_t, 256>& starts = counts[byte];
+            if (starts[in[0].key >> 8 * byte & 0xFF] == runs.size())
+                continue;
+            uint32_t start = 0;
+            for (uint32_t& digit : starts)
+                start += std::exchange(digit, start);
+            for (size_t i = 0; i < runs.size(); ++i)
+                out[starts[in[i].key >> 8 * byte & 0xFF]++] = in[i];
+            std::swap(in, out);
+        }
+        from = in;
     }
+    sorted.resize(runs.size());
     m_runScratch.resize(runs.size());
-    for (size_t i = 0; i < runs.size(); ++i)
+    for (size_t i = 0; i < runs.size(); ++i) {
+        sorted[i] = from[i].run;
         m_runScratch[i] = runs[from[i].run];
+    }
     std::copy(m_runScratch.begin(), m_runScratch.end(), runs.begin());
+}
+
+// Most of a frame's runs keep their places from one frame to the next, and those that move, such as walking creatures,
+// move a little: mending by insertion then costs about one pass. Ties keep the order of the runs, as the radix sort's
+// do.
+const DrawList::SortKey* DrawList::SortAsBefore(const std::vector<uint32_t>& before) {
+    const size_t count = m_keys.size();
+    if (before.size() != count)
+        return nullptr;
+    SortKey* keys = m_keyScratch.data();
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = m_keys[before[i]];
+    const auto less = [](const SortKey& a, const SortKey& b) { return a.key != b.key ? a.key < b.key : a.run < b.run; };
+    // Beyond this many steps, sorting afresh costs less.
+    size_t stepsLeft = count;
+    for (size_t i = 1; i < count; ++i) {
+        const SortKey key = keys[i];
+        size_t j = i;
+        for (; j > 0 && less(key, keys[j - 1]); --j) {
+            if (stepsLeft-- == 0)
+                return nullptr;
+            keys[j] = keys[j - 1];
+        }
+        keys[j] = key;
+    }
+    return keys;
 }
 
 std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
