@@ -52,6 +52,18 @@ TEST_F(Economy, EnergyRegeneratesWhileAwayAndIsRefilledForGemsOrAnAd) {
     EXPECT_EQ(Currencies::Premium(), gemsLeft);
 }
 
+// An offer that stays open after its ad, the level asking for more, asks and checks what is left to refill.
+TEST_F(Economy, AfterItsAdAnEnergyOfferAsksThePriceOfWhatIsLeft) {
+    Currencies::Charge(CurrencyID::Energy, Currencies::Energy());
+    Currencies::ShowNotEnoughEnergyDialog(2);
+    Play("sdk ad finish\n wait 1\n press ADBtn\n wait 1\n press OKBtn\n wait 3");
+    ASSERT_EQ(Currencies::Energy(), 1);
+    Currencies::Charge(CurrencyID::Premium, Currencies::Premium() - Currencies::CostToRefillEnergy());
+    Play("wait 1\n press Confirm\n wait 1");
+    EXPECT_TRUE(Currencies::IsFull(CurrencyID::Energy));
+    EXPECT_EQ(Currencies::Premium(), 0);
+}
+
 TEST_F(Economy, TheDailyOfferSellsOutAndThenGivesItsMysteryGift) {
     using Shop = Component_Kivo_TimedShopMenu;
     // The offer shows only in a camp strong enough for it.

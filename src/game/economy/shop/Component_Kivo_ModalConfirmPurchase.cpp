@@ -165,13 +165,19 @@ void ConfirmPurchase::Click_AdBtn() {
         offer("SceneUI/AD/AddEnergy/Desc", ADTag::Energy, [self = Ref<ConfirmPurchase>(this)] {
             GiveEnergyForAd();
             if (self)
-                self->CloseOnceEnergyIsEnough();
+                self->AfterEnergyAd();
         });
 }
 
-void ConfirmPurchase::CloseOnceEnergyIsEnough() {
-    if (IsClosing() || m_record->energyToPlay < 1 || Currencies::Energy() < m_record->energyToPlay)
+void ConfirmPurchase::AfterEnergyAd() {
+    if (IsClosing())
         return;
+    if (m_record->energyToPlay < 1 || Currencies::Energy() < m_record->energyToPlay) {
+        // What is left to refill costs less now, and that is what a refill charges.
+        m_record->Cost = Currencies::CostToRefillEnergy();
+        RefreshPurchasePanel();
+        return;
+    }
     // The player may play now: no refusal, and no way to the camp offered for one.
     m_answered = true;
     UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));

@@ -25,7 +25,8 @@ private:
     void RefreshPurchasePanel();
     bool OffersAd() const;
     void ReduceChestCost();
-    void CloseOnceEnergyIsEnough();
+    // Closes once the level can be played; otherwise asks the price of what is left to refill.
+    void AfterEnergyAd();
 
     Shared<ModalConfirmPurchaseDefinition> m_record;
     bool m_answered = false;
