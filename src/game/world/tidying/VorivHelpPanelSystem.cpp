@@ -142,7 +142,8 @@ Routine VorivHelpPanelSystem::Voriv(Runs runs, int vorivCount) {
             co_await Seconds(kSecondsBetweenMerges);
     }
     // The last outputs look for a chain reaction only once they have landed.
-    const auto isMerging = [](Ref<DrawnObject> object) { return object->State() == MatchStateID::Matching; };
+    // An object taken away in this frame is still listed, by a handle that is already empty.
+    const auto isMerging = [](Ref<DrawnObject> object) { return object && object->State() == MatchStateID::Matching; };
     co_await Until([isMerging] { return std::ranges::none_of(DrawnObject::GetAllDrawnObjects(), isMerging); });
     co_await Seconds(kSecondsBetweenMerges);
     if (!runs.empty())
