@@ -47,6 +47,26 @@ TEST(SharedLibrary, TellsTheFirstThingMissing) {
     EXPECT_EQ(c.Failure(), "lacks no_such_function_anywhere");
 }
 
+TEST(SharedLibrary, FillsATableOfFunctionsOrGivesNoneWithWhatIsMissing) {
+    struct Table {
+        size_t (*length)(const char*);
+        int (*compare)(const char*, const char*);
+    };
+    std::string failure = "before";
+    const auto found = LoadFunctions<Table>("libc.so.6", failure, LibraryFunction(&Table::length, "strlen"),
+                                            LibraryFunction(&Table::compare, "strcmp"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->length("four"), 4u);
+    EXPECT_EQ(found->compare("a", "a"), 0);
+    EXPECT_EQ(failure, "");
+
+    EXPECT_FALSE(LoadFunctions<Table>("libc.so.6", failure, LibraryFunction(&Table::length, "strlen"),
+                                      LibraryFunction(&Table::compare, "no_such_function_anywhere")));
+    EXPECT_EQ(failure, "lacks no_such_function_anywhere");
+    EXPECT_FALSE(LoadFunctions<Table>("libno-such-library.so.0", failure, LibraryFunction(&Table::length, "strlen")));
+    EXPECT_THAT(failure, testing::StartsWith("cannot be loaded: "));
+}
+
 TEST(Preferences, SurviveAKillAndKeepTheirTypes) {
     Application::DataFolder();
     const auto writeAndDie = [] {

@@ -27,22 +27,18 @@ struct MixerLibrary {
 // Null when the library cannot be loaded; the game is then silent, as without a sound device.
 const MixerLibrary* LoadedMixer() {
     static const std::optional<MixerLibrary> mixer = []() -> std::optional<MixerLibrary> {
-        SharedLibrary library("libSDL2_mixer-2.0.so.0");
-        MixerLibrary found{};
-        library.Find(found.openAudioDevice, "Mix_OpenAudioDevice");
-        library.Find(found.allocateChannels, "Mix_AllocateChannels");
-        library.Find(found.closeAudio, "Mix_CloseAudio");
-        library.Find(found.groupAvailable, "Mix_GroupAvailable");
-        library.Find(found.playChannel, "Mix_PlayChannel");
-        library.Find(found.volume, "Mix_Volume");
-        library.Find(found.setPanning, "Mix_SetPanning");
-        library.Find(found.pause, "Mix_Pause");
-        library.Find(found.resume, "Mix_Resume");
-        library.Find(found.haltChannel, "Mix_HaltChannel");
-        if (!library.Failure().empty()) {
-            Log::Warning("No sound: the mixer library " + library.Failure());
-            return std::nullopt;
-        }
+        using Table = MixerLibrary;
+        std::string failure;
+        std::optional<MixerLibrary> found = LoadFunctions<Table>(
+            "libSDL2_mixer-2.0.so.0", failure, LibraryFunction(&Table::openAudioDevice, "Mix_OpenAudioDevice"),
+            LibraryFunction(&Table::allocateChannels, "Mix_AllocateChannels"),
+            LibraryFunction(&Table::closeAudio, "Mix_CloseAudio"),
+            LibraryFunction(&Table::groupAvailable, "Mix_GroupAvailable"),
+            LibraryFunction(&Table::playChannel, "Mix_PlayChannel"), LibraryFunction(&Table::volume, "Mix_Volume"),
+            LibraryFunction(&Table::setPanning, "Mix_SetPanning"), LibraryFunction(&Table::pause, "Mix_Pause"),
+            LibraryFunction(&Table::resume, "Mix_Resume"), LibraryFunction(&Table::haltChannel, "Mix_HaltChannel"));
+        if (!found)
+            Log::Warning("No sound: the mixer library " + failure);
         return found;
     }();
     return mixer ? &*mixer : nullptr;

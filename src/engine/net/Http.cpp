@@ -32,25 +32,25 @@ std::string g_curlMissing;
 // Null when the library cannot be loaded; requests then fail with the reason.
 const Curl* LoadedCurl() {
     static const std::optional<Curl> curl = []() -> std::optional<Curl> {
-        SharedLibrary library("libcurl.so.4");
-        Curl found{};
-        library.Find(found.slistAppend, "curl_slist_append");
-        library.Find(found.slistFreeAll, "curl_slist_free_all");
-        library.Find(found.easyInit, "curl_easy_init");
-        library.Find(found.easyCleanup, "curl_easy_cleanup");
-        library.Find(found.easySetopt, "curl_easy_setopt");
-        library.Find(found.easyGetinfo, "curl_easy_getinfo");
-        library.Find(found.easyStrerror, "curl_easy_strerror");
-        library.Find(found.multiInit, "curl_multi_init");
-        library.Find(found.multiAddHandle, "curl_multi_add_handle");
-        library.Find(found.multiRemoveHandle, "curl_multi_remove_handle");
-        library.Find(found.multiPerform, "curl_multi_perform");
-        library.Find(found.multiInfoRead, "curl_multi_info_read");
-        if (library.Failure().empty())
-            found.multi = found.multiInit();
-        if (!found.multi) {
-            g_curlMissing =
-                "The network library " + (library.Failure().empty() ? std::string("cannot start") : library.Failure());
+        using Table = Curl;
+        std::string failure;
+        std::optional<Curl> found =
+            LoadFunctions<Table>("libcurl.so.4", failure, LibraryFunction(&Table::slistAppend, "curl_slist_append"),
+                                 LibraryFunction(&Table::slistFreeAll, "curl_slist_free_all"),
+                                 LibraryFunction(&Table::easyInit, "curl_easy_init"),
+                                 LibraryFunction(&Table::easyCleanup, "curl_easy_cleanup"),
+                                 LibraryFunction(&Table::easySetopt, "curl_easy_setopt"),
+                                 LibraryFunction(&Table::easyGetinfo, "curl_easy_getinfo"),
+                                 LibraryFunction(&Table::easyStrerror, "curl_easy_strerror"),
+                                 LibraryFunction(&Table::multiInit, "curl_multi_init"),
+                                 LibraryFunction(&Table::multiAddHandle, "curl_multi_add_handle"),
+                                 LibraryFunction(&Table::multiRemoveHandle, "curl_multi_remove_handle"),
+                                 LibraryFunction(&Table::multiPerform, "curl_multi_perform"),
+                                 LibraryFunction(&Table::multiInfoRead, "curl_multi_info_read"));
+        if (found)
+            found->multi = found->multiInit();
+        if (!found || !found->multi) {
+            g_curlMissing = "The network library " + (found ? std::string("cannot start") : failure);
             Log::Error(g_curlMissing);
             return std::nullopt;
         }
