@@ -68,11 +68,18 @@ std::optional<std::string> Database::Find(const char* sql, const std::vector<Jso
 }
 
 void Database::Transaction(const std::function<void()>& work) {
+    if (m_transactionDepth > 0) {
+        work();
+        return;
+    }
     Run("BEGIN IMMEDIATE");
+    m_transactionDepth = 1;
     try {
         work();
+        m_transactionDepth = 0;
         Run("COMMIT");
     } catch (...) {
+        m_transactionDepth = 0;
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

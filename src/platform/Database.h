@@ -17,7 +17,8 @@ public:
     std::vector<Row> Run(const char* sql, const std::vector<Json>& parameters = {});
     // The first column of the first row.
     std::optional<std::string> Find(const char* sql, const std::vector<Json>& parameters = {});
-    // Keeps other writers out while the work runs, and undoes it if it throws.
+    // Keeps other writers out while the work runs, and undoes it if it throws. Inside another transaction the work
+    // simply joins it, so a server request and the helpers it calls share one.
     void Transaction(const std::function<void()>& work);
     // Moves the journal into the file. This waits for the disk, so it is for when the game is idle.
     void Checkpoint();
@@ -26,6 +27,7 @@ private:
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    int m_transactionDepth = 0;
 };
 
 } // namespace Platform

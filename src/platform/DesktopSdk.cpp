@@ -8,6 +8,7 @@
 #include "platform/backend/ChatChannels.h"
 #include "platform/backend/CloudFunctions.h"
 #include "platform/backend/Documents.h"
+#include "platform/backend/Population.h"
 #include "platform/backend/RemoteValues.h"
 #include "platform/backend/SavedGames.h"
 #include "platform/device/Desktop.h"
@@ -54,7 +55,8 @@ struct DesktopSdk::Services {
     Accounts accounts{device, backend, network, methods};
     Documents documents{backend, network, accounts, methods};
     ChatChannels chat{backend, network, methods};
-    CloudFunctions functions{backend, network, accounts, methods};
+    Population population{backend};
+    CloudFunctions functions{{backend, accounts, population, documents}, network, methods};
     SavedGames savedGames{backend, network, accounts, screens, methods};
 };
 
@@ -92,6 +94,7 @@ void DesktopSdk::Update() {
     m_framesUntilPoll = kFramesBetweenPolls;
     m_services->documents.Poll();
     m_services->chat.Poll();
+    m_services->functions.Poll();
 }
 
 void DesktopSdk::Steer(const std::vector<std::string>& words) {
@@ -113,7 +116,7 @@ void DesktopSdk::Steer(const std::vector<std::string>& words) {
         m_services->documents.PushMessage(words[1], Json::TryParse(words[2]).value_or(words[2]));
     } else if (is("callback", 2)) {
         Post(words[1], words[2]);
-    } else {
+    } else if (!m_services->functions.Steer(words)) {
         throw Error("sdk takes: offline | online | fail NAME | payment OUTCOME | ad OUTCOME | remote KEY VALUE | "
                     "message KEY JSON | callback NAME TEXT");
     }

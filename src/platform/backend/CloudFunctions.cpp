@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
+#include "platform/backend/Accounts.h"
 
 namespace Platform {
 namespace {
@@ -11,11 +12,35 @@ Json Refusal(const std::string& code) {
     return Json::Object({{"result", "error"}, {"code", code}, {"message", code}});
 }
 
+// Makes a family when the server starts. Each family creates its own tables in its constructor.
+using FamilyMaker = std::unique_ptr<CloudFunctionFamily> (*)(ServerContext);
+
+template <class Family>
+std::unique_ptr<CloudFunctionFamily> Make(ServerContext server) {
+    return std::make_unique<Family>(server);
+}
+
 } // namespace
 
-CloudFunctions::CloudFunctions(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods)
-    : m_backend(backend), m_accounts(accounts) {
-    backend.Run("CREATE TABLE IF NOT EXISTS claims (code TEXT, player TEXT, PRIMARY KEY (code, player))");
+namespace Reply {
+
+Json Ok(const Json& data) {
+    return Json::Object({{"result", "ok"}, {"data", data}, {"message", ""}});
+}
+
+Json Fail(const std::string& message, const std::string& result) {
+    return Json::Object({{"result", result}, {"data", Json::Object()}, {"message", message}});
+}
+
+} // namespace Reply
+
+CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMethods& methods) : m_server(server) {
+    // The families, by the prefix of their functions' names.
+    static const std::vector<std::pair<const char*, FamilyMaker>> families = {};
+    for (const auto& [prefix, make] : families)
+        m_families.Set(prefix, make(server));
+
+    server.backend.Run("CREATE TABLE IF NOT EXISTS claims (code TEXT, player TEXT, PRIMARY KEY (code, player))");
 
     methods.Add("cloudfunction", [this, &network](const Arguments& args) {
         const std::string name = args.String(0);
@@ -30,15 +55,35 @@ CloudFunctions::CloudFunctions(Database& backend, Network& network, const Accoun
     });
 }
 
+CloudFunctions::~CloudFunctions() = default;
+
+void CloudFunctions::Poll() {
+    for (auto& [prefix, family] : m_families)
+        family->Poll();
+}
+
+bool CloudFunctions::Steer(const std::vector<std::string>& words) {
+    for (auto& [prefix, family] : m_families)
+        if (family->Steer(words))
+            return true;
+    return false;
+}
+
 Json CloudFunctions::Run(const std::string& name, const Json& parameters) {
     static const OrderedMap<std::string, Json (CloudFunctions::*)(const Json&)> handlers = {
         {"date", &CloudFunctions::Date},
         {"admin-claim_cdk", &CloudFunctions::ClaimCode},
     };
-    const auto handler = handlers.Get(name);
-    if (!handler)
-        throw Error("NOT_FOUND");
-    return (this->*handler)(parameters);
+    if (const auto handler = handlers.Get(name))
+        return (this->*handler)(parameters);
+    for (auto& [prefix, family] : m_families) {
+        if (!name.starts_with(prefix))
+            continue;
+        Json reply;
+        m_server.backend.Transaction([&] { reply = family->Run(name, parameters); });
+        return reply;
+    }
+    throw Error("NOT_FOUND");
 }
 
 Json CloudFunctions::Date(const Json&) {
@@ -56,14 +101,15 @@ Json CloudFunctions::ClaimCode(const Json& parameters) {
         return Refusal("expired");
 
     Json reply = Json::Object({{"result", "ok"}, {"data", Json::Object({{"gift", offer["gift"]}})}});
-    m_backend.Transaction([&] {
-        const std::vector<Database::Row> claimants = m_backend.Run("SELECT player FROM claims WHERE code = ?", {code});
-        if (Lists::Contains(claimants, Database::Row{m_accounts.PlayerId()}))
+    m_server.backend.Transaction([&] {
+        const std::vector<Database::Row> claimants =
+            m_server.backend.Run("SELECT player FROM claims WHERE code = ?", {code});
+        if (Lists::Contains(claimants, Database::Row{m_server.accounts.PlayerId()}))
             reply = Refusal("claimed");
         else if (Lists::Count(claimants) >= offer["limit"].AsInt(INT32_MAX))
             reply = Refusal("max_limit");
         else
-            m_backend.Run("INSERT INTO claims VALUES (?, ?)", {code, m_accounts.PlayerId()});
+            m_server.backend.Run("INSERT INTO claims VALUES (?, ?)", {code, m_server.accounts.PlayerId()});
     });
     return reply;
 }

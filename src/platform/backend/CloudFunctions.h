@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/backend/Accounts.h"
+#include "platform/backend/Server.h"
 
-namespace Platform {
-class Database;
-}
 namespace Platform {
 class NativeMethods;
 }
@@ -15,10 +12,17 @@ class Network;
 namespace Platform {
 
 // The backend's functions by name. Each takes JSON parameters and gives a JSON reply; one that throws, or that
-// does not exist, is reported as a failed call.
+// does not exist, is reported as a failed call. A family of functions ("pk-", "club-", ...) lives in a file of its
+// own and is registered by its prefix in the one table of `Run`.
 class CloudFunctions {
 public:
-    CloudFunctions(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods);
+    CloudFunctions(ServerContext server, Network& network, NativeMethods& methods);
+    ~CloudFunctions();
+
+    // Lets each family post what has come due.
+    void Poll();
+    // Hands a script's `sdk` words to the family that knows them; false when none does.
+    bool Steer(const std::vector<std::string>& words);
 
 private:
     Json Run(const std::string& name, const Json& parameters);
@@ -26,8 +30,9 @@ private:
     // Redeems a code of content/remote/codes.json, once a player.
     Json ClaimCode(const Json& parameters);
 
-    Database& m_backend;
-    const Accounts& m_accounts;
+    ServerContext m_server;
+    // By prefix, in the order of the table in `Run`.
+    OrderedMap<std::string, std::unique_ptr<CloudFunctionFamily>> m_families;
 };
 
 } // namespace Platform

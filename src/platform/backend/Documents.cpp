@@ -75,7 +75,11 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
 }
 
 void Documents::PushMessage(const std::string& key, const Json& value) {
-    Modify("messages", m_accounts.DeviceAccount(), [&](Json& messages) { messages.Set(key, value); });
+    PushMessageTo(m_accounts.DeviceAccount(), key, value);
+}
+
+void Documents::PushMessageTo(const std::string& playerId, const std::string& key, const Json& value) {
+    Modify("messages", playerId, [&](Json& messages) { messages.Set(key, value); });
 }
 
 void Documents::Poll() {

@@ -22,13 +22,16 @@ public:
 
     // Adds an entry to the player's "messages" document, as the server does.
     void PushMessage(const std::string& key, const Json& value);
+    // The same for any player, such as the receiver of a mail; their game hears of it through its listener.
+    void PushMessageTo(const std::string& playerId, const std::string& key, const Json& value);
+    // A document as the server holds it: what was written, else the content's file, else an empty object.
+    Json Load(const std::string& collection, const std::string& id) const;
     // Tells the game of changes to the documents that it listens to.
     void Poll();
 
 private:
     using Change = std::function<void(Json& document)>;
 
-    Json Load(const std::string& collection, const std::string& id) const;
     void Modify(const std::string& collection, const std::string& id, const Change& change);
     void Read(const std::string& collection, const std::optional<std::string>& id);
     // Answers with `report` through the callback that begins with `callbackStem`.

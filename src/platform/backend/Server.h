@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Database.h"
+
+namespace Platform {
+class Accounts;
+}
+namespace Platform {
+class Documents;
+}
+namespace Platform {
+class Population;
+}
+
+namespace Platform {
+
+// What every family of server functions shares: the backend file, who is calling, the other players and the
+// documents. The server's clock is the game's clock (`DateTime::UtcNow`), so `--now`, `away` and `wait` move it.
+struct ServerContext {
+    Database& backend;
+    const Accounts& accounts;
+    Population& population;
+    Documents& documents;
+};
+
+// The envelope that the game parses: {"result", "data", "message"}.
+namespace Reply {
+Json Ok(const Json& data = Json::Object());
+// `result` is "fail" unless a caller's protocol names another word for a refusal.
+Json Fail(const std::string& message, const std::string& result = "fail");
+} // namespace Reply
+
+// One family of cloud functions ("pk-", "club-", ...), which keeps its state in tables of the backend file. Each
+// request runs in a transaction of its own, so a request that throws changes nothing and is answered as a refusal.
+class CloudFunctionFamily {
+public:
+    virtual ~CloudFunctionFamily() = default;
+
+    // Answers the function by its whole name. Throws `Error("NOT_FOUND")` for a name that the family lacks.
+    virtual Json Run(const std::string& name, const Json& parameters) = 0;
+    // Called every few seconds of game time, to post what has come due (pushed messages, replies of other players).
+    virtual void Poll() {}
+    // Carries out a script's `sdk` words that belong to this family; false for words that it does not know.
+    virtual bool Steer(const std::vector<std::string>& words) {
+        (void)words;
+        return false;
+    }
+};
+
+// A family's functions by name, as members of the family.
+template <class Family>
+class FunctionTable {
+public:
+    using Member = Json (Family::*)(const Json&);
+
+    FunctionTable(std::initializer_list<std::pair<const char*, Member>> entries) {
+        for (const auto& [name, member] : entries)
+            m_members.Set(name, member);
+    }
+
+    Json Run(Family& family, const std::string& name, const Json& parameters) const {
+        const Member* member = m_members.Find(name);
+        if (!member)
+            throw Error("NOT_FOUND");
+        return (family.*(*member))(parameters);
+    }
+
+private:
+    OrderedMap<std::string, Member> m_members;
+};
+
+} // namespace Platform
