@@ -160,6 +160,8 @@ public:
     void ReloadFromSave();
 
     void SaveCurrentSceneAndPlayerData(bool syncRemote = false);
+    // Whether what is in memory is a whole game that may be saved.
+    bool CanSave() const;
     void TrySaveLevel_OrResetCompletedLevel(bool syncRemote);
     void PreSceneChange(const std::string& nextLevelID);
     void PreSceneChange(bool saveState);

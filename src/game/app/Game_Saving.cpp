@@ -24,9 +24,13 @@ void Game::PreSceneChange(bool saveState) {
         SaveCurrentSceneAndPlayerData(true);
 }
 
-void Game::SaveCurrentSceneAndPlayerData(bool syncRemote) {
+bool Game::CanSave() const {
     const bool startingUp = m_currentScene == SceneID::APP_LOADER || m_currentScene == SceneID::GAME_LOADER;
-    if (SaveLoad::SAVE_DISABLED() || startingUp || m_readingSaves || HasFailed())
+    return !SaveLoad::SAVE_DISABLED() && !startingUp && !m_readingSaves && !HasFailed();
+}
+
+void Game::SaveCurrentSceneAndPlayerData(bool syncRemote) {
+    if (!CanSave())
         return;
     Log::Guard("deliveries before saving", Cargo::LandAll);
     // From the request for another area until that is built, the level has been saved and its board may be gone.

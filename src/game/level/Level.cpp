@@ -40,6 +40,7 @@
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/services/ads/AdManager.h"
@@ -289,6 +290,7 @@ void Level::Update() {
 }
 
 void Level::Update_AutoSave() {
+    SaveSet::Update();
     autoSaveElapsed += Time::Delta();
     if (autoSaveElapsed > VorivTumlinsAppConfig::AUTO_SAVE_INTERVAL()) {
         autoSaveElapsed = 0;

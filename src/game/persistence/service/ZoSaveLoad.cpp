@@ -1,6 +1,9 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
 #include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/sync/ZoSyncManager.h"
@@ -55,13 +58,19 @@ void ZoSaveLoad::Save(const Shared<IBinarySerialization>& record, const std::str
     WriteFiles({{fileId, record}});
 }
 
-bool ZoSaveLoad::WriteFiles(const SaveFiles& files) {
-    // Exporting the player record mirrors its balances. They must not get ahead of what is on disk, or the next start
-    // would pair them with an older camp.
-    const MMHelper::BalanceMirror mirror = MMHelper::ReadBalanceMirror();
+bool ZoSaveLoad::WriteFiles(const SaveFiles& given) {
+    // A member of the set is never written alone.
+    const bool wholeSet =
+        SaveSet::IsLive() && Lists::Any(given, [](const auto& file) { return SaveSet::Contains(file.first); });
+    const SaveFiles files = wholeSet ? SaveSet::Complete(given) : given;
     const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files) : WriteToLegacyFiles(files);
-    if (!written)
-        MMHelper::WriteBalanceMirror(mirror);
+    if (written && wholeSet)
+        SaveSet::NoteSaved();
+    // The mirror follows what is on disk, never ahead of it, and names the save of the set that it belongs to.
+    if (written) {
+        if (const auto player = files.Get(PLAYER).As<SaveData_PlayerData>())
+            MMHelper::VerifiySaveLocalData(player, SaveSet::Stamp());
+    }
     SDKHelper::Instance()->TrackEngagementTime();
     return written;
 }
@@ -152,6 +161,7 @@ void ZoSaveLoad::SaveAllSyncObjects(const SaveFiles& files, Action<bool> complet
 bool ZoSaveLoad::ReplaceAllSaveFiles(const SyncFiles& files) {
     if (!ZoSyncManager::Instance()->ReplaceAllData(files))
         return false;
+    CampKeys::Forget();
     ZoSyncManager::SetEnabled(true);
     MMHelper::WriteBalanceMirror({});
     return true;

@@ -4,6 +4,7 @@
 #include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveDamage.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
@@ -123,6 +124,7 @@ void ZoSaveLoad::MigrateSaveDataToSyncManager(const LegacyFiles& saveData, Actio
     // Not through the queue: a failed write there is fatal, while after this one the game goes on with its legacy
     // files.
     const bool written = ZoSyncManager::Instance()->ReplaceAllData(converted.trees);
+    CampKeys::Forget();
     if (written) {
         for (const std::string& fileId : converted.intact)
             localManager->DeleteBinaryFile(fileId);

@@ -17,6 +17,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/records/files/SaveData_PurchaseHistory.h"
@@ -27,6 +28,7 @@
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -68,16 +70,12 @@ constexpr std::pair<const char*, RecordMaker> kDataTypes[] = {
     {ZoSaveLoad::Activity_BabyTask_Task, NewRecord<CarriedRecord>},
     {ZoSaveLoad::Activity_BabyTask_Chapter, NewRecord<CarriedRecord>},
     {ZoSaveLoad::Activity_DailyChestTask, NewRecord<CarriedRecord>},
+    {CampKeys::FILE, NewRecord<SaveData_CampKeys>},
 };
 
 // The level-versus event keeps its own copies of a level's files.
 std::string VersusFileName(const std::string& levelId) {
     return "pklevel_" + levelId;
-}
-
-void MirrorLiveBalances() {
-    MMHelper::VerifiySaveLocalData(Currencies::Emblems(), Currencies::Stone(), Currencies::Premium(),
-                                   Currencies::Energy());
 }
 
 SaveFiles EssentialsWithLevel(const Shared<Level>& level) {
@@ -87,12 +85,11 @@ SaveFiles EssentialsWithLevel(const Shared<Level>& level) {
     return files;
 }
 
+// The player and the level's files make the whole set be written.
 void AutoSave(const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
-    const auto player = SaveData_PlayerData::GetSaveDataObject();
-    if (ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, player},
-                                {fileId, Game::ActiveLevel()->GetSaveDataObject()},
-                                {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}}))
-        MMHelper::VerifiySaveLocalData(player);
+    ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, SaveData_PlayerData::GetSaveDataObject()},
+                            {fileId, Game::ActiveLevel()->GetSaveDataObject()},
+                            {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}});
 }
 
 void UploadEventLevel() {
@@ -139,25 +136,20 @@ SaveFiles ZoSaveLoad::GetEssentialSaveObjects() {
 }
 
 void ZoSaveLoad::SaveEssentials() {
-    if (WriteFiles(GetEssentialSaveObjects()))
-        MirrorLiveBalances();
+    WriteFiles(GetEssentialSaveObjects());
 }
 
 void ZoSaveLoad::SaveLevel(const Shared<Level>& level) {
-    const bool written = WriteFiles(EssentialsWithLevel(level));
+    WriteFiles(EssentialsWithLevel(level));
     Level_StatsList::SendLevelID(level->ID);
     if (level->Data->IsEventLevel())
         UploadEventLevel();
-    if (written)
-        MirrorLiveBalances();
 }
 
 void ZoSaveLoad::SaveCamp(const Shared<Level>& camp, bool upload) {
     SaveFiles files = EssentialsWithLevel(camp);
     files.Set(HOME_STATS, camp->GetHomeStatsSaveDataObject());
     const bool written = WriteFiles(files);
-    if (written)
-        MirrorLiveBalances();
     // Until the camp that holds them is saved, this file is the only record of the objects brought home.
     if (written && HasGameData(BRING_HOME))
         ClearBringHomeData();
@@ -262,8 +254,7 @@ Shared<SaveData_HomeStats> ZoSaveLoad::LoadHomeStats(const std::string&) {
 }
 
 void ZoSaveLoad::SavePlayerData(const Shared<SaveData_PlayerData>& data, bool) {
-    if (WriteFiles({{PLAYER, data}}))
-        MMHelper::VerifiySaveLocalData(data);
+    WriteFiles({{PLAYER, data}});
 }
 
 Shared<SaveData_PlayerData> ZoSaveLoad::LoadPlayerData(bool reloadData) {

@@ -1,5 +1,6 @@
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveDamage.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
@@ -146,6 +147,7 @@ bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files)
 }
 
 void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
+    CampKeys::Forget();
     const std::vector<ZoKeyValuePair> rows = _database ? ReadStoredRows(*_database) : std::vector<ZoKeyValuePair>();
     if (rows.empty())
         return done(true);
@@ -190,6 +192,7 @@ bool ZoSyncManagerSQLite::IsEmpty() const {
 
 void ZoSyncManagerSQLite::Discard() {
     ZoSyncManager::ClearAllData();
+    CampKeys::Forget();
     _database = nullptr;
     SqliteUtilities::DeleteDatabaseFile(DB_NAME);
 }

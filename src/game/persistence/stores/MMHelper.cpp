@@ -4,6 +4,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::array kMirrorKeys{"play_base_emblems", "play_base_stone", "play_base_premium", "play_base_energy"};
+constexpr const char* kMirrorStampKey = "play_base_set";
 // A mirror and a record whose gems differ by more than this are worth a report.
 constexpr int kSuspiciousGemGap = 2000;
 
@@ -26,8 +28,13 @@ MMHelper::BalanceMirror MMHelper::ReadBalanceMirror() {
     return mirror;
 }
 
-void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror) {
+void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp) {
     try {
+        // The stamp goes first: a kill in between leaves a mirror that names a save it does not match.
+        if (setStamp)
+            MMUtils::SetLong(kMirrorStampKey, *setStamp);
+        else if (mirror == BalanceMirror())
+            MMUtils::DeleteKey(kMirrorStampKey);
         for (size_t i = 0; i < mirror.size(); ++i) {
             if (mirror[i])
                 MMUtils::SetInt(kMirrorKeys[i], *mirror[i]);
@@ -39,17 +46,17 @@ void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror) {
     }
 }
 
-void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data) {
+void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data, int64_t setStamp) {
     if (data)
-        WriteBalanceMirror({data->m_emblems, data->m_stone, data->m_premium, data->m_energy});
-}
-
-void MMHelper::VerifiySaveLocalData(int emblems, int stone, int premium, int energy) {
-    WriteBalanceMirror({std::max(emblems, 0), std::max(stone, 0), std::max(premium, 0), std::max(energy, 0)});
+        WriteBalanceMirror({std::max(data->m_emblems, 0), std::max(data->m_stone, 0), std::max(data->m_premium, 0),
+                            std::max(data->m_energy, 0)},
+                           setStamp);
 }
 
 void MMHelper::VerifiyInitFromData(const Shared<SaveData_PlayerData>& data) {
     if (!data)
+        return;
+    if (MMUtils::HasKey(kMirrorStampKey) && MMUtils::GetLong(kMirrorStampKey) != SaveSet::Stamp())
         return;
     try {
         const auto [emblems, stone, premium, energy] = ReadBalanceMirror();

@@ -14,13 +14,16 @@ public:
     // Set from when a save file is lost to damage until the game has been compared with the cloud's copy.
     static constexpr const char* kSaveDamagedKey = "LOCAL_DATA_SAVE_DAMAGED";
 
-    static void VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data);
-    static void VerifiySaveLocalData(int emblems, int stone, int premium, int energy);
+    // Written once the record is on disk, with the number of the save of the set that wrote it.
+    static void VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data, int64_t setStamp);
+    // The mirror's balances replace the record's, when the mirror belongs to the save that the record came from (or
+    // names no save, as one of an older version does).
     static void VerifiyInitFromData(const Shared<SaveData_PlayerData>& data);
     // The mirror as it stands, for those who replace the saves: an empty one lets a record's own balances stand.
     using BalanceMirror = std::array<std::optional<int>, 4>;
     static BalanceMirror ReadBalanceMirror();
-    static void WriteBalanceMirror(const BalanceMirror& mirror);
+    // An empty mirror also forgets the save it belonged to.
+    static void WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp = std::nullopt);
 
     static bool IsTodayDailyFirstLevel();
     static void SetTodayDailyFirstTime();

@@ -59,8 +59,6 @@ void VisitRetiredSlots(ByteArchive& bytes) {
 
 void SaveData_PlayerData::VisitSync(SyncArchive& sync) {
     using Key = SyncKeys_Player;
-    if (sync.IsWriting())
-        MMHelper::VerifiySaveLocalData(m_emblems, m_stone, m_premium, m_energy);
     sync.Run(Key::ShowingInfoBar, m_showingInfoBar, m_scrollLockActive, m_optOutFromAnalytics, m_guidCounter);
     sync.Run(Key::CapEmblems, m_cap_emblems, m_cap_stone, m_cap_premium, m_cap_energy);
     sync.Run(Key::Emblems, m_emblems, m_stone, m_premium, m_energy, m_saveDataNextEnergyTimestamp);
@@ -116,8 +114,6 @@ void SaveData_PlayerData::VisitByteHead(ByteArchive& bytes) {
 }
 
 void SaveData_PlayerData::VisitBinary(ByteArchive& bytes) {
-    if (bytes.IsWriting())
-        MMHelper::VerifiySaveLocalData(m_emblems, m_stone, m_premium, m_energy);
     VisitByteHead(bytes);
     if (!bytes.Since(2))
         bytes.Value(m_purpleStarManagerData);

@@ -1,0 +1,123 @@
+#include "game/persistence/service/CampKeys.h"
+
+#include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/stores/MMUtils.h"
+
+namespace {
+
+// Each value as its text; a key that was deleted holds null, so that it is not read from its old store again.
+struct CampValues {
+    ZoSyncObject values;
+    bool loaded = false;
+};
+
+CampValues& Values() {
+    static CampValues campValues;
+    if (!campValues.loaded) {
+        campValues.loaded = true;
+        campValues.values = ZoSaveLoad::GetFileTree(CampKeys::FILE);
+    }
+    return campValues;
+}
+
+enum class Kind { Int, Long, Bool, Text };
+
+// The key/value store reads each kind with its own getter.
+std::string StoredText(const std::string& key, Kind kind) {
+    switch (kind) {
+    case Kind::Int: return ToText(MMUtils::GetInt(key));
+    case Kind::Long: return ToText(MMUtils::GetLong(key));
+    case Kind::Bool: return MMUtils::GetBool(key) ? "1" : "0";
+    case Kind::Text: break;
+    }
+    return MMUtils::GetString(key);
+}
+
+std::optional<std::string> OldValue(const std::string& key, CampKeys::From from, Kind kind) {
+    switch (from) {
+    case CampKeys::From::Nowhere: return std::nullopt;
+    case CampKeys::From::KeyValueStore:
+        if (!MMUtils::HasKey(key))
+            return std::nullopt;
+        return StoredText(key, kind);
+    case CampKeys::From::Preferences:
+        if (!Preferences::HasKey(key))
+            return std::nullopt;
+        return kind == Kind::Text ? Preferences::GetString(key) : ToText(Preferences::GetInt(key));
+    }
+    return std::nullopt;
+}
+
+// The value's text, taking it from its old store the first time.
+std::optional<std::string> Find(const std::string& key, CampKeys::From from, Kind kind) {
+    ZoSyncObject& values = Values().values;
+    if (values.ContainsKey(key))
+        return values.TryGetString(key);
+    std::optional<std::string> old = OldValue(key, from, kind);
+    if (old)
+        values.SetValue(key, *old);
+    return old;
+}
+
+} // namespace
+
+bool CampKeys::HasKey(const std::string& key, From from) {
+    const ZoSyncObject& values = Values().values;
+    if (values.ContainsKey(key))
+        return values.TryGetString(key).has_value();
+    switch (from) {
+    case From::Nowhere: return false;
+    case From::KeyValueStore: return MMUtils::HasKey(key);
+    case From::Preferences: return Preferences::HasKey(key);
+    }
+    return false;
+}
+
+int CampKeys::GetInt(const std::string& key, int fallback, From from) {
+    const std::optional<std::string> text = Find(key, from, Kind::Int);
+    return text ? Parse::Int(*text).value_or(fallback) : fallback;
+}
+
+int64_t CampKeys::GetLong(const std::string& key, int64_t fallback, From from) {
+    const std::optional<std::string> text = Find(key, from, Kind::Long);
+    return text ? Parse::Int64(*text).value_or(fallback) : fallback;
+}
+
+bool CampKeys::GetBool(const std::string& key, bool fallback, From from) {
+    const std::optional<std::string> text = Find(key, from, Kind::Bool);
+    return text ? Parse::Int64(*text).value_or(fallback ? 1 : 0) != 0 : fallback;
+}
+
+std::string CampKeys::GetString(const std::string& key, const std::string& fallback, From from) {
+    return Find(key, from, Kind::Text).value_or(fallback);
+}
+
+void CampKeys::SetInt(const std::string& key, int value) {
+    Values().values.SetValue(key, ToText(value));
+}
+
+void CampKeys::SetLong(const std::string& key, int64_t value) {
+    Values().values.SetValue(key, ToText(value));
+}
+
+void CampKeys::SetBool(const std::string& key, bool value) {
+    Values().values.SetValue(key, value ? "1" : "0");
+}
+
+void CampKeys::SetString(const std::string& key, const std::string& value) {
+    Values().values.SetValue(key, value);
+}
+
+void CampKeys::DeleteKey(const std::string& key) {
+    Values().values.SetValue(key, nullptr);
+}
+
+Shared<IBinarySerialization> CampKeys::GetSaveDataObject() {
+    auto record = MakeShared<SaveData_CampKeys>();
+    record->Import(Values().values);
+    return record;
+}
+
+void CampKeys::Forget() {
+    Values() = {};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/persistence/service/ZoSaveLoad.h"
+
+// Small values of features that describe the camp or pay out: flags, counters, times and the text of streams. They
+// are the file "_campKeys" of the save set (see SaveSet.h), so they are written with the camp and the player and never
+// apart from them. Changing one writes nothing: the next save of the set does.
+class CampKeys {
+public:
+    static constexpr const char* FILE = "_campKeys";
+
+    // Where a key lived before it moved into the set. A key that the set has never held, nor deleted, is read from
+    // there once and kept in the set from then on.
+    enum class From { Nowhere, KeyValueStore, Preferences };
+
+    static bool HasKey(const std::string& key, From from = From::Nowhere);
+    static int GetInt(const std::string& key, int fallback = 0, From from = From::Nowhere);
+    static int64_t GetLong(const std::string& key, int64_t fallback = 0, From from = From::Nowhere);
+    static bool GetBool(const std::string& key, bool fallback = false, From from = From::Nowhere);
+    static std::string GetString(const std::string& key, const std::string& fallback = "", From from = From::Nowhere);
+    static void SetInt(const std::string& key, int value);
+    static void SetLong(const std::string& key, int64_t value);
+    static void SetBool(const std::string& key, bool value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+
+    // The record of the live values.
+    static Shared<IBinarySerialization> GetSaveDataObject();
+    // The next use reads the values from the saves again: after the saves have been loaded or replaced.
+    static void Forget();
+};

@@ -1,0 +1,143 @@
+#include "game/persistence/service/SaveSet.h"
+
+#include "game/app/Game.h"
+#include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/goals/trade/Cargo.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/service/CampKeys.h"
+
+namespace {
+
+// The files that are members of the set without a producer: their live state is the file itself, which only the set's
+// writes change.
+constexpr std::array kHeldFiles{ZoSaveLoad::DRAGON_BOOK, ZoSaveLoad::BRING_HOME, ZoSaveLoad::HOME_REWARD_LIST};
+constexpr std::array kEssentialFiles{ZoSaveLoad::MONSTERS,        ZoSaveLoad::PLAYER,  ZoSaveLoad::TUTORIAL,
+                                     ZoSaveLoad::OBJECT_STATES,   ZoSaveLoad::METRICS, ZoSaveLoad::SETTINGS,
+                                     ZoSaveLoad::PURCHASE_HISTORY};
+constexpr const char* kStampKey = "saveSetStamp";
+constexpr const char* kGrantPrefix = "granted:";
+
+struct SetState {
+    OrderedMap<std::string, SaveSet::Producer> added;
+    std::optional<float> requestedAt;
+};
+
+SetState& State() {
+    static SetState state;
+    return state;
+}
+
+// The level whose files belong to the set: the area being played, once it is built and while it stands.
+Shared<Level> PlayedLevel() {
+    // From the request for another area until that is built, the level has been saved and may be taken down.
+    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes)
+        return nullptr;
+    const Shared<Level> level = Game::ActiveLevel();
+    // A level that is won or lost is done with: its file goes when it is left.
+    return level && level->LoadComplete && level->Data && level->Data->Saves && !level->Data->IsDeleteCurrentLevel
+               ? level
+               : nullptr;
+}
+
+std::string PlayedFileName(const Level& level) {
+    return ActivitySystem_PKLevel::Instance() && ActivitySystem_PKLevel::Instance()->InPKLevel() &&
+                   !level.Data->IsAHomeArea
+               ? "pklevel_" + level.ID
+               : level.ID;
+}
+
+} // namespace
+
+void SaveSet::Add(const std::string& fileId, Producer producer) {
+    State().added.Set(fileId, std::move(producer));
+}
+
+bool SaveSet::Contains(const std::string& fileId) {
+    if (Lists::Contains(kEssentialFiles, fileId) || Lists::Contains(kHeldFiles, fileId) || fileId == CampKeys::FILE ||
+        fileId == ZoSaveLoad::HOME_STATS || State().added.ContainsKey(fileId))
+        return true;
+    const Shared<Level> level = PlayedLevel();
+    if (!level)
+        return false;
+    const std::string levelFile = PlayedFileName(*level);
+    return fileId == levelFile || fileId == ZoSaveLoad::GetLevelStatsFileName(levelFile);
+}
+
+bool SaveSet::IsLive() {
+    return Game::Instance() && Game::Instance()->CanSave();
+}
+
+SaveFiles SaveSet::Complete(const SaveFiles& given) {
+    if (!IsLive())
+        return given;
+    const Shared<Level> level = PlayedLevel();
+    // The creatures' records follow the creatures of the area, which only saves bring up to date.
+    if (level)
+        OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+    SetState& state = State();
+    CampKeys::SetLong(kStampKey, CampKeys::GetLong(kStampKey) + 1);
+
+    SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
+    files.Set(CampKeys::FILE, CampKeys::GetSaveDataObject());
+    for (const auto& [fileId, producer] : state.added) {
+        if (producer)
+            files.Set(fileId, producer());
+    }
+    if (level) {
+        const std::string levelFile = PlayedFileName(*level);
+        files.Set(levelFile, level->GetSaveDataObject());
+        files.Set(ZoSaveLoad::GetLevelStatsFileName(levelFile), level->Data->GetSaveDataObject());
+        if (level->Data->IsAHomeArea)
+            files.Set(ZoSaveLoad::HOME_STATS, level->GetHomeStatsSaveDataObject());
+    }
+    for (const auto& [fileId, record] : given)
+        files.Set(fileId, record);
+    return files;
+}
+
+bool SaveSet::SaveNow() {
+    if (!IsLive())
+        return false;
+    Log::Guard("deliveries before saving", Cargo::LandAll);
+    return ZoSaveLoad::WriteFiles(Complete());
+}
+
+void SaveSet::Request() {
+    if (!State().requestedAt)
+        State().requestedAt = Time::UnscaledNow();
+}
+
+bool SaveSet::IsRequested() {
+    return State().requestedAt.has_value();
+}
+
+void SaveSet::Update() {
+    const std::optional<float> requestedAt = State().requestedAt;
+    if (requestedAt && Time::UnscaledNow() - *requestedAt >= kRequestDelay && IsLive())
+        SaveNow();
+}
+
+void SaveSet::NoteSaved() {
+    State().requestedAt.reset();
+}
+
+bool SaveSet::GrantOnce(const std::string& grantId, const Action<>& apply) {
+    if (WasGranted(grantId))
+        return false;
+    apply();
+    CampKeys::SetBool(kGrantPrefix + grantId, true);
+    SaveNow();
+    return true;
+}
+
+bool SaveSet::WasGranted(const std::string& grantId) {
+    return CampKeys::GetBool(kGrantPrefix + grantId);
+}
+
+int64_t SaveSet::Stamp() {
+    return CampKeys::GetLong(kStampKey);
+}

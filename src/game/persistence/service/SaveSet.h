@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/persistence/service/ZoSaveLoad.h"
+
+// The save set: the records that must agree with each other. They are written together, in one transaction, and
+// never one alone, so that a start after a kill at any instant finds all of them as they stood at one moment.
+//
+// The set holds the player, the creatures, the tutorial, the object-definition state, the metrics, the settings, the
+// purchase history, the book, the small values of `CampKeys`, the area being played with its statistics (for the camp
+// also "_homeStats"), and every file that a feature adds. Whenever any of them is written, through `ZoSaveLoad` or
+// here, all of them are written, each built afresh from live state.
+//
+// How a feature adds its state to the set. State that describes the camp, or that pays out or records a payout, lives
+// in the set and nowhere else: not in the key/value store, not in the preferences, not in a file of its own that is
+// written alone.
+//  - Small values (a flag, a counter, a time, the text of a stream): read and write them through `CampKeys`. A key that
+//    the set has never held is looked up once in the store it used to live in (`CampKeys::From`).
+//  - A record of its own: give the file an id, call `SaveSet::Add(id, producer)` once, before the first save (a
+//    static initialiser of the feature's folder is fine), and load it at start-up with `ZoSaveLoad::Load<T>(id)`.
+//    The producer builds the record from live state; the file is then written with every save of the set.
+//  - After an ordinary step of play (a merge, a hatch, a tap that drops or credits), call `SaveSet::Request()`: the
+//    set is saved within `kRequestDelay` seconds, once for all the requests in between.
+//  - After a purchase, a sale, a claim or a grant, call `SaveSet::SaveNow()` before the player can act again.
+//  - A grant that another party records as well (a server's claim of a code, a store's order, a reward that a
+//    server hands out once) goes through `SaveSet::GrantOnce(grantId, apply)`. It applies the grant and saves the set
+//    with the grant's id, so that asking the other party again at the next start grants it once and only once.
+class SaveSet {
+public:
+    using Producer = std::function<Shared<IBinarySerialization>()>;
+    // From the first request to the save that answers it, in seconds of play.
+    static constexpr float kRequestDelay = 2;
+
+    // Adds a feature's file. A later call for the same id replaces the producer.
+    static void Add(const std::string& fileId, Producer producer);
+    // Whether a write of this file is a write of the whole set.
+    static bool Contains(const std::string& fileId);
+    // Whether live state is whole, so that the set can be built: not while the game starts up, reads its saves or has
+    // failed.
+    static bool IsLive();
+    // Every record of the set, fresh from live state; empty while the set is not live. Records that `given` holds
+    // stand in for the fresh ones, and the other files of `given` come along.
+    static SaveFiles Complete(const SaveFiles& given = {});
+
+    // Writes the whole set now, and tells whether it reached the store.
+    static bool SaveNow();
+    static void Request();
+    static bool IsRequested();
+    // Saves a request that is due. Runs once a frame.
+    static void Update();
+    // A save that writes the set answers every request made before it.
+    static void NoteSaved();
+
+    // Applies a grant unless the set already holds its id, then saves the set. False when it was granted before.
+    static bool GrantOnce(const std::string& grantId, const Action<>& apply);
+    static bool WasGranted(const std::string& grantId);
+
+    // How many saves of the set this game has written; the balance mirror carries the number of the last.
+    static int64_t Stamp();
+};
