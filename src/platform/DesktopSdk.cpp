@@ -5,6 +5,7 @@
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
 #include "platform/backend/Accounts.h"
+#include "platform/backend/Calendar.h"
 #include "platform/backend/ChatChannels.h"
 #include "platform/backend/CloudFunctions.h"
 #include "platform/backend/Documents.h"
@@ -51,9 +52,10 @@ struct DesktopSdk::Services {
     KeyValueStore keyValues{device, methods};
     TestStore store{device, network, screens, methods};
     PlaceholderAds ads{network, screens, methods};
-    RemoteValues remoteValues{methods};
+    Calendar calendar;
+    RemoteValues remoteValues{methods, calendar};
     Accounts accounts{device, backend, network, methods};
-    Documents documents{backend, network, accounts, methods};
+    Documents documents{backend, network, accounts, calendar, methods};
     ChatChannels chat{backend, network, methods};
     Population population{backend};
     CloudFunctions functions{{backend, accounts, population, documents}, network, methods};
@@ -114,11 +116,13 @@ void DesktopSdk::Steer(const std::vector<std::string>& words) {
         m_services->remoteValues.Override(words[1], words[2]);
     } else if (is("message", 2)) {
         m_services->documents.PushMessage(words[1], Json::TryParse(words[2]).value_or(words[2]));
+    } else if (is("document", 3)) {
+        m_services->documents.SetShared(words[1], words[2], words[3]);
     } else if (is("callback", 2)) {
         Post(words[1], words[2]);
     } else if (!m_services->functions.Steer(words)) {
         throw Error("sdk takes: offline | online | fail NAME | payment OUTCOME | ad OUTCOME | remote KEY VALUE | "
-                    "message KEY JSON | callback NAME TEXT");
+                    "message KEY JSON | document COLLECTION ID JSON | callback NAME TEXT");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
+#include "platform/backend/Calendar.h"
 
 namespace Platform {
 namespace {
@@ -45,8 +46,9 @@ void UpdateFields(Json& document, const Json& fields) {
 
 } // namespace
 
-Documents::Documents(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods)
-    : m_backend(backend), m_network(network), m_accounts(accounts) {
+Documents::Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
+                     NativeMethods& methods)
+    : m_backend(backend), m_network(network), m_accounts(accounts), m_calendar(calendar) {
     backend.Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, body TEXT NOT NULL, "
                 "PRIMARY KEY (collection, id))");
 
@@ -82,6 +84,11 @@ void Documents::PushMessageTo(const std::string& playerId, const std::string& ke
     Modify("messages", playerId, [&](Json& messages) { messages.Set(key, value); });
 }
 
+void Documents::SetShared(const std::string& collection, const std::string& id, const std::string& json) {
+    const Json document = ParseFields(json);
+    Modify(collection, id, [&](Json& stored) { stored = document; });
+}
+
 void Documents::Poll() {
     if (!m_accounts.IsSignedIn())
         return;
@@ -95,9 +102,11 @@ void Documents::Poll() {
 Json Documents::Load(const std::string& collection, const std::string& id) const {
     std::optional<std::string> body =
         m_backend.Find("SELECT body FROM documents WHERE collection = ? AND id = ?", {collection, id});
-    if (!body)
-        body = Assets::TryRead(Format("remote/documents/{0}/{1}.json", collection, id));
-    return ParseFields(body.value_or("{}"));
+    if (body)
+        return ParseFields(*body);
+    if (std::optional<Json> scheduled = m_calendar.Document(collection, id, DateTime::UtcNow()))
+        return *scheduled;
+    return ParseFields(Assets::TryRead(Format("remote/documents/{0}/{1}.json", collection, id)).value_or("{}"));
 }
 
 void Documents::Modify(const std::string& collection, const std::string& id, const Change& change) {
@@ -109,12 +118,14 @@ void Documents::Modify(const std::string& collection, const std::string& id, con
 }
 
 void Documents::Read(const std::string& collection, const std::optional<std::string>& id) {
+    // A named document is answered with its name, so that the reader can tell several of one collection apart.
+    const bool named = id && !id->empty() && *id != m_accounts.PlayerId();
+    const std::string head = named ? collection + '|' + *id + '|' : collection + '|';
     const auto read = [&] {
-        const std::string& reader = m_accounts.PlayerId();
-        NativeBridge::Post("onFirestoreReadData", collection + '|' + Load(collection, id.value_or(reader)).Dump());
+        NativeBridge::Post("onFirestoreReadData", head + Load(collection, named ? *id : m_accounts.PlayerId()).Dump());
     };
     m_network.Request({"readFirestore", collection}, read, [&](const std::string& reason) {
-        NativeBridge::Post("onFirestoreReadFail", collection + '|' + Json::Object({{"error", reason}}).Dump());
+        NativeBridge::Post("onFirestoreReadFail", head + Json::Object({{"error", reason}}).Dump());
     });
 }
 

@@ -14,18 +14,24 @@ class Network;
 
 namespace Platform {
 
+class Calendar;
+
 // JSON documents by collection and id. A player writes the one of each collection that has their own id, and may
-// read any. A document that nobody wrote may come from content/remote/documents/<collection>/<id>.json.
+// read any. A document that nobody wrote comes from the calendar, or else from
+// content/remote/documents/<collection>/<id>.json.
 class Documents {
 public:
-    Documents(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods);
+    Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
+              NativeMethods& methods);
 
     // Adds an entry to the player's "messages" document, as the server does.
     void PushMessage(const std::string& key, const Json& value);
     // The same for any player, such as the receiver of a mail; their game hears of it through its listener.
     void PushMessageTo(const std::string& playerId, const std::string& key, const Json& value);
-    // A document as the server holds it: what was written, else the content's file, else an empty object.
+    // A document as the server holds it: what was written, else the calendar's, else the content's file, else an empty object.
     Json Load(const std::string& collection, const std::string& id) const;
+    // Writes a shared document whole, as the server would. Throws for text that is no JSON object.
+    void SetShared(const std::string& collection, const std::string& id, const std::string& json);
     // Tells the game of changes to the documents that it listens to.
     void Poll();
 
@@ -41,6 +47,7 @@ private:
     Database& m_backend;
     Network& m_network;
     const Accounts& m_accounts;
+    const Calendar& m_calendar;
     // What the game was last told, by collection.
     OrderedMap<std::string, Json> m_snapshots;
 };

@@ -1,5 +1,6 @@
 #include "game/backend/config/DownloadLevelConfigManager.h"
 
+#include "game/app/assets/AssetLoaderService.h"
 #include "game/persistence/service/ZoFileHandler.h"
 
 void DownloadLevelConfigManager::InitLocalConfigVersion() {
@@ -26,4 +27,17 @@ bool DownloadLevelConfigManager::GetLevelConfig(const std::string& levelID, std:
         return false;
     levelXml = level->second;
     return true;
+}
+
+void DownloadLevelConfigManager::DownloadRemoteOrLocalLevelConfigAsync(bool /*isTumlinsTower*/,
+                                                                       const std::string& levelID,
+                                                                       const std::string& eventID, Action<> success,
+                                                                       Action<> fail) {
+    const bool known = !levelID.empty() && (m_levels.contains(levelID) || AssetLoaderService::IsDefined(levelID));
+    if (!known)
+        return fail();
+    // The backdrop of the event type comes with the game; a missing one leaves the plain backdrop.
+    if (!eventID.empty() && !AssetLoaderService::IsDefined(eventID + "_bg"))
+        Log::Warning("The event type " + eventID + " has no backdrop " + eventID + "_bg");
+    success();
 }

@@ -8,6 +8,9 @@ public:
     // Loads the downloaded maps that the version file in the data folder lists.
     void InitLocalConfigVersion();
     void DownloadConfigVersionAsync(Action<> success = {}, Action<> fail = {});
+    // Makes sure an event level's map is at hand, downloaded or built in, and the pictures of its event type.
+    void DownloadRemoteOrLocalLevelConfigAsync(bool isTumlinsTower, const std::string& levelID,
+                                               const std::string& eventID, Action<> success, Action<> fail);
     bool GetLevelConfig(const std::string& levelID, std::string& levelXml) const;
     void RemoveLevelConfig(const std::string& levelID) { m_levels.erase(levelID); }
 

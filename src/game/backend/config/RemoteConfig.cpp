@@ -4,6 +4,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/ui/helpers/UIGlobal.h"
 
 namespace {
 
@@ -22,7 +23,96 @@ GiftReward BottleReward(const std::string& member, const std::string& defaultNam
     return count > 0 ? GiftReward{parts[0], count} : GiftReward{defaultName, 1};
 }
 
+// The values handed to parsers, and the parsers, by key.
+struct RemoteHandOver {
+    std::map<std::string, std::string> stored;
+    std::map<std::string, std::vector<RemoteConfig::Parser>> parsers;
+};
+
+RemoteHandOver& HandOver() {
+    static RemoteHandOver handOver;
+    return handOver;
+}
+
+std::vector<GiftReward> RetentionDay(const std::string& text) {
+    std::vector<GiftReward> rewards;
+    for (const std::string& pair : Text::Split(text, ';')) {
+        const std::vector<std::string> parts = Text::Split(pair, ',');
+        if (pair.empty())
+            continue;
+        if (parts.size() != 2 || parts[0].empty())
+            throw Error("a reward must be a name and a count: " + pair);
+        rewards.push_back({UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::IntOrThrow(parts[1])});
+    }
+    return rewards;
+}
+
 } // namespace
+
+void RemoteConfig::AddParser(const std::string& key, Parser parser) {
+    HandOver().parsers[key].push_back(std::move(parser));
+}
+
+std::string RemoteConfig::TryGetRemoteConfig(const std::string& key) {
+    RemoteHandOver& handOver = HandOver();
+    const std::string value = RemoteConfigSystem::GetRemoteConfig(key);
+    std::string& stored = handOver.stored[key];
+    if (value.empty() || value == stored)
+        return stored;
+    stored = value;
+    // A copy, because a parser may register another.
+    const std::vector<Parser> parsers = handOver.parsers[key];
+    for (const Parser& parser : parsers)
+        Log::Guard("parsing the remote value " + key, [&] { parser(value); });
+    return value;
+}
+
+void RemoteConfig::OnConfigurationChanged() {
+    std::vector<std::string> keys;
+    for (const auto& [key, parsers] : HandOver().parsers)
+        keys.push_back(key);
+    for (const std::string& key : keys)
+        TryGetRemoteConfig(key);
+}
+
+std::optional<RemoteConfig::RetentionRewards> RemoteConfig::TryGet_DisplayRetentionReward() {
+    // Parsed again only when the text changes.
+    static std::optional<RetentionRewards> cached;
+    static std::string parsedText;
+    const std::string text = RemoteConfigSystem::GetRemoteConfig("retention_offer");
+    if (text.empty())
+        return std::nullopt;
+    if (std::exchange(parsedText, text) == text)
+        return cached;
+    cached.reset();
+    try {
+        const Json days = Json::Parse(text);
+        RetentionRewards rewards;
+        for (size_t day = 0; day < rewards.size(); ++day)
+            rewards[day] = RetentionDay(days[std::to_string(day + 1)].ToString());
+        cached = rewards;
+    } catch (const std::exception& e) {
+        Log::Error(Concat("Deserialize_DisplayRetentionOfferReward error! ", e.what()));
+    }
+    return cached;
+}
+
+bool RemoteConfig::TryGet_IsDisplayRetentionOffer() {
+    return RemoteConfigSystem::GetRemoteConfig_Int("display_retention_offer", 0) == 2;
+}
+
+std::string RemoteConfig::TryGetRetentionDesc() {
+    const std::string text = RemoteConfigSystem::GetRemoteConfig("retention_desc");
+    return text.empty() ? "^_^， Come back tomorrow and claim more rewards~" : text;
+}
+
+std::string RemoteConfig::TryGet_EventPass() {
+    return RemoteConfigSystem::GetRemoteConfig("event_pass");
+}
+
+std::string RemoteConfig::TryGet_MiniEventPass() {
+    return RemoteConfigSystem::GetRemoteConfig("minievent_pass");
+}
 
 std::string RemoteConfig::AssetUriBasePath() {
     const std::string url = ZentaSdk::Instance()->GetRemoteConfigString("asset_base_url");

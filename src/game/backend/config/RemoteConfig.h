@@ -10,6 +10,9 @@ public:
         int limit = 0;
     };
     using Table = OrderedMap<std::string, Json>;
+    using Parser = Action<const std::string&>;
+    // The seven days of the come-back gift, each a list of rewards.
+    using RetentionRewards = std::array<std::vector<GiftReward>, 7>;
 
     static bool IsUseDefault() { return true; }
     // Ends with "/"; empty while no asset host is set.
@@ -34,4 +37,21 @@ public:
     static int AD_bottle(); // Seconds between two bottles.
     static GiftReward ADReward_bottle();
     static GiftReward ADReward_BoatTotalReward();
+
+    // Adds a parser of a key's value. Every new value of the key is handed once to each of its parsers.
+    static void AddParser(const std::string& key, Parser parser);
+    // The key's value as last stored. Asking first stores a value that is new and not empty and hands it to the
+    // key's parsers, so the parsed tables are ready when this returns; an empty answer never replaces a stored value.
+    static std::string TryGetRemoteConfig(const std::string& key);
+    // A new configuration has arrived: every key that has parsers is asked again.
+    static void OnConfigurationChanged();
+
+    // "retention_offer": members "1" to "7", each "name,count;name,count". None when the key is absent.
+    static std::optional<RetentionRewards> TryGet_DisplayRetentionReward();
+    // "display_retention_offer" is 2.
+    static bool TryGet_IsDisplayRetentionOffer();
+    static std::string TryGetRetentionDesc();
+    // The pass prices of the live event, as JSON texts; empty when not configured.
+    static std::string TryGet_EventPass();
+    static std::string TryGet_MiniEventPass();
 };

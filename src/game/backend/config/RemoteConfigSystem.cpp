@@ -1,5 +1,6 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 
+#include "game/backend/config/RemoteConfig.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 
@@ -19,6 +20,7 @@ void RemoteConfigSystem::OnRemoteConfigPrepared() {
     m_cache.clear();
     for (const auto& [key, listener] : OrderedMap(m_listeners))
         Log::Guard("remote configuration listener", [&] { listener(key); });
+    RemoteConfig::OnConfigurationChanged();
 }
 
 std::string RemoteConfigSystem::GetRemoteConfig(const std::string& key) {

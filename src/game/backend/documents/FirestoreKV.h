@@ -25,3 +25,9 @@ class FirestoreKV_InfinityEnergy : public FirestoreKV_Base, public SingletonClas
 public:
     FirestoreKV_InfinityEnergy() : FirestoreKV_Base("infinity_energy") {}
 };
+
+// The returned player's keys.
+class FirestoreKV_Returned : public FirestoreKV_Base, public SingletonClass<FirestoreKV_Returned> {
+public:
+    FirestoreKV_Returned() : FirestoreKV_Base("returned_event") {}
+};

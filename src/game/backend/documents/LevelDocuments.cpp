@@ -85,6 +85,13 @@ Json Level_StatsList::GetLocalData() {
     return document;
 }
 
+void Level_StatsList::ParseCloudData(const std::string& json) {
+    ServerMessage::ParseCloudData(json);
+    const Json& camp = m_cloudData[ZoSaveLoad::CAMP];
+    if (const Shared<SaveData_LevelStats> stats = camp.IsNull() ? nullptr : SaveData_LevelStats::Parse(camp.ToString()))
+        Level_Home::server_homeTumlinsPower = stats->m_dragonPower;
+}
+
 // Each level is sent as it ends, so these are at least as new as the backup's.
 void Level_StatsList::OnSync(SyncFiles& files) const {
     for (const auto& [levelId, text] : m_cloudData.Members()) {
@@ -114,12 +121,66 @@ Json EventLevelDocument<T>::GetLocalData() {
         return {};
     Json document = Game::ActiveLevel()->GetSaveDataObject()->GetMessage();
     document.Set("level_id", Game::CurrentLevelID());
+    document.Set("level_name", Game::CurrentLevelID());
     return document;
 }
 
 template class EventLevelDocument<Level_Event>;
 template class EventLevelDocument<Level_League>;
 template class EventLevelDocument<TumlinsTower_Level>;
+
+void Level_Event::RequestCallBack(Action<> callback) {
+    Request([callback](bool) { callback(); });
+}
+
+Shared<SaveData_Level> Level_Event::OnSync(const std::string& eventId) const {
+    if (eventId.empty() || m_cloudData["level_name"].AsString() != eventId)
+        return nullptr;
+    return SaveData_Level::Parse(m_cloudData);
+}
+
+namespace {
+
+// The last value sent of each member, so that an unchanged one is not sent again.
+std::map<std::string, Json>& SentEventMembers() {
+    static std::map<std::string, Json> sent;
+    return sent;
+}
+
+void SendEventMember(const Shared<SaveData_Event>& record, const std::string& updateId, const std::string& member,
+                     const Json& value) {
+    if (!record || record->m_eventId.empty() || record->IsEventOver() || !ServerManager::IsCanSend())
+        return;
+    const std::string path = "events." + record->m_eventId + "." + member;
+    Json& sent = SentEventMembers()[path];
+    if (sent == value)
+        return;
+    sent = value;
+    Player_Event::Instance()->SendMembers(updateId, Json::Object({{path, value}}));
+}
+
+} // namespace
+
+void Player_Event::SendMembers(const std::string& updateId, const Json& members) {
+    SendUpdate(updateId, members);
+}
+
+void Player_Event::SendEventProgress(const Shared<SaveData_Event>& record) {
+    if (record)
+        SendEventMember(record, "event_progress", "progress", record->m_eventProgress);
+}
+
+void Player_Event::SendEventAgainRewardIndex(const Shared<SaveData_Event>& record, int index) {
+    const bool known = record && index >= 0 && index < Lists::Count(record->m_rewardAgainAdTimes);
+    if (known)
+        SendEventMember(record, "event_againrewards", "again_adtimes." + std::to_string(index),
+                        record->m_rewardAgainAdTimes[index]);
+}
+
+void Player_Event::SendPayPremiumPack(const Shared<SaveData_Event>& record) {
+    if (record)
+        SendEventMember(record, "event_paypremium", "has_Pay_PremiumPass", record->hasPayPremiumPassPack);
+}
 
 void Player_Event::SendLiveEvent() {
     const Shared<SaveData_Event> event = ZoEventManager::GetEventUnderWay();

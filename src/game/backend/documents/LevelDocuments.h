@@ -3,6 +3,8 @@
 #include "game/backend/documents/ServerMessage.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 
+class SaveData_Event;
+class SaveData_Level;
 class SaveData_OwnedMonsters;
 
 // The camp and its creatures, in the compact form in which friends visit them.
@@ -12,6 +14,8 @@ public:
     static void SaveCheck_PremiumLand5(bool value);
     // The live creatures whose home is the camp.
     static Shared<SaveData_OwnedMonsters> CampCreatures();
+    // The camp's creature power as the cloud's statistics last told it; 0 while unknown.
+    static inline int server_homeTumlinsPower = 0;
 
     std::string GetMessageName() const override { return "level_home"; }
     void OnSync(SyncFiles& files) const override;
@@ -28,6 +32,7 @@ public:
     static void SendLevelID(const std::string& levelId);
 
     std::string GetMessageName() const override { return "level_stats_list"; }
+    void ParseCloudData(const std::string& json) override;
     void OnSync(SyncFiles& files) const override;
 
 protected:
@@ -55,6 +60,12 @@ protected:
 class Level_Event : public EventLevelDocument<Level_Event> {
 public:
     std::string GetMessageName() const override { return "level_event"; }
+
+    // Reads the document afresh, then calls back whether or not the read succeeded.
+    void RequestCallBack(Action<> callback);
+    using ServerMessage::OnSync;
+    // The saved event level in the document when it is the level of that event, else null.
+    Shared<SaveData_Level> OnSync(const std::string& eventId) const;
 };
 
 class Level_League : public EventLevelDocument<Level_League> {
@@ -71,8 +82,13 @@ public:
 class Player_Event : public CloudDocument<Player_Event> {
 public:
     static void SendLiveEvent();
+    // Each changes one member of the event's entry, when uploads are allowed and the event is not over.
+    static void SendEventProgress(const Shared<SaveData_Event>& record);
+    static void SendEventAgainRewardIndex(const Shared<SaveData_Event>& record, int index);
+    static void SendPayPremiumPack(const Shared<SaveData_Event>& record);
 
     std::string GetMessageName() const override { return "player_event"; }
+    void SendMembers(const std::string& updateId, const Json& members);
 
 protected:
     Json GetLocalData() override { return {}; }

@@ -8,6 +8,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/objects/DrawnObject.h"
@@ -60,4 +61,31 @@ void Player_BaseInfo::RequestOverride(RestoreShowID showID) {
 void Player_BaseInfo::SendFinishReload() {
     if (std::exchange(need_download, false))
         SendUpdate("finish_reload", Json::Object({{"need_download", false}}));
+}
+
+bool Player_BaseInfo::CompareLargeOrEqualLocalVersion(const std::string& version) {
+    try {
+        return CompareVersions(ZentaSdk::Instance()->GetConfig(ZentaSdk::CONFIG_KEY_VERSION_NAME), version);
+    } catch (const std::exception& e) {
+        Log::Error(Concat("CompareLargeLocalVersion error! ", e.what()));
+        return false;
+    }
+}
+
+bool Player_BaseInfo::CompareVersions(const std::string& installed, const std::string& required) {
+    if (installed.empty() || required.empty())
+        return false;
+    const auto numbers = [](const std::string& text) {
+        std::vector<int> parts;
+        for (const std::string& part : Text::Split(text, '.'))
+            parts.push_back(Parse::Int(part).value_or(0));
+        return parts;
+    };
+    const std::vector<int> have = numbers(installed);
+    const std::vector<int> need = numbers(required);
+    for (size_t i = 0; i < std::min(have.size(), need.size()); ++i) {
+        if (have[i] != need[i])
+            return have[i] > need[i];
+    }
+    return have.size() >= need.size();
 }

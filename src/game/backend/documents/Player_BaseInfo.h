@@ -20,6 +20,9 @@ public:
     bool HasCloudSave() const { return !uid.empty(); }
     // More stars, or as many and more creature power.
     bool IsAheadOfLocalSave() const;
+    // The installed version is at or above `version`, compared number by number; "1.2" is below "1.2.0".
+    static bool CompareLargeOrEqualLocalVersion(const std::string& version);
+    static bool CompareVersions(const std::string& installed, const std::string& required);
 
     std::string uid;
     int total_stars = 0;
