@@ -94,7 +94,7 @@ TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
     ASSERT_THAT(heard, ElementsAre(StartsWith("onChatMessage {")));
     const Json sender = Json::Parse(heard[0].substr(heard[0].find('{')))["from"];
     EXPECT_THAT(device.Ask("readFirestore", {"camp", sender}),
-                ElementsAre(R"(onFirestoreReadData camp|{"name":"Bo"})"));
+                ElementsAre("onFirestoreReadData camp|" + sender.AsString() + R"(|{"name":"Bo"})"));
     EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre("onFirestoreReadData camp|{}"));
     EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", "chats/1"}),
                 ElementsAre(StartsWith("onChatMessageRemoved")));
@@ -164,4 +164,33 @@ TEST(DesktopSdk, LogsStayCapped) {
     for (int i = 0; i < 3000; ++i)
         device.sdk->Call("trackEvent", {"event", std::string(1000, 'x')});
     EXPECT_LE(Files::Read(Application::DataFolder() / "a/analytics.log")->size(), Platform::CappedLog::kMaxBytes);
+}
+
+TEST(DesktopSdk, SharedDocumentsComeFromWhatWasWrittenThenTheCalendarThenTheContent) {
+    WallClock::SetSource([] { return DateTime(2026, 12, 29, 12, 0, 0, DateTimeKind::Utc); });
+    Device device("a");
+    const auto read = [&](const std::string& id) {
+        const std::vector<std::string> replies = device.Ask("readFirestore", {"configs", id});
+        EXPECT_THAT(replies, ElementsAre(StartsWith("onFirestoreReadData configs|" + id + "|{")));
+        return Json::Parse(replies.at(0).substr(replies.at(0).find('{')));
+    };
+    const Json schedule = read("event_config");
+    ASSERT_GE(schedule["events"].Size(), 1);
+    EXPECT_EQ(schedule["events"][0]["event_id"].AsString(), "event_harvest");
+    EXPECT_EQ(schedule["events"][0]["dates"][0]["start"].AsString(), "2026-12-28 00:00:00Z");
+    EXPECT_EQ(read("event_harvest")["id"].AsString(), "event_harvest");
+
+    // A script puts another schedule on top, as the server would write it; a game cannot.
+    device.sdk->Steer({"document", "configs", "event_config", R"({"events":[]})"});
+    EXPECT_EQ(read("event_config"), Json::Parse(R"({"events":[]})"));
+    EXPECT_THAT(device.Ask("setFirestore", {"configs", R"({"events":[1]})"}),
+                ElementsAre(StartsWith("onFirestoreSetSuccess")));
+    EXPECT_EQ(read("event_config"), Json::Parse(R"({"events":[]})"));
+    EXPECT_THROW(device.sdk->Steer({"document", "configs", "x", "[]"}), Error);
+
+    EXPECT_THAT(device.sdk->Call("getRemoteConfigString", {"holidayparty_config"}).AsString(),
+                HasSubstr(R"("startDate":"2026-12-15 00:00:00Z")"));
+    device.sdk->Steer({"remote", "holidayparty_config", "{}"});
+    EXPECT_EQ(device.sdk->Call("getRemoteConfigString", {"holidayparty_config"}).AsString(), "{}");
+    WallClock::SetSource({});
 }

@@ -6,6 +6,8 @@
 void CheckTables(const Content& content, Report& report);
 // Tiles that name nothing, levels without a map, and fog that can never open.
 void CheckMaps(const Content& content, Report& report);
+// The rows of the calendar of scheduled events, and the templates they name.
+void CheckCalendar(const Content& content, Report& report);
 // Translations of unknown terms, and those whose placeholders differ from the English.
 void CheckTexts(const Content& content, Report& report);
 // The terms, pictures and templates that the game's sources spell out.

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     const Content content(std::filesystem::canonical(folder), report);
     CheckTables(content, report);
     CheckMaps(content, report);
+    CheckCalendar(content, report);
     CheckTexts(content, report);
     CheckNamesInCode(content);
     std::cout << report.Count() << " mistakes in " << content.Tables().size() << " tables and "

@@ -1,34 +1,8 @@
 #pragma once
 
-#include "platform/backend/CalendarKinds.h"
+#include "platform/backend/CalendarRows.h"
 
 namespace Platform {
-
-// One row of the calendar: an event that comes back every period.
-struct CalendarRow {
-    std::string id;
-    std::string kind;
-    // A file name under the kind's template folder.
-    std::string templateName;
-    // The first start, in UTC.
-    DateTime anchor;
-    TimeSpan period;
-    // How long the event is live, and how long before its start its notice falls.
-    TimeSpan length;
-    TimeSpan teaser;
-    int line = 0; // In the file, counting the header as 1.
-};
-
-// One period of a row: from its notice through its start to its end, in UTC.
-struct CalendarWindow {
-    DateTime notice;
-    DateTime start;
-    DateTime end;
-    int cycleDays = 0;
-
-    // {"notice", "start", "end", "cycle"}, the times in the sortable universal form.
-    Json ToJson() const;
-};
 
 // What the calendar serves at one instant: the schedule, the detail documents of "configs" and remote values.
 struct CalendarServing {
@@ -48,7 +22,7 @@ CALENDAR_KINDS(CALENDAR_DECLARE_WRITER)
 #undef CALENDAR_DECLARE_WRITER
 
 // The scheduled events of content/remote/calendar.csv. Every answer is computed from the time it is asked for, so the
-// game's clock moves the events along. The same rows are read by the content check, which names the row of a mistake.
+// game's clock moves the events along.
 class Calendar {
 public:
     static constexpr const char* kFile = "remote/calendar.csv";
@@ -57,13 +31,6 @@ public:
     Calendar();
     // For tests: rows and their templates as given.
     Calendar(std::vector<CalendarRow> rows, OrderedMap<std::string, Json> templates);
-
-    // Reads the rows of a calendar text. Each mistake is added to `mistakes` as "row N: what", and its row dropped.
-    static std::vector<CalendarRow> ReadRows(std::string_view text, std::vector<std::string>& mistakes);
-    // The template folder of a kind, or empty for an unknown kind.
-    static std::string TemplateFolder(const std::string& kind);
-    // The period whose notice ≤ now < end, or else the next one; then the one after it. Counted from the anchor.
-    static std::pair<CalendarWindow, CalendarWindow> Windows(const CalendarRow& row, DateTime now);
 
     CalendarServing At(DateTime now) const;
     std::optional<Json> Document(const std::string& collection, const std::string& id, DateTime now) const;

@@ -119,10 +119,12 @@ void Documents::Modify(const std::string& collection, const std::string& id, con
 
 void Documents::Read(const std::string& collection, const std::optional<std::string>& id) {
     // A named document is answered with its name, so that the reader can tell several of one collection apart.
-    const bool named = id && !id->empty() && *id != m_accounts.PlayerId();
+    const bool named = id && !id->empty() && !(m_accounts.IsSignedIn() && *id == m_accounts.PlayerId());
     const std::string head = named ? collection + '|' + *id + '|' : collection + '|';
     const auto read = [&] {
-        NativeBridge::Post("onFirestoreReadData", head + Load(collection, named ? *id : m_accounts.PlayerId()).Dump());
+        // Refuses a reader who is not signed in.
+        const std::string& reader = m_accounts.PlayerId();
+        NativeBridge::Post("onFirestoreReadData", head + Load(collection, named ? *id : reader).Dump());
     };
     m_network.Request({"readFirestore", collection}, read, [&](const std::string& reason) {
         NativeBridge::Post("onFirestoreReadFail", head + Json::Object({{"error", reason}}).Dump());

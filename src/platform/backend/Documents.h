@@ -28,7 +28,8 @@ public:
     void PushMessage(const std::string& key, const Json& value);
     // The same for any player, such as the receiver of a mail; their game hears of it through its listener.
     void PushMessageTo(const std::string& playerId, const std::string& key, const Json& value);
-    // A document as the server holds it: what was written, else the calendar's, else the content's file, else an empty object.
+    // A document as the server holds it: what was written, else the calendar's, else the content's file, else an empty
+    // object.
     Json Load(const std::string& collection, const std::string& id) const;
     // Writes a shared document whole, as the server would. Throws for text that is no JSON object.
     void SetShared(const std::string& collection, const std::string& id, const std::string& json);

@@ -2,7 +2,9 @@
 #include "game/backend/ServerManager.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/backend/documents/Player_BaseInfo.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -69,6 +71,43 @@ TEST_F(Backend, RemoteValuesFollowANewConfiguration) {
         Engine::Step();
         EXPECT_EQ(RemoteConfigSystem::GetRemoteConfig_Int("fresh", 600), value);
     }
+}
+
+TEST_F(Backend, EachNewRemoteValueIsHandedOnceToEveryParserOfItsKey) {
+    RemoteConfig::AddParser("prices", Note("first "));
+    RemoteConfig::AddParser("prices", Note("second "));
+    EXPECT_EQ(RemoteConfig::TryGetRemoteConfig("prices"), "");
+    for (const char* value : {"a", "a", "", "b"}) {
+        sdk->Steer({"remote", "prices", value});
+        Engine::Step();
+        RemoteConfig::TryGetRemoteConfig("prices");
+    }
+    // An empty value keeps the one stored; the new configuration alone hands a value on, asked or not.
+    EXPECT_EQ(RemoteConfig::TryGetRemoteConfig("prices"), "b");
+    EXPECT_THAT(replies, ElementsAre("first a", "second a", "first b", "second b"));
+}
+
+TEST_F(Backend, NamedDocumentsAnswerTheirOwnRequests) {
+    account->ReadFirestoreAsync("configs", "event_newbie2", Note("2 "), Note("failed "));
+    account->ReadFirestoreAsync("configs", "event_newbie", Note("1 "), Note("failed "));
+    Engine::Run(1);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(replies[0].starts_with(R"(2 {"id":"event_newbie2")")) << replies[0];
+    EXPECT_TRUE(replies[1].starts_with(R"(1 {"id":"event_newbie")")) << replies[1];
+}
+
+TEST(AppVersions, CompareNumberByNumber) {
+    struct Case {
+        const char* installed;
+        const char* required;
+        bool passes;
+    };
+    const Case cases[] = {{"2.0.0", "1.0.0", true}, {"1.10", "1.9", true},   {"1.2", "1.2.0", false},
+                          {"1.2.0", "1.2", true},   {"1.2.0", "1.2.0", true}, {"1.2.0", "1.3", false},
+                          {"1.x", "1.0", true},     {"", "1.0", false},       {"1.0", "", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Player_BaseInfo::CompareVersions(c.installed, c.required), c.passes)
+            << c.installed << " against " << c.required;
 }
 
 TEST(ServerTimes, AreUtcWhateverTheDevicesZone) {

@@ -85,13 +85,6 @@ Json Level_StatsList::GetLocalData() {
     return document;
 }
 
-void Level_StatsList::ParseCloudData(const std::string& json) {
-    ServerMessage::ParseCloudData(json);
-    const Json& camp = m_cloudData[ZoSaveLoad::CAMP];
-    if (const Shared<SaveData_LevelStats> stats = camp.IsNull() ? nullptr : SaveData_LevelStats::Parse(camp.ToString()))
-        Level_Home::server_homeTumlinsPower = stats->m_dragonPower;
-}
-
 // Each level is sent as it ends, so these are at least as new as the backup's.
 void Level_StatsList::OnSync(SyncFiles& files) const {
     for (const auto& [levelId, text] : m_cloudData.Members()) {

@@ -14,7 +14,7 @@ public:
     static void SaveCheck_PremiumLand5(bool value);
     // The live creatures whose home is the camp.
     static Shared<SaveData_OwnedMonsters> CampCreatures();
-    // The camp's creature power as the cloud's statistics last told it; 0 while unknown.
+    // The camp's creature power as the cloud's summary last told it; 0 while unknown.
     static inline int server_homeTumlinsPower = 0;
 
     std::string GetMessageName() const override { return "level_home"; }
@@ -32,7 +32,6 @@ public:
     static void SendLevelID(const std::string& levelId);
 
     std::string GetMessageName() const override { return "level_stats_list"; }
-    void ParseCloudData(const std::string& json) override;
     void OnSync(SyncFiles& files) const override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/documents/LevelDocuments.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/hud/effects/FloatingText.h"
@@ -34,6 +35,7 @@ void Player_BaseInfo::ParseCloudData(const std::string& json) {
     uid = m_cloudData["uid"].AsString();
     total_stars = m_cloudData["total_stars"].AsInt();
     camp_power = m_cloudData["camp_power"].AsInt();
+    Level_Home::server_homeTumlinsPower = camp_power;
     score = m_cloudData["score"].AsInt();
     max_unLock_level = m_cloudData["max_unLock_level"].AsInt();
     last_time = m_cloudData["last_time"].AsString();

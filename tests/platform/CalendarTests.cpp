@@ -1,0 +1,111 @@
+#include "platform/backend/Calendar.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Platform::CalendarMistake;
+using Platform::CalendarRow;
+using testing::HasSubstr;
+
+DateTime Utc(int year, int month, int day, int hour = 0) {
+    return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc);
+}
+
+const char* const kHeader = "id,kind,template,anchor,period_days,live_days,teaser_hours\n";
+
+// Every 14 days, live for 6, announced a day before.
+CalendarRow Fortnightly() {
+    std::vector<CalendarMistake> mistakes;
+    std::vector<CalendarRow> rows =
+        Platform::ReadCalendarRows(std::string(kHeader) + "moon,live,moon,2026-12-28T00:00:00Z,14,6,24\n", mistakes);
+    EXPECT_TRUE(mistakes.empty());
+    return rows.at(0);
+}
+
+} // namespace
+
+TEST(Calendar, ServesThePeriodUnderWayOrElseTheNextOne) {
+    struct Case {
+        DateTime now;
+        DateTime currentStart;
+    };
+    const Case cases[] = {
+        {Utc(2026, 12, 1), Utc(2026, 12, 28)},    // before the anchor: the first period is next
+        {Utc(2026, 12, 27), Utc(2026, 12, 28)},   // at the first notice
+        {Utc(2027, 1, 2, 23), Utc(2026, 12, 28)}, // an hour before the end
+        {Utc(2027, 1, 3), Utc(2027, 1, 11)},      // at the end: the next period
+        {Utc(2027, 1, 10), Utc(2027, 1, 11)},     // at the next notice
+        {Utc(2031, 5, 28), Utc(2031, 5, 26)},     // years on, without walking there
+        {Utc(2031, 6, 5, 12), Utc(2031, 6, 9)},   // and between two periods
+    };
+    const CalendarRow row = Fortnightly();
+    for (const Case& c : cases) {
+        const auto [current, next] = Platform::CalendarWindows(row, c.now);
+        EXPECT_EQ(current.start, c.currentStart) << c.now.ToString("u");
+        EXPECT_EQ(current.notice, current.start - TimeSpan::FromDays(1));
+        EXPECT_EQ(current.end, current.start + TimeSpan::FromDays(6));
+        EXPECT_EQ(next.start, current.start + TimeSpan::FromDays(14));
+        EXPECT_EQ(current.cycleDays, 14);
+    }
+    EXPECT_EQ(Platform::CalendarWindows(row, Utc(2027, 1, 1)).first.ToJson(),
+              Json::Parse(R"({"notice":"2026-12-27 00:00:00Z","start":"2026-12-28 00:00:00Z",)"
+                          R"("end":"2027-01-03 00:00:00Z","cycle":14})"));
+}
+
+TEST(Calendar, NamesTheRowOfEachMistake) {
+    struct Case {
+        const char* line;
+        const char* mistake;
+    };
+    const Case cases[] = {
+        {"a,party,a,2026-12-28T00:00:00Z,14,6,24", "kind 'party' is unknown"},
+        {"a,live,,2026-12-28T00:00:00Z,14,6,24", "template is empty"},
+        {"a,live,a,2026-12-28 00:00:00,14,6,24", "no UTC instant"},
+        {"a,live,a,soon,14,6,24", "no UTC instant"},
+        {"a,live,a,2026-12-28T00:00:00Z,0,0,0", "period"},
+        {"a,live,a,2026-12-28T00:00:00Z,7,7,1", "longer than the period"},
+        {"a,live,a,2026-12-28T00:00:00Z,7,x,1", "numbers of 0 or more"},
+        {",live,a,2026-12-28T00:00:00Z,7,1,1", "id is empty"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CalendarMistake> mistakes;
+        const std::string text = std::string(kHeader) + "ok,value,ok,2026-12-28T00:00:00Z,7,1,1\n" + c.line + "\n";
+        EXPECT_EQ(Platform::ReadCalendarRows(text, mistakes).size(), 1u) << c.line;
+        ASSERT_EQ(mistakes.size(), 1u) << c.line;
+        EXPECT_EQ(mistakes[0].line, 3);
+        EXPECT_THAT(mistakes[0].what, HasSubstr(c.mistake));
+    }
+    std::vector<CalendarMistake> mistakes;
+    Platform::ReadCalendarRows(std::string(kHeader) + "a,live,a,2026-12-28T00:00:00Z,14,6,24\n" +
+                                   "a,newbie,a,2026-12-28T00:00:00Z,14,6,24\n",
+                               mistakes);
+    ASSERT_EQ(mistakes.size(), 1u);
+    EXPECT_THAT(mistakes[0].what, HasSubstr("used twice"));
+}
+
+TEST(Calendar, EachKindWritesItsPart) {
+    std::vector<CalendarMistake> mistakes;
+    std::vector<CalendarRow> rows = Platform::ReadCalendarRows(
+        std::string(kHeader) + "moon,live,moon,2026-12-28T00:00:00Z,14,6,24\n" +
+            "newbie,newbie,newbie,2026-12-28T00:00:00Z,1,1,0\n" + "party,value,party,2026-12-15T00:00:00Z,365,22,0\n",
+        mistakes);
+    OrderedMap<std::string, Json> templates;
+    templates.Set("moon", Json::Parse(R"({"id":"moon"})"));
+    templates.Set("newbie", Json::Parse(R"({"id":"newbie"})"));
+    templates.Set("party", Json::Parse(R"({"dates":[{"startDate":"{start}","endDate":"{end}","cycle":"{cycle}"}]})"));
+    const Platform::Calendar calendar(rows, templates);
+    const DateTime now = Utc(2026, 12, 30);
+
+    const Json schedule = *calendar.Document("configs", "event_config", now);
+    ASSERT_EQ(schedule["events"].Size(), 1);
+    EXPECT_EQ(schedule["events"][0]["event_id"].AsString(), "moon");
+    EXPECT_EQ(schedule["events"][0]["dates"].Size(), 2);
+    EXPECT_EQ(schedule["events"][0]["dates"][1]["start"].AsString(), "2027-01-11 00:00:00Z");
+    EXPECT_EQ(calendar.Document("configs", "newbie", now)->Dump(), R"({"id":"newbie"})");
+    EXPECT_FALSE(calendar.Document("configs", "party", now));
+    EXPECT_FALSE(calendar.Document("other", "moon", now));
+    EXPECT_EQ(*calendar.Value("party", now),
+              R"({"dates":[{"startDate":"2026-12-15 00:00:00Z","endDate":"2027-01-06 00:00:00Z","cycle":365}]})");
+    EXPECT_FALSE(calendar.Value("moon", now));
+}
