@@ -7,6 +7,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -146,6 +147,14 @@ Json DescribeGame(const Session& session) {
         state.Set("camera", Json::Object({{"cell", Json::Array({cell.x, cell.y})}, {"zoom", zoom}}));
     }
     DescribeInterface(state);
+    if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
+        state.Set("console", Json::Object({{"showing", console->IsShowing()},
+                                           {"shown", console->DisplayAmount()},
+                                           {"input", console->Input()},
+                                           {"completions", console->Completions()},
+                                           {"history", console->History()},
+                                           {"output", console->Output()}}));
+    }
     state.Set("errors", session.Errors());
     return state;
 }

@@ -145,6 +145,23 @@ void Player::Back() {
     m_session.StepFrames(4);
 }
 
+void Player::PressKey(const std::string& name) {
+    static const OrderedMap<std::string, Key> keys = {
+        {"backquote", Key::Backquote}, {"return", Key::Enter}, {"tab", Key::Tab},
+        {"escape", Key::Back},         {"up", Key::Up},        {"down", Key::Down},
+        {"left", Key::Left},           {"right", Key::Right},  {"backspace", Key::Backspace}};
+    const Key* key = keys.Find(Text::ToLower(name));
+    if (!key)
+        throw Error("key takes one of: " + JoinText(", ", keys.Keys()));
+    Input::Push({.kind = EventKind::KeyDown, .index = static_cast<int>(*key)});
+    // A window types the back-quote as text too.
+    if (*key == Key::Backquote)
+        Input::Push({.kind = EventKind::Text, .text = "`"});
+    m_session.StepFrames(1);
+    Input::Push({.kind = EventKind::KeyUp, .index = static_cast<int>(*key)});
+    m_session.StepFrames(3);
+}
+
 std::vector<UiPointer::Target> Player::Pressable() {
     std::vector<UiPointer::Target> targets = UiPointer::Reachable();
     std::erase_if(targets, [](const UiPointer::Target& target) {

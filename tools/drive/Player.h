@@ -24,6 +24,8 @@ public:
     void Roll(Vec2 pixel, float notches);
     void Type(const std::string& text);
     void Back();
+    // A press and release of a key by name: backquote, return, tab, escape, up, down, left, right, backspace.
+    void PressKey(const std::string& name);
 
     // False while a creature hovers in front of what stands there.
     static bool CanGrip(Ref<Cell> cell);

@@ -57,6 +57,7 @@ std::span<const Script::Command> Script::Commands() {
         {"wheel", 1, [](Script& s, W w) { s.m_player.Roll(Screen::Size() / 2, FloatAt(w, 0)); }},
         {"type", 1, [](Script& s, W w) { s.m_player.Type(w[0]); }},
         {"back", 0, [](Script& s, W) { s.m_player.Back(); }},
+        {"key", 1, [](Script& s, W w) { s.m_player.PressKey(w[0]); }},
         {"wait", 1, [](Script& s, W w) { s.m_session.Wait(FloatAt(w, 0)); }},
         {"settle", 0, [](Script& s, W) { s.m_session.Settle(); }},
         {"away", 1, [](Script& s, W w) { s.m_session.Away(Parse::DoubleOrThrow(w[0])); }},

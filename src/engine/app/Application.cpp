@@ -26,6 +26,7 @@ struct ApplicationState {
     std::string locale = "en_US";
     std::string clipboard;
     int targetFrameRate = 60;
+    bool developerMode = false;
     bool quitRequested = false;
 };
 
@@ -74,6 +75,12 @@ std::string OperatingSystem() {
 }
 int MemoryMegabytes() {
     return SDL_GetSystemRAM();
+}
+bool IsDeveloperMode() {
+    return App().developerMode;
+}
+void SetDeveloperMode(bool on) {
+    App().developerMode = on;
 }
 int TargetFrameRate() {
     return App().targetFrameRate;

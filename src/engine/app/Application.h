@@ -21,6 +21,10 @@ std::string DeviceModel();
 std::string OperatingSystem();
 int MemoryMegabytes();
 
+// Developer mode (`--developer`): the console and the other developer tools exist only in it.
+bool IsDeveloperMode();
+void SetDeveloperMode(bool on);
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

@@ -14,11 +14,12 @@
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},      {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control}};
+    {SDLK_ESCAPE, Key::Back},        {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},     {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},          {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},          {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},      {SDLK_RCTRL, Key::Control}, {SDLK_TAB, Key::Tab},
+    {SDLK_BACKQUOTE, Key::Backquote}};
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;

@@ -59,7 +59,8 @@ bool LaunchOptions::Read(int argc, char** argv, const std::string& usage, const 
         {"--backend", "FILE", "the local backend's database; players may share one",
          [this](const std::string& text) { backendFile = text; }},
         {"--content", "DIR", "the game's content", [this](const std::string& text) { contentFolder = text; }},
-        {"--size", "WxH", "the size of the picture (1280x720)", readSize}};
+        {"--size", "WxH", "the size of the picture (1280x720)", readSize},
+        {"--developer", "", "the developer console and tools", [this](const std::string&) { developer = true; }}};
     options.insert(options.end(), more.begin(), more.end());
 
     for (int i = 1; i < argc; ++i) {
@@ -77,6 +78,10 @@ bool LaunchOptions::Read(int argc, char** argv, const std::string& usage, const 
         }
         if (option == options.end())
             throw UsageError("unknown option " + word);
+        if (option->value.empty()) {
+            option->read({});
+            continue;
+        }
         if (++i == argc)
             throw UsageError(word + " needs " + option->value);
         try {
@@ -102,6 +107,7 @@ void LaunchOptions::Apply() {
     if (backendFile.empty())
         backendFile = dataFolder / "backend.db";
     Screen::SetSize(width, height);
+    Application::SetDeveloperMode(developer);
 }
 
 int LaunchOptions::Guard(const char* program, const std::function<int()>& main) {

@@ -17,6 +17,7 @@ public:
 struct LaunchOptions {
     struct Option {
         std::string name;
+        // Empty for a switch, which takes no value.
         std::string value;
         std::string help;
         // Throws an Error for a value that it does not take.
@@ -28,6 +29,8 @@ struct LaunchOptions {
     std::filesystem::path contentFolder;
     int width = 1280;
     int height = 720;
+    // The developer tools are reachable.
+    bool developer = false;
     std::vector<std::string> arguments;
 
     // False when it has printed the help instead.

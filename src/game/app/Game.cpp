@@ -11,6 +11,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/devtools/DeveloperConsole.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
@@ -123,6 +124,9 @@ bool Game::IsSimulationPaused() {
 }
 
 bool Game::AndroidBackButtonOrESCPressed() {
+    // Escape closes the console's completions while it is open.
+    if (DeveloperConsole::HasKeyboard())
+        return ConsoleCommands::TEST_SimulateAndroidBackButtonPress;
     return ConsoleCommands::TEST_SimulateAndroidBackButtonPress || Input::KeyUp(Key::Back);
 }
 
@@ -154,6 +158,7 @@ void Game::SetIsHideWhiteHighLight(bool hide) {
 
 void Game::OnCreate() {
     s_instance = this;
+    DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();
     SetLoadedObjectsActive(false);

@@ -19,6 +19,10 @@ void RatingPrompt::PromptIfNetworkAvailable() {
     ZentaSdk::Instance()->Rate();
 }
 
+void RatingPrompt::Reset() {
+    Preferences::DeleteKey(kRatingAnsweredVersionKey);
+}
+
 void RatingPrompt::Decline() {
     Preferences::SetString(kRatingAnsweredVersionKey, Application::Version());
 }

@@ -11,4 +11,6 @@ public:
     static bool ShouldPrompt();
     static void PromptIfNetworkAvailable();
     static void Decline();
+    // Forgets the answer, so that the prompt is due again.
+    static void Reset();
 };

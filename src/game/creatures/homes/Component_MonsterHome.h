@@ -52,6 +52,7 @@ public:
     // Takes a creature off the lists without bringing it out. False when it is not inside.
     bool Forget(Ref<Monster> monster);
     int EjectAllMonstersWithoutRest();
+    void SpedUp_WakeAllDragons();
     std::vector<Ref<Monster>> Wake_N_Sleepers(int numToWake, int bonusEnergy = 0);
     void CheckForAppointmentProgress();
     void UnSuspended() { CheckForAppointmentProgress(); }
@@ -89,7 +90,6 @@ private:
     void UpdateSleepers();
     void TrySetNextSleeper();
     void SleeperDone();
-    void SpedUp_WakeAllDragons();
     void UpdateParticles(Ref<SceneObject>& effect, const std::string& prefabName, Ref<SceneObject> locator,
                          bool wanted);
     void UpdateSleepBarText();

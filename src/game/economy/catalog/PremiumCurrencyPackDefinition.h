@@ -25,6 +25,7 @@ public:
                           std::vector<BundleItem> items);
 
     static void LoadDefinitions();
+    static bool HasDefinitions() { return !Definitions.empty(); }
     static Product Find(const std::string& saveId);
     static Product GetPackByPayID(int payId);
     static Product GetStarterPackDefinition() { return Find("starter_pack"); }

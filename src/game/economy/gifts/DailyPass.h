@@ -15,6 +15,10 @@ public:
     static Shared<DailyPass> Instance() { return {}; }
     static bool HasGemsToCollectToday() { return false; }
     static void NewDailyPassPurchased(const Shared<PremiumCurrencyPackDefinition>&) {}
+    // Removes the pass.
+    static void Clear() {}
+    void Debug_MoveLastCollectionBackADay() {}
+    void Debug_SetDaysLeft(int days) { DaysLeftToCollect = days; }
     // A loaded pass is written back as it came.
     static Shared<SaveData_DailyPass> GetSaveDataObject() { return s_savedPass; }
     static void InitFromSaveData(const Shared<SaveData_DailyPass>& pass) { s_savedPass = pass; }

@@ -22,6 +22,8 @@ public:
     static int NumberOfOccupiedSlots() { return 0; }
     static int GetCurrentTierIndex() { return 0; }
     static void AddNewChestToInventory(const std::string&) {}
+    // Leaves three empty slots.
+    static void DeleteChestsInventory() { chestsInventory = {}; }
     static std::string FormatHours(TimeSpan) { return {}; }
     // The loaded chests are written back as they came.
     static void OnSave(SaveData_PlayerData& playerData);

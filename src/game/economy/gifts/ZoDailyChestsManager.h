@@ -10,6 +10,8 @@ class SaveData_PlayerData;
 class ZoDailyChestsManager : public SingletonClass<ZoDailyChestsManager> {
 public:
     static void OnEnterCamp(bool) {}
+    // Moves the chest's reference time back by one interval, so that the next chest is due.
+    static void FastForwardToNextChest() {}
     // The chest's object name; empty while it is locked.
     static std::string TryClaimChest() { return {}; }
     // The loaded chest times and counts are written back as they came.

@@ -182,6 +182,15 @@ void Goal::CompleteGoalInUI(float delay) {
         InLevel_UIEventHandler::Instance()->CompleteGoal(slot, SharedFromThis(), delay);
 }
 
+void Goal::Debug_TryCompleteGoalInUI() {
+    constexpr float kDelay = 1.5f;
+    const Shared<LevelData> data = Game::CurrentLevelData();
+    if (!data || !Lists::Contains(data->ActiveStarGoals, SharedFromThis()))
+        return;
+    CompleteGoalInUI(kDelay);
+    NoteStarEarned();
+}
+
 std::string Goal::GetNormalRewardPrefab() const {
     return HasOverrideStar() ? PrefabDB::kPrefabNames_FallenStars[OverrideStarRewardIndex]
                              : Game::CurrentLevelData()->GoalRewardPrefab();

@@ -38,6 +38,8 @@ public:
     void ForceComplete() { m_completed = true; }
     void Skip();
     void CompleteGoalInUI(float delay);
+    // For the developer console: completes a current star goal in the HUD as if it had been done.
+    void Debug_TryCompleteGoalInUI();
     void DropReward();
     std::string GetNormalRewardPrefab() const;
 
