@@ -63,6 +63,29 @@ std::string Sha256Hex(std::string_view bytes) {
     return Text::ToHex(Sha256(bytes));
 }
 
+Sha256Hash::Sha256Hash() : m_context(EVP_MD_CTX_new()) {
+    if (!m_context || !EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(m_context), EVP_sha256(), nullptr))
+        throw Error("The digest is not available");
+}
+
+Sha256Hash::~Sha256Hash() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_context));
+}
+
+void Sha256Hash::Update(std::string_view bytes) {
+    if (!EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_context), InputBytes(bytes), bytes.size()))
+        throw Error("The digest is not available");
+}
+
+std::string Sha256Hash::Final(std::string_view lastBytes) {
+    Update(lastBytes);
+    auto* context = static_cast<EVP_MD_CTX*>(m_context);
+    std::string hash(EVP_MD_get_size(EVP_sha256()), '\0');
+    if (!EVP_DigestFinal_ex(context, OutputBytes(hash), nullptr) || !EVP_DigestInit_ex(context, EVP_sha256(), nullptr))
+        throw Error("The digest is not available");
+    return hash;
+}
+
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
     std::string code(EVP_MD_get_size(EVP_sha256()), '\0');
     if (!HMAC(EVP_sha256(), InputBytes(key), static_cast<int>(key.size()), InputBytes(bytes), bytes.size(),

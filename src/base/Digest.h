@@ -14,6 +14,22 @@ std::string Sha1Hex(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);
+
+// A SHA-256 digest of bytes that come in blocks; `Final` gives the same as `Sha256` of all of them together.
+class Sha256Hash {
+public:
+    Sha256Hash();
+    ~Sha256Hash();
+    Sha256Hash(const Sha256Hash&) = delete;
+    Sha256Hash& operator=(const Sha256Hash&) = delete;
+
+    void Update(std::string_view bytes);
+    // Adds the last block and gives the raw digest. The hash then starts afresh.
+    std::string Final(std::string_view lastBytes = {});
+
+private:
+    void* m_context;
+};
 uint32_t Crc32(std::string_view bytes);
 
 // A salted, deliberately slow hash that carries its own salt and cost, and the check against it.

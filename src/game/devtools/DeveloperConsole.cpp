@@ -7,6 +7,7 @@
 #include "engine/widgets/UiRoot.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/ConsoleLine.h"
+#include "game/devtools/DeveloperActions.h"
 
 #include <cxxabi.h>
 
@@ -73,6 +74,7 @@ void DeveloperConsole::Install() {
     const Ref<SceneObject> object = SceneObject::CreateInactive("DeveloperConsole", layer);
     const Ref<DeveloperConsole> console = object->AddComponent<DeveloperConsole>();
     console->Init("ConsoleCommands", ConsoleCommands::Methods());
+    console->AddCommands("DeveloperActions", DeveloperActions::Methods());
     object->SetActive(true);
 }
 
@@ -88,6 +90,12 @@ void DeveloperConsole::Init(const std::string& typeName, const std::vector<Conso
     registeredTypeName = typeName;
     registeredMethods = methods;
     aliasList.clear();
+    for (const ConsoleMethod& method : methods)
+        aliasList.push_back({method.name, typeName + "." + method.name});
+}
+
+void DeveloperConsole::AddCommands(const std::string& typeName, const std::vector<ConsoleMethod>& methods) {
+    Lists::AddRange(registeredMethods, methods);
     for (const ConsoleMethod& method : methods)
         aliasList.push_back({method.name, typeName + "." + method.name});
 }

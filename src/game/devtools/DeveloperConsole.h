@@ -55,6 +55,8 @@ public:
     // Registers the operations of a command table, replacing what was there, with one alias per operation named
     // `typeName` + "." + the operation.
     void Init(const std::string& typeName, const std::vector<ConsoleMethod>& methods);
+    // Adds the operations of another command table, with their aliases, after those that are there.
+    void AddCommands(const std::string& typeName, const std::vector<ConsoleMethod>& methods);
     void PrintToConsole(const std::string& text);
     void CopyLogOutout(const std::string& condition, const std::string& stackTrace, const std::string& type);
     void RunMethod(const std::string& methodName, const std::vector<std::string>& arguments, bool printResult);
