@@ -4,6 +4,40 @@
 
 NAMED_ENUM(ZoEventState, Countdown = 0, Live = 1, Finished = 2)
 
+// Where a count of event currency stands on the track.
+struct ZoEventProgress {
+    int level = 0;
+    int pointsInCurrentTier = 0;
+    int progressInCurrentTier = 0;
+    std::string rewardId;
+    float relativeProgressInCurrentTier() const {
+        return pointsInCurrentTier > 0 ? static_cast<float>(progressInCurrentTier) / pointsInCurrentTier : 0;
+    }
+};
+
+// One tier of the event bar.
+struct ZoEventRewardTier {
+    int level = 0;
+    int scoreThreshold = 0;
+    std::string rewardId;
+    int rewardCount = 0;
+    int pointsInTier = 0;
+    int againOriginGems = 0;
+};
+
+// The event's record as the schedule gave it.
+struct ZoLiveEventRO {
+    struct Tier {
+        std::string RewardObjectID;
+        int RewardCount = 0;
+    };
+    struct Rewards {
+        std::vector<Tier> Tiers;
+    };
+    std::string ID;
+    Rewards RewardData;
+};
+
 // One scheduled live event.
 class ZoEventDefinition {
 public:
@@ -19,7 +53,9 @@ public:
     std::string GetEventResourceId() const { return {}; }
     ZoEventState GetEventState() const { return ZoEventState::Finished; }
     TimeSpan GetTimeUntilEventEnds() const { return {}; }
-    float GetEventProgress(int) const { return 0; }
+    ZoEventProgress GetEventProgress(int) const { return {}; }
+    std::string GetIconPrefix() const { return {}; }
+    int GetDragonPowerThreshold() const { return 0; }
     int GetShopUnlockThreshold() const { return 0; }
     int GetOfferNotificationThreshold() const { return 0; }
     int GetGachaUnlockThreshold() const { return 0; }
@@ -27,5 +63,6 @@ public:
     DateTime eventStart;
     DateTime eventEnd;
     int64_t StartDateTimestamp = 0;
-    std::vector<std::string> rewardTiers;
+    std::vector<ZoEventRewardTier> rewardTiers;
+    ZoLiveEventRO liveEventRO;
 };

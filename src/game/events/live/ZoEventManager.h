@@ -42,6 +42,10 @@ public:
     static void RefreshEventUI() {}
     static void OnDragonPowerChanged(int, int) {}
     static void RecieveEventCurrency(int, Vec3) {}
+    static void HighlightReceivedRewards() {}
+    static int GetCurrentEventCurrency() { return 0; }
+    static void EnterEvent() {}
+    static inline bool IsPushPanel = false;
     static std::string AutoChangeEventReward(const std::string& name) { return name; }
 
     static inline Shared<ZoEventDefinition> eventDefinition;
