@@ -12,6 +12,7 @@ public:
     void SetUpdate() {}
     void SetPayNum(int) {}
     void TryShowCumulativePoint(Ref<SceneObject>, const std::string&) {}
+    void TryHideCumulativePoint(Ref<SceneObject>) {}
 
     // By the product's save id.
     OrderedMap<std::string, int> points;

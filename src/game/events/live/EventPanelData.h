@@ -1,32 +1,67 @@
 #pragma once
 
+#include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 
+class PremiumCurrencyPackDefinition;
 class SaveData_Event;
 struct TumlinsTowerShowLevel;
 
-// TODO(live-events): not built yet.
-
 // Opens the progress track of the live event, or of a tower level.
-struct UIPanelData_Activity_MoonProgress : UIPanelDataBase {
+struct UIPanelData_Activity_MoonProgress : ModalDialogDefinition {
     explicit UIPanelData_Activity_MoonProgress(UIShowLayer layer = UIShowLayer::Popup)
-        : UIPanelDataBase("Kivo/UIPanel_Activity_MoonProgress", layer) {}
-    UIPanelData_Activity_MoonProgress(const Shared<TumlinsTowerShowLevel>&, UIShowLayer layer)
-        : UIPanelData_Activity_MoonProgress(layer) {}
+        : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonProgress", layer) {}
+    UIPanelData_Activity_MoonProgress(const Shared<TumlinsTowerShowLevel>& level, UIShowLayer layer)
+        : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonProgress", layer),
+          isTumlinsTowerEvent(true),
+          showLevel(level) {}
+
+    bool isTumlinsTowerEvent = false;
+    Shared<TumlinsTowerShowLevel> showLevel;
 };
 
-// Opens the summary of a finished event.
-struct UIPanelData_Activity_MoonEnd : UIPanelDataBase {
-    UIPanelData_Activity_MoonEnd(const Shared<SaveData_Event>&, UIShowLayer layer)
-        : UIPanelDataBase("Kivo/UIPanel_Activity_MoonEnd", layer) {}
+// Opens the end-of-event offer for a finished event's record.
+struct UIPanelData_Activity_MoonEnd : ModalDialogDefinition {
+    UIPanelData_Activity_MoonEnd() : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonEnd", UIShowLayer::Popup) {}
+    UIPanelData_Activity_MoonEnd(const Shared<SaveData_Event>& record, UIShowLayer layer)
+        : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonEnd", layer), saveData_Event(record) {}
+
+    Shared<SaveData_Event> saveData_Event;
+    bool isTumlinsTowerEvent = false;
+    Shared<TumlinsTowerShowLevel> showLevel;
 };
 
-// Opens the offer to double an event's rewards.
-struct UIPanelData_Activity_MoonDoubleReward : UIPanelDataBase {
-    explicit UIPanelData_Activity_MoonDoubleReward(const Shared<SaveData_Event>&)
-        : UIPanelDataBase("Kivo/UIPanel_Activity_MoonDoubleReward", UIShowLayer::Popup) {}
+// Opens the spin that doubles some of a finished event's rewards.
+struct UIPanelData_Activity_MoonDoubleReward : ModalDialogDefinition {
+    explicit UIPanelData_Activity_MoonDoubleReward(const Shared<SaveData_Event>& record)
+        : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonDoubleReward", UIShowLayer::Popup), saveData_Event(record) {}
+
+    Shared<SaveData_Event> saveData_Event;
 };
+
+// Opens the spin (a type other than 0) or else the end-of-event offer for a record.
+struct EventRewardPopupDefinition : ModalDialogDefinition {
+    EventRewardPopupDefinition(int type, const Shared<SaveData_Event>& record)
+        : ModalDialogDefinition(type != 0 ? "Kivo/UIPanel_Activity_MoonDoubleReward" : "Kivo/UIPanel_Activity_MoonEnd",
+                                UIShowLayer::Popup),
+          EventSave(record) {}
+
+    Shared<SaveData_Event> EventSave;
+};
+
+// Opens the offer pack of an event level.
+struct UIPanelData_Activity_MoonEventPack2 : ModalDialogDefinition {
+    UIPanelData_Activity_MoonEventPack2(const Shared<PremiumCurrencyPackDefinition>& pack, int seconds)
+        : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonEventPack", UIShowLayer::Popup),
+          packDefinition(pack),
+          showSecond(seconds) {}
+
+    Shared<PremiumCurrencyPackDefinition> packDefinition;
+    int showSecond = 0;
+};
+
+// TODO(live-events): not built yet.
 
 // Opens the panel of a matched event.
 struct UIPanelData_CompetitionPanel : UIPanelDataBase {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/economy/rewards/GiftReward.h"
+
 class PremiumCurrencyPackDefinition;
 
 // TODO(map-events): not built yet.
@@ -13,6 +15,7 @@ struct EventCloudConfig {
         std::string event_pack2_icon;
         std::string event_pack3_icon;
         std::string event_pack4_icon;
+        std::string event_chain_name;
     };
 
     std::string name;
@@ -22,4 +25,6 @@ struct EventCloudConfig {
     Shared<PremiumCurrencyPackDefinition> event_pack2;
     Shared<PremiumCurrencyPackDefinition> event_pack3;
     Shared<PremiumCurrencyPackDefinition> event_pack4;
+    std::vector<GiftReward> goalRewards;
+    std::vector<GiftReward> freeRewards;
 };

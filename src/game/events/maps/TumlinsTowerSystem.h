@@ -19,6 +19,7 @@ struct TumlinsTowerShowLevel {
 // The player's record of one tower event.
 struct TumlinsTowerSaveData {
     bool hasGiveGoalReward = false;
+    bool hasPayPass = false;
 };
 
 // The tower: a chain of past event maps, replayed.
@@ -37,6 +38,26 @@ public:
     void TryRefreshEvent() {}
     void SendCloudMapData() {}
     void OnPayPremiumPassSuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
+
+    // One card of a tower level's vault.
+    struct MoonActivityShopDefinition {
+        std::string PackPrefabName;
+        int BaseCost = 0;
+    };
+    bool RefreshActivity_ColorBubble(const std::string&, std::vector<Shared<MoonActivityShopDefinition>>& cards) {
+        cards.clear();
+        return false;
+    }
+    std::string GetMainReward(const std::string&) const { return {}; }
+    std::optional<std::vector<std::string>> GetPotentialRewardList(const std::string&, int) const { return {}; }
+    void BuyColorBubbleCard(const std::string&, int) {}
+    DateTimeOffset GetNextFreeCardCanCollectedDateTime(const std::string&) const { return {}; }
+    void MinusOneHourFreeCardCanCollectedTime(const std::string&) {}
+    bool CanShowFreeCardAD() const { return false; }
+    int GetStarCount(const std::string&, int& total) const {
+        total = 0;
+        return 0;
+    }
 
     DateTimeOffset eventEndDate;
 };

@@ -13,6 +13,17 @@ public:
     void GiveGoalReward() {}
     void HealLandCell(Ref<DrawnObject>) {}
     bool CanCollectedFreeCard() const { return false; }
+    // The vault of the league event's level.
+    std::vector<std::string> RefreshActivity_ColorBubble() const { return {}; }
+    std::optional<std::vector<std::string>> GetPotentialRewardList(int) const { return {}; }
+    void BuyColorBubbleCard(int) {}
+    DateTimeOffset GetNextFreeCardCanCollectedDateTime() const { return {}; }
+    void MinusOneHourFreeCardCanCollectedTime() {}
+    bool CanShowFreeCardAD() const { return false; }
+    int GetStarCount(int& total) const {
+        total = 0;
+        return 0;
+    }
     bool ChangeHarvestOutputInLegueEvent(const std::string&, std::string&) const { return false; }
     bool ChangeOutputInLegueEvent(const std::string&, std::string&) const { return false; }
     bool IsBlockTobeWonderItem(const std::string&) const { return false; }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/ui/framework/UIBase.h"
+
+class Component_Kivo_DrawnObjectIcon;
+class DrawnObject;
+class SpriteRendererBindKivoScrollView;
+
+// One reward cell of an event's tier track: the object's icon and count, with marks for collected, not yet reached
+// and locked behind the gold pass.
+class UI_Activity_MoonRewardItem : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_Activity_MoonRewardItem>& ui);
+
+    // `tumlinsTowerID` is empty for the live event and a tower level's event id for a tower level.
+    void SetItemInfo(const std::string& prefabName, int count, bool isCollected, bool showLightBg, Action<> clickCB,
+                     bool halfAlpha, const std::string& tumlinsTowerID);
+    // A preview cell of the next tier of the great tree.
+    void SetItemForNext(const std::string& prefabName, int count);
+    void ClickDrawnItemBtn();
+    void ClickItemBtn();
+
+    Ref<SceneObject> upArrow;
+    Ref<SceneObject> collectedBg;
+    Ref<SceneObject> unCollectedBg;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon;
+    Ref<SceneObject> checkIcon;
+    Ref<Label> lbl_Count;
+    Ref<SpriteRendererBindKivoScrollView> bindKivo;
+    Ref<SceneObject> lockIcon;
+    Ref<DrawnObject> drawnObject;
+    Action<> clickCB;
+    std::string currentPrefabName;
+
+private:
+    void ShowIcon(const std::string& prefabName, float alpha);
+};
+
+// One pip of the event bar in the level HUD.
+class UI_Activity_ProgressPip : public Component {
+public:
+    static void Build(PanelBuilder<UI_Activity_ProgressPip>& ui);
+    void ShowLight(bool showLight);
+
+    Ref<SceneObject> bg;
+    Ref<SceneObject> lightBg;
+};

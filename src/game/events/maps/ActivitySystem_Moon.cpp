@@ -1,0 +1,277 @@
+#include "game/events/maps/ActivitySystem_Moon.h"
+
+#include "game/backend/documents/LevelDocuments.h"
+#include "game/events/live/EventPanelData.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoEventDefinition.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/live_event/UIPanel_Activity_MoonEnd.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/bridge/ZentaSdkBase.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+
+namespace {
+
+constexpr const char* kProgressPanel = "Kivo/UIPanel_Activity_MoonProgress";
+constexpr const char* kEndPanel = "Kivo/UIPanel_Activity_MoonEnd";
+constexpr const char* kDefaultPriceId = "default";
+
+PackRemoteConfigPriceInfo DefaultEventPrice() {
+    return {true, 53, 600};
+}
+
+// Remote values may come as JSON numbers, booleans or strings: each is read through its text.
+void ReadPriceMembers(const Json& entry, PackRemoteConfigPriceInfo& price) {
+    if (entry.Has("pay"))
+        price.isPay = Parse::Bool(entry["pay"].ToString()).value_or(false);
+    if (entry.Has("payid"))
+        price.payID = Parse::Int(entry["payid"].ToString()).value_or(0);
+    if (entry.Has("gems"))
+        price.gems = Parse::Int(entry["gems"].ToString()).value_or(0);
+}
+
+// Nested remote values may hold their JSON as text.
+Json Unwrap(const Json& value) {
+    if (value.IsString())
+        return Json::Parse(value.AsString());
+    return value;
+}
+
+std::string PriceText(const PackRemoteConfigPriceInfo& price) {
+    return Concat(price.isPay ? "True" : "False", ",", price.payID, ",", price.gems);
+}
+
+std::vector<GiftReward> StoredPassRewards(size_t count) {
+    const auto names = Text::Split(MMUtils::GetString(ActivitySystem_Moon::SaveID_event_goldpass_name), ',');
+    const auto nums = Text::Split(MMUtils::GetString(ActivitySystem_Moon::SaveID_event_goldpass_num), ',');
+    std::vector<GiftReward> rewards;
+    for (size_t i = 0; i < count && i < names.size() && i < nums.size(); ++i)
+        rewards.push_back({names[i], Parse::Int(nums[i]).value_or(0)});
+    return rewards;
+}
+
+} // namespace
+
+void ActivitySystem_Moon::GetRemoteConfigPassPrice() {
+    specialPackRemoteConfigPriceInfo_event = {};
+    specialPackRemoteConfigPriceInfo_event.Set(kDefaultPriceId, DefaultEventPrice());
+    try {
+        const std::string text = ZentaSdk::Instance()->GetRemoteConfigString("event_pass");
+        if (!text.empty()) {
+            for (const Json& entry : Unwrap(Json::Parse(text)).Items()) {
+                if (!entry.IsObject() || entry.Size() == 0)
+                    continue;
+                PackRemoteConfigPriceInfo price;
+                ReadPriceMembers(entry, price);
+                const std::string id = entry.Has("id") ? entry["id"].ToString() : "";
+                if (id.empty())
+                    continue;
+                if (id == kDefaultPriceId) {
+                    specialPackRemoteConfigPriceInfo_event.Set(kDefaultPriceId, price);
+                    continue;
+                }
+                for (const std::string& part : Text::Split(id, ';', Text::SplitOptions::RemoveEmptyEntries))
+                    specialPackRemoteConfigPriceInfo_event.Set(part, price);
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(Concat("The event pass prices could not be read: ", error.what()));
+    }
+
+    m_miniEventPrice = {};
+    try {
+        const std::string text = ZentaSdk::Instance()->GetRemoteConfigString("minievent_pass");
+        if (!text.empty()) {
+            const Json entry = Unwrap(Json::Parse(text));
+            if (entry.IsObject() && entry.Size() > 0)
+                ReadPriceMembers(entry, m_miniEventPrice);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(Concat("The mini event pass price could not be read: ", error.what()));
+        m_miniEventPrice = {};
+    }
+}
+
+PackRemoteConfigPriceInfo ActivitySystem_Moon::packRemoteConfigPriceInfo_event() const {
+    const std::string id = Event_Active::Instance()->CurrentActiveEvent().event_id;
+    if (const auto* price = specialPackRemoteConfigPriceInfo_event.Find(id); price && !id.empty())
+        return *price;
+    if (const auto* price = specialPackRemoteConfigPriceInfo_event.Find(kDefaultPriceId))
+        return *price;
+    return DefaultEventPrice();
+}
+
+PackRemoteConfigPriceInfo ActivitySystem_Moon::CurrentEventPassPrice() const {
+    const auto event = ZoEventManager::eventDefinition;
+    if (event && Text::Contains(event->liveEventRO.ID, "mini"))
+        return m_miniEventPrice;
+    return packRemoteConfigPriceInfo_event();
+}
+
+bool ActivitySystem_Moon::IsPayPremiumPass() const {
+    const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    return record && record->hasPayPremiumPassPack;
+}
+
+bool ActivitySystem_Moon::GetActivityRewardData_FromSaveData(const Shared<SaveData_Event>& record,
+                                                             std::vector<PointsReward>& pointsRewards,
+                                                             int& currentTotalPoints,
+                                                             int& currentCollectedPointsLevel) {
+    pointsRewards.clear();
+    currentTotalPoints = 0;
+    currentCollectedPointsLevel = 0;
+    if (!record)
+        return false;
+    const int points = record->m_eventProgress;
+    currentTotalPoints = points;
+    const size_t tiers = record->m_rewardIds.size();
+    int previous = 0;
+    for (size_t i = 0; i < tiers; ++i) {
+        const int threshold = i < record->m_rewardProgressThresholds.size() ? record->m_rewardProgressThresholds[i] : 0;
+        if (previous <= points && points < threshold)
+            currentCollectedPointsLevel = static_cast<int>(i);
+        else if (points >= threshold && i + 1 == tiers)
+            currentCollectedPointsLevel = static_cast<int>(tiers);
+        const int count = i < record->m_rewardCounts.size() ? record->m_rewardCounts[i] : 0;
+        pointsRewards.push_back({record->m_rewardIds[i], count, threshold, 0});
+        previous = threshold;
+    }
+    return true;
+}
+
+std::optional<ZoEventProgress> ActivitySystem_Moon::GetEventProgress() const {
+    const auto event = ZoEventManager::eventDefinition;
+    if (!event)
+        return std::nullopt;
+    return event->GetEventProgress(ZoEventManager::GetCurrentEventCurrency());
+}
+
+float ActivitySystem_Moon::CalculateSliderProgress(const std::vector<PointsReward>& pointsRewards,
+                                                   int currentTotalPoints) {
+    const size_t n = pointsRewards.size();
+    if (n == 0)
+        return 0;
+    const float share = 1.0f / static_cast<float>(n);
+    float value = 0;
+    int previous = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int threshold = pointsRewards[i].canCollectPoints;
+        if (currentTotalPoints > threshold) {
+            value = static_cast<float>(i + 1) * share;
+            previous = threshold;
+            continue;
+        }
+        if (previous <= currentTotalPoints) {
+            const float span = static_cast<float>(threshold - previous);
+            const float fraction =
+                span > 0 ? std::clamp(static_cast<float>(currentTotalPoints - previous) / span, 0.0f, 1.0f) : 1.0f;
+            value = static_cast<float>(i) * share + fraction * share;
+        }
+        break;
+    }
+    if (value == 1.0f)
+        return 1;
+    return value > 0 ? value - 0.05f : 0;
+}
+
+std::optional<std::vector<GiftReward>> ActivitySystem_Moon::GetPremiumPassReward() {
+    try {
+        std::optional<std::vector<GiftReward>> fromDocument;
+        if (const std::optional<Json> rewards = Event_Active::Instance()->GetEventKey("rewards")) {
+            const Json list = Unwrap(*rewards);
+            if (list.IsArray() && list.Size() > 0) {
+                fromDocument.emplace();
+                for (const Json& tier : list.Items()) {
+                    if (!tier.IsObject() || tier.Size() == 0) {
+                        fromDocument.reset();
+                        break;
+                    }
+                    const std::string item = tier.Has("buy_item") ? tier["buy_item"].ToString() : "";
+                    const int num = tier.Has("buy_num") ? Parse::Int(tier["buy_num"].ToString()).value_or(0) : 0;
+                    fromDocument->push_back({UIGlobal::TryGetSeasonItemNowPrefab(item), num});
+                }
+            }
+        }
+        if (fromDocument) {
+            GoldItemList = *fromDocument;
+            std::vector<std::string> names, nums;
+            for (const GiftReward& reward : GoldItemList) {
+                names.push_back(reward.name);
+                nums.push_back(ToText(reward.num));
+            }
+            MMUtils::SetString(SaveID_event_goldpass_name, Text::Join(",", names));
+            MMUtils::SetString(SaveID_event_goldpass_num, Text::Join(",", nums));
+            if (ZoEventManager::eventDefinition)
+                MMUtils::SetString(SaveID_event_priceInfo, PriceText(CurrentEventPassPrice()));
+            return fromDocument;
+        }
+        std::vector<GiftReward> fromRecord;
+        if (const auto event = ZoEventManager::eventDefinition)
+            for (const auto& tier : event->liveEventRO.RewardData.Tiers)
+                fromRecord.push_back({tier.RewardObjectID, tier.RewardCount});
+        return fromRecord;
+    } catch (const std::exception& error) {
+        Log::Warning(Concat("The pass rewards of the live event could not be read: ", error.what()));
+        return std::nullopt;
+    }
+}
+
+GiftReward ActivitySystem_Moon::GetCurrentPremiumPassReward(int tierIndex) {
+    const auto rewards = GetPremiumPassReward();
+    if (!rewards || tierIndex < 0 || tierIndex >= static_cast<int>(rewards->size()))
+        return {};
+    return (*rewards)[tierIndex];
+}
+
+std::vector<GiftReward> ActivitySystem_Moon::PassRewardsToCatchUp() const {
+    const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    if (!record)
+        return StoredPassRewards(std::max(newIndex, 0));
+    const auto event = ZoEventManager::eventDefinition;
+    if (!event)
+        return {};
+    size_t count = GoldItemList.size();
+    if (!isLastBuyGold)
+        count = static_cast<size_t>(
+            std::max(newIndex > 0 ? newIndex : event->GetEventProgress(record->m_eventProgress).level, 0));
+    count = std::min(count, GoldItemList.size());
+    return {GoldItemList.begin(), GoldItemList.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+void ActivitySystem_Moon::OnPayPremiumPassSuccess() {
+    if (const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent()) {
+        record->hasPayPremiumPassPack = true;
+        ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+        Player_Event::SendPayPremiumPack(record);
+    }
+    isBuyPayPremiumPassPack = true;
+
+    const auto panels = UIManager::Instance();
+    if (isOpenEndPanel)
+        panels->CloseUIPanel(kEndPanel);
+    else if (!isNotOpenProgressPanel)
+        panels->CloseUIPanel(kProgressPanel);
+    if (Ref<PopupUIBase> end; panels->TryGetUI(kEndPanel, end))
+        if (const auto panel = end.As<UIPanel_Activity_MoonEnd>())
+            panel->PayPremiumCallBack();
+
+    if (const std::vector<GiftReward> rewards = PassRewardsToCatchUp(); !rewards.empty()) {
+        panels->ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewards, UIShowLayer::PopupFront, ""));
+        UIGlobal::GiveReward_WithTip("", rewards, EnumEconEarnType::REWARDED, false, false);
+    }
+
+    if (isOpenEndPanel)
+        panels->AddToWaitShowList(MakeShared<UIPanelData_Activity_MoonEnd>(endPanelData, UIShowLayer::Popup),
+                                  UIShowLayer::Popup);
+    else if (!isNotOpenProgressPanel)
+        panels->AddToWaitShowList(MakeShared<UIPanelData_Activity_MoonProgress>(UIShowLayer::Popup),
+                                  UIShowLayer::Popup);
+}
