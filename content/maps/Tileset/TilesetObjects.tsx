@@ -219,4 +219,7 @@
  <tile id="215"><properties><property name="prefab" value="Hill_3"/></properties></tile>
  <tile id="216"><properties><property name="prefab" value="Hill_4"/></properties></tile>
  <tile id="217"><properties><property name="prefab" value="Hill_5"/></properties></tile>
+ <tile id="218"><properties><property name="prefab" value="Event_Moonstone"/></properties></tile>
+ <tile id="219"><properties><property name="prefab" value="Event_Moonstone_2"/></properties></tile>
+ <tile id="220"><properties><property name="prefab" value="Moon_Geode"/></properties></tile>
 </tileset>
