@@ -14,7 +14,7 @@ public:
         std::string event_id;
     };
     void ResetMiniTumlinReplaceData() {}
-    std::optional<Json> GetEventKey(const std::string&) const { return std::nullopt; }
-    ActiveEvent CurrentActiveEvent() const { return {}; }
+    static std::optional<Json> GetEventKey(const std::string&) { return std::nullopt; }
+    static inline std::optional<ActiveEvent> CurrentActiveEvent;
     int GetCurrentEventKeyCloudGems(FogGroupID) const { return 0; }
 };
