@@ -12,6 +12,8 @@
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/events/live/EventPanelData.h"
+#include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -22,6 +24,8 @@
 #include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/panels/CloudSavePanels.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
@@ -148,6 +152,7 @@ protected:
     void ShowOverlays();
     void ShowLooseParts();
     void ShowLevelPanels();
+    void ShowEventLevelPanels();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};
@@ -361,6 +366,31 @@ void Gallery::ShowLevelPanels() {
         Show(name);
 }
 
+void Gallery::ShowEventLevelPanels() {
+    // The end-of-event offer reads the pass track that the last event left behind.
+    const std::string tiers = "Energy_1,Wood_2,Fruit_3,Energy_2,Life_Orb_2_Root,Stone_2_Root,Energy_3,Treasure_Chest_2,"
+                              "Magic_Coin_2_Root,Treasure_Chest_3";
+    MMUtils::SetString("data_event_goldpass_name", tiers);
+    MMUtils::SetString("data_event_goldpass_num", "2,2,1,1,2,2,1,1,3,1");
+    MMUtils::SetString("data_event_priceInfo", "False,53,600");
+    const auto record = MakeShared<SaveData_Event>();
+    record->m_eventId = "event_gallery";
+    record->m_eventProgress = 75;
+    for (int i = 0; i < 10; ++i) {
+        record->m_rewardIds.push_back(Text::Split(tiers, ',')[static_cast<size_t>(9 - i)]);
+        record->m_rewardCounts.push_back(1 + i % 2);
+        record->m_rewardProgressThresholds.push_back(10 * (i + 1));
+    }
+    Show(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
+        Term("Script/Event_GoldenTicket_Title"), Term("Script/Event_GoldenTicket_Body"), true, false, false, "600"));
+    Show(MakeShared<UIPanelData_Activity_MoonProgress>());
+    Show(MakeShared<UIPanelData_Activity_MoonEnd>(record, UIShowLayer::Popup));
+    Show(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record), {"give gems 500\n press shuffleBtn"});
+    Play("enter Level_Event_Moon");
+    for (const char* name : {"Activity_MoonColorBubble", "Activity_MoonGoalProgress", "Activity_MoonEventPack"})
+        Show(name);
+}
+
 } // namespace
 
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
@@ -372,6 +402,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowOverlays();
     ShowLooseParts();
     ShowLevelPanels();
+    ShowEventLevelPanels();
 
     // The rest must at least build. A new panel fails here until it is added above.
     for (const std::string& key : Templates::Keys()) {

@@ -86,6 +86,12 @@ void UI_Activity_MoonRewardItem::SetItemForNext(const std::string& prefabName, i
         lbl_Count->SetText(Concat("x", count));
 }
 
+void UI_Activity_MoonRewardItem::RemoveLock() {
+    if (lockIcon)
+        Destroy(lockIcon);
+    lockIcon = {};
+}
+
 void UI_Activity_MoonRewardItem::ClickDrawnItemBtn() {
     if (!currentPrefabName.empty())
         UIGlobal::ShowDrawnObjectInfoWindow(UIGlobal::GetGiftRewardShowPrefabName(currentPrefabName));

@@ -17,6 +17,8 @@ public:
                      bool halfAlpha, const std::string& tumlinsTowerID);
     // A preview cell of the next tier of the great tree.
     void SetItemForNext(const std::string& prefabName, int count);
+    // Cells of a free track have no lock.
+    void RemoveLock();
     void ClickDrawnItemBtn();
     void ClickItemBtn();
 

@@ -69,6 +69,7 @@ void UIPanel_Activity_MoonEnd::Build(PanelBuilder<UIPanel_Activity_MoonEnd>& ui)
     const UiNode passRow = lanes.Row("PassRow").Gap(12);
     for (int i = 0; i < kTierCells; ++i) {
         ui->moonRewardItemArray.push_back(AddPart<UI_Activity_MoonRewardItem>(freeRow, Concat("Free", i)));
+        ui->moonRewardItemArray.back()->RemoveLock();
         ui->moonGoldRewardItemArray.push_back(AddPart<UI_Activity_MoonRewardItem>(passRow, Concat("Pass", i)));
     }
 

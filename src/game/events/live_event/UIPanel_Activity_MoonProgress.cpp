@@ -90,6 +90,7 @@ void UIPanel_Activity_MoonProgress::Build(PanelBuilder<UIPanel_Activity_MoonProg
     const UiNode lanes = UiNode(track.Find("Content")).Column("Lanes").Gap(14).Align(Side::Left);
     ui->m_freeRow = lanes.Row("FreeRow").Gap(12).Align(Side::Left);
     ui->currentRewardItems.push_back(AddPart<UI_Activity_MoonRewardItem>(UiNode(ui->m_freeRow, ui.Panel()), "Cell"));
+    ui->currentRewardItems.back()->RemoveLock();
     ui->slider_progress = lanes.ProgressBar("Bar", Panel::TrackWidth(10) + 12, 34);
     ui->m_barBack = Ref<SceneObject>(lanes.Find("Bar"))->GetComponent<Widget>();
     ui->m_barFill = ui->slider_progress->fill;
@@ -107,6 +108,7 @@ void UIPanel_Activity_MoonProgress::Build(PanelBuilder<UIPanel_Activity_MoonProg
     ui->m_nextRow = UiNode(ui->nextTreeContainer, ui.Panel()).Row("NextRow").Gap(12);
     ui->nextScrollViewItem = ui->m_nextRow;
     ui->nextRewardItems.push_back(AddPart<UI_Activity_MoonRewardItem>(UiNode(ui->m_nextRow, ui.Panel()), "Cell"));
+    ui->nextRewardItems.back()->RemoveLock();
 
     const UiNode foot = body.Row("Foot").Gap(30);
     const UiNode pass = foot.Column("Pass");
@@ -221,8 +223,12 @@ void UIPanel_Activity_MoonProgress::FillRow(
     if (cells.empty())
         return;
     const Ref<SceneObject> row = cells.front()->Object()->Parent();
-    while (cells.size() < rewards.size())
+    const bool locks = static_cast<bool>(cells.front()->lockIcon);
+    while (cells.size() < rewards.size()) {
         cells.push_back(AddPart<UI_Activity_MoonRewardItem>(UiNode(row, this), "Cell"));
+        if (!locks)
+            cells.back()->RemoveLock();
+    }
     for (size_t i = 0; i < cells.size(); ++i) {
         const bool used = i < rewards.size() && !rewards[i].name.empty() && rewards[i].count > 0;
         cells[i]->Object()->SetActive(used);

@@ -101,7 +101,7 @@ void ActivitySystem_Moon::GetRemoteConfigPassPrice() {
 }
 
 PackRemoteConfigPriceInfo ActivitySystem_Moon::packRemoteConfigPriceInfo_event() const {
-    const std::string id = Event_Active::Instance()->CurrentActiveEvent().event_id;
+    const std::string id = Event_Active::CurrentActiveEvent ? Event_Active::CurrentActiveEvent->event_id : "";
     if (const auto* price = specialPackRemoteConfigPriceInfo_event.Find(id); price && !id.empty())
         return *price;
     if (const auto* price = specialPackRemoteConfigPriceInfo_event.Find(kDefaultPriceId))
@@ -185,7 +185,7 @@ float ActivitySystem_Moon::CalculateSliderProgress(const std::vector<PointsRewar
 std::optional<std::vector<GiftReward>> ActivitySystem_Moon::GetPremiumPassReward() {
     try {
         std::optional<std::vector<GiftReward>> fromDocument;
-        if (const std::optional<Json> rewards = Event_Active::Instance()->GetEventKey("rewards")) {
+        if (const std::optional<Json> rewards = Event_Active::GetEventKey("rewards")) {
             const Json list = Unwrap(*rewards);
             if (list.IsArray() && list.Size() > 0) {
                 fromDocument.emplace();

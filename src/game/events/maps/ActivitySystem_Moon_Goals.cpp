@@ -23,7 +23,7 @@ namespace {
 
 // The detail document's members may hold their JSON as text.
 std::optional<Json> EventKeyJson(const std::string& key) {
-    std::optional<Json> value = Event_Active::Instance()->GetEventKey(key);
+    std::optional<Json> value = Event_Active::GetEventKey(key);
     if (value && value->IsString()) {
         const std::string text = value->AsString();
         if (auto parsed = Json::TryParse(text); parsed && (parsed->IsObject() || parsed->IsArray()))

@@ -52,9 +52,10 @@ void ReportEventStep(const std::string& step) {
     ZoAnalyticsHelper::SendEventFunnelEvent(step, ZoEventManager::eventDefinition->GetEventName());
 }
 
+// The bar stands in the HUD of an event level only.
 void ShowEventCurrency(const std::string& resourceId) {
-    if (const auto bar = Component_Kivo_EventBar::Instance())
-        bar->SetEventCurrencyIcon(resourceId);
+    if (const auto panel = CommonUISystem::MainPanel())
+        Component_Kivo_EventBar::ShowInHud(panel->Object())->SetEventCurrencyIcon(resourceId);
 }
 
 void ScaleBackground(Ref<SpriteRenderer> background, Vec3 scale) {
