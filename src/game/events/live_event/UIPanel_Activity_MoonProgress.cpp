@@ -98,7 +98,7 @@ void UIPanel_Activity_MoonProgress::Build(PanelBuilder<UIPanel_Activity_MoonProg
     ui->currentRewardPremiumItems.push_back(
         AddPart<UI_Activity_MoonRewardItem>(UiNode(ui->m_passRow, ui.Panel()), "Cell"));
 
-    const UiNode tree = body.Row("Tree").Gap(30);
+    const UiNode tree = body.Row("Tree").Gap(30).Hidden();
     ui->currentTreeContainer = tree.Column("CurrentTree");
     ui->lbl_CurrentTier = UiNode(ui->currentTreeContainer, ui.Panel()).Small("", "CurrentTier");
     UiNode(ui->currentTreeContainer, ui.Panel())
@@ -293,6 +293,9 @@ void UIPanel_Activity_MoonProgress::RefreshItem_Event() {
         nextCells.push_back({ShownPrefab(reward.name), reward.num});
     SetNextRewardTier(isMax, nextCells);
     SetTreeTierLabels(tree.Tier, next.Tier);
+    // The tree's part of the panel waits until the tree is open to the player.
+    const bool treeOpen = TumlinsTreeSystem::Instance()->PowerEnoughToOpen();
+    currentTreeContainer->Parent()->SetActive(treeOpen);
 }
 
 void UIPanel_Activity_MoonProgress::RefreshItem_TumlinsTower() {
@@ -342,7 +345,8 @@ void UIPanel_Activity_MoonProgress::Tick() {
     lbl_CountDown->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(timeSpan));
     if (isTip && ++tipTime >= kTipSeconds)
         HideTip();
-    if (timeSpan.Ticks() < 0 && !IsClosing())
+    // Without an event there is no end to count down to.
+    if (endDateTime != DateTime() && timeSpan.Ticks() < 0 && !IsClosing())
         UIManager::Instance()->HideUI(this);
 }
 

@@ -52,7 +52,7 @@ TEST_F(LiveEventLevel, PassPricesComeFromTheRemoteValuesWithTheirDefaults) {
         PackRemoteConfigPriceInfo mini;
     };
     const std::vector<Case> cases = {
-        {"", "", {{"default", {true, 53, 600}}}, {true, 68, 900}},
+        {"[]", "{}", {{"default", {true, 53, 600}}}, {true, 68, 900}},
         {R"([{"id":"default","pay":false,"gems":700},{"id":"a;;b","payid":71}])",
          R"({"pay":"false","gems":"450"})",
          {{"default", {false, 68, 700}}, {"a", {true, 71, 900}}, {"b", {true, 71, 900}}},
@@ -66,11 +66,8 @@ TEST_F(LiveEventLevel, PassPricesComeFromTheRemoteValuesWithTheirDefaults) {
     const auto moon = ActivitySystem_Moon::Instance();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.eventPass);
-        // The first case runs before any value is set.
-        if (*test.eventPass)
-            Play(Format("sdk remote event_pass \"{0}\"", Text::Replace(test.eventPass, "\"", "\\\"")));
-        if (*test.miniPass)
-            Play(Format("sdk remote minievent_pass \"{0}\"", Text::Replace(test.miniPass, "\"", "\\\"")));
+        Play(Format("sdk remote event_pass \"{0}\"", Text::Replace(test.eventPass, "\"", "\\\"")));
+        Play(Format("sdk remote minievent_pass \"{0}\"", Text::Replace(test.miniPass, "\"", "\\\"")));
         moon->GetRemoteConfigPassPrice();
         ASSERT_EQ(moon->specialPackRemoteConfigPriceInfo_event.Count(), static_cast<int>(test.expected.size()));
         for (const auto& [id, price] : test.expected)
