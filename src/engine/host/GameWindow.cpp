@@ -19,7 +19,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LEFT, Key::Left},          {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down},          {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
     {SDLK_LCTRL, Key::Control},      {SDLK_RCTRL, Key::Control}, {SDLK_TAB, Key::Tab},
-    {SDLK_BACKQUOTE, Key::Backquote}};
+    {SDLK_BACKQUOTE, Key::Backquote}, {SDLK_n, Key::N}};
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;

@@ -15,7 +15,7 @@ struct Touch {
 };
 
 // Back is Escape on a keyboard.
-enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, Shift, Control, Tab, Backquote, Count };
+enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, Shift, Control, Tab, Backquote, N, Count };
 
 // What the window or a script reports.
 struct InputEvent {

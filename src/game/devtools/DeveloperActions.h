@@ -10,4 +10,17 @@ public:
 
     // Runs the self-tests of the save layer on an object of their own, which replaces the one of an earlier run.
     static void RunSelfTests();
+
+    // The scene that shows off the console, over the game, and the way back.
+    static void OpenDemoScene();
+    static void LeaveDemoScene();
+
+    // Slows the game to a frame rate, with a lag spike every so many seconds (0 for none); a rate of 0 stops it.
+    static void SimulateSlowDevice(float targetFps, float lagSpikeEveryNSeconds);
+    // Takes the set of store pictures into the data folder's "screenshots".
+    static void TakeScreenshotSet();
+    // Times the loads of the scenes named, separated by ",", one after another on N.
+    static void TimeSceneLoads(std::string scenes);
+    // Puts an editor aid on the named object: "Note", "CenterOnGrid", "PlaceZ" or "AutoTapper".
+    static void AttachAid(std::string aid, std::string objectName);
 };

@@ -8,6 +8,7 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/ConsoleLine.h"
 #include "game/devtools/DeveloperActions.h"
+#include "game/devtools/demo/ConsoleDemo.h"
 
 #include <cxxabi.h>
 
@@ -76,6 +77,12 @@ void DeveloperConsole::Install() {
     console->Init("ConsoleCommands", ConsoleCommands::Methods());
     console->AddCommands("DeveloperActions", DeveloperActions::Methods());
     object->SetActive(true);
+
+    // The frame rate, in the corner under everything the console draws.
+    const UiNode corner(root->AddLayer("FrameRateLayer", -1)->Object());
+    const UiNode label = corner.Label("FrameRate").FontSize(22).Tint(Color(1, 1, 1, 0.9f)).Outline().OneLine();
+    label.Anchor(Side::BottomRight, -12, 8).AlignText(TextAlign::Right).Size(220, 30);
+    label.Object()->AddComponent<Component_ShowTargetFPS>();
 }
 
 Ref<DeveloperConsole> DeveloperConsole::Instance() {
@@ -98,6 +105,11 @@ void DeveloperConsole::AddCommands(const std::string& typeName, const std::vecto
     Lists::AddRange(registeredMethods, methods);
     for (const ConsoleMethod& method : methods)
         aliasList.push_back({method.name, typeName + "." + method.name});
+}
+
+void DeveloperConsole::AddAlias(const std::string& name, const std::string& value) {
+    aliasList.push_back({name, value});
+    dictionaryOfAliases.Set(name, value);
 }
 
 void DeveloperConsole::OnCreate() {

@@ -57,6 +57,8 @@ public:
     void Init(const std::string& typeName, const std::vector<ConsoleMethod>& methods);
     // Adds the operations of another command table, with their aliases, after those that are there.
     void AddCommands(const std::string& typeName, const std::vector<ConsoleMethod>& methods);
+    // An alias that a scene brings with it, usable at once.
+    void AddAlias(const std::string& name, const std::string& value);
     void PrintToConsole(const std::string& text);
     void CopyLogOutout(const std::string& condition, const std::string& stackTrace, const std::string& type);
     void RunMethod(const std::string& methodName, const std::vector<std::string>& arguments, bool printResult);

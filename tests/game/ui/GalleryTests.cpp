@@ -153,6 +153,7 @@ protected:
     void ShowLooseParts();
     void ShowLevelPanels();
     void ShowEventLevelPanels();
+    void ShowDeveloperPanels();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};
@@ -391,6 +392,10 @@ void Gallery::ShowEventLevelPanels() {
         Show(name);
 }
 
+void Gallery::ShowDeveloperPanels() {
+    Show("DebugOptions");
+}
+
 } // namespace
 
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
@@ -401,6 +406,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowSettingsAndAccount();
     ShowOverlays();
     ShowLooseParts();
+    ShowDeveloperPanels();
     ShowLevelPanels();
     ShowEventLevelPanels();
 

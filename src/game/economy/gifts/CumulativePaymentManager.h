@@ -10,7 +10,10 @@ public:
     bool IsOpen() const { return false; }
     void ShowOrHideBtn() {}
     void SetUpdate() {}
+    // Adds to the stored total while the event is open.
     void SetPayNum(int) {}
+    // Starts the event's steps and total afresh.
+    void Reset() {}
     void TryShowCumulativePoint(Ref<SceneObject>, const std::string&) {}
     void TryHideCumulativePoint(Ref<SceneObject>) {}
 

@@ -9,6 +9,8 @@ class DrawnObject;
 class LeagueEventLevelController {
 public:
     void EnterLeagueEventLevel() {}
+    // Ends the current wish in the level.
+    void EndWish() {}
     void InfoAfterEnterLevel() {}
     void GiveGoalReward() {}
     void HealLandCell(Ref<DrawnObject>) {}
