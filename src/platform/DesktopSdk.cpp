@@ -56,7 +56,7 @@ struct DesktopSdk::Services {
     RemoteValues remoteValues{methods, calendar};
     Accounts accounts{device, backend, network, methods};
     Documents documents{backend, network, accounts, calendar, methods};
-    ChatChannels chat{backend, network, methods};
+    ChatChannels chat{backend, network, accounts, methods};
     Population population{backend};
     CloudFunctions functions{{backend, accounts, population, documents}, network, methods};
     SavedGames savedGames{backend, network, accounts, screens, methods};

@@ -141,8 +141,8 @@ TEST(DesktopSdk, FunctionsAnswerOrFail) {
     EXPECT_THAT(claim("welcome"), HasSubstr(R"("result":"ok")"));
     EXPECT_THAT(claim("WELCOME"), HasSubstr("claimed"));
     EXPECT_THAT(claim("LAUNCHDAY"), HasSubstr("expired"));
-    EXPECT_THAT(device.Ask("cloudfunction", {"club-join"}),
-                ElementsAre(StartsWith("onCloudFunctionFailed club-join|")));
+    EXPECT_THAT(device.Ask("cloudfunction", {"nobody-answers"}),
+                ElementsAre(StartsWith("onCloudFunctionFailed nobody-answers|")));
     device.sdk->Steer({"fail", "date"});
     EXPECT_THAT(device.Ask("cloudfunction", {"date"}), ElementsAre(StartsWith("onCloudFunctionFailed")));
     EXPECT_THAT(device.Ask("cloudfunction", {"date"}),

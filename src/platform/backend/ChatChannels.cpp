@@ -1,5 +1,8 @@
 #include "platform/backend/ChatChannels.h"
 
+#include "platform/backend/Accounts.h"
+#include "platform/backend/ClubFunctions.h"
+
 namespace Platform {
 namespace {
 
@@ -12,9 +15,11 @@ void PostChat(const char* callback, Json message, const std::string& path, const
 } // namespace
 
 // Each method's first argument is the address of a chat database. There is only this one.
-ChatChannels::ChatChannels(Database& backend, Network& network, NativeMethods& methods) : m_backend(backend) {
+ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods)
+    : m_backend(backend), m_accounts(accounts) {
     backend.Run("CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT, body TEXT)");
     backend.Run("CREATE INDEX IF NOT EXISTS chat_by_path ON chat (path)");
+    ClubChat::CreateTables(backend);
 
     methods.Add("listen", [this](const Arguments& args) { m_delivered.Set(args.String(1), {}); });
     methods.Add("unlistenFirebaseDatabase", [this](const Arguments& args) { m_delivered.Remove(args.String(1)); });
@@ -29,20 +34,27 @@ ChatChannels::ChatChannels(Database& backend, Network& network, NativeMethods& m
 
 void ChatChannels::Poll() {
     for (auto& [path, delivered] : m_delivered) {
-        std::vector<std::string> present;
+        OrderedMap<std::string, std::string> present;
         for (const Database::Row& row : m_backend.Run("SELECT id, body FROM chat WHERE path = ? ORDER BY id", {path})) {
-            present.push_back(row[0]);
-            if (!Lists::Remove(delivered, row[0]))
+            present.Set(row[0], row[1]);
+            const std::string* told = delivered.Find(row[0]);
+            if (!told)
                 PostChat("onChatMessage", Json::Parse(row[1]), path, row[0]);
+            else if (*told != row[1])
+                PostChat("onChatMessageChanged", Json::Parse(row[1]), path, row[0]);
+            delivered.Remove(row[0]);
         }
-        for (const std::string& gone : std::exchange(delivered, present))
+        for (const auto& [gone, body] : std::exchange(delivered, present))
             PostChat("onChatMessageRemoved", {}, path, gone);
     }
 }
 
 void ChatChannels::Send(const std::string& path, const std::string& message) {
-    if (!Json::Parse(message).IsObject())
+    const Json parsed = Json::Parse(message);
+    if (!parsed.IsObject())
         throw Error("a message must be a JSON object");
+    if (!ClubChat::MayWrite(m_backend, m_accounts.PlayerId(), path, parsed))
+        throw Error("PERMISSION_DENIED");
     m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, message});
     m_backend.Run(
         "DELETE FROM chat WHERE id IN (SELECT id FROM chat WHERE path = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",

@@ -5,12 +5,16 @@
 #include "platform/Network.h"
 
 namespace Platform {
+class Accounts;
+}
+
+namespace Platform {
 
 // Lists of JSON messages by path, of which the newest are kept. A listener gets those that are there, then each
-// that is added or removed, with its "_id" and "path".
+// that is added, changed or removed, with its "_id" and "path". A club's channel takes messages only from its members.
 class ChatChannels {
 public:
-    ChatChannels(Database& backend, Network& network, NativeMethods& methods);
+    ChatChannels(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods);
 
     void Poll();
 
@@ -18,8 +22,9 @@ private:
     void Send(const std::string& path, const std::string& message);
 
     Database& m_backend;
-    // The ids that the game has been told of, by path.
-    OrderedMap<std::string, std::vector<std::string>> m_delivered;
+    const Accounts& m_accounts;
+    // The messages that the game has been told of, id to body, by path.
+    OrderedMap<std::string, OrderedMap<std::string, std::string>> m_delivered;
 };
 
 } // namespace Platform

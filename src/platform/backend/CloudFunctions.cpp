@@ -4,6 +4,7 @@
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
 #include "platform/backend/Accounts.h"
+#include "platform/backend/ClubFunctions.h"
 
 namespace Platform {
 namespace {
@@ -36,7 +37,9 @@ Json Fail(const std::string& message, const std::string& result) {
 
 CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMethods& methods) : m_server(server) {
     // The families, by the prefix of their functions' names.
-    static const std::vector<std::pair<const char*, FamilyMaker>> families = {};
+    static const std::vector<std::pair<const char*, FamilyMaker>> families = {
+        {"club-", &Make<ClubFunctions>},
+    };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));
 

@@ -29,6 +29,8 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/clipping/RendererClipping.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/CommonPopups.h"
@@ -154,6 +156,7 @@ protected:
     void ShowLevelPanels();
     void ShowEventLevelPanels();
     void ShowDeveloperPanels();
+    void ShowLeaguePanels();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};
@@ -287,6 +290,62 @@ void Gallery::ShowCampPanels() {
     Show(MakeShared<ModalDefinition_GoalFogInfo>("12/30", "Hatch more Tumlins", Term("UI/Challenge/TumlinPower")));
 }
 
+// A club of three with a chat, so that every tab has something to show.
+void Gallery::ShowLeaguePanels() {
+    const Ref<LeagueSystem> league = LeagueSystem::Instance();
+    Show("LeagueWarmup");
+    Show("League", {"press Tab1", "press Tab2"});
+    const auto member = [](const char* uid, const char* name, int power, int star) {
+        return Json::Object(
+            {{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", power}, {"star", star}});
+    };
+    const Json club = Json::Object({{"league_id", "club_9"},
+                                    {"league_name", "Mossy Lanterns"},
+                                    {"flag", "7"},
+                                    {"type", "easy"},
+                                    {"language", "en"},
+                                    {"description", "Relaxed merging, friendly faces."},
+                                    {"daily_message", "Fill the chest!"},
+                                    {"limit_min_power", 50},
+                                    {"visibility", "true"},
+                                    {"members_count", 3},
+                                    {"leader", Json::Object({{"leader_uid", "npc_1"}, {"leader_name", "Mira"}})},
+                                    {"members", Json::Object({{"npc_1", member("npc_1", "Mira", 320, 40)},
+                                                              {"npc_2", member("npc_2", "Oto", 90, 12)},
+                                                              {"me", member("me", "Kit", 140, 20)}})}});
+    Shared<LeagueData> data;
+    ASSERT_TRUE(LeagueSystem::ParseOneLeagueData(club, data));
+    UIPanel_LeagueInfo::shown = data;
+    Show("LeagueInfo");
+    UIPanel_LeagueMemberInfo::shown = (*data->membersList)[0];
+    Show("LeagueMemberInfo");
+    Show("LeagueChestHelp");
+    league->LeagueID = "club_9";
+    league->leagueData_Myself = data;
+    for (const Json& message :
+         {Json::Object({{"_id", "1"}, {"type", "join"}, {"timestamp", "1800000000"}, {"name", "Oto"}}),
+          Json::Object({{"_id", "2"},
+                        {"type", "text"},
+                        {"timestamp", "1800000060"},
+                        {"name", "Mira"},
+                        {"uid", "npc_1"},
+                        {"content", "Welcome to the club!"}}),
+          Json::Object({{"_id", "3"},
+                        {"type", "reward"},
+                        {"timestamp", "1800000120"},
+                        {"name", "Mira"},
+                        {"claim_max_count", 10},
+                        {"reward", "gold,50"}})}) {
+        Shared<LeagueChatMessageBase> read;
+        ASSERT_TRUE(LeagueSystem::ParseOneLeagueChatMessage(message, read));
+        league->leagueChatData->TryAddChatMessage(read);
+    }
+    Show("LeagueJoined");
+    Show("League", {"press Tab1", "press Tab2", "press Tab3"});
+    league->LeagueID.clear();
+    league->leagueData_Myself = nullptr;
+}
+
 void Gallery::ShowSettingsAndAccount() {
     using Mismatch = CloudSaveMismatchPopupDefinition;
     Show("Setting", {"wheel -20"});
@@ -409,6 +468,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowDeveloperPanels();
     ShowLevelPanels();
     ShowEventLevelPanels();
+    ShowLeaguePanels();
 
     // The rest must at least build. A new panel fails here until it is added above.
     for (const std::string& key : Templates::Keys()) {

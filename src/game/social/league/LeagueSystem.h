@@ -1,15 +1,22 @@
 #pragma once
 
-// TODO(league): not built yet.
-
 #include "game/core/patterns/Singleton.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/social/league/LeagueData.h"
 #include "game/social/league/LeagueEventLevelController.h"
+#include "game/social/league/LeagueWeeklyChestData.h"
 
 class Component_TomeTipObj;
 class DrawnObject;
+class UIPanel_League;
+namespace TumlinsTimer {
+class Timer_DeadTime;
+}
 
-NAMED_ENUM(LeagueWeeklyChestState, None = 0, WaitForCollect = 5)
+NAMED_ENUM(LeagueWeeklyChestState, None = 0, Error = 1, NoLeague = 2, NotOpen_Closed = 3, NotOpen_ChangeLeague = 4,
+           WaitForCollect = 5, InProgress = 6)
+NAMED_ENUM(LeagueActivityState, None = 0, Error = 1, NoLeague = 2, NotOpen_Closed = 3, CannotEnter_ChangeLeague = 4,
+           WaitForCollect = 5, InNotice = 6, InProgress = 7, InClose = 8)
 
 // The league event that is running.
 struct LeagueEventData {
@@ -20,32 +27,241 @@ struct LeagueEventData {
 
 // The player's record of that event.
 struct LeagueEventSaveData {
-    bool isOpenLeagueBattlePass = false;
+    int dataVersion = 1;
+    bool isOpenLeagueBattlePass = true;
 };
 
-// The player's club and its weekly league.
+// The player's club, which the game calls a league: membership, the club chat, the weekly club chest and the
+// club's league event. Everything it knows comes from the server's "club-" functions and the club's chat channel;
+// each reply reaches it through the cloud-function dispatcher by the function's name. Nothing of it is saved but a
+// few entries of the key/value store.
 class LeagueSystem : public SingletonClass<LeagueSystem> {
 public:
-    void InitSystem() {}
-    bool PowerEnoughToOpenLeague() const { return false; }
-    bool HasLeague() const { return false; }
+    using LeagueWeeklyChestActivityState = LeagueWeeklyChestState;
+    using Callback = Action<>;
+
+    static constexpr int CreateLeagueCost = 500;
+    static constexpr int ShowLeagueLimitPower = 76;
+    static constexpr int kMostMembers = 30;
+    static constexpr const char* CloudFuncKey_Init = "club-init";
+    static constexpr const char* CloudFuncKey_Search = "club-search";
+    static constexpr const char* CloudFuncKey_RecommendList = "club-recommend_list";
+    static constexpr const char* CloudFuncKey_Create = "club-create";
+    static constexpr const char* CloudFuncKey_RemoveMember = "club-remove_member";
+    static constexpr const char* CloudFuncKey_ChangeLeagueInfo = "club-change_league_info";
+    static constexpr const char* CloudFuncKey_Join = "club-join";
+    static constexpr const char* CloudFuncKey_Leave = "club-leave";
+    static constexpr const char* CloudFuncKey_ChangeLeader = "club-change_leader";
+    static constexpr const char* CloudFuncKey_GetMyLeague = "club-get_my_league";
+    static constexpr const char* CloudFuncKey_ClaimReward = "club-claim_reward";
+    static constexpr const char* CloudFuncKey_ChangeMyselfInfo = "club-update_myself_info";
+    static constexpr const char* CloudFunKey_weekly_chest_init = "club-weekly_chest_init";
+    static constexpr const char* CloudFunKey_weekly_chest_update = "club-weekly_chest_update";
+    static constexpr const char* CloudFunKey_weekly_chest_refresh = "club-weekly_chest_refresh";
+    static constexpr const char* CloudFunKey_weekly_chest_collect = "club-weekly_chest_collect";
+    static constexpr const char* SaveKey_LeagueWeeklyChestWeeklyID = "league_weeklychest_id";
+    static constexpr const char* SaveKey_LeagueWeeklyChestPoints = "league_weeklychest_points";
+    static constexpr const char* PanelKey = "Kivo/UIPanel_League";
+
+    LeagueSystem();
+
+    // Sends the replies of the "club-" functions and the "league_change" notice here.
+    static void RegisterRoutes();
+
+    // --- Queries ---
+    bool IsInitSuccess() const { return isInitSystem; }
+    bool PowerEnoughToOpenLeague() const;
+    bool HasLeague() const { return !Text::IsBlank(LeagueID); }
+    bool IsLeader() const;
+    bool IsMySelf_ByUid(const std::string& uid) const;
+    bool IsLeagueLeader_ByUid(const std::string& uid) const;
+    bool IsPlayerBanned_JoinThisLeague(const std::string& leagueID, DateTimeOffset& endDateTimeOffst) const;
+    bool IsPlayerBanned_SendLeagueChat(const std::string& leagueID, DateTimeOffset& endDateTimeOffst) const;
+    static std::string GetLeagueTypeDisplayText(LeagueType type);
+    static std::string GetLeagueTypeTipText(LeagueType type);
+    static bool IsValidLeagueName(std::string& name);
+    static bool IsValidLeagueText(std::string& text, bool canEmpty);
+    bool CanShowLeaguePip(bool ignoreChest) const;
+    bool CanShowLeagueChestPip() const;
+    bool HasWeeklyChestToCollect() const;
+    bool HasLeagueActivityToCollect() const { return false; }
+    std::string UID_Myself() const;
+    void SetUID_Myself(const std::string& uid);
+
+    // --- Start-up and membership ---
+    void InitSystem();
+    void CloudFunction_Init(Callback successCB, Callback failueCB = {});
+    void CloudFunction_Search(const std::string& key, bool useMoreOption, LeagueType type,
+                              const std::string& languageCode, bool onlyCanJoin, Callback successCB,
+                              Callback failueCB = {});
+    void CloudFunction_RecommendList(Callback successCB, Callback failueCB = {});
+    void CloudFunction_Create(const std::string& leagueName, const std::string& flag, LeagueType leagueType,
+                              const std::string& desc, const std::string& languageCode, int minPower, bool visibility,
+                              Callback successCB, Callback failueCB_HasSame);
+    void CloudFunction_ChangeLeagueInfo(const std::string& leagueName, const std::string& flag, LeagueType leagueType,
+                                        const std::string& desc, const std::string& daily_message,
+                                        const std::string& languageCode, int minPower, bool visibility,
+                                        Callback successCB);
+    void CloudFunction_Join(const std::string& leagueID, Callback successCB, Callback failueCB = {});
+    void CloudFunction_Leave(const std::string& leagueID, Callback successCB, Callback failueCB = {});
+    void CloudFunction_RemoveMember(const std::string& memberUID, Callback successCB, Callback failueCB = {});
+    void CloudFunction_ChangeLeader(const std::string& leaguageID, const std::string& newLeaderUID, Callback successCB,
+                                    Callback failueCB = {});
+    void CloudFunction_GetMyLeague(const std::string& leagueID, Action<Shared<LeagueData>> successCB,
+                                   Callback failueCB = {});
+    void CloudFunction_UpdateMyselfInfo(bool isUpdateProfile);
+    void JustifyLocalLeagueData(const std::string& text);
+
+    // --- Reading replies ---
+    void ParseCloudFunc_Init(const Json& reply);
+    void ParseCloudFunc_Search(const Json& reply);
+    void ParseCloudFunc_RecommendList(const Json& reply);
+    void ParseCloudFunc_Create(const Json& reply);
+    void ParseCloudFunc_RemoveMember(const Json& reply);
+    void ParseCloudFunc_ChangeLeagueInfo(const Json& reply);
+    void ParseCloudFunc_Join(const Json& reply);
+    void ParseCloudFunc_Leave(const Json& reply);
+    void ParseCloudFunc_ChangeLeader(const Json& reply);
+    void ParseCloudFunc_Change_myself_info(const Json& reply);
+    void ParseCloudFunc_GetMyLeague(const Json& reply);
+    bool ParseMyData(const Json& myData);
+    static bool ParseOneLeagueData(const Json& map, Shared<LeagueData>& league);
+    static bool ParseOneLeagueMemberData(const Json& map, Shared<LeagueMemberData>& member);
+    static bool ParseOneLeagueChatMessage(const Json& map, Shared<LeagueChatMessageBase>& message);
+
+    // --- Chat ---
+    void InitListenChat();
+    void OnChatMessage(const std::string& text);
+    void AddOneChatMessageAndShow(const Shared<LeagueChatMessageBase>& message);
+    void SendChatMessage(LeagueChatMessageType messageType, const std::string& content);
+    void TrySendBattlePassMessage();
+    bool HasNewChatMessageDate() const;
+    void SaveNewChatMessageDate();
+    bool TryGetChatMessage_ByMessageID(const std::string& messageID, Shared<LeagueChatMessageBase>& message) const;
+    void CloudFunction_ClaimChatReward(const std::string& messageID,
+                                       Action<Shared<LeagueChatMessage_GiftReward>> success,
+                                       Action<std::string, Shared<LeagueChatMessage_GiftReward>> fail);
+    void ParseCloudFunc_ClaimReward(const Json& reply);
+    static int GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text);
+
+    // --- Weekly chest ---
+    void InitLeagueWeeklyChest();
+    void LoadData_WeeklyChest();
+    void SaveData_WeeklyChest();
+    void CloudFunction_WeeklyChestInit(const std::string& leagueID, const std::string& weekID, Callback success,
+                                       Callback fail);
+    void CloudFunction_WeeklyChestUpdate(const std::string& leagueID, const std::string& weekID, int point,
+                                         Callback success = {}, Callback fail = {});
+    void CloudFunction_WeeklyChestRefresh(const std::string& leagueID, const std::string& weekID, Callback success,
+                                          Callback fail = {});
+    void CloudFunction_WeeklyChestCollect(const std::string& leagueID, const std::string& weekID_Collect,
+                                          const std::string& weekID_next, Callback success, Callback fail);
+    void ParseCloudFunc_WeeklyChestInit(const Json& reply);
+    void ParseCloudFunc_WeeklyChestUpdate(const Json& reply);
+    void ParseCloudFunc_WeeklyChestRefresh(const Json& reply);
+    void ParseCloudFunc_WeeklyChestCollect(const Json& reply);
+    void RefreshLeagueWeeklyChestState();
+    void UpdateLeagueWeeklyChest(int add);
+    void UpdateLeagueWeeklyChest_BeforeQuit();
+    void CollectLastWeeklyChestAsync(Callback success, Callback fail);
+    void RefreshLeagueWeeklyDataAsync(Callback success);
+    void ClearLeagueWeeklyChest();
+    void SetLeagueChestPipData_Open(bool open);
+    // The chest level that the club's points reach, 0 for none.
+    static int ChestLevelOf(const LeagueWeeklyChestData& week);
+    bool CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnObject> target = {});
+
+    // --- The league event, which runs only once the live events run ---
     bool IsInLeagueEventLevel() const { return false; }
     std::string nowLeagueEventLevelName() const { return {}; }
-    bool CanShowLeaguePip(bool /*ignoreChest*/) const { return false; }
-    bool HasWeeklyChestToCollect() const { return false; }
-    bool CheckIsLeagueChestRewards(const std::string&, Ref<DrawnObject> = {}) { return false; }
-    void UpdateLeagueWeeklyChest_BeforeQuit() {}
     void UpdateLeagueEventPoint(int, int, bool) {}
     void RecieveEventCurrency(int) {}
     void BuyGoldPassSuccessCallBack() {}
-    void TrySendBattlePassMessage() {}
+    void ClearLeagueEvent() {}
 
+    // Membership and identity.
     bool isInitSystem = false;
+    int initCount = 0;
+    DateTimeOffset lastInitDate;
+    std::string LeagueID;
+    Shared<LeagueData> leagueData_Myself;
+    Shared<LeagueMemberData> memberData_Myself;
+    std::vector<Shared<LeagueData>> leagueDataList_Search;
+    std::vector<Shared<LeagueData>> leagueDataList_Recommond;
+    bool playerBannedLeagueAll = false;
+    bool playerBannedLeagueAllChat = false;
+    OrderedMap<std::string, DateTimeOffset> playerBannedChatLeagueDict;
+    OrderedMap<std::string, DateTimeOffset> playerBannedLeagueJoinDict;
+    Action<Ref<UIPanel_League>> openPanelCallBack;
+
+    // Chat.
+    Shared<LeagueChatData> leagueChatData = MakeShared<LeagueChatData>();
+    bool hasNewChatMessage = false;
+    DateTimeOffset lastSendDatetimeOffset;
+
+    // Weekly chest.
+    Shared<ActivityOpenInfo> activityOpenInfo_LeagueWeeklyChest;
+    LeagueWeeklyChestState leagueWeeklyChestActivityState = LeagueWeeklyChestState::None;
+    Shared<LeagueWeeklyChestData> currentWeeklyChestData;
+    Shared<LeagueWeeklyChestData> lastWeeklyChestData;
+    bool isChangeLeagueInCurrentWeeklyChest = false;
+    bool isFroceOpenChest = false;
+    Shared<TumlinsTimer::Timer_DeadTime> leagueWeeklyChestNextRefreshTimer;
+    std::string SaveData_LeagueWeeklyChestWeeklyID;
+    int SaveData_LeagueWeeklyChestPoints = 0;
+    DateTimeOffset leagueWeeklyChestLastUpdateDate;
+    Shared<TumlinsTimer::Timer_DeadTime> leagueWeeklyChestUpdatePointTimer;
+    std::vector<int> chestLevelConfig;
+    std::vector<RewardPackItem> chestRewardConfig;
+    int tempLevel = 0;
+    // The chest on the board that the reward panel opens.
+    Ref<DrawnObject> clickChest;
+    std::string chestName;
+
+    // League event.
     bool isOpenEvent = false;
     bool isNoticeEvent = false;
-    int tempLevel = 0;
-    LeagueWeeklyChestState leagueWeeklyChestActivityState = LeagueWeeklyChestState::None;
+    LeagueActivityState leagueActivityState = LeagueActivityState::None;
     Shared<LeagueEventData> currentEventData;
     Shared<LeagueEventSaveData> _leagueEventSaveData;
     Shared<LeagueEventLevelController> eventLevelController = MakeShared<LeagueEventLevelController>();
+
+private:
+    struct Pending {
+        Callback success;
+        Callback fail;
+    };
+    // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
+    static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);
+    void ReadLeagueInto(const Json& data);
+    void RefreshMainPanelPip() const;
+    Ref<UIPanel_League> TopLeaguePanel() const;
+    void OnChestPoints(int actionId, Ref<DrawnObject> target);
+    void OnLeagueRefreshed(const Shared<LeagueData>& league);
+    void AfterJoined(const Json& data, Callback& callback);
+    void SendWeeklyChestTotal();
+    void ArmChestRefreshTimer();
+    void RunPending(Pending& pending, bool success);
+    // A deadline in server time, as the device's clock will reach it.
+    static DateTimeOffset DeviceDeadline(DateTimeOffset serverTime);
+    static void Call(const char* function, const Json& body, bool showBar);
+
+    std::string uid_Myself;
+    Callback cloudFuncSuccessCB_Init;
+    Callback cloudFuncSuccessCB_Search;
+    Callback cloudFuncSuccessCB_RecommendList;
+    Callback cloudFuncSuccessCB_Create;
+    Callback cloudFuncFailCB_Create_HasSame;
+    Callback cloudFuncSuccessCB_RemoveMember;
+    Callback cloudFuncSuccessCB_ChangeLeagueInfo;
+    Callback cloudFuncSuccessCB_Join;
+    Callback cloudFuncSuccessCB_Leave;
+    Callback cloudFuncSuccessCB_ChangeLeader;
+    Action<Shared<LeagueData>> cloudFuncSuccessCB_GetMyLeague;
+    Action<Shared<LeagueChatMessage_GiftReward>> cloudFuncSuccessCB_ClaimChatReward;
+    Action<std::string, Shared<LeagueChatMessage_GiftReward>> cloudFuncFailCB_ClaimChatReward;
+    Pending weeklyChestInit;
+    Pending weeklyChestUpdate;
+    Pending weeklyChestRefresh;
+    Pending weeklyChestCollect;
 };

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/ui/framework/PopupUIBase.h"
+
+class LeagueChatMessageBase;
+class LeagueData;
+struct LeagueMemberData;
+class TextInput;
+
+// A club in a list: its flag, name, members and power, with a button that opens its info panel.
+namespace LeagueListRow {
+Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueData>& league);
+}
+
+// A member of the player's club, with its place, power and stars; a tap opens the member panel.
+namespace LeagueMemberRow {
+Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member);
+}
+
+// One message of the club chat: a join or an exit as a line, a text as a bubble, a gift with its claim button.
+namespace LeagueChatRow {
+Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message);
+}
+
+// The weekly chest's reward once it has been collected.
+namespace LeagueChestRewards {
+void PutChestOnBoard(int level);
+}
+
+// Shows a club that the player may join: its description, type, language, limit and members.
+class UIPanel_LeagueInfo : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_LeagueInfo>& ui);
+    void OnShowBegin() override;
+    // The club that the next info panel shows.
+    static inline Shared<LeagueData> shown;
+
+private:
+    void Join();
+
+    Ref<Image> m_flag;
+    Ref<Label> m_name;
+    Ref<Label> m_facts;
+    Ref<Label> m_description;
+    Ref<Button> m_join;
+    Ref<SceneObject> m_members;
+};
+
+// Tells a player who has just joined or founded a club what it holds; its leader edits the daily message here.
+class UIPanel_LeagueJoined : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_LeagueJoined>& ui);
+    void OnShowBegin() override;
+
+private:
+    void Save();
+
+    Ref<Image> m_flag;
+    Ref<Label> m_name;
+    Ref<Label> m_daily;
+    Ref<TextInput> m_dailyInput;
+    Ref<SceneObject> m_save;
+};
+
+// One member of the player's club; the leader may hand over the lead or remove the member here.
+class UIPanel_LeagueMemberInfo : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui);
+    void OnShowBegin() override;
+    static inline Shared<LeagueMemberData> shown;
+
+private:
+    void Promote();
+    void Remove();
+
+    Ref<Label> m_name;
+    Ref<Label> m_facts;
+    Ref<SceneObject> m_leaderButtons;
+};
+
+// Shown in place of the league window while the home camp is too weak for clubs.
+class UIPanel_LeagueWarmup : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_LeagueWarmup>& ui);
+    void OnShowBegin() override;
+
+private:
+    Ref<Label> m_power;
+    Ref<Slider> m_bar;
+};
+
+// How the weekly chest fills, and what it takes to collect it.
+class UIPanel_LeagueChestHelp : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui);
+};

@@ -1,0 +1,164 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/league/UIPanel_League.h"
+#include "game/ui/helpers/UIGlobal.h"
+
+namespace {
+
+constexpr const char* kSeenChatKey = "LeagueChatMessage";
+const TimeSpan kChatSpacing = TimeSpan::FromSeconds(0.5);
+constexpr int kGiftClaims = 10;
+
+} // namespace
+
+void LeagueSystem::InitListenChat() {
+    if (LeagueID.empty())
+        return;
+    // Listening to a club replaces the channel of the club before it, whose messages would mix in otherwise.
+    static std::string listened;
+    if (!listened.empty() && listened != LeagueID)
+        ZentaSdk::Instance()->ClubUnlistenChat(listened, "");
+    listened = LeagueID;
+    ZentaSdk::Instance()->ClubListenChat(LeagueID);
+}
+
+void LeagueSystem::OnChatMessage(const std::string& text) {
+    if (Text::IsBlank(LeagueID) || Text::IsBlank(text))
+        return;
+    try {
+        const Json map = Json::Parse(text);
+        // A channel that is still heard after the player moved on is not this club's.
+        if (map.Has("path") && map["path"].AsString() != "chats/" + LeagueID)
+            return;
+        Shared<LeagueChatMessageBase> message;
+        if (ParseOneLeagueChatMessage(map, message))
+            AddOneChatMessageAndShow(message);
+    } catch (const std::exception&) {
+    }
+}
+
+void LeagueSystem::AddOneChatMessageAndShow(const Shared<LeagueChatMessageBase>& message) {
+    if (!leagueChatData->TryAddChatMessage(message))
+        return;
+    RefreshMainPanelPip();
+    hasNewChatMessage = true;
+    if (const Ref<UIPanel_League> panel = TopLeaguePanel())
+        panel->AddNewChatMessage(message);
+}
+
+void LeagueSystem::SendChatMessage(LeagueChatMessageType messageType, const std::string& content) {
+    if (LeagueID.empty() || messageType == LeagueChatMessageType::None)
+        return;
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    Json body = Json::Object({{"timestamp", now.ToUnixTimeMilliseconds()},
+                              {"uid", UID_Myself()},
+                              {"name", memberData_Myself ? memberData_Myself->name : ""},
+                              {"profile", memberData_Myself ? memberData_Myself->profile : ""},
+                              {"type", Text::ToLower(EnumName(messageType))}});
+    if (messageType == LeagueChatMessageType::Reward) {
+        body.Set("claim_max_count", kGiftClaims);
+        body.Set("reward", "gold,50");
+        body.Set("monthly", BattlePassActivity::Instance()->monthlyIndex);
+    } else if (messageType == LeagueChatMessageType::Text) {
+        if (Text::IsBlank(content))
+            return;
+        if (leagueData_Myself && leagueData_Myself->Banned_chat)
+            return;
+        DateTimeOffset end;
+        if (IsPlayerBanned_SendLeagueChat(LeagueID, end)) {
+            if (const Ref<UIPanel_League> panel = TopLeaguePanel()) {
+                const std::string left = UIGlobal::GetFormatTime_BySecond_TwoUnit(end - now);
+                panel->ShowTopTipText(
+                    ScriptLocalization::Get("Script/Button_Disable"),
+                    Text::Replace(ScriptLocalization::Get("Script/Warned_Muted_Description"), "{0}", left));
+            }
+            return;
+        }
+        if (lastSendDatetimeOffset + kChatSpacing > now)
+            return;
+        lastSendDatetimeOffset = now;
+        body.Set("content", content);
+    }
+    ZentaSdk::Instance()->ClubSendChat(LeagueID, body.Dump());
+}
+
+void LeagueSystem::TrySendBattlePassMessage() {
+    if (isInitSystem && !Text::IsBlank(LeagueID))
+        SendChatMessage(LeagueChatMessageType::Reward, "");
+}
+
+bool LeagueSystem::HasNewChatMessageDate() const {
+    const auto& list = leagueChatData->ChatMessageList;
+    if (!list || list->empty())
+        return false;
+    return MMUtils::GetLong(kSeenChatKey, 0) < list->back()->sendTime.UtcTicks();
+}
+
+void LeagueSystem::SaveNewChatMessageDate() {
+    const auto& list = leagueChatData->ChatMessageList;
+    if (!list || list->empty())
+        return;
+    if (const int64_t newest = list->back()->sendTime.UtcTicks(); newest > MMUtils::GetLong(kSeenChatKey, 0))
+        MMUtils::SetLong(kSeenChatKey, newest);
+}
+
+bool LeagueSystem::TryGetChatMessage_ByMessageID(const std::string& messageID,
+                                                 Shared<LeagueChatMessageBase>& message) const {
+    const auto& map = leagueChatData->ChatMessageDict;
+    const Shared<LeagueChatMessageBase>* found = map ? map->Find(messageID) : nullptr;
+    message = found ? *found : nullptr;
+    return found != nullptr;
+}
+
+void LeagueSystem::CloudFunction_ClaimChatReward(const std::string& messageID,
+                                                 Action<Shared<LeagueChatMessage_GiftReward>> success,
+                                                 Action<std::string, Shared<LeagueChatMessage_GiftReward>> fail) {
+    cloudFuncSuccessCB_ClaimChatReward = std::move(success);
+    cloudFuncFailCB_ClaimChatReward = std::move(fail);
+    Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", LeagueID}, {"message_id", messageID}}), true);
+}
+
+void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
+    try {
+        if (reply.IsNull())
+            return;
+        const std::string result = reply.Has("result") ? reply["result"].AsString() : "ok";
+        const bool refused = result == "claimed" || result == "limit" || result == "limit_monthly";
+        if (!refused && result != "ok") {
+            DebugSetting::LogError("[League][ClaimReward]result is not ok!" + result);
+            return;
+        }
+        if (!reply.Has("data"))
+            return;
+        const Json& raw = reply["data"];
+        const Json data = raw.IsString() ? Json::TryParse(raw.AsString()).value_or(Json()) : raw;
+        Shared<LeagueChatMessageBase> message;
+        if (!ParseOneLeagueChatMessage(data, message)) {
+            DebugSetting::LogError("[League][ClaimReward]data is null!");
+            return;
+        }
+        const auto gift = message.As<LeagueChatMessage_GiftReward>();
+        if (!gift)
+            return;
+        if (refused && cloudFuncFailCB_ClaimChatReward)
+            cloudFuncFailCB_ClaimChatReward(result, gift);
+        else if (!refused && cloudFuncSuccessCB_ClaimChatReward)
+            cloudFuncSuccessCB_ClaimChatReward(gift);
+    } catch (const std::exception&) {
+    }
+}
+
+int LeagueSystem::GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text) {
+    constexpr float kFontSize = 30;
+    constexpr Vec2 kBox{562, 1000000};
+    TextLayout layout;
+    layout.Arrange(text, TextStyle{.size = kFontSize, .align = TextAlign::Left, .font = font}, kBox);
+    const int a = static_cast<int>(std::ceil(layout.Size().y)) - 24;
+    if (a < 1)
+        return 116;
+    return a + (a % 2 == 1 ? 1 : 0) + 116;
+}

@@ -1,0 +1,359 @@
+#include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/league/UIPanel_League.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr const char* kWeekWindowsKey = "league_weekly_chest";
+constexpr const char* kChestDateKey = "LeagueChestDateMessage";
+constexpr const char* kChestPipKey = "LeagueChestPipMessage";
+const TimeSpan kChestSendSpacing = TimeSpan::FromMinutes(1);
+
+Json ChestNested(const Json& value) {
+    if (value.IsString())
+        return Json::TryParse(value.AsString()).value_or(Json());
+    return value;
+}
+
+void RefreshOpenChestTab() {
+    Ref<PopupUIBase> panel;
+    if (const auto ui = UIManager::Instance(); ui && ui->TryGetUI(LeagueSystem::PanelKey, panel)) {
+        if (const auto league = Ref<UIPanel_League>(dynamic_cast<UIPanel_League*>(&*panel)))
+            league->RefreshChestTab();
+    }
+}
+
+} // namespace
+
+DateTimeOffset LeagueSystem::DeviceDeadline(DateTimeOffset serverTime) {
+    const TimeSpan ahead = TimeSystem::ServerDateTimeOffsetNow() - TimeSystem::ClientDateTimeOffsetUtcNow();
+    return serverTime - ahead;
+}
+
+void LeagueSystem::LoadData_WeeklyChest() {
+    SaveData_LeagueWeeklyChestWeeklyID = MMUtils::GetString(SaveKey_LeagueWeeklyChestWeeklyID, "");
+    SaveData_LeagueWeeklyChestPoints = MMUtils::GetInt(SaveKey_LeagueWeeklyChestPoints, 0);
+}
+
+void LeagueSystem::SaveData_WeeklyChest() {
+    if (SaveData_LeagueWeeklyChestWeeklyID.empty())
+        return;
+    MMUtils::SetString(SaveKey_LeagueWeeklyChestWeeklyID, SaveData_LeagueWeeklyChestWeeklyID);
+    MMUtils::SetInt(SaveKey_LeagueWeeklyChestPoints, SaveData_LeagueWeeklyChestPoints);
+}
+
+void LeagueSystem::InitLeagueWeeklyChest() {
+    if (Text::IsBlank(LeagueID))
+        return;
+    LoadData_WeeklyChest();
+    const std::string config = ZentaSdk::Instance()->GetRemoteConfigString(kWeekWindowsKey);
+    const std::optional<Json> windows = Json::TryParse(config);
+    if (config.empty() || !windows || !windows->IsObject() || !windows->Has("date"))
+        return;
+    const Json& dates = (*windows)["date"];
+    activityOpenInfo_LeagueWeeklyChest =
+        ActivityOpenInfo::ToInfo(dates.IsString() ? dates.AsString() : dates.Dump(), true);
+    std::string weekId;
+    if (activityOpenInfo_LeagueWeeklyChest) {
+        activityOpenInfo_LeagueWeeklyChest->RefreshOpenInfo();
+        if (activityOpenInfo_LeagueWeeklyChest->IsOpen)
+            weekId = ActivityOpenInfo::ConvertDateToID(activityOpenInfo_LeagueWeeklyChest->StartDate);
+    }
+    const Callback done = Bind(this, [this] {
+        RefreshOpenChestTab();
+        RefreshMainPanelPip();
+    });
+    CloudFunction_WeeklyChestInit(LeagueID, weekId, done, done);
+    ArmChestRefreshTimer();
+}
+
+void LeagueSystem::ArmChestRefreshTimer() {
+    const auto& info = activityOpenInfo_LeagueWeeklyChest;
+    if (!info || info->NextRefreshDate <= TimeSystem::ServerDateTimeOffsetNow() ||
+        info->NextRefreshDate == DateTimeOffset::MaxValue())
+        return;
+    const DateTimeOffset deadline = DeviceDeadline(info->NextRefreshDate);
+    if (leagueWeeklyChestNextRefreshTimer && !leagueWeeklyChestNextRefreshTimer->IsFinish()) {
+        if (leagueWeeklyChestNextRefreshTimer->DeadTime == deadline)
+            return;
+        TimeSystem::Instance()->RemoveTimer(leagueWeeklyChestNextRefreshTimer->TimerID);
+    }
+    leagueWeeklyChestNextRefreshTimer = TimeSystem::Instance()->AddTimer(
+        deadline, {}, Bind(this, [this] {
+            if (!HasLeague())
+                return;
+            if (!currentWeeklyChestData || SaveData_LeagueWeeklyChestWeeklyID != currentWeeklyChestData->WeeklyID)
+                return InitLeagueWeeklyChest();
+            const Callback again = Bind(this, [this] { InitLeagueWeeklyChest(); });
+            CloudFunction_WeeklyChestUpdate(LeagueID, SaveData_LeagueWeeklyChestWeeklyID,
+                                            SaveData_LeagueWeeklyChestPoints, again, again);
+        }));
+}
+
+// --- Requests ---
+
+void LeagueSystem::CloudFunction_WeeklyChestInit(const std::string& leagueID, const std::string& weekID,
+                                                 Callback success, Callback fail) {
+    weeklyChestInit = {std::move(success), std::move(fail)};
+    Call(CloudFunKey_weekly_chest_init, Json::Object({{"id", leagueID}, {"week_id", weekID}}), false);
+}
+
+void LeagueSystem::CloudFunction_WeeklyChestUpdate(const std::string& leagueID, const std::string& weekID, int point,
+                                                   Callback success, Callback fail) {
+    if (point < 1 || weekID.empty())
+        return;
+    weeklyChestUpdate = {std::move(success), std::move(fail)};
+    Call(CloudFunKey_weekly_chest_update, Json::Object({{"id", leagueID}, {"week_id", weekID}, {"point", point}}),
+         false);
+}
+
+void LeagueSystem::CloudFunction_WeeklyChestRefresh(const std::string& leagueID, const std::string& weekID,
+                                                    Callback success, Callback fail) {
+    if (weekID.empty())
+        return;
+    weeklyChestRefresh = {std::move(success), std::move(fail)};
+    Call(CloudFunKey_weekly_chest_refresh, Json::Object({{"id", leagueID}, {"week_id", weekID}}), false);
+}
+
+void LeagueSystem::CloudFunction_WeeklyChestCollect(const std::string& leagueID, const std::string& weekID_Collect,
+                                                    const std::string& weekID_next, Callback success, Callback fail) {
+    if (weekID_Collect.empty())
+        return;
+    weeklyChestCollect = {std::move(success), std::move(fail)};
+    Call(CloudFunKey_weekly_chest_collect,
+         Json::Object({{"id", leagueID}, {"id_collect", weekID_Collect}, {"id_next", weekID_next}}), true);
+}
+
+void LeagueSystem::RunPending(Pending& pending, bool success) {
+    const Callback action = success ? pending.success : pending.fail;
+    if (action)
+        action();
+}
+
+// --- Replies ---
+
+void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
+    isChangeLeagueInCurrentWeeklyChest = false;
+    const auto failed = [this] {
+        currentWeeklyChestData = nullptr;
+        lastWeeklyChestData = nullptr;
+        RefreshLeagueWeeklyChestState();
+        RunPending(weeklyChestInit, false);
+    };
+    try {
+        const std::string result = reply["result"].AsString();
+        if (result != "ok" && result != "change_league")
+            return failed();
+        isChangeLeagueInCurrentWeeklyChest = result == "change_league";
+        const Json data = ChestNested(reply["data"]);
+        if (!data.IsObject())
+            return failed();
+        chestLevelConfig.clear();
+        for (const Json& level : ChestNested(data["chest_lv"]).Items())
+            chestLevelConfig.push_back(level.AsInt());
+        chestRewardConfig = RewardPackItem::StringToList(data["chest_reward"].AsString());
+        const std::string me = UID_Myself();
+        const std::string last = data["last_week"].IsNull() ? "" : ChestNested(data["last_week"]).Dump();
+        if (!last.empty() && last != "{}") {
+            if (!lastWeeklyChestData)
+                lastWeeklyChestData = MakeShared<LeagueWeeklyChestData>();
+            lastWeeklyChestData->InitLeagueWeeklyChestData(last, chestLevelConfig, chestRewardConfig, me,
+                                                           DateTimeOffset::MinValue());
+        } else {
+            lastWeeklyChestData = nullptr;
+        }
+        const std::string current = data["current_week"].IsNull() ? "" : ChestNested(data["current_week"]).Dump();
+        if (!current.empty() && current != "{}") {
+            if (!currentWeeklyChestData)
+                currentWeeklyChestData = MakeShared<LeagueWeeklyChestData>();
+            const DateTimeOffset end =
+                activityOpenInfo_LeagueWeeklyChest ? activityOpenInfo_LeagueWeeklyChest->EndDate : DateTimeOffset();
+            currentWeeklyChestData->InitLeagueWeeklyChestData(current, chestLevelConfig, chestRewardConfig, me, end);
+            if (currentWeeklyChestData->BelongToLeagueID != LeagueID) {
+                isChangeLeagueInCurrentWeeklyChest = true;
+                RefreshLeagueWeeklyChestState();
+                RunPending(weeklyChestInit, false);
+            }
+        } else {
+            currentWeeklyChestData = nullptr;
+        }
+        RefreshLeagueWeeklyChestState();
+        RunPending(weeklyChestInit, true);
+    } catch (const std::exception&) {
+        failed();
+    }
+}
+
+void LeagueSystem::ParseCloudFunc_WeeklyChestUpdate(const Json& reply) {
+    const bool ok = reply["result"].AsString() == "ok" && reply.Has("data") && currentWeeklyChestData &&
+                    currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(ChestNested(reply["data"]).Dump());
+    RunPending(weeklyChestUpdate, ok);
+}
+
+void LeagueSystem::ParseCloudFunc_WeeklyChestRefresh(const Json& reply) {
+    const bool ok = reply["result"].AsString() == "ok" && reply.Has("data") && currentWeeklyChestData &&
+                    currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(ChestNested(reply["data"]).Dump());
+    RunPending(weeklyChestRefresh, ok);
+}
+
+void LeagueSystem::ParseCloudFunc_WeeklyChestCollect(const Json& reply) {
+    const Json data = ChestNested(reply["data"]);
+    const bool ok = reply["result"].AsString() == "ok" && data.IsObject() &&
+                    Text::ToLower(data["chest_collected"].AsString()) == "true";
+    if (ok) {
+        if (lastWeeklyChestData)
+            lastWeeklyChestData->UpdateCollectedState(true);
+        RefreshLeagueWeeklyChestState();
+    }
+    RunPending(weeklyChestCollect, ok);
+}
+
+// --- State ---
+
+void LeagueSystem::RefreshLeagueWeeklyChestState() {
+    if (!isInitSystem)
+        return;
+    using State = LeagueWeeklyChestState;
+    const bool open = activityOpenInfo_LeagueWeeklyChest && activityOpenInfo_LeagueWeeklyChest->IsOpen;
+    if (!HasLeague()) {
+        leagueWeeklyChestActivityState = State::NoLeague;
+    } else if (lastWeeklyChestData && lastWeeklyChestData->IsUnlockLeagueWeeklyChest() &&
+               !lastWeeklyChestData->IsCollectedChest) {
+        leagueWeeklyChestActivityState = State::WaitForCollect;
+    } else if (!open) {
+        leagueWeeklyChestActivityState = State::NotOpen_Closed;
+    } else if (isChangeLeagueInCurrentWeeklyChest) {
+        leagueWeeklyChestActivityState = State::NotOpen_ChangeLeague;
+    } else if (currentWeeklyChestData && currentWeeklyChestData->IsInitSuccess) {
+        leagueWeeklyChestActivityState = State::InProgress;
+        const std::string start = currentWeeklyChestData->StartDate.ToString();
+        const std::optional<DateTimeOffset> stored = DateTimeOffset::TryParse(MMUtils::GetString(kChestDateKey, ""));
+        if (!stored || stored->UtcTicks() != currentWeeklyChestData->StartDate.UtcTicks()) {
+            MMUtils::SetString(kChestDateKey, start);
+            if (stored)
+                MMUtils::SetBool(kChestPipKey, false);
+        }
+    } else {
+        leagueWeeklyChestActivityState = State::Error;
+    }
+}
+
+bool LeagueSystem::HasWeeklyChestToCollect() const {
+    return leagueWeeklyChestActivityState == LeagueWeeklyChestState::WaitForCollect && lastWeeklyChestData &&
+           lastWeeklyChestData->IsInitSuccess && !lastWeeklyChestData->IsCollectedChest;
+}
+
+bool LeagueSystem::CanShowLeagueChestPip() const {
+    if (leagueWeeklyChestActivityState == LeagueWeeklyChestState::WaitForCollect)
+        return lastWeeklyChestData && lastWeeklyChestData->IsInitSuccess && !lastWeeklyChestData->IsCollectedChest;
+    if (leagueWeeklyChestActivityState != LeagueWeeklyChestState::InProgress || !currentWeeklyChestData ||
+        !currentWeeklyChestData->IsInitSuccess)
+        return false;
+    const std::optional<DateTimeOffset> stored = DateTimeOffset::TryParse(MMUtils::GetString(kChestDateKey, ""));
+    if (stored && stored->UtcTicks() == currentWeeklyChestData->StartDate.UtcTicks())
+        return !MMUtils::GetBool(kChestPipKey, false);
+    if (stored)
+        MMUtils::SetBool(kChestPipKey, false);
+    MMUtils::SetString(kChestDateKey, currentWeeklyChestData->StartDate.ToString());
+    return true;
+}
+
+void LeagueSystem::SetLeagueChestPipData_Open(bool open) {
+    if (currentWeeklyChestData && currentWeeklyChestData->IsInitSuccess)
+        MMUtils::SetBool(kChestPipKey, open);
+}
+
+int LeagueSystem::ChestLevelOf(const LeagueWeeklyChestData& week) {
+    int level = 0;
+    for (const int threshold : week.ChestLevelPointsConfig) {
+        if (week.WeeklyChestPoints_LeagueTotal >= threshold)
+            ++level;
+    }
+    return level;
+}
+
+// --- Points ---
+
+void LeagueSystem::OnChestPoints(int actionId, Ref<DrawnObject> target) {
+    if (!Game::InAHomeArea() || actionId != static_cast<int>(GameActionTypeID::Create) || !isInitSystem || !target ||
+        !target->Definition || target->Definition->DragonPower <= 0)
+        return;
+    UpdateLeagueWeeklyChest(static_cast<int>(std::ceil(target->Definition->DragonPower / 6.0)));
+}
+
+void LeagueSystem::UpdateLeagueWeeklyChest(int add) {
+    if (!isInitSystem || !HasLeague() || leagueWeeklyChestActivityState != LeagueWeeklyChestState::InProgress ||
+        add <= 0 || !currentWeeklyChestData)
+        return;
+    if (SaveData_LeagueWeeklyChestWeeklyID != currentWeeklyChestData->WeeklyID) {
+        SaveData_LeagueWeeklyChestWeeklyID = currentWeeklyChestData->WeeklyID;
+        SaveData_LeagueWeeklyChestPoints = 0;
+    }
+    SaveData_LeagueWeeklyChestPoints += add;
+    SaveData_WeeklyChest();
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    if (now - leagueWeeklyChestLastUpdateDate > kChestSendSpacing) {
+        leagueWeeklyChestLastUpdateDate = now;
+        SendWeeklyChestTotal();
+        return;
+    }
+    if (leagueWeeklyChestUpdatePointTimer && !leagueWeeklyChestUpdatePointTimer->IsFinish())
+        TimeSystem::Instance()->RemoveTimer(leagueWeeklyChestUpdatePointTimer->TimerID);
+    leagueWeeklyChestUpdatePointTimer = TimeSystem::Instance()->AddTimer(
+        DeviceDeadline(leagueWeeklyChestLastUpdateDate + kChestSendSpacing), {}, Bind(this, [this] {
+            leagueWeeklyChestLastUpdateDate = TimeSystem::ServerDateTimeOffsetNow();
+            SendWeeklyChestTotal();
+        }));
+}
+
+void LeagueSystem::SendWeeklyChestTotal() {
+    if (currentWeeklyChestData && SaveData_LeagueWeeklyChestWeeklyID == currentWeeklyChestData->WeeklyID)
+        CloudFunction_WeeklyChestUpdate(LeagueID, SaveData_LeagueWeeklyChestWeeklyID, SaveData_LeagueWeeklyChestPoints);
+}
+
+void LeagueSystem::UpdateLeagueWeeklyChest_BeforeQuit() {
+    if (isInitSystem && HasLeague() && currentWeeklyChestData && currentWeeklyChestData->IsInitSuccess)
+        SendWeeklyChestTotal();
+}
+
+void LeagueSystem::CollectLastWeeklyChestAsync(Callback success, Callback fail) {
+    if (!lastWeeklyChestData || !lastWeeklyChestData->IsUnlockLeagueWeeklyChest() ||
+        lastWeeklyChestData->IsCollectedChest)
+        return;
+    CloudFunction_WeeklyChestCollect(LeagueID, lastWeeklyChestData->WeeklyID,
+                                     currentWeeklyChestData ? currentWeeklyChestData->WeeklyID : "", std::move(success),
+                                     std::move(fail));
+}
+
+void LeagueSystem::RefreshLeagueWeeklyDataAsync(Callback success) {
+    Shared<LeagueWeeklyChestData> week;
+    if (leagueWeeklyChestActivityState == LeagueWeeklyChestState::InProgress)
+        week = currentWeeklyChestData;
+    else if (leagueWeeklyChestActivityState == LeagueWeeklyChestState::WaitForCollect)
+        week = lastWeeklyChestData;
+    if (week)
+        CloudFunction_WeeklyChestRefresh(LeagueID, week->WeeklyID, std::move(success));
+}
+
+void LeagueSystem::ClearLeagueWeeklyChest() {
+    if (leagueWeeklyChestNextRefreshTimer)
+        TimeSystem::Instance()->RemoveTimer(leagueWeeklyChestNextRefreshTimer->TimerID);
+    currentWeeklyChestData = nullptr;
+    lastWeeklyChestData = nullptr;
+    RefreshLeagueWeeklyChestState();
+}
+
+bool LeagueSystem::CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnObject> target) {
+    if (!name.starts_with("Salon_Box_"))
+        return false;
+    clickChest = target;
+    chestName = name;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward", UIShowLayer::Popup);
+    return true;
+}

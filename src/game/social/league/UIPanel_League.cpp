@@ -1,0 +1,368 @@
+#include "game/social/league/UIPanel_League.h"
+
+#include "engine/theme/TabBar.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+
+REGISTER_PANEL("Kivo/UIPanel_League", UIPanel_League);
+
+namespace {
+
+constexpr float kWindowWidth = 1500;
+constexpr float kListHeight = 560;
+constexpr float kTipSeconds = 3;
+constexpr int kFlagCount = 20;
+// The view follows a new message only when it was this near the bottom.
+constexpr float kFollowDistance = 100;
+
+std::string Flag(int index) {
+    return Format("{0}{1}", LeagueData::LeagueFlag_Prefix, index);
+}
+
+} // namespace
+
+void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Dialogs/Clan_Main_UI_Title", &PopupUIBase::ClickCloseBtnEvent, kWindowWidth);
+
+    const UiNode tip = body.Card("TopTip").AsRow().FillWidth().Gap(16).Hidden();
+    tip.Image("TipIcon", "Icon_Info", 64);
+    const UiNode tipTexts = tip.Column("TipTexts").Align(Side::Left);
+    ui->m_tipTitle = tipTexts.Heading("", "TipTitle");
+    ui->m_tipBody = tipTexts.Text("", "TipBody");
+    ui->m_tip = tip;
+
+    const UiNode head = body.Row("Head").FillWidth().Gap(16);
+    ui->m_flag = head.Image("Flag", Flag(1), 96);
+    const UiNode names = head.Column("Names").Align(Side::Left);
+    ui->m_name = names.Heading("", "LeagueName");
+    ui->m_count = names.Small("", "MemberCount");
+    head.Spacer();
+    ui->m_memberTabs = head.Tabs("MemberTabs",
+                                 {"Dialogs/Clan_Main_UI_Tab_Chat", "Dialogs/Clan_Main_UI_Tab_Members",
+                                  "Dialogs/Clan_Main_UI_Tab_Chest", "Dialogs/Clan_Main_UI_Tab_Event"},
+                                 &UIPanel_League::SelectTab);
+    ui->m_finderTabs = head.Tabs(
+        "FinderTabs",
+        {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Tab_Search", "Dialogs/Clan_Main_UI_Tab_Create"},
+        [panel = ui.Panel()](int tab) { panel->SelectTab(kFindPage + tab); });
+
+    const UiNode pages = body.Box("Pages").FillWidth().Height(kListHeight + 120);
+
+    const UiNode chat = pages.Layer("ChatPage").AsColumn().Gap(12);
+    const UiNode chatList = chat.ScrollColumn("ChatList", kListHeight).Gap(12).Align(Side::Top);
+    ui->m_chatList = chatList;
+    ui->m_chatScroll = chatList.Up();
+    const UiNode say = chat.Row("Say").FillWidth().Gap(16);
+    ui->m_chatText = say.TextInput("ChatText", "Dialogs/Clan_Chat_Placeholder", 1000);
+    say.Button("Send", "Dialogs/Clan_Chat_Send", &UIPanel_League::SendText);
+    ui->m_pages[kChatPage] = chat;
+
+    const UiNode members = pages.Layer("MembersPage").AsColumn().Gap(12);
+    ui->m_daily = members.Text("", "DailyMessage");
+    ui->m_memberList = members.ScrollColumn("MemberList", kListHeight - 60).Gap(10).Align(Side::Top);
+    const UiNode memberButtons = members.Row("MemberButtons").Gap(24);
+    memberButtons.Button(
+        "Edit", "Dialogs/Clan_Main_UI_Edit",
+        [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear); },
+        ButtonStyle::Orange);
+    memberButtons.Button("Leave", "Dialogs/Clan_Main_UI_Leave", &UIPanel_League::Leave, ButtonStyle::Red);
+    ui->m_pages[kMembersPage] = members;
+
+    const UiNode chest = pages.Layer("ChestPage").AsColumn().Gap(20);
+    chest.Image("ChestIcon", "Salon_Box_1", 200);
+    ui->m_chestState = chest.Text("", "ChestState");
+    ui->m_chestSlider = chest.ProgressBar("ChestSlider", 900, 50);
+    ui->m_chestPoints = chest.Label("ChestPoints");
+    ui->m_collect = chest.Button("Collect", "Dialogs/Clan_Chest_Collect", &UIPanel_League::CollectChest);
+    chest.Small("Dialogs/Clan_Chest_Help");
+    ui->m_pages[kChestPage] = chest;
+
+    const UiNode event = pages.Layer("EventPage").AsColumn().Gap(20);
+    event.Image("EventIcon", "Icon_Trophy", 200);
+    event.Heading("Dialogs/Clan_Event_Upcoming_Title");
+    event.Text("Dialogs/Clan_Event_Upcoming_Body");
+    ui->m_pages[kEventPage] = event;
+
+    const UiNode find = pages.Layer("FindPage").AsColumn().Gap(12);
+    find.Text("Dialogs/Clan_Join_Recommend");
+    ui->m_leagueList = find.ScrollColumn("LeagueList", kListHeight).Gap(10).Align(Side::Top);
+    ui->m_pages[kFindPage] = find;
+
+    const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12);
+    const UiNode ask = search.Row("Ask").Gap(16);
+    ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_Placeholder", 800);
+    ask.Button("SearchButton", "Dialogs/Clan_Search_Button", &UIPanel_League::Search);
+    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 40).Gap(10).Align(Side::Top);
+    ui->m_pages[kSearchPage] = search;
+
+    const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(18);
+    const UiNode flagRow = create.Row("FlagRow").Gap(24);
+    ui->m_createFlag = flagRow.Image("CreateFlag", Flag(1), 120);
+    flagRow.Button("ChangeFlag", "Dialogs/Clan_Create_ChangeFlag", &UIPanel_League::NextFlag, ButtonStyle::Orange);
+    ui->m_createName = create.TextInput("CreateName", "Dialogs/Clan_Create_Name_Placeholder", 900);
+    ui->m_createDesc = create.TextInput("CreateDesc", "Dialogs/Clan_Create_Desc_Placeholder", 900);
+    const UiNode typeRow = create.Row("TypeRow").Gap(24);
+    ui->m_createType = typeRow.Label("CreateType");
+    typeRow.Button("ChangeType", "Dialogs/Clan_Create_ChangeType", &UIPanel_League::NextType, ButtonStyle::Orange);
+    const UiNode price = create.Button("CreateButton", "", &UIPanel_League::Create);
+    ui->m_createPrice = price;
+    ui->m_pages[kCreatePage] = create;
+}
+
+void UIPanel_League::InitPanel() {
+    PopupUIBase::InitPanel();
+    m_createPrice->SetText(
+        Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Create_Button"), LeagueSystem::CreateLeagueCost));
+    NextType();
+    m_typeIndex = 0;
+    m_createType->SetText(LeagueSystem::GetLeagueTypeDisplayText(LeagueType::Noraml));
+    StartRoutine(TickEverySecond());
+}
+
+void UIPanel_League::OnShowBegin() {
+    const auto league = LeagueSystem::Instance();
+    RefreshHeader();
+    if (league->HasLeague()) {
+        const Page page = league->isFroceOpenChest ? kChestPage : kChatPage;
+        league->isFroceOpenChest = false;
+        ShowPage(page);
+    } else {
+        ShowPage(kFindPage);
+        league->CloudFunction_RecommendList(Bind(this, [this] {
+            if (m_page == kFindPage)
+                FillLeagueList(LeagueSystem::Instance()->leagueDataList_Recommond);
+        }));
+    }
+    if (const auto callback = std::exchange(league->openPanelCallBack, {}))
+        callback(this);
+}
+
+void UIPanel_League::OnHideBegin() {
+    LeagueSystem::Instance()->SaveNewChatMessageDate();
+}
+
+void UIPanel_League::RefreshHeader() {
+    const auto league = LeagueSystem::Instance();
+    const bool member = league->HasLeague() && league->leagueData_Myself;
+    m_memberTabs->Object()->SetActive(member);
+    m_finderTabs->Object()->SetActive(!member);
+    m_flag->SetActive(member);
+    if (member) {
+        const auto& data = *league->leagueData_Myself;
+        m_flag->GetComponent<Image>()->picture = data.leagueFlag;
+        m_name->SetText(data.leagueName);
+        m_count->SetText(Format("{0}/{1}", data.membersCount, LeagueSystem::kMostMembers));
+    } else {
+        m_name->SetText(ScriptLocalization::Get("Dialogs/Clan_Join_Title"));
+        m_count->SetText("");
+    }
+}
+
+void UIPanel_League::SelectTab(int tab) {
+    ShowPage(static_cast<Page>(tab));
+}
+
+void UIPanel_League::ShowPage(Page page) {
+    m_page = page;
+    for (int index = 0; index <= kCreatePage; ++index)
+        m_pages[index]->SetActive(index == page);
+    if (page <= kEventPage)
+        m_memberTabs->Select(page);
+    else
+        m_finderTabs->Select(page - kFindPage);
+    const auto league = LeagueSystem::Instance();
+    switch (page) {
+    case kChatPage: RedrawChat(); break;
+    case kMembersPage: RedrawMembers(); break;
+    case kChestPage:
+        league->SetLeagueChestPipData_Open(true);
+        RefreshChestTab();
+        league->RefreshLeagueWeeklyDataAsync(Bind(this, [this] { RefreshChestTab(); }));
+        break;
+    case kFindPage: FillLeagueList(league->leagueDataList_Recommond); break;
+    default: break;
+    }
+}
+
+// --- The top tip ---
+
+void UIPanel_League::ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm) {
+    ShowTopTipText(ScriptLocalization::Get(titleTerm), ScriptLocalization::Get(bodyTerm));
+}
+
+void UIPanel_League::ShowTopTipText(const std::string& title, const std::string& body) {
+    m_tipTitle->SetText(title);
+    m_tipBody->SetText(body);
+    m_tip->SetActive(true);
+    StopRoutine("HideTip");
+    StartRoutine(HideTipLater(), "HideTip");
+}
+
+Routine UIPanel_League::HideTipLater() {
+    co_await Seconds(kTipSeconds);
+    m_tip->SetActive(false);
+}
+
+Routine UIPanel_League::TickEverySecond() {
+    while (true) {
+        co_await Seconds(1);
+        if (m_page == kChestPage)
+            RefreshChestTab();
+    }
+}
+
+// --- Finding a club ---
+
+void UIPanel_League::FillLeagueList(const std::vector<Shared<LeagueData>>& leagues) {
+    const Ref<SceneObject> list = m_page == kSearchPage ? m_searchList : m_leagueList;
+    list->DestroyChildren();
+    for (const auto& league : leagues)
+        LeagueListRow::Add(UiNode(list, this), league);
+}
+
+void UIPanel_League::Search() {
+    const std::string key = Text::Trim(m_searchKey->GetText());
+    if (key.empty() || key == ScriptLocalization::Get("Dialogs/Clan_Search_Placeholder"))
+        return;
+    LeagueSystem::Instance()->CloudFunction_Search(key, false, LeagueType::Noraml, "", false, Bind(this, [this] {
+                                                       if (m_page == kSearchPage)
+                                                           FillLeagueList(
+                                                               LeagueSystem::Instance()->leagueDataList_Search);
+                                                   }));
+}
+
+void UIPanel_League::NextFlag() {
+    m_flagIndex = m_flagIndex % kFlagCount + 1;
+    m_createFlag->GetComponent<Image>()->picture = Flag(m_flagIndex);
+}
+
+void UIPanel_League::NextType() {
+    m_typeIndex = (m_typeIndex + 1) % 3;
+    m_createType->SetText(LeagueSystem::GetLeagueTypeDisplayText(static_cast<LeagueType>(m_typeIndex)));
+}
+
+void UIPanel_League::Create() {
+    std::string name = Text::Trim(m_createName->GetText());
+    std::string desc = Text::Trim(m_createDesc->GetText());
+    if (!LeagueSystem::IsValidLeagueName(name) || !LeagueSystem::IsValidLeagueText(desc, true))
+        return ShowTopTip("Dialogs/Clan_Create_Title", "Dialogs/Clan_Name_Invalid");
+    if (Currencies::Emblems() < LeagueSystem::CreateLeagueCost)
+        return Toast::ShowTip("Dialogs/Clan_NotEnoughEmblems", InfoTextColorID::Red);
+    const auto created = Bind(this, [this] {
+        Currencies::SetEmblems(Currencies::Emblems() - LeagueSystem::CreateLeagueCost);
+        RefreshHeader();
+        ShowPage(kMembersPage);
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear);
+    });
+    const auto taken = Bind(this, [this] { ShowTopTip("Dialogs/Clan_Create_Title", "Dialogs/Clan_NameSame_Content"); });
+    LeagueSystem::Instance()->CloudFunction_Create(name, Flag(m_flagIndex), static_cast<LeagueType>(m_typeIndex), desc,
+                                                   "en", 0, true, created, taken);
+}
+
+// --- Members ---
+
+void UIPanel_League::RedrawMembers() {
+    const auto league = LeagueSystem::Instance();
+    m_memberList->DestroyChildren();
+    if (!league->leagueData_Myself)
+        return;
+    m_daily->SetText(league->leagueData_Myself->daily_message);
+    if (!league->leagueData_Myself->membersList)
+        return;
+    for (const auto& member : *league->leagueData_Myself->membersList)
+        LeagueMemberRow::Add(UiNode(m_memberList, this), member);
+}
+
+void UIPanel_League::Leave() {
+    const auto league = LeagueSystem::Instance();
+    if (league->IsLeader() && league->leagueData_Myself && league->leagueData_Myself->membersCount > 1)
+        return ShowTopTip("Dialogs/Clan_Main_UI_Leave", "Dialogs/Clan_Leave_Leader");
+    league->CloudFunction_Leave(league->LeagueID, Bind(this, [this] {
+                                    RefreshHeader();
+                                    OnShowBegin();
+                                }));
+}
+
+// --- Chat ---
+
+void UIPanel_League::RedrawChat() {
+    m_chatList->DestroyChildren();
+    const auto& list = LeagueSystem::Instance()->leagueChatData->ChatMessageList;
+    if (list) {
+        for (const auto& message : *list)
+            AddChatRow(message);
+    }
+    LeagueSystem::Instance()->SaveNewChatMessageDate();
+    LeagueSystem::Instance()->hasNewChatMessage = false;
+    m_chatScroll->SetOffset(m_chatScroll->MaxOffset());
+}
+
+void UIPanel_League::AddChatRow(const Shared<LeagueChatMessageBase>& message) {
+    LeagueChatRow::Add(UiNode(m_chatList, this), message);
+}
+
+void UIPanel_League::AddNewChatMessage(const Shared<LeagueChatMessageBase>& message) {
+    if (m_page != kChatPage)
+        return;
+    const bool nearBottom = (m_chatScroll->MaxOffset() - m_chatScroll->Offset()) < kFollowDistance;
+    RedrawChat();
+    if (!nearBottom)
+        return;
+    m_chatScroll->SetOffset(m_chatScroll->MaxOffset());
+    (void)message;
+}
+
+void UIPanel_League::SendText() {
+    const std::string text = m_chatText->GetText();
+    LeagueSystem::Instance()->SendChatMessage(LeagueChatMessageType::Text, text);
+    if (!Text::IsBlank(text))
+        m_chatText->SetText("");
+}
+
+// --- Chest ---
+
+void UIPanel_League::RefreshChestTab() {
+    const auto league = LeagueSystem::Instance();
+    using State = LeagueWeeklyChestState;
+    const State state = league->leagueWeeklyChestActivityState;
+    const Shared<LeagueWeeklyChestData> week =
+        state == State::WaitForCollect ? league->lastWeeklyChestData : league->currentWeeklyChestData;
+    m_collect->Object()->SetActive(state == State::WaitForCollect);
+    static const OrderedMap<State, const char*> texts = {
+        {State::InProgress, "Dialogs/Clan_Chest_InProgress"},
+        {State::WaitForCollect, "Dialogs/Clan_Chest_WaitForCollect"},
+        {State::NotOpen_ChangeLeague, "Dialogs/Clan_Chest_ChangeLeague"},
+    };
+    m_chestState->SetText(ScriptLocalization::Get(texts.Get(state, "Dialogs/Clan_Chest_Closed")));
+    if (!week) {
+        m_chestSlider->SetValue(0);
+        m_chestPoints->SetText("");
+        return;
+    }
+    const int top = week->ChestLevelPointsConfig.empty() ? 1 : std::max(1, week->ChestLevelPointsConfig.back());
+    m_chestSlider->SetValue(std::clamp(static_cast<float>(week->WeeklyChestPoints_LeagueTotal) / top, 0.f, 1.f));
+    m_chestPoints->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Chest_Points"), week->WeeklyChestPoints_Myself,
+                                  week->WeeklyChestPoints_LeagueTotal, LeagueSystem::ChestLevelOf(*week)));
+}
+
+void UIPanel_League::CollectChest() {
+    const auto league = LeagueSystem::Instance();
+    const int level = league->lastWeeklyChestData ? LeagueSystem::ChestLevelOf(*league->lastWeeklyChestData) : 0;
+    if (level < 1)
+        return UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestHelp", UIShowLayer::PopupNear);
+    league->tempLevel = level;
+    league->CollectLastWeeklyChestAsync(Bind(this,
+                                             [this] {
+                                                 LeagueChestRewards::PutChestOnBoard(
+                                                     LeagueSystem::Instance()->tempLevel);
+                                                 RefreshChestTab();
+                                             }),
+                                        {});
+}

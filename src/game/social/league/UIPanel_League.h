@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/ui/framework/PopupUIBase.h"
+
+class LeagueChatMessageBase;
+class LeagueData;
+class TabBar;
+class TextInput;
+
+// The league window. A player without a club finds one here (recommended clubs, a search, a form to found one); a
+// member reads and writes the club chat, sees the members, the weekly chest and the club's league event.
+class UIPanel_League : public PopupUIBase {
+public:
+    enum Page { kChatPage, kMembersPage, kChestPage, kEventPage, kFindPage, kSearchPage, kCreatePage };
+
+    static void Build(PanelBuilder<UIPanel_League>& ui);
+
+    void InitPanel() override;
+    void OnShowBegin() override;
+    void OnHideBegin() override;
+
+    // A line across the top of the window, for a few seconds.
+    void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm);
+    void ShowTopTipText(const std::string& title, const std::string& body);
+    void AddNewChatMessage(const Shared<LeagueChatMessageBase>& message);
+    void RefreshChestTab();
+    void ShowPage(Page page);
+
+private:
+    void SelectTab(int tab);
+    void RefreshHeader();
+    void FillLeagueList(const std::vector<Shared<LeagueData>>& leagues);
+    void RedrawChat();
+    void AddChatRow(const Shared<LeagueChatMessageBase>& message);
+    void RedrawMembers();
+    void SendText();
+    void Search();
+    void Create();
+    void Leave();
+    void CollectChest();
+    void NextFlag();
+    void NextType();
+    Routine HideTipLater();
+    Routine TickEverySecond();
+
+    Ref<TabBar> m_memberTabs;
+    Ref<TabBar> m_finderTabs;
+    Ref<SceneObject> m_pages[kCreatePage + 1];
+    Ref<Label> m_name;
+    Ref<Label> m_count;
+    Ref<SceneObject> m_flag;
+    Ref<SceneObject> m_tip;
+    Ref<Label> m_tipTitle;
+    Ref<Label> m_tipBody;
+    Ref<SceneObject> m_leagueList;
+    Ref<SceneObject> m_searchList;
+    Ref<TextInput> m_searchKey;
+    Ref<SceneObject> m_chatList;
+    Ref<ScrollView> m_chatScroll;
+    Ref<TextInput> m_chatText;
+    Ref<SceneObject> m_memberList;
+    Ref<Label> m_daily;
+    Ref<Label> m_chestPoints;
+    Ref<Label> m_chestState;
+    Ref<Slider> m_chestSlider;
+    Ref<Button> m_collect;
+    Ref<TextInput> m_createName;
+    Ref<TextInput> m_createDesc;
+    Ref<SceneObject> m_createFlag;
+    Ref<Label> m_createType;
+    Ref<Label> m_createPrice;
+    Page m_page = kFindPage;
+    int m_flagIndex = 1;
+    int m_typeIndex = 0;
+    Routine m_tipRoutine;
+};
