@@ -114,7 +114,7 @@ void ReloadLiveEvent() {
 
     const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
     const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
-    if (!record || !event || event->StartDateTimestamp >= record->m_timeOfEventEnd)
+    if (!record || !event || event->liveEventRO.StartDateTimestamp >= record->m_timeOfEventEnd)
         return fetchEvent(!record);
     ZoEventManager::NeedReloadEventMapData = true;
     ZoEventManager::LoadNetLeveEvent(event->GetLevelId(), [fetchEvent] { fetchEvent(false); });

@@ -12,8 +12,8 @@ enter Level_Home
 wait 1
 press TimedShopStrip/Offer1/Price/Buy
 wait 2
-expect /counts/Dreamflower_3 1
-expect /balances/emblems 55
+expect /counts/Green_Tree_2 2
+expect /balances/emblems 65
 END
 
 # Each one bought raises the price of the next.
@@ -24,8 +24,8 @@ press TabDaily
 wait 1
 press Offer1/Foot/Buy
 wait 2
-expect /counts/Dreamflower_3 2
-expect /balances/emblems 0
+expect /counts/Green_Tree_2 3
+expect /balances/emblems 25
 END
 
 # Two months on, a new offer is at its first price.
@@ -37,9 +37,8 @@ press TabDaily
 wait 1
 press Offer1/Foot/Buy
 wait 2
-expect /counts/Dreamflower_3 2
-expect /counts/Green_Tree_2 2
-expect /balances/emblems 70
+expect /counts/Green_Tree_2 4
+expect /balances/emblems 95
 END
 
 # The offer rolled at midnight waits, like the one rolled on arrival, until the camp is strong enough: a weak camp

@@ -11,6 +11,7 @@ class CycleGiftSpecialEntry : public SingletonClass<CycleGiftSpecialEntry> {
 public:
     void OtherInit() {}
     void ReInfoOtherCycleGift() {}
+    void ReReadConfig() {}
     void TryAutoOpen() {}
     void PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>&) {}
 };

@@ -1,20 +1,117 @@
 #pragma once
 
-#include "game/core/patterns/Singleton.h"
+#include "game/backend/documents/ServerMessage.h"
+#include "game/events/live/LiveEventRO.h"
 #include "game/world/fog/FogGroupID.h"
 
-// TODO(live-events): not built yet.
+// One window of a scheduled event, as date-time texts.
+struct EventOpenTime {
+    std::string notice; // Empty means the start, for a one-off window.
+    std::string start;
+    std::string end;
+    int cycle = 0; // Days; below 1 the window does not repeat.
 
-// The assets and prices of the running event.
-class Event_Active : public SingletonClass<Event_Active> {
+    DateTime NoticeTime() const;
+    DateTime OpenStartTime() const;
+    DateTime OpenEndTime() const;
+};
+
+// One scheduled live event of "event_config".
+struct EventOpenInfo {
+    // Reads one entry; a missing member keeps its default.
+    static EventOpenInfo Parse(const Json& entry);
+
+    // A window shows at the server time `now`. A repeating window that matches is moved to its current cycle.
+    bool InShowingTime(DateTime now);
+    // The version gate passes or the entry is active.
+    bool IsActive() const;
+    bool InOpenTime(DateTime now) const;
+
+    std::string event_id;
+    bool active = false;
+    std::vector<EventOpenTime> dates;
+    std::string open_version;
+    std::string open_ios;
+};
+
+// A score event of the schedule.
+struct ScoreEventOpenDate {
+    int cycleDays = 0;
+    DateTime noticeDate;
+    DateTime startDate;
+    DateTime endDate;
+};
+
+struct ScoreEventOpenInfo {
+    std::string eventID;
+    std::string openVersion;
+    std::vector<ScoreEventOpenDate> dates;
+};
+
+// The backend's configuration documents ("configs"): reads the live-event schedule, picks the current event, reads
+// its detail document and hands it to the live-event manager; routes the other documents of the collection to the
+// score, league and timed merge events; registers the newbie events; swaps the creatures of "mini" events.
+class Event_Active : public CloudDocument<Event_Active> {
 public:
-    static constexpr bool OPEN_EVENT_ACTIVE = true;
+    using Record = OrderedMap<std::string, Json>;
 
-    struct ActiveEvent {
-        std::string event_id;
-    };
-    void ResetMiniTumlinReplaceData() {}
-    static std::optional<Json> GetEventKey(const std::string&) { return std::nullopt; }
-    static inline std::optional<ActiveEvent> CurrentActiveEvent;
-    int GetCurrentEventKeyCloudGems(FogGroupID) const { return 0; }
+    static constexpr const char* CollectionName = "configs";
+    static constexpr const char* Event_Config_Name = "event_config";
+    static constexpr const char* league_Event_Config_Name = "event_salon_config";
+    static constexpr const char* Event_Newbie = "event_newbie";
+    static constexpr const char* Event_Newbie2 = "event_newbie2";
+    static constexpr const char* SaveID_LastMiniEventName = "LastMiniEventName";
+    static constexpr const char* SaveID_MiniReplaceTimes = "MiniReplaceTimes";
+    static inline bool OPEN_EVENT_ACTIVE = true;
+
+    std::string GetMessageName() const override { return CollectionName; }
+    // Asks for the schedule.
+    void Request();
+    // "document id|JSON" of any document of the collection.
+    void ParseCloudData(const std::string& text) override;
+
+    // The value under `key` in the current event's detail record.
+    static std::optional<Json> GetEventKey(const std::string& key);
+    int GetCurrentEventKeyCloudGems(FogGroupID fogGroupId) const;
+    std::optional<EventOpenInfo> GetEventOpenInfo(const std::string& eventId) const;
+    void RequestTreause(bool useEventConfig, const std::string& oldVersionEventName);
+    void RequestTreauseCombo(const std::vector<std::string>& ids);
+    void AddFreshmanEventOpen(DateTimeOffset notice, DateTimeOffset start, DateTimeOffset end);
+    void RequestFreshmanEvent(const std::string& eventId);
+    void RequestLeagueEventOpenDate();
+    void RequestLeagueEventConfig(const std::string& configId);
+    void ResetMiniTumlinReplaceData();
+    std::string TryCheckOpenEvent(DateTime time);
+
+    // Mini-event reward swap.
+    void ReadMiniTumlinForm();
+    bool IsCanReplaceMiniTumlinReward();
+    // Moves the swap on for a new mini event; false when the swap is off.
+    bool TryRefrehMiniTumlinReward(const std::string& eventId);
+    void ApplyMiniSwap(Json& row) const;
+
+    static inline std::optional<EventOpenInfo> CurrentActiveEvent;
+    static inline OrderedMap<std::string, Record> EventInfoMap;
+    static inline OrderedMap<std::string, std::string> LeagueEventInfoMap;
+    static inline std::vector<ScoreEventOpenInfo> scoreEventOpenInfoList;
+    static inline std::optional<ScoreEventOpenInfo> CurrentScoreEvent;
+    static inline ScoreEventOpenDate CurrentScoreEventOpenDate;
+    static inline OrderedMap<std::string, std::string> MatchEventMap;
+
+    std::vector<EventOpenInfo> eventOpenList;
+    DateTime reqServerTime;
+    std::vector<std::string> MiniTumlinForm;
+    bool isReadErrorInFun_ReadMiniTumlinForm = false;
+    std::string lastMiniEventName;
+    int miniReplaceTimes = 0;
+
+protected:
+    Json GetLocalData() override { return {}; }
+
+private:
+    void Read(const std::string& documentId);
+    void EvaluateSchedule(const Json& schedule);
+    void OnDetailDocument(const std::string& id, const std::string& json);
+    void NormaliseWindows();
+    bool m_miniIndexLoaded = false;
 };

@@ -1,58 +1,156 @@
 #pragma once
 
-// TODO(live-events): not built yet.
-
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/GiftReward.h"
 #include "game/events/live/ZoEventDefinition.h"
-#include "game/world/fog/FogGroupID.h"
 
+class DrawnObject;
+class MatchObjectDefinition;
 class SaveData_Event;
 class SaveData_PlayerData;
 
-// Reads the live-event schedule and keeps the player's record of each event.
+NAMED_ENUM(EventFetchStatus, NotInitialized = 0, InProgress = 1, Success = 2, Error = 3, BundleFailed = 4)
+
+// Owns the live event on the device: loads it from the schedule, keeps the player's record of each event, decides
+// who may see and enter it, pays its reward tiers, decides which of its popups are due, and runs the two newbie
+// events that open for a new player.
 class ZoEventManager : public SingletonClass<ZoEventManager> {
 public:
-    static void LoadEvent() {}
-    static bool ShouldTryFetchNewEvent() { return false; }
-    static void LoadFireStoreFreshmanTime() {}
-    static void LoadNetLeveEvent(const std::string&, Action<> finish) { finish(); }
-    static void ResetEventFetchStatusByReloadData() {}
-    static Routine WaitAndFetchEventData() { co_return; }
-    // The loaded progress of every event is written back as it came.
+    static constexpr int EVENT_AGAIN_GEMS_AD_REDUCE = 12;
+    static constexpr const char* kNewbieEvent = "event_newbie";
+    static constexpr const char* kNewbieEvent2 = "event_newbie2";
+    static constexpr const char* kNewbieRecordId = "Script/Event_Newbie_Name";
+
+    // Load chain and status.
+    static void LoadEvent();
+    static void LoadEventFromGameSparks();
+    static void OnEventSuccess(const LiveEventRO& liveEventRO);
+    static bool IsEventOver(const LiveEventRO& liveEventRO);
+    static void FinalLoadEventABAndConfig(const Shared<ZoEventDefinition>& definition,
+                                          const ZoEventCustomData& customData);
+    static void LoadNetLeveEvent(const std::string& eventId, Action<> finishCB);
+    static void ResetEventFetchStatusByReloadData() { eventFetchStatus = EventFetchStatus::NotInitialized; }
+    static bool IsEventLoaded() { return eventFetchStatus == EventFetchStatus::Success; }
+    static bool IsEventLoadedBundleFailed() { return eventFetchStatus == EventFetchStatus::BundleFailed; }
+    static bool IsEventLoadedWithError();
+    static bool IsEventLoadInProgress() { return eventFetchStatus == EventFetchStatus::InProgress; }
+    static bool ShouldTryLoadEvent() { return eventFetchStatus == EventFetchStatus::NotInitialized; }
+    static void OnEventError() { eventFetchStatus = EventFetchStatus::Error; }
+    static void SetEventFetchStatus(EventFetchStatus status) { eventFetchStatus = status; }
+    static Shared<ZoEventDefinition> GetCurrentEvent() { return eventDefinition; }
+    static void LogEventState() {}
+    static bool ShouldTryFetchNewEvent();
+    static Routine WaitAndFetchEventData();
+
+    // The persisted flag that the event level's save must come from the cloud before the event loads. Read from the
+    // key/value store once a run.
+    struct ReloadMapFlag {
+        operator bool() const;
+        ReloadMapFlag& operator=(bool value);
+    };
+    static inline ReloadMapFlag NeedReloadEventMapData;
+
+    // Records.
     static void OnSave(SaveData_PlayerData& playerData);
     static void OnLoad(const SaveData_PlayerData& playerData);
+    static Shared<SaveData_Event> GetEventSaveData(const Shared<ZoEventDefinition>& definition);
+    static Shared<SaveData_Event> GetEventSaveDataForCurrentEvent();
+    static Shared<SaveData_Event> GetEventNameSaveData(const std::string& eventType);
+    static bool AreAnyEventsUnderway() { return static_cast<bool>(GetEventUnderWay()); }
+    static Shared<SaveData_Event> GetEventUnderWay();
+    static bool HasEventBeenStarted(const Shared<ZoEventDefinition>& definition);
+    static void AddLevelToStartedList(const Shared<ZoEventDefinition>& definition);
+    static void SaveEventData(const LiveEventRO& liveEventRO, const ZoEventCustomData& customData,
+                              const Shared<ZoEventDefinition>& definition);
+    static void ClearOutOfDataEventLevel(const std::string& levelEventID);
+    static const std::vector<Shared<SaveData_Event>>& UserEventData() { return userEventData; }
 
-    static bool IsEventLoaded() { return false; }
-    static bool IsEventLoadedBundleFailed() { return false; }
-    static bool AreAnyEventsUnderway() { return false; }
-    static bool AreEventsUnlockedForPlayer() { return false; }
-    static bool CanFreshmanEventsShowIcon() { return false; }
-    static bool IsPlayerInEventLevelAndEventIsPlayable(const std::string&) { return false; }
-    static bool HasEventBeenStarted(const Shared<ZoEventDefinition>&) { return false; }
-    static void AddLevelToStartedList(const Shared<ZoEventDefinition>&) {}
-    static Shared<SaveData_Event> GetEventUnderWay() { return {}; }
-    static Shared<SaveData_Event> GetEventSaveDataForCurrentEvent() { return {}; }
+    // Visibility and entry.
+    static int GetHomeTumlinsPowerByServerData();
+    static bool CanSeeEventPopup();
+    static bool CanUnlockEvent();
+    static bool AreEventsUnlockedForPlayer();
+    static bool DoesCurrentAndActiveEventExist();
+    static bool IsPlayerInEventLevelAndEventIsPlayable(const std::string& currentLevelID);
+    static void EnterEvent();
+    static bool HasUnfinishEvent_CheckOne();
 
-    static Shared<SaveData_Event> ShouldShowUpSellPopup() { return {}; }
-    static Shared<SaveData_Event> ShouldShowEventDoublePopup() { return {}; }
-    static Shared<SaveData_Event> ShouldReceiveRankRewardPopup() { return {}; }
-    static bool ShouldShowEventTeaser() { return false; }
-    static bool ShouldShowEventPromo() { return false; }
+    // Newbie events.
+    static bool CanFreshmanEventsShowIcon();
+    static bool CanFreshmanEventsShowing(bool& isFirst);
+    static bool PlayerIsNewBie();
+    static void LoadFreshmanData();
+    static void ResetFreshmanDataNowOrLoad(DateTimeOffset serverUtc);
+    static void ResetFreshmanData2NowOrLoad(DateTimeOffset serverUtc);
+    static void SaveFreshmanData();
+    static void SaveFreshman2Data();
+    static void LoadFireStoreFreshmanTime();
+    static void LoadHasUnfinishEventData();
+    static void SaveHasUnfinishEventData();
+    // Reads one newbie window from its cloud copy; false, and nothing changed, unless all three times parse.
+    static bool ParseFreshmanWindow(const std::string& json, DateTimeOffset& notice, DateTimeOffset& start,
+                                    DateTimeOffset& end);
+    void OnDragonPowerChanged(int prevDragonPower, int currentDragonPower);
 
-    static void RefreshEventUI() {}
-    static void OnDragonPowerChanged(int, int) {}
-    static void RecieveEventCurrency(int, Vec3) {}
-    static void HighlightReceivedRewards() {}
-    static int GetCurrentEventCurrency() { return 0; }
-    static void EnterEvent() {}
-    static inline bool IsPushPanel = false;
-    static std::string AutoChangeEventReward(const std::string& name) { return name; }
+    // Event currency and tier rewards.
+    static int GetCurrentEventCurrency();
+    static std::vector<Shared<MatchObjectDefinition>> RecieveEventCurrency(int value, Vec3 position);
+    static void PlayMeterGainedProgressAudio();
+    static void RefreshEventUI(const std::optional<ZoEventProgress>& progress = std::nullopt);
+    static void HighlightReceivedRewards();
+    static void OpenPopup();
+    static std::string AutoChangeEventReward(const std::string& rewardName);
+    static OrderedMap<std::string, Json> GetAgainRewardInfo(int index);
+    static void OnSeeAgainRewardAdTimes(int index);
+    static void OnPayAgainRewardGems(int index);
+
+    // Popup rules.
+    static bool ShouldShowEventTeaser();
+    static bool HasEventBeenTeased(const Shared<ZoEventDefinition>& definition);
+    static void SetLevelToTeaserShown(const Shared<ZoEventDefinition>& definition);
+    static bool ShouldShowEventPromo();
+    static bool HasEventStartPromoBeenShown(const Shared<ZoEventDefinition>& definition);
+    static void SetEventStartPromoShown(const Shared<ZoEventDefinition>& definition);
+    static Shared<SaveData_Event> ShouldShowUpSellPopup();
+    static Shared<SaveData_Event> ShouldShowEventDoublePopup();
+    static Shared<SaveData_Event> GetCanRewardEvent();
+    static Shared<SaveData_Event> ShouldReceiveRankRewardPopup();
+    // The index of the first threshold above the record's points.
+    static int ReachedTierIndex(const SaveData_Event& record);
+    static bool IsNewbieEventId(const std::string& id);
 
     static inline Shared<ZoEventDefinition> eventDefinition;
-    static inline bool NeedReloadEventMapData = false;
-    static inline bool NeedReloadEventMapConfig = false;
+    static inline EventFetchStatus eventFetchStatus = EventFetchStatus::NotInitialized;
+    static inline int retry = 0;
+    static inline std::vector<Ref<DrawnObject>> _requiresHighlight;
+    static inline float _lastWaitAndFetchTime = 0;
+    static inline int ShowIconPower = 11;
+    static inline int UnlockPower = 26;
     static inline bool NeedShowNewbieGuide = false;
+    static inline std::vector<GiftReward> popupRewardList;
+    static inline bool IsPushPanel = false;
+    static inline bool hasLoadFreshmanEventData = false;
+    static inline DateTimeOffset freshmanEvent_Notice;
+    static inline DateTimeOffset freshmanEvent_Start;
+    static inline DateTimeOffset freshmanEvent_End;
+    static inline DateTimeOffset freshmanEvent_Notice2;
+    static inline DateTimeOffset freshmanEvent_Start2;
+    static inline DateTimeOffset freshmanEvent_End2;
+    static inline bool HasCheckUnfinishOldEvent = false;
+    static inline DateTimeOffset UnfinishEventEndDate;
+    static inline bool NeedReloadEventMapConfig = false;
+    static inline int LevelHomeTumlinsPower = 0;
+    static inline std::optional<OrderedMap<std::string, Json>> dataDict;
+    static inline std::string curEventType;
+    static inline std::string Tumlin1;
+    static inline std::string Tumlin2;
 
 private:
-    static inline std::vector<Shared<SaveData_Event>> s_savedEvents;
+    static void OpenFreshmanWindow(bool isFirst);
+    static void PayTier(const Shared<SaveData_Event>& record, int tier, Vec3 position,
+                        std::vector<Shared<MatchObjectDefinition>>& paid);
+
+    static inline std::vector<Shared<SaveData_Event>> userEventData;
+    static inline bool hasGetNeedReloadEventMapData = false;
+    static inline bool _NeedReloadEventMapData = false;
 };

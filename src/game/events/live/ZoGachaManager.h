@@ -1,29 +1,37 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/events/live/LiveEventRO.h"
 
-// TODO(live-events): not built yet.
+NAMED_ENUM(GachaLevel, Small = 0, Medium = 1, Large = 2, ExtraLarge = 3)
 
-// One possible prize of a gacha tier.
-struct LiveEventGachaEntryRO {
-    std::string RewardId;
-    int Weight = 0;
-    int Quantity = 0;
-};
-
-// One size of the event's gacha.
-struct LiveEventGachaTierRO {
-    std::vector<LiveEventGachaEntryRO> Items;
-    std::string PrefabName;
-    int Cost = 0;
-    int MinResource = 0;
-    int MaxResource = 0;
-    int MinRewards = 0;
-    int MaxRewards = 0;
-};
-
-// The event's gacha.
+// The live event's gacha: chests of four sizes for gems, the smallest free every few hours. A pull drops the tier's
+// chest, holding event currency and weighted draws of its items.
 class ZoGachaManager : public Singleton<ZoGachaManager> {
 public:
+    static void TryPurchaseGacha(GachaLevel level, Action<bool> onComplete);
+    static bool IsGachaFree();
+    static std::string GetGachaCountdownText();
+    static DateTime GetTimeOfLastFreeGacha();
+    static void ResetGachaTimer();
+    static void SetGachaUnlockPeriod(TimeSpan span) { gachaUnlockPeriod = span; }
+    static void SetGachaDefinition(const Shared<LiveEventGachaRO>& definition);
+    static Shared<LiveEventGachaRO> GetGachaDefinition() { return gachaDefinition; }
+    // `random` is in [0, 1]; it may be exactly 1. Empty and 0 when no entry qualifies.
+    static std::pair<std::string, int> GetRewardsFromGachaEntries(const std::vector<LiveEventGachaEntryRO>& entries,
+                                                                  float random);
+    static std::vector<std::string> GetCurrencyRewards(const OrderedMap<int, std::string>& currencyToPrefabDict,
+                                                       int targetCurrency);
+    static Shared<LiveEventGachaRO> GenerateDummyGachaDefinition();
+    static std::string TierKey(GachaLevel level);
+
+    static inline Shared<LiveEventGachaRO> gachaDefinition;
+    static inline TimeSpan gachaUnlockPeriod = TimeSpan::FromHours(3);
+    // The tiers of the definition, also read by the loot information of a chest.
     static inline OrderedMap<std::string, Shared<LiveEventGachaTierRO>> GachaTierMap;
+
+private:
+    static void Pull(GachaLevel level, Action<bool> onComplete);
+    // Device UTC, moved by the timer service's difference from the remote clock.
+    static DateTime GachaNow();
 };

@@ -11,6 +11,7 @@ public:
     void OverCreate() {}
     void ReSetStatus() {}
     bool IsBlockTobeWonderItem(const std::string&) const { return false; }
+    void ParseEventConfig_ScoreEvent(const std::string&) {}
 
     bool isStart = false;
     std::string LevelID;

@@ -13,6 +13,7 @@ class NewPassManager : public SingletonClass<NewPassManager> {
 public:
     void Info() {}
     void ReInfo() {}
+    void DownLoadSprite() {}
     void RegistSpendAction(GameActionTypeID, int) {}
     void PaySuccessCallBack(const Shared<PremiumCurrencyPackDefinition>&) {}
 

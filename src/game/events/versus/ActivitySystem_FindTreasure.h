@@ -37,6 +37,9 @@ public:
     void CloudFunction_Init(Action<>) {}
     void CloudFunction_ClaimReward() {}
     void ResetInitWhenClaimLeaderBoard() {}
+    void ParseEventConfig_ScoreEvent(const std::string&, const std::string&) {}
+    void ParseFindTreasureActivity_EventJson(const std::string&) {}
+    void RefreshSystemData() {}
 
     bool InOpenData = false;
     bool isClaimedLeaderBoard = false;

@@ -9,4 +9,5 @@ class ActivitySystem_FindTreasureCombo : public SingletonClass<ActivitySystem_Fi
 public:
     void InitSystem_Point() {}
     bool InitSuccess() const { return false; }
+    void TrySetCanOpenActivity() {}
 };

@@ -173,6 +173,8 @@ public:
 
     // --- The league event, which runs only once the live events run ---
     bool IsInLeagueEventLevel() const { return false; }
+    void ParseLeagueEventOpenDate(const std::string&) {}
+    void ParseLeagueEventConfig(const std::string&) {}
     std::string nowLeagueEventLevelName() const { return {}; }
     void UpdateLeagueEventPoint(int, int, bool) {}
     void RecieveEventCurrency(int) {}

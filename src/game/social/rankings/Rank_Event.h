@@ -16,6 +16,8 @@ public:
     void Request_EventRankGetReward(const Shared<SaveData_Event>&) {}
     void OpenCurrentEventRankPanel() {}
     void OpenRewardEventRankPanel() {}
+    void CheckEventRankInit() {}
+    bool IsCanRequestGetReward(const Shared<SaveData_Event>&) const { return false; }
 
     static inline Event<int> OnEventRankUpdate;
 };

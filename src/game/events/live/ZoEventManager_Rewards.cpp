@@ -1,0 +1,224 @@
+#include "game/events/live/ZoEventManager.h"
+
+#include "game/app/Game.h"
+#include "game/backend/documents/LevelDocuments.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/events/live/EventPanelData.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr int kAnalyticsLastStep = 10;
+// The number of completed tiers from which a player without the pass is shown what it would have paid.
+constexpr int kPassReminderLevel = 4;
+
+void SaveTheRecords() {
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+ModalGeneric1ButtonDefinition::Record RewardDialog(const Shared<MatchObjectDefinition>& definition, int count) {
+    return ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+        ScriptLocalization::Get("Script/Event_Reward_Title"),
+        Format(ScriptLocalization::Get("Script/Event_Reward_Description"), count, definition->Name()),
+        ScriptLocalization::Get("Script/Button_Okay"), true, definition, true);
+}
+
+bool IsPassBought(const Shared<SaveData_Event>& record) {
+    return record && record->hasPayPremiumPassPack;
+}
+
+// The pass reward of a tier: the detail document's "buy_item" and "buy_num" of its row.
+GiftReward PassRewardOfTier(int tier) {
+    const std::optional<Json> rows = Event_Active::GetEventKey("rewards");
+    if (!rows || tier < 0 || tier >= rows->Size())
+        return {};
+    const Json& row = (*rows)[tier];
+    return {row["buy_item"].ToString(), row["buy_num"].AsInt()};
+}
+
+// The tier's own reward, as the record holds it.
+GiftReward TierReward(const SaveData_Event& record, int tier) {
+    if (tier < 0 || tier >= Lists::Count(record.m_rewardIds))
+        return {};
+    const int count = tier < Lists::Count(record.m_rewardCounts) ? record.m_rewardCounts[tier] : 1;
+    return {record.m_rewardIds[tier], count};
+}
+
+} // namespace
+
+int ZoEventManager::GetCurrentEventCurrency() {
+    const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
+    return record ? record->m_eventProgress : 0;
+}
+
+void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec3 position,
+                             std::vector<Shared<MatchObjectDefinition>>& paid) {
+    Shared<MatchObjectDefinition> definition;
+    if (IsPassBought(record)) {
+        const GiftReward pass = PassRewardOfTier(tier);
+        if (MatchObjectDefinition::TryGetValue(pass.name, definition)) {
+            for (int i = 0; i < pass.num; ++i) {
+                std::string name = pass.name;
+                std::string changed;
+                if (CollectCardSystem_Tumlins::Instance()->NeedChangeCardPackageItem(name, changed)) {
+                    UIManager::Instance()->AddToWaitShowList(
+                        MakeShared<UIPanelData_CommonRewardChanged>(name, changed, UIShowLayer::Popup));
+                    name = changed;
+                }
+                SaveLoad::AddItemToSavedBringHomeRewards(name);
+            }
+            UIManager::Instance()->AddLastWaitShowList(RewardDialog(definition, 1));
+            SaveTheRecords();
+        }
+    }
+    const std::string eventId = record->m_eventId;
+    if (tier == 0)
+        ZoAnalyticsHelper::trackActivityStart(eventId);
+    ZoAnalyticsHelper::trackActivityStep(eventId, tier + 1);
+    if (tier + 1 == kAnalyticsLastStep)
+        ZoAnalyticsHelper::trackActivityEnd(eventId);
+
+    const GiftReward reward = TierReward(*record, tier);
+    if (!MatchObjectDefinition::TryGetValue(reward.name, definition))
+        return;
+    ZoAnalyticsHelper::SendEventRewardEvent(eventDefinition ? eventDefinition->GetEventName() : "UNDEFINED",
+                                            ToText(tier + 1), definition);
+    for (int i = 0; i < reward.num; ++i) {
+        paid.push_back(definition);
+        if (Game::InAHomeArea()) {
+            if (const Ref<DrawnObject> object =
+                    DrawnObject::CreateAtPointAndSwoopToFreeCell(reward.name, Vec2(position.x, position.y)))
+                _requiresHighlight.push_back(object);
+        } else {
+            SaveLoad::AddItemToSavedBringHomeRewards(reward.name);
+            SaveTheRecords();
+        }
+    }
+}
+
+std::vector<Shared<MatchObjectDefinition>> ZoEventManager::RecieveEventCurrency(int value, Vec3 position) {
+    std::vector<Shared<MatchObjectDefinition>> paid;
+    const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
+    if (!record || !eventDefinition)
+        return paid;
+    const ZoEventProgress before = eventDefinition->GetEventProgress(record->m_eventProgress);
+    if (value > 0 && record->m_eventProgress == 0)
+        NewPassManager::Instance()->RegistSpendAction(GameActionTypeID::JoinEvent, 1);
+    record->m_eventProgress += value;
+    SaveTheRecords();
+    Player_Event::SendEventProgress(record);
+
+    const int tierCount = eventDefinition->GetMaxLevel();
+    if (tierCount == 0 || before.level == tierCount)
+        return paid;
+    const ZoEventProgress after = eventDefinition->GetEventProgress(record->m_eventProgress);
+    if (after.level <= before.level) {
+        PlayMeterGainedProgressAudio();
+        return paid;
+    }
+    for (int tier = before.level; tier < after.level; ++tier) {
+        if (tier < tierCount)
+            PayTier(record, tier, position, paid);
+    }
+    ZoAnalyticsHelper::event_phase(eventDefinition->GetEventName(), after.level, after.progressInCurrentTier);
+    AudioManager::Play(AudioManager::SFX_Moon_RewardObtained);
+    if (after.level >= kPassReminderLevel && !IsPassBought(record)) {
+        popupRewardList.clear();
+        for (int tier = 0; tier < after.level; ++tier)
+            popupRewardList.push_back(PassRewardOfTier(tier));
+    }
+    return paid;
+}
+
+void ZoEventManager::PlayMeterGainedProgressAudio() {
+    if (eventDefinition && eventDefinition->GetLevelId() == "Level_Home")
+        AudioManager::Play(AudioManager::SFX_Bundle_ModularPointsBanked, BundlePlayTypeID::Random);
+    else
+        AudioManager::Play(AudioManager::SFX_Moon_GaugeUp);
+}
+
+void ZoEventManager::RefreshEventUI(const std::optional<ZoEventProgress>& given) {
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+    if (!bar || !eventDefinition || eventDefinition->GetMaxLevel() == 0)
+        return;
+    const ZoEventProgress progress = given.value_or(eventDefinition->GetEventProgress(GetCurrentEventCurrency()));
+    const int tierCount = given ? 10 : eventDefinition->GetMaxLevel();
+    bar->SetReward(progress.rewardId);
+    bar->SetCurrentRewardProgress(progress.progressInCurrentTier, progress.pointsInCurrentTier,
+                                  progress.level >= tierCount);
+    bar->SetOverallRewardProgress(progress.level, tierCount);
+}
+
+void ZoEventManager::HighlightReceivedRewards() {
+    try {
+        for (auto object = _requiresHighlight.rbegin(); object != _requiresHighlight.rend(); ++object) {
+            if (*object)
+                (*object)->AttachParticles("ParticleRoot_ShopBuyImpact", 1.5f);
+        }
+        OpenPopup();
+    } catch (const std::exception& e) {
+        GuiManager::ErrorMessage(e, "Failed to highlight an in-camp event reward");
+    }
+    _requiresHighlight.clear();
+}
+
+void ZoEventManager::OpenPopup() {
+    if (popupRewardList.empty())
+        return;
+    const auto open = [] {
+        IsPushPanel = true;
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_Activity_MoonProgress>(UIShowLayer::Popup));
+        popupRewardList.clear();
+    };
+    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(
+        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get("NewDailyDeals/Tips3"),
+        UIBtnType::Green, ScriptLocalization::Get("ShipTrade/Tips7"), open, [] { popupRewardList.clear(); },
+        UIShowLayer::Tip, popupRewardList));
+}
+
+std::string ZoEventManager::AutoChangeEventReward(const std::string& rewardName) {
+    try {
+        if (!dataDict) {
+            dataDict.emplace();
+            const std::string text = ZentaSdk::Instance()->GetRemoteConfigString("eventreward_list");
+            if (text.empty())
+                return rewardName;
+            for (const auto& [type, value] : Json::Parse(text).Members())
+                dataDict->Set(type, value);
+        }
+        const std::string type = eventDefinition ? eventDefinition->GetLevelType() : "";
+        if (Tumlin1.empty() || Tumlin2.empty() || (!type.empty() && type != curEventType)) {
+            curEventType = type.empty() || !dataDict->ContainsKey(type) ? "default" : type;
+            if (const Json* value = dataDict->Find(curEventType); value && !value->IsNull()) {
+                const Json names = value->IsString() ? Json::Parse(value->AsString()) : *value;
+                if (names.Has("Tumlin1"))
+                    Tumlin1 = names["Tumlin1"].ToString();
+                if (names.Has("Tumlin2"))
+                    Tumlin2 = names["Tumlin2"].ToString();
+            }
+        }
+    } catch (const std::exception&) {
+        return rewardName;
+    }
+    if (Text::Contains(rewardName, "tumlin1"))
+        return Text::Replace(rewardName, "tumlin1", Tumlin1);
+    if (Text::Contains(rewardName, "tumlin2"))
+        return Text::Replace(rewardName, "tumlin2", Tumlin2);
+    return rewardName;
+}
