@@ -368,7 +368,8 @@ TEST_F(Objects, AutoMergeSpendsAPropAndGivesTheSettingsBack) {
             expect /counts/Key_2 5)");
     EXPECT_EQ(Organize_PropsManager::Instance()->nowAmount, 0);
     EXPECT_TRUE(Game::CampAllowChainReactions);
-    Play("open Kivo/UIPanel_AutoSort\n press Tab1");
+    // Meanwhile a camp this strong has met the newbie event's welcome.
+    Play("press TipNext\n open Kivo/UIPanel_AutoSort\n press Tab1");
     EXPECT_THROW(Play("press MergeThrees"), Error);
 }
 

@@ -9,6 +9,8 @@ fill Dragon_Grass_3_Root 2
 wait 2
 tap 5 31
 wait 5
+# A camp this strong meets the newbie event's welcome first.
+press TipNext
 sdk payment buy
 tap -2 17
 settle
@@ -25,7 +27,8 @@ expect /counts/Rock_2 1
 END
 
 "$1" --data-dir "$work" <<'END'
-wait 1
+wait 2
+press TipNext
 expect /fogged/M3 false
 expect /counts/Rock_2 1
 put Rock_2 -1 17

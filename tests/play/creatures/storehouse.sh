@@ -14,6 +14,8 @@ put Dragon_Rock_0 7 24
 put Dragon_Grass_0 7 22
 put Dragon_Grass_0 7 26
 wait 3
+# A camp this strong meets the newbie event's welcome first.
+press TipNext
 drag 7 24 10 24
 wait 2
 expect /counts/Dragon_Rock_0 0
@@ -36,6 +38,7 @@ END
 
 "$1" --data-dir "$work" <<'END'
 wait 2
+press TipNext
 tap 10 24
 settle
 # The first two eggs change places.
