@@ -271,6 +271,29 @@ int SqliteDatabase::WriteInTransaction(const std::string& tableName, const std::
     return committed ? Lists::Count(rows) : kFailed;
 }
 
+int SqliteDatabase::ChangeRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& changes) {
+    if (!IsConnectionOpen())
+        return FailWrite(
+            Format("[SQLITE] tried to change rows in table {0} but database connection is closed", tableName));
+    if (changes.empty())
+        return FailWrite(Format("[SQLITE] tried to change rows in table {0} but no data was provided", tableName));
+    bool committed = false;
+    Log::Guard("[SQLITE]", [&] {
+        Run("BEGIN IMMEDIATE;");
+        const bool applied = Lists::All(changes, [&](const SqliteRow& change) {
+            return change.size() == 1 ? DeleteRowInTable(tableName, change.front()) >= 0
+                                      : ReplaceRowInTable(tableName, change) == 1;
+        });
+        if (!applied)
+            return;
+        Run("COMMIT;");
+        committed = true;
+    });
+    if (!sqlite3_get_autocommit(_connection.get()))
+        Log::Guard("[SQLITE]", [&] { Run("ROLLBACK;"); });
+    return committed ? Lists::Count(changes) : kFailed;
+}
+
 int SqliteDatabase::DeleteRowInTable(const std::string& tableName, const SqliteField& index) {
     if (!IsConnectionOpen() || std::holds_alternative<std::monostate>(index.value))
         return kFailed;

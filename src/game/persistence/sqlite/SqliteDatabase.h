@@ -84,6 +84,8 @@ public:
     // Makes the rows the table's whole content, or changes nothing.
     int ReplaceTableContent(const std::string& tableName, const std::vector<SqliteRow>& rows);
     int DeleteRowInTable(const std::string& tableName, const SqliteField& index);
+    // Replaces and deletes rows in their order, all of them or none. A row that holds only its key is deleted.
+    int ChangeRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& changes);
 
     std::string ValidateSchemaTable(const std::string& tableName, const SqliteRow& row) const;
     std::string ValidateSchemaPrimaryKey(const std::string& tableName, const SqliteField& index) const;

@@ -129,13 +129,25 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionClearFile(const SyncCo
     return std::nullopt;
 }
 
+// A sequence is written in one transaction, so that a save that also clears files is whole or not at all.
 ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSequence(const SyncCommand& command) {
     if (command.Items.empty())
         return ErrorStatus{"SEQUENCE_INVALID", "sequence command has an empty payload"};
+    std::vector<SqliteRow> changes;
     for (const SyncCommand& item : command.Items) {
-        if (Execute(item))
+        if (item.ActionID != SyncCommandType::save && item.ActionID != SyncCommandType::clear_file)
             return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
+        if (item.Data.empty())
+            return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
+        for (const ZoKeyValuePair& file : item.Data) {
+            const bool clears = item.ActionID == SyncCommandType::clear_file;
+            if (IsFileProtected(file.key) && (clears || file.value.empty()))
+                return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
+            changes.push_back(clears ? SqliteRow{FileKey(file.key)} : RowOfFile(file));
+        }
     }
+    if (!_database || _database->ChangeRowsInTable(DB_TABLE_NAME, changes) < 0)
+        return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
     return std::nullopt;
 }
 

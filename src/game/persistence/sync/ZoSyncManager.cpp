@@ -205,8 +205,10 @@ bool ZoSyncManager::IsFileProtected(const std::string& fileId) {
 bool ZoSyncManager::SyncObjectHasData(const std::string& fileId, const SyncFile& data) {
     if (fileId == ZoSaveLoad::MONSTERS)
         return data.HasFilledTree(SyncData_OwnedMonsters::Keys::Monsters);
+    // A camp whose objects are all creatures, which live in their own file, still has its land.
     if (fileId == ZoSaveLoad::CAMP)
-        return data.HasFilledTree(SyncData_Level::Keys::DrawnObjects);
+        return data.HasFilledTree(SyncData_Level::Keys::DrawnObjects) ||
+               data.HasFilledTree(SyncData_Level::Keys::BoardData);
     return !data.IsEmpty();
 }
 
