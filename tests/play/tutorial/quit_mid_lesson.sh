@@ -1,6 +1,6 @@
-# A new player who closes the game during the egg lesson goes on at the next start. Quitting while its tip shows, the
-# lesson is taught again from its tip. Under its mask the lesson has already counted as done, so that it never comes
-# twice; the eggs still merge, and the road goes on from there to the fog tip.
+# A new player who closes the game during the egg lesson goes on at the next start. Quitting while its tip shows or
+# under its mask, before the eggs have merged, the lesson is taught again from its tip: a lesson counts as done with the
+# camp that it changed, never ahead of it. The eggs merge, and the road goes on from there to the fog tip.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -14,10 +14,8 @@ declare -A quit_at=(
     [tip]="$to_the_lesson"
     [mask]="$to_the_lesson"$'\n'"$next_tip"$'\nwait 3\nexpect /pressable []\nexpect /tutorial SD_DragonEggs'
 )
-declare -A comes_back=(
-    [tip]=$'expect /tutorial SD_DragonEggs\n'"$next_tip"$'\nwait 3\nexpect /tutorial SD_DragonEggs'
-    [mask]='expect /tutorial null'
-)
+taught_again=$'expect /tutorial SD_DragonEggs\n'"$next_tip"$'\nwait 3\nexpect /tutorial SD_DragonEggs'
+declare -A comes_back=([tip]="$taught_again" [mask]="$taught_again")
 
 for point in "${!quit_at[@]}"; do
     data=$work/$point

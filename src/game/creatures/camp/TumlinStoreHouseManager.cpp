@@ -8,7 +8,9 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -109,10 +111,11 @@ void TumlinStoreHouseManager::ReadConfig() {
 }
 
 void TumlinStoreHouseManager::LoadData() {
-    unlockCellNum = std::max(k_freeCells, MMUtils::GetInt(SaveID_UnlockCellNum));
-    HaveTiped = MMUtils::GetBool(SaveID_HaveTiped);
+    constexpr auto kOldStore = CampKeys::From::KeyValueStore;
+    unlockCellNum = std::max(k_freeCells, CampKeys::GetInt(SaveID_UnlockCellNum, 0, kOldStore));
+    HaveTiped = CampKeys::GetBool(SaveID_HaveTiped, false, kOldStore);
     eggs.clear();
-    const Json saved = Json::TryParse(MMUtils::GetString(SaveID_Eggs)).value_or(Json());
+    const Json saved = Json::TryParse(CampKeys::GetString(SaveID_Eggs, "", kOldStore)).value_or(Json());
     for (const auto& [cell, name] : saved.Members())
         eggs.emplace_back(Parse::Int(cell).value(), name.ToString());
     HanleErrorCellKeyLock();
@@ -139,9 +142,10 @@ void TumlinStoreHouseManager::SaveData() const {
     Json stored = Json::Object();
     for (const auto& [cell, name] : eggs)
         stored.Set(ToText(cell), name);
-    MMUtils::SetInt(SaveID_UnlockCellNum, unlockCellNum);
-    MMUtils::SetString(SaveID_Eggs, stored.Dump());
-    MMUtils::SetBool(SaveID_HaveTiped, HaveTiped);
+    CampKeys::SetInt(SaveID_UnlockCellNum, unlockCellNum);
+    CampKeys::SetString(SaveID_Eggs, stored.Dump());
+    CampKeys::SetBool(SaveID_HaveTiped, HaveTiped);
+    SaveSet::Request();
 }
 
 bool TumlinStoreHouseManager::IsOpen() const {
@@ -238,9 +242,10 @@ void TumlinStoreHouseManager::AutoSetEgg(Action<> action) {
         if (SetEgg(egg->GetPrefabName()))
             egg->DestroyDrawnObject_Immediate();
     if (eggs.size() == before)
-        ShowNotice("Obj/TumlinHouse/tip7");
-    else
-        action();
+        return ShowNotice("Obj/TumlinHouse/tip7");
+    // The eggs are saved where they are now, and no longer on the board.
+    SaveSet::SaveNow();
+    action();
 }
 
 void TumlinStoreHouseManager::BackEgg(int pos, Action<> action) {
@@ -254,6 +259,7 @@ void TumlinStoreHouseManager::BackEgg(int pos, Action<> action) {
         return;
     std::erase(eggs, Egg(pos, name));
     SaveData();
+    SaveSet::SaveNow();
     action();
 }
 
@@ -261,6 +267,7 @@ void TumlinStoreHouseManager::UnlockArea(int gems) {
     if (unlockCellNum < MaxCellNum) {
         ++unlockCellNum;
         SaveData();
+        SaveSet::SaveNow();
     }
     ZoAnalyticsHelper::Track_TumlinHouse_Buy(gems, unlockCellNum);
 }

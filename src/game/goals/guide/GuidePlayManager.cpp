@@ -1,4 +1,6 @@
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
@@ -43,8 +45,14 @@ int GuidePlayManager::OnNextStep(int step) {
 
 void GuidePlayManager::OnCreate() {
     s_instance = this;
-    GuideStep = Preferences::GetInt(Key_Guide_Step);
-    GuideSubStep = Preferences::GetInt(Key_guide_subStep);
+    ReadStep();
+    CampKeys::OnReload.Add(this, &GuidePlayManager::ReadStep);
+}
+
+// Before the saves are read, at start, the step is the copy in the preferences; then the one saved with the camp.
+void GuidePlayManager::ReadStep() {
+    GuideStep = CampKeys::GetInt(Key_Guide_Step, 0, CampKeys::From::Preferences);
+    GuideSubStep = CampKeys::GetInt(Key_guide_subStep, 0, CampKeys::From::Preferences);
 }
 
 void GuidePlayManager::SetStep(int step) {
@@ -64,9 +72,12 @@ void GuidePlayManager::StoreStep(int step) {
     GuideSubStep = 0;
     GuideObjectDict.clear();
     GuideValueDict.clear();
+    // The guide's step is saved with the camp it was taken on.
+    CampKeys::SetInt(Key_Guide_Step, GuideStep);
+    CampKeys::SetInt(Key_guide_subStep, GuideSubStep);
     Preferences::SetInt(Key_Guide_Step, GuideStep);
     Preferences::SetInt(Key_guide_subStep, GuideSubStep);
-    Preferences::Save();
+    SaveSet::Request();
     // The shop's daily strip waits for the guide.
     if (wasPlaying && IsNoPlay())
         Currencies::UpdateShopPips();

@@ -80,6 +80,7 @@ private:
 
     Ref<Component> Find(const std::string& key) const;
     void StoreStep(int step);
+    void ReadStep();
     bool TimerRunsOut();
 
     void PlayWelcome();

@@ -1,4 +1,6 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
@@ -69,7 +71,9 @@ Ref<UI_TutorManager> UI_TutorManager::Instance() {
 }
 
 bool UI_TutorManager::GetTutorState(TutorStep step) {
-    return Preferences::GetInt(TutorStateKey(EnumName(step)), 1) > 0;
+    if (s_doneWhileRunning.contains(std::string(EnumName(step))))
+        return false;
+    return CampKeys::GetInt(TutorStateKey(EnumName(step)), 1, CampKeys::From::Preferences) > 0;
 }
 
 void UI_TutorManager::UpdateTutorState(TutorStep step, bool state) {
@@ -77,7 +81,15 @@ void UI_TutorManager::UpdateTutorState(TutorStep step, bool state) {
 }
 
 void UI_TutorManager::UpdateTutorState(const std::string& name, bool state) {
-    Preferences::SetInt(TutorStateKey(name), state ? 1 : 0);
+    const Ref<UI_TutorManager> tutor = s_instance;
+    if (!state && tutor && tutor->IsTutoring() && tutor->CurrentRunningTutorData_->Name == name) {
+        s_doneWhileRunning.insert(name);
+        return;
+    }
+    s_doneWhileRunning.erase(name);
+    // A lesson's progress is saved with the camp it was played on.
+    CampKeys::SetInt(TutorStateKey(name), state ? 1 : 0);
+    SaveSet::Request();
 }
 
 void UI_TutorManager::FinishAllTutorials() {
@@ -213,6 +225,8 @@ void UI_TutorManager::EndCurrentTutor() {
     ClearMasks();
     TrackRetention(name);
     UpdateTutorState(name, false);
+    for (const std::string& done : std::exchange(s_doneWhileRunning, {}))
+        UpdateTutorState(done, false);
 
     if (name == EnumName(TutorStep::Tip_HomeLevelGoal)) {
         GoalManager::HealLandCell();

@@ -128,6 +128,8 @@ private:
     static inline Ref<UI_TutorManager> s_instance;
 
     Shared<UI_TutorAtomData> CurrentRunningTutorData_;
+    // Lessons done while they still run: saved as done once they end, so that a start in between teaches them again.
+    static inline std::set<std::string> s_doneWhileRunning;
     int CurrentRunningDataIndex_ = -1;
     int m_stepSerial = 0;
     float m_lessonUnplayableSeconds = 0;

@@ -5,7 +5,8 @@
 
 namespace {
 
-// Each value as its text; a key that was deleted holds null, so that it is not read from its old store again.
+// Each value as its text; a key that was deleted holds null, so that it is not read from its old store again. Until
+// the saves are loaded, the values are only those that were set.
 struct CampValues {
     ZoSyncObject values;
     bool loaded = false;
@@ -13,10 +14,6 @@ struct CampValues {
 
 CampValues& Values() {
     static CampValues campValues;
-    if (!campValues.loaded) {
-        campValues.loaded = true;
-        campValues.values = ZoSaveLoad::GetFileTree(CampKeys::FILE);
-    }
     return campValues;
 }
 
@@ -54,7 +51,8 @@ std::optional<std::string> Find(const std::string& key, CampKeys::From from, Kin
     if (values.ContainsKey(key))
         return values.TryGetString(key);
     std::optional<std::string> old = OldValue(key, from, kind);
-    if (old)
+    // Before the saves are read, the set may yet hold the key.
+    if (old && Values().loaded)
         values.SetValue(key, *old);
     return old;
 }
@@ -116,6 +114,24 @@ Shared<IBinarySerialization> CampKeys::GetSaveDataObject() {
     auto record = MakeShared<SaveData_CampKeys>();
     record->Import(Values().values);
     return record;
+}
+
+void CampKeys::Reload() {
+    CampValues& campValues = Values();
+    ZoSyncObject loaded = ZoSaveLoad::GetFileTree(FILE);
+    // What the saves hold wins over what was set while the game started; the rest of that is kept.
+    if (!campValues.loaded) {
+        for (const std::string& key : campValues.values.GetKeys()) {
+            if (loaded.ContainsKey(key))
+                continue;
+            if (const std::optional<std::string> text = campValues.values.TryGetString(key))
+                loaded.SetValue(key, *text);
+            else
+                loaded.SetValue(key, nullptr);
+        }
+    }
+    campValues = {std::move(loaded), true};
+    OnReload.Raise();
 }
 
 void CampKeys::Forget() {

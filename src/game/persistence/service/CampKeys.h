@@ -26,6 +26,11 @@ public:
 
     // The record of the live values.
     static Shared<IBinarySerialization> GetSaveDataObject();
-    // The next use reads the values from the saves again: after the saves have been loaded or replaced.
+    // Takes the values from the saves, when the player record is loaded. Of the values set before, while the game
+    // started, those of keys that the saves do not hold are kept.
+    static void Reload();
+    // The saves are being replaced: until the next reload, values come from their old stores and what is set.
     static void Forget();
+    // Raised after each reload, for those who keep a value in memory.
+    static inline Event<> OnReload;
 };

@@ -258,6 +258,8 @@ void ZoSaveLoad::SavePlayerData(const Shared<SaveData_PlayerData>& data, bool) {
 }
 
 Shared<SaveData_PlayerData> ZoSaveLoad::LoadPlayerData(bool reloadData) {
+    // The small values of the set come with the player, and the mirror is checked against them.
+    CampKeys::Reload();
     const auto data = Load<SaveData_PlayerData>(PLAYER);
     // A legacy file of an older format counts some times in other units, and the next save writes them as they are.
     if (data)

@@ -18,6 +18,8 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -60,14 +62,15 @@ Ref<Component_FogArea> Component_FogArea::Of(Ref<DrawnObject> signOrTile) {
 }
 
 bool Component_FogArea::HasData_UnlockDateTotalMinute(FogGroupID fogGroupID) {
-    return MMUtils::HasKey(UnlockTimeKey(fogGroupID));
+    return CampKeys::HasKey(UnlockTimeKey(fogGroupID), CampKeys::From::KeyValueStore);
 }
 
 int Component_FogArea::GetData_UnlockDateTotalMinute(FogGroupID fogGroupID) {
     if (!HasData_UnlockDateTotalMinute(fogGroupID))
         return -1;
-    return int(
-        TimeSpan::FromTicks(DateTime::UtcNow().Ticks() - MMUtils::GetLong(UnlockTimeKey(fogGroupID))).TotalMinutes());
+    return int(TimeSpan::FromTicks(DateTime::UtcNow().Ticks() -
+                                   CampKeys::GetLong(UnlockTimeKey(fogGroupID), 0, CampKeys::From::KeyValueStore))
+                   .TotalMinutes());
 }
 
 bool Component_FogArea::Init(FogGroupID fogID, const Shared<Level>& currentLevel) {
@@ -272,7 +275,8 @@ void Component_FogArea::OpenByTap() {
     RunTutorialFollowUps();
     Unfog();
     FogChestSystem::Instance()->TryGiveFogChest(m_fogGroup, m_drawnObject->X(), m_drawnObject->Y());
-    MMUtils::SetLong(UnlockTimeKey(m_fogGroup), DateTime::UtcNow().Ticks());
+    CampKeys::SetLong(UnlockTimeKey(m_fogGroup), DateTime::UtcNow().Ticks());
+    SaveSet::Request();
     ReportUnlock();
 }
 
@@ -352,6 +356,23 @@ void Component_FogArea::DEBUG_UnfogInstantly() {
     BeginClearing();
     while (!Fog.empty())
         ClearNextTile();
+}
+
+bool Component_FogArea::AnyClearing() {
+    const Ref<Board> board = Board::Instance();
+    return board && board->m_fogMap && Lists::Any(board->m_fogMap->FogAreas, [](const auto& entry) {
+               return entry.second && entry.second->m_inCompletionPhase && !entry.second->Fog.empty();
+           });
+}
+
+void Component_FogArea::FinishClearing() {
+    const Ref<Board> board = Board::Instance();
+    if (!board || !board->m_fogMap)
+        return;
+    for (const auto& [group, area] : board->m_fogMap->FogAreas)
+        if (area && area->m_inCompletionPhase)
+            while (!area->Fog.empty())
+                area->ClearNextTile();
 }
 
 void Component_FogArea::BeginClearing() {

@@ -52,6 +52,10 @@ public:
     void Tapped();
     void Unfog();
     void DEBUG_UnfogInstantly();
+    // Whether an opened area of the board is still clearing its fog, tile by tile.
+    static bool AnyClearing();
+    // Clears at once what is left of every opened area, so that a save never holds half an opened area.
+    static void FinishClearing();
     void KillProgressMeter();
 
     // Set by the area's template.

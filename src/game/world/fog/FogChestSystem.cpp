@@ -9,6 +9,8 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -100,11 +102,13 @@ bool FogChestSystem::ParseChests(const std::string& text) {
 }
 
 void FogChestSystem::LoadData() {
-    for (const auto& [key, count] :
-         DataExtensions::ToSafeDeserializeJson(MMUtils::GetString(fogChestLimitDataStr)).Members())
+    for (const auto& [key, count] : DataExtensions::ToSafeDeserializeJson(
+                                        CampKeys::GetString(fogChestLimitDataStr, "", CampKeys::From::KeyValueStore))
+                                        .Members())
         fogChestLimitDataDic.Set(key, count.AsInt());
-    for (const auto& [guid, group] :
-         DataExtensions::ToSafeDeserializeJson(MMUtils::GetString(fogChestIDDataStr)).Members())
+    for (const auto& [guid, group] : DataExtensions::ToSafeDeserializeJson(
+                                         CampKeys::GetString(fogChestIDDataStr, "", CampKeys::From::KeyValueStore))
+                                         .Members())
         if (const auto number = Parse::UInt64(guid))
             fogChestIDDataDic.Set(*number, group.AsString());
 }
@@ -113,8 +117,9 @@ void FogChestSystem::SaveData() const {
     Json groupsByGuid = Json::Object();
     for (const auto& [guid, group] : fogChestIDDataDic)
         groupsByGuid.Set(ToText(guid), group);
-    MMUtils::SetString(fogChestLimitDataStr, Json(fogChestLimitDataDic).Dump());
-    MMUtils::SetString(fogChestIDDataStr, groupsByGuid.Dump());
+    CampKeys::SetString(fogChestLimitDataStr, Json(fogChestLimitDataDic).Dump());
+    CampKeys::SetString(fogChestIDDataStr, groupsByGuid.Dump());
+    SaveSet::Request();
 }
 
 Shared<FogChestConfigData> FogChestSystem::FindConfig(const std::string& fogChestID) const {
