@@ -165,6 +165,9 @@ void Level::Build(const std::string& path) {
     LoadComplete = true;
     if (Data->IsAHomeArea)
         UnlockedAnyCamps = true;
+    // The energy paid to enter is on disk with the level it bought.
+    else if (Data->Saves)
+        SaveSet::Request(0);
 }
 
 void Level::FindTableRow() {

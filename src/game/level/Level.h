@@ -167,6 +167,8 @@ private:
     void CheckHighScore();
     static void AttachQualityStampTo(WinStampTierID stampQuality, Ref<SceneObject> attachTo);
     void ExitAfterWin();
+    // Counts the win and saves it, once: as soon as the win panel has shown its results.
+    void LockInWin();
     void LevelComplete_LockInAccomplishedGoals();
     void LevelComplete_LockInLevelStats();
     void LevelComplete_LockInAnyProgressRewards();
@@ -198,6 +200,7 @@ private:
     Shared<LootTable> m_winSpawnTable;
     int m_winSpawnLifeOnEmptyTilesUntilThisManyRemain = 0;
     bool m_startedMusic = false;
+    bool m_winLockedIn = false;
     bool m_exitBooked = false; // the result of the visit counts once, however long the scene change takes
     float autoSaveElapsed = 0;
     TimeStamp autoServerTime{600};

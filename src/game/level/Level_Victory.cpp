@@ -397,6 +397,7 @@ void Level::AttachQualityStampTo(WinStampTierID stampQuality, Ref<SceneObject> a
 }
 
 void Level::Update_Complete_Points_WaitForContinueTap() {
+    LockInWin();
     const auto panels = UIManager::Instance();
     if (panels->ContainesUI(Consts::UIPanel_CompetitionVictory) ||
         panels->ContainesUI(Consts::UIPanel_CompetitionPanel) || !InputManager::MainActionDown())
@@ -428,12 +429,18 @@ void Level::ExitAfterWin() {
             RemoteGiftSystem::Instance()->TryPopGiftPanel();
         };
         ZoAnalyticsHelper::trackMainLine("level", Data->LevelIndex);
-        LevelComplete_LockInAccomplishedGoals();
-        LevelComplete_LockInLevelStats();
-        SaveEndOfVisit();
+        LockInWin();
     }
     AndroidBackPathItem::LevelJustWonOrLost(ID);
     Game::Instance()->Request_LoadWorldMap();
+}
+
+void Level::LockInWin() {
+    if (ActivitySystem_PKLevel::Instance()->InPKLevel() || std::exchange(m_winLockedIn, true))
+        return;
+    LevelComplete_LockInAccomplishedGoals();
+    LevelComplete_LockInLevelStats();
+    SaveEndOfVisit();
 }
 
 void Level::LevelComplete_LockInAccomplishedGoals() {

@@ -1,4 +1,5 @@
 #include "game/creatures/behaviour/Monster.h"
+#include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
 #include "game/creatures/behaviour/Being.h"
@@ -84,6 +85,7 @@ void Monster::JustBorn() {
     if (FirstName.empty())
         FirstName = RandomStockName();
     TryAddExtraActionsOnBeingHatched();
+    SaveSet::Request();
 }
 
 std::string Monster::RandomStockName() {

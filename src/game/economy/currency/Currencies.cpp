@@ -25,6 +25,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -143,6 +144,9 @@ void Currencies::SetCurrencyAmount(CurrencyID currencyType, int newAmount, bool 
 
     const int change = newAmount - GetCurrencyAmount(currencyType);
     CurrencyAmounts.Set(currencyType, newAmount);
+    // What was credited or paid is saved with what it came from or bought.
+    if (change != 0)
+        SaveSet::Request();
     UpdateShopPips();
     UpdateShopBanners();
     if (currencyType == CurrencyID::Premium && !reason.empty())

@@ -7,7 +7,8 @@ class DrawnObject;
 // Where the world reports what the player did. Every listener hears every action and filters for itself.
 class GameActionHandler {
 public:
-    static void RegisterAction(GameActionTypeID id, Ref<DrawnObject> target) { OnAction.Raise(id, target); }
+    // Each action also asks for a save, so that what the player did outlasts a kill.
+    static void RegisterAction(GameActionTypeID id, Ref<DrawnObject> target);
 
     static inline Event<GameActionTypeID, Ref<DrawnObject>> OnAction;
 };

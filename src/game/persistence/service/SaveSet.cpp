@@ -9,6 +9,7 @@
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/world/fog/Component_FogArea.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr const char* kGrantPrefix = "granted:";
 
 struct SetState {
     OrderedMap<std::string, SaveSet::Producer> added;
-    std::optional<float> requestedAt;
+    std::optional<float> dueAt;
 };
 
 SetState& State() {
@@ -56,6 +57,10 @@ void SaveSet::Add(const std::string& fileId, Producer producer) {
     State().added.Set(fileId, std::move(producer));
 }
 
+std::vector<std::string> SaveSet::AddedFiles() {
+    return State().added.Keys();
+}
+
 bool SaveSet::Contains(const std::string& fileId) {
     if (Lists::Contains(kEssentialFiles, fileId) || Lists::Contains(kHeldFiles, fileId) || fileId == CampKeys::FILE ||
         fileId == ZoSaveLoad::HOME_STATS || State().added.ContainsKey(fileId))
@@ -68,13 +73,16 @@ bool SaveSet::Contains(const std::string& fileId) {
 }
 
 bool SaveSet::IsLive() {
-    return Game::Instance() && Game::Instance()->CanSave();
+    return Game::IsLoaded() && Game::Instance()->CanSave();
 }
 
 SaveFiles SaveSet::Complete(const SaveFiles& given) {
     if (!IsLive())
         return given;
     const Shared<Level> level = PlayedLevel();
+    // An opened area of fog is saved open, never with part of its fog.
+    if (level)
+        Component_FogArea::FinishClearing();
     // The creatures' records follow the creatures of the area, which only saves bring up to date.
     if (level)
         OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
@@ -87,6 +95,11 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
         if (producer)
             files.Set(fileId, producer());
     }
+    // A level that is won or lost is done with, and leaves the disk with the save that counts its end.
+    if (const Shared<Level> active = Game::ActiveLevel(); !level && active && active->LoadComplete && active->Data &&
+                                                          active->Data->Saves && active->Data->IsDeleteCurrentLevel &&
+                                                          !active->Data->IsAHomeArea && !Game::IsChangingScenes)
+        files.Set(PlayedFileName(*active), MakeShared<ClearedFile>());
     if (level) {
         const std::string levelFile = PlayedFileName(*level);
         files.Set(levelFile, level->GetSaveDataObject());
@@ -106,23 +119,28 @@ bool SaveSet::SaveNow() {
     return ZoSaveLoad::WriteFiles(Complete());
 }
 
-void SaveSet::Request() {
-    if (!State().requestedAt)
-        State().requestedAt = Time::UnscaledNow();
+void SaveSet::Request(float within) {
+    std::optional<float>& due = State().dueAt;
+    due = std::min(due.value_or(std::numeric_limits<float>::max()), Time::UnscaledNow() + within);
 }
 
 bool SaveSet::IsRequested() {
-    return State().requestedAt.has_value();
+    return State().dueAt.has_value();
 }
 
 void SaveSet::Update() {
-    const std::optional<float> requestedAt = State().requestedAt;
-    if (requestedAt && Time::UnscaledNow() - *requestedAt >= kRequestDelay && IsLive())
-        SaveNow();
+    // A save waits a little for an opened fog to finish clearing, which the save would otherwise cut short.
+    constexpr float kFogPatience = 6;
+    const std::optional<float> due = State().dueAt;
+    if (!due || Time::UnscaledNow() < *due || !IsLive())
+        return;
+    if (Time::UnscaledNow() < *due + kFogPatience && Component_FogArea::AnyClearing())
+        return;
+    SaveNow();
 }
 
 void SaveSet::NoteSaved() {
-    State().requestedAt.reset();
+    State().dueAt.reset();
 }
 
 bool SaveSet::GrantOnce(const std::string& grantId, const Action<>& apply) {

@@ -24,6 +24,13 @@
 //  - A grant that another party records as well (a server's claim of a code, a store's order, a reward that a
 //    server hands out once) goes through `SaveSet::GrantOnce(grantId, apply)`. It applies the grant and saves the set
 //    with the grant's id, so that asking the other party again at the next start grants it once and only once.
+// A file that a write of several files clears, in the same transaction.
+class ClearedFile : public IBinarySerialization {
+public:
+    void Write(ZoBinaryWriter&) override { throw Error("A cleared file has no content"); }
+    void Read(ZoBinaryReader&) override { throw Error("A cleared file has no content"); }
+};
+
 class SaveSet {
 public:
     using Producer = std::function<Shared<IBinarySerialization>()>;
@@ -32,6 +39,8 @@ public:
 
     // Adds a feature's file. A later call for the same id replaces the producer.
     static void Add(const std::string& fileId, Producer producer);
+    // The files that features have added.
+    static std::vector<std::string> AddedFiles();
     // Whether a write of this file is a write of the whole set.
     static bool Contains(const std::string& fileId);
     // Whether live state is whole, so that the set can be built: not while the game starts up, reads its saves or has
@@ -43,7 +52,8 @@ public:
 
     // Writes the whole set now, and tells whether it reached the store.
     static bool SaveNow();
-    static void Request();
+    // A save within that many seconds, or sooner if one is asked for sooner.
+    static void Request(float within = kRequestDelay);
     static bool IsRequested();
     // Saves a request that is due. Runs once a frame.
     static void Update();

@@ -31,7 +31,9 @@ SyncText TextOf(ISyncObject& record) {
 bool WriteToSyncStore(const SaveFiles& files) {
     ZoSyncAction action(SyncType::Asynchronous);
     for (const auto& [fileId, record] : files) {
-        if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
+        if (record.As<ClearedFile>())
+            action.Add(SyncAction_ClearFile(fileId));
+        else if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
             action.Add(SyncAction_ReplaceFile(fileId, TextOf(*syncRecord)));
     }
     return action.Payload().empty() || ApplyAndFlush(std::move(action));
@@ -42,6 +44,10 @@ bool WriteToLegacyFiles(const SaveFiles& files) {
     for (const auto& [fileId, record] : files) {
         if (!record)
             continue;
+        if (record.As<ClearedFile>()) {
+            ZoSaveLoad::localManager->DeleteBinaryFile(fileId);
+            continue;
+        }
         const std::optional<SaveBytes> bytes = ZoSaveLoad::Serialize(record);
         allWritten &= bytes && ZoSaveLoad::localManager->SaveBinaryData(*bytes, fileId);
     }

@@ -4,6 +4,8 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoCloudSaveManager.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/ui/text/GuiManager.h"
@@ -17,6 +19,10 @@ std::vector<std::string> SavedGameFileIds() {
     std::vector<std::string> ids(ZoSaveLoad::coreFiles.begin(), ZoSaveLoad::coreFiles.end());
     ids.push_back(ZoSaveLoad::CAMP);
     ids.push_back(ZoSaveLoad::GetLevelStatsFileName(ZoSaveLoad::CAMP));
+    // The rest of the save set travels with the camp it belongs to.
+    ids.push_back(CampKeys::FILE);
+    for (const std::string& fileId : SaveSet::AddedFiles())
+        Lists::AddUnique(ids, fileId);
     for (const auto& [levelId, level] : LevelDataManager::LevelData) {
         if (level->IsUnLock() && level->TimesPlayed() >= 1)
             Lists::AddUnique(ids, ZoSaveLoad::GetLevelStatsFileName(levelId));

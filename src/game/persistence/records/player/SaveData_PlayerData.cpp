@@ -16,6 +16,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/FileTime.h"
@@ -196,8 +197,10 @@ void SaveData_PlayerData::CaptureGame() {
     if (!game)
         return;
     m_mostRecentHomeID = game->m_mostRecentHomeID;
-    m_wasSavedInLevel =
-        Game::InLevelOrHome() && !Game::IsChangingScenes && !ActivitySystem_PKLevel::Instance()->InPKLevel();
+    // A level that is won or lost is left for home, also by a start after a kill.
+    const Shared<LevelData> level = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
+    m_wasSavedInLevel = Game::InLevelOrHome() && !Game::IsChangingScenes &&
+                        !ActivitySystem_PKLevel::Instance()->InPKLevel() && !(level && level->IsDeleteCurrentLevel);
     m_savedInLevelID = m_wasSavedInLevel ? Game::CurrentLevelID() : "";
     m_showingInfoBar = game->ShowingObjectInfoBar;
     m_scrollLockActive = game->ScrollLock_SavedState;
