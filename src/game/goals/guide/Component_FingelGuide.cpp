@@ -35,6 +35,7 @@ constexpr size_t kHoleCorners = 4;
 constexpr int kSlideRounds = 100;
 constexpr float kSlideSeconds = 2;
 constexpr float kSlideRoundSeconds = 2.1f;
+constexpr float kPressSeconds = 0.6f;
 constexpr int kGuideHandOrder = 20;
 
 // A picture that bobs at the origin of a hidden object.
@@ -54,6 +55,19 @@ void ShowSignAt(Ref<SceneObject> sign, Vec3 position) {
 HoleMask::Hole CornersOf(const Component_FingelGuide::Hole& hole) {
     return {hole[0], hole[1], hole[2], hole[3]};
 }
+
+// Each lesson that waits for an action names it beside its hand, since the lesson's note has closed by then.
+struct ActionCaption {
+    TutorStep lesson;
+    const char* term;
+};
+constexpr float kCaptionSize = 0.36f;
+constexpr ActionCaption kActionCaptions[] = {
+    {TutorStep::SD_DragonEggs, "Tips/Do_DragEgg"}, {TutorStep::SD_VorivStep1, "Tips/Do_DragSprout"},
+    {TutorStep::SD_VorivStep2, "Tips/Do_DragBud"}, {TutorStep::SD_VorivStep3, "Tips/Do_DragEgg"},
+    {TutorStep::Tip_EvilFog, "Tips/Do_TapFog"},    {TutorStep::SD_TapBall, "Tips/Do_TapGlimmer"},
+    {TutorStep::Tip_TapCoin, "Tips/Do_TapCoin"},   {TutorStep::Tome_TapEggNests, "Tips/Do_TapNest"},
+};
 
 Ref<Component_FogArea> FirstFog() {
     const Ref<Board> board = Board::Instance();
@@ -82,6 +96,8 @@ void Component_FingelGuide::Build(Ref<SceneObject> root) {
     const auto caption = WorldText::Create("Caption", guide->doubleTapArrow, "", 0.3f, "Screen UI", kGuideHandOrder);
     caption->SetTerm("Tips/TapTwice");
     caption->Object()->SetLocalPosition({0, 1.15f, 0});
+    guide->m_caption = WorldText::Create("StepCaption", root, "", kCaptionSize, "Screen UI", kGuideHandOrder);
+    guide->m_caption->Object()->SetActive(false);
 }
 
 bool Component_FingelGuide::IsPointInPolygon(float x, float y, const std::vector<Vec2>& points) {
@@ -104,6 +120,7 @@ void Component_FingelGuide::BeginPlay(int step, int subStep, const Hole& hole, b
     m_slide.Stop();
     for (const Ref<SceneObject>& sign : {fingel, doubleTapArrow, handTapArrow, handArrow})
         sign->SetActive(false);
+    m_caption->Object()->SetActive(false);
     if (const auto camera = CameraManager::Instance())
         camera->isLocked = true;
 }
@@ -160,15 +177,44 @@ void Component_FingelGuide::PointFor(const std::string& tutorialName) {
     if (const auto lesson = MergeLesson::Find(tutorialName)) {
         const Ref<Cell> from = Board::Instance()->GetCell(lesson->cells[0].x, lesson->cells[0].y);
         const Ref<Cell> to = Board::Instance()->GetCell(lesson->dropCell.x, lesson->dropCell.y);
-        if (from && to)
+        if (from && to) {
             StartSlide({from->X(), from->Y()}, {to->X(), to->Y()});
+            ShowCaption(tutorialName);
+        }
     } else if (tutorialName == EnumName(TutorStep::Tip_EvilFog)) {
         PointAtFog();
     } else if (target && tutorialName == EnumName(TutorStep::Tome_Essence)) {
         ShowSignAt(doubleTapArrow, AboveTarget());
     } else if (target && tutorialName != EnumName(TutorStep::Tip_QuestGiver)) {
         ShowSignAt(handTapArrow, Vec3(target->X(), target->Y(), 0) + kOnTarget);
+        ShowCaption(tutorialName);
     }
+}
+
+void Component_FingelGuide::ShowCaption(const std::string& tutorialName) {
+    for (const ActionCaption& caption : kActionCaptions)
+        if (tutorialName == EnumName(caption.lesson))
+            return ShowStepCaption(caption.term);
+}
+
+// The interface is hidden while the world is masked, so the caption stands in the world, at the foot of the view and
+// at one size on screen whatever the zoom.
+void Component_FingelGuide::ShowStepCaption(const std::string& term) {
+    m_caption->SetTerm(term);
+    m_caption->Object()->SetActive(true);
+    PlaceCaption();
+}
+
+void Component_FingelGuide::PlaceCaption() {
+    constexpr float kFootOfView = 0.8f; // of the half height below the centre
+    constexpr float kReferenceZoom = 3.5f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !m_caption->Object()->IsActiveSelf())
+        return;
+    const float halfHeight = camera->orthographicSize;
+    const Vec3 centre = camera->Object()->Position();
+    m_caption->Object()->SetPosition({centre.x, centre.y - halfHeight * kFootOfView, 0});
+    m_caption->Object()->SetLocalScale(halfHeight / kReferenceZoom);
 }
 
 void Component_FingelGuide::PointAtFog() {
@@ -184,6 +230,7 @@ void Component_FingelGuide::PointAtFog() {
         hole.push_back(center + corner * kCellsAcross);
     SetHole(hole);
     ShowSignAt(handTapArrow, {center, 0});
+    ShowCaption(std::string(EnumName(TutorStep::Tip_EvilFog)));
     // Should the fog have been tapped already, nothing else would move the tutorial on.
     StartRoutine(AdvanceWhenGone(fog, UI_TutorManager::Instance()->NextStepAction()));
 }
@@ -199,6 +246,9 @@ Vec3 Component_FingelGuide::AboveTarget() const {
 }
 
 void Component_FingelGuide::StartSlide(Vec2 from, Vec2 to) {
+    // The hand trails behind what it pushes, so that at the target it never covers the pieces beside it.
+    if (const auto hand = fingel->GetComponentInChildren<SpriteRenderer>(true))
+        hand->flipX = to.x > from.x;
     fingel->SetActive(true);
     m_slide = StartRoutine(MoveFingel(from, to));
 }
@@ -207,7 +257,8 @@ Routine Component_FingelGuide::MoveFingel(Vec2 from, Vec2 to) {
     for (int round = 0; round < kSlideRounds; ++round) {
         Tweens::Stop(fingel);
         fingel->SetPosition({from, 0});
-        co_await NextFrame();
+        // The hand first rests on the piece, so that it is plain which one it takes.
+        co_await Seconds(kPressSeconds);
         trailControl->SetEffectActive(true);
         Tweens::MoveToXY(fingel, to, kSlideSeconds, Space::World).SetName("move_fingel");
         co_await Seconds(kSlideRoundSeconds);
@@ -222,6 +273,7 @@ bool Component_FingelGuide::TimeEnd() const {
 
 void Component_FingelGuide::Update() {
     blackHideTimer.Update(Time::Delta());
+    PlaceCaption();
     // The hand makes way for the player's own, and comes back after a drag that went astray.
     if (m_slide)
         fingel->SetActive(!InputManager::IsDown(KeyInputID::MainAction));

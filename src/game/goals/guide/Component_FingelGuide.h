@@ -41,6 +41,9 @@ private:
     void PointAtFog();
     void PointFor(const std::string& tutorialName);
     Vec3 AboveTarget() const;
+    void ShowCaption(const std::string& tutorialName);
+    void ShowStepCaption(const std::string& term);
+    void PlaceCaption();
     void StartSlide(Vec2 from, Vec2 to);
     Routine MoveFingel(Vec2 from, Vec2 to);
     void OnPressed();
@@ -53,6 +56,7 @@ private:
     Ref<SceneObject> doubleTapArrow;
     Ref<SceneObject> handTapArrow;
     Ref<SceneObject> handArrow;
+    Ref<WorldText> m_caption; // what the step waits for
     Hole polys;
     Timer blackHideTimer{60.0f};
     RoutineHandle m_slide;

@@ -1,6 +1,7 @@
 // The panels, masks and highlights that the manager lends to the steps.
 #include "game/goals/tutorial/UI_TutorManager.h"
 
+#include "game/core/data/IntVector2.h"
 #include "game/goals/guide/Component_FingelGuide.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
@@ -10,6 +11,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
@@ -36,6 +38,23 @@ void CopyIcon(Ref<Component_Kivo_DrawnObjectIcon> source, Ref<SceneObject> holde
     icon->isMasked = original->isMasked;
     const Ref<SceneObject> root = icon->Root();
     Tweens::DelayedCall(kRaiseDelay, [root] { Globals::SetSortingLayerOnAll(root, kRaisedSortingLayer); }, root);
+}
+
+// A puff of fog that would hang over a cell of the running merge lesson thins out, so that the lesson's pieces and
+// its target stand in clear view.
+constexpr float kThinFog = 0.25f;
+bool HidesLessonCell(Vec2 puff) {
+    constexpr float kPuffReach = 1.3f;
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
+    const Ref<Board> board = Board::Instance();
+    if (!lesson || !board)
+        return false;
+    std::vector<IntVector2> places(lesson->cells.begin(), lesson->cells.end());
+    places.push_back(lesson->dropCell);
+    return std::ranges::any_of(places, [&board, puff](IntVector2 place) {
+        const Ref<Cell> cell = board->GetCell(place.x, place.y);
+        return cell && Vec2::Distance(Vec2(cell->X(), cell->Y()), puff) < kPuffReach;
+    });
 }
 
 // Cloning leaves the game's own components out. The two trees have the same shape.
@@ -201,8 +220,9 @@ void UI_TutorManager::ShadeFog(Color shade, int shadeOrder) {
                 shadedFogList.push_back({sprite, tint, sprite->sortingOrder});
                 sprite->SetSortingLayer(kRaisedSortingLayer);
                 sprite->sortingOrder = shadeOrder + 1;
+                const float alpha = HidesLessonCell(sprite->Object()->Position().XY()) ? tint.a * kThinFog : tint.a;
                 sprite->SetColor(
-                    Color(darken(tint.r, shade.r), darken(tint.g, shade.g), darken(tint.b, shade.b), tint.a));
+                    Color(darken(tint.r, shade.r), darken(tint.g, shade.g), darken(tint.b, shade.b), alpha));
             }
         }
     }

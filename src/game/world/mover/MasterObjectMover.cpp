@@ -130,8 +130,10 @@ void MasterObjectMover::TrySelectObject(Ref<DrawnObject> target) {
         return;
     if (m_activeObject && m_activeObject != target)
         DeselectActiveObject();
-    if (!CanBeSelectObject(target))
+    if (!CanBeSelectObject(target)) {
+        RefuseInLesson(target);
         return;
+    }
     m_activeObject = target;
     RecordOriginalClickPointAndOffset();
     target->Select();

@@ -78,6 +78,8 @@ private:
     static bool CanBeTouchNoMouseDown();
     static bool CanBeDraggingMoved(Vec2 worldPoint);
     static bool CanBeSelectObject(Ref<DrawnObject> obj);
+    static void RefuseInLesson(Ref<DrawnObject> obj);
+    static constexpr char kRefusalTween[] = "lesson_refusal";
 
     Timer m_tapTimer{k_tapWindowSeconds};
     Vec2 m_originalClickPoint;               // in pixels

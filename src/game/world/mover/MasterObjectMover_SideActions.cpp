@@ -11,6 +11,7 @@
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/audio/AudioManager.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/input/InputManager.h"
 #include "game/social/league/LeagueSystem.h"
@@ -133,6 +134,18 @@ bool MasterObjectMover::CanBeDraggingMoved(Vec2 worldPoint) {
         return true;
     const std::optional<MergeLesson> lesson = MergeLesson::Running();
     return lesson && lesson->Allows(Board::Instance()->GetCell(worldPoint.x, worldPoint.y));
+}
+
+// A lesson that keeps an object still says so by a shake, so that a player who takes the wrong piece sees why nothing
+// follows the finger.
+void MasterObjectMover::RefuseInLesson(Ref<DrawnObject> obj) {
+    constexpr Vec3 kShake{0.12f, 0.02f, 0};
+    constexpr float kShakeSeconds = 0.4f;
+    const Ref<SceneObject> visual = obj ? obj->LocalPositionAnimTarget() : nullptr;
+    if (!visual || Tweens::CountNamed(visual, kRefusalTween) > 0)
+        return;
+    Tweens::ShakePosition(visual, kShake, kShakeSeconds).SetName(kRefusalTween);
+    AudioManager::PlayAt(AudioManager::SFX_InvalidPlacement, obj->RootPosition());
 }
 
 bool MasterObjectMover::CanBeSelectObject(Ref<DrawnObject> obj) {
