@@ -88,7 +88,7 @@ TEST_F(Economy, TheDailyOfferSellsOutAndThenGivesItsMysteryGift) {
     EXPECT_EQ(offer[0]->Remaining(), offer[0]->SaleLimit - 1);
     for (int slot = 0; slot < 4; ++slot) {
         for (int left = offer[slot]->Remaining(); left > 0; --left)
-            Play(Concat("wait 0.1\n press Offer", slot + 1, slot == 2 ? "\n wait 1\n press Confirm\n wait 1" : ""));
+            Play(Concat("wait 1\n press Offer", slot + 1, slot == 2 ? "\n wait 1\n press Confirm\n wait 1" : ""));
         EXPECT_EQ(offer[slot]->Remaining(), 0);
     }
 }

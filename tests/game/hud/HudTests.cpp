@@ -364,7 +364,8 @@ TEST_F(HudInPlay, TheShopBadgeFollowsPurchasesAndIncome) {
     const auto badge = [] { return std::stoi(Panel()->UberShopButton->Button_PipCount->GetText()); };
     const int atStart = badge();
     ASSERT_GT(atStart, 0);
-    Play("press UberShopButton\n settle\n press Dragon_Grass_0/Foot/Buy\n settle\n press Dragon_Grass_0/Foot/Buy\n"
+    Play("press UberShopButton\n settle\n press Dragon_Grass_0/Foot/Buy\n settle\n wait 1\n press "
+         "Dragon_Grass_0/Foot/Buy\n"
          "settle\n press Close\n settle");
     const int afterSpending = badge();
     EXPECT_LT(afterSpending, atStart);

@@ -8,8 +8,10 @@ skip-tutorial
 press UberShopButton
 wait 1
 press Dragon_Grass_0
+wait 1
 press Dragon_Grass_0
 expect /balances/emblems 33
+wait 1
 press Dragon_Grass_0
 expect /balances/emblems 33
 expect /counts/Dragon_Grass_0 5

@@ -1,5 +1,6 @@
 #include "game/economy/rewards/RewardDrop.h"
 
+#include "game/app/Game.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
@@ -24,7 +25,8 @@ Ref<DrawnObject> InFreeCell(const std::string& prefabName) {
 
 void Follow(Ref<DrawnObject> object, int panelPixels) {
     const auto camera = CameraManager::Instance();
-    if (!object || !camera)
+    // In a level the player's eyes are on their own work, often against the clock.
+    if (!object || !camera || !Game::InAHomeArea())
         return;
     camera->SetFollowTarget(object, true);
     camera->SetCameraCenterOffset(0, 0, panelPixels, 0);

@@ -99,7 +99,7 @@ void CommonShopCardItem::PressCatalogItem(const CatalogItem& item, const AudioCl
 }
 
 void CommonShopCardItem::TryBuy(const Shared<MatchObjectDefinition>& object, CurrencyID currency) {
-    if (_purchaseInProgress)
+    if (_purchaseInProgress || Time::UnscaledNow() < _purchaseShownAt)
         return;
     ReportFunnelStep("itemClicked");
     if (!ShopPurchase::CheckBalance(currency, CurrentCost)) {
@@ -111,9 +111,10 @@ void CommonShopCardItem::TryBuy(const Shared<MatchObjectDefinition>& object, Cur
     _purchaseInProgress = true;
     const auto accepted = [this, currency] {
         _purchaseInProgress = false;
-        if (Currencies::CanAffordOrTip(currency, CurrentCost))
+        if (Currencies::CanAffordOrTip(currency, CurrentCost)) {
             CompletePurchase();
-        else
+            _purchaseShownAt = Time::UnscaledNow() + kPurchaseShowSeconds;
+        } else
             ReportFunnelStep("fail");
     };
     ShopPurchase::Confirm(object, currency, CurrentCost, Bind(this, accepted),

@@ -49,5 +49,9 @@ private:
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnShopItemIcon;
     Ref<Label> m_itemName, m_itemLevel, m_itemDesc, m_unlockStarCount, _quantityLeftLabel;
     Ref<SceneObject> _lockRow, _soldOutLabelGO, _tapToUnlock;
+    // A purchase without a confirmation completes at once; the presses that follow it while its object is still
+    // dropping into the camp belong to the same intent, so they buy nothing.
+    static constexpr float kPurchaseShowSeconds = 0.6f;
     bool _purchaseInProgress = false;
+    float _purchaseShownAt = 0;
 };
