@@ -19,6 +19,7 @@
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/mover/MasterObjectMover.h"
 
 std::vector<AndroidBackPathItem> AndroidBackPathItem::BackButtonStack;
 
@@ -48,15 +49,23 @@ bool AndroidBackPathItem::CloseTopmostUI() {
         return true;
 
     const auto panels = UIManager::Instance();
-    // The goal card lies under every panel.
+    // The goal card lies under every panel, and a selection under the goal card.
     if (!panels->HasUIInStack()) {
         const auto goals = InLevel_UIEventHandler::Instance();
-        return goals && goals->CloseGoalInfoPanel();
+        return (goals && goals->CloseGoalInfoPanel()) || DropSelection();
     }
     if (const auto tower = panels->GetUIByPrefabName(Consts::UIPanel_WonderLand_Playing))
         tower->GetComponent<UIPanel_WonderLand_Playing>()->BtnLevel_Reward();
     else
         panels->CloseUIPanel_StackFirst(1);
+    return true;
+}
+
+bool AndroidBackPathItem::DropSelection() {
+    const auto mover = MasterObjectMover::Instance();
+    if (!mover || !mover->m_activeObject)
+        return false;
+    mover->DeselectActiveObject();
     return true;
 }
 

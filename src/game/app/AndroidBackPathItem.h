@@ -23,5 +23,6 @@ public:
 private:
     static void Push(AndroidBackPathItem item);
     static bool CloseTopmostUI();
+    static bool DropSelection();
     static void LeaveCurrentArea();
 };
