@@ -109,7 +109,7 @@ void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode
     ui->GoogleRankContainer = add("Leaderboard", "Dialogs/Competition_Dec_2017_Leaderboard_Title",
                                   [] { ZentaSdk::Instance()->DisplayLeaderboards(); });
     ifPanelExists("Kivo/UIPanel_Evaluate", add("Rate", "Settings/Rate", OpensPanel("Kivo/UIPanel_Evaluate")));
-    add("Share", "Settings/Share", &Modal_Settings::Event_FacebookShare);
+    ui->m_shareButton = add("Share", "Settings/Share", &Modal_Settings::Event_FacebookShare);
     ifPanelExists("Kivo/UIPanel_MoreGame", add("MoreGames", "Script/MoreGames", &Modal_Settings::ClickMoreGameBtn));
     add("ContactUs", "Settings/ContactUs", &Modal_Settings::Event_ContactUsTapped);
     add("WriteToUs", "Script/Button_EmailDev", &Modal_Settings::Event_EmailDeveloperTapped);
@@ -150,8 +150,12 @@ void Modal_Settings::OnShowBegin() {
     Object()->Find("CopyId")->SetActive(!m_userIdLabel->GetText().empty());
     m_versionLabel->SetText(ZentaSdk::Instance()->GetConfig(kAppVersionConfig));
     CloudSaveBtnContainer->SetActive(Oxa::ModuleConfig::Config::enable_account_manager);
-    GoogleAchievementContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleAchievement);
-    GoogleRankContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleLeaderboard);
+    // Achievements and the leaderboard live in the player's games account, and a share goes through the sharing app;
+    // a button shows only where what it opens is there.
+    const bool gamesAccount = ZentaSdk::Instance()->IsGoogleLogin();
+    GoogleAchievementContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleAchievement && gamesAccount);
+    GoogleRankContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleLeaderboard && gamesAccount);
+    m_shareButton->SetActive(ZentaSdk::Instance()->HasApp(kSharingApp));
     scrollView->ResetPosition();
     Update();
 }

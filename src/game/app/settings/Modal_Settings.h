@@ -54,6 +54,8 @@ private:
     Ref<SceneObject> CloudSaveBtnContainer;
     Ref<SceneObject> GoogleAchievementContainer;
     Ref<SceneObject> GoogleRankContainer;
+    Ref<SceneObject> m_shareButton;
+    static constexpr char kSharingApp[] = "com.facebook.katana";
     Ref<SceneObject> EmailPip;
     Ref<SceneObject> socialPopup;
 };
