@@ -147,6 +147,7 @@ public:
     void TryAskForNotificationPermission_PreRequestDialog_DENIED();
 
     void LoadLevel(std::string levelID);
+    void LoadLevel(std::string levelID, const std::string& loadText);
     void LoadLevel_ForPKLevel(std::string levelID);
     void Request_LoadHome(bool fallbackToWorld = false);
     void Request_LoadWorldMap();

@@ -75,11 +75,15 @@ void Game::BeginLevelLoad(const std::string& loadText) {
 }
 
 void Game::LoadLevel(std::string levelID) {
+    const Shared<LevelData> level = LevelDataManager::Find(levelID);
+    LoadLevel(std::move(levelID), ScriptLocalization::Get(level && level->IsAHomeArea ? "Script/Load_EnteringCamp"
+                                                                                      : "Script/Load_EnteringLevel"));
+}
+
+void Game::LoadLevel(std::string levelID, const std::string& text) {
     if (RefusesLevelLoads())
         return;
     const Shared<LevelData> level = LevelDataManager::Find(levelID);
-    const std::string text =
-        ScriptLocalization::Get(level && level->IsAHomeArea ? "Script/Load_EnteringCamp" : "Script/Load_EnteringLevel");
     BeginLevelLoad(text);
 
     if (ActivitySystem_PKLevel::CurrentEnterPKLevelID.empty()) {
@@ -144,7 +148,12 @@ void Game::Request_LoadHome(bool) {
 
 void Game::Request_LoadWorldMap() {
     ReportLevelLeft();
-    Request_LoadHome();
+    // The map is a panel that the camp opens once it has loaded; the cover names what the player will see.
+    if (!UIManager::Instance()->returnHomeCallBack)
+        return Request_LoadHome();
+    if (m_mostRecentHomeID.empty())
+        m_mostRecentHomeID = Level::LevelHomeID;
+    LoadLevel(m_mostRecentHomeID, ScriptLocalization::Get("Script/Load_EnteringMap"));
 }
 
 void Game::Request_LoadWorldMap(bool, bool) {

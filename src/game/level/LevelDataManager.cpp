@@ -193,6 +193,10 @@ int LevelDataManager::GetNumLevelsWon() {
     return Lists::CountIf(LevelData, [](const auto& entry) { return entry.second->EverCompleted(); });
 }
 
+Shared<LevelData> LevelDataManager::RewardsUnlockLevel() {
+    return Find(kRewardsUnlockLevelID);
+}
+
 bool LevelDataManager::UnlockedRewardsYet() {
     const auto level = Find(kRewardsUnlockLevelID);
     return !level || level->EverCompleted() || Game::CurrentLevelID() == kRewardsUnlockLevelID;

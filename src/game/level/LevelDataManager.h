@@ -54,6 +54,8 @@ public:
     static int AddComingSoonMaxPageIndex() { return MaxLevelPageIndex + 1; }
     static int GetNumLevelsWon();
     static bool UnlockedRewardsYet();
+    // The level whose first win lets won levels send rewards home; null when no such level is in the table.
+    static Shared<::LevelData> RewardsUnlockLevel();
     static int GetNumPickAndChooseRewardsAllowed();
 
 private:

@@ -310,7 +310,6 @@ void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_Ite
     FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, bought,
                                  TextAppearLocationID::Right);
     AudioManager::Play(AudioManager::SFX_BuyFromShop);
-    CameraManager::Instance()->SetFollowTarget(bought, true);
     Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM, definition, -1);
     Track::PurchasedStoreOrBuildItem(item->PrefabName(), cost, item->CurrencyType);
     if (item->HasLimit())

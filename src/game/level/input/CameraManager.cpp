@@ -237,6 +237,9 @@ void CameraManager::UpdateState() {
     const bool following = State == CameraStateID::GlideToFollowTarget || State == CameraStateID::Follow;
     if (following && !m_target)
         return ClearFollowTarget();
+    // A press holds the world still under the pointer, so that what it lands on stays where the player saw it.
+    if (following && InputManager::InputJustPressed(KeyInputID::MainAction))
+        return ClearFollowTarget();
 
     switch (State) {
     case CameraStateID::Idle:

@@ -93,7 +93,7 @@ void InfoPanel::BuildRewards(PanelBuilder<InfoPanel>& ui, const UiNode& parent) 
     const UiNode locked = well.Column("Locked").FillWidth().Gap(8);
     ui->RewardsLockIconObj = locked;
     locked.Image("Lock", "Icon_Lock", 120);
-    locked.Small("Script/LevelInfo_RewardsLocked");
+    ui->m_rewardsLockedText = locked.Small("Script/LevelInfo_RewardsLocked");
     ui->Label_NoIndigenousEggs = well.Small("Script/LevelInfo_NoEggs", "NoEggs");
 
     const UiNode row = well.Row("Slots").Gap(36);
@@ -175,6 +175,7 @@ void InfoPanel::Fill(const Shared<LevelData>& levelData, bool lockRewards) {
     for (int slot = 0; slot < Lists::Count(m_rewardSlots); ++slot)
         FillSlot(slot, {});
     RewardsLockIconObj->SetActive(locked);
+    ShowRewardsLock();
     m_rewardsCaption->SetTerm(isCamp ? "Script/LevelInfo_BestCreatures" : "Script/LevelInfo_Rewards");
     if (isCamp)
         ShowBestCreatures();
@@ -186,6 +187,17 @@ void InfoPanel::Fill(const Shared<LevelData>& levelData, bool lockRewards) {
     SetCostBtnState();
     SetUpForChallengeLevel();
     Game::Instance()->player->ResetRvChaliceCount();
+}
+
+// Says which win opens the rewards, so that a player knows how far they are from it.
+void InfoPanel::ShowRewardsLock() {
+    const Shared<LevelData> opener = LevelDataManager::RewardsUnlockLevel();
+    if (!opener || opener->EverCompleted()) {
+        m_rewardsLockedText->SetTerm("Script/LevelInfo_RewardsLocked");
+        return;
+    }
+    m_rewardsLockedText->SetText(
+        Format(ScriptLocalization::Get("Script/LevelInfo_RewardsLockedUntil"), opener->LevelIndex));
 }
 
 void InfoPanel::ShowRewards(bool locked) {

@@ -53,6 +53,7 @@ private:
 
     void Fill(const Shared<LevelData>& levelData, bool lockRewards);
     void ShowRewards(bool locked);
+    void ShowRewardsLock();
     void ShowBestCreatures();
     void FillSlot(int slot, const Shared<MatchObjectDefinition>& definition);
     void ShowTimeAndScore();
@@ -66,6 +67,7 @@ private:
     Ref<SceneObject> StandardUI;
     std::array<RewardSlot, 3> m_rewardSlots; // the middle one is the guaranteed egg, or the best creature
     Ref<Label> m_rewardsCaption;
+    Ref<Label> m_rewardsLockedText;
     Ref<SceneObject> Label_NoIndigenousEggs;
     Ref<SceneObject> RewardsLockIconObj;
     Ref<SceneObject> m_victoryChest;

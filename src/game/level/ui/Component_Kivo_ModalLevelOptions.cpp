@@ -1,8 +1,10 @@
 #include "game/level/ui/Component_Kivo_ModalLevelOptions.h"
 
 #include "game/app/Game.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/hud/audio/MusicManager.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -25,6 +27,7 @@ void LevelOptions::Build(PanelBuilder<LevelOptions>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Script/LevelOptions_Title", &LevelOptions::Event_CloseBoxPressed, 760);
     body.Text("Script/LevelOptions_Body");
+    ui->m_returnCost = body.Text("Script/LevelOptions_ReturnCost", "ReturnCost");
     body.Button("Resume", "Script/LevelOptions_Resume", &LevelOptions::Event_CloseBoxPressed).Width(kButtonWidth);
     body.Button("Map", "Script/LevelOptions_Map", &LevelOptions::Event_WorldButtonPressed, ButtonStyle::Blue)
         .Width(kButtonWidth);
@@ -45,6 +48,20 @@ void LevelOptions::OnShowBegin() {
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeToSoft(kOptionsMusicFadeSeconds);
     m_buttonReset->SetInteractable(Game::InAwayLevel() && !Game::InAnEventArea());
+    ShowReturnCost();
+}
+
+// Leaving keeps the level, and every unfinished exit adds one energy to the next entry, up to the energy cap.
+void LevelOptions::ShowReturnCost() {
+    const Shared<Level> level = Game::ActiveLevel();
+    const bool charged = level && level->Data && Game::InAwayLevel() && !Game::InAnEventArea() && level->Data->Saves &&
+                         level->Data->EnergyCost > 0;
+    m_returnCost->Object()->SetActive(charged);
+    if (!charged)
+        return;
+    const int cost = std::min(level->Data->EnergyCost + level->Data->TimesExitedWithoutEnd + 1,
+                              Currencies::GetCurrencyCaps(CurrencyID::Energy));
+    m_returnCost->SetText(Format(ScriptLocalization::Get("Script/LevelOptions_ReturnCost"), cost));
 }
 
 void LevelOptions::OnHideBegin() {

@@ -19,8 +19,10 @@ public:
 
 private:
     void CloseForGood();
+    void ShowReturnCost();
 
     Ref<Button> m_buttonLoadHome;
     Ref<Button> m_buttonReset;
+    Ref<Label> m_returnCost;
     bool m_suppressMusicFadeIn = false;
 };

@@ -260,6 +260,7 @@ public:
         TERM(Level_Wins)
         TERM(LifeLabel)
         TERM(Load_EnteringCamp)
+        TERM(Load_EnteringMap)
         TERM(Load_EnteringLevel)
         TERM(Load_FlyingToGuildHome)
         TERM(LootDropRates_GachaEventPoints)
