@@ -444,6 +444,7 @@ void Gallery::ShowEventLevelPanels() {
     Show(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
         Term("Script/Event_GoldenTicket_Title"), Term("Script/Event_GoldenTicket_Body"), true, false, false, "600"));
     Show(MakeShared<UIPanelData_Activity_MoonProgress>());
+    Show("Activity_EventCountDown");
     Show(MakeShared<UIPanelData_Activity_MoonEnd>(record, UIShowLayer::Popup));
     Show(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record), {"give gems 500\n press shuffleBtn"});
     Play("enter Level_Event_Moon");
