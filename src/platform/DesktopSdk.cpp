@@ -58,7 +58,7 @@ struct DesktopSdk::Services {
     Documents documents{backend, network, accounts, calendar, methods};
     ChatChannels chat{backend, network, accounts, methods};
     Population population{backend};
-    CloudFunctions functions{{backend, accounts, population, documents}, network, methods};
+    CloudFunctions functions{{backend, accounts, population, documents, remoteValues}, network, methods};
     SavedGames savedGames{backend, network, accounts, screens, methods};
 };
 

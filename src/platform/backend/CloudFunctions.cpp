@@ -5,6 +5,8 @@
 #include "platform/Network.h"
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
+#include "platform/backend/PointFunctions.h"
+#include "platform/backend/VersusFunctions.h"
 
 namespace Platform {
 namespace {
@@ -39,6 +41,9 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
     // The families, by the prefix of their functions' names.
     static const std::vector<std::pair<const char*, FamilyMaker>> families = {
         {"club-", &Make<ClubFunctions>},
+        {"pk-", &Make<VersusFunctions>},
+        {"level-", &Make<LevelVersusFunctions>},
+        {"point-", &Make<PointFunctions>},
     };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));

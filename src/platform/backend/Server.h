@@ -11,16 +11,22 @@ class Documents;
 namespace Platform {
 class Population;
 }
+namespace Platform {
+class RemoteValues;
+}
 
 namespace Platform {
 
 // What every family of server functions shares: the backend file, who is calling, the other players and the
-// documents. The server's clock is the game's clock (`DateTime::UtcNow`), so `--now`, `away` and `wait` move it.
+// documents and the remote values. The server's clock is the game's clock (`DateTime::UtcNow`), so `--now`, `away` and
+// `wait` move it.
 struct ServerContext {
     Database& backend;
     const Accounts& accounts;
     Population& population;
     Documents& documents;
+    // The remote values as the game gets them, a script's included.
+    const RemoteValues& values;
 };
 
 // The envelope that the game parses: {"result", "data", "message"}.

@@ -1,0 +1,121 @@
+#include "platform/backend/EventBoards.h"
+
+#include "base/Format.h"
+#include "platform/backend/Population.h"
+
+namespace Platform {
+
+EventBoards::EventBoards(ServerContext server, std::string family, int lowest, int highest)
+    : m_server(server), m_family(std::move(family)), m_lowest(lowest), m_highest(std::max(lowest, highest)) {
+    Database& db = server.backend;
+    db.Run("CREATE TABLE IF NOT EXISTS event_boards (id TEXT PRIMARY KEY, family TEXT NOT NULL, "
+           "event_key TEXT NOT NULL, number INTEGER NOT NULL, real_players INTEGER NOT NULL)");
+    db.Run("CREATE INDEX IF NOT EXISTS event_boards_by_key ON event_boards (family, event_key, number)");
+    // `place` orders the rows of a board; a real player takes over the place of the rival they replace.
+    db.Run("CREATE TABLE IF NOT EXISTS event_board_rows (board TEXT NOT NULL, player TEXT NOT NULL, "
+           "family TEXT NOT NULL, event_key TEXT NOT NULL, place INTEGER NOT NULL, simulated INTEGER NOT NULL, "
+           "score INTEGER NOT NULL, PRIMARY KEY (board, player))");
+    db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_player ON event_board_rows (family, event_key, player)");
+    db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_score ON event_board_rows (board, score)");
+}
+
+std::optional<std::string> EventBoards::BoardOf(const std::string& eventKey, const std::string& playerId) const {
+    return m_server.backend.Find(
+        "SELECT board FROM event_board_rows WHERE family = ? AND event_key = ? AND player = ? AND simulated = 0",
+        {m_family, eventKey, playerId});
+}
+
+std::string EventBoards::Join(const std::string& eventKey, const std::string& playerId) {
+    if (std::optional<std::string> board = BoardOf(eventKey, playerId))
+        return *board;
+    Database& db = m_server.backend;
+    std::optional<std::string> board =
+        db.Find("SELECT id FROM event_boards WHERE family = ? AND event_key = ? AND real_players < ? "
+                "ORDER BY number DESC LIMIT 1",
+                {m_family, eventKey, kBoardSize});
+    if (!board) {
+        const int number = Parse::Int(db.Find("SELECT COUNT(*) FROM event_boards WHERE family = ? AND event_key = ?",
+                                              {m_family, eventKey})
+                                          .value_or("0"))
+                               .value_or(0);
+        board = Format("{0}_{1}_{2}", m_family, eventKey, number);
+        db.Run("INSERT INTO event_boards VALUES (?, ?, ?, ?, 0)", {*board, m_family, eventKey, number});
+        const std::vector<int> rivals =
+            m_server.population.Draw({"board", m_family, eventKey, std::to_string(number)}, kBoardSize);
+        for (int place = 0; place < Lists::Count(rivals); ++place)
+            db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 1, 0)",
+                   {*board, m_server.population.At(rivals[place]).id, m_family, eventKey, place});
+    }
+    // The newcomer takes over the last rival's place, or a new place when the rivals are gone.
+    const std::vector<Database::Row> last =
+        db.Run("SELECT player, place FROM event_board_rows WHERE board = ? AND simulated = 1 "
+               "ORDER BY place DESC LIMIT 1",
+               {*board});
+    int place = kBoardSize;
+    if (!last.empty()) {
+        place = Parse::Int(last[0][1]).value_or(kBoardSize);
+        db.Run("DELETE FROM event_board_rows WHERE board = ? AND player = ?", {*board, last[0][0]});
+    }
+    db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 0, 0)", {*board, playerId, m_family, eventKey, place});
+    db.Run("UPDATE event_boards SET real_players = real_players + 1 WHERE id = ?", {*board});
+    return *board;
+}
+
+void EventBoards::SetScore(const std::string& board, const std::string& playerId, int score) {
+    m_server.backend.Run("UPDATE event_board_rows SET score = ? WHERE board = ? AND player = ? AND simulated = 0",
+                         {std::max(0, score), board, playerId});
+}
+
+int EventBoards::RivalScore(const std::string& board, const std::string& playerId, const BoardWindow& window,
+                            DateTime now) const {
+    const std::optional<SimulatedPlayer> rival = m_server.population.Find(playerId);
+    if (!rival || window.end <= window.start || now <= window.start)
+        return 0;
+    RandomSource random = m_server.population.Random({"board total", board, playerId});
+    const float reach = std::clamp(rival->keenness * random.Range(0.75f, 1.25f), 0.f, 1.f);
+    const float total = static_cast<float>(m_lowest) + static_cast<float>(m_highest - m_lowest) * reach;
+    const double elapsed =
+        std::clamp((now - window.start).TotalSeconds() / (window.end - window.start).TotalSeconds(), 0.0, 1.0);
+    return static_cast<int>(std::floor(total * elapsed));
+}
+
+std::vector<BoardRow> EventBoards::Rows(const std::string& board, const BoardWindow& window, DateTime now) const {
+    std::vector<std::pair<BoardRow, int>> rows;
+    for (const Database::Row& row : m_server.backend.Run(
+             "SELECT player, simulated, score, place FROM event_board_rows WHERE board = ?", {board})) {
+        const int score = row[1] == "1" ? RivalScore(board, row[0], window, now) : Parse::Int(row[2]).value_or(0);
+        rows.push_back({{row[0], score, 0}, Parse::Int(row[3]).value_or(0)});
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.first.score != b.first.score ? a.first.score > b.first.score : a.second < b.second;
+    });
+    std::vector<BoardRow> ranked;
+    for (auto& [row, place] : rows) {
+        row.rank = Lists::Count(ranked);
+        ranked.push_back(row);
+    }
+    return ranked;
+}
+
+std::optional<int> EventBoards::RankOf(const std::string& board, const std::string& playerId, const BoardWindow& window,
+                                       DateTime now) const {
+    for (const BoardRow& row : Rows(board, window, now))
+        if (row.player == playerId)
+            return row.rank;
+    return std::nullopt;
+}
+
+Json EventBoards::Users(const std::string& board, const BoardWindow& window, DateTime now) const {
+    Json users = Json::Object();
+    for (const BoardRow& row : Rows(board, window, now)) {
+        const PlayerCard card = m_server.population.Card(row.player);
+        users.Set(row.player, Json::Object({{"rank", row.rank},
+                                            {"uid", row.player},
+                                            {"profile", card.profile},
+                                            {"name", card.simulated ? card.name : card.campName},
+                                            {"score", row.score}}));
+    }
+    return users;
+}
+
+} // namespace Platform

@@ -1,0 +1,212 @@
+#include "platform/backend/PointFunctions.h"
+
+#include "base/Format.h"
+#include "platform/backend/Accounts.h"
+#include "platform/backend/Documents.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kKeyPrefix = "point_";
+constexpr int kMostRunCycles = 100;
+constexpr TimeSpan kDefaultRunLength = TimeSpan::FromTicks(5 * TimeSpan::TicksPerDay);
+// A player hears that someone passed them at most this often.
+constexpr TimeSpan kRankNoticeEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
+constexpr TimeSpan kPollPointsEvery = TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond);
+
+struct PointRefusal : Error {
+    using Error::Error;
+};
+
+// A Json that may arrive as its own text.
+Json Unwrapped(const Json& value) {
+    return value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
+}
+
+std::optional<DateTime> RunTime(const Json& text) {
+    if (!text.IsString() || text.AsString().empty())
+        return std::nullopt;
+    const std::optional<DateTime> time = DateTime::TryParse(text.AsString());
+    return time ? std::optional(DateTime::SpecifyKind(time->ToUniversalTime(), DateTimeKind::Utc)) : std::nullopt;
+}
+
+std::string CheckedKey(const Json& parameters) {
+    const std::string key = parameters["key"].IsString() ? parameters["key"].AsString() : "";
+    const bool dated = key.size() == std::string_view(kKeyPrefix).size() + 8 && key.starts_with(kKeyPrefix) &&
+                       DateTime::TryParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd");
+    if (!dated)
+        throw PointRefusal("no such board key");
+    return key;
+}
+
+Json BoardContent() {
+    static const Json content = Json::Parse(Assets::Read(PointFunctions::kContentFile));
+    return content;
+}
+
+} // namespace
+
+PointFunctions::PointFunctions(ServerContext server)
+    : m_server(server),
+      m_boards(server, "point", BoardContent()["lowest"].AsInt(0), BoardContent()["highest"].AsInt(0)) {
+    server.backend.Run("CREATE TABLE IF NOT EXISTS point_players (event_key TEXT NOT NULL, player TEXT NOT NULL, "
+                       "claimed INTEGER NOT NULL, last_rank INTEGER NOT NULL, noticed INTEGER NOT NULL, "
+                       "PRIMARY KEY (event_key, player))");
+    server.backend.Run("CREATE INDEX IF NOT EXISTS point_players_by_player ON point_players (player)");
+}
+
+Json PointFunctions::Run(const std::string& name, const Json& parameters) {
+    static const FunctionTable<PointFunctions> functions = {
+        {"point-init", &PointFunctions::Init},
+        {"point-update", &PointFunctions::Update},
+        {"point-get_ranks", &PointFunctions::GetRanks},
+        {"point-claim_rewards", &PointFunctions::ClaimRewards},
+        {"point-update_profile", &PointFunctions::UpdateProfile},
+    };
+    if (!m_server.accounts.IsSignedIn())
+        return Reply::Fail("not signed in");
+    if (!parameters.IsObject())
+        return Reply::Fail("bad request");
+    try {
+        return functions.Run(*this, name, parameters);
+    } catch (const PointRefusal& refusal) {
+        return Answer(parameters["key"].AsString(), Reply::Fail(refusal.what()));
+    }
+}
+
+std::optional<BoardWindow> PointFunctions::ServedRun(const Json& eventConfig, const std::string& key) {
+    for (const Json& entry : Unwrapped(eventConfig["scoreevents_v2"]).Items()) {
+        for (const Json& dates : Unwrapped(entry["dates"]).Items()) {
+            if (dates["is_active"].AsString() == "0")
+                continue;
+            std::optional<DateTime> start = RunTime(dates["start"]);
+            std::optional<DateTime> end = RunTime(dates["end"]);
+            const int cycle = dates["cycle"].AsInt(0);
+            if (!start || !end || cycle < 1)
+                continue;
+            for (int turn = 0; turn < kMostRunCycles; ++turn) {
+                if (kKeyPrefix + start->ToString("yyyyMMdd") == key)
+                    return BoardWindow{*start, *end};
+                start = start->AddDays(cycle);
+                end = end->AddDays(cycle);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BoardWindow> PointFunctions::Served(const std::string& key) const {
+    return ServedRun(m_server.documents.Load("configs", "event_config"), key);
+}
+
+BoardWindow PointFunctions::WindowOf(const std::string& key) const {
+    if (std::optional<BoardWindow> served = Served(key))
+        return *served;
+    const DateTime start = DateTime::SpecifyKind(
+        DateTime::ParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd"), DateTimeKind::Utc);
+    return {start, start + kDefaultRunLength};
+}
+
+Json PointFunctions::Answer(const std::string& key, Json reply) const {
+    reply.Set("key", key);
+    return reply;
+}
+
+Json PointFunctions::Init(const Json& parameters) {
+    const std::string key = CheckedKey(parameters);
+    const std::string& player = m_server.accounts.PlayerId();
+    const int score = parameters["score"].AsInt(-1);
+    if (score < 0)
+        throw PointRefusal("score is a whole number from 0");
+    const std::string board = m_boards.Join(key, player);
+    m_boards.SetScore(board, player, score);
+    m_server.backend.Run("INSERT OR IGNORE INTO point_players VALUES (?, ?, 0, -1, 0)", {key, player});
+    Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
+    reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
+    return reply;
+}
+
+Json PointFunctions::Update(const Json& parameters) {
+    const std::string key = CheckedKey(parameters);
+    const std::string& player = m_server.accounts.PlayerId();
+    const std::optional<std::string> board = m_boards.BoardOf(key, player);
+    const int score = parameters["score"].AsInt(-1);
+    if (!board || parameters["leaderboard"].AsString() != *board)
+        throw PointRefusal("not on this leaderboard");
+    if (score < 0)
+        throw PointRefusal("score is a whole number from 0");
+    m_boards.SetScore(*board, player, score);
+    Json reply = Reply::Ok();
+    reply.Set("rank", m_boards.RankOf(*board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
+    return Answer(key, reply);
+}
+
+Json PointFunctions::GetRanks(const Json& parameters) {
+    const std::string key = CheckedKey(parameters);
+    const std::string& player = m_server.accounts.PlayerId();
+    const std::optional<std::string> board = m_boards.BoardOf(key, player);
+    if (!board || parameters["leaderboard"].AsString() != *board)
+        throw PointRefusal("not on this leaderboard");
+    const BoardWindow window = WindowOf(key);
+    Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(*board, window, DateTime::UtcNow())}}));
+    reply.Set("rank", m_boards.RankOf(*board, player, window, DateTime::UtcNow()).value_or(-1));
+    reply.Set("uid", player);
+    return Answer(key, reply);
+}
+
+Json PointFunctions::ClaimRewards(const Json& parameters) {
+    const std::string key = CheckedKey(parameters);
+    const std::string& player = m_server.accounts.PlayerId();
+    const std::optional<BoardWindow> run = Served(key);
+    if (!run || DateTime::UtcNow() < run->end)
+        throw PointRefusal("the run has not ended");
+    Json reply = Answer(key, Reply::Ok());
+    const std::optional<std::string> board = m_boards.BoardOf(key, player);
+    if (!board || m_server.backend.Find("SELECT claimed FROM point_players WHERE event_key = ? AND player = ?",
+                                        {key, player}) == "1") {
+        reply.Set("claimed", 1);
+        return reply;
+    }
+    m_server.backend.Run("UPDATE point_players SET claimed = 1 WHERE event_key = ? AND player = ?", {key, player});
+    reply.Set("claimed", 0);
+    reply.Set("rank", m_boards.RankOf(*board, player, *run, run->end).value_or(-1));
+    return reply;
+}
+
+Json PointFunctions::UpdateProfile(const Json& parameters) {
+    return Answer(CheckedKey(parameters), Reply::Ok());
+}
+
+void PointFunctions::Poll() {
+    const DateTime now = DateTime::UtcNow();
+    if (!m_server.accounts.IsSignedIn() || (now >= m_lastPoll && now - m_lastPoll < kPollPointsEvery))
+        return;
+    m_lastPoll = now;
+    m_server.backend.Transaction([&] {
+        const std::string& player = m_server.accounts.PlayerId();
+        for (const Database::Row& row : m_server.backend.Run(
+                 "SELECT event_key, last_rank, noticed FROM point_players WHERE player = ? AND claimed = 0",
+                 {player})) {
+            const BoardWindow window = WindowOf(row[0]);
+            const std::optional<std::string> board = m_boards.BoardOf(row[0], player);
+            if (!board || now >= window.end)
+                continue;
+            const int rank = m_boards.RankOf(*board, player, window, now).value_or(-1);
+            const int lastRank = Parse::Int(row[1]).value_or(-1);
+            const DateTime noticed = DateTime::FromUnixTimeMilliseconds(Parse::Int64(row[2]).value_or(0));
+            // Only a fall in place is news: the player's own rise comes back in their update's reply.
+            const bool passed = lastRank >= 0 && rank > lastRank;
+            if (passed && now - noticed < kRankNoticeEvery)
+                continue;
+            if (passed)
+                m_server.documents.PushMessage("point_rank", rank);
+            if (rank != lastRank)
+                m_server.backend.Run(
+                    "UPDATE point_players SET last_rank = ?, noticed = ? WHERE event_key = ? AND "
+                    "player = ?",
+                    {rank, passed ? now.ToUnixTimeMilliseconds() : Parse::Int64(row[2]).value_or(0), row[0], player});
+        }
+    });
+}
+
+} // namespace Platform
