@@ -5,6 +5,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
+#include "game/events/versus/VersusRoutes.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 
@@ -15,14 +16,22 @@ std::map<std::string, Action<const std::string&>>& ReplyHandlers() {
     return handlers;
 }
 
+std::set<std::string>& FailureRoutes() {
+    static std::set<std::string> names;
+    return names;
+}
+
 void OnServerTime(const std::string& json) {
     TimerSystem::ParseServerUtc(json);
     TimerSystem::_inRequest = false;
 }
 
 void OnFunctionFailed(const std::string& reply) {
-    if (ServerUtils::SplitReport(reply).first == "date")
+    const auto [name, json] = ServerUtils::SplitReport(reply);
+    if (name == "date")
         TimerSystem::FailRequest();
+    if (FailureRoutes().contains(name))
+        CloudFunctionDispatcher::OnCloudFunctionResult(reply);
 }
 
 void OnRewardCode(const std::string& json) {
@@ -32,13 +41,17 @@ void OnRewardCode(const std::string& json) {
 
 } // namespace
 
-void CloudFunctionDispatcher::Route(const std::string& functionName, Action<const std::string&> handler) {
+void CloudFunctionDispatcher::Route(const std::string& functionName, Action<const std::string&> handler,
+                                    bool failuresToo) {
     ReplyHandlers()[functionName] = std::move(handler);
+    if (failuresToo)
+        FailureRoutes().insert(functionName);
 }
 
 void CloudFunctionDispatcher::OnRegistCloudFunction() {
     Route("date", OnServerTime);
     Route(Game::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
+    VersusRoutes::Register();
     ZentaSdkListener::OnCloudFunctionFailed.Add(&OnFunctionFailed);
     ZentaSdkListener::OnCloudFunctionResult.Add(&OnCloudFunctionResult);
 }

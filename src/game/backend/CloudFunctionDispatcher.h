@@ -4,7 +4,8 @@
 class CloudFunctionDispatcher {
 public:
     // The handler gets the reply's JSON text.
-    static void Route(const std::string& functionName, Action<const std::string&> handler);
+    // With `failuresToo`, a call that failed on the way reaches the handler as its refusal ("result" "error").
+    static void Route(const std::string& functionName, Action<const std::string&> handler, bool failuresToo = false);
     // Starts listening to the SDK.
     static void OnRegistCloudFunction();
     static void OnCloudFunctionResult(const std::string& reply);

@@ -26,6 +26,11 @@ std::map<std::string, Action<const std::string&>>& MessageHandlers() {
     return handlers;
 }
 
+std::map<std::string, std::function<bool(const std::string&)>>& ConditionalHandlers() {
+    static std::map<std::string, std::function<bool(const std::string&)>> handlers;
+    return handlers;
+}
+
 void OnSnapshot(const std::string& report) {
     if (const auto [collection, json] = ServerUtils::SplitReport(report); collection == kMessagesCollection)
         Snap_Message::TryGameSnapData(ZoJson::Deserialize(json));
@@ -37,6 +42,10 @@ void Snap_Message::Route(const std::string& key, Action<const std::string&> hand
     MessageHandlers()[key] = std::move(handler);
 }
 
+void Snap_Message::RouteWhen(const std::string& key, std::function<bool(const std::string&)> handler) {
+    ConditionalHandlers()[key] = std::move(handler);
+}
+
 void Snap_Message::Listen() {
     ZentaSdkListener::OnFirestoreSnapshot.Remove(&OnSnapshot);
     ZentaSdkListener::OnFirestoreSnapshot.Add(&OnSnapshot);
@@ -46,6 +55,12 @@ void Snap_Message::Listen() {
 void Snap_Message::TryGameSnapData(const Json& messages) {
     Json handled = Json::Object();
     for (const auto& [key, value] : messages.Members()) {
+        if (const auto taker = ConditionalHandlers().find(key); taker != ConditionalHandlers().end()) {
+            bool taken = false;
+            if (Log::Guard("the server message " + key, [&] { taken = taker->second(value.ToString()); }) && taken)
+                handled.Set(key, Json());
+            continue;
+        }
         const auto handler = MessageHandlers().find(key);
         if (handler != MessageHandlers().end() &&
             Log::Guard("the server message " + key, [&] { handler->second(value.ToString()); }))

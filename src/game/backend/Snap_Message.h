@@ -6,6 +6,8 @@ class Snap_Message {
 public:
     // The handler gets the entry's text. One that throws leaves the entry in the document.
     static void Route(const std::string& key, Action<const std::string&> handler);
+    // A handler that answers whether it took the entry; one that did not leaves it for later, without an error.
+    static void RouteWhen(const std::string& key, std::function<bool(const std::string&)> handler);
     // Follows the account that is signed in.
     static void Listen();
     static void TryGameSnapData(const Json& messages);

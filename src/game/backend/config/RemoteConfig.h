@@ -54,4 +54,18 @@ public:
     // The pass prices of the live event, as JSON texts; empty when not configured.
     static std::string TryGet_EventPass();
     static std::string TryGet_MiniEventPass();
+
+    // The versus events' values. A table's first non-empty value is kept for the run and handed to every parser
+    // that asks for it, so both versus events get the tables that they share; an empty value is asked again.
+    using TableParser = Action<const std::string&>;
+    static std::string TryGet_PK_OpenDate(TableParser parseCB);
+    static std::string TryGet_PK_Level_OpenDate(TableParser parseCB);
+    static std::string TryGet_PK_match_rewards(TableParser parseCB);
+    static std::string TryGet_PK_skip_match(TableParser parseCB);
+    static std::string TryGet_PK_ranking_rewards(TableParser parseCB);
+    static std::string TryGet_PK_leaderboard_rewards(TableParser parseCB);
+    static std::string TryGet_PK_shop(TableParser parseCB);
+    // The score event's values.
+    static std::string TryGet_Point_Rank_Reward(TableParser parseCB);
+    static int TryGet_EventFreeCard(); // ads that may bring the vault's free card closer, a day
 };

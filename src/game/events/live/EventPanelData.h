@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/versus/MatchedEventSystem.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -61,17 +62,55 @@ struct UIPanelData_Activity_MoonEventPack2 : ModalDialogDefinition {
     int showSecond = 0;
 };
 
-// TODO(live-events): not built yet.
+// Opens the shared versus panel, for the merge-task event or the level event.
+struct UIPanelData_CompetitionPanel : ModalDialogDefinition {
+    UIPanelData_CompetitionPanel(bool isActivityCompetition, UIShowLayer layer, int showTabIndex, bool searchSuccess)
+        : ModalDialogDefinition("Kivo/Competition/UIPanel_CompetitionPanel", layer),
+          isActivityCompetition(isActivityCompetition),
+          showTabIndex(showTabIndex),
+          searchSuccess(searchSuccess) {}
 
-// Opens the panel of a matched event.
-struct UIPanelData_CompetitionPanel : UIPanelDataBase {
-    UIPanelData_CompetitionPanel(bool /*isActivityCompetition*/, UIShowLayer layer, int /*showTabIndex*/,
-                                 bool /*searchSuccess*/)
-        : UIPanelDataBase("Kivo/Competition/UIPanel_CompetitionPanel", layer) {}
+    bool isActivityCompetition;
+    int showTabIndex; // 0 the match, 1 the tier rewards, 2 the leaderboard; other values the match
+    bool searchSuccess;
 };
 
-// Opens the treasure hunt.
+// Opens the result of a finished match. The cards and the match are copies taken when it ended.
+struct UIPanelData_CompetitionVictory : ModalDialogDefinition {
+    UIPanelData_CompetitionVictory(bool isVictory, Competition_MatchPlayer player_me, Competition_MatchTask matchTask,
+                                   std::optional<std::vector<GiftReward>> giftRewards)
+        : ModalDialogDefinition("Kivo/Competition/UIPanel_CompetitionVictory", UIShowLayer::Popup),
+          isVictory(isVictory),
+          player_me(std::move(player_me)),
+          matchTask(std::move(matchTask)),
+          giftRewards(std::move(giftRewards)) {}
+
+    bool isVictory;
+    Competition_MatchPlayer player_me;
+    Competition_MatchTask matchTask;
+    std::optional<std::vector<GiftReward>> giftRewards;
+};
+
+// Opens the upgrade notice: a new win count, or a new tier.
+struct UIPanelData_Competition_Upgrade : UIPanelDataBase {
+    explicit UIPanelData_Competition_Upgrade(int winTimes)
+        : UIPanelDataBase("Kivo/Competition/UIPanel_Competition_Upgrade", UIShowLayer::Popup), winTimes(winTimes) {}
+    explicit UIPanelData_Competition_Upgrade(Competition_MatchRankType updateRank)
+        : UIPanelDataBase("Kivo/Competition/UIPanel_Competition_Upgrade", UIShowLayer::Popup),
+          isUpdateRank(true),
+          updateRank(updateRank) {}
+
+    bool isUpdateRank = false;
+    int winTimes = 0;
+    Competition_MatchRankType updateRank = Competition_MatchRankType::None;
+};
+
+// TODO(live-events): not built yet.
+
+// Opens the score event's panel on a tab: 0 the points, 1 the ranking.
 struct UIPanelData_FindTreasure : UIPanelDataBase {
-    explicit UIPanelData_FindTreasure(int /*tabIndex*/)
-        : UIPanelDataBase("Kivo/UIPanel_FindTreasure", UIShowLayer::Normal) {}
+    explicit UIPanelData_FindTreasure(int tabIndex)
+        : UIPanelDataBase("Kivo/UIPanel_FindTreasure", UIShowLayer::Popup), tabIndex(tabIndex) {}
+
+    int tabIndex;
 };

@@ -136,18 +136,18 @@ bool IsTreasureHuntOpen() {
 
 // Sends the progress that the server has not heard of yet, at most every three seconds.
 void ResendMatchProgress(MatchedEventSystem& event) {
-    const MatchedEventSystem::MatchTask& task = event.currentMatchTask;
+    const Competition_MatchTask& task = event.currentMatchTask;
     const bool inMatch = event.activityState == ActivityState::InProgress &&
                          event.matchState == ActivityMatchState::InProgress && !event.currentMatchID.empty() &&
-                         !task.opponentProgress.empty() && task.taskList.size() == task.myselfProgress.size();
+                         task.taskList && task.myselfProgress && task.taskList->size() == task.myselfProgress->size();
     std::array<int, 3> local = {};
     const DateTime now = TimeSystem::ClientDateTimeUtcNow();
     if (!inMatch || !event.IsHasCurrentTaskMyProgress(event.currentMatchID, local[0], local[1], local[2]) ||
         now - event.lastFinishPrefabDate < TimeSpan::FromSeconds(3))
         return;
     bool spinning = false;
-    for (size_t i = 0; i < std::min(local.size(), task.myselfProgress.size()); ++i) {
-        if (task.myselfProgress[i] >= local[i])
+    for (size_t i = 0; i < std::min(local.size(), task.myselfProgress->size()); ++i) {
+        if ((*task.myselfProgress)[i] >= local[i])
             continue;
         if (!std::exchange(spinning, true))
             ZentaSdk::Instance()->ShowProgressBar();

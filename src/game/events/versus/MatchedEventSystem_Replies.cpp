@@ -1,0 +1,451 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/events/versus/MatchedEventSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+
+namespace {
+
+// A reply's value as the text that the server sent.
+std::string ReplyText(const Json& value) {
+    return value.IsString() ? value.AsString() : value.Dump();
+}
+
+int ReplyInt(const Json& value) {
+    return Parse::Int(ReplyText(value)).value_or(0);
+}
+
+bool IsOk(const Json& reply) {
+    return reply["result"].ToString() == "ok";
+}
+
+void RunIf(const Action<>& callback) {
+    if (callback)
+        callback();
+}
+
+// A member that holds an object, or that object's text.
+Json ReplyObject(const Json& value) {
+    return value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
+}
+
+} // namespace
+
+// ---- requests ----
+
+void MatchedEventSystem::CloudFunction_Init(Callback successCB) {
+    cloudFunction_Init_successCB = std::move(successCB);
+    Family().sendInit();
+}
+
+void MatchedEventSystem::CloudFunction_ActiveMatch(bool active, Callback successCB, Callback failCB) {
+    Log::Warning(Concat("CloudFunction_ActiveMatch:", active ? "True" : "False"));
+    cloudFunction_ActiveMatch_SuccessCB = std::move(successCB);
+    cloudFunction_ActiveMatch_FailCB = std::move(failCB);
+    Family().sendActiveMatch(active);
+}
+
+void MatchedEventSystem::CloudFunction_StartMatch(Callback successCB, Callback failCB) {
+    cloudFunction_StartSearch_successCB = std::move(successCB);
+    cloudFunction_StartSearch_failCB = std::move(failCB);
+    Family().sendStartMatch();
+}
+
+void MatchedEventSystem::CloudFunction_MatchInfo(Callback successCB, Callback failCB, bool useNetBar) {
+    cloudFunction_MatchProgress_successCB = std::move(successCB);
+    cloudFunction_MatchProgress_failCB = std::move(failCB);
+    Family().sendMatchInfo(useNetBar);
+}
+
+void MatchedEventSystem::CloudFunction_UpdateTask(int taskIndex, int add) {
+    lastTaskIndex = taskIndex;
+    Family().sendUpdate(taskIndex, add);
+}
+
+void MatchedEventSystem::CloudFunction_SkipMatch(Callback successCB) {
+    cloudFunction_SkipMatchCB = std::move(successCB);
+    Family().sendSkipMatch();
+}
+
+void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collectPos, Callback successCB,
+                                                            Callback failCB) {
+    cloudFunction_ClaimMatchRankReward_successCB = Bind(&Host(), [this, rank, collectPos, successCB] {
+        std::vector<int>& claimed = matchRankRewardCollectedDict[rank];
+        claimed.push_back(collectPos);
+        RunIf(successCB);
+    });
+    cloudFunction_ClaimMatchRankReward_failCB = std::move(failCB);
+    Family().sendClaimMatchRankReward(rank, collectPos);
+}
+
+void MatchedEventSystem::CloudFunction_RankingList(Callback successCB, Callback failCB) {
+    if (leaderBoardID.empty())
+        return Log::Warning("leaderBoardID is empty");
+    cloudFunction_RankingList_successCB = std::move(successCB);
+    cloudFunction_RankingList_failCB = std::move(failCB);
+    Family().sendGetRankingList();
+}
+
+void MatchedEventSystem::CloudFunction_ClaimReward() {
+    if (!leaderBoardID.empty())
+        Family().sendClaimedLeaderBoard();
+}
+
+void MatchedEventSystem::CloudFunction_UpdateProfile() {
+    if (OpenActivityNow())
+        Family().sendUpdateProfile();
+}
+
+// ---- shared parts of the replies ----
+
+Competition_MatchTask MatchedEventSystem::ReadMatch(const Json& json, bool cutToRequired) const {
+    Competition_MatchTask match;
+    if (json.Has("timestamp")) {
+        if (const std::optional<int64_t> ms = Parse::Int64(ReplyText(json["timestamp"]))) {
+            match.startTime = DateTime::FromUnixTimeMilliseconds(*ms);
+        } else {
+            Log::Error("The match's timestamp is no time: " + ReplyText(json["timestamp"]));
+            match.startTime = DateTime::UtcNow();
+        }
+        match.endTime = match.startTime + kMatchLength;
+    }
+    match.isSkip = ReplyInt(json["is_skip"]) == 1;
+    match.taskList.emplace();
+    for (const Json& text : ReplyObject(json["tasks"]).Items()) {
+        const std::string task = text.ToString();
+        if (task.empty())
+            continue;
+        const std::vector<std::string> parts = Text::Split(task, ',');
+        if (parts.size() != 2) {
+            Log::Warning("[matchTask.taskList]taskArray length is not 2");
+            continue;
+        }
+        match.taskList->push_back({parts[0], Parse::Int(parts[1]).value_or(0)});
+    }
+    const auto progressOf = [&](const Json& progress, bool opponent) {
+        std::vector<int> counts;
+        for (int task = 0; task < match.TaskCount(); ++task) {
+            const std::string key = Format("t{0}", task);
+            if (!progress.Has(key) && opponent)
+                Log::Warning(Format("progressDict: t{0} is not find", task));
+            int count = progress.Has(key) ? ReplyInt(progress[key]) : 0;
+            if (cutToRequired)
+                count = std::min(count, (*match.taskList)[task].second);
+            counts.push_back(count);
+        }
+        return counts;
+    };
+    const std::string me = CommonUISystem::Instance() ? CommonUISystem::Instance()->UID_Myself() : "";
+    for (const auto& [id, value] : ReplyObject(json["users"]).Members()) {
+        const Json user = ReplyObject(value);
+        if (id == me) {
+            match.myselfProgress = progressOf(ReplyObject(user["progress"]), false);
+            continue;
+        }
+        match.matchPlayer_opponent = {"", user["camp_name"].ToString(), user["profile"].ToString(),
+                                      ReplyInt(user["power"]), ClampTier(ReplyInt(user["rank"]))};
+        match.opponentProgress = progressOf(ReplyObject(user["progress"]), true);
+    }
+    return match;
+}
+
+void MatchedEventSystem::ParseMatch(const Json& json) {
+    try {
+        const Json match = ReplyObject(json);
+        if (!match.IsObject()) {
+            cloudMatchTask = {};
+            return;
+        }
+        cloudMatchTask = ReadMatch(match, false);
+    } catch (const std::exception& e) {
+        LogException("[ParseMatchData] error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseMyData(const Json& data) {
+    try {
+        if (data.Has("uid") && CommonUISystem::Instance())
+            CommonUISystem::Instance()->SetUID_Myself(data["uid"].ToString());
+        if (data.Has("rank"))
+            CloudMatchRankType = ClampTier(ReplyInt(data["rank"]));
+        if (data.Has("win_streak"))
+            CloudWinTimes = ReplyInt(data["win_streak"]);
+        if (data.Has("match_winstreak"))
+            CloudMatchWinTimes = ReplyInt(data["match_winstreak"]);
+        if (data.Has("score"))
+            CloudScore = ReplyInt(data["score"]);
+        if (!data.Has("claimed_rewards")) {
+            matchRankRewardCollectedDict.clear();
+        } else if (const Json claimed = ReplyObject(data["claimed_rewards"]); claimed.IsObject()) {
+            for (const std::string& key : claimed.Keys()) {
+                const std::vector<std::string> parts = Text::Split(key, '_');
+                if (parts.size() != 2 || parts[0].size() < 2 || parts[1].size() < 2)
+                    continue;
+                const int tier = Parse::Int(parts[0].substr(1)).value_or(0);
+                if (tier < 1 || tier > kHighestTier) {
+                    Log::Warning(Concat("collect rank is error:", tier));
+                    continue;
+                }
+                std::vector<int>& positions = matchRankRewardCollectedDict[tier];
+                const int position = Parse::Int(parts[1].substr(1)).value_or(0);
+                if (!Lists::Contains(positions, position))
+                    positions.push_back(position);
+            }
+        }
+        if (data.Has("matchId"))
+            currentMatchID = data["matchId"].ToString();
+        if (data.Has("leaderboardId"))
+            leaderBoardID = data["leaderboardId"].ToString();
+        if (data.Has("leaderboard_claimed"))
+            hasClaimedLeaderBoardRewared = ReplyInt(data["leaderboard_claimed"]) == 1;
+        if (data.Has("total_match")) {
+            totalMatch = ReplyInt(data["total_match"]);
+            const std::string key = activityDateTime.eventKey;
+            if (ReplyText(data["total_match"]) == "1" && !key.empty() &&
+                MMUtils::GetString(Key("CurrentMatchEventKey")) != key) {
+                MMUtils::SetString(Key("CurrentMatchEventKey"), key);
+                ZoAnalyticsHelper::Competition_Match_firstTask(key);
+            }
+        }
+        if (data.Has("is_match"))
+            IsActiveMatch = ReplyText(data["is_match"]) == "1";
+        if (data.Has("skip_times"))
+            if (const std::optional<int> skips = Parse::Int(ReplyText(data["skip_times"])))
+                skipTimesInCurrentRankType = *skips;
+    } catch (const std::exception& e) {
+        LogException("[ParseMyData] error:", e);
+    }
+}
+
+// ---- the parsers ----
+
+void MatchedEventSystem::ParseInit(const Json& reply) {
+    try {
+        const auto refuse = [this](const char* text) {
+            InitFirstoreSuccess = false;
+            Log::Warning(text);
+        };
+        if (!reply.IsObject() || reply.Size() == 0)
+            return refuse("convert competition json is null");
+        if (!reply.Has("result"))
+            return refuse("[ParseInit] is not contains result");
+        if (!IsOk(reply))
+            return refuse("[ParseInit] result is not ok");
+        if (!reply.Has("data"))
+            return refuse("[ParseInit] fail");
+        const Json data = ReplyObject(reply["data"]);
+        if (!data.IsObject() || data.Size() == 0)
+            return refuse("[ParseInit] dataDict is null");
+        if (data.Has("match")) {
+            ParseMatch(data["match"]);
+        } else {
+            cloudMatchTask = {};
+            matchState = ActivityMatchState::NoMatch;
+        }
+        ParseMyData(data);
+        RefreshCloudData(false);
+        startSearchDateTime = TimeSystem::ServerUtcNow();
+        InitFirstoreSuccess = true;
+        RunIf(cloudFunction_Init_successCB);
+    } catch (const std::exception& e) {
+        InitFirstoreSuccess = false;
+        LogException("convert competition json error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseActiveMatch(const Json& reply) {
+    try {
+        if (reply.Has("result") && !IsOk(reply))
+            return;
+        const std::optional<int> active =
+            reply.Has("is_match") ? Parse::Int(ReplyText(reply["is_match"])) : std::optional<int>();
+        if (active == 1) {
+            IsActiveMatch = true;
+            return RunIf(cloudFunction_ActiveMatch_SuccessCB);
+        }
+        if (active)
+            IsActiveMatch = false;
+        RunIf(cloudFunction_ActiveMatch_FailCB);
+    } catch (const std::exception& e) {
+        RunIf(cloudFunction_ActiveMatch_FailCB);
+        LogException("ParseCancelMatch json error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseStartSearch(const Json& reply) {
+    try {
+        Log::Warning(Concat(Family().logPrefix, "[ParseMatchSearch] start"));
+        if (!reply.IsObject() || reply.Size() == 0)
+            return Log::Warning("ParseMatchSearch json is null");
+        if (!reply.Has("result"))
+            return Log::Warning("[ParseMatchSearch] is not contains result");
+        if (reply["result"].ToString() != "fail") {
+            if (!reply.Has("data"))
+                return;
+            const Json data = ReplyObject(reply["data"]);
+            if (!data.IsObject() || data.Size() == 0)
+                return Log::Warning("[ParseMatchSearch] dataDict is null");
+            ParseMyData(data);
+            if (data.Has("match")) {
+                ParseMatch(data["match"]);
+                RefreshCloudData(false);
+                return RunIf(cloudFunction_StartSearch_successCB);
+            }
+            cloudMatchTask = {};
+            RefreshCloudData(false);
+            return RunIf(cloudFunction_StartSearch_failCB);
+        }
+        if (!reply.Has("message"))
+            return Log::Warning("[ParseMatchSearch] result is not ok");
+        if (reply["message"].ToString() == "in match") {
+            return CloudFunction_MatchInfo(
+                Bind(&Host(), [this] { OpenVersusPanel(-1, false, static_cast<int>(ShowUIType::RefreshSame)); }), {},
+                true);
+        }
+        cloudMatchTask = {};
+        matchState = ActivityMatchState::NoMatch;
+    } catch (const std::exception& e) {
+        RunIf(cloudFunction_StartSearch_failCB);
+        LogException("[ParseMatchSearch] error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseMatchInfo(const Json& reply) {
+    try {
+        if (!reply.Has("result")) {
+            RunIf(cloudFunction_MatchProgress_failCB);
+            return Log::Warning("[ParseMatchInfo] is not contains result");
+        }
+        if (!IsOk(reply))
+            Log::Warning("[ParseMatchInfo] result is not ok");
+        // A refusal's empty data is no view of the match: it changes nothing.
+        const Json data = ReplyObject(reply["data"]);
+        if (!reply.Has("data") || (data.IsObject() && data.Size() == 0))
+            return;
+        if (data.IsObject() && data.Has("match")) {
+            ParseMatch(data["match"]);
+        } else {
+            cloudMatchTask = {};
+            matchState = ActivityMatchState::NoMatch;
+        }
+        if (data.IsObject())
+            ParseMyData(data);
+        else
+            Log::Warning("[ParseMyData] data is null");
+        RefreshCloudData(false);
+        RunIf(cloudFunction_MatchProgress_successCB);
+    } catch (const std::exception& e) {
+        RunIf(cloudFunction_MatchProgress_failCB);
+        LogException("[ParseMatchInfo] error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseUpdateTask(const Json& reply) {
+    try {
+        if (!reply.Has("result"))
+            return Log::Warning("[ParseUpdateTask] is not contains result");
+        if (!IsOk(reply))
+            return Log::Warning("[ParseUpdateTask] result is not ok");
+        if (!reply.Has("data"))
+            return;
+        const Json data = ReplyObject(reply["data"]);
+        if (data.IsObject() && data.Has("match"))
+            ParseMatch(data["match"]);
+        else
+            cloudMatchTask = {};
+        ParseMyData(data);
+        RefreshCloudData(true);
+    } catch (const std::exception& e) {
+        LogException("[ParseUpdateTask] error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseSkipMatch(const Json& reply) {
+    try {
+        if (!reply.IsObject() || reply.Size() == 0)
+            return Log::Warning("ParseSkipMatch json is null");
+        if (!reply.Has("result"))
+            return;
+        if (!IsOk(reply))
+            return Log::Warning("[ParseSkipMatch] result is not ok");
+        const Json data = ReplyObject(reply["data"]);
+        if (!data.IsObject() || data.Size() == 0)
+            return Log::Warning("[ParseSkipMatch] dataDict is null");
+        ParseMyData(data);
+        RefreshCloudData(false);
+        RunIf(cloudFunction_SkipMatchCB);
+    } catch (const std::exception& e) {
+        LogException("ParseSkipMatch json error:", e);
+    }
+}
+
+void MatchedEventSystem::ParseClaimRewards(const Json& reply) {
+    try {
+        if (!reply.IsObject() || reply.Size() == 0)
+            return Log::Warning("ParseClaimRewards json is null");
+        if (reply.Has("result") && IsOk(reply))
+            return RunIf(cloudFunction_ClaimMatchRankReward_successCB);
+        RunIf(cloudFunction_ClaimMatchRankReward_failCB);
+    } catch (const std::exception& e) {
+        RunIf(cloudFunction_ClaimMatchRankReward_failCB);
+        LogException("[ParseMatchCollected] error!", e);
+    }
+}
+
+void MatchedEventSystem::ParseRankingList(const Json& reply) {
+    try {
+        if (!reply.Has("result")) {
+            RunIf(cloudFunction_RankingList_failCB);
+            return Log::Warning("[ParseRankingList] is not contains result");
+        }
+        if (!IsOk(reply)) {
+            RunIf(cloudFunction_RankingList_failCB);
+            return Log::Warning("[ParseRankingList] result is not ok");
+        }
+        const Json data = ReplyObject(reply["data"]);
+        if (data.IsObject() && data.Has("users")) {
+            rankingListDataList.clear();
+            for (const auto& [key, value] : ReplyObject(data["users"]).Members()) {
+                const Json user = ReplyObject(value);
+                if (!user.IsObject())
+                    continue;
+                Activity_Rank_PlayerData row{ReplyInt(user["rank"])};
+                for (const auto& [field, text] : {std::pair{"uid", &row.uid},
+                                                  {"profile", &row.profile},
+                                                  {"name", &row.name},
+                                                  {"score", &row.score}})
+                    if (user.Has(field))
+                        *text = user[field].ToString();
+                rankingListDataList.push_back(row);
+            }
+            std::stable_sort(rankingListDataList.begin(), rankingListDataList.end(),
+                             [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        }
+        RunIf(cloudFunction_RankingList_successCB);
+    } catch (const std::exception& e) {
+        rankingListDataList.clear();
+        RunIf(cloudFunction_RankingList_failCB);
+        LogException("Competition ParseRankingList error", e);
+    }
+}
+
+void MatchedEventSystem::ParseClaimedLeaderBoardReward(const Json& reply) {
+    try {
+        if (!reply.Has("result"))
+            return Log::Warning("[ParseClaimedLeaderBoardReward] is not contains result");
+        if (!IsOk(reply))
+            return Log::Warning("[ParseClaimedLeaderBoardReward] result is not ok");
+        if (ReplyInt(reply["claimed"]) > 0) {
+            hasClaimedLeaderBoardRewared = true;
+            return;
+        }
+        const std::optional<int> rank = Parse::Int(ReplyText(reply["rank"]));
+        if (!rank || *rank < 0)
+            return;
+        GiveRankingListReward(*rank);
+        hasClaimedLeaderBoardRewared = true;
+    } catch (const std::exception& e) {
+        Log::Error(Concat("Competition ParseClaimedLeaderBoardReward error", e.what()));
+    }
+}

@@ -1,0 +1,79 @@
+#include "game/events/versus/VersusRoutes.h"
+
+#include "game/app/Game.h"
+#include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/Snap_Message.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+
+namespace {
+
+using VersusParser = void (MatchedEventSystem::*)(const Json&);
+
+struct VersusRoute {
+    const char* function;
+    VersusParser parser;
+    bool hidesBar;
+};
+
+// The replies of both versus families, by the function's name without its prefix.
+constexpr VersusRoute kVersusRoutes[] = {
+    {"init", &MatchedEventSystem::ParseInit, false},
+    {"active_match", &MatchedEventSystem::ParseActiveMatch, false},
+    {"start_match", &MatchedEventSystem::ParseStartSearch, false},
+    {"match_info", &MatchedEventSystem::ParseMatchInfo, true},
+    {"update", &MatchedEventSystem::ParseUpdateTask, true},
+    {"skip_match", &MatchedEventSystem::ParseSkipMatch, true},
+    {"claim_rewards", &MatchedEventSystem::ParseClaimRewards, true},
+    {"get_ranks", &MatchedEventSystem::ParseRankingList, false},
+    {"claim_rank_rewards", &MatchedEventSystem::ParseClaimedLeaderBoardReward, false},
+};
+
+template <class Event>
+void RouteVersusFamily(const std::string& prefix) {
+    for (const VersusRoute& route : kVersusRoutes) {
+        const VersusParser parser = route.parser;
+        const bool hidesBar = route.hidesBar;
+        CloudFunctionDispatcher::Route(
+            prefix + route.function,
+            [parser, hidesBar](const std::string& json) {
+                if (hidesBar)
+                    ZentaSdk::Instance()->HideProgressBar();
+                MatchedEventSystem& event = *Event::Instance();
+                (event.*parser)(Json::Parse(json));
+            },
+            true);
+    }
+    CloudFunctionDispatcher::Route(prefix + "update_profile", [](const std::string&) {});
+}
+
+// A pushed match or place reaches an event only while its matches run; otherwise it waits.
+template <class Event>
+void RouteVersusMessages(const char* matchKey, const char* rankKey) {
+    const auto running = [] {
+        const MatchedEventSystem& event = *Event::Instance();
+        return event.OpenActivityNow() && event.activityState == ActivityState::InProgress;
+    };
+    Snap_Message::RouteWhen(matchKey, [running](const std::string& text) {
+        if (!running())
+            return false;
+        Event::Instance()->GetSnapMessage_Match(text);
+        return true;
+    });
+    Snap_Message::RouteWhen(rankKey, [running](const std::string& text) {
+        if (!running())
+            return false;
+        Event::Instance()->GetSnapMessage_Rank(text);
+        return true;
+    });
+}
+
+} // namespace
+
+void VersusRoutes::Register() {
+    RouteVersusFamily<ActivitySystem_Competition>("pk-");
+    RouteVersusFamily<ActivitySystem_PKLevel>("level-");
+    RouteVersusMessages<ActivitySystem_Competition>("match", "pk_rank");
+    RouteVersusMessages<ActivitySystem_PKLevel>("level_match", "level_rank");
+}
