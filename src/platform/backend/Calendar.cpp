@@ -100,11 +100,18 @@ namespace {
 Json FillWindow(const Json& value, const CalendarWindow& current, const CalendarWindow& next) {
     if (value.IsString()) {
         const std::string& text = value.AsString();
-        const OrderedMap<std::string, Json> names = {
-            {"{notice}", SortableUtc(current.notice)},   {"{start}", SortableUtc(current.start)},
-            {"{end}", SortableUtc(current.end)},         {"{cycle}", current.cycleDays},
-            {"{next_notice}", SortableUtc(next.notice)}, {"{next_start}", SortableUtc(next.start)},
-            {"{next_end}", SortableUtc(next.end)}};
+        // The period before the current one, for values that the game follows forward cycle by cycle.
+        const TimeSpan period = next.start - current.start;
+        const OrderedMap<std::string, Json> names = {{"{notice}", SortableUtc(current.notice)},
+                                                     {"{start}", SortableUtc(current.start)},
+                                                     {"{end}", SortableUtc(current.end)},
+                                                     {"{cycle}", current.cycleDays},
+                                                     {"{next_notice}", SortableUtc(next.notice)},
+                                                     {"{next_start}", SortableUtc(next.start)},
+                                                     {"{next_end}", SortableUtc(next.end)},
+                                                     {"{previous_notice}", SortableUtc(current.notice - period)},
+                                                     {"{previous_start}", SortableUtc(current.start - period)},
+                                                     {"{previous_end}", SortableUtc(current.end - period)}};
         const Json* filled = names.Find(text);
         return filled ? *filled : value;
     }

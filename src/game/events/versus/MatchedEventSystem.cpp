@@ -84,7 +84,7 @@ void MatchedEventSystem::RefreshMyselfProfile() {
             profile = me->ProfilePicUrl;
         }
     const Ref<CommonUISystem> hud = CommonUISystem::Instance();
-    matchPlayer_me = {hud ? hud->UID_Myself() : "", name, profile, UIGlobal::GetHomeTumlinsPower(),
+    matchPlayer_me = {hud ? hud->UID_Myself() : matchPlayer_me.uid, name, profile, UIGlobal::GetHomeTumlinsPower(),
                       CurrentMatchRankType};
 }
 

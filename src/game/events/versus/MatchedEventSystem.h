@@ -146,6 +146,8 @@ public:
     void ParseClaimRewards(const Json& reply);
     void ParseRankingList(const Json& reply);
     void ParseClaimedLeaderBoardReward(const Json& reply);
+    // The player's own data of a reply.
+    void ParseMyData(const Json& data);
 
     // ---- tiers, rewards, leaderboard ----
     static std::string GetMatchRankTipname(Competition_MatchRankType matchRank);
@@ -244,7 +246,6 @@ private:
     bool TablesLoaded() const;
     void ParseMatch(const Json& json);
     Competition_MatchTask ReadMatch(const Json& match, bool cutToRequired) const;
-    void ParseMyData(const Json& data);
     void MarkFinished();
     void ShowSkipPopup() const;
     bool FirstTime(const std::string& key);

@@ -136,7 +136,7 @@ Competition_MatchTask MatchedEventSystem::ReadMatch(const Json& json, bool cutTo
         }
         return counts;
     };
-    const std::string me = CommonUISystem::Instance() ? CommonUISystem::Instance()->UID_Myself() : "";
+    const std::string me = CommonUISystem::Instance() ? CommonUISystem::Instance()->UID_Myself() : matchPlayer_me.uid;
     for (const auto& [id, value] : ReplyObject(json["users"]).Members()) {
         const Json user = ReplyObject(value);
         if (id == me) {
@@ -165,8 +165,11 @@ void MatchedEventSystem::ParseMatch(const Json& json) {
 
 void MatchedEventSystem::ParseMyData(const Json& data) {
     try {
-        if (data.Has("uid") && CommonUISystem::Instance())
-            CommonUISystem::Instance()->SetUID_Myself(data["uid"].ToString());
+        if (data.Has("uid")) {
+            matchPlayer_me.uid = data["uid"].ToString();
+            if (CommonUISystem::Instance())
+                CommonUISystem::Instance()->SetUID_Myself(matchPlayer_me.uid);
+        }
         if (data.Has("rank"))
             CloudMatchRankType = ClampTier(ReplyInt(data["rank"]));
         if (data.Has("win_streak"))
