@@ -12,9 +12,9 @@ using testing::SizeIs;
 const DateTime kMonday{2026, 12, 28, 9, 0, 0, DateTimeKind::Utc};
 
 // A game on the shared test backend, which calls server functions and reads its pushed messages.
-class Player : public Tracked {
+class BackendGame : public Tracked {
 public:
-    explicit Player(const std::string& name, const std::string& backend = "shared.db")
+    explicit BackendGame(const std::string& name, const std::string& backend = "shared.db")
         : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / name, Application::DataFolder() / backend)) {
         NativeBridge::Received().Add(this, [this](const std::string& callback, const std::string& text) {
             m_replies.push_back({callback, text});
@@ -68,7 +68,7 @@ protected:
     ~VersusServer() override { WallClock::SetSource({}); }
 
     // Switches matching on and searches until a match is paired.
-    static Json Paired(Player& player) {
+    static Json Paired(BackendGame& player) {
         player.Pk("init");
         EXPECT_EQ(player.Pk("active_match", Json::Object({{"active", 1}}))["is_match"].AsInt(), 1);
         const Json searching = player.Pk("start_match");
@@ -77,7 +77,7 @@ protected:
         return player.Pk("start_match");
     }
     // Uploads every task of the running match as complete.
-    static Json Complete(Player& player, const Json& data) {
+    static Json Complete(BackendGame& player, const Json& data) {
         Json reply;
         for (int task = 0; task < data["match"]["tasks"].Size(); ++task) {
             const int count = Parse::Int(Text::Split(data["match"]["tasks"][task].AsString(), ',')[1]).value_or(0);
@@ -119,7 +119,7 @@ TEST_F(VersusServer, ServesTheWindowOfTheCurrentCycle) {
 }
 
 TEST_F(VersusServer, RefusesRequestsOutsideTheEventAndTheRecord) {
-    Player player("a");
+    BackendGame player("a");
     EXPECT_EQ(player.Call("pk-init", Json::Object({{"event", "pk_20261214"}}))["message"].AsString(),
               "event is not open");
     EXPECT_EQ(player.Pk("start_match")["message"].AsString(), "not joined");
@@ -134,7 +134,7 @@ TEST_F(VersusServer, RefusesRequestsOutsideTheEventAndTheRecord) {
 }
 
 TEST_F(VersusServer, AWinCountsOnceAndTheEndedMatchStaysUntilTheNextSearch) {
-    Player player("a");
+    BackendGame player("a");
     const Json paired = Paired(player);
     ASSERT_EQ(paired["result"].AsString(), "ok") << paired.Dump();
     const Json& match = paired["data"]["match"];
@@ -191,7 +191,7 @@ TEST_F(VersusServer, AWinCountsOnceAndTheEndedMatchStaysUntilTheNextSearch) {
 }
 
 TEST_F(VersusServer, TheOpponentPlaysAsTheClockMoves) {
-    Player again("a");
+    BackendGame again("a");
     const Json second = Paired(again)["data"]["match"];
     EXPECT_EQ(again.Pk("match_info")["data"]["match"], second);
 
@@ -220,7 +220,7 @@ TEST_F(VersusServer, TheOpponentPlaysAsTheClockMoves) {
 }
 
 TEST_F(VersusServer, ATimeOutIsALossThatThePollAnnounces) {
-    Player player("a");
+    BackendGame player("a");
     const Json paired = Paired(player);
     player.Messages();
     now = now.AddHours(5);
@@ -235,7 +235,7 @@ TEST_F(VersusServer, ATimeOutIsALossThatThePollAnnounces) {
 }
 
 TEST_F(VersusServer, ASkipEndsTheMatchWithoutAResult) {
-    Player player("a");
+    BackendGame player("a");
     Paired(player);
     const Json skipped = player.Pk("skip_match");
     EXPECT_EQ(skipped["result"].AsString(), "ok");
@@ -249,7 +249,7 @@ TEST_F(VersusServer, ASkipEndsTheMatchWithoutAResult) {
 }
 
 TEST_F(VersusServer, WinsRaiseTheTierAndRewardsAreClaimedOnce) {
-    Player player("a");
+    BackendGame player("a");
     Json data;
     for (int win = 0; win < 3; ++win) {
         now = now.AddMinutes(10);
@@ -289,8 +289,8 @@ TEST_F(VersusServer, WinsRaiseTheTierAndRewardsAreClaimedOnce) {
 }
 
 TEST_F(VersusServer, TwoGamesThatSearchAtOnceMeet) {
-    Player first("a");
-    Player second("b");
+    BackendGame first("a");
+    BackendGame second("b");
     first.Pk("init");
     second.Pk("init");
     first.Pk("active_match", Json::Object({{"active", 1}}));
@@ -321,9 +321,9 @@ TEST_F(VersusServer, TwoGamesThatSearchAtOnceMeet) {
 }
 
 TEST_F(VersusServer, ScoreBoardsAnswerByKeyAndPayAfterTheRun) {
-    Player first("a");
-    Player second("b");
-    const auto point = [](Player& player, const std::string& function, Json parameters) {
+    BackendGame first("a");
+    BackendGame second("b");
+    const auto point = [](BackendGame& player, const std::string& function, Json parameters) {
         parameters.Set("event", "ev");
         return player.Call("point-" + function, parameters);
     };
