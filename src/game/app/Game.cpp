@@ -1,5 +1,7 @@
 #include "game/app/Game.h"
 
+#include "game/persistence/service/SaveSet.h"
+
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/Consts.h"
 #include "game/app/loader/FatalFailurePopup.h"
@@ -193,6 +195,8 @@ void Game::LateUpdate() {
         return;
     if (GameState == GameStateID::InLevel)
         InputManager::LateUpdate_PlayingState();
+    // Last in the frame, so that what the frame paid for or bought is saved in it.
+    SaveSet::Update();
     if (m_last_nextLevelID.empty() && m_nextLevelID != SceneNames::kFriendCamp && CameraManager::Instance()) {
         CameraManager::Instance()->LateUpdate_Custom();
         InputManager::FinalUpdate();

@@ -293,7 +293,6 @@ void Level::Update() {
 }
 
 void Level::Update_AutoSave() {
-    SaveSet::Update();
     autoSaveElapsed += Time::Delta();
     if (autoSaveElapsed > VorivTumlinsAppConfig::AUTO_SAVE_INTERVAL()) {
         autoSaveElapsed = 0;

@@ -20,6 +20,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -170,7 +171,7 @@ TEST_F(Trade, TheBoardIsKeptUntilItsWeekEndsAndADamagedOneStartsAfresh) {
     EXPECT_EQ(Board()->farmPanelData->completeTaskNum, 0);
     EXPECT_GT(Board()->LeftSecondTime(), TimeSpan());
 
-    MMUtils::SetString(FarmPanelManager::SaveID, "{\"startId\": ");
+    CampKeys::SetString(FarmPanelManager::SaveID, "{\"startId\": ");
     Board()->ReInfo();
     Board()->ReInfo();
     Play("expect-error FarmPanelManager");

@@ -1,3 +1,4 @@
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -16,7 +17,8 @@ TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
     props->AddAmount(1);
     EXPECT_EQ(props->nowAmount, 3);
     props->ReduceAmount(5);
-    EXPECT_EQ(MMUtils::GetInt(Organize_PropsManager::SaveId, -1), 0);
+    // The count moved from the key/value store into the save set, and is kept there from then on.
+    EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 0);
 }
 
 TEST(Tidying, ACardExtendsOneThatStillRunsAndLeavesTheOtherKindAlone) {

@@ -4,6 +4,7 @@
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 
 void InfiniteEnergySystem::Init() {
@@ -12,18 +13,19 @@ void InfiniteEnergySystem::Init() {
 }
 
 void InfiniteEnergySystem::Load() {
-    endDateTime = DateTime(std::clamp<int64_t>(MMUtils::GetLong(SaveKey_InfinteEnergy_EndDate), 0, DateTime::MaxTicks));
+    endDateTime = DateTime(std::clamp<int64_t>(
+        CampKeys::GetLong(SaveKey_InfinteEnergy_EndDate, 0, CampKeys::From::KeyValueStore), 0, DateTime::MaxTicks));
 }
 
 void InfiniteEnergySystem::Save() {
-    MMUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
+    CampKeys::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
     FirestoreKV_InfinityEnergy::Instance()->SetKeyValue(
         Json::Object({{MMKey_InfinteEnergy_EndDate, endDateTime.ToString()}}));
 }
 
 void InfiniteEnergySystem::LoadFromRemote(DateTime endDate) {
     endDateTime = endDate;
-    MMUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDate.Ticks());
+    CampKeys::SetLong(SaveKey_InfinteEnergy_EndDate, endDate.Ticks());
 }
 
 bool InfiniteEnergySystem::IsInInfiniteTime() {

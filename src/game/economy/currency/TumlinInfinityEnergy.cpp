@@ -11,6 +11,7 @@
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 
 void TumlinInfinityEnergy::Init() {
@@ -26,14 +27,15 @@ void TumlinInfinityEnergy::OnServerTime(bool success) {
 }
 
 void TumlinInfinityEnergy::Load() {
-    const int64_t ticks = MMUtils::GetLong(SaveKey_TumlinInfinityDateTime, DateTime::UnixEpochTicks);
+    const int64_t ticks =
+        CampKeys::GetLong(SaveKey_TumlinInfinityDateTime, DateTime::UnixEpochTicks, CampKeys::From::KeyValueStore);
     infinityEndDateTime = DateTime(std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks), DateTimeKind::Utc);
-    totalInfinitySecond = MMUtils::GetInt(SaveKey_TumlinInfinityDate_TotalSec);
+    totalInfinitySecond = CampKeys::GetInt(SaveKey_TumlinInfinityDate_TotalSec, 0, CampKeys::From::KeyValueStore);
 }
 
 void TumlinInfinityEnergy::Save() {
-    MMUtils::SetLong(SaveKey_TumlinInfinityDateTime, infinityEndDateTime.Ticks());
-    MMUtils::SetInt(SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond);
+    CampKeys::SetLong(SaveKey_TumlinInfinityDateTime, infinityEndDateTime.Ticks());
+    CampKeys::SetInt(SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond);
     FirestoreKV_InfinityEnergy::Instance()->SetKeyValue(
         Json::Object({{SaveKey_TumlinInfinityDateTime, infinityEndDateTime.ToString("u")},
                       {SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond}}));
@@ -50,11 +52,11 @@ void TumlinInfinityEnergy::LoadFromRemote() {
 void TumlinInfinityEnergy::ApplyRemote(const Json& values) {
     if (values.Has(SaveKey_TumlinInfinityDateTime)) {
         infinityEndDateTime = ServerUtils::ToServerUTCTime(values[SaveKey_TumlinInfinityDateTime].ToString());
-        MMUtils::SetLong(SaveKey_TumlinInfinityDateTime, infinityEndDateTime.Ticks());
+        CampKeys::SetLong(SaveKey_TumlinInfinityDateTime, infinityEndDateTime.Ticks());
     }
     if (values.Has(SaveKey_TumlinInfinityDate_TotalSec)) {
         totalInfinitySecond = values[SaveKey_TumlinInfinityDate_TotalSec].AsInt();
-        MMUtils::SetInt(SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond);
+        CampKeys::SetInt(SaveKey_TumlinInfinityDate_TotalSec, totalInfinitySecond);
     }
     if (const Json& end = values[InfiniteEnergySystem::MMKey_InfinteEnergy_EndDate]; !end.IsNull())
         InfiniteEnergySystem::Instance()->LoadFromRemote(

@@ -1,5 +1,7 @@
 #include "game/economy/rewards/RewardCodeSystem.h"
 
+#include "game/persistence/service/SaveSet.h"
+
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/logging/LogUtils.h"
@@ -43,6 +45,8 @@ void RewardCodeSystem::ParseRewardCode(const std::string& result) {
         RewardPackSystem::Instance()->GiveReward(Lists::Select(gifts.Rewards, [](const RewardPack& gift) {
             return RewardPackItem(gift.Name, gift.Num, gift.Target(), gift.Source());
         }));
+        // The backend has counted the code as claimed: what it gave is saved before the player can act again.
+        SaveSet::SaveNow();
     } catch (const std::exception& e) {
         DebugSetting::LogError(Concat("[ParseCDKey error]", e.what()));
         ShowCodeRefusal(RewardCodeResult::Error);

@@ -9,6 +9,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -56,15 +57,16 @@ void RewardPackSystem::TryGiveRewardInCurrentScene(const std::string& tip, bool 
 
 std::vector<RewardPackItem>& RewardPackSystem::TryLoadRewardDataInLevel(const std::string& levelID) {
     if (!packDict.contains(levelID))
-        packDict[levelID] = RewardPackItem::StringToList(MMUtils::GetString(SaveKey_RewardPack + levelID));
+        packDict[levelID] = RewardPackItem::StringToList(
+            CampKeys::GetString(SaveKey_RewardPack + levelID, "", CampKeys::From::KeyValueStore));
     return packDict[levelID];
 }
 
 void RewardPackSystem::SaveRewardData_Level(const std::string& levelID) {
     if (const auto& queue = packDict[levelID]; queue.empty())
-        MMUtils::DeleteKey(SaveKey_RewardPack + levelID);
+        CampKeys::DeleteKey(SaveKey_RewardPack + levelID);
     else
-        MMUtils::SetString(SaveKey_RewardPack + levelID, RewardPackItem::ListToString(queue));
+        CampKeys::SetString(SaveKey_RewardPack + levelID, RewardPackItem::ListToString(queue));
 }
 
 std::vector<RewardPackItem> RewardPackSystem::AddRewardPackItem(const std::vector<RewardPackItem>& list) {

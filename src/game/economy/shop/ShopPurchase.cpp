@@ -1,5 +1,7 @@
 #include "game/economy/shop/ShopPurchase.h"
 
+#include "game/persistence/service/SaveSet.h"
+
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -66,6 +68,8 @@ void Settle(const Shared<MatchObjectDefinition>& object, CurrencyID currency, in
         SevenDayTaskManager::Instance()->SatisfyAction_Shopping(object);
         ActivitySystem_FindTreasure::Instance()->FindTreasure_CategoryBasedGoalAction(kShopping, object);
     }
+    // What was paid and what it bought are on disk by the end of the frame.
+    SaveSet::Request(0);
 }
 
 } // namespace ShopPurchase

@@ -1,5 +1,9 @@
 #include "game/goals/daily/DailyGoalsManager.h"
 
+#include "game/persistence/service/SaveSet.h"
+
+#include "game/persistence/service/CampKeys.h"
+
 #include "game/app/Game.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/ZoDate.h"
@@ -165,6 +169,7 @@ bool DailyGoalsManager::FinishDailyGoals(const std::string& goalId, Vec3 touchPo
     goal->m_received = true;
     ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("daily_task", "goal_id", goalId);
     Save();
+    SaveSet::Request(0);
     const int claimed = Lists::CountIf(TodayGoals, [](const auto& task) { return task->m_received; });
     if (claimed == 1)
         ReportDailyActivity("track_activity_start");
@@ -183,6 +188,7 @@ void DailyGoalsManager::FinishCompleteDaily(Vec3 position) {
     step.m_receivedTimes = 1;
     ZoAnalyticsHelper::CustomSendEvent("dailytask_all");
     Save();
+    SaveSet::Request(0);
     ReportDailyActivity("track_activity_end");
 }
 
@@ -194,6 +200,7 @@ void DailyGoalsManager::PayGemsAgainCompleteDaily(int index, Vec3 position) {
     PermanentCircle[index].m_receivedTimes = 2;
     ZoAnalyticsHelper::CustomSendEvent("dailytask_all2");
     Save();
+    SaveSet::Request(0);
 }
 
 std::vector<Shared<DailyGoals>> DailyGoalsManager::GetTodayGoals() const {
@@ -203,11 +210,13 @@ std::vector<Shared<DailyGoals>> DailyGoalsManager::GetTodayGoals() const {
 }
 
 void DailyGoalsManager::Save(const std::optional<std::string>& streamStr) {
-    MMUtils::SetString(MMKV_STREAM_KEYNAME, streamStr ? *streamStr : MMUtils::GetSaveStream(*this));
+    CampKeys::SetString(MMKV_STREAM_KEYNAME, streamStr ? *streamStr : MMUtils::GetSaveStream(*this));
+    SaveSet::Request();
 }
 
 void DailyGoalsManager::Load() {
-    if (const std::string text = MMUtils::GetString(MMKV_STREAM_KEYNAME); !text.empty())
+    if (const std::string text = CampKeys::GetString(MMKV_STREAM_KEYNAME, "", CampKeys::From::KeyValueStore);
+        !text.empty())
         MMUtils::InitFromStream(*this, text);
 }
 

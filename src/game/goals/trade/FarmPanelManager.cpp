@@ -14,6 +14,7 @@
 #include "game/goals/trade/UIPanel_FarmPanel.h"
 #include "game/hud/controller/Hud.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -180,9 +181,9 @@ void FarmPanelManager::ReadSettings(const Json& settings) {
 }
 
 void FarmPanelManager::LoadData() {
-    if (!farmPanelData || !MMUtils::HasKey(SaveID))
+    if (!farmPanelData || !CampKeys::HasKey(SaveID, CampKeys::From::KeyValueStore))
         farmPanelData = MakeShared<FarmPanelData>();
-    const std::string text = MMUtils::GetString(SaveID);
+    const std::string text = CampKeys::GetString(SaveID, "", CampKeys::From::KeyValueStore);
     if (text.empty())
         return;
     try {
@@ -195,7 +196,7 @@ void FarmPanelManager::LoadData() {
 }
 
 void FarmPanelManager::SaveData() {
-    MMUtils::SetString(SaveID, farmPanelData->ToJson().Dump());
+    CampKeys::SetString(SaveID, farmPanelData->ToJson().Dump());
 }
 
 void FarmPanelManager::ResetData() {

@@ -13,6 +13,7 @@
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -47,9 +48,9 @@ void StorePendingGifts(const std::vector<GiftRewardContainer>& pending) {
         return Text::Replace(Text::Replace(entry.tipName, ":", "："), ";", "；") + ":" + Text::Join("|", items);
     };
     if (pending.empty())
-        MMUtils::DeleteKey(kPendingGiftsKey);
+        CampKeys::DeleteKey(kPendingGiftsKey);
     else
-        MMUtils::SetString(kPendingGiftsKey, Text::Join(";", Lists::Select(pending, write)));
+        CampKeys::SetString(kPendingGiftsKey, Text::Join(";", Lists::Select(pending, write)));
 }
 
 bool TryCreditEarned(const std::string& name, int count, EnumEconEarnType earnType) {
@@ -150,7 +151,8 @@ void UIGlobal::GiveRewardDirectly(const std::string& tipName, const std::vector<
 
 std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
     std::vector<GiftRewardContainer> pending;
-    for (const std::string& entry : Text::Split(MMUtils::GetString(kPendingGiftsKey, "", true), ';')) {
+    for (const std::string& entry :
+         Text::Split(CampKeys::GetString(kPendingGiftsKey, "", CampKeys::From::KeyValueStore), ';')) {
         const auto halves = Text::Split(entry, ':');
         if (halves.size() != 2)
             continue;

@@ -1,5 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/persistence/service/SaveSet.h"
+
 #include "game/app/Game.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/currency/Currencies.h"
@@ -105,4 +107,6 @@ void DrawnObject::Event_TrySellConfirmed() {
     ChristmasPartyActivity::Instance()->RegistAction(kSold);
     SevenDayTaskManager::Instance()->SatisfyAction_SellAnyItem();
     ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(kSold, 1);
+    // The object is gone from the saved board and its price is in the balance by the end of the frame.
+    SaveSet::Request(0);
 }

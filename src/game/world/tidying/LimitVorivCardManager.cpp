@@ -2,6 +2,7 @@
 
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/tidying/SaveData_LimitVorivCard.h"
@@ -18,7 +19,7 @@ void TakeCloudTime(const Json& values, const std::string& key, int64_t& expireTi
     if (!values.Has(key))
         return;
     expireTime = Parse::Int64OrThrow(values[key].IsString() ? values[key].AsString() : values[key].ToString());
-    MMUtils::SetLong(key, expireTime);
+    CampKeys::SetLong(key, expireTime);
 }
 
 } // namespace
@@ -67,8 +68,8 @@ void LimitVorivCardManager::Grant(const Shared<MatchObjectDefinition>& definitio
 }
 
 void LimitVorivCardManager::Save() {
-    MMUtils::SetLong(SaveKey_OrganizeExpireTime, organizeExpireTime);
-    MMUtils::SetLong(SaveKey_VorivExpireTime, vorivExpireTime);
+    CampKeys::SetLong(SaveKey_OrganizeExpireTime, organizeExpireTime);
+    CampKeys::SetLong(SaveKey_VorivExpireTime, vorivExpireTime);
     Json values = Json::Object();
     values.Set(SaveKey_OrganizeExpireTime, organizeExpireTime);
     values.Set(SaveKey_VorivExpireTime, vorivExpireTime);
@@ -83,8 +84,8 @@ void LimitVorivCardManager::LoadOnFirstUse() {
 }
 
 void LimitVorivCardManager::Load() {
-    organizeExpireTime = MMUtils::GetLong(SaveKey_OrganizeExpireTime);
-    vorivExpireTime = MMUtils::GetLong(SaveKey_VorivExpireTime);
+    organizeExpireTime = CampKeys::GetLong(SaveKey_OrganizeExpireTime, 0, CampKeys::From::KeyValueStore);
+    vorivExpireTime = CampKeys::GetLong(SaveKey_VorivExpireTime, 0, CampKeys::From::KeyValueStore);
 }
 
 void LimitVorivCardManager::LoadFromRemote() {

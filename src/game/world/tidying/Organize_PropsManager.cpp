@@ -5,6 +5,7 @@
 #include "game/economy/gifts/DailyPass_V2.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 
 bool Organize_PropsManager::IsMergePassActive() {
@@ -30,14 +31,14 @@ void Organize_PropsManager::ReInfo() {
 }
 
 void Organize_PropsManager::LoadData() {
-    isGuided = MMUtils::GetBool(SaveId_Tip, isGuided);
-    nowAmount = MMUtils::GetInt(SaveId, nowAmount);
+    isGuided = CampKeys::GetBool(SaveId_Tip, isGuided, CampKeys::From::KeyValueStore);
+    nowAmount = CampKeys::GetInt(SaveId, nowAmount, CampKeys::From::KeyValueStore);
     ShowAmount();
 }
 
 void Organize_PropsManager::SaveData() const {
-    MMUtils::SetInt(SaveId, nowAmount);
-    MMUtils::SetBool(SaveId_Tip, isGuided);
+    CampKeys::SetInt(SaveId, nowAmount);
+    CampKeys::SetBool(SaveId_Tip, isGuided);
 }
 
 void Organize_PropsManager::AddAmount(int count) {
@@ -54,14 +55,14 @@ void Organize_PropsManager::ReduceAmount(int count) {
 
 void Organize_PropsManager::ChangeAmountBy(int delta) {
     // A reward may arrive before the camp has loaded the count.
-    nowAmount = std::max(MMUtils::GetInt(SaveId, nowAmount) + delta, 0);
+    nowAmount = std::max(CampKeys::GetInt(SaveId, nowAmount, CampKeys::From::KeyValueStore) + delta, 0);
     SaveData();
     ShowAmount();
 }
 
 void Organize_PropsManager::StartGuide_2() {
     isGuided = true;
-    MMUtils::SetBool(SaveId_Tip, true);
+    CampKeys::SetBool(SaveId_Tip, true);
 }
 
 void Organize_PropsManager::ShowAmount() const {
