@@ -44,6 +44,17 @@ Shared<Level> PlayedLevel() {
                : nullptr;
 }
 
+// A level that is won or lost and not yet left: its statistics count the end, and its file is cleared.
+Shared<Level> FinishedLevel() {
+    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes)
+        return nullptr;
+    const Shared<Level> level = Game::ActiveLevel();
+    return level && level->LoadComplete && level->Data && level->Data->Saves && level->Data->IsDeleteCurrentLevel &&
+                   !level->Data->IsAHomeArea
+               ? level
+               : nullptr;
+}
+
 std::string PlayedFileName(const Level& level) {
     return ActivitySystem_PKLevel::Instance() && ActivitySystem_PKLevel::Instance()->InPKLevel() &&
                    !level.Data->IsAHomeArea
@@ -65,7 +76,7 @@ bool SaveSet::Contains(const std::string& fileId) {
     if (Lists::Contains(kEssentialFiles, fileId) || Lists::Contains(kHeldFiles, fileId) || fileId == CampKeys::FILE ||
         fileId == ZoSaveLoad::HOME_STATS || State().added.ContainsKey(fileId))
         return true;
-    const Shared<Level> level = PlayedLevel();
+    const Shared<Level> level = PlayedLevel() ? PlayedLevel() : FinishedLevel();
     if (!level)
         return false;
     const std::string levelFile = PlayedFileName(*level);
@@ -96,10 +107,11 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
             files.Set(fileId, producer());
     }
     // A level that is won or lost is done with, and leaves the disk with the save that counts its end.
-    if (const Shared<Level> active = Game::ActiveLevel(); !level && active && active->LoadComplete && active->Data &&
-                                                          active->Data->Saves && active->Data->IsDeleteCurrentLevel &&
-                                                          !active->Data->IsAHomeArea && !Game::IsChangingScenes)
-        files.Set(PlayedFileName(*active), MakeShared<ClearedFile>());
+    if (const Shared<Level> finished = FinishedLevel()) {
+        const std::string levelFile = PlayedFileName(*finished);
+        files.Set(levelFile, MakeShared<ClearedFile>());
+        files.Set(ZoSaveLoad::GetLevelStatsFileName(levelFile), finished->Data->GetSaveDataObject());
+    }
     if (level) {
         const std::string levelFile = PlayedFileName(*level);
         files.Set(levelFile, level->GetSaveDataObject());
