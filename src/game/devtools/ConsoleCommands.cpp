@@ -18,6 +18,10 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/live/ZoGachaManager.h"
+#include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -173,6 +177,8 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("DumpTimerData", &C::DumpTimerData),
         Make("RemoveTimersFromDisk", &C::RemoveTimersFromDisk),
         Make("DeleteAllSaves", &C::DeleteAllSaves),
+        Make("OpenEventGacha", &C::OpenEventGacha),
+        Make("OpenEventTimedOffer", &C::OpenEventTimedOffer),
     };
     return methods;
 }
@@ -635,3 +641,20 @@ void ConsoleCommands::RemoveTimersFromDisk() {
 }
 
 void ConsoleCommands::DeleteAllSaves() {}
+
+void ConsoleCommands::OpenEventGacha() {
+    // The schedule brings no gacha of its own, so the pull's placeholder stands in, as it does for a pull.
+    if (!ZoGachaManager::GetGachaDefinition())
+        ZoGachaManager::SetGachaDefinition(ZoGachaManager::GenerateDummyGachaDefinition());
+    UIManager::Instance()->ShowUI(MakeShared<ModalDialogDefinition>("Kivo/Component_Kivo_Gacha", UIShowLayer::Popup));
+}
+
+void ConsoleCommands::OpenEventTimedOffer() {
+    const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
+    ZoTimedEventOfferManager::LoadTimedOffer(event);
+    const Shared<ZoTimedEventOffer> offer = ZoTimedEventOfferManager::GetCurrentOffer();
+    if (!event || !offer)
+        return Log::Warning("No live event with a timed offer is loaded");
+    // The catalogue sells no timed offer, so the store has no price to show.
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_ModalEventTimedOffer>(event, offer, "???"));
+}

@@ -109,6 +109,11 @@ public:
     static void RemoveTimersFromDisk();
     static void DeleteAllSaves();
 
+    // --- Live event ---
+    // The event's gacha and timed offer, which nothing else in the game opens.
+    static void OpenEventGacha();
+    static void OpenEventTimedOffer();
+
     // Definitions that RemoveMatchObjectData took out of the registry, by name.
     static OrderedMap<std::string, Shared<MatchObjectDefinition>>& DataCache();
 

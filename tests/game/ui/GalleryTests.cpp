@@ -12,7 +12,11 @@
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/EventPanelData.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/live/ZoGachaManager.h"
+#include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
@@ -445,6 +449,15 @@ void Gallery::ShowEventLevelPanels() {
         Term("Script/Event_GoldenTicket_Title"), Term("Script/Event_GoldenTicket_Body"), true, false, false, "600"));
     Show(MakeShared<UIPanelData_Activity_MoonProgress>());
     Show("Activity_EventCountDown");
+    ZoGachaManager::SetGachaDefinition(ZoGachaManager::GenerateDummyGachaDefinition());
+    Show(ModalDialogDefinition::Create("Kivo/Component_Kivo_Gacha"));
+    ASSERT_TRUE(ZoEventManager::eventDefinition);
+    const auto offer = MakeShared<ZoTimedEventOffer>();
+    offer->ResourceDefinition = Def("Event_Moonstone");
+    offer->ResourceAmount = 1100;
+    offer->DragonDefinition = Def("Dragon_Grass_0");
+    offer->GoldAmount = 3000;
+    Show(MakeShared<UIPanelData_ModalEventTimedOffer>(ZoEventManager::eventDefinition, offer, "$4.99"));
     Show(MakeShared<UIPanelData_Activity_MoonEnd>(record, UIShowLayer::Popup));
     Show(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record), {"give gems 500\n press shuffleBtn"});
     Play("enter Level_Event_Moon");

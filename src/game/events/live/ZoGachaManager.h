@@ -17,9 +17,11 @@ public:
     static void SetGachaUnlockPeriod(TimeSpan span) { gachaUnlockPeriod = span; }
     static void SetGachaDefinition(const Shared<LiveEventGachaRO>& definition);
     static Shared<LiveEventGachaRO> GetGachaDefinition() { return gachaDefinition; }
-    // `random` is in [0, 1]; it may be exactly 1. Empty and 0 when no entry qualifies.
+    // The weighted draw for `random` in [0, 1], which may be exactly 1: the first entry whose running sum of weights
+    // reaches the drawn share of the total. Empty and 0 when no entry qualifies.
     static std::pair<std::string, int> GetRewardsFromGachaEntries(const std::vector<LiveEventGachaEntryRO>& entries,
                                                                   float random);
+    // Pays `targetCurrency` in the objects of the map, its amounts taken in the map's reverse order.
     static std::vector<std::string> GetCurrencyRewards(const OrderedMap<int, std::string>& currencyToPrefabDict,
                                                        int targetCurrency);
     static Shared<LiveEventGachaRO> GenerateDummyGachaDefinition();

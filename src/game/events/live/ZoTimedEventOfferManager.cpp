@@ -1,0 +1,112 @@
+#include "game/events/live/ZoTimedEventOfferManager.h"
+
+#include "game/app/Game.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/rewards/RewardDrop.h"
+#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/level/Level.h"
+#include "game/persistence/service/SaveLoad.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
+#include "game/world/loot/LootOrb.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr float kOfferOrbScale = 1.5f;
+
+Shared<MatchObjectDefinition> DefinitionOrNull(const std::string& name) {
+    Shared<MatchObjectDefinition> definition;
+    return !name.empty() && MatchObjectDefinition::TryGetValue(name, definition) ? definition : nullptr;
+}
+
+} // namespace
+
+void ZoTimedEventOfferManager::LoadTimedOffer(const Shared<ZoEventDefinition>& eventDefinition) {
+    if (!eventDefinition || eventDefinition->GetDragonId().empty())
+        return;
+    const auto offer = MakeShared<ZoTimedEventOffer>();
+    offer->EventCurrencySprite = eventDefinition->GetEventResourceIconSpriteName();
+    offer->ResourceDefinition = DefinitionOrNull(eventDefinition->GetEventResourceId());
+    offer->ResourceAmount = eventDefinition->GetEventCurrency();
+    offer->DragonDefinition = DefinitionOrNull(eventDefinition->GetDragonId());
+    offer->GoldAmount = eventDefinition->GetSoftCurrency();
+    offer->SoftCurrencyRewards = eventDefinition->GetSoftCurrencyRewards();
+    _timedEventOffer = offer;
+}
+
+std::string ZoTimedEventOfferManager::GetUniqueEventIdForTimedOffer(const Shared<ZoEventDefinition>& eventDefinition) {
+    return "event_timed_offer_" + (eventDefinition ? eventDefinition->GetLevelId() : "");
+}
+
+void ZoTimedEventOfferManager::OnPurchaseEventOffer(const Shared<ZoEventDefinition>& eventDefinition) {
+    const Shared<ZoTimedEventOffer> offer = _timedEventOffer;
+    if (!offer)
+        return;
+    ShopSaveManager::EventTimedOfferPurchased(GetUniqueEventIdForTimedOffer(eventDefinition));
+    const Shared<MatchObjectDefinition> dragon =
+        eventDefinition ? DefinitionOrNull(eventDefinition->GetDragonId()) : offer->DragonDefinition;
+    const bool canGain = static_cast<bool>(ZoEventManager::GetEventSaveDataForCurrentEvent());
+    if (Game::InAHomeArea()) {
+        // The tier rewards that the currency pays drop into the camp by themselves; the orb holds the offer's own.
+        if (canGain)
+            ZoEventManager::RecieveEventCurrency(offer->ResourceAmount, Vec3());
+        std::vector<Shared<MatchObjectDefinition>> objects;
+        for (const std::string& name : offer->SoftCurrencyRewards) {
+            if (const Shared<MatchObjectDefinition> definition = DefinitionOrNull(name))
+                objects.push_back(definition);
+        }
+        if (dragon)
+            objects.push_back(dragon);
+        DropRewardsInsideOrb(objects);
+    } else {
+        for (const std::string& name : offer->SoftCurrencyRewards)
+            SaveLoad::AddItemToSavedBringHomeRewards(name);
+        if (canGain) {
+            const int before = ZoEventManager::GetCurrentEventCurrency();
+            ZoEventManager::RecieveEventCurrency(offer->ResourceAmount, Vec3());
+            const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+            if (bar && eventDefinition)
+                bar->AnimateIncrease(eventDefinition->GetEventProgress(before),
+                                     eventDefinition->GetEventProgress(before + offer->ResourceAmount),
+                                     eventDefinition->GetRewardTiers());
+        }
+        if (dragon)
+            SaveLoad::AddItemToSavedBringHomeRewards(dragon->PrefabName);
+    }
+    if (Game::InLevelOrHome()) {
+        if (const auto hud = InLevel_UIEventHandler::Instance())
+            hud->UpdateTimedEventOfferButton(Game::InAHomeArea(), Game::InAnEventArea());
+    }
+    AudioManager::Play(AudioManager::SFX_BuyFromShop);
+}
+
+void ZoTimedEventOfferManager::DropRewardsInsideOrb(const std::vector<Shared<MatchObjectDefinition>>& objs) {
+    std::vector<Shared<SaveData_DrawnObject>> records;
+    for (const Shared<MatchObjectDefinition>& definition : objs) {
+        if (definition && !definition->PrefabName.empty())
+            records.push_back(RewardDrop::PaidRecord(definition));
+    }
+    if (records.empty())
+        return;
+    const Ref<DrawnObject> orb = LootOrb::Create(records);
+    if (!orb)
+        return;
+    orb->ScaleRestingScale(kOfferOrbScale);
+    orb->RestoreLocalScale();
+    orb->SetLabel(ScriptLocalization::Get("Script/Level_OrbRewardsLable"));
+    orb->CustomLootBundle()->IsLevelReward = true;
+    Level::DropLevelLootOrb_UseForGiveReward(orb);
+    const Shared<MetaCell> middle = Board::Instance() ? Board::Instance()->GetClosestMetaCellToScreenCenter() : nullptr;
+    if (middle)
+        Globals::SwoopDropToMetaCell(orb, middle, orb->Position2D());
+    else
+        Globals::SwoopDropToFreeMetaCell(orb);
+}
