@@ -54,8 +54,14 @@ bool AndroidBackPathItem::CloseTopmostUI() {
         const auto goals = InLevel_UIEventHandler::Instance();
         return (goals && goals->CloseGoalInfoPanel()) || DropSelection();
     }
+    Ref<PopupUIBase> top;
+    for (const auto& panel : panels->Stack())
+        if (panel)
+            top = panel.As<PopupUIBase>();
     if (const auto tower = panels->GetUIByPrefabName(Consts::UIPanel_WonderLand_Playing))
         tower->GetComponent<UIPanel_WonderLand_Playing>()->BtnLevel_Reward();
+    else if (top)
+        top->OnBackKey();
     else
         panels->CloseUIPanel_StackFirst(1);
     return true;

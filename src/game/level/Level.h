@@ -193,6 +193,7 @@ private:
     Timer m_playerTime{0.0f};
     Timer m_sessionDuration{0.0f};
     Timer m_uiTickUpTime{0.5f};
+    float m_secondsResultShown = 0;
     WinStampTierID m_scoreStamp = WinStampTierID::NONE;
     std::deque<Ref<Cell>> m_deadCells;
     std::deque<Ref<DrawnObject>> m_decayedObjects;

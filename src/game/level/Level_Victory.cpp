@@ -14,6 +14,7 @@
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/level/Goal.h"
 #include "game/hud/animation/Tween.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioBundle.h"
@@ -50,6 +51,9 @@ constexpr float kBetweenStars = 0.3f;
 constexpr float kBeforeScore = 0.2f;
 constexpr float kBeforeQualityStamp = 0.15f;
 constexpr float kBeforeHighScoreStamp = 0.2f;
+// How long the result stands before a tap can take it away: a tap meant for the board as the level ends must not
+// carry the player past it unseen.
+constexpr float kResultBeforeContinue = 1.5f;
 
 constexpr int kEmptyCellsLeftAtLeast = 5;
 constexpr int kFramesPerScoreTick = 20;
@@ -272,6 +276,7 @@ void Level::BeginStarTally() {
     m_starTallyState = StarTallyStateID::Star1;
     m_completedState = LevelCompleteStateID::StarTally;
     m_stateDelay = Timer(kBetweenStars);
+    m_secondsResultShown = 0;
 
     SetActive(WinScreen()->tapToContinue, true);
     for (const WinStar& star : WinStars()) {
@@ -279,6 +284,15 @@ void Level::BeginStarTally() {
         star.full->SetActive(false);
     }
     WinScreen()->Win_Star_Container->SetActive(!Data->ActiveStarGoals.empty());
+    for (size_t i = 0; i < WinScreen()->Win_Star_Goals.size(); ++i) {
+        const Ref<Label> caption = WinScreen()->Win_Star_Goals[i];
+        const Shared<Goal> goal = i < Data->ActiveStarGoals.size() ? Data->ActiveStarGoals[i] : nullptr;
+        SetActive(caption, goal != nullptr);
+        if (!goal)
+            continue;
+        caption->SetText(goal->Text());
+        caption->SetColor(goal->Complete() ? Color::Hex(0x8BE06A) : Color::White());
+    }
     SetActive(CommonUISystem::MainPanel()->ToWinGoalStar, false);
     CommonUISystem::MainPanel()->ToWinPanel->Hide();
 }
@@ -398,6 +412,8 @@ void Level::AttachQualityStampTo(WinStampTierID stampQuality, Ref<SceneObject> a
 
 void Level::Update_Complete_Points_WaitForContinueTap() {
     LockInWin();
+    if ((m_secondsResultShown += Time::Delta()) < kResultBeforeContinue)
+        return;
     const auto panels = UIManager::Instance();
     if (panels->ContainesUI(Consts::UIPanel_CompetitionVictory) ||
         panels->ContainesUI(Consts::UIPanel_CompetitionPanel) || !InputManager::MainActionDown())

@@ -196,7 +196,7 @@ TEST_F(HudInPlay, TheShopOfALevelSellsOnlyAtTheFullPrice) {
 }
 
 TEST_F(HudInPlay, TheShopOfALevelKeepsToPurchaseLimits) {
-    Play("enter Level_1_4_Challenge\n back\n wait 7");
+    Play("enter Level_1_4_Challenge\n press Start\n wait 7");
     const auto orb = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).at(0);
     orb->Limit = 1;
     ASSERT_TRUE(Panel()->topRightUberShop_Items[0]->IsActiveSelf());

@@ -36,7 +36,7 @@ protected:
             ASSERT_LT(second, 60);
             Play("wait 1");
         }
-        Play("touch 640 600\n wait 1");
+        Play("wait 2\n touch 640 600\n wait 1");
     }
 
     void StartChallenge() { Play("enter Level_1_4_Challenge\n wait 1\n press Start\n wait 4.5"); }
@@ -139,7 +139,9 @@ TEST_F(LevelTest, TimeIsFreeOnceThenCostsGemsAndWithoutThemTheDialogStays) {
 
     RunOutOfTime();
     Play("press Buy\n settle\n back\n settle\n expect /balances/gems 50\n expect /panels/0 Kivo/UIPanel_BuyMoreTime");
-    Play("press Close\n wait 5\n settle\n expect /area Level_Home");
+    Play("press Close\n wait 1\n expect /panels/0 Kivo/UIPanel_CommonPopupSmall\n press \"Try Again\"\n wait 5\n "
+         "settle\n"
+         "expect /area Level_Home");
 }
 
 TEST_F(LevelTest, AChallengePaysItsStageEvenWhenItsPanelIsDismissed) {

@@ -7,6 +7,7 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/PowerGateMeter.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/hud/motion/Floating.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -34,6 +35,12 @@ Ref<SceneObject> Launch(const char* key, Ref<SceneObject> anchor, Vec2 offset, c
     craft->GetComponentInChildren<DrawnTouchObject>()->TouchEventFuncName = touchEvent;
     craft->GetOrAddComponent<Floating>()->SetStartPos(craft->Position());
     return craft;
+}
+
+// A bottle's arrow looks like the lessons' own, which must lead only to the lessons: it stays away until the camp's
+// lessons have led the player to the levels, and while one is under way.
+bool InTheLessons() {
+    return UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal) || UI_TutorManager::Instance()->IsTutoring();
 }
 
 Ref<SceneObject> PointAt(const char* key, Ref<SceneObject> craft, float height) {
@@ -83,6 +90,10 @@ void LevelRefreshManager::Update() {
     Check(1);
     Check(0);
     isForceResetTimer = false;
+    const bool showArrows = !InTheLessons();
+    for (const Bottle& bottle : m_bottles)
+        if (bottle.arrow && bottle.arrow->IsActiveSelf() != showArrows)
+            bottle.arrow->SetActive(showArrows);
 }
 
 void LevelRefreshManager::Discard(Ref<SceneObject>& object) {
@@ -154,6 +165,7 @@ void LevelRefreshManager::Spawn(Bottle& bottle) {
         Launch(kBottleTemplate, bottle.anchor,
                Vec2{Globals::Random(-kDrift.x, kDrift.x), Globals::Random(-kDrift.y, kDrift.y)}, bottle.touchEvent);
     bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, kArrowHeight);
+    bottle.arrow->SetActive(!InTheLessons());
     // A tap on the arrow counts as one on its bottle.
     const auto tapArea = bottle.object->GetComponentInChildren<BoxCollider>();
     tapArea->size.y += kArrowHeight;

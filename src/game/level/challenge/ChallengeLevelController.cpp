@@ -20,8 +20,10 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 
 namespace {
 constexpr float kShopHintTimeFraction = 0.3f;
@@ -78,10 +80,12 @@ void ChallengeLevelController::Update() {
         return;
     if (ShopTutorialState == TutorialState::ShowingGameTip)
         UpdateShopTutorial();
-    if (levelState == LevelState::Running && IsLevelPlaying())
+    // The clock stands still while the shop lesson is up, so that reading it costs no time.
+    const bool lessonShowing = ShopTutorialState != TutorialState::Disabled;
+    if (levelState == LevelState::Running && IsLevelPlaying() && !lessonShowing)
         RunClock();
     CommonUISystem::MainPanel()->LevelTimer->SetTimerValue(timeLeftInSeconds, totalTimeInSeconds,
-                                                           levelState == LevelState::Paused);
+                                                           levelState == LevelState::Paused || lessonShowing);
 
     // A hint that was dismissed without opening the shop must not leave the level standing still.
     const bool hintWasDismissed =
@@ -175,9 +179,16 @@ void ChallengeLevelController::OnExtraTimePurchased() {
     GrantBoost(GetTimeAwarded());
 }
 
+// A round lost says so, and either way out of the notice leads back to the level's card for another try.
 void ChallengeLevelController::OnExtraTimeCancelled() {
     if (!IsTimeUp() || !IsLevelPlaying())
         return;
     UIManager::Instance()->HideAllUI();
-    Game::ActiveLevel()->SetState(LevelStateID::Resetting);
+    const auto tryAgain = [] {
+        if (IsLevelPlaying())
+            Game::ActiveLevel()->SetState(LevelStateID::Resetting);
+    };
+    UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Hud/TimeUp"), ScriptLocalization::Get("Script/Challenge_Lost_Body"),
+        UIBtnType::Green_Big, ScriptLocalization::Get("Script/Challenge_TryAgain"), tryAgain, tryAgain));
 }

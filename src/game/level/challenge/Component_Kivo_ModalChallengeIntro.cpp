@@ -3,8 +3,11 @@
 #include "game/app/Game.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
+#include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -21,7 +24,7 @@ ModalDialogDefinition_ChallengeIntro::ModalDialogDefinition_ChallengeIntro(Actio
 
 void Component_Kivo_ModalChallengeIntro::Build(PanelBuilder<Component_Kivo_ModalChallengeIntro>& ui) {
     ui.Add<Component_Kivo_IsModal>();
-    const UiNode body = ui.Dialog("Script/Challenge_Start_Goal", &Component_Kivo_ModalChallengeIntro::Hide);
+    const UiNode body = ui.Dialog("Script/Challenge_Start_Goal", &Component_Kivo_ModalChallengeIntro::Leave);
     body.Heading("Script/Challenge_Start_Make");
 
     const UiNode one = body.Row("OneTarget").Hidden();
@@ -75,4 +78,17 @@ void Component_Kivo_ModalChallengeIntro::Hide() {
         return;
     UIManager::Instance()->HideUI(this);
     closeCallBack();
+}
+
+// Only Start starts the clock. Closing the card, or the back key, leaves the level before it has begun.
+void Component_Kivo_ModalChallengeIntro::Leave() {
+    if (IsClosing())
+        return;
+    ChallengeLevelController::Instance()->Deactivate();
+    UIManager::Instance()->HideAllUI();
+    if (!Game::InAnEventArea())
+        UIManager::Instance()->returnHomeCallBack = [level = Game::CurrentLevelID()] {
+            LevelManager::ShowLevelPanel(MakeShared<ModalChooseLevelDefinition>(true, level, false));
+        };
+    Game::Instance()->Request_LoadWorldMap();
 }

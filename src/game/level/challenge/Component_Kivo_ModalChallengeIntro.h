@@ -20,8 +20,10 @@ public:
 
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void Hide();
+    void OnBackKey() override { Leave(); }
 
 private:
+    void Leave();
     float ShowLevelTarget(const Shared<LevelData>& level);
     float ShowEventTargets();
 

@@ -13,6 +13,10 @@ public:
     static void Build(PanelBuilder<UIPanel_CommonPopupDoubleBtn>& ui);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void ClickCloseBtn() { Choose(closeCallback); }
+    void OnBackKey() override {
+        if (btnClose && btnClose->IsActiveSelf())
+            ClickCloseBtn();
+    }
     void ClickBtnLeft() { Choose(btnLeftCallback); }
     void ClickBtnRight() { Choose(btnRightCallback); }
 
@@ -32,6 +36,7 @@ public:
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void ClickCloseBtn();
     void ClickMainBtn();
+    void OnBackKey() override { ClickCloseBtn(); }
 
 protected:
     static UiNode BuildTexts(PanelBuilder<UIPanel_CommonPopupSmall> ui, float width);

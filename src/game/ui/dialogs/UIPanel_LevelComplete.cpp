@@ -24,16 +24,22 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
         fading(ui.Number("Banner").Term("UI/LevelComplete/Banner").FontSize(120).Tint(Theme::kGold).At(0, 340));
     ui->tapToContinue = ui.Number("TapToContinue").Term("UI/Taptocontinue").Anchor(Side::Bottom, 0, 70).Hidden();
 
-    const UiNode stars = fading(ui.Box("Stars", 640, 220).At(0, 130));
+    const UiNode stars = fading(ui.Box("Stars", 640, 220).At(0, 150));
     ui->Win_Star_Container = stars;
     const auto star = [&](int number, Ref<SceneObject>& empty, Ref<SceneObject>& full) {
         const Vec2 place((number - 2) * 210, number == 2 ? 30 : 0);
-        empty = stars.Image(Concat("Empty", number), "Icon_StarEmpty", 190).At(place.x, place.y);
-        full = stars.Image(Concat("Full", number), "Icon_Star", 190).At(place.x, place.y).Hidden();
+        empty = stars.Image(Concat("Empty", number), "Icon_StarEmpty", 160).At(place.x, place.y);
+        full = stars.Image(Concat("Full", number), "Icon_Star", 160).At(place.x, place.y).Hidden();
     };
     star(1, ui->Win_Star1_Empty, ui->Win_Star1_Full);
     star(2, ui->Win_Star2_Empty, ui->Win_Star2_Full);
     star(3, ui->Win_Star3_Empty, ui->Win_Star3_Full);
+    for (int i = 0; i < 3; ++i)
+        ui->Win_Star_Goals[i] = stars.Small("", Concat("Goal", i + 1))
+                                    .Width(206)
+                                    .AlignText(TextAlign::Center)
+                                    .Outline()
+                                    .At((i - 1) * 210.0f, -106);
 
     const UiNode time = fading(ui.Card("Time").Size(480, 270).Gap(8).At(-270, -170));
     ui->Win_AllTimeContainer = time;

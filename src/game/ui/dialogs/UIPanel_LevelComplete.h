@@ -14,4 +14,6 @@ public:
         Win_PlayerScoreQualityStampLocator;
     Ref<SceneObject> Win_Star_Container, Win_Star1_Empty, Win_Star2_Empty, Win_Star3_Empty, Win_Star1_Full,
         Win_Star2_Full, Win_Star3_Full;
+    // What each star asks, under it: green once done.
+    std::array<Ref<Label>, 3> Win_Star_Goals;
 };

@@ -22,6 +22,8 @@ public:
     virtual Routine ShowPopupTween();
     virtual Routine HidePopupTween();
     virtual void ClickCloseBtnEvent();
+    // The back key: what the panel's own close button does.
+    virtual void OnBackKey() { ClickCloseBtnEvent(); }
 
     void OnInitUI() override;
     Routine OnShowUI() override;
