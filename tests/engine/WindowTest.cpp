@@ -58,3 +58,18 @@ TEST(RealWindow, ClipsStayInPlaceWhileTheAtlasGrowsBetweenFramesShown) {
             DestroyImmediate(sprite->Object());
     }
 }
+
+// The game keeps to the landscape shapes that its interface is laid out for; a window of another shape shows it at the
+// nearest of them, centred between black bars.
+TEST(GameWindowArea, KeepsToShapesFromFourByThreeToTwentyOneByNine) {
+    using Area = GameWindow::Area;
+    struct Case {
+        int width, height;
+        Area area;
+    };
+    for (const Case& c :
+         {Case{1280, 720, {0, 0, 1280, 720}}, Case{960, 720, {0, 0, 960, 720}}, Case{1680, 720, {0, 0, 1680, 720}},
+          Case{480, 800, {0, 220, 480, 360}}, Case{1280, 1280, {0, 160, 1280, 960}},
+          Case{3000, 720, {660, 0, 1680, 720}}, Case{0, 0, {0, 0, 0, 0}}})
+        EXPECT_EQ(GameWindow::GameArea(c.width, c.height), c.area) << c.width << "x" << c.height;
+}

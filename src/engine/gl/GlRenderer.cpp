@@ -219,6 +219,18 @@ void GlRenderer::Present() const {
     m_frame.CopyTo({.width = m_frame.width, .height = m_frame.height});
 }
 
+void GlRenderer::Present(int x, int y, int width, int height, int windowWidth, int windowHeight) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame.framebuffer);
+    // The window's rows count from the bottom here, as the frame's do.
+    const int bottom = windowHeight - y - height;
+    glBlitFramebuffer(0, 0, m_frame.width, m_frame.height, x, bottom, x + width, bottom + height, GL_COLOR_BUFFER_BIT,
+                      width == m_frame.width && height == m_frame.height ? GL_NEAREST : GL_LINEAR);
+}
+
 void GlRenderer::ReadFrameRows(const std::function<void(const uint8_t*, int)>& take) const {
     constexpr int kStrip = 32;
     const size_t stride = size_t{4} * m_frame.width;

@@ -8,18 +8,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},        {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},     {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LEFT, Key::Left},          {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},          {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control},      {SDLK_RCTRL, Key::Control}, {SDLK_TAB, Key::Tab},
-    {SDLK_BACKQUOTE, Key::Backquote}, {SDLK_n, Key::N}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back},
+                                                 {SDLK_AC_BACK, Key::Back},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_SPACE, Key::Space},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_LSHIFT, Key::Shift},
+                                                 {SDLK_RSHIFT, Key::Shift},
+                                                 {SDLK_LCTRL, Key::Control},
+                                                 {SDLK_RCTRL, Key::Control},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_BACKQUOTE, Key::Backquote},
+                                                 {SDLK_n, Key::N}};
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
@@ -35,20 +47,38 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+SDL_Window* s_shown = nullptr;
+
+// Where a point of the window, counted in its own units from the top left, lies on the game's screen. Points on the
+// bars beside the game go to its nearest edge.
+Vec2 OnScreen(double x, double y, int windowWidth, int windowHeight) {
+    const GameWindow::Area area = GameWindow::GameArea(windowWidth, windowHeight);
+    const double across = std::clamp((x - area.x) / std::max(area.width, 1), 0.0, 1.0);
+    const double down = std::clamp((y - area.y) / std::max(area.height, 1), 0.0, 1.0);
+    return Screen::Size().Scaled({across, 1 - down});
+}
+
 void HandleFinger(const SDL_TouchFingerEvent& event) {
     // A touchpad's fingers are not on the screen.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(s_shown, &width, &height);
     using enum InputEvent::Kind;
     Input::Push({event.type == SDL_FINGERDOWN ? TouchDown
                  : event.type == SDL_FINGERUP ? TouchUp
                                               : TouchMove,
-                 Screen::Size().Scaled({event.x, 1 - event.y}), static_cast<int>(event.fingerId)});
+                 OnScreen(event.x * width, event.y * height, width, height), static_cast<int>(event.fingerId)});
 }
 
 void ShowFrame() {
     GlRenderer::Instance().DrawFrame();
-    GlRenderer::Instance().Present();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(s_shown, &width, &height);
+    const GameWindow::Area area = GameWindow::GameArea(width, height);
+    GlRenderer::Instance().Present(area.x, area.y, area.width, area.height, width, height);
 }
 
 } // namespace
@@ -64,6 +94,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
     if ((!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) || SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error("there is no display to open a window on");
     m_window = CreateGlWindow(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s_shown = m_window;
     SDL_SetWindowMinimumSize(m_window, 640, 400);
     SDL_GL_SetSwapInterval(1);
     GlRenderer::Instance();
@@ -78,6 +109,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
 GameWindow::~GameWindow() {
     Mixer::Close();
     SDL_DestroyWindow(m_window);
+    s_shown = nullptr;
     SDL_Quit();
 }
 
@@ -123,7 +155,7 @@ void GameWindow::HandleMouse(const SDL_Event& event) const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(m_window, &width, &height);
-    const auto pixel = [&](int x, int y) { return Screen::Size().Scaled({(x + 0.5) / width, 1 - (y + 0.5) / height}); };
+    const auto pixel = [&](int x, int y) { return OnScreen(x + 0.5, y + 0.5, width, height); };
     using enum InputEvent::Kind;
     if (event.type == SDL_MOUSEMOTION) {
         Input::Push({MouseMove, pixel(event.motion.x, event.motion.y)});
@@ -142,5 +174,22 @@ void GameWindow::FollowSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
-    Screen::SetSize(width, height);
+    const Area area = GameArea(width, height);
+    Screen::SetSize(area.width, area.height);
+}
+
+GameWindow::Area GameWindow::GameArea(int width, int height) {
+    constexpr double kNarrowest = 4.0 / 3;
+    constexpr double kWidest = 21.0 / 9;
+    Area area{.width = width, .height = height};
+    if (height <= 0 || width <= 0)
+        return area;
+    const double shape = static_cast<double>(width) / height;
+    if (shape < kNarrowest)
+        area.height = std::max(1, static_cast<int>(std::lround(width / kNarrowest)));
+    else if (shape > kWidest)
+        area.width = std::max(1, static_cast<int>(std::lround(height * kWidest)));
+    area.x = (width - area.width) / 2;
+    area.y = (height - area.height) / 2;
+    return area;
 }

@@ -17,6 +17,14 @@ public:
     // Until the window is closed, the game quits, or SIGINT or SIGTERM arrives.
     void Run();
 
+    // The part of a window of that size that the game draws on. The interface is laid out for landscape shapes from 4:3
+    // to 21:9; a window of another shape shows the game at the nearest of them, centred, with black bars beside it.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Area&) const = default;
+    };
+    static Area GameArea(int width, int height);
+
 private:
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event) const;

@@ -12,6 +12,8 @@ public:
     void DrawFrame();
     // Copies the last frame to the window.
     void Present() const;
+    // Copies it into a part of a window of that size, the rest of which is left black.
+    void Present(int x, int y, int width, int height, int windowWidth, int windowHeight) const;
     Bitmap ReadFrame() const;
     // The last frame as PNG, read back a strip of rows at a time, so that it is never held whole.
     std::string ReadFramePng() const;

@@ -92,6 +92,36 @@ TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInTheCampAndInALevel) {
     }
 }
 
+// The window keeps to landscape shapes from 4:3 to 21:9, and at each of them, as small as it may be, no HUD button lies
+// over another, in the camp and in a level.
+TEST_F(HudInPlay, NoHudButtonLiesOverAnotherAtAnyShapeOfTheWindow) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle");
+    for (const std::string area : {"", "enter Level_2_1"}) {
+        Play(area + "\n settle");
+        for (const auto& [width, height] :
+             {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+            Screen::SetSize(width, height);
+            Play("wait 0.5");
+            std::vector<Ref<Widget>> buttons;
+            for (const UiPointer::Target& target : Player::Pressable())
+                if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                    buttons.push_back(target.widget);
+            ASSERT_GT(buttons.size(), 5u);
+            for (size_t i = 0; i < buttons.size(); ++i)
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
+                    const Ref<SceneObject> one = buttons[i]->Object();
+                    const Ref<SceneObject> other = buttons[j]->Object();
+                    if (one->IsChildOf(other) || other->IsChildOf(one))
+                        continue;
+                    EXPECT_FALSE(buttons[i]->ScreenRect().Overlaps(buttons[j]->ScreenRect()))
+                        << width << "x" << height << " " << area << ": " << one->Path() << " and " << other->Path();
+                }
+        }
+        Screen::SetSize(1280, 720);
+    }
+}
+
 // A grown camp shows more of the HUD, and a day away changes what its entries hold.
 TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInAGrownCampTheDayAfter) {
     LevelDataManager::Find("Level_1_1")->TimesWon = 1;

@@ -1,0 +1,32 @@
+# A real window of a shape that the interface is not laid out for, here a tall one, shows the game at 4:3 between
+# black bars, and a click lands on what is drawn under it: the gear opens the settings.
+set -euo pipefail
+[[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x900x24' bash "$0" "$@"
+drive=$1
+game=$(dirname "$drive")/tumlins
+data=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+
+printf '%s\n' skip-tutorial 'wait 3' | "$drive" --data-dir "$data/camp"
+rm -f "$data/camp/game.log"
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/camp" --size 640x800 &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Voriv Tumlins')
+timeout 120 bash -c "until grep -qs 'Entered Level_Home' '$data/camp/game.log'; do sleep 0.2; done"
+sleep 5
+import -window "$window" "$data/shot.png"
+[[ $(identify -format '%wx%h' "$data/shot.png") == 640x800 ]] || { echo "the window is not 640x800"; exit 1; }
+brightest() { convert "$data/$1" -crop "$2" +repage -colorspace gray -format '%[fx:maxima]' info:; }
+for bar in 640x150+0+0 640x150+0+650; do
+    awk -v light="$(brightest shot.png $bar)" 'BEGIN { exit !(light < 0.02) }' || { echo "the bar $bar is not black"; exit 1; }
+done
+awk -v light="$(brightest shot.png 640x480+0+160)" 'BEGIN { exit !(light > 0.5) }' || { echo "the game is not drawn"; exit 1; }
+
+# The gear, drawn at the top right of the game's 4:3 picture, 160 pixels down the window. The settings' sheet, light
+# from side to side, comes up over the camp, whose grass and fog leave no band of the window so light.
+darkest() { convert "$data/$1" -crop 560x8+40+446 +repage -colorspace gray -format '%[fx:minima]' info:; }
+awk -v dark="$(darkest shot.png)" 'BEGIN { exit !(dark < 0.8) }' || { echo "the camp is drawn as a light band"; exit 1; }
+xdotool mousemove --window "$window" 606 187 click 1
+sleep 2
+import -window "$window" "$data/settings.png"
+awk -v dark="$(darkest settings.png)" 'BEGIN { exit !(dark > 0.8) }' ||
+    { echo "the click on the gear did not open the settings"; exit 1; }
