@@ -1,0 +1,260 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/live/ZoGachaManager.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LiveEventRO EventRecord(const std::vector<int>& thresholds, int64_t start, int64_t end) {
+    LiveEventRO record;
+    record.ID = "event_test";
+    record.Name = "Script/Event_Harvest_Name";
+    record.CustomData = R"({"level_name":"Level_Event_Moon","event_type":"event_test"})";
+    record.StartDateTimestamp = start;
+    record.EndDateTimestamp = end;
+    for (int threshold : thresholds)
+        record.RewardData.Tiers.emplace_back(threshold, "Wood_2", 1);
+    return record;
+}
+
+EventOpenInfo Entry(const std::vector<EventOpenTime>& dates) {
+    EventOpenInfo entry;
+    entry.event_id = "event_test";
+    entry.dates = dates;
+    return entry;
+}
+
+DateTime At(const char* text) {
+    return DateTime::SpecifyKind(*DateTime::TryParse(text), DateTimeKind::Utc);
+}
+
+} // namespace
+
+TEST(LiveEventDefinition, ProgressStandsInTheTierItHasNotPassed) {
+    const ZoEventDefinition event(EventRecord({10, 30, 60}, 0, 0));
+    struct Case {
+        int points;
+        int level;
+        int progress;
+        int size;
+    };
+    // The last tier is complete only past its threshold; the others as soon as they reach it.
+    for (const Case& test : {Case{0, 0, 0, 10}, Case{9, 0, 9, 10}, Case{10, 1, 0, 20}, Case{59, 2, 29, 30},
+                             Case{60, 2, 30, 30}, Case{61, 3, 30, 30}, Case{500, 3, 30, 30}}) {
+        SCOPED_TRACE(test.points);
+        const ZoEventProgress progress = event.GetEventProgress(test.points);
+        EXPECT_EQ(progress.level, test.level);
+        EXPECT_EQ(progress.progressInCurrentTier, test.progress);
+        EXPECT_EQ(progress.pointsInCurrentTier, test.size);
+    }
+    EXPECT_EQ(event.GetRewardTiers()[2].pointsInTier, 30);
+    EXPECT_FALSE(event.GetRewardTierAtIndex(3));
+    EXPECT_EQ(ZoEventDefinition(EventRecord({}, 0, 0)).GetEventProgress(5).level, 0);
+}
+
+TEST(LiveEventDefinition, ThePeriodsKeyNamesTheEndsUtcDate) {
+    const int64_t end = At("2027-01-03 00:00:00").ToUnixTimeSeconds();
+    EXPECT_EQ(ZoEventDefinition(EventRecord({10}, 0, end)).GetPeriodsNumberKey(), "event_test_20270103");
+    EXPECT_EQ(ZoEventDefinition(EventRecord({10}, 0, 0)).GetPeriodsNumberKey(), "");
+}
+
+TEST(LiveEventDefinition, CustomDataKeepsItsDefaultsAndRenamesOldPackages) {
+    const ZoEventCustomData data = ZoEventCustomData::Parse(R"({"asset_bundles":["a.assetbundle","b"]})");
+    EXPECT_EQ(data.event_currency, 1100);
+    EXPECT_EQ(data.gacha_unlock_threshold, 40);
+    LiveEventRO record = EventRecord({}, 0, 0);
+    record.CustomData = R"({"asset_bundles":["moon.assetbundle","sky"]})";
+    EXPECT_EQ(ZoEventDefinition(record).GetAssetBundleNames(), (std::vector<std::string>{"moon.bin", "sky"}));
+    EXPECT_ANY_THROW(ZoEventCustomData::Parse("not json"));
+    EXPECT_ANY_THROW(ZoEventCustomData::Parse("[1]"));
+}
+
+TEST(EventSchedule, WindowsShowStrictlyBetweenNoticeAndEnd) {
+    const EventOpenTime once{"2027-01-03 00:00:00Z", "2027-01-04 00:00:00Z", "2027-01-10 00:00:00Z", 0};
+    const EventOpenTime noNotice{"", "2027-01-04 00:00:00Z", "2027-01-10 00:00:00Z", 0};
+    struct Case {
+        EventOpenTime window;
+        const char* now;
+        bool shows;
+    };
+    for (const Case& test :
+         {Case{once, "2027-01-03 00:00:00", false}, Case{once, "2027-01-03 00:00:01", true},
+          Case{once, "2027-01-09 23:59:59", true}, Case{once, "2027-01-10 00:00:00", false},
+          Case{noNotice, "2027-01-03 12:00:00", false}, Case{noNotice, "2027-01-04 00:00:01", true}}) {
+        SCOPED_TRACE(test.now);
+        EXPECT_EQ(Entry({test.window}).InShowingTime(At(test.now)), test.shows);
+    }
+}
+
+TEST(EventSchedule, ARepeatingWindowMovesToTheCurrentCycle) {
+    const EventOpenTime weekly{"2026-12-27 00:00:00", "2026-12-28 00:00:00", "2027-01-03 00:00:00", 14};
+    EventOpenInfo entry = Entry({weekly});
+    // Ten cycles on, within that cycle's notice and end.
+    ASSERT_TRUE(entry.InShowingTime(At("2027-05-17 12:00:00")));
+    EXPECT_EQ(entry.dates[0].OpenStartTime(), At("2027-05-17 00:00:00"));
+    EXPECT_EQ(entry.dates[0].OpenEndTime(), At("2027-05-23 00:00:00"));
+    // Between one cycle's end and the next notice it is not showing, and a later window is still looked at.
+    const EventOpenTime later{"", "2027-01-05 00:00:00Z", "2027-01-06 00:00:00Z", 0};
+    EXPECT_FALSE(Entry({weekly}).InShowingTime(At("2027-01-04 12:00:00")));
+    EXPECT_TRUE(Entry({weekly, later}).InShowingTime(At("2027-01-05 12:00:00")));
+    // A repeating window without a notice stops the entry.
+    const EventOpenTime silent{"", "2026-12-28 00:00:00", "2027-01-03 00:00:00", 14};
+    EXPECT_FALSE(Entry({silent, later}).InShowingTime(At("2027-01-05 12:00:00")));
+}
+
+TEST(EventSchedule, AnEntryWithoutDatesHasNoWindows) {
+    const EventOpenInfo entry = EventOpenInfo::Parse(*Json::TryParse(R"({"event_id":"x","active":true})"));
+    EXPECT_TRUE(entry.dates.empty());
+    EXPECT_TRUE(entry.active);
+    EXPECT_FALSE(EventOpenInfo(entry).InShowingTime(At("2027-01-05 12:00:00")));
+}
+
+TEST(NewbieEvents, AWindowIsReadOnlyWhenAllThreeTimesParse) {
+    DateTimeOffset notice = DateTimeOffset::MinValue();
+    DateTimeOffset start = notice;
+    DateTimeOffset end = notice;
+    for (const char* text : {"", "{}", R"({"Notice":1,"Start":2})", R"({"Notice":1,"Start":"x","End":3})",
+                             R"({"Notice":-1,"Start":2,"End":3})", "not json"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ZoEventManager::ParseFreshmanWindow(text, notice, start, end));
+        EXPECT_EQ(start, DateTimeOffset::MinValue());
+    }
+    ASSERT_TRUE(ZoEventManager::ParseFreshmanWindow(R"({"Notice":"10","Start":10,"End":"20"})", notice, start, end));
+    EXPECT_EQ(end.UtcTicks(), 20);
+}
+
+TEST(NewbieEvents, TheSleepingEventShowsFromElevenToTwentyFivePower) {
+    for (const auto [power, shows] : {std::pair(10, false), {11, true}, {25, true}, {26, false}}) {
+        ZoEventManager::LevelHomeTumlinsPower = power;
+        EXPECT_EQ(ZoEventManager::CanFreshmanEventsShowIcon(), shows) << power;
+    }
+}
+
+TEST(EventGacha, AWeightedDrawTakesTheFirstEntryThatReachesIt) {
+    const std::vector<LiveEventGachaEntryRO> entries{{"A", 5, 1}, {"B", 10, 2}, {"C", 5, 3}};
+    // 20 in all: a draw of 0 to 5 is A's, 6 to 15 B's, 16 to 20 C's; the random value may be exactly 1.
+    for (const auto [random, expected] :
+         {std::pair(0.0f, "A"), {0.25f, "A"}, {0.3f, "B"}, {0.75f, "B"}, {0.8f, "C"}, {1.0f, "C"}}) {
+        EXPECT_EQ(ZoGachaManager::GetRewardsFromGachaEntries(entries, random).first, expected) << random;
+    }
+    EXPECT_EQ(ZoGachaManager::GetRewardsFromGachaEntries({}, 0.5f), (std::pair<std::string, int>{"", 0}));
+}
+
+TEST(EventGacha, CurrencyIsPaidFromTheMapsLastAmountFirst) {
+    OrderedMap<int, std::string> ascending;
+    ascending.Set(10, "B");
+    ascending.Set(100, "A");
+    OrderedMap<int, std::string> descending;
+    descending.Set(100, "A");
+    descending.Set(10, "B");
+    EXPECT_EQ(ZoGachaManager::GetCurrencyRewards(ascending, 250),
+              (std::vector<std::string>{"A", "A", "B", "B", "B", "B", "B"}));
+    EXPECT_EQ(ZoGachaManager::GetCurrencyRewards(descending, 250), std::vector<std::string>(25, "B"));
+    EXPECT_TRUE(ZoGachaManager::GetCurrencyRewards({}, 250).empty());
+}
+
+namespace {
+
+class LiveEventRecords : public GameTest {
+protected:
+    LiveEventRecords() { Play("skip-tutorial"); }
+
+    static Shared<SaveData_Event> Ended(int tiers, int reached) {
+        const auto record = MakeShared<SaveData_Event>();
+        record->m_eventId = "Level_Event_Moon";
+        record->m_eventType = "event_ended";
+        record->m_timeOfEventEnd = (TimeSystem::ServerUtcNow() - TimeSpan::FromHours(2)).ToUnixTimeSeconds();
+        for (int i = 0; i < tiers; ++i) {
+            record->m_rewardIds.push_back("Wood_2");
+            record->m_rewardProgressThresholds.push_back(10 * (i + 1));
+        }
+        record->m_eventProgress = 10 * reached;
+        return record;
+    }
+
+    static void UseRecords(const std::vector<Shared<SaveData_Event>>& records) {
+        SaveData_PlayerData data;
+        data.eventsData = records;
+        ZoEventManager::OnLoad(data);
+    }
+};
+
+} // namespace
+
+TEST_F(LiveEventRecords, TheEndOffersWaitForFourTiers) {
+    const auto few = Ended(10, 3);
+    const auto some = Ended(10, 6);
+    const auto all = Ended(10, 10);
+    UseRecords({few, some, all});
+    // Three tiers: both offers are marked seen at once. Six: the upsell comes back until its panel marks it.
+    EXPECT_EQ(ZoEventManager::ShouldShowUpSellPopup(), some);
+    EXPECT_EQ(ZoEventManager::ShouldShowUpSellPopup(), some);
+    EXPECT_TRUE(few->m_hasUserSeenEventUpSellPopup);
+    some->m_hasUserSeenEventUpSellPopup = true;
+    // Every tier done: no upsell, but the double reward.
+    EXPECT_EQ(ZoEventManager::ShouldShowUpSellPopup(), nullptr);
+    EXPECT_TRUE(all->m_hasUserSeenEventUpSellPopup);
+    EXPECT_EQ(ZoEventManager::ShouldShowEventDoublePopup(), some);
+    some->m_hasUserSeenDoubleOffer = true;
+    EXPECT_EQ(ZoEventManager::ShouldShowEventDoublePopup(), all);
+    EXPECT_TRUE(few->m_hasUserSeenDoubleOffer);
+}
+
+TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
+    UseRecords({});
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    const LiveEventRO first = EventRecord({10, 20}, now - 3600, now + 3600);
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(first);
+    ZoEventManager::SaveEventData(first, ZoEventCustomData::Parse(first.CustomData), ZoEventManager::eventDefinition);
+    const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    ASSERT_TRUE(record);
+    record->m_eventProgress = 15;
+    record->m_hasTeaserBeenShown = true;
+
+    // The same period again, ending later: only its end and name change.
+    LiveEventRO longer = first;
+    longer.EndDateTimestamp += 3600;
+    longer.Name = "Script/Event_MiniMoon_Name";
+    ZoEventManager::SaveEventData(longer, ZoEventCustomData::Parse(longer.CustomData), ZoEventManager::eventDefinition);
+    EXPECT_EQ(record->m_eventProgress, 15);
+    EXPECT_EQ(record->m_timeOfEventEnd, longer.EndDateTimestamp);
+    EXPECT_EQ(record->m_eventName, "Script/Event_MiniMoon_Name");
+
+    // A period that starts at the stored end is a new one: the record starts over, once in the list.
+    MMUtils::SetBool("MM_EventRankTipShow", true);
+    const LiveEventRO next = EventRecord({5}, longer.EndDateTimestamp, longer.EndDateTimestamp + 7200);
+    ZoEventManager::SaveEventData(next, ZoEventCustomData::Parse(next.CustomData), ZoEventManager::eventDefinition);
+    EXPECT_EQ(record->m_eventProgress, 0);
+    EXPECT_FALSE(record->m_hasTeaserBeenShown);
+    EXPECT_EQ(record->m_rewardProgressThresholds, std::vector<int>{5});
+    EXPECT_EQ(ZoEventManager::UserEventData().size(), 1u);
+    EXPECT_FALSE(MMUtils::HasKey("MM_EventRankTipShow"));
+}
+
+TEST_F(LiveEventRecords, TheMiniSwapMovesTwoNamesAlongTheList) {
+    Play(R"(sdk remote eventmini_tumlin "[\"a\",\"b\",\"c\"]")");
+    const Ref<Event_Active> schedule = Event_Active::Instance();
+    schedule->ResetMiniTumlinReplaceData();
+    MMUtils::DeleteKey(Event_Active::SaveID_LastMiniEventName);
+    MMUtils::DeleteKey(Event_Active::SaveID_MiniReplaceTimes);
+    std::vector<std::string> swaps;
+    for (const char* id : {"mini1", "mini1", "mini2", "mini3", "mini4"}) {
+        ASSERT_TRUE(schedule->IsCanReplaceMiniTumlinReward() && schedule->TryRefrehMiniTumlinReward(id)) << id;
+        Json row = *Json::TryParse(R"({"buy_item":"x","buy_item_v2":"Tumlin1,1;Tumlin2,1","buy_num_v2":3})");
+        schedule->ApplyMiniSwap(row);
+        swaps.push_back(row["buy_item"].ToString());
+        EXPECT_EQ(row["buy_num"].AsInt(), 3);
+    }
+    // Only the first placeholder of a row is replaced.
+    EXPECT_EQ(swaps, (std::vector<std::string>{"a,1;Tumlin2,1", "a,1;Tumlin2,1", "c,1;Tumlin2,1", "b,1;Tumlin2,1",
+                                               "a,1;Tumlin2,1"}));
+    Json second = *Json::TryParse(R"({"buy_item":"Tumlin2,2"})");
+    schedule->ApplyMiniSwap(second);
+    EXPECT_EQ(second["buy_item"].ToString(), "b,2");
+}
