@@ -7,6 +7,7 @@
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
@@ -50,6 +51,12 @@ double Percentile(const std::vector<double>& sorted, int percent) {
 template <class Work>
 double Median(int count, Work work) {
     return Percentile(Samples(count, work), 50);
+}
+
+// A figure that may exceed its floor by a number of milliseconds.
+void ReportBeyond(const char* what, double figure, double floor, double allowedMs) {
+    std::printf("%-46s %9.2f %9.2f %+7.2fms at most %+.2fms%s\n", what, figure, floor, figure - floor, allowedMs,
+                figure - floor > allowedMs ? "  MISSED" : "");
 }
 
 void Report(const char* what, double figure, double floor, double allowed) {
@@ -128,6 +135,8 @@ struct CampCosts {
     double drawing = 0;
     size_t quads = 0;
     double save = 0;
+    // The median of the frames in which the game saves the set after an ordinary action.
+    double frameWithSave = 0;
     double load = 0;
 };
 
@@ -156,6 +165,10 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     costs.drawing = Percentile(drawing, 50);
     costs.quads = canvas.quads.size();
     costs.save = Median(15, [] { Game::Instance()->SaveCurrentSceneAndPlayerData(); });
+    costs.frameWithSave = Median(15, [&] {
+        SaveSet::Request(0);
+        session.StepFrames(1);
+    });
     // The longest frame of a load is the one that builds the camp.
     std::vector<double> loads;
     for (int i = 0; i < 5; ++i) {
@@ -208,6 +221,7 @@ int Measure(int argc, char** argv) {
     Report("save: the camp, and a quarter of it (ms)", full.save, quarter.save, 4.5);
     Report("load: the camp, and a quarter of it (ms)", full.load, quarter.load, 4.5);
     Report("save: the full camp (ms)", full.save, SaveFloor(), 5);
+    ReportBeyond("frame: with a save of the camp, and the median", full.frameWithSave, frame, 8);
     MeasureMemory(session);
 
     ZoomOut();

@@ -147,7 +147,8 @@ bool CommonUISystem::RunNextHomeTutorial() {
         RunTutorial(SD_MysteryIsland);
     else if (isNewPlayer && Hud::IsPending(SD_DragonEggs))
         RunOrSkipTutorial(SD_DragonEggs, CountUsable("Dragon_Grass_0") > 2);
-    else if (Hud::IsPending(Tip_EvilFog) && DrawnObject::TotalDragonPower == 0)
+    // Taught once the camp has power, also at a start whose camp had it before the lesson was done.
+    else if (Hud::IsPending(Tip_EvilFog))
         return true;
     else if (follows(SD_VorivStep1, Tip_EvilFog))
         CheckAndRunVorivTutor(SD_VorivStep1);
