@@ -2,6 +2,7 @@
 #include "game/app/services/ZoServices.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/book/Modal_SetDragonName.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
@@ -18,6 +19,7 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -161,6 +163,7 @@ protected:
     void ShowEventLevelPanels();
     void ShowDeveloperPanels();
     void ShowLeaguePanels();
+    void ShowVersusPanels();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};
@@ -465,6 +468,57 @@ void Gallery::ShowEventLevelPanels() {
         Show(name);
 }
 
+void Gallery::ShowVersusPanels() {
+    const auto race = ActivitySystem_Competition::Instance();
+    race->isInitSystem = race->InitOpenDateSuccess = race->InOpenDate = true;
+    race->InitRemoteConfigSuccess = race->InitFirstoreSuccess = true;
+    const DateTime now = TimeSystem::ServerUtcNow();
+    race->activityDateTime = {"pk_gallery", now - TimeSpan::FromDays(2), now - TimeSpan::FromDays(1),
+                              now + TimeSpan::FromDays(4), now + TimeSpan::FromDays(5)};
+    race->activityState = ActivityState::InProgress;
+    race->matchPlayer_me = {"me", "Gallery", "Profile_picture_2", 40, Competition_MatchRankType::Gold};
+    race->CurrentMatchRankType = Competition_MatchRankType::Gold;
+    race->CurrentWinTimes = 2;
+    race->CurrentScore = 3;
+    race->matchRankRewardDict.clear();
+    for (int tier = 1; tier <= MatchedEventSystem::kHighestTier; ++tier)
+        race->matchRankRewardDict[tier] = {
+            static_cast<Competition_MatchRankType>(tier), 4,
+            std::vector<std::pair<int, GiftReward>>{
+                {1, {"Coins", 30}}, {2, {"energy", 10}}, {3, {"Dreamflower_2", 1}}, {4, {"gems", 15}}}};
+    for (int i = 0; i < 12; ++i)
+        race->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
+                                             "Rival " + ToText(i + 1), ToText(20 - i)});
+    race->rankingListDataList[4].uid = "me";
+    race->matchState = ActivityMatchState::NoMatch;
+    Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false),
+         {"press tipMaskBtn\n press tipMaskBtn", "press Tab1\n wait 1\n press tipMaskBtn",
+          "press Tab2\n wait 1\n press tipMaskBtn\n press tipMaskBtn"});
+    Competition_MatchTask match;
+    match.startTime = now - TimeSpan::FromHours(1);
+    match.endTime = match.startTime + MatchedEventSystem::kMatchLength;
+    match.taskList = std::vector<std::pair<std::string, int>>{{"Fruit_Tree_2", 3}, {"Bush_2", 6}, {"Rock_1", 2}};
+    match.myselfProgress = std::vector<int>{3, 2, 0};
+    match.opponentProgress = std::vector<int>{1, 4, 2};
+    match.matchPlayer_opponent = {"npc_7", "Breezy Brook", "Profile_picture_7", 38, Competition_MatchRankType::Silver};
+    race->currentMatchTask = match;
+    race->matchState = ActivityMatchState::InProgress;
+    Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false), {"press btn_RankReward"});
+    Show(MakeShared<UIPanelData_CompetitionVictory>(true, race->matchPlayer_me, match,
+                                                    std::vector<GiftReward>{{"Coins", 30}, {"energy", 8}}));
+    match.myselfProgress = std::vector<int>{1, 2, 0};
+    Show(MakeShared<UIPanelData_CompetitionVictory>(false, race->matchPlayer_me, match, std::nullopt));
+    Show(MakeShared<UIPanelData_Competition_Upgrade>(5));
+    Show(MakeShared<UIPanelData_Competition_Upgrade>(Competition_MatchRankType::Platinum));
+    race->activityState = ActivityState::WarmUp;
+    Show(MakeShared<UIPanelData_CompetitionPanel>(false, UIShowLayer::Popup, 0, false));
+    race->activityState = ActivityState::InProgress;
+    race->shopList = {{{"energy", 20}, 30}, {{"Dreamflower_2", 1}, 60}, {{"Living_Stone_3", 1}, 90}};
+    Show(ModalDialogDefinition::Create("Kivo/Competition/UIPanel_CompetitionShop"));
+    race->activityState = ActivityState::NoOpen;
+    race->matchState = ActivityMatchState::NoMatch;
+}
+
 void Gallery::ShowDeveloperPanels() {
     Show("DebugOptions");
 }
@@ -483,6 +537,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowLevelPanels();
     ShowEventLevelPanels();
     ShowLeaguePanels();
+    ShowVersusPanels();
 
     // The rest must at least build. A new panel fails here until it is added above.
     for (const std::string& key : Templates::Keys()) {

@@ -2,6 +2,8 @@
 
 #include "game/economy/rewards/GiftReward.h"
 
+class PremiumCurrencyPackDefinition;
+
 // The typed remote values, each with its built-in default.
 class RemoteConfig {
 public:
@@ -65,6 +67,8 @@ public:
     static std::string TryGet_PK_ranking_rewards(TableParser parseCB);
     static std::string TryGet_PK_leaderboard_rewards(TableParser parseCB);
     static std::string TryGet_PK_shop(TableParser parseCB);
+    // "pk_pack": {"pay_id", "usd", "gems", "rewards": ["name,count", ...]}; none when absent or unreadable.
+    static Shared<PremiumCurrencyPackDefinition> TryGetPKPackDefinition();
     // The score event's values.
     static std::string TryGet_Point_Rank_Reward(TableParser parseCB);
     static int TryGet_EventFreeCard(); // ads that may bring the vault's free card closer, a day

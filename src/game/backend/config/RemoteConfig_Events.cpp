@@ -1,5 +1,7 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/rewards/DefinitionUtils.h"
 
 namespace {
 
@@ -47,6 +49,26 @@ std::string RemoteConfig::TryGet_PK_leaderboard_rewards(TableParser parseCB) {
 
 std::string RemoteConfig::TryGet_PK_shop(TableParser parseCB) {
     return HandOverEventValue("pk_shop", parseCB);
+}
+
+Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetPKPackDefinition() {
+    const std::string text = HandOverEventValue("pk_pack", {});
+    if (text.empty())
+        return {};
+    try {
+        const Json pack = Json::Parse(text);
+        const int payId = pack["pay_id"].AsInt();
+        if (payId <= 0)
+            return {};
+        std::vector<GiftReward> rewards;
+        for (const Json& reward : pack["rewards"].Items())
+            rewards.push_back(DefinitionUtils::SplitGiftReward(reward.AsString()));
+        return PremiumCurrencyPackDefinition::Create("pk_pack", ToText(payId), std::move(rewards), pack["gems"].AsInt(),
+                                                     pack["usd"].AsFloat());
+    } catch (const std::exception& e) {
+        Log::Error(Concat("TryGetPKPackDefinition: ", e.what()));
+        return {};
+    }
 }
 
 std::string RemoteConfig::TryGet_Point_Rank_Reward(TableParser parseCB) {

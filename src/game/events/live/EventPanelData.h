@@ -92,11 +92,12 @@ struct UIPanelData_CompetitionVictory : ModalDialogDefinition {
 };
 
 // Opens the upgrade notice: a new win count, or a new tier.
-struct UIPanelData_Competition_Upgrade : UIPanelDataBase {
+struct UIPanelData_Competition_Upgrade : ModalDialogDefinition {
     explicit UIPanelData_Competition_Upgrade(int winTimes)
-        : UIPanelDataBase("Kivo/Competition/UIPanel_Competition_Upgrade", UIShowLayer::Popup), winTimes(winTimes) {}
+        : ModalDialogDefinition("Kivo/Competition/UIPanel_Competition_Upgrade", UIShowLayer::Popup),
+          winTimes(winTimes) {}
     explicit UIPanelData_Competition_Upgrade(Competition_MatchRankType updateRank)
-        : UIPanelDataBase("Kivo/Competition/UIPanel_Competition_Upgrade", UIShowLayer::Popup),
+        : ModalDialogDefinition("Kivo/Competition/UIPanel_Competition_Upgrade", UIShowLayer::Popup),
           isUpdateRank(true),
           updateRank(updateRank) {}
 

@@ -1,0 +1,100 @@
+#include "game/events/versus/UIPanel_CompetitionPanel.h"
+#include "game/events/versus/UIPanel_CompetitionVictory.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Rewards = std::vector<std::pair<int, GiftReward>>;
+
+Rewards AtPoints(std::initializer_list<int> points) {
+    Rewards rewards;
+    for (const int point : points)
+        rewards.push_back({point, {"Coins", 10}});
+    return rewards;
+}
+
+TEST(VersusTierPage, TheStreakBarStandsOnTheCardsAndBetweenThemInProportion) {
+    struct Case {
+        Rewards rewards;
+        int streak;
+        float bar;
+        bool numberShown;
+    };
+    const Case cases[] = {
+        {AtPoints({2, 4, 6, 8}), 4, 0.397f, false},
+        {AtPoints({2, 4, 6, 8}), 5, 0.547f, true},
+        {AtPoints({2, 4, 6, 8}), 1, 0.049f, true},
+        {AtPoints({2, 4, 6, 8}), 0, 0.f, false},
+        {AtPoints({2, 4, 6, 8}), 9, 0.f, true},
+        {AtPoints({3, 6, 10}), 6, 0.549f, false},
+        {AtPoints({3, 6, 10}), 8, 0.549f + (1 - 0.549f) / 4 * 2, true},
+        {AtPoints({2, 6}), 4, 0.5f, true},
+        {AtPoints({2, 6}), 1, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.streak);
+        EXPECT_NEAR(UI_Competition_RankItem::BarValue(c.rewards, c.streak), c.bar, 1e-4);
+        EXPECT_EQ(UI_Competition_RankItem::ShowsExactPoint(c.rewards, c.streak), c.numberShown);
+    }
+    EXPECT_TRUE(UI_Competition_RankItem::ShowsExactPoint(std::nullopt, 0));
+}
+
+TEST(VersusTierPage, CardsStandByTheirCount) {
+    EXPECT_FLOAT_EQ(UI_Competition_RankItem::CardX(0, 2), -409.35f);
+    EXPECT_FLOAT_EQ(UI_Competition_RankItem::CardX(1, 2), 409.35f);
+    EXPECT_FLOAT_EQ(UI_Competition_RankItem::CardX(1, 3), 0.f);
+    EXPECT_FLOAT_EQ(UI_Competition_RankItem::CardX(2, 4), 136.45f);
+    EXPECT_FLOAT_EQ(UI_Competition_RankItem::CardX(0, 1), 409.35f);
+}
+
+TEST(VersusTierPage, ALowerTierShowsFullTheCurrentOneItsStreakAHigherOneNothing) {
+    using enum Competition_MatchRankType;
+    const Competition_MatchRankReward silver{Silver, 4, AtPoints({1, 2, 3, 4})};
+    EXPECT_EQ(UI_CompetitionPanel_Rank::StreakShown(Silver, Gold, silver, 2), 4);
+    EXPECT_EQ(UI_CompetitionPanel_Rank::StreakShown(Gold, Gold, silver, 2), 2);
+    EXPECT_EQ(UI_CompetitionPanel_Rank::StreakShown(Platinum, Gold, silver, 2), 0);
+    EXPECT_EQ(UI_CompetitionPanel_Rank::StreakShown(Silver, Gold, {Silver, 4, std::nullopt}, 2), 0);
+}
+
+TEST(VersusMatchmaking, TheDailyCapCountsEveryStartedDay) {
+    const DateTime start{2026, 12, 28, 0, 0, 0, DateTimeKind::Utc};
+    EXPECT_EQ(UI_CompetitionPanel_Match::DailyMatchCap(start, start), 0);
+    EXPECT_EQ(UI_CompetitionPanel_Match::DailyMatchCap(start, start + TimeSpan::FromHours(23)), 60);
+    EXPECT_EQ(UI_CompetitionPanel_Match::DailyMatchCap(start, start + TimeSpan::FromHours(24)), 60);
+    EXPECT_EQ(UI_CompetitionPanel_Match::DailyMatchCap(start, start + TimeSpan::FromSeconds(24 * 3600 + 1)), 120);
+}
+
+TEST(VersusLeaderboard, BracketsHaveTitlesAndTheirFirstRowTheFirstFloor) {
+    std::vector<int> titled;
+    for (int rank = 1; rank <= 30; ++rank)
+        if (UI_CompetitionPanel_RankingList::TitleBefore(rank))
+            titled.push_back(rank);
+    EXPECT_THAT(titled, testing::ElementsAre(1, 2, 3, 4, 11, 21));
+    EXPECT_EQ(UI_CompetitionPanel_RankingList::TitleBefore(11)->second, 4);
+    std::string floors;
+    for (int i = 0; i < 14; ++i)
+        floors += UI_CompetitionPanel_RankingList::NormalBackground(i) ? 'a' : 'b';
+    EXPECT_EQ(floors, "aaaabababaabab");
+}
+
+TEST(VersusResult, BothLoseOnlyWhenTheOpponentAlsoFellShort) {
+    Competition_MatchTask match;
+    match.taskList = std::vector<std::pair<std::string, int>>{{"Bush_2", 3}, {"Rock_1", 2}};
+    match.opponentProgress = std::vector<int>{3, 1};
+    EXPECT_TRUE(UIPanel_CompetitionVictory::BothLost(match));
+    match.opponentProgress = std::vector<int>{3, 2};
+    EXPECT_FALSE(UIPanel_CompetitionVictory::BothLost(match));
+    match.opponentProgress = std::vector<int>{3};
+    EXPECT_FALSE(UIPanel_CompetitionVictory::BothLost(match));
+}
+
+TEST(VersusPanel, OddTabIndexesOpenTheMatchAndTheGateShowsRedBelowIt) {
+    for (const int index : {-1, 3, 7})
+        EXPECT_EQ(UIPanel_CompetitionPanel::TabToOpen(index), 0);
+    EXPECT_EQ(UIPanel_CompetitionPanel::TabToOpen(2), 2);
+    EXPECT_EQ(UI_CompetitionPanel_WarmUp::GateText(18, 25), "[FF172E]18[-]/25");
+    EXPECT_EQ(UI_CompetitionPanel_WarmUp::GateText(25, 25), "[6DFE39]25[-]/25");
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+# A camp strong enough for the camp race opens it from the HUD, finds a rival of the shared population, sees the
+# match's three tasks, and skips the match: a refused skip charges nothing, a confirmed one its gems.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+drive() { "$1" --data-dir "$work/game" --backend "$work/backend.db" --now "$2"; }
+
+drive "$1" 2026-12-29T10:00:00Z <<'END'
+skip-tutorial
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
+unfog
+fill Dragon_Grass_3_Root 12
+wait 10
+END
+
+drive "$1" 2026-12-29T10:05:00Z <<'END'
+wait 8
+# The live event's island is announced first.
+press TipNext
+wait 1
+press RightTopGrid/Competition
+wait 2
+expect /panels/0 Kivo/Competition/UIPanel_CompetitionPanel
+# The first look explains the match tab on two pages.
+press tipMaskBtn
+press tipMaskBtn
+press btn_StartSearch
+wait 40
+expect /panels/0 Kivo/Competition/UIPanel_CompetitionPanel
+sdk fail pk-skip_match
+press btn_Skip
+wait 1
+press Main
+wait 2
+expect /balances/gems 100
+press btn_Skip
+wait 1
+press Main
+wait 2
+expect /balances/gems 90
+# Back to the search, which is still on: it can be called off and started again.
+press btn_Cancel
+wait 2
+press btn_StartSearch
+wait 2
+END
