@@ -19,6 +19,7 @@
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
+#include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
@@ -179,6 +180,7 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("DeleteAllSaves", &C::DeleteAllSaves),
         Make("OpenEventGacha", &C::OpenEventGacha),
         Make("OpenEventTimedOffer", &C::OpenEventTimedOffer),
+        Make("OpenEventRank", &C::OpenEventRank),
     };
     return methods;
 }
@@ -657,4 +659,18 @@ void ConsoleCommands::OpenEventTimedOffer() {
         return Log::Warning("No live event with a timed offer is loaded");
     // The catalogue sells no timed offer, so the store has no price to show.
     UIManager::Instance()->ShowUI(MakeShared<UIPanelData_ModalEventTimedOffer>(event, offer, "???"));
+}
+
+void ConsoleCommands::OpenEventRank(int players) {
+    std::vector<Activity_Rank_PlayerData> entries;
+    for (int i = 0; i < players; ++i)
+        entries.push_back({i, Concat("player", i + 1), Concat("Profile_picture_", i % 6 + 1), Concat("Player ", i + 1),
+                           ToText((players - i) * 10), 0});
+    std::vector<Activity_Rank_Reward> rewards;
+    for (const char* reward :
+         {"Treasure_Chest_3", "Treasure_Chest_2", "Treasure_Chest_1", "Life_Orb_3_Root", "Life_Orb_2_Root", "Energy_1"})
+        rewards.push_back({Lists::Count(rewards) + 1, {{reward, 1}, {"Magic_Coin_1_Root", 2}}});
+    const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_Activity_MoonRank>(event ? event->GetEventResourceId() : "",
+                                                                            std::move(entries), std::move(rewards)));
 }

@@ -113,6 +113,8 @@ public:
     // The event's gacha and timed offer, which nothing else in the game opens.
     static void OpenEventGacha();
     static void OpenEventTimedOffer();
+    // The live event's leaderboard, filled with that many made-up players.
+    static void OpenEventRank(int players);
 
     // Definitions that RemoveMatchObjectData took out of the registry, by name.
     static OrderedMap<std::string, Shared<MatchObjectDefinition>>& DataCache();

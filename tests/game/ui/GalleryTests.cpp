@@ -15,6 +15,7 @@
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/EventPanelData.h"
+#include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
@@ -461,6 +462,14 @@ void Gallery::ShowEventLevelPanels() {
     offer->DragonDefinition = Def("Dragon_Grass_0");
     offer->GoldAmount = 3000;
     Show(MakeShared<UIPanelData_ModalEventTimedOffer>(ZoEventManager::eventDefinition, offer, "$4.99"));
+    std::vector<Activity_Rank_PlayerData> players;
+    for (int i = 0; i < 12; ++i)
+        players.push_back({i, Concat("p", i), Concat("Profile_picture_", i % 6 + 1), Concat("Player ", i + 1),
+                           ToText(200 - 10 * i), 0});
+    Show(MakeShared<UIPanelData_Activity_MoonRank>(
+        "Event_Moonstone", players,
+        std::vector<Activity_Rank_Reward>{{1, {{"Treasure_Chest_3", 1}}}, {2, {{"Treasure_Chest_2", 2}}}}));
+    Show("Activity_MoonRankTip");
     Show(MakeShared<UIPanelData_Activity_MoonEnd>(record, UIShowLayer::Popup));
     Show(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record), {"give gems 500\n press shuffleBtn"});
     Play("enter Level_Event_Moon");

@@ -1,10 +1,12 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Event_Active.h"
+#include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +259,44 @@ TEST_F(LiveEventRecords, TheMiniSwapMovesTwoNamesAlongTheList) {
     Json second = *Json::TryParse(R"({"buy_item":"Tumlin2,2"})");
     schedule->ApplyMiniSwap(second);
     EXPECT_EQ(second["buy_item"].ToString(), "b,2");
+}
+
+TEST(EventLeaderboard, TitlesAndFloorsRestartAtTheBrackets) {
+    std::vector<int> titled;
+    std::string floors;
+    for (int position = 0; position < 34; ++position) {
+        if (position < UIPanel_Activity_MoonRank::kRanksShown && UIPanel_Activity_MoonRank::TitleBefore(position))
+            titled.push_back(position + 1);
+        floors += UIPanel_Activity_MoonRank::NormalFloor(position) ? '1' : '2';
+    }
+    EXPECT_EQ(titled, (std::vector<int>{1, 2, 3, 4, 11, 21}));
+    // Ranks 1 to 34; beyond 30 odd ranks take the first floor.
+    EXPECT_EQ(floors, "1111212121"
+                      "1212121212"
+                      "1212121212"
+                      "1212");
+    for (const auto [name, plain] :
+         {std::pair("Profile_picture_3", true), {"", false}, {"../x", false}, {"a/b", false}, {"pic ture", false}}) {
+        EXPECT_EQ(UI_Activity_MoonRank_Body::IsPlainPictureName(name), plain) << name;
+    }
+}
+
+TEST_F(LiveEventRecords, TheLeaderboardShowsThirtyRanksAndEveryEntryBeyond) {
+    for (const int players : {0, 32}) {
+        std::vector<Activity_Rank_PlayerData> entries;
+        for (int i = 0; i < players; ++i)
+            entries.push_back({i, Concat("p", i), "Profile_picture_1", Concat("P", i), "1", 0});
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_Activity_MoonRank>("", entries, std::vector<Activity_Rank_Reward>{}));
+        Play("wait 1");
+        const Ref<UIPanel_Activity_MoonRank> panel = Scenes::FindComponent<UIPanel_Activity_MoonRank>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->rankTitleItemList.size(), 6u);
+        ASSERT_EQ(panel->rankBodyItemList.size(), players == 0 ? 30u : 32u);
+        EXPECT_EQ(panel->rankBodyItemList[0]->medal->Object()->IsActiveSelf(), true);
+        EXPECT_EQ(panel->rankBodyItemList[29]->isEmpty, players == 0);
+        EXPECT_EQ(panel->rankBodyItemList[3]->positionLabel->GetText(), "4");
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
 }
