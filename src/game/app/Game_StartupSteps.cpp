@@ -28,6 +28,7 @@
 #include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/FairyTreeRewardDefinition.h"
@@ -200,7 +201,10 @@ const std::vector<StartupStep>& StartupSteps() {
         {"", NONE, StartActivities},
         {"", NONE, [] { CollectCardSystem_Tumlins::Instance()->InitCollectCardSystem(false); }},
         {"", NONE, [] { RemoteGiftSystem::Instance()->Init(); SavingPotManager::Instance()->Init(); }},
-        {"", NONE, [] { NewbieStepPackManager::Instance()->Init(); }},
+        {"", NONE, [] {
+            NewbieStepPackManager::Instance()->Init();
+            RewardCodeSystem::Instance()->AskAgainForUnanswered();
+        }},
     };
     // clang-format on
     return steps;

@@ -112,9 +112,11 @@ Json CloudFunctions::ClaimCode(const Json& parameters) {
     m_server.backend.Transaction([&] {
         const std::vector<Database::Row> claimants =
             m_server.backend.Run("SELECT player FROM claims WHERE code = ?", {code});
-        if (Lists::Contains(claimants, Database::Row{m_server.accounts.PlayerId()}))
+        if (Lists::Contains(claimants, Database::Row{m_server.accounts.PlayerId()})) {
+            // The player's own claim: what it gave, so that a game that lost it before saving can grant it once.
             reply = Refusal("claimed");
-        else if (Lists::Count(claimants) >= offer["limit"].AsInt(INT32_MAX))
+            reply.Set("data", Json::Object({{"gift", offer["gift"]}}));
+        } else if (Lists::Count(claimants) >= offer["limit"].AsInt(INT32_MAX))
             reply = Refusal("max_limit");
         else
             m_server.backend.Run("INSERT INTO claims VALUES (?, ?)", {code, m_server.accounts.PlayerId()});

@@ -9,8 +9,10 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/DefinitionUtils.h"
+#include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/loot/LootBundle.h"
@@ -109,4 +111,22 @@ TEST_F(Rewards, ACloudLedgerJoinsTheLocalOne) {
     Billing::Instance()->RequestCloudConsumePurchaseData();
     Play("wait 3");
     EXPECT_EQ(Json::Parse(SaveUtils::GetString("billings_purchase_token")).Size(), 2);
+}
+
+// The backend counts a code's claim before the game has saved its gifts. A start whose saves lack them asks again, and
+// the backend's answer for this player's own claim grants them, once.
+TEST_F(Rewards, ACodeWhoseGiftsAKillLostIsGrantedOnceAtTheNextStart) {
+    RewardCodeSystem::Instance()->Ask("welcome");
+    Play("wait 3\n expect /balances/gems 120");
+
+    // What the saves held before the kill: the code asked for, its gifts not yet granted.
+    Currencies::SetPremium(100);
+    CampKeys::DeleteKey("granted:code:WELCOME");
+    CampKeys::SetString("rewardCodeAsked", "WELCOME");
+    RewardCodeSystem::Instance()->AskAgainForUnanswered();
+    Play("wait 3\n expect /balances/gems 120");
+
+    RewardCodeSystem::Instance()->AskAgainForUnanswered();
+    RewardCodeSystem::Instance()->Ask("WELCOME");
+    Play("wait 3\n expect /balances/gems 120");
 }

@@ -4,6 +4,8 @@
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
@@ -350,4 +352,51 @@ TEST_F(SaveStore, NamesFromOutsideStayInTheirFolder) {
     EXPECT_FALSE(DownloadLevelConfigManager::Instance()->GetLevelConfig("../../secret", map));
     EXPECT_FALSE(DownloadLevelConfigManager::Instance()->GetLevelConfig("secret", map));
     EXPECT_TRUE(DownloadLevelConfigManager::Instance()->GetLevelConfig("Level_E", map));
+}
+
+// Files replaced and cleared by one write are written in one transaction: all of them, or none.
+TEST_F(SaveStore, AWriteThatReplacesAndClearsFilesIsWholeOrNothing) {
+    ZoSaveLoad::WriteFiles({{"first", StatsWithPower(1)}, {"second", StatsWithPower(2)}});
+    RefuseWritesOf("third");
+    EXPECT_FALSE(ZoSaveLoad::WriteFiles(
+        {{"first", StatsWithPower(10)}, {"second", MakeShared<ClearedFile>()}, {"third", StatsWithPower(30)}}));
+    EXPECT_THAT(errors, HasSubstr("disk full"));
+    RunSql("DROP TRIGGER refuse");
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":1)"));
+    EXPECT_TRUE(ZoSaveLoad::HasGameData("second"));
+
+    EXPECT_TRUE(ZoSaveLoad::WriteFiles({{"first", StatsWithPower(10)}, {"second", MakeShared<ClearedFile>()}}));
+    EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":10)"));
+    EXPECT_FALSE(ZoSaveLoad::HasGameData("second"));
+}
+
+// The camp's creatures live in their own file, so a camp that holds nothing else still has its land to save.
+TEST_F(SaveStore, ACampOfOnlyCreaturesIsSavedAndAnEmptyOneIsNot) {
+    const auto onlyLand = ImportRecord<SaveData_Level>(ZoSyncObject(R"({"0":40,"1":{"0":{"4_24":{"0":4,"1":24}}}})"));
+    ZoSaveLoad::SaveLevelData(onlyLand, ZoSaveLoad::CAMP);
+    EXPECT_THAT(StoredJson(ZoSaveLoad::CAMP), HasSubstr("4_24"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("protected file")));
+
+    ZoSaveLoad::SaveLevelData(MakeShared<SaveData_Level>(), ZoSaveLoad::CAMP);
+    EXPECT_THAT(errors, HasSubstr("would clear a protected file: Level_Home"));
+    EXPECT_THAT(StoredJson(ZoSaveLoad::CAMP), HasSubstr("4_24"));
+}
+
+// A feature's value moves into the set from its old store once. At the load, what the saves hold wins over a value set
+// while the game started.
+TEST_F(SaveStore, CampKeysComeFromTheirOldStoreOnceAndTheSavedValuesWin) {
+    MMUtils::SetInt("stored_count", 5);
+    CampKeys::SetInt("lesson", 1);
+    CampKeys::SetInt("set_at_start", 7);
+    SaveTrees({{CampKeys::FILE, ZoSyncObject(R"({"lesson":"0"})")}});
+    CampKeys::Reload();
+    EXPECT_EQ(CampKeys::GetInt("lesson", 1), 0);
+    EXPECT_EQ(CampKeys::GetInt("set_at_start"), 7);
+
+    EXPECT_EQ(CampKeys::GetInt("stored_count", 0, CampKeys::From::KeyValueStore), 5);
+    MMUtils::SetInt("stored_count", 9);
+    EXPECT_EQ(CampKeys::GetInt("stored_count", 0, CampKeys::From::KeyValueStore), 5);
+    CampKeys::DeleteKey("stored_count");
+    EXPECT_FALSE(CampKeys::HasKey("stored_count", CampKeys::From::KeyValueStore));
 }

@@ -1,5 +1,8 @@
 #include "game/economy/rewards/RewardCodeSystem.h"
 
+#include "game/app/Game.h"
+#include "game/persistence/service/CampKeys.h"
+
 #include "game/persistence/service/SaveSet.h"
 
 #include "game/backend/ServerUtils.h"
@@ -31,22 +34,62 @@ void ShowCodeRefusal(RewardCodeResult result) {
         UIShowLayer::PopupFront);
 }
 
+constexpr const char* kAskedKey = "rewardCodeAsked";
+
+std::string GrantOfCode(const std::string& code) {
+    return "code:" + code;
+}
+
+void Give(const RewardPackContainer& gifts) {
+    RewardPackSystem::Instance()->GiveReward(Lists::Select(gifts.Rewards, [](const RewardPack& gift) {
+        return RewardPackItem(gift.Name, gift.Num, gift.Target(), gift.Source());
+    }));
+}
+
 } // namespace
 
+void RewardCodeSystem::Ask(const std::string& code) {
+    const std::string asked = Text::ToUpper(Text::Trim(code));
+    if (asked.empty())
+        return;
+    CampKeys::SetString(kAskedKey, asked);
+    SaveSet::SaveNow();
+    ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
+}
+
+void RewardCodeSystem::AskAgainForUnanswered() {
+    const std::string asked = CampKeys::GetString(kAskedKey);
+    if (asked.empty() || SaveSet::WasGranted(GrantOfCode(asked)))
+        return;
+    m_askingAgain = true;
+    ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
+}
+
 void RewardCodeSystem::ParseRewardCode(const std::string& result) {
-    UIManager::Instance()->CloseUIPanel("Kivo/UIPanel_RewardCode");
+    const bool quietly = std::exchange(m_askingAgain, false);
+    if (!quietly)
+        UIManager::Instance()->CloseUIPanel("Kivo/UIPanel_RewardCode");
+    const std::string code = CampKeys::GetString(kAskedKey);
+    CampKeys::DeleteKey(kAskedKey);
     RewardPackContainer gifts;
     const RewardCodeResult outcome = CodeClient::ParseRewardCode(result, gifts);
-    if (gifts.Count() == 0) {
-        ShowCodeRefusal(outcome);
+    // A code that the backend counted for this player, whose gifts a kill kept from the saves, is granted now, once.
+    const bool owed =
+        outcome == RewardCodeResult::Fail_Claimed && !code.empty() && !SaveSet::WasGranted(GrantOfCode(code));
+    if (gifts.Count() == 0 || (outcome != RewardCodeResult::Success && !owed)) {
+        SaveSet::Request(0);
+        if (!quietly)
+            ShowCodeRefusal(outcome);
         return;
     }
     try {
-        RewardPackSystem::Instance()->GiveReward(Lists::Select(gifts.Rewards, [](const RewardPack& gift) {
-            return RewardPackItem(gift.Name, gift.Num, gift.Target(), gift.Source());
-        }));
-        // The backend has counted the code as claimed: what it gave is saved before the player can act again.
-        SaveSet::SaveNow();
+        // What the code gave is saved with the code's id before the player can act again.
+        if (code.empty()) {
+            Give(gifts);
+            SaveSet::SaveNow();
+        } else {
+            SaveSet::GrantOnce(GrantOfCode(code), [&] { Give(gifts); });
+        }
     } catch (const std::exception& e) {
         DebugSetting::LogError(Concat("[ParseCDKey error]", e.what()));
         ShowCodeRefusal(RewardCodeResult::Error);
@@ -82,13 +125,15 @@ RewardCodeResult CodeClient::ParseRewardCode(const std::string& result, RewardPa
     try {
         const Json reply = Json::Parse(result);
         const std::string status = reply["result"].ToString();
-        if (status == "error" && !reply["code"].IsNull())
-            return kRefusals.Get(reply["code"].ToString(), RewardCodeResult::Fail_Not_Exists);
-
-        const Json gifts = status == "ok" ? ServerUtils::Nested(ServerUtils::Nested(reply["data"])["gift"]) : Json();
+        // A refusal of a code this player has claimed before names what the code gave.
+        const Json gifts = ServerUtils::Nested(ServerUtils::Nested(reply["data"])["gift"]);
         for (const Json& gift : gifts.Items())
             container.AddReward({gift["name"].ToString(), gift["num"].AsInt(), "", gift["target"].ToString()});
-        return gifts.Items().empty() ? RewardCodeResult::Fail_Others : RewardCodeResult::Success;
+        if (status == "error" && !reply["code"].IsNull())
+            return kRefusals.Get(reply["code"].ToString(), RewardCodeResult::Fail_Not_Exists);
+        if (status != "ok")
+            container = RewardPackContainer(EnumName(EnumEconEarnType::CDKey));
+        return status != "ok" || gifts.Items().empty() ? RewardCodeResult::Fail_Others : RewardCodeResult::Success;
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("[ParseCDKey error]", e);
         return RewardCodeResult::Error;

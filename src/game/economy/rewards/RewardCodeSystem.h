@@ -6,7 +6,15 @@
 // Grants the gifts of a redemption code, or says why the backend refused it.
 class RewardCodeSystem : public SingletonClass<RewardCodeSystem> {
 public:
+    // Asks the backend for a code's gifts. The code is saved as asked first: the backend counts a claim at once, and a
+    // kill before its gifts are saved leaves the code to be asked for again at the next start.
+    void Ask(const std::string& code);
+    // Asks again, without a word to the player, for a code whose answer the last run did not save.
+    void AskAgainForUnanswered();
     void ParseRewardCode(const std::string& result);
+
+private:
+    bool m_askingAgain = false;
 };
 
 NAMED_ENUM(RewardCodeResult, Success = 0, Fail_Claimed = 1, Fail_MaxLimit = 2, Fail_Expired = 3, Fail_Not_Started = 4,

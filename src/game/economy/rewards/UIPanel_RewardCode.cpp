@@ -1,6 +1,7 @@
 #include "game/economy/rewards/UIPanel_RewardCode.h"
 
 #include "game/app/Game.h"
+#include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 REGISTER_PANEL("Kivo/UIPanel_RewardCode", UIPanel_RewardCode);
@@ -17,6 +18,5 @@ void UIPanel_RewardCode::OnBtnClick() {
     if (uiInput->GetText().empty() || IsClosing())
         return;
     ZentaSdk::Instance()->ShowProgressBar();
-    ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE,
-                                        Json::Object({{"cdk", uiInput->GetText()}}).Dump());
+    RewardCodeSystem::Instance()->Ask(uiInput->GetText());
 }
