@@ -171,43 +171,6 @@ void UI_Activity_MoonRank_Title::SetRewardInfo(const std::vector<GiftReward>* re
     }
 }
 
-void UI_Activity_Rank_AddFriend::Build(PanelBuilder<UI_Activity_Rank_AddFriend>& ui) {
-    const UiNode bubble = ui.Bubble("Bubble").Gap(8).Padding(16);
-    ui->nameLabel = bubble.Label("Name").OneLine();
-    const UiNode buttons = bubble.Row("Buttons").Gap(10);
-    const UiNode add = buttons.Button("AddFriend", "Dialogs/Clan_Main_UI_Invite",
-                                      &UI_Activity_Rank_AddFriend::ClickAddFriend, ButtonStyle::Green);
-    ui->addLabel = add;
-    ui->checkMark = add.Image("Check", "Icon_Check", 40).Anchor(Side::TopRight).Hidden();
-    buttons.Button("Visit", "Dialogs/Visit_Camp", &UI_Activity_Rank_AddFriend::ClickVisit, ButtonStyle::Blue);
-}
-
-void UI_Activity_Rank_AddFriend::SetAddFriendInfo(const std::string& name, Action<> clickBtn, Action<> clickVisit) {
-    nameLabel->SetText(name);
-    clickBtnCB = std::move(clickBtn);
-    clickVisitCB = std::move(clickVisit);
-}
-
-void UI_Activity_Rank_AddFriend::CanAddFriendState() {
-    addLabel->Object()->SetActive(true);
-    checkMark->SetActive(false);
-}
-
-void UI_Activity_Rank_AddFriend::FinishAddFriendState() {
-    addLabel->Object()->SetActive(true);
-    checkMark->SetActive(true);
-}
-
-void UI_Activity_Rank_AddFriend::ClickAddFriend() {
-    if (clickBtnCB)
-        clickBtnCB();
-}
-
-void UI_Activity_Rank_AddFriend::ClickVisit() {
-    if (clickVisitCB)
-        clickVisitCB();
-}
-
 UIPanelData_Activity_MoonRank::UIPanelData_Activity_MoonRank(std::string resourceId,
                                                              std::vector<Activity_Rank_PlayerData> players,
                                                              std::vector<Activity_Rank_Reward> rewards)
@@ -354,20 +317,16 @@ void UIPanel_Activity_MoonRank::ShowAddFriendContainer(bool isTop3, Vec3 worldPo
     currentShowUID = uid;
     addFriend->Object()->SetActive(true);
     addFriend->Object()->SetPosition(worldPosition + Vec3(isTop3 ? kTop3Shift : kRowShift, 0, 0));
-    if (FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid))
-        addFriend->FinishAddFriendState();
-    else
-        addFriend->CanAddFriendState();
     const Ref<UI_Activity_Rank_AddFriend> popOut = addFriend;
-    addFriend->SetAddFriendInfo(
-        name,
+    addFriend->SetInfo(
+        name, FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid),
         [uid, popOut] {
             FriendsSystem::Instance()->InviteFriend(uid,
                                                     [popOut] {
                                                         Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send",
                                                                        InfoTextColorID::Green, TextTypeID::LocKey);
                                                         if (popOut && popOut->Object()->IsActiveSelf())
-                                                            popOut->FinishAddFriendState();
+                                                            popOut->SetAsked();
                                                     },
                                                     {});
         },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/live/ActivityRankData.h"
+#include "game/events/versus/CompetitionViews.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
 
@@ -64,23 +65,6 @@ public:
     Ref<Label> titleLabel;
     std::array<Ref<Component_Kivo_DrawnObjectIcon>, kSlots> drawnObjectIconArray;
     std::array<Ref<Label>, kSlots> countArray;
-};
-
-// The pop-out beside a tapped player: invite as a friend, visit the camp.
-class UI_Activity_Rank_AddFriend : public Component {
-public:
-    static void Build(PanelBuilder<UI_Activity_Rank_AddFriend>& ui);
-    void SetAddFriendInfo(const std::string& name, Action<> clickBtn, Action<> clickVisit);
-    void CanAddFriendState();
-    void FinishAddFriendState();
-    void ClickAddFriend();
-    void ClickVisit();
-
-    Action<> clickBtnCB;
-    Action<> clickVisitCB;
-    Ref<Label> nameLabel;
-    Ref<Label> addLabel;
-    Ref<SceneObject> checkMark;
 };
 
 class UIPanelData_Activity_MoonRank : public ModalDialogDefinition {
