@@ -1,0 +1,57 @@
+# Two games on one backend that search for a rival at the same time are matched with each other, not with the
+# population.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+drive() { "$1" --data-dir "$work/$2" --backend "$work/backend.db" --now "$3"; }
+
+for game in ada bo; do
+    drive "$1" $game 2026-12-29T09:00:00Z <<'END'
+skip-tutorial
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
+unfog
+fill Dragon_Grass_3_Root 12
+wait 10
+END
+done
+
+search() {
+    drive "$1" "$2" 2026-12-29T10:00:00Z <<END
+wait 8
+# The live event's island is announced first.
+press TipNext
+wait 1
+press RightTopGrid/Competition
+wait 2
+press tipMaskBtn
+press tipMaskBtn
+press btn_StartSearch
+wait $3
+END
+}
+# The first asks once and stops before a second request would give it a simulated rival; the second finds it.
+search "$1" ada 12
+search "$1" bo 25
+pairs=$(sqlite3 "$work/backend.db" "SELECT COUNT(*) FROM versus_matches WHERE opponent NOT LIKE 'npc_%'")
+if [[ $pairs != 1 ]]; then
+    echo "The two searching games were not matched with each other ($pairs)."
+    sqlite3 "$work/backend.db" "SELECT id, players, opponent FROM versus_matches"
+    exit 1
+fi
+# Back in the game, the first finds the match that the other's request made.
+drive "$1" ada 2026-12-29T10:02:00Z <<'END'
+wait 8
+# The live event's island is announced first.
+press TipNext
+wait 1
+press RightTopGrid/Competition
+wait 2
+press btn_Skip
+END
