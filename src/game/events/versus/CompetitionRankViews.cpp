@@ -18,13 +18,13 @@
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
-REGISTER_PANEL("Kivo/Competition/UI_CompetitionPanel_RankingListTitle", UI_CompetitionPanel_RankingListTitle);
-REGISTER_PANEL("Kivo/Competition/UI_CompetitionPanel_RankingListBody", UI_CompetitionPanel_RankingListBody);
+// The versus leaderboard's rows are the shared leaderboard rows under the versus panel's own keys.
+REGISTER_PANEL("Kivo/Competition/UI_CompetitionPanel_RankingListTitle", UI_Activity_MoonRank_Title);
+REGISTER_PANEL("Kivo/Competition/UI_CompetitionPanel_RankingListBody", UI_Activity_MoonRank_Body);
 
 namespace {
 
 constexpr int kDefaultBuyCost = 200;
-const Color kRowColours[] = {Color(0.96f, 0.88f, 0.72f), Color(0.90f, 0.80f, 0.62f), Color(0.70f, 0.90f, 0.62f)};
 
 } // namespace
 
@@ -360,77 +360,6 @@ void UI_CompetitionPanel_EnterRank::SetEnterRankingListInfo(int score, int condi
     lbl_Progress->SetText(Format("{0}/{1}", score, condition));
 }
 
-void UI_CompetitionPanel_RankingListTitle::Build(PanelBuilder<UI_CompetitionPanel_RankingListTitle>& ui) {
-    const UiNode row =
-        ui.FitContent().Box("Row", 1100, UI_CompetitionPanel_RankingList::titleItemHeight).AsRow().Gap(20);
-    row.Background("Hud_Tile", Color(0.55f, 0.38f, 0.22f));
-    ui->lbl_Title = row.Number("lbl_Title").FontSize(32);
-    ui->rewardRow = row.Row("Rewards").Gap(8);
-}
-
-void UI_CompetitionPanel_RankingListTitle::SetRewardInfo(const std::optional<std::vector<GiftReward>>& rewards,
-                                                         const std::string& title) {
-    lbl_Title->SetText(title);
-    for (const Ref<SceneObject>& child : rewardRow->Children())
-        Destroy(child);
-    if (!rewards)
-        return;
-    const UiNode row(rewardRow, Ref<Component>(this));
-    for (const GiftReward& reward : *rewards) {
-        const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(reward.name);
-        if (shown.empty())
-            continue;
-        const UiNode slot = row.Box("Reward", 66, 66);
-        GameUi::Icon(slot, "Icon", 60).Get<Component_Kivo_DrawnObjectIcon>()->Show(shown);
-        slot.Number("Count", UIGlobal::GetGiftRewardShowCount(reward.name, reward.num))
-            .FontSize(22)
-            .Anchor(Side::BottomRight);
-    }
-}
-
-void UI_CompetitionPanel_RankingListBody::Build(PanelBuilder<UI_CompetitionPanel_RankingListBody>& ui) {
-    const auto self = ui.Panel();
-    const UiNode row =
-        ui.FitContent().Box("Row", 1100, UI_CompetitionPanel_RankingList::playerItemHeight - 6).AsRow().Gap(24);
-    row.Background("Hud_Tile");
-    ui->background = row;
-    ui->lbl_Rank = row.Number("lbl_Rank").FontSize(36).Width(90);
-    const UiNode avatar = row.Slot("Avatar", 84).OnClick([self] {
-        if (self && self->avatarCB && !self->isMe && !self->uid.empty())
-            self->avatarCB(false, self->Object()->GetComponent<Widget>()->WorldRect().Center(), self->name, self->uid);
-    });
-    ui->texture_Avatar = avatar.Image("texture_Avatar", {}, 74);
-    ui->texture_Avatar->round = true;
-    ui->lbl_Name = row.Label("lbl_Name").FontSize(30).Width(560);
-    row.Image("ScoreIcon", "kingicon", 50);
-    ui->lbl_Score = row.Number("lbl_Score").FontSize(32).Width(120);
-}
-
-void UI_CompetitionPanel_RankingListBody::SetBodyData(const Activity_Rank_PlayerData& player, int rank, bool normalBg,
-                                                      bool me, AvatarCB callback) {
-    uid = player.uid;
-    name = player.name;
-    isMe = me;
-    avatarCB = std::move(callback);
-    lbl_Rank->SetText(ToText(rank));
-    lbl_Name->SetText(player.name);
-    lbl_Score->SetText(player.score);
-    texture_Avatar->picture = CompetitionUi::Avatar(player.profile);
-    background->SetColor(kRowColours[me ? 2 : normalBg ? 0 : 1]);
-}
-
-void UI_CompetitionPanel_RankingListBody::SetBodyData_Empty(int rank, bool normalBg, AvatarCB callback) {
-    uid.clear();
-    name.clear();
-    isMe = false;
-    avatarCB = std::move(callback);
-    lbl_Rank->SetText(ToText(rank));
-    lbl_Name->SetText("--");
-    lbl_Score->SetText("");
-    texture_Avatar->picture = {};
-    background->SetColor(kRowColours[normalBg ? 0 : 1]);
-}
-
 void UI_Activity_Rank_AddFriend::Build(PanelBuilder<UI_Activity_Rank_AddFriend>& ui) {
     const auto self = ui.Panel();
     const UiNode box = ui.FitContent().Bubble("Box").Padding(16).Gap(8);
@@ -542,32 +471,33 @@ void UI_CompetitionPanel_RankingList::CreateLeaderBoardList(const std::vector<Ac
     rankTitleItemList.clear();
     rankBodyItemList.clear();
     scrollView->ResetPosition();
-    const auto avatarCB = Bind(this, [this](bool top3, Vec3 at, std::string name, std::string uid) {
-        ShowAddFriendContainer(top3, at, name, uid);
-    });
+    const RankAvatarClick avatarCB = [self = Ref<UI_CompetitionPanel_RankingList>(this)](
+                                         bool top3, Vec3 at, const std::string& name, const std::string& uid) {
+        if (self)
+            self->ShowAddFriendContainer(top3, at, name, uid);
+    };
     const int total = std::max(kTitledRows, Lists::Count(players));
     for (int i = 0; i < total; ++i) {
         if (i < kTitledRows) {
             if (const auto title = TitleBefore(i + 1)) {
                 const auto row = Templates::Instantiate("Kivo/Competition/UI_CompetitionPanel_RankingListTitle", rows)
-                                     ->GetComponent<UI_CompetitionPanel_RankingListTitle>();
-                std::optional<std::vector<GiftReward>> bracket;
-                if (Lists::Count(rewards) >= title->second + 1)
-                    bracket = rewards[title->second].giftRewardList;
-                row->SetRewardInfo(bracket, ScriptLocalization::Get(title->first));
+                                     ->GetComponent<UI_Activity_MoonRank_Title>();
+                const bool hasBracket = Lists::Count(rewards) >= title->second + 1;
+                row->SetRewardInfo(hasBracket ? &rewards[title->second].giftRewardList : nullptr,
+                                   ScriptLocalization::Get(title->first));
                 rankTitleItemList.push_back(row);
             }
         }
         const auto body = Templates::Instantiate("Kivo/Competition/UI_CompetitionPanel_RankingListBody", rows)
-                              ->GetComponent<UI_CompetitionPanel_RankingListBody>();
+                              ->GetComponent<UI_Activity_MoonRank_Body>();
         const bool normal = i < kTitledRows ? NormalBackground(i) : i % 2 == 0;
         if (i < Lists::Count(players)) {
             const bool me = players[i].uid == uid_me;
             if (me)
                 myselfPosIndex = i;
-            body->SetBodyData(players[i], i + 1, normal, me, avatarCB);
+            body->SetBodyData(players[i], i + 1, "", normal, avatarCB);
         } else {
-            body->SetBodyData_Empty(i + 1, normal, avatarCB);
+            body->SetBodyData_Empty(i + 1, "", normal, avatarCB);
         }
         rankBodyItemList.push_back(body);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/theme/PanelBuilder.h"
 #include "game/events/live/ActivityRankData.h"
+#include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/ui/framework/UIBase.h"
 #include "game/ui/framework/UIEnums.h"
@@ -300,32 +301,6 @@ public:
     Ref<Label> lbl_Progress, lbl_BottomTip, lbl_raningList;
 };
 
-// A bracket's title row of the leaderboard, with the bracket's rewards.
-class UI_CompetitionPanel_RankingListTitle : public UIBase {
-public:
-    static void Build(PanelBuilder<UI_CompetitionPanel_RankingListTitle>& ui);
-    void SetRewardInfo(const std::optional<std::vector<GiftReward>>& rewards, const std::string& title);
-
-    Ref<Label> lbl_Title;
-    Ref<SceneObject> rewardRow;
-};
-
-// A player's row of the leaderboard.
-class UI_CompetitionPanel_RankingListBody : public UIBase {
-public:
-    using AvatarCB = Action<bool, Vec3, std::string, std::string>;
-    static void Build(PanelBuilder<UI_CompetitionPanel_RankingListBody>& ui);
-    void SetBodyData(const Activity_Rank_PlayerData& player, int rank, bool normalBg, bool isMe, AvatarCB avatarCB);
-    void SetBodyData_Empty(int rank, bool normalBg, AvatarCB avatarCB);
-
-    Ref<Widget> background;
-    Ref<Label> lbl_Rank, lbl_Name, lbl_Score;
-    Ref<Image> texture_Avatar;
-    std::string uid, name;
-    AvatarCB avatarCB;
-    bool isMe = false;
-};
-
 // The small box of another player on the leaderboard: invite and visit.
 class UI_Activity_Rank_AddFriend : public UIBase {
 public:
@@ -364,8 +339,8 @@ public:
     std::array<Ref<Label>, 3> lbl_Top3Label;
     Ref<ScrollView> scrollView;
     Ref<SceneObject> rows;
-    std::vector<Ref<UI_CompetitionPanel_RankingListTitle>> rankTitleItemList;
-    std::vector<Ref<UI_CompetitionPanel_RankingListBody>> rankBodyItemList;
+    std::vector<Ref<UI_Activity_MoonRank_Title>> rankTitleItemList;
+    std::vector<Ref<UI_Activity_MoonRank_Body>> rankBodyItemList;
     std::vector<Activity_Rank_PlayerData> rank_PlayerDataList;
     std::vector<Activity_Rank_Reward> rank_RewardList;
     std::string uid_me;
