@@ -9,6 +9,7 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/versus/CompetitionViews.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/helpers/UIGlobal.h"

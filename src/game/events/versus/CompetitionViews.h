@@ -2,7 +2,6 @@
 
 #include "engine/theme/PanelBuilder.h"
 #include "game/events/live/ActivityRankData.h"
-#include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/ui/framework/UIBase.h"
 #include "game/ui/framework/UIEnums.h"
@@ -14,6 +13,8 @@ class Label;
 class PriceButton;
 class ScrollView;
 class Slider;
+class UI_Activity_MoonRank_Body;
+class UI_Activity_MoonRank_Title;
 
 // The parts of the versus panel: its warm-up, matchmaking, in-match, tier, leaderboard and help views.
 
