@@ -1,5 +1,6 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Event_Active.h"
+#include "game/events/live/LiveEventRewardWidgets.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
@@ -299,4 +300,26 @@ TEST_F(LiveEventRecords, TheLeaderboardShowsThirtyRanksAndEveryEntryBeyond) {
         UIManager::Instance()->CloseAllUI(false, false);
         Play("wait 0.5");
     }
+}
+
+TEST_F(LiveEventRecords, TheRetiredDoubleOfferKeepsItsPricesAndDoublesThreeTiers) {
+    const Ref<SceneObject> holder = SceneObject::CreateInactive("RetiredModal", {});
+    const Ref<Component_Kivo_ModalLiveEvent_DoubleItems> modal =
+        holder->AddComponent<Component_Kivo_ModalLiveEvent_DoubleItems>();
+    std::vector<int> costs;
+    for (modal->spinCount = 0; modal->spinCount < 8; ++modal->spinCount)
+        costs.push_back(modal->GetNextPurchaseCost());
+    EXPECT_EQ(costs, (std::vector<int>{170, 20, 40, 80, 160, 320, 320, 320}));
+    modal->_tierSegments = {10, 20, 30};
+    EXPECT_EQ(modal->GetTotalResourceUntilTier(2), 30);
+    EXPECT_EQ(modal->GetTotalResourceUntilTier(5), 60);
+    for (const auto [reached, doubled] : {std::pair(0, 0), {2, 2}, {7, 3}}) {
+        modal->levelReached = reached;
+        modal->GenerateDoublingVector();
+        EXPECT_EQ(modal->doublingVector.size(), static_cast<size_t>(reached));
+        EXPECT_EQ(modal->GetCurrentObjectIndices().size(), static_cast<size_t>(doubled));
+    }
+    EXPECT_EQ(Component_Kivo_CompetitionWelcomeRewardItem::HeaderTerm(-1), "Script/Competition_Dec_2017_Tier_Diamond");
+    EXPECT_EQ(Component_Kivo_CompetitionWelcomeRewardItem::HeaderTerm(9), "Script/Competition_Dec_2017_Tier_Bronze");
+    DestroyImmediate(holder);
 }
