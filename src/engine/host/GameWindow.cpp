@@ -130,13 +130,22 @@ void GameWindow::Run() {
         }
         Engine::Step(seconds, ShowFrame);
         SDL_GL_SwapWindow(m_window);
-        // A little short, so that a display of the same rate sets the pace.
-        const int rate = Application::TargetFrameRate();
+        // A little short, so that a display of the same rate sets the pace. Left alone, the game shows what only
+        // idles and sways at half the rate: a frame drawn without a graphics card costs several cores.
+        int rate = Application::TargetFrameRate();
+        if (now - m_lastInput > kIdleAfter)
+            rate = std::min(rate > 0 ? rate : 60, kIdleFrameRate);
         std::this_thread::sleep_until(now + Span(0.97f / (rate > 0 ? rate : 60)));
     }
 }
 
 void GameWindow::Handle(const SDL_Event& event) {
+    const bool fromPlayer = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT ||
+                            (event.type >= SDL_MOUSEMOTION && event.type <= SDL_MOUSEWHEEL) ||
+                            (event.type >= SDL_FINGERDOWN && event.type <= SDL_FINGERMOTION) ||
+                            event.type == SDL_WINDOWEVENT;
+    if (fromPlayer)
+        m_lastInput = std::chrono::steady_clock::now();
     switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_APP_LOWMEMORY: return Application::LowMemory().Raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct SDL_Window;
@@ -30,5 +31,9 @@ private:
     void HandleMouse(const SDL_Event& event) const;
     void FollowSize() const;
 
+    static constexpr std::chrono::seconds kIdleAfter{4};
+    static constexpr int kIdleFrameRate = 30;
+
     SDL_Window* m_window = nullptr;
+    std::chrono::steady_clock::time_point m_lastInput = std::chrono::steady_clock::now();
 };
