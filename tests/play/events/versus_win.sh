@@ -1,0 +1,60 @@
+# The player makes the match's objects in the camp before the simulated rival: the win shows with its rewards,
+# pays them, and after the player rests the streak popup follows.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+drive() { "$1" --data-dir "$work/game" --backend "$work/backend.db" --now "$2"; }
+
+drive "$1" 2026-12-29T10:00:00Z <<'END'
+skip-tutorial
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
+unfog
+fill Dragon_Grass_3_Root 12
+wait 10
+END
+
+drive "$1" 2026-12-29T10:05:00Z <<'END'
+wait 8
+press TipNext
+wait 1
+press RightTopGrid/Competition
+wait 2
+press tipMaskBtn
+press tipMaskBtn
+press btn_StartSearch
+wait 40
+press Close
+wait 1
+END
+
+# Each task's object is made by merging three of the object that merges into it.
+tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended = 0")
+script="wait 8
+press TipNext
+wait 1
+expect /balances/emblems 95"
+for task in $(grep -o '"[^"]*"' <<<"$tasks" | tr -d '"'); do
+    name=${task%,*}
+    count=${task#*,}
+    source=$(grep -m1 ",$name," "$repo/content/tables/Combos.csv" | cut -d, -f1)
+    script+="
+fill $source $((count * 3))
+merge-all $source 3
+wait 4"
+done
+script+="
+wait 10
+expect /panels/0 Kivo/Competition/UIPanel_CompetitionVictory
+expect /balances/emblems 115
+press btn_cancel
+wait 2
+expect /panels/0 Kivo/Competition/UIPanel_Competition_Upgrade"
+drive "$1" 2026-12-29T10:07:00Z <<<"$script"
