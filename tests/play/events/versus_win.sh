@@ -35,12 +35,14 @@ press Close
 wait 1
 END
 
-# Each task's object is made by merging three of the object that merges into it.
+# Each task's object is made by merging three of the object that merges into it, on land cleared for them.
 tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended = 0")
 script="wait 8
 press TipNext
 wait 1
-expect /balances/emblems 95"
+expect /balances/emblems 95
+clear
+heal"
 for task in $(grep -o '"[^"]*"' <<<"$tasks" | tr -d '"'); do
     name=${task%,*}
     count=${task#*,}
