@@ -32,4 +32,6 @@ public:
     void CameraFollowTumlinsTree() {}
     // The reward of an event tier as the tree upgrades it.
     GiftReward GetEventTierRewardAtTier(const GiftReward& tierReward) const { return tierReward; }
+    // A new live-event period starts the tree's event tier over.
+    void ResetEventRewardTier() {}
 };

@@ -9,6 +9,7 @@
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/CycleGiftSpecialEntry.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -304,6 +305,7 @@ void ZoEventManager::SaveEventData(const LiveEventRO& liveEventRO, const ZoEvent
     SavePlayerData();
     ClearOutOfDataEventLevel(customData.level_name);
     MMUtils::DeleteKey(kRankTipShownKey);
+    TumlinsTreeSystem::Instance()->ResetEventRewardTier();
 }
 
 void ZoEventManager::ClearOutOfDataEventLevel(const std::string& levelEventID) {

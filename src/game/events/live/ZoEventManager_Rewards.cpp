@@ -3,9 +3,11 @@
 #include "game/app/Game.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/Event_Active.h"
+#include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
@@ -39,25 +41,20 @@ ModalGeneric1ButtonDefinition::Record RewardDialog(const Shared<MatchObjectDefin
         ScriptLocalization::Get("Script/Button_Okay"), true, definition, true);
 }
 
-bool IsPassBought(const Shared<SaveData_Event>& record) {
-    return record && record->hasPayPremiumPassPack;
+bool IsPassBought() {
+    return ActivitySystem_Moon::Instance()->IsPayPremiumPass();
 }
 
-// The pass reward of a tier: the detail document's "buy_item" and "buy_num" of its row.
 GiftReward PassRewardOfTier(int tier) {
-    const std::optional<Json> rows = Event_Active::GetEventKey("rewards");
-    if (!rows || tier < 0 || tier >= rows->Size())
-        return {};
-    const Json& row = (*rows)[tier];
-    return {row["buy_item"].ToString(), row["buy_num"].AsInt()};
+    return ActivitySystem_Moon::Instance()->GetCurrentPremiumPassReward(tier);
 }
 
-// The tier's own reward, as the record holds it.
+// The tier's own reward as the record holds it, upgraded by the tree.
 GiftReward TierReward(const SaveData_Event& record, int tier) {
     if (tier < 0 || tier >= Lists::Count(record.m_rewardIds))
         return {};
     const int count = tier < Lists::Count(record.m_rewardCounts) ? record.m_rewardCounts[tier] : 1;
-    return {record.m_rewardIds[tier], count};
+    return TumlinsTreeSystem::Instance()->GetEventTierRewardAtTier({record.m_rewardIds[tier], count});
 }
 
 } // namespace
@@ -70,7 +67,7 @@ int ZoEventManager::GetCurrentEventCurrency() {
 void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec3 position,
                              std::vector<Shared<MatchObjectDefinition>>& paid) {
     Shared<MatchObjectDefinition> definition;
-    if (IsPassBought(record)) {
+    if (IsPassBought()) {
         const GiftReward pass = PassRewardOfTier(tier);
         if (MatchObjectDefinition::TryGetValue(pass.name, definition)) {
             for (int i = 0; i < pass.num; ++i) {
@@ -138,7 +135,7 @@ std::vector<Shared<MatchObjectDefinition>> ZoEventManager::RecieveEventCurrency(
     }
     ZoAnalyticsHelper::event_phase(eventDefinition->GetEventName(), after.level, after.progressInCurrentTier);
     AudioManager::Play(AudioManager::SFX_Moon_RewardObtained);
-    if (after.level >= kPassReminderLevel && !IsPassBought(record)) {
+    if (after.level >= kPassReminderLevel && !IsPassBought()) {
         popupRewardList.clear();
         for (int tier = 0; tier < after.level; ++tier)
             popupRewardList.push_back(PassRewardOfTier(tier));
