@@ -16,6 +16,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
+#include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -330,6 +331,23 @@ TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfAnOpenGoalCard) {
             }
         EXPECT_GT(shown, 5) << width << "x" << height;
     }
+}
+
+// Texts that rise from one place at one time stand one above another, where they were once written over each other
+// as "+1+1+11"; one from the same place a moment later starts where the first did.
+TEST_F(HudInPlay, FloatingTextsFromOnePlaceStandOneAboveAnother) {
+    const Vec3 place(2, 20, 0);
+    const auto rise = [&] {
+        const auto text = FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023", place);
+        return text->Object()->Position().y;
+    };
+    const float first = rise();
+    const float second = rise();
+    const float third = rise();
+    EXPECT_GT(second, first + 0.2f);
+    EXPECT_GT(third, second + 0.2f);
+    Play("wait 1");
+    EXPECT_NEAR(rise(), first, 1e-3f);
 }
 
 TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {

@@ -77,6 +77,25 @@ Vec3 GetPositionForText(Ref<DrawnObject> object, Ref<SceneObject> text, TextAppe
     return position;
 }
 
+// Texts that rise from one place at one time stand one above another, rather than written over each other.
+Vec3 StackedPosition(Vec3 position, float lineHeight) {
+    constexpr float kTogetherSeconds = 0.6f;
+    constexpr float kNear = 0.5f;
+    struct Started {
+        Vec2 place;
+        float at;
+    };
+    static std::vector<Started> recent;
+    const float now = Time::Now();
+    std::erase_if(recent, [&](const Started& text) { return now - text.at > kTogetherSeconds || now < text.at; });
+    const Vec2 place = position.XY();
+    const int below = Lists::CountIf(recent, [&](const Started& text) {
+        return std::abs(text.place.x - place.x) < kNear && std::abs(text.place.y - place.y) < kNear;
+    });
+    recent.push_back({place, now});
+    return position + Vec3(0, below * lineHeight);
+}
+
 } // namespace
 
 Ref<FloatingText> FloatingText::Create(const std::string& text, TextTypeID type, const std::string& prefabName,
@@ -90,8 +109,10 @@ Ref<FloatingText> FloatingText::Create(const std::string& text, TextTypeID type,
         Destroy(object);
         return {};
     }
-    if (const auto renderer = object->GetComponent<Renderer>())
-        object->SetPosition(position + Vec3(0, renderer->WorldBounds().extents.y));
+    if (const auto renderer = object->GetComponent<Renderer>()) {
+        const float height = renderer->WorldBounds().extents.y;
+        object->SetPosition(StackedPosition(position, 2.2f * height) + Vec3(0, height));
+    }
     return Launch(object, motion);
 }
 
