@@ -26,7 +26,11 @@ awk -v light="$(brightest shot.png 640x480+0+160)" 'BEGIN { exit !(light > 0.5) 
 darkest() { convert "$data/$1" -crop 560x8+40+446 +repage -colorspace gray -format '%[fx:minima]' info:; }
 awk -v dark="$(darkest shot.png)" 'BEGIN { exit !(dark < 0.8) }' || { echo "the camp is drawn as a light band"; exit 1; }
 xdotool mousemove --window "$window" 606 187 click 1
-sleep 2
-import -window "$window" "$data/settings.png"
-awk -v dark="$(darkest settings.png)" 'BEGIN { exit !(dark > 0.8) }' ||
-    { echo "the click on the gear did not open the settings"; exit 1; }
+# A loaded machine draws few frames a second, and the sheet slides in over many.
+for ((look = 0; look < 60; ++look)); do
+    sleep 0.5
+    import -window "$window" "$data/settings.png"
+    awk -v dark="$(darkest settings.png)" 'BEGIN { exit !(dark > 0.8) }' && exit 0
+done
+echo "the click on the gear did not open the settings"
+exit 1
