@@ -1,5 +1,5 @@
 # The player makes the match's objects in the camp before the simulated rival: the win shows with its rewards,
-# pays them, and after the player rests the streak popup follows.
+# pays them, and after the player rests the streak popup follows; after the race the leaderboard pays once.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -60,3 +60,12 @@ press btn_cancel
 wait 2
 expect /panels/0 Kivo/Competition/UIPanel_Competition_Upgrade"
 drive "$1" 2026-12-29T10:07:00Z <<<"$script"
+
+# After the race the leaderboard's bracket is paid, once.
+gems() { drive "$1" "$2" <<<$'wait 28\nshow /balances/gems' | tail -1; }
+after=$(gems "$1" 2027-01-03T12:00:00Z)
+again=$(gems "$1" 2027-01-03T13:00:00Z)
+if (( after <= 100 )) || [[ $again != "$after" ]]; then
+    echo "The leaderboard paid $after gems after the race and then $again."
+    exit 1
+fi
