@@ -21,6 +21,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -218,4 +219,77 @@ std::string ZoEventManager::AutoChangeEventReward(const std::string& rewardName)
     if (Text::Contains(rewardName, "tumlin2"))
         return Text::Replace(rewardName, "tumlin2", Tumlin2);
     return rewardName;
+}
+
+namespace {
+
+// A completed tier that can be taken again, with its price; none otherwise.
+std::optional<int> AgainPrice(const Shared<SaveData_Event>& record, int index) {
+    const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
+    if (!record || !event)
+        return std::nullopt;
+    const std::optional<ZoEventRewardTier> tier = event->GetRewardTierAtIndex(index);
+    if (!tier || tier->againOriginGems <= 0 || event->GetEventProgress(record->m_eventProgress).level <= index)
+        return std::nullopt;
+    return tier->againOriginGems;
+}
+
+} // namespace
+
+OrderedMap<std::string, Json> ZoEventManager::GetAgainRewardInfo(int index) {
+    OrderedMap<std::string, Json> info;
+    info.Set("again_show", false);
+    try {
+        const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
+        const std::optional<int> price = AgainPrice(record, index);
+        if (!price)
+            return info;
+        info.Set("again_show", true);
+        const int ads = index < Lists::Count(record->m_rewardAgainAdTimes) ? record->m_rewardAgainAdTimes[index] : 0;
+        info.Set("receive", ads < 0);
+        info.Set("gems", std::max(0, *price - EVENT_AGAIN_GEMS_AD_REDUCE * std::max(ads, 0)));
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("GetAgainRewardInfo error! ") + e.what());
+    }
+    return info;
+}
+
+void ZoEventManager::OnSeeAgainRewardAdTimes(int index) {
+    const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
+    const std::optional<int> price = AgainPrice(record, index);
+    if (!price || index >= Lists::Count(record->m_rewardAgainAdTimes) || record->m_rewardAgainAdTimes[index] < 0)
+        return;
+    const int ads = ++record->m_rewardAgainAdTimes[index];
+    if (*price - EVENT_AGAIN_GEMS_AD_REDUCE * ads < 1)
+        return OnPayAgainRewardGems(index);
+    SaveTheRecords();
+    Player_Event::SendEventAgainRewardIndex(record, index);
+}
+
+void ZoEventManager::OnPayAgainRewardGems(int index) {
+    const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
+    const std::optional<int> price = AgainPrice(record, index);
+    if (!price || index >= Lists::Count(record->m_rewardAgainAdTimes) || record->m_rewardAgainAdTimes[index] < 0)
+        return Toast::ShowTip("TaskResult/Received", InfoTextColorID::Blue, TextTypeID::LocKey);
+    record->m_rewardAgainAdTimes[index] = -(record->m_rewardAgainAdTimes[index] + 1);
+    SaveTheRecords();
+    Player_Event::SendEventAgainRewardIndex(record, index);
+    const GiftReward reward = TierReward(*record, index);
+    Shared<MatchObjectDefinition> definition;
+    if (!MatchObjectDefinition::TryGetValue(reward.name, definition))
+        return;
+    ZoAnalyticsHelper::game_analysis_action("event_bringhome_gems");
+    ZoAnalyticsHelper::SendEventRewardEvent(eventDefinition ? eventDefinition->GetEventName() : "UNDEFINED",
+                                            ToText(index + 1), definition);
+    for (int i = 0; i < reward.num; ++i) {
+        if (Game::InAHomeArea()) {
+            if (const Ref<DrawnObject> object = DrawnObject::CreateAtPointAndSwoopToFreeCell(reward.name, Vec2()))
+                _requiresHighlight.push_back(object);
+        } else {
+            SaveLoad::AddItemToSavedBringHomeRewards(reward.name);
+            SaveTheRecords();
+        }
+    }
+    UIManager::Instance()->ShowUI(RewardDialog(definition, 1));
+    HighlightReceivedRewards();
 }

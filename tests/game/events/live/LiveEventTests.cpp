@@ -323,3 +323,27 @@ TEST_F(LiveEventRecords, TheRetiredDoubleOfferKeepsItsPricesAndDoublesThreeTiers
     EXPECT_EQ(Component_Kivo_CompetitionWelcomeRewardItem::HeaderTerm(9), "Script/Competition_Dec_2017_Tier_Bronze");
     DestroyImmediate(holder);
 }
+
+TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
+    UseRecords({});
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    LiveEventRO event = EventRecord({10, 20}, now - 3600, now + 3600);
+    event.RewardData.Tiers[0].AgainGems = 20;
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+    ZoEventManager::SaveEventData(event, ZoEventCustomData::Parse(event.CustomData), ZoEventManager::eventDefinition);
+    const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    ASSERT_TRUE(record);
+    record->m_rewardAgainAdTimes = {0, 0};
+    EXPECT_FALSE(ZoEventManager::GetAgainRewardInfo(0).Get("again_show").AsBool());
+    record->m_eventProgress = 15;
+    EXPECT_EQ(ZoEventManager::GetAgainRewardInfo(0).Get("gems").AsInt(), 20);
+    // The second tier is not done and has no price.
+    EXPECT_FALSE(ZoEventManager::GetAgainRewardInfo(1).Get("again_show").AsBool());
+    ZoEventManager::OnSeeAgainRewardAdTimes(0);
+    EXPECT_EQ(ZoEventManager::GetAgainRewardInfo(0).Get("gems").AsInt(), 8);
+    // Below one gem the reward is given, and marked as taken again.
+    ZoEventManager::OnSeeAgainRewardAdTimes(0);
+    EXPECT_EQ(record->m_rewardAgainAdTimes[0], -3);
+    EXPECT_TRUE(ZoEventManager::GetAgainRewardInfo(0).Get("receive").AsBool());
+    UIManager::Instance()->CloseAllUI(false, false);
+}
