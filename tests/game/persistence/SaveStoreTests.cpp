@@ -303,14 +303,14 @@ TEST_F(SaveStore, ASavedGameReplacesEverythingOrNothing) {
 
 // The files of features that this program does not read yet travel and are saved again as they came.
 TEST_F(SaveStore, AFileOfAFeatureNotReadHereKeepsItsTree) {
-    const std::string pass = R"({"0":27,"3":{"1":"Gold","2":[true,false]},"9":"18446744073709551615"})";
+    const std::string carried = R"({"0":27,"3":{"1":"Gold","2":[true,false]},"9":"18446744073709551615"})";
     const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
                                          {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},
-                                         {"BattlePassActivity", *ZoSaveLoad::Compress(pass)}});
+                                         {"ReturnedPlayer", *ZoSaveLoad::Compress(carried)}});
     EXPECT_EQ(RestoreSavedGame(savedGame.Dump()), true);
-    ZoSaveLoad::Save(ZoSaveLoad::Load<SaveData_BattlePassActivity>("BattlePassActivity"), "BattlePassActivity");
+    ZoSaveLoad::Save(ZoSaveLoad::Load<SaveData_ReturnedPlayer>("ReturnedPlayer"), "ReturnedPlayer");
     ASSERT_TRUE(OpenStore());
-    EXPECT_EQ(ZoSaveLoad::GetFileTree("BattlePassActivity").WriteToJson(), pass);
+    EXPECT_EQ(ZoSaveLoad::GetFileTree("ReturnedPlayer").WriteToJson(), carried);
 }
 
 TEST_F(SaveStore, ALegacyFileSurvivesAWriteErrorThatItsRecordSwallows) {

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -198,4 +199,42 @@ GiftReward RemoteConfig::ADReward_bottle() {
 
 GiftReward RemoteConfig::ADReward_BoatTotalReward() {
     return BottleReward("total", "Premium_3_Root");
+}
+
+std::string RemoteConfig::BattlePassMonthlyVersion(int month) {
+    const Json version = RemoteConfigSystem::GetRemoteConfig_Json("battlepass_version")[ToText(month)];
+    return version.IsString() ? version.AsString() : "";
+}
+
+std::vector<RemoteConfig::BattlePassLastPayOffer> RemoteConfig::TryGetBattlePassLastPayOffer() {
+    constexpr int kMonths = 12;
+    const Json config = RemoteConfigSystem::GetRemoteConfig_Json("battle_pass_offer");
+    if (!config.IsObject())
+        return {};
+    std::vector<BattlePassLastPayOffer> offers;
+    for (const char* side : {"free", "goldpass"}) {
+        BattlePassLastPayOffer& offer = offers.emplace_back();
+        offer.isGoldPass = std::string_view(side) == "goldpass";
+        const Json member = config[side];
+        if (!member.IsObject())
+            continue;
+        const bool gems = member["type"].AsString() == "gems";
+        offer.payType = gems ? BattlePassLastPayType::Gems : BattlePassLastPayType::Bill;
+        offer.gemsCost = member["gems"].AsInt();
+        offer.payID = member["payID"].IsString() ? member["payID"].AsString() : member["payID"].ToString();
+        if (!member["payID"].IsString() && !member["payID"].IsNumber())
+            offer.payID.clear();
+        const Json items = member["items"];
+        if (!items.IsObject())
+            continue;
+        offer.rewardItems.resize(kMonths);
+        for (int month = 1; month <= kMonths; ++month) {
+            const std::vector<std::string> parts = Text::Split(items[ToText(month)].AsString(), ',');
+            if (parts.size() < 2 || parts[0].empty())
+                continue;
+            offer.rewardItems[month - 1] = MakeShared<RewardItem>(UIGlobal::TryGetSeasonItemNowPrefab(parts[0]),
+                                                                  Parse::Int(parts[1]).value_or(0), "lastOffer");
+        }
+    }
+    return offers;
 }

@@ -3,6 +3,7 @@
 #include "game/economy/rewards/GiftReward.h"
 
 class PremiumCurrencyPackDefinition;
+class RewardItem;
 
 // The typed remote values, each with its built-in default.
 class RemoteConfig {
@@ -72,4 +73,18 @@ public:
     // The score event's values.
     static std::string TryGet_Point_Rank_Reward(TableParser parseCB);
     static int TryGet_EventFreeCard(); // ads that may bring the vault's free card closer, a day
+    // The battle pass's last cards: the free side's and the gold side's offer.
+    enum class BattlePassLastPayType { Bill = 0, Gems = 1 };
+    struct BattlePassLastPayOffer {
+        bool isGoldPass = false;
+        BattlePassLastPayType payType = BattlePassLastPayType::Bill;
+        int gemsCost = 0;
+        std::string payID;
+        // Index month - 1; an entry may be null. Empty when the offer names no items.
+        std::vector<Shared<RewardItem>> rewardItems;
+    };
+    // The app version that the battle pass of the month needs, as text; empty when none is set.
+    static std::string BattlePassMonthlyVersion(int month);
+    // Empty when "battle_pass_offer" is absent.
+    static std::vector<BattlePassLastPayOffer> TryGetBattlePassLastPayOffer();
 };

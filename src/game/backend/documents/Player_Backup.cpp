@@ -4,10 +4,12 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/service/ZoCloudSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -30,6 +32,7 @@ constexpr StreamEntry kStreamEntries[] = {
     {"player", ZoSaveLoad::PLAYER},           {"monsters", ZoSaveLoad::MONSTERS},
     {"objectDef", ZoSaveLoad::OBJECT_STATES}, {"Tutorial", ZoSaveLoad::TUTORIAL},
     {"inner", ZoSaveLoad::METRICS},           {"SignInReward", ZoSaveLoad::Activity_SignInReward},
+    {"BP", ZoSaveLoad::Activity_BattlePass},
 };
 
 ZoSyncObject FileFromStream(const StreamEntry& entry, const std::string& stream) {
@@ -52,6 +55,7 @@ Json Player_Backup::GetLocalData() {
     SaveFiles records = ZoSaveLoad::GetEssentialSaveObjects();
     records.Set(ZoSaveLoad::MONSTERS, Level_Home::CampCreatures());
     records.Set(ZoSaveLoad::Activity_SignInReward, ZoSaveLoad::LoadLoginReward());
+    records.Set(ZoSaveLoad::Activity_BattlePass, BattlePassActivity::Instance()->GetSaveDataObject());
     for (const StreamEntry& entry : kStreamEntries)
         ServerUtils::SendString(document, entry.name,
                                 MMUtils::GetSaveStream(records.At(entry.fileId).As<IMMKVByteStream>()));

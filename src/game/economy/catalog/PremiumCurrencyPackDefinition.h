@@ -40,6 +40,12 @@ public:
     static Product GetMonthlyCardDefinition6() { return Find("dailypass6"); }
     static Product GetMonthlyCardDefinition7() { return Find("dailypass7"); }
     static Product GetTimedEventOffer() { return Find("event_offer"); }
+    // The battle pass's gold pass: "battlepass2" where the catalogue has it, else "battlepass".
+    static Product GetBattlePassDefinition() {
+        const Product second = Find("battlepass2");
+        return second ? second : Find("battlepass");
+    }
+    static Product GetPremiumBattlePassDefinition() { return Find("premium_battlepass"); }
 
     // The gift rewards, with the live event's substitutions.
     std::vector<GiftReward> GiftRewards_EventFix() const;

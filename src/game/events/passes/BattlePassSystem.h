@@ -2,11 +2,39 @@
 
 #include "game/core/patterns/Singleton.h"
 
-// TODO(battle-pass): not built yet.
+// The state of one reward slot of the battle pass.
+NAMED_ENUM(BattlePassRewardState, None = 0, InsufficientLevel = 1, Lock = 2, Ready = 3, AlreadyOpened = 4);
 
-// The pass's HUD entry.
+// The battle pass's entry on the main panel: it shows the current task or that rewards wait, opens the track panel
+// and skips a level for gems.
 class BattlePassSystem : public SingletonClass<BattlePassSystem> {
 public:
-    void ShowOrHideSystem() {}
-    void ClickBattlePassBtn() {}
+    enum class BattlePassIconType {
+        None = 0,
+        HarvestAny = 1,
+        CreateStar = 2,
+        VorivAny = 3,
+        VorivEggOrTumlin = 4,
+        HarvestFromFlower = 5,
+        HealDeadland = 6,
+        VorivFlower = 7
+    };
+    static constexpr const char* kPanelKey = "Kivo/UIPanel_BattlePass";
+    static constexpr int kSkipCostForWholeLevel = 120;
+
+    void InitSystem();
+    void ShowOrHideSystem();
+    void RefreshBattlePassContainer();
+    BattlePassIconType GetCurrentTaskIconType() const;
+    static bool GetCurrentTaskIconSpriteName(BattlePassIconType iconType, std::string& spriteName);
+    BattlePassRewardState JudgeLevelRewardCanCollect(int level, bool isUp) const;
+    BattlePassRewardState JudgeLastRewardCanPay(bool isUp) const;
+    int GetCurrentRewardCount() const;
+    // The gems that skipping the level in progress costs: the part of its task not done, of a whole level's price.
+    static int SkipCost(int doneSoFar, int total);
+    void SkipCurrentLevel();
+    void ScrollToCurrentLevel();
+    void ClickBattlePassBtn();
+
+    bool isInit = false;
 };

@@ -1,5 +1,6 @@
 #include "game/hud/buttons/HudIndicators.h"
 
+#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
@@ -47,11 +48,11 @@ void LevelSceneCommonUISystem::OnStart() {
     bannerTip->InitPanel();
     bannerTip->Object()->SetActive(false);
 
-    const std::string prize = BattlePassActivity::Instance()->GetRewardPayGoodDragon();
-    if (prize.empty())
+    const auto prize = BattlePassActivity::Instance()->GetRewardPayGoodDragon();
+    if (!prize)
         return;
     const auto creature = DrawnObject::CreateIcon_ForKivo(
-        prize, button.Find("Bg/BuildContainer").Get<Component_Kivo_DrawnObjectIcon>(), false);
+        prize->PrefabName, button.Find("Bg/BuildContainer").Get<Component_Kivo_DrawnObjectIcon>(), false);
     Tween::StopBaseAnims(creature);
     if (const auto fixer = creature->GetComponent<Component_LocalPositionFixer>())
         fixer->SetEnabled(false);

@@ -17,6 +17,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"

@@ -21,7 +21,6 @@ private:
     ZoSyncObject m_tree;
 };
 
-class SaveData_BattlePassActivity : public CarriedRecord {};
 class SaveData_Activity_FindTreasure : public CarriedRecord {};
 class SaveData_ReturnedPlayer : public CarriedRecord {};
 class SaveData_AutoChooseShop : public CarriedRecord {};

@@ -1,0 +1,190 @@
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/BattlePassData.h"
+#include "game/events/passes/UIPanel_BattlePass.h"
+#include "game/persistence/records/files/SaveData_BattlePassActivity.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+
+namespace {
+
+using Offer = RemoteConfig::BattlePassLastPayOffer;
+
+std::optional<Offer> SideOffer(bool isGoldPass) {
+    for (const Offer& offer : RemoteConfig::TryGetBattlePassLastPayOffer()) {
+        if (offer.isGoldPass == isGoldPass)
+            return offer;
+    }
+    return std::nullopt;
+}
+
+Shared<RewardItem> MonthItem(const Offer& offer, int month) {
+    return month >= 1 && month <= int(offer.rewardItems.size()) ? offer.rewardItems[month - 1] : nullptr;
+}
+
+Shared<PremiumCurrencyPackDefinition> CardProduct(const Offer& offer, const Shared<RewardItem>& item) {
+    std::vector<RewardPackItem> rewards;
+    if (item)
+        rewards.emplace_back(item->prefabName, item->num);
+    return PremiumCurrencyPackDefinition::Create(offer.isGoldPass ? BattlePassActivity::BattlePassLastPay_Pay
+                                                                  : BattlePassActivity::BattlePassLastPay_Normal,
+                                                 offer.payID, std::move(rewards), 0, 0);
+}
+
+bool SameMonth(DateTime a, DateTime b) {
+    return a.Year() == b.Year() && a.Month() == b.Month();
+}
+
+} // namespace
+
+// --- The last cards ---
+
+void BattlePassActivity::BuyLastCard_Normal() {
+    BuyLastCard(false);
+}
+
+void BattlePassActivity::BuyLastCard_Pay() {
+    BuyLastCard(true);
+}
+
+void BattlePassActivity::BuyLastCard(bool isGoldPass) {
+    const std::optional<Offer> offer = SideOffer(isGoldPass);
+    if (!offer)
+        return;
+    const Shared<RewardItem> item = MonthItem(*offer, monthlyIndex);
+    if (!item)
+        return;
+    if (offer->payType == RemoteConfig::BattlePassLastPayType::Bill) {
+        if (!offer->payID.empty())
+            Billing::TryMakePurchase(CardProduct(*offer, item));
+        return;
+    }
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, offer->gemsCost))
+        return;
+    Currencies::Charge(CurrencyID::Premium, offer->gemsCost,
+                       isGoldPass ? EnumEconSpendType::BATTLEPASS_CARD2 : EnumEconSpendType::BATTLEPASS_CARD1);
+    UIGlobal::GiveRewardInGarden_ByNameCount(item->prefabName, item->num, EnumEconEarnType::BATTLEPASS, true);
+    LastCardBought(isGoldPass);
+}
+
+void BattlePassActivity::BuyLastCardNormalCB() {
+    LastCardBought(false);
+}
+
+void BattlePassActivity::BuyLastCardPayCB() {
+    LastCardBought(true);
+}
+
+void BattlePassActivity::LastCardBought(bool isGoldPass) {
+    (isGoldPass ? LastPayCardHasPaid_Pay : LastPayCardHasPaid_Normal) = true;
+    SaveData();
+    if (Ref<UIPanel_BattlePass> panel; UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, panel))
+        panel->RefreshData();
+}
+
+Shared<PremiumCurrencyPackDefinition> BattlePassActivity::LastCardPackDef(bool isGoldPass) const {
+    const std::optional<Offer> offer = SideOffer(isGoldPass);
+    if (!offer || offer->payType != RemoteConfig::BattlePassLastPayType::Bill || offer->payID.empty())
+        return nullptr;
+    return CardProduct(*offer, MonthItem(*offer, monthlyIndex));
+}
+
+Shared<PremiumCurrencyPackDefinition> BattlePassActivity::GetLastCardPackDef_Normal() const {
+    return LastCardPackDef(false);
+}
+
+Shared<PremiumCurrencyPackDefinition> BattlePassActivity::GetLastCardPackDef_Pay() const {
+    return LastCardPackDef(true);
+}
+
+// --- The daily box ---
+
+bool BattlePassActivity::BoxCollecting() const {
+    return m_curentLevel >= BattlePassData::LEVEL_MAX && DateTimeOffset::UtcNow() > lastReceiveBoxPassTime &&
+           HoldsPass();
+}
+
+// A five-merge raises Match5Plus just before the Match of the same merge, whose save then covers both points.
+void BattlePassActivity::CategoryBoxGoalAction(GameActionTypeID actionType, Ref<DrawnObject>) {
+    if (!BoxCollecting())
+        return;
+    if (actionType == GameActionTypeID::Match) {
+        ++NowBoxPoint;
+        SaveBoxData();
+    } else if (actionType == GameActionTypeID::Match5Plus) {
+        ++NowBoxPoint;
+    }
+}
+
+void BattlePassActivity::GiveBoxReward() {
+    const std::vector<Shared<RewardItem>> pays = GetRewardPays();
+    if (!pays.empty() && pays.front())
+        RewardPackSystem::Instance()->GiveReward(RewardPackItem(pays.front()->prefabName, 1), true, "", false);
+    // The next box opens at the local midnight that begins the day after today's UTC date.
+    const DateTime tomorrow = (DateTime::UtcNow() + TimeSpan::FromDays(1)).Date();
+    lastReceiveBoxPassTime = DateTimeOffset(tomorrow, WallClock::ZoneOffset());
+    NowBoxPoint = 0;
+    SaveBoxData();
+}
+
+void BattlePassActivity::SaveBoxData() const {
+    SaveData();
+}
+
+void BattlePassActivity::LoadBoxData() {
+    if (MMUtils::HasKey(BoxPointSaveID))
+        NowBoxPoint = MMUtils::GetInt(BoxPointSaveID);
+    if (MMUtils::HasKey(BoxTimeSaveID)) {
+        if (const auto time = DateTimeOffset::TryParse(MMUtils::GetString(BoxTimeSaveID)))
+            lastReceiveBoxPassTime = *time;
+    }
+}
+
+// --- The gift card ---
+
+void BattlePassActivity::AddToGiveBattlePassCard(DateTime utcTime) {
+    const DateTime now = DateTime::UtcNow();
+    if (utcTime < now)
+        return;
+    for (const DateTime& card : toGiveBattlepassCards) {
+        if (SameMonth(card, utcTime))
+            return;
+    }
+    // The notification mail follows once the mailbox exists.
+    toGiveBattlepassCards.push_back(utcTime);
+    SaveData();
+}
+
+void BattlePassActivity::ToGiveBattlepassCard() {
+    try {
+        const DateTime now = DateTime::UtcNow();
+        if (std::none_of(toGiveBattlepassCards.begin(), toGiveBattlepassCards.end(),
+                         [&](const DateTime& card) { return SameMonth(card, now); }))
+            return;
+        if (!m_isPayGoldPass) {
+            OnPayGoldPass();
+            UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal,
+                                               ShowUIType::RefreshSame);
+            LeagueSystem::Instance()->TrySendBattlePassMessage();
+            ZoAnalyticsHelper::common_analysis("togive_bpcard");
+        }
+        for (size_t i = toGiveBattlepassCards.size(); i-- > 0;) {
+            if (SameMonth(toGiveBattlepassCards[i], now))
+                toGiveBattlepassCards.erase(toGiveBattlepassCards.begin() + i);
+        }
+        SaveData();
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("ToGiveBattlepassCard error!", e);
+    }
+}

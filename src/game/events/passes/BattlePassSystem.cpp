@@ -1,0 +1,141 @@
+#include "game/events/passes/BattlePassSystem.h"
+
+#include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/BattlePassData.h"
+#include "game/events/passes/UIPanel_BattlePass.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+
+namespace {
+
+using IconType = BattlePassSystem::BattlePassIconType;
+
+constexpr std::pair<IconType, const char*> kTaskIcons[] = {
+    {IconType::HarvestAny, "GoldPassIcon1"},        {IconType::CreateStar, "GoldPassIcon3"},
+    {IconType::VorivAny, "GoldPassIcon7"},          {IconType::VorivEggOrTumlin, "GoldPassIcon5"},
+    {IconType::HarvestFromFlower, "GoldPassIcon2"}, {IconType::HealDeadland, "GoldPassIcon4"},
+    {IconType::VorivFlower, "GoldPassIcon6"},
+};
+
+Ref<BattlePassActivity> Pass() {
+    return BattlePassActivity::Instance();
+}
+
+} // namespace
+
+void BattlePassSystem::InitSystem() {
+    isInit = static_cast<bool>(CommonUISystem::MainPanel());
+}
+
+void BattlePassSystem::ShowOrHideSystem() {
+    const auto panel = CommonUISystem::MainPanel();
+    if (!panel)
+        return;
+    if (!isInit)
+        InitSystem();
+    if (!Pass()->isOpenConfig) {
+        panel->battlePassContainer->SetActive(false);
+        return;
+    }
+    if (!panel->battlePassContainer->IsActiveSelf())
+        panel->battlePassContainer->SetActive(true);
+    const auto creature = Pass()->GetRewardPayGoodDragon();
+    const auto icon = panel->battlePassDrawnObjectIcon;
+    if (creature && icon && icon->PrefabNameOfDrawnObject() != creature->PrefabName)
+        icon->Show(creature->PrefabName);
+    RefreshBattlePassContainer();
+}
+
+void BattlePassSystem::RefreshBattlePassContainer() {
+    const auto panel = CommonUISystem::MainPanel();
+    if (!panel || !panel->battlePassContainer)
+        return;
+    const auto pass = Pass();
+    const bool waiting = pass->CanReceiveCount() > 0;
+    panel->battlePass_FinishContainer->SetActive(waiting);
+    panel->battlePass_TaskContainer->SetActive(!waiting);
+    std::string sprite;
+    if (!waiting && GetCurrentTaskIconSpriteName(GetCurrentTaskIconType(), sprite))
+        panel->battlePass_TaskIcon->picture = Picture(sprite);
+    const std::string progress = pass->UITimesProgress();
+    if (panel->lbl_battlePassProgress->GetText() != progress) {
+        panel->lbl_battlePassProgress->SetText(progress);
+        if (panel->battlePassDrawnObjectIcon)
+            panel->battlePassDrawnObjectIcon->Punch();
+    }
+}
+
+BattlePassSystem::BattlePassIconType BattlePassSystem::GetCurrentTaskIconType() const {
+    return Pass()->GetCurrentTaskIconType();
+}
+
+bool BattlePassSystem::GetCurrentTaskIconSpriteName(BattlePassIconType iconType, std::string& spriteName) {
+    for (const auto& [type, sprite] : kTaskIcons) {
+        if (type == iconType) {
+            spriteName = sprite;
+            return true;
+        }
+    }
+    spriteName.clear();
+    return false;
+}
+
+BattlePassRewardState BattlePassSystem::JudgeLevelRewardCanCollect(int level, bool isUp) const {
+    const auto pass = Pass();
+    if (pass->m_curentLevel < level)
+        return BattlePassRewardState::InsufficientLevel;
+    if (isUp && !pass->HoldsPass())
+        return BattlePassRewardState::Lock;
+    const bool claimed = isUp ? pass->GetReceivePayState(level) : pass->GetReceiveNormalState(level);
+    return claimed ? BattlePassRewardState::AlreadyOpened : BattlePassRewardState::Ready;
+}
+
+BattlePassRewardState BattlePassSystem::JudgeLastRewardCanPay(bool isUp) const {
+    const auto pass = Pass();
+    if (pass->m_curentLevel < BattlePassData::LEVEL_MAX)
+        return BattlePassRewardState::Lock;
+    if (!isUp)
+        return pass->LastPayCardHasPaid_Normal ? BattlePassRewardState::AlreadyOpened : BattlePassRewardState::Ready;
+    if (!pass->HoldsPass())
+        return BattlePassRewardState::Lock;
+    return pass->LastPayCardHasPaid_Pay ? BattlePassRewardState::AlreadyOpened : BattlePassRewardState::Ready;
+}
+
+int BattlePassSystem::GetCurrentRewardCount() const {
+    return Pass()->GetReceivePayStateCount();
+}
+
+// Computed in single precision and rounded half to even, so that 112.5 costs 112 and 97.5 costs 98.
+int BattlePassSystem::SkipCost(int doneSoFar, int total) {
+    if (total < 1)
+        return 0;
+    const float left = 1.0f - float(doneSoFar) / float(total);
+    return int(std::nearbyint(left * float(kSkipCostForWholeLevel)));
+}
+
+void BattlePassSystem::SkipCurrentLevel() {
+    const auto pass = Pass();
+    const int level = std::clamp(pass->m_curentLevel + 1, 0, BattlePassData::LEVEL_MAX);
+    pass->SetLevel(level);
+    pass->SaveData();
+    ZoAnalyticsHelper::BattlePassEvent_skipLevel(level);
+    if (Ref<UIPanel_BattlePass> panel; UIManager::Instance()->TryGetUI(kPanelKey, panel)) {
+        panel->RefreshData();
+        panel->ScrollViewToCurrentPos();
+    }
+}
+
+void BattlePassSystem::ScrollToCurrentLevel() {
+    if (!UIManager::Instance()->IsFirstUI(kPanelKey))
+        return;
+    if (Ref<UIPanel_BattlePass> panel; UIManager::Instance()->TryGetUI(kPanelKey, panel))
+        panel->ScrollViewToCurrentPos();
+}
+
+void BattlePassSystem::ClickBattlePassBtn() {
+    UIManager::Instance()->OpenUIPanel(kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+}

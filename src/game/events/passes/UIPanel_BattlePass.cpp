@@ -1,0 +1,476 @@
+#include "game/events/passes/UIPanel_BattlePass.h"
+
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/BattlePassData.h"
+#include "game/events/passes/CompetitionSeason.h"
+#include "game/hud/panel/HudParts.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+
+namespace {
+
+constexpr const char* kPremiumPanelKey = "Kivo/UIPanel_PremiumBattlePass";
+constexpr float kClaimedAlpha = 0.6f;
+constexpr float kCardHeight = 530;
+constexpr float kSlotSize = 128;
+constexpr float kScrollSpring = 4;
+constexpr int kBuffBars = 3;
+constexpr float kPremiumBarMax = 30;
+constexpr float kGoldBarMax = 20;
+
+Ref<BattlePassActivity> Model() {
+    return BattlePassActivity::Instance();
+}
+
+struct RowParts {
+    Ref<SceneObject> highlight;
+    Ref<Component_Kivo_DrawnObjectIcon> icon;
+    Ref<Label> count;
+    Ref<SceneObject> check, lock, glow, claim;
+};
+
+// One reward of a level card: a slot that a tap acts on, with its marks and a claim button.
+RowParts AddRewardRow(const UiNode& card, const std::string& name, bool gold, Action<> tap) {
+    RowParts row;
+    const auto box = card.Box(name, kSlotSize + 40, kSlotSize + 52);
+    const auto slot = box.Slot("Slot", kSlotSize).At(0, 20).OnClick(tap);
+    row.highlight = slot.Image("Highlight", "Hud_RoundGold", kSlotSize - 6);
+    row.glow = HudParts::Rays(slot, "Glow", kSlotSize + 60);
+    row.icon = GameUi::Icon(slot, "Icon", kSlotSize - 40);
+    row.count = slot.Number("Count").FontSize(30).Anchor(Side::BottomRight, -6, 4);
+    row.check = slot.Image("Check", "Icon_Check", 60).Anchor(Side::TopRight, 4, 4);
+    row.lock = slot.Image("Lock", "Hud_Locked", 56).Anchor(Side::TopLeft, 4, 4);
+    if (gold)
+        slot.Image("Crown", "GoldPassCrown", 54).Anchor(Side::Top, 0, -18);
+    row.claim = box.Button("Claim", "Script/RV_ClaimButton", tap, gold ? ButtonStyle::Orange : ButtonStyle::Green)
+                    .Scale(0.55f)
+                    .At(0, -64);
+    return row;
+}
+
+void SetMarks(BattlePassRewardState state, Ref<SceneObject> check, Ref<SceneObject> lock, Ref<SceneObject> glow,
+              Ref<SceneObject> claim) {
+    using enum BattlePassRewardState;
+    check->SetActive(state == AlreadyOpened);
+    lock->SetActive(state == Lock);
+    glow->SetActive(state == Ready);
+    claim->SetActive(state == Ready);
+}
+
+std::string CountText(const Shared<RewardItem>& reward) {
+    return reward ? reward->GetNumText() : "";
+}
+
+void ShowRewardIcon(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward) {
+    if (!reward) {
+        icon->Clear();
+        return;
+    }
+    const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName);
+    if (icon->PrefabNameOfDrawnObject() != shown)
+        icon->Show(shown);
+}
+
+Shared<RewardItem> At(const std::vector<Shared<RewardItem>>& rewards, int level) {
+    return Lists::HasIndex(rewards, level - 1) ? rewards[level - 1] : nullptr;
+}
+
+} // namespace
+
+REGISTER_PANEL("Kivo/UIPanel_BattlePass", UIPanel_BattlePass);
+REGISTER_PANEL("Kivo/UI_BattlePass_Item", UI_BattlePassItem);
+
+// --- One level card ---
+
+void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
+    const auto self = ui.Panel();
+    ui.Size(UIPanel_BattlePass::oneCardItemWidth, kCardHeight);
+    const auto card =
+        ui.Card("Card").Size(UIPanel_BattlePass::oneCardItemWidth - 16, kCardHeight).Gap(4).Align(Side::Top);
+    const RowParts up = AddRewardRow(card, "Gold", true, [self] { self->ClickUpBtn(); });
+    ui->upBg = up.highlight;
+    ui->upIconContainer = up.icon;
+    ui->up_rewardNum = up.count;
+    ui->up_checkmark = up.check;
+    ui->up_Lockmark = up.lock;
+    ui->up_particle = up.glow;
+    ui->upBtn = up.claim;
+
+    const auto marker = card.Box("Marker", UIPanel_BattlePass::oneCardItemWidth - 16, 44);
+    ui->finishProgressFront =
+        marker.Image("Done", "BattlePassTrackFill").Size(UIPanel_BattlePass::oneCardItemWidth, 22);
+    const auto right = marker.Pill("Level");
+    ui->rightIcon = right;
+    ui->rightText = right.Number("Number");
+    const auto left = marker.Pill("Start").Anchor(Side::Left, -20, 0);
+    ui->leftIcon = left;
+    ui->leftText = left.Number("Number");
+
+    const RowParts down = AddRewardRow(card, "Free", false, [self] { self->ClickDownBtn(); });
+    ui->downBg = down.highlight;
+    ui->downIconContainer = down.icon;
+    ui->down_rewardNum = down.count;
+    ui->down_checkmark = down.check;
+    ui->down_Lockmark = down.lock;
+    ui->down_particle = down.glow;
+    ui->downBtn = down.claim;
+
+    const auto task = card.Column("Task").Gap(4);
+    ui->taskContaienr = task;
+    ui->descLabel = task.Small("", "Description").Width(260).FontSize(24).AlignText(TextAlign::Center);
+    const auto line = task.Row("Line").Gap(2);
+    ui->progressSlider = line.ProgressBar("Progress", 150, 32);
+    ui->progressLabel = ui->progressSlider->label;
+    const auto buy = line.PriceButton("Skip", [self] { self->ClickSkipBtn(); }).Scale(0.5f);
+    ui->buyBtnContainer = buy;
+    ui->lbl_BuyCost = buy.Get<PriceButton>()->amount;
+}
+
+void UI_BattlePassItem::InitPanel() {
+    UIBase::InitPanel();
+    up_rewardNum->Object()->SetActive(true);
+    down_rewardNum->Object()->SetActive(true);
+    up_particle->SetActive(false);
+    down_particle->SetActive(false);
+}
+
+void UI_BattlePassItem::SetCardItemLevelInfo(int rightlevel) {
+    rightLevel = rightlevel;
+    leftIcon->SetActive(rightlevel == 1);
+    leftText->SetText("0");
+    rightIcon->SetActive(true);
+    rightText->SetText(ToText(rightlevel));
+}
+
+void UI_BattlePassItem::SetCardItemState(int rightlevel, bool isTask, bool isFinished) {
+    upBg->SetActive(isTask);
+    downBg->SetActive(isTask);
+    finishProgressFront->SetActive(isFinished);
+    SetTask(rightlevel, isTask);
+}
+
+void UI_BattlePassItem::SetTask(int, bool showTask) {
+    const auto pass = Model();
+    taskContaienr->SetActive(showTask);
+    if (!showTask)
+        return;
+    const int cost = BattlePassSystem::SkipCost(pass->nextLevelTimesDoneSoFar, pass->GetNextLevelTotalTimes());
+    const bool offered = pass->HoldsPass() && pass->GetNextLevelTotalTimes() >= 1 && cost >= 1;
+    buyBtnContainer->SetActive(offered);
+    if (offered)
+        buyBtnContainer->GetComponent<PriceButton>()->SetPrice(ToText(cost),
+                                                               GameUi::CurrencyPicture(CurrencyID::Premium));
+    if (pass->NextLevelData && pass->NextLevelData->levelTimesToComplete > 0)
+        progressSlider->SetValue(float(pass->nextLevelTimesDoneSoFar) /
+                                 float(pass->NextLevelData->levelTimesToComplete));
+    progressLabel->SetText(pass->UITimesProgress());
+    const std::string term = pass->UILocKeyText();
+    descLabel->SetText(
+        term.empty() ? ""
+                     : Text::Replace(ScriptLocalization::Get(term), "{0}", ToText(pass->GetNextLevelTotalTimes())));
+}
+
+void UI_BattlePassItem::SetRewardCount(const std::string& upCount, const std::string& downCount) {
+    up_rewardNum->SetText(upCount);
+    down_rewardNum->SetText(downCount);
+}
+
+void UI_BattlePassItem::SetRewardState(BattlePassRewardState upRewardState, BattlePassRewardState downRewardState) {
+    using enum BattlePassRewardState;
+    SetMarks(upRewardState, up_checkmark, up_Lockmark, up_particle, upBtn);
+    SetMarks(downRewardState, down_checkmark, down_Lockmark, down_particle, downBtn);
+    // Without a pass a reached gold reward stays pressable, to lead to the purchase.
+    if (upRewardState == Lock && (downRewardState == Ready || downRewardState == AlreadyOpened))
+        upBtn->SetActive(true);
+    upIconContainer->GetComponent<Widget>()->SetAlpha(upRewardState == AlreadyOpened ? kClaimedAlpha : 1);
+    downIconContainer->GetComponent<Widget>()->SetAlpha(downRewardState == AlreadyOpened ? kClaimedAlpha : 1);
+}
+
+void UI_BattlePassItem::ClickUpBtn() {
+    if (upBtnCallBack)
+        upBtnCallBack();
+}
+
+void UI_BattlePassItem::ClickDownBtn() {
+    if (downBtnCallBack)
+        downBtnCallBack();
+}
+
+// The cost charged is the one shown when the dialog opened.
+void UI_BattlePassItem::ClickSkipBtn() {
+    if (rightLevel == -1) {
+        Log::Error(Concat("rightLevel error!", rightLevel));
+        return;
+    }
+    const auto pass = Model();
+    const int total = pass->GetNextLevelTotalTimes();
+    if (total < 1)
+        return;
+    const int cost = BattlePassSystem::SkipCost(pass->nextLevelTimesDoneSoFar, total);
+    if (cost < 1) {
+        Log::Error("skipCost is zero");
+        return;
+    }
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
+        return;
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"),
+        ScriptLocalization::Get("OtherSystem/BattlePass/SubPanelTitle"), UIBtnType::Blue, ToText(cost),
+        [cost] {
+            BattlePassSystem::Instance()->SkipCurrentLevel();
+            Currencies::Charge(CurrencyID::Premium, cost, "battlePassSkipTask");
+        },
+        Action<>{}, UIShowLayer::PopupNear, false, true, CurrencyID::Premium));
+}
+
+// --- The track panel ---
+
+void UIPanel_BattlePass::Build(PanelBuilder<UIPanel_BattlePass>& ui) {
+    const auto body =
+        ui.Dialog("OtherSystem/BattlePass/Title", &UIPanel_BattlePass::ClickCloseBattlePassBtn, Theme::kWideDialogWidth)
+            .Gap(8);
+    const auto header = body.Row("Header").Gap(16);
+    ui->seasonLabel = header.Heading("", "Season").FontSize(34);
+    ui->seasonName = header.Label("SeasonName").FontSize(34);
+    ui->seasonRemainTime = header.Countdown("SeasonTime");
+
+    const auto main = body.Row("Main").Gap(10);
+    const auto side = main.Well("Side").Width(260).Gap(6).Padding(10);
+    ui->monsterContainer = GameUi::Icon(side, "Showcase", 170);
+    const char* const bars[kBuffBars] = {"Speed", "Energy", "Capacity"};
+    const char* const barTerms[kBuffBars] = {"OtherSystem/GoldPass/WorkSpeed", "OtherSystem/GoldPass/FullEnergy",
+                                             "Obj/TumlinHouse/BpAdd"};
+    for (int i = 0; i < kBuffBars; ++i) {
+        side.Small(barTerms[i], Concat(bars[i], "Name")).FontSize(22);
+        const Ref<Slider> bar = side.ProgressBar(bars[i], 220, 30);
+        ui->buffSliderArray.push_back(bar);
+        ui->buffTextArray.push_back(bar->label);
+    }
+    ui->activeGoldPassBtn =
+        side.Button("GoldPass", "UI/Btn/InActive", &UIPanel_BattlePass::ClickActiveGoldPassBtn, ButtonStyle::Orange)
+            .Scale(0.8f);
+    ui->activeBtnLabel = ui->activeGoldPassBtn->GetComponentInChildren<Label>();
+
+    const auto rows = main.Column("Track").Width(1020);
+    const auto legend = rows.Row("Legend").Gap(12);
+    legend.Image("GoldMark", "GoldPassCrown", 40);
+    legend.Small("OtherSystem/BattlePass/PayArrowDesc", "GoldRow").FontSize(24);
+    legend.Image("FreeMark", "gift_1", 40);
+    legend.Small("OtherSystem/BattlePass/FreeArrowDesc", "FreeRow").FontSize(24);
+    const auto content = rows.ScrollRow("Levels", kCardHeight + 10).Gap(0);
+    ui->scrollView = content.Up();
+    ui->track = content;
+}
+
+void UIPanel_BattlePass::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetUIInfo(UITweenSpeed::Immediate);
+    CreateBattlePassCard();
+}
+
+void UIPanel_BattlePass::OnShowBegin() {
+    const auto pass = Model();
+    seasonLabel->SetText(
+        Text::Replace(ScriptLocalization::Get("OtherSystem/BattlePass/Season"), "{0}", ToText(pass->MonthlyIndex())));
+    seasonName->SetText(ScriptLocalization::Get(Format("OtherSystem/BattlePass/Season{0}/Name", pass->MonthlyIndex())));
+    SetSeasonTime();
+    CreateBattlePassCard();
+    RefreshLastPayCardInfo();
+    SetActiveGoldPassInfo(pass->HoldsPass());
+    if (std::exchange(needRefreshPosition, false))
+        After(0, Bind(this, [this] {
+                  scrollView->SetFraction(CalculateCurrentLevelPosX(GetLevel_CurrentScrollViewMoveTo()));
+              }));
+}
+
+void UIPanel_BattlePass::OnHideBegin() {
+    BattlePassSystem::Instance()->RefreshBattlePassContainer();
+}
+
+void UIPanel_BattlePass::Update() {
+    if ((timer += Time::Delta()) <= 1)
+        return;
+    timer -= 1;
+    SetSeasonTime();
+}
+
+void UIPanel_BattlePass::CreateBattlePassCard() {
+    const auto pass = Model();
+    const int n = pass->GetRewardCount();
+    const int levels = int(BattlePassData::dataConfig.Count());
+    const int shown = std::min(n, levels);
+    if (int(battlePassItemsArray.size()) != shown || !battlePass_PayItem) {
+        for (const Ref<UI_BattlePassItem>& card : battlePassItemsArray) {
+            if (card)
+                Destroy(card->Object());
+        }
+        battlePassItemsArray.clear();
+        const UiNode row(track, this);
+        for (int level = 1; level <= shown; ++level)
+            battlePassItemsArray.push_back(AddPart<UI_BattlePassItem>(row, "Level" + ToText(level)));
+        if (!battlePass_PayItem)
+            battlePass_PayItem = AddPart<UI_BattlePass_PayItem>(row, "LastCards");
+        scrollView->ResetPosition();
+    }
+    for (int level = 1; level <= shown; ++level)
+        FillCard(level);
+    battlePass_PayItem->InitPanel();
+    // With no levels there is nothing to end.
+    battlePass_PayItem->Object()->SetActive(shown > 0);
+    const auto pays = pass->GetRewardPays();
+    if (!pays.empty())
+        ShowRewardIcon(monsterContainer, pays.back());
+}
+
+void UIPanel_BattlePass::FillCard(int level) {
+    const auto pass = Model();
+    const auto system = BattlePassSystem::Instance();
+    const Ref<UI_BattlePassItem> card = battlePassItemsArray[level - 1];
+    const auto gold = At(pass->GetRewardPays(), level);
+    const auto free = At(pass->GetRewardNormals(), level);
+    card->InitPanel();
+    card->SetCardItemLevelInfo(level);
+    card->SetCardItemState(level, level == pass->m_curentLevel + 1, level <= pass->m_curentLevel);
+    ShowRewardIcon(card->upIconContainer, gold);
+    ShowRewardIcon(card->downIconContainer, free);
+    card->SetRewardCount(CountText(gold), CountText(free));
+    card->SetRewardState(system->JudgeLevelRewardCanCollect(level, true),
+                         system->JudgeLevelRewardCanCollect(level, false));
+    card->upBtnCallBack = Bind(this, [this, card, level, gold] { CollectUpRewardCB(card, level, gold); });
+    card->downBtnCallBack = Bind(this, [this, level, free] { CollectDownRewardCB(level, free); });
+}
+
+void UIPanel_BattlePass::RefreshData() {
+    SetActiveGoldPassInfo(Model()->HoldsPass());
+    RefreshCardStateAndRewardState();
+    RefreshLastPayCardInfo();
+}
+
+void UIPanel_BattlePass::RefreshCardStateAndRewardState() {
+    for (int level = 1; level <= int(battlePassItemsArray.size()); ++level)
+        FillCard(level);
+}
+
+void UIPanel_BattlePass::ShowDetails(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward) {
+    if (!reward)
+        return;
+    if (const auto buff = reward.As<RewardItemBuff>())
+        UIGlobal::ShowBuffWindow(buff);
+    else
+        UIGlobal::ShowDrawnObjectInfoWindow(UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName));
+}
+
+void UIPanel_BattlePass::CollectUpRewardCB(Ref<UI_BattlePassItem> battlePassItem, int level,
+                                           const Shared<RewardItem>& rewardItem) {
+    const auto pass = Model();
+    if (pass->HoldsPass()) {
+        if (pass->m_curentLevel >= level && !pass->GetReceivePayState(level)) {
+            pass->ReceivePay(level);
+            RefreshData();
+            return;
+        }
+    } else if (battlePassItem && battlePassItem->upBtn->IsActiveSelf() && level <= pass->m_curentLevel) {
+        UIManager::Instance()->OpenUIPanel(kPremiumPanelKey, UIShowLayer::Popup, ShowUIType::AddFirst);
+        return;
+    }
+    ShowDetails(battlePassItem ? battlePassItem->upIconContainer : nullptr, rewardItem);
+}
+
+void UIPanel_BattlePass::CollectDownRewardCB(int level, const Shared<RewardItem>& rewardItem) {
+    const auto pass = Model();
+    if (pass->m_curentLevel >= level && !pass->GetReceiveNormalState(level)) {
+        pass->ReceiveNormal(level);
+        RefreshData();
+        return;
+    }
+    ShowDetails(nullptr, rewardItem);
+}
+
+int UIPanel_BattlePass::GetLevel_CurrentScrollViewMoveTo() const {
+    const auto system = BattlePassSystem::Instance();
+    for (int level = 1; level <= system->GetCurrentRewardCount(); ++level) {
+        if (system->JudgeLevelRewardCanCollect(level, true) == BattlePassRewardState::Ready ||
+            system->JudgeLevelRewardCanCollect(level, false) == BattlePassRewardState::Ready)
+            return level;
+    }
+    return Model()->m_curentLevel + 1;
+}
+
+float UIPanel_BattlePass::DragAmountOf(int level, int levelCount, float viewWidth, bool withEndCard) {
+    if (level <= 0)
+        return 0;
+    if (level > BattlePassData::LEVEL_MAX)
+        return 1;
+    const float half = viewWidth / 2;
+    const float total = levelCount * oneCardItemWidth + firstItemWidth + (withEndCard ? LastPayCardItemWidth : 0);
+    const float centre = (level - 0.5f) * oneCardItemWidth + firstItemWidth;
+    if (centre <= half || total <= viewWidth)
+        return 0;
+    if (total - centre <= half)
+        return 1;
+    return (centre - half) / (total - viewWidth);
+}
+
+float UIPanel_BattlePass::CalculateCurrentLevelPosX(int currentLevel) const {
+    if (!scrollView)
+        return 0;
+    const bool endCard = battlePass_PayItem && battlePass_PayItem->Object()->IsActiveSelf();
+    return DragAmountOf(currentLevel, int(battlePassItemsArray.size()), scrollView->GetComponent<Widget>()->Size().x,
+                        endCard);
+}
+
+void UIPanel_BattlePass::ScrollViewToCurrentPos() {
+    UIGlobal::ScrollViewMoveToValueWithSpring(scrollView, CalculateCurrentLevelPosX(GetLevel_CurrentScrollViewMoveTo()),
+                                              0, kScrollSpring);
+}
+
+void UIPanel_BattlePass::SetActiveGoldPassInfo(bool isBuy) {
+    activeBtnLabel->SetText(ScriptLocalization::Get(isBuy ? "UI/Btn/Active" : "UI/Btn/InActive"));
+    SetLeftPanelBuffInfo();
+}
+
+void UIPanel_BattlePass::SetLeftPanelBuffInfo() {
+    const auto pass = Model();
+    if (!pass->HoldsPass()) {
+        for (int i = 0; i < kBuffBars; ++i) {
+            buffSliderArray[i]->SetValue(0);
+            buffTextArray[i]->SetText(ScriptLocalization::Get("OtherSystem/BattlePass/Inactive"));
+        }
+        return;
+    }
+    const BattlePassActivity::CurrentBuffInfo info = pass->GetCurrentBuffInfo();
+    const int values[kBuffBars] = {info.speedBuff, info.energyBuff, info.capacityBuff};
+    for (int i = 0; i < kBuffBars; ++i) {
+        buffSliderArray[i]->SetValue(GetSliderValue(values[i]));
+        buffTextArray[i]->SetText(Format("+{0}%", values[i]));
+    }
+}
+
+float UIPanel_BattlePass::GetSliderValue(int buffInt) {
+    const auto pass = Model();
+    if (pass->IsPayPremiumGoldPass)
+        return float(buffInt) / kPremiumBarMax;
+    return pass->m_isPayGoldPass ? float(buffInt) / kGoldBarMax : 0;
+}
+
+void UIPanel_BattlePass::SetSeasonTime() {
+    if (seasonRemainTime)
+        seasonRemainTime->SetText(
+            UIGlobal::GetFormatTime(CompetitionSeason::Instance()->SeasonEndTime.SecondsLeft(), 2));
+}
+
+void UIPanel_BattlePass::ClickCloseBattlePassBtn() {
+    needRefreshPosition = true;
+    UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
+}
+
+void UIPanel_BattlePass::ClickActiveGoldPassBtn() {
+    needRefreshPosition = false;
+    UIManager::Instance()->OpenUIPanel(kPremiumPanelKey, UIShowLayer::Popup, ShowUIType::AddFirst);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "game/events/passes/BattlePassSystem.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIBase.h"
+
+class Component_Kivo_DrawnObjectIcon;
+class DrawnObject;
+class RewardItem;
+struct BillingPriceInfo;
+
+// One level of the battle pass track: the gold reward above, the free reward below, and for the level in progress
+// its task and the button that skips it for gems.
+class UI_BattlePassItem : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_BattlePassItem>& ui);
+    void InitPanel() override;
+    void SetCardItemLevelInfo(int rightlevel);
+    void SetCardItemState(int rightlevel, bool isTask, bool isFinished);
+    void SetTask(int rightLevel, bool showTask);
+    void SetRewardCount(const std::string& upCount, const std::string& downCount);
+    void SetRewardState(BattlePassRewardState upRewardState, BattlePassRewardState downRewardState);
+    void ClickUpBtn();
+    void ClickDownBtn();
+    void ClickSkipBtn();
+
+    Ref<SceneObject> upBg, downBg;
+    Ref<SceneObject> upBtn, downBtn;
+    Ref<Component_Kivo_DrawnObjectIcon> upIconContainer, downIconContainer;
+    Ref<SceneObject> up_checkmark, up_Lockmark, up_particle;
+    Ref<Label> up_rewardNum;
+    Ref<SceneObject> down_checkmark, down_Lockmark, down_particle;
+    Ref<Label> down_rewardNum;
+    Ref<SceneObject> taskContaienr;
+    Ref<Slider> progressSlider;
+    Ref<Label> progressLabel, descLabel;
+    Ref<SceneObject> leftIcon, rightIcon;
+    Ref<Label> leftText, rightText;
+    Ref<SceneObject> finishProgressFront;
+    Ref<SceneObject> buyBtnContainer;
+    Ref<Label> lbl_BuyCost;
+    Action<> upBtnCallBack, downBtnCallBack;
+    int rightLevel = -1;
+};
+
+// The card after the last level: the two last cards of the season and the daily box.
+class UI_BattlePass_PayItem : public UIBase {
+public:
+    using PayType = int; // RemoteConfig::BattlePassLastPayType
+
+    static void Build(PanelBuilder<UI_BattlePass_PayItem>& ui);
+    void Update() override;
+    void ResetCardLabel();
+    void SetCurrencyOrPayCost_Up(PayType upPayType, const std::string& upCostStr);
+    void SetCurrencyOrPayCost_Down(PayType downPayType, const std::string& downCostStr);
+    void SetRewardCount(const std::string& upCount, const std::string& downCount);
+    void SetRewardState(BattlePassRewardState upRewardState, BattlePassRewardState downRewardState);
+    void RefreshBoxCard();
+    void ClickUpItemBtn();
+    void ClickDownItemBtn();
+    void ClickUpBuyBtn();
+    void ClickDownBuyBtn();
+
+    struct Side {
+        Ref<Component_Kivo_DrawnObjectIcon> iconContainer;
+        Ref<Label> topLabel, descLabel;
+        Ref<SceneObject> checkmark, lockmark;
+        Ref<Label> rewardNum;
+        Ref<Button> buyButton;
+        Ref<Label> payCostLabel;
+        Ref<SceneObject> currencyGO;
+        Ref<Label> currencyCostLabel;
+    };
+    Side up, down;
+    Ref<Label> box_titleLabel, box_tip_1Label, box_tip_2Label, box_countDownLabel, box_sliderLabel, box_sliderDownLabel,
+        box_receiveLabel;
+    Ref<Slider> box_slider;
+    Ref<SceneObject> box_lockObj, box_sliderObj, box_countDownObj, box_receiveObj;
+    Action<> upItemBtnCallBack, downItemBtnCallBack, upBuyBtnCallBack, downBuyBtnCallBack;
+    float timer = 0;
+
+private:
+    static void SetCost(Side& side, PayType payType, const std::string& costStr);
+    static void SetSideState(Side& side, BattlePassRewardState state);
+    void OpenBox();
+};
+
+// The battle pass track: a card for each level, the season's name and time, the buffs of the gold passes and the way
+// to buy them, and the end-of-track card.
+class UIPanel_BattlePass : public PopupUIBase {
+public:
+    static constexpr float oneCardItemWidth = 300;
+    static constexpr float firstItemWidth = 20;
+    static constexpr float LastPayCardItemWidth = 940;
+
+    static void Build(PanelBuilder<UIPanel_BattlePass>& ui);
+    void InitPanel() override;
+    void OnShowBegin() override;
+    void OnHideBegin() override;
+    void Update() override;
+
+    void CreateBattlePassCard();
+    void RefreshData();
+    void RefreshCardStateAndRewardState();
+    void ScrollViewToCurrentPos();
+    int GetLevel_CurrentScrollViewMoveTo() const;
+    float CalculateCurrentLevelPosX(int currentLevel) const;
+    // The drag amount, 0 to 1, that centres a level of a track of the given width in a view of the given width.
+    static float DragAmountOf(int level, int levelCount, float viewWidth, bool withEndCard);
+    void SetActiveGoldPassInfo(bool isBuy);
+    void SetLeftPanelBuffInfo();
+    static float GetSliderValue(int buffInt);
+    void SetSeasonTime();
+    void CollectUpRewardCB(Ref<UI_BattlePassItem> battlePassItem, int level, const Shared<RewardItem>& rewardItem);
+    void CollectDownRewardCB(int level, const Shared<RewardItem>& rewardItem);
+    void ClickCloseBattlePassBtn();
+    void ClickActiveGoldPassBtn();
+    void RefreshLastPayCardInfo();
+
+    Ref<ScrollView> scrollView;
+    Ref<SceneObject> track;
+    Ref<Label> seasonLabel, seasonName;
+    Ref<Button> activeGoldPassBtn;
+    Ref<Label> activeBtnLabel;
+    Ref<Component_Kivo_DrawnObjectIcon> monsterContainer;
+    Ref<Label> seasonRemainTime;
+    std::vector<Ref<Slider>> buffSliderArray;
+    std::vector<Ref<Label>> buffTextArray;
+    std::vector<Ref<UI_BattlePassItem>> battlePassItemsArray;
+    Ref<UI_BattlePass_PayItem> battlePass_PayItem;
+    int _lastCardPayID_up = 0;
+    int _lastCardPayID_down = 0;
+    bool needRefreshPosition = true;
+    float timer = 0;
+
+private:
+    Routine RefreshLastPayCardRoutine();
+    void FillCard(int level);
+    static void ShowDetails(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward);
+    void PayLastRewardCB_Up(const Shared<RewardItem>& reward);
+    void PayLastRewardCB_Down(const Shared<RewardItem>& reward);
+    void MarketPaymentCB_Up(const BillingPriceInfo& info);
+    void MarketPaymentCB_Down(const BillingPriceInfo& info);
+};

@@ -1,0 +1,236 @@
+#include "game/core/data/ConfigRow.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/BattlePassData.h"
+#include "game/events/passes/BattlePassSystem.h"
+#include "game/events/passes/UIPanel_BattlePass.h"
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/records/ValueRecords.h"
+#include "game/persistence/records/files/SaveData_BattlePassActivity.h"
+#include "game/world/objects/DrawnObject.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+using Record = SaveData_BattlePassActivity;
+
+Shared<Record> FullRecord() {
+    auto record = MakeShared<Record>();
+    record->curentLevel = 3;
+    record->curentScore = 7;
+    record->receiveNormal = {true, false, true};
+    record->receivePay = {true};
+    record->monthly = 12;
+    record->isPayGoldPass = true;
+    record->payGoldTime->m_timestamp = 1800000000;
+    record->clearPayTime->m_timestamp = 1700000000;
+    record->nextLevelTimesDoneSoFar = 4;
+    record->hasPayLastCard_PayGoldPass = true;
+    record->togiveCards = {ToText(DateTime(2027, 1, 15, 0, 0, 0, DateTimeKind::Utc).Ticks())};
+    record->isPayPremiumGoldPass = true;
+    record->payPremiumGoldPassTime = DateTimeOffset(2026, 12, 1, 15, 4, 5, TimeSpan());
+    return record;
+}
+
+template <class Write, class Read>
+Shared<Record> ThroughBytes(const Shared<Record>& record, Write write, Read read) {
+    ZoBinaryWriter writer;
+    ((*record).*write)(writer);
+    ZoBinaryReader reader(writer.Bytes());
+    auto back = MakeShared<Record>();
+    ((*back).*read)(reader);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    return back;
+}
+
+// Each form keeps what the record holds; the stream alone has no time of the last reset.
+void ExpectSame(const Record& a, const Record& b, bool withClearTime) {
+    EXPECT_EQ(a.curentLevel, b.curentLevel);
+    EXPECT_EQ(a.curentScore, b.curentScore);
+    EXPECT_EQ(a.receiveNormal, b.receiveNormal);
+    EXPECT_EQ(a.receivePay, b.receivePay);
+    EXPECT_EQ(a.monthly, b.monthly);
+    EXPECT_EQ(a.isPayGoldPass, b.isPayGoldPass);
+    EXPECT_EQ(a.payGoldTime->m_timestamp, b.payGoldTime->m_timestamp);
+    EXPECT_EQ(b.clearPayTime->m_timestamp, withClearTime ? a.clearPayTime->m_timestamp : 0u);
+    EXPECT_EQ(a.nextLevelTimesDoneSoFar, b.nextLevelTimesDoneSoFar);
+    EXPECT_EQ(a.hasPayLastCard_Normal, b.hasPayLastCard_Normal);
+    EXPECT_EQ(a.hasPayLastCard_PayGoldPass, b.hasPayLastCard_PayGoldPass);
+    EXPECT_EQ(a.togiveCards, b.togiveCards);
+    EXPECT_EQ(a.isPayPremiumGoldPass, b.isPayPremiumGoldPass);
+    EXPECT_EQ(a.payPremiumGoldPassTime, b.payPremiumGoldPassTime);
+    EXPECT_EQ(a.clearPremiumGoldPassTime, b.clearPremiumGoldPassTime);
+}
+
+ConfigRow Row(int level, const std::string& task, const std::string& category, int count) {
+    ConfigRow row;
+    row.Set("Level", ToText(level));
+    row.Set("Objective Type", task);
+    if (!category.empty())
+        row.Set("Object Target Category", category);
+    row.Set("Count", ToText(count));
+    for (int month = 1; month <= 12; ++month) {
+        row.Set("FreeItem" + ToText(month), "gems");
+        row.Set("FreeItemCount" + ToText(month), "1");
+        row.Set("BattlePassItem" + ToText(month), "gems");
+        row.Set("BattlePassItemCount" + ToText(month), "2");
+    }
+    return row;
+}
+
+class BattlePass : public SaveTest {
+protected:
+    BattlePass() {
+        OpenStore();
+        BattlePassData::Clear();
+        for (int level = 1; level <= BattlePassData::LEVEL_MAX; ++level)
+            BattlePassData::LoadExcelRowData(Row(level, level % 2 ? "Match" : "Match5Plus", "ANY", 2));
+        pass->SetLevel(0);
+        pass->isOpenConfig = true;
+    }
+
+    Ref<BattlePassActivity> pass = BattlePassActivity::Instance();
+};
+
+} // namespace
+
+TEST(BattlePassRecord, EveryFormKeepsTheState) {
+    const auto record = FullRecord();
+    ExpectSame(*record, *ThroughBytes(record, &Record::Write, &Record::Read), true);
+    ExpectSame(*record, *ThroughBytes(record, &Record::WriteStream, &Record::ReadStream), false);
+    auto fromSync = MakeShared<Record>();
+    fromSync->Import(record->Export());
+    ExpectSame(*record, *fromSync, true);
+    EXPECT_EQ(Record::DateText(record->payPremiumGoldPassTime), "12/1/2026 3:04:05 PM +00:00");
+}
+
+// Each format added fields at the end; a record of an older one reads the rest as nothing.
+TEST(BattlePassRecord, OlderFormatsReadTheirOwnFields) {
+    struct Case {
+        const char* words;
+        bool stream;
+        uint64_t payTime;
+        bool lastCard;
+        size_t cards;
+    };
+    const Case cases[] = {
+        {" 23 5 0 1 T 0 4 T 2 ", false, 0, false, 0},
+        {" 24 5 0 1 T 0 4 T 2 1 99L 1 7L ", false, 99, false, 0},
+        {" 25 5 0 1 T 0 4 T 2 1 99L 1 7L F T ", false, 99, false, 0},
+        {" 26 5 0 1 T 0 4 T 2 1 99L 1 7L T F 1 '42 ", false, 99, true, 1},
+        {" 26b 5 0 1 T 0 4 T 2 1b 99L T F 1 '42 ", true, 99, true, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.words);
+        ZoBinaryReader reader(Layout(test.words));
+        Record record;
+        test.stream ? record.ReadStream(reader) : record.Read(reader);
+        EXPECT_EQ(reader.Remaining(), 0u);
+        EXPECT_EQ(record.curentLevel, 5);
+        EXPECT_EQ(record.receiveNormal, std::vector<bool>{true});
+        EXPECT_TRUE(record.receivePay.empty());
+        EXPECT_EQ(record.monthly, 4);
+        EXPECT_EQ(record.payGoldTime->m_timestamp, test.payTime);
+        EXPECT_EQ(record.hasPayLastCard_Normal, test.lastCard);
+        EXPECT_EQ(record.togiveCards.size(), test.cards);
+        EXPECT_FALSE(record.isPayPremiumGoldPass);
+        EXPECT_EQ(record.payPremiumGoldPassTime, DateTimeOffset::MinValue());
+    }
+}
+
+TEST(BattlePassRecord, ASyncTreeWithoutCardsOrWithABadDateReadsAsNothing) {
+    Record record;
+    record.Import(ZoSyncObject(R"({"0":2,"4":6,"13":"not a date"})"));
+    EXPECT_EQ(record.curentLevel, 2);
+    EXPECT_TRUE(record.togiveCards.empty());
+    EXPECT_EQ(record.payPremiumGoldPassTime, DateTimeOffset::MinValue());
+    EXPECT_FALSE(record.boxPoint.has_value());
+}
+
+TEST(BattlePassSkip, CostsThePartOfTheTaskNotDoneRoundedHalfToEven) {
+    struct Case {
+        int done, total, cost;
+    };
+    for (const Case test :
+         {Case{0, 8, 120}, Case{2, 3, 40}, Case{1, 16, 112}, Case{3, 16, 98}, Case{5, 5, 0}, Case{0, 0, 0}}) {
+        EXPECT_EQ(BattlePassSystem::SkipCost(test.done, test.total), test.cost) << test.done << "/" << test.total;
+    }
+}
+
+TEST(BattlePassTrack, ScrollsToCentreTheLevelWithinTheTrack) {
+    constexpr float kView = 1000;
+    EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(0, 30, kView, true), 0);
+    EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(31, 30, kView, true), 1);
+    EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(1, 30, kView, true), 0);
+    EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(30, 30, kView, true) > 0.7f, true);
+    EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(30, 2, kView, false), 0) << "a track shorter than the view";
+    const float middle = UIPanel_BattlePass::DragAmountOf(15, 30, kView, true);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 1);
+}
+
+TEST_F(BattlePass, CountsOnlyTheRowsKindAndMovesOneLevelAtATime) {
+    pass->CategoryBasedGoalAction(GameActionTypeID::Match5Plus, {});
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 0) << "another kind";
+    pass->CategoryBasedGoalAction(GameActionTypeID::Match, {});
+    EXPECT_EQ(pass->UITimesProgress(), "1/2");
+    pass->CategoryBasedGoalAction(GameActionTypeID::Match, {});
+    EXPECT_EQ(pass->m_curentLevel, 1);
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 0);
+    EXPECT_EQ(pass->CanReceiveCount(), 1);
+
+    BattlePassData::LoadExcelRowData(Row(2, "Match", "NONE", 2));
+    pass->SetLevel(1);
+    pass->CategoryBasedGoalAction(GameActionTypeID::Match, {});
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 0) << "a row without a category counts only through the direct hooks";
+    pass->GenericSatisfyOnce_GoalChecker(GameActionTypeID::Match);
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 1);
+}
+
+TEST_F(BattlePass, AtTheLastLevelNothingCountsAndEveryFlagWaits) {
+    pass->SetLevel(BattlePassData::LEVEL_MAX);
+    EXPECT_EQ(pass->GetNextLevelTotalTimes(), -1);
+    EXPECT_FALSE(pass->Completed());
+    pass->CategoryBasedGoalAction(GameActionTypeID::Match, {});
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 0);
+    EXPECT_EQ(pass->CanReceiveCount(), BattlePassData::LEVEL_MAX);
+}
+
+TEST_F(BattlePass, ClaimsPayOnceAndThePaidTrackNeedsAPass) {
+    pass->SetLevel(2);
+    EXPECT_TRUE(pass->ReceiveNormal(1));
+    EXPECT_FALSE(pass->ReceiveNormal(1));
+    EXPECT_FALSE(pass->ReceiveNormal(3)) << "not reached";
+    EXPECT_FALSE(pass->ReceivePay(1)) << "no pass";
+    pass->m_isPayGoldPass = true;
+    EXPECT_TRUE(pass->ReceivePay(1));
+    EXPECT_EQ(pass->CanReceiveCount(), 2);
+}
+
+TEST_F(BattlePass, ThePremiumPassJumpsTenLevelsUpToTheLast) {
+    for (const auto [from, to] : {std::pair{3, 13}, std::pair{25, 30}, std::pair{30, 30}}) {
+        pass->IsPayPremiumGoldPass = false;
+        pass->SetLevel(from);
+        pass->OnPayPremiumGoldPass();
+        EXPECT_EQ(pass->m_curentLevel, to);
+        EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 0);
+    }
+}
+
+TEST_F(BattlePass, TheRecordKeepsTheStateAndFitsItsFlags) {
+    pass->SetLevel(4);
+    pass->nextLevelTimesDoneSoFar = 1;
+    pass->m_receiveNormal[2] = true;
+    pass->NowBoxPoint = 17;
+    auto record = pass->GetSaveDataObject();
+    record->receivePay = {true, true};
+    pass->SetLevel(0);
+    pass->NowBoxPoint = 0;
+    pass->InitFromSaveData(*record);
+    EXPECT_EQ(pass->m_curentLevel, 4);
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 1);
+    EXPECT_TRUE(pass->GetReceiveNormalState(3));
+    EXPECT_EQ(pass->m_receivePay.size(), size_t(BattlePassData::LEVEL_MAX));
+    EXPECT_TRUE(pass->GetReceivePayState(2));
+    EXPECT_EQ(pass->NowBoxPoint, 17);
+}

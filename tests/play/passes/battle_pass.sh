@@ -1,0 +1,103 @@
+# The monthly battle pass: it appears once the first level is won in a strong camp, counts merges into its levels,
+# pays its free rewards, sells the gold passes through the store and keeps all of it across a restart. A new month
+# starts the track afresh.
+set -eu
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${PASS_SHOTS:-$work}
+
+win_first_level='skip-tutorial
+enter Level_1_1
+press GuidedControl
+wait 1
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+touch 640 600
+wait 3
+settle
+back
+settle
+fill Dragon_Grass_3_Root 6
+wait 3'
+
+merge_grass='fill PlainGrass 12
+merge-all PlainGrass 3
+wait 3
+fill PlainGrass 12
+merge-all PlainGrass 3
+wait 3'
+
+# A failed or cancelled purchase grants nothing.
+"$drive" --data-dir "$work/gold" <<END
+$win_first_level
+shot $shots/battle_pass_entry.png
+$merge_grass
+press BattlePass
+wait 2
+press Level1/Card/Free/Claim
+wait 2
+shot $shots/battle_pass_track.png
+press GoldPass
+wait 2
+sdk payment cancel
+press BottomBuy
+wait 3
+sdk payment fail
+press BottomBuy
+wait 3
+shot $shots/battle_pass_gold_offer.png
+sdk payment buy
+press BottomBuy
+wait 3
+settle
+press Level1/Card/Gold/Claim
+wait 2
+shot $shots/battle_pass_gold.png
+END
+
+# The claims and the pass are still there after a restart.
+state=$("$drive" --data-dir "$work/gold" <<<$'wait 2\npress BattlePass\nwait 2\nstate')
+for claimed in Level1/Card/Free/Claim Level1/Card/Gold/Claim; do
+    if [[ $state == *$claimed* ]]; then
+        echo "The claim $claimed is offered again after a restart."
+        exit 1
+    fi
+done
+
+# The premium pass jumps ten levels and pays 200 gems.
+"$drive" --data-dir "$work/premium" <<END
+$win_first_level
+expect /balances/gems 100
+press BattlePass
+wait 2
+press GoldPass
+wait 2
+sdk payment buy
+press TopBuy
+wait 3
+settle
+expect /balances/gems 300
+shot $shots/battle_pass_premium.png
+END
+
+# In the next month the track starts again without the passes, and its gold pass can be bought again.
+state=$("$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<<$'wait 2\npress BattlePass\nwait 2\nstate')
+if [[ $state == *Level1/Card/Free/Claim* ]]; then
+    echo "A new month keeps the levels of the last one."
+    exit 1
+fi
+"$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<END
+wait 2
+expect /balances/gems 300
+press BattlePass
+wait 2
+press GoldPass
+wait 2
+sdk payment buy
+press BottomBuy
+wait 3
+settle
+shot $shots/battle_pass_new_month.png
+END
