@@ -20,6 +20,7 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/passes/UIPanel_PremiumBattlePass.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
@@ -283,6 +284,10 @@ void Gallery::ShowShopsAndOffers() {
 }
 
 void Gallery::ShowCampPanels() {
+    Show("BattlePass");
+    Show("PremiumBattlePass");
+    Show(MakeShared<UIPanelData_BattlePassEndTip>(PremiumCurrencyPackDefinition::GetBattlePassDefinition()));
+    ui->CloseAllUI(false, false);
     Show("TumlinsBook", {"wheel -5"});
     Show("FarmPanel", {"press TipNext\n press TipNext\n press TipNext"});
     Show("AutoSort", {"press Tab1"});

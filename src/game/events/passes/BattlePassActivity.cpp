@@ -13,6 +13,7 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -63,6 +64,7 @@ int CountSet(const std::vector<bool>& flags) {
 
 BattlePassActivity::BattlePassActivity() {
     InitBattlePass();
+    SaveSet::Add(ZoSaveLoad::Activity_BattlePass, [] { return BattlePassActivity::Instance()->GetSaveDataObject(); });
 }
 
 // --- Start-up and saving ---
@@ -167,8 +169,10 @@ Shared<SaveData_BattlePassActivity> BattlePassActivity::GetSaveDataObject() cons
     return record;
 }
 
+// The record is part of the save set, so saving it saves the whole set. While the game starts up the set waits for
+// its first save, which takes the record from live state.
 void BattlePassActivity::SaveData() const {
-    ZoSaveLoad::SaveBattlePassActivity(GetSaveDataObject());
+    SaveSet::SaveNow();
 }
 
 void BattlePassActivity::SetLevel(int level) {
@@ -286,11 +290,21 @@ void BattlePassActivity::SatisfyOnce() {
     TryComplete();
 }
 
+// Counting runs inside the action that is counted, whose objects may be in flight, so a completed level is saved soon
+// after rather than at once; a count rides with the save of the action itself.
 void BattlePassActivity::TryComplete() {
-    if (NextLevelData && nextLevelTimesDoneSoFar >= NextLevelData->levelTimesToComplete)
+    if (NextLevelData && nextLevelTimesDoneSoFar >= NextLevelData->levelTimesToComplete) {
         SetLevel(m_curentLevel + 1);
-    SaveData();
+        SaveSet::Request();
+    }
     Refresh();
+}
+
+void BattlePassActivity::Debug_AddOneLevel() {
+    if (m_curentLevel >= BattlePassData::LEVEL_MAX)
+        return;
+    SetLevel(m_curentLevel + 1);
+    SaveData();
 }
 
 void BattlePassActivity::SetScore(int score) {

@@ -54,6 +54,8 @@ public:
     void SetSatisfactionCount(int n);
     void SatisfyOnce();
     void TryComplete();
+    // Completes the level in progress without its task, for the developer console.
+    void Debug_AddOneLevel();
 
     // Rewards and passes.
     Shared<RewardItem> ReceiveNormal(int level);

@@ -115,16 +115,14 @@ bool BattlePassActivity::BoxCollecting() const {
            HoldsPass();
 }
 
-// A five-merge raises Match5Plus just before the Match of the same merge, whose save then covers both points.
+// A five-merge raises Match5Plus just before the Match of the same merge, so it gives two points. The points ride
+// with the save that the merge itself asks for.
 void BattlePassActivity::CategoryBoxGoalAction(GameActionTypeID actionType, Ref<DrawnObject>) {
     if (!BoxCollecting())
         return;
-    if (actionType == GameActionTypeID::Match) {
-        ++NowBoxPoint;
-        SaveBoxData();
-    } else if (actionType == GameActionTypeID::Match5Plus) {
-        ++NowBoxPoint;
-    }
+    if (actionType != GameActionTypeID::Match && actionType != GameActionTypeID::Match5Plus)
+        return;
+    ++NowBoxPoint;
 }
 
 void BattlePassActivity::GiveBoxReward() {
@@ -138,6 +136,7 @@ void BattlePassActivity::GiveBoxReward() {
     SaveBoxData();
 }
 
+// The box travels in the pass's record, which is part of the save set.
 void BattlePassActivity::SaveBoxData() const {
     SaveData();
 }
