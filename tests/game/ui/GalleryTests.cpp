@@ -20,6 +20,7 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/passes/UIPanel_PremiumBattlePass.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -33,6 +34,7 @@
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
@@ -301,6 +303,10 @@ void Gallery::ShowCampPanels() {
     Show(MakeShared<UIPanelData_OpenMysteriousCloud>(true, 30, nothing, Term("Script/Unlockcloud_Title"),
                                                      Term("Script/Unlockcloud_Content")));
     Show(MakeShared<ModalDefinition_GoalFogInfo>("12/30", "Hatch more Tumlins", Term("UI/Challenge/TumlinPower")));
+    // It has opened by itself already, so that it does not come up again between the other panels.
+    CampKeys::SetBool(TumlinPowerPassManager::SaveKey_PanelOpened, true);
+    Show("TumlinPowerPass");
+    Show("LevelPass");
 }
 
 // A club of three with a chat, so that every tab has something to show.

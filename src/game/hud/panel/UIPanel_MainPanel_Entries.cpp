@@ -206,8 +206,9 @@ void UIPanel_MainPanel::ShowLevelPassBtn(bool show) {
     if (show == levelPassBtn->IsActiveSelf())
         return;
     const auto pass = LevelPassManager::Instance();
-    const bool open = !pass->isHaveError && pass->UnlockLv > 0 && LevelDataManager::MaxLevelIndex >= pass->UnlockLv &&
-                      LevelManager::Instance()->maxUnlockLevelIndex >= pass->UnlockLv && !pass->IsAllClaimed();
+    const int unlock = pass->UnlockLv();
+    const bool open = !pass->isHaveError && unlock > 0 && LevelDataManager::MaxLevelIndex >= unlock &&
+                      LevelManager::Instance()->maxUnlockLevelIndex >= unlock && !pass->IsAllClaimed();
     ShowGridEntry(levelPassBtn, show && open);
     if (show && open)
         StartRoutine(PlayEntrance(levelPassBtn, IconEnterAnimateManager::SaveKey_Icon_LevelPass,
@@ -218,8 +219,8 @@ void UIPanel_MainPanel::ShowTumlinPowerPassBtn(bool show) {
     if (show == tumlinPowerPassBtn->IsActiveSelf())
         return;
     const auto pass = TumlinPowerPassManager::Instance();
-    const bool open = !pass->isHaveError && pass->UnlockPower > 0 &&
-                      UIGlobal::GetHomeTumlinsPower() >= pass->UnlockPower && !pass->IsAllClaimed();
+    const bool open = !pass->isHaveError && pass->UnlockPower() > 0 &&
+                      UIGlobal::GetHomeTumlinsPower() >= pass->UnlockPower() && !pass->IsAllClaimed();
     ShowGridEntry(tumlinPowerPassBtn, show && open);
     if (show && open)
         pass->TryOpenGift();

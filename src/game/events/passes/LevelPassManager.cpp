@@ -1,0 +1,40 @@
+#include "game/events/passes/LevelPassManager.h"
+
+#include "game/app/Consts.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+
+LevelPassManager::LevelPassManager()
+    : ProgressPass(
+          {"LevelPass_", "lv", "level_pass", Consts::UIPanel_LevelPass, "RemoteConfig levelpass_reward is null"}) {}
+
+std::string LevelPassManager::ConfigText() const {
+    return ZentaSdk::Instance()->GetRemoteConfigString(RemoteKey);
+}
+
+int LevelPassManager::Progress() const {
+    const auto levels = LevelManager::Instance();
+    return levels ? levels->maxCanPlayLevelIndex - 1 : 0;
+}
+
+bool LevelPassManager::IsUnlocked() const {
+    if (m_unlock < 1 || m_unlock > LevelDataManager::MaxLevelIndex)
+        return false;
+    const Shared<LevelData> level = LevelManager::GetActiveLevelData(m_unlock);
+    return level && level->EverCompleted();
+}
+
+void LevelPassManager::SetPip(bool on) const {
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->SetLevelPassPip(on);
+}
+
+void LevelPassManager::ReceiveGift(bool isFree, int index) {
+    if (isHaveError || !SetClaimed(isFree, index))
+        return;
+    SaveData();
+}

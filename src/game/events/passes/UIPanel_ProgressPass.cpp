@@ -1,0 +1,394 @@
+#include "game/events/passes/UIPanel_ProgressPass.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/widgets/Image.h"
+#include "game/app/Consts.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/BillingSystemBase.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/passes/LevelPassManager.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/HudParts.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+namespace {
+
+constexpr float kSlotHeight = 470;
+constexpr float kRewardSize = 132;
+constexpr float kTrackViewWidth = 1000;
+constexpr Color kReachedText = Color::Hex(0xAA4A0F);
+constexpr Color kReachedOutline = Color::Hex(0xFFFACE);
+constexpr Color kLockedText = Color::Hex(0x3A3A3A);
+constexpr Color kLockedOutline = Color::Hex(0xC1C1C1);
+constexpr float kChooseLevelShrink = 0.12f;
+constexpr float kShrinkSeconds = 0.15f;
+constexpr float kShrinkWait = 0.2f;
+
+UIPanel_ProgressPassSlot::RewardSide AddSide(const UiNode& card, const std::string& name, bool gold, Action<> tap) {
+    UIPanel_ProgressPassSlot::RewardSide side;
+    const auto box = card.Box(name, kRewardSize + 40, kRewardSize + 56);
+    const auto slot = box.Slot("Slot", kRewardSize).At(0, 14).OnClick(tap);
+    side.btn = slot;
+    side.back = slot;
+    side.effect = HudParts::Rays(slot, "Glow", kRewardSize + 60);
+    side.icon = GameUi::Icon(slot, "Icon", kRewardSize - 40);
+    side.numLabel = slot.Number("Count").FontSize(30).Anchor(Side::BottomRight, -6, 4);
+    side.claimed = slot.Image("Claimed", "Icon_Check", 60).Anchor(Side::TopRight, 4, 4);
+    if (gold) {
+        side.lock = slot.Image("Lock", "Hud_Locked", 56).Anchor(Side::TopLeft, 4, 4);
+        slot.Image("Crown", "GoldPassCrown", 54).Anchor(Side::Top, 0, -18);
+    }
+    side.claimLabel = box.Small("Dialogs/Messaging_Claim", "Claim").FontSize(26).At(0, -70);
+    return side;
+}
+
+void ShowRowReward(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward) {
+    if (!reward) {
+        icon->Clear();
+        return;
+    }
+    const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName);
+    if (icon->PrefabNameOfDrawnObject() != shown)
+        icon->Show(shown);
+}
+
+template <class Panel>
+void BuildPassPanel(PanelBuilder<Panel>& ui) {
+    auto base = ui.template AsBase<UIPanel_ProgressPass>();
+    UIPanel_ProgressPass::Build(base);
+}
+
+} // namespace
+
+REGISTER_PANEL(Consts::UIPanel_TumlinPowerPass, UIPanel_TumlinPowerPass, &BuildPassPanel<UIPanel_TumlinPowerPass>);
+REGISTER_PANEL(Consts::UIPanel_LevelPass, UIPanel_LevelPass, &BuildPassPanel<UIPanel_LevelPass>);
+REGISTER_PANEL(Consts::UIPanel_TumlinPowerPassSlot, UIPanel_ProgressPassSlot);
+REGISTER_PANEL(Consts::UIPanel_LevelPassSlot, UIPanel_ProgressPassSlot);
+
+// --- One row ---
+
+void UIPanel_ProgressPassSlot::Build(PanelBuilder<UIPanel_ProgressPassSlot>& ui) {
+    const auto self = ui.Panel();
+    ui.Size(kWidth, kSlotHeight);
+    const auto card = ui.Card("Card").Size(kWidth - 14, kSlotHeight).Gap(2).Align(Side::Top);
+    const auto head = card.Box("Level", 120, 64);
+    ui->levelUnlockObj = head.Image("Reached", "Hud_RoundGold", 64);
+    ui->levelLockObj = head.Image("Ahead", "Hud_RoundGold", 64);
+    ui->levelLockObj->GetComponent<Image>()->SetGrey(true);
+    ui->levelLabel = head.Label("Threshold").FontSize(30);
+    ui->gold = AddSide(card, "Gold", true, [self] { self->ClickBtn(false); });
+    ui->free = AddSide(card, "Free", false, [self] { self->ClickBtn(true); });
+}
+
+void UIPanel_ProgressPassSlot::Info(int index_, int threshold_, const ProgressPass::Row& row_, bool isPay_,
+                                    bool isCanReceived_, bool isReceived_free_, bool isReceived_gold_,
+                                    Action<int> receiveAction_) {
+    index = index_;
+    threshold = threshold_;
+    row = row_;
+    isPay = isPay_;
+    isCanReceived = isCanReceived_;
+    isReceived_free = isReceived_free_;
+    isReceived_gold = isReceived_gold_;
+    receiveAction = std::move(receiveAction_);
+
+    FillSide(free, row.freeGift, isCanReceived && !isReceived_free, isReceived_free);
+    // A reached gold reward glows without the gold pass too, as the invitation to buy it.
+    FillSide(gold, row.goldGift, isCanReceived && !isReceived_gold, isPay && isReceived_gold);
+    gold.lock->SetActive(!isPay);
+    gold.claimLabel->Object()->SetActive(isPay && isCanReceived && !isReceived_gold);
+
+    levelLabel->SetText(ToText(threshold));
+    levelUnlockObj->SetActive(isCanReceived);
+    levelLockObj->SetActive(!isCanReceived);
+    levelLabel->SetColor(isCanReceived ? kReachedText : kLockedText);
+    levelLabel->style.outline = isCanReceived ? kReachedOutline : kLockedOutline;
+}
+
+void UIPanel_ProgressPassSlot::FillSide(RewardSide& side, const Shared<RewardItem>& reward, bool glow, bool claimed) {
+    ShowRowReward(side.icon, reward);
+    side.numLabel->SetText(reward ? Concat("x", reward->num) : "");
+    side.effect->SetActive(glow);
+    side.claimed->SetActive(claimed);
+    side.claimLabel->Object()->SetActive(glow);
+    const float alpha = claimed ? kClaimedAlpha : 1;
+    side.icon->GetComponent<Widget>()->SetAlpha(alpha);
+    side.numLabel->SetAlpha(alpha);
+}
+
+void UIPanel_ProgressPassSlot::ClickBtn(bool isFree) {
+    if (!isCanReceived) {
+        ShowDetails(isFree);
+        return;
+    }
+    const bool claimed = isFree ? isReceived_free : isReceived_gold;
+    if (isFree || isPay) {
+        if (!claimed && receiveAction)
+            receiveAction(index);
+        else
+            ShowDetails(isFree);
+        return;
+    }
+    if (gold.effect->IsActiveSelf())
+        OfferGoldPass();
+    else
+        ShowDetails(isFree);
+}
+
+// Rewards without an object definition, such as gems, show nothing.
+void UIPanel_ProgressPassSlot::ShowDetails(bool isFree) const {
+    const Shared<RewardItem>& reward = isFree ? row.freeGift : row.goldGift;
+    if (!reward || !MatchObjectDefinition::ContainsKey(reward->prefabName))
+        return;
+    UIGlobal::ShowDrawnObjectInfoWindow(MatchObjectDefinition::GetDefinition(reward->prefabName));
+}
+
+void UIPanel_ProgressPassSlot::OfferGoldPass() const {
+    const Ref<UIPanel_ProgressPass> panel = owner;
+    if (!panel || panel->IsClosing())
+        return;
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get(panel->BuyPromptTerm()),
+        UIBtnType::Blue, panel->priceLabel->GetText(),
+        [panel] {
+            if (panel)
+                panel->Pay();
+        },
+        Action<>{}, UIShowLayer::Tip, false, false));
+}
+
+// --- The panel ---
+
+void UIPanel_ProgressPass::Build(PanelBuilder<UIPanel_ProgressPass>& ui) {
+    const auto body = ui.TitledDialog(&UIPanel_ProgressPass::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
+    ui->titleLabel = ui.Find("Container").Find("Title").Get<Label>();
+
+    const auto head = body.Row("Head").Gap(18);
+    const auto next = head.Pill("Next");
+    next.Image("Mark", "Hud_RoundGold", 44);
+    ui->levelLabel = next.Number("Threshold");
+    ui->silder_1 = head.ProgressBar("Progress", 460, 44);
+    ui->progressLabel = ui->silder_1->label;
+    ui->tip_1Label = head.Label("Tip").FontSize(28);
+
+    const auto main = body.Row("Main").Gap(8);
+    const auto legend = main.Column("Legend").Width(150).Gap(10);
+    legend.Image("GoldMark", "GoldPassCrown", 70);
+    ui->goldLabel = legend.Label("Gold").FontSize(24).Width(140);
+    legend.Spacer(90);
+    legend.Image("FreeMark", "gift_1", 70);
+    ui->freeLabel = legend.Label("Free").FontSize(24).Width(140);
+
+    const auto trackColumn = main.Column("Track").Width(kTrackViewWidth);
+    const auto content = trackColumn.ScrollRow("Rows", kSlotHeight + kTrackHeight + 24);
+    ui->bar = content.Up();
+    const auto inner = content.Column("Inner").Gap(6);
+    ui->grid = inner.Row("Grid").Gap(0);
+    const auto track = inner.Box("TrackBar", UIPanel_ProgressPassSlot::kWidth, kTrackHeight);
+    ui->trackBox = track;
+    ui->silder_2 = track.ProgressBar("Bar", UIPanel_ProgressPassSlot::kWidth, kTrackHeight);
+    ui->silder_2->label->Object()->SetActive(false);
+    ui->selectTran = track.Image("Marker", "Hud_RoundGold", kTrackHeight + 14);
+
+    const auto pay = body.Button("Pay", "", &UIPanel_ProgressPass::Pay, ButtonStyle::Orange);
+    ui->btn_Pay = pay;
+    ui->priceLabel = pay.Get<Label>();
+}
+
+void UIPanel_ProgressPass::InitPanel() {
+    ZoAnalyticsHelper::Track_Event_OpenPanel(OpenEvent());
+    const std::string today = DateTime::UtcNow().Date().ToString();
+    if (MMUtils::GetString(DayKey(), "") != today) {
+        MMUtils::SetString(DayKey(), today);
+        Pass().RefreshPip();
+    }
+    PopupUIBase::InitPanel();
+    SetUIInfo(UITweenSpeed::Normal, UICycleType::Destory);
+    SetMaskAction(&UIPanel_ProgressPass::ClickCloseBtnEvent);
+
+    titleLabel->SetText(ScriptLocalization::Get(TitleTerm()));
+    tip_1Label->SetText(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"));
+    goldLabel->SetText(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"));
+    freeLabel->SetText(ScriptLocalization::Get("OtherSystem/LevelPass/Tips3"));
+    priceLabel->SetText("???");
+    if (!Pass().isPay)
+        AskPrice();
+    PlaceTrack();
+}
+
+void UIPanel_ProgressPass::AskPrice() {
+    BillingSystemBase::AddToPriceInfoWaitSearchList(
+        Pass().PremiumPackDef()->PayID, Bind(this, [this](BillingPriceInfo info) { MarketPaymentCB_Pass(info); }),
+        true);
+}
+
+// The bar runs under every slot.
+void UIPanel_ProgressPass::PlaceTrack() {
+    const float width = std::max(1, Pass().RowCount()) * UIPanel_ProgressPassSlot::kWidth;
+    trackBox->GetComponent<Widget>()->SetSize({width, kTrackHeight});
+    silder_2->GetComponent<Widget>()->SetSize({width - 50, kTrackHeight});
+}
+
+float UIPanel_ProgressPass::TrackFill(int reached, float frac, int rowCount) {
+    if (rowCount < 1)
+        return 0;
+    const float n = float(rowCount);
+    if (reached > 0)
+        return 0.5f / n + float(reached - 1) / n + frac / n;
+    return frac * 0.5f / n;
+}
+
+void UIPanel_ProgressPass::OnRefresh() {
+    ProgressPass& pass = Pass();
+    if (pass.isPay) {
+        priceLabel->SetText(ScriptLocalization::Get("UI/Btn/Active"));
+        GameUi::SetStyle(btn_Pay, UIBtnType::Grey);
+    } else if (AsksPriceAtRefresh()) {
+        AskPrice();
+    }
+    const int progress = pass.Progress();
+    int top = TopStart();
+    float frac = 1;
+    int reached = 0;
+    int next = -1;
+    const int n = pass.RowCount();
+    for (int i = 0; i < n; ++i) {
+        if (i >= int(slots.size())) {
+            const auto slot = AddPart<UIPanel_ProgressPassSlot>(UiNode(grid, this), Concat("Slot", i));
+            slot->owner = this;
+            slots.push_back(slot);
+        }
+        const ProgressPass::Row& row = pass.rewards[size_t(i)];
+        const bool isReached = progress >= row.threshold;
+        if (isReached) {
+            ++reached;
+        } else if (next < 0) {
+            frac = row.threshold > 0 ? float(progress) / float(row.threshold) : 0;
+            top = row.threshold;
+            next = i;
+        }
+        slots[size_t(i)]->Info(i, row.threshold, row, pass.isPay, isReached, pass.IsFreeReceived(i),
+                               pass.IsGoldReceived(i), Bind(this, [this](int index) { Receive(index); }));
+    }
+    for (size_t i = size_t(n); i < slots.size(); ++i)
+        slots[i]->Object()->SetActive(false);
+    PlaceTrack();
+
+    silder_1->SetValue(top > 0 ? std::clamp(float(progress) / float(top), 0.0f, 1.0f) : 1);
+    progressLabel->SetText(Format("{0}/{1}", progress, top));
+    levelLabel->SetText(ToText(top));
+    const float fill = TrackFill(reached, frac, n);
+    silder_2->SetValue(fill);
+    selectTran->SetActive(next >= 0);
+    if (next >= 0)
+        selectTran->SetLocalPosition({(float(next) + 0.5f - float(n) / 2) * UIPanel_ProgressPassSlot::kWidth, 0, 0});
+    if (!std::exchange(isCancelRetsetBar, false) && n > 0) {
+        const float scroll = std::clamp(fill - 1.0f / float(n), 0.0f, 1.0f);
+        After(0, Bind(this, [this, scroll] { bar->SetFraction(scroll); }));
+    }
+}
+
+void UIPanel_ProgressPass::Pay() {
+    if (!Pass().isPay)
+        Billing::TryMakePurchase(Pass().PremiumPackDef());
+}
+
+void UIPanel_ProgressPass::MarketPaymentCB_Pass(const BillingPriceInfo& info) {
+    if (info.VantelID() == ToText(Pass().packRemoteConfigPriceInfo.payID) && !Pass().isPay)
+        priceLabel->SetText(info.Price);
+}
+
+void UIPanel_ProgressPass::GiveRewards(const std::vector<RewardPackItem>& rewards) const {
+    if (!rewards.empty())
+        RewardPackSystem::Instance()->GiveReward(rewards, false, ShowUIType::AddFirst,
+                                                 ScriptLocalization::Get(TitleTerm()), false);
+}
+
+// The rewards are granted before the claims are marked, so that the save that marks them holds the rewards too.
+void UIPanel_ProgressPass::Receive(int index) {
+    ProgressPass& pass = Pass();
+    if (!pass.IsReached(index))
+        return;
+    const ProgressPass::Row row = pass.rewards[size_t(index)];
+    const bool takeFree = !pass.IsFreeReceived(index);
+    const bool takeGold = pass.isPay && !pass.IsGoldReceived(index);
+    std::vector<RewardPackItem> rewards;
+    if (takeFree && row.freeGift)
+        rewards.emplace_back(row.freeGift->prefabName, row.freeGift->num, "", "");
+    if (takeGold && row.goldGift)
+        rewards.emplace_back(row.goldGift->prefabName, row.goldGift->num, "", "");
+    if (rewards.empty())
+        return;
+    isCancelRetsetBar = true;
+    GiveRewards(rewards);
+    bool switched = false;
+    if (takeFree)
+        switched = Claim(true, index);
+    if (takeGold)
+        switched = Claim(false, index);
+    AfterClaim(switched);
+}
+
+// --- The two passes ---
+
+ProgressPass& UIPanel_TumlinPowerPass::Pass() const {
+    return *TumlinPowerPassManager::Instance();
+}
+
+int UIPanel_TumlinPowerPass::TopStart() const {
+    const ProgressPass& pass = Pass();
+    return pass.rewards.empty() ? 0 : pass.rewards.back().threshold;
+}
+
+bool UIPanel_TumlinPowerPass::Claim(bool isFree, int index) {
+    return TumlinPowerPassManager::Instance()->ReceiveGift(isFree, index);
+}
+
+void UIPanel_TumlinPowerPass::AfterClaim(bool switched) {
+    Pass().RefreshPip();
+    if (!switched) {
+        OnRefresh();
+        return;
+    }
+    UIManager::Instance()->HideUI(Ref<Oxa::UI::UIBase>(this));
+    if (const auto hud = CommonUISystem::Instance())
+        hud->UpdateTumlinPowerPass();
+}
+
+ProgressPass& UIPanel_LevelPass::Pass() const {
+    return *LevelPassManager::Instance();
+}
+
+bool UIPanel_LevelPass::Claim(bool isFree, int index) {
+    LevelPassManager::Instance()->ReceiveGift(isFree, index);
+    return false;
+}
+
+void UIPanel_LevelPass::AfterClaim(bool) {
+    OnRefresh();
+    Pass().RefreshPip();
+}
+
+// Over the level choice the panel shrinks away where it stands.
+Routine UIPanel_LevelPass::HidePopupTween() {
+    Ref<PopupUIBase> chooseLevel;
+    if (!UIManager::Instance()->TryGetUI("Kivo/UIPanel_ChooseLevel", chooseLevel) || !_mainContainer) {
+        co_await PopupUIBase::HidePopupTween();
+        co_return;
+    }
+    Tweens::ScaleTo(_mainContainer->Object(), Vec3{kChooseLevelShrink, kChooseLevelShrink, 0}, kShrinkSeconds)
+        .SetEase(Ease::Linear);
+    co_await Seconds(kShrinkWait);
+}

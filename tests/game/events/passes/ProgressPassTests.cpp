@@ -1,0 +1,205 @@
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/events/passes/LevelPassManager.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
+#include "game/events/passes/UIPanel_ProgressPass.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+Json Rows(const char* thresholdKey, int count) {
+    Json rows = Json::Array();
+    for (int i = 0; i < count; ++i)
+        rows.Push(Json::Object({{thresholdKey, 10 * (i + 1)}, {"free", "gems,5"}, {"gold", "Mystery_Egg_3,1"}}));
+    return rows;
+}
+
+Json Config(const char* thresholdKey, int rows, const std::string& payId = "705") {
+    return Json::Object({{"unlock", 3}, {"payid", payId}, {"text_1", "t"}, {"rewards", Rows(thresholdKey, rows)}});
+}
+
+// A level pass configuration of one row.
+Json OneRow(const Json& row, bool withText = true) {
+    Json config = Json::Object({{"unlock", 3}, {"payid", 705}, {"rewards", Json::Array({row})}});
+    if (withText)
+        config.Set("text_1", "t");
+    return config;
+}
+
+class ProgressPasses : public SaveTest {
+protected:
+    ProgressPasses() {
+        OpenStore();
+        InnerMetrics::Init(nullptr);
+    }
+
+    void Serve(const std::string& key, const Json& value) { sdk->Steer({"remote", key, value.Dump()}); }
+    void ServePower(int firstRows, int secondRows) {
+        const Json both =
+            Json::Object({{"config_1", Config("power", firstRows, "704")}, {"config_2", Config("power", secondRows)}});
+        Serve(TumlinPowerPassManager::RemoteKey, both);
+        Serve(TumlinPowerPassManager::RemoteKeyV2, both);
+    }
+    static void ClaimedAllFreeDaysAgo(double days) {
+        CampKeys::SetString(TumlinPowerPassManager::SaveKey_CompletedFreeTime,
+                            DateTime::Now().AddDays(-days).ToString(TumlinPowerPassManager::kLocalTimeFormat));
+    }
+};
+
+} // namespace
+
+TEST_F(ProgressPasses, AConfigurationWithAMissingOrMalformedPartStopsThePass) {
+    struct Case {
+        const char* name;
+        Json config;
+        bool error;
+    };
+    const Json row = Json::Object({{"lv", 1}, {"free", "gems,1"}, {"gold", "gems,1"}});
+    const Case cases[] = {
+        {"whole", Config("lv", 2), false},
+        {"without text_1", OneRow(row, false), true},
+        {"a reward without a count", OneRow(Json::Object({{"lv", 1}, {"free", "gems"}, {"gold", "gems,1"}})), true},
+        {"a row key that is no number", OneRow(Json::Object({{"lv", "x"}, {"free", "gems,1"}, {"gold", "gems,1"}})),
+         true},
+        {"not an object", Json::Array(), true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Serve(LevelPassManager::RemoteKey, test.config);
+        LevelPassManager pass;
+        pass.ReadConfig();
+        EXPECT_EQ(pass.isHaveError, test.error);
+        if (!test.error) {
+            EXPECT_EQ(pass.RowCount(), 2);
+            EXPECT_EQ(pass.UnlockLv(), 3);
+        }
+        pass.LoadGameFromSave();
+        EXPECT_EQ(pass.isFreeReceived.size(), test.error ? 0u : 2u) << "a stopped pass reads nothing";
+    }
+}
+
+TEST_F(ProgressPasses, AnErrorStaysForTheRun) {
+    LevelPassManager pass;
+    Serve(LevelPassManager::RemoteKey, Json::Array());
+    pass.ReadConfig();
+    EXPECT_TRUE(pass.isHaveError);
+    Serve(LevelPassManager::RemoteKey, Config("lv", 2));
+    pass.ReadConfig();
+    EXPECT_TRUE(pass.isHaveError);
+}
+
+TEST_F(ProgressPasses, APayIdThatIsNoNumberFallsBackForTheProductAndNotForThePrice) {
+    Serve(LevelPassManager::RemoteKey, Config("lv", 1, "abc"));
+    LevelPassManager pass;
+    pass.ReadConfig();
+    ASSERT_FALSE(pass.isHaveError);
+    EXPECT_EQ(pass.PayID, 19);
+    EXPECT_EQ(pass.packRemoteConfigPriceInfo.payID, 0);
+    EXPECT_TRUE(pass.packRemoteConfigPriceInfo.isPay);
+    EXPECT_EQ(pass.PremiumPackDef()->VantelID, "19");
+    EXPECT_EQ(pass.PremiumPackDef()->SaveID, "level_pass");
+}
+
+TEST_F(ProgressPasses, AnEmptyRowListKeepsThePassHidden) {
+    Serve(LevelPassManager::RemoteKey,
+          Json::Object({{"unlock", 3}, {"payid", 705}, {"text_1", "t"}, {"rewards", Json::Array()}}));
+    LevelPassManager pass;
+    pass.ReadConfig();
+    EXPECT_FALSE(pass.isHaveError);
+    EXPECT_EQ(pass.UnlockLv(), 0);
+    EXPECT_EQ(pass.PayID, 19);
+}
+
+// The gold key ends with a blank; flags of another length than the rows are fitted by index.
+TEST_F(ProgressPasses, StoredFlagsAreReadUnderTheirExactKeysAndFittedToTheRows) {
+    Serve(LevelPassManager::RemoteKey, Config("lv", 3));
+    CampKeys::SetString("LevelPass_IsFreeReceived", "[true,false,true,true,true]");
+    CampKeys::SetString("LevelPass_IsGoldReceived", "[true]");
+    CampKeys::SetBool("LevelPass_IsPay", true);
+    LevelPassManager pass;
+    pass.ReadConfig();
+    pass.LoadGameFromSave();
+    EXPECT_EQ(pass.isFreeReceived, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(pass.isGoldReceived, (std::vector<bool>{false, false, false})) << "the key without its blank";
+    pass.ReceiveGift(false, 1);
+    pass.ReceiveGift(false, 7);
+    EXPECT_EQ(CampKeys::GetString("LevelPass_IsGoldReceived "), "[false,true,false]");
+    EXPECT_FALSE(pass.IsAllClaimed());
+
+    CampKeys::SetString("LevelPass_IsFreeReceived", "[1,0]");
+    EXPECT_ANY_THROW(pass.LoadGameFromSave());
+}
+
+TEST_F(ProgressPasses, TheGoldPassMarksItselfBoughtAndKeepsIt) {
+    Serve(LevelPassManager::RemoteKey, Config("lv", 2));
+    LevelPassManager pass;
+    pass.ReadConfig();
+    pass.LoadGameFromSave();
+    pass.OnPayGoldPass(pass.PremiumPackDef());
+    EXPECT_TRUE(pass.isPay);
+    pass.ReloadGameAction();
+    EXPECT_TRUE(pass.isPay);
+}
+
+TEST_F(ProgressPasses, ThePowerPassMovesOnThreeDaysAfterItsFreeRowsUnlessABoughtRowWaits) {
+    ServePower(5, 4);
+    const auto pass = TumlinPowerPassManager::Instance();
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    ASSERT_EQ(pass->RowCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(pass->ReceiveGift(true, i));
+    EXPECT_TRUE(CampKeys::GetBool(TumlinPowerPassManager::SaveKey_CompletedFree));
+    EXPECT_FALSE(CampKeys::GetString(TumlinPowerPassManager::SaveKey_CompletedFreeTime).empty());
+
+    ClaimedAllFreeDaysAgo(2);
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    EXPECT_EQ(pass->RowCount(), 5) << "two days on";
+
+    pass->isPay = true;
+    pass->SaveData();
+    ClaimedAllFreeDaysAgo(4);
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    EXPECT_EQ(pass->RowCount(), 5) << "a bought gold row is left to claim";
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(pass->ReceiveGift(false, i));
+    EXPECT_TRUE(pass->ReceiveGift(false, 4)) << "the last claim finishes the first configuration";
+    EXPECT_EQ(pass->RowCount(), 4);
+    EXPECT_FALSE(pass->isPay);
+    EXPECT_EQ(pass->isFreeReceived, std::vector<bool>(4, false));
+    EXPECT_TRUE(CampKeys::GetBool(TumlinPowerPassManager::SaveKey_CompletedConfig_1));
+    EXPECT_EQ(pass->PremiumPackDef()->VantelID, "705");
+}
+
+TEST_F(ProgressPasses, WithoutTheGoldPassThePowerPassMovesOnAtTheFirstLoadAfterThreeDays) {
+    ServePower(2, 3);
+    const auto pass = TumlinPowerPassManager::Instance();
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    pass->ReceiveGift(true, 0);
+    pass->ReceiveGift(true, 1);
+    ClaimedAllFreeDaysAgo(4);
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    EXPECT_EQ(pass->RowCount(), 3);
+    EXPECT_TRUE(pass->complete_Config_1);
+    pass->ReadConfig();
+    EXPECT_EQ(pass->RowCount(), 3) << "the switch is for good";
+}
+
+TEST(ProgressPassTrack, FillsToTheCentreOfEachReachedRowAndPartOfTheWayOn) {
+    struct Case {
+        int reached;
+        float frac;
+        int rows;
+        float fill;
+    };
+    for (const Case test : {Case{0, 0.5f, 4, 0.0625f}, Case{0, 0.0f, 4, 0}, Case{1, 0.5f, 4, 0.25f},
+                            Case{2, 0.8f, 4, 0.575f}, Case{4, 1, 4, 1.125f}, Case{0, 1, 0, 0}}) {
+        EXPECT_FLOAT_EQ(UIPanel_ProgressPass::TrackFill(test.reached, test.frac, test.rows), test.fill)
+            << test.reached << " of " << test.rows;
+    }
+}
