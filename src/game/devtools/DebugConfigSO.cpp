@@ -4,6 +4,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/level/LevelData.h"
@@ -135,6 +136,11 @@ void DebugConfigSO::ClearLevelPassData() {
 void DebugConfigSO::Give100Star() {
     if (Playing())
         LevelDataManager::TotalHomeStarsEarned += kDebugStars;
+}
+
+void DebugConfigSO::AddOneBattlePassLevel() {
+    if (PlayingInEditor())
+        BattlePassActivity::Instance()->Debug_AddOneLevel();
 }
 
 void DebugConfigSO::GiveAllItems() {

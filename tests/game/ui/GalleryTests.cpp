@@ -541,6 +541,9 @@ void Gallery::ShowVersusPanels() {
 
 void Gallery::ShowDeveloperPanels() {
     Show("DebugOptions");
+    Show("DebugTest");
+    Show("DebugUserLayer");
+    Show(ModalDialogDefinition::Create("Kivo/Modal_EventSelectorDebug"));
 }
 
 } // namespace

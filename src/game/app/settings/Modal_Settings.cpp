@@ -1,5 +1,8 @@
 #include "game/app/settings/Modal_Settings.h"
 
+#include "game/devtools/DebugConfigSO.h"
+#include "game/devtools/DebugSetting.h"
+
 #include "game/app/Game.h"
 #include "game/app/services/AppBuildSettings.h"
 #include "game/app/services/AppLinks.h"
@@ -9,6 +12,8 @@
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/devtools/DebugConfigSO.h"
+#include "game/devtools/DebugSetting.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -117,6 +122,9 @@ void Modal_Settings::BuildButtons(PanelBuilder<Modal_Settings>& ui, const UiNode
         &Modal_Settings::Event_RestorePurchasesButtonPressed)
         .Hidden();
     add("Community", "Settings/Community", &Modal_Settings::ClickSocialBtn);
+    // Only a debug configuration with its user-layer switch shows this; no build supplies one.
+    ui->TestUserLayerContainer = add("TestUserLayer", "", &Modal_Settings::ClickTestUserLayer).Hidden().Object();
+    ui->TestUserLayerContainer->GetComponentInChildren<Label>()->SetText("Test");
     ui->socialPopup = AddPart<UI_Setting_Social>(list, "SocialPopup")->Object();
     ui->socialPopup->SetActive(false);
 }
@@ -133,6 +141,10 @@ void Modal_Settings::BuildFooter(PanelBuilder<Modal_Settings>& ui, const UiNode&
     const UiNode links = list.Row("Links").Gap(60);
     addLink(links, "Privacy", "Settings/Privacy", &Modal_Settings::OnClick_GDRPPrivacyPolicyButton);
     addLink(links, "DeleteAccount", "Dialogs/Delete_Account", &Modal_Settings::ClickDeleteAccount);
+}
+
+void Modal_Settings::ClickTestUserLayer() {
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_DebugTest", UIShowLayer::Popup, ShowUIType::AddFirst);
 }
 
 void Modal_Settings::PlayToggleSound(bool settingIsNowOn) {
@@ -156,6 +168,8 @@ void Modal_Settings::OnShowBegin() {
     GoogleAchievementContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleAchievement && gamesAccount);
     GoogleRankContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleLeaderboard && gamesAccount);
     m_shareButton->SetActive(ZentaSdk::Instance()->HasApp(kSharingApp));
+    DebugConfigSO config;
+    TestUserLayerContainer->SetActive(DebugSetting::TryUseDebugConfig(config) && config.DebugUserLayer);
     scrollView->ResetPosition();
     Update();
 }

@@ -34,6 +34,7 @@ private:
     void Event_NoPurchaseModeToggled();
     void Event_RestorePurchasesButtonPressed();
     void ClickSocialBtn();
+    void ClickTestUserLayer();
     void Event_ResetTutorialTapped();
     void Event_copyUid();
     void Event_ContactUsTapped();
@@ -52,6 +53,7 @@ private:
     std::vector<std::pair<Ref<Label>, std::string>> m_links; // with their terms
     int m_linksRevision = -1;
     Ref<SceneObject> CloudSaveBtnContainer;
+    Ref<SceneObject> TestUserLayerContainer;
     Ref<SceneObject> GoogleAchievementContainer;
     Ref<SceneObject> GoogleRankContainer;
     Ref<SceneObject> m_shareButton;
