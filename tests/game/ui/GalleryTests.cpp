@@ -339,6 +339,9 @@ void Gallery::ShowLeaguePanels() {
     UIPanel_LeagueMemberInfo::shown = (*data->membersList)[0];
     Show("LeagueMemberInfo");
     Show("LeagueChestHelp");
+    league->chestRewardData.ParseConfig();
+    league->tempLevel = 3;
+    Show("LeagueChestReward");
     league->LeagueID = "club_9";
     league->leagueData_Myself = data;
     for (const Json& message :

@@ -51,12 +51,14 @@ void AddFountain(Ref<SceneObject> parent, Vec2 place) {
         part->SetActive(false);
 }
 
-// TODO(league): not built yet. The trees are plain scenery until they have a panel to open, so their locks and
-// arrow stay under a hidden parent.
+// The club tree opens the league window, or its warm-up while the camp is too weak for clubs; its lock shows until
+// then. The other tree's lock and arrow stay under a hidden parent.
 void AddTrees(HomeDecorations& camp) {
     const auto hidden = SceneObject::CreateInactive("Unused", camp.HomeAreaDecoration);
-    camp.leagueTree = AddPicture(hidden, "Gold_Tree_4", 2, {}, -1);
-    camp.leagueLock = SceneObject::Create("LeagueLock", hidden);
+    const auto clubIslet = AddIslet(camp.hideDecorationRoot, "LeagueTree", {-26.5f, 6.5f});
+    camp.leagueTree = AddPicture(clubIslet, "Gold_Tree_4", 2.2f, {0, 0.9f}, -1);
+    MakeTouchable(camp.leagueTree, "ClickLeagueTree");
+    camp.leagueLock = AddPicture(clubIslet, "Icon_Lock", 0.7f, {0.7f, 0.4f}, 0)->Object();
     camp.icon_TumlinsTree_Lock = SceneObject::Create("TreeLock", hidden);
     camp.tumlinsTree_Arrow = SceneObject::Create("TreeArrow", hidden);
     camp.tumlinsTowerEffect = hidden->AddComponent<TumlinsTowerEffect>();

@@ -1,9 +1,15 @@
 #pragma once
 
-// TODO(league): not built yet.
+class Image;
 
-// The marker over the league's weekly chest.
+// The chest that floats over the home camp while the club's weekly chest waits to be collected; a tap takes the
+// player to it.
 class Component_Kivo_LeagueChest_Progress : public Component {
 public:
-    void SetItemIcon(const std::string&) {}
+    // Shows the object as the icon and makes it open the chest.
+    void SetItemIcon(const std::string& itemId);
+    void OnClick();
+
+    Ref<Image> itemIcon;
+    std::string requestedItemIcon;
 };

@@ -1,5 +1,6 @@
 #include "game/social/league/LeaguePanels.h"
 
+#include "engine/theme/PriceButton.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
@@ -14,6 +15,7 @@ REGISTER_PANEL("Kivo/UIPanel_LeagueJoined", UIPanel_LeagueJoined);
 REGISTER_PANEL("Kivo/UIPanel_LeagueMemberInfo", UIPanel_LeagueMemberInfo);
 REGISTER_PANEL("Kivo/UIPanel_LeagueWarmup", UIPanel_LeagueWarmup);
 REGISTER_PANEL("Kivo/UIPanel_LeagueChestHelp", UIPanel_LeagueChestHelp);
+REGISTER_PANEL("Kivo/UIPanel_LeagueChestReward", UIPanel_LeagueChestReward);
 
 namespace {
 
@@ -147,11 +149,6 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
     }
     default: return {};
     }
-}
-
-void LeagueChestRewards::PutChestOnBoard(int level) {
-    const std::string chest = Format("Salon_Box_{0}", std::clamp(level, 1, 5));
-    UIGlobal::GiveReward_WithTip("league_chest", {{chest, 1}}, EnumEconEarnType::COLLECT);
 }
 
 // --- Info ---
@@ -302,7 +299,97 @@ void UIPanel_LeagueWarmup::OnShowBegin() {
 void UIPanel_LeagueChestHelp::Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Chest_Help_Title", &PopupUIBase::ClickCloseBtnEvent);
-    body.Image("Chest", "Salon_Box_1", 180);
+    body.Image("Chest", "Tumlin_Dragon_3", 180);
     body.Text("Dialogs/Clan_Chest_Help");
     body.Button("Okay", "Script/Button_Okay", &PopupUIBase::ClickCloseBtnEvent);
+}
+
+// --- Chest reward ---
+
+void UIPanel_LeagueChestReward::Build(PanelBuilder<UIPanel_LeagueChestReward>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Salon/Cheat/CheatName", &PopupUIBase::ClickCloseBtnEvent, 1300);
+    const UiNode chests = body.Row("Chests").Gap(40).Align(Side::Top);
+    UIPanel_LeagueChestReward& panel = *ui.Panel();
+    const auto column = [&](const char* name, const char* rarity, Ref<Image>& chest, Ref<Label>* counts) {
+        const UiNode side = chests.Card(name).Width(560).Gap(10);
+        side.Heading(rarity, "Rarity");
+        chest = side.Image("Chest", "Salon_Box_1", 170);
+        for (int row = 0; row < 3; ++row) {
+            const UiNode line = side.Row(Concat("Reward", row + 1)).Gap(16);
+            panel.m_names.push_back(line.Label("Name").Width(360));
+            counts[row] = line.Number("Count");
+        }
+        return side;
+    };
+    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->m_ordinaryChest, ui->m_counts);
+    ui->m_openButton = ordinary.Button("Open", "Obj/Action/Dragon_Life_Chest", &UIPanel_LeagueChestReward::Open);
+    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->m_advancedChest, ui->m_doubleCounts);
+    const UiNode offer = advanced.Row("Offer").Gap(12);
+    offer.Pill("Rate").Label("RateText", "x2");
+    offer.Small("", "Discount")
+        .Get<Label>()
+        ->SetText(Text::Replace(ScriptLocalization::Get("InAppMessage_Sub_BigDiscount"), "\uFF01", "!"));
+    ui->m_buyButton = advanced.PriceButton("Buy", &UIPanel_LeagueChestReward::Buy);
+}
+
+void UIPanel_LeagueChestReward::OnRefresh() {
+    RefreshInfo();
+}
+
+void UIPanel_LeagueChestReward::OnShowBegin() {
+    RefreshInfo();
+}
+
+void UIPanel_LeagueChestReward::RefreshInfo() {
+    const auto league = LeagueSystem::Instance();
+    m_level = league->tempLevel;
+    int dragons = 0;
+    int eggs = 0;
+    int objects = 0;
+    std::string dragonName;
+    for (const auto& [key, items] : league->chestRewardData.LeagueChestDict) {
+        try {
+            if (LeagueChestRewardData::LevelOfKey(key) != m_level)
+                continue;
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (const auto& [name, count] : items) {
+            if (name == "Tumlin_Dragon_0" || name == "Tumlin_Dragon_Nest") {
+                dragons = count;
+                dragonName = ScriptLocalization::Get("Obj/Name/" + name);
+            } else if (name == "Loot_Random_Egg" || name == "Loot_Random_ConstellationEgg") {
+                eggs += count;
+            } else {
+                objects += count;
+            }
+        }
+    }
+    m_ordinaryChest->picture = Concat("Salon_Box_", m_level);
+    m_advancedChest->picture = Concat("Salon_Box_Advanced_", m_level);
+    const std::string names[3] = {dragonName, ScriptLocalization::Get("Salon/Cheat/High/tip1"),
+                                  ScriptLocalization::Get("Salon/Cheat/High/tip2")};
+    const int counts[3] = {dragons, eggs, objects};
+    for (size_t index = 0; index < m_names.size(); ++index)
+        m_names[index]->SetText(names[index % 3]);
+    for (int row = 0; row < 3; ++row) {
+        m_counts[row]->SetText(Concat("+", counts[row]));
+        m_doubleCounts[row]->SetText(Concat("+", counts[row] * 2));
+    }
+    m_buyButton->SetPrice(std::to_string(LeagueAdvancedChestPrice(m_level)), "Icon_Gem");
+}
+
+void UIPanel_LeagueChestReward::Open() {
+    if (IsClosing())
+        return;
+    LeagueSystem::Instance()->OpenLeagueChestOrDinary();
+    ClickCloseBtnEvent();
+}
+
+void UIPanel_LeagueChestReward::Buy() {
+    if (IsClosing())
+        return;
+    LeagueSystem::Instance()->BuyLeagueChestAdvanced();
+    ClickCloseBtnEvent();
 }

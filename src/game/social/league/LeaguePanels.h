@@ -3,6 +3,7 @@
 #include "game/ui/framework/PopupUIBase.h"
 
 class LeagueChatMessageBase;
+class PriceButton;
 class LeagueData;
 struct LeagueMemberData;
 class TextInput;
@@ -20,11 +21,6 @@ Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member)
 // One message of the club chat: a join or an exit as a line, a text as a bubble, a gift with its claim button.
 namespace LeagueChatRow {
 Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message);
-}
-
-// The weekly chest's reward once it has been collected.
-namespace LeagueChestRewards {
-void PutChestOnBoard(int level);
 }
 
 // Shows a club that the player may join: its description, type, language, limit and members.
@@ -93,4 +89,27 @@ private:
 class UIPanel_LeagueChestHelp : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui);
+};
+
+// Opened by tapping a club chest on the board: the ordinary chest opens for free, the advanced one, with every reward
+// twice, costs gems.
+class UIPanel_LeagueChestReward : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_LeagueChestReward>& ui);
+    void OnShowBegin() override;
+    void OnRefresh() override;
+
+private:
+    void RefreshInfo();
+    void Open();
+    void Buy();
+
+    int m_level = 0;
+    Ref<Image> m_ordinaryChest;
+    Ref<Image> m_advancedChest;
+    std::vector<Ref<Label>> m_names;
+    Ref<Label> m_counts[3];
+    Ref<Label> m_doubleCounts[3];
+    Ref<SceneObject> m_openButton;
+    Ref<PriceButton> m_buyButton;
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/social/league/LeagueChestRewardData.h"
 #include "game/social/league/LeagueData.h"
 #include "game/social/league/LeagueEventLevelController.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
@@ -169,7 +170,18 @@ public:
     void SetLeagueChestPipData_Open(bool open);
     // The chest level that the club's points reach, 0 for none.
     static int ChestLevelOf(const LeagueWeeklyChestData& week);
+    // Remembers the tapped object and tells whether it is one of the club chests.
     bool CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnObject> target = {});
+
+    // --- Chest rewards ---
+    // Builds both chests' reward lists for a level; with 0, for the level that last week's club total reached.
+    void GetLeagueChestRewardName(int level);
+    std::optional<std::string> ParseRewardDict(const std::string& rewardType) const;
+    void OpenLeagueChestOrDinary();
+    void BuyLeagueChestAdvanced();
+    void DestoryChestObject();
+    // Collecting the weekly chest: a chest of the reached level goes onto the board.
+    void GiveCollectedChest();
 
     // --- The league event, which runs only once the live events run ---
     bool IsInLeagueEventLevel() const { return false; }
@@ -218,7 +230,14 @@ public:
     int tempLevel = 0;
     // The chest on the board that the reward panel opens.
     Ref<DrawnObject> clickChest;
-    std::string chestName;
+    LeagueChestRewardData chestRewardData;
+    int leagueChestLevel = 0;
+    int chestIndex = 0;
+    int cost = 0;
+    std::vector<std::string> ordinaryRewardTexts;
+    std::vector<std::string> advancedRewardTexts;
+    std::vector<RewardPackItem> leagueChestRewards;
+    std::vector<RewardPackItem> leagueChestRewardsAdvanced;
 
     // League event.
     bool isOpenEvent = false;

@@ -51,6 +51,7 @@ void LeagueSystem::SaveData_WeeklyChest() {
 void LeagueSystem::InitLeagueWeeklyChest() {
     if (Text::IsBlank(LeagueID))
         return;
+    chestRewardData.ParseConfig();
     LoadData_WeeklyChest();
     const std::string config = ZentaSdk::Instance()->GetRemoteConfigString(kWeekWindowsKey);
     const std::optional<Json> windows = Json::TryParse(config);
@@ -270,12 +271,7 @@ void LeagueSystem::SetLeagueChestPipData_Open(bool open) {
 }
 
 int LeagueSystem::ChestLevelOf(const LeagueWeeklyChestData& week) {
-    int level = 0;
-    for (const int threshold : week.ChestLevelPointsConfig) {
-        if (week.WeeklyChestPoints_LeagueTotal >= threshold)
-            ++level;
-    }
-    return level;
+    return LeagueChestLevelWalk::Of(week.ChestLevelPointsConfig, week.WeeklyChestPoints_LeagueTotal).level;
 }
 
 // --- Points ---
@@ -347,13 +343,4 @@ void LeagueSystem::ClearLeagueWeeklyChest() {
     currentWeeklyChestData = nullptr;
     lastWeeklyChestData = nullptr;
     RefreshLeagueWeeklyChestState();
-}
-
-bool LeagueSystem::CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnObject> target) {
-    if (!name.starts_with("Salon_Box_"))
-        return false;
-    clickChest = target;
-    chestName = name;
-    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward", UIShowLayer::Popup);
-    return true;
 }

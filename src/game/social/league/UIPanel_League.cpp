@@ -7,6 +7,7 @@
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 
@@ -99,7 +100,18 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     const UiNode ask = search.Row("Ask").Gap(16);
     ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_Placeholder", 800);
     ask.Button("SearchButton", "Dialogs/Clan_Search_Button", &UIPanel_League::Search);
-    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 40).Gap(10).Align(Side::Top);
+    ask.Button("MoreOptions", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_League::ToggleOptions, ButtonStyle::Orange);
+    const UiNode options = search.Row("Options").Gap(16).Hidden();
+    options.Small("Dialogs/Clan_Main_UI_Create_Clan_Type");
+    ui->m_optionType = options.Button("OptionType", "", &UIPanel_League::NextOptionType, ButtonStyle::Orange);
+    options.Small("Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
+    ui->m_optionLanguage =
+        options.Button("OptionLanguage", "", &UIPanel_League::NextOptionLanguage, ButtonStyle::Orange);
+    options.Small("Dialogs/Clan_Main_UI_Only");
+    ui->m_optionOnly = options.Button("OptionOnly", "", &UIPanel_League::ToggleOnlyCanJoin, ButtonStyle::Orange);
+    ui->m_options = options;
+    ui->m_noResult = search.Text("Dialogs/Clan_Search_No_Clan_Found", "NoResult").Hidden();
+    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 140).Gap(10).Align(Side::Top);
     ui->m_pages[kSearchPage] = search;
 
     const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(18);
@@ -187,6 +199,10 @@ void UIPanel_League::ShowPage(Page page) {
         league->RefreshLeagueWeeklyDataAsync(Bind(this, [this] { RefreshChestTab(); }));
         break;
     case kFindPage: FillLeagueList(league->leagueDataList_Recommond); break;
+    case kSearchPage:
+        ResetSearchInfo();
+        m_searchList->DestroyChildren();
+        break;
     default: break;
     }
 }
@@ -215,6 +231,10 @@ Routine UIPanel_League::TickEverySecond() {
         co_await Seconds(1);
         if (m_page == kChestPage)
             RefreshChestTab();
+        // Messages that came while a popup covered the window are drawn once it shows again.
+        const auto& list = LeagueSystem::Instance()->leagueChatData->ChatMessageList;
+        if (m_page == kChatPage && list && list->size() != m_drawnMessages)
+            AddNewChatMessage({});
     }
 }
 
@@ -228,14 +248,71 @@ void UIPanel_League::FillLeagueList(const std::vector<Shared<LeagueData>>& leagu
 }
 
 void UIPanel_League::Search() {
-    const std::string key = Text::Trim(m_searchKey->GetText());
-    if (key.empty() || key == ScriptLocalization::Get("Dialogs/Clan_Search_Placeholder"))
+    const std::string typed = m_searchKey->GetText();
+    if (typed == ScriptLocalization::Get("Dialogs/Clan_Search_Placeholder"))
         return;
-    LeagueSystem::Instance()->CloudFunction_Search(key, false, LeagueType::Noraml, "", false, Bind(this, [this] {
-                                                       if (m_page == kSearchPage)
-                                                           FillLeagueList(
-                                                               LeagueSystem::Instance()->leagueDataList_Search);
-                                                   }));
+    m_searchInfo.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
+    if (Text::IsBlank(m_searchInfo.key) && !m_searchInfo.useMoreOption)
+        return;
+    LeagueSystem::Instance()->CloudFunction_Search(
+        m_searchInfo.key, m_searchInfo.useMoreOption, m_searchInfo.type,
+        LeagueData::ConvertLanguageTypeToCode(m_searchInfo.languageType), m_searchInfo.onlyCanJoin, Bind(this, [this] {
+            if (m_page != kSearchPage)
+                return;
+            const auto& found = LeagueSystem::Instance()->leagueDataList_Search;
+            m_noResult->SetActive(found.empty());
+            FillLeagueList(found);
+        }));
+}
+
+void UIPanel_League::ResetSearchInfo() {
+    m_searchInfo = {};
+    m_searchInfo.languageType = LeagueData::ConvertCodeToLanguageType(LanguageManager::CurrentLangaugeCode());
+    if (m_searchInfo.languageType == LeagueLanguageType::None)
+        m_searchInfo.languageType = LeagueLanguageType::en;
+    m_options->SetActive(false);
+    m_noResult->SetActive(false);
+    RefreshSearchOptions();
+}
+
+void UIPanel_League::RefreshSearchOptions() {
+    m_optionType->SetText(LeagueSystem::GetLeagueTypeDisplayText(m_searchInfo.type));
+    m_optionLanguage->SetText(LeagueData::ConvertLanguageTypeToDisplayText(m_searchInfo.languageType));
+    m_optionOnly->SetText(
+        ScriptLocalization::Get(m_searchInfo.onlyCanJoin ? "Dialogs/Clan_Main_UI_Yes" : "Dialogs/Clan_Main_UI_No"));
+}
+
+void UIPanel_League::ToggleOptions() {
+    m_searchInfo.useMoreOption = !m_searchInfo.useMoreOption;
+    m_options->SetActive(m_searchInfo.useMoreOption);
+}
+
+void UIPanel_League::NextOptionType() {
+    m_searchInfo.type = NextLeagueType(m_searchInfo.type);
+    RefreshSearchOptions();
+}
+
+void UIPanel_League::NextOptionLanguage() {
+    m_searchInfo.languageType = NextLeagueLanguage(m_searchInfo.languageType);
+    RefreshSearchOptions();
+}
+
+void UIPanel_League::ToggleOnlyCanJoin() {
+    m_searchInfo.onlyCanJoin = !m_searchInfo.onlyCanJoin;
+    RefreshSearchOptions();
+}
+
+LeagueType UIPanel_League::NextLeagueType(LeagueType type) {
+    switch (type) {
+    case LeagueType::Noraml: return LeagueType::Hard;
+    case LeagueType::Hard: return LeagueType::Easy;
+    default: return LeagueType::Noraml;
+    }
+}
+
+LeagueLanguageType UIPanel_League::NextLeagueLanguage(LeagueLanguageType language) {
+    const int value = static_cast<int>(language);
+    return value >= 1 && value <= 12 ? static_cast<LeagueLanguageType>(value + 1) : LeagueLanguageType::en;
 }
 
 void UIPanel_League::NextFlag() {
@@ -299,6 +376,7 @@ void UIPanel_League::RedrawChat() {
         for (const auto& message : *list)
             AddChatRow(message);
     }
+    m_drawnMessages = list ? list->size() : 0;
     LeagueSystem::Instance()->SaveNewChatMessageDate();
     LeagueSystem::Instance()->hasNewChatMessage = false;
     m_chatScroll->SetOffset(m_chatScroll->MaxOffset());
@@ -355,13 +433,11 @@ void UIPanel_League::RefreshChestTab() {
 void UIPanel_League::CollectChest() {
     const auto league = LeagueSystem::Instance();
     const int level = league->lastWeeklyChestData ? LeagueSystem::ChestLevelOf(*league->lastWeeklyChestData) : 0;
-    if (level < 1)
+    if (level < 1 || !league->chestRewardData.IsInitConfigSuccess)
         return UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestHelp", UIShowLayer::PopupNear);
-    league->tempLevel = level;
     league->CollectLastWeeklyChestAsync(Bind(this,
                                              [this] {
-                                                 LeagueChestRewards::PutChestOnBoard(
-                                                     LeagueSystem::Instance()->tempLevel);
+                                                 LeagueSystem::Instance()->GiveCollectedChest();
                                                  RefreshChestTab();
                                              }),
                                         {});

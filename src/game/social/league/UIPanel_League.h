@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/social/league/LeagueData.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class LeagueChatMessageBase;
@@ -26,6 +27,17 @@ public:
     void RefreshChestTab();
     void ShowPage(Page page);
 
+    // What the search tab asks for.
+    struct SearchInfo {
+        std::string key;
+        bool useMoreOption = false;
+        LeagueType type = LeagueType::Easy;
+        LeagueLanguageType languageType = LeagueLanguageType::en;
+        bool onlyCanJoin = false;
+    };
+    static LeagueType NextLeagueType(LeagueType type);
+    static LeagueLanguageType NextLeagueLanguage(LeagueLanguageType language);
+
 private:
     void SelectTab(int tab);
     void RefreshHeader();
@@ -35,6 +47,12 @@ private:
     void RedrawMembers();
     void SendText();
     void Search();
+    void ResetSearchInfo();
+    void RefreshSearchOptions();
+    void ToggleOptions();
+    void NextOptionType();
+    void NextOptionLanguage();
+    void ToggleOnlyCanJoin();
     void Create();
     void Leave();
     void CollectChest();
@@ -55,6 +73,12 @@ private:
     Ref<SceneObject> m_leagueList;
     Ref<SceneObject> m_searchList;
     Ref<TextInput> m_searchKey;
+    Ref<SceneObject> m_options;
+    Ref<SceneObject> m_noResult;
+    Ref<Label> m_optionType;
+    Ref<Label> m_optionLanguage;
+    Ref<Label> m_optionOnly;
+    SearchInfo m_searchInfo;
     Ref<SceneObject> m_chatList;
     Ref<ScrollView> m_chatScroll;
     Ref<TextInput> m_chatText;
@@ -70,6 +94,7 @@ private:
     Ref<Label> m_createType;
     Ref<Label> m_createPrice;
     Page m_page = kFindPage;
+    size_t m_drawnMessages = 0;
     int m_flagIndex = 1;
     int m_typeIndex = 0;
     Routine m_tipRoutine;

@@ -116,7 +116,7 @@ bool Component_OnTapBehavior::TryOpenLeagueChest() {
         return false;
     if (const std::optional<int> level = Parse::Int(name.substr(name.rfind('_') + 1))) {
         league->tempLevel = *level;
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward");
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward", UIShowLayer::Popup);
     }
     return true;
 }

@@ -1,0 +1,107 @@
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr const char* kOrdinaryChest = "Salon_Box_";
+constexpr const char* kAdvancedChest = "Salon_Box_Advanced_";
+constexpr int kChestLevels = 5;
+
+bool IsClubChest(const std::string& name) {
+    for (int level = 1; level <= kChestLevels; ++level) {
+        if (name == Concat(kOrdinaryChest, level) || name == Concat(kAdvancedChest, level))
+            return true;
+    }
+    return false;
+}
+
+bool IsLiteralReward(const std::string& name) {
+    return name == "Tumlin_Dragon_0" || name == "Tumlin_Dragon_Nest";
+}
+
+std::vector<RewardPackItem> ItemsOf(const std::vector<std::string>& texts) {
+    std::vector<RewardPackItem> items;
+    for (const std::string& text : texts)
+        items.push_back(RewardPackItem::ToItem(text));
+    return items;
+}
+
+} // namespace
+
+bool LeagueSystem::CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnObject> target) {
+    clickChest = target;
+    return IsClubChest(name);
+}
+
+std::optional<std::string> LeagueSystem::ParseRewardDict(const std::string& rewardType) const {
+    return chestRewardData.PickRandom(rewardType);
+}
+
+void LeagueSystem::GetLeagueChestRewardName(int level) {
+    if (chestRewardData.LeagueChestDict.empty() || chestRewardData.RewardDict.empty())
+        return;
+    if (level != 0) {
+        leagueChestLevel = level;
+    } else if (lastWeeklyChestData && lastWeeklyChestData->WeeklyChestPoints_LeagueTotal > 0 &&
+               !lastWeeklyChestData->ChestLevelPointsConfig.empty()) {
+        const auto walk = LeagueChestLevelWalk::Of(lastWeeklyChestData->ChestLevelPointsConfig,
+                                                   lastWeeklyChestData->WeeklyChestPoints_LeagueTotal);
+        if (walk.level > 0)
+            leagueChestLevel = walk.level;
+    }
+    std::vector<std::string> ordinary;
+    std::vector<std::string> advanced;
+    try {
+        for (const auto& [key, items] : chestRewardData.LeagueChestDict) {
+            if (LeagueChestRewardData::LevelOfKey(key) != leagueChestLevel)
+                continue;
+            chestIndex = leagueChestLevel;
+            for (const auto& [name, count] : items) {
+                const std::string first = IsLiteralReward(name) ? name : ParseRewardDict(name).value_or("");
+                const std::string second = IsLiteralReward(name) ? name : ParseRewardDict(name).value_or("");
+                ordinary.push_back(Concat(first, ",", count));
+                advanced.push_back(Concat(second, ",", count * 2));
+            }
+            ordinaryRewardTexts = ordinary;
+            advancedRewardTexts = advanced;
+            leagueChestRewards = ItemsOf(ordinary);
+            leagueChestRewardsAdvanced = ItemsOf(advanced);
+        }
+    } catch (const std::exception& error) {
+        DebugSetting::LogError(Concat("[League][Chest]", error.what()));
+        return;
+    }
+    cost = LeagueAdvancedChestPrice(chestIndex);
+}
+
+void LeagueSystem::OpenLeagueChestOrDinary() {
+    GetLeagueChestRewardName(tempLevel);
+    RewardPackSystem::Instance()->GiveReward(leagueChestRewards, true, ShowUIType::AddFirst);
+    DestoryChestObject();
+}
+
+void LeagueSystem::BuyLeagueChestAdvanced() {
+    cost = LeagueAdvancedChestPrice(tempLevel);
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
+        return;
+    Currencies::Charge(CurrencyID::Premium, cost, "league_chest");
+    GetLeagueChestRewardName(tempLevel);
+    ZoAnalyticsHelper::LeagueChest_BuyGemsChest(leagueChestLevel);
+    RewardPackSystem::Instance()->GiveReward(leagueChestRewardsAdvanced, true, ShowUIType::AddFirst);
+    DestoryChestObject();
+}
+
+void LeagueSystem::DestoryChestObject() {
+    if (clickChest)
+        clickChest->DestroyDrawnObject();
+    clickChest = {};
+}
+
+void LeagueSystem::GiveCollectedChest() {
+    GetLeagueChestRewardName(0);
+    RewardPackSystem::Instance()->GiveReward(RewardPackItem(Concat(kOrdinaryChest, leagueChestLevel), 1), true);
+}

@@ -1,0 +1,46 @@
+# The weekly club chest: a member's merges at home fill it, the next week it is collected as a chest on the board,
+# and tapping that chest opens it for free or, with every reward twice, for gems.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+points() { sqlite3 "$work/backend.db" "SELECT max(points) FROM club_chest_points WHERE uid NOT LIKE 'npc_%'"; }
+
+play me <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
+play me <<<$'wait 5\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle'
+play me <<<$'wait 5\nfill Dragon_Cosmos_3_Root 9\nwait 70\nsave' >/dev/null
+(($(points) >= 50))
+
+chest=$(play me <<<$'away 604800
+wait 10
+press League
+settle
+press Tab2
+wait 2
+press Collect
+wait 3
+settle
+touch 640 600
+wait 2
+settle
+press Close
+settle
+tap 8 26
+wait 3
+settle
+save
+state' | tail -1 | python3 -c 'import json, sys; print(" ".join(o["name"] for o in json.load(sys.stdin)["objects"] if o["name"].startswith("Salon_Box_")))')
+[[ $chest =~ ^Salon_Box_[1-5]$ ]]
+cp -r "$work/me" "$work/saved"
+
+opened=$(play me <<<$'wait 3\ntap 8 26\nwait 1\nsettle\nshow /panels\npress Open\nwait 2\nsettle\nshow /counts')
+[[ $opened == *UIPanel_LeagueChestReward* ]]
+[[ $(tail -1 <<<"$opened") != *Salon_Box_* ]]
+
+rm -rf "$work/me" && cp -r "$work/saved" "$work/me"
+level=${chest##*_}
+prices=(0 40 120 200 290 400)
+gems=$(play me <<<$'wait 3\ngive gems 500\ntap 8 26\nwait 1\nsettle\npress Buy\nwait 2\nsettle\nshow /balances/gems')
+[[ $gems == $((600 - prices[level])) ]]

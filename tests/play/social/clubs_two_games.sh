@@ -1,0 +1,59 @@
+# Two games on one backend file meet in one club: one founds it, the other finds and joins it, they chat, and the
+# leader removes the other member, who is told so.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+chat() { sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.type') || ':' || json_extract(body, '$.name') || ':' || ifnull(json_extract(body, '$.content'), '') FROM chat ORDER BY id"; }
+
+strong=$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
+play a <<<"$strong"
+play b <<<"$strong"
+
+coproc leader { play a; }
+running=$leader_PID
+send() { echo "$1" >&"${leader[1]}"; }
+ask() {
+    echo "$1" >&"${leader[1]}"
+    read -r answer <&"${leader[0]}"
+    echo "$answer"
+}
+
+send $'wait 5\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Night Owls"\npress CreateButton\nwait 2\nsettle'
+[[ $(ask 'show /panels') == *UIPanel_LeagueJoined* ]]
+[[ $(ask 'show /balances/emblems') == 195 ]]
+send $'press Okay\nsettle\npress Tab0\nsettle'
+
+play b <<<$'wait 5
+press League
+settle
+press Tab1
+press SearchKey
+type night
+press SearchButton
+wait 2
+press View
+settle
+press Join
+wait 2
+settle
+press Okay
+settle
+press ChatText
+type "Hello from the other camp"
+press Send
+wait 2' >/dev/null
+
+[[ $(chat) == *"join:"*"text:"*"Hello from the other camp"* ]]
+# The leader's game hears the new member through the stand-in's poll.
+send $'wait 10\nshot '"${SHOTS:-$work}/leader_chat.png"
+send $'press Tab1\nwait 2\nsettle\npress Info\nsettle\npress Remove\nwait 2\nsettle'
+[[ $(ask 'show /panels') != *UIPanel_LeagueMemberInfo* ]]
+exec {leader[1]}>&-
+wait "$running"
+
+[[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = 'Night Owls'") == 1 ]]
+removed=$(play b <<<$'wait 15\nsettle\nshow /panels')
+[[ $removed != *UIPanel_LeagueJoined* ]]
