@@ -114,7 +114,7 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
             row.Image("Avatar", Avatar(message->speaker ? message->speaker->profile : ""), 80);
         const UiNode bubble = row.Bubble("Bubble").MaxSize(700).Align(Side::Left);
         bubble.Small("", "Speaker").Get<Label>()->SetText(speaker);
-        bubble.Label("Text", text ? text->chatTextContext : "").Width(640);
+        bubble.Label("Text", text ? text->chatTextContext : "").Width(640).AlignText(TextAlign::Left);
         return row;
     }
     case LeagueChatMessageType::Reward: {

@@ -330,15 +330,15 @@ void UIPanel_League::Create() {
     std::string desc = Text::Trim(m_createDesc->GetText());
     if (!LeagueSystem::IsValidLeagueName(name) || !LeagueSystem::IsValidLeagueText(desc, true))
         return ShowTopTip("Dialogs/Clan_Create_Title", "Dialogs/Clan_Name_Invalid");
-    if (Currencies::Emblems() < LeagueSystem::CreateLeagueCost)
-        return Toast::ShowTip("Dialogs/Clan_NotEnoughEmblems", InfoTextColorID::Red);
+    if (!Currencies::CanAffordOrTip(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost))
+        return;
     const auto created = Bind(this, [this] {
-        Currencies::SetEmblems(Currencies::Emblems() - LeagueSystem::CreateLeagueCost);
+        Currencies::Charge(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost, "create league");
         RefreshHeader();
         ShowPage(kMembersPage);
         UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear);
     });
-    const auto taken = Bind(this, [this] { ShowTopTip("Dialogs/Clan_Create_Title", "Dialogs/Clan_NameSame_Content"); });
+    const auto taken = Bind(this, [this] { ShowTopTip("Script/Button_Disable", "Dialogs/Clan_NameSame_Content"); });
     LeagueSystem::Instance()->CloudFunction_Create(name, Flag(m_flagIndex), static_cast<LeagueType>(m_typeIndex), desc,
                                                    "en", 0, true, created, taken);
 }
