@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/events/live_event/PackRemoteConfigPriceInfo.h"
 #include "game/events/maps/EventCloudConfig.h"
 #include "game/social/league/LeagueChestRewardData.h"
 #include "game/social/league/LeagueData.h"
@@ -8,6 +9,7 @@
 #include "game/social/league/LeagueWeeklyChestData.h"
 
 class Component_TomeTipObj;
+struct LeagueEventConfig;
 class DrawnObject;
 class UIPanel_League;
 namespace TumlinsTimer {
@@ -185,6 +187,10 @@ public:
 
     // --- The league event, which runs only once the live events run ---
     bool IsInLeagueEventLevel() const { return false; }
+    // Reads the league event's configuration document; on failure the configuration is a fresh empty one.
+    static bool TryParseEventJson(const std::string& jsonstr, Shared<LeagueEventConfig>& eventConfig);
+    // Reads the gold pass's price from the remote value of that name, keeping the defaults for what is missing.
+    void InitGoldPassPrice(const std::string& configName);
     void ParseLeagueEventOpenDate(const std::string&) {}
     void ParseLeagueEventConfig(const std::string&) {}
     std::string nowLeagueEventLevelName() const { return {}; }
@@ -245,6 +251,7 @@ public:
     LeagueActivityState leagueActivityState = LeagueActivityState::None;
     Shared<LeagueEventData> currentEventData;
     Shared<LeagueEventSaveData> _leagueEventSaveData;
+    PackRemoteConfigPriceInfo packRemoteConfigPriceInfo;
     Shared<LeagueEventLevelController> eventLevelController = MakeShared<LeagueEventLevelController>();
 
 private:
