@@ -49,11 +49,21 @@ wait 2' >/dev/null
 [[ $(chat) == *"join:"*"text:"*"Hello from the other camp"* ]]
 # The leader's game hears the new member through the stand-in's poll.
 send $'wait 10\nshot '"${SHOTS:-$work}/leader_chat.png"
+# The member keeps its league window open while the leader removes it, and the window turns to finding a club.
+mkfifo "$work/member.in" "$work/member.out"
+play b <"$work/member.in" >"$work/member.out" &
+member_running=$!
+exec {member_in}>"$work/member.in" {member_out}<"$work/member.out"
+echo $'wait 5\npress League\nsettle\nshow /area' >&"$member_in"
+read -r <&"$member_out"
 send $'press Tab1\nwait 2\nsettle\npress Info\nsettle\npress Remove\nwait 2\nsettle'
 [[ $(ask 'show /panels') != *UIPanel_LeagueMemberInfo* ]]
 exec {leader[1]}>&-
 wait "$running"
-
 [[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = 'Night Owls'") == 1 ]]
-removed=$(play b <<<$'wait 15\nsettle\nshow /panels')
-[[ $removed != *UIPanel_LeagueJoined* ]]
+
+echo $'wait 10\nshot '"${SHOTS:-$work}/member_removed.png"$'\nshow /pressable' >&"$member_in"
+read -r removed <&"$member_out"
+exec {member_in}>&-
+wait "$member_running"
+[[ $removed == *FinderTabs* ]]
