@@ -94,6 +94,35 @@ Ref<SceneObject> LeagueMemberRow::Add(const UiNode& list, const Shared<LeagueMem
     return row;
 }
 
+Ref<SceneObject> LeagueChestSlot::Add(const UiNode& list, const Shared<LeagueMemberData>& member, int chestPoint,
+                                      int place) {
+    static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
+    const auto league = LeagueSystem::Instance();
+    const bool mine = league->IsMySelf_ByUid(member->uid);
+    const UiNode row = list.Card(member->uid).AsRow().Width(620).Gap(14);
+    if (place < 3)
+        row.Image("Medal", medals[place], 64);
+    else
+        row.Number("Place", std::to_string(place + 1)).Width(64);
+    if (league->IsLeagueLeader_ByUid(member->uid))
+        row.Image("LeaderIcon", "Icon_Leader", 44);
+    const UiNode names = row.Column("Names").Align(Side::Left);
+    names.Label("MemberName", member->name);
+    if (mine)
+        names.Small("Dialogs/Clan_Chest_You", "You");
+    else
+        names.Small("", "OnlineState")
+            .Get<Label>()
+            ->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
+    row.Spacer();
+    row.Number("MemberPoints", std::to_string(chestPoint));
+    row.OnClick([member] {
+        UIPanel_LeagueMemberInfo::shown = member;
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+    });
+    return row;
+}
+
 Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message) {
     const std::string id = "Message_" + message->messageID;
     const std::string speaker = message->speaker ? message->speaker->name : "";

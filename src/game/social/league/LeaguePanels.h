@@ -18,6 +18,11 @@ namespace LeagueMemberRow {
 Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member);
 }
 
+// A member's place in the weekly chest: a medal for the first three, the place number after them.
+namespace LeagueChestSlot {
+Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member, int chestPoint, int place);
+}
+
 // One message of the club chat: a join or an exit as a line, a text as a bubble, a gift with its claim button.
 namespace LeagueChatRow {
 Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message);

@@ -1,6 +1,7 @@
 #include "game/social/league/UIPanel_League.h"
 
 #include "engine/theme/TabBar.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/social/league/LeaguePanels.h"
@@ -76,14 +77,19 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     memberButtons.Button("Leave", "Dialogs/Clan_Main_UI_Leave", &UIPanel_League::Leave, ButtonStyle::Red);
     ui->m_pages[kMembersPage] = members;
 
-    const UiNode chest = pages.Layer("ChestPage").AsColumn().Gap(20);
-    chest.Image("ChestIcon", "Salon_Box_1", 200);
+    const UiNode chestPage = pages.Layer("ChestPage").AsRow().Gap(30).Align(Side::Top);
+    const UiNode chest = chestPage.Column("ChestProgress").Width(700).Gap(16);
+    ui->m_chestIcon = chest.Image("ChestIcon", "Salon_Box_1", 180);
     ui->m_chestState = chest.Text("", "ChestState");
-    ui->m_chestSlider = chest.ProgressBar("ChestSlider", 900, 50);
+    ui->m_chestSlider = chest.ProgressBar("ChestSlider", 640, 50);
     ui->m_chestPoints = chest.Label("ChestPoints");
+    ui->m_chestCountdown = chest.Small("", "ChestCountdown");
     ui->m_collect = chest.Button("Collect", "Dialogs/Clan_Chest_Collect", &UIPanel_League::CollectChest);
-    chest.Small("Dialogs/Clan_Chest_Help");
-    ui->m_pages[kChestPage] = chest;
+    chest.Small("Dialogs/Clan_Chest_Help").Width(660);
+    const UiNode ranking = chestPage.Column("ChestRanking").Width(640).Gap(8);
+    ranking.Small("Salon/Cheat/Rank");
+    ui->m_chestMembers = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
+    ui->m_pages[kChestPage] = chestPage;
 
     const UiNode event = pages.Layer("EventPage").AsColumn().Gap(20);
     event.Image("EventIcon", "Icon_Trophy", 200);
@@ -419,15 +425,58 @@ void UIPanel_League::RefreshChestTab() {
         {State::NotOpen_ChangeLeague, "Dialogs/Clan_Chest_ChangeLeague"},
     };
     m_chestState->SetText(ScriptLocalization::Get(texts.Get(state, "Dialogs/Clan_Chest_Closed")));
-    if (!week) {
+    if (!week || week->ChestLevelPointsConfig.empty()) {
         m_chestSlider->SetValue(0);
         m_chestPoints->SetText("");
+        m_chestCountdown->SetText("");
+        m_chestMembers->DestroyChildren();
+        m_rankedWeek = {};
         return;
     }
-    const int top = week->ChestLevelPointsConfig.empty() ? 1 : std::max(1, week->ChestLevelPointsConfig.back());
-    m_chestSlider->SetValue(std::clamp(static_cast<float>(week->WeeklyChestPoints_LeagueTotal) / top, 0.f, 1.f));
+    const std::vector<int>& thresholds = week->ChestLevelPointsConfig;
+    const auto walk = LeagueChestLevelWalk::Of(thresholds, week->WeeklyChestPoints_LeagueTotal);
+    const int last = static_cast<int>(thresholds.size()) - 1;
+    const int nowIndex = std::min(walk.level, last);
+    const bool unlocked = week->IsUnlockLeagueWeeklyChest();
+    m_chestIcon->picture = Concat("Salon_Box_", std::clamp(walk.level, 1, static_cast<int>(thresholds.size())));
+    if (unlocked && walk.level <= last) {
+        m_chestSlider->SetValue(std::clamp(static_cast<float>(walk.remaining) / thresholds[nowIndex], 0.f, 1.f));
+    } else if (unlocked) {
+        m_chestSlider->SetValue(1);
+    } else {
+        m_chestSlider->SetValue(
+            std::clamp(static_cast<float>(week->WeeklyChestPoints_Myself) / thresholds.front(), 0.f, 1.f));
+    }
     m_chestPoints->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Chest_Points"), week->WeeklyChestPoints_Myself,
-                                  week->WeeklyChestPoints_LeagueTotal, LeagueSystem::ChestLevelOf(*week)));
+                                  week->WeeklyChestPoints_LeagueTotal, walk.level));
+    const auto& window = league->activityOpenInfo_LeagueWeeklyChest;
+    const bool counting = state == State::InProgress && window && window->NextRefreshDate != DateTimeOffset::MaxValue();
+    m_chestCountdown->SetText(counting ? Concat(ScriptLocalization::Get("Script/StarterPack_TimeLeft"), " ",
+                                                UIGlobal::GetFormatTime_BySecond_ThreeUnit(
+                                                    window->NextRefreshDate - TimeSystem::ServerDateTimeOffsetNow()))
+                                       : "");
+    RedrawChestMembers(*week);
+}
+
+void UIPanel_League::RedrawChestMembers(const LeagueWeeklyChestData& week) {
+    const auto league = LeagueSystem::Instance();
+    const std::string drawn =
+        Concat(week.WeeklyID, week.WeeklyChestPoints_LeagueTotal, week.WeeklyChestPointsDataDict.size());
+    if (drawn == m_rankedWeek)
+        return;
+    m_rankedWeek = drawn;
+    m_chestMembers->DestroyChildren();
+    if (!league->leagueData_Myself || !league->leagueData_Myself->membersList)
+        return;
+    std::vector<std::pair<Shared<LeagueMemberData>, int>> rows;
+    for (const auto& member : *league->leagueData_Myself->membersList) {
+        const int* points = week.WeeklyChestPointsDataDict.Find(member->uid);
+        rows.emplace_back(member, points ? *points : 0);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (size_t place = 0; place < rows.size(); ++place)
+        LeagueChestSlot::Add(UiNode(m_chestMembers, this), rows[place].first, rows[place].second,
+                             static_cast<int>(place));
 }
 
 void UIPanel_League::CollectChest() {

@@ -5,6 +5,7 @@
 
 class LeagueChatMessageBase;
 class LeagueData;
+class LeagueWeeklyChestData;
 class TabBar;
 class TextInput;
 
@@ -41,6 +42,7 @@ public:
 private:
     void SelectTab(int tab);
     void RefreshHeader();
+    void RedrawChestMembers(const LeagueWeeklyChestData& week);
     void FillLeagueList(const std::vector<Shared<LeagueData>>& leagues);
     void RedrawChat();
     void AddChatRow(const Shared<LeagueChatMessageBase>& message);
@@ -87,6 +89,10 @@ private:
     Ref<Label> m_chestPoints;
     Ref<Label> m_chestState;
     Ref<Slider> m_chestSlider;
+    Ref<Image> m_chestIcon;
+    Ref<Label> m_chestCountdown;
+    Ref<SceneObject> m_chestMembers;
+    std::string m_rankedWeek;
     Ref<Button> m_collect;
     Ref<TextInput> m_createName;
     Ref<TextInput> m_createDesc;
