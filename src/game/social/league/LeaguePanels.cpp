@@ -22,9 +22,8 @@ namespace {
 constexpr float kRowWidth = 1300;
 const Color kSystemLine{0.45f, 0.38f, 0.3f};
 
-std::string Avatar(const std::string&) {
-    // Each player's own picture once the profile pictures are drawn; the camp's icon until then.
-    return "Icon_Camp";
+std::string Avatar(const std::string& profile) {
+    return Text::IsBlank(profile) ? "Profile_picture_1" : profile;
 }
 
 Ref<UIPanel_League> OpenLeaguePanel() {
@@ -271,7 +270,7 @@ void UIPanel_LeagueJoined::Save() {
 void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Member_Title", &PopupUIBase::ClickCloseBtnEvent, 1000);
-    body.Image("Avatar", "Icon_Camp", 140);
+    ui->m_avatar = body.Image("Avatar", "Profile_picture_1", 140);
     ui->m_name = body.Heading("", "MemberName");
     ui->m_facts = body.Text("", "Facts");
     const UiNode buttons = body.Row("LeaderButtons").Gap(24);
@@ -283,6 +282,7 @@ void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui)
 void UIPanel_LeagueMemberInfo::OnShowBegin() {
     if (!shown)
         return;
+    m_avatar->picture = Avatar(shown->profile);
     m_name->SetText(shown->name);
     m_facts->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Member_Facts"), shown->power, shown->star));
     m_leaderButtons->SetActive(LeagueSystem::Instance()->IsLeader());

@@ -74,6 +74,7 @@ private:
     void Promote();
     void Remove();
 
+    Ref<Image> m_avatar;
     Ref<Label> m_name;
     Ref<Label> m_facts;
     Ref<SceneObject> m_leaderButtons;
