@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Log {
 namespace {
@@ -14,7 +17,20 @@ std::map<int, Sink>& Sinks() {
     return *sinks;
 }
 
-void Write(Severity severity, const std::string& message) {
+// The sinks belong to the thread that started the program. What other threads log waits for it.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+struct Waiting {
+    std::mutex lock;
+    std::vector<std::pair<Severity, std::string>> messages;
+};
+
+Waiting& WaitingMessages() {
+    static auto* waiting = new Waiting;
+    return *waiting;
+}
+
+void WriteHere(Severity severity, const std::string& message) {
     static bool writing = false;
     if (Sinks().empty() || writing) {
         if (severity != Severity::Info)
@@ -27,7 +43,31 @@ void Write(Severity severity, const std::string& message) {
     writing = false;
 }
 
+void Write(Severity severity, const std::string& message) {
+    if (std::this_thread::get_id() != kMainThread) {
+        Waiting& waiting = WaitingMessages();
+        const std::scoped_lock hold(waiting.lock);
+        waiting.messages.emplace_back(severity, message);
+        return;
+    }
+    DeliverWaiting();
+    WriteHere(severity, message);
+}
+
 } // namespace
+
+void DeliverWaiting() {
+    if (std::this_thread::get_id() != kMainThread)
+        return;
+    std::vector<std::pair<Severity, std::string>> messages;
+    {
+        Waiting& waiting = WaitingMessages();
+        const std::scoped_lock hold(waiting.lock);
+        messages.swap(waiting.messages);
+    }
+    for (const auto& [severity, message] : messages)
+        WriteHere(severity, message);
+}
 
 void Info(const std::string& message) {
     Write(Severity::Info, message);

@@ -15,6 +15,10 @@ void Warning(const std::string& message);
 void Error(const std::string& message);
 void Exception(const std::exception& exception, std::string_view where = {});
 
+// The sinks are called on the thread that started the program. A message logged on another thread waits there, in
+// order, until that thread logs or calls `DeliverWaiting`.
+void DeliverWaiting();
+
 // Without any sink, warnings and errors go to standard error.
 int AddSink(Sink sink);
 void RemoveSink(int id);

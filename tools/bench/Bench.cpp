@@ -165,10 +165,15 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     costs.drawing = Percentile(drawing, 50);
     costs.quads = canvas.quads.size();
     costs.save = Median(15, [] { Game::Instance()->SaveCurrentSceneAndPlayerData(); });
-    costs.frameWithSave = Median(15, [&] {
+    // The set is written behind play, which has many frames for it; each save here starts once the last is on disk.
+    std::vector<double> framesWithSave;
+    for (int i = 0; i < 15; ++i) {
         SaveSet::Request(0);
-        session.StepFrames(1);
-    });
+        framesWithSave.push_back(Milliseconds([&] { session.StepFrames(1); }));
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(framesWithSave);
+    costs.frameWithSave = Percentile(framesWithSave, 50);
     // The longest frame of a load is the one that builds the camp.
     std::vector<double> loads;
     for (int i = 0; i < 5; ++i) {

@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "base/Format.h"
 #include "game/core/data/IntVector2.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "session/SetUp.h"
 
 #include <cstdio>
@@ -99,6 +100,9 @@ void Script::Run(const std::string& line) {
     if (command->argumentCount >= 0 && std::ssize(arguments) != command->argumentCount)
         throw Error(Format("it takes {0} arguments", command->argumentCount));
     command->run(*this, arguments);
+    // A command's game time passes in far less real time than the store's writer takes, which in play has seconds;
+    // what the command saved is on disk before the next line is read, as it would be by then in play.
+    ZoSaveLoad::WaitForDisk();
 }
 
 Script::Words Script::SplitWords(const std::string& line) {

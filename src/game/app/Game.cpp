@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/Consts.h"
@@ -221,6 +222,8 @@ void Game::OnApplicationPause(bool paused) {
         ChristmasPartyActivity::Instance()->AnalyticsVoriv();
     });
     SaveCurrentSceneAndPlayerData(false);
+    // A paused game may be killed without a word.
+    ZoSaveLoad::WaitForDisk();
 }
 
 void Game::OnApplicationQuit() {
@@ -237,6 +240,7 @@ void Game::RunShutdownTasks() {
         SaveOrResetLevelData_PkLevel();
     else
         SaveCurrentSceneAndPlayerData(false);
+    ZoSaveLoad::WaitForDisk();
 }
 
 void Game::TrackCoreAction() {

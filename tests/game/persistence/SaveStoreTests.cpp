@@ -354,6 +354,28 @@ TEST_F(SaveStore, NamesFromOutsideStayInTheirFolder) {
     EXPECT_TRUE(DownloadLevelConfigManager::Instance()->GetLevelConfig("Level_E", map));
 }
 
+// A save written behind play is on disk once waited for; when its write fails, the store stops and the balance
+// mirror stays with the save that is on disk.
+TEST_F(SaveStore, ASaveWrittenBehindReachesTheDiskOrStopsTheStore) {
+    const auto player = MakeShared<SaveData_PlayerData>();
+    player->m_premium = 500;
+    EXPECT_TRUE(ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, player}, {"first", StatsWithPower(1)}}, false));
+    EXPECT_TRUE(ZoSaveLoad::WaitForDisk());
+    EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":1)"));
+
+    RefuseWritesOf("first");
+    player->m_premium = 800;
+    EXPECT_TRUE(ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, player}, {"first", StatsWithPower(2)}}, false));
+    EXPECT_FALSE(ZoSaveLoad::WaitForDisk());
+    Engine::Step();
+    EXPECT_EQ(fatalCode, "SAVE_FAILED");
+    EXPECT_THAT(errors, HasSubstr("disk full"));
+
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":1)"));
+    EXPECT_EQ(ZoSaveLoad::LoadPlayerData(false)->m_premium, 500);
+}
+
 // Files replaced and cleared by one write are written in one transaction: all of them, or none.
 TEST_F(SaveStore, AWriteThatReplacesAndClearsFilesIsWholeOrNothing) {
     ZoSaveLoad::WriteFiles({{"first", StatsWithPower(1)}, {"second", StatsWithPower(2)}});

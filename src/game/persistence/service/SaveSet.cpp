@@ -148,7 +148,9 @@ void SaveSet::Update() {
         return;
     if (Time::UnscaledNow() < *due + kFogPatience && Component_FogArea::AnyClearing())
         return;
-    SaveNow();
+    // Play goes on while the store enciphers and writes the set behind it.
+    Log::Guard("deliveries before saving", Cargo::LandAll);
+    ZoSaveLoad::WriteFiles(Complete(), false);
 }
 
 void SaveSet::NoteSaved() {

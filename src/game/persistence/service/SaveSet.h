@@ -50,12 +50,12 @@ public:
     // stand in for the fresh ones, and the other files of `given` come along.
     static SaveFiles Complete(const SaveFiles& given = {});
 
-    // Writes the whole set now, and tells whether it reached the store.
+    // Writes the whole set now, and tells whether it reached the disk.
     static bool SaveNow();
     // A save within that many seconds, or sooner if one is asked for sooner.
     static void Request(float within = kRequestDelay);
     static bool IsRequested();
-    // Saves a request that is due. Runs once a frame.
+    // Saves a request that is due, written behind play (see `ZoSaveLoad::WriteFiles`). Runs once a frame.
     static void Update();
     // A save that writes the set answers every request made before it.
     static void NoteSaved();

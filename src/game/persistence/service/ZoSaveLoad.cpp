@@ -12,12 +12,13 @@
 
 namespace {
 
-// Queues the action and writes it at once. The store answers before the flush returns.
-bool ApplyAndFlush(ZoSyncAction action) {
+// Queues the action and hands it to the store at once. The store answers before the flush returns, and may write
+// behind; with `toDisk` this waits until it has.
+bool ApplyAndFlush(ZoSyncAction action, bool toDisk = true) {
     const bool applied = ZoSyncManager::Instance()->ApplyActionToGameState(std::move(action));
     const auto flushed = MakeShared<bool>(false);
     ZoSyncManager::Instance()->Flush([flushed](bool result) { *flushed = result; });
-    return applied && *flushed;
+    return applied && *flushed && (!toDisk || ZoSyncManager::Instance()->AwaitWrites());
 }
 
 // Written straight to text: the tree of a crowded camp takes several times the memory of its text.
@@ -28,7 +29,7 @@ SyncText TextOf(ISyncObject& record) {
     return {std::move(filledTrees), text.TakeJson()};
 }
 
-bool WriteToSyncStore(const SaveFiles& files) {
+bool WriteToSyncStore(const SaveFiles& files, bool toDisk) {
     ZoSyncAction action(SyncType::Asynchronous);
     for (const auto& [fileId, record] : files) {
         if (record.As<ClearedFile>())
@@ -36,7 +37,7 @@ bool WriteToSyncStore(const SaveFiles& files) {
         else if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
             action.Add(SyncAction_ReplaceFile(fileId, TextOf(*syncRecord)));
     }
-    return action.Payload().empty() || ApplyAndFlush(std::move(action));
+    return action.Payload().empty() || ApplyAndFlush(std::move(action), toDisk);
 }
 
 bool WriteToLegacyFiles(const SaveFiles& files) {
@@ -64,18 +65,24 @@ void ZoSaveLoad::Save(const Shared<IBinarySerialization>& record, const std::str
     WriteFiles({{fileId, record}});
 }
 
-bool ZoSaveLoad::WriteFiles(const SaveFiles& given) {
+bool ZoSaveLoad::WriteFiles(const SaveFiles& given, bool toDisk) {
     // A member of the set is never written alone.
     const bool wholeSet =
         SaveSet::IsLive() && Lists::Any(given, [](const auto& file) { return SaveSet::Contains(file.first); });
     const SaveFiles files = wholeSet ? SaveSet::Complete(given) : given;
-    const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files) : WriteToLegacyFiles(files);
+    const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : WriteToLegacyFiles(files);
     if (written && wholeSet)
         SaveSet::NoteSaved();
     // The mirror follows what is on disk, never ahead of it, and names the save of the set that it belongs to.
     if (written) {
-        if (const auto player = files.Get(PLAYER).As<SaveData_PlayerData>())
-            MMHelper::VerifiySaveLocalData(player, SaveSet::Stamp());
+        if (const auto player = files.Get(PLAYER).As<SaveData_PlayerData>()) {
+            const int64_t stamp = SaveSet::Stamp();
+            const auto mirror = [player, stamp] { MMHelper::VerifiySaveLocalData(player, stamp); };
+            if (ZoSyncManager::IsEnabled && ZoSyncManager::Instance())
+                ZoSyncManager::Instance()->AfterWritten(mirror);
+            else
+                mirror();
+        }
     }
     SDKHelper::Instance()->TrackEngagementTime();
     return written;
@@ -135,6 +142,10 @@ bool ZoSaveLoad::HasGameData(const std::string& levelId) {
     return localManager && localManager->HasBinaryFile(levelId);
 }
 
+bool ZoSaveLoad::WaitForDisk() {
+    return !ZoSyncManager::IsEnabled || !ZoSyncManager::Instance() || ZoSyncManager::Instance()->AwaitWrites();
+}
+
 void ZoSaveLoad::ClearGameData(const std::string& fileId) {
     if (ZoSyncManager::IsEnabled)
         ApplyAndFlush(ZoSyncAction(SyncType::Asynchronous, SyncAction_ClearFile(fileId)));
@@ -154,7 +165,10 @@ void ZoSaveLoad::SaveAllSyncObjects(const SyncFiles& files, Action<bool> complet
     ZoSyncAction action(SyncType::Synchronous);
     for (const auto& [fileId, file] : files)
         action.Add(SyncAction_ReplaceFile(fileId, file));
-    if (!ZoSyncManager::Instance()->ApplyActionToGameState(std::move(action), completion)) {
+    const Action<bool> onDisk = [completion](bool saved) {
+        completion(saved && ZoSyncManager::Instance()->AwaitWrites());
+    };
+    if (!ZoSyncManager::Instance()->ApplyActionToGameState(std::move(action), onDisk)) {
         ZoAnalyticsHelper::SendSaveEvent("apply_fail");
         completion(false);
     }

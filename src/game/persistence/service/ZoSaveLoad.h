@@ -38,8 +38,9 @@ using SaveFiles = OrderedMap<std::string, Shared<IBinarySerialization>>;
 using LegacyFiles = OrderedMap<std::string, std::optional<SaveBytes>>;
 
 // The one way in and out of the named save files. They live in the sync store or, while that is switched off, in one
-// legacy file each. A save is on disk when the call returns; a load never throws and gives null for a file that is
-// missing, empty or unreadable.
+// legacy file each. A save is on disk when the call returns, unless it is written behind (see `WriteFiles`); a load
+// never throws and gives null for a file that is missing, empty or unreadable. Loads read the game state in memory,
+// which holds what is written behind as well.
 class ZoSaveLoad {
 public:
     static constexpr const char* OBJECT_STATES = "_ObjectDefState";
@@ -95,8 +96,12 @@ public:
     // Any file.
     static void Save(const SaveFiles& files);
     static void Save(const Shared<IBinarySerialization>& record, const std::string& fileId);
-    // Saves, and tells whether every file reached the disk.
-    static bool WriteFiles(const SaveFiles& files);
+    // Saves, and tells whether every file reached the disk. Without `toDisk` the sync store enciphers and writes the
+    // files behind, on its writer's thread, and the answer tells only whether it took them; a failure to write them
+    // stops the store on a later frame. The balance mirror follows once they are on disk.
+    static bool WriteFiles(const SaveFiles& files, bool toDisk = true);
+    // Waits until every save made so far is on disk, and tells whether it got there.
+    static bool WaitForDisk();
     template <class T>
     static Shared<T> Load(const std::string& fileId) {
         auto record = MakeShared<T>();

@@ -86,11 +86,12 @@ SaveFiles EssentialsWithLevel(const Shared<Level>& level) {
     return files;
 }
 
-// The player and the level's files make the whole set be written.
+// The player and the level's files make the whole set be written, behind play.
 void AutoSave(const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
     ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, SaveData_PlayerData::GetSaveDataObject()},
                             {fileId, Game::ActiveLevel()->GetSaveDataObject()},
-                            {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}});
+                            {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}},
+                           false);
 }
 
 void UploadEventLevel() {

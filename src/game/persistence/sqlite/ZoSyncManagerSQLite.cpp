@@ -3,6 +3,7 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveDamage.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sqlite/StoreWriter.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -24,12 +25,25 @@ SqliteField FileKey(const std::string& fileId) {
     return {Store::DB_PRIMARY_KEY, SqliteFieldType::String, fileId};
 }
 
-SqliteRow RowOfFile(const ZoKeyValuePair& file) {
-    const bool isObject = file.value.starts_with('{') && file.value.ends_with('}');
-    SqliteRow row{FileKey(file.key), {Store::DB_DATA_FIELD, SqliteFieldType::String}};
-    row.back().value = isObject ? UEncryptionUtil::Encrypt(file.value) : file.value;
+// Runs on the writer's thread as well: it reads nothing but its arguments.
+SqliteRow RowOfFile(const std::string& fileId, const std::optional<std::string>& text) {
+    if (!text)
+        return {FileKey(fileId)};
+    const bool isObject = text->starts_with('{') && text->ends_with('}');
+    SqliteRow row{FileKey(fileId), {Store::DB_DATA_FIELD, SqliteFieldType::String}};
+    row.back().value = isObject ? UEncryptionUtil::Encrypt(*text) : *text;
     return row;
 }
+
+SqliteRow RowOfFile(const ZoKeyValuePair& file) {
+    return RowOfFile(file.key, file.value);
+}
+
+StoreWriter::Change ChangeOf(const ZoKeyValuePair& file, bool clears) {
+    return {file.key, clears ? std::nullopt : std::optional<std::string>(file.value)};
+}
+
+const ZoSyncManager::ErrorStatus kWriteFailed{"SAVE_FAILED", "failed to save files!"};
 
 std::string ColumnText(const SqliteRow& row, const std::string& name) {
     return Lists::Find(row, [&](const SqliteField& field) { return field.name == name; }).GetStringValue();
@@ -69,6 +83,64 @@ void DEBUG_PrintRow(const ZoKeyValuePair& row) {
 
 } // namespace
 
+ZoSyncManagerSQLite::ZoSyncManagerSQLite() = default;
+
+ZoSyncManagerSQLite::~ZoSyncManagerSQLite() {
+    StopWriter();
+}
+
+void ZoSyncManagerSQLite::StartWriter() {
+    StopWriter();
+    _writer = std::make_unique<StoreWriter>(
+        _database, DB_TABLE_NAME,
+        [](const std::string& fileId, const std::optional<std::string>& text) { return RowOfFile(fileId, text); });
+}
+
+void ZoSyncManagerSQLite::StopWriter() {
+    if (!_writer)
+        return;
+    _writer->WaitAll();
+    TakeWritten();
+    _writer.reset();
+    _afterWritten.clear();
+}
+
+bool ZoSyncManagerSQLite::AwaitWrites() {
+    if (_writer)
+        _writer->WaitAll();
+    TakeWritten();
+    return IsConnected();
+}
+
+void ZoSyncManagerSQLite::AfterWritten(Action<> action) {
+    if (!_writer || _writer->Done() >= _writer->Queued())
+        return action();
+    _afterWritten.emplace_back(_writer->Queued(), std::move(action));
+}
+
+void ZoSyncManagerSQLite::Poll() {
+    TakeWritten();
+    Log::DeliverWaiting();
+}
+
+void ZoSyncManagerSQLite::TakeWritten() {
+    if (!_writer)
+        return;
+    // Read before the failures, so that a write which fails in between is not taken for done.
+    const uint64_t done = _writer->Done();
+    if (_writer->TakeFailure()) {
+        Log::DeliverWaiting();
+        _afterWritten.clear();
+        MarkFailed(kWriteFailed);
+        return;
+    }
+    while (!_afterWritten.empty() && _afterWritten.front().first <= done) {
+        const Action<> action = std::move(_afterWritten.front().second);
+        _afterWritten.pop_front();
+        Log::Guard("after a save", action);
+    }
+}
+
 void ZoSyncManagerSQLite::DoStart() {
     if (WasEmptied()) {
         GuiManager::ErrorMessage("The save database is damaged: its file is empty");
@@ -79,6 +151,7 @@ void ZoSyncManagerSQLite::DoStart() {
         Log::Error("Failed to open database!");
         ThrowInternalError("DB_OPEN_FAILED", "Failed to open the database");
     }
+    StartWriter();
 }
 
 void ZoSyncManagerSQLite::ExecuteSyncCommand(const SyncCommand& command, const Answer& answer) {
@@ -110,8 +183,9 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSave(const SyncCommand
         if (json.empty() && IsFileProtected(fileId))
             return ErrorStatus{"SAVE_DENIED", "tried to save empty data to a protected file: " + fileId};
     }
-    if (!_database || _database->ReplaceRowsInTable(DB_TABLE_NAME, Lists::Select(command.Data, RowOfFile)) < 0)
-        return ErrorStatus{"SAVE_FAILED", "failed to save files!"};
+    if (!_writer)
+        return kWriteFailed;
+    _writer->Queue(Lists::Select(command.Data, [](const ZoKeyValuePair& file) { return ChangeOf(file, false); }));
     return std::nullopt;
 }
 
@@ -122,10 +196,9 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionClearFile(const SyncCo
         if (IsFileProtected(file.key))
             return ErrorStatus{"CLEARFILE_DENIED", "tried to clear a protected file: " + file.key};
     }
-    for (const ZoKeyValuePair& file : command.Data) {
-        if (!_database || _database->DeleteRowInTable(DB_TABLE_NAME, FileKey(file.key)) < 0)
-            return ErrorStatus{"CLEARFILE_FAILED", "failed to clear file: " + file.key};
-    }
+    if (!_writer)
+        return ErrorStatus{"CLEARFILE_FAILED", "failed to clear files"};
+    _writer->Queue(Lists::Select(command.Data, [](const ZoKeyValuePair& file) { return ChangeOf(file, true); }));
     return std::nullopt;
 }
 
@@ -133,7 +206,7 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionClearFile(const SyncCo
 ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSequence(const SyncCommand& command) {
     if (command.Items.empty())
         return ErrorStatus{"SEQUENCE_INVALID", "sequence command has an empty payload"};
-    std::vector<SqliteRow> changes;
+    std::vector<StoreWriter::Change> changes;
     for (const SyncCommand& item : command.Items) {
         if (item.ActionID != SyncCommandType::save && item.ActionID != SyncCommandType::clear_file)
             return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
@@ -143,11 +216,12 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSequence(const SyncCom
             const bool clears = item.ActionID == SyncCommandType::clear_file;
             if (IsFileProtected(file.key) && (clears || file.value.empty()))
                 return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
-            changes.push_back(clears ? SqliteRow{FileKey(file.key)} : RowOfFile(file));
+            changes.push_back(ChangeOf(file, clears));
         }
     }
-    if (!_database || _database->ChangeRowsInTable(DB_TABLE_NAME, changes) < 0)
+    if (!_writer)
         return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
+    _writer->Queue(std::move(changes));
     return std::nullopt;
 }
 
@@ -155,11 +229,15 @@ bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files)
     // A game that fell back to legacy files has no database yet.
     if (!_database && !Log::Guard("opening the save store", [this] { DoStart(); }))
         return false;
-    return _database->ReplaceTableContent(DB_TABLE_NAME, Lists::Select(files, RowOfFile)) >= 0;
+    if (!AwaitWrites())
+        return false;
+    return _database->ReplaceTableContent(
+               DB_TABLE_NAME, Lists::Select(files, [](const ZoKeyValuePair& file) { return RowOfFile(file); })) >= 0;
 }
 
 void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     CampKeys::Forget();
+    AwaitWrites();
     const std::vector<ZoKeyValuePair> rows = _database ? ReadStoredRows(*_database) : std::vector<ZoKeyValuePair>();
     if (rows.empty())
         return done(true);
@@ -199,12 +277,15 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
 }
 
 bool ZoSyncManagerSQLite::IsEmpty() const {
+    if (_writer)
+        _writer->WaitAll();
     return _database->QueryTable({.tableName = DB_TABLE_NAME, .limit = 1}).value().rows.empty();
 }
 
 void ZoSyncManagerSQLite::Discard() {
     ZoSyncManager::ClearAllData();
     CampKeys::Forget();
+    StopWriter();
     _database = nullptr;
     SqliteUtilities::DeleteDatabaseFile(DB_NAME);
 }
@@ -215,6 +296,7 @@ void ZoSyncManagerSQLite::ClearAllData() {
 }
 
 void ZoSyncManagerSQLite::DoReconnect() {
+    AwaitWrites();
     Log::Warning("Closing database connection...");
     _database->CloseConnectionImmediately();
     Log::Warning("Database connection closed. Reconnecting...");
@@ -225,6 +307,7 @@ void ZoSyncManagerSQLite::DoReconnect() {
 }
 
 void ZoSyncManagerSQLite::QueryAllData() {
+    AwaitWrites();
     if (_database)
         std::ranges::for_each(ReadStoredRows(*_database), DEBUG_PrintRow);
 }

@@ -4,12 +4,18 @@
 #include "game/persistence/sync/ZoSyncManager.h"
 
 class SqliteDatabase;
+class StoreWriter;
 struct SyncCommand;
 
 // The store behind the sync manager: one enciphered row for each save file in an SQLite database. It answers every
-// command before it returns.
+// command before it returns, once it has checked it; the rows are enciphered and written behind, on the thread of a
+// `StoreWriter`, one transaction for all the commands that wait. A write that fails stops the store on the next
+// frame, as a failed command does. Whatever reads or replaces the database first waits for the writer.
 class ZoSyncManagerSQLite : public ZoSyncManager {
 public:
+    ZoSyncManagerSQLite();
+    ~ZoSyncManagerSQLite() override;
+
     static constexpr const char* DB_NAME = "md_db";
     static constexpr const char* DB_TABLE_NAME = "storage";
     static constexpr const char* DB_PRIMARY_KEY = "file";
@@ -25,6 +31,9 @@ public:
     // Closes and deletes the database, for a game that goes on with legacy files.
     void Discard();
 
+    bool AwaitWrites() override;
+    void AfterWritten(Action<> action) override;
+
     static void DEBUG_QueryPlayerDatabase();
     // Keeps the text of a file that cannot be read in the folder "damaged", before a save replaces it, and reports it.
     static bool KeepDamagedRow(const std::string& fileId, const std::string& rowText);
@@ -34,6 +43,7 @@ protected:
     void DoReconnect() override;
     void ExecuteSyncCommand(const SyncCommand& command, const Answer& answer) override;
     bool DoReplaceAll(const std::vector<ZoKeyValuePair>& files) override;
+    void Poll() override;
 
 private:
     using Failure = std::optional<ErrorStatus>;
@@ -42,6 +52,15 @@ private:
     Failure DoActionSave(const SyncCommand& command);
     Failure DoActionClearFile(const SyncCommand& command);
     Failure DoActionSequence(const SyncCommand& command);
+    // Opens the writer of the database, after it is opened.
+    void StartWriter();
+    // Waits for the writer and closes it, before the database is used here.
+    void StopWriter();
+    // Runs the actions whose writes are done, and reports a failed write.
+    void TakeWritten();
 
     Shared<SqliteDatabase> _database;
+    std::unique_ptr<StoreWriter> _writer;
+    // Actions waiting for a batch of the writer, in the order of their batches.
+    std::deque<std::pair<uint64_t, Action<>>> _afterWritten;
 };

@@ -74,6 +74,9 @@ void ZoSyncManager::Flush(SyncType syncType, Action<bool> done) {
 
 Routine ZoSyncManager::UpdateTask() {
     while (_updateStatus == UpdateStatus::Ok) {
+        Poll();
+        if (_updateStatus != UpdateStatus::Ok)
+            break;
         Action<bool> request;
         if (!_flushRequests.empty()) {
             request = _flushRequests.front();
@@ -182,6 +185,11 @@ Routine ZoSyncManager::AwaitReconnection() {
 void ZoSyncManager::MarkConnected() {
     if (!std::exchange(_isConnected, true))
         OnReconnectEvent.Raise();
+}
+
+void ZoSyncManager::MarkFailed(const ErrorStatus& error) {
+    if (std::exchange(_updateStatus, UpdateStatus::Error) == UpdateStatus::Ok)
+        _errorStatus = error;
 }
 
 void ZoSyncManager::ThrowInternalError(const std::string& errorCode, const std::string& errorMessage) {

@@ -54,6 +54,11 @@ public:
     void Flush(SyncType syncType, Action<bool> done);
     void Flush(Action<bool> done = {}) { Flush(SyncType::Synchronous, std::move(done)); }
     void Reconnect() { DoReconnect(); }
+    // A store may write behind: a command it has answered may still be on its way to the disk. Waits until everything
+    // answered so far is there, and tells whether it got there; a failure stops the store as a failed command does.
+    virtual bool AwaitWrites() { return IsConnected(); }
+    // Runs the action on this thread once everything answered so far is on disk; never when that write fails.
+    virtual void AfterWritten(Action<> action) { action(); }
 
     static bool EnableFileProtection();
     static void SetEnableFileProtection(bool enabled);
@@ -84,6 +89,10 @@ protected:
     void ThrowInternalError(const std::string& errorCode, const std::string& errorMessage);
     // For a store that has come back after a time-out.
     void MarkConnected();
+    // Stops the store as a failed command does, for a store that learns of the failure later.
+    void MarkFailed(const ErrorStatus& error);
+    // Once a frame, on the game's thread, while the store runs.
+    virtual void Poll() {}
 
 private:
     Routine UpdateTask();

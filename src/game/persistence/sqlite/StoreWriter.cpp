@@ -1,0 +1,90 @@
+#include "game/persistence/sqlite/StoreWriter.h"
+
+namespace {
+
+// Enough to answer any wait: a caller waits for the batch that it has just queued.
+constexpr size_t kFailuresKept = 64;
+
+} // namespace
+
+StoreWriter::StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf)
+    : _database(std::move(database)),
+      _tableName(std::move(tableName)),
+      _rowOf(std::move(rowOf)),
+      _thread([this] { Run(); }) {}
+
+StoreWriter::~StoreWriter() {
+    {
+        const std::scoped_lock hold(_lock);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+uint64_t StoreWriter::Queue(std::vector<Change> changes) {
+    uint64_t batch = 0;
+    {
+        const std::scoped_lock hold(_lock);
+        for (auto& [fileId, text] : changes)
+            _waiting.Set(fileId, std::move(text));
+        batch = ++_queued;
+    }
+    _changed.notify_all();
+    return batch;
+}
+
+uint64_t StoreWriter::Queued() const {
+    const std::scoped_lock hold(_lock);
+    return _queued;
+}
+
+uint64_t StoreWriter::Done() const {
+    const std::scoped_lock hold(_lock);
+    return _done;
+}
+
+bool StoreWriter::Wait(uint64_t batch) {
+    std::unique_lock hold(_lock);
+    _changed.wait(hold, [&] { return _done >= batch; });
+    return !Lists::Any(_failed, [&](const auto& lost) { return lost.first <= batch && batch <= lost.second; });
+}
+
+std::optional<uint64_t> StoreWriter::TakeFailure() {
+    const std::scoped_lock hold(_lock);
+    return std::exchange(_untakenFailure, std::nullopt);
+}
+
+void StoreWriter::Run() {
+    std::unique_lock hold(_lock);
+    while (true) {
+        _changed.wait(hold, [&] { return _stopping || !_waiting.IsEmpty(); });
+        if (_waiting.IsEmpty())
+            return;
+        const OrderedMap<std::string, std::optional<std::string>> changes = std::exchange(_waiting, {});
+        const uint64_t first = _done + 1;
+        const uint64_t last = _queued;
+        hold.unlock();
+        const bool written = Write(changes);
+        hold.lock();
+        if (!written) {
+            _failed.emplace_back(first, last);
+            if (_failed.size() > kFailuresKept)
+                _failed.pop_front();
+            if (!_untakenFailure)
+                _untakenFailure = last;
+        }
+        _done = last;
+        _changed.notify_all();
+    }
+}
+
+bool StoreWriter::Write(const OrderedMap<std::string, std::optional<std::string>>& changes) {
+    std::vector<SqliteRow> rows;
+    rows.reserve(changes.size());
+    bool made = Log::Guard("enciphering the save", [&] {
+        for (const auto& [fileId, text] : changes)
+            rows.push_back(_rowOf(fileId, text));
+    });
+    return made && _database->ChangeRowsInTable(_tableName, rows) >= 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "game/persistence/sqlite/SqliteDatabase.h"
+
+// Writes the save store's rows on a thread of its own, so that a save costs the frame that makes it only the text of
+// its files: enciphering them and SQLite's transaction with its syncs happen here.
+//
+// Changes are queued in batches. Batches that wait while the thread writes an earlier one are merged, file by file,
+// the newer text replacing the older, and the merge is written as one transaction: a kill at any instant leaves the
+// rows of the last batch written and never a part of one. Each batch gets a number, in the order queued.
+class StoreWriter {
+public:
+    // A file's new text, or none to delete its row.
+    using Change = std::pair<std::string, std::optional<std::string>>;
+
+    // Turns a file's id and text into its row, on the writer's thread; a row of the key alone deletes the file.
+    using RowMaker = std::function<SqliteRow(const std::string& fileId, const std::optional<std::string>& text)>;
+
+    StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf);
+    // Writes whatever is queued, then stops the thread.
+    ~StoreWriter();
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+    // Queues a batch and gives its number.
+    uint64_t Queue(std::vector<Change> changes);
+    // The number of the last batch queued; 0 before any.
+    uint64_t Queued() const;
+    // The number of the last batch written or failed.
+    uint64_t Done() const;
+    // Waits until that batch is written or has failed, and tells whether it was written.
+    bool Wait(uint64_t batch);
+    // Waits for every batch queued so far.
+    bool WaitAll() { return Wait(Queued()); }
+    // The first failure not yet taken, with the number of the last batch that it lost.
+    std::optional<uint64_t> TakeFailure();
+
+private:
+    void Run();
+    bool Write(const OrderedMap<std::string, std::optional<std::string>>& changes);
+
+    Shared<SqliteDatabase> _database;
+    const std::string _tableName;
+    const RowMaker _rowOf;
+    mutable std::mutex _lock;
+    std::condition_variable _changed;
+    OrderedMap<std::string, std::optional<std::string>> _waiting;
+    uint64_t _queued = 0;
+    uint64_t _done = 0;
+    // The first and last batch of each write that failed, oldest first.
+    std::deque<std::pair<uint64_t, uint64_t>> _failed;
+    std::optional<uint64_t> _untakenFailure;
+    bool _stopping = false;
+    std::thread _thread;
+};
