@@ -1,9 +1,11 @@
 # The game is killed at random instants of ordinary play: eggs bought and merged into Tumlins, nests bought, a level
 # entered and left. After each step the game shows its balances beside what they bought; each next start must show one
-# of those moments, never the price of something without the thing or the thing without its price. A second argument is
-# the number of kills.
+# of those moments, never the price of something without the thing or the thing without its price. A kill can also fall
+# after a step is saved and before its moment is shown, so the moment that the same play, left to run, shows next counts
+# too: the driver plays the same input alike, so a copy of the camp played without a kill says what that would be. A
+# second argument is the number of kills.
 exec python3 - "$1" "${2:-6}" <<'PYTHON'
-import json, random, subprocess, sys, tempfile, threading, time
+import json, random, shutil, subprocess, sys, tempfile, threading, time
 
 drive, kills = sys.argv[1], int(sys.argv[2])
 KILLS_A_CAMP = 6
@@ -40,6 +42,15 @@ def play_until_killed(command):
     return shown
 
 
+def played_through(command, folder):
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(folder, copy, dirs_exist_ok=True)
+        line_command = [copy if part == folder else part for part in command]
+        out = subprocess.run(line_command, input=ROUND * 3, text=True, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL).stdout
+        return [moment(line) for line in out.splitlines() if line.startswith("{")]
+
+
 random.seed(int(time.time()))
 for first in range(0, kills, KILLS_A_CAMP):
     with tempfile.TemporaryDirectory() as folder:
@@ -48,9 +59,11 @@ for first in range(0, kills, KILLS_A_CAMP):
                        check=True, stdout=subprocess.DEVNULL)
         last = camp_moment(command)
         for kill in range(first, min(first + KILLS_A_CAMP, kills)):
+            whole = played_through(command, folder)
             shown = play_until_killed(command)
             now = camp_moment(command)
-            if now not in [last] + shown:
-                sys.exit(f"kill {kill}: the start shows {now}, which play never showed: {[last] + shown}")
+            allowed = [last] + shown + whole[len(shown):len(shown) + 1]
+            if now not in allowed:
+                sys.exit(f"kill {kill}: the start shows {now}, which play never showed: {allowed}")
             last = now
 PYTHON
