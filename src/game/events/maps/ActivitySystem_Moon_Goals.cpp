@@ -44,12 +44,15 @@ int ParsedInt(const Json& value) {
     return Parse::Int(value.ToString()).value_or(0);
 }
 
+// Each unit has a dialog of its own: the wait list drops a record that matches the one showing or next in line.
 void QueueGoalRewardDialog(const Shared<MatchObjectDefinition>& definition) {
+    static int queued = 0;
     const std::string body = Format(ScriptLocalization::Get("Script/Event_Reward_Description"), 1, definition->Name());
-    UIManager::Instance()->AddToWaitShowList(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-                                                 ScriptLocalization::Get("Script/Event_Reward_Title"), body,
-                                                 ScriptLocalization::Get("Script/Button_Okay"), true, definition, true),
-                                             UIShowLayer::Popup);
+    const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+        ScriptLocalization::Get("Script/Event_Reward_Title"), body, ScriptLocalization::Get("Script/Button_Okay"), true,
+        definition, true);
+    dialog->SetUniqueID(Concat("goal_reward_", ++queued));
+    UIManager::Instance()->AddToWaitShowList(dialog, UIShowLayer::Popup);
 }
 
 } // namespace
