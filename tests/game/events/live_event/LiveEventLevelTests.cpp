@@ -1,7 +1,11 @@
 #include "game/economy/catalog/BundleItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/events/live/EventPanelData.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoEventManager.h"
 #include "game/events/live_event/UIPanel_Activity_MoonDoubleReward.h"
 #include "game/events/live_event/UIPanel_Activity_MoonEnd.h"
 #include "game/events/live_event/UIPanel_Activity_MoonEventPack.h"
@@ -32,6 +36,29 @@ protected:
             record->m_rewardCounts.push_back(1);
         }
         return record;
+    }
+
+    ~LiveEventLevel() override {
+        Event_Active::CurrentActiveEvent.reset();
+        Event_Active::EventInfoMap = {};
+        ZoEventManager::eventDefinition = nullptr;
+    }
+
+    // Makes the event `id` current with the members of its detail document, and with a definition whose cards carry
+    // `iconPrefix`.
+    static void StartEvent(const std::string& document, const std::string& iconPrefix = "Moon") {
+        EventOpenInfo entry;
+        entry.event_id = "event_test";
+        Event_Active::CurrentActiveEvent = entry;
+        Event_Active::Record members;
+        for (const auto& [key, value] : Json::Parse(document).Members())
+            members.Set(key, value);
+        Event_Active::EventInfoMap.Set(entry.event_id, members);
+        LiveEventRO record;
+        record.ID = entry.event_id;
+        record.IconPrefix = iconPrefix;
+        record.CustomData = R"({"event_resource_id":"Event_Moonstone"})";
+        ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(record);
     }
 
     template <class Panel>
@@ -260,4 +287,139 @@ TEST_F(LiveEventLevel, TheEndPanelOffersTheFirstMissedTierAndWalksOnWithEachPurc
     EXPECT_TRUE(panel->hasItemBeenAwarded);
     EXPECT_TRUE(ActivitySystem_Moon::Instance()->isBuyExtraReward);
     EXPECT_FALSE(panel->collectBtn->IsActiveSelf());
+}
+
+TEST_F(LiveEventLevel, TheGoalRewardTakesTheFirstThreeUsableEntriesAndPaysEachUnitOnce) {
+    StartEvent(R"({"goal_reward":[{"item":"Energy_1","num":2},{"num":1},{"item":"Wood_2","num":"x"},
+                                  {"item":"Fruit_3","num":1},{"item":"Stone_2_Root","num":1}]})");
+    const auto moon = ActivitySystem_Moon::Instance();
+    const auto& rewards = moon->GetFinishEventGoalReward();
+    ASSERT_TRUE(rewards[0] && rewards[1] && rewards[2]);
+    EXPECT_EQ(rewards[0]->PrefabName() + ToText(rewards[0]->Num()), "Energy_12");
+    EXPECT_EQ(rewards[1]->PrefabName() + ToText(rewards[1]->Num()), "Wood_20");
+    EXPECT_EQ(rewards[2]->PrefabName() + ToText(rewards[2]->Num()), "Fruit_31");
+
+    // At home each unit comes as an orb of its own, with a dialog of its own.
+    moon->GiveGoalReward();
+    Play("wait 1");
+    int dialogs = 0;
+    while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
+        Play("press Okay\nwait 1");
+        ++dialogs;
+    }
+    EXPECT_EQ(dialogs, 3);
+    Play("expect /counts/Loot_Orb_1_Root 3");
+
+    StartEvent(R"({"goal_reward":"not a list"})");
+    for (const auto& reward : moon->GetFinishEventGoalReward())
+        EXPECT_FALSE(reward);
+}
+
+TEST_F(LiveEventLevel, EventPacksAreOfferedOnlyWhenSwitchedOnTimedAndFilled) {
+    const std::string items = R"("items":[{"item":"Event_Moonstone","num":30,"target":"event"},
+                                          {"item":"Wood_2","num":"2","target":"Event"},
+                                          {"item":"Fruit_3","num":1,"target":"garden&event"},
+                                          {"item":"Energy_1","num":1}])";
+    struct Case {
+        std::string pack;
+        bool offered;
+        int seconds;
+    };
+    const std::vector<Case> cases = {
+        {R"({"payID":"75","time":"3600",)" + items + "}", true, 3600},
+        {R"({"active":1,"payID":"75","time":3600,)" + items + "}", true, 3600},
+        {R"({"active":0,"payID":"75","time":"3600",)" + items + "}", false, 7200},
+        {R"({"payID":"75","time":"soon",)" + items + "}", false, 7200},
+        {R"({"payID":"75","time":"3600"})", false, 7200},
+        {R"({"time":"3600",)" + items + "}", false, 7200},
+    };
+    const auto moon = ActivitySystem_Moon::Instance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.pack);
+        StartEvent(R"({"event_pack3_key":"event_pack3","event_pack3":)" + test.pack + "}");
+        int seconds = 0;
+        const auto pack = moon->GetEventPack2Defination(seconds);
+        EXPECT_EQ(static_cast<bool>(pack), test.offered);
+        EXPECT_EQ(seconds, test.seconds);
+        EXPECT_FALSE(moon->GetEventPackDefination());
+        if (!pack)
+            continue;
+        EXPECT_EQ(pack->SaveID, "event_pack3");
+        ASSERT_EQ(pack->BundleItems.size(), 3u);
+        EXPECT_EQ(pack->BundleItems[0].RewardTarget, RewardTargetType::Event);
+        EXPECT_EQ(pack->BundleItems[1].RewardTarget, RewardTargetType::Garden);
+        EXPECT_EQ(pack->BundleItems[1].Amount, 2);
+        EXPECT_EQ(pack->BundleItems[2].RewardTarget, RewardTargetType::GardenAndEvent);
+    }
+
+    StartEvent(R"({"custom_data":"{\"event_gacha_icon\":\"Treasure_Chest_1\",\"event_countdown_lefticon\":\"A\"}"})");
+    EXPECT_EQ(moon->GetEventGachaIconPrefabName(), "Treasure_Chest_1");
+    EXPECT_EQ(moon->GetEvenPack4IconPrefabName(), "");
+    std::string left, right = "stale";
+    moon->GetEventCountDownPrefabName(left, right);
+    EXPECT_EQ(left + "|" + right, "A|");
+}
+
+TEST_F(LiveEventLevel, TheVaultSellsItsFourCardsAndTheFirstIsFreeOnlyWhenDue) {
+    MMUtils::DeleteKey(ActivitySystem_Moon::MMKey_CanCollectFreeDate);
+    StartEvent("{}");
+    Play("give gems 1000");
+    const auto moon = ActivitySystem_Moon::Instance();
+    moon->RefreshActivity_ColorBubble();
+    std::string cards;
+    for (const auto& card : moon->moonActivityShopDefinitionArray)
+        cards += Concat(card->PackPrefabName(), ":", card->BaseCost(), " ");
+    EXPECT_EQ(cards, "Moon_Vault_1:8 Moon_Vault_2:60 Moon_Vault_3:290 Moon_Vault_4:690 ");
+    EXPECT_EQ(moon->GetMainReward(2), "Event_Moonstone");
+    const auto contents = moon->GetPotentialRewardList(1);
+    ASSERT_TRUE(contents);
+    EXPECT_FALSE(contents->empty());
+
+    const int gems = Currencies::Premium();
+    moon->BuyColorBubbleCard(0);
+    EXPECT_EQ(Currencies::Premium(), gems);
+    EXPECT_FALSE(moon->CanCollectedFreeCard());
+    // Paying for the first card during the wait starts the wait again.
+    Play("away 3600");
+    moon->BuyColorBubbleCard(0);
+    EXPECT_EQ(Currencies::Premium(), gems - 8);
+    EXPECT_NEAR((moon->GetNextFreeCardCanCollectedDateTime() - DateTime::UtcNow()).TotalSeconds(), 10800, 5);
+    moon->BuyColorBubbleCard(3);
+    EXPECT_EQ(Currencies::Premium(), gems - 8 - 690);
+    moon->BuyColorBubbleCard(4);
+    EXPECT_EQ(Currencies::Premium(), gems - 8 - 690);
+    Play("wait 1");
+    Play("expect /counts/Moon_Vault_1 2");
+    Play("expect /counts/Moon_Vault_4 1");
+
+    // Without a prefix the cards are empty and nothing is sold.
+    StartEvent("{}", "");
+    moon->RefreshActivity_ColorBubble();
+    for (const auto& card : moon->moonActivityShopDefinitionArray)
+        EXPECT_FALSE(card);
+    moon->BuyColorBubbleCard(1);
+    EXPECT_EQ(Currencies::Premium(), gems - 8 - 690);
+}
+
+TEST_F(LiveEventLevel, TheSpinChargesItsRisingPricesAndCollectingShowsEachDoubledReward) {
+    Play("give gems 1000");
+    const auto record = Record({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 75);
+    const auto panel =
+        Open<UIPanel_Activity_MoonDoubleReward>(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record));
+    ASSERT_TRUE(panel);
+    const int gems = Currencies::Premium();
+    panel->ClickShuffleBtn();
+    panel->ClickShuffleBtn();
+    EXPECT_EQ(Currencies::Premium(), gems - 170 - 20);
+    EXPECT_EQ(std::count(panel->doublingVector.begin(), panel->doublingVector.end(), true), 3);
+
+    panel->ClickCollectBtn();
+    Play("wait 1");
+    int dialogs = 0;
+    while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
+        Play("press Okay\nwait 1");
+        ++dialogs;
+    }
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
 }
