@@ -102,7 +102,7 @@ TEST(AppVersions, CompareNumberByNumber) {
         const char* required;
         bool passes;
     };
-    const Case cases[] = {{"2.0.0", "1.0.0", true}, {"1.10", "1.9", true},   {"1.2", "1.2.0", false},
+    const Case cases[] = {{"2.0.0", "1.0.0", true}, {"1.10", "1.9", true},    {"1.2", "1.2.0", false},
                           {"1.2.0", "1.2", true},   {"1.2.0", "1.2.0", true}, {"1.2.0", "1.3", false},
                           {"1.x", "1.0", true},     {"", "1.0", false},       {"1.0", "", false}};
     for (const Case& c : cases)

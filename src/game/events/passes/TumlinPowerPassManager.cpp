@@ -52,8 +52,8 @@ void TumlinPowerPassManager::LoadGameFromSave() {
         return;
     complete_Config_1 = CampKeys::GetBool(SaveKey_CompletedConfig_1, false, kPowerKeysOldStore);
     if (!complete_Config_1 && CampKeys::HasKey(SaveKey_CompletedFree, kPowerKeysOldStore)) {
-        const std::optional<DateTime> claimed =
-            DateTime::TryParseExact(CampKeys::GetString(SaveKey_CompletedFreeTime, "", kPowerKeysOldStore), kLocalTimeFormat);
+        const std::optional<DateTime> claimed = DateTime::TryParseExact(
+            CampKeys::GetString(SaveKey_CompletedFreeTime, "", kPowerKeysOldStore), kLocalTimeFormat);
         if (claimed && DateTime::Now() - *claimed > TimeSpan::FromDays(kSwitchDays))
             needReset = true;
     }

@@ -65,7 +65,6 @@ bool BannedNow(DateTimeOffset until) {
 
 } // namespace Fields
 
-
 // --- Members ---
 
 void LeagueMemberCore::ReadFields(const Json& object) {
