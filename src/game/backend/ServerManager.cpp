@@ -11,6 +11,7 @@
 #include "game/backend/documents/ServerMessage.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/events/live/ActivitySystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -98,6 +99,7 @@ void ServerManager::SendAllServerInfo(Action<bool> done) {
     for (const Ref<ServerMessage> document : RestoredDocuments())
         document->SendData(true, document == Player_Backup::Instance() ? done : nullptr);
     Owner_Monster::Instance()->SendData();
+    ActivitySystem::Instance()->UploadLocalDataToCloudAsync();
 }
 
 void ServerManager::OnSignedIn(const std::string& result) {

@@ -14,12 +14,29 @@ public:
         std::string type;
     };
 
+    void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
     bool HasCycleGift() const { return false; }
 
     std::vector<Pack> cycleGiftPacks;
     int currentIndex = 0;
     DateTime endDate;
 };
+
+// The player's data of the first cycle gift, as the activity registry mirrors it.
+class ActivityData_CycleGift {
+public:
+    static Json GetLocalDataForCloudData() { return Json::Object(); }
+    static void SetCloudDataToLocalData(const Json&) {}
+};
+
+// The player's data of the second cycle gift, as the activity registry mirrors it.
+class ActivityData_CycleGift2 {
+public:
+    static Json GetLocalDataForCloudData() { return Json::Object(); }
+    static void SetCloudDataToLocalData(const Json&) {}
+};
+
+class Activity_CycleGift : public CycleGiftActivity, public SingletonClass<Activity_CycleGift> {};
 
 class Activity_CycleGift2 : public CycleGiftActivity, public SingletonClass<Activity_CycleGift2> {};
 

@@ -1,12 +1,66 @@
 #pragma once
-#include "game/events/live/ActivitySystem.h"
-#include "game/events/versus/MatchedEventSystem.h"
 
-// TODO(live-events): not built yet.
+NAMED_ENUM(ActivityModuleState, None = 0, Success = 1, Error = 2, Closed = 3, NeedRefresh = 4, Initializing = 5)
 
-// What all activities share.
+NAMED_ENUM(ActivityType, None = 0, SignIn = 1, CrossPromotion = 2, TaskPass = 3, Jigsaw = 4, CycleGift = 5,
+           CycleGift2 = 6)
+
+// Where one registered activity finds its remote configuration, and in which cloud document its data is mirrored.
+struct ActivityConfigKey {
+    ActivityType activityType = ActivityType::None;
+    std::string remoteConfigKey;
+    // Empty: the activity's data stays on the device.
+    std::string cloudDataCollection;
+    // The member of that collection's document that holds this activity's data.
+    std::string cloudDataKey;
+};
+
+// The list of activities that a game runs. The base runs none.
+class ActivitySystemConfig {
+public:
+    static constexpr const char* CloudDataCollection_Default = "activities";
+
+    virtual ~ActivitySystemConfig() = default;
+    virtual std::vector<ActivityConfigKey> Configs() const { return {}; }
+};
+
+// An activity's rules as parsed from its remote configuration.
+class ActivityConfigBase {
+public:
+    virtual ~ActivityConfigBase() = default;
+
+    ActivityModuleState LoadState = ActivityModuleState::None;
+};
+
+// The player's progress in an activity, kept under the activity's own keys of the key/value store. Each data class
+// also offers, by type, `GetLocalDataForCloudData()` and `SetCloudDataToLocalData(const Json&)` for the registry.
+class ActivityDataBase {
+public:
+    virtual ~ActivityDataBase() = default;
+    virtual int DataVersion() const = 0;
+    virtual void LoadFromLocal() = 0;
+    virtual void SaveToLocal() = 0;
+
+    ActivityModuleState LoadState = ActivityModuleState::None;
+};
+
+// A small feature whose rules come from remote configuration. While the registry is not ready, every activity
+// reports the registry's state, so that none is open between a cloud download and the initialization that applies it.
 class ActivityBase {
 public:
-    ActivityModuleState InitState() const { return ActivityModuleState::None; }
-    bool IsReady() const { return InitState() == ActivityModuleState::Success; }
+    virtual ~ActivityBase() = default;
+    // Parses the configuration, loads the data and sets the state; an empty text closes the activity.
+    virtual void InitActivity(const std::string& remoteConfig) = 0;
+
+    ActivityModuleState InitState() const;
+    // Stores the state, then tells the listeners; a listener that throws is passed over.
+    void SetInitState(ActivityModuleState state);
+    bool IsOpen() const { return InitState() == ActivityModuleState::Success; }
+    // The name its callers have long used for IsOpen.
+    bool IsReady() const { return IsOpen(); }
+
+    Event<> OnActivityStateChanged;
+
+private:
+    ActivityModuleState _initState = ActivityModuleState::None;
 };

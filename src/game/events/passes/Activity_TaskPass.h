@@ -13,8 +13,16 @@ struct TaskPassInfo {
     DateTime EndDate;
 };
 
+// The player's data of the task pass, as the activity registry mirrors it.
+class ActivityData_TaskPass {
+public:
+    static Json GetLocalDataForCloudData() { return Json::Object(); }
+    static void SetCloudDataToLocalData(const Json&) {}
+};
+
 // The task pass's activity.
 class Activity_TaskPass : public ActivityBase, public SingletonClass<Activity_TaskPass> {
 public:
+    void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
     Shared<TaskPassInfo> GetCurrentInfo() const { return {}; }
 };
