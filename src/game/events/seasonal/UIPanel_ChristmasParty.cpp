@@ -79,8 +79,8 @@ ChristmasPartyLook ChristmasPartyLook::For(const std::string& eventId) {
     if (eventId == ChristmasPartyActivity::FamilyDayId)
         return {"FamilyDayBack", "Obj/EventFamilyDay/title", "Valentinedecoratetime", "Valentinedecorate3", 3};
     if (eventId == ChristmasPartyActivity::ChristmasId)
-        return {"XmasBack", "Obj/EventXmas/title", "Icon_Clock", "Xmas_Score", 1};
-    return {"XmasBack", "", "Icon_Clock", "Xmas_Score", 1};
+        return {"XmasBack", "Obj/EventXmas/title", "Theme_Clock", "Xmas_Score", 1};
+    return {"XmasBack", "", "Theme_Clock", "Xmas_Score", 1};
 }
 
 void UI_Christmas_Item::Build(PanelBuilder<UI_Christmas_Item>& ui) {
@@ -194,7 +194,7 @@ void UIPanel_ChristmasParty::Build(PanelBuilder<UIPanel_ChristmasParty>& ui) {
     const auto header = body.Row("Header").Gap(24);
     const UiNode countdown = header.Countdown("TimeLeft");
     ui->m_countdown = countdown;
-    ui->clockSprite = countdown.Up().Get<Image>();
+    ui->clockSprite = countdown.Up().Find("Clock");
     header.Spacer(40);
     ui->scoreIconSprite = header.Image("ScoreIcon", "Xmas_Score", 64);
     ui->m_score = header.Number("Score").FontSize(40);
