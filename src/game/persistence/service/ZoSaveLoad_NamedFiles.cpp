@@ -9,6 +9,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardRecords.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/seasonal/SaveData_ReturnedPlayer.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/tips/TomeTip.h"

@@ -22,5 +22,4 @@ private:
 };
 
 class SaveData_Activity_FindTreasure : public CarriedRecord {};
-class SaveData_ReturnedPlayer : public CarriedRecord {};
 class SaveData_AutoChooseShop : public CarriedRecord {};
