@@ -242,10 +242,10 @@ TEST_F(SaveStore, MigrationDeletesOnlyWhatItConverted) {
     WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
     WriteLegacyFile("_BringEventLevel_TEMP.txt", "1 0");
     WriteLegacyFile("_Settings.txt", "9 T");
-    WriteLegacyFile("ReturnedPlayer.txt", "1 0");
+    WriteLegacyFile("DailyChestTask.txt", "1 0");
     WriteLegacyFile("notes.txt", "'shopping 'list");
     EXPECT_EQ(Migrate(), true);
-    EXPECT_THAT(LegacyFileNames(), ElementsAre("ReturnedPlayer.txt", "_Settings.txt", "notes.txt"));
+    EXPECT_THAT(LegacyFileNames(), ElementsAre("DailyChestTask.txt", "_Settings.txt", "notes.txt"));
     EXPECT_TRUE(MMUtils::GetBool(MMHelper::kSaveDamagedKey));
 
     ASSERT_TRUE(OpenStore());
@@ -257,9 +257,9 @@ TEST_F(SaveStore, MigrationDeletesOnlyWhatItConverted) {
 // saved game, which does not touch what is on the device.
 TEST_F(SaveStore, MigrationTellsOfNoLossWhenEveryKnownFileIsRead) {
     WriteLegacyFile("_homeStats.txt", "1 7 0 0 0 0 ' ' ' 0");
-    WriteLegacyFile("ReturnedPlayer.txt", "1 0");
+    WriteLegacyFile("DailyChestTask.txt", "1 0");
     EXPECT_EQ(Migrate(), true);
-    EXPECT_THAT(LegacyFileNames(), ElementsAre("ReturnedPlayer.txt"));
+    EXPECT_THAT(LegacyFileNames(), ElementsAre("DailyChestTask.txt"));
 
     const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
                                          {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},

@@ -22,6 +22,8 @@
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/passes/UIPanel_PremiumBattlePass.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
@@ -162,6 +164,7 @@ protected:
     void ShowCampPanels();
     void ShowSettingsAndAccount();
     void ShowOverlays();
+    void ShowSeasonalEvents();
     void ShowLooseParts();
     void ShowLevelPanels();
     void ShowEventLevelPanels();
@@ -549,6 +552,22 @@ void Gallery::ShowDeveloperPanels() {
     Show(ModalDialogDefinition::Create("Kivo/Modal_EventSelectorDebug"));
 }
 
+void Gallery::ShowSeasonalEvents() {
+    ChristmasPartyActivity::Instance()->InitSystem();
+    Show("ChristmasParty", {"wheel -10"});
+    Show("ChristmasPartyTip");
+    const auto returned = EventReturnedPlayerManager::Instance();
+    returned->isSync = true;
+    returned->returnedRewardOpen = true;
+    returned->hasShowEntry = true;
+    returned->tumlinPower = 50;
+    returned->returnedRewardStartTime = EventReturnedPlayerManager::DayText(DateTime::UtcNow());
+    returned->InitEventConfig();
+    for (const char* name : {"Kivo/Returned/UIPanel_ReturnedEntry", "Kivo/Returned/UIPanel_ReturnedReward",
+                             "Kivo/Returned/UIPanel_ReturnedGifts"})
+        Show(ModalDialogDefinition::Create(name));
+}
+
 } // namespace
 
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
@@ -558,6 +577,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowCampPanels();
     ShowSettingsAndAccount();
     ShowOverlays();
+    ShowSeasonalEvents();
     ShowLooseParts();
     ShowDeveloperPanels();
     ShowLevelPanels();
