@@ -4,6 +4,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "session/SetUp.h"
@@ -64,6 +65,20 @@ void Player::Tap(IntVector2 position, int times) {
     const Vec2 pixel = isFogged ? PixelOf(center) : GripOn(SetUp::CellAt(position));
     for (int i = 0; i < times; ++i)
         Click(pixel);
+}
+
+void Player::TapObject(const std::string& name) {
+    const auto objects = Scenes::FindComponents<DrawnObject>();
+    const auto found = Lists::Find(objects, [&](Ref<DrawnObject> object) {
+        return object->Definition && object->Definition->PrefabName == name && !object->Dead() &&
+               object->Object()->IsActiveInHierarchy();
+    });
+    if (!found)
+        throw Error("there is none to tap");
+    const Bounds bounds = Globals::GetTotalBounds(found->Object());
+    const Vec2 middle = {bounds.center.x, bounds.center.y};
+    BringIntoView(middle, middle);
+    Click(PixelOf(middle));
 }
 
 void Player::Hold(IntVector2 position, float seconds) {

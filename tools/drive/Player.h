@@ -11,6 +11,8 @@ public:
     explicit Player(Session& session) : m_session(session) {}
 
     void Tap(IntVector2 cell, int times = 1);
+    // Taps the middle of the first object of that name, also one that stands in no cell.
+    void TapObject(const std::string& name);
     void Hold(IntVector2 cell, float seconds);
     void Drag(IntVector2 from, IntVector2 to);
     // A drag with the button still down at its end, and the letting go.

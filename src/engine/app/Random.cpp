@@ -53,4 +53,9 @@ Vec2 InsideUnitCircle() {
     return g_shared.InsideUnitCircle();
 }
 
+KeptSequence::KeptSequence() : m_saved(g_shared) {}
+KeptSequence::~KeptSequence() {
+    g_shared = m_saved;
+}
+
 } // namespace Random

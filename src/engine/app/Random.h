@@ -30,4 +30,16 @@ float Value();
 float Range(float min, float max);
 int Range(int min, int max);
 Vec2 InsideUnitCircle();
+
+// Puts the shared sequence back as it was when this goes, for scenery that is made with the game's own objects.
+class KeptSequence {
+public:
+    KeptSequence();
+    ~KeptSequence();
+    KeptSequence(const KeptSequence&) = delete;
+    KeptSequence& operator=(const KeptSequence&) = delete;
+
+private:
+    RandomSource m_saved;
+};
 } // namespace Random

@@ -24,6 +24,7 @@
 #include "game/events/passes/UIPanel_PremiumBattlePass.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
+#include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
@@ -566,6 +567,11 @@ void Gallery::ShowSeasonalEvents() {
     for (const char* name : {"Kivo/Returned/UIPanel_ReturnedEntry", "Kivo/Returned/UIPanel_ReturnedReward",
                              "Kivo/Returned/UIPanel_ReturnedGifts"})
         Show(ModalDialogDefinition::Create(name));
+    // The come-back gift offers the third day's list.
+    Preferences::SetInt(UIPanel_ComeBack::Key_CurrentDay, 2);
+    Show("ComeBack");
+    for (const char* name : {"SeasonIsland", "SeasonIslandTip"})
+        Show(name);
 }
 
 } // namespace

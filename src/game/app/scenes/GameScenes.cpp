@@ -33,7 +33,8 @@ constexpr float kSplashCameraDepth = 5;
 constexpr float kFatalPopupCameraDepth = 100;
 constexpr float kWorldCameraZ = -10;
 constexpr float kWorldCameraZoom = 4;
-const Bounds kCampViewBounds = Bounds::FromMinMax({-32, -2, 0}, {30, 43, 0});
+// Low enough to see the season island below the camp.
+const Bounds kCampViewBounds = Bounds::FromMinMax({-32, -5, 0}, {30, 43, 0});
 
 // Leaves the first scene once the window has had two frames to come up.
 class AppLoader : public Component {

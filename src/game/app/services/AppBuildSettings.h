@@ -45,6 +45,10 @@
 #ifndef TUMLINS_PRIVACY_POLICY_URL
 #define TUMLINS_PRIVACY_POLICY_URL ""
 #endif
+// The survey that the come-back gift offers; empty hides its button.
+#ifndef TUMLINS_QUESTIONNAIRE_URL
+#define TUMLINS_QUESTIONNAIRE_URL ""
+#endif
 #ifndef TUMLINS_DEVELOPMENT_BUILD
 #define TUMLINS_DEVELOPMENT_BUILD false
 #endif
@@ -64,6 +68,7 @@ struct AppBuildSettings {
     static constexpr char kSharePageUrl[] = TUMLINS_SHARE_PAGE_URL;
     static constexpr char kDeleteAccountUrl[] = TUMLINS_DELETE_ACCOUNT_URL;
     static constexpr char kPrivacyPolicyUrl[] = TUMLINS_PRIVACY_POLICY_URL;
+    static constexpr char kQuestionnaireUrl[] = TUMLINS_QUESTIONNAIRE_URL;
     // Shows the start-up step on the loader screen, and checks level names.
     static constexpr bool kDevelopmentBuild = TUMLINS_DEVELOPMENT_BUILD;
 };

@@ -37,13 +37,12 @@ RemoteHandOver& HandOver() {
 
 std::vector<GiftReward> RetentionDay(const std::string& text) {
     std::vector<GiftReward> rewards;
+    // A pair that is not a name and a count is left out; a count that does not read is 0.
     for (const std::string& pair : Text::Split(text, ';')) {
         const std::vector<std::string> parts = Text::Split(pair, ',');
-        if (pair.empty())
+        if (parts.size() != 2)
             continue;
-        if (parts.size() != 2 || parts[0].empty())
-            throw Error("a reward must be a name and a count: " + pair);
-        rewards.push_back({UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::IntOrThrow(parts[1])});
+        rewards.push_back({UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::Int(parts[1]).value_or(0)});
     }
     return rewards;
 }

@@ -124,9 +124,8 @@ void ChristmasPartyActivity::InitSystem() {
     LoadData();
     Refresh();
     if (!std::exchange(addListener, true))
-        GameActionHandler::OnAction.Add(this, [this](GameActionTypeID action, Ref<DrawnObject> target) {
-            RegistAction(action, target);
-        });
+        GameActionHandler::OnAction.Add(
+            this, [this](GameActionTypeID action, Ref<DrawnObject> target) { RegistAction(action, target); });
 }
 
 void ChristmasPartyActivity::ChooseEvent(const std::string& configText) {
@@ -148,7 +147,8 @@ void ChristmasPartyActivity::ChooseEvent(const std::string& configText) {
             const Json& dates = entry["dates"][0];
             start = ReadConfigDate(dates["startDate"]);
             end = ReadConfigDate(dates["endDate"]);
-            cycle = dates["cycle"].IsInteger() ? dates["cycle"].AsInt() : Parse::Int(dates["cycle"].AsString()).value_or(0);
+            cycle =
+                dates["cycle"].IsInteger() ? dates["cycle"].AsInt() : Parse::Int(dates["cycle"].AsString()).value_or(0);
         }
         if (cycle < 0 || start >= end)
             break;
@@ -345,9 +345,9 @@ void ChristmasPartyActivity::FlyScoreParticle(const Ref<DrawnObject>& drawnObjec
     if (!particle)
         return;
     particle->SetLocalScale(Vec3::One() * kParticleScale);
-    const Vec2 p1 =
-        GuiManager::UICamera()->ScreenToWorldPoint(GuiManager::GetScreenPositionOfWorld(drawnObject->RootPosition()))
-            .XY();
+    const Vec2 p1 = GuiManager::UICamera()
+                        ->ScreenToWorldPoint(GuiManager::GetScreenPositionOfWorld(drawnObject->RootPosition()))
+                        .XY();
     const Vec2 p3 = hud->ChristmasPartyBtn->Position().XY();
     const Vec2 p2 = p1 + Vec2((p3.x - p1.x) * 0.5f, (p3.y - p1.y) * 0.9f);
     const float seconds = kParticleSecondsPerUnit * Vec2::Distance(p1, p3);

@@ -33,7 +33,7 @@ std::vector<ReturnedRewardItem> ReadTier(const Json& days) {
 }
 
 ReturnedGiftData ReadPack(const Json& pack) {
-    ReturnedGiftData data{pack["payId"].AsInt(), pack["buyLimit"].AsInt(), pack["itemNum"].AsInt(),
+    ReturnedGiftData data{pack["payId"].AsInt(),           pack["buyLimit"].AsInt(),    pack["itemNum"].AsInt(),
                           pack["discountPercent"].AsInt(), pack["itemPrice"].AsFloat(), {}};
     for (const Json& item : pack["items"].Items())
         data.items.push_back({item["prefabName"].AsString(), item["num"].AsInt()});
@@ -50,8 +50,7 @@ int DaysSinceStart(DateTime start) {
 
 } // namespace
 
-EventReturnedPlayerManager::EventReturnedPlayerManager()
-    : loginRewardsState(kDays, false), giftPackBuyNum(kPacks, 0) {
+EventReturnedPlayerManager::EventReturnedPlayerManager() : loginRewardsState(kDays, false), giftPackBuyNum(kPacks, 0) {
     LoadAssets();
 }
 
@@ -214,7 +213,8 @@ void EventReturnedPlayerManager::ClaimReturnedReward(int rewardIndex) {
     const ReturnedRewardItem& item = returnedRewardItems[rewardIndex - 1];
     std::vector<RewardPackItem> rewards;
     for (const auto& [name, count] : {std::pair{item.rewardName1, item.rewardNum1},
-                                      {item.rewardName2, item.rewardNum2}, {item.rewardName3, item.rewardNum3}}) {
+                                      {item.rewardName2, item.rewardNum2},
+                                      {item.rewardName3, item.rewardNum3}}) {
         if (!name.empty())
             rewards.emplace_back(name, count, kHomeLevel, EventName);
     }
@@ -254,8 +254,7 @@ void EventReturnedPlayerManager::ShowEventPanelPopup() {
 void EventReturnedPlayerManager::DelayShowEventPanelPopup() {
     if (ShouldShowPip())
         UIManager::Instance()->AddToWaitShowList(
-            MakeShared<UIPanelDataBase>("Kivo/Returned/UIPanel_ReturnedEntry", UIShowLayer::Popup),
-            UIShowLayer::Popup);
+            MakeShared<UIPanelDataBase>("Kivo/Returned/UIPanel_ReturnedEntry", UIShowLayer::Popup), UIShowLayer::Popup);
 }
 
 void EventReturnedPlayerManager::ShowEventPanelLoginReward() {

@@ -17,7 +17,9 @@ std::string SyncData_ReturnedPlayer::GetKeyString(const std::string& itemKey) co
 }
 
 SaveData_ReturnedPlayer::SaveData_ReturnedPlayer()
-    : loginRewardsState(kLoginDays, false), giftPackBuyNum(kPackSlots, 0), tumlinPower(UIGlobal::GetHomeTumlinsPower()) {}
+    : loginRewardsState(kLoginDays, false),
+      giftPackBuyNum(kPackSlots, 0),
+      tumlinPower(UIGlobal::GetHomeTumlinsPower()) {}
 
 void SaveData_ReturnedPlayer::VisitSync(SyncArchive& sync) {
     sync.Value(0, returnedRewardStartTime);

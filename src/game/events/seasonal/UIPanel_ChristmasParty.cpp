@@ -96,8 +96,8 @@ void UI_Christmas_Item::Build(PanelBuilder<UI_Christmas_Item>& ui) {
     ui->m_rewardCount = prize.Number("RewardCount").FontSize(26).Anchor(Side::BottomRight, 10, -4);
     const auto action = row.Box("Action", 230, 96);
     ui->btn_Claim = action.Button("Claim", "Dialogs/Messaging_Claim", &UI_Christmas_Item::Claim).Scale(0.8f);
-    ui->btn_Go = action.Button("Go", "Script/DailyTask_Go", [self = ui.Panel()] { self->m_goTo(); },
-                               ButtonStyle::Blue)
+    ui->btn_Go = action.Button(
+                           "Go", "Script/DailyTask_Go", [self = ui.Panel()] { self->m_goTo(); }, ButtonStyle::Blue)
                      .Scale(0.8f);
     ui->btn_NoClaim = GreyButton(action, "Received", "TaskResult/Received").Scale(0.8f);
 }
@@ -187,8 +187,7 @@ void UI_Christmas_StoreItem::Exchange() {
 
 void UIPanel_ChristmasParty::Build(PanelBuilder<UIPanel_ChristmasParty>& ui) {
     const auto body =
-        ui.Dialog("Obj/EventXmas/title", &UIPanel_ChristmasParty::ClickCloseBtnEvent, Theme::kWideDialogWidth)
-            .Gap(10);
+        ui.Dialog("Obj/EventXmas/title", &UIPanel_ChristmasParty::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
     ui->m_title = ui.Find("Title");
     ui->m_background = body.Image("Backdrop", "XmasBack", 0).Size(Theme::kWideDialogWidth - 80, 150);
     const auto header = body.Row("Header").Gap(24);
@@ -287,10 +286,8 @@ std::vector<std::string> UIPanel_ChristmasParty::SortedStores(const ChristmasPar
 }
 
 void UIPanel_ChristmasParty::Refresh(bool refreshSort) {
-    m_tabs->Tab(kGoalsTab)->GetComponentInChildren<Label>()->SetText(
-        ScriptLocalization::Get("Obj/EventXmas/tabname1"));
-    m_tabs->Tab(kStoreTab)->GetComponentInChildren<Label>()->SetText(
-        ScriptLocalization::Get("Obj/EventXmas/tabname2"));
+    m_tabs->Tab(kGoalsTab)->GetComponentInChildren<Label>()->SetText(ScriptLocalization::Get("Obj/EventXmas/tabname1"));
+    m_tabs->Tab(kStoreTab)->GetComponentInChildren<Label>()->SetText(ScriptLocalization::Get("Obj/EventXmas/tabname2"));
     if (!Party()->IsOpen())
         return;
     m_score->SetText(ToText(Party()->Score()));

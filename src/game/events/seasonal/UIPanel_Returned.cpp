@@ -84,7 +84,8 @@ void ReturnedRewardSlot::Show(const std::string& reward, int num) {
     icon->Show(UIGlobal::GetGiftRewardShowPrefabName(name));
     count->SetText(Concat("x", num));
     const std::string shown = name;
-    const Ref<Button> button = slot->GetComponent<Button>() ? slot->GetComponent<Button>() : slot->AddComponent<Button>();
+    const Ref<Button> button =
+        slot->GetComponent<Button>() ? slot->GetComponent<Button>() : slot->AddComponent<Button>();
     button->onClick.Clear();
     button->onClick.Add([shown] { UIGlobal::ShowDrawnObjectInfoWindow(shown); });
 }
@@ -131,7 +132,8 @@ void UI_ReturnedGiftCard::RefreshData(int packageIndex, const ReturnedGiftData& 
     buyLimitLabel->SetText(Format(ScriptLocalization::Get("UI/Return/Sale_Limit"), bought, data.buyLimit));
     buyButton->SetActive(bought < data.buyLimit);
     grayButton->SetActive(bought >= data.buyLimit);
-    discountLabel->SetText(Format(ScriptLocalization::Get("UI/Return/Discount_Off"), ToText(data.discountPercent) + "%"));
+    discountLabel->SetText(
+        Format(ScriptLocalization::Get("UI/Return/Discount_Off"), ToText(data.discountPercent) + "%"));
     Billing::ShowPrice(costLabel, data.payId);
     CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyButton, SaveId());
 }
@@ -146,13 +148,11 @@ void UI_ReturnedGiftCard::Buy() {
     std::vector<GiftReward> rewards;
     for (const ReturnedGiftItemData& item : returnedGiftData.items)
         rewards.push_back({item.prefabName == "Gems" ? "gems" : item.prefabName, item.num});
-    const auto product =
-        PremiumCurrencyPackDefinition::Create(SaveId(), ToText(returnedGiftData.payId), rewards, 0, 0);
+    const auto product = PremiumCurrencyPackDefinition::Create(SaveId(), ToText(returnedGiftData.payId), rewards, 0, 0);
     ZentaSdk::Instance()->LogError("request pay returnedPackage, saveID is " + SaveId());
     const int packIndex = index;
-    Billing::TryMakePurchase(product, Bind(this, [this, packIndex](const Shared<BillingDataBase>&) {
-                                 OnBought(packIndex);
-                             }));
+    Billing::TryMakePurchase(product,
+                             Bind(this, [this, packIndex](const Shared<BillingDataBase>&) { OnBought(packIndex); }));
 }
 
 void UI_ReturnedGiftCard::OnBought(int packIndex) {
@@ -191,8 +191,8 @@ void UIPanel_ReturnedPack::OnShowBegin() {
 void UIPanel_ReturnedPack::BuildCards() {
     const auto& packs = Manager()->GiftLists().returnedGiftData;
     for (size_t pack = 0; pack < packs.size(); ++pack) {
-        const auto card = Templates::Instantiate("Kivo/Returned/UI_ReturnedGiftCard", grid)
-                              ->GetComponent<UI_ReturnedGiftCard>();
+        const auto card =
+            Templates::Instantiate("Kivo/Returned/UI_ReturnedGiftCard", grid)->GetComponent<UI_ReturnedGiftCard>();
         card->Object()->SetName("Pack" + ToText(pack));
         card->SetPanel(this);
         returnedGiftCards.push_back(card);
@@ -268,15 +268,14 @@ void UI_ReturnedReward_Item::Claim() {
     if (std::exchange(needWait, true))
         return;
     const int day = dayIndex;
-    TimeSystem::TryExecuteWithServerTime(
-        Bind(this,
-             [this, day] {
-                 if (Manager()->checkOneDayCanGetReward(day))
-                     Manager()->ClaimReturnedReward(day);
-                 needWait = false;
-                 RefreshState();
-             }),
-        Bind(this, [this] { needWait = false; }));
+    TimeSystem::TryExecuteWithServerTime(Bind(this,
+                                              [this, day] {
+                                                  if (Manager()->checkOneDayCanGetReward(day))
+                                                      Manager()->ClaimReturnedReward(day);
+                                                  needWait = false;
+                                                  RefreshState();
+                                              }),
+                                         Bind(this, [this] { needWait = false; }));
 }
 
 void UIPanel_ReturnedReward::Build(PanelBuilder<UIPanel_ReturnedReward>& ui) {

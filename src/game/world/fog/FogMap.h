@@ -23,6 +23,8 @@ public:
     FogGroupID GetFogGroupId(int x, int y) const;
     // Leaves out a position that is not in the map.
     void Set(int x, int y, FogGroupID group);
+    // Also adds a cell that the map gives no fog, as the season island does for its own cells.
+    void Place(int x, int y, FogGroupID group) { m_fogMapDict.Set({x, y}, group); }
     GameActionTypeID GetFogGoalId(FogGroupID group) const;
 
     Ref<Component_FogArea> GetFogArea(FogGroupID group) const;

@@ -86,6 +86,8 @@ void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
         island->fogTap();
     else if (const Ref<Component_FogArea> area = Component_FogArea::Of(m_owner))
         area->Tapped();
+    else
+        SeasonIslandSystem::Instance()->TapFog(m_owner);
 }
 
 void Component_OnTapBehavior::CustomCall_FogAreaTapped_CloudDungeon() {
