@@ -306,11 +306,11 @@ TEST_F(SaveStore, AFileOfAFeatureNotReadHereKeepsItsTree) {
     const std::string carried = R"({"0":27,"3":{"1":"Gold","2":[true,false]},"9":"18446744073709551615"})";
     const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
                                          {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},
-                                         {"ReturnedPlayer", *ZoSaveLoad::Compress(carried)}});
+                                         {"AutoChooseShopPay", *ZoSaveLoad::Compress(carried)}});
     EXPECT_EQ(RestoreSavedGame(savedGame.Dump()), true);
-    ZoSaveLoad::Save(ZoSaveLoad::Load<SaveData_ReturnedPlayer>("ReturnedPlayer"), "ReturnedPlayer");
+    ZoSaveLoad::Save(ZoSaveLoad::Load<SaveData_AutoChooseShop>("AutoChooseShopPay"), "AutoChooseShopPay");
     ASSERT_TRUE(OpenStore());
-    EXPECT_EQ(ZoSaveLoad::GetFileTree("ReturnedPlayer").WriteToJson(), carried);
+    EXPECT_EQ(ZoSaveLoad::GetFileTree("AutoChooseShopPay").WriteToJson(), carried);
 }
 
 TEST_F(SaveStore, ALegacyFileSurvivesAWriteErrorThatItsRecordSwallows) {
