@@ -5,6 +5,7 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/level/LevelData.h"
@@ -195,6 +196,22 @@ void DebugConfigSO::CompleteTask(int index) {
         Lists::At(Game::CurrentLevelData()->ActiveStarGoals, index)->Skip();
         GoalManager::RefreshActiveGoals();
     });
+}
+
+void DebugConfigSO::ShowEntryUI() {
+    EventReturnedPlayerManager::Instance()->ShowEventPanelPopup();
+}
+
+void DebugConfigSO::ShowLoginRewardUI() {
+    EventReturnedPlayerManager::Instance()->ShowEventPanelLoginReward();
+}
+
+void DebugConfigSO::ShowGiftUI() {
+    EventReturnedPlayerManager::Instance()->ShowEventPanelPackages();
+}
+
+void DebugConfigSO::SimulateRequestCloudData() {
+    EventReturnedPlayerManager::Instance()->LoadEventSaveData();
 }
 
 void DebugConfigSO::AddCumulativePaymentPoint_1000() {

@@ -2,6 +2,7 @@
 #include "engine/widgets/Label.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/devtools/demo/ConsoleDemo.h"
+#include "game/devtools/samples/ActivitySamples.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +81,25 @@ TEST(ExampleObject, SaysWhenItHasNoLooks) {
     const Ref<ExampleObject> demo = SceneObject::Create("Cube")->AddComponent<ExampleObject>();
     EXPECT_EQ(demo->GetCurrentMaterial(), "");
     EXPECT_THAT(log.lines, ElementsAre("ExampleObject has no materials set"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomActivitySystemConfig, ListsTheFourSampleActivitiesInTheirCollection) {
+    const std::vector<ActivityConfigKey> configs = Oxa::Activity::Sample::CustomActivitySystemConfig().Configs();
+    ASSERT_EQ(configs.size(), 4u);
+    const std::pair<ActivityType, const char*> expected[] = {{ActivityType::SignIn, "activity_sign_in"},
+                                                             {ActivityType::CrossPromotion, "activity_cross_promotion"},
+                                                             {ActivityType::TaskPass, "activity_task_pass"},
+                                                             {ActivityType::CycleGift, "activity_cycle_gift"}};
+    for (size_t i = 0; i < configs.size(); ++i) {
+        EXPECT_EQ(configs[i].activityType, expected[i].first);
+        EXPECT_EQ(configs[i].remoteConfigKey, expected[i].second);
+        EXPECT_EQ(configs[i].cloudDataCollection, "activities");
+    }
+    EXPECT_EQ(configs[3].cloudDataKey, "cycle_gift");
 }
 
 } // namespace

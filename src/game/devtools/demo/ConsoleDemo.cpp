@@ -8,6 +8,8 @@
 #include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/devtools/DeveloperConsole.h"
+#include "game/devtools/samples/ActivitySamples.h"
+#include "game/events/live/ActivitySystem.h"
 
 namespace {
 
@@ -167,15 +169,25 @@ Ref<SceneObject> ExampleScene::Open() {
         demo->materials = looks;
         holder.Object()->SetActive(true);
     };
-    place("Capsule", "Egg_Chest_1", -260);
-    place("Cube", "Key_1", 260);
+    place("Capsule", "Egg_Chest_1", -420);
+    place("Cube", "Key_1", -60);
+
+    // The activity samples, on the right, after the registry is started with their list.
+    const UiNode samples = stage.Column("ActivitySamples").Anchor(Side::Right, -40, 40).Gap(20);
+    samples.Object()->AddComponent<Oxa::Activity::Sample::TestActivity_Start>();
+    AddPart<Oxa::Activity::SignIn::Sample::TestActivity_UI_SignIn>(samples, "SignIn");
+    AddPart<TestActivity_UI_TaskPass>(samples, "TaskPass");
     stage.Object()->AddComponent<ExampleScene>();
     return root->Object();
 }
 
 void ExampleScene::Close() {
-    if (const Ref<SceneObject> open = Scenes::Find(kSceneName))
-        Destroy(open);
+    const Ref<SceneObject> open = Scenes::Find(kSceneName);
+    if (!open)
+        return;
+    Destroy(open);
+    // The samples started the registry with their own list; the game's comes back.
+    ActivitySystem::Instance()->InitSystemAsync(ActivitySystemConfig_Tumlins());
 }
 
 void ExampleScene::OnStart() {

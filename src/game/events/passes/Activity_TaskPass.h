@@ -25,4 +25,6 @@ class Activity_TaskPass : public ActivityBase, public SingletonClass<Activity_Ta
 public:
     void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
     Shared<TaskPassInfo> GetCurrentInfo() const { return {}; }
+    void OnBuyPassComplete() {}
+    void AddTaskFinishCount(const std::string&, const std::string&, int) {}
 };
