@@ -144,8 +144,8 @@ protected:
 
 TEST_F(Activities, ANullListOrATypeTwiceRegistersNothingFurther) {
     bool called = false;
-    ActivitySystem::Instance()->InitSystemAsync(Shared<ActivitySystemConfig>(), [&] { called = true; },
-                                                [&] { called = true; });
+    ActivitySystem::Instance()->InitSystemAsync(
+        Shared<ActivitySystemConfig>(), [&] { called = true; }, [&] { called = true; });
     Engine::Run(1);
     EXPECT_FALSE(called);
     EXPECT_EQ(ActivitySystem::Instance()->InitState(), ActivityModuleState::None);
@@ -160,8 +160,8 @@ TEST_F(Activities, TheGameRunsItsFourActivitiesClosedWithoutConfiguration) {
     Engine::Run(1);
     EXPECT_TRUE(ready);
     EXPECT_EQ(ActivitySystem::Instance()->InitState(), ActivityModuleState::Success);
-    for (const ActivityType type : {ActivityType::CrossPromotion, ActivityType::TaskPass, ActivityType::Jigsaw,
-                                    ActivityType::CycleGift2})
+    for (const ActivityType type :
+         {ActivityType::CrossPromotion, ActivityType::TaskPass, ActivityType::Jigsaw, ActivityType::CycleGift2})
         EXPECT_EQ(ActivitySystem::ActivityOf(type).InitState(), ActivityModuleState::Closed) << EnumName(type);
     EXPECT_FALSE(ActivitySystem::Instance()->IsRegistered(ActivityType::SignIn));
     EXPECT_EQ(signIn->InitState(), ActivityModuleState::None);

@@ -192,8 +192,8 @@ void ActivityData_SignIn::SetCloudDataToLocalData(const Json& data) {
         return;
     }
     const auto storeInt = [&data](const char* key) {
-        const std::optional<int> value = data[key].IsNumber() ? std::optional(data[key].AsInt())
-                                                               : Parse::Int(data[key].AsString());
+        const std::optional<int> value =
+            data[key].IsNumber() ? std::optional(data[key].AsInt()) : Parse::Int(data[key].AsString());
         if (value)
             MMUtils::SetInt(key, *value);
         return value.has_value();
@@ -284,8 +284,8 @@ bool Activity_SignIn::TrySignInNow() {
     const DateTimeOffset now = Oxa::TimerSystem::ServerUtcNow();
     ActivityData.lastSignInDate = now;
     ++ActivityData.cumulativeDays;
-    const int position = ActivityConfig.SignInType == DailySignInType::Cumulative ? signedInDaysInCurrentCycle
-                                                                                    : currentDay - 1;
+    const int position =
+        ActivityConfig.SignInType == DailySignInType::Cumulative ? signedInDaysInCurrentCycle : currentDay - 1;
     if (position >= 0 && position < static_cast<int>(ActivityData.signInDates.size()))
         ActivityData.signInDates[position] = now;
     ActivityData.SaveToLocal();

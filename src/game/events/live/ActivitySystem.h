@@ -12,8 +12,8 @@ public:
     static constexpr const char* SaveKey_DownloadFirestoreCollections = "ACTIVITY_FIRESTORE_COLLECTIONS";
     static constexpr const char* SaveKey_DownloadFirestoreJson = "ACTIVITY_FIRESTORE_DOWNLOAD_";
     // The order in which activities are refreshed, applied and uploaded.
-    static constexpr ActivityType kTypes[] = {ActivityType::SignIn,   ActivityType::CrossPromotion,
-                                              ActivityType::TaskPass, ActivityType::Jigsaw,
+    static constexpr ActivityType kTypes[] = {ActivityType::SignIn,    ActivityType::CrossPromotion,
+                                              ActivityType::TaskPass,  ActivityType::Jigsaw,
                                               ActivityType::CycleGift, ActivityType::CycleGift2};
     // How long the one retry waits for the SDK clock.
     static constexpr float kClockRetrySeconds = 30;
