@@ -169,6 +169,27 @@ TEST_F(LevelTest, TheCameraFollowsADragZoomsAndStaysOverTheCamp) {
     EXPECT_NEAR(CameraManager::Camera()->WorldRect().min.x, CameraManager::Instance()->m_homeBounds.Min().x, 0.1f);
 }
 
+// Nothing moves the view that the player did not move: a wonder merged in view is celebrated where it stands, and a
+// press stops a glide.
+TEST_F(LevelTest, TheCameraStaysWhereThePlayerLeftIt) {
+    Play("heal\n unfog\n clear\n put Water_5 7 27\n put Water_5 8 27\n put Water_5 8 28\n wait 1");
+    const Vec2 start = CameraManager::Position2D();
+    const float zoom = CameraManager::Zoom();
+    Play("drag 7 27 8 27");
+    for (int frame = 0; frame < 300; ++frame) {
+        session.StepFrames(1);
+        ASSERT_LT(Vec2::Distance(CameraManager::Position2D(), start), 0.01f) << frame;
+        ASSERT_NEAR(CameraManager::Zoom(), zoom, 0.01f) << frame;
+    }
+    Play("expect /counts/Wonder_Water 1");
+
+    CameraManager::Instance()->SwoopTo(start.x + 6, start.y);
+    session.StepFrames(2);
+    Play("touch 640 360\n wait 2");
+    EXPECT_EQ(CameraManager::Instance()->CurrentState(), CameraStateID::Idle);
+    EXPECT_GT(Vec2::Distance(CameraManager::Position2D(), {start.x + 6, start.y}), 2);
+}
+
 TEST_F(LevelTest, ALockedCameraShakesItsLockOnlyWhileAFingerPullsAtIt) {
     Play("enter Level_1_1\n wait 8\n press ScrollLockAway\n wait 1");
     ASSERT_TRUE(CameraManager::Instance()->isLocked);

@@ -10,6 +10,11 @@
 
 namespace RewardDrop {
 
+namespace {
+// The share of the view at each edge that HUD bars and panels may cover.
+constexpr float kClearViewMargin = 0.15f;
+} // namespace
+
 Ref<DrawnObject> InFreeCell(const std::string& prefabName, Vec3 near) {
     const auto object =
         DrawnObject::CreateInFreeCell(prefabName, kImpactParticles, true, true, true, near, 0.5f, false);
@@ -27,6 +32,12 @@ void Follow(Ref<DrawnObject> object, int panelPixels) {
     const auto camera = CameraManager::Instance();
     // In a level the player's eyes are on their own work, often against the clock.
     if (!object || !camera || !Game::InAHomeArea())
+        return;
+    // What lands in view is seen where it lands; the camera goes only after what would be missed.
+    const Rect view = CameraManager::Camera()->WorldRect();
+    const Vec2 margin = view.Size() * kClearViewMargin;
+    const Vec2 underPanel(0, CameraManager::ScreenLengthToWorldLength(static_cast<float>(panelPixels)));
+    if (Rect{view.min + margin + underPanel, view.max - margin}.Contains(object->DrawnCenter().XY()))
         return;
     camera->SetFollowTarget(object, true);
     camera->SetCameraCenterOffset(0, 0, panelPixels, 0);

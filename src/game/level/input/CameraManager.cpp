@@ -240,6 +240,12 @@ void CameraManager::UpdateState() {
     // A press holds the world still under the pointer, so that what it lands on stays where the player saw it.
     if (following && InputManager::InputJustPressed(KeyInputID::MainAction))
         return ClearFollowTarget();
+    // So does a press on a glide that nothing waits for, unless a lesson holds the camera.
+    if (State == CameraStateID::GlideToPosition && !_onCameraTransitionComplete && !isLocked &&
+        InputManager::InputJustPressed(KeyInputID::MainAction)) {
+        m_centerOffset = {};
+        State = CameraStateID::Idle;
+    }
 
     switch (State) {
     case CameraStateID::Idle:

@@ -282,18 +282,17 @@ void DrawnObject::MatchCreated_HandleSpecialCelebrations() {
         return;
     if (const Shared<MatchObjectDefinition> wonder = FindInOrOn(
             this, [](const Shared<MatchObjectDefinition>& item) { return item->HasCategory(CategoryID::Wonders); })) {
-        MatchCreated_CelebrateSpecialObject(wonder, ScriptLocalization::Get("Script/MadeWonder"), 3.5f, false);
+        MatchCreated_CelebrateSpecialObject(wonder, ScriptLocalization::Get("Script/MadeWonder"), false);
     } else if (const Shared<MatchObjectDefinition> nest =
                    FindInOrOn(this, [](const Shared<MatchObjectDefinition>& item) {
                        return item->HasCategory(CategoryID::Nests) && item->ItemLevel == kTier2NestLevel;
                    })) {
-        MatchCreated_CelebrateSpecialObject(nest, ScriptLocalization::Get("Script/MadeT2Nest"), 2, true);
+        MatchCreated_CelebrateSpecialObject(nest, ScriptLocalization::Get("Script/MadeT2Nest"), true);
     }
 }
 
 void DrawnObject::MatchCreated_CelebrateSpecialObject(const Shared<MatchObjectDefinition>& definitionOfCelbratedObject,
-                                                      const std::string& victoryTextKey, float zoomAmount,
-                                                      bool addLabelWithItemName) {
+                                                      const std::string& victoryTextKey, bool addLabelWithItemName) {
     if (!definitionOfCelbratedObject) {
         GuiManager::ErrorMessage("Trying to celebrate a created object, but the definition passed to "
                                  "MatchCreated_CelebrateSpecialObject() was null. Running in: " +
@@ -302,9 +301,9 @@ void DrawnObject::MatchCreated_CelebrateSpecialObject(const Shared<MatchObjectDe
     }
     if (addLabelWithItemName)
         SetLabel(definitionOfCelbratedObject->Name());
-    CameraManager::Instance()->SetFollowTarget(this);
+    // The player made it where they were looking: the bars frame it, and the camera stays as the player left it.
     const Ref<ZoCinematicController> cinematic = InLevel_UIEventHandler::Instance()->ZoCinematicController;
-    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, 1, zoomAmount);
+    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, 1, 0);
     cinematic->EndCinematic(1.5f);
     StartRoutine(Celebrate(victoryTextKey));
 }

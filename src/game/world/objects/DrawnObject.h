@@ -400,8 +400,7 @@ public:
     bool TryActivateMatch();
     bool TryFindAndTriggerAnyMerges();
     void MatchCreated_CelebrateSpecialObject(const Shared<MatchObjectDefinition>& definitionOfCelbratedObject,
-                                             const std::string& victoryTextKey, float zoomAmount,
-                                             bool addLabelWithItemName);
+                                             const std::string& victoryTextKey, bool addLabelWithItemName);
 
     // ---- Work by creatures and enemies
     bool AvailableForGeneralUse() const;

@@ -134,12 +134,11 @@ void Component_OnTapBehavior::CustomCall_DirectUpgrade() {
 void Component_OnTapBehavior::CustomCall_MysteryEggTapped() {
     constexpr float kTransitionSeconds = 1;
     constexpr float kCloseUpSeconds = 1.5f;
-    constexpr float kCloseUpZoom = 2.5f;
     Tween::ShakeCamera_VerticalImpact();
     AudioManager::Play(AudioManager::SFX_LevelComplete_5);
-    CameraManager::Instance()->CenterAt(m_owner->DrawnX(), m_owner->DrawnY());
+    // The egg lies under the finger that tapped it, and the view stays where the player holds it.
     const Ref<ZoCinematicController> cinematic = InLevel_UIEventHandler::Instance()->ZoCinematicController;
-    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, kTransitionSeconds, kCloseUpZoom);
+    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, kTransitionSeconds, 0);
     cinematic->EndCinematic(kCloseUpSeconds);
     Globals::WaitThenDo(kTransitionSeconds, [] { Globals::PlayFireworks(2); });
     Tween::ShakeCamera_VerticalImpact();
