@@ -6,8 +6,10 @@
 
 // Connects code by event name, globally or for one owner: `RegisterEvent<std::string>("Hide", {this, &X::Hide})`.
 // Executing is forgiving: other argument types call nothing, and a handler's failure only ends that execution.
-// Registering a handler whose argument types differ from those under the name throws.
-class EventManager {
+// Registering a handler whose argument types differ from those under the name throws. Each `Bus` type keeps tables
+// of its own, so that buses of different parts of the game never hear each other.
+template <class Bus>
+class EventTables {
 public:
     template <class... Args>
     using Handler = std::type_identity_t<Listener<Args...>>;
@@ -79,3 +81,6 @@ private:
     static inline Table s_GlobalEventTable;
     static inline OrderedMap<uint64_t, Table> s_EventTable;
 };
+
+// The SDK layer's bus.
+class EventManager : public EventTables<EventManager> {};

@@ -1,0 +1,168 @@
+#include "game/minigame/engine/EventManager.h"
+#include "game/minigame/engine/VorivTwoSystem.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+using MiniGame::VorivTwo::CustomJSON;
+using MiniGame::VorivTwo::CustomJSONObject;
+using MiniGame::VorivTwo::VorivTwoConsts;
+using MiniGame::VorivTwo::VorivTwoSystem;
+using Bus = MiniGame::VorivTwo::EventManager;
+
+using MiniGameFacade = SaveTest;
+
+TEST_F(MiniGameFacade, TheNameMapRenamesOnlyWhatItHoldsAndNeverFails) {
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("MMT_LevelData_"), "MMT_LevelData_");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_Int("anything"), 0);
+    VorivTwoSystem::ParseConfig(R"({"MMT_RewardBox_": "Box2_", "gone": null, "n": 4, "Hide_ItemState_MaxLevel": true,
+                                    "list": [1, "a"]})");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("MMT_RewardBox_"), "Box2_");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("gone"), "gone");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("mmt_rewardbox_"), "mmt_rewardbox_");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("n"), "4");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("Hide_ItemState_MaxLevel"), "true");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("list"), R"([1,"a"])");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_Int("n"), 4);
+    EXPECT_TRUE(VorivTwoSystem::GetConfig_Bool("Hide_ItemState_MaxLevel"));
+    EXPECT_THROW(VorivTwoSystem::GetConfig_Int("MMT_RewardBox_"), Error);
+
+    VorivTwoSystem::ParseConfig("");
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("MMT_RewardBox_"), "Box2_");
+    for (const char* broken : {"{\"MMT_RewardBox_\": ", "[1, 2]", "1e5", "\"text\""}) {
+        VorivTwoSystem::ParseConfig(broken);
+        EXPECT_EQ(VorivTwoSystem::GetConfig_String("MMT_RewardBox_"), "MMT_RewardBox_") << broken;
+        EXPECT_FALSE(VorivTwoSystem::GetConfig_Bool("Hide_ItemState_MaxLevel")) << broken;
+    }
+}
+
+TEST_F(MiniGameFacade, TheDoubleEnergyModeIsWrittenWhenItChangesAndReadAtStart) {
+    VorivTwoSystem::SetDoubleEnergy(false, nullptr);
+    EXPECT_FALSE(MMUtils::HasKey("MMT_DoubleEnergy"));
+    VorivTwoSystem::SetDoubleEnergy(true, nullptr);
+    EXPECT_TRUE(MMUtils::GetBool("MMT_DoubleEnergy"));
+    MMUtils::DeleteKey("MMT_DoubleEnergy");
+    VorivTwoSystem::SetDoubleEnergy(true, nullptr);
+    EXPECT_FALSE(MMUtils::HasKey("MMT_DoubleEnergy"));
+
+    MMUtils::SetBool("MMT_DoubleEnergy", false);
+    VorivTwoSystem::DoubleEnergyType = true;
+    VorivTwoSystem::Init({}, {}, "{}", "", "", {}, {}, {}, {});
+    EXPECT_FALSE(VorivTwoSystem::DoubleEnergyType);
+    EXPECT_TRUE(VorivTwoSystem::HasInitSuccess);
+    EXPECT_FALSE(VorivTwoSystem::AudioEffectOn());
+}
+
+struct BoardListener : Tracked {
+    void Changed() {
+        ++changes;
+        if (fail)
+            throw Error("listener failed");
+    }
+    void Full(Vec3 position) { fullAt.push_back(position); }
+    int changes = 0;
+    bool fail = false;
+    std::vector<Vec3> fullAt;
+};
+
+TEST(MiniGameBus, AHandlerRunsOncePerSharedRegistrationAndEveryTimeForAnOwner) {
+    BoardListener panel;
+    for (int i = 0; i < 2; ++i) {
+        Bus::RegisterEvent<>(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem, {&panel, &BoardListener::Changed});
+        Bus::RegisterEvent<>(&panel, "owned", {&panel, &BoardListener::Changed});
+    }
+    Bus::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
+    EXPECT_EQ(panel.changes, 1);
+    Bus::ExecuteEvent(&panel, "owned");
+    EXPECT_EQ(panel.changes, 3);
+    Bus::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_Voriv, std::string("Leaf_1"));
+
+    // The SDK layer's bus of the same name keeps its own tables.
+    ::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
+    EXPECT_EQ(panel.changes, 3);
+
+    Bus::UnregisterEvent<>(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem, {&panel, &BoardListener::Changed});
+    Bus::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
+    EXPECT_EQ(panel.changes, 3);
+    Bus::RegisterEvent<>(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem, {&panel, &BoardListener::Changed});
+    Bus::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
+    EXPECT_EQ(panel.changes, 4);
+}
+
+TEST(MiniGameBus, ARaiseOfOtherArgumentsCallsNothingAndAFailingHandlerStopsTheRest) {
+    BoardListener first, failing, last;
+    failing.fail = true;
+    Bus::RegisterEvent<Vec3>(VorivTwoConsts::VorivTwoEvent_GridFull, {&first, &BoardListener::Full});
+    EXPECT_THROW(Bus::RegisterEvent<>(VorivTwoConsts::VorivTwoEvent_GridFull, {&first, &BoardListener::Changed}),
+                 Error);
+    Bus::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_GridFull);
+    EXPECT_TRUE(first.fullAt.empty());
+    Bus::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_GridFull, Vec3{1, 2, 0});
+    EXPECT_EQ(first.fullAt.size(), 1u);
+
+    for (BoardListener* listener : {&first, &failing, &last})
+        Bus::RegisterEvent<>("changed", {listener, &BoardListener::Changed});
+    EXPECT_NO_THROW(Bus::ExecuteEvent("changed"));
+    EXPECT_EQ(first.changes, 1);
+    EXPECT_EQ(failing.changes, 1);
+    EXPECT_EQ(last.changes, 0);
+}
+
+// The mini-game's tables are read in this dialect; each case is a text and what it reads as (compact JSON), or the
+// start of the error that it raises without `omitError`.
+TEST(MiniGameJson, ReadsTheLenientDialect) {
+    struct Case {
+        const char* text;
+        const char* read;
+        const char* error = nullptr;
+    };
+    const Case cases[] = {
+        {R"({"a":1 "b":2})", R"({"a":1,"b":2})"},
+        {"[1,,2,]", "[1,2]"},
+        {"{\n# note\n\"a\": // also\n 1, / lone slash\n\"b\":[#x\n2]}", R"({"a":1,"b":[2]})"},
+        {R"({"a":null})", R"({"a":null})"},
+        {R"({"a":1,"a":2,"b":3})", R"({"a":2,"b":3})"},
+        {"[1.5e3, .5, -0, 3.0]", "[1500,0.5,0,3]"},
+        {"[1] trailing text", "[1]"},
+        {R"(["a\qb", "\u00e9\t"])", R"(["ab","\u00e9\t"])"},
+        {R"("open)", R"("open")"},
+        {R"(["open)", "null", "Invalid JSON: (1:6)"},
+        {"[True]", "null", "Invalid JSON: "},
+        {R"({"a" 1})", "null", "Invalid JSON: (1:5) \"a\" 1}"},
+        {"[1, :, 2]", "null", "Invalid JSON: (1:"},
+        {"", "null", "Invalid JSON: json string is null or empty."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CustomJSON::Serialize(CustomJSON::Deserialize(c.text, true)), c.read) << c.text;
+        if (c.error)
+            EXPECT_THAT([&] { CustomJSON::Deserialize(c.text); },
+                        testing::ThrowsMessage<Error>(testing::StartsWith(c.error)))
+                << c.text;
+        else
+            EXPECT_EQ(CustomJSON::Serialize(CustomJSON::Deserialize(c.text)), c.read) << c.text;
+    }
+    for (const char* number : {"1e5", "0x10", "[-]"})
+        EXPECT_THROW(CustomJSON::Deserialize(number, true), Error) << number;
+}
+
+TEST(MiniGameJson, ValuesConvertAsTheTablesReadThem) {
+    const CustomJSONObject row = CustomJSON::Deserialize(R"({"s":"3", "n":3, "r":3.0, "t":true, "gone":null})", true);
+    for (const char* key : {"s", "n", "r"})
+        EXPECT_EQ(row.Get(key).ToString(), "3") << key;
+    EXPECT_EQ(row.Get("t").ToString(), "True");
+    CustomJSONObject gone;
+    EXPECT_FALSE(row.TryGet("gone", gone));
+    EXPECT_EQ(row.GetInt("gone", 5), 5);
+    EXPECT_EQ(row.GetString("gone", "x"), "x");
+
+    CustomJSONObject list = CustomJSONObject::CreateList();
+    list.Set(3, CustomJSONObject(Json(1)));
+    EXPECT_EQ(list.ToString(), "[null,null,null,1]");
+    CustomJSONObject dict = CustomJSONObject::CreateDict();
+    dict.Add("n", CustomJSONObject(Json(5)));
+    EXPECT_EQ(dict.ToString(), R"({"n":5})");
+    EXPECT_EQ(CustomJSON::Serialize(CustomJSONObject(Json("é")), false), "\"é\"");
+}
+
+} // namespace
