@@ -1,4 +1,5 @@
 #include "game/core/time/TimerSystem.h"
+#include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
@@ -213,4 +214,23 @@ TEST_F(MiniGameEnergy, TheJsonFormRestoresTheStore) {
     // Without the new player's flag the store is full again.
     VorivTwoEnergy::SetLocalData(Json::Object({{"MMT_Energy", 3}}));
     EXPECT_EQ(VorivTwoEnergy::Energy, 100);
+}
+
+TEST(MiniGameSounds, TheShippedAssetNamesKnownClipsAndRisingMerges) {
+    const std::optional<std::string> text = Assets::TryRead("data/SO_AudioClip.json");
+    ASSERT_TRUE(text);
+    const Json json = Json::Parse(*text);
+    const Shared<AudioClipSO> asset = AudioClipSO::FromJson(json);
+    EXPECT_GE(asset->Composites.size(), 5u);
+    for (const AudioClipData& merge : asset->Composites)
+        EXPECT_TRUE(merge.audioClip);
+    for (const auto& [name, slot] : asset->slots) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(slot.audioClip) << json[name]["clip"].AsString();
+    }
+    for (const std::string& name : json.Keys()) {
+        const std::vector<std::string>& slots = AudioClipSO::SlotNames();
+        EXPECT_TRUE(name == "MainVolumn" || name == "Composites" || std::ranges::find(slots, name) != slots.end())
+            << name;
+    }
 }
