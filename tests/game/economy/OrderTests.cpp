@@ -63,6 +63,20 @@ TEST_F(Orders, AnOrderThatTheStoreReportsAgainIsDeliveredOnceEvenAfterARestart) 
     EXPECT_THAT(restarted.delivered, IsEmpty());
 }
 
+// A kill after the goods were saved but before the ledger was written leaves the order open at the store.
+TEST_F(Orders, AnOrderWhoseLedgerWasLostIsDeliveredOnce) {
+    {
+        CountingStore store;
+        sdk->Steer({"fail", "consumePurchase"});
+        Buy(store);
+        EXPECT_THAT(store.delivered, ElementsAre("gems"));
+    }
+    SaveUtils::DeleteKey("billings_purchase_token");
+    CountingStore restarted;
+    AskForOpenOrders(restarted);
+    EXPECT_THAT(restarted.delivered, IsEmpty());
+}
+
 TEST_F(Orders, AFailedGrantLeavesTheOrderOpen) {
     CountingStore store;
     store.failsOnce = true;

@@ -10,6 +10,8 @@
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/CumulativeByDayManager.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
@@ -162,6 +164,7 @@ protected:
     void MakeAnEstablishedCamp();
     void ShowCommonDialogs();
     void ShowShopsAndOffers();
+    void ShowSpendingRewards();
     void ShowCampPanels();
     void ShowSettingsAndAccount();
     void ShowOverlays();
@@ -287,6 +290,15 @@ void Gallery::ShowShopsAndOffers() {
     Def("Water_5")->dupeADNumber = 2;
     for (const bool forAnAd : {false, true})
         Show(MakeShared<UIPanelData_ProgressionDupeOffer>(forAnAd, glassCase, "Water_5"));
+    ShowSpendingRewards();
+}
+
+void Gallery::ShowSpendingRewards() {
+    CumulativePaymentManager::Instance()->LoadRemoteConfig();
+    CumulativePaymentManager::Instance()->SetPayNum(150);
+    CumulativeByDayManager::Instance()->LoadRemoteConfig();
+    Show(ModalDialogDefinition::Create(CumulativePaymentManager::PanelKey));
+    Show(ModalDialogDefinition::Create(CumulativeByDayManager::PanelKey));
 }
 
 void Gallery::ShowCampPanels() {

@@ -1,13 +1,66 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/gifts/LoyaltyEvent.h"
 
-// TODO(loyalty-rewards): not built yet.
+// One phase of the pay-days event.
+struct CumulativeByDayConfigData {
+    int phase = 0;
+    int needPayDay = 0;
+    // "name,count;name,count".
+    std::string rewards;
+};
+
+// The remote value "cumulativeByDayConfig".
+struct CumulativeByDayConfig {
+    std::string openTime;
+    std::string endTime;
+    int leastPayNum = 0;
+    bool isOpen = false;
+    std::vector<CumulativeByDayConfigData> dataList;
+
+    static Shared<CumulativeByDayConfig> Parse(const std::string& text);
+};
+
+// Declared for a newcomers' form of the event that nothing reads.
+struct CumulativeByDayConfig_Fresh {
+    static constexpr const char* RemoteKey = "cumulativeByDayConfig_Fresh";
+    int fresh_openDay = 0;
+    int fresh_endDay = 0;
+    int fresh_leastPayNum = 0;
+    bool isOpen = false;
+    std::vector<CumulativeByDayConfigData> fresh_dataList;
+};
 
 // Rewards for the number of days on which something was bought.
-class CumulativeByDayManager : public SingletonClass<CumulativeByDayManager> {
+class CumulativeByDayManager : public LoyaltyEvent, public SingletonClass<CumulativeByDayManager> {
 public:
-    void ShowOrHideBtn() {}
-    void SetUpdate() {}
-    void TrySetPayToday() {}
+    static constexpr const char* RemoteKey = "cumulativeByDayConfig";
+    static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativeByDay";
+
+    CumulativeByDayManager() : LoyaltyEvent("CumulativeByDay_") {}
+
+    void LoadRemoteConfig();
+    bool IsOpen() const;
+    void ShowOrHideBtn();
+    void SetUpdate();
+    // Starts a new window when the last one has ended.
+    void CheckIfNeedRefresh();
+    void Reset();
+    void OpenPanel() const { (void)IsOpen(); }
+
+    int curPayDay() const;
+    std::string GetCountDownTimeLabel() const;
+    void TryUpdatePip();
+    bool CheckIfCanReceive() const;
+    bool CheckIfCanReceivePhase(int phase) const;
+    // Counts today as a pay day, once.
+    void TrySetPayToday();
+    bool IsPayToday() const;
+
+    Shared<CumulativeByDayConfig> config;
+
+private:
+    bool BindEntry() override;
+    DateTime End() const;
 };

@@ -1,22 +1,73 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/gifts/LoyaltyEvent.h"
 
-// TODO(loyalty-rewards): not built yet.
+// One phase of the total-paid event: the points it needs and what it pays.
+struct CumulativePaymentConfigData {
+    int phase = 0;
+    int needPayNum = 0;
+    std::vector<GiftReward> rewards;
+};
 
-// Rewards for the total paid during an event.
-class CumulativePaymentManager : public SingletonClass<CumulativePaymentManager> {
+// The remote value "cumulativePaymentConfig".
+struct CumulativePaymentConfig {
+    std::string openTime;
+    std::string endTime;
+    std::vector<CumulativePaymentConfigData> dataList;
+    // By the product's save id: what one purchase adds. None when the value names no map.
+    std::optional<OrderedMap<std::string, int>> points;
+
+    // Throws for text that is not the value's shape.
+    static Shared<CumulativePaymentConfig> Parse(const std::string& text);
+};
+
+// Rewards for the total paid during an event: listed packs add points, and each phase's threshold unlocks its rewards.
+class CumulativePaymentManager : public LoyaltyEvent, public SingletonClass<CumulativePaymentManager> {
 public:
-    bool IsOpen() const { return false; }
-    void ShowOrHideBtn() {}
-    void SetUpdate() {}
-    // Adds to the stored total while the event is open.
-    void SetPayNum(int) {}
-    // Starts the event's steps and total afresh.
-    void Reset() {}
-    void TryShowCumulativePoint(Ref<SceneObject>, const std::string&) {}
-    void TryHideCumulativePoint(Ref<SceneObject>) {}
+    static constexpr const char* RemoteKey = "cumulativePaymentConfig";
+    static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativePayment";
 
-    // By the product's save id.
+    CumulativePaymentManager() : LoyaltyEvent("CumulativePayment_") {}
+
+    void LoadRemoteConfig();
+    bool IsOpen() const;
+    void ShowOrHideBtn();
+    void SetUpdate();
+    // Adds to the stored total while the event is open.
+    void SetPayNum(int amount);
+    // Starts the event's steps and total afresh.
+    void Reset();
+
+    int curPayNum() const;
+    int GetCurPhase() const;
+    int GetNextLevelLeftPay() const;
+    bool CheckIfNotToOne() const;
+    bool CheckIfSatisfyAll() const;
+    bool CheckIfCanReceivePhase(int phase) const;
+    bool CheckIfCanReceive() const;
+    float GetSliderValue() const;
+    std::string GetCountDownTimeLabel() const;
+    // What a purchase of the pack adds, as its badge shows it; none when the badge has nothing to say.
+    std::optional<int> BadgePoints(const std::string& saveId) const;
+
+    // The badge below a pack's button, when the event is open.
+    void TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId);
+    void TryHideCumulativePoint(Ref<SceneObject> transform);
+    void OpenPanel() const;
+    void TryAutoOpenPanel(const Action<>& callback) const;
+    void TryUpdatePip();
+
+    Shared<CumulativePaymentConfig> config;
+    // By the product's save id, as the configuration lists them.
     OrderedMap<std::string, int> points;
+
+private:
+    bool BindEntry() override;
+    void CacheWindow() const;
+
+    bool m_configRead = false;
+    mutable DateTime m_start;
+    mutable DateTime m_end;
+    std::optional<DateTime> m_lastEndTime;
 };

@@ -16,7 +16,7 @@ public:
     void ReInfoOtherCycleGift3() {}
     void OpenPanel(CycleEventType type) { cycleEventType = type; }
     void TryAutoOpen() {}
-    void PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>&) {}
+    bool PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 
     CycleEventType cycleEventType = CycleEventType::None;
     bool isReadError = false;

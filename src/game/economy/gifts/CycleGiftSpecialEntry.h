@@ -13,5 +13,5 @@ public:
     void ReInfoOtherCycleGift() {}
     void ReReadConfig() {}
     void TryAutoOpen() {}
-    void PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>&) {}
+    bool PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 };

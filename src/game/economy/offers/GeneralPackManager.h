@@ -10,5 +10,5 @@ class PremiumCurrencyPackDefinition;
 class GeneralPackManager : public SingletonClass<GeneralPackManager> {
 public:
     void AddOtherRewardsToEvent(const std::string&, int) {}
-    void OnPaySuccessAction(const Shared<PremiumCurrencyPackDefinition>&) {}
+    bool OnPaySuccessAction(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 };

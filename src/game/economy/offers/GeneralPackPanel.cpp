@@ -3,6 +3,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"
@@ -36,7 +37,10 @@ void GeneralPackPanel::Build(PanelBuilder<GeneralPackPanel>& ui) {
     const UiNode buy = body.Button("Buy", "", &GeneralPackPanel::ClickBuyBtn, ButtonStyle::Orange);
     ui->m_storeButton = buy;
     ui->m_storePrice = buy;
-    ui->m_currencyPrice = body.PriceButton("Spend", &GeneralPackPanel::ClickBuyBtn);
+    UI_CumulativePoint::AddTo(buy);
+    const UiNode spend = body.PriceButton("Spend", &GeneralPackPanel::ClickBuyBtn);
+    ui->m_currencyPrice = spend;
+    UI_CumulativePoint::AddTo(spend);
 }
 
 void GeneralPackPanel::SetDefinition(GeneralPackPanelType type, const std::string& titleText,

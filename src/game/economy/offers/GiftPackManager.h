@@ -18,7 +18,7 @@ public:
     void CheckPopup() {}
     bool isOpeningPack() const { return false; }
     bool IsGiftPack(const Shared<PremiumCurrencyPackDefinition>&) const { return false; }
-    void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
+    bool PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 
     bool isInfoed = false;
     bool isInfoSuccess = false;

@@ -9,6 +9,6 @@
 class InAppMessageSystem : public SingletonClass<InAppMessageSystem> {
 public:
     void InitSystem() {}
-    void GiveInAppMessageReward(const std::vector<GiftReward>&, float) {}
-    void PushPack_PaySuccessCB(const std::vector<GiftReward>&, const std::string&, int, float) {}
+    bool GiveInAppMessageReward(const std::vector<GiftReward>&, float) { return false; }
+    bool PushPack_PaySuccessCB(const std::vector<GiftReward>&, const std::string&, int, float) { return false; }
 };

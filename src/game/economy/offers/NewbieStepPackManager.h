@@ -11,5 +11,5 @@ public:
     void Init() {}
     bool isOpen() const { return false; }
     void TryOpenGift() {}
-    void BuyStepPack(const std::string&) {}
+    bool BuyStepPack(const std::string&) { return false; }
 };

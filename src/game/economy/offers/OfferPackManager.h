@@ -21,7 +21,7 @@ public:
     void LoadStream(const std::string& /*key*/) {}
     void LoadLimitData() {}
     void CheckOffer() {}
-    void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
+    bool PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 
     static inline bool isOpenEventOffer = false;
     static inline Shared<PremiumCurrencyPackDefinition> offerEventPack;

@@ -16,7 +16,7 @@ public:
     void ReloadGame() {}
     bool CanShowDoublePackReward() const { return false; }
     bool CanShowDoublePackRewardXmas() const { return false; }
-    void BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPackDefinition>&) {}
+    bool BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 
     Shared<RemoteValue3DayPackData> SuperThreeDayPack;
 };

@@ -11,5 +11,6 @@ public:
     bool IsShowTime() const { return false; }
     bool IsCanReceive() const { return false; }
     DateTime GetShowEndTime() const { return {}; }
-    void PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) {}
+    // The purchase of the pack, whichever instance is live.
+    static bool PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
 };

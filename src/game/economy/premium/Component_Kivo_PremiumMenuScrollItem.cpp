@@ -9,6 +9,7 @@
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"
+#include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
@@ -87,6 +88,7 @@ void ProductCard::Build(PanelBuilder<ProductCard>& ui) {
     const UiNode buy = foot.Button("Buy", "", &ProductCard::Event_Pressed, ButtonStyle::Orange);
     ui->m_button = buy;
     ui->m_cost = buy;
+    UI_CumulativePoint::AddTo(buy);
     ui->m_claim = foot.Button("Claim", "Dialogs/Messaging_Claim", &ProductCard::Event_Pressed);
     ui->CheckSprite = foot.Image("Collected", "Icon_Check", 84);
     ui->doubleTipGO = ui.Badge("Double").Scale(1.4f).Term("UI/Shop/Double");

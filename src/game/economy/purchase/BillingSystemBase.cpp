@@ -3,6 +3,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Listener.h"
 #include "game/economy/rewards/RewardPack.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/SdkEnums.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
@@ -139,7 +140,7 @@ void BillingSystemBase::ConsumeOrder(BillingInfo info) {
             PaySuccessDataRuntimeCacheList.push_back(info);
             return;
         }
-        if (!Deliver(product) || token.empty())
+        if (!Deliver(product, token) || token.empty())
             return;
         info.purchaseDate = DateTimeOffset::UtcNow();
         TryOrderStep("[ConsumeOrder] SaveConsume error!", [&] { Record(info, ConsumeState::None); });
@@ -147,9 +148,17 @@ void BillingSystemBase::ConsumeOrder(BillingInfo info) {
     TryOrderStep("[ConsumeOrder] ConsumePurchase error!", [&] { ZentaSdk::Instance()->ConsumePurchase(token); });
 }
 
-bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product) {
+bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const std::string& token) {
     constexpr const char* kFailure = "[ConsumeOrder] give rewards error!";
-    if (!TryOrderStep(kFailure, [&] { GiveNormalReward(product); }))
+    // The goods and the order's id are saved in one save of the set, so that a kill before the ledger is written
+    // cannot deliver the order twice at the next start.
+    const auto give = [&] {
+        if (token.empty())
+            GiveNormalReward(product);
+        else if (!SaveSet::GrantOnce("order_" + token, [&] { GiveNormalReward(product); }))
+            Log::Info("order " + token + " was delivered before");
+    };
+    if (!TryOrderStep(kFailure, give))
         return false;
     if (auto waiting = paySuccessCBDict.extract(product->SaveID))
         TryOrderStep(kFailure, [&] { waiting.mapped()(product); });

@@ -50,7 +50,7 @@ private:
     void Later(Action<> handler);
     void OnPaymentSuccessWithPurchase(const std::string& data);
     void ConsumeOrder(BillingInfo info);
-    bool Deliver(const Shared<BillingDataBase>& product);
+    bool Deliver(const Shared<BillingDataBase>& product, const std::string& token);
     void Record(const BillingInfo& info, ConsumeState state);
     bool MergeRecords(const std::string& json);
     std::string RecordsText() const;

@@ -104,6 +104,11 @@ void PurchaseDelivery::Run() {
     Log::Info("pay success, saveID is " + m_product->SaveID);
     RecordInShop();
     DeliverByKind();
+    // A feature that is off, or that has nothing to give for the product, leaves the order open for a later start.
+    if (m_declined && !m_granted) {
+        Log::Warning("nothing delivered for " + m_product->SaveID);
+        return;
+    }
     m_granted = true;
     RewardDrop::Follow(m_lastDropped);
     CountPurchase();
@@ -267,14 +272,15 @@ bool PurchaseDelivery::DeliverThroughFeature() {
     } else if (product.IsFogChest()) {
         FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);
     } else if (product.IGeneralPackPremiumPass()) {
-        GeneralPackManager::Instance()->OnPaySuccessAction(m_product);
+        Delivered(GeneralPackManager::Instance()->OnPaySuccessAction(m_product));
     } else if (product.IsAlarmBonus()) {
         ZoAlarmClockManager::OnPurchaseAlarm(product.SaveID);
     } else if (product.IsEventOffer()) {
         ZoTimedEventOfferManager::OnPurchaseEventOffer(ZoEventManager::eventDefinition);
     } else if (product.IsInAppMessagePack()) {
         HideAllPanels();
-        InAppMessageSystem::Instance()->GiveInAppMessageReward(Multiplied(product.GiftRewards), product.Cost);
+        Delivered(
+            InAppMessageSystem::Instance()->GiveInAppMessageReward(Multiplied(product.GiftRewards), product.Cost));
     } else if (product.IsPernamentPack()) {
         PremiumShopSystem::Instance()->GivePayPermanentCardReward(m_product);
         m_granted = true;
@@ -282,8 +288,8 @@ bool PurchaseDelivery::DeliverThroughFeature() {
             Analytics::ia_analysis_action(product.PayID == 160 ? "ia_monthly_19.99" : "ia_monthly_99.99");
         UIManager::Instance()->HideUI("Kivo/UIPanel_ConfirmDailyPass_Special");
     } else if (product.IsInAppMessage_PushUIPack()) {
-        InAppMessageSystem::Instance()->PushPack_PaySuccessCB(Multiplied(product.GiftRewards), product.SaveID,
-                                                              product.PayID, product.Cost);
+        Delivered(InAppMessageSystem::Instance()->PushPack_PaySuccessCB(Multiplied(product.GiftRewards), product.SaveID,
+                                                                        product.PayID, product.Cost));
     } else if (product.IsSalesPack()) {
         auto rewards = product.RewardPackList;
         for (RewardPackItem& reward : rewards)
@@ -292,19 +298,19 @@ bool PurchaseDelivery::DeliverThroughFeature() {
         RewardPackSystem::Instance()->GiveReward(rewards);
         SalesPackSystem::Instance()->OnBuySuccessCB(product.SaveID);
     } else if (product.IsSuperThreePack()) {
-        PushPackSystem::Instance()->BuySuperThreeItemsSuccessCB(m_product);
+        Delivered(PushPackSystem::Instance()->BuySuperThreeItemsSuccessCB(m_product));
     } else if (product.SaveID == "super_3day_pack") {
-        RemoteValue3DayPackData().PaySuccess(m_product);
+        Delivered(RemoteValue3DayPackData::PaySuccess(m_product));
     } else if (product.SaveID.starts_with("offerpack_")) {
         HideAllPanels();
-        OfferPackManager::Instance()->PaySuccess(m_product);
+        Delivered(OfferPackManager::Instance()->PaySuccess(m_product));
     } else if (GiftPackManager::Instance()->IsGiftPack(m_product)) {
         HideAllPanels();
-        GiftPackManager::Instance()->PaySuccess(m_product);
+        Delivered(GiftPackManager::Instance()->PaySuccess(m_product));
     } else if (product.IsCycleGiftSpecial()) {
-        CycleGiftSpecialEntry::Instance()->PaySuccessEvent(m_product);
+        Delivered(CycleGiftSpecialEntry::Instance()->PaySuccessEvent(m_product));
     } else if (product.IsCycleGift()) {
-        CycleGiftConfig::Instance()->PaySuccessEvent(m_product);
+        Delivered(CycleGiftConfig::Instance()->PaySuccessEvent(m_product));
     } else if (product.IsVorivTwoPack()) {
         VorivTwoActivity::Instance()->GivePackReward(m_product);
     } else if (product.IsReturnedPack()) {
@@ -320,11 +326,18 @@ bool PurchaseDelivery::DeliverThroughFeature() {
                                m_product);
         }
     } else if (NewbieStepPackManager::Instance()->IsStepPack(product.SaveID)) {
-        NewbieStepPackManager::Instance()->BuyStepPack(product.SaveID);
+        Delivered(NewbieStepPackManager::Instance()->BuyStepPack(product.SaveID));
     } else {
         return false;
     }
     return true;
+}
+
+void PurchaseDelivery::Delivered(bool delivered) {
+    if (delivered)
+        m_granted = true;
+    else
+        m_declined = true;
 }
 
 void PurchaseDelivery::DeliverEventPack() {

@@ -25,6 +25,8 @@ private:
     void DeliverPremiumBattlePass();
     void DeliverEventPack();
     void DeliverDefault();
+    // What the feature that owns the product answered: whether it delivered, or recorded, the purchase.
+    void Delivered(bool delivered);
     void CountPurchase();
 
     void CreditGems();
@@ -42,5 +44,6 @@ private:
     Shared<PremiumCurrencyPackDefinition> m_product;
     int m_multiplier;
     bool m_granted = false;
+    bool m_declined = false;
     Ref<DrawnObject> m_lastDropped;
 };

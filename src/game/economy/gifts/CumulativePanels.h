@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/economy/rewards/GiftReward.h"
+#include "game/ui/framework/PopupUIBase.h"
+
+// One phase of either spending event: what it asks, what it pays, and a claim button while it can be claimed.
+class UI_CumulativeItem : public Component {
+public:
+    // Lays a phase out under the list.
+    static Ref<UI_CumulativeItem> Create(const UiNode& list, int iconSlots);
+    void SetRewards(const std::vector<GiftReward>& rewards);
+    void SetButtons(bool claimed, bool canClaim);
+
+    int phase = 0;
+    Ref<Label> phaseLabel;
+    Ref<Label> needLabel;
+    Ref<Label> progressLabel;
+    std::vector<Ref<SceneObject>> rewardSlots;
+    Ref<SceneObject> receiveBtn;
+    Ref<SceneObject> notEnoughBtn;
+    Ref<SceneObject> receivedMark;
+};
+
+// The phases of the total-paid event, the points so far and the way to the shop.
+class UIPanel_CumulativePayment : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_CumulativePayment>& ui);
+    void OnRefresh() override;
+    void Update() override;
+    void UpdateCountDown();
+    void ClickBuyBtn();
+    void ClickReceive(int phase);
+
+    Ref<Label> lbl_Desc;
+    Ref<Label> lbl_NextLevel;
+    Ref<Label> lbl_Phase;
+    Ref<Slider> slider;
+    Ref<Label> lbl_CountDown;
+    Ref<SceneObject> grid;
+    std::vector<Ref<UI_CumulativeItem>> items;
+
+private:
+    float m_tick = 1;
+};
+
+// The phases of the pay-days event.
+class UIPanel_CumulativeByDay : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_CumulativeByDay>& ui);
+    void OnRefresh() override;
+    void Update() override;
+    void ClickReceive(int phase);
+
+    Ref<Label> lbl_CountDown;
+    Ref<SceneObject> grid;
+    std::vector<Ref<UI_CumulativeItem>> items;
+
+private:
+    float m_opened = 0;
+};

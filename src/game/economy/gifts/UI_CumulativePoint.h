@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/economy/rewards/GiftReward.h"
+#include "game/ui/framework/UIBase.h"
+
+class PremiumCurrencyPackDefinition;
+class UiNode;
+
+// The badge on a pack's buy button that tells how many points of the total-paid event a purchase adds. It stays hidden
+// until the event has something to say about the pack.
+class UI_CumulativePoint : public UIBase {
+public:
+    static constexpr const char* RewardName = "CumulativePaymentPoint";
+
+    // Puts a hidden badge on the corner of a button or card.
+    static Ref<UI_CumulativePoint> AddTo(const UiNode& button, float x = -10, float y = 26);
+
+    void SetCountBySaveID(const std::string& saveId);
+    void SetCount(int n);
+    int GetPointNum() const { return pointNum; }
+    GiftReward GetGiftReward() const { return {RewardName, pointNum}; }
+    // Puts the badge's points among the pack's gift rewards, in place of any there.
+    void TryAddPointReward(const Shared<PremiumCurrencyPackDefinition>& pack) const;
+
+    Ref<Label> countLabel;
+    int pointNum = 0;
+};

@@ -1,0 +1,71 @@
+#include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/LoyaltyEvent.h"
+#include "game/persistence/service/CampKeys.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr const char* kThreePhases = R"({
+    "openTime": "2026-01-05 00:00:00", "endTime": "2030-12-31 00:00:00",
+    "dataList": [{"phase": 1, "needPayNum": 100, "rewards": [{"name": "gems", "num": 5}]},
+                 {"phase": 2, "needPayNum": 300, "rewards": []},
+                 {"phase": 3, "needPayNum": 600, "rewards": []}],
+    "points": {"gems_1": 20}})";
+
+struct PhaseCase {
+    int points;
+    int phase;
+    int leftToNext;
+    bool beforeFirst;
+    bool all;
+    float bar;
+};
+
+class SpendingPhases : public testing::TestWithParam<PhaseCase> {};
+
+} // namespace
+
+TEST_P(SpendingPhases, FollowTheThresholds) {
+    const PhaseCase& c = GetParam();
+    CumulativePaymentManager payments;
+    payments.config = CumulativePaymentConfig::Parse(kThreePhases);
+    CampKeys::SetInt("CumulativePayment_CurrentPayNum", c.points);
+    EXPECT_EQ(payments.GetCurPhase(), c.phase);
+    EXPECT_EQ(payments.GetNextLevelLeftPay(), c.leftToNext);
+    EXPECT_EQ(payments.CheckIfNotToOne(), c.beforeFirst);
+    EXPECT_EQ(payments.CheckIfSatisfyAll(), c.all);
+    EXPECT_FLOAT_EQ(payments.GetSliderValue(), c.bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SpendingPhases,
+                         testing::Values(PhaseCase{0, 1, 100, true, false, 0}, PhaseCase{50, 1, 50, true, false, 0.5f},
+                                         PhaseCase{100, 1, 200, false, false, 0},
+                                         PhaseCase{150, 1, 150, false, false, 0.25f},
+                                         PhaseCase{450, 2, 150, false, false, 0.5f},
+                                         PhaseCase{600, 3, 0, false, true, 1}, PhaseCase{9000, 3, 0, false, true, 1}));
+
+TEST(SpendingBadge, FixedEventPacksShowTheirPointsAndOthersOnlyWhenListed) {
+    CumulativePaymentManager payments;
+    EXPECT_EQ(payments.BadgePoints("gems_1"), std::nullopt);
+    payments.config = CumulativePaymentConfig::Parse(kThreePhases);
+    EXPECT_EQ(payments.BadgePoints("gems_1"), 20);
+    EXPECT_EQ(payments.BadgePoints("gems_2"), std::nullopt);
+    EXPECT_EQ(payments.BadgePoints("event_pack2_a"), 400);
+    EXPECT_EQ(payments.BadgePoints("event_pack3_b"), 800);
+    EXPECT_EQ(payments.BadgePoints("event_pack4_c"), 120);
+    EXPECT_EQ(payments.BadgePoints(""), std::nullopt);
+
+    payments.config = CumulativePaymentConfig::Parse(R"({"dataList": []})");
+    EXPECT_EQ(payments.BadgePoints("event_pack3_b"), std::nullopt);
+}
+
+TEST(SpendingConfig, ShapesThatAreNoObjectFailTheRead) {
+    EXPECT_THROW(CumulativePaymentConfig::Parse("[1]"), std::exception);
+    EXPECT_THROW(CumulativePaymentConfig::Parse("{broken"), std::exception);
+}
+
+TEST(SpendingDays, RewardTextsKeepOnlyWholePairs) {
+    const std::vector<GiftReward> rewards = ParseLoyaltyRewards("gems,20;Life_Orb_3_Root,2;broken;egg,x;;nest,0");
+    EXPECT_THAT(rewards, testing::ElementsAre(GiftReward{"gems", 20}, GiftReward{"Life_Orb_3_Root", 2}));
+}

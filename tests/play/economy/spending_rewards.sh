@@ -1,0 +1,78 @@
+# Purchases of listed packs earn points, a reached phase pays once, and each UTC day with a purchase counts one pay
+# day; all of it is kept over a restart.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" --now 2027-03-01T10:00:00Z <<'END'
+skip-tutorial
+unfog
+fill Dragon_Grass_3_Root 3
+wait 2
+press TipNext
+wait 1
+enter Level_Home
+wait 2
+sdk payment buy
+press PremiumButton
+settle
+press gems_3/Foot/Buy
+wait 2
+back
+settle
+back
+settle
+press PremiumButton
+settle
+press gems_1/Foot/Buy
+wait 2
+back
+settle
+back
+settle
+expect /balances/gems 380
+press CumulativePayment
+settle
+press Phase/Foot/Claim
+wait 2
+settle
+expect /balances/gems 410
+END
+
+# Claimed stays claimed, and the second purchase of that day counted no second pay day.
+! "$1" --data-dir "$work" 2>"$work/refusal" <<'END'
+press CumulativePayment
+settle
+press Phase/Foot/Claim
+END
+grep -q 'Phase/Foot/Claim' "$work/refusal"
+
+"$1" --data-dir "$work" <<'END'
+press CumulativeByDay
+settle
+press Phase/Foot/Claim
+wait 2
+settle
+expect /balances/gems 430
+back
+settle
+back
+settle
+expect /panels []
+away 86400
+sdk payment buy
+press PremiumButton
+settle
+press gems_1/Foot/Buy
+wait 2
+back
+settle
+back
+settle
+press CumulativeByDay
+settle
+press Phase/Foot/Claim
+wait 2
+settle
+expect /balances/gems 510
+END
