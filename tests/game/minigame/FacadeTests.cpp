@@ -48,7 +48,7 @@ TEST_F(MiniGameFacade, TheDoubleEnergyModeIsWrittenWhenItChangesAndReadAtStart) 
 
     MMUtils::SetBool("MMT_DoubleEnergy", false);
     VorivTwoSystem::DoubleEnergyType = true;
-    VorivTwoSystem::Init({}, {}, "{}", "", "", {}, {}, {}, {});
+    VorivTwoSystem::Init({}, {}, "{}", "", R"({"S": {}})", {}, {}, {}, {});
     EXPECT_FALSE(VorivTwoSystem::DoubleEnergyType);
     EXPECT_TRUE(VorivTwoSystem::HasInitSuccess);
     EXPECT_FALSE(VorivTwoSystem::AudioEffectOn());

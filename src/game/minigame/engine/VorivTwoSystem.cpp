@@ -1,5 +1,10 @@
 #include "game/minigame/engine/VorivTwoSystem.h"
 
+#include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/engine/VorivItemDiscoverySystem.h"
+#include "game/minigame/engine/VorivMapData.h"
+#include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/persistence/stores/SaveUtils.h"
 
 namespace MiniGame::VorivTwo {
@@ -7,8 +12,8 @@ namespace MiniGame::VorivTwo {
 using Oxa::SaveData::SaveUtils;
 
 void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipSO> /*audioClipSO*/,
-                          const std::string& vorivTwoConfigJson, const std::string& /*vorivItemJson*/,
-                          const std::string& /*lootTableJson*/, std::function<int()> CurrentLevelCB,
+                          const std::string& vorivTwoConfigJson, const std::string& vorivItemJson,
+                          const std::string& lootTableJson, std::function<int()> CurrentLevelCB,
                           std::function<bool()> isAudioEffectOn,
                           std::function<bool(const Shared<VorivItemData>&)> isTaskFinishVorivItem,
                           std::function<std::vector<std::string>()> getCurrentTaskChainInfo) {
@@ -19,6 +24,9 @@ void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipS
     GetCurrentTaskChainInfo = std::move(getCurrentTaskChainInfo);
     DoubleEnergyType = SaveUtils::GetBool(VorivTwoConsts::SaveKey_DoubleEnergy, false, false);
     ParseConfig(vorivTwoConfigJson);
+    VorivItemConfig::LoadDefinition(vorivItemJson);
+    VorivItemDiscoverySystem::Init();
+    VorivTwoLootTable::Init(lootTableJson);
     HasInitSuccess = true;
 }
 
@@ -57,11 +65,45 @@ bool VorivTwoSystem::GetConfig_Bool(const std::string& key) {
     return !value.isNull() && value.b();
 }
 
-void VorivTwoSystem::SetDoubleEnergy(bool active, VorivController* /*controller*/) {
+void VorivTwoSystem::SetDoubleEnergy(bool active, VorivController* controller) {
     if (active == DoubleEnergyType)
         return;
     DoubleEnergyType = active;
     SaveUtils::SetBool(VorivTwoConsts::SaveKey_DoubleEnergy, active);
+    if (controller)
+        controller->RefreshDoubleEnergyState();
+}
+
+void VorivTwoSystem::RewardBox_AddItem(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
+                                       VorivController* vorivController) {
+    RewardBoxSystem::Instance().AddItem(levelName, rewardItem, refreshUI, vorivController);
+}
+
+void VorivTwoSystem::RewardBox_AddFixedItem(const std::string& levelName, std::deque<std::string>& itemName) {
+    RewardBoxSystem::Instance().AddFixedItem(levelName, itemName);
+}
+
+bool VorivTwoSystem::RewardBox_TryGetFirstItem(const std::string& levelName, std::string& prefabName) {
+    return RewardBoxSystem::Instance().TryGetFirstItem(levelName, prefabName);
+}
+
+void VorivTwoSystem::RewardBox_RemoveItem(const std::string& levelName, const std::string& prefabName) {
+    RewardBoxSystem::Instance().RemoveItem(levelName, prefabName);
+}
+
+Json VorivTwoSystem::GetLocalData() {
+    if (!HasInitSuccess)
+        return {};
+    Json data = Json::Object();
+    data.Set("discovery", VorivItemDiscoverySystem::GetLocalData());
+    return data;
+}
+
+void VorivTwoSystem::SetLocalData(const Json& data) {
+    if (!HasInitSuccess)
+        return;
+    if (const Json& discovery = data["discovery"]; !discovery.IsNull())
+        VorivItemDiscoverySystem::SetLocalData(discovery);
 }
 
 } // namespace MiniGame::VorivTwo

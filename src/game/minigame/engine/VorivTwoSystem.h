@@ -104,6 +104,17 @@ public:
     static bool AudioEffectOn() { return IsAudioEffectOn && IsAudioEffectOn(); }
     static int CurrentLevel() { return CurrentLevelCallBack ? CurrentLevelCallBack() : 0; }
 
+    // The reward box of a level.
+    static void RewardBox_AddItem(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
+                                  VorivController* vorivController);
+    static void RewardBox_AddFixedItem(const std::string& levelName, std::deque<std::string>& itemName);
+    static bool RewardBox_TryGetFirstItem(const std::string& levelName, std::string& prefabName);
+    static void RewardBox_RemoveItem(const std::string& levelName, const std::string& prefabName);
+
+    // The engine's own state apart from the boards: none before the start.
+    static Json GetLocalData();
+    static void SetLocalData(const Json& data);
+
     // An empty or absent text keeps the map as it is; a broken one makes it empty.
     static void ParseConfig(const std::string& vorivTwoConfigJson);
 };

@@ -1,8 +1,8 @@
 #include "game/ui/rewards/VguiItemPanels.h"
 
 #include "game/minigame/UIPanel_VorivTwo.h"
-#include "game/minigame/VorivItemConfig.h"
 #include "game/minigame/VorivTwoTool.h"
+#include "game/minigame/engine/VorivItemConfig.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -11,6 +11,8 @@
 
 REGISTER_PANEL("Vgui/UIPanel_RewardsPanel_Vgui", UIPanel_RewardsPanel_Vgui);
 REGISTER_PANEL("Vgui/UIPanel_ShowTip_Vgui", UIPanel_ShowTip_Vgui);
+
+using MiniGame::VorivTwo::VorivItemConfig;
 
 namespace {
 
