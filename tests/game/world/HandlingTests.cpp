@@ -1,3 +1,4 @@
+#include "Player.h"
 #include "game/app/Game.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/world/board/Board.h"
@@ -57,6 +58,28 @@ TEST_F(HandlingTest, LeavingAChallengeDuringItsShopHintDoesNotFreezeTheCamp) {
     ChallengeLevelController::Instance()->ShopTutorialState = ChallengeLevelController::TutorialState::ShowingGameTip;
     Play("enter Level_Home");
     EXPECT_FALSE(Game::IsSimulationPaused());
+}
+
+// The cells under a HUD button cannot be seen: an object let go over one goes back to where it came from, and the
+// button does not take the release as a press.
+TEST_F(HandlingTest, AnObjectLetGoOverAHudButtonGoesBackToItsCell) {
+    Play("unfog\nclear\nput PlainGrass 9 22\nwait 0.1");
+    Player player(session);
+    player.Carry({9, 22}, {10, 22});
+    const std::vector<UiPointer::Target> pressable = Player::Pressable();
+    const auto shop = std::ranges::find_if(
+        pressable, [](const UiPointer::Target& target) { return target.widget->Object()->Name() == "UberShopButton"; });
+    ASSERT_NE(shop, pressable.end());
+    const Vec2 from = Input::MousePosition();
+    for (int step = 1; step <= 20; ++step) {
+        Input::Push({InputEvent::Kind::MouseMove, Vec2::Lerp(from, shop->screenPoint, step / 20.0f)});
+        session.StepFrames(1);
+    }
+    session.StepFrames(20);
+    Input::Push({InputEvent::Kind::MouseUp, shop->screenPoint});
+    session.StepFrames(4);
+    Input::Push({InputEvent::Kind::MouseMove, Vec2(640, 360)});
+    Play("settle\nexpect /at/9,22 PlainGrass\nexpect /counts/PlainGrass 1\nexpect /panels []");
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardDrop.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/effects/FloatingText.h"
-#include "game/level/input/CameraManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -226,7 +226,6 @@ void ZoGachaManager::Pull(GachaLevel level, Action<bool> onComplete) {
     FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, chest,
                                  TextAppearLocationID::Right);
     AudioManager::Play(AudioManager::SFX_Moon_GachaHit);
-    if (const Ref<CameraManager> camera = CameraManager::Instance())
-        camera->SetFollowTarget(chest, true);
+    RewardDrop::Follow(chest);
     finish(true);
 }

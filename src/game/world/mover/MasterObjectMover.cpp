@@ -81,7 +81,9 @@ void MasterObjectMover::LateUpdate_Custom() {
 }
 
 bool MasterObjectMover::IsInputBlocked() {
-    if (InputManager::Kivo_HasPriority() || Game::Instance()->IsSceneLoadPending())
+    // A drag that began in the world goes on over the HUD, so that its release there is seen.
+    const bool dragging = State == ObjectMovementStateID::ObjectDragging && m_activeObject;
+    if ((InputManager::Kivo_HasPriority() && !dragging) || Game::Instance()->IsSceneLoadPending())
         return true;
     const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance();
     if (Game::InLevelOrHome() && ((hud && hud->IsAnyShopShowing()) || Game::IsModalShowingInLevel())) {
@@ -362,9 +364,12 @@ void MasterObjectMover::LateUpdate_ObjectDragging() {
         WorldPointAt(k_useOffsetMousePosition ? Vec2(OffsetMouseX(), OffsetMouseY()) : PointerOnScreen());
     if (!CanBeDraggingMoved(dragPoint))
         return;
+    // The cells under a HUD button cannot be seen, so nothing is dropped there: a placed object waits off the grid
+    // to go home, and a free one stays where it was last seen.
+    const bool overHud = InputManager::Kivo_HasPriority();
     if (object->RequiresCellPlacement())
-        DragOverCells(dragPoint);
-    if (!object->Dragging_CanBeMovedMOM())
+        DragOverCells(dragPoint, overHud);
+    if (!object->Dragging_CanBeMovedMOM() || (overHud && !object->RequiresCellPlacement()))
         return;
 
     const Vec2 step = dragPoint - object->Position2D();
@@ -376,12 +381,12 @@ void MasterObjectMover::LateUpdate_ObjectDragging() {
     }
 }
 
-void MasterObjectMover::DragOverCells(Vec2 dragPoint) {
+void MasterObjectMover::DragOverCells(Vec2 dragPoint, bool overHud) {
     const Ref<DrawnObject> object = m_activeObject;
     if (!dragItemOriginMetaCell)
         dragItemOriginMetaCell = object->m_metaCell;
 
-    if (Board::Instance()->InBounds_WorldSpace(dragPoint, true)) {
+    if (!overHud && Board::Instance()->InBounds_WorldSpace(dragPoint, true)) {
         if (const Shared<MetaCell> target = Board::Instance()->GetMetaCell_CenteredOn(dragPoint.x, dragPoint.y, object))
             SendActiveObjectTo(target, false);
         return;

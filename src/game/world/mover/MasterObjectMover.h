@@ -68,7 +68,7 @@ private:
     bool KeepSelectionAfterCameraGesture();
     bool MovedFarEnoughToInitiateDrag() const;
     void TryInitiatingObjectDrag();
-    void DragOverCells(Vec2 dragPoint);
+    void DragOverCells(Vec2 dragPoint, bool overHud);
     void SendActiveObjectTo(const Shared<MetaCell>& target, bool showGreenArrow);
 
     void HoldForExchange();

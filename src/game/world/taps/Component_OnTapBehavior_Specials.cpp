@@ -5,6 +5,7 @@
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
+#include "game/economy/rewards/RewardDrop.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
 #include "game/goals/level/ZoCinematicController.h"
@@ -71,7 +72,7 @@ void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped() {
     FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(chestName)->Name() + "!",
                                  InfoTextColorID::Green, chest, true, true, true, true, TextAppearLocationID::Above);
     AudioManager::Play(AudioManager::SFX_Moon_GachaHit);
-    CameraManager::Instance()->SetFollowTarget(chest, true);
+    RewardDrop::Follow(chest);
 }
 
 void Component_OnTapBehavior::CustomCall_TomeTipTapped() {
