@@ -8,11 +8,13 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/world/board/Board.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -245,6 +247,24 @@ TEST_F(CreatureTest, TheFirstCreaturesAnimationCallsBackOnceAtItsEnd) {
     Play("wait 5");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(animation->IsActiveSelf());
+}
+
+// A press lands a moment after the player aimed, so the ground that a walking creature has just left still takes hold
+// of it, and ground farther off does not.
+TEST_F(CreatureTest, APressJustBehindAWalkingCreatureTakesHoldOfIt) {
+    OpenCamp();
+    Play("put Dragon_Grass_1_Root 9 30\nwait 0.5");
+    const Ref<Monster> creature = Monster::Monsters.front();
+    const Rect body = Globals::GetTotalColliderBounds(creature->Object()).ToRect();
+    const float reach = creature->BeingDef()->FastSpeed * 0.3f;
+    const auto pickedAt = [](Vec2 world) {
+        const Vec2 pixel = CameraManager::Camera()->WorldToScreenPoint(world).XY();
+        return Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y);
+    };
+    EXPECT_EQ(pickedAt(body.Center()), creature);
+    EXPECT_EQ(pickedAt({body.min.x - reach / 2, body.Center().y}), creature);
+    EXPECT_EQ(pickedAt({body.max.x + reach / 2, body.Center().y}), creature);
+    EXPECT_NE(pickedAt({body.max.x + reach * 3, body.Center().y}), creature);
 }
 
 } // namespace

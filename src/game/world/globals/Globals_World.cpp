@@ -2,6 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/devtools/DebugSystem.h"
 #include "game/hud/animation/Tween.h"
@@ -249,13 +251,41 @@ void Globals::HandleCurrencyRemainderCreation(Vec2 startLocation, const std::str
     object->DestroyDrawnObject_Immediate(DeathReasonID::Error);
 }
 
+namespace {
+
+// A player aims at a walking creature where it stood a moment before the press, so a press on the ground it has just
+// left still takes hold of it. The moment is a player's reaction time.
+Ref<DrawnObject> CreatureJustWalkedFrom(Vec2 point) {
+    constexpr float kReactionSeconds = 0.3f;
+    Ref<DrawnObject> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Monster>& creature : Monster::ActiveMonsters) {
+        if (!creature || creature->Dead() || creature->InFog() || !creature->Object()->IsActiveInHierarchy() ||
+            !creature->IsInASelectableState(true))
+            continue;
+        const Shared<BeingDefinition> definition = creature->BeingDef();
+        const float reach = (definition ? definition->FastSpeed : 0) * kReactionSeconds;
+        const Rect body = Globals::GetTotalColliderBounds(creature->Object()).ToRect();
+        const Rect reached{body.min - Vec2(reach, reach), body.max + Vec2(reach, reach)};
+        const float distance = Vec2::Distance(body.Center(), point);
+        if (reach > 0 && reached.Contains(point) && distance < nearestDistance) {
+            nearest = creature;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
 Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY) {
     const Vec2 point = ScreenToWorld(screenX, screenY);
     const Ref<Collider> hit = Collider::FirstAt(point);
     if (!hit) {
         const Ref<Cell> cell =
             Game::InLevelOrHome() && Board::Instance() ? Board::Instance()->GetCell(point.x, point.y) : nullptr;
-        return cell && !cell->Fogged() ? cell->Occupant() : nullptr;
+        const Ref<DrawnObject> occupant = cell && !cell->Fogged() ? cell->Occupant() : nullptr;
+        return occupant ? occupant : CreatureJustWalkedFrom(point);
     }
     if (DebugSystem::PrintClickedObjects)
         GuiManager::ErrorMessage("Object clicked: " + hit->ObjectName());
@@ -307,7 +337,7 @@ Bounds Globals::GetTotalColliderBounds(Ref<SceneObject> object) {
         return {{}, Vec3::One()};
     const auto total = UniteBounds(object->GetComponentsInChildren<Collider>());
     if (!total)
-        GuiManager::ErrorMessage("尝试获得一些没有精灵或网格渲染器的东西的边界: " + object->Name());
+        GuiManager::ErrorMessage("Trying to get the collider bounds of something with no colliders: " + object->Name());
     return total.value_or(Bounds());
 }
 
