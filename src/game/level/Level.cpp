@@ -447,12 +447,16 @@ void Level::BringHomeItems_CheckForAndDrop() {
         if (const auto waiting = ZoSaveLoad::LoadBringHomeData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
             BringHomeItems_Drop(waiting->m_drawnObjectsData, waiting->BringLevelID.value_or(""));
+            // Until the camp that holds them is saved, the file is the only record of the objects brought home; it
+            // is cleared in that save.
+            SaveSet::WithArea(ZoSaveLoad::BRING_HOME, nullptr);
         }
     } else if (Data->IsEventLevel()) {
         Component_Kivo_LevelLootWorldButton::ClearLevelLootCount();
         if (const auto waiting = ZoSaveLoad::LoadBringEventLevelData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
             BringHomeItems_Drop(waiting->m_drawnObjectsData, "");
+            SaveSet::WithArea(ZoSaveLoad::BRING_EVENT_LEVEL, nullptr);
         }
     }
 }

@@ -129,4 +129,9 @@ TEST_F(Rewards, ACodeWhoseGiftsAKillLostIsGrantedOnceAtTheNextStart) {
     RewardCodeSystem::Instance()->AskAgainForUnanswered();
     RewardCodeSystem::Instance()->Ask("WELCOME");
     Play("wait 3\n expect /balances/gems 120");
+
+    // Saves that never asked for it, such as an older copy's: the backend's claim is not theirs to be paid.
+    CampKeys::DeleteKey("granted:code:WELCOME");
+    RewardCodeSystem::Instance()->Ask("WELCOME");
+    Play("wait 3\n expect /balances/gems 120");
 }

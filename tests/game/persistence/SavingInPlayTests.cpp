@@ -8,9 +8,13 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 #include <sqlite3.h>
@@ -81,19 +85,39 @@ TEST_F(SavingInPlay, WhatIsSentOfThePlayedCampIsWhatWasSaved) {
         EXPECT_EQ(ZoSaveLoad::GetFileJson(fileId), ZoSaveLoad::GetFileTree(fileId).WriteToJson()) << fileId;
 }
 
-TEST_F(SavingInPlay, WhatWasBroughtHomeIsKeptUntilTheCampIsSaved) {
-    const auto won = MakeShared<SaveData_BringHome>();
-    won->BringLevelID = "Level_1_1";
-    ZoSaveLoad::SaveBringHomeData(won);
-    ZoSaveLoad::SaveCamp(Game::ActiveLevel());
+// What a level sends home drops into the camp as a loot orb. At every moment, the disk holds the list of what was sent
+// and a camp without its orb, or the camp with the orb and no list: a start never drops it twice, nor loses it.
+TEST_F(SavingInPlay, WhatWasBroughtHomeLeavesItsListInTheSaveThatHoldsItsOrb) {
+    // The object sent home, inside its orb or not, as the camp on disk holds it.
+    const auto sentOnDisk = [] {
+        const std::string camp = ZoSaveLoad::GetFileJson(ZoSaveLoad::CAMP);
+        int count = 0;
+        for (size_t at = camp.find("Wood_3"); at != std::string::npos; at = camp.find("Wood_3", at + 1))
+            ++count;
+        return count;
+    };
+    const auto sent = MakeShared<SaveData_BringHome>();
+    sent->BringLevelID = "Level_1_1";
+    sent->m_drawnObjectsData.push_back(DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition("Wood_3")));
+    const int before = sentOnDisk();
+    Play("enter Level_1_4");
+    ZoSaveLoad::SaveBringHomeData(sent);
+    Play("enter Level_Home");
+    for (int frame = 0; frame < 300; ++frame) {
+        Play("wait 0.02");
+        const bool listed = static_cast<bool>(ZoSaveLoad::LoadBringHomeData());
+        ASSERT_EQ(sentOnDisk(), before + (listed ? 0 : 1)) << "after " << frame << " frames";
+    }
     EXPECT_FALSE(ZoSaveLoad::LoadBringHomeData());
+}
 
-    ZoSaveLoad::SaveBringHomeData(won);
-    RunSql("CREATE TRIGGER refuse BEFORE INSERT ON storage WHEN NEW.file = 'Level_Home' "
-           "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    ZoSaveLoad::SaveCamp(Game::ActiveLevel());
-    EXPECT_TRUE(ZoSaveLoad::LoadBringHomeData());
-    Play("wait 1\n expect-error \"disk full\"");
+// The next start trusts the balance mirror only when it names the save of the set that is on disk.
+TEST_F(SavingInPlay, ASaveOfTheSetAndItsMirrorNameTheSameSave) {
+    SaveSet::SaveNow();
+    Play("wait 1");
+    const int64_t mirrored = MMUtils::GetLong("play_base_set");
+    CampKeys::Reload();
+    EXPECT_EQ(SaveSet::Stamp(), mirrored);
 }
 
 TEST_F(SavingInPlay, AServerMessageIsActedOnOnceAndOthersWait) {

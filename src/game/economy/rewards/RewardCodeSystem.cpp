@@ -52,6 +52,8 @@ void RewardCodeSystem::Ask(const std::string& code) {
     const std::string asked = Text::ToUpper(Text::Trim(code));
     if (asked.empty())
         return;
+    // Asking again for a code whose answer never came may find it claimed by this very ask.
+    m_unansweredAskedAgain = CampKeys::GetString(kAskedKey) == asked;
     CampKeys::SetString(kAskedKey, asked);
     SaveSet::SaveNow();
     ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
@@ -62,11 +64,13 @@ void RewardCodeSystem::AskAgainForUnanswered() {
     if (asked.empty() || SaveSet::WasGranted(GrantOfCode(asked)))
         return;
     m_askingAgain = true;
+    m_unansweredAskedAgain = true;
     ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
 }
 
 void RewardCodeSystem::ParseRewardCode(const std::string& result) {
     const bool quietly = std::exchange(m_askingAgain, false);
+    const bool askedAgain = std::exchange(m_unansweredAskedAgain, false);
     if (!quietly)
         UIManager::Instance()->CloseUIPanel("Kivo/UIPanel_RewardCode");
     const std::string code = CampKeys::GetString(kAskedKey);
@@ -74,8 +78,10 @@ void RewardCodeSystem::ParseRewardCode(const std::string& result) {
     RewardPackContainer gifts;
     const RewardCodeResult outcome = CodeClient::ParseRewardCode(result, gifts);
     // A code that the backend counted for this player, whose gifts a kill kept from the saves, is granted now, once.
-    const bool owed =
-        outcome == RewardCodeResult::Fail_Claimed && !code.empty() && !SaveSet::WasGranted(GrantOfCode(code));
+    // Only an ask that the saves hold as unanswered can be owed: a code typed afresh that the backend names as
+    // claimed was claimed by an older save, another copy of the game or a start that lost its saves.
+    const bool owed = outcome == RewardCodeResult::Fail_Claimed && askedAgain && !code.empty() &&
+                      !SaveSet::WasGranted(GrantOfCode(code));
     if (gifts.Count() == 0 || (outcome != RewardCodeResult::Success && !owed)) {
         SaveSet::Request(0);
         if (!quietly)
@@ -88,7 +94,10 @@ void RewardCodeSystem::ParseRewardCode(const std::string& result) {
             Give(gifts);
             SaveSet::SaveNow();
         } else {
-            SaveSet::GrantOnce(GrantOfCode(code), [&] { Give(gifts); });
+            SaveSet::GrantOnce(GrantOfCode(code), [&] {
+                Give(gifts);
+                return true;
+            });
         }
     } catch (const std::exception& e) {
         DebugSetting::LogError(Concat("[ParseCDKey error]", e.what()));

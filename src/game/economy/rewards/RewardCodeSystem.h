@@ -15,6 +15,8 @@ public:
 
 private:
     bool m_askingAgain = false;
+    // The answer awaited is for a code that the saves hold as asked for and unanswered.
+    bool m_unansweredAskedAgain = false;
 };
 
 NAMED_ENUM(RewardCodeResult, Success = 0, Fail_Claimed = 1, Fail_MaxLimit = 2, Fail_Expired = 3, Fail_Not_Started = 4,

@@ -13,6 +13,7 @@
 #include "game/hud/effects/EffectManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -48,18 +49,15 @@ Ref<DrawnObject> TryDropOne(const RewardItem& reward, Vec3 near) {
 }
 
 void SaveHomeRewardList() {
-    if (RewardItem::panelDelayBringHomeList.empty())
-        ZoSaveLoad::ClearHomeRewardListData();
+    const Shared<IBinarySerialization> record =
+        RewardItem::panelDelayBringHomeList.empty()
+            ? Shared<IBinarySerialization>(MakeShared<ClearedFile>())
+            : Shared<IBinarySerialization>(RewardItem::GetHomeRewardListSaveDataObject());
+    // What has left the list for the camp is on record only in the list until the camp that holds it is saved.
+    if (Game::InAHomeArea())
+        SaveSet::WithArea(ZoSaveLoad::HOME_REWARD_LIST, record.As<ClearedFile>() ? nullptr : record);
     else
-        ZoSaveLoad::SaveHomeRewardListData(RewardItem::GetHomeRewardListSaveDataObject());
-}
-
-// What has left the list is on record nowhere until the camp is saved, and a camp that is still loading cannot be.
-Routine SaveCampWhenPlaying(Shared<Level> camp) {
-    co_await Until(
-        [&] { return Game::ActiveLevel() != camp || (camp->LoadComplete && camp->State() == LevelStateID::Playing); });
-    if (Game::ActiveLevel() == camp)
-        ZoSaveLoad::SaveCamp(camp, false);
+        ZoSaveLoad::WriteFiles({{ZoSaveLoad::HOME_REWARD_LIST, record}});
 }
 
 } // namespace
@@ -182,8 +180,6 @@ void RewardItem::TakeHomeRewardItemDrop() {
             panelDelayBringHomeList.push_back(reward);
     }
     SaveHomeRewardList();
-    if (last)
-        Routines::Start(SaveCampWhenPlaying(Game::ActiveLevel()));
 
     try {
         RewardDrop::Follow(last);

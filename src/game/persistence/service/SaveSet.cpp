@@ -15,16 +15,25 @@ namespace {
 
 // The files that are members of the set without a producer: their live state is the file itself, which only the set's
 // writes change.
-constexpr std::array kHeldFiles{ZoSaveLoad::DRAGON_BOOK, ZoSaveLoad::BRING_HOME, ZoSaveLoad::HOME_REWARD_LIST};
+constexpr std::array kHeldFiles{ZoSaveLoad::DRAGON_BOOK, ZoSaveLoad::BRING_HOME, ZoSaveLoad::BRING_EVENT_LEVEL,
+                                ZoSaveLoad::HOME_REWARD_LIST};
 constexpr std::array kEssentialFiles{ZoSaveLoad::MONSTERS,        ZoSaveLoad::PLAYER,  ZoSaveLoad::TUTORIAL,
                                      ZoSaveLoad::OBJECT_STATES,   ZoSaveLoad::METRICS, ZoSaveLoad::SETTINGS,
                                      ZoSaveLoad::PURCHASE_HISTORY};
 constexpr const char* kStampKey = "saveSetStamp";
 constexpr const char* kGrantPrefix = "granted:";
 
+struct AreaRecord {
+    std::string levelId;
+    Shared<IBinarySerialization> record;
+};
+
 struct SetState {
     OrderedMap<std::string, SaveSet::Producer> added;
     std::optional<float> dueAt;
+    OrderedMap<std::string, AreaRecord> withArea;
+    int granting = 0;
+    SaveFiles heldForGrant;
 };
 
 SetState& State() {
@@ -119,8 +128,14 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
         if (level->Data->IsAHomeArea)
             files.Set(ZoSaveLoad::HOME_STATS, level->GetHomeStatsSaveDataObject());
     }
-    for (const auto& [fileId, record] : given)
+    for (const auto& [fileId, pending] : state.withArea) {
+        if (level && level->ID == pending.levelId)
+            files.Set(fileId, pending.record ? pending.record : MakeShared<ClearedFile>());
+    }
+    for (const auto& [fileId, record] : given) {
         files.Set(fileId, record);
+        state.withArea.Remove(fileId);
+    }
     return files;
 }
 
@@ -128,7 +143,7 @@ bool SaveSet::SaveNow() {
     if (!IsLive())
         return false;
     Log::Guard("deliveries before saving", Cargo::LandAll);
-    return ZoSaveLoad::WriteFiles(Complete());
+    return ZoSaveLoad::WriteSet();
 }
 
 void SaveSet::Request(float within) {
@@ -150,20 +165,67 @@ void SaveSet::Update() {
         return;
     // Play goes on while the store enciphers and writes the set behind it.
     Log::Guard("deliveries before saving", Cargo::LandAll);
-    ZoSaveLoad::WriteFiles(Complete(), false);
+    ZoSaveLoad::WriteSet(false);
 }
 
-void SaveSet::NoteSaved() {
-    State().dueAt.reset();
+void SaveSet::NoteSaved(const SaveFiles& written) {
+    SetState& state = State();
+    state.dueAt.reset();
+    const Shared<Level> level = PlayedLevel();
+    for (const std::string& fileId : state.withArea.Keys()) {
+        const AreaRecord& pending = state.withArea.At(fileId);
+        const Shared<IBinarySerialization> record = written.Get(fileId);
+        // A record whose area was left unsaved is dropped: the file still tells what that area has not received.
+        if ((record && (record == pending.record || (!pending.record && record.As<ClearedFile>()))) ||
+            (level && level->ID != pending.levelId))
+            state.withArea.Remove(fileId);
+    }
+    // What waits for its area is saved with the next save that holds it.
+    if (!state.withArea.empty())
+        Request();
 }
 
-bool SaveSet::GrantOnce(const std::string& grantId, const Action<>& apply) {
+void SaveSet::WithArea(const std::string& fileId, Shared<IBinarySerialization> record) {
+    const Shared<Level> level = Game::ActiveLevel();
+    if (!level)
+        return;
+    State().withArea.Set(fileId, {level->ID, std::move(record)});
+    Request(0);
+}
+
+bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
     if (WasGranted(grantId))
         return false;
-    apply();
-    CampKeys::SetBool(kGrantPrefix + grantId, true);
-    SaveNow();
-    return true;
+    SetState& state = State();
+    bool granted = false;
+    ++state.granting;
+    try {
+        granted = apply();
+    } catch (...) {
+        --state.granting;
+        throw;
+    }
+    if (--state.granting > 0)
+        return granted;
+    if (granted)
+        CampKeys::SetBool(kGrantPrefix + grantId, true);
+    const SaveFiles held = std::exchange(state.heldForGrant, {});
+    if (!held.empty())
+        ZoSaveLoad::WriteFiles(held);
+    else if (granted || IsRequested())
+        SaveNow();
+    return granted;
+}
+
+bool SaveSet::IsGranting() {
+    return State().granting > 0;
+}
+
+void SaveSet::HoldForGrant(const SaveFiles& given) {
+    SaveFiles& held = State().heldForGrant;
+    for (const auto& [fileId, record] : given)
+        held.Set(fileId, record);
+    Request(0);
 }
 
 bool SaveSet::WasGranted(const std::string& grantId) {

@@ -20,7 +20,8 @@
 //    The producer builds the record from live state; the file is then written with every save of the set.
 //  - After an ordinary step of play (a merge, a hatch, a tap that drops or credits), call `SaveSet::Request()`: the
 //    set is saved within `kRequestDelay` seconds, once for all the requests in between.
-//  - After a purchase, a sale, a claim or a grant, call `SaveSet::SaveNow()` before the player can act again.
+//  - After a purchase, a sale, a claim or a grant, call `SaveSet::SaveNow()` or `SaveSet::Request(0)` before the
+//    player can act again.
 //  - A grant that another party records as well (a server's claim of a code, a store's order, a reward that a
 //    server hands out once) goes through `SaveSet::GrantOnce(grantId, apply)`. It applies the grant and saves the set
 //    with the grant's id, so that asking the other party again at the next start grants it once and only once.
@@ -57,12 +58,22 @@ public:
     static bool IsRequested();
     // Saves a request that is due, written behind play (see `ZoSaveLoad::WriteFiles`). Runs once a frame.
     static void Update();
-    // A save that writes the set answers every request made before it.
-    static void NoteSaved();
+    // A save that wrote these files of the set answers every request made before it.
+    static void NoteSaved(const SaveFiles& written);
 
-    // Applies a grant unless the set already holds its id, then saves the set. False when it was granted before.
-    static bool GrantOnce(const std::string& grantId, const Action<>& apply);
+    // A record of a file that goes with what the area being played now holds (what was just dropped into it, what
+    // has left a list of rewards for it): it is written only with a save of the set that holds that area, and until
+    // then the file stays as it was on disk. A record given later for the same file replaces it.
+    static void WithArea(const std::string& fileId, Shared<IBinarySerialization> record);
+
+    // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
+    // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it. False when
+    // it was granted before.
+    static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply);
     static bool WasGranted(const std::string& grantId);
+    // While a grant is applied, writes of the set wait for its end; `HoldForGrant` keeps what they were given.
+    static bool IsGranting();
+    static void HoldForGrant(const SaveFiles& given);
 
     // How many saves of the set this game has written; the balance mirror carries the number of the last.
     static int64_t Stamp();

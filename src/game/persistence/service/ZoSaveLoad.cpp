@@ -65,17 +65,16 @@ void ZoSaveLoad::Save(const Shared<IBinarySerialization>& record, const std::str
     WriteFiles({{fileId, record}});
 }
 
-bool ZoSaveLoad::WriteFiles(const SaveFiles& given, bool toDisk) {
-    // A member of the set is never written alone.
-    const bool wholeSet =
-        SaveSet::IsLive() && Lists::Any(given, [](const auto& file) { return SaveSet::Contains(file.first); });
-    const SaveFiles files = wholeSet ? SaveSet::Complete(given) : given;
+namespace {
+
+// Writes files that are complete as they stand: the whole set, or files that are no member of it.
+bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
     const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : WriteToLegacyFiles(files);
     if (written && wholeSet)
-        SaveSet::NoteSaved();
+        SaveSet::NoteSaved(files);
     // The mirror follows what is on disk, never ahead of it, and names the save of the set that it belongs to.
     if (written) {
-        if (const auto player = files.Get(PLAYER).As<SaveData_PlayerData>()) {
+        if (const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>()) {
             const int64_t stamp = SaveSet::Stamp();
             const auto mirror = [player, stamp] { MMHelper::VerifiySaveLocalData(player, stamp); };
             if (ZoSyncManager::IsEnabled && ZoSyncManager::Instance())
@@ -86,6 +85,30 @@ bool ZoSaveLoad::WriteFiles(const SaveFiles& given, bool toDisk) {
     }
     SDKHelper::Instance()->TrackEngagementTime();
     return written;
+}
+
+} // namespace
+
+bool ZoSaveLoad::WriteFiles(const SaveFiles& given, bool toDisk) {
+    // A member of the set is never written alone.
+    const bool wholeSet =
+        SaveSet::IsLive() && Lists::Any(given, [](const auto& file) { return SaveSet::Contains(file.first); });
+    // A grant in progress is saved whole once it has been applied, with its mark (`SaveSet::GrantOnce`).
+    if (wholeSet && SaveSet::IsGranting()) {
+        SaveSet::HoldForGrant(given);
+        return true;
+    }
+    return WriteComplete(wholeSet ? SaveSet::Complete(given) : given, wholeSet, toDisk);
+}
+
+bool ZoSaveLoad::WriteSet(bool toDisk) {
+    if (!SaveSet::IsLive())
+        return false;
+    if (SaveSet::IsGranting()) {
+        SaveSet::HoldForGrant({});
+        return true;
+    }
+    return WriteComplete(SaveSet::Complete(), true, toDisk);
 }
 
 std::optional<SaveBytes> ZoSaveLoad::Serialize(const Shared<IBinarySerialization>& record) {

@@ -100,6 +100,8 @@ public:
     // files behind, on its writer's thread, and the answer tells only whether it took them; a failure to write them
     // stops the store on a later frame. The balance mirror follows once they are on disk.
     static bool WriteFiles(const SaveFiles& files, bool toDisk = true);
+    // Writes the whole save set, built once from live state (see SaveSet.h); false while it is not live.
+    static bool WriteSet(bool toDisk = true);
     // Waits until every save made so far is on disk, and tells whether it got there.
     static bool WaitForDisk();
     template <class T>

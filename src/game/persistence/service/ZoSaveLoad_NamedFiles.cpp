@@ -152,10 +152,7 @@ void ZoSaveLoad::SaveLevel(const Shared<Level>& level) {
 void ZoSaveLoad::SaveCamp(const Shared<Level>& camp, bool upload) {
     SaveFiles files = EssentialsWithLevel(camp);
     files.Set(HOME_STATS, camp->GetHomeStatsSaveDataObject());
-    const bool written = WriteFiles(files);
-    // Until the camp that holds them is saved, this file is the only record of the objects brought home.
-    if (written && HasGameData(BRING_HOME))
-        ClearBringHomeData();
+    WriteFiles(files);
     if (upload)
         Level_StatsList::SendLevelID(camp->ID);
 }
