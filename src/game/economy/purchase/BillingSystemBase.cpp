@@ -10,6 +10,10 @@
 
 namespace {
 
+std::string GrantOfOrder(const std::string& token) {
+    return "order_" + token;
+}
+
 // Pay id, order id, purchase token and payload. The payload may hold further bars.
 std::optional<BillingInfo> ParsePurchaseAnswer(const std::string& data) {
     const auto fields = Text::Split(data, '|');
@@ -126,6 +130,9 @@ void BillingSystemBase::OnPaymentSuccessWithPurchase(const std::string& data) {
 
 void BillingSystemBase::ConsumeOrder(BillingInfo info) {
     const std::string token = info.purchaseToken;
+    // Delivered before a kill that came before its record in the ledger: the saves hold its mark.
+    if (!token.empty() && !consumePurchaseOrderDict.contains(token) && SaveSet::WasGranted(GrantOfOrder(token)))
+        TryOrderStep("[ConsumeOrder] SaveConsume error!", [&] { Record(info, ConsumeState::None); });
     if (token.empty() || !consumePurchaseOrderDict.contains(token)) {
         Shared<BillingDataBase> product;
         if (!ParsePayLoadData(info.payID, info.payload, product))
@@ -155,7 +162,10 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
     const auto give = [&] {
         if (token.empty())
             GiveNormalReward(product);
-        else if (!SaveSet::GrantOnce("order_" + token, [&] { GiveNormalReward(product); }))
+        else if (!SaveSet::GrantOnce(GrantOfOrder(token), [&] {
+                     GiveNormalReward(product);
+                     return true;
+                 }))
             Log::Info("order " + token + " was delivered before");
     };
     if (!TryOrderStep(kFailure, give))

@@ -202,7 +202,11 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     try {
         granted = apply();
     } catch (...) {
-        --state.granting;
+        // What was applied before the failure is saved as any change is, without the grant's id.
+        if (--state.granting == 0) {
+            if (const SaveFiles held = std::exchange(state.heldForGrant, {}); !held.empty())
+                ZoSaveLoad::WriteFiles(held);
+        }
         throw;
     }
     if (--state.granting > 0)
