@@ -1,5 +1,9 @@
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/LocalFiles.h"
+#include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/PersistencyService.h"
 #include "game/persistence/stores/PlayerKeys.h"
@@ -85,4 +89,23 @@ TEST_F(KeyValues, AValueKeptAsJsonComesBackAndBadTextGivesNullWithOneError) {
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     ZoPersistance::Delete("timers");
     EXPECT_FALSE(ZoPersistance::Has("timers"));
+}
+
+// The mirror is written once its save of the set is on disk. A kill may stop that write after any of its steps; the
+// next start then has the new save's balances, from the save or from the whole new mirror, never the old mirror's.
+TEST_F(KeyValues, ABalanceMirrorCutOffAtAnyStepNeverBringsBackTheOldBalances) {
+    const MMHelper::BalanceMirror older{10, 20, 30, 40};
+    const MMHelper::BalanceMirror newer{11, 21, 31, 41};
+    const std::vector<Action<>> steps = MMHelper::BalanceMirrorSteps(newer, 8);
+    for (size_t done = 0; done <= steps.size(); ++done) {
+        MMHelper::WriteBalanceMirror(older, 7);
+        for (size_t i = 0; i < done; ++i)
+            steps[i]();
+        CampKeys::SetLong("saveSetStamp", 8);
+        const auto saved = MakeShared<SaveData_PlayerData>();
+        std::tie(saved->m_emblems, saved->m_stone, saved->m_premium, saved->m_energy) = std::tuple(11, 21, 31, 41);
+        MMHelper::VerifiyInitFromData(saved);
+        const std::array taken{saved->m_emblems, saved->m_stone, saved->m_premium, saved->m_energy};
+        EXPECT_EQ(taken, (std::array{11, 21, 31, 41})) << "steps done: " << done;
+    }
 }

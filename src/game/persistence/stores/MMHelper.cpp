@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::array kMirrorKeys{"play_base_emblems", "play_base_stone", "play_base_premium", "play_base_energy"};
 constexpr const char* kMirrorStampKey = "play_base_set";
+// The stamp of a mirror that is being written: no save of the set has it.
+constexpr int64_t kNoSaveStamp = std::numeric_limits<int64_t>::min();
 // A mirror and a record whose gems differ by more than this are worth a report.
 constexpr int kSuspiciousGemGap = 2000;
 
@@ -28,19 +30,32 @@ MMHelper::BalanceMirror MMHelper::ReadBalanceMirror() {
     return mirror;
 }
 
+std::vector<Action<>> MMHelper::BalanceMirrorSteps(const BalanceMirror& mirror, std::optional<int64_t> setStamp) {
+    // The stamp is made one that no save has first, then the balances are written, then the stamp that they belong
+    // to: a kill in between leaves a mirror that no start takes. A mirror without a stamp is trusted (one of an older
+    // version), so it is never left without one on the way.
+    std::optional<int64_t> finalStamp = setStamp;
+    if (!setStamp && !(mirror == BalanceMirror()) && MMUtils::HasKey(kMirrorStampKey))
+        finalStamp = MMUtils::GetLong(kMirrorStampKey);
+    std::vector<Action<>> steps{[] { MMUtils::SetLong(kMirrorStampKey, kNoSaveStamp); }};
+    for (size_t i = 0; i < mirror.size(); ++i) {
+        const std::string key = kMirrorKeys[i];
+        if (const std::optional<int> value = mirror[i])
+            steps.push_back([key, value] { MMUtils::SetInt(key, *value); });
+        else
+            steps.push_back([key] { MMUtils::DeleteKey(key); });
+    }
+    if (finalStamp)
+        steps.push_back([stamp = *finalStamp] { MMUtils::SetLong(kMirrorStampKey, stamp); });
+    else
+        steps.push_back([] { MMUtils::DeleteKey(kMirrorStampKey); });
+    return steps;
+}
+
 void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp) {
     try {
-        // The stamp goes first: a kill in between leaves a mirror that names a save it does not match.
-        if (setStamp)
-            MMUtils::SetLong(kMirrorStampKey, *setStamp);
-        else if (mirror == BalanceMirror())
-            MMUtils::DeleteKey(kMirrorStampKey);
-        for (size_t i = 0; i < mirror.size(); ++i) {
-            if (mirror[i])
-                MMUtils::SetInt(kMirrorKeys[i], *mirror[i]);
-            else
-                MMUtils::DeleteKey(kMirrorKeys[i]);
-        }
+        for (const Action<>& step : BalanceMirrorSteps(mirror, setStamp))
+            step();
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("VerifiySaveLocalData error!", e);
     }

@@ -24,6 +24,8 @@ public:
     static BalanceMirror ReadBalanceMirror();
     // An empty mirror also forgets the save it belonged to.
     static void WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp = std::nullopt);
+    // The writes of `WriteBalanceMirror`, in their order; a kill may stop them after any one.
+    static std::vector<Action<>> BalanceMirrorSteps(const BalanceMirror& mirror, std::optional<int64_t> setStamp);
 
     static bool IsTodayDailyFirstLevel();
     static void SetTodayDailyFirstTime();
