@@ -9,6 +9,8 @@
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/hud/effects/EffectManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
 #include "game/services/ads/ZoPlayer.h"
@@ -111,7 +113,7 @@ std::string ConfirmPurchase::ReductionKey() const {
 }
 
 void ConfirmPurchase::RefreshPurchasePanel() {
-    m_currencyCost = std::max(0, m_record->Cost - Preferences::GetInt(ReductionKey()));
+    m_currencyCost = std::max(0, m_record->Cost - CampKeys::GetInt(ReductionKey(), 0, CampKeys::From::Preferences));
     GameUi::SetPrice(m_confirmButton, m_record->CurrencyType, m_currencyCost);
     adContainer->SetActive(OffersAd());
 }
@@ -184,6 +186,9 @@ void ConfirmPurchase::AfterEnergyAd() {
 }
 
 void ConfirmPurchase::ReduceChestCost() {
-    Preferences::SetInt(ReductionKey(), std::min(m_record->Cost, Preferences::GetInt(ReductionKey()) + 1));
+    // The discount an ad earned is saved with the chest it lowers.
+    CampKeys::SetInt(ReductionKey(),
+                     std::min(m_record->Cost, CampKeys::GetInt(ReductionKey(), 0, CampKeys::From::Preferences) + 1));
+    SaveSet::Request(0);
     RefreshPurchasePanel();
 }

@@ -6,6 +6,8 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -26,7 +28,9 @@ DateTimeOffset VaultClockNow() {
 }
 
 void WriteFreeCardDue(DateTimeOffset due) {
-    MMUtils::SetLong(ActivitySystem_Moon::MMKey_CanCollectFreeDate, due.UtcTicks());
+    // The free card's time is saved with the card it gave.
+    CampKeys::SetLong(ActivitySystem_Moon::MMKey_CanCollectFreeDate, due.UtcTicks());
+    SaveSet::Request(0);
 }
 
 } // namespace
@@ -91,9 +95,11 @@ bool ActivitySystem_Moon::CanCollectedFreeCard() const {
 }
 
 void ActivitySystem_Moon::RefreshFreeCardCanCollectedDateTime() {
-    nextCollectFreeDateTime = MMUtils::HasKey(MMKey_CanCollectFreeDate)
-                                  ? DateTimeOffset(MMUtils::GetLong(MMKey_CanCollectFreeDate), TimeSpan())
-                                  : DateTimeOffset::MinValue();
+    constexpr auto kOldStore = CampKeys::From::KeyValueStore;
+    nextCollectFreeDateTime =
+        CampKeys::HasKey(MMKey_CanCollectFreeDate, kOldStore)
+            ? DateTimeOffset(CampKeys::GetLong(MMKey_CanCollectFreeDate, 0, kOldStore), TimeSpan())
+            : DateTimeOffset::MinValue();
 }
 
 void ActivitySystem_Moon::SaveData_FreeCardCanCollectedDateTime() {

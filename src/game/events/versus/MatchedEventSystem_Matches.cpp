@@ -5,6 +5,8 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
@@ -72,11 +74,12 @@ bool MatchedEventSystem::IsHasCurrentTaskMyProgress(const std::string& matchID, 
                                                     int& task3) const {
     task1 = task2 = task3 = 0;
     try {
-        if (matchID.empty() || MMUtils::GetString(Family().progressIdKey) != matchID)
+        constexpr auto kOldStore = CampKeys::From::KeyValueStore;
+        if (matchID.empty() || CampKeys::GetString(Family().progressIdKey, "", kOldStore) != matchID)
             return false;
-        task1 = MMUtils::GetInt(std::string(Family().progressKey) + "1");
-        task2 = MMUtils::GetInt(std::string(Family().progressKey) + "2");
-        task3 = MMUtils::GetInt(std::string(Family().progressKey) + "3");
+        task1 = CampKeys::GetInt(std::string(Family().progressKey) + "1", 0, kOldStore);
+        task2 = CampKeys::GetInt(std::string(Family().progressKey) + "2", 0, kOldStore);
+        task3 = CampKeys::GetInt(std::string(Family().progressKey) + "3", 0, kOldStore);
         return true;
     } catch (const std::exception& e) {
         task1 = task2 = task3 = 0;
@@ -86,12 +89,14 @@ bool MatchedEventSystem::IsHasCurrentTaskMyProgress(const std::string& matchID, 
 }
 
 void MatchedEventSystem::SetCurrentTaskMyProgress(const std::string& matchID, int task1, int task2, int task3) {
+    // The progress in a match is saved with the play that made it.
+    SaveSet::Request();
     if (matchID.empty())
-        return MMUtils::DeleteKey(Family().progressIdKey);
-    MMUtils::SetString(Family().progressIdKey, matchID);
-    MMUtils::SetInt(std::string(Family().progressKey) + "1", task1);
-    MMUtils::SetInt(std::string(Family().progressKey) + "2", task2);
-    MMUtils::SetInt(std::string(Family().progressKey) + "3", task3);
+        return CampKeys::DeleteKey(Family().progressIdKey);
+    CampKeys::SetString(Family().progressIdKey, matchID);
+    CampKeys::SetInt(std::string(Family().progressKey) + "1", task1);
+    CampKeys::SetInt(std::string(Family().progressKey) + "2", task2);
+    CampKeys::SetInt(std::string(Family().progressKey) + "3", task3);
 }
 
 // ---- once-per-match guards ----

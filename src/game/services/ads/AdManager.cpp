@@ -16,6 +16,8 @@
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/hud/audio/MusicManager.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
@@ -206,11 +208,14 @@ std::vector<Shared<RewardItem>> AdManager::GetPlayAdReward(const ADFailLoadEvent
 }
 
 int AdManager::BoatADProgressCount() {
-    return MMUtils::GetInt(kBoatProgressKey, 0, true);
+    return CampKeys::GetInt(kBoatProgressKey, MMUtils::GetInt(kBoatProgressKey, 0, true),
+                            CampKeys::From::KeyValueStore);
 }
 
 void AdManager::SetBoatADProgressCount(int count) {
-    MMUtils::SetInt(kBoatProgressKey, std::clamp(count, 0, BoatRewardTimes));
+    // The progress pays out, and is saved with what it paid.
+    CampKeys::SetInt(kBoatProgressKey, std::clamp(count, 0, BoatRewardTimes));
+    SaveSet::Request(0);
 }
 
 DateTime AdManager::LastDateTimeEnterHomeShowGiftPack() {

@@ -1,5 +1,7 @@
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/league/LeagueSystem.h"
@@ -37,15 +39,18 @@ DateTimeOffset LeagueSystem::DeviceDeadline(DateTimeOffset serverTime) {
 }
 
 void LeagueSystem::LoadData_WeeklyChest() {
-    SaveData_LeagueWeeklyChestWeeklyID = MMUtils::GetString(SaveKey_LeagueWeeklyChestWeeklyID, "");
-    SaveData_LeagueWeeklyChestPoints = MMUtils::GetInt(SaveKey_LeagueWeeklyChestPoints, 0);
+    constexpr auto kOldStore = CampKeys::From::KeyValueStore;
+    SaveData_LeagueWeeklyChestWeeklyID = CampKeys::GetString(SaveKey_LeagueWeeklyChestWeeklyID, "", kOldStore);
+    SaveData_LeagueWeeklyChestPoints = CampKeys::GetInt(SaveKey_LeagueWeeklyChestPoints, 0, kOldStore);
 }
 
 void LeagueSystem::SaveData_WeeklyChest() {
     if (SaveData_LeagueWeeklyChestWeeklyID.empty())
         return;
-    MMUtils::SetString(SaveKey_LeagueWeeklyChestWeeklyID, SaveData_LeagueWeeklyChestWeeklyID);
-    MMUtils::SetInt(SaveKey_LeagueWeeklyChestPoints, SaveData_LeagueWeeklyChestPoints);
+    // The chest's points are saved with the rewards that earned and spent them.
+    CampKeys::SetString(SaveKey_LeagueWeeklyChestWeeklyID, SaveData_LeagueWeeklyChestWeeklyID);
+    CampKeys::SetInt(SaveKey_LeagueWeeklyChestPoints, SaveData_LeagueWeeklyChestPoints);
+    SaveSet::Request(0);
 }
 
 void LeagueSystem::InitLeagueWeeklyChest() {
