@@ -1,8 +1,10 @@
+#include "game/minigame/engine/EventManager.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
+#include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/SaveFixture.h"
 
@@ -38,7 +40,15 @@ constexpr const char* kItems = R"({"Sheet": {
   "auto": {"PrefabName": "Spring", "Categories": "produced", "CreateCount": 3, "AutomaticOutput": "Leaf_1"},
   "sleep": {"PrefabName": "Owl", "Categories": "wake", "LoopCD": 300, "LoopTime": 2},
   "ms": {"PrefabName": "Switch", "Categories": "modelSwitch", "Pond": "Leaf_1", "CreateCount": "2;5"},
-  "dup": {"PrefabName": "Leaf_1", "Level": 7, "Categories": "clean"}
+  "dup": {"PrefabName": "Leaf_1", "Level": 7, "Categories": "clean"},
+  "u": {"PrefabName": "Wand", "Categories": "universal", "Can Move": "x"},
+  "sp": {"PrefabName": "Axe", "Categories": "splitUp", "Can Move": "x"},
+  "cl": {"PrefabName": "Brush", "Categories": "clean", "Can Move": "x"},
+  "tree": {"PrefabName": "Tree", "Categories": "container", "Pond": "Leaf_1", "NeedEnergy": "x", "CreateCount": 9,
+           "LoopTime": 1, "LoopCD": 60, "Can Voriv": "x", "Default Output": "Tree_2", "Level": 1},
+  "tree2": {"PrefabName": "Tree_2", "Categories": "container", "Pond": "Stone_2", "NeedEnergy": "x"},
+  "odd": {"PrefabName": "Odd", "Can Voriv": "x", "Default Output": "Missing"},
+  "coin": {"PrefabName": "Coin", "Categories": "consumable", "Strength": "gems,5"}
 }})";
 
 constexpr const char* kLoot = R"({"Sheet": {
@@ -94,7 +104,8 @@ TEST_F(BoardRules, TheItemTableReadsItsColumnsByCategory) {
     EXPECT_EQ(*leaf->fixedSpawnList, (std::vector<VorivRewardItem>{{"Leaf_1", 2, ""}}));
     EXPECT_THAT(errors, testing::HasSubstr("data error！Leaf_1,2;bad"));
     EXPECT_EQ(leaf->originList, (std::vector<std::string>{"Pot", "Bag"}));
-    EXPECT_EQ(VorivItemConfig::TotalCategoryObjects[VorivItemCategoryType::clean].size(), 1u);
+    EXPECT_EQ(VorivItemConfig::TotalCategoryObjects[VorivItemCategoryType::clean].size(), 2u)
+        << "a second row of a name is listed too";
 
     const auto leaf2 = VorivItemConfig::Find("Leaf_2");
     EXPECT_TRUE(leaf2->NeedShowChargeIcon);
@@ -408,6 +419,160 @@ TEST_F(BoardRules, FreeCellSearchesLeanUpAndLeft) {
     EXPECT_EQ(found, (VorivGridPos{1, 1}));
     EXPECT_FALSE(controller.ConvertLocalPositionToGrid({-375, 675, 0}, found));
     EXPECT_FALSE(controller.ConvertLocalPositionToGrid({-525, 600, 0}, found));
+}
+
+// A board of 4 × 3 with what the drops act on; each case drops the item at `from` on `to`.
+TEST_F(BoardRules, ADropTakesTheFirstRuleThatApplies) {
+    using Drop = mg::VorivController::DropResult;
+    struct Case {
+        const char* dragged;
+        const char* target;
+        bool targetLocked;
+        Drop result;
+        const char* atTarget;
+        const char* atOrigin;
+    };
+    const Case cases[] = {
+        {"Leaf_1", nullptr, false, Drop::Moved, "Leaf_1", nullptr},
+        {"Stone_1", "Stone_1", false, Drop::Merged, "Stone_2", nullptr},
+        {"Stone_1", "Stone_1", true, Drop::Merged, "Stone_2", nullptr},
+        {"Odd", "Odd", false, Drop::FlyBack, "Odd", "Odd"},
+        {"Leaf_1", "Bin", false, Drop::Swallowed, "Bin", nullptr},
+        {"Brush", "Stone_1", true, Drop::Cleaned, "Stone_1", nullptr},
+        {"Wand", "Stone_1", false, Drop::Upgraded, "Stone_2", nullptr},
+        {"Wand", "Stone_2", false, Drop::Swapped, "Wand", nullptr},
+        {"Wand", "Crate", false, Drop::Swapped, "Wand", nullptr},
+        {"Axe", "Stone_2", false, Drop::Split, "Stone_1", nullptr},
+        {"Axe", "Stone_1", false, Drop::Swapped, "Axe", nullptr},
+        {"Stone_1", "Leaf_1", true, Drop::FlyBack, "Leaf_1", "Stone_1"},
+    };
+    for (const Case& c : cases) {
+        auto& controller = *SceneObject::Create("Board")->AddComponent<mg::VorivController>();
+        controller.MapData = Board(4, 3, {{{1, 2}, c.dragged}});
+        if (c.target) {
+            controller.MapData->ItemDataDic.Set({2, 2}, Make(c.target, {2, 2}));
+            controller.MapData->ItemDataDic.At({2, 2})->Locked = c.targetLocked;
+        }
+        // The target's left side is the origin; its other sides are full, so a swap exchanges the two.
+        for (const VorivGridPos pos : {VorivGridPos{2, 1}, {2, 3}, {3, 2}})
+            controller.MapData->ItemDataDic.Set(pos, Make("Leaf_4", pos));
+        EXPECT_EQ(controller.TryVorivItem(controller.MapData->ItemDataDic.At({1, 2}), {2, 2}), c.result)
+            << c.dragged << " on " << (c.target ? c.target : "nothing");
+        const auto nameAt = [&](VorivGridPos pos) -> std::string {
+            const auto record = controller.MapData->ItemDataDic.Get(pos);
+            return record ? record->PrefabName : "";
+        };
+        EXPECT_EQ(nameAt({2, 2}), c.atTarget ? c.atTarget : "") << c.dragged;
+        if (c.result == Drop::Swapped)
+            EXPECT_EQ(nameAt({1, 2}), c.target) << c.dragged;
+        else
+            EXPECT_EQ(nameAt({1, 2}), c.atOrigin ? c.atOrigin : "") << c.dragged;
+        if (c.result == Drop::Split)
+            EXPECT_EQ(controller.MapData->GetPrefabCount("Stone_1"), 2);
+        if (c.targetLocked && c.result == Drop::Merged)
+            EXPECT_FALSE(controller.MapData->ItemDataDic.At({2, 2})->Locked);
+    }
+}
+
+TEST_F(BoardRules, AMergeOfTwoContainersCarriesTheirUsesAndAMergeOnAQuickLevelMakesNoBubble) {
+    auto& controller = *SceneObject::Create("Board")->AddComponent<mg::VorivController>();
+    controller.MapData = Board(4, 4, {{{1, 1}, "Tree"}, {{2, 1}, "Tree"}});
+    controller.MapData->ItemDataDic.At({1, 1})->chargeRemainUseTimes = 3;
+    controller.MapData->ItemDataDic.At({1, 1})->totalChargedCount = 0;
+    controller.MapData->ItemDataDic.At({2, 1})->chargeRemainUseTimes = 2;
+    controller.MapData->ItemDataDic.At({2, 1})->totalChargedCount = 0;
+    EXPECT_EQ(controller.TryVorivItem(controller.MapData->ItemDataDic.At({1, 1}), {2, 1}),
+              mg::VorivController::DropResult::Merged);
+    EXPECT_EQ(controller.MapData->ItemDataDic.At({2, 1})->chargeRemainUseTimes, 5);
+
+    // Leaf_1 releases a bubble one merge in ten and drops two more leaves; a quick level does neither.
+    Random::Seed(11);
+    int bubbles = 0;
+    for (const auto type : {mg::VorivLevelType::normal, mg::VorivLevelType::quickly_voriv}) {
+        for (int i = 0; i < 40; ++i) {
+            controller.MapData = Board(5, 5, {{{1, 1}, "Leaf_1"}, {{2, 1}, "Leaf_1"}});
+            controller.MapData->LevelType = type;
+            controller.TryVorivItem(controller.MapData->ItemDataDic.At({1, 1}), {2, 1});
+            bubbles += Lists::Count(controller.MapData->BubbleDataList);
+            EXPECT_EQ(controller.MapData->GetPrefabCount("Leaf_1"), type == mg::VorivLevelType::normal ? 2 : 0);
+        }
+        if (type == mg::VorivLevelType::normal)
+            EXPECT_GT(bubbles, 0);
+        else
+            EXPECT_EQ(bubbles, 0) << "none more on the quick level";
+        bubbles = 0;
+    }
+}
+
+TEST_F(BoardRules, AProducerSpendsEnergyAndDoubleEnergyGivesTheNextTier) {
+    struct Case {
+        bool doubleEnergy;
+        int energy;
+        const char* produced;
+        int energyLeft;
+        bool tip;
+    };
+    const Case cases[] = {
+        {false, 5, "Leaf_1", 4, false},
+        {true, 5, "Leaf_2", 3, false},
+        {true, 1, nullptr, 1, true},
+        {false, 0, nullptr, 0, true},
+    };
+    struct Tip : Tracked {
+        void Show() { ++shown; }
+        int shown = 0;
+    };
+    for (const Case& c : cases) {
+        Tip tip;
+        mg::EventManager::RegisterEvent<>(mg::VorivTwoConsts::VorivTwoEvent_ShowEnergyLessTip, {&tip, &Tip::Show});
+        auto& controller = *SceneObject::Create("Board")->AddComponent<mg::VorivController>();
+        controller.MapData = Board(3, 3, {{{2, 2}, "Tree"}});
+        const auto tree = controller.MapData->ItemDataDic.At({2, 2});
+        mg::VorivTwoSystem::DoubleEnergyType = c.doubleEnergy;
+        VorivTwoEnergy::Energy = c.energy;
+        controller.SetCurrentSelectData(tree);
+        controller.OnClickSelectItem(tree);
+        EXPECT_EQ(controller.MapData->GetPrefabCount(c.produced ? c.produced : "Leaf_1"), c.produced ? 1 : 0)
+            << c.energy;
+        EXPECT_EQ(VorivTwoEnergy::Energy, c.energyLeft) << c.energy;
+        EXPECT_EQ(tip.shown > 0, c.tip) << c.energy;
+        if (c.produced) {
+            EXPECT_EQ(controller.MapData->ItemDataDic.Count(), 2);
+            EXPECT_TRUE(controller.MapData->ItemDataDic.ContainsKey({1, 1})) << "the ring search leans up and left";
+        }
+    }
+}
+
+TEST_F(BoardRules, AFullBoardKeepsTheEnergyAndAConsumablePaysOutOnce) {
+    auto& controller = *SceneObject::Create("Board")->AddComponent<mg::VorivController>();
+    controller.MapData = Board(2, 1, {{{1, 1}, "Tree"}, {{2, 1}, "Coin"}});
+    mg::VorivTwoSystem::DoubleEnergyType = false;
+    VorivTwoEnergy::Energy = 3;
+    const auto tree = controller.MapData->ItemDataDic.At({1, 1});
+    controller.SetCurrentSelectData(tree);
+    controller.OnClickSelectItem(tree);
+    EXPECT_EQ(VorivTwoEnergy::Energy, 3);
+    EXPECT_EQ(tree->totalChargedCount, 1) << "its counters are not touched";
+
+    struct Panel : mg::IVorivPanel {
+        void RefreshSelectItemInfo() override {}
+        void RefreshRewardBox() override {}
+        void RefreshStoreEffect(bool) override {}
+        void RefreshBottomStore(int) override {}
+        void TryTweenTaskBack() override {}
+        void GiveRewardItem_Outside(const VorivRewardItem& item, const std::string& season, Vec3) override {
+            paid.push_back(item);
+            EXPECT_EQ(season, "CollectOnMap");
+        }
+        std::vector<VorivRewardItem> paid;
+    } panel;
+    controller.VorivPanel = &panel;
+    const auto coin = controller.MapData->ItemDataDic.At({2, 1});
+    controller.SetCurrentSelectData(coin);
+    controller.OnClickSelectItem(coin);
+    EXPECT_EQ(panel.paid, (std::vector<VorivRewardItem>{{"gems", 5, ""}}));
+    EXPECT_FALSE(controller.MapData->ItemDataDic.ContainsKey({2, 1}));
+    EXPECT_FALSE(controller.SelectItemData);
 }
 
 } // namespace

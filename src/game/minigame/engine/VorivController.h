@@ -39,7 +39,7 @@ public:
     bool TryGetNearEmptyGrid(VorivGridPos startSearchGrid, VorivGridPos& emptyGrid, Vec3 showTextPos);
     // The start or a neighbour; `bySide` only in the start's row and column, in the order left, above, below, right.
     bool TryGetEmptyGridAround(VorivGridPos startSearchGrid, VorivGridPos& emptyGrid, bool bySide) const;
-    void SetCurrentSelectData(const Shared<VorivItemData>& itemData);
+    void SetCurrentSelectData(Shared<VorivItemData> itemData);
 
     bool IsFreeCell(VorivGridPos pos) const;
     // Where a cell's centre lies in the item layer's frame.
@@ -51,8 +51,45 @@ public:
     void RefreshRewardBox() const;
     void RefreshDoubleEnergyState();
 
+    // Placing items. A loot name is drawn through first; what cannot be made changes nothing.
+    std::string FindItemFromPool(const std::string& pondID) const;
+    bool CreateItem_InGridDirectly(const std::string& prefabName, VorivGridPos targetGridPos, bool showEffect,
+                                   int leftCount);
+    void CreateItem_FlyToGrid(const std::string& prefabName, Vec3 fromWorldPos, VorivGridPos toGrid, int inbubbleSecond,
+                              bool isLocked, bool selected, bool deafaultJump);
+    void CreateItem_ByClickStoreItem(const Shared<VorivItemData>& vorivItemData, Vec3 endWorldPos,
+                                     VorivGridPos targetGridPos, bool showFlyTween);
+    void StorePackUIReturnMap(VorivGridPos grid, Shared<VorivItemData> itemData);
+    void CreateBubbleItem(const std::string& prefabName, int inbubbleSecond, Vec3 fromWorldPos);
+    // True when the bubble burst while the board was away and must leave the bubble list.
+    bool CreateBubbleItemByLocalData(const Shared<VorivItemData>& bubble);
+    void OpenNearBox(VorivGridPos targetPos);
+    bool RefreshOpenBoxLimitGrid();
+
+    // Dropping a dragged board item on a cell, by the first rule that applies.
+    enum class DropResult { Ignored, FlyBack, Moved, Merged, Swallowed, Cleaned, Upgraded, Split, Swapped };
+    DropResult TryVorivItem(Shared<VorivItemData> dragItemData, VorivGridPos endGridPos);
+    // Makes the merge result and its by-products; false, with nothing changed, when the result cannot be made.
+    bool VorivTwoItem(Shared<VorivItemData> dragItemData, VorivGridPos endGridPos, Vec3 endGridWorldPos);
+    // False when the bag item goes back to its slot.
+    bool TryVorivItemFromStore(Shared<VorivItemData> storeItemData, VorivGridPos endGridPos);
+    void RemoveItemFromStore(Shared<VorivItemData> itemData);
+
+    // Taps on the selected item, production and energy.
+    void OnClickSelectItem(Shared<VorivItemData> selectItemData);
+    bool SpawnRandomItem_ByContainer(const Shared<VorivItemData>& clickItem,
+                                     const std::function<void(VorivMapData*)>& cb, bool isLocked);
+    bool CanAffordEnergy(bool showUI, int count) const;
+    void SpendEnergy(int count) const;
+    void SellSelectedItem();
+    void UseTimeBooster();
+
 private:
     bool RaiseGridFull(Vec3 position);
+    void Unlocked(const std::string& prefabName);
+    void RemoveFromBoard(Shared<VorivItemData> record, bool raise);
+    void Finish(Shared<VorivItemData> record);
+    bool MergeResultFits(const Shared<VorivItemData>& dragItemData) const;
 };
 
 } // namespace MiniGame::VorivTwo

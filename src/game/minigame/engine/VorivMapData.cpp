@@ -274,7 +274,7 @@ void VorivMapData::SetLocalData(const std::string& levelName, const Json& mapDat
 // Changes.
 
 void VorivMapData::ChangeItemData(VorivController* /*controller*/, VorivGridPos gridPos,
-                                  const Shared<VorivItemData>& itemData) {
+                                  Shared<VorivItemData> itemData) {
     if (!GridDataDic.ContainsKey(gridPos))
         return;
     if (itemData) {

@@ -38,7 +38,7 @@ public:
     void LoadBubbleData();
     void AddToTotalLevelName();
 
-    void ChangeItemData(VorivController* controller, VorivGridPos gridPos, const Shared<VorivItemData>& itemData);
+    void ChangeItemData(VorivController* controller, VorivGridPos gridPos, Shared<VorivItemData> itemData);
     bool DeleteItemInMapAndStore(VorivController* controller, const std::string& prefabName, bool needUnspawnItem,
                                  Vec3& deletePos);
     std::optional<std::vector<std::pair<std::string, Vec3>>>

@@ -1,27 +1,31 @@
 #include "game/minigame/engine/VorivTwoSystem.h"
 
+#include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
+#include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/SaveUtils.h"
 
 namespace MiniGame::VorivTwo {
 
 using Oxa::SaveData::SaveUtils;
 
-void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipSO> /*audioClipSO*/,
+void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipSO> audioClipSO,
                           const std::string& vorivTwoConfigJson, const std::string& vorivItemJson,
                           const std::string& lootTableJson, std::function<int()> CurrentLevelCB,
                           std::function<bool()> isAudioEffectOn,
                           std::function<bool(const Shared<VorivItemData>&)> isTaskFinishVorivItem,
                           std::function<std::vector<std::string>()> getCurrentTaskChainInfo) {
     AssetSystem = std::move(assetSystem);
+    AudioSystem::Init(std::move(audioClipSO));
     CurrentLevelCallBack = std::move(CurrentLevelCB);
     IsAudioEffectOn = std::move(isAudioEffectOn);
     IsTaskFinishVorivItem = std::move(isTaskFinishVorivItem);
     GetCurrentTaskChainInfo = std::move(getCurrentTaskChainInfo);
+    VorivTwoEnergy::Init();
     DoubleEnergyType = SaveUtils::GetBool(VorivTwoConsts::SaveKey_DoubleEnergy, false, false);
     ParseConfig(vorivTwoConfigJson);
     VorivItemConfig::LoadDefinition(vorivItemJson);
@@ -95,6 +99,7 @@ Json VorivTwoSystem::GetLocalData() {
     if (!HasInitSuccess)
         return {};
     Json data = Json::Object();
+    data.Set("energy", VorivTwoEnergy::GetLocalData());
     data.Set("discovery", VorivItemDiscoverySystem::GetLocalData());
     return data;
 }
@@ -102,6 +107,8 @@ Json VorivTwoSystem::GetLocalData() {
 void VorivTwoSystem::SetLocalData(const Json& data) {
     if (!HasInitSuccess)
         return;
+    if (const Json& energy = data["energy"]; energy.IsObject())
+        VorivTwoEnergy::SetLocalData(energy);
     if (const Json& discovery = data["discovery"]; !discovery.IsNull())
         VorivItemDiscoverySystem::SetLocalData(discovery);
 }
