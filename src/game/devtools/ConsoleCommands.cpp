@@ -165,6 +165,7 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("DailyPass_ClearToday", &C::DailyPass_ClearToday),
         Make("DailyPass_SetDaysLeft", &C::DailyPass_SetDaysLeft),
         Make("DeleteSavedVictoryChests", &C::DeleteSavedVictoryChests),
+        Make("ReduceUnlockTimeInUnlockingChest", &C::ReduceUnlockTimeInUnlockingChest),
         Make("SpawnNextDailyChest", &C::SpawnNextDailyChest),
         Make("ResetTutorial", &C::ResetTutorial),
         Make("ShowTutorial", &C::ShowTutorial),
@@ -579,6 +580,10 @@ void ConsoleCommands::DailyPass_SetDaysLeft(int days) {
 void ConsoleCommands::DeleteSavedVictoryChests() {
     VictoryChestManager::DeleteChestsInventory();
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+void ConsoleCommands::ReduceUnlockTimeInUnlockingChest() {
+    VictoryChestManager::Debug_ReduceUnlockTimeInUnlockingChest();
 }
 
 void ConsoleCommands::SpawnNextDailyChest() {

@@ -93,6 +93,7 @@ public:
     static void DailyPass_ClearToday();
     static void DailyPass_SetDaysLeft(int days);
     static void DeleteSavedVictoryChests();
+    static void ReduceUnlockTimeInUnlockingChest();
     static void SpawnNextDailyChest();
 
     // --- Tutorial, rating, interface and timers ---

@@ -510,8 +510,8 @@ TEST_F(RecordFormats, PartsOfThePlayerRecordReportOnlyWhatTheyCannotRead) {
     chest->m_hasStartedUnlocking = true;
     const VictoryChestVO slot = chest->ToVictoryChestVO(19);
     EXPECT_TRUE(slot.m_chestPrefabName == "Box" && slot.m_hasStartedUnlocking);
-    EXPECT_EQ(slot.m_unlockStart, DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc));
-    EXPECT_EQ(chest->ToVictoryChestVO(18).m_unlockStart, DateTime(1601, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(slot.m_timeUnlockStarted, DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(chest->ToVictoryChestVO(18).m_timeUnlockStarted, DateTime(1601, 1, 1, 0, 0, 0, DateTimeKind::Utc));
 
     const DateTime now(2024, 3, 15, 12, 0, 0, DateTimeKind::Utc);
     WallClock::SetSource([now] { return now; });

@@ -39,7 +39,7 @@ TEST_F(SavingInPlay, ALiveCampSurvivesTheLegacyForm) {
     EXPECT_EQ(read->Export().WriteToJson(), camp->Export().WriteToJson());
 }
 
-// A player file written by a build with live events, chests and passes, then loaded and saved again here.
+// A player file written by a build with live events, the daily chest and passes, then loaded and saved again here.
 TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     const auto pass = [](int gemsPerDay) {
         const auto record = MakeShared<SaveData_DailyPass>();
@@ -51,8 +51,6 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     written->eventsData.push_back(MakeShared<SaveData_Event>());
     written->eventsData.back()->m_eventId = "Moon_Festival";
     written->eventsData.back()->m_eventProgress = 340;
-    written->victoryChestsInventory.push_back(MakeShared<SaveData_VictoryChest>());
-    written->victoryChestsInventory.back()->m_chestPrefabName = "Chest_Gold";
     written->timeOfLastDailyChest = 1700000000;
     written->totalDailyChestsReceived = 9;
     written->numOfTimesPlayerEnteredCamp = 31;

@@ -12,6 +12,8 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
+#include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
@@ -175,6 +177,7 @@ protected:
     void ShowDeveloperPanels();
     void ShowLeaguePanels();
     void ShowVersusPanels();
+    void ShowGiftPanels();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};
@@ -586,6 +589,16 @@ void Gallery::ShowSeasonalEvents() {
         Show(name);
 }
 
+void Gallery::ShowGiftPanels() {
+    VictoryChestManager::DeleteChestsInventory();
+    for (const char* chest : {"Victory_Chest_T2", "Victory_Chest_T3_Big"})
+        VictoryChestManager::AddNewChestToInventory(chest);
+    VictoryChestManager::StartUnlocking(0);
+    Show("VictoryChestRoom");
+    Show(MakeShared<PurchaseConfirmationDefinition>(1));
+    VictoryChestManager::DeleteChestsInventory();
+}
+
 } // namespace
 
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
@@ -602,6 +615,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowEventLevelPanels();
     ShowLeaguePanels();
     ShowVersusPanels();
+    ShowGiftPanels();
 
     // The rest must at least build. A new panel fails here until it is added above.
     for (const std::string& key : Templates::Keys()) {

@@ -99,7 +99,13 @@ read_tips() {
 }
 
 enter_level() {
-    play 'wait 4' "press Level$1" 'wait 1' 'press Play' 'wait 3' "expect /area $2"
+    play 'wait 4'
+    look
+    # The first camp after the rewards open points at the chest room, over the map of the levels.
+    if has '/TutorUIPanel/VictoryChests"'; then
+        play 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1' 'press ChooseLevel' 'wait 2'
+    fi
+    play "press Level$1" 'wait 1' 'press Play' 'wait 3' "expect /area $2"
     look
     if [[ $2 == *Challenge ]]; then
         play 'press Start' 'wait 6'

@@ -4,33 +4,86 @@
 
 class SaveData_PlayerData;
 class SaveData_VictoryChest;
+class MatchObjectDefinition;
 
-// TODO(victory-chests): not built yet.
+NAMED_ENUM(VictoryChestState, Empty = 0, Locked = 1, Unlocking = 2, Ready = 3)
 
-// One slot for a chest won in a level.
+// One slot of the chest room. Times are read on the game's clock: the server's UTC once known, else the device's.
 struct VictoryChestVO {
-    std::string m_chestPrefabName = "Empty";
-    DateTime m_unlockStart;
+    static constexpr const char* k_Empty = "Empty";
+
+    VictoryChestVO();
+
+    std::string m_chestPrefabName = k_Empty;
+    DateTime m_timeUnlockStarted;
     bool m_hasStartedUnlocking = false;
+
+    // None when no object has the slot's name.
+    Shared<MatchObjectDefinition> Definition() const;
+    TimeSpan TimeToUnlockFromDefinition() const;
+    TimeSpan TimeSinceUnlockStarted() const;
+    bool IsReady() const { return TimeSinceUnlockStarted() >= TimeToUnlockFromDefinition(); }
+    VictoryChestState GetState() const;
+    bool IsNotEmpty() const { return m_chestPrefabName != k_Empty; }
+    // Stays true once the chest is ready, until it is collected.
+    bool IsUnlocking() const { return IsNotEmpty() && m_hasStartedUnlocking; }
+    int TimeToUnlockInSeconds() const;
+    std::string GetFormattedTimeRemaining() const;
+    // The part of the wait that has passed: 0 at the start, 1 or more once ready.
+    float GetRemainingTimePercentage() const;
+    int TapGemCost() const;
+
+    // Starts the timer and saves the player record.
+    void StartUnlocking();
+    void SetEmpty();
+    Shared<SaveData_VictoryChest> ToSaveData() const;
 };
 
-// The chests won in levels, which open after a wait.
+// The three slots of chests won in levels, which open one at a time after their wait. All of it is static.
 class VictoryChestManager : public SingletonClass<VictoryChestManager> {
 public:
-    static bool FeatureIsActive() { return false; }
-    static bool IsThereFreeSpace() { return false; }
-    static int NumberOfOccupiedSlots() { return 0; }
-    static int GetCurrentTierIndex() { return 0; }
-    static void AddNewChestToInventory(const std::string&) {}
-    // Leaves three empty slots.
-    static void DeleteChestsInventory() { chestsInventory = {}; }
-    static std::string FormatHours(TimeSpan) { return {}; }
-    // The loaded chests are written back as they came.
+    static constexpr std::array<int, 2> CHEST_THRESHOLDS{199, 374};
+    static constexpr int chestCount = 3;
+    static constexpr const char* kNotificationAdKey = "ChestRoom";
+    static constexpr const char* kFullRoomError = "Tried to add victory chest to inventory but it's full.";
+
+    static bool FeatureIsActive() { return true; }
+    // By the healed land of the camp.
+    static int GetCurrentTierIndex();
+    static int TierForHealedLand(int healedLand);
+    static bool IsThereFreeSpace();
+    static int NumberOfOccupiedSlots();
+    // Into the first empty slot; saves nothing.
+    static void AddNewChestToInventory(const std::string& prefabName);
+    // The manager itself never refuses: the room offers it only while no other chest unlocks.
+    static void StartUnlocking(int chestIndex);
+    // Empties the slot; the caller has delivered the chest first.
+    static void CollectChest(int chestIndex, bool isSkipped);
+    static bool IsUnlockingInProgress();
+    // The lowest slot that is started and not ready.
+    static std::optional<VictoryChestVO> GetChestCurrentlyUnlocking();
+    static bool CanStartUnlocking() { return !IsUnlockingInProgress(); }
+    static void ChestIsNowReady() { UpdatedChests.Raise(); }
+    static std::string FormatHours(TimeSpan span);
+    // The ad's speed-up: moves the start of the slot two hours back and saves.
+    static void SpeedUpByAd(int chestIndex);
+    // Gives the chest's object, its tap already paid for: onto the board in the camp, else to the bring-home list.
+    static void DeliverChest(int chestIndex);
     static void OnSave(SaveData_PlayerData& playerData);
     static void OnLoad(const SaveData_PlayerData& playerData, int format);
+    // Leaves three empty slots; saves nothing and tells no one.
+    static void DeleteChestsInventory();
+    // Leaves 30 seconds to every started chest.
+    static void Debug_ReduceUnlockTimeInUnlockingChest();
+    // The remote value "ad_chest_room_limit", read once.
+    static int AdLimitPerDay();
+    static bool CanWatchAd();
 
-    static inline std::array<VictoryChestVO, 3> chestsInventory;
+    static inline std::array<VictoryChestVO, chestCount> chestsInventory;
+    // Raised after every change of the slots.
+    static inline Event<> UpdatedChests;
 
 private:
-    static inline std::vector<Shared<SaveData_VictoryChest>> s_savedChests;
+    static void Report(const std::string& step, const std::string& prefabName, int secondsLeft = -1);
+    static inline std::optional<int> s_adLimit;
 };

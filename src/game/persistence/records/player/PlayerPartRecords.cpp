@@ -33,8 +33,9 @@ void SaveData_PermaCostIncs::VisitBytes(ByteArchive& bytes) {
 VictoryChestVO SaveData_VictoryChest::ToVictoryChestVO(int format) const {
     VictoryChestVO chest;
     chest.m_chestPrefabName = m_chestPrefabName;
-    chest.m_unlockStart = format >= SaveData_PlayerData::Format ? DateTime::FromUnixTimeSeconds(m_timeUnlockStarted)
-                                                                : FileTime::ToUtc(m_timeUnlockStarted);
+    chest.m_timeUnlockStarted = format >= SaveData_PlayerData::Format
+                                    ? DateTime::FromUnixTimeSeconds(m_timeUnlockStarted)
+                                    : FileTime::ToUtc(m_timeUnlockStarted);
     chest.m_hasStartedUnlocking = m_hasStartedUnlocking;
     return chest;
 }

@@ -1,0 +1,97 @@
+#include "game/economy/gifts/VictoryChestManager.h"
+#include "game/level/Level.h"
+#include "game/persistence/records/player/PlayerPartRecords.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class VictoryChests : public GameTest {
+protected:
+    VictoryChests() {
+        Play("skip-tutorial");
+        VictoryChestManager::DeleteChestsInventory();
+    }
+    ~VictoryChests() override { VictoryChestManager::DeleteChestsInventory(); }
+
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const VictoryChestVO& slot : VictoryChestManager::chestsInventory)
+            names.push_back(slot.m_chestPrefabName);
+        return names;
+    }
+};
+
+} // namespace
+
+TEST(VictoryChestTiers, TheHealedLandOfTheCampChoosesTheTierAboveEachThreshold) {
+    const std::vector<std::pair<int, int>> cases{{0, 0}, {199, 0}, {200, 1}, {374, 1}, {375, 2}, {5000, 2}};
+    for (const auto& [healed, tier] : cases)
+        EXPECT_EQ(VictoryChestManager::TierForHealedLand(healed), tier) << healed;
+}
+
+TEST_F(VictoryChests, ChestsFillTheFirstEmptySlotAndAFullRoomRefusesTheNext) {
+    for (const char* chest : {"Victory_Chest_T1", "Victory_Chest_T2", "Victory_Chest_T3"})
+        VictoryChestManager::AddNewChestToInventory(chest);
+    EXPECT_FALSE(VictoryChestManager::IsThereFreeSpace());
+    VictoryChestManager::AddNewChestToInventory("Victory_Chest_T1_Big");
+    Play(Concat("expect-error \"", VictoryChestManager::kFullRoomError, "\""));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Victory_Chest_T1", "Victory_Chest_T2", "Victory_Chest_T3"}));
+
+    VictoryChestManager::CollectChest(1, false);
+    VictoryChestManager::AddNewChestToInventory("Victory_Chest_T1_Big");
+    EXPECT_EQ(Names()[1], "Victory_Chest_T1_Big");
+    EXPECT_EQ(VictoryChestManager::NumberOfOccupiedSlots(), 3);
+}
+
+// One chest unlocks at a time; once its wait is over it counts as ready but still as started, until collected.
+TEST_F(VictoryChests, AStartedChestTurnsReadyAfterItsWaitAndLetsTheNextOneStart) {
+    VictoryChestManager::AddNewChestToInventory("Victory_Chest_T1");
+    VictoryChestManager::AddNewChestToInventory("Victory_Chest_T2");
+    const VictoryChestVO& first = VictoryChestManager::chestsInventory[0];
+    EXPECT_EQ(first.GetState(), VictoryChestState::Locked);
+    EXPECT_TRUE(VictoryChestManager::CanStartUnlocking());
+
+    VictoryChestManager::StartUnlocking(0);
+    EXPECT_EQ(first.GetState(), VictoryChestState::Unlocking);
+    EXPECT_EQ(first.TimeToUnlockInSeconds(), 3 * 3600);
+    EXPECT_FALSE(VictoryChestManager::CanStartUnlocking());
+
+    Play("away 10000");
+    EXPECT_EQ(first.GetState(), VictoryChestState::Unlocking);
+    VictoryChestManager::SpeedUpByAd(0);
+    EXPECT_EQ(first.GetState(), VictoryChestState::Ready);
+    EXPECT_EQ(first.TimeToUnlockInSeconds(), 0);
+    EXPECT_TRUE(first.IsUnlocking());
+    EXPECT_GE(first.GetRemainingTimePercentage(), 1);
+    EXPECT_TRUE(VictoryChestManager::CanStartUnlocking());
+    EXPECT_EQ(VictoryChestManager::GetChestCurrentlyUnlocking(), std::nullopt);
+
+    // A name that no object has waits for nothing.
+    VictoryChestManager::chestsInventory[2].m_chestPrefabName = "No_Such_Chest";
+    VictoryChestManager::StartUnlocking(2);
+    EXPECT_EQ(VictoryChestManager::chestsInventory[2].GetState(), VictoryChestState::Ready);
+}
+
+// The player record always holds three slots, and reads a start in the unit of the format that wrote it.
+TEST_F(VictoryChests, TheRecordKeepsThreeSlotsAndReadsOlderStartsAsFileTimes) {
+    VictoryChestManager::AddNewChestToInventory("Victory_Chest_T2");
+    VictoryChestManager::StartUnlocking(0);
+    SaveData_PlayerData record;
+    VictoryChestManager::OnSave(record);
+    ASSERT_EQ(record.victoryChestsInventory.size(), 3u);
+    EXPECT_EQ(record.victoryChestsInventory[1]->m_chestPrefabName, VictoryChestVO::k_Empty);
+    EXPECT_FALSE(record.victoryChestsInventory[1]->m_hasStartedUnlocking);
+    const int64_t started = record.victoryChestsInventory[0]->m_timeUnlockStarted;
+
+    VictoryChestManager::DeleteChestsInventory();
+    VictoryChestManager::OnLoad(record, SaveData_PlayerData::Format);
+    EXPECT_EQ(VictoryChestManager::chestsInventory[0].m_chestPrefabName, "Victory_Chest_T2");
+    EXPECT_EQ(VictoryChestManager::chestsInventory[0].m_timeUnlockStarted.ToUnixTimeSeconds(), started);
+
+    // Ticks of 100 ns since 1601, as the older form wrote them.
+    constexpr int64_t kTicksFrom1601To1970 = 116444736000000000;
+    record.victoryChestsInventory[0]->m_timeUnlockStarted = kTicksFrom1601To1970 + started * 10'000'000;
+    VictoryChestManager::OnLoad(record, 18);
+    EXPECT_EQ(VictoryChestManager::chestsInventory[0].m_timeUnlockStarted.ToUnixTimeSeconds(), started);
+}
