@@ -10,6 +10,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/globals/Globals.h"
 
 namespace {
@@ -28,6 +29,8 @@ void Game::Quit() {
         panels->CloseUIPanel_StackFirst();
         return;
     }
+    // The question stands alone: a passing toast would lie over its title.
+    Toast::Hide();
     panels->ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
         ScriptLocalization::Get("Script/Android_BackExitConfirm_Header"),
         ScriptLocalization::Get("Script/Android_BackExitConfirm_Body"), UIBtnType::Red,

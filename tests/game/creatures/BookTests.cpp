@@ -2,11 +2,13 @@
 
 #include "game/core/data/IntVector2.h"
 
+#include "engine/widgets/Label.h"
 #include "game/creatures/book/Modal_SetDragonName.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/creatures/book/TumlinsBookView.h"
 #include "game/creatures/book/TumlinsBreed.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -54,4 +56,14 @@ TEST_F(BookPanel, SpansTheScreenAtEveryShape) {
         EXPECT_GT(shown.Size().x, 0.9f * size.x);
     }
     Screen::SetSize(int(original.x), int(original.y));
+}
+
+// The discovery banner names a Tumlin's kind, so its card in the book names the kind beside its level.
+TEST_F(BookPanel, ATumlinsCardNamesItsKind) {
+    Play("skip-tutorial\nunfog\nclear\nput Dragon_Grass_1_Root 7 27\nwait 0.5\nopen Kivo/UIPanel_TumlinsBook\nsettle");
+    const std::string kind = MatchObjectDefinition::GetDefinition("Dragon_Grass_1_Root")->Name();
+    const auto labels = Scenes::FindComponents<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const Ref<Label>& label) {
+        return label->Object()->Name() == "Level" && label->GetText().starts_with(kind + " · ");
+    })) << kind;
 }

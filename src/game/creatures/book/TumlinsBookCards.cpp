@@ -88,11 +88,11 @@ void TumlinsBookItemView::Build(PanelBuilder<TumlinsBookItemView>& ui) {
     ui.Size(320, 430);
     ui->frame = ui.Image("Frame", "Theme_Card").Fill();
     ui->nameLabel = ui.Label("Name").FontSize(34).Size(280, 50).At(0, 172);
-    ui->levelLabel = ui.Small("", "Level").Size(160, 36).At(0, 130);
     ui->icon = GameUi::Icon(ui, "Icon", 210).At(0, 10);
     ui.IconButton("Info", "Icon_Info", call(&Callbacks::info), 64).At(116, 108);
     ui->renameContainer = ui.IconButton("Rename", "Icon_Pencil", call(&Callbacks::rename), 64).At(-116, 108);
     const auto foot = ui.Column("Foot").At(0, -150);
+    ui->levelLabel = foot.Small("", "Level").Size(290, 36);
     const auto numbers = foot.Row("DragonInfo").Gap(8);
     ui->dragonInfo = numbers;
     ui->dragonPowerLabel = AddAmount(numbers, "Power", "Icon_Power", 52);
@@ -128,7 +128,10 @@ void TumlinsBookItemView::ShowItem(const TumlinsBookItem& item, bool canVoriv, C
     callbacks = std::move(handlers);
     SetIcon(item.prefab, IconScaleForLevel(MatchObjectDefinition::GetDefinition(item.prefab)->VisibleLevel));
     nameLabel->SetText(item.name.empty() ? ScriptLocalization::Get("Script/TapToSetName") : item.name);
-    levelLabel->SetText(Format(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"), item.level));
+    // Under the Tumlin's own name stands its kind, as the discovery banner named it.
+    const std::string level = Format(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"), item.level);
+    const std::string kind = MatchObjectDefinition::GetDefinition(item.prefab)->Name();
+    levelLabel->SetText(isCreature && !kind.empty() ? kind + " · " + level : level);
     dragonPowerLabel->SetText(ToText(item.dragonPower));
     dragonEnergyLabel->SetText(ToText(item.dragonEnergy));
     vorivButton->Object()->SetActive(canVoriv);

@@ -1,14 +1,16 @@
 #include "game/ui/text/Toast.h"
 
+#include "engine/widgets/UiRoot.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 
 namespace {
 
 constexpr float kToastSeconds = 2;
-// It rises from a little above the middle of the screen, under the headlines and bars at the top.
-constexpr float kToastStart = 60;
-constexpr float kToastRise = 90;
+// It rises a little just under the currency bars, clear of the middle of the screen, where the player's eyes are on
+// what was just made. Both are in interface units from the top of the screen to the toast's middle.
+constexpr float kToastStartBelowTop = 230;
+constexpr float kToastRise = 40;
 
 Color ToastColor(InfoTextColorID color) {
     switch (color) {
@@ -40,11 +42,12 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, 
     const Ref<SceneObject> tip = m_screenTip->Object();
     Tweens::Stop(tip);
     tip->SetActive(true);
-    tip->SetLocalPosition({0, kToastStart});
+    const float start = UiRoot::kHeight / 2 - kToastStartBelowTop;
+    tip->SetLocalPosition({0, start});
     tip->SetLocalScale(0.5f);
     m_screenTip->SetAlpha(1);
     Tweens::ScaleTo(tip, 1.f, 0.5f).SetEase(Ease::OutBack);
-    Tweens::MoveToY(tip, kToastStart + kToastRise, kToastSeconds);
+    Tweens::MoveToY(tip, start + kToastRise, kToastSeconds);
     Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kToastSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
 }
 
