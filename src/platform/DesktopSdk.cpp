@@ -1,5 +1,6 @@
 #include "platform/DesktopSdk.h"
 
+#include "BuildSettings.h"
 #include "base/Format.h"
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
@@ -9,6 +10,7 @@
 #include "platform/backend/ChatChannels.h"
 #include "platform/backend/CloudFunctions.h"
 #include "platform/backend/Documents.h"
+#include "platform/backend/PictureHost.h"
 #include "platform/backend/Population.h"
 #include "platform/backend/RemoteValues.h"
 #include "platform/backend/SavedGames.h"
@@ -60,6 +62,7 @@ struct DesktopSdk::Services {
     Population population{backend};
     CloudFunctions functions{{backend, accounts, population, documents, remoteValues}, network, methods};
     SavedGames savedGames{backend, network, accounts, screens, methods};
+    PictureHost pictures{BuildSettings::kAssetBaseUrl, network};
 };
 
 std::shared_ptr<DesktopSdk> DesktopSdk::Create(const std::filesystem::path& dataFolder,

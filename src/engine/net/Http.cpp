@@ -160,6 +160,40 @@ std::list<Transfer>& Transfers() {
     return *transfers;
 }
 
+// An answer of the local server, on its way.
+struct LocalAnswer {
+    Shared<HttpResponse> response;
+    HttpResponse answer;
+    Action<const HttpResponse&> done;
+    int sentInFrame;
+};
+
+std::list<LocalAnswer>& LocalAnswers() {
+    static auto* answers = new std::list<LocalAnswer>;
+    return *answers;
+}
+
+Http::LocalServer& TheLocalServer() {
+    static auto* server = new Http::LocalServer;
+    return *server;
+}
+
+void DeliverLocalAnswers() {
+    for (auto answer = LocalAnswers().begin(); answer != LocalAnswers().end();) {
+        if (answer->sentInFrame == Time::FrameCount()) {
+            ++answer;
+            continue;
+        }
+        *answer->response = std::move(answer->answer);
+        answer->response->isDone = true;
+        if (answer->response->error.empty() && answer->response->status >= 400)
+            answer->response->error = "HTTP " + std::to_string(answer->response->status);
+        const LocalAnswer delivered = std::move(*answer);
+        answer = LocalAnswers().erase(answer);
+        Log::Guard("HTTP answer", [&] { delivered.done(*delivered.response); });
+    }
+}
+
 } // namespace
 
 std::string HttpResponse::Header(const std::string& name) const {
@@ -172,6 +206,17 @@ std::string HttpResponse::Header(const std::string& name) const {
 namespace Http {
 
 Shared<HttpResponse> Send(const HttpRequest& request, Action<const HttpResponse&> done) {
+    if (const LocalServer& server = TheLocalServer()) {
+        if (std::optional<HttpResponse> answer = server(request)) {
+            if (answer->body.size() > request.maxBytes) {
+                answer->body.clear();
+                answer->error = "The answer is too large";
+            }
+            auto response = MakeShared<HttpResponse>();
+            LocalAnswers().push_back({response, std::move(*answer), std::move(done), Time::FrameCount()});
+            return response;
+        }
+    }
     return Transfers().emplace_back(request, std::move(done)).Response();
 }
 
@@ -183,11 +228,16 @@ std::string PercentEncode(const std::string& text) {
     return Text::UrlEncode(text);
 }
 
+void SetLocalServer(LocalServer server) {
+    TheLocalServer() = std::move(server);
+}
+
 int PendingCount() {
-    return static_cast<int>(Transfers().size());
+    return static_cast<int>(Transfers().size() + LocalAnswers().size());
 }
 
 void Poll() {
+    DeliverLocalAnswers();
     if (Transfers().empty())
         return;
     if (const Curl* curl = LoadedCurl()) {

@@ -3,6 +3,8 @@
 #include "base/Callback.h"
 #include "base/Shared.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,11 @@ namespace Http {
 Shared<HttpResponse> Send(const HttpRequest& request, Action<const HttpResponse&> done = {});
 Shared<HttpResponse> Get(const std::string& url, Action<const HttpResponse&> done = {});
 std::string PercentEncode(const std::string& text);
+
+// Answers requests in place of the network: a stand-in server on this machine. It is asked first, and the request goes
+// out only when it answers nothing. Its answers arrive on a later frame too. An empty function removes it.
+using LocalServer = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+void SetLocalServer(LocalServer server);
 
 int PendingCount();
 // For the frame loop.

@@ -17,6 +17,10 @@
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/events/collections/CollectCardSystem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/OpenCollectPackage.h"
+#include "game/events/collections/UIPanel_CollectCard.h"
 #include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
@@ -168,6 +172,7 @@ protected:
     void ShowShopsAndOffers();
     void ShowSpendingRewards();
     void ShowCampPanels();
+    void ShowCardPanels();
     void ShowSettingsAndAccount();
     void ShowOverlays();
     void ShowSeasonalEvents();
@@ -215,7 +220,8 @@ void Gallery::MakeAnEstablishedCamp() {
             give emblems 2500
             give gems 400
             wait 3
-            skip-tutorial)");
+            skip-tutorial
+            wait 3)");
     ui->CloseAllUI(false, false);
 }
 
@@ -326,6 +332,19 @@ void Gallery::ShowCampPanels() {
     CampKeys::SetBool(TumlinPowerPassManager::SaveKey_PanelOpened, true);
     Show("TumlinPowerPass");
     Show("LevelPass");
+}
+
+// The season's album, a group page, a card, the rules, the album's reward and a pack of three cards.
+void Gallery::ShowCardPanels() {
+    CollectCardSystem_Tumlins::Instance()->InitCollectCardSystem(false);
+    ASSERT_TRUE(Activity::CollectCard::CollectCardSystem::Instance().IsRunning());
+    Show(MakeShared<OpenCollectPackage>("Season_Pack3", 2),
+         {"press BgMask", "press Card0/Tap\n press Card1/Tap\n press Card2/Tap\n wait 1.5"});
+    Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardGroup"));
+    Show(MakeShared<UIPanelData_CollectCard>("Season1_G1"), {"press PageRight"});
+    Show(MakeShared<ShowCard>("Season1_G1_1"));
+    Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardInfo"), {"press Right", "press Right"});
+    Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardFinallyReward"));
 }
 
 // A club of three with a chat, so that every tab has something to show.
@@ -606,6 +625,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowCommonDialogs();
     ShowShopsAndOffers();
     ShowCampPanels();
+    ShowCardPanels();
     ShowSettingsAndAccount();
     ShowOverlays();
     ShowSeasonalEvents();

@@ -2,9 +2,7 @@
 
 #include "game/ui/framework/UIPanelDataBase.h"
 
-// TODO(cards): not built yet.
-
-// Opens card packs, by name and count.
+// Opens card packs, by name and count, in the order of the map.
 class OpenCollectPackage : public UIPanelDataBase {
 public:
     explicit OpenCollectPackage(OrderedMap<std::string, int> packages)

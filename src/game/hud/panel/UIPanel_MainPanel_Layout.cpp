@@ -349,8 +349,8 @@ void BuildSettingGroup(MainPanelBuilder& ui, const UiNode& right) {
     const Entry league = AddEntry(group, "League", "emoji:🛡", &UIPanel_MainPanel::OnBtnLeagueClicked);
     Keep(league, ui->btn_League, nullptr, &ui->pip_League);
     ui->league_lock = league.button.Image("Lock", "Icon_Lock", 48).At(36, -36).Hidden();
-    Keep(AddEntry(group, "CollectCard", "emoji:🃏", &UIPanel_MainPanel::ClickCollectCardBtn), ui->collectCardBtn,
-         nullptr, &ui->collectCardBtnPip);
+    Keep(AddEntry(group, "CollectCard", "CollectCard_Icon", &UIPanel_MainPanel::ClickCollectCardBtn),
+         ui->collectCardBtn, nullptr, &ui->collectCardBtnPip);
 }
 
 void BuildPassEntries(MainPanelBuilder& ui, const UiNode& grid) {

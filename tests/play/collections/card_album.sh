@@ -1,0 +1,154 @@
+# The seasonal card album: it appears in a strong camp once its pictures have arrived, a daily goal pays card packs
+# that open card by card into the album, a complete group pays its reward once, and all of it is kept across a
+# restart. Without its pictures the album stays hidden and the same goal pays coins.
+set -eu
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${CARD_SHOTS:-$work}
+
+win_first_level='skip-tutorial
+enter Level_1_1
+press GuidedControl
+wait 1
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+touch 640 600
+wait 3
+settle
+back
+settle'
+
+# Tomorrow's only daily goal is three merges for a number of card packs.
+pack_goal() {
+    echo "sdk remote daily_goals_v2 [{\"GoalID\":\"Daily_CardPack\",\"Difficulty\":1,\"Objective_Type\":\"Match\",\"Target_Category\":\"ANY\",\"Count\":3,\"Reward\":\"$1,$2\",\"Desc\":\"Daily/CardPack\",\"Icon\":\"$1\"}]
+sdk remote daily_goals_override_v2 {\"Difficult_Count\":[1,0,0],\"Goals\":[]}
+away 86400
+wait 3"
+}
+
+strong_camp='fill Dragon_Grass_3_Root 6
+wait 3
+fill PlainGrass 12
+merge-all PlainGrass 3
+wait 3'
+
+# Opens that many packs of that many cards, flipping each card.
+open_packs() {
+    for _ in $(seq "$1"); do
+        echo "press BgMask"
+        echo "wait 1"
+        for card in $(seq 0 $(($2 - 1))); do echo "press Card$card/Tap"; done
+        echo "wait 1.5"
+        echo "press Continue"
+        echo "wait 1"
+    done
+}
+
+merge_for_goal='fill PlainGrass 9
+merge-all PlainGrass 3
+wait 3
+clear
+press DailyTask
+wait 2
+press Claim
+wait 2'
+
+panels() { grep -o '"panels": *\[[^]]*\]' <<<"$1" || true; }
+
+"$drive" --data-dir "$work/album" <<END
+$win_first_level
+$(pack_goal Season_Pack3 40)
+$strong_camp
+shot $shots/card_entry.png
+press CollectCard
+wait 2
+shot $shots/card_album_empty.png
+press Close
+wait 1
+press DailyTask
+wait 2
+press Claim
+wait 2
+shot $shots/card_pack.png
+press BgMask
+wait 1
+shot $shots/card_pack_face_down.png
+press Card0/Tap
+wait 0.3
+shot $shots/card_pack_flipping.png
+press Card1/Tap
+press Card2/Tap
+wait 1.5
+shot $shots/card_pack_open.png
+press Continue
+wait 1
+$(open_packs 39 3)
+press Close
+wait 1
+$(pack_goal Season_Pack5 25)
+$merge_for_goal
+$(open_packs 25 4)
+press Close
+wait 1
+press CollectCard
+wait 2
+shot $shots/card_album_filled.png
+END
+
+# The first group that is complete pays its reward; each try is a restart.
+claimed=""
+for group in 1 2 3 4 5 6; do
+    state=$("$drive" --data-dir "$work/album" <<<$"wait 2
+press CollectCard
+wait 2
+press Group$group/Tile
+wait 2
+shot $shots/card_group_$group.png
+press GetReward
+wait 2
+state")
+    if [[ $(panels "$state") == *UIPanel_RewardsPanel* ]]; then
+        claimed=$group
+        break
+    fi
+done
+if [[ -z $claimed ]]; then
+    echo "No group was complete after 65 packs."
+    exit 1
+fi
+
+# After a restart the claimed group shows its mark and pays nothing more.
+state=$("$drive" --data-dir "$work/album" <<<$"wait 2
+press CollectCard
+wait 2
+press Group$claimed/Tile
+wait 2
+shot $shots/card_group_claimed.png
+press GetReward
+wait 2
+state")
+if [[ $(panels "$state") == *UIPanel_RewardsPanel* ]]; then
+    echo "The reward of group $claimed was paid again after a restart."
+    exit 1
+fi
+
+# Offline, the pictures never arrive: the album stays hidden and the packs of the goal are paid as coins.
+state=$("$drive" --data-dir "$work/offline" <<END
+$win_first_level
+$(pack_goal Season_Pack1 1)
+sdk offline
+$strong_camp
+shot $shots/card_offline.png
+press DailyTask
+wait 2
+press Claim
+wait 2
+state
+END
+)
+if [[ $state == *CollectCard\"* || $state == *UIPanel_OpenCollectPackage* ]]; then
+    echo "The album or a pack showed without its pictures."
+    exit 1
+fi
