@@ -7,9 +7,9 @@
 namespace {
 
 constexpr float kToastSeconds = 2;
-// It rises a little just under the currency bars, clear of the middle of the screen, where the player's eyes are on
-// what was just made. Both are in interface units from the top of the screen to the toast's middle.
-constexpr float kToastStartBelowTop = 230;
+// It rises a little under the currency bars and a level's headline, clear of the middle of the screen, where the
+// player's eyes are on what was just made. Both are in interface units, from the top of the screen to its middle.
+constexpr float kToastStartBelowTop = 360;
 constexpr float kToastRise = 40;
 
 Color ToastColor(InfoTextColorID color) {
