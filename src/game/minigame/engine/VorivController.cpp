@@ -1,7 +1,10 @@
 #include "game/minigame/engine/VorivController.h"
 
+#include "game/minigame/engine/AssetSystemCore.h"
 #include "game/minigame/engine/AudioSystem.h"
+#include "game/minigame/engine/BubbleItem.h"
 #include "game/minigame/engine/EventManager.h"
+#include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
@@ -12,6 +15,8 @@ namespace MiniGame::VorivTwo {
 namespace {
 
 constexpr int kMaxRing = 19;
+constexpr int kCellPoolSize = 35;
+constexpr float kHintSeconds = 3;
 
 } // namespace
 
@@ -21,13 +26,109 @@ void VorivController::EnterMap(Shared<VorivMapData> currentMapData, VorivUIField
     VorivPanel = ui;
     SelectItemData = nullptr;
     hasItemDragging = false;
+    saveGridList.clear();
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+    if (UIField.gridRoot) {
+        const std::vector<Ref<SceneObject>> children = UIField.gridRoot->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const Ref<VorivGrid> grid = (*child)->GetComponent<VorivGrid>();
+            if (grid && pools)
+                pools->UnspawnVorivGrid((*child)->Name(), grid, kCellPoolSize);
+            else
+                Destroy(*child);
+        }
+    }
+    if (!MapData)
+        return;
+    for (int y = 1; y <= MapData->GridYCount; ++y) {
+        for (int x = 1; x <= MapData->GridXCount; ++x) {
+            const Shared<VorivGridData> cell = MapData->GridDataDic.Get({x, y});
+            if (!cell || !pools || !UIField.gridRoot)
+                continue;
+            std::string floor = (x + y) % 2 == 0 ? VorivTwoConsts::UI_Floor_1 : VorivTwoConsts::UI_Floor_2;
+            if (MapData->LevelType != VorivLevelType::branch)
+                floor = VorivTwoSystem::GetConfig_String(floor);
+            const Ref<VorivGrid> grid = pools->SpawnVorivGrid(floor, UIField.gridRoot);
+            if (!grid)
+                continue;
+            grid->SetGridData(cell);
+            grid->Object()->SetLocalPosition(GridToLocalPosition({x, y}));
+            if (const Ref<Image> image = grid->GetComponent<Image>())
+                image->SetSize({static_cast<float>(UIField.gridWidth), static_cast<float>(UIField.gridWidth)});
+            saveGridList.push_back(grid);
+        }
+    }
+    if (UIField.itemRoot)
+        UIField.itemRoot->DestroyChildren();
+    for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values())
+        if (VorivItemConfig::Find(record->PrefabName))
+            CreateItem_WithData(record);
+    std::vector<Shared<VorivItemData>> burst;
+    for (const Shared<VorivItemData>& bubble : std::vector(MapData->BubbleDataList))
+        if (CreateBubbleItemByLocalData(bubble))
+            burst.push_back(bubble);
+    for (auto bubble = burst.rbegin(); bubble != burst.rend(); ++bubble)
+        MapData->RemoveDataFromBubbleList(*bubble);
 }
 
 void VorivController::ExitMap() {
     SelectItemData = nullptr;
     hasItemDragging = false;
-    if (MapData)
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+    for (const Ref<VorivGrid>& grid : saveGridList)
+        if (grid && pools)
+            pools->UnspawnVorivGrid(grid->ObjectName(), grid, kCellPoolSize);
+    saveGridList.clear();
+    if (MapData) {
+        for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values())
+            UnspawnView(record);
+        for (const Shared<VorivItemData>& record : MapData->StorePackList)
+            UnspawnView(record);
+        for (const Shared<VorivItemData>& bubble : MapData->BubbleDataList)
+            if (bubble->BubbleGO && pools)
+                pools->UnspawnBubbleItem(bubble->BubbleGO);
         MapData->SaveAllData();
+    }
+}
+
+void VorivController::UnspawnView(const Shared<VorivItemData>& record) {
+    if (!record || !record->ItemGO)
+        return;
+    if (AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get())
+        pools->UnspawnVorivItem(record->ItemGO);
+    else
+        Destroy(record->ItemGO->Object());
+    record->SetData_ItemGO({});
+}
+
+Ref<VorivItem> VorivController::SpawnView(const Shared<VorivItemData>& record, Vec3 worldPos) {
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+    if (!pools || !UIField.itemRoot)
+        return {};
+    const Ref<VorivItem> view = pools->SpawnVorivItem(record->PrefabName, UIField.itemRoot);
+    if (!view)
+        return {};
+    view->Object()->SetPosition(worldPos);
+    view->Object()->SetActive(true);
+    view->InitItem(this, record);
+    return view;
+}
+
+Ref<VorivItem> VorivController::CreateItem_WithData(Shared<VorivItemData> vorivItemData) {
+    if (!vorivItemData || vorivItemData->PrefabName.empty() || !MapData)
+        return {};
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+    const Ref<VorivItem> view = pools && UIField.itemRoot
+                                    ? pools->SpawnVorivItem(vorivItemData->PrefabName, UIField.itemRoot)
+                                    : Ref<VorivItem>();
+    if (!view || !MapData->GridDataDic.ContainsKey(vorivItemData->GridPos))
+        return view;
+    if (!vorivItemData->InBox && !vorivItemData->InBubble)
+        VorivItemDiscoverySystem::TryDiscovery(vorivItemData->PrefabName, VorivItemDiscoveryState::Unlock);
+    view->Object()->SetPosition(WorldPositionOfCell(vorivItemData->GridPos));
+    view->Object()->SetActive(true);
+    view->InitItem(this, vorivItemData);
+    return view;
 }
 
 bool VorivController::ConvertLocalPositionToGrid(Vec3 localPos, VorivGridPos& gridPos) const {
@@ -152,7 +253,212 @@ void VorivController::RefreshRewardBox() const {
         VorivPanel->RefreshRewardBox();
 }
 
-void VorivController::RefreshDoubleEnergyState() {}
+// The selection frame.
+
+void VorivController::ShowBoxSelected_WithTween(Vec3 worldPos, Action<> completeCallBack, bool needFirstShrink,
+                                                float delay) {
+    const Ref<SceneObject> frame = UIField.selectBox;
+    if (!frame)
+        return;
+    frame->SetPosition(worldPos);
+    frame->SetActive(true);
+    selectBoxSeq.Kill(false);
+    const Ref<Graphic> look = frame->GetComponent<Graphic>();
+    const TweenHandle sequence = Tweens::Sequence(frame);
+    if (delay > 0)
+        sequence.AppendInterval(delay);
+    if (needFirstShrink) {
+        sequence.Append(Tweens::ScaleTo(frame, 0.8f, 0.12f).SetEase(Ease::OutQuad))
+            .Append(Tweens::ScaleTo(frame, 1.1f, 0.23f).SetEase(Ease::OutQuad))
+            .Append(Tweens::ScaleTo(frame, 1, 0.15f).SetEase(Ease::OutQuad));
+        if (look) {
+            sequence.Insert(0, Tweens::FadeTo(look, 0, 0.05f).SetEase(Ease::OutQuad));
+            sequence.Insert(0.2f, Tweens::FadeTo(look, 1, 0.05f).SetEase(Ease::OutQuad));
+        }
+    } else {
+        sequence.Append(Tweens::ScaleTo(frame, 1.1f, 0.18f).SetEase(Ease::OutQuad))
+            .Append(Tweens::ScaleTo(frame, 1, 0.18f).SetEase(Ease::OutQuad));
+    }
+    sequence.OnComplete(Bind(frame, [frame, look, completeCallBack] {
+        frame->SetLocalScale(1);
+        if (look)
+            look->SetAlpha(1);
+        completeCallBack();
+    }));
+    selectBoxSeq = sequence;
+}
+
+void VorivController::HideBoxSelected_WithTween() {
+    const Ref<SceneObject> frame = UIField.selectBox;
+    if (!frame)
+        return;
+    selectBoxSeq.Kill(false);
+    const Ref<Graphic> look = frame->GetComponent<Graphic>();
+    if (!look) {
+        frame->SetActive(false);
+        return;
+    }
+    look->SetAlpha(1);
+    selectBoxSeq = Tweens::Sequence(frame)
+                       .AppendInterval(0.05f)
+                       .Append(Tweens::FadeTo(look, 0, 0.08f).SetEase(Ease::OutQuad))
+                       .OnComplete(Bind(frame, [frame, look] {
+                           frame->SetActive(false);
+                           look->SetAlpha(1);
+                       }));
+}
+
+void VorivController::StopTween_BoxSelected() {
+    selectBoxSeq.Kill(true);
+    selectBoxSeq = nullptr;
+    if (UIField.selectBox) {
+        UIField.selectBox->SetActive(false);
+        if (const Ref<Graphic> look = UIField.selectBox->GetComponent<Graphic>())
+            look->SetAlpha(1);
+    }
+}
+
+// The merge hint.
+
+void VorivController::Update() {
+    if (hasItemDragging) {
+        countDownTime = 0;
+        return;
+    }
+    countDownTime += Time::Delta();
+    if (countDownTime < kHintSeconds)
+        return;
+    countDownTime = 0;
+    if (MapData)
+        EvaluateHint();
+}
+
+void VorivController::EvaluateHint() {
+    hasFound = false;
+    itemList = MapData->ItemDataDic.Values();
+    if (MapData->LevelType == VorivLevelType::quickly_voriv)
+        return;
+    int best = 0;
+    Shared<VorivItemData> first, second;
+    for (size_t i = 0; i < itemList.size() && best < 4; ++i) {
+        for (size_t j = i + 1; j < itemList.size(); ++j) {
+            const Shared<VorivItemData>& a = itemList[i];
+            const Shared<VorivItemData>& b = itemList[j];
+            if (!a || !b || !a->ItemConfig || !b->ItemConfig || !a->CanVoriv() || !b->CanVoriv() ||
+                a->PrefabName.empty() || a->PrefabName != b->PrefabName || !a->ItemGO || !b->ItemGO ||
+                (a->Locked && b->Locked))
+                continue;
+            const bool oneLocked = a->Locked != b->Locked;
+            const bool needed = a->ItemGO->showTaskFinishCheck || b->ItemGO->showTaskFinishCheck;
+            const int rank = oneLocked ? (needed ? 2 : 4) : (needed ? 1 : 3);
+            if (rank > best) {
+                best = rank;
+                first = a;
+                second = b;
+            }
+        }
+    }
+    if (best < 2)
+        return;
+    first->ItemGO->PlayTween_CanVoriv();
+    second->ItemGO->PlayTween_CanVoriv();
+    AudioSystem::PlayEffectClip("voriv_tips");
+    hintTweenItemData = first;
+    hasFound = true;
+}
+
+void VorivController::TryKillVorivTween(const Shared<VorivItemData>& data) {
+    if (!data || !hasFound || !hintTweenItemData || hintTweenItemData->PrefabName != data->PrefabName)
+        return;
+    for (const Shared<VorivItemData>& record : itemList)
+        if (record && record->PrefabName == data->PrefabName && record->ItemGO)
+            record->ItemGO->KillPlayTween_CanVoriv();
+}
+
+void VorivController::RefreshDoubleEnergyIcon() {
+    if (MapData)
+        for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values())
+            if (record->ItemGO)
+                record->ItemGO->RefreshDoubleEnergyIcon();
+}
+
+void VorivController::RefreshVorivItemByCompleteTask() {
+    if (MapData)
+        for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values())
+            if (record->ItemGO)
+                record->ItemGO->RefreshTaskCheckIcon();
+}
+
+// Effects.
+
+void VorivController::MoveAboveVorivItem(Ref<VorivItem> draggingItem) {
+    if (!draggingItem || !draggingItem->ItemData || !draggingItem->ItemData->CanVoriv() || !MapData)
+        return;
+    VorivGridPos cell;
+    const Vec3 local = UIField.itemRoot ? UIField.itemRoot->InverseTransformPoint(draggingItem->Object()->Position())
+                                        : draggingItem->Object()->Position();
+    const Shared<VorivItemData> under =
+        ConvertLocalPositionToGrid(local, cell) ? MapData->ItemDataDic.Get(cell) : Shared<VorivItemData>();
+    const bool merges = under && under != draggingItem->ItemData && under->ItemGO && under->CanVoriv() &&
+                        under->PrefabName == draggingItem->ItemData->PrefabName;
+    RefreshVorivAboveEffect(merges, under && under->ItemGO ? under->ItemGO->Object()->Position() : Vec3{});
+}
+
+void VorivController::MoveAboveVorivItem(const Shared<VorivItemData>& storeItemData, VorivGridPos endGridPos) {
+    if (!MapData || !storeItemData)
+        return;
+    const Shared<VorivItemData> under = MapData->ItemDataDic.Get(endGridPos);
+    const bool merges = under && !under->InBox && under->PrefabName == storeItemData->PrefabName && under->CanVoriv();
+    RefreshVorivAboveEffect(merges, under && under->ItemGO ? under->ItemGO->Object()->Position() : Vec3{});
+}
+
+void VorivController::RefreshVorivAboveEffect(bool showEffect, Vec3 endPos) {
+    if (!effect_VorivAbove) {
+        AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+        if (!pools || !UIField.vorivEffectTran)
+            return;
+        effect_VorivAbove = pools->Instantiate("Effect_VorivAboveOther", UIField.vorivEffectTran);
+        if (!effect_VorivAbove)
+            return;
+        effect_VorivAbove->SetActive(false);
+    }
+    effect_VorivAbove->SetPosition(endPos);
+    if (showEffect != isShowAboveEffect) {
+        effect_VorivAbove->SetActive(showEffect);
+        isShowAboveEffect = showEffect;
+    }
+}
+
+void VorivController::PlayVorivEffect(Ref<SceneObject> parentTF) {
+    if (!parentTF)
+        return;
+    if (!vorivEffect) {
+        AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+        if (!pools)
+            return;
+        vorivEffect = pools->Instantiate(VorivTwoSystem::GetConfig_String(VorivTwoConsts::ItemVoriv_Effect), Object());
+        if (!vorivEffect)
+            return;
+    }
+    vorivEffect->SetActive(true);
+    vorivEffect->SetParent(parentTF, false);
+    vorivEffect->SetLocalPosition({});
+    vorivEffect->SetLocalRotation(0);
+    vorivEffect->SetLocalScale(1);
+    vorivEffect->SetAsFirstSibling();
+}
+
+void VorivController::ShowTimeBoosterEffect(VorivGridPos pos) {
+    if (!MapData)
+        return;
+    for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values()) {
+        if (!record->ItemGO || record->GridPos == pos)
+            continue;
+        const float d =
+            std::hypot(static_cast<float>(record->GridPos.x - pos.x), static_cast<float>(record->GridPos.y - pos.y));
+        record->ItemGO->PlayTween_BoxExpand(std::max(0.0f, (d - 1) * 0.1f));
+    }
+}
 
 } // namespace MiniGame::VorivTwo
 
@@ -198,14 +504,25 @@ bool VorivController::CreateItem_InGridDirectly(const std::string& prefabName, V
     const Shared<VorivItemData> record = VorivItemData::CreateInPlay(name, targetGridPos, false, 0, leftCount);
     MapData->ChangeItemData(this, targetGridPos, record);
     EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
-    if (showEffect)
+    if (VorivTwoSystem::AssetSystem) {
+        const Ref<VorivItem> view = SpawnView(record, WorldPositionOfCell(targetGridPos));
+        if (!view)
+            return false;
+        if (showEffect) {
+            SetCurrentSelectData(record);
+            view->PlayTween_CreateByScale();
+            ShowBoxSelected_WithTween(WorldPositionOfCell(targetGridPos), {}, false, 0.15f);
+            PlayVorivEffect(view->itemRoot);
+        }
+    } else if (showEffect) {
         SetCurrentSelectData(record);
+    }
     Unlocked(name);
     return true;
 }
 
-void VorivController::CreateItem_FlyToGrid(const std::string& prefabName, Vec3 /*fromWorldPos*/, VorivGridPos toGrid,
-                                           int inbubbleSecond, bool isLocked, bool selected, bool /*deafaultJump*/) {
+void VorivController::CreateItem_FlyToGrid(const std::string& prefabName, Vec3 fromWorldPos, VorivGridPos toGrid,
+                                           int inbubbleSecond, bool isLocked, bool selected, bool deafaultJump) {
     if (prefabName.empty() || !MapData || !MapData->GridDataDic.ContainsKey(toGrid))
         return;
     const std::string name = FindItemFromPool(prefabName);
@@ -214,18 +531,38 @@ void VorivController::CreateItem_FlyToGrid(const std::string& prefabName, Vec3 /
         return;
     MapData->ChangeItemData(this, toGrid, record);
     EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
-    if (selected)
+    if (selected) {
         SetCurrentSelectData(record);
+        ShowBoxSelected_WithTween(WorldPositionOfCell(toGrid), {}, false, 0.3f);
+    }
+    if (const Ref<VorivItem> view = SpawnView(record, fromWorldPos))
+        view->PlayTween_CreateByFly(WorldPositionOfCell(toGrid), deafaultJump);
     Unlocked(name);
 }
 
-void VorivController::CreateItem_ByClickStoreItem(const Shared<VorivItemData>& vorivItemData, Vec3 /*endWorldPos*/,
-                                                  VorivGridPos targetGridPos, bool /*showFlyTween*/) {
+void VorivController::CreateItem_ByClickStoreItem(const Shared<VorivItemData>& vorivItemData, Vec3 endWorldPos,
+                                                  VorivGridPos targetGridPos, bool showFlyTween) {
     if (!vorivItemData || !MapData || !VorivItemConfig::Find(vorivItemData->PrefabName) ||
         !MapData->GridDataDic.ContainsKey(targetGridPos))
         return;
     MapData->ChangeItemData(this, targetGridPos, vorivItemData);
+    const Ref<VorivItem> view = SpawnView(vorivItemData, endWorldPos);
     SetCurrentSelectData(vorivItemData);
+    if (!view)
+        return;
+    if (UIField.dragRoot)
+        view->Object()->SetParent(UIField.dragRoot, true);
+    const Vec3 cell = WorldPositionOfCell(targetGridPos);
+    const Ref<VorivItem> landed = view;
+    const Action<> land = Bind(this, [this, cell, landed] {
+        ShowBoxSelected_WithTween(cell, {}, false, 0.15f);
+        if (landed)
+            landed->RefreshBagToMapEffet();
+    });
+    if (showFlyTween)
+        view->PlayTween_FlyingFromStore(endWorldPos, cell, land);
+    else
+        view->PlayTween_Flying(cell, land, 1);
 }
 
 void VorivController::StorePackUIReturnMap(VorivGridPos grid, Shared<VorivItemData> itemData) {
@@ -233,25 +570,46 @@ void VorivController::StorePackUIReturnMap(VorivGridPos grid, Shared<VorivItemDa
         return;
     MapData->RemoveStorePackList(itemData);
     MapData->ChangeItemData(this, grid, itemData);
+    const Ref<VorivItem> view = SpawnView(itemData, WorldPositionOfCell(grid));
+    if (view)
+        view->PlayTween_CreateByScale();
     if (VorivPanel)
         VorivPanel->RefreshBottomStore(-1);
     SetCurrentSelectData(itemData);
+    ShowBoxSelected_WithTween(WorldPositionOfCell(grid), {}, false, 0.15f);
+    if (view)
+        view->RefreshBagToMapEffet();
 }
 
-void VorivController::CreateBubbleItem(const std::string& prefabName, int inbubbleSecond, Vec3 /*fromWorldPos*/) {
+void VorivController::ShowBubble(const Shared<VorivItemData>& bubble, Vec3 worldPos) {
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+    if (!pools || !UIField.bubbleRoot)
+        return;
+    const Ref<BubbleItem> view = pools->SpawnBubbleItem(UIField.bubbleRoot);
+    if (!view)
+        return;
+    view->Object()->SetActive(true);
+    view->Object()->SetPosition(worldPos);
+    view->InitItem(this, bubble);
+}
+
+void VorivController::CreateBubbleItem(const std::string& prefabName, int inbubbleSecond, Vec3 fromWorldPos) {
     if (prefabName.empty() || !MapData)
         return;
     if (const Shared<VorivItemData> bubble = VorivItemData::CreateBubble(prefabName, inbubbleSecond)) {
         MapData->AddDataToBubbleList(bubble);
         AudioSystem::PlayEffectClip("Produce_Bubble");
+        ShowBubble(bubble, fromWorldPos);
     }
 }
 
 bool VorivController::CreateBubbleItemByLocalData(const Shared<VorivItemData>& bubble) {
     if (!bubble || !MapData)
         return false;
-    if (bubble->bubbleDieTime > ItemNow())
+    if (bubble->bubbleDieTime > ItemNow()) {
+        ShowBubble(bubble, UIField.bubbleRoot ? UIField.bubbleRoot->Position() : Vec3{});
         return false;
+    }
     const std::string output = bubble->ItemConfig ? bubble->ItemConfig->BubbleDieOutputPrefab : "";
     VorivGridPos free;
     if (TryGetNearEmptyGrid({1, 1}, free, false))
@@ -361,7 +719,12 @@ VorivController::DropResult VorivController::TryVorivItem(Shared<VorivItemData> 
                           return;
                       const VorivRewardItem drawn =
                           VorivRewardItemPool::FindItemFromPool(bin->ItemConfig->PondId, bin.Get());
-                      CreateItem_InGridDirectly(drawn.name, bin->GridPos, true, 0);
+                      const Ref<VorivItem> oldView = bin->ItemGO;
+                      if (CreateItem_InGridDirectly(drawn.name, bin->GridPos, true, 0) && oldView) {
+                          bin->SetData_ItemGO({});
+                          if (AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get())
+                              pools->UnspawnVorivItem(oldView);
+                      }
                   }));
         } else {
             EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
@@ -412,6 +775,63 @@ VorivController::DropResult VorivController::TryVorivItem(Shared<VorivItemData> 
         return DropResult::Swapped;
     }
     return DropResult::FlyBack;
+}
+
+void VorivController::TryVorivItem(Ref<VorivItem> draggingItem, VorivGridPos endGridPos) {
+    if (!draggingItem || !draggingItem->ItemData || !MapData)
+        return;
+    const Shared<VorivItemData> dragged = draggingItem->ItemData;
+    const VorivGridPos origin = dragged->GridPos;
+    const Shared<VorivItemData> target = MapData->ItemDataDic.Get(endGridPos);
+    const Ref<VorivItem> targetView = target ? target->ItemGO : Ref<VorivItem>();
+    const bool targetLocked = target && target->Locked;
+    const auto flyTo = [this](Ref<VorivItem> view, VorivGridPos cell, bool frame) {
+        const Vec3 at = WorldPositionOfCell(cell);
+        view->PlayTween_Flying(
+            at, frame ? Action<>(Bind(this, [this, at] { ShowBoxSelected_WithTween(at, {}, false, 0); })) : Action<>(),
+            1);
+    };
+    // A target that is flying in or back takes nothing yet.
+    if (target && target != dragged && targetView && !targetView->interactable && endGridPos != origin)
+        return flyTo(draggingItem, origin, true);
+    const auto retire = [](Ref<VorivItem> view, bool unlock) {
+        if (!view)
+            return;
+        if (view->ItemData && view->ItemData->ItemGO == view)
+            view->ItemData->SetData_ItemGO({});
+        if (unlock)
+            view->ShowLockedOpenEffect(true);
+        else if (AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get())
+            pools->UnspawnVorivItem(view);
+        else
+            Destroy(view->Object());
+    };
+    switch (TryVorivItem(dragged, endGridPos)) {
+    case DropResult::Ignored: return;
+    case DropResult::FlyBack: return flyTo(draggingItem, origin, true);
+    case DropResult::Moved: return flyTo(draggingItem, endGridPos, true);
+    case DropResult::Merged:
+        retire(draggingItem, false);
+        retire(targetView, targetLocked);
+        TryKillVorivTween(dragged);
+        return;
+    case DropResult::Swallowed: {
+        dragged->SetData_ItemGO({});
+        draggingItem->PlayTween_BeSwallow();
+        const Ref<VorivItem> eater = targetView;
+        if (eater)
+            After(0.65f, Bind(eater, [eater] { eater->PlayTween_Devour(); }));
+        return;
+    }
+    case DropResult::Cleaned: return retire(draggingItem, false);
+    case DropResult::Upgraded: retire(draggingItem, false); return retire(targetView, targetLocked);
+    case DropResult::Split: retire(draggingItem, false); return retire(targetView, false);
+    case DropResult::Swapped:
+        flyTo(draggingItem, dragged->GridPos, true);
+        if (targetView)
+            flyTo(targetView, target->GridPos, false);
+        return;
+    }
 }
 
 bool VorivController::VorivTwoItem(Shared<VorivItemData> dragItemData, VorivGridPos endGridPos, Vec3 endGridWorldPos) {
@@ -484,9 +904,11 @@ bool VorivController::TryVorivItemFromStore(Shared<VorivItemData> storeItemData,
 // Taps.
 
 void VorivController::Finish(Shared<VorivItemData> record) {
+    UnspawnView(record);
     if (record->ItemConfig->IsSpawnPrefabWithDie())
         CreateItem_InGridDirectly(record->ItemConfig->DieCreatePrefab, record->GridPos, true, 0);
-    else
+    HideBoxSelected_WithTween();
+    if (SelectItemData == record || !record->ItemConfig->IsSpawnPrefabWithDie())
         SetCurrentSelectData(nullptr);
 }
 
@@ -559,8 +981,16 @@ void VorivController::OnClickSelectItem(Shared<VorivItemData> selected) {
             if (selected->Category() == Category::wake) {
                 Finish(selected);
             } else {
+                if (selected->ItemGO) {
+                    const Ref<VorivItem> view = selected->ItemGO;
+                    selected->SetData_ItemGO({});
+                    view->ShowItemDeadEffect();
+                }
                 AudioSystem::PlayEffectClip("Break_Initial");
-                Finish(selected);
+                if (selected->ItemConfig->IsSpawnPrefabWithDie())
+                    CreateItem_InGridDirectly(selected->ItemConfig->DieCreatePrefab, selected->GridPos, false, 0);
+                HideBoxSelected_WithTween();
+                SetCurrentSelectData(nullptr);
             }
         }
         break;
@@ -575,6 +1005,8 @@ void VorivController::OnClickSelectItem(Shared<VorivItemData> selected) {
                 // The item is used either way.
             }
         }
+        UnspawnView(selected);
+        HideBoxSelected_WithTween();
         SetCurrentSelectData(nullptr);
         break;
     case Category::booster:
@@ -669,13 +1101,17 @@ void VorivController::SellSelectedItem() {
     }
     isRevoking = true;
     RemoveFromBoard(SelectItemData, true);
+    UnspawnView(SelectItemData);
 }
 
 void VorivController::UseTimeBooster() {
     if (!SelectItemData || !MapData)
         return;
     const Shared<VorivItemData> booster = SelectItemData;
+    ShowTimeBoosterEffect(booster->GridPos);
     RemoveFromBoard(booster, true);
+    UnspawnView(booster);
+    HideBoxSelected_WithTween();
     VorivMapData::ClearMapItemCD(MapData.Get(), booster->ItemConfig ? booster->ItemConfig->SpeedUpSenconds : 0);
     SetCurrentSelectData(nullptr);
 }

@@ -20,6 +20,10 @@ struct VorivUIField {
 
 // The board controller: owns the board that the panel shows, finds free cells, keeps the selection and applies the
 // drop and tap rules to the board's tables. It saves only when the map is left.
+class BubbleItem;
+class VorivGrid;
+class VorivItem;
+
 class VorivController : public Component {
 public:
     VorivUIField UIField;
@@ -28,6 +32,16 @@ public:
     Shared<VorivItemData> SelectItemData;
     bool hasItemDragging = false;
     bool isRevoking = false;
+    std::vector<Ref<VorivGrid>> saveGridList;
+    // The merge hint.
+    float countDownTime = 0;
+    std::vector<Shared<VorivItemData>> itemList;
+    Shared<VorivItemData> hintTweenItemData;
+    bool hasFound = false;
+    TweenHandle selectBoxSeq;
+    Ref<SceneObject> vorivEffect;
+    Ref<SceneObject> effect_VorivAbove;
+    bool isShowAboveEffect = false;
 
     void EnterMap(Shared<VorivMapData> currentMapData, VorivUIField uiField, IVorivPanel* ui);
     void ExitMap();
@@ -40,6 +54,29 @@ public:
     // The start or a neighbour; `bySide` only in the start's row and column, in the order left, above, below, right.
     bool TryGetEmptyGridAround(VorivGridPos startSearchGrid, VorivGridPos& emptyGrid, bool bySide) const;
     void SetCurrentSelectData(Shared<VorivItemData> itemData);
+    void ShowBoxSelected_WithTween(Vec3 worldPos, Action<> completeCallBack, bool needFirstShrink, float delay);
+    void HideBoxSelected_WithTween();
+    void StopTween_BoxSelected();
+
+    // The merge hint every 3 s that nothing is dragged.
+    void Update() override;
+    void ResetTipCountDown() { countDownTime = 0; }
+    void EvaluateHint();
+    void TryKillVorivTween(const Shared<VorivItemData>& data);
+    void RefreshDoubleEnergyIcon();
+    void RefreshVorivItemByCompleteTask();
+
+    // The hover effect over an item that the dragged one would merge with.
+    void MoveAboveVorivItem(Ref<VorivItem> draggingItem);
+    void MoveAboveVorivItem(const Shared<VorivItemData>& storeItemData, VorivGridPos endGridPos);
+    void RefreshVorivAboveEffect(bool showEffect, Vec3 endPos);
+    void RefreshVorivAboveEffectClear() { RefreshVorivAboveEffect(false, {}); }
+    void PlayVorivEffect(Ref<SceneObject> parentTF);
+    void ShowTimeBoosterEffect(VorivGridPos pos);
+    // The view of a record that the board holds; none when it cannot be made.
+    Ref<VorivItem> CreateItem_WithData(Shared<VorivItemData> vorivItemData);
+    // The drop of a dragged view: the rules, then the views fly, merge or leave by what they did.
+    void TryVorivItem(Ref<VorivItem> draggingItem, VorivGridPos endGridPos);
 
     bool IsFreeCell(VorivGridPos pos) const;
     // Where a cell's centre lies in the item layer's frame.
@@ -49,7 +86,8 @@ public:
     Vec3 StorePosition() const;
     void ForgetItemView(const Shared<VorivItemData>& record);
     void RefreshRewardBox() const;
-    void RefreshDoubleEnergyState();
+    void RefreshDoubleEnergyState() { RefreshDoubleEnergyIcon(); }
+    void UnspawnView(const Shared<VorivItemData>& record);
 
     // Placing items. A loot name is drawn through first; what cannot be made changes nothing.
     std::string FindItemFromPool(const std::string& pondID) const;
@@ -86,6 +124,8 @@ public:
 
 private:
     bool RaiseGridFull(Vec3 position);
+    Ref<VorivItem> SpawnView(const Shared<VorivItemData>& record, Vec3 worldPos);
+    void ShowBubble(const Shared<VorivItemData>& bubble, Vec3 worldPos);
     void Unlocked(const std::string& prefabName);
     void RemoveFromBoard(Shared<VorivItemData> record, bool raise);
     void Finish(Shared<VorivItemData> record);

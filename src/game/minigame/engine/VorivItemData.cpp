@@ -1,6 +1,8 @@
 #include "game/minigame/engine/VorivItemData.h"
 
+#include "game/minigame/engine/BubbleItem.h"
 #include "game/minigame/engine/EventManager.h"
+#include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
@@ -141,13 +143,15 @@ void VorivItemData::SetSwallowDic(Shared<OrderedMap<std::string, int>> swallowDi
 
 void VorivItemData::SetData_OpenPack(VorivController* /*controller*/) {
     Locked = false;
-    RefreshView();
+    if (ItemGO)
+        ItemGO->ShowLockedOpenEffect(false);
     EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_MapDataChange);
 }
 
 void VorivItemData::SetData_OpenBox(VorivController* /*controller*/) {
     InBox = false;
-    RefreshView();
+    if (ItemGO)
+        ItemGO->ShowBoxBrokeEffect();
     EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_MapDataChange);
 }
 
@@ -348,6 +352,8 @@ void VorivItemData::ClearCD(VorivMapData* mapData) {
     case Category::swallowZ: ++totalChargedCount_Auto; break;
     default: break;
     }
+    if (ItemGO)
+        ItemGO->PlayClearCDEffect();
     RefreshView();
     Save(mapData);
 }
@@ -877,9 +883,13 @@ Shared<VorivItemData> VorivItemData::JsonToData(const Json& object) {
 }
 
 void VorivItemData::SetData_OpenBubble() {
-    RefreshView();
+    if (BubbleGO)
+        BubbleGO->UnlockBubble();
 }
 
-void VorivItemData::RefreshView() {}
+void VorivItemData::RefreshView() {
+    if (ItemGO)
+        ItemGO->RefreshAllStates();
+}
 
 } // namespace MiniGame::VorivTwo

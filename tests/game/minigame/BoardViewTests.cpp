@@ -1,0 +1,125 @@
+#include "game/minigame/engine/AssetSystemCore.h"
+#include "game/minigame/engine/BubbleItem.h"
+#include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivItem.h"
+#include "game/minigame/engine/VorivTwoLootTable.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+namespace mg = MiniGame::VorivTwo;
+
+constexpr const char* kViewItems = R"({"Sheet": {
+  "a": {"PrefabName": "Pip_1", "Level": 1, "Key - Chain": "Pip", "Can Voriv": "x", "Can Move": "x",
+        "Default Output": "Pip_2"},
+  "b": {"PrefabName": "Pip_2", "Level": 2, "Key - Chain": "Pip", "Can Move": "x"},
+  "c": {"PrefabName": "Pip_Box", "Categories": "finiteContainer", "Pond": "Pip_1", "CreateCount": 1, "LoopTime": 1,
+        "Can Move": "x"}
+}})";
+
+// Every template is a plain object of its name, so that the views stand without pictures.
+class PlainPools : public mg::AssetSystemCore {
+public:
+    Ref<SceneObject> Instantiate(const std::string& prefabName, Ref<SceneObject> parent) override {
+        return prefabName.empty() ? Ref<SceneObject>() : SceneObject::Create(prefabName, parent);
+    }
+};
+
+class BoardViews : public SaveTest {
+protected:
+    BoardViews() {
+        if (mg::VorivItemConfig::TotalConfigDict.IsEmpty())
+            mg::VorivItemConfig::LoadDefinition(kViewItems);
+        pools = MakeShared<PlainPools>();
+        pools->InitSystem(SceneObject::Create("Pool"));
+        mg::VorivTwoSystem::AssetSystem = pools;
+        const Ref<SceneObject> panel = SceneObject::Create("Board");
+        field.gridRoot = SceneObject::Create("Grid", panel);
+        field.itemRoot = SceneObject::Create("Items", panel);
+        field.dragRoot = SceneObject::Create("Drag", panel);
+        field.bubbleRoot = SceneObject::Create("Bubbles", panel);
+        controller = panel->AddComponent<mg::VorivController>();
+        board = MakeShared<mg::VorivMapData>();
+        board->LevelName = "Views";
+        board->GridXCount = 3;
+        board->GridYCount = 2;
+        for (int y = 1; y <= 2; ++y)
+            for (int x = 1; x <= 3; ++x)
+                board->GridDataDic.Set({x, y}, MakeShared<mg::VorivGridData>(mg::VorivGridData{{x, y}}));
+        for (const auto& [pos, name] : std::vector<std::pair<mg::VorivGridPos, std::string>>{
+                 {{1, 1}, "Pip_1"}, {{2, 1}, "Pip_1"}, {{3, 1}, "Pip_Box"}})
+            board->ItemDataDic.Set(
+                pos, mg::VorivItemData::CreateFromLayout(mg::VorivItemConfig::Find(name), pos, false, false, 0));
+    }
+
+    Shared<PlainPools> pools;
+    mg::VorivUIField field;
+    Ref<mg::VorivController> controller;
+    Shared<mg::VorivMapData> board;
+};
+
+TEST_F(BoardViews, EnteringShowsEveryCellAndItemAndLeavingPoolsThem) {
+    controller->EnterMap(board, field, nullptr);
+    EXPECT_EQ(field.gridRoot->ChildCount(), 6);
+    EXPECT_EQ(field.gridRoot->Child(0)->Name(), "UI_Floor_1");
+    EXPECT_EQ(field.gridRoot->Child(1)->Name(), "UI_Floor_2");
+    EXPECT_EQ(field.itemRoot->ChildCount(), 3);
+    for (const auto& record : board->ItemDataDic.Values())
+        ASSERT_TRUE(record->ItemGO) << record->PrefabName;
+    EXPECT_EQ(board->ItemDataDic.At({1, 1})->ItemGO->Object()->Position(), controller->WorldPositionOfCell({1, 1}));
+
+    // A merge by the views: the two old views go back to the pool and the result stands in the target cell.
+    const Ref<mg::VorivItem> dragged = board->ItemDataDic.At({1, 1})->ItemGO;
+    controller->TryVorivItem(dragged, {2, 1});
+    ASSERT_TRUE(board->ItemDataDic.At({2, 1})->ItemGO);
+    EXPECT_EQ(board->ItemDataDic.At({2, 1})->PrefabName, "Pip_2");
+    EXPECT_EQ(pools->vorivItemPoolDict.At("Pip_1").size(), 2u);
+
+    // A tapped producer sends its output flying to a free cell; spent, it leaves the board.
+    const auto box = board->ItemDataDic.At({3, 1});
+    controller->SetCurrentSelectData(box);
+    controller->OnClickSelectItem(box);
+    EXPECT_FALSE(board->ItemDataDic.ContainsKey({3, 1}));
+    EXPECT_EQ(board->GetPrefabCount("Pip_1"), 1);
+    for (int i = 0; i < 120; ++i)
+        Engine::Step();
+
+    controller->ExitMap();
+    EXPECT_EQ(field.gridRoot->ChildCount(), 0);
+    EXPECT_EQ(pools->vorivGridPoolDict.At("UI_Floor_1").size(), 3u);
+    EXPECT_TRUE(MMUtils::HasKey("MMT_LevelData_Views"));
+}
+
+TEST_F(BoardViews, PoolsKeepAFewViewsOfEachKind) {
+    std::vector<Ref<mg::VorivItem>> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(pools->SpawnVorivItem("Pip_1", field.itemRoot));
+        views.back()->ItemData = board->ItemDataDic.At({1, 1});
+    }
+    for (const auto& view : views)
+        pools->UnspawnVorivItem(view);
+    EXPECT_EQ(pools->vorivItemPoolDict.At("Pip_1").size(), 3u) << "a fourth view is destroyed";
+    pools->UnspawnVorivItem(views[0]);
+    EXPECT_EQ(pools->vorivItemPoolDict.At("Pip_1").size(), 3u);
+    EXPECT_FALSE(pools->SpawnVorivItem("", field.itemRoot));
+    EXPECT_THAT(errors, testing::HasSubstr("[SpawnVorivItem] prefab name is null"));
+
+    const Ref<SceneObject> widget = SceneObject::Create("Tip");
+    pools->UnspawnUI("Tip", widget, 1);
+    pools->UnspawnUI("Tip", SceneObject::Create("Tip"), 1);
+    EXPECT_EQ(pools->gameObjectPoolDict.At("Tip").size(), 1u) << "the first return always pools";
+    pools->UnspawnUI("", SceneObject::Create("Other"), 5);
+    EXPECT_FALSE(pools->gameObjectPoolDict.ContainsKey(""));
+
+    mg::VorivMapData::TotalMapDataDict.Set("A", board);
+    mg::VorivMapData::TotalMapDataDict.Set("B", board);
+    pools->PreloadVorivItems();
+    EXPECT_EQ(pools->vorivItemPoolDict.At("Pip_Box").size(), 2u);
+}
+
+TEST_F(BoardViews, FlightsTakeTheirLengthFromTheDistance) {
+    EXPECT_FLOAT_EQ(mg::VorivItem::FlightSeconds(80, 1), 0.2f);
+    EXPECT_FLOAT_EQ(mg::VorivItem::FlightSeconds(4000, 1), 2.0f);
+}
+
+} // namespace
