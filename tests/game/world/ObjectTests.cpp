@@ -19,6 +19,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/MatchRecipe.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
@@ -404,6 +405,18 @@ TEST_F(Objects, ACopyInACaseBurstsInTimeUnlessItIsBought) {
     Play(Format("tap {0} {1}\n settle\n wait 0.5", cell.x, cell.y));
     Play("press Confirm\n wait 2");
     Play("press Confirm\n wait 3\n expect /counts/Water_5 2\n expect /balances/gems 87");
+}
+
+// Eggs that stood in the camp from the start were never announced: merging them is when the player meets their kind,
+// which then waits in the book beside what the merge made.
+TEST_F(Objects, MergingAKindThatStoodThereFromTheStartFindsIt) {
+    Play("unfog\nclear\nput Dragon_Grass_0 7 27\nput Dragon_Grass_0 8 27\nput Dragon_Grass_0 8 28\nwait 0.5");
+    const Shared<MatchObjectDefinition> egg = MatchObjectDefinition::GetDefinition("Dragon_Grass_0");
+    egg->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, egg);
+    Play("drag 7 27 8 27\nwait 3\nexpect /counts/Dragon_Grass_0 0");
+    EXPECT_EQ(egg->m_discoveryState, DiscoveryItemStateID::JustDiscoveredAndUnlockable);
+    EXPECT_TRUE(Lists::Contains(Menu_ItemsDiscovered::NewDiscoveryList, egg));
 }
 
 } // namespace

@@ -57,6 +57,15 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
 }
 
+void Menu_ItemsDiscovered::MeetMergedKind(const Shared<MatchObjectDefinition>& type) {
+    const Shared<Level> level = Game::ActiveLevel();
+    if (!type || !type->HasChain || type->m_discoveryState != DiscoveryItemStateID::Undiscovered ||
+        !(Game::InAHomeArea() || (level && level->State() == LevelStateID::Playing)))
+        return;
+    type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+    AddToNewDiscoveryList(type);
+}
+
 void Menu_ItemsDiscovered::AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def) {
     if (!def->HasChain)
         return;

@@ -27,6 +27,9 @@ public:
 
     static void Build(PanelBuilder<Menu_ItemsDiscovered>& ui);
     static void TryItemDiscovered(Ref<DrawnObject> obj);
+    // A kind that stood on the board from the start, which no creation announced, is met when the player merges it. It
+    // waits in the book with the rest, without a banner of its own beside that of what the merge made.
+    static void MeetMergedKind(const Shared<MatchObjectDefinition>& type);
     static void AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def);
 
     void InitPanel() override;

@@ -86,6 +86,8 @@ void ScrollItem_ItemDiscovered::InitSubPageItem() {
 }
 
 void ScrollItem_ItemDiscovered::ShowAsLocked(bool unlockable) {
+    // A kind already met is not unknown: it waits only for its tap.
+    m_questionMarks->Object()->SetActive(!unlockable);
     tapToGetGO->SetActive(unlockable);
     m_tapToUnlock->SetActive(unlockable);
     if (!unlockable)
