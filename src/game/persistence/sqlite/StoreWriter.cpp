@@ -47,7 +47,16 @@ uint64_t StoreWriter::Done() const {
 bool StoreWriter::Wait(uint64_t batch) {
     std::unique_lock hold(_lock);
     _changed.wait(hold, [&] { return _done >= batch; });
-    return !Lists::Any(_failed, [&](const auto& lost) { return lost.first <= batch && batch <= lost.second; });
+    return !FailedLocked(batch);
+}
+
+bool StoreWriter::Failed(uint64_t batch) const {
+    const std::scoped_lock hold(_lock);
+    return FailedLocked(batch);
+}
+
+bool StoreWriter::FailedLocked(uint64_t batch) const {
+    return Lists::Any(_failed, [&](const auto& lost) { return lost.first <= batch && batch <= lost.second; });
 }
 
 std::optional<uint64_t> StoreWriter::TakeFailure() {

@@ -35,6 +35,8 @@ public:
     uint64_t Done() const;
     // Waits until that batch is written or has failed, and tells whether it was written.
     bool Wait(uint64_t batch);
+    // Whether a batch that is done failed, without waiting.
+    bool Failed(uint64_t batch) const;
     // Waits for every batch queued so far.
     bool WaitAll() { return Wait(Queued()); }
     // The first failure not yet taken, with the number of the last batch that it lost.
@@ -43,6 +45,7 @@ public:
 private:
     void Run();
     bool Write(const OrderedMap<std::string, std::optional<std::string>>& changes);
+    bool FailedLocked(uint64_t batch) const;
 
     Shared<SqliteDatabase> _database;
     const std::string _tableName;

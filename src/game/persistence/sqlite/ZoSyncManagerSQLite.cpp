@@ -113,9 +113,14 @@ bool ZoSyncManagerSQLite::AwaitWrites() {
 }
 
 void ZoSyncManagerSQLite::AfterWritten(Action<> action) {
-    if (!_writer || _writer->Done() >= _writer->Queued())
+    if (!_writer)
         return action();
-    _afterWritten.emplace_back(_writer->Queued(), std::move(action));
+    const uint64_t batch = _writer->Queued();
+    // The writer may be through with the batch already, and it may have failed: then nothing follows it.
+    if (_writer->Done() < batch)
+        _afterWritten.emplace_back(batch, std::move(action));
+    else if (!_writer->Failed(batch))
+        action();
 }
 
 void ZoSyncManagerSQLite::Poll() {
