@@ -43,7 +43,8 @@ def play_until_killed(command, after):
     threading.Timer(after, game.kill).start()
     game.stdin.write(PLAY)
     game.stdin.flush()
-    shown = [moment(line) for line in game.stdout if line.startswith("{")]
+    # A kill can cut the last line short; what it had begun to show was never shown.
+    shown = [moment(line) for line in game.stdout if line.startswith("{") and line.endswith("\n")]
     return shown if game.wait() == -9 else None
 
 
