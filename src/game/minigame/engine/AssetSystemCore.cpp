@@ -185,11 +185,13 @@ Ref<BubbleItem> AssetSystemCore::SpawnBubbleItem(Ref<SceneObject> parent) {
     if (!object)
         return {};
     const Ref<BubbleItem> bubble = object->GetOrAddComponent<BubbleItem>();
-    if (!object->GetComponent<Widget>()) {
-        const Ref<Widget> touch = object->AddComponent<Widget>();
+    Ref<Widget> touch = object->GetComponent<Widget>();
+    if (!touch) {
+        touch = object->AddComponent<Widget>();
         touch->SetSize({150, 150});
-        touch->SetBlocksPointer(true);
     }
+    touch->ignoresPointer = false;
+    touch->SetBlocksPointer(true);
     ResetPose(object);
     return bubble;
 }

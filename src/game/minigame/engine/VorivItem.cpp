@@ -156,9 +156,15 @@ void VorivItem::ShowCharge(bool show, bool energySync) {
 }
 
 void VorivItem::ShowClock(DateTime date, int period) {
-    if (Badge(_ClockWidget, VorivTwoSystem::GetConfig_String(VorivTwoConsts::ItemState_Clock), Vec3{47, 38, 0}))
+    if (Badge(_ClockWidget, VorivTwoSystem::GetConfig_String(VorivTwoConsts::ItemState_Clock), Vec3{47, 38, 0})) {
+        const float left =
+            period > 0 ? std::clamp(static_cast<float>((date - ItemNow()).TotalSeconds() / period), 0.0f, 1.0f) : 0;
         if (const Ref<Slider> slider = _ClockWidget->GetComponentInChildren<Slider>(true))
-            slider->SetValue(period > 0 ? static_cast<float>((date - ItemNow()).TotalSeconds() / period) : 0);
+            slider->SetValue(left);
+        else if (const Ref<SceneObject> fill = _ClockWidget->Find("Fill"))
+            if (const Ref<Image> image = fill->GetComponent<Image>())
+                image->fillAmount = left;
+    }
     ShowBadge(_ClockWidget, true);
     ShowCharge(false, false);
 }
