@@ -147,6 +147,7 @@ Json DescribeGame(const Session& session) {
         state.Set("camera", Json::Object({{"cell", Json::Array({cell.x, cell.y})}, {"zoom", zoom}}));
     }
     DescribeInterface(state);
+    state.Set("minigame", DescribeMiniGame());
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

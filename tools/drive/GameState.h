@@ -7,3 +7,10 @@ Json DescribeGame(const Session& session);
 
 // The value at a JSON pointer such as "/balances/gems"; null where there is none.
 const Json& ValueAt(const Json& state, const std::string& pointer);
+
+// The mini-game's part of the state: its energy, and the board that is shown, if any.
+Json DescribeMiniGame();
+// Where a cell of the shown mini-game board, or a slot of its bag (from 1), is on screen.
+Vec2 MiniGameCellPixel(int x, int y);
+Vec2 MiniGameBagPixel(int slot);
+Vec2 MiniGameBagBarPixel();

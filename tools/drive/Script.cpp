@@ -52,6 +52,18 @@ std::span<const Script::Command> Script::Commands() {
         {"tap-each", 2, [](Script& s, W w) { s.m_tactics.TapEach(w[0], 1, FloatAt(w, 1)); }},
         {"doubletap-each", 2, [](Script& s, W w) { s.m_tactics.TapEach(w[0], 2, FloatAt(w, 1)); }},
         {"bring", 3, [](Script& s, W w) { s.m_tactics.Bring(w[0], GridAt(w, 1)); }},
+        {"mg-tap", 2, [](Script& s, W w) { s.m_player.Click(MiniGameCellPixel(IntAt(w, 0), IntAt(w, 1))); }},
+        {"mg-drag", 4,
+         [](Script& s, W w) {
+             s.m_player.Swipe(MiniGameCellPixel(IntAt(w, 0), IntAt(w, 1)), MiniGameCellPixel(IntAt(w, 2), IntAt(w, 3)));
+         }},
+        {"mg-to-bag", 2,
+         [](Script& s, W w) { s.m_player.Swipe(MiniGameCellPixel(IntAt(w, 0), IntAt(w, 1)), MiniGameBagBarPixel()); }},
+        {"mg-tap-bag", 1, [](Script& s, W w) { s.m_player.Click(MiniGameBagPixel(IntAt(w, 0))); }},
+        {"mg-drag-bag", 3,
+         [](Script& s, W w) {
+             s.m_player.Swipe(MiniGameBagPixel(IntAt(w, 0)), MiniGameCellPixel(IntAt(w, 1), IntAt(w, 2)));
+         }},
         {"press", 1, [](Script& s, W w) { s.m_player.Press(w[0]); }},
         {"touch", 2, [](Script& s, W w) { s.m_player.Click(PixelAt(w, 0)); }},
         {"tap-object", 1, [](Script& s, W w) { s.m_player.TapObject(w[0]); }},

@@ -1,0 +1,99 @@
+#include "GameState.h"
+
+#include "game/minigame/engine/VorivController.h"
+#include "game/minigame/host/VorivTwoEnergy.h"
+
+namespace {
+
+namespace mg = MiniGame::VorivTwo;
+
+Json DescribeRecord(const mg::VorivItemData& record) {
+    Json item = Json::Object({{"name", record.PrefabName}});
+    if (record.Locked)
+        item.Set("lock", true);
+    if (record.InBox)
+        item.Set("box", true);
+    if (record.InBubble)
+        item.Set("bubble", true);
+    return item;
+}
+
+Ref<mg::VorivController> ShownBoard() {
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    if (!controller || !controller->MapData)
+        throw Error("no mini-game board is shown");
+    return controller;
+}
+
+Vec2 PixelOf(Ref<SceneObject> object, Vec3 world) {
+    const Ref<Camera> camera = Camera::Of(object);
+    if (!camera)
+        throw Error("the mini-game board is not on screen");
+    return camera->WorldToScreenPoint(world).XY();
+}
+
+Ref<SceneObject> BagSlot(const Ref<mg::VorivController>& controller, int slot) {
+    const Ref<SceneObject> bar = controller->UIField.storeTrans;
+    const Ref<SceneObject> content = bar ? bar->Find("Scroll View/Viewport/Content") : Ref<SceneObject>();
+    if (!content || slot < 1 || slot > content->ChildCount())
+        throw Error("the bag has no such slot");
+    return content->Child(slot - 1);
+}
+
+} // namespace
+
+Json DescribeMiniGame() {
+    Json state = Json::Object({{"energy", VorivTwoEnergy::Energy},
+                               {"double_energy", mg::VorivTwoSystem::DoubleEnergyType},
+                               {"board", nullptr}});
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    if (!controller || !controller->MapData)
+        return state;
+    const mg::VorivMapData& map = *controller->MapData;
+    Json cells = Json::Object();
+    for (const auto& [pos, record] : map.ItemDataDic)
+        cells.Set(Format("{0},{1}", pos.x, pos.y), DescribeRecord(*record));
+    Json bag = Json::Array();
+    for (const Shared<mg::VorivItemData>& record : map.StorePackList)
+        bag.Push(record->PrefabName);
+    Json bubbles = Json::Array();
+    for (const Shared<mg::VorivItemData>& record : map.BubbleDataList)
+        bubbles.Push(record->PrefabName);
+    Json box = Json::Array();
+    if (const std::vector<std::string>* queue = mg::RewardBoxSystem::rewardItemDic.Find(map.LevelName))
+        for (const std::string& name : *queue)
+            box.Push(name);
+    Json selection;
+    if (const Shared<mg::VorivItemData> selected = controller->SelectItemData)
+        selection = Json::Object(
+            {{"name", selected->PrefabName}, {"cell", Json::Array({selected->GridPos.x, selected->GridPos.y})}});
+    state.Set("board", Json::Object({{"level", map.LevelName},
+                                     {"size", Json::Array({map.GridXCount, map.GridYCount})},
+                                     {"items", cells},
+                                     {"bag", bag},
+                                     {"bubbles", bubbles},
+                                     {"reward_box", box},
+                                     {"selection", selection}}));
+    return state;
+}
+
+Vec2 MiniGameCellPixel(int x, int y) {
+    const Ref<mg::VorivController> controller = ShownBoard();
+    if (!controller->MapData->GridDataDic.ContainsKey({x, y}))
+        throw Error("the mini-game board has no such cell");
+    return PixelOf(controller->Object(), controller->WorldPositionOfCell({x, y}));
+}
+
+Vec2 MiniGameBagPixel(int slot) {
+    const Ref<mg::VorivController> controller = ShownBoard();
+    const Ref<SceneObject> object = BagSlot(controller, slot);
+    return PixelOf(object, object->Position());
+}
+
+Vec2 MiniGameBagBarPixel() {
+    const Ref<mg::VorivController> controller = ShownBoard();
+    const Ref<SceneObject> bar = controller->UIField.storeTrans;
+    if (!bar)
+        throw Error("this board has no bag");
+    return PixelOf(bar, bar->Position());
+}
