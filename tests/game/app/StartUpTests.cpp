@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/app/settings/Modal_Battery.h"
@@ -24,6 +25,15 @@ TEST_F(GameTest, ChildModeTakesOnlyTheSpelledCode) {
         code = Text::Replace(code, ScriptLocalization::Get(Concat("Script/Number_", digit)), ToText(digit));
     Play("press Digits\n type \"" + code + "\"\n press Confirm");
     EXPECT_FALSE(Game::CanMakePurchase());
+}
+
+// The first time, the settings list peeks down to show that there is more, and then settles at its top.
+TEST_F(GameTest, TheSettingsListPeeksDownOnceAndSettlesAtItsTop) {
+    Play("skip-tutorial\n press Settings\n wait 0.8");
+    const Ref<ScrollView> list = Scenes::Find("ScrollView")->GetComponent<ScrollView>();
+    EXPECT_GT(list->Offset(), 0);
+    Play("wait 3");
+    EXPECT_NEAR(list->Offset(), 0, 1);
 }
 
 TEST_F(GameTest, TheBatteryChoiceShowsItsDashesAndOnlyOkayKeepsIt) {

@@ -1,8 +1,5 @@
 #include "game/app/settings/Modal_Settings.h"
 
-#include "game/devtools/DebugConfigSO.h"
-#include "game/devtools/DebugSetting.h"
-
 #include "game/app/Game.h"
 #include "game/app/services/AppBuildSettings.h"
 #include "game/app/services/AppLinks.h"
@@ -185,14 +182,20 @@ void Modal_Settings::Update() {
             label->SetText(Concat("[u]", ScriptLocalization::Get(term), "[/u]"));
 }
 
-// The first time, the list moves down to show that there is more below.
+// The first time, the list moves down to show that there is more below, and then back to its top, so that the panel
+// does not stay open halfway down the list.
 void Modal_Settings::OnShowEnd() {
     constexpr float kFirstScroll = 0.45f;
     constexpr float kSpringStrength = 4;
+    constexpr float kPeekSeconds = 1.2f;
     if (SaveUtils::GetBool(kSettingsSeenKey))
         return;
     SaveUtils::SetBool(kSettingsSeenKey, true);
     UIGlobal::ScrollViewMoveToValueWithSpring(scrollView, -1, kFirstScroll, kSpringStrength);
+    Globals::WaitThenDo(kPeekSeconds, [view = scrollView] {
+        if (view && view->Object()->IsActiveInHierarchy() && !Input::MouseButton())
+            UIGlobal::ScrollViewMoveToValueWithSpring(view, -1, 0, kSpringStrength);
+    });
 }
 
 void Modal_Settings::OnRemove() {
