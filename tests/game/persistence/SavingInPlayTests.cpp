@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/ZoDate.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
@@ -45,6 +46,8 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
         const auto record = MakeShared<SaveData_DailyPass>();
         record->GemsPerDay = gemsPerDay;
         record->DaysLeftToCollect = 12;
+        // Bought today: the pass is restored and saved again as it came.
+        record->CreationTime = record->LastUpdatedTime = ZoDate::UtcNow();
         return record;
     };
     const Shared<SaveData_PlayerData> written = SaveData_PlayerData::GetSaveDataObject();
@@ -56,7 +59,7 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     written->numOfTimesPlayerEnteredCamp = 31;
     written->m_shopSaveData->m_dailyPass = pass(20);
     const ZoSyncObject file = written->Export();
-    // The later passes are written from the live ones, which this game never has.
+    // The later passes are written from the live ones.
     constexpr int kMonthlyPassKey = 18;
     file.GetSyncObjectReference(SyncKeys_Player::ShopSaveData).SetValue(kMonthlyPassKey, pass(50)->Export());
     ZoSaveLoad::SaveAllSyncObjects(SyncFiles{{ZoSaveLoad::PLAYER, file}}, [](bool saved) { ASSERT_TRUE(saved); });

@@ -15,6 +15,7 @@
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/collections/CollectCardSystem.h"
@@ -299,7 +300,6 @@ void Gallery::ShowShopsAndOffers() {
     Def("Water_5")->dupeADNumber = 2;
     for (const bool forAnAd : {false, true})
         Show(MakeShared<UIPanelData_ProgressionDupeOffer>(forAnAd, glassCase, "Water_5"));
-    ShowSpendingRewards();
 }
 
 void Gallery::ShowSpendingRewards() {
@@ -308,6 +308,9 @@ void Gallery::ShowSpendingRewards() {
     CumulativeByDayManager::Instance()->LoadRemoteConfig();
     Show(ModalDialogDefinition::Create(CumulativePaymentManager::PanelKey));
     Show(ModalDialogDefinition::Create(CumulativeByDayManager::PanelKey));
+    SalesPackSystem::Instance()->CreateSalesPacks({});
+    SalesPackSystem::Instance()->RefreshShowList();
+    Show(ModalDialogDefinition::Create(SalesPackSystem::PanelKey), {"press \"Theme Store\"", "press \"Monthly Card\""});
 }
 
 void Gallery::ShowCampPanels() {
@@ -636,6 +639,8 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowLeaguePanels();
     ShowVersusPanels();
     ShowGiftPanels();
+    // Last, as its pages take a while and the camp's goals move on meanwhile.
+    ShowSpendingRewards();
 
     // The rest must at least build. A new panel fails here until it is added above.
     for (const std::string& key : Templates::Keys()) {

@@ -24,7 +24,11 @@ drive "$1" 2026-12-29T10:05:00Z <<'END'
 wait 8
 # The live event's island is announced first.
 press TipNext
-wait 1
+wait 2
+# The camp's welcome sale opens by itself at the first visit after the first level.
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
 press RightTopGrid/Competition
 wait 2
 expect /panels/0 Kivo/Competition/UIPanel_CompetitionPanel

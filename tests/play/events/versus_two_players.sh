@@ -27,7 +27,11 @@ search() {
 wait 8
 # The live event's island is announced first.
 press TipNext
-wait 1
+wait 2
+# The camp's welcome sale opens by itself at the first visit after the first level.
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
 press RightTopGrid/Competition
 wait 2
 press tipMaskBtn
@@ -50,7 +54,11 @@ drive "$1" ada 2026-12-29T10:02:00Z <<'END'
 wait 8
 # The live event's island is announced first.
 press TipNext
-wait 1
+wait 2
+# The camp's welcome sale opens by itself at the first visit after the first level.
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
 press RightTopGrid/Competition
 wait 2
 press btn_Skip

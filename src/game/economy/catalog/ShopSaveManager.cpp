@@ -57,10 +57,10 @@ void ShopSaveManager::InitFromSaveData(const Shared<SaveData_Shop>& data) {
     if (data->m_dailyPass)
         DailyPass::InitFromSaveData(data->m_dailyPass);
     const Ref<DailyPassV2Manager> passes = DailyPassV2Manager::Instance();
-    passes->savedPassNormal = data->m_dailyPass_v2_Organize;
-    passes->savedPassVoriv = data->m_dailyPass_v2_Voriv;
-    passes->savedPassNoAds = data->m_dailyPass_v2_NoAds;
-    passes->savedPassNoAdsMonthly = data->m_dailyPass_v2_NoAds_Monthly;
+    passes->InitPassNormal(data->m_dailyPass_v2_Organize);
+    passes->InitPassVoriv(data->m_dailyPass_v2_Voriv);
+    passes->InitPassNoAds(data->m_dailyPass_v2_NoAds);
+    passes->InitPassNoAdsMonthly(data->m_dailyPass_v2_NoAds_Monthly);
 }
 
 bool ShopSaveManager::DidPlayerActivateUnlock(const std::string& saveId) {

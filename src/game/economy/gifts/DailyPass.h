@@ -1,30 +1,26 @@
 #pragma once
 
-#include "game/core/patterns/Singleton.h"
-#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/economy/gifts/DailyGemPass.h"
 
-class PremiumCurrencyPackDefinition;
-class SaveData_DailyPass;
-
-// TODO(daily-passes): not built yet.
-
-// The first of the passes that pay gems every day.
-class DailyPass {
+// The classic daily gem pass, bought through the month card page of the sales. The player holds at most one.
+class DailyPass : public DailyGemPass {
 public:
-    // None until it is bought.
-    static Shared<DailyPass> Instance() { return {}; }
-    static bool HasGemsToCollectToday() { return false; }
-    static void NewDailyPassPurchased(const Shared<PremiumCurrencyPackDefinition>&) {}
-    // Removes the pass.
-    static void Clear() {}
-    void Debug_MoveLastCollectionBackADay() {}
-    void Debug_SetDaysLeft(int days) { DaysLeftToCollect = days; }
-    // A loaded pass is written back as it came.
-    static Shared<SaveData_DailyPass> GetSaveDataObject() { return s_savedPass; }
-    static void InitFromSaveData(const Shared<SaveData_DailyPass>& pass) { s_savedPass = pass; }
+    using DailyGemPass::DailyGemPass;
 
-    int DaysLeftToCollect = 0;
+    // None while the player has no pass.
+    static Shared<DailyPass> Instance() { return s_instance; }
+    static bool HasGemsToCollectToday();
+    static void NewDailyPassPurchased(const Shared<PremiumCurrencyPackDefinition>& def);
+    static void ShowDailyGemsCollectedDialogAndTryGiveGems();
+    // Credits a 30-day pass from a remote action.
+    static void CRM_CreditDailyGemPack();
+    static void Clear() { s_instance = nullptr; }
+    static Shared<SaveData_DailyPass> GetSaveDataObject();
+    static void InitFromSaveData(const Shared<SaveData_DailyPass>& record);
+
+    void Debug_MoveLastCollectionBackADay();
+    void Debug_SetDaysLeft(int days) { DaysLeftToCollect = days; }
 
 private:
-    static inline Shared<SaveData_DailyPass> s_savedPass;
+    static inline Shared<DailyPass> s_instance;
 };

@@ -1,17 +1,12 @@
 #pragma once
 
-class PremiumCurrencyPackDefinition;
-class SaveData_DailyPass;
+#include "game/economy/gifts/DailyGemPass.h"
 
-// TODO(daily-passes): not built yet.
-
-// One of the later daily passes.
-class DailyPass_V2 {
+// One of the later daily passes; the manager holds one of each kind.
+class DailyPass_V2 : public DailyGemPass {
 public:
-    explicit DailyPass_V2(const Shared<PremiumCurrencyPackDefinition>&) {}
+    using DailyGemPass::DailyGemPass;
 
-    bool HasGemsToCollectToday() const { return false; }
-    Shared<SaveData_DailyPass> GetSaveDataObject() const { return {}; }
-
-    int DaysLeftToCollect = 0;
+    // None for a pass with no day left.
+    static Shared<DailyPass_V2> InitFromSaveData(const Shared<SaveData_DailyPass>& record);
 };

@@ -47,6 +47,7 @@ void GeneralPackPanel::SetDefinition(GeneralPackPanelType type, const std::strin
                                      const std::string& tipText, const Shared<PremiumCurrencyPackDefinition>& pack,
                                      bool isCountdown, TimeSpan leftTime, Ref<DrawnObject> clicked,
                                      const std::string& offerText) {
+    GeneralPackManager::Instance()->Clear();
     PremiumPackDef = pack;
     clickObj = clicked;
     if (pack->SaveID.empty())
@@ -80,10 +81,16 @@ void GeneralPackPanel::ShowPrice() {
         GameUi::SetPrice(m_currencyPrice, chest->Currency(), chest->Cost);
     } else if (costsMoney) {
         Billing::ShowPrice(m_storePrice, PremiumPackDef->PayID);
-        CumulativePaymentManager::Instance()->TryShowCumulativePoint(m_storeButton, PremiumPackDef->SaveID);
     } else {
         GameUi::SetPrice(m_currencyPrice, CurrencyID::Premium, PremiumPackDef->NumberOfGems);
     }
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(costsMoney ? m_storeButton : m_currencyPrice->Object(),
+                                                                 PremiumPackDef->SaveID);
+}
+
+void GeneralPackPanel::ChangeSaveID(const std::string& newId) {
+    if (PremiumPackDef)
+        PremiumPackDef->SaveID = newId;
 }
 
 Shared<FogChestConfigData> GeneralPackPanel::ChestSoldForCurrency() const {

@@ -20,6 +20,8 @@ public:
     void SetDefinition(GeneralPackPanelType type, const std::string& titleText, const std::string& tipText,
                        const Shared<PremiumCurrencyPackDefinition>& pack, bool isCountdown = false,
                        TimeSpan leftTime = {}, Ref<DrawnObject> clicked = {}, const std::string& offerText = {});
+    // The sales buttons sell their item under its sales id; the badge was asked for with the id before.
+    void ChangeSaveID(const std::string& newId);
     void Update() override;
     void ClickBuyBtn();
 

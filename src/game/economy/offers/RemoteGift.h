@@ -13,7 +13,10 @@ public:
     DateTime time_End;
 };
 
-class NewComerGiftManager : public RemoteGift, public SingletonClass<NewComerGiftManager> {};
+class NewComerGiftManager : public RemoteGift, public SingletonClass<NewComerGiftManager> {
+public:
+    bool HasBought() const { return false; }
+};
 
 class ThreeInOneGiftManager : public RemoteGift, public SingletonClass<ThreeInOneGiftManager> {};
 

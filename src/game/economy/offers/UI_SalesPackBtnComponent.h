@@ -1,15 +1,32 @@
 #pragma once
 
-// TODO(sales-packs): not built yet.
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/SalesPackData.h"
 
-// The HUD entry of one sale.
+// The HUD entry of one sale that sells a single offer: it counts down the sale's window and opens the pack popup.
 class UI_SalesPackBtnComponent : public Component {
 public:
-    void Init(const Shared<SalesPackData_Base>& pack) { packData = pack; }
-    void RefreshState() {}
-    void TryShowPackagePanel() {}
-    void TryShowEveryLogin() {}
+    void OnCreate() override;
+
+    void Init(const Shared<SalesPackData_Base>& data);
+    void ChickActive();
+    void RefreshState();
+    void Btn_pack_OnClick();
+    // Opens the popup now, or after the panels that are up or waiting.
+    void TryShowPackagePanel();
+    // Opens it by itself, once for this button.
+    void TryShowEveryLogin();
 
     Shared<SalesPackData_Base> packData;
+    Shared<SalesPackItem> packDef;
+    bool isIngoreCountdown = false;
+    DateTimeOffset endTime = DateTimeOffset::MinValue();
+    GeneralPackPanelType packType = GeneralPackPanelType::GeneralPack_sales_OnePack;
     bool showed = false;
+
+private:
+    void OpenPanel(bool queued);
+    void SetIcon(const std::string& picture);
+
+    Ref<Label> t_time;
 };

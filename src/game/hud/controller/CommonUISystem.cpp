@@ -334,6 +334,6 @@ Ref<UI_SalesPackBtnComponent> CommonUISystem::GetSalesPackBtn(const std::string&
         return {};
     return Lists::Find(*salesPackList, [&](Ref<UI_SalesPackBtnComponent> button) {
         const auto pack = button->packData.As<SalesPackData_OnePack>();
-        return pack && Text::Contains(pack->SalesID, key);
+        return pack && Text::Contains(pack->SalesID(), key);
     });
 }

@@ -78,11 +78,11 @@ bool IsComeBackGiftDue() {
 void IntroduceSale(Ref<UI_SalesPackBtnComponent> button) {
     const auto onePack = button->packData.As<SalesPackData_OnePack>();
     std::string key;
-    if (button->packData->PackType == SalesPackType::IncrementPack)
+    if (button->packData->PackType == SalesPackType::Increment)
         key = IconEnterAnimateManager::SaveKey_Icon_IncrementPack;
     else if (button->packData->PackType != SalesPackType::OnePack)
         return;
-    else if (onePack && Text::Contains(onePack->SalesID, "dailygift"))
+    else if (onePack && Text::Contains(onePack->SalesID(), "dailygift"))
         key = IconEnterAnimateManager::SaveKey_Icon_DailyPack;
 
     const auto entrances = IconEnterAnimateManager::Instance();

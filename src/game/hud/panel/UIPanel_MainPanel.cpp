@@ -161,8 +161,9 @@ void UIPanel_MainPanel::OnBtnCrazyVorivClicked() {
 }
 
 void UIPanel_MainPanel::ClickSalesPackIntegration() {
+    // The player asked for it, so it opens now rather than after the panels that wait their turn.
     if (SalesPackSystem::Instance()->CanShowMainPanelIcon())
-        Hud::Queue("Kivo/UIPanel_SalesPackIntegration", UIShowLayer::Normal);
+        OpenFromHud("Kivo/UIPanel_SalesPackIntegration", UIShowLayer::Normal);
 }
 
 void UIPanel_MainPanel::EnterMiniGame() {

@@ -102,19 +102,17 @@ void SaveData_Shop::VisitPasses(bool reading, const std::function<void(int, Shar
     const Ref<Holder> holder = Holder::Instance();
     int index = 0;
     const auto visitPass = [&](Shared<SaveData_DailyPass>& field, const Shared<DailyPass_V2>& live,
-                               Shared<SaveData_DailyPass> Holder::* saved, auto install) {
+                               Shared<SaveData_DailyPass> Holder::* saved) {
         Shared<SaveData_DailyPass> pass;
         if (!reading)
             pass = live ? live->GetSaveDataObject() : (*holder).*saved;
         visit(index++, pass);
-        if (reading && pass) {
+        // Reading keeps the pass in the record; applying the record (ShopSaveManager) makes it live.
+        if (reading && pass)
             field = pass;
-            std::invoke(install, *holder, pass);
-        }
     };
-    visitPass(m_dailyPass_v2_Organize, holder->dailyPass_v2_Normal, &Holder::savedPassNormal, &Holder::InitPassNormal);
-    visitPass(m_dailyPass_v2_Voriv, holder->dailyPass_v2_Voriv, &Holder::savedPassVoriv, &Holder::InitPassVoriv);
-    visitPass(m_dailyPass_v2_NoAds, holder->dailyPass_v2_NoAds, &Holder::savedPassNoAds, &Holder::InitPassNoAds);
-    visitPass(m_dailyPass_v2_NoAds_Monthly, holder->dailyPass_v2_NoAds_Monthly, &Holder::savedPassNoAdsMonthly,
-              &Holder::InitPassNoAdsMonthly);
+    visitPass(m_dailyPass_v2_Organize, holder->dailyPass_v2_Normal, &Holder::savedPassNormal);
+    visitPass(m_dailyPass_v2_Voriv, holder->dailyPass_v2_Voriv, &Holder::savedPassVoriv);
+    visitPass(m_dailyPass_v2_NoAds, holder->dailyPass_v2_NoAds, &Holder::savedPassNoAds);
+    visitPass(m_dailyPass_v2_NoAds_Monthly, holder->dailyPass_v2_NoAds_Monthly, &Holder::savedPassNoAdsMonthly);
 }

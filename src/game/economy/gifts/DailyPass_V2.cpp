@@ -1,0 +1,37 @@
+#include "game/economy/gifts/DailyPass_V2.h"
+
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/persistence/records/player/DailyRecords.h"
+
+Shared<DailyPass_V2> DailyPass_V2::InitFromSaveData(const Shared<SaveData_DailyPass>& record) {
+    if (!record)
+        return nullptr;
+    auto pass = MakeShared<DailyPass_V2>();
+    pass->ReadRecord(*record);
+    pass->UpdateMissedDays();
+    return pass->DaysLeftToCollect < 1 ? nullptr : pass;
+}
+
+// The entry shows the gems of the passes the player holds.
+bool DailyPassV2Manager::IsAvailable() {
+    const auto holder = Instance();
+    return holder->dailyPass_v2_Normal || holder->dailyPass_v2_Voriv || holder->dailyPass_v2_NoAds ||
+           holder->dailyPass_v2_NoAds_Monthly;
+}
+
+void DailyPassV2Manager::InitPassNormal(const Shared<SaveData_DailyPass>& record) {
+    dailyPass_v2_Normal = DailyPass_V2::InitFromSaveData(record);
+}
+
+void DailyPassV2Manager::InitPassVoriv(const Shared<SaveData_DailyPass>& record) {
+    dailyPass_v2_Voriv = DailyPass_V2::InitFromSaveData(record);
+}
+
+void DailyPassV2Manager::InitPassNoAds(const Shared<SaveData_DailyPass>& record) {
+    dailyPass_v2_NoAds = DailyPass_V2::InitFromSaveData(record);
+}
+
+void DailyPassV2Manager::InitPassNoAdsMonthly(const Shared<SaveData_DailyPass>& record) {
+    dailyPass_v2_NoAds_Monthly = DailyPass_V2::InitFromSaveData(record);
+}

@@ -1,0 +1,695 @@
+#include "game/economy/offers/UIPanel_SalesPackIntegration.h"
+
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/BundleItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/RewardWidgets.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/DiscoveryChain.h"
+
+REGISTER_PANEL(SalesPackSystem::PanelKey, UIPanel_SalesPackIntegration);
+
+namespace {
+
+constexpr float kPageWidth = 1000;
+constexpr float kPageHeight = 650;
+constexpr int kGiftBagRewards = 6;
+constexpr int kValuePackRewards = 5;
+constexpr int kGemsWithoutPass = 25;
+constexpr int kCardDays = 30;
+constexpr Color kCheckedText = Color::Bytes(151, 44, 7);
+constexpr Color kUncheckedText = Color::Bytes(56, 97, 147);
+
+std::string Remaining(int count) {
+    return Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), count);
+}
+
+std::string DiscountKey() {
+    return Text::Replace(ScriptLocalization::Get("InAppMessage_Sub_BigDiscount"), "！", "!");
+}
+
+Ref<SalesPackSystem> Sales() {
+    return SalesPackSystem::Instance();
+}
+
+Ref<UIPanel_SalesPackIntegration> OpenPanel() {
+    Ref<UIPanel_SalesPackIntegration> panel;
+    UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel);
+    return panel;
+}
+
+void RefreshHudSales() {
+    if (const auto hud = CommonUISystem::MainPanel())
+        hud->RefreshSalesBtn();
+}
+
+// The creature that stands for the rewards: the first egg or creature, shown at the first tier above 3 of its chain.
+std::string BigIconOf(const std::vector<RewardPackItem>& rewards, const std::string& fallback) {
+    for (const RewardPackItem& reward : rewards) {
+        const auto definition = MatchObjectDefinition::GetDefinition(reward.ShowPrefabName());
+        if (!definition || (!definition->IsEgg && !definition->IsAMonsterDef()))
+            continue;
+        if (!definition->ChainObj)
+            return fallback;
+        for (int i = 0; i < definition->ChainObj->ChainSize; ++i)
+            if (const auto& member = definition->ChainObj->Chain[i]; member && member->ItemLevel > 3)
+                return member->PrefabName;
+        return fallback;
+    }
+    return fallback;
+}
+
+void ShowReward(Ref<UI_GiftReward_Item> slot, const RewardPackItem* reward) {
+    slot->Object()->SetActive(reward != nullptr);
+    if (reward)
+        slot->SetRewardItem(reward->ShowPrefabName(), reward->Num);
+}
+
+UiNode PageHead(const UiNode& page, Ref<Label>& title, Ref<Label>& countDown) {
+    const UiNode head = page.Row("Head").Gap(20);
+    title = head.Heading("", "Title").FontSize(40).MaxSize(560, 60);
+    countDown = head.Countdown("TimeLeft");
+    return head;
+}
+
+} // namespace
+
+// --- A tab ---
+
+Ref<UI_SalesPackSwitchButton_Item> UI_SalesPackSwitchButton_Item::Create(const UiNode& list, int index) {
+    const UiNode box = list.Box(Concat("Tab", index), 240, 130);
+    const auto item = box.Add<UI_SalesPackSwitchButton_Item>();
+    item->normalBack = box.Layer("Normal").Background("Theme_Card");
+    item->checkedBack = box.Layer("Checked").Background("Theme_Card", Theme::kGold).Hidden();
+    item->label = box.Label("Label").FontSize(30).MaxSize(210, 110);
+    item->pip = box.Badge("Pip").Hidden();
+    box.OnClick([item] {
+        if (item)
+            item->OnClick();
+    });
+    return item;
+}
+
+void UI_SalesPackSwitchButton_Item::SetInfo(const std::string& btnTitle, bool isChecked, bool monthCard) {
+    isMonthCard = monthCard;
+    label->SetText(btnTitle);
+    ChangeBtnState(isChecked);
+}
+
+void UI_SalesPackSwitchButton_Item::ChangeBtnState(bool isChecked) {
+    checkedBack->SetActive(isChecked);
+    normalBack->SetActive(!isChecked);
+    label->SetColor(isChecked ? kCheckedText : kUncheckedText);
+}
+
+void UI_SalesPackSwitchButton_Item::SetPip(bool isOn) {
+    pip->SetActive(isOn);
+}
+
+void UI_SalesPackSwitchButton_Item::OnClick() {
+    if (onClickCB)
+        onClickCB();
+    if (!isMonthCard) {
+        SetPip(false);
+        return;
+    }
+    const auto sales = Sales();
+    if (const auto panel = OpenPanel(); panel && panel->uIPanel_MonthCard) {
+        panel->uIPanel_MonthCard->SetPip(0, sales->isNeedMonthPip_1);
+        panel->uIPanel_MonthCard->SetPip(1, sales->isNeedMonthPip_2);
+        panel->uIPanel_MonthCard->SetPip(2, sales->isNeedMonthPip_3);
+    }
+    SetPip(sales->isNeedMonthPip_1 || sales->isNeedMonthPip_2 || sales->isNeedMonthPip_3);
+}
+
+// --- The pages' countdown ---
+
+void SalesPackPage::Update() {
+    if (!countdownOn || !countDown)
+        return;
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    const TimeSpan left = endTime - TimeSystem::ServerDateTimeOffsetNow();
+    countDown->SetText(UIGlobal::GetFormatTime(std::max(left, TimeSpan()), 3));
+}
+
+// --- The gift bag ---
+
+Ref<UIPanel_SpiritGiftBag> UIPanel_SpiritGiftBag::Create(const UiNode& parent) {
+    const UiNode page = parent.Column("GiftBag").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
+    const auto bag = page.Add<UIPanel_SpiritGiftBag>();
+    PageHead(page, bag->title, bag->countDown);
+    const UiNode main = page.Row("Main").Gap(24);
+    const UiNode left = main.Column("Left").Width(320).Gap(8);
+    const UiNode stage = left.Box("Stage", 300, 300);
+    GameUi::Rays(stage, 340);
+    bag->bigIcon = GameUi::Icon(stage, "Creature", 260).Get<Component_Kivo_DrawnObjectIcon>();
+    bag->description = left.Text("", "Description").FontSize(26);
+    const UiNode right = main.Column("Right").Width(560).Gap(12);
+    const UiNode grid = right.Well("Rewards").Grid("Grid", 3).Gap(10);
+    bag->rewardGrid = grid;
+    for (int i = 0; i < kGiftBagRewards; ++i)
+        bag->spiritGiftBagItemList.push_back(GameUi::RewardSlot(grid, Concat("Reward", i), 140));
+    bag->remaining = right.Label("Remaining").FontSize(28);
+    const UiNode foot = right.Box("Foot", 420, 110);
+    const UiNode buy = foot.Button("Buy", "", &UIPanel_SpiritGiftBag::MakePurchase, ButtonStyle::Orange).Width(340);
+    bag->buyBtn = buy;
+    bag->storePrice = buy;
+    bag->storePriceLabel = buy;
+    UI_CumulativePoint::AddTo(buy);
+    const UiNode gems = foot.PriceButton("Spend", &UIPanel_SpiritGiftBag::MakePurchase).Width(340);
+    bag->gemPrice = gems;
+    bag->greyBtn = foot.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue).Width(340);
+    bag->greyBtn->GetComponent<Button>()->SetInteractable(false);
+    return bag;
+}
+
+void UIPanel_SpiritGiftBag::RefreshPanel_SpiritGiftBag(const Shared<SalesPackData_Base>& pack) {
+    const auto onePack = pack.As<SalesPackData_OnePack>();
+    if (!onePack)
+        return;
+    salesPack = onePack;
+    salesIncrementPack = nullptr;
+    endTime = pack->EndDate;
+    RefreshInfo();
+    countdownOn = !pack->isIngoreTimeDate;
+    countDown->Object()->Parent()->SetActive(countdownOn);
+}
+
+void UIPanel_SpiritGiftBag::RefreshPanel_Increment(const Shared<SalesPackData_Base>& pack) {
+    const auto increment = pack.As<SalesPackData_Increment>();
+    if (!increment)
+        return;
+    salesIncrementPack = increment;
+    salesPack = nullptr;
+    endTime = pack->EndDate;
+    RefreshInfoIncrement();
+    countdownOn = !pack->isIngoreTimeDate;
+    countDown->Object()->Parent()->SetActive(countdownOn);
+}
+
+void UIPanel_SpiritGiftBag::ShowItem(const Shared<SalesPackItem>& item, const std::string& fallbackIcon) {
+    timer = 1;
+    description->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/Message1"));
+    const auto& rewards = item->RewardPackItems;
+    for (size_t i = 0; i < spiritGiftBagItemList.size(); ++i)
+        ShowReward(spiritGiftBagItemList[i], i < rewards.size() ? &rewards[i] : nullptr);
+    bigIcon->Show(BigIconOf(rewards, fallbackIcon));
+    const auto definition = item->PackDefinition();
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn, item->SalesID());
+    const bool canBuy = item->CanBuy();
+    greyBtn->SetActive(!canBuy);
+    buyBtn->SetActive(canBuy && item->IsPay);
+    gemPrice->SetActive(canBuy && !item->IsPay);
+    if (item->IsPay)
+        Billing::ShowPrice(storePriceLabel, item->PayID);
+    else
+        GameUi::SetPrice(gemPrice->GetComponent<PriceButton>(), CurrencyID::Premium, item->GemsCount);
+    remaining->SetText(Remaining(canBuy ? item->Remaining() : 0));
+    const std::string salesId = item->SalesID();
+    buyBtnCB = [item, salesId] {
+        if (item->CanBuy())
+            SalesPackSystem::Instance()->BuyPack(salesId);
+    };
+}
+
+void UIPanel_SpiritGiftBag::RefreshInfo() {
+    if (!salesPack || !salesPack->OnePackItem)
+        return;
+    title->SetText(ScriptLocalization::Get(salesPack->Title));
+    ShowItem(salesPack->OnePackItem, "Tumlin_Beach_4");
+}
+
+void UIPanel_SpiritGiftBag::RefreshInfoIncrement() {
+    const auto item = Sales()->TryGetIncrementPack();
+    if (!item) {
+        Sales()->CloseIncrementPack();
+        if (const auto panel = OpenPanel()) {
+            panel->RefreshInfo(true);
+            panel->ChangeTab(panel->defineIndex, true, true);
+        }
+        return;
+    }
+    title->SetText(ScriptLocalization::Get(item->TitleStr));
+    ShowItem(item, "Tumlin_Sakura_4");
+}
+
+void UIPanel_SpiritGiftBag::MakePurchase() {
+    if (buyBtnCB)
+        buyBtnCB();
+}
+
+// --- The pack list ---
+
+Ref<UIPanel_SuperValuePack> UIPanel_SuperValuePack::Create(const UiNode& parent) {
+    const UiNode page = parent.Column("ValuePacks").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
+    const auto packs = page.Add<UIPanel_SuperValuePack>();
+    PageHead(page, packs->title, packs->countDown);
+    packs->list = page.ScrollColumn("Rows", 570).Gap(10);
+    return packs;
+}
+
+void UIPanel_SuperValuePack::RefreshPanel_SuperValuePack(const Shared<SalesPackData_Base>& pack, bool resetScrollView) {
+    const auto packList = pack.As<SalesPackData_PackList>();
+    if (!packList)
+        return;
+    salesPack = packList;
+    endTime = pack->EndDate;
+    timer = 1;
+    for (const auto& row : superValuePackItemGoList)
+        DestroyImmediate(row);
+    superValuePackItemGoList.clear();
+    title->SetText(ScriptLocalization::Get(pack->Title));
+    for (const Shared<SalesPackItem>& item : packList->PackItems) {
+        const UiNode row = UiNode(list, this).Card(item->SalesID()).AsRow().Size(960, 190).Padding(16, 10).Gap(10);
+        superValuePackItemGoList.push_back(row);
+        for (int i = 0; i < kValuePackRewards; ++i) {
+            const auto slot = GameUi::RewardSlot(row, Concat("Reward", i), 120);
+            ShowReward(slot, i < static_cast<int>(item->RewardPackItems.size()) ? &item->RewardPackItems[i] : nullptr);
+        }
+        row.Spacer();
+        const UiNode side = row.Column("Side").Width(250).Gap(8);
+        if (item->ShowDiscount())
+            side.Pill("Discount").Number("Value", DiscountKey() + " " + item->Discount).FontSize(22).MaxSize(220);
+        const bool canBuy = item->CanBuy();
+        side.Label("Remaining", Remaining(canBuy ? item->Remaining() : 0)).FontSize(24);
+        const std::string salesId = item->SalesID();
+        if (canBuy) {
+            const UiNode buy = side.Button(
+                "Buy", "",
+                [item, salesId] {
+                    if (item->CanBuy())
+                        SalesPackSystem::Instance()->BuyPack(salesId);
+                },
+                ButtonStyle::Orange);
+            UI_CumulativePoint::AddTo(buy);
+            Billing::ShowPrice(buy, item->PayID);
+            CumulativePaymentManager::Instance()->TryShowCumulativePoint(buy, salesId);
+        } else {
+            Ref<Button>(side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue))->SetInteractable(false);
+        }
+    }
+    if (resetScrollView)
+        if (const Ref<ScrollView> view = list->GetComponentInParent<ScrollView>())
+            view->SetFraction(0);
+}
+
+// --- The theme store ---
+
+Ref<UIPanel_ThemeStore> UIPanel_ThemeStore::Create(const UiNode& parent) {
+    const UiNode page = parent.Column("ThemeStore").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
+    const auto store = page.Add<UIPanel_ThemeStore>();
+    PageHead(page, store->title, store->countDown);
+    store->grid = page.ScrollGrid("Cells", 560, 4).Gap(12);
+    return store;
+}
+
+void UIPanel_ThemeStore::RefreshPanel_ThemeStore(const Shared<SalesPackData_Base>& pack, bool resetScrollView) {
+    const auto store = pack.As<SalesPackData_Store>();
+    if (!store)
+        return;
+    salesPack = store;
+    endTime = pack->EndDate;
+    timer = 1;
+    for (const auto& cell : themeStoreItemGoList)
+        DestroyImmediate(cell);
+    themeStoreItemGoList.clear();
+    title->SetText(ScriptLocalization::Get(pack->Title));
+    for (const Shared<SalesPackItem>& item : store->StoreItems) {
+        const UiNode cell = UiNode(grid, this).Card(item->SalesID()).Size(230, 360).Padding(10, 10).Gap(4);
+        themeStoreItemGoList.push_back(cell);
+        const RewardPackItem& reward = item->RewardPackItems.front();
+        const auto definition = MatchObjectDefinition::GetDefinition(reward.ShowPrefabName());
+        cell.Label("Name", definition ? definition->Name() : std::string("???")).FontSize(24).MaxSize(210, 60);
+        const auto slot = GameUi::RewardSlot(cell, "Reward", 130);
+        slot->SetRewardItem(reward.ShowPrefabName(), reward.Num);
+        if (item->ShowDiscount())
+            cell.Pill("Discount").Number("Value", DiscountKey() + " " + item->Discount).FontSize(20).MaxSize(200);
+        const bool canBuy = item->CanBuy();
+        cell.Label("Remaining", Remaining(canBuy ? item->Remaining() : 0)).FontSize(22);
+        const std::string salesId = item->SalesID();
+        if (canBuy) {
+            const UiNode buy = cell.PriceButton("Buy", [item, salesId] {
+                if (item->CanBuy())
+                    SalesPackSystem::Instance()->BuyPack(salesId);
+            });
+            GameUi::SetPrice(buy, CurrencyID::Premium, item->GemsCount);
+        } else {
+            Ref<Button>(cell.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue))->SetInteractable(false);
+        }
+    }
+    if (resetScrollView)
+        if (const Ref<ScrollView> view = grid->GetComponentInParent<ScrollView>())
+            view->SetFraction(0);
+}
+
+// --- A month card ---
+
+Ref<UIPanel_SalesPackMonthCardSlot> UIPanel_SalesPackMonthCardSlot::Create(const UiNode& parent,
+                                                                           const std::string& name) {
+    const UiNode card = parent.Card(name).Size(320, 600).Padding(12, 14).Gap(4).Align(Side::Top);
+    const auto slot = card.Add<UIPanel_SalesPackMonthCardSlot>();
+    slot->title = card.Heading("", "Title").FontSize(32).MaxSize(300, 50);
+    slot->countDown = card.Countdown("TimeLeft");
+    slot->countDownHolder = slot->countDown->Object()->Parent();
+    slot->mainIcon = GameUi::Icon(card, "Icon", 150).Get<Component_Kivo_DrawnObjectIcon>();
+    const UiNode gems = card.Row("Gems").Gap(6);
+    gems.Image("Gem", "Icon_Gem", 40);
+    slot->dailyGems = gems.Number("Daily").FontSize(34);
+    slot->totalGems = card.Label("Total").FontSize(24);
+    const UiNode rewards = card.Row("Rewards").Gap(8);
+    slot->rewards = rewards;
+    slot->sp1 = GameUi::RewardSlot(rewards, "Reward1", 96);
+    slot->sp2 = GameUi::RewardSlot(rewards, "Reward2", 96);
+    slot->tip1 = card.Small("", "Tip1").FontSize(22).MaxSize(296, 60);
+    slot->tip2 = card.Small("", "Tip2").FontSize(22).MaxSize(296, 60);
+    slot->tip3 = card.Small("", "Tip3").FontSize(22).MaxSize(296, 60);
+    card.Spacer();
+    slot->bottomTip = card.Small("", "BottomTip").FontSize(20).MaxSize(296, 50);
+    slot->loading = card.Image("Loading", "Icon_Clock", 50).Hidden();
+    const UiNode button = card.Button(
+                                  "Buy", "",
+                                  [slot] {
+                                      if (slot)
+                                          slot->ClickBtn();
+                                  },
+                                  ButtonStyle::Blue)
+                              .Width(260);
+    slot->button = button;
+    slot->price = button;
+    UI_CumulativePoint::AddTo(button);
+    slot->pip = card.Badge("Pip").Hidden();
+    return slot;
+}
+
+void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyPackDefinition>& def,
+                                                   const std::string& mainIconName, bool thirtyDays, bool owned,
+                                                   bool collectedToday, const std::string& sp1RewardName,
+                                                   int sp1RewardNum, const std::string& sp2RewardName, int sp2RewardNum,
+                                                   int gemsNum) {
+    isNeedCardData = false;
+    tip1->Object()->SetActive(true);
+    loading->SetActive(false);
+    isCollectedToday = collectedToday;
+    isPay = owned;
+    is30days = thirtyDays;
+    definition = def;
+    countDownHolder->SetActive(false);
+    tip3->Object()->SetActive(false);
+    bottomTip->Object()->SetActive(false);
+    mainIcon->Show(mainIconName);
+    price->SetText("???");
+    dailyGems->SetText(ToText(gemsNum));
+    totalGems->SetText(Format(ScriptLocalization::Get("SceneUI/TumlinsPackShop/TotalGems"), gemsNum * kCardDays));
+    bottomTip->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip7"));
+    tip2->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip1"));
+    title->SetText(ScriptLocalization::Get(thirtyDays ? "SceneUI/PremiumShop/MonthlyCardTitle"
+                                                      : "SceneUI/PremiumShop/LifetimeCardTitle"));
+    if (thirtyDays) {
+        const auto sales = SalesPackSystem::Instance();
+        endTime = DailyPass::Instance() && sales->monthLeftTime != DateTime::MinValue()
+                      ? sales->monthLeftTime
+                      : DateTime::UtcNow().Date().AddDays(kCardDays);
+    }
+    GameUi::SetStyle(button, UIBtnType::Blue);
+    if (owned) {
+        bottomTip->Object()->SetActive(true);
+        tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip6"));
+        rewards->SetActive(false);
+        tip2->Object()->SetActive(false);
+        countDownHolder->SetActive(thirtyDays);
+        price->SetText(ScriptLocalization::Get(collectedToday ? "TaskResult/Received" : "Dialogs/Messaging_Claim"));
+        GameUi::SetStyle(button, collectedToday ? UIBtnType::Grey : UIBtnType::Green);
+        return;
+    }
+    if (def) {
+        Billing::SearchPriceInfoAsync_One(def, Bind(this, [this](const BillingPriceInfo& info) {
+                                              if (price->GetText() != ScriptLocalization::Get("TaskResult/Received"))
+                                                  price->SetText(info.Price);
+                                          }));
+        CumulativePaymentManager::Instance()->TryShowCumulativePoint(button->Object(), def->SaveID);
+    }
+    rewards->SetActive(true);
+    tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip2"));
+    tip2->Object()->SetActive(true);
+    if (!thirtyDays)
+        totalGems->SetText("");
+    sp1->Object()->SetActive(!sp1RewardName.empty());
+    if (!sp1RewardName.empty())
+        sp1->SetRewardItem(UIGlobal::GetGiftRewardShowPrefabName(sp1RewardName), sp1RewardNum);
+    sp2->Object()->SetActive(!sp2RewardName.empty());
+    if (!sp2RewardName.empty())
+        sp2->SetRewardItem(UIGlobal::GetGiftRewardShowPrefabName(sp2RewardName), sp2RewardNum);
+    tip3->Object()->SetActive(true);
+    tip3->SetText(ScriptLocalization::Get(thirtyDays ? "SceneUI/TumlinsPackShop/MonthCardTip3"
+                                                     : "SceneUI/TumlinsPackShop/MonthCardTip4"));
+}
+
+void UIPanel_SalesPackMonthCardSlot::SetNotConnected(const std::string& iconName) {
+    RefreshSlotUI(nullptr, iconName, false, false, false, "", 0, "", 0, 0);
+    for (const auto& label : {tip1, tip2, tip3})
+        label->Object()->SetActive(false);
+    rewards->SetActive(false);
+    price->SetText("");
+    loading->SetActive(true);
+    isNeedCardData = true;
+}
+
+void UIPanel_SalesPackMonthCardSlot::Update() {
+    if (!is30days || !isPay)
+        return;
+    const DateTime now = DateTime::UtcNow();
+    countDown->SetText(UIGlobal::GetFormatTime(std::max(endTime - now, TimeSpan()), 3));
+    if (endTime > now || !OpenPanel())
+        return;
+    // The pass has ended.
+    DailyPass::Clear();
+    isPay = false;
+    if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition()) {
+        const auto& items = product->BundleItems;
+        RefreshSlotUI(product, "PremiumPack_VeryLarge", true, false, false,
+                      items.size() > 0 ? items[0].BundleItemID : "", items.size() > 0 ? items[0].Amount : 0,
+                      items.size() > 1 ? items[1].BundleItemID : "", items.size() > 1 ? items[1].Amount : 0,
+                      kGemsWithoutPass);
+    }
+}
+
+void UIPanel_SalesPackMonthCardSlot::ClickBtn() {
+    if (isNeedCardData)
+        return;
+    if (!isPay) {
+        Billing::TryMakePurchase(definition);
+        return;
+    }
+    if (isCollectedToday) {
+        Toast::ShowTip(ScriptLocalization::Get("Dialogs/DailyPassClaimed") +
+                           ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack"),
+                       InfoTextColorID::Red, TextTypeID::Text);
+        return;
+    }
+    bool collected = false;
+    if (is30days) {
+        DailyPass::ShowDailyGemsCollectedDialogAndTryGiveGems();
+        collected = true;
+    } else if (definition) {
+        collected = PremiumShopSystem::Instance()->TryGiveTodayGemsReward(definition->SaveID);
+    }
+    RefreshHudSales();
+    if (!collected)
+        return;
+    SaveSet::Request(0);
+    isCollectedToday = true;
+    GameUi::SetStyle(button, UIBtnType::Grey);
+    price->SetText(ScriptLocalization::Get("TaskResult/Received"));
+    pip->SetActive(false);
+}
+
+// --- The month card page ---
+
+Ref<UIPanel_SalesPackMonthCard> UIPanel_SalesPackMonthCard::Create(const UiNode& parent) {
+    const UiNode page = parent.Column("MonthCards").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
+    const auto cards = page.Add<UIPanel_SalesPackMonthCard>();
+    const UiNode row = page.Row("Cards").Gap(16);
+    cards->MonthCard_30days = UIPanel_SalesPackMonthCardSlot::Create(row, "Card30Days");
+    cards->MonthCard_forever_1 = UIPanel_SalesPackMonthCardSlot::Create(row, "CardForever1");
+    cards->MonthCard_forever_2 = UIPanel_SalesPackMonthCardSlot::Create(row, "CardForever2");
+    cards->tip = page.Small("", "Tip").FontSize(24).MaxSize(980, 60);
+    return cards;
+}
+
+void UIPanel_SalesPackMonthCard::Refresh() {
+    const auto sales = SalesPackSystem::Instance();
+    if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition()) {
+        const auto pass = DailyPass::Instance();
+        const auto& items = product->BundleItems;
+        tip->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip5"));
+        MonthCard_30days->RefreshSlotUI(
+            product, "PremiumPack_VeryLarge", true, pass != nullptr, pass && pass->CollectedToday(),
+            items.size() > 0 ? items[0].BundleItemID : "", items.size() > 0 ? items[0].Amount : 0,
+            items.size() > 1 ? items[1].BundleItemID : "", items.size() > 1 ? items[1].Amount : 0,
+            pass ? pass->GemsPerDay : kGemsWithoutPass);
+    }
+    // The lifetime cards are products of the shop with their purchase stamps, so their data is always there.
+    auto cards = PremiumShopSystem::PermanentCardDefList();
+    std::ranges::sort(cards, {}, [](const auto& card) { return card->SaveID; });
+    if (cards.size() >= 2) {
+        const auto shop = PremiumShopSystem::Instance();
+        const std::pair<Ref<UIPanel_SalesPackMonthCardSlot>, const char*> slots[] = {
+            {MonthCard_forever_1, "PremiumPack_Large"}, {MonthCard_forever_2, "PremiumPack_Medium"}};
+        for (size_t i = 0; i < 2; ++i) {
+            const auto& card = cards[i];
+            const auto& gifts = card->GiftRewards;
+            slots[i].first->RefreshSlotUI(card, slots[i].second, false, shop->HasPaidPermanentCard(card->SaveID),
+                                          shop->HasCollectedPermanentCardToday(card->SaveID),
+                                          gifts.size() > 0 ? gifts[0].name : "", gifts.size() > 0 ? gifts[0].num : 0,
+                                          gifts.size() > 1 ? gifts[1].name : "", gifts.size() > 1 ? gifts[1].num : 0,
+                                          card->NumberOfGems);
+        }
+    } else {
+        MonthCard_forever_1->SetNotConnected("PremiumPack_Large");
+        MonthCard_forever_2->SetNotConnected("PremiumPack_Medium");
+    }
+    MMUtils::SetBool(SalesPackSystem::monthPipStr, true);
+    RefreshHudSales();
+    sales->isRefresh30daysCard = false;
+}
+
+void UIPanel_SalesPackMonthCard::SetPip(int pos, bool isOn) {
+    if (pos == 0)
+        MonthCard_30days->SetPip(isOn);
+    else if (pos == 1)
+        MonthCard_forever_1->SetPip(isOn);
+    else if (pos == 2)
+        MonthCard_forever_2->SetPip(isOn);
+}
+
+// --- The panel ---
+
+void UIPanel_SalesPackIntegration::Build(PanelBuilder<UIPanel_SalesPackIntegration>& ui) {
+    ui->SetCycleType(UICycleType::Destory);
+    const UiNode body = ui.Dialog("SceneUI/TumlinsPackShop/Title", &PopupUIBase::ClickCloseBtnEvent, 1400);
+    const UiNode row = body.Row("Main").Gap(16).Align(Side::Top);
+    ui->tabs = row.ScrollColumn("Tabs", 640).Gap(12);
+    const UiNode pages = row.Box("Pages", 1010, 660);
+    ui->uIPanel_SpiritGiftBag = UIPanel_SpiritGiftBag::Create(pages);
+    ui->uIPanel_SuperValuePack = UIPanel_SuperValuePack::Create(pages);
+    ui->uIPanel_ThemeStore = UIPanel_ThemeStore::Create(pages);
+    ui->uIPanel_MonthCard = UIPanel_SalesPackMonthCard::Create(pages);
+}
+
+void UIPanel_SalesPackIntegration::InitPanel() {
+    PopupUIBase::InitPanel();
+    needReset = true;
+}
+
+void UIPanel_SalesPackIntegration::OnRefresh() {
+    const auto sales = Sales();
+    if (sales->isRemoved)
+        sales->RefreshShowList();
+    if (const auto offers = OfferPackManager::Instance(); !offers->GetCurentOfferPack())
+        sales->CloseIncrementPack();
+    if (std::exchange(needReset, false)) {
+        RefreshInfo(true);
+        ChangeTab(defineIndex, true, true);
+    }
+}
+
+void UIPanel_SalesPackIntegration::OnRemove() {
+    PopupUIBase::OnRemove();
+}
+
+void UIPanel_SalesPackIntegration::ResetAllInfo(bool resetCurrentTab) {
+    RefreshInfo(!resetCurrentTab);
+    ChangeTab(resetCurrentTab ? CurrentTabIndex : defineIndex, true, !resetCurrentTab);
+}
+
+// Pack lists, stores and month cards get a tab; the gift bags are sold through their own HUD buttons.
+void UIPanel_SalesPackIntegration::RefreshInfo(bool resetScrollView) {
+    for (const auto& item : switchButtonItems)
+        DestroyImmediate(item->Object());
+    switchButtonItems.clear();
+    const auto& packs = Sales()->ShowSalesPackList;
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const SalesPackType type = packs[i]->PackType;
+        if (type != SalesPackType::PackList && type != SalesPackType::Store && type != SalesPackType::Monthcard)
+            continue;
+        const auto tab = UI_SalesPackSwitchButton_Item::Create(UiNode(tabs, this), static_cast<int>(i));
+        const bool monthCard = type == SalesPackType::Monthcard;
+        const std::string titleTerm =
+            packs[i]->Title.empty() && monthCard ? "SceneUI/PremiumShop/MonthlyCardTitle" : packs[i]->Title;
+        tab->SetInfo(ScriptLocalization::Get(titleTerm), false, monthCard);
+        const int index = static_cast<int>(i);
+        tab->OnClickCB(Bind(this, [this, index] { ChangeTab(index, false, true); }));
+        if (monthCard) {
+            bool waiting = false;
+            tab->SetPip(Sales()->isNeedMonthCardPip(waiting));
+        }
+        switchButtonItems.push_back(tab);
+        if (defineIndex == -1)
+            defineIndex = index;
+    }
+    if (resetScrollView)
+        if (const Ref<ScrollView> view = tabs->GetComponentInParent<ScrollView>())
+            view->SetFraction(0);
+}
+
+void UIPanel_SalesPackIntegration::ChangeTab(int salesPackIndex, bool force, bool resetScrollView) {
+    const auto& packs = Sales()->ShowSalesPackList;
+    if (packs.empty() || salesPackIndex < 0 || salesPackIndex >= static_cast<int>(packs.size()) ||
+        (!force && salesPackIndex == CurrentTabIndex))
+        return;
+    SwitchUIPanel(packs[salesPackIndex], salesPackIndex, resetScrollView);
+    for (const auto& tab : switchButtonItems)
+        tab->ChangeBtnState(tab->Object()->Name() == Concat("Tab", salesPackIndex));
+}
+
+void UIPanel_SalesPackIntegration::SwitchUIPanel(const Shared<SalesPackData_Base>& packData, int salesPackIndex,
+                                                 bool resetScrollView) {
+    CurrentTabIndex = salesPackIndex;
+    CurrentPackType = packData->PackType;
+    const SalesPackType type = packData->PackType;
+    uIPanel_SpiritGiftBag->Object()->SetActive(type == SalesPackType::OnePack || type == SalesPackType::Increment);
+    uIPanel_SuperValuePack->Object()->SetActive(type == SalesPackType::PackList);
+    uIPanel_ThemeStore->Object()->SetActive(type == SalesPackType::Store);
+    uIPanel_MonthCard->Object()->SetActive(type == SalesPackType::Monthcard);
+    switch (type) {
+    case SalesPackType::OnePack: uIPanel_SpiritGiftBag->RefreshPanel_SpiritGiftBag(packData); break;
+    case SalesPackType::PackList: uIPanel_SuperValuePack->RefreshPanel_SuperValuePack(packData, resetScrollView); break;
+    case SalesPackType::Store: uIPanel_ThemeStore->RefreshPanel_ThemeStore(packData, resetScrollView); break;
+    case SalesPackType::Increment:
+        uIPanel_SpiritGiftBag->RefreshPanel_Increment(packData);
+        MMUtils::SetBool(SalesPackSystem::incrementPipStr, true);
+        RefreshHudSales();
+        break;
+    case SalesPackType::Monthcard: uIPanel_MonthCard->Refresh(); break;
+    }
+}
+
+void UIPanel_SalesPackIntegration::RefreshInfoIncrement() {
+    if (uIPanel_SpiritGiftBag->Object()->IsActiveSelf() && CurrentPackType == SalesPackType::Increment)
+        uIPanel_SpiritGiftBag->RefreshInfoIncrement();
+}
+
+void UIPanel_SalesPackIntegration::RefreshMonthCard() {
+    if (CurrentPackType == SalesPackType::Monthcard)
+        uIPanel_MonthCard->Refresh();
+}

@@ -1,0 +1,115 @@
+#include "game/economy/offers/UI_SalesPackBtnComponent.h"
+
+#include "engine/widgets/Image.h"
+#include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/level/LevelManager.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+int HighestUnlockedLevel() {
+    const auto levels = LevelManager::Instance();
+    return levels ? levels->maxUnlockLevelIndex : 1;
+}
+
+} // namespace
+
+void UI_SalesPackBtnComponent::OnCreate() {
+    t_time = Object()->GetComponentInChildren<Label>(true);
+    if (const auto button = Object()->GetComponent<Button>()) {
+        button->onClick.Clear();
+        button->onClick.Add(this, [this] { Btn_pack_OnClick(); });
+    }
+}
+
+void UI_SalesPackBtnComponent::SetIcon(const std::string& picture) {
+    for (const auto& image : Object()->GetComponentsInChildren<Image>(true))
+        if (image->Object()->Name() == "Picture")
+            image->picture = picture;
+}
+
+void UI_SalesPackBtnComponent::Init(const Shared<SalesPackData_Base>& data) {
+    packData = data;
+    if (const auto increment = data.As<SalesPackData_Increment>()) {
+        endTime = data->EndDate;
+        packType = GeneralPackPanelType::GeneralPack_sales_Increment;
+        isIngoreCountdown = data->isIngoreTimeDate;
+        packDef = SalesPackSystem::Instance()->TryGetIncrementPack();
+        SetIcon("gift_2");
+    } else if (const auto onePack = data.As<SalesPackData_OnePack>()) {
+        endTime = data->EndDate;
+        packType = GeneralPackPanelType::GeneralPack_sales_OnePack;
+        isIngoreCountdown = data->isIngoreTimeDate;
+        packDef = onePack->OnePackItem;
+        SetIcon(packDef && packDef->IsPay ? "Icon_Gift" : "Icon_Gem");
+    } else {
+        Object()->SetActive(false);
+        return;
+    }
+    // The buttons share one template; each goes by its sale, so that one can be told from another.
+    Object()->SetName(packDef ? "Sale_" + packDef->SalesID() : "Sale");
+    ChickActive();
+}
+
+void UI_SalesPackBtnComponent::ChickActive() {
+    const bool increment = packType == GeneralPackPanelType::GeneralPack_sales_Increment;
+    const bool reached = HighestUnlockedLevel() > (increment ? 3 : 1);
+    // The buttons open with the sales themselves: at the camp power of "sales_open", once the first level is won.
+    const bool shown = Game::InAHomeArea() && reached && packDef && packDef->CanBuy() &&
+                       SalesPackSystem::Instance()->CanShowMainPanelIcon();
+    if (Object()->IsActiveSelf() != shown)
+        Object()->SetActive(shown);
+}
+
+void UI_SalesPackBtnComponent::RefreshState() {
+    ChickActive();
+    if (!Object()->IsActiveSelf() || !t_time)
+        return;
+    if (isIngoreCountdown)
+        t_time->SetText(ScriptLocalization::Get(packDef->TitleStr));
+    else
+        t_time->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(endTime - TimeSystem::ServerDateTimeOffsetNow()));
+}
+
+void UI_SalesPackBtnComponent::Btn_pack_OnClick() {
+    OpenPanel(false);
+}
+
+void UI_SalesPackBtnComponent::TryShowPackagePanel() {
+    const auto panels = UIManager::Instance();
+    OpenPanel(panels->HasUIShow() || panels->IsShowingUINow());
+}
+
+// A button that the player cannot see yet keeps its one opening for later.
+void UI_SalesPackBtnComponent::TryShowEveryLogin() {
+    if (showed || !packDef || !Object()->IsActiveSelf())
+        return;
+    showed = true;
+    TryShowPackagePanel();
+}
+
+void UI_SalesPackBtnComponent::OpenPanel(bool queued) {
+    if (!packDef || !packData)
+        return;
+    const Shared<SalesPackItem> item = packDef;
+    const std::string title = ScriptLocalization::Get(packData->Title);
+    const GeneralPackPanelType kind = packType;
+    const auto fill = [item, title, kind](Ref<Oxa::UI::UIBase> panel) {
+        const auto popup = panel.As<GeneralPackPanel>();
+        const auto definition = item->PackDefinition();
+        if (!popup || !definition)
+            return;
+        popup->SetDefinition(kind, title, "", definition);
+        popup->ChangeSaveID(item->SalesID());
+    };
+    const auto record = MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fill, nullptr);
+    if (queued)
+        UIManager::Instance()->AddToWaitShowList(record, UIShowLayer::Popup);
+    else
+        UIManager::Instance()->ShowUI(record);
+}

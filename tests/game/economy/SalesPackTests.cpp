@@ -1,0 +1,199 @@
+#include "game/economy/offers/GiftPackOpenAndPopManager.h"
+#include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/SalesPackData.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+DateTimeOffset At(const char* text) {
+    return DateTimeOffset::Parse(text);
+}
+
+struct WindowCase {
+    const char* start;
+    const char* end;
+    int cycle;
+    const char* now;
+    bool shown;
+    const char* windowStart; // where the window stands afterwards
+    const char* next;        // nullptr for never
+};
+
+class SalesWindows : public testing::TestWithParam<WindowCase> {};
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+} // namespace
+
+TEST_P(SalesWindows, MoveToTheCycleThatHoldsNow) {
+    const WindowCase& c = GetParam();
+    SalesPackData_Base pack(1, SalesPackType::Store, "", c.start, c.end, c.cycle, false);
+    pack.RefreshWindow(At(c.now));
+    EXPECT_EQ(pack.CanShow, c.shown);
+    EXPECT_EQ(pack.StartDate, At(c.windowStart));
+    EXPECT_EQ(pack.NextRefreshDate, c.next ? At(c.next) : DateTimeOffset::MaxValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SalesWindows,
+                         testing::Values(
+                             // Start equal to end never shows.
+                             WindowCase{"2026-01-05 00:00:00Z", "2026-01-05 00:00:00Z", 7, "2026-01-05 00:00:00Z",
+                                        false, "2026-01-05 00:00:00Z", nullptr},
+                             // The start is inside the window, the end is not; a repeating window then moves on.
+                             WindowCase{"2026-01-05 00:00:00Z", "2026-01-08 00:00:00Z", 7, "2026-01-05 00:00:00Z", true,
+                                        "2026-01-05 00:00:00Z", "2026-01-08 00:00:00Z"},
+                             WindowCase{"2026-01-05 00:00:00Z", "2026-01-08 00:00:00Z", 3, "2026-01-08 00:00:00Z", true,
+                                        "2026-01-08 00:00:00Z", "2026-01-11 00:00:00Z"},
+                             // Past and not repeating: gone for good.
+                             WindowCase{"2026-01-05 00:00:00Z", "2026-01-08 00:00:00Z", 0, "2026-02-01 00:00:00Z",
+                                        false, "2026-01-05 00:00:00Z", nullptr},
+                             // Ahead: the stored window stays, the next change is its start.
+                             WindowCase{"2027-01-05 00:00:00Z", "2027-01-08 00:00:00Z", 7, "2026-12-29 00:00:00Z",
+                                        false, "2027-01-05 00:00:00Z", "2027-01-05 00:00:00Z"},
+                             // Far in the past, a weekly window is found in the week of now, or the next one.
+                             WindowCase{"2026-01-05 00:00:00Z", "2026-01-12 00:00:00Z", 7, "2026-12-29 09:00:00Z", true,
+                                        "2026-12-28 00:00:00Z", "2027-01-04 00:00:00Z"},
+                             WindowCase{"2026-01-05 00:00:00Z", "2026-01-06 00:00:00Z", 7, "2026-12-29 09:00:00Z",
+                                        false, "2026-01-05 00:00:00Z", "2027-01-04 00:00:00Z"}));
+
+TEST(SalesRecords, RoundTripAndReadWhatTheyCan) {
+    SalesPack_SaveData record("sales_store_theme_2", At("2026-12-28 00:00:00+02:00"), 2,
+                              std::vector{RewardPackItem("Mystery_Egg_1", 1)});
+    const Json saved = record.GetSaveDict();
+    EXPECT_EQ(saved["lastdate"].ToString(), "12/28/2026 12:00:00 AM +02:00");
+    const auto back = SalesPack_SaveData::ToSaveData(saved);
+    EXPECT_EQ(back->SalesID, "sales_store_theme_2");
+    EXPECT_EQ(back->BoughtCount, 2);
+    EXPECT_EQ(back->DataVersion, 1);
+    EXPECT_EQ(back->LastStartDate, record.LastStartDate);
+    EXPECT_THAT(*back->RewardPackItems, ElementsAre(RewardPackItem("Mystery_Egg_1", 1)));
+
+    const auto partial = SalesPack_SaveData::ToSaveData(
+        Json::Parse(R"({"id": "sales_one_gems_a", "bought": "x", "lastdate": "never", "rewards": ""})"));
+    EXPECT_EQ(partial->BoughtCount, 0);
+    EXPECT_EQ(partial->LastStartDate, DateTimeOffset::MinValue());
+    ASSERT_TRUE(partial->RewardPackItems);
+    EXPECT_THAT(*partial->RewardPackItems, IsEmpty());
+    EXPECT_EQ(SalesPack_SaveData::ToSaveData(Json::Parse("[1]")), nullptr);
+}
+
+// A new cycle starts the count afresh and freezes the configured rewards; within a cycle the frozen ones win.
+TEST(SalesRecords, CountAndRewardsBelongToTheirCycle) {
+    const auto record = MakeShared<SalesPack_SaveData>("sales_one_gems_a", DateTimeOffset::MinValue(), 0,
+                                                       std::vector{RewardPackItem("Energy_1", 1)});
+    const auto item = SalesPackItem::ForGems(10, "", 1, {RewardPackItem("Energy_1", 2)}, record);
+    SalesPackData_OnePack pack(1, "", "2026-01-05 00:00:00", "2026-01-12 00:00:00", 7, item);
+    pack.RefreshDate();
+    ASSERT_TRUE(pack.CanShow);
+    EXPECT_TRUE(item->CanBuy());
+    record->AddBoughtCount();
+    EXPECT_FALSE(item->CanBuy());
+
+    item->RewardPackItems = {RewardPackItem("Energy_1", 5)};
+    pack.RefreshDate();
+    EXPECT_FALSE(item->CanBuy());
+    EXPECT_THAT(item->RewardPackItems, ElementsAre(RewardPackItem("Energy_1", 2)));
+
+    record->LastStartDate = record->LastStartDate.AddDays(-7);
+    item->RewardPackItems = {RewardPackItem("Energy_1", 5)};
+    pack.RefreshDate();
+    EXPECT_TRUE(item->CanBuy());
+    EXPECT_THAT(*record->RewardPackItems, ElementsAre(RewardPackItem("Energy_1", 5)));
+}
+
+TEST(SalesItems, AGemItemIsListedForItsGemsAndAPaidOneForItsPayId) {
+    const auto gems =
+        SalesPackItem::ForGems(45, "", 0, {RewardPackItem("Energy_1", 1)},
+                               MakeShared<SalesPack_SaveData>("sales_store_t_1", DateTimeOffset(), 9, std::nullopt));
+    EXPECT_TRUE(gems->CanBuy());
+    EXPECT_EQ(gems->PackDefinition()->VantelID, "0");
+    EXPECT_EQ(gems->PackDefinition()->NumberOfGems, 45);
+    EXPECT_EQ(gems->PackDefinition(), gems->PackDefinition());
+    const auto paid = SalesPackItem::Paid(302, 1.99f, "", 2, {}, nullptr);
+    EXPECT_FALSE(paid->CanBuy());
+    EXPECT_EQ(paid->PackDefinition(), nullptr);
+}
+
+namespace {
+
+class SalesConfig : public GameTest {
+protected:
+    void Remote(const std::string& key, const std::string& value) {
+        Play(Concat("sdk remote ", key, " \"", Text::Replace(value, "\"", "\\\""), "\""));
+    }
+};
+
+} // namespace
+
+// A key that breaks keeps what was read from it before, and the other keys are read as usual.
+TEST_F(SalesConfig, AFaultInOneKeyLeavesTheOthers) {
+    Remote("sales_pack_increment", R"({"a": {"items": {"x": {"rewards": "gems,5"}, "y": {"rewards": "gems"}}}})");
+    Remote("sales_pack_monthcard", R"({"m": {"pay1": {"payId": 310}}, "n": {"pay1": {"payId": 311}}})");
+    Remote(
+        "sales_pack_list_iap",
+        R"({"v": {"items": [{"payID": 302, "items": "gems,1"}, {"payID": 303}, {"payID": 304, "items": "gems,2"}]}})");
+    Remote("sales_store_gems", "{broken");
+    Play("wait 0.5");
+    const auto sales = SalesPackSystem::Instance();
+    sales->CreateSalesPacks({});
+    EXPECT_TRUE(sales->InitSuccess);
+    EXPECT_TRUE(sales->AllSalesBuyPackDict.ContainsKey("sales_increment_x"));
+    EXPECT_FALSE(sales->AllSalesBuyPackDict.ContainsKey("sales_increment_y"));
+    EXPECT_TRUE(sales->AllSalesBuyPackDict.ContainsKey("sales_monthcard_pay1"));
+    EXPECT_TRUE(sales->AllSalesBuyPackDict.ContainsKey("sales_list_v_1"));
+    EXPECT_FALSE(sales->AllSalesBuyPackDict.ContainsKey("sales_list_v_2"));
+    EXPECT_TRUE(sales->AllSalesBuyPackDict.ContainsKey("sales_list_v_3"));
+    const auto kinds = Lists::Select(sales->AllSalesPackList, [](const auto& pack) { return pack->PackType; });
+    // The increment sale failed before it was built; the second month card collided on its sales id.
+    EXPECT_THAT(kinds, testing::Contains(SalesPackType::Monthcard).Times(1));
+    EXPECT_THAT(kinds, testing::Contains(SalesPackType::Increment).Times(0));
+    EXPECT_THAT(kinds, testing::Contains(SalesPackType::PackList).Times(1));
+    EXPECT_THAT(kinds, testing::Contains(SalesPackType::Store).Times(0));
+}
+
+TEST_F(SalesConfig, ABrokenSaveLosesEveryCountButNotTheSales) {
+    CampKeys::SetString("sales_pack_save", R"({"a": {"id": "x", "bought": 1}, "b": {"id": "x", "bought": 2}})");
+    EXPECT_THAT(SalesPackSystem::Instance()->LoadData(), IsEmpty());
+    CampKeys::SetString("sales_pack_save", R"({"a": {"id": "x", "bought": 1}, "b": {"bought": 2}})");
+    EXPECT_EQ(SalesPackSystem::Instance()->LoadData().size(), 1u);
+}
+
+// Each slot is first registered and passed over, then sold to its limit, and the sold-out one answers none once.
+TEST(ProgressiveOffer, MovesOnSlotBySlot) {
+    OfferPackManager::offerLimitDic = {};
+    OfferPackDefinition::LoadProgressivePack(
+        R"({"onceoffer": {"theme": "default", "package": {"A": {"limit": "1"}, "B": {"limit": "2"}}}})");
+    OfferPackManager offers;
+    const auto current = [&] {
+        const auto offer = offers.GetCurentOfferPack();
+        return offer ? offer->id : std::string("none");
+    };
+    std::vector<std::string> seen{current(), current()};
+    offers.PaySuccessProgressive("A");
+    seen.push_back(current());
+    seen.push_back(current());
+    offers.PaySuccessProgressive("B");
+    offers.PaySuccessProgressive("B");
+    seen.push_back(current());
+    seen.push_back(current());
+    EXPECT_THAT(seen, ElementsAre("none", "A", "none", "B", "none", "none"));
+}
+
+TEST(GiftPackRules, WeeklyWinsOverDailyAndOtherKindsStayClosed) {
+    const auto pack = [](const std::string& salesId) {
+        return MakeShared<SalesPackData_OnePack>(
+            1, "", "", "", 0,
+            SalesPackItem::ForGems(1, "", 1, {},
+                                   MakeShared<SalesPack_SaveData>(salesId, DateTimeOffset(), 0, std::nullopt)));
+    };
+    EXPECT_TRUE(GiftPackOpenAndPopManager::IsSalesGiftOpen(pack("sales_one_iap_weeklygift_dailygift")));
+    EXPECT_FALSE(GiftPackOpenAndPopManager::IsSalesGiftOpen(pack("sales_one_gems_dailygift")));
+    EXPECT_TRUE(GiftPackOpenAndPopManager::IsSalesGiftOpen(pack("sales_one_gems_welcome")));
+    EXPECT_FALSE(GiftPackOpenAndPopManager::IsSalesGiftOpen(
+        MakeShared<SalesPackData_Store>(1, "", "", "", 0, std::vector<Shared<SalesPackItem>>{})));
+}

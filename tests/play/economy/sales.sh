@@ -1,0 +1,75 @@
+# The sales open once the first level is won and the camp is strong enough: the welcome gift opens by itself and is
+# sold once for gems, the theme store counts what it sells over a restart until its window ends, and the weekly gift
+# bought in the store is delivered once.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" --now 2026-12-29T09:00:00Z <<'END'
+skip-tutorial
+unfog
+fill Dragon_Grass_3_Root 3
+wait 2
+press TipNext
+wait 1
+enter Level_1_1
+press GuidedControl
+wait 1
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+touch 640 600
+wait 5
+settle
+back
+settle
+wait 3
+expect /panels ["Kivo/GeneralPackPanel"]
+press Spend
+wait 2
+settle
+expect /balances/gems 40
+back
+settle
+expect /panels []
+press SalesPacks
+settle
+press "Theme Store"
+settle
+press sales_store_themestore_1/Buy
+wait 2
+settle
+expect /balances/gems 10
+back
+settle
+expect /panels ["Kivo/UIPanel_SalesPackIntegration"]
+END
+
+# At the next start the weekly gift opens by itself; bought in the store, it is delivered once. The theme store
+# still counts the item sold before.
+"$1" --data-dir "$work" <<'END'
+wait 3
+press TipNext
+wait 3
+expect /panels ["Kivo/GeneralPackPanel"]
+sdk payment buy
+press Buy
+wait 3
+settle
+expect /balances/gems 60
+back
+settle
+expect /panels []
+press SalesPacks
+settle
+press "Theme Store"
+settle
+END
+
+# Nothing is delivered again, and the bought-out welcome gift has no button any more.
+! "$1" --data-dir "$work" 2>"$work/refusal" <<'END'
+wait 3
+expect /balances/gems 60
+press Sale_sales_one_gems_welcome
+END
+grep -q 'press Sale_sales_one_gems_welcome' "$work/refusal"
