@@ -9,6 +9,7 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
@@ -148,6 +149,13 @@ Json DescribeGame(const Session& session) {
     }
     DescribeInterface(state);
     state.Set("minigame", DescribeMiniGame());
+    const auto hunt = ActivitySystem_FindTreasure::Instance();
+    state.Set("score_event", Json::Object({{"open", hunt->OpenPointsActivity()},
+                                           {"phase", EnumName(hunt->activityState)},
+                                           {"points", hunt->CurrentPoints},
+                                           {"progress", hunt->CurrentProgressPoints()},
+                                           {"gold_pass", hunt->BuyGoldPass},
+                                           {"board", hunt->leaderBoardID}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

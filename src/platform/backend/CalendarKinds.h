@@ -6,4 +6,5 @@
 #define CALENDAR_KINDS(KIND)                                                                                           \
     KIND(live, "documents/configs")                                                                                    \
     KIND(newbie, "documents/configs")                                                                                  \
+    KIND(score, "documents/configs")                                                                                   \
     KIND(value, "windows")

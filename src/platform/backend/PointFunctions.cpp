@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "platform/backend/Accounts.h"
+#include "platform/backend/Calendar.h"
 #include "platform/backend/Documents.h"
 
 namespace Platform {
@@ -207,6 +208,23 @@ void PointFunctions::Poll() {
                     {rank, passed ? now.ToUnixTimeMilliseconds() : Parse::Int64(row[2]).value_or(0), row[0], player});
         }
     });
+}
+
+// The score event's one entry of "scoreevents_v2", and its detail document. The window served is the period before
+// the current one, from which the game follows the runs forward, so that a run in its result day is still found.
+void CalendarKind_score(const CalendarRow& row, const CalendarWindow& current, const CalendarWindow& next,
+                        const Json& templateJson, CalendarServing& serving) {
+    const TimeSpan period = next.start - current.start;
+    const Json window = Json::Object({{"is_active", "1"},
+                                      {"cycle", ToText(current.cycleDays)},
+                                      {"notice", SortableUtc(current.notice - period)},
+                                      {"start", SortableUtc(current.start - period)},
+                                      {"end", SortableUtc(current.end - period)}});
+    Json entry = Json::Object({{"event_id", row.id}, {"open_version", "1.0.0"}, {"dates", Json::Array({window})}});
+    Json list = serving.eventConfig.Has("scoreevents_v2") ? serving.eventConfig["scoreevents_v2"] : Json::Array();
+    list.Push(std::move(entry));
+    serving.eventConfig.Set("scoreevents_v2", std::move(list));
+    serving.documents.Set(row.id, templateJson);
 }
 
 } // namespace Platform

@@ -35,6 +35,7 @@
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -184,6 +185,7 @@ protected:
     void ShowLeaguePanels();
     void ShowVersusPanels();
     void ShowGiftPanels();
+    void ShowScorePanels();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};
@@ -623,6 +625,32 @@ void Gallery::ShowGiftPanels() {
 
 } // namespace
 
+void Gallery::ShowScorePanels() {
+    const auto hunt = ActivitySystem_FindTreasure::Instance();
+    hunt->InitSystem = hunt->InitOpenDateSuccess = hunt->InOpenData = true;
+    hunt->InitEventConfigSuccess = hunt->InitRemoteConfigSuccess = hunt->IsActivityStart = true;
+    const DateTime now = TimeSystem::ServerUtcNow();
+    hunt->activityWarmUpDateTime = now - TimeSpan::FromDays(2);
+    hunt->activityStartDateTime = now - TimeSpan::FromDays(1);
+    hunt->activityEndDateTime = now + TimeSpan::FromDays(4);
+    hunt->activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
+    hunt->RefreshActivity_ByDateTime();
+    hunt->ParseFindTreasureActivity_EventJson(*Assets::TryRead("remote/documents/configs/event_score.json"));
+    hunt->CurrentPoints = 52;
+    hunt->FreeCollectedArray[0] = true;
+    hunt->leaderBoardRewardList = ScoreEventBase::ParseRankRewards(R"([["gems,120"], ["gems,80"], ["gems,60"],
+        ["gems,40"], ["gems,20"], ["gems,10"]])");
+    for (int i = 0; i < 12; ++i)
+        hunt->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
+                                             "Rival " + ToText(i + 1), ToText(90 - i)});
+    hunt->rankingListDataList[3].uid = hunt->UID = "me";
+    hunt->leaderBoardID = "point_gallery_1";
+    Show(MakeShared<UIPanelData_FindTreasure>(0),
+         {"press arrowRight\n wait 1", "press tab_PointRank\n wait 1", "press btn_Question"});
+    Show(ModalDialogDefinition::Create("Kivo/UIPanel_ScoreActivity"));
+    hunt->activityState = ActivityState::NoOpen;
+}
+
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     MakeAnEstablishedCamp();
     ShowCommonDialogs();
@@ -639,6 +667,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowLeaguePanels();
     ShowVersusPanels();
     ShowGiftPanels();
+    ShowScorePanels();
     // Last, as its pages take a while and the camp's goals move on meanwhile.
     ShowSpendingRewards();
 

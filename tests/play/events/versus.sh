@@ -1,24 +1,7 @@
 # A camp strong enough for the camp race opens it from the HUD, finds a rival of the shared population, sees the
 # match's three tasks, and skips the match: a refused skip charges nothing, a confirmed one its gems.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-drive() { "$1" --data-dir "$work/game" --backend "$work/backend.db" --now "$2"; }
-
-drive "$1" 2026-12-29T10:00:00Z <<'END'
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-wait 10
-END
+. "$(dirname "$0")/strong_camp.bash"
+strong_camp "$1" game 2026-12-29T10:00:00Z
 
 drive "$1" 2026-12-29T10:05:00Z <<'END'
 wait 8

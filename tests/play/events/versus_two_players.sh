@@ -1,29 +1,13 @@
 # Two games on one backend that search for a rival at the same time are matched with each other, not with the
 # population.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-drive() { "$1" --data-dir "$work/$2" --backend "$work/backend.db" --now "$3"; }
+. "$(dirname "$0")/strong_camp.bash"
 
 for game in ada bo; do
-    drive "$1" $game 2026-12-29T09:00:00Z <<'END'
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-wait 10
-END
+    strong_camp "$1" $game 2026-12-29T09:00:00Z
 done
 
 search() {
-    drive "$1" "$2" 2026-12-29T10:00:00Z <<END
+    play "$1" "$2" 2026-12-29T10:00:00Z <<END
 wait 8
 # The live event's island is announced first.
 press TipNext
@@ -50,7 +34,7 @@ if [[ $pairs != 1 ]]; then
     exit 1
 fi
 # Back in the game, the first finds the match that the other's request made.
-drive "$1" ada 2026-12-29T10:02:00Z <<'END'
+play "$1" ada 2026-12-29T10:02:00Z <<'END'
 wait 8
 # The live event's island is announced first.
 press TipNext

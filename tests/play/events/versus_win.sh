@@ -1,25 +1,7 @@
 # The player makes the match's objects in the camp before the simulated rival: the win shows with its rewards,
 # pays them, and after the player rests the streak popup follows; after the race the leaderboard pays once.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-repo=$(cd "$(dirname "$0")/../../.." && pwd)
-drive() { "$1" --data-dir "$work/game" --backend "$work/backend.db" --now "$2"; }
-
-drive "$1" 2026-12-29T10:00:00Z <<'END'
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-wait 10
-END
+. "$(dirname "$0")/strong_camp.bash"
+strong_camp "$1" game 2026-12-29T10:00:00Z
 
 drive "$1" 2026-12-29T10:05:00Z <<'END'
 wait 8

@@ -70,6 +70,8 @@ public:
     static std::string TryGet_PK_shop(TableParser parseCB);
     // "pk_pack": {"pay_id", "usd", "gems", "rewards": ["name,count", ...]}; none when absent or unreadable.
     static Shared<PremiumCurrencyPackDefinition> TryGetPKPackDefinition();
+    // "pack_minievent": the pack offered after the score event's first and last free rewards.
+    static Shared<PremiumCurrencyPackDefinition> TryGetFindTreasurePack();
     // The score event's values.
     static std::string TryGet_Point_Rank_Reward(TableParser parseCB);
     static int TryGet_EventFreeCard(); // ads that may bring the vault's free card closer, a day

@@ -51,8 +51,11 @@ std::string RemoteConfig::TryGet_PK_shop(TableParser parseCB) {
     return HandOverEventValue("pk_shop", parseCB);
 }
 
-Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetPKPackDefinition() {
-    const std::string text = HandOverEventValue("pk_pack", {});
+namespace {
+
+// A pack of a remote value: {"pay_id", "usd", "gems", "rewards": ["name,count", ...]}; none when absent or broken.
+Shared<PremiumCurrencyPackDefinition> RemotePack(const std::string& key) {
+    const std::string text = HandOverEventValue(key, {});
     if (text.empty())
         return {};
     try {
@@ -63,12 +66,22 @@ Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetPKPackDefinition() {
         std::vector<GiftReward> rewards;
         for (const Json& reward : pack["rewards"].Items())
             rewards.push_back(DefinitionUtils::SplitGiftReward(reward.AsString()));
-        return PremiumCurrencyPackDefinition::Create("pk_pack", ToText(payId), std::move(rewards), pack["gems"].AsInt(),
+        return PremiumCurrencyPackDefinition::Create(key, ToText(payId), std::move(rewards), pack["gems"].AsInt(),
                                                      pack["usd"].AsFloat());
     } catch (const std::exception& e) {
-        Log::Error(Concat("TryGetPKPackDefinition: ", e.what()));
+        Log::Error(Concat("RemotePack ", key, ": ", e.what()));
         return {};
     }
+}
+
+} // namespace
+
+Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetPKPackDefinition() {
+    return RemotePack("pk_pack");
+}
+
+Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetFindTreasurePack() {
+    return RemotePack("pack_minievent");
 }
 
 std::string RemoteConfig::TryGet_Point_Rank_Reward(TableParser parseCB) {

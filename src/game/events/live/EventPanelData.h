@@ -106,12 +106,10 @@ struct UIPanelData_Competition_Upgrade : ModalDialogDefinition {
     Competition_MatchRankType updateRank = Competition_MatchRankType::None;
 };
 
-// TODO(live-events): not built yet.
-
 // Opens the score event's panel on a tab: 0 the points, 1 the ranking.
-struct UIPanelData_FindTreasure : UIPanelDataBase {
+struct UIPanelData_FindTreasure : ModalDialogDefinition {
     explicit UIPanelData_FindTreasure(int tabIndex)
-        : UIPanelDataBase("Kivo/UIPanel_FindTreasure", UIShowLayer::Popup), tabIndex(tabIndex) {}
+        : ModalDialogDefinition("Kivo/UIPanel_FindTreasure", UIShowLayer::Popup), tabIndex(tabIndex) {}
 
-    int tabIndex;
+    int tabIndex = 0;
 };

@@ -75,6 +75,8 @@ public:
     int GetCurrentEventKeyCloudGems(FogGroupID fogGroupId) const;
     std::optional<EventOpenInfo> GetEventOpenInfo(const std::string& eventId) const;
     void RequestTreause(bool useEventConfig, const std::string& oldVersionEventName);
+    // Reads one document of the collection; its reply comes back through ParseCloudData.
+    void ReadDocument(const std::string& documentId) { Read(documentId); }
     void RequestTreauseCombo(const std::vector<std::string>& ids);
     void AddFreshmanEventOpen(DateTimeOffset notice, DateTimeOffset start, DateTimeOffset end);
     void RequestFreshmanEvent(const std::string& eventId);

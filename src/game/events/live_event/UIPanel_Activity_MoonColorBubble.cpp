@@ -91,7 +91,7 @@ void UI_Activity_MoonColorBubbleCard::SetItemInfo(bool isCardFree, const std::st
                           otherReward2CountLabel);
     }
     RefreshCardFree(isCardFree);
-    if (EventPanelOwner::Current().GetKind() == EventPanelOwner::Kind::League &&
+    if (isLiveEventCard && EventPanelOwner::Current().GetKind() == EventPanelOwner::Kind::League &&
         mainRewardCountLabel->GetText() == "2000-4000")
         mainRewardCountLabel->SetText("1500-3000");
 }
@@ -109,18 +109,33 @@ void UI_Activity_MoonColorBubbleCard::SetPrefabAndCount(const std::string& prefa
         countLabel->SetText(count < 2 ? "" : Format("x{0}", count));
 }
 
+bool UI_Activity_MoonColorBubbleCard::FreeCardDue() const {
+    return EventPanelOwner::Current().FreeCardDue();
+}
+
+TimeSpan UI_Activity_MoonColorBubbleCard::TimeUntilFreeCard() const {
+    return EventPanelOwner::Current().TimeUntilFreeCard();
+}
+
+bool UI_Activity_MoonColorBubbleCard::UnderFreeCardAdLimit(const std::string& adKey) {
+    return AdManager::TryGetDayWatchTimes(adKey) < FreeCardAdLimit();
+}
+
+bool UI_Activity_MoonColorBubbleCard::FreeCardAdAllowed() const {
+    const EventPanelOwner owner = EventPanelOwner::Current();
+    return UnderFreeCardAdLimit(owner.AdKey()) && owner.CanShowFreeCardAD();
+}
+
 void UI_Activity_MoonColorBubbleCard::RefreshCardFree(bool isCardFree) {
     if (!isCardFree)
         return;
-    const EventPanelOwner owner = EventPanelOwner::Current();
-    if (!owner.FreeCardDue()) {
+    if (!FreeCardDue()) {
         if (watchADBtn)
-            watchADBtn->SetActive(AdManager::TryGetDayWatchTimes(owner.AdKey()) < FreeCardAdLimit() &&
-                                  owner.CanShowFreeCardAD());
+            watchADBtn->SetActive(FreeCardAdAllowed());
         buyCostLabel->SetText(kFreeCardCost);
         if (freeCountDownLabel) {
             needCountDown = true;
-            SetCountDownLabel(UIGlobal::GetFormatTime_BySecond_TwoUnit(owner.TimeUntilFreeCard()));
+            SetCountDownLabel(UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeUntilFreeCard()));
             collectedTimer = 0;
         }
         return;
@@ -147,7 +162,7 @@ void UI_Activity_MoonColorBubbleCard::Update() {
     if (collectedTimer < 1)
         return;
     collectedTimer -= 1;
-    CanCollectTimeSpan = EventPanelOwner::Current().TimeUntilFreeCard();
+    CanCollectTimeSpan = TimeUntilFreeCard();
     SetCountDownLabel(UIGlobal::GetFormatTime_BySecond_ThreeUnit(CanCollectTimeSpan));
     if (CanCollectTimeSpan.TotalSeconds() <= 0)
         RefreshCardFree(true);

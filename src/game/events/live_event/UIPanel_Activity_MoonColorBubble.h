@@ -7,7 +7,8 @@ class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
 
 // One card of the vault: its icon and price, the event's main reward and two of the objects it may hold. The free
-// card shows when it is due, and counts down to it.
+// card shows when it is due, and counts down to it. The card asks the current event level's owner about the free
+// card; a vault of another event overrides the three questions.
 class UI_Activity_MoonColorBubbleCard : public UIBase {
 public:
     static void Build(PanelBuilder<UI_Activity_MoonColorBubbleCard>& ui);
@@ -44,8 +45,18 @@ public:
     Action<> buyCB;
     Action<> watchADCB;
     bool needCountDown = false;
+    // False for a card of another event's vault.
+    bool isLiveEventCard = true;
     TimeSpan CanCollectTimeSpan;
     float collectedTimer = 1;
+
+protected:
+    virtual bool FreeCardDue() const;
+    virtual TimeSpan TimeUntilFreeCard() const;
+    // Whether an ad may bring the free card closer now.
+    virtual bool FreeCardAdAllowed() const;
+    // Today's watches of the free-card ad are below the remote daily limit.
+    static bool UnderFreeCardAdLimit(const std::string& adKey);
 
 private:
     std::string m_prefabName;

@@ -113,6 +113,30 @@ std::string ActivityData_FindTreasure::GetMissionPrefabName(GameActionTypeID act
     }
 }
 
+void ScoreEventVault::ParseVault(const Json& document, const RewardWord& word) {
+    EventPackName = Text_(document, "event_pack_id");
+    const auto packs = ListOf(document, "event_pack");
+    if (!packs)
+        return;
+    if (packs->Size() > 4)
+        throw std::runtime_error("more than four packs");
+    std::array<ScoreEventPack, 4> list;
+    int i = 0;
+    for (const Json& row : packs->Items()) {
+        ScoreEventPack& pack = list[i++];
+        pack.score = Lenient(row, "score");
+        pack.item1Stored = Text_(row, "item_1");
+        pack.item2Stored = Text_(row, "item_2");
+        pack.count1 = Counts(Text_(row, "item_1_num"));
+        pack.count2 = Counts(Text_(row, "item_2_num"));
+        pack.probability1 = Parse::Float(Text_(row, "item_1_Probability")).value_or(0);
+        pack.probability2 = Parse::Float(Text_(row, "item_2_Probability")).value_or(0);
+        pack.word = word;
+    }
+    packCount = i;
+    EventPacks = list;
+}
+
 Shared<ActivityData_FindTreasure> ActivityData_FindTreasure::Parse(const std::string& json, const RewardWord& word) {
     const Json document = Json::Parse(json);
     auto record = MakeShared<ActivityData_FindTreasure>();
@@ -175,26 +199,7 @@ Shared<ActivityData_FindTreasure> ActivityData_FindTreasure::Parse(const std::st
         record->Rewards_Newbie = std::move(newbie);
     }
 
-    record->EventPackName = Text_(document, "event_pack_id");
-    if (const auto packs = ListOf(document, "event_pack")) {
-        if (packs->Size() > 4)
-            throw std::runtime_error("more than four packs");
-        std::array<ScoreEventPack, 4> list;
-        int i = 0;
-        for (const Json& row : packs->Items()) {
-            ScoreEventPack& pack = list[i++];
-            pack.score = Lenient(row, "score");
-            pack.item1Stored = Text_(row, "item_1");
-            pack.item2Stored = Text_(row, "item_2");
-            pack.count1 = Counts(Text_(row, "item_1_num"));
-            pack.count2 = Counts(Text_(row, "item_2_num"));
-            pack.probability1 = Parse::Float(Text_(row, "item_1_Probability")).value_or(0);
-            pack.probability2 = Parse::Float(Text_(row, "item_2_Probability")).value_or(0);
-            pack.word = word;
-        }
-        record->packCount = i;
-        record->EventPacks = list;
-    }
+    record->ParseVault(document, word);
     return record;
 }
 
@@ -303,6 +308,29 @@ int AddPoints(const std::vector<FindTreasureTask>& tasks, int rewardRows, int po
     if (CompletedTasks(tasks, rewardRows, after) != before && before < Lists::Count(tasks))
         return tasks[before].needCount;
     return after;
+}
+
+float SliderProgress(const std::vector<FindTreasureReward>& rewards, int progressPoints) {
+    if (Lists::Count(rewards) != kTrackRows)
+        return 0;
+    float fill = 0;
+    int previous = 0;
+    for (const FindTreasureReward& row : rewards) {
+        if (row.needCount <= progressPoints)
+            fill += 0.1f;
+        else if (previous < progressPoints)
+            fill += 0.1f * std::clamp(static_cast<float>(progressPoints - previous) /
+                                          static_cast<float>(row.needCount - previous),
+                                      0.0f, 1.0f);
+        previous = row.needCount;
+    }
+    return fill;
+}
+
+bool CanClaim(const std::vector<FindTreasureReward>* rewards, const std::vector<bool>& claims, int index,
+              int progressPoints) {
+    return rewards && index >= 0 && index < Lists::Count(claims) && index < Lists::Count(*rewards) && !claims[index] &&
+           progressPoints >= (*rewards)[index].needCount;
 }
 
 } // namespace FindTreasureProgress

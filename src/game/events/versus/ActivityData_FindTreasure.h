@@ -48,12 +48,22 @@ struct ScoreEventPack {
     std::string item2() const;
 };
 
-// The configuration of one score event, from its detail document.
-class ActivityData_FindTreasure {
-public:
+// The vault of a score event: four packs sold for gems, the first free every three hours.
+struct ScoreEventVault {
     static constexpr int card1CountDownSecond = 10800;
     static constexpr std::array<int, 4> eventPackCost = {8, 60, 290, 690};
 
+    std::string EventPackName;
+    std::optional<std::array<ScoreEventPack, 4>> EventPacks;
+    int packCount = 0; // packs the document gave; the others are empty
+
+    // Reads "event_pack_id" and "event_pack". Throws for more than four packs.
+    void ParseVault(const Json& document, const RewardWord& word);
+};
+
+// The configuration of one score event, from its detail document.
+class ActivityData_FindTreasure : public ScoreEventVault {
+public:
     // Reads a detail document. Throws for a malformed one: an unknown mission or category, a bad flag or number,
     // more than four packs.
     static Shared<ActivityData_FindTreasure> Parse(const std::string& json, const RewardWord& word);
@@ -80,9 +90,6 @@ public:
     std::string TipLocKey;
     std::optional<std::vector<FindTreasureTask>> Tasks;
     std::optional<std::vector<FindTreasureReward>> Rewards, Rewards_Newbie;
-    std::string EventPackName;
-    std::optional<std::array<ScoreEventPack, 4>> EventPacks;
-    int packCount = 0; // packs the document gave; the others are empty
 };
 
 // The score event's arithmetic on a run's points: completed tasks, progress points, and the places on the task
@@ -109,5 +116,10 @@ Place OnLadder(const std::vector<FindTreasureTask>& tasks, int points);
 int ObjectValue(int level, GameActionTypeID mission);
 // Points after adding `value`: an action never carries the points past the threshold of the task it completes.
 int AddPoints(const std::vector<FindTreasureTask>& tasks, int rewardRows, int points, int value);
+// The fill of a track of exactly ten rows, each a tenth, the row being worked on in proportion; 0 for another count.
+float SliderProgress(const std::vector<FindTreasureReward>& rewards, int progressPoints);
+// Whether tier `index` may be claimed: the row exists, it is reached and its flag is not yet set.
+bool CanClaim(const std::vector<FindTreasureReward>* rewards, const std::vector<bool>& claims, int index,
+              int progressPoints);
 
 } // namespace FindTreasureProgress

@@ -1,51 +1,85 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
-#include "game/events/versus/MatchedEventSystem.h"
+#include "game/events/versus/ScoreEventBase.h"
 #include "game/goals/actions/GameActionTypeID.h"
 
+class DrawnObject;
 class MatchObjectDefinition;
 
-// TODO(treasure-hunt): not built yet.
-
-// The configuration of a treasure hunt.
-struct FindTreasureData {
-    struct Task {
-        bool isFinal = false;
-    };
-
-    std::string EventIconName;
-    std::vector<Task> Tasks;
-    std::vector<std::string> Rewards;
-};
-
-// The treasure hunt: a points event with a reward track and a leaderboard.
-class ActivitySystem_FindTreasure : public SingletonClass<ActivitySystem_FindTreasure> {
+// The score event: points for the current task of a ladder, progress points for each completed task, a ten-tier
+// free and gold track filled by progress points, a vault that sells points, and the server's leaderboard of the run,
+// paid in the result day that follows it. The schedule's "scoreevents_v2" names the runs; the detail document of the
+// current one is its configuration.
+class ActivitySystem_FindTreasure : public SingletonClass<ActivitySystem_FindTreasure>, public ScoreEventBase {
 public:
-    void InitSystem_Point() {}
-    bool InitSuccess() const { return false; }
-    bool OpenPointsActivity() const { return false; }
-    void AddActivityListener() {}
-    void LogActivityOpenStateParam() const {}
-    void RefreshActivity_ByDateTime() {}
-    void TryUpdateData() {}
-    void FindTreasure_GoalAction(GameActionTypeID, int) {}
-    void FindTreasure_CategoryBasedGoalAction(GameActionTypeID, const Shared<MatchObjectDefinition>&) {}
-    bool CanCollectedFreeCard() const { return false; }
-    bool HasRewardCollected() const { return false; }
-    bool GetCurrentTaskProgress(int&, int&, int&, bool) const { return false; }
-    void CloudFunction_Init(Action<>) {}
-    void CloudFunction_ClaimReward() {}
-    void ResetInitWhenClaimLeaderBoard() {}
-    void ParseEventConfig_ScoreEvent(const std::string&, const std::string&) {}
-    void ParseFindTreasureActivity_EventJson(const std::string&) {}
-    void RefreshSystemData() {}
+    static constexpr int kGoldPassCost = 600;
+    static constexpr int kNewbiePower = 87;
 
-    bool InOpenData = false;
-    bool isClaimedLeaderBoard = false;
-    ActivityState activityState = ActivityState::NoOpen;
-    DateTime activityEndDateTime;
-    int CurrentPoints = 0;
-    std::string leaderBoardID;
-    Shared<FindTreasureData> FindTreasureActivityData;
+    ActivitySystem_FindTreasure();
+
+    // ---- readiness
+    // The player's first play was today (UTC): nothing opens.
+    static bool firstDay();
+    bool OpenPointsActivity() const override;
+    void LogActivityOpenStateParam() const;
+    const std::vector<FindTreasureReward>* FindTreasureRewards() const;
+
+    // ---- start-up and the schedule
+    void InitSystem_Point();
+    void ParseEventConfig_ScoreEvent(const std::string& scoreEventsStr, const std::string& CollectionName);
+    void ParseFindTreasureActivity_EventJson(const std::string& jsonStr);
+    void RefreshSystemData();
+    void RestartActivity();
+    void LoadData() override;
+    void SaveAll() override;
+    void Save_IsNewbie();
+    bool CanAutoShowTip();
+    bool CanShowQuestion_TabTip();
+
+    // ---- the current task
+    bool RefreshCurrentTask(GameActionTypeID& actionType, CategoryID& target, std::string& iconName, int& itemLevel,
+                            bool& includeUpLevel, std::set<std::string>& chains) const;
+    static std::string GetMissionTip(GameActionTypeID actionType) {
+        return ActivityData_FindTreasure::GetMissionTip(actionType);
+    }
+    static std::string GetMissionPrefabName(GameActionTypeID actionType) {
+        return ActivityData_FindTreasure::GetMissionPrefabName(actionType);
+    }
+
+    // ---- scoring
+    void AddActivityListener();
+    void FindTreasure_GoalAction(GameActionTypeID actionType, int value);
+    void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> targetObject);
+    void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
+                                              const Shared<MatchObjectDefinition>& definition);
+    void AddPoints();
+    int CurrentProgressPoints() const;
+    bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics);
+    bool GetCurrentTaskProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics);
+    int CalculateCurrentTaskIndex() const;
+    int GetLevelTargetByTaskIndex(int taskIndex) const;
+
+    // ---- ScoreEventBase
+    const std::vector<FindTreasureReward>* TrackRows() const override { return FindTreasureRewards(); }
+    int TrackProgress() const override { return CurrentProgressPoints(); }
+    int GoldPassCost() const override { return kGoldPassCost; }
+    const ScoreEventVault* Vault() const override { return FindTreasureActivityData.Get(); }
+
+    Shared<ActivityData_FindTreasure> FindTreasureActivityData;
+    bool isNewbie = false;
+    DateTime playerOpenActivityDateTime;
+
+protected:
+    Tracked& Owner() override { return *this; }
+    void StartAgain() override { InitSystem_Point(); }
+    bool ConfigActive() const override { return FindTreasureActivityData && FindTreasureActivityData->Active; }
+    std::string RewardShown(const std::string& name) const override;
+
+private:
+    // The common step of the goal hooks; true when the HUD should be refreshed rather than a point flown.
+    void AddPointsOf(int value, Ref<DrawnObject> source);
+    bool Scores() const;
+    bool ObjectMatches(const MatchObjectDefinition& definition, bool hasCategory) const;
+    void RefreshHudEntry() const;
 };

@@ -481,16 +481,15 @@ void UI_CompetitionPanel_RankingList::CreateLeaderBoardList(const std::vector<Ac
     for (int i = 0; i < total; ++i) {
         if (i < kTitledRows) {
             if (const auto title = TitleBefore(i + 1)) {
-                const auto row = Templates::Instantiate("Kivo/Competition/UI_CompetitionPanel_RankingListTitle", rows)
-                                     ->GetComponent<UI_Activity_MoonRank_Title>();
+                const auto row =
+                    Templates::Instantiate(titleTemplate, rows)->GetComponent<UI_Activity_MoonRank_Title>();
                 const bool hasBracket = Lists::Count(rewards) >= title->second + 1;
                 row->SetRewardInfo(hasBracket ? &rewards[title->second].giftRewardList : nullptr,
                                    ScriptLocalization::Get(title->first));
                 rankTitleItemList.push_back(row);
             }
         }
-        const auto body = Templates::Instantiate("Kivo/Competition/UI_CompetitionPanel_RankingListBody", rows)
-                              ->GetComponent<UI_Activity_MoonRank_Body>();
+        const auto body = Templates::Instantiate(bodyTemplate, rows)->GetComponent<UI_Activity_MoonRank_Body>();
         const bool normal = i < kTitledRows ? NormalBackground(i) : i % 2 == 0;
         if (i < Lists::Count(players)) {
             const bool me = players[i].uid == uid_me;

@@ -347,6 +347,9 @@ public:
     std::string uid_me;
     int myselfPosIndex = 0;
     std::string currentAddFriendContainerShowUID;
+    // The templates of a bracket title and of a player's row; the score event's view has its own.
+    std::string titleTemplate = "Kivo/Competition/UI_CompetitionPanel_RankingListTitle";
+    std::string bodyTemplate = "Kivo/Competition/UI_CompetitionPanel_RankingListBody";
 };
 
 // The help overlay of the versus panel.

@@ -4,6 +4,8 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/Snap_Message.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ActivitySystem_FindTreasureNew.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
@@ -69,9 +71,58 @@ void RouteVersusMessages(const char* matchKey, const char* rankKey) {
     });
 }
 
+template <class Event>
+using PointParser = void (Event::*)(const Json&);
+
+struct PointRoute {
+    const char* function;
+    PointParser<ActivitySystem_FindTreasure> live;
+    PointParser<ActivitySystem_FindTreasureNew> weekly;
+};
+
+// The "point-" replies go to the live score event, then to the weekly one, which takes only its own keys. A failed
+// call arrives as a reply that says so.
+constexpr PointRoute kPointRoutes[] = {
+    {"point-init", &ActivitySystem_FindTreasure::ParsePoint_Init, &ActivitySystem_FindTreasureNew::ParsePoint_Init},
+    {"point-update", &ActivitySystem_FindTreasure::ParsePoint_Update,
+     &ActivitySystem_FindTreasureNew::ParsePoint_Update},
+    {"point-update_profile", &ActivitySystem_FindTreasure::ParsePoint_UpdateProfile,
+     &ActivitySystem_FindTreasureNew::ParsePoint_UpdateProfile},
+    {"point-get_ranks", &ActivitySystem_FindTreasure::ParsePoint_GetRanks,
+     &ActivitySystem_FindTreasureNew::ParsePoint_GetRanks},
+    {"point-claim_rewards", &ActivitySystem_FindTreasure::ParsePoint_ClaimRewards,
+     &ActivitySystem_FindTreasureNew::ParsePoint_ClaimRewards},
+};
+
+void RoutePointFamily() {
+    for (const PointRoute& route : kPointRoutes) {
+        const auto live = route.live;
+        const auto weekly = route.weekly;
+        CloudFunctionDispatcher::Route(
+            route.function,
+            [live, weekly](const std::string& json) {
+                const Json reply = Json::Parse(json);
+                (*ActivitySystem_FindTreasure::Instance().*live)(reply);
+                (*ActivitySystem_FindTreasureNew::Instance().*weekly)(reply);
+            },
+            true);
+    }
+    Snap_Message::Route("resetData_point", [](const std::string& text) {
+        ActivitySystem_FindTreasure::Instance()->ResetFindTreasureBySnapMessage(text);
+    });
+    Snap_Message::RouteWhen("point_rank", [](const std::string& text) {
+        const auto event = ActivitySystem_FindTreasure::Instance();
+        if (!event->OpenPointsActivity() || event->activityState != ActivityState::InProgress)
+            return false;
+        event->ParsePointSnapMessage_RankUpdate(text);
+        return true;
+    });
+}
+
 } // namespace
 
 void VersusRoutes::Register() {
+    RoutePointFamily();
     RouteVersusFamily<ActivitySystem_Competition>("pk-");
     RouteVersusFamily<ActivitySystem_PKLevel>("level-");
     RouteVersusMessages<ActivitySystem_Competition>("match", "pk_rank");

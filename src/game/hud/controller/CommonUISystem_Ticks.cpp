@@ -59,7 +59,6 @@ constexpr int kPowerForTaskPass = 48;
 constexpr int kLevelForPasses = 2;
 constexpr int kLevelForOffers = 7;
 constexpr int kSecondsBetweenClaims = 30;
-constexpr int kPointsForLeaderboard = 10;
 
 TimeSpan TimeUntil(DateTime utc) {
     return utc - TimeSystem::ServerUtcNow();
@@ -443,20 +442,7 @@ void CommonUISystem::UpdatePerSecond_FindTreasureActivity() {
     if (--findTreasureActivity_CountDown >= 0)
         return;
     findTreasureActivity_CountDown = kSecondsBetweenClaims;
-    if (!over || hunt->isClaimedLeaderBoard)
-        return;
-    const auto claim = [hunt] {
-        if (!hunt->leaderBoardID.empty())
-            hunt->CloudFunction_ClaimReward();
-    };
-    if (hunt->CurrentPoints < kPointsForLeaderboard) {
-        hunt->isClaimedLeaderBoard = true;
-        hunt->ResetInitWhenClaimLeaderBoard();
-    } else if (hunt->leaderBoardID.empty()) {
-        hunt->CloudFunction_Init(claim);
-    } else {
-        claim();
-    }
+    hunt->TryClaimLeaderBoard();
 }
 
 void CommonUISystem::UpdateLeagueChestActivity() {

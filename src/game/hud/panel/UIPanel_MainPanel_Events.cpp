@@ -402,13 +402,13 @@ void UIPanel_MainPanel::ShowOrHideFindTreasureProgressBtn(bool canShow) {
 void UIPanel_MainPanel::RefreshFindTreasureProgress() {
     const auto hunt = ActivitySystem_FindTreasure::Instance();
     const auto data = hunt->FindTreasureActivityData;
-    if (!data || data->Rewards.empty())
+    if (!data || !hunt->FindTreasureRewards() || hunt->FindTreasureRewards()->empty())
         return;
     if (std::exchange(tempFindTreasureProgressIconPrefabName, data->EventIconName) != data->EventIconName)
         findTreasure_Progress->mainIcon->Show(data->EventIconName);
     int task = 0, finished = 0, target = 0;
-    if (hunt->GetCurrentTaskProgress(task, finished, target, false) && !data->Tasks.empty()) {
-        const bool isFinal = data->Tasks[Math::Clamp(task, 0, Lists::Count(data->Tasks) - 1)].isFinal;
+    if (hunt->GetCurrentTaskProgress(task, finished, target, false) && data->Tasks && !data->Tasks->empty()) {
+        const bool isFinal = (*data->Tasks)[Math::Clamp(task, 0, Lists::Count(*data->Tasks) - 1)].isFinal;
         findTreasure_Progress->progressLabel->SetText(Format("{0}/{1}", finished, target));
         findTreasure_Progress->slider->SetValue(Math::InverseLerp(0, target, finished));
         findTreasure_Progress->slider->Object()->SetActive(!isFinal);

@@ -1,0 +1,373 @@
+#include "game/events/versus/ScoreEventBase.h"
+
+#include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+const std::vector<std::string> kRewardWords = {"Capricorn", "Aquarius", "Pisces", "Aries", "Taurus",   "Gemini",
+                                               "Cancer",    "Leo",      "Virgo",  "Libra", "Scorpius", "Sagittarius"};
+
+DateTime StoredUtc(const std::string& key, DateTime fallback) {
+    if (!MMUtils::HasKey(key))
+        return fallback;
+    return DateTime(MMUtils::GetLong(key), DateTimeKind::Utc);
+}
+
+std::optional<bool> FlagText(const Json& value) {
+    if (value.IsBool())
+        return value.AsBool();
+    const std::string text = Text::ToLower(Text::Trim(value.ToString()));
+    if (text == "true")
+        return true;
+    if (text == "false")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<DateTime> DateText(const Json& value) {
+    const std::optional<DateTime> time = DateTime::TryParse(value.ToString());
+    if (!time)
+        return std::nullopt;
+    return DateTime::SpecifyKind(time->Kind() == DateTimeKind::Local ? time->ToUniversalTime() : *time,
+                                 DateTimeKind::Utc);
+}
+
+int DrawCount(const std::vector<int>& counts) {
+    return counts.empty() ? 0 : counts[Random::Range(0, Lists::Count(counts))];
+}
+
+} // namespace
+
+namespace ScoreClaims {
+
+std::string ToJson(const std::vector<bool>& claims) {
+    Json list = Json::Array();
+    for (const bool claimed : claims)
+        list.Push(claimed);
+    return list.Dump();
+}
+
+std::optional<std::vector<bool>> FromJson(const std::string& text) {
+    const std::optional<Json> list = Json::TryParse(text);
+    if (!list || !list->IsArray())
+        return std::nullopt;
+    std::vector<bool> claims;
+    for (const Json& flag : list->Items()) {
+        if (!flag.IsBool())
+            return std::nullopt;
+        claims.push_back(flag.AsBool());
+    }
+    return claims;
+}
+
+std::optional<std::vector<bool>> FromMarks(const std::string& text) {
+    if (text.size() != ScoreEventBase::TotalLevel)
+        return std::nullopt;
+    std::vector<bool> claims;
+    for (const char mark : text)
+        claims.push_back(mark == '1');
+    return claims;
+}
+
+} // namespace ScoreClaims
+
+ScoreEventBase::ScoreEventBase(std::string prefix, std::string analytics)
+    : m_prefix(std::move(prefix)), m_analytics(std::move(analytics)) {}
+
+// ---- readiness and phase
+
+bool ScoreEventBase::InitSuccess() const {
+    return InitSystem && InitOpenDateSuccess && (!InOpenData || (InitEventConfigSuccess && InitRemoteConfigSuccess));
+}
+
+bool ScoreEventBase::OpenPointsActivity() const {
+    return InitSystem && InitOpenDateSuccess && InOpenData && InitEventConfigSuccess && InitRemoteConfigSuccess &&
+           activityState != ActivityState::NoOpen;
+}
+
+ActivityState ScoreEventBase::PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd) {
+    if (warmUp <= now && now < start)
+        return ActivityState::WarmUp;
+    if (start <= now && now < end)
+        return ActivityState::InProgress;
+    if (end <= now && now < resultEnd)
+        return ActivityState::ShowResult;
+    return ActivityState::NoOpen;
+}
+
+void ScoreEventBase::RefreshActivity_ByDateTime() {
+    activityState = PhaseAt(TimeSystem::ServerUtcNow(), activityWarmUpDateTime, activityStartDateTime,
+                            activityEndDateTime, activityShowResultEndDateTime);
+}
+
+bool ScoreEventBase::NeedGetActivityFromEventConfig_ByServerTime() const {
+    return currentEventNameID.empty() || TimeSystem::ServerUtcNow() > activityShowResultEndDateTime;
+}
+
+void ScoreEventBase::ResetActivityToInit() {
+    InitSystem = InitOpenDateSuccess = InitEventConfigSuccess = InOpenData = false;
+    CurrentLeaderBoardRank = -1;
+    UID.clear();
+    leaderBoardID.clear();
+}
+
+// ---- the key/value store
+
+void ScoreEventBase::LoadData() {
+    IsActivityStart = MMUtils::GetBool(Key("IsActivite"));
+    activityWarmUpDateTime = StoredUtc(Key("NoticeDate"), activityWarmUpDateTime);
+    activityStartDateTime = StoredUtc(Key("StartDate"), activityStartDateTime);
+    activityEndDateTime = StoredUtc(Key("EndDate"), activityEndDateTime);
+    activityShowResultEndDateTime = StoredUtc(Key("ShowResultDate"), activityShowResultEndDateTime);
+    BuyGoldPass = MMUtils::GetBool(Key("BuyGoldPass"));
+    CurrentPoints = MMUtils::GetInt(Key("Points"));
+    currentEventNameID = MMUtils::GetString(Key("eventID"));
+    // A broken list keeps the claims as they were.
+    if (const auto free = ScoreClaims::FromJson(MMUtils::GetString(Key("FreeCollected"))))
+        FreeCollectedArray = *free;
+    if (const auto gold = ScoreClaims::FromJson(MMUtils::GetString(Key("GoldPassCollected"))))
+        GoldPassCollectedArray = *gold;
+}
+
+void ScoreEventBase::SaveAll() {
+    Save_IsActivityStart();
+    Save_Date();
+    Save_BuyGoldPass();
+    Save_CurrentPoints();
+    Save_FreeCollected();
+    Save_GoldPassCollected();
+    Save_EventName();
+}
+
+void ScoreEventBase::Save_IsActivityStart() {
+    MMUtils::SetBool(Key("IsActivite"), IsActivityStart);
+}
+
+void ScoreEventBase::Save_Date() {
+    if (MMUtils::HasKey(Key("OpenDate")))
+        MMUtils::DeleteKey(Key("OpenDate"));
+    MMUtils::SetLong(Key("NoticeDate"), activityWarmUpDateTime.Ticks());
+    MMUtils::SetLong(Key("StartDate"), activityStartDateTime.Ticks());
+    MMUtils::SetLong(Key("EndDate"), activityEndDateTime.Ticks());
+    MMUtils::SetLong(Key("ShowResultDate"), activityShowResultEndDateTime.Ticks());
+}
+
+void ScoreEventBase::Save_BuyGoldPass() {
+    MMUtils::SetBool(Key("BuyGoldPass"), BuyGoldPass);
+}
+
+void ScoreEventBase::Save_CurrentPoints() {
+    MMUtils::SetInt(Key("Points"), CurrentPoints);
+}
+
+void ScoreEventBase::Save_FreeCollected() {
+    MMUtils::SetString(Key("FreeCollected"), ScoreClaims::ToJson(FreeCollectedArray));
+}
+
+void ScoreEventBase::Save_GoldPassCollected() {
+    MMUtils::SetString(Key("GoldPassCollected"), ScoreClaims::ToJson(GoldPassCollectedArray));
+}
+
+void ScoreEventBase::Save_EventName() {
+    MMUtils::SetString(Key("eventID"), currentEventNameID);
+}
+
+void ScoreEventBase::ResetFindTreasureBySnapMessage(const std::string& json) {
+    try {
+        const std::optional<Json> message = Json::TryParse(json);
+        if (!message || !message->IsObject())
+            return;
+        const Json& m = *message;
+        if (const auto active = m.Has("active") ? FlagText(m["active"]) : std::nullopt)
+            IsActivityStart = *active;
+        const std::pair<const char*, DateTime*> dates[] = {{"warm_up", &activityWarmUpDateTime},
+                                                           {"start", &activityStartDateTime},
+                                                           {"end", &activityEndDateTime},
+                                                           {"showResult", &activityShowResultEndDateTime}};
+        for (const auto& [name, field] : dates)
+            if (const auto time = m.Has(name) ? DateText(m[name]) : std::nullopt)
+                *field = *time;
+        if (m.Has("eventName"))
+            currentEventNameID = m["eventName"].ToString();
+        if (const auto pass = m.Has("buy_goldpass") ? FlagText(m["buy_goldpass"]) : std::nullopt)
+            BuyGoldPass = *pass;
+        if (const auto points = m.Has("points") ? Parse::Int(Text::Trim(m["points"].ToString())) : std::nullopt)
+            CurrentPoints = *points;
+        if (const auto free =
+                m.Has("free_collect") ? ScoreClaims::FromMarks(m["free_collect"].ToString()) : std::nullopt)
+            FreeCollectedArray = *free;
+        if (const auto gold =
+                m.Has("goldpass_collect") ? ScoreClaims::FromMarks(m["goldpass_collect"].ToString()) : std::nullopt)
+            GoldPassCollectedArray = *gold;
+        SaveAll();
+        isClaimedLeaderBoard = false;
+        leaderBoardID.clear();
+        lastUpdateScore = 0;
+        CurrentLevel = 0;
+        ResetActivityToInit();
+        StartAgain();
+    } catch (const std::exception& e) {
+        Log::Warning(Concat("[ResetFindTreasureBySnapMessage] ", e.what()));
+    }
+}
+
+// ---- the track
+
+bool ScoreEventBase::IsFreeCanCollect(int index) const {
+    return FindTreasureProgress::CanClaim(TrackRows(), FreeCollectedArray, index, TrackProgress());
+}
+
+bool ScoreEventBase::IsGoldPassCanCollect(int index) const {
+    return BuyGoldPass && FindTreasureProgress::CanClaim(TrackRows(), GoldPassCollectedArray, index, TrackProgress());
+}
+
+bool ScoreEventBase::HasRewardCollected() const {
+    for (int i = 0; i < TotalLevel; ++i)
+        if (IsFreeCanCollect(i) || IsGoldPassCanCollect(i))
+            return true;
+    return false;
+}
+
+float ScoreEventBase::CalculateSliderProgress() const {
+    const auto* rows = TrackRows();
+    return rows ? FindTreasureProgress::SliderProgress(*rows, TrackProgress()) : 0;
+}
+
+bool ScoreEventBase::TryBuyGoldPass() {
+    if (BuyGoldPass)
+        return true;
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, GoldPassCost()))
+        return false;
+    Currencies::Charge(CurrencyID::Premium, GoldPassCost(), EnumEconSpendType::BUY_GOLDPASS);
+    BuyGoldPass = true;
+    Save_BuyGoldPass();
+    ZoAnalyticsHelper::FindTreasureEvent_BuyGoldPass();
+    ZoAnalyticsHelper::trackActivityEvent(m_analytics, "pass", static_cast<float>(GoldPassCost()), false);
+    ShowClaimMarker();
+    return true;
+}
+
+// ---- the vault
+
+bool ScoreEventBase::TryBuyEventPack(int index) {
+    const ScoreEventVault* config = Vault();
+    // A missing pack cannot be bought: its card is hidden.
+    if (!config || index < 0 || !config->EventPacks || index >= config->packCount)
+        return false;
+    const int price = index == 0 && CanCollectedFreeCard() ? 0 : ScoreEventVault::eventPackCost[index];
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price))
+        return false;
+    if (price > 0)
+        Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::POINT_EVENTPACK);
+    const ScoreEventPack& pack = (*config->EventPacks)[index];
+    CurrentPoints += pack.score;
+    Save_CurrentPoints();
+    std::vector<RewardPackItem> rewards;
+    if (Random::Range(0.0f, 1.0f) <= pack.probability1 && !pack.item1().empty())
+        rewards.emplace_back(pack.item1(), DrawCount(pack.count1));
+    if (Random::Range(0.0f, 1.0f) <= pack.probability2 && !pack.item2().empty())
+        rewards.emplace_back(pack.item2(), DrawCount(pack.count2));
+    std::erase_if(rewards, [](const RewardPackItem& item) { return !item.IsValid(); });
+    RewardPackSystem::Instance()->GiveReward(rewards, true, ShowUIType::AddFirst,
+                                             ScriptLocalization::Get(config->EventPackName), false,
+                                             Bind(&Owner(), [this] { RefreshIcon(); }));
+    if (index == 0)
+        SaveData_FreeCardCanCollectedDateTime();
+    ZoAnalyticsHelper::trackActivityEvent(m_analytics + "_pack", Concat("pack_", index + 1), static_cast<float>(price),
+                                          false);
+    return true;
+}
+
+void ScoreEventBase::RefreshFreeCardCanCollectedDateTime() {
+    if (loadNextCollectFreeDateTimeData)
+        return;
+    loadNextCollectFreeDateTimeData = true;
+    const std::string key = Key("CanCollectFreeDate");
+    nextCollectFreeDateTime =
+        MMUtils::HasKey(key) ? DateTimeOffset(MMUtils::GetLong(key), TimeSpan()) : DateTimeOffset::MinValue();
+}
+
+void ScoreEventBase::SaveData_FreeCardCanCollectedDateTime() {
+    loadNextCollectFreeDateTimeData = true;
+    nextCollectFreeDateTime = DateTimeOffset(TimeSystem::ServerUtcNow().Ticks(), TimeSpan())
+                                  .AddSeconds(ScoreEventVault::card1CountDownSecond);
+    MMUtils::SetLong(Key("CanCollectFreeDate"), nextCollectFreeDateTime.Ticks());
+}
+
+void ScoreEventBase::MinusOneHourFreeCardCanCollectedTime() {
+    RefreshFreeCardCanCollectedDateTime();
+    nextCollectFreeDateTime = nextCollectFreeDateTime.AddHours(-1);
+    MMUtils::SetLong(Key("CanCollectFreeDate"), nextCollectFreeDateTime.Ticks());
+}
+
+bool ScoreEventBase::CanCollectedFreeCard() {
+    RefreshFreeCardCanCollectedDateTime();
+    return nextCollectFreeDateTime.Ticks() <= TimeSystem::ServerUtcNow().Ticks();
+}
+
+DateTime ScoreEventBase::GetNextFreeCardCanCollectedDateTime() {
+    RefreshFreeCardCanCollectedDateTime();
+    return DateTime(nextCollectFreeDateTime.Ticks(), DateTimeKind::Utc);
+}
+
+// ---- the leaderboard
+
+std::string ScoreEventBase::eventRankKey() const {
+    return "point_" + activityStartDateTime.ToString("yyyyMMdd");
+}
+
+bool ScoreEventBase::ReplyOk(const Json& reply) {
+    return !reply.Has("result") || reply["result"].ToString() == "ok";
+}
+
+std::vector<Activity_Rank_Reward> ScoreEventBase::ParseRankRewards(const std::string& text) {
+    std::vector<Activity_Rank_Reward> brackets;
+    if (Text::Trim(text).empty() || Text::Trim(text) == "null")
+        return brackets;
+    const Json list = Json::Parse(text);
+    if (!list.IsArray())
+        throw std::runtime_error("not a list of brackets");
+    for (const Json& bracket : list.Items()) {
+        if (!bracket.IsArray())
+            throw std::runtime_error("not a list of rewards");
+        Activity_Rank_Reward reward{Lists::Count(brackets) + 1, {}};
+        for (const Json& entry : bracket.Items()) {
+            const std::vector<std::string> parts = Text::Split(entry.ToString(), ',');
+            reward.giftRewardList.push_back(
+                parts.size() == 2 ? GiftReward{parts[0], Parse::Int(Text::Trim(parts[1])).value_or(0)} : GiftReward{});
+        }
+        brackets.push_back(std::move(reward));
+    }
+    return brackets;
+}
+
+// ---- the run's word
+
+std::string ScoreEventBase::GetChangedReward() {
+    try {
+        if (rewardChangeName.empty())
+            rewardChangeName = MMUtils::GetString(kRewardWordKey);
+        if (!rewardChangeName.empty())
+            return rewardChangeName;
+        std::vector<std::string> words;
+        const std::string remote = RemoteConfigSystem::GetRemoteConfig_String("dailydeals_tumlin");
+        if (const std::optional<Json> list = Json::TryParse(remote); list && list->IsArray())
+            for (const Json& word : list->Items())
+                if (!word.ToString().empty())
+                    words.push_back(word.ToString());
+        if (words.empty())
+            words = kRewardWords;
+        rewardChangeName = words[Random::Range(0, Lists::Count(words))];
+        MMUtils::SetString(kRewardWordKey, rewardChangeName);
+        return rewardChangeName;
+    } catch (const std::exception&) {
+        return "";
+    }
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "game/events/live/ActivityRankData.h"
+#include "game/events/versus/ActivityData_FindTreasure.h"
+#include "game/events/versus/MatchedEventSystem.h"
+
+// What the score events share: a run with a warm-up, its days and a result day; the points, the gold pass and the
+// claims of a ten-tier track with a free and a gold row, kept in the key/value store under the event's prefix; the
+// vault's free first pack; the server's leaderboard of the run; and the server's reset of a run. Each event decides
+// what its track follows, what its gold pass costs and where its configuration comes from.
+class ScoreEventBase {
+public:
+    static constexpr int Restrict_EnterRankPoints = 10;
+    static constexpr int TotalLevel = 10;
+    static constexpr const char* kRewardWordKey = "FT_eventPack_rewardChangeName";
+
+    virtual ~ScoreEventBase() = default;
+
+    // ---- readiness and phase
+    bool InitSuccess() const;
+    virtual bool OpenPointsActivity() const;
+    void RefreshActivity_ByDateTime();
+    bool NeedGetActivityFromEventConfig_ByServerTime() const;
+    void ResetActivityToInit();
+    // The phase of a run at `now`.
+    static ActivityState PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd);
+
+    // ---- the key/value store
+    virtual void LoadData();
+    virtual void SaveAll();
+    void Save_IsActivityStart();
+    void Save_Date();
+    void Save_BuyGoldPass();
+    void Save_CurrentPoints();
+    void Save_FreeCollected();
+    void Save_GoldPassCollected();
+    void Save_EventName();
+    // A run sent by the server: each present and readable field replaces the stored one; then the event starts anew.
+    void ResetFindTreasureBySnapMessage(const std::string& json);
+
+    // ---- the track
+    // The rows of the player's kind, or none without a configuration.
+    virtual const std::vector<FindTreasureReward>* TrackRows() const = 0;
+    // What the rows' thresholds are compared with.
+    virtual int TrackProgress() const = 0;
+    bool IsFreeCanCollect(int index) const;
+    bool IsGoldPassCanCollect(int index) const;
+    bool HasRewardCollected() const;
+    float CalculateSliderProgress() const;
+    virtual int GoldPassCost() const = 0;
+    // True when the pass is owned afterwards. Gems are charged once.
+    bool TryBuyGoldPass();
+
+    // Claims one tier of the free row (isFree) or of the gold row, when it may be claimed; the first and the last free
+    // tier, claimed without the gold pass, are followed by the offer of the remote pack "pack_minievent".
+    void GiveReward(bool isFree, int index);
+
+    // ---- the vault
+    virtual const ScoreEventVault* Vault() const = 0;
+    // True when the pack was bought: its points added and its random rewards granted.
+    bool TryBuyEventPack(int index);
+    bool CanCollectedFreeCard();
+    DateTime GetNextFreeCardCanCollectedDateTime();
+    void MinusOneHourFreeCardCanCollectedTime();
+    void SaveData_FreeCardCanCollectedDateTime();
+    void RefreshFreeCardCanCollectedDateTime();
+
+    // Three points fly from the middle of the screen to the HUD's score entry.
+    void RefreshIcon();
+    // One point flies from a board object to the HUD's score entry.
+    void FlyToFindTreasure(Vec3 boardPosition);
+
+    // ---- the leaderboard
+    std::string eventRankKey() const;
+    void CloudFunction_Init(Action<> successCB);
+    void CloudFunction_Update();
+    void CloudFunction_Update_Profile();
+    void CloudFunction_GetRank(Action<> successCB);
+    void CloudFunction_ClaimReward();
+    // The upload after a scoring action: the first joins the board, later ones go at most once a minute.
+    void UploadAfterScoring();
+    // The upload that the HUD tries each second, for a rise that an action could not send.
+    void TryUpdateData();
+    virtual void ParsePoint_Init(const Json& reply);
+    virtual void ParsePoint_Update(const Json& reply);
+    void ParsePoint_UpdateProfile(const Json& reply);
+    virtual void ParsePoint_GetRanks(const Json& reply);
+    virtual void ParsePoint_ClaimRewards(const Json& reply);
+    void ParseRemoteConfig_LeaderBoardReward(const std::string& rewardsStr);
+    void ParsePointSnapMessage_RankUpdate(const std::string& json);
+    // Queues the score panel on its ranking tab and pays the bracket of a 0-based rank.
+    void GiveRankingListReward(int rank) { GiveBracket(leaderBoardRewardList, rank); }
+    // Ends a claimed run's result day at once and starts the event again.
+    void ResetInitWhenClaimLeaderBoard();
+    // The result-day claim that the HUD runs every 31 seconds.
+    void TryClaimLeaderBoard();
+    // A reply of a "point-" function counts as failed only when it says so.
+    static bool ReplyOk(const Json& reply);
+    // "point_rank_rewards": brackets of "name,count" texts. Throws for a text that is no such list.
+    static std::vector<Activity_Rank_Reward> ParseRankRewards(const std::string& text);
+
+    // ---- the run's reward word, shared by the score events
+    std::string GetChangedReward();
+
+    bool InitSystem = false;
+    bool InitOpenDateSuccess = false;
+    bool InitEventConfigSuccess = false;
+    bool InitRemoteConfigSuccess = false;
+    bool InOpenData = false;
+    ActivityState activityState = ActivityState::NoOpen;
+    int CurrentLeaderBoardRank = -1;
+    std::string UID;
+    bool isClaimedLeaderBoard = false;
+    std::vector<Activity_Rank_PlayerData> rankingListDataList;
+    std::string leaderBoardID;
+    std::vector<Activity_Rank_Reward> leaderBoardRewardList;
+    bool IsActivityStart = false;
+    std::string currentEventNameID;
+    DateTime activityWarmUpDateTime;
+    DateTime activityStartDateTime;
+    DateTime activityEndDateTime;
+    DateTime activityShowResultEndDateTime;
+    int CurrentPoints = 0;
+    int CurrentLevel = 0;
+    bool BuyGoldPass = false;
+    std::vector<bool> FreeCollectedArray = std::vector<bool>(TotalLevel);
+    std::vector<bool> GoldPassCollectedArray = std::vector<bool>(TotalLevel);
+    std::string rewardChangeName;
+    bool loadNextCollectFreeDateTimeData = false;
+    DateTimeOffset nextCollectFreeDateTime;
+    int lastUpdateScore = 0;
+    DateTime lastUpdateTime;
+    Action<> cloudFunction_init_successCB;
+    Action<> cloudFunction_GetRank_successCB;
+
+protected:
+    // `prefix` heads every stored key ("FT_"); `analytics` names the event in analytics ("point").
+    ScoreEventBase(std::string prefix, std::string analytics);
+
+    std::string Key(const char* suffix) const { return m_prefix + suffix; }
+    // The object whose life bounds the event's callbacks.
+    virtual Tracked& Owner() = 0;
+    // Called by the server's reset once the stored run was replaced.
+    virtual void StartAgain() = 0;
+    // Whether the configuration is present and switched on.
+    virtual bool ConfigActive() const = 0;
+    // The object that a reward name stands for.
+    virtual std::string RewardShown(const std::string& name) const { return name; }
+    // Refreshes the HUD's claim marker.
+    void ShowClaimMarker() const;
+    static void ShowRankChange(int& rank, int newRank);
+    void GiveBracket(const std::vector<Activity_Rank_Reward>& brackets, int rank) const;
+    void SendPoint(const char* function, Json arguments) const;
+    Json PointArguments() const;
+
+    std::string m_prefix;
+    std::string m_analytics;
+};
+
+// Claims of a track as the store keeps them: a JSON list of flags.
+namespace ScoreClaims {
+std::string ToJson(const std::vector<bool>& claims);
+// None for a text that is no list of flags.
+std::optional<std::vector<bool>> FromJson(const std::string& text);
+// A text of exactly ten characters, "1" for a claimed tier; none for any other length.
+std::optional<std::vector<bool>> FromMarks(const std::string& text);
+} // namespace ScoreClaims

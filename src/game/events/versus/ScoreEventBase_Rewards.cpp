@@ -1,0 +1,378 @@
+#include "game/app/Game.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/live/EventPanelData.h"
+#include "game/events/versus/ScoreEventBase.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/hud/effects/WorldGameObjectFlyToUI.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/hud/panel/UI_FindTreasure_Progress.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/globals/Globals.h"
+
+namespace {
+
+constexpr TimeSpan kPointUploadEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
+
+bool AllClaimed(const std::vector<bool>& claims) {
+    return std::all_of(claims.begin(), claims.end(), [](bool claimed) { return claimed; });
+}
+
+void OfferFindTreasurePack(const Shared<PremiumCurrencyPackDefinition>& pack) {
+    const auto record = Hud::Panel("Kivo/GeneralPackPanel", UIShowLayer::Popup);
+    record->ShowStartCallBack = [pack](Ref<Oxa::UI::UIBase> shown) {
+        shown.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_findTreasure,
+                                                    ScriptLocalization::Get("SceneUI/PremiumShop/PackCardTitle"), "",
+                                                    pack);
+    };
+    UIManager::Instance()->ShowUI(record);
+}
+
+Routine FlyPoints(Ref<UI_FindTreasure_Progress> widget, int index) {
+    co_await Seconds(0.05f * static_cast<float>(index + 1));
+    if (!widget)
+        co_return;
+    const Ref<SceneObject> particle = Globals::CreateParticlesOverUI(
+        "FindTreasure_Score", widget->Object()->GetComponent<Widget>(), widget->Object());
+    if (!particle)
+        co_return;
+    particle->SetLocalScale(Vec3::One() * 150);
+    const Vec3 screenCentre = GuiManager::UICamera()->ViewportToWorldPoint(Vec3(0.5f, 0.5f, 0));
+    const Vec2 p1 = screenCentre.XY();
+    const Vec2 p3 = widget->Object()->Position().XY();
+    const Vec2 p2 = p1 + Vec2((p3.x - p1.x) * 0.5f, (p3.y - p1.y) * 0.9f);
+    particle->SetPosition(Vec3(p1.x, p1.y, 0));
+    const bool last = index == 2;
+    Tweens::Value(particle, 0, 1, 0.4f * (p3 - p1).Magnitude(), [particle, p1, p2, p3](float t) {
+        if (particle) {
+            const Vec2 at = UIGlobal::Bezier(p1, p2, p3, t);
+            particle->SetPosition(Vec3(at.x, at.y, 0));
+        }
+    }).OnComplete([particle, last] {
+        if (particle)
+            Destroy(particle);
+        if (const auto panel = CommonUISystem::MainPanel(); last && panel)
+            panel->RefreshFindTreasureProgress();
+    });
+}
+
+} // namespace
+
+// ---- the track
+
+void ScoreEventBase::ShowClaimMarker() const {
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->ShowOrHide_FindTreasureProgress_CanCollected(HasRewardCollected());
+}
+
+void ScoreEventBase::GiveReward(bool isFree, int index) {
+    const auto* rows = TrackRows();
+    if (!rows || index < 0 || index >= Lists::Count(*rows))
+        return;
+    const FindTreasureReward& row = (*rows)[index];
+    if (isFree) {
+        if (Lists::Count(FreeCollectedArray) != TotalLevel)
+            FreeCollectedArray.assign(TotalLevel, false);
+        if (IsFreeCanCollect(index)) {
+            Shared<PremiumCurrencyPackDefinition> offer;
+            if (!BuyGoldPass && (index == 0 || index == TotalLevel - 1))
+                offer = RemoteConfig::TryGetFindTreasurePack();
+            if (offer)
+                offer->RewardPackList = {
+                    RewardPackItem(UIGlobal::GetGiftRewardShowPrefabName("gems"), offer->NumberOfGems)};
+            const bool firstClaim = std::none_of(FreeCollectedArray.begin(), FreeCollectedArray.end(),
+                                                 [](bool claimed) { return claimed; });
+            Action<> then;
+            if (offer)
+                then = [offer] { OfferFindTreasurePack(offer); };
+            RewardPackSystem::Instance()->GiveReward({RewardPackItem(RewardShown(row.freePrefabName()), row.freeNum)},
+                                                     true, ShowUIType::AddFirst, "", false, then);
+            FreeCollectedArray[index] = true;
+            Save_FreeCollected();
+            if (AllClaimed(FreeCollectedArray))
+                ZoAnalyticsHelper::FindTreasureEvent_CollectedAllFreeReward();
+            if (firstClaim)
+                ZoAnalyticsHelper::trackActivityStart(m_analytics);
+            ZoAnalyticsHelper::trackActivityStep(m_analytics, index + 1);
+            if (AllClaimed(FreeCollectedArray))
+                ZoAnalyticsHelper::trackActivityEnd(m_analytics);
+        }
+    } else {
+        if (Lists::Count(GoldPassCollectedArray) != TotalLevel)
+            GoldPassCollectedArray.assign(TotalLevel, false);
+        if (IsGoldPassCanCollect(index)) {
+            UIGlobal::GiveReward_WithTip("", RewardShown(row.goldPassPrefabName()), row.goldPassNum,
+                                         EnumEconEarnType::TREASURE2, false);
+            GoldPassCollectedArray[index] = true;
+            Save_GoldPassCollected();
+            if (AllClaimed(GoldPassCollectedArray))
+                ZoAnalyticsHelper::FindTreasureEvent_CollectedAllGoldPassReward();
+        }
+    }
+    ShowClaimMarker();
+}
+
+void ScoreEventBase::RefreshIcon() {
+    const auto panel = CommonUISystem::MainPanel();
+    if (!panel)
+        return;
+    for (int i = 0; i < 3; ++i)
+        Routines::Start(&Owner(), FlyPoints(panel->GetFindTreasureProgressIcon(), i), "FindTreasurePoints");
+}
+
+void ScoreEventBase::FlyToFindTreasure(Vec3 boardPosition) {
+    const auto panel = CommonUISystem::MainPanel();
+    const Ref<UI_FindTreasure_Progress> widget = panel ? panel->GetFindTreasureProgressIcon() : nullptr;
+    if (!widget || !widget->Object()->IsActiveInHierarchy()) {
+        if (panel && (Game::InAHomeArea() || Game::InAnEventArea()))
+            panel->RefreshFindTreasureProgress();
+        return;
+    }
+    const Ref<SceneObject> particle =
+        Globals::CreateParticlesOverUI("Particle_FlyToTreasure", widget->Object()->GetComponent<Widget>());
+    if (!particle)
+        return;
+    particle->SetPosition(
+        GuiManager::UICamera()->ScreenToWorldPoint(GuiManager::GetScreenPositionOfWorld(boardPosition)).XY());
+    particle->AddComponent<WorldGameObjectFlyToUI>()->SetFlyToUI(
+        widget->Object(), Bind(panel, [panel] { panel->RefreshFindTreasureProgress(); }), 1);
+}
+
+// ---- the leaderboard
+
+Json ScoreEventBase::PointArguments() const {
+    return Json::Object({{"event", currentEventNameID}, {"key", eventRankKey()}});
+}
+
+void ScoreEventBase::SendPoint(const char* function, Json arguments) const {
+    ZentaSdk::Instance()->CloudFunction(function, arguments.Dump());
+}
+
+void ScoreEventBase::CloudFunction_Init(Action<> successCB) {
+    cloudFunction_init_successCB = std::move(successCB);
+    Json arguments = PointArguments();
+    arguments.Set("score", CurrentPoints);
+    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_INIT, std::move(arguments));
+}
+
+void ScoreEventBase::CloudFunction_Update() {
+    Json arguments = PointArguments();
+    arguments.Set("score", CurrentPoints);
+    arguments.Set("leaderboard", leaderBoardID);
+    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_UPDATE, std::move(arguments));
+}
+
+void ScoreEventBase::CloudFunction_Update_Profile() {
+    if (OpenPointsActivity())
+        SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_UPDATEPROFILE, PointArguments());
+}
+
+void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
+    if (leaderBoardID.empty()) {
+        DebugSetting::LogWarning("leaderBoardID is null");
+        return;
+    }
+    cloudFunction_GetRank_successCB = std::move(successCB);
+    Json arguments = PointArguments();
+    arguments.Set("leaderboard", leaderBoardID);
+    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_GETRANKS, std::move(arguments));
+}
+
+void ScoreEventBase::CloudFunction_ClaimReward() {
+    Json arguments = PointArguments();
+    arguments.Set("leaderboard", leaderBoardID);
+    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, std::move(arguments));
+}
+
+void ScoreEventBase::ParsePoint_Init(const Json& reply) {
+    if (reply.Size() == 0)
+        return;
+    try {
+        if (!ReplyOk(reply)) {
+            Log::Warning("[ParsePoint_Init] is not ok!");
+            return;
+        }
+        leaderBoardID = reply.Has("leaderboard") ? reply["leaderboard"].ToString() : "";
+        if (const auto rank = Parse::Int(reply["rank"].ToString()))
+            CurrentLeaderBoardRank = *rank;
+        if (cloudFunction_init_successCB)
+            cloudFunction_init_successCB();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParsePoint_Init] error!");
+    }
+}
+
+void ScoreEventBase::ShowRankChange(int& rank, int newRank) {
+    const auto panel = CommonUISystem::MainPanel();
+    if (rank != -1 && rank != newRank && panel)
+        panel->ShowActivityFindTreasure_RankChange(rank, newRank);
+    rank = newRank;
+}
+
+void ScoreEventBase::ParsePoint_Update(const Json& reply) {
+    if (reply.Size() == 0)
+        return;
+    try {
+        const auto rank = Parse::Int(reply["rank"].ToString());
+        if (!ReplyOk(reply) || !rank)
+            return;
+        ShowRankChange(CurrentLeaderBoardRank, *rank);
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParsePoint_Update] error!");
+    }
+}
+
+void ScoreEventBase::ParsePoint_UpdateProfile(const Json& reply) {
+    if (reply.Size() != 0 && !ReplyOk(reply))
+        Log::Warning("[ParsePoint_UpdateProfile] is not ok!");
+}
+
+void ScoreEventBase::ParsePoint_GetRanks(const Json& reply) {
+    if (reply.Size() == 0)
+        return;
+    try {
+        if (!ReplyOk(reply)) {
+            Log::Warning("[ParsePoint_GetRanks] is not ok!");
+            return;
+        }
+        const auto unwrap = [](const Json& value) {
+            return value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
+        };
+        const Json data = unwrap(reply["data"]);
+        if (data.IsObject() && data.Has("users")) {
+            rankingListDataList.clear();
+            for (const auto& [key, value] : unwrap(data["users"]).Members()) {
+                const Json user = unwrap(value);
+                if (!user.IsObject())
+                    continue;
+                rankingListDataList.push_back({Parse::Int(user["rank"].ToString()).value_or(0), user["uid"].ToString(),
+                                               user["profile"].ToString(), user["name"].ToString(),
+                                               user["score"].ToString(), 0});
+            }
+            std::stable_sort(rankingListDataList.begin(), rankingListDataList.end(),
+                             [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        }
+        if (const auto rank = Parse::Int(reply["rank"].ToString()))
+            CurrentLeaderBoardRank = *rank;
+        if (reply.Has("uid"))
+            UID = reply["uid"].ToString();
+        if (cloudFunction_GetRank_successCB)
+            cloudFunction_GetRank_successCB();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParsePoint_GetRanks] error!");
+    }
+}
+
+void ScoreEventBase::ParsePoint_ClaimRewards(const Json& reply) {
+    if (reply.Size() == 0 || !ReplyOk(reply))
+        return;
+    try {
+        if (Parse::Int(reply["claimed"].ToString()) == 1) {
+            isClaimedLeaderBoard = true;
+            return;
+        }
+        const auto rank = Parse::Int(reply["rank"].ToString());
+        if (!rank || *rank < 0)
+            return;
+        CurrentLeaderBoardRank = *rank;
+        GiveRankingListReward(*rank);
+        isClaimedLeaderBoard = true;
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParsePoint_ClaimRewards] error!");
+    }
+}
+
+void ScoreEventBase::ParseRemoteConfig_LeaderBoardReward(const std::string& rewardsStr) {
+    try {
+        leaderBoardRewardList = ParseRankRewards(rewardsStr);
+        InitRemoteConfigSuccess = true;
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseRemoteConfig_LeaderBoardReward] parse error:");
+        LogUtils::LogErrorToSDK("[ParseRemoteConfig_LeaderBoardReward] parse error:", e);
+    }
+}
+
+void ScoreEventBase::ParsePointSnapMessage_RankUpdate(const std::string& json) {
+    try {
+        if (const auto rank = Parse::Int(Text::Trim(json)))
+            ShowRankChange(CurrentLeaderBoardRank, *rank);
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParsePointSnapMessage_RankUpdate] error!");
+    }
+}
+
+void ScoreEventBase::GiveBracket(const std::vector<Activity_Rank_Reward>& brackets, int rank) const {
+    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_FindTreasure>(1), UIShowLayer::Normal);
+    const int bracket = ActivityRank::BracketOf(rank);
+    if (bracket >= Lists::Count(brackets))
+        return;
+    ZoAnalyticsHelper::FindTreasureEvent_ClaimLeaderBoard(eventRankKey());
+    UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Script/Event_RankingRewards"),
+                                 brackets[bracket].giftRewardList, EnumEconEarnType::POINT_RANK, false, true);
+}
+
+void ScoreEventBase::ResetInitWhenClaimLeaderBoard() {
+    if (!isClaimedLeaderBoard)
+        return;
+    activityShowResultEndDateTime = activityEndDateTime;
+    Save_Date();
+    RefreshActivity_ByDateTime();
+    ResetActivityToInit();
+    StartAgain();
+}
+
+void ScoreEventBase::TryClaimLeaderBoard() {
+    if (activityState != ActivityState::ShowResult || isClaimedLeaderBoard)
+        return;
+    if (CurrentPoints < Restrict_EnterRankPoints) {
+        isClaimedLeaderBoard = true;
+        ResetInitWhenClaimLeaderBoard();
+    } else if (!leaderBoardID.empty()) {
+        CloudFunction_ClaimReward();
+    } else {
+        CloudFunction_Init(Bind(&Owner(), [this] {
+            if (!leaderBoardID.empty())
+                CloudFunction_ClaimReward();
+        }));
+    }
+}
+
+void ScoreEventBase::UploadAfterScoring() {
+    if (TrackProgress() <= 9)
+        return;
+    if (leaderBoardID.empty())
+        return CloudFunction_Init({});
+    if (DateTime::UtcNow() < lastUpdateTime + kPointUploadEvery)
+        return;
+    lastUpdateScore = TrackProgress();
+    lastUpdateTime = DateTime::UtcNow();
+    CloudFunction_Update();
+}
+
+void ScoreEventBase::TryUpdateData() {
+    try {
+        const int progress = TrackProgress();
+        const bool phase = activityState == ActivityState::InProgress || activityState == ActivityState::ShowResult;
+        if (lastUpdateScore < 1 || progress < 1 || lastUpdateScore >= progress || !OpenPointsActivity() || !phase ||
+            !IsActivityStart || !ConfigActive() || DateTime::UtcNow() < lastUpdateTime + kPointUploadEvery)
+            return;
+        lastUpdateScore = progress;
+        lastUpdateTime = DateTime::UtcNow();
+        CloudFunction_Update();
+    } catch (const std::exception& e) {
+        Log::Warning(Concat("[TryUpdateData] ", e.what()));
+    }
+}

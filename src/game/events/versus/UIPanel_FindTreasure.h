@@ -1,0 +1,164 @@
+#pragma once
+
+#include "game/events/live/ActivityRankData.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIBase.h"
+
+class Component_Kivo_DrawnObjectIcon;
+class UI_CompetitionPanel_RankingList;
+class UI_FindTreasure_Progress;
+
+// One row of the score board of a task: the points, and the object levels that earn them.
+class UI_FindTreasureSlot : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_FindTreasureSlot>& ui);
+    void SetInfoOfFindTreasureScoreBoard(bool isNeedBack, const std::string& points, const std::string& range);
+
+    Ref<SceneObject> back;
+    Ref<Label> pointsLabel, rangeLabel;
+};
+
+// One tier of the track: the free reward above, the gold pass's below.
+class UI_FindTreasure_Item : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_FindTreasure_Item>& ui);
+    void SetItemInfo(const std::string& freeName, int freeNum, const std::string& goldName, int goldNum, bool isFinish,
+                     bool isBuyPass, bool isUpCollected, bool isDownCollected, Action<> up, Action<> down);
+    void ClickUpItemBtn();
+    void ClickDownItemBtn();
+
+    Ref<Component_Kivo_DrawnObjectIcon> upIconContaienr, downIconContainer;
+    Ref<SceneObject> upTweeRotation, downTweeRotation;
+    Ref<SceneObject> upCheckIconGO, downCheckIcon;
+    Ref<Label> uPCountLabel, downCountLabel;
+    Ref<SceneObject> upClickArrowGO, downClickArrowGO;
+    Ref<SceneObject> lightCheckIcon, downLockIcon;
+    Ref<Label> tierLabel;
+    Action<> upCB, downCB;
+
+private:
+    // Arrow, pulse, highlight and fade of one half.
+    static void ShowHalf(Ref<Component_Kivo_DrawnObjectIcon> icon, Ref<SceneObject> arrow, Ref<SceneObject> rays,
+                         bool invites, float alpha);
+};
+
+// The points tab: the gold pass, the task card with its score board, the ten tiers and the time left.
+class UI_FindTreasure : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_FindTreasure>& ui);
+    void OnEnable() override { timer = 1; }
+    void Update() override;
+
+    void SetItem(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity);
+    void SetMiddleInfo();
+    void SetCountDownTimer();
+    void ClickBuyGoldPassBtn();
+    void ClickShowGoldPassInfoBtn();
+    void ClickShowMission();
+    void IconAnimationL2R();
+    void IconAnimationR2L();
+    void ShowTaskInfoDialog();
+    // The track's horizontal scroll at a reached tier.
+    static float TrackScrollAt(int level);
+
+    Ref<UI_FindTreasure_Progress> findTreasure_Progress, findTreasure_Progress_temp;
+    Ref<SceneObject> arrowLeft, arrowRight;
+    std::vector<Ref<UI_FindTreasure_Item>> ui_FindTreasure_Items;
+    Ref<ScrollView> scrollView;
+    Ref<Slider> itemsSlider;
+    Ref<SceneObject> buyBtnCollider, alreadybuyLabel, buyCostContaienr;
+    Ref<Label> buyCostLabel, goldPassLabel, showMissionLabel;
+    Ref<Component_Kivo_DrawnObjectIcon> bottomDrawnObjectIcon;
+    Ref<Label> bottomTipLabel;
+    Ref<SceneObject> ScoreBoardRoot;
+    Ref<Label> lbl_sliderLevel, lbl_sliderValue;
+    Ref<SceneObject> grid;
+    Ref<SceneObject> countDownContainer, endActivityContainer;
+    Ref<Label> countDownLabel;
+
+    int currentViewLevelIndex = 0;
+    bool isCountDown = false;
+    float timer = 1;
+    TimeSpan timespan;
+    DateTime endDateTime;
+    Vec3 IconAnimLeftStartPosition{-760, 0, 0};
+    Vec3 IconAnimCenterStopPosition{0, 0, 0};
+    Vec3 IconAnimRightStartPosition{760, 0, 0};
+    std::vector<Ref<UI_FindTreasureSlot>> tumlinsTreeSlots;
+
+private:
+    void RefreshArrows();
+    void RefreshFinalTaskState();
+    void RefreshTaskInfo();
+    void RefreshScoreBoard(bool activate);
+    void DisableArrows();
+    void EnableArrows();
+    void Slide(int step);
+    bool ViewedTaskHidesBoard() const;
+};
+
+// The ranking tab: a countdown before the start, the way into the board below 10 points, then the board.
+class UI_FindTreasureRank : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_FindTreasureRank>& ui);
+    void Update() override;
+    void SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_Play, Action<> closePanelCB);
+
+    Ref<SceneObject> warmUpContainer, enterRankContainer, rankContainer;
+    Ref<Label> lbl_WarmUpCountDown, lbl_WarmTip;
+    Ref<Label> lbl_EnterRankCountDown, lbl_enterRankLabel, lbl_enterRankPointProgress, lbl_rankingList;
+    Ref<Slider> slider_enterRankPointProgress;
+    Ref<UI_CompetitionPanel_RankingList> rankingList;
+    float CountDownTimer = 1;
+    TimeSpan countDownTimeSpan;
+
+private:
+    void ShowBoard(bool known);
+    void FillEntry();
+};
+
+// The rules of the score event on two pages.
+class UI_FindTreasure_Tip : public UIBase {
+public:
+    static void Build(PanelBuilder<UI_FindTreasure_Tip>& ui);
+    void ShowTipContainer(Action<> closeCB, bool isAutoShow);
+    void RefreshTip(int tipPanelIndex);
+    void HideTipContainer();
+
+    Ref<SceneObject> tipPanel, maskContainer, btnContainer, item1_LightBg, item2_LightBg;
+    Ref<Label> lbl_Title, lbl_Body;
+    std::array<Ref<SceneObject>, 4> matchContainer1;
+    Ref<SceneObject> matchContainer2;
+    Action<> closeCB, showSecondCB;
+    int tipPanelIndex = 0;
+};
+
+// The score event's panel: the points tab and the ranking tab, and the rules.
+class UIPanel_FindTreasure : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_FindTreasure>& ui);
+    void InitPanel() override;
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
+    void OnRefresh() override;
+    void OnShowBegin() override;
+    void SwitchTab(int tabIndex, bool forceUpdate = false);
+    void OnBtnQuestionClicked();
+    void OnBtnCloseClicked();
+
+    Ref<UI_FindTreasure> ui_FindTreasure;
+    Ref<UI_FindTreasureRank> ui_FindTreasureRank;
+    Ref<UI_FindTreasure_Tip> tipContainer;
+    Ref<SceneObject> tab_Point, tab_PointLightBg, tab_PointNormalBg;
+    Ref<SceneObject> tab_PointRank, tab_PointRankLightBg, tab_PointRankNormalBg;
+    Ref<Label> lbl_Tab_Point, lbl_Tab_PointRank;
+    Ref<SceneObject> Btn_Play;
+    Ref<Label> lbl_Play;
+    Ref<SceneObject> countDownContainer, activityEndContainer;
+    Ref<Label> lbl_CountDownTip, lbl_CountDown, lbl_activityEndTip;
+    int showAssignTabIndex = -1;
+    bool isRefresh = false;
+    int currentTabIndex = -1;
+
+private:
+    Routine SwitchNextFrame(int tabIndex);
+};

@@ -1,0 +1,122 @@
+# The score event of the calendar, on a later day than the first: the HUD entry shows the current task, merges and the
+# vault add points, the board is joined above 9 progress points, free and gold rows pay once, the points outlast a
+# restart, and on the result day the rank bracket is paid once.
+. "$(dirname "$0")/strong_camp.bash"
+strong_camp "$1" game 2026-12-28T10:00:00Z
+
+drive "$1" 2026-12-29T10:00:00Z <<'END'
+wait 8
+# The live event's island is announced first, then the camp's welcome sale opens.
+press TipNext
+wait 2
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
+expect /score_event/open true
+expect /score_event/phase InProgress
+press LeftBottomGrid/FindTreasure
+wait 2
+expect /panels/0 Kivo/UIPanel_FindTreasure
+# Below 10 progress points the ranking tab shows the way in.
+press tab_PointRank
+wait 1
+shot score_rank_entry.png
+press UIPanel_FindTreasure/Container/Sheet/Close
+wait 1
+fill Dreamflower_1 9
+merge-all Dreamflower_1 3
+wait 2
+expect /score_event/points 5
+# The vault's first card is free, the second costs 60 gems.
+open Kivo/UIPanel_ScoreActivity
+wait 2
+press Card0/Card/buyBtn
+wait 2
+expect /score_event/points 10
+expect /balances/gems 100
+expect /panels ["Kivo/UIPanel_RewardsPanel"]
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+wait 2
+open Kivo/UIPanel_ScoreActivity
+wait 2
+press Card1/Card/buyBtn
+wait 1
+press Confirm
+wait 2
+expect /score_event/points 40
+expect /balances/gems 40
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+wait 2
+# The fourth task is a merge task; its threshold stops the points, and ten progress points join the board.
+fill Bush_1 18
+merge-all Bush_1 3
+wait 3
+expect /score_event/points 45
+expect /score_event/progress 10
+show /score_event/board
+shot score_hud.png
+press LeftBottomGrid/FindTreasure
+wait 2
+shot score_points.png
+expect /balances/emblems 95
+press Tier1/Up
+wait 2
+expect /panels/1 Kivo/UIPanel_RewardsPanel
+expect /balances/emblems 215
+# Without the gold pass, the first tier's reward is followed by the offer of a pack.
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+wait 2
+expect /panels/1 Kivo/GeneralPackPanel
+press GeneralPackPanel/Container/Sheet/Close
+wait 1
+# A claimed tier pays once.
+press Tier1/Up
+wait 2
+expect /balances/emblems 215
+# The gold pass opens the gold row of every reached tier.
+give gems 600
+press buyBtnCollider
+wait 1
+press blueBtn
+wait 1
+expect /score_event/gold_pass true
+expect /balances/gems 40
+press Tier1/Down
+wait 2
+expect /balances/gems 50
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+wait 1
+press Tier1/Down
+wait 1
+expect /balances/gems 50
+shot score_paid.png
+END
+
+# The points and the pass outlast a restart, and the board holds the score.
+drive "$1" 2026-12-29T12:00:00Z <<'END'
+wait 8
+expect /score_event/points 45
+expect /score_event/gold_pass true
+END
+score=$(sqlite3 "$work/backend.db" "SELECT score FROM event_board_rows WHERE family = 'point' AND simulated = 0")
+if [[ $score != 45 ]]; then
+    echo "The board holds $score points for the player, not 45."
+    exit 1
+fi
+
+# On the result day the bracket of the player's place is paid once, and the panel opens on its ranking tab.
+gems() { drive "$1" "$2" <<<$'wait 40\nshow /balances/gems' | tail -1; }
+after=$(gems "$1" 2027-01-02T12:00:00Z)
+again=$(gems "$1" 2027-01-02T13:00:00Z)
+if [[ $after != 60 || $again != 60 ]]; then
+    echo "The result day paid the bracket as $after gems, and then $again."
+    exit 1
+fi
+
+# The next run starts from nothing.
+drive "$1" 2027-01-04T10:00:00Z <<'END'
+wait 8
+expect /score_event/phase InProgress
+expect /score_event/points 0
+expect /score_event/gold_pass false
+END

@@ -1,0 +1,29 @@
+# Sourced by the event play scripts: a folder that goes when the script ends, the driver on it, and a camp strong
+# enough for the versus and score events.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+
+# play DRIVER GAME NOW: one run of the game kept in $work/GAME, on the shared backend, at that time.
+play() { "$1" --data-dir "$work/$2" --backend "$work/backend.db" --now "$3"; }
+# drive DRIVER NOW: the same for the one game of a single-player script.
+drive() { play "$1" game "$2"; }
+
+# strong_camp DRIVER GAME NOW: wins the first level, then fills the camp with creatures.
+strong_camp() {
+    play "$1" "$2" "$3" <<'END'
+skip-tutorial
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
+unfog
+fill Dragon_Grass_3_Root 12
+wait 10
+END
+}
