@@ -1,6 +1,7 @@
 #include "game/hud/animation/SkeletalVisuals.h"
 #include "game/hud/decor/SnowGlobe.h"
 #include "game/hud/decor/TiltEffects.h"
+#include "game/hud/motion/Component_RotatesWithMovement.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +172,24 @@ TEST(BabyGroup, EachFaceIsDrawnAboutAFifthOfTheTime) {
     ASSERT_EQ(drawn.size(), 5);
     for (const auto& [face, count] : drawn)
         EXPECT_NEAR(count, 1000, 150) << face;
+}
+
+// A walker that trembles on the spot keeps the side it faces, and is never left edge-on.
+TEST(FacingTurner, ATrembleOnTheSpotTurnsNobody) {
+    const Ref<SceneObject> walker = SceneObject::Create("Walker");
+    walker->AddComponent<ZoRotator>();
+    Engine::Step();
+    for (int frame = 0; frame < 30; ++frame) {
+        walker->SetPosition(walker->Position() + Vec3{0.05f, 0, 0});
+        Engine::Step();
+    }
+    ASSERT_FLOAT_EQ(walker->LocalScale().x, 1) << "it faces the way it walked";
+    for (int frame = 0; frame < 60; ++frame) {
+        walker->SetPosition(walker->Position() + Vec3{frame % 2 ? 0.001f : -0.001f, 0, 0});
+        Engine::Step();
+        ASSERT_FLOAT_EQ(walker->LocalScale().x, 1) << "frame " << frame;
+    }
+    Destroy(walker);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "game/hud/animation/IdleMotion.h"
 #include "game/world/objects/DrawnObject.h"
 
-void FacingTurner::FaceTowards(float dx) {
+void FacingTurner::FaceTowards(float dx, float deadZone) {
+    // What lies almost straight above or below, or a step that barely moves, turns nobody: swinging back and forth on
+    // it would leave the picture edge-on, a thin sliver.
+    if (std::abs(dx) <= deadZone)
+        return;
     if (dx > 0 && m_facing != FacingDirectionID::Right)
         m_facing = FacingDirectionID::FlippingRight;
     else if (dx < 0 && m_facing != FacingDirectionID::Left)
@@ -38,9 +42,9 @@ void Component_RotatesWithMovement::LateUpdate() {
     const Vec3 position = m_drawnObject->RootPosition();
     if (Enabled && m_drawnObject->ShouldCheckForSpriteFlip()) {
         if (FlipTarget)
-            FaceTowards(FlipTarget->Position2D().x - m_drawnObject->Position2D().x);
+            FaceTowards(FlipTarget->Position2D().x - m_drawnObject->Position2D().x, kTargetDeadZone);
         else if (!m_baseAnim || m_baseAnim->IsStartAnim())
-            FaceTowards(position.x - m_previousPosition.x);
+            FaceTowards(position.x - m_previousPosition.x, kStepDeadZone);
     }
     // The object's own scale belongs to its punches.
     StepFlip(m_drawnObject->m_localPositionAnimTarget);
@@ -53,7 +57,7 @@ void ZoRotator::OnStart() {
 
 void ZoRotator::LateUpdate() {
     if (Enabled)
-        FaceTowards(Object()->Position().x - m_previousPosition.x);
+        FaceTowards(Object()->Position().x - m_previousPosition.x, kStepDeadZone);
     StepFlip(Object());
     m_previousPosition = Object()->Position();
 }

@@ -9,6 +9,9 @@ NAMED_ENUM(FacingDirectionID, Left = 0, FlippingLeft = 1, FlippingRight = 2, Rig
 class FacingTurner : public Component {
 public:
     static constexpr float k_degreesPerSecond = 900;
+    // In world units: how far to one side a target must lie, and how far a frame's step must go, to turn towards it.
+    static constexpr float kTargetDeadZone = 0.15f;
+    static constexpr float kStepDeadZone = 0.002f;
 
     bool InTheMiddleOfAFlip() const {
         return m_facing == FacingDirectionID::FlippingLeft || m_facing == FacingDirectionID::FlippingRight;
@@ -18,7 +21,7 @@ public:
     bool Enabled = true;
 
 protected:
-    void FaceTowards(float dx);
+    void FaceTowards(float dx, float deadZone);
     void StepFlip(Ref<SceneObject> turned);
 
     Vec3 m_previousPosition;
