@@ -67,18 +67,67 @@ void Player::Tap(IntVector2 position, int times) {
         Click(pixel);
 }
 
-void Player::TapObject(const std::string& name) {
+// The first living object of that name, or the fixture with that tag.
+Ref<DrawnObject> Player::FindNamed(const std::string& name) const {
     const auto objects = Scenes::FindComponents<DrawnObject>();
-    const auto found = Lists::Find(objects, [&](Ref<DrawnObject> object) {
-        return object->Definition && object->Definition->PrefabName == name && !object->Dead() &&
-               object->Object()->IsActiveInHierarchy();
+    return Lists::Find(objects, [&](Ref<DrawnObject> object) {
+        const bool named =
+            object->Definition ? object->Definition->PrefabName == name : object->Object()->Tag() == name;
+        return named && !object->Dead() && object->Object()->IsActiveInHierarchy();
     });
+}
+
+static Vec2 MiddleOf(Ref<DrawnObject> object) {
+    const Bounds bounds = Globals::GetTotalBounds(object->Object());
+    return {bounds.center.x, bounds.center.y};
+}
+
+void Player::TapObject(const std::string& name) {
+    const Ref<DrawnObject> found = FindNamed(name);
     if (!found)
         throw Error("there is none to tap");
-    const Bounds bounds = Globals::GetTotalBounds(found->Object());
-    const Vec2 middle = {bounds.center.x, bounds.center.y};
+    const Vec2 middle = MiddleOf(found);
     BringIntoView(middle, middle);
     Click(PixelOf(middle));
+}
+
+void Player::BringOnto(const std::string& name, const std::string& target) {
+    const Ref<DrawnObject> onto = FindNamed(target);
+    if (!onto)
+        throw Error("there is no " + target);
+    const Vec2 to = MiddleOf(onto);
+    // The first one of them with a point that nothing stands in front of; a Tumlin passing by moves on in a while.
+    constexpr Vec2 kOffsets[] = {{0, 0}, {0, 0.15}, {0, -0.12}, {-0.2, 0.1}, {0.2, 0.1}, {0, 0.3}, {-0.3, 0}, {0.3, 0}};
+    constexpr int kTries = 30;
+    constexpr int kFramesBetweenTries = 10;
+    constexpr int kSpringBackFrames = 60;
+    bool any = false;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        for (const Ref<DrawnObject> object : Scenes::FindComponents<DrawnObject>()) {
+            if (!object->Definition || object->Definition->PrefabName != name || object->Dead() ||
+                !object->Object()->IsActiveInHierarchy())
+                continue;
+            any = true;
+            const Vec2 from = Globals::GetTotalColliderBounds(object->Object()).center.XY();
+            if (!IsInClearView(from) || !IsInClearView(to)) {
+                BringIntoView(from, to);
+                // A camera drawn out past its bounds springs back for a while longer.
+                m_session.StepFrames(kSpringBackFrames);
+            }
+            for (const Vec2 offset : kOffsets) {
+                const Vec2 pixel = PixelOf(from + offset);
+                if (Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) != object)
+                    continue;
+                PressAndMove(pixel, PixelOf(to));
+                LetGo();
+                return;
+            }
+        }
+        if (!any)
+            break;
+        m_session.StepFrames(kFramesBetweenTries);
+    }
+    throw Error(any ? "every " + name + " is covered" : "there is no " + name);
 }
 
 void Player::Hold(IntVector2 position, float seconds) {

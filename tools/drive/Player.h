@@ -3,6 +3,8 @@
 #include "game/core/data/IntVector2.h"
 #include "session/Session.h"
 
+class DrawnObject;
+
 class Cell;
 
 // Plays with a mouse and a keyboard: everything here reaches the game as input events.
@@ -13,6 +15,8 @@ public:
     void Tap(IntVector2 cell, int times = 1);
     // Taps the middle of the first object of that name, also one that stands in no cell.
     void TapObject(const std::string& name);
+    // Drags the first object of that name onto the first object or fixture of the other, and lets go.
+    void BringOnto(const std::string& name, const std::string& target);
     void Hold(IntVector2 cell, float seconds);
     void Drag(IntVector2 from, IntVector2 to);
     // A drag with the button still down at its end, and the letting go.
@@ -38,6 +42,7 @@ private:
     void PressAndMove(Vec2 from, Vec2 to);
     // Moves the camera unless both world points are in clear view.
     void BringIntoView(Vec2 first, Vec2 second);
+    Ref<DrawnObject> FindNamed(const std::string& name) const;
     // The pixel at which a player would take hold of what stands on the cell, or else hovers over it.
     static Vec2 GripOn(Ref<Cell> cell);
     bool ScrollTo(const std::string& name);

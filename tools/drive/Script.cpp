@@ -67,6 +67,7 @@ std::span<const Script::Command> Script::Commands() {
         {"press", 1, [](Script& s, W w) { s.m_player.Press(w[0]); }},
         {"touch", 2, [](Script& s, W w) { s.m_player.Click(PixelAt(w, 0)); }},
         {"tap-object", 1, [](Script& s, W w) { s.m_player.TapObject(w[0]); }},
+        {"bring-onto", 2, [](Script& s, W w) { s.m_player.BringOnto(w[0], w[1]); }},
         {"swipe", 4, [](Script& s, W w) { s.m_player.Swipe(PixelAt(w, 0), PixelAt(w, 2)); }},
         {"wheel", 1, [](Script& s, W w) { s.m_player.Roll(Screen::Size() / 2, FloatAt(w, 0)); }},
         {"type", 1, [](Script& s, W w) { s.m_player.Type(w[0]); }},

@@ -350,6 +350,10 @@ void Gallery::ShowCardPanels() {
     Show(MakeShared<ShowCard>("Season1_G1_1"));
     Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardInfo"), {"press Right", "press Right"});
     Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardFinallyReward"));
+    Show("TumlinsTree");
+    Show("TumlinsTreeInfo");
+    Show("TumlinsTreeTip");
+    Show("TumlinsTreeUpgrade");
 }
 
 // A club of three with a chat, so that every tab has something to show.

@@ -1,4 +1,5 @@
 #include "game/backend/documents/Player_Backup.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
 
 #include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
@@ -84,11 +85,24 @@ Json Player_OtherActivityData::GetLocalData() {
     }
     const Json tutorials = Json::Object({{"lessons", UI_TutorManager::Instance()->ExportProgress()},
                                          {"guide_step", GuidePlayManager::Instance()->GuideStep}});
-    return Json::Object({{"keys", PlayerKeys::Export()}, {"marks", marks}, {"tutorials", tutorials}});
+    const Ref<TumlinsTreeSystem> tree = TumlinsTreeSystem::Instance();
+    return Json::Object({{"keys", PlayerKeys::Export()},
+                         {"marks", marks},
+                         {"tutorials", tutorials},
+                         {"Tree_CurrentTier", tree->CurrentTier},
+                         {"Tree_EventTier", tree->CurrentEventRewardTier()},
+                         {"Tree_TotalScore", tree->TotalScore}});
 }
 
 void Player_OtherActivityData::SaveCloudDataToLocal() {
     m_restoredTutorials = m_cloudData["tutorials"];
+    const Ref<TumlinsTreeSystem> tree = TumlinsTreeSystem::Instance();
+    if (m_cloudData["Tree_CurrentTier"].IsNumber())
+        tree->ResetData_Tier(m_cloudData["Tree_CurrentTier"].AsInt());
+    if (m_cloudData["Tree_TotalScore"].IsNumber())
+        tree->ResetData_Totalcore(m_cloudData["Tree_TotalScore"].AsInt());
+    if (m_cloudData["Tree_EventTier"].IsNumber())
+        tree->ResetData_EventTier(m_cloudData["Tree_EventTier"].AsInt());
     if (!m_cloudData.Has("keys"))
         return;
     TumlinStoreHouseManager::Instance()->Clear();

@@ -52,20 +52,25 @@ void AddFountain(Ref<SceneObject> parent, Vec2 place) {
 }
 
 // The club tree opens the league window, or its warm-up while the camp is too weak for clubs; its lock shows until
-// then. The other tree's lock and arrow stay under a hidden parent.
+// then. The Tumlins tree takes objects dropped on it once the camp is strong enough, and shows its lock until then
+// and an arrow the first time it opens.
 void AddTrees(HomeDecorations& camp) {
     const auto hidden = SceneObject::CreateInactive("Unused", camp.HomeAreaDecoration);
     const auto clubIslet = AddIslet(camp.hideDecorationRoot, "LeagueTree", {-26.5f, 6.5f});
     camp.leagueTree = AddPicture(clubIslet, "Gold_Tree_4", 2.2f, {0, 0.9f}, -1);
     MakeTouchable(camp.leagueTree, "ClickLeagueTree");
     camp.leagueLock = AddPicture(clubIslet, "Icon_Lock", 0.7f, {0.7f, 0.4f}, 0)->Object();
-    camp.icon_TumlinsTree_Lock = SceneObject::Create("TreeLock", hidden);
-    camp.tumlinsTree_Arrow = SceneObject::Create("TreeArrow", hidden);
     camp.tumlinsTowerEffect = hidden->AddComponent<TumlinsTowerEffect>();
 
     const auto islet = AddIslet(camp.hideDecorationRoot, "TumlinsTree", {-19, 8.5f});
     camp.tumlinsTreeEffect = islet->AddComponent<Effect_TumlinsTree>();
-    camp.tumlinsTreeDrawnObject = MakeTouchable(AddPicture(islet, "Wonder_Tree", 2.4f, {}, -1));
+    const auto tree = AddPicture(islet, "Wonder_Tree", 2.4f, {}, -1);
+    camp.tumlinsTreeEffect->skeletonAnimation = tree;
+    tree->Object()->SetTag("TumlinsTree");
+    camp.tumlinsTreeDrawnObject = MakeTouchable(tree, "ClickTumlinsTree");
+    camp.icon_TumlinsTree_Lock = AddPicture(islet, "Icon_Lock", 0.7f, {0.8f, 0.5f}, 0)->Object();
+    camp.tumlinsTree_Arrow = AddPicture(islet, "TumlinsTree_Arrow", 0.6f, {0, 2.4f}, 1)->Object();
+    camp.tumlinsTree_Arrow->SetActive(false);
 }
 
 void BuildHomeArea(Ref<SceneObject> root) {

@@ -165,7 +165,8 @@ void Component_Kivo_EventBar::OnIncreaseStep(float value) {
         SetOverallRewardProgress(reached, curProgressCount);
         GiftReward treeReward;
         if (const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent(); record && shown)
-            treeReward = TumlinsTreeSystem::Instance()->GetEventTierRewardAtTier({shown->rewardId, shown->rewardCount});
+            treeReward = TumlinsTreeSystem::Instance()->GetEventTierRewardAtTier(
+                record, std::clamp(m_currentTier, 0, static_cast<int>(m_rewards.size()) - 1));
         const auto event = ZoEventManager::eventDefinition;
         if (m_startedInFirstTier && event && event->GetLevelType() == kNewbieEventType && !Tutoring())
             showTutor = true;

@@ -51,11 +51,8 @@ GiftReward PassRewardOfTier(int tier) {
 }
 
 // The tier's own reward as the record holds it, upgraded by the tree.
-GiftReward TierReward(const SaveData_Event& record, int tier) {
-    if (tier < 0 || tier >= Lists::Count(record.m_rewardIds))
-        return {};
-    const int count = tier < Lists::Count(record.m_rewardCounts) ? record.m_rewardCounts[tier] : 1;
-    return TumlinsTreeSystem::Instance()->GetEventTierRewardAtTier({record.m_rewardIds[tier], count});
+GiftReward TierReward(const Shared<SaveData_Event>& record, int tier) {
+    return TumlinsTreeSystem::Instance()->GetEventTierRewardAtTier(record, tier);
 }
 
 } // namespace
@@ -92,7 +89,7 @@ void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec
     if (tier + 1 == kAnalyticsLastStep)
         ZoAnalyticsHelper::trackActivityEnd(eventId);
 
-    const GiftReward reward = TierReward(*record, tier);
+    const GiftReward reward = TierReward(record, tier);
     if (!MatchObjectDefinition::TryGetValue(reward.name, definition))
         return;
     ZoAnalyticsHelper::SendEventRewardEvent(eventDefinition ? eventDefinition->GetEventName() : "UNDEFINED",
@@ -274,7 +271,7 @@ void ZoEventManager::OnPayAgainRewardGems(int index) {
     record->m_rewardAgainAdTimes[index] = -(record->m_rewardAgainAdTimes[index] + 1);
     SaveTheRecords();
     Player_Event::SendEventAgainRewardIndex(record, index);
-    const GiftReward reward = TierReward(*record, index);
+    const GiftReward reward = TierReward(record, index);
     Shared<MatchObjectDefinition> definition;
     if (!MatchObjectDefinition::TryGetValue(reward.name, definition))
         return;
