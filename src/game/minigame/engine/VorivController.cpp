@@ -883,16 +883,27 @@ bool VorivController::TryVorivItemFromStore(Shared<VorivItemData> storeItemData,
     }
     if (target->InBox)
         return false;
+    const Ref<VorivItem> targetView = target->ItemGO;
+    const bool targetLocked = target->Locked;
     if (target->PrefabName == storeItemData->PrefabName && target->CanVoriv() && storeItemData->CanVoriv()) {
         if (!MergeResultFits(storeItemData) ||
             !VorivTwoItem(storeItemData, endGridPos, WorldPositionOfCell(endGridPos)))
             return false;
         RemoveItemFromStore(storeItemData);
+        if (targetView) {
+            target->SetData_ItemGO({});
+            if (targetLocked)
+                targetView->ShowLockedOpenEffect(true);
+            else if (AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get())
+                pools->UnspawnVorivItem(targetView);
+        }
         EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_Voriv, storeItemData->PrefabName);
+        RefreshVorivAboveEffect(false, {});
         return true;
     }
     if (target->Locked)
         return false;
+    UnspawnView(target);
     CreateItem_ByClickStoreItem(storeItemData, WorldPositionOfCell(endGridPos), endGridPos, false);
     const int slot = MapData->RemoveStorePackListWithCount(storeItemData);
     MapData->AddToStorePackList(target, slot);
