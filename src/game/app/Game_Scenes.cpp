@@ -9,6 +9,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"
 #include "game/economy/shop/UberShopSystem.h"
@@ -298,6 +299,7 @@ void Game::Update_FinishLoadingFriendCamp() {
         return;
     GameState = GameStateID::InFriendCamp;
     SceneChangeCleanup();
+    ZoDailyChestsManager::OnEnterFriendCamp();
 }
 
 void Game::LoadVorivTwo(Action<> enterVorivTwoFinishCB) {

@@ -1,3 +1,4 @@
+#include "game/economy/gifts/DailyChestDefinition.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
@@ -94,4 +95,14 @@ TEST_F(VictoryChests, TheRecordKeepsThreeSlotsAndReadsOlderStartsAsFileTimes) {
     record.victoryChestsInventory[0]->m_timeUnlockStarted = kTicksFrom1601To1970 + started * 10'000'000;
     VictoryChestManager::OnLoad(record, 18);
     EXPECT_EQ(VictoryChestManager::chestsInventory[0].m_timeUnlockStarted.ToUnixTimeSeconds(), started);
+}
+
+TEST(DailyChests, TheCycleOfFortyNineChestsStartsOverAfterItsLast) {
+    const std::vector<std::pair<int, std::string>> cases{{0, "Chest_Daily_1"},
+                                                         {6, "Chest_Daily_7"},
+                                                         {48, "Chest_Daily_49"},
+                                                         {49, "Chest_Daily_1"},
+                                                         {100, "Chest_Daily_3"}};
+    for (const auto& [claimed, chest] : cases)
+        EXPECT_EQ(DailyChestDefinition::GetChestDefinitionAfterDays(claimed).ChestId, chest) << claimed;
 }

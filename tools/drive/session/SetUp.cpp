@@ -6,6 +6,7 @@
 #include "game/core/data/IntVector2.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -13,6 +14,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -63,6 +65,7 @@ void SkipTutorial(Session& session) {
     }
     TomeTip::CLear();
     TomeTip::HideShowingTmomTip();
+    SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, true);
     ZoSaveLoad::SaveTutorial(TomeTip::GetSaveDataObject());
     // The HUD decides what to show as an area is entered.
     Game::Instance()->SaveCurrentSceneAndPlayerData();

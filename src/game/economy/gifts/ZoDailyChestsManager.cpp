@@ -1,15 +1,102 @@
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 
+#include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/core/time/ZoDate.h"
+#include "game/economy/gifts/DailyChestDefinition.h"
+#include "game/economy/gifts/ZoDailyChestView.h"
+#include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/world/objects/DrawnObject.h"
+
+DateTime ZoDailyChestsManager::TimeOfLastDailyChest() {
+    if (!s_timeOfLastDailyChest)
+        s_timeOfLastDailyChest = ZoDate::UtcNow() - TimeSpan::FromDays(kDaysBackForNewPlayer);
+    return *s_timeOfLastDailyChest;
+}
+
+bool ZoDailyChestsManager::IsDailyChestUnlocked() {
+    return TimeSystem::IsGetServerSuccess() && Game::InAHomeArea() && DrawnObject::TotalDragonPower >= kPowerForChest &&
+           ZoDate::UtcNow() > TimeOfLastDailyChest() + dailyChestInterval;
+}
+
+TimeSpan ZoDailyChestsManager::GetTimeUntilDailyChestUnlocked() {
+    return TimeOfLastDailyChest() + dailyChestInterval - ZoDate::UtcNow();
+}
+
+float ZoDailyChestsManager::GetFractionOfTimeLeft() {
+    return static_cast<float>(1 - GetTimeUntilDailyChestUnlocked().TotalSeconds() / dailyChestInterval.TotalSeconds());
+}
+
+std::string ZoDailyChestsManager::GetIdOfNextDailyChest() {
+    return DailyChestDefinition::GetChestDefinitionAfterDays(s_totalDailyFreeChestsReceived).ChestId;
+}
+
+std::string ZoDailyChestsManager::TryClaimChest() {
+    if (!IsDailyChestUnlocked())
+        return {};
+    std::string chest = GetIdOfNextDailyChest();
+    ResetDailyChestTimer();
+    return chest;
+}
+
+void ZoDailyChestsManager::ResetDailyChestTimer() {
+    s_timeOfLastDailyChest = ZoDate::UtcNow();
+    ++s_totalDailyFreeChestsReceived;
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+void ZoDailyChestsManager::FastForwardToNextChest() {
+    s_timeOfLastDailyChest = ZoDate::UtcNow() - dailyChestInterval;
+}
+
+Ref<DrawnObject> ZoDailyChestsManager::SpawnChest() {
+    // The plinth is scenery of every visit: it leaves the camp's random sequence as it found it.
+    const Random::KeptSequence kept;
+    const Ref<DrawnObject> plinth = DrawnObject::Create(Daily_Chest_Prefab);
+    if (!plinth)
+        return {};
+    plinth->SetRootPosition(k_chestSpawnPoint.XY());
+    plinth->UpdateZ(true);
+    // Its first frame would draw its counters from the shared sequence.
+    plinth->MainInitialization();
+    return plinth;
+}
+
+bool ZoDailyChestsManager::IsEnable() {
+    return !Game::isInLoadingScene();
+}
+
+void ZoDailyChestsManager::OnEnterCamp(bool hasChest) {
+    if (hasChest)
+        ++s_numOfTimesPlayerEnteredCamp;
+    if (IsEnable())
+        SpawnChest();
+}
+
+void ZoDailyChestsManager::OnEnterFriendCamp() {
+    if (!IsEnable())
+        return;
+    if (const Ref<DrawnObject> plinth = SpawnChest())
+        if (const Ref<ZoDailyChestView> view = plinth->GetComponentInChildren<ZoDailyChestView>(true))
+            view->ShowFriendCampLook();
+}
 
 void ZoDailyChestsManager::OnSave(SaveData_PlayerData& playerData) {
-    playerData.timeOfLastDailyChest = s_timeOfLastDailyChest;
-    playerData.totalDailyChestsReceived = s_totalDailyChestsReceived;
+    playerData.timeOfLastDailyChest = std::max<int64_t>(0, TimeOfLastDailyChest().ToUnixTimeSeconds());
+    playerData.totalDailyChestsReceived = s_totalDailyFreeChestsReceived;
     playerData.numOfTimesPlayerEnteredCamp = s_numOfTimesPlayerEnteredCamp;
 }
 
-void ZoDailyChestsManager::OnLoad(const SaveData_PlayerData& playerData, int /*format*/) {
-    s_timeOfLastDailyChest = playerData.timeOfLastDailyChest;
-    s_totalDailyChestsReceived = playerData.totalDailyChestsReceived;
+void ZoDailyChestsManager::OnLoad(const SaveData_PlayerData& playerData, int format) {
+    // A record that never held a claim counts as a new player's.
+    if (playerData.timeOfLastDailyChest == 0)
+        s_timeOfLastDailyChest.reset();
+    else
+        s_timeOfLastDailyChest = format >= SaveData_PlayerData::Format
+                                     ? DateTime::FromUnixTimeSeconds(playerData.timeOfLastDailyChest)
+                                     : FileTime::ToUtc(playerData.timeOfLastDailyChest);
+    s_totalDailyFreeChestsReceived = playerData.totalDailyChestsReceived;
     s_numOfTimesPlayerEnteredCamp = playerData.numOfTimesPlayerEnteredCamp;
 }

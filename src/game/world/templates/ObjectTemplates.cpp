@@ -10,6 +10,7 @@
 #include "game/creatures/enemies/EnemySpawnNexus.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/CurrencyPickups.h"
+#include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
@@ -107,7 +108,8 @@ void AddComponentNamed(Ref<SceneObject> object, const std::vector<std::string>& 
                                                                                     ADDER(LootOrb),
                                                                                     ADDER(ProgressionDupe),
                                                                                     ADDER(RozodaveMonument),
-                                                                                    ADDER(WorkableOn)};
+                                                                                    ADDER(WorkableOn),
+                                                                                    ADDER(ZoDailyChestView)};
 #undef ADDER
     if (const auto found = adders.find(name); found != adders.end())
         return found->second(object);

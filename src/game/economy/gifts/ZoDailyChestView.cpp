@@ -1,0 +1,120 @@
+#include "game/economy/gifts/ZoDailyChestView.h"
+
+#include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/ZoDailyChestsManager.h"
+#include "game/level/LevelDataManager.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/meters/MeterParts.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr const char* kProgressBar = "Kivo/InWorld/WorldUI_Slider_AlarmBonus";
+constexpr float kBarOffset = -4.69f;
+constexpr float kBarScale = 0.1f; // The bar's offset is in the chest picture's own units.
+
+void ShowPart(Ref<SceneObject> object, bool shown) {
+    if (object && object->IsActiveSelf() != shown)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+bool ZoDailyChestView::IsAway() {
+    return Game::GameState == GameStateID::LoadingFriendCamp || Game::GameState == GameStateID::InFriendCamp;
+}
+
+Ref<SceneObject> ZoDailyChestView::Part(const char* name) const {
+    return Object()->Find(Concat("Body/", name));
+}
+
+void ZoDailyChestView::OnStart() {
+    Chest = Part("Daily_Chest_2");
+    LeftFlameLarge = Part("DailyChest_FlameLarge");
+    LeftFlameSmall = Part("DailyChest_FlameSmall");
+    if (!ChestLight)
+        ChestLight = Part("Rays");
+    if (IsAway() || Game::isInLoadingScene())
+        return;
+    const Ref<DrawnObject> plinth = GetComponent<DrawnObject>();
+    if (!plinth || plinth->IsIcon)
+        return;
+    meter = plinth->AttachProgressBar(kProgressBar, false, kBarOffset * kBarScale, Chest ? Chest : plinth->Root());
+    if (meter && meter->ProgressBar)
+        progressMeterRider = meter->ProgressBar->GetComponent<Component_ProgressMeterRider>();
+    UpdateProgressMeter();
+}
+
+void ZoDailyChestView::OnDestroy() {
+    if (arrowShow)
+        UIGlobal::RemoveFollowArrow();
+}
+
+void ZoDailyChestView::ShowFriendCampLook() {
+    m_friendCamp = true;
+    ShowPart(Chest, false);
+    ShowPart(LeftFlameLarge, false);
+    ShowPart(LeftFlameSmall, true);
+    ShowPart(ChestLight, false);
+}
+
+void ZoDailyChestView::Update() {
+    if (IsAway() || m_friendCamp) {
+        ShowFriendCampLook();
+        return;
+    }
+    if (ZoDailyChestsManager::IsDailyChestUnlocked()) {
+        if (Chest && !Chest->IsActiveSelf()) {
+            ShowPart(Chest, true);
+            TryMoveCameraToChest();
+        }
+        ShowPart(LeftFlameLarge, true);
+        ShowPart(LeftFlameSmall, false);
+    } else {
+        ShowPart(Chest, false);
+        if (std::exchange(arrowShow, false))
+            UIGlobal::RemoveFollowArrow();
+        ShowPart(LeftFlameLarge, false);
+        ShowPart(LeftFlameSmall, true);
+    }
+    UpdateProgressMeter();
+    ShowPart(ChestLight, ZoDailyChestsManager::IsShowLight());
+}
+
+void ZoDailyChestView::TryMoveCameraToChest() {
+    if (SaveUtils::GetBool(kShownArrowKey))
+        return;
+    UIGlobal::AddFollowArrow(Chest);
+    arrowShow = true;
+    SaveUtils::SetBool(kShownArrowKey, true);
+}
+
+void ZoDailyChestView::UpdateProgressMeter() {
+    if (!meter)
+        return;
+    const bool shown = LevelDataManager::EverCompleted("Level_1_1") && Game::InAHomeArea() &&
+                       DrawnObject::TotalDragonPower > ZoDailyChestsManager::kPowerForChest - 1 &&
+                       TimeSystem::IsGetServerSuccess();
+    ShowPart(meter->ProgressBar, shown);
+    if (!shown)
+        return;
+    const float fill = std::max(0.0f, ZoDailyChestsManager::GetFractionOfTimeLeft());
+    if (std::abs(fill - m_shownFill) > std::numeric_limits<float>::epsilon()) {
+        m_shownFill = fill;
+        meter->SetFill(std::min(fill, 1.0f));
+    }
+    const TimeSpan left = ZoDailyChestsManager::GetTimeUntilDailyChestUnlocked();
+    const std::string label = left < TimeSpan::Zero()
+                                  ? Format("{0} ({1})", ScriptLocalization::Get("Script/Chest_Room_Collect"),
+                                           ZoDailyChestsManager::GetTotalChestsCollected() + 1)
+                                  : Format(ScriptLocalization::Get("Script/Event_Camp_Side_Button_Before"),
+                                           UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
+    if (label != m_shownLabel && progressMeterRider && progressMeterRider->OptionalLabel_1) {
+        m_shownLabel = label;
+        progressMeterRider->OptionalLabel_1->SetText(label);
+    }
+}
