@@ -444,8 +444,15 @@ void VorivController::PlayVorivEffect(Ref<SceneObject> parentTF) {
     vorivEffect->SetParent(parentTF, false);
     vorivEffect->SetLocalPosition({});
     vorivEffect->SetLocalRotation(0);
-    vorivEffect->SetLocalScale(1);
+    vorivEffect->SetLocalScale(0.6f);
     vorivEffect->SetAsFirstSibling();
+    // The glow swells under the new item and is gone again.
+    const Ref<SceneObject> glow = vorivEffect;
+    Tweens::Stop(glow);
+    Tweens::Sequence(glow)
+        .Append(Tweens::ScaleTo(glow, 1.2f, 0.3f).SetEase(Ease::OutQuad))
+        .Append(Tweens::ScaleTo(glow, 0, 0.3f).SetEase(Ease::InQuad))
+        .OnComplete(Bind(glow, [glow] { glow->SetActive(false); }));
 }
 
 void VorivController::ShowTimeBoosterEffect(VorivGridPos pos) {
