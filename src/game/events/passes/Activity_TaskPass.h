@@ -1,30 +1,156 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/RewardPack.h"
 #include "game/events/live/ActivityBase.h"
 
-// TODO(task-pass): not built yet.
+namespace Oxa {
+class TimerBase;
+}
 
-// The player's state in the task pass.
-struct TaskPassInfo {
-    bool HasPassCanClaim() const { return false; }
-    bool HasTaskCanClaim() const { return false; }
-
-    DateTime EndDate;
+// One star of a task: the task's total progress that reaches it, and the points its claim adds.
+struct StarInfo {
+    int targetCount = 0;
+    int point = 0;
 };
 
-// The player's data of the task pass, as the activity registry mirrors it.
-class ActivityData_TaskPass {
+struct TaskConfig {
+    std::string TaskID, Type, Target, Icon, Description;
+    // Always three, an absent star being 0 and 0; none when the task has no stars.
+    std::vector<StarInfo> Stars;
+    int MaxStar = 0;
+};
+
+struct PassConfig {
+    int Position = 0;
+    bool IsPayReward = false;
+    int Need_points = 0;
+    // This tier's points above the tier below it.
+    int Tier_points = 0;
+    RewardPackContainer Rewards{"TaskPass", ""};
+};
+
+// The task pass's rules as its remote configuration gives them.
+class ActivityConfig_TaskPass : public ActivityConfigBase {
 public:
-    static Json GetLocalDataForCloudData() { return Json::Object(); }
-    static void SetCloudDataToLocalData(const Json&) {}
+    explicit ActivityConfig_TaskPass(const std::string& text);
+
+    DateTimeOffset StartDate = DateTimeOffset::MinValue();
+    DateTimeOffset EndDate = DateTimeOffset::MinValue();
+    int Cycle = 0;
+    OrderedMap<std::string, TaskConfig> TaskConfigs;
+    // By type, then by target.
+    OrderedMap<std::string, OrderedMap<std::string, std::vector<std::string>>> TaskIDs_ByType;
+    int PayID = 0;
+    OrderedMap<int, PassConfig> PassConfigs;
+
+private:
+    void Parse(const Json& config);
 };
 
-// The task pass's activity.
+struct TaskData {
+    std::string id;
+    int progress = 0;
+    int finishStar = 0;
+};
+
+// The player's state in the current cycle of the task pass, kept with the camp.
+class ActivityData_TaskPass : public ActivityDataBase {
+public:
+    static constexpr int kDataVersion = 1;
+    static constexpr const char* Key_Version = "A_TaskPass_Version";
+    static constexpr const char* Key_EndDate = "A_TaskPass_EndDate";
+    static constexpr const char* Key_TotalPayCount = "A_TaskPass_TotalPayCount";
+    static constexpr const char* Key_IsPay = "A_TaskPass_IsPay";
+    static constexpr const char* Key_Points = "A_TaskPass_Points";
+    static constexpr const char* Key_TaskDatas = "A_TaskPass_TaskDatas";
+    static constexpr const char* Key_CollectedPass = "A_TaskPass_CollectedPass";
+
+    int DataVersion() const override { return kDataVersion; }
+    void LoadFromLocal() override;
+    void SaveToLocal() override;
+    // A pass bought while the activity is not running, written straight to the store.
+    static void SavePayPass();
+    static Json GetLocalDataForCloudData();
+    static void SetCloudDataToLocalData(const Json& data);
+
+    DateTimeOffset EndDate = DateTimeOffset::MinValue();
+    int totalPayCount = 0;
+    bool isPay = false;
+    int points = 0;
+    OrderedMap<std::string, TaskData> taskDatas;
+    std::set<int> collectedPass;
+};
+
+// One task as the panel shows it: the star being worked on, its count and points, and whether it can be claimed.
+struct TaskInfo {
+    TaskInfo(std::string id, std::string type, std::string target, std::string icon, std::string description)
+        : TaskID(std::move(id)),
+          Type(std::move(type)),
+          Target(std::move(target)),
+          Icon(std::move(icon)),
+          Description(std::move(description)) {}
+
+    std::string TaskID, Type, Target, Icon, Description;
+    int targetRewardPoint = 0;
+    int finishStar = 0;
+    int MaxStar = 0;
+    int targetStar = 1;
+    int targtCount = 0;
+    int progress = 0;
+    bool CanClaim = false;
+    bool IsFinish = false;
+};
+
+struct PassInfo {
+    int Position = 0;
+    bool IsPayReward = false;
+    int NeedPoints = 0;
+    int TierPoints = 0;
+    RewardPackContainer Rewards;
+    bool HasClaimed = false;
+};
+
+// The current cycle as the game sees it. Its rows stay the same objects for one initialization and change in place.
+struct TaskPassInfo {
+    bool HasTaskCanClaim() const;
+    bool HasPassCanClaim() const;
+
+    DateTimeOffset StartDate, EndDate;
+    bool IsPay = false;
+    int payCounts = 0;
+    int PayID = 0;
+    int Points = 0;
+    OrderedMap<std::string, Shared<TaskInfo>> CurrentTasks;
+    OrderedMap<int, Shared<PassInfo>> CurrentPass;
+};
+
+// A pass of tasks over a window that repeats: task stars give points, points reach tiers of free and paid rewards,
+// and the paid tiers need the pass, bought or, after four bought ones, free. It grants nothing itself.
 class Activity_TaskPass : public ActivityBase, public SingletonClass<Activity_TaskPass> {
 public:
-    void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
-    Shared<TaskPassInfo> GetCurrentInfo() const { return {}; }
-    void OnBuyPassComplete() {}
-    void AddTaskFinishCount(const std::string&, const std::string&, int) {}
+    static constexpr int kPaidPassesBeforeFree = 3;
+
+    void InitActivity(const std::string& remoteConfig) override;
+    Shared<TaskPassInfo> GetCurrentInfo() const;
+    bool AddTaskFinishCount(const std::string& taskID, int count);
+    bool AddTaskFinishCount(const std::string& type, const std::string& target, int count);
+    bool ClaimTaskReward(const std::string& taskID);
+    bool TryClaimPassReward(int position);
+    bool CanClaimFreePass() const;
+    bool TryClaimFreePass();
+    void OnBuyPassComplete();
+    void RefreshCurrentPay();
+
+    Shared<ActivityConfig_TaskPass> ActivityConfig;
+    Shared<ActivityData_TaskPass> ActivityData;
+
+private:
+    void ResetActivity(DateTimeOffset windowEnd);
+    void RefreshCurrentTask();
+    void OnCycleEnd();
+    bool Running() const { return InitState() == ActivityModuleState::Success && ActivityData && ActivityConfig; }
+
+    Shared<TaskPassInfo> m_info;
+    Shared<Oxa::TimerBase> nextRefreshTimer;
 };

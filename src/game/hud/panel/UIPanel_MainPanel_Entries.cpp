@@ -97,7 +97,7 @@ void UIPanel_MainPanel::ShowNewPassBtn(bool show) {
         return;
     NewPassIconPip->SetActive(info->HasPassCanClaim() || info->HasTaskCanClaim());
     Nudge(NewPassShakeTran);
-    CountDownByDevice(NewPassSecondsLeft, info->EndDate);
+    CountDownByDevice(NewPassSecondsLeft, info->EndDate.UtcDateTime());
 }
 
 void UIPanel_MainPanel::ShowPuzzleBtn(bool show) {
