@@ -73,3 +73,40 @@ expect /balances/gems 60
 press Sale_sales_one_gems_welcome
 END
 grep -q 'press Sale_sales_one_gems_welcome' "$work/refusal"
+
+# The monthly card bought from its page pays its gems once a UTC day, also after a restart.
+"$1" --data-dir "$work" <<'END'
+wait 3
+sdk payment buy
+press SalesPacks
+settle
+press "Monthly Card"
+settle
+press Card30Days/Buy
+wait 3
+settle
+back
+settle
+press Card30Days/Buy
+wait 2
+settle
+expect /balances/gems 85
+back
+settle
+press Card30Days/Buy
+wait 1
+expect /balances/gems 85
+END
+"$1" --data-dir "$work" <<'END'
+wait 3
+press SalesPacks
+settle
+press "Monthly Card"
+settle
+press Card30Days/Buy
+wait 1
+expect /balances/gems 85
+back
+settle
+expect /panels []
+END
