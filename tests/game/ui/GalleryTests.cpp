@@ -15,6 +15,7 @@
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
@@ -313,6 +314,10 @@ void Gallery::ShowSpendingRewards() {
     SalesPackSystem::Instance()->CreateSalesPacks({});
     SalesPackSystem::Instance()->RefreshShowList();
     Show(ModalDialogDefinition::Create(SalesPackSystem::PanelKey), {"press \"Theme Store\"", "press \"Monthly Card\""});
+    PushPackSystem::Instance()->InitSystem();
+    Show("SuperThreeDayPack");
+    Show("DoublePackTip");
+    Show("DoublePackTip_Christmas");
 }
 
 void Gallery::ShowCampPanels() {

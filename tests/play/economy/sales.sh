@@ -110,3 +110,25 @@ back
 settle
 expect /panels []
 END
+
+# The 3-day pack pays day 1 at once and keeps day 2 locked until a day after the purchase.
+"$1" --data-dir "$work" <<'END'
+wait 3
+sdk payment buy
+press SuperThreeDay
+settle
+press Buy
+wait 3
+settle
+press Day1/Foot/Claim
+wait 2
+settle
+expect /balances/gems 165
+END
+! "$1" --data-dir "$work" 2>"$work/refusal" <<'END'
+wait 3
+press SuperThreeDay
+settle
+press Day2/Foot/Claim
+END
+grep -q 'Day2/Foot/Claim' "$work/refusal"

@@ -3,20 +3,87 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/ui/framework/PopupUIBase.h"
 
 class PremiumCurrencyPackDefinition;
 
-// TODO(push-packs): not built yet.
+// Three products and a free gift, sold in a cycling window. No panel sells them; their purchase is recorded here.
+struct SuperThreePackData {
+    bool HasBuyIndex(int index) const { return (buyInfo >> index & 1) != 0; }
+    bool HasBuyAllItem() const { return HasBuyIndex(0) && HasBuyIndex(1) && HasBuyIndex(2); }
+    bool IsFreeItemCollected() const { return isCollectedFree; }
+    bool TryCollectedFreeItem();
 
-// The three-day pack and the double-reward windows.
+    bool hasLoadData = false;
+    DateTimeOffset startDate;
+    DateTimeOffset endDate;
+    std::array<Shared<PremiumCurrencyPackDefinition>, 3> packItems;
+    std::array<std::string, 3> discounts;
+    std::vector<GiftReward> freegiftRewardList;
+    int32_t buyInfo = 0;
+    bool isCollectedFree = false;
+};
+
+// A window in which the listed shop packs give double.
+struct DoubleRewardPackData {
+    bool IsCurrent(DateTimeOffset now) const { return now >= startDate && now < endDate; }
+
+    bool hasLoadData = false;
+    DateTimeOffset startDate;
+    DateTimeOffset endDate;
+    std::vector<std::string> doubleSaveIDList;
+
+    // The window that a tip last found current; the tip counts down to its end.
+    static inline DateTimeOffset currentStartDate;
+    static inline DateTimeOffset currentEndDate;
+};
+
+// The offers pushed at the player from the HUD: the super three pack, the double-reward windows with their daily tip,
+// and the 3-day value pack.
 class PushPackSystem : public SingletonClass<PushPackSystem> {
 public:
-    bool IsDoublePackReward(const std::string&) const { return false; }
-    void InitSystem() {}
-    void ReloadGame() {}
-    bool CanShowDoublePackReward() const { return false; }
-    bool CanShowDoublePackRewardXmas() const { return false; }
-    bool BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
+    static constexpr const char* SaveKey_ShowDoublePackReward = "SaveKey_ShowDoublePackReward";
+    static constexpr const char* SaveKey_ShowDoublePackRewardXmas = "SaveKey_ShowDoublePackRewardXmas";
 
+    void InitSystem();
+    void ReloadGame() { isInit = false; }
+    bool IsDoublePackReward(const std::string& saveID);
+    bool CanShowDoublePackReward();
+    bool CanShowDoublePackRewardXmas();
+    // Whether anything was delivered.
+    bool BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPackDefinition>& def);
+    bool CanShowSuperThreePack();
+    std::string GetSuperThreePackBestReward();
+
+    // Reads "SuperValuePack3" at a moment.
+    void ReadSuperThreePack(const std::string& text, DateTimeOffset now);
+    static std::optional<std::vector<DoubleRewardPackData>> ReadDoubleRewardPacks(const std::string& text);
+
+    Shared<SuperThreePackData> SuperThreePack;
+    std::vector<DoubleRewardPackData> DoubleRewardPackList;
+    std::vector<DoubleRewardPackData> DoubleRewardPackXmasList;
     Shared<RemoteValue3DayPackData> SuperThreeDayPack;
+    bool isInit = false;
+    bool GetRemoteConfigSuccess_SuperThreePack = false;
+    bool GetRemoteConfigSuccess_DoubleRewardPack = false;
+    bool GetRemoteConfigSuccess_DoubleRewardPackXmas = false;
+
+private:
+    bool TipGatesOpen() const;
+};
+
+// Tells the player that listed shop packs give double for a while; a second template serves the Christmas windows.
+class UIPanel_DoublePackTip : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_DoublePackTip>& ui);
+    void OnRefresh() override;
+    void Update() override;
+    void ClickPlay();
+
+    Ref<Label> title, description, countDown;
+
+private:
+    DateTime m_end;
+    bool m_counting = false;
+    float m_tick = 1;
 };

@@ -1,0 +1,329 @@
+#include "game/economy/offers/PushPackSystem.h"
+
+#include "game/app/Game.h"
+#include "game/backend/ServerUtils.h"
+#include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/Hud.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+REGISTER_PANEL("Kivo/UIPanel_DoublePackTip", UIPanel_DoublePackTip);
+REGISTER_PANEL("Kivo/UIPanel_DoublePackTip_Christmas", UIPanel_DoublePackTip);
+
+namespace {
+
+constexpr const char* kBuyEndKey = "SuperThreeBuyEndDate";
+constexpr const char* kBuyInfoKey = "SuperThreeBuyInfo";
+constexpr const char* kFreeKey = "SuperThreeCollectedFree";
+constexpr int kMostSteps = 1000;
+
+DateTimeOffset ParseUtc(const Json& text) {
+    const std::string value = text.ToString();
+    if (const auto parsed = DateTimeOffset::TryParse(value))
+        return Text::Contains(value, "+") || Text::EndsWith(value, "Z") || parsed->Offset() != TimeSpan()
+                   ? *parsed
+                   : DateTimeOffset(parsed->DateTime(), TimeSpan());
+    return DateTimeOffset::MinValue();
+}
+
+std::vector<GiftReward> ItemsOf(const Json& product) {
+    std::vector<GiftReward> rewards;
+    const Json items = ServerUtils::Nested(product["items"]);
+    if (!items.IsArray() || items.Size() == 0)
+        return rewards;
+    const Json first = ServerUtils::Nested(items[0]);
+    for (int i = 1; i <= 5; ++i) {
+        const auto parts = Text::Split(first[Concat("item_", i)].ToString(), ',');
+        if (parts.size() != 2)
+            continue;
+        if (const auto count = Parse::Int(Text::Trim(parts[1])))
+            rewards.push_back({UIGlobal::TryGetSeasonItemNowPrefab(Text::Trim(parts[0])), *count});
+    }
+    return rewards;
+}
+
+bool StampIsToday(int64_t ticks) {
+    const DateTime stamp(ticks);
+    const DateTime today = DateTime::UtcNow();
+    return stamp.Year() == today.Year() && stamp.Month() == today.Month() && stamp.Day() == today.Day();
+}
+
+} // namespace
+
+bool SuperThreePackData::TryCollectedFreeItem() {
+    if (isCollectedFree)
+        return false;
+    isCollectedFree = true;
+    CampKeys::SetBool(kFreeKey, true);
+    return true;
+}
+
+void PushPackSystem::InitSystem() {
+    if (isInit)
+        return;
+    isInit = true;
+    ReadSuperThreePack(RemoteConfigSystem::GetRemoteConfig_String("SuperValuePack3"),
+                       TimeSystem::ClientDateTimeOffsetUtcNow());
+    const auto readDouble = [](const char* key, std::vector<DoubleRewardPackData>& list, bool& flag) {
+        const std::string text = RemoteConfigSystem::GetRemoteConfig_String(key);
+        list.clear();
+        if (text.empty()) {
+            flag = false;
+            return;
+        }
+        if (auto read = ReadDoubleRewardPacks(text)) {
+            list = std::move(*read);
+            flag = true;
+        }
+    };
+    readDouble("DoublePack", DoubleRewardPackList, GetRemoteConfigSuccess_DoubleRewardPack);
+    readDouble("DoublePack_Christmas", DoubleRewardPackXmasList, GetRemoteConfigSuccess_DoubleRewardPackXmas);
+    SuperThreeDayPack = MakeShared<RemoteValue3DayPackData>();
+    SuperThreeDayPack->InitPack();
+}
+
+void PushPackSystem::ReadSuperThreePack(const std::string& text, DateTimeOffset now) {
+    const auto pack = MakeShared<SuperThreePackData>();
+    if (CampKeys::HasKey(kBuyEndKey, CampKeys::From::KeyValueStore)) {
+        pack->endDate = DateTimeOffset(CampKeys::GetLong(kBuyEndKey, 0, CampKeys::From::KeyValueStore), TimeSpan());
+        pack->buyInfo = CampKeys::GetInt(kBuyInfoKey, 0, CampKeys::From::KeyValueStore);
+        pack->isCollectedFree = CampKeys::GetBool(kFreeKey, false, CampKeys::From::KeyValueStore);
+    } else {
+        pack->startDate = DateTimeOffset::MaxValue();
+        pack->endDate = DateTimeOffset::MinValue();
+    }
+    pack->hasLoadData = true;
+    SuperThreePack = pack;
+    const std::optional<Json> windows = text.empty() ? std::nullopt : Json::TryParse(text);
+    if (text.empty() || (windows && (!windows->IsArray() || windows->Size() == 0))) {
+        GetRemoteConfigSuccess_SuperThreePack = false;
+        return;
+    }
+    if (!windows) {
+        Log::Info("[InitSuperThreePack]");
+        return;
+    }
+    for (const Json& value : windows->Items()) {
+        const Json window = ServerUtils::Nested(value);
+        DateTimeOffset start = ParseUtc(window["start"]);
+        DateTimeOffset end = ParseUtc(window["end"]);
+        const int cycle = std::max(0, Parse::Int(window["cycle"].ToString()).value_or(0));
+        if (start == DateTimeOffset::MinValue() || start >= end)
+            continue;
+        bool current = false;
+        for (int step = 0; step < kMostSteps; ++step) {
+            if (now < start)
+                break;
+            if (now < end) {
+                current = true;
+                break;
+            }
+            if (now > end && cycle < 1)
+                break;
+            if (now > end) {
+                start = start.AddDays(cycle);
+                end = end.AddDays(cycle);
+            }
+        }
+        if (!current)
+            continue;
+        pack->startDate = start;
+        if (pack->endDate != end) {
+            pack->buyInfo = 0;
+            pack->isCollectedFree = false;
+            CampKeys::SetLong(kBuyEndKey, end.UtcTicks());
+            CampKeys::SetInt(kBuyInfoKey, 0);
+            CampKeys::SetBool(kFreeKey, false);
+        }
+        pack->endDate = end;
+        for (int i = 0; i < 3; ++i) {
+            const Json product = ServerUtils::Nested(window[Concat("pay", i + 1)]);
+            const std::string payId = product["payID"].ToString();
+            const std::vector<GiftReward> rewards = ItemsOf(product);
+            if (payId.empty() || rewards.empty())
+                continue;
+            pack->packItems[i] = PremiumCurrencyPackDefinition::Create(
+                Concat("superthree", i + 1), payId, rewards, 0, Parse::Float(product["price"].ToString()).value_or(0));
+            pack->discounts[i] = product["discount"].ToString();
+        }
+        if (const Json free = ServerUtils::Nested(window["free"]); free.Has("items"))
+            pack->freegiftRewardList = ItemsOf(free);
+        GetRemoteConfigSuccess_SuperThreePack = true;
+        return;
+    }
+}
+
+std::optional<std::vector<DoubleRewardPackData>> PushPackSystem::ReadDoubleRewardPacks(const std::string& text) {
+    const std::optional<Json> windows = Json::TryParse(text);
+    if (!windows || !windows->IsArray()) {
+        Log::Info("[InitDoubleRewardPack]");
+        return std::nullopt;
+    }
+    std::vector<DoubleRewardPackData> list;
+    for (const Json& value : windows->Items()) {
+        const Json window = ServerUtils::Nested(value);
+        DoubleRewardPackData data;
+        data.startDate = ParseUtc(window["startDate"]);
+        data.endDate = ParseUtc(window["endDate"]);
+        for (const Json& id : window["double"].Items())
+            data.doubleSaveIDList.push_back(id.ToString());
+        list.push_back(std::move(data));
+    }
+    return list;
+}
+
+bool PushPackSystem::IsDoublePackReward(const std::string& saveID) {
+    if (saveID.empty() || !isInit || !GetRemoteConfigSuccess_DoubleRewardPack)
+        return false;
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    return std::ranges::any_of(DoubleRewardPackList, [&](const DoubleRewardPackData& window) {
+        return window.IsCurrent(now) && Lists::Contains(window.doubleSaveIDList, saveID);
+    });
+}
+
+bool PushPackSystem::TipGatesOpen() const {
+    const auto tutor = UI_TutorManager::Instance();
+    return GuidePlayManager::IsNoPlay() && Hud::HasWonFirstLevel() && !(tutor && tutor->IsTutoring());
+}
+
+bool PushPackSystem::CanShowDoublePackReward() {
+    InitSystem();
+    if (!GetRemoteConfigSuccess_DoubleRewardPack || !TipGatesOpen())
+        return false;
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    const auto window = std::ranges::find_if(DoubleRewardPackList, [&](const auto& w) { return w.IsCurrent(now); });
+    if (window == DoubleRewardPackList.end())
+        return false;
+    DoubleRewardPackData::currentStartDate = window->startDate;
+    DoubleRewardPackData::currentEndDate = window->endDate;
+    if (CampKeys::HasKey(SaveKey_ShowDoublePackReward, CampKeys::From::KeyValueStore) &&
+        StampIsToday(CampKeys::GetLong(SaveKey_ShowDoublePackReward, 0, CampKeys::From::KeyValueStore)))
+        return false;
+    CampKeys::SetLong(SaveKey_ShowDoublePackReward, now.UtcTicks());
+    return true;
+}
+
+bool PushPackSystem::CanShowDoublePackRewardXmas() {
+    InitSystem();
+    if (!GetRemoteConfigSuccess_DoubleRewardPackXmas || !TipGatesOpen())
+        return false;
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    const auto window = std::ranges::find_if(DoubleRewardPackXmasList, [&](const auto& w) { return w.IsCurrent(now); });
+    if (window == DoubleRewardPackXmasList.end())
+        return false;
+    DoubleRewardPackData::currentStartDate = window->startDate;
+    DoubleRewardPackData::currentEndDate = window->endDate;
+    return !(CampKeys::HasKey(SaveKey_ShowDoublePackRewardXmas, CampKeys::From::KeyValueStore) &&
+             StampIsToday(CampKeys::GetLong(SaveKey_ShowDoublePackRewardXmas, 0, CampKeys::From::KeyValueStore)));
+}
+
+bool PushPackSystem::BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPackDefinition>& def) {
+    if (!def || def->SaveID.empty())
+        return false;
+    std::vector<GiftReward> rewards = def->GiftRewards;
+    if (def->isDoubleReward)
+        for (GiftReward& reward : rewards)
+            reward.num *= 2;
+    UIGlobal::GiveReward_WithTip("", rewards, EnumEconEarnType::SUPERPACK_BUY, false, true);
+    try {
+        if (!SuperThreePack)
+            InitSystem();
+        if (!SuperThreePack)
+            return true;
+        for (int i = 0; i < 3; ++i)
+            if (def->SaveID == Concat("superthree", i + 1))
+                SuperThreePack->buyInfo |= 1 << i;
+        CampKeys::SetInt(kBuyInfoKey, SuperThreePack->buyInfo);
+        SaveSet::Request(0);
+        ZoAnalyticsHelper::CustomSendEvent("superpackthree_buy_item",
+                                           {{"label", SuperThreePack->endDate.ToString()}, {"payid", def->VantelID}});
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+bool PushPackSystem::CanShowSuperThreePack() {
+    if (!Game::InAHomeArea())
+        return false;
+    InitSystem();
+    const auto pack = SuperThreePack;
+    const DateTimeOffset now = TimeSystem::ClientDateTimeOffsetUtcNow();
+    return GetRemoteConfigSuccess_SuperThreePack && pack && pack->startDate < pack->endDate &&
+           pack->endDate != DateTimeOffset::MinValue() && pack->startDate <= now && now <= pack->endDate;
+}
+
+std::string PushPackSystem::GetSuperThreePackBestReward() {
+    if (!SuperThreePack || !SuperThreePack->packItems[2] || SuperThreePack->packItems[2]->GiftRewards.empty())
+        return "";
+    const auto& rewards = SuperThreePack->packItems[2]->GiftRewards;
+    Shared<MatchObjectDefinition> best;
+    for (const GiftReward& reward : rewards) {
+        Shared<MatchObjectDefinition> definition;
+        if (!MatchObjectDefinition::TryGetValue(reward.name, definition) ||
+            (!definition->IsEgg && !definition->IsAMonsterDef()))
+            continue;
+        if (!best || definition->VisibleLevel > best->VisibleLevel)
+            best = definition;
+    }
+    return best ? best->PrefabName : UIGlobal::GetGiftRewardShowPrefabName(rewards.back().name);
+}
+
+// --- The tip ---
+
+void UIPanel_DoublePackTip::Build(PanelBuilder<UIPanel_DoublePackTip>& ui) {
+    ui->SetCycleType(UICycleType::Destory);
+    const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent).Gap(14);
+    ui->title = body.Find("Title");
+    const UiNode stage = body.Box("Stage", 260, 200);
+    stage.Image("Gems", "GemPack_4", 200);
+    stage.Badge("Double").Scale(1.6f).Term("UI/Shop/Double").Anchor(Side::TopRight, -10, 10);
+    ui->description = body.Text("", "Description").FontSize(30);
+    ui->countDown = body.Countdown("TimeLeft");
+    body.Button("Play", "Script/Sleeping_Time_CTA2", &UIPanel_DoublePackTip::ClickPlay, ButtonStyle::Orange);
+}
+
+void UIPanel_DoublePackTip::OnRefresh() {
+    const bool christmas = Text::Contains(Object()->Name(), "Christmas");
+    title->SetText(ScriptLocalization::Get("Obj/Name/DoublePack_Head"));
+    description->SetText(
+        ScriptLocalization::Get(christmas ? "Obj/Name/DoublePackXmas_Content" : "Obj/Name/DoublePack_Content"));
+    if (christmas)
+        CampKeys::SetLong(PushPackSystem::SaveKey_ShowDoublePackRewardXmas,
+                          TimeSystem::ServerDateTimeOffsetNow().UtcTicks());
+    m_end = DoubleRewardPackData::currentEndDate.UtcDateTime();
+    m_counting = m_end >= TimeSystem::ServerUtcNow();
+    m_tick = 1;
+}
+
+void UIPanel_DoublePackTip::Update() {
+    if (!m_counting || IsClosing())
+        return;
+    m_tick += Time::Delta();
+    if (m_tick < 1)
+        return;
+    m_tick -= 1;
+    const TimeSpan left = m_end - DateTime::UtcNow();
+    if (left < TimeSpan()) {
+        m_counting = false;
+        UIManager::Instance()->HideUI(this);
+        return;
+    }
+    countDown->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
+}
+
+void UIPanel_DoublePackTip::ClickPlay() {
+    if (IsClosing())
+        return;
+    UIManager::Instance()->HideUI(this);
+    PremiumShopSystem::Instance()->ShowPanel(true, "default");
+}

@@ -1,0 +1,109 @@
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemoteValue3DayPackData.h"
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class ThreeDayPack : public GameTest {
+protected:
+    static uint64_t Now() { return TimeStamp().GetTime(); }
+};
+
+using testing::ElementsAre;
+
+} // namespace
+
+// Day 1 at once, day 2 a whole day after the purchase, day 3 two; a purchase after the window's end still pays.
+TEST_F(ThreeDayPack, DaysFollowThePurchase) {
+    RemoteValue3DayPackData pack;
+    pack.UpdateRemoteConfig(R"({"startDate": "2020-01-01 00:00:00", "endDate": "2020-01-02 00:00:00",
+        "payID": 320, "price": "9.99", "items1": ["gems,5", "broken", "Energy_1,0"], "items2": ["gems,6"],
+        "items3": ["gems,7"]})");
+    EXPECT_THAT(pack.items1, ElementsAre(GiftReward{"gems", 5}));
+    EXPECT_FALSE(pack.IsShowTime());
+    EXPECT_TRUE(pack.OnPaySuccess());
+    EXPECT_TRUE(pack.IsShowTime());
+    EXPECT_TRUE(pack.IsCanReceive1());
+    EXPECT_FALSE(pack.IsCanReceive2());
+    pack.PayDate = TimeStamp(Now() - 86400 - 60);
+    EXPECT_TRUE(pack.IsCanReceive2());
+    EXPECT_FALSE(pack.IsCanReceive3());
+    pack.PayDate = TimeStamp(Now() - 2 * 86400 - 60);
+    EXPECT_TRUE(pack.IsCanReceive3());
+    pack.receive1 = pack.receive2 = pack.receive3 = true;
+    EXPECT_FALSE(pack.IsCanReceive());
+    // All claimed and the window over: the button goes.
+    EXPECT_FALSE(pack.IsShowTime());
+}
+
+TEST_F(ThreeDayPack, ThePlanThatHoldsNowWinsAndTheLastOfThemMost) {
+    RemoteValue3DayPackData pack;
+    pack.UpdateRemoteConfig(R"({"startDate": "2020-01-01 00:00:00", "endDate": "2020-01-02 00:00:00", "payID": 1,
+        "plans": [{"startDate": "2020-01-01 00:00:00", "endDate": "2040-01-01 00:00:00", "payID": 2},
+                  {"startDate": "2020-01-01 00:00:00", "endDate": "2040-01-01 00:00:00", "payID": 3},
+                  {"startDate": "2039-01-01 00:00:00", "endDate": "2040-01-01 00:00:00", "payID": 4}]})");
+    EXPECT_EQ(pack.PayID, 3);
+}
+
+TEST_F(ThreeDayPack, OlderRecordsAreReadWithoutTheFieldsTheyLack) {
+    RemoteValue3DayPackData written;
+    written.Price = "4.99";
+    written.IsPay = true;
+    written.PayDate = TimeStamp(uint64_t{1234});
+    written.items2 = {{"gems", 6}};
+    written.receive3 = true;
+    RemoteValue3DayPackData read;
+    MMUtils::InitFromStream(read, MMUtils::GetSaveStream(written));
+    EXPECT_EQ(read.Price, "4.99");
+    EXPECT_TRUE(read.IsPay);
+    EXPECT_EQ(read.PayDate.GetTime(), 1234u);
+    EXPECT_THAT(read.items2, ElementsAre(GiftReward{"gems", 6}));
+    EXPECT_TRUE(read.receive3);
+
+    // Format 1: no purchase date and no purchase flag before the day lists.
+    ZoBinaryWriter writer;
+    writer.Write(uint8_t{1});
+    writer.Write(uint64_t{10});
+    writer.Write(uint64_t{20});
+    writer.Write(320);
+    writer.Write(std::string("9.99"));
+    for (int day = 0; day < 3; ++day)
+        writer.Write(uint8_t{0});
+    writer.Write(true);
+    writer.Write(false);
+    writer.Write(false);
+    RemoteValue3DayPackData old;
+    ZoBinaryReader reader(writer.Bytes());
+    old.ReadStream(reader);
+    EXPECT_EQ(old.PayID, 320);
+    EXPECT_FALSE(old.IsPay);
+    EXPECT_TRUE(old.receive1);
+}
+
+// A weekly window read long after its first week is found in the week of the reading.
+TEST_F(ThreeDayPack, SuperThreeWindowsCycleAndResetTheirBuyStateOnce) {
+    const auto system = PushPackSystem::Instance();
+    const std::string config = R"([{"start": "2026-05-01 00:00:00Z", "end": "2026-05-08 00:00:00Z", "cycle": "7",
+        "pay1": {"payID": "321", "price": "1.99", "items": [{"item_1": "gems,30"}]}}])";
+    system->ReadSuperThreePack(config, DateTimeOffset::Parse("2026-05-20 00:00:00Z"));
+    ASSERT_TRUE(system->GetRemoteConfigSuccess_SuperThreePack);
+    EXPECT_EQ(system->SuperThreePack->startDate, DateTimeOffset::Parse("2026-05-15 00:00:00Z"));
+    ASSERT_TRUE(system->SuperThreePack->packItems[0]);
+    system->SuperThreePack->buyInfo = 1;
+    CampKeys::SetInt("SuperThreeBuyInfo", 1);
+    system->ReadSuperThreePack(config, DateTimeOffset::Parse("2026-05-21 00:00:00Z"));
+    EXPECT_TRUE(system->SuperThreePack->HasBuyIndex(0));
+    system->ReadSuperThreePack(config, DateTimeOffset::Parse("2026-05-23 00:00:00Z"));
+    EXPECT_FALSE(system->SuperThreePack->HasBuyIndex(0));
+
+    system->GetRemoteConfigSuccess_SuperThreePack = true;
+    system->ReadSuperThreePack(R"([{"start": "2026-05-01 00:00:00Z", "end": "2026-05-08 00:00:00Z", "cycle": "0"}])",
+                               DateTimeOffset::Parse("2026-05-20 00:00:00Z"));
+    EXPECT_TRUE(system->GetRemoteConfigSuccess_SuperThreePack);
+}
