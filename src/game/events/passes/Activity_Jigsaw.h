@@ -1,32 +1,82 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/RewardPack.h"
 #include "game/events/live/ActivityBase.h"
 
-// TODO(task-pass): not built yet.
+namespace Oxa {
+class TimerBase;
+}
 
-// The player's state in the jigsaw puzzle.
-struct JigsawInfo {
-    DateTime endDate;
-    int jigsawCount = 0;
-    std::vector<int> unlockJigsaw;
-    std::vector<int> claimedRewards;
-    // By the number of pieces that earns them.
-    OrderedMap<int, std::string> rewards;
-};
-
-// The player's data of the jigsaw puzzle, as the activity registry mirrors it.
-class ActivityData_Jigsaw {
+// The jigsaw's rules as its remote configuration gives them.
+class ActivityConfig_Jigsaw : public ActivityConfigBase {
 public:
-    static Json GetLocalDataForCloudData() { return Json::Object(); }
-    static void SetCloudDataToLocalData(const Json&) {}
+    explicit ActivityConfig_Jigsaw(const std::string& text);
+
+    // No configuration names it: the panel shows the look of the task pass.
+    std::string Picture;
+    DateTimeOffset NoticeDate = DateTimeOffset::MinValue();
+    DateTimeOffset StartDate = DateTimeOffset::MinValue();
+    DateTimeOffset EndDate = DateTimeOffset::MinValue();
+    int Cycle = 0;
+    int TotalJigsaw = 0;
+    // The boxes by the number of revealed positions that opens them, in the configuration's order.
+    Shared<OrderedMap<int, RewardPackContainer>> Rewards = MakeShared<OrderedMap<int, RewardPackContainer>>();
 };
 
-// The jigsaw puzzle that goes with the task pass.
+// The player's puzzle in the current cycle, kept with the camp.
+class ActivityData_Jigsaw : public ActivityDataBase {
+public:
+    static constexpr int kDataVersion = 2;
+    static constexpr const char* Key_Version = "JIGSAW_Version";
+    static constexpr const char* Key_EndDate = "JIGSAW_EndDate";
+    static constexpr const char* Key_Count = "JIGSAW_Count";
+    static constexpr const char* Key_UnlockPos = "JIGSAW_UnlockPos";
+    static constexpr const char* Key_Claimed = "JIGSAW_Claimed";
+
+    int DataVersion() const override { return kDataVersion; }
+    void LoadFromLocal() override;
+    void SaveToLocal() override;
+    static Json GetLocalDataForCloudData();
+    static void SetCloudDataToLocalData(const Json& data);
+
+    DateTimeOffset EndDate = DateTimeOffset::MinValue();
+    int JigsawCount = 0;
+    std::set<int> UnlockPos;
+    std::set<int> ClaimedReward;
+};
+
+// The current cycle of the puzzle as the game sees it; it changes in place.
+struct JigsawInfo {
+    DateTimeOffset noticeDate, startDate, endDate;
+    std::string picture;
+    int jigsawCount = 0;
+    int totalJigsawCount = 0;
+    std::set<int> unlockJigsaw;
+    std::set<int> claimedRewards;
+    Shared<OrderedMap<int, RewardPackContainer>> rewards = MakeShared<OrderedMap<int, RewardPackContainer>>();
+};
+
+// A picture of numbered positions revealed one by one by the pieces earned in the task pass, with boxes that open at
+// numbers of revealed positions. It grants nothing itself.
 class Activity_Jigsaw : public ActivityBase, public SingletonClass<Activity_Jigsaw> {
 public:
-    void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
-    bool TryAddJigsawCount(int) { return false; }
+    void InitActivity(const std::string& remoteConfig) override;
+    Shared<JigsawInfo> GetCurrentInfo() const { return _jigsawInfo; }
+    bool TryAddJigsawCount(int count);
+    // Reveals a hidden position, drawn at random, for a piece that waits; false when none waits or none is hidden.
+    bool TryUnlockJigsaw(int& position);
+    bool TryClaimReward(int threshold);
 
-    JigsawInfo jigsawInfo;
+    Shared<ActivityConfig_Jigsaw> ActivityConfig;
+    Shared<ActivityData_Jigsaw> ActivityData;
+
+private:
+    void ResetActivity();
+    void RefreshJigsawInfo();
+    void OnCycleEnd();
+    bool Running() const { return InitState() == ActivityModuleState::Success && ActivityData && ActivityConfig; }
+
+    Shared<JigsawInfo> _jigsawInfo;
+    Shared<Oxa::TimerBase> nextRefreshTimer;
 };

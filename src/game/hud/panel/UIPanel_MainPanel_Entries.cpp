@@ -106,21 +106,24 @@ void UIPanel_MainPanel::ShowPuzzleBtn(bool show) {
     if (!show)
         return;
     Nudge(PuzzleShakeTran);
-    CountDownByDevice(PuzzleSecondsLeft, Activity_Jigsaw::Instance()->jigsawInfo.endDate);
+    if (const auto info = Activity_Jigsaw::Instance()->GetCurrentInfo())
+        CountDownByDevice(PuzzleSecondsLeft, info->endDate.UtcDateTime());
 }
 
 void UIPanel_MainPanel::UpdatePuzzlePip() {
     if (!Activity_Jigsaw::Instance()->IsReady())
         return;
-    const JigsawInfo& info = Activity_Jigsaw::Instance()->jigsawInfo;
-    const int pieces = Lists::Count(info.unlockJigsaw);
+    const Shared<JigsawInfo> info = Activity_Jigsaw::Instance()->GetCurrentInfo();
+    if (!info)
+        return;
+    const int pieces = int(info->unlockJigsaw.size());
     int earned = 0;
-    for (const int needed : info.rewards.Keys()) {
+    for (const int needed : info->rewards->Keys()) {
         if (needed > pieces)
             break;
         ++earned;
     }
-    PuzzleIconPip->SetActive(pieces < info.jigsawCount || Lists::Count(info.claimedRewards) < earned);
+    PuzzleIconPip->SetActive(pieces < info->jigsawCount || int(info->claimedRewards.size()) < earned);
 }
 
 void UIPanel_MainPanel::ShowCycleGiftBtn(bool show, bool) {
