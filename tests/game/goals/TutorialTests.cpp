@@ -139,6 +139,42 @@ std::pair<int, int> SortKey(Ref<Renderer> renderer) {
     return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder);
 }
 
+// The box of a tip of several pages stays where it is while the player reads on, however long each page is.
+TEST_F(GameTest, ATipsBoxStaysPutFromPageToPage) {
+    Play("skip-tutorial\n settle");
+    Shared<TomeTip> longest;
+    size_t spread = 0;
+    for (const auto& [id, tip] : TomeTip::Tips) {
+        if (tip->NumPages() < 2)
+            continue;
+        const auto [shortest, longestPage] =
+            std::ranges::minmax(tip->Steps, {}, [](const TomeTipStep& page) { return page.Text().size(); });
+        if (longestPage.Text().size() - shortest.Text().size() > spread) {
+            spread = longestPage.Text().size() - shortest.Text().size();
+            longest = tip;
+        }
+    }
+    ASSERT_TRUE(longest);
+    std::erase(TomeTip::TipsShownBefore, longest->ID);
+    longest->ClearProgress();
+    longest->ResetCurrentStep();
+    ASSERT_TRUE(longest->Show(nullptr, true, false)) << longest->ID;
+    Play("wait 1");
+    const auto bubble = [] {
+        for (const Ref<Widget>& widget : Scenes::FindComponents<Widget>())
+            if (widget->Object()->Name() == "Bubble" && widget->IsVisible())
+                return widget->ScreenRect();
+        return Rect();
+    };
+    const Rect first = bubble();
+    ASSERT_GT(first.Size().y, 0);
+    for (int page = 1; page < longest->NumPages(); ++page) {
+        Play("press TipNext\n wait 0.5");
+        EXPECT_NEAR(bubble().min.y, first.min.y, 1) << longest->ID << " page " << page + 1;
+        EXPECT_NEAR(bubble().max.y, first.max.y, 1) << longest->ID << " page " << page + 1;
+    }
+}
+
 } // namespace
 
 // The hole takes in a fogged cell beside the eggs. Its fog must look as shaded as all other fog, and lie under the

@@ -23,6 +23,7 @@ constexpr float kTipShadeAlpha = 80.f / 255;
 constexpr float kTutorPollSeconds = 0.2f;
 constexpr float kItemStoreDelaySeconds = 0.5f;
 constexpr float kDeadLandDelaySeconds = 3.5f;
+constexpr float kBubbleMinHeight = 290;
 } // namespace
 
 REGISTER_PANEL(UIPanel_TomeTipDialog::kTemplateKey, UIPanel_TomeTipDialog);
@@ -41,7 +42,7 @@ void UIPanel_TomeTipDialog::Build(PanelBuilder<UIPanel_TomeTipDialog>& ui) {
 
     const UiNode stage = container.Row("Stage").Gap(0).Align(Side::Bottom).Anchor(Side::Bottom, 0, 24);
     ui->m_speaker = stage.Image("Speaker", kDefaultSpeaker, 380);
-    const UiNode bubble = stage.Bubble().Width(1010).MinSize(0, 290).Padding(44, 30).Gap(10);
+    const UiNode bubble = stage.Bubble().Width(1010).MinSize(0, kBubbleMinHeight).Padding(44, 30).Gap(10);
     ui->m_bubble = bubble;
     ui->m_label_header = bubble.Heading("", "Header");
 
@@ -77,6 +78,8 @@ void UIPanel_TomeTipDialog::SetData(const Shared<TomeTip>& tomeTip, const Shared
     if (def)
         drawnObjectSelectedGameTip = def->Selected_GameTip;
 
+    if (tomeTip != std::exchange(m_sizedFor, tomeTip))
+        FitBubbleToTallestPage(*tomeTip);
     const TomeTipStep& page = tomeTip->CurrentStep();
     m_focalGroup->SetActive(page.HasFocalObject());
     if (page.HasFocalObject())
@@ -96,6 +99,20 @@ void UIPanel_TomeTipDialog::SetData(const Shared<TomeTip>& tomeTip, const Shared
         FarmPanelManager::Instance()->CreateGuide_2();
     if (const auto music = MusicManager::Instance())
         music->Pause();
+}
+
+// One box for all the pages of a tip, as tall as its tallest, so that the box stays put while the player reads on.
+void UIPanel_TomeTipDialog::FitBubbleToTallestPage(const TomeTip& tip) {
+    const Ref<Widget> bubble = m_bubble->GetComponent<Widget>();
+    bubble->minSize.y = kBubbleMinHeight;
+    float tallest = kBubbleMinHeight;
+    for (const TomeTipStep& page : tip.Steps) {
+        m_focalGroup->SetActive(page.HasFocalObject());
+        m_label_text->SetText(page.Text());
+        bubble->LayOutNow();
+        tallest = std::max(tallest, bubble->Height());
+    }
+    bubble->minSize.y = tallest;
 }
 
 void UIPanel_TomeTipDialog::ShowFocalObject(const std::string& prefabName) {

@@ -34,6 +34,7 @@ private:
     static void StartFollowUpLesson();
 
     void ShowFocalObject(const std::string& prefabName);
+    void FitBubbleToTallestPage(const TomeTip& tip);
     void OnTipCompleted(const Shared<TomeTip>& tip);
 
     Ref<SceneObject> m_tapArea;
@@ -50,4 +51,6 @@ private:
     Ref<SceneObject> m_obj_prevArrow;
     std::string drawnObjectSelectedGameTip;
     bool tappedComplete = false;
+    // The tip that the bubble's height was last fitted to.
+    Shared<TomeTip> m_sizedFor;
 };
