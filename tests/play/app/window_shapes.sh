@@ -21,16 +21,16 @@ for bar in 640x150+0+0 640x150+0+650; do
 done
 awk -v light="$(brightest shot.png 640x480+0+160)" 'BEGIN { exit !(light > 0.5) }' || { echo "the game is not drawn"; exit 1; }
 
-# The gear, drawn at the top right of the game's 4:3 picture, 160 pixels down the window. The settings' sheet, light
-# from side to side, comes up over the camp, whose grass and fog leave no band of the window so light.
-darkest() { convert "$data/$1" -crop 560x8+40+446 +repage -colorspace gray -format '%[fx:minima]' info:; }
-awk -v dark="$(darkest shot.png)" 'BEGIN { exit !(dark < 0.8) }' || { echo "the camp is drawn as a light band"; exit 1; }
+# The gear, drawn at the top right of the game's 4:3 picture, 160 pixels down the window. The settings' red title
+# ribbon comes down over the camp, which has no red there.
+redness() { convert "$data/$1" -crop 120x12+260+200 +repage -format '%[fx:mean.r-mean.g]' info:; }
+awk -v red="$(redness shot.png)" 'BEGIN { exit !(red < 0.15) }' || { echo "the camp is drawn red under the title"; exit 1; }
 xdotool mousemove --window "$window" 606 187 click 1
 # A loaded machine draws few frames a second, and the sheet slides in over many.
 for ((look = 0; look < 60; ++look)); do
     sleep 0.5
     import -window "$window" "$data/settings.png"
-    awk -v dark="$(darkest settings.png)" 'BEGIN { exit !(dark > 0.8) }' && exit 0
+    awk -v red="$(redness settings.png)" 'BEGIN { exit !(red > 0.25) }' && exit 0
 done
 echo "the click on the gear did not open the settings"
 exit 1
