@@ -1,6 +1,8 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "support/SaveFixture.h"
 
+#include <random>
+
 using SyncTree = SaveTest;
 
 TEST_F(SyncTree, WritesItsOwnJsonDialectInInsertionOrder) {
@@ -93,6 +95,14 @@ TEST_F(SyncTree, TheTextWriterWritesWhatTheTreeWould) {
         for (int key = 0; key < 60; key += 7)
             nested.SetValue(key, "again");
         node.SetValue("nested", std::move(nested));
+        // Keys out of order, as a list keyed by cell: numbers, then a number again, then words.
+        Node keyed;
+        for (const int key : {70000, 5120, 2, 7, 5120, 3})
+            keyed.SetValue(key, key);
+        keyed.SetValue("a\"b", 1);
+        keyed.SetValue(2, "again");
+        keyed.SetValue("a\"b", 2);
+        node.SetValue("keyed", std::move(keyed));
         node.SetValue("empty", Node());
         node.SetValue(10, "rewritten in place");
     };
@@ -101,11 +111,31 @@ TEST_F(SyncTree, TheTextWriterWritesWhatTheTreeWould) {
     SyncJsonWriter text;
     write(text);
     EXPECT_EQ(text.Count(), tree.Count());
-    EXPECT_EQ(text.FilledTrees(), (std::vector<std::string>{"child", "nested"}));
+    EXPECT_EQ(text.FilledTrees(), (std::vector<std::string>{"child", "nested", "keyed"}));
     EXPECT_EQ(SyncJsonWriter(tree).FilledTrees(), text.FilledTrees());
     EXPECT_EQ(SyncJsonWriter(tree).TakeJson(), tree.WriteToJson());
     EXPECT_EQ(text.TakeJson(), tree.WriteToJson());
     EXPECT_EQ(text.TakeJson(), "{}");
+}
+
+// A number is written as the shortest text that reads back as it, in the form the general formatter gives.
+TEST_F(SyncTree, NumbersAreWrittenAsTheFormatterWritesThem) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> exponent(-8.0f, 9.0f);
+    std::uniform_real_distribution<float> share(0.0f, 1.0f);
+    std::vector<float> values{0.0f,          -0.0f,           1.0f,        -7.0f,       0.1f,
+                              1e-4f,         9.99e-5f,        1e7f,        9999999.0f,  16777216.0f,
+                              3.4028235e38f, 1.17549435e-38f, 0.30000001f, 123456.789f, -2.5f};
+    for (int i = 0; i < 20000; ++i) {
+        const float magnitude = std::pow(10.0f, exponent(random));
+        values.push_back((share(random) < 0.5f ? -1 : 1) * magnitude * share(random));
+        values.push_back(std::round(values.back()));
+    }
+    for (const float value : values) {
+        SyncJsonWriter text;
+        text.SetValue(0, value);
+        ASSERT_EQ(text.TakeJson(), "{\"0\":" + ToText(value, "R") + "}") << value;
+    }
 }
 
 TEST_F(SyncTree, TextIsReadIntoTheNarrowestKinds) {

@@ -2,6 +2,8 @@
 
 #include "game/persistence/sync/ZoSyncObject.h"
 
+#include <future>
+
 struct SyncKey;
 
 // Reads or writes one record's sync form, writing either a tree or straight to its text. A missing key reads as 0,
@@ -48,6 +50,26 @@ public:
             record = ImportRecord<T>(m_node.GetSyncObjectReference(key));
         else if (record)
             Write([&](auto& node) { SetRecord(node, key, *record); });
+    }
+    // A nested record whose text is written on another thread while `meanwhile` visits the keys that follow it, for
+    // the largest parts of a record. Its entry keeps its place before theirs. Reading, and writing a tree, visit the
+    // record and then run `meanwhile`.
+    template <class T, class Meanwhile>
+    void ValueBeside(const SyncKey& key, Shared<T>& record, Meanwhile meanwhile) {
+        if (!m_text || !record) {
+            Value(key, record);
+            meanwhile();
+            return;
+        }
+        std::future<std::string> text = std::async(std::launch::async, [part = record] { return part->ExportJson(); });
+        m_text->SetJson(key, "null");
+        try {
+            meanwhile();
+        } catch (...) {
+            text.wait();
+            throw;
+        }
+        m_text->SetJson(key, text.get());
     }
     // A list of plain values under the keys "0", "1", ...
     template <class T>
@@ -156,7 +178,9 @@ private:
     }
     template <class T>
     static void SetRecord(SyncJsonWriter& node, const SyncKey& key, T& record) {
-        node.SetJson(key, record.ExportJson());
+        SyncJsonWriter child;
+        record.ExportTo(child);
+        node.SetValue(key, std::move(child));
     }
 
     ZoSyncObject m_node;

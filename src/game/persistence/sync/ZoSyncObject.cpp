@@ -1,5 +1,7 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 
+#include <charconv>
+
 // Entries in insertion order, under unique keys. A save makes thousands of small trees, so only a large one gets an
 // index.
 template <class Value>
@@ -92,12 +94,18 @@ void AppendEscaped(std::string& json, const std::string& text) {
 }
 
 void AppendJsonString(std::string& json, const std::string& text) {
-    json += '"';
-    if (std::ranges::any_of(text, NeedsEscape))
+    if (std::ranges::any_of(text, NeedsEscape)) {
+        json += '"';
         AppendEscaped(json, text);
-    else
-        json += text;
-    json += '"';
+        json += '"';
+        return;
+    }
+    const size_t at = json.size();
+    json.resize(at + text.size() + 2);
+    char* const out = json.data() + at;
+    out[0] = '"';
+    std::copy(text.begin(), text.end(), out + 1);
+    out[text.size() + 1] = '"';
 }
 
 // Appends a value in the dialect of the save files.
@@ -112,10 +120,21 @@ struct JsonAppender {
 
     // JSON has no number for infinity or NaN, and a bare word would make the whole file unreadable.
     void operator()(float value) const {
-        if (std::isfinite(value))
-            json += ToText(value, "R");
-        else
-            AppendJsonString(json, ToText(value));
+        if (!std::isfinite(value))
+            return AppendJsonString(json, ToText(value));
+        // Between these bounds the round-trip form is plain decimal digits, the shortest that give the value back:
+        // the text the standard library writes without a detour through the general formatter.
+        constexpr float kPlainBelow = 1e7f;
+        constexpr float kPlainFrom = 1e-4f;
+        const float magnitude = std::abs(value);
+        if (magnitude >= kPlainBelow || (magnitude < kPlainFrom && value != 0))
+            return void(json += ToText(value, "R"));
+        std::array<char, 48> text{};
+        const char* end =
+            value == std::trunc(value)
+                ? std::to_chars(text.data(), text.data() + text.size(), static_cast<int64_t>(value)).ptr
+                : std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr;
+        json.append(text.data(), static_cast<size_t>(end - text.data()));
     }
 
     void operator()(const NodePointer& node) const {
@@ -451,7 +470,188 @@ std::vector<ZoSyncObject> ZoSyncUtils::TryDeserializeSyncObjectList(const ZoSync
     return list;
 }
 
-struct SyncJsonWriter::Entries : KeyedEntries<std::string> {};
+// The entries as the text between the braces, written as they come. A key that is set again is found and its value
+// replaced in place; the keys of records and lists come as ascending numbers, which need no search.
+struct SyncJsonWriter::Entries {
+    // Where an entry's key, in quotes, and its value stand in the text.
+    struct Place {
+        size_t key = 0;
+        size_t keyLength = 0;
+        size_t value = 0;
+        size_t valueLength = 0;
+    };
+
+    std::string body;
+    std::vector<Place> places;
+    // Whether every key so far is a number, each larger than the last, and the last of them.
+    bool ascending = true;
+    int64_t lastNumber = -1;
+    // While every key is a number below `kLargestNumbered`: the place of each number's entry, plus one.
+    bool numbered = true;
+    std::vector<uint32_t> placeOfNumber;
+    // The places of the keys by their hash, once a search has met many.
+    std::unordered_multimap<size_t, size_t> hashed;
+
+    static constexpr int64_t kLargestNumbered = 1 << 16;
+
+    // Empties the entries and keeps their room, for the next writer.
+    void Clear() {
+        body.clear();
+        places.clear();
+        ascending = numbered = true;
+        lastNumber = -1;
+        placeOfNumber.clear();
+        hashed.clear();
+    }
+
+    // A save writes thousands of small trees one after another: their entries are taken from and given back to a
+    // few kept for that, on the thread that writes.
+    static std::unique_ptr<Entries> Take() {
+        std::vector<std::unique_ptr<Entries>>& kept = Kept();
+        if (kept.empty())
+            return std::make_unique<Entries>();
+        std::unique_ptr<Entries> entries = std::move(kept.back());
+        kept.pop_back();
+        return entries;
+    }
+
+    static void GiveBack(std::unique_ptr<Entries> entries) {
+        constexpr size_t kKept = 32;
+        constexpr size_t kLargestKept = 16 * 1024;
+        if (!entries || Kept().size() >= kKept || entries->body.capacity() > kLargestKept)
+            return;
+        entries->Clear();
+        Kept().push_back(std::move(entries));
+    }
+
+    static std::vector<std::unique_ptr<Entries>>& Kept() {
+        thread_local std::vector<std::unique_ptr<Entries>> kept;
+        return kept;
+    }
+
+    static std::optional<int64_t> NumberOf(const std::string& key) {
+        if (key.empty() || key.size() > 18 || (key.size() > 1 && key[0] == '0'))
+            return std::nullopt;
+        int64_t number = 0;
+        for (const char digit : key) {
+            if (digit < '0' || digit > '9')
+                return std::nullopt;
+            number = number * 10 + (digit - '0');
+        }
+        return number;
+    }
+
+    // The place of the key's entry, or the count.
+    size_t Find(const std::string& key) {
+        if (numbered) {
+            const std::optional<int64_t> number = NumberOf(key);
+            // Every key so far is a number: one that is not is new.
+            if (!number || *number >= kLargestNumbered)
+                return places.size();
+            if (placeOfNumber.empty()) {
+                for (size_t i = 0; i < places.size(); ++i)
+                    Number(*NumberOf(KeyOf(places[i])), i);
+            }
+            return *number < std::ssize(placeOfNumber) && placeOfNumber[*number] > 0 ? placeOfNumber[*number] - 1
+                                                                                     : places.size();
+        }
+        // A key that needs escapes is rare, and looked for as its text.
+        if (std::ranges::any_of(key, NeedsEscape)) {
+            std::string quoted;
+            AppendJsonString(quoted, key);
+            return std::ranges::find_if(places, [&](const Place& place) { return QuotedKey(place) == quoted; }) -
+                   places.begin();
+        }
+        constexpr size_t kLargestUnindexed = 40;
+        if (places.size() <= kLargestUnindexed)
+            return std::ranges::find_if(places, [&](const Place& place) { return PlainKey(place) == key; }) -
+                   places.begin();
+        for (size_t i = hashed.size(); i < places.size(); ++i)
+            hashed.emplace(std::hash<std::string_view>()(PlainKey(places[i])), i);
+        const auto [first, last] = hashed.equal_range(std::hash<std::string_view>()(key));
+        for (auto entry = first; entry != last; ++entry) {
+            if (PlainKey(places[entry->second]) == key)
+                return entry->second;
+        }
+        return places.size();
+    }
+
+    // Sets the key's value to what `write` appends to a text.
+    template <class Writer>
+    void Set(const std::string& key, const Writer& write) {
+        const std::optional<int64_t> number = ascending ? NumberOf(key) : std::nullopt;
+        const bool unique = number && *number > lastNumber;
+        if (unique) {
+            lastNumber = *number;
+            Append(key, write);
+            return;
+        }
+        ascending = false;
+        const size_t found = Find(key);
+        if (found == places.size()) {
+            Append(key, write);
+            return;
+        }
+        std::string value;
+        write(value);
+        Place& place = places[found];
+        body.replace(place.value, place.valueLength, value);
+        const ptrdiff_t shift = static_cast<ptrdiff_t>(value.size()) - static_cast<ptrdiff_t>(place.valueLength);
+        place.valueLength = value.size();
+        for (size_t later = found + 1; later < places.size(); ++later) {
+            places[later].key += shift;
+            places[later].value += shift;
+        }
+    }
+
+    std::string_view QuotedKey(const Place& place) const {
+        return std::string_view(body).substr(place.key, place.keyLength);
+    }
+
+    // The key between its quotes: the key itself, unless it needed escapes.
+    std::string_view PlainKey(const Place& place) const {
+        const std::string_view quoted = QuotedKey(place);
+        return quoted.substr(1, quoted.size() - 2);
+    }
+
+    // The key as it was given.
+    std::string KeyOf(const Place& place) const {
+        const std::string_view quoted = QuotedKey(place);
+        if (quoted.find('\\') == quoted.npos)
+            return std::string(quoted.substr(1, quoted.size() - 2));
+        return ZoSyncObject("{" + std::string(quoted) + ":0}").GetKeys().front();
+    }
+
+    void Number(int64_t number, size_t place) {
+        if (number >= std::ssize(placeOfNumber))
+            placeOfNumber.resize(number + 1);
+        placeOfNumber[number] = static_cast<uint32_t>(place + 1);
+    }
+
+    template <class Writer>
+    void Append(const std::string& key, const Writer& write) {
+        if (numbered) {
+            const std::optional<int64_t> number = NumberOf(key);
+            if (!number || *number >= kLargestNumbered) {
+                numbered = false;
+                placeOfNumber.clear();
+            } else if (!placeOfNumber.empty()) {
+                // Once a search has started, the numbers of later keys are kept for the next one.
+                Number(*number, places.size());
+            }
+        }
+        if (!places.empty())
+            body += ',';
+        Place place{body.size()};
+        AppendJsonString(body, key);
+        place.keyLength = body.size() - place.key;
+        body += ':';
+        place.value = body.size();
+        write(body);
+        place.valueLength = body.size() - place.value;
+        places.push_back(place);
+    }
+};
 
 namespace {
 
@@ -463,7 +663,7 @@ std::string ValueJson(const SyncValue& value) {
 
 } // namespace
 
-SyncJsonWriter::SyncJsonWriter() : m_entries(std::make_unique<Entries>()) {}
+SyncJsonWriter::SyncJsonWriter() : m_entries(Entries::Take()) {}
 
 SyncJsonWriter::SyncJsonWriter(const ZoSyncObject& tree) : SyncJsonWriter() {
     for (const auto& [key, value] : tree._data->entries)
@@ -479,22 +679,28 @@ SyncJsonWriter& SyncJsonWriter::operator=(SyncJsonWriter&& other) noexcept {
     return *this;
 }
 
-SyncJsonWriter::~SyncJsonWriter() = default;
+SyncJsonWriter::~SyncJsonWriter() {
+    Entries::GiveBack(std::move(m_entries));
+}
 
 void SyncJsonWriter::SetValue(const SyncKey& key, bool value) {
-    SetJson(key, ValueJson(value));
+    m_entries->Set(key.text, [value](std::string& json) { json += value ? "true" : "false"; });
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, int value) {
-    SetJson(key, ValueJson(value));
+    m_entries->Set(key.text, [value](std::string& json) {
+        std::array<char, 16> digits;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        json.append(digits.data(), end);
+    });
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, float value) {
-    SetJson(key, ValueJson(value));
+    m_entries->Set(key.text, [value](std::string& json) { JsonAppender{json}(value); });
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, const std::string& value) {
-    SetJson(key, ValueJson(value));
+    m_entries->Set(key.text, [&value](std::string& json) { AppendJsonString(json, value); });
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, const char* value) {
@@ -502,7 +708,7 @@ void SyncJsonWriter::SetValue(const SyncKey& key, const char* value) {
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, std::nullptr_t) {
-    SetJson(key, ValueJson({}));
+    m_entries->Set(key.text, [](std::string& json) { json += "null"; });
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, int64_t value) {
@@ -518,40 +724,39 @@ void SyncJsonWriter::SetValue(const SyncKey& key, const ZoSyncObject& child) {
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, SyncJsonWriter&& child) {
-    SetJson(key, child.TakeJson());
+    // The child's entries go straight into this text, without a text of their own.
+    m_entries->Set(key.text, [&child](std::string& json) {
+        json += '{';
+        json += child.m_entries->body;
+        json += '}';
+    });
+    child.m_entries->Clear();
 }
 
 void SyncJsonWriter::SetJson(const SyncKey& key, std::string json) {
-    m_entries->Set(key.text, std::move(json));
+    m_entries->Set(key.text, [&json](std::string& text) { text += json; });
 }
 
 int SyncJsonWriter::Count() const {
-    return static_cast<int>(m_entries->size());
+    return static_cast<int>(m_entries->places.size());
 }
 
 std::vector<std::string> SyncJsonWriter::FilledTrees() const {
     std::vector<std::string> keys;
-    for (const auto& [key, json] : *m_entries) {
-        if (json.starts_with('{') && json != "{}")
-            keys.push_back(key);
+    const std::string_view body = m_entries->body;
+    for (const Entries::Place& place : m_entries->places) {
+        const std::string_view value = body.substr(place.value, place.valueLength);
+        if (value.starts_with('{') && value != "{}")
+            keys.push_back(m_entries->KeyOf(place));
     }
     return keys;
 }
 
 std::string SyncJsonWriter::TakeJson() {
-    size_t length = 2;
-    for (const auto& [key, json] : *m_entries)
-        length += key.size() + json.size() + 4;
     std::string text;
-    text.reserve(length);
+    text.reserve(m_entries->body.size() + 2);
     text += '{';
-    std::string_view separator;
-    for (const auto& [key, json] : *m_entries) {
-        text += std::exchange(separator, ",");
-        AppendJsonString(text, key);
-        text += ':';
-        text += json;
-    }
+    text += m_entries->body;
     text += '}';
     m_entries->Clear();
     return text;

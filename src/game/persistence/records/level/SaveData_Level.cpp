@@ -57,18 +57,22 @@ Shared<SaveData_Goal> SaveData_Goal::Parse(const std::string& json) {
 
 void SaveData_Level::VisitSync(SyncArchive& sync) {
     using Key = SyncKeys_Level;
-    sync.Run(Key::CurrentPoints, m_currentPoints, m_boardData);
-    if (!sync.Has(Key::DrawnObjects))
-        Log::Warning("Drawn objects not found in level data import!!");
-    auto named =
-        Lists::Where(m_drawnObjectsData, [](const auto& object) { return object && !object->m_prefabName.empty(); });
-    sync.KeyedList(Key::DrawnObjects, sync.IsReading() ? m_drawnObjectsData : named, &SaveData_DrawnObject::ShortGuid);
-    sync.Value(Key::Camera, m_cameraData);
-    sync.KeyedList(Key::Goals, m_goals, &SaveData_Goal::m_localID);
-    sync.Value(Key::PlayTime, m_playTimeData);
-    sync.Optional(Key::EnemyDirector, m_enemyDirector_exists, m_enemyDirector);
-    sync.Run(Key::RewardsSavedToFile, m_rewardsSavedToFile, m_mapVersion, m_levelComplete, m_timeRemaining,
-             m_numTimePurchases, m_assetMapVersion);
+    sync.Value(Key::CurrentPoints, m_currentPoints);
+    // The board, a camp's open land cell by cell, is the larger half of its text: it is written beside the rest.
+    sync.ValueBeside(Key::BoardData, m_boardData, [&] {
+        if (!sync.Has(Key::DrawnObjects))
+            Log::Warning("Drawn objects not found in level data import!!");
+        auto named = Lists::Where(m_drawnObjectsData,
+                                  [](const auto& object) { return object && !object->m_prefabName.empty(); });
+        sync.KeyedList(Key::DrawnObjects, sync.IsReading() ? m_drawnObjectsData : named,
+                       &SaveData_DrawnObject::ShortGuid);
+        sync.Value(Key::Camera, m_cameraData);
+        sync.KeyedList(Key::Goals, m_goals, &SaveData_Goal::m_localID);
+        sync.Value(Key::PlayTime, m_playTimeData);
+        sync.Optional(Key::EnemyDirector, m_enemyDirector_exists, m_enemyDirector);
+        sync.Run(Key::RewardsSavedToFile, m_rewardsSavedToFile, m_mapVersion, m_levelComplete, m_timeRemaining,
+                 m_numTimePurchases, m_assetMapVersion);
+    });
 }
 
 void SaveData_Level::VisitBinary(ByteArchive& bytes) {
