@@ -52,6 +52,7 @@ void VorivController::EnterMap(Shared<VorivMapData> currentMapData, VorivUIField
             if (!grid)
                 continue;
             grid->SetGridData(cell);
+            cell->ChangeGridGO(grid);
             grid->Object()->SetLocalPosition(GridToLocalPosition({x, y}));
             if (const Ref<Image> image = grid->GetComponent<Image>())
                 image->SetSize({static_cast<float>(UIField.gridWidth), static_cast<float>(UIField.gridWidth)});
@@ -75,9 +76,12 @@ void VorivController::ExitMap() {
     SelectItemData = nullptr;
     hasItemDragging = false;
     AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
-    for (const Ref<VorivGrid>& grid : saveGridList)
+    for (const Ref<VorivGrid>& grid : saveGridList) {
+        if (grid && grid->gridData)
+            grid->gridData->ChangeGridGO({});
         if (grid && pools)
             pools->UnspawnVorivGrid(grid->ObjectName(), grid, kCellPoolSize);
+    }
     saveGridList.clear();
     if (MapData) {
         for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values())

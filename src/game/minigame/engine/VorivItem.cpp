@@ -440,6 +440,13 @@ void VorivItem::OnDestroy() {
     StopPlayAllTween();
 }
 
+std::vector<Shared<VorivItemData>> VorivItem::aroundItemData() const {
+    std::vector<Shared<VorivItemData>> around;
+    if (ItemData && CurrentController)
+        ItemData->CalculateAroundGridItem(CurrentController->MapData.Get(), around);
+    return around;
+}
+
 void VorivItem::SetItemSibling(const std::string& s) {
     if (s == "First")
         Object()->SetAsFirstSibling();

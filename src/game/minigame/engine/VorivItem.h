@@ -65,6 +65,7 @@ public:
     void SetItemSibling(const std::string& s);
     int GetItemSiblingIndexByPos() const { return ItemData ? ItemData->GridPos.x + 7 * ItemData->GridPos.y - 8 : 0; }
     bool IsTaskItem() const { return showTaskFinishCheck; }
+    std::vector<Shared<VorivItemData>> aroundItemData() const;
 
     // Animations.
     void PlayTween_CreateByFly(Vec3 targetWorldPos, bool deafaultJump);

@@ -6,9 +6,15 @@ namespace MiniGame::VorivTwo {
 
 NAMED_ENUM(VorivLevelType, none = 0, normal = 1, branch = 2, quickly_voriv = 3)
 
-// A cell of a board.
+class VorivGrid;
+
+// A cell of a board, and its view while the board is shown.
 struct VorivGridData {
     VorivGridPos gridPos;
+    Ref<VorivGrid> GridGO;
+
+    void ChangeGridGO(Ref<VorivGrid> view) { GridGO = view; }
+    Shared<VorivGridData> Clone() const { return MakeShared<VorivGridData>(*this); }
 };
 
 // The starting board of a level, from a layout asset.
