@@ -105,6 +105,20 @@ void VorivController::UnspawnView(const Shared<VorivItemData>& record) {
     record->SetData_ItemGO({});
 }
 
+void VorivController::FitToCell(const Ref<VorivItem>& view) const {
+    if (!view || !view->mainSpriteGO)
+        return;
+    const Ref<Image> image = view->mainSpriteGO->GetComponent<Image>();
+    if (!image)
+        return;
+    // A picture drawn larger than a cell keeps its shape and fits the cell.
+    const float room = UIField.gridWidth * 0.85f;
+    const Vec2 size = image->picture ? image->picture.Size() : image->Size();
+    const float largest = std::max(size.x, size.y);
+    if (largest > room)
+        image->SetSize(size * (room / largest));
+}
+
 Ref<VorivItem> VorivController::SpawnView(const Shared<VorivItemData>& record, Vec3 worldPos) {
     AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
     if (!pools || !UIField.itemRoot)
@@ -114,6 +128,7 @@ Ref<VorivItem> VorivController::SpawnView(const Shared<VorivItemData>& record, V
         return {};
     view->Object()->SetPosition(worldPos);
     view->Object()->SetActive(true);
+    FitToCell(view);
     view->InitItem(this, record);
     return view;
 }
@@ -131,6 +146,7 @@ Ref<VorivItem> VorivController::CreateItem_WithData(Shared<VorivItemData> vorivI
         VorivItemDiscoverySystem::TryDiscovery(vorivItemData->PrefabName, VorivItemDiscoveryState::Unlock);
     view->Object()->SetPosition(WorldPositionOfCell(vorivItemData->GridPos));
     view->Object()->SetActive(true);
+    FitToCell(view);
     view->InitItem(this, vorivItemData);
     return view;
 }

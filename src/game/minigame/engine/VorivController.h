@@ -125,6 +125,7 @@ public:
 private:
     bool RaiseGridFull(Vec3 position);
     Ref<VorivItem> SpawnView(const Shared<VorivItemData>& record, Vec3 worldPos);
+    void FitToCell(const Ref<VorivItem>& view) const;
     void ShowBubble(const Shared<VorivItemData>& bubble, Vec3 worldPos);
     void Unlocked(const std::string& prefabName);
     void RemoveFromBoard(Shared<VorivItemData> record, bool raise);
