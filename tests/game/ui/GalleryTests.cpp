@@ -37,6 +37,8 @@
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
+#include "game/events/versus/UIPanel_FindTreasureNew.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -658,6 +660,37 @@ void Gallery::ShowScorePanels() {
          {"press arrowRight\n wait 1", "press tab_PointRank\n wait 1", "press btn_Question"});
     Show(ModalDialogDefinition::Create("Kivo/UIPanel_ScoreActivity"));
     hunt->activityState = ActivityState::NoOpen;
+
+    const std::string document = *Assets::TryRead("remote/documents/configs/event_score.json");
+    const auto weekly = ActivitySystem_FindTreasureNew::Instance();
+    weekly->InitSystem = weekly->InitOpenDateSuccess = weekly->InOpenData = true;
+    weekly->InitEventConfigSuccess = weekly->InitRemoteConfigSuccess = true;
+    weekly->activityStartDateTime = now - TimeSpan::FromDays(1);
+    weekly->activityEndDateTime = now + TimeSpan::FromDays(4);
+    weekly->activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
+    weekly->RefreshActivity_ByDateTime();
+    Json weeklyDocument = Json::Parse(document);
+    weeklyDocument.Set("tasks", Json::Parse(R"([{"mission": "Match", "category": "ANY", "score": "2"},
+        {"mission": "HarvestFrom", "category": "ANY", "score": "3"}, {"mission": "Activate", "category": "ANY"}])"));
+    weekly->ParseFindTreasureActivity_EventJson(weeklyDocument.Dump());
+    weekly->CurrentPoints = 5;
+    Show(MakeShared<UIPanelData_FindTreasureNew>(0),
+         {"press TaskButton\n wait 1", "press Tab1\n wait 1", "press Tab2\n wait 1"});
+    weekly->activityState = ActivityState::NoOpen;
+
+    const auto newbie = ActivitySystem_FindTreasureCombo::Instance();
+    newbie->configs = {{"newbie_a", "newbie_b"}};
+    newbie->activityStartDateTime = now - TimeSpan::FromHours(2);
+    newbie->activityEndDateTime = now + TimeSpan::FromDays(6);
+    newbie->activityShowResultEndDateTime = now + TimeSpan::FromDays(7);
+    newbie->CanOpenActivity = newbie->InitSystem = newbie->InitOpenDateSuccess = newbie->InOpenData = true;
+    newbie->ParseFindTreasureActivity_EventJson("newbie_a", weeklyDocument.Dump());
+    newbie->ParseFindTreasureActivity_EventJson("newbie_b",
+                                                Text::Replace(weeklyDocument.Dump(), "event_score", "event_score_b"));
+    newbie->RefreshActivity_ByDateTime();
+    newbie->GetSaveData("event_score")->CurrentPoints = 3;
+    Show(MakeShared<UIPanelData_FindTreasureCombo>(0), {"press Tab1\n wait 1", "press Tab3\n wait 1"});
+    newbie->activityState = ActivityState::NoOpen;
 }
 
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {

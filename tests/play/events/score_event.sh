@@ -90,7 +90,48 @@ press Tier1/Down
 wait 1
 expect /balances/gems 50
 shot score_paid.png
+# Above 9 progress points the ranking tab shows the board.
+press tab_PointRank
+wait 3
+shot score_board.png
 END
+
+# A second player of the run joins the same board.
+strong_camp "$1" bo 2026-12-28T10:00:00Z
+play "$1" bo 2026-12-29T10:00:00Z <<'END'
+wait 8
+press TipNext
+wait 2
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
+open Kivo/UIPanel_ScoreActivity
+wait 2
+press Card0/Card/buyBtn
+wait 2
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+wait 2
+open Kivo/UIPanel_ScoreActivity
+wait 2
+press Card1/Card/buyBtn
+wait 1
+press Confirm
+wait 2
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+wait 2
+fill Bush_1 18
+merge-all Bush_1 3
+fill Dreamflower_1 18
+merge-all Dreamflower_1 3
+wait 3
+expect /score_event/progress 10
+END
+boards=$(sqlite3 "$work/backend.db" \
+    "SELECT COUNT(DISTINCT board) || ' ' || COUNT(*) FROM event_board_rows WHERE family = 'point' AND simulated = 0")
+if [[ $boards != "1 2" ]]; then
+    echo "The two players of the run are not on one board: $boards (boards, players)."
+    exit 1
+fi
 
 # The points and the pass outlast a restart, and the board holds the score.
 drive "$1" 2026-12-29T12:00:00Z <<'END'
@@ -98,7 +139,7 @@ wait 8
 expect /score_event/points 45
 expect /score_event/gold_pass true
 END
-score=$(sqlite3 "$work/backend.db" "SELECT score FROM event_board_rows WHERE family = 'point' AND simulated = 0")
+score=$(sqlite3 "$work/backend.db" "SELECT DISTINCT score FROM event_board_rows WHERE family = 'point' AND simulated = 0")
 if [[ $score != 45 ]]; then
     echo "The board holds $score points for the player, not 45."
     exit 1

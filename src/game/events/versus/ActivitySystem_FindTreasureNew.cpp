@@ -58,29 +58,44 @@ Shared<ActivityData_FindTreasureNew> ActivityData_FindTreasureNew::Parse(const s
     record->NameKey = WeeklyText(document, "name");
     record->EventIconName = WeeklyText(document, "icon_name");
     record->Active = WeeklyText(document, "active") == "true";
+    record->Tasks = ParseTasks(document, 0);
+    record->TipLocKey = WeeklyText(document, "tip");
+    record->Rewards = ParseRewards(document, word);
+    record->ParseVault(document, word);
+    return record;
+}
+
+std::vector<ActivityData_FindTreasureNew::Task> ActivityData_FindTreasureNew::ParseTasks(const Json& document,
+                                                                                         int absentScore) {
+    std::vector<Task> tasks;
     for (const Json& row : WeeklyList(document, "tasks")) {
         Task task;
         task.mission = EnumParse<GameActionTypeID>(WeeklyText(row, "mission")).value_or(GameActionTypeID::None);
         task.category = EnumParse<CategoryID>(WeeklyText(row, "category")).value_or(CategoryID::NONE);
         task.chain = WeeklyText(row, "chain");
+        task.score = absentScore;
         if (const std::string score = WeeklyText(row, "score"); !score.empty()) {
             const auto value = Parse::Int(Text::Trim(score));
             if (!value)
                 throw std::runtime_error("not a number: score " + score);
             task.score = *value;
         }
-        record->Tasks.push_back(std::move(task));
+        tasks.push_back(std::move(task));
     }
-    record->TipLocKey = WeeklyText(document, "tip");
+    return tasks;
+}
+
+std::vector<FindTreasureReward> ActivityData_FindTreasureNew::ParseRewards(const Json& document,
+                                                                           const RewardWord& word) {
+    std::vector<FindTreasureReward> rewards;
     for (const Json& row : WeeklyList(document, "rewards"))
-        record->Rewards.push_back(
-            {WeeklyNumber(row, "point"), UIGlobal::TryGetSeasonItemNowPrefab(WeeklyText(row, "free_item")),
-             WeeklyNumber(row, "free_num"), UIGlobal::TryGetSeasonItemNowPrefab(WeeklyText(row, "item")),
-             WeeklyNumber(row, "num"), word});
-    std::stable_sort(record->Rewards.begin(), record->Rewards.end(),
+        rewards.push_back({WeeklyNumber(row, "point"),
+                           UIGlobal::TryGetSeasonItemNowPrefab(WeeklyText(row, "free_item")),
+                           WeeklyNumber(row, "free_num"), UIGlobal::TryGetSeasonItemNowPrefab(WeeklyText(row, "item")),
+                           WeeklyNumber(row, "num"), word});
+    std::stable_sort(rewards.begin(), rewards.end(),
                      [](const auto& a, const auto& b) { return a.needCount < b.needCount; });
-    record->ParseVault(document, word);
-    return record;
+    return rewards;
 }
 
 ActivitySystem_FindTreasureNew::ActivitySystem_FindTreasureNew() : ScoreEventBase("FTN_", "point") {}

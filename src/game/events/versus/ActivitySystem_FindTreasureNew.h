@@ -19,6 +19,10 @@ public:
 
     // Throws for a malformed document: a score that is no number, more than four packs.
     static Shared<ActivityData_FindTreasureNew> Parse(const std::string& json, const RewardWord& word);
+    // The "tasks" of a document; a task without "score" is worth `absentScore`. Throws for a score that is no number.
+    static std::vector<Task> ParseTasks(const Json& document, int absentScore);
+    // The "rewards" of a document, sorted by their points.
+    static std::vector<FindTreasureReward> ParseRewards(const Json& document, const RewardWord& word);
 
     std::string ID, NameKey, EventIconName;
     bool Active = false;

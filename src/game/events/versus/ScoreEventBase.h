@@ -68,7 +68,7 @@ public:
     // Three points fly from the middle of the screen to the HUD's score entry.
     void RefreshIcon();
     // One point flies from a board object to the HUD's score entry.
-    void FlyToFindTreasure(Vec3 boardPosition);
+    static void FlyToFindTreasure(Vec3 boardPosition);
 
     // ---- the leaderboard
     std::string eventRankKey() const;
@@ -156,6 +156,23 @@ protected:
     std::string m_prefix;
     std::string m_analytics;
 };
+
+// Claiming a tier of a track with a free and a gold row: the reward is paid, the flag set and the first and the last
+// free tier, claimed without the gold pass, are followed by the offer of the remote pack "pack_minievent".
+namespace ScoreTrackClaims {
+struct ClaimedTrack {
+    const std::vector<FindTreasureReward>* rows = nullptr;
+    std::vector<bool>* free = nullptr;
+    std::vector<bool>* gold = nullptr;
+    int progress = 0;
+    bool passBought = false;
+    std::string analytics;
+    // The object that a reward name stands for; the name itself when unset.
+    std::function<std::string(const std::string&)> shown;
+};
+// True when the tier was paid; the caller saves the claims.
+bool Claim(const ClaimedTrack& track, bool isFree, int index);
+} // namespace ScoreTrackClaims
 
 // Claims of a track as the store keeps them: a JSON list of flags.
 namespace ScoreClaims {

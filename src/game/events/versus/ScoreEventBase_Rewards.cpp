@@ -78,49 +78,64 @@ void ScoreEventBase::ShowClaimMarker() const {
         panel->ShowOrHide_FindTreasureProgress_CanCollected(HasRewardCollected());
 }
 
-void ScoreEventBase::GiveReward(bool isFree, int index) {
-    const auto* rows = TrackRows();
-    if (!rows || index < 0 || index >= Lists::Count(*rows))
-        return;
-    const FindTreasureReward& row = (*rows)[index];
+namespace ScoreTrackClaims {
+
+bool Claim(const ClaimedTrack& track, bool isFree, int index) {
+    if (!track.rows || index < 0 || index >= Lists::Count(*track.rows))
+        return false;
+    const FindTreasureReward& row = (*track.rows)[index];
+    std::vector<bool>& claims = isFree ? *track.free : *track.gold;
+    if (Lists::Count(claims) != ScoreEventBase::TotalLevel)
+        claims.assign(ScoreEventBase::TotalLevel, false);
+    if (!FindTreasureProgress::CanClaim(track.rows, claims, index, track.progress) || (!isFree && !track.passBought))
+        return false;
+    const auto shown = [&](const std::string& name) { return track.shown ? track.shown(name) : name; };
     if (isFree) {
-        if (Lists::Count(FreeCollectedArray) != TotalLevel)
-            FreeCollectedArray.assign(TotalLevel, false);
-        if (IsFreeCanCollect(index)) {
-            Shared<PremiumCurrencyPackDefinition> offer;
-            if (!BuyGoldPass && (index == 0 || index == TotalLevel - 1))
-                offer = RemoteConfig::TryGetFindTreasurePack();
-            if (offer)
-                offer->RewardPackList = {
-                    RewardPackItem(UIGlobal::GetGiftRewardShowPrefabName("gems"), offer->NumberOfGems)};
-            const bool firstClaim = std::none_of(FreeCollectedArray.begin(), FreeCollectedArray.end(),
-                                                 [](bool claimed) { return claimed; });
-            Action<> then;
-            if (offer)
-                then = [offer] { OfferFindTreasurePack(offer); };
-            RewardPackSystem::Instance()->GiveReward({RewardPackItem(RewardShown(row.freePrefabName()), row.freeNum)},
-                                                     true, ShowUIType::AddFirst, "", false, then);
-            FreeCollectedArray[index] = true;
-            Save_FreeCollected();
-            if (AllClaimed(FreeCollectedArray))
-                ZoAnalyticsHelper::FindTreasureEvent_CollectedAllFreeReward();
-            if (firstClaim)
-                ZoAnalyticsHelper::trackActivityStart(m_analytics);
-            ZoAnalyticsHelper::trackActivityStep(m_analytics, index + 1);
-            if (AllClaimed(FreeCollectedArray))
-                ZoAnalyticsHelper::trackActivityEnd(m_analytics);
-        }
+        Shared<PremiumCurrencyPackDefinition> offer;
+        if (!track.passBought && (index == 0 || index == ScoreEventBase::TotalLevel - 1))
+            offer = RemoteConfig::TryGetFindTreasurePack();
+        if (offer)
+            offer->RewardPackList = {
+                RewardPackItem(UIGlobal::GetGiftRewardShowPrefabName("gems"), offer->NumberOfGems)};
+        const bool firstClaim = std::none_of(claims.begin(), claims.end(), [](bool claimed) { return claimed; });
+        Action<> then;
+        if (offer)
+            then = [offer] { OfferFindTreasurePack(offer); };
+        RewardPackSystem::Instance()->GiveReward({RewardPackItem(shown(row.freePrefabName()), row.freeNum)}, true,
+                                                 ShowUIType::AddFirst, "", false, then);
+        claims[index] = true;
+        if (AllClaimed(claims))
+            ZoAnalyticsHelper::FindTreasureEvent_CollectedAllFreeReward();
+        if (firstClaim)
+            ZoAnalyticsHelper::trackActivityStart(track.analytics);
+        ZoAnalyticsHelper::trackActivityStep(track.analytics, index + 1);
+        if (AllClaimed(claims))
+            ZoAnalyticsHelper::trackActivityEnd(track.analytics);
     } else {
-        if (Lists::Count(GoldPassCollectedArray) != TotalLevel)
-            GoldPassCollectedArray.assign(TotalLevel, false);
-        if (IsGoldPassCanCollect(index)) {
-            UIGlobal::GiveReward_WithTip("", RewardShown(row.goldPassPrefabName()), row.goldPassNum,
-                                         EnumEconEarnType::TREASURE2, false);
-            GoldPassCollectedArray[index] = true;
+        UIGlobal::GiveReward_WithTip("", shown(row.goldPassPrefabName()), row.goldPassNum, EnumEconEarnType::TREASURE2,
+                                     false);
+        claims[index] = true;
+        if (AllClaimed(claims))
+            ZoAnalyticsHelper::FindTreasureEvent_CollectedAllGoldPassReward();
+    }
+    return true;
+}
+
+} // namespace ScoreTrackClaims
+
+void ScoreEventBase::GiveReward(bool isFree, int index) {
+    const ScoreTrackClaims::ClaimedTrack track{TrackRows(),
+                                               &FreeCollectedArray,
+                                               &GoldPassCollectedArray,
+                                               TrackProgress(),
+                                               BuyGoldPass,
+                                               m_analytics,
+                                               [this](const std::string& name) { return RewardShown(name); }};
+    if (ScoreTrackClaims::Claim(track, isFree, index)) {
+        if (isFree)
+            Save_FreeCollected();
+        else
             Save_GoldPassCollected();
-            if (AllClaimed(GoldPassCollectedArray))
-                ZoAnalyticsHelper::FindTreasureEvent_CollectedAllGoldPassReward();
-        }
     }
     ShowClaimMarker();
 }

@@ -18,21 +18,6 @@ namespace {
 constexpr float kScorePanelWidth = 1320;
 constexpr char kScoreGlobalRanking[] = "Kivo/Competition/UIPanel_GlobalRankingList";
 
-struct TabParts {
-    Ref<SceneObject> button, light, normal;
-    Ref<Label> label;
-};
-
-TabParts ScoreTab(const UiNode& bar, const std::string& name, UiHandler<> select) {
-    const UiNode tab = bar.Box(name, 330, 84).OnClick(std::move(select));
-    TabParts parts;
-    parts.button = tab;
-    parts.normal = tab.Box("NormalBg", 330, 84).Background("Hud_Tile", Color(0.55f, 0.45f, 0.35f));
-    parts.light = tab.Box("LightBg", 330, 84).Background("Hud_Tile").Hidden();
-    parts.label = tab.Number("Label").FontSize(30);
-    return parts;
-}
-
 // The mission pictures of the rules' first page, by task type.
 int TipPicture(GameActionTypeID mission) {
     switch (mission) {
@@ -44,6 +29,21 @@ int TipPicture(GameActionTypeID mission) {
 }
 
 } // namespace
+
+ScorePanelTab ScorePanelTab::Build(const UiNode& bar, const std::string& name, UiHandler<> select) {
+    const UiNode tab = bar.Box(name, 330, 84).OnClick(std::move(select));
+    ScorePanelTab parts;
+    parts.button = tab;
+    parts.normal = tab.Box("NormalBg", 330, 84).Background("Hud_Tile", Color(0.55f, 0.45f, 0.35f));
+    parts.light = tab.Box("LightBg", 330, 84).Background("Hud_Tile").Hidden();
+    parts.label = tab.Number("Label").FontSize(30);
+    return parts;
+}
+
+void ScorePanelTab::Select(bool selected) const {
+    light->SetActive(selected);
+    normal->SetActive(!selected);
+}
 
 // ---- the ranking tab
 
@@ -71,46 +71,57 @@ void UI_FindTreasureRank::Build(PanelBuilder<UI_FindTreasureRank>& ui) {
     ui->rankingList->bodyTemplate = "Kivo/UI_Activity_FindTreasureRank_Body";
 }
 
+ScoreBoardSource ScoreBoardSource::Live() {
+    const auto live = [] { return ActivitySystem_FindTreasure::Instance(); };
+    return {[live]() -> ScoreEventBase& { return *live(); },
+            [live] { return live()->CurrentProgressPoints(); },
+            [live] { return live()->leaderBoardID; },
+            [live] { return live()->rankingListDataList; },
+            [live] { return live()->leaderBoardRewardList; },
+            [live] { return live()->activityStartDateTime; },
+            [live] { return live()->activityEndDateTime; },
+            [] { return ScriptLocalization::Get("Script/Event_RaceEvent_Tip"); },
+            [] { return ScriptLocalization::Get("Script/Event_RaceEvent_Tip"); }};
+}
+
 void UI_FindTreasureRank::FillEntry() {
-    const int points = ActivitySystem_FindTreasure::Instance()->CurrentProgressPoints();
+    const int points = source.entryPoints();
     constexpr int kEntry = ScoreEventBase::Restrict_EnterRankPoints;
     slider_enterRankPointProgress->SetValue(static_cast<float>(points) / kEntry);
     lbl_enterRankPointProgress->SetText(Format("{0} /{1}", points, kEntry));
-    lbl_enterRankLabel->SetText(ScriptLocalization::Get("Script/Event_RaceEvent_Tip"));
+    lbl_enterRankLabel->SetText(source.entryTip());
     lbl_rankingList->SetText(ScriptLocalization::Get("Event/Ranking_List"));
 }
 
 void UI_FindTreasureRank::ShowBoard(bool known) {
-    const auto event = ActivitySystem_FindTreasure::Instance();
+    ScoreEventBase& event = source.event();
     const Ref<UI_FindTreasureRank> self = this;
     const auto rebuild = [self] {
-        const auto hunt = ActivitySystem_FindTreasure::Instance();
         if (self && self->Object()->IsActiveInHierarchy())
-            self->rankingList->SetRankingListData(hunt->UID, hunt->rankingListDataList, hunt->leaderBoardRewardList,
+            self->rankingList->SetRankingListData(self->source.event().UID, self->source.rows(), self->source.rewards(),
                                                   true);
     };
     if (known) {
-        rankingList->SetRankingListData(event->UID, event->rankingListDataList, event->leaderBoardRewardList, false);
-        return event->CloudFunction_GetRank(rebuild);
+        rankingList->SetRankingListData(event.UID, source.rows(), source.rewards(), false);
+        return event.CloudFunction_GetRank(rebuild);
     }
-    rankingList->SetRankingListData(event->UID, {}, event->leaderBoardRewardList, false);
-    event->CloudFunction_Init([self, rebuild] {
-        const auto hunt = ActivitySystem_FindTreasure::Instance();
-        if (self && self->Object()->IsActiveInHierarchy() && !hunt->leaderBoardID.empty())
-            hunt->CloudFunction_GetRank(rebuild);
+    rankingList->SetRankingListData(event.UID, {}, source.rewards(), false);
+    event.CloudFunction_Init([self, rebuild] {
+        if (self && self->Object()->IsActiveInHierarchy() && !self->source.boardId().empty())
+            self->source.event().CloudFunction_GetRank(rebuild);
     });
 }
 
 void UI_FindTreasureRank::SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_Play, Action<> closePanelCB) {
-    const auto event = ActivitySystem_FindTreasure::Instance();
+    const ScoreEventBase& event = source.event();
     const auto button = btn_Play->GetComponent<Button>();
     const auto playLeaderboard = [] {
         // The global ranking belongs to the social features; until they are in, it opens nothing.
         if (Templates::Exists(kScoreGlobalRanking))
             UIManager::Instance()->OpenUIPanel(kScoreGlobalRanking, UIShowLayer::PopupFront, ShowUIType::AddFirst);
     };
-    const bool entered = event->CurrentProgressPoints() >= ScoreEventBase::Restrict_EnterRankPoints;
-    switch (event->activityState) {
+    const bool entered = source.entryPoints() >= ScoreEventBase::Restrict_EnterRankPoints;
+    switch (event.activityState) {
     case ActivityState::NoOpen:
         btn_Play->SetActive(false);
         button->onClick.Clear();
@@ -122,7 +133,7 @@ void UI_FindTreasureRank::SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_
         rankContainer->SetActive(false);
         btn_Play->SetActive(false);
         button->onClick.Clear();
-        lbl_WarmTip->SetText(ScriptLocalization::Get("Script/Event_RaceEvent_Tip"));
+        lbl_WarmTip->SetText(source.warmTip());
         return;
     case ActivityState::InProgress:
     case ActivityState::ShowResult:
@@ -131,7 +142,7 @@ void UI_FindTreasureRank::SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_
         button->onClick.Clear();
         enterRankContainer->SetActive(!entered);
         rankContainer->SetActive(entered);
-        if (!entered && event->activityState == ActivityState::InProgress) {
+        if (!entered && event.activityState == ActivityState::InProgress) {
             lbl_Play->SetText(ScriptLocalization::Get("Script/Event_Play"));
             button->onClick.Add([closePanelCB] {
                 if (closePanelCB)
@@ -143,7 +154,7 @@ void UI_FindTreasureRank::SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_
         button->onClick.Add(playLeaderboard);
         if (!entered)
             return FillEntry();
-        return ShowBoard(!event->leaderBoardID.empty());
+        return ShowBoard(!source.boardId().empty());
     }
     Log::Warning("activity state error");
 }
@@ -153,12 +164,12 @@ void UI_FindTreasureRank::Update() {
     if (CountDownTimer < 1)
         return;
     CountDownTimer -= 1;
-    const auto event = ActivitySystem_FindTreasure::Instance();
-    if (event->activityState == ActivityState::InProgress) {
-        countDownTimeSpan = event->activityEndDateTime - TimeSystem::ServerUtcNow();
+    const ActivityState state = source.event().activityState;
+    if (state == ActivityState::InProgress) {
+        countDownTimeSpan = source.openEnd() - TimeSystem::ServerUtcNow();
         lbl_EnterRankCountDown->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(countDownTimeSpan));
-    } else if (event->activityState == ActivityState::WarmUp) {
-        countDownTimeSpan = event->activityStartDateTime - TimeSystem::ServerUtcNow();
+    } else if (state == ActivityState::WarmUp) {
+        countDownTimeSpan = source.warmUpEnd() - TimeSystem::ServerUtcNow();
         lbl_WarmUpCountDown->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(countDownTimeSpan));
     }
 }
@@ -261,11 +272,11 @@ void UIPanel_FindTreasure::Build(PanelBuilder<UIPanel_FindTreasure>& ui) {
     const UiNode body = ui.Dialog("", &UIPanel_FindTreasure::OnBtnCloseClicked, kScorePanelWidth).Gap(8);
     const UiNode header = body.Row("Header").Gap(16);
     const UiNode tabs = header.Row("Tabs").Gap(6);
-    const TabParts point = ScoreTab(tabs, "tab_Point", [self] {
+    const ScorePanelTab point = ScorePanelTab::Build(tabs, "tab_Point", [self] {
         if (self)
             self->SwitchTab(0);
     });
-    const TabParts rank = ScoreTab(tabs, "tab_PointRank", [self] {
+    const ScorePanelTab rank = ScorePanelTab::Build(tabs, "tab_PointRank", [self] {
         if (self)
             self->SwitchTab(1);
     });

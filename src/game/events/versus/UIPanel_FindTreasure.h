@@ -1,12 +1,22 @@
 #pragma once
 
 #include "game/events/live/ActivityRankData.h"
+#include "game/events/versus/ScoreEventBase.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
 
 class Component_Kivo_DrawnObjectIcon;
 class UI_CompetitionPanel_RankingList;
 class UI_FindTreasure_Progress;
+
+// A tab of a score event's panel: its button, its selected and unselected backgrounds, its label.
+struct ScorePanelTab {
+    Ref<SceneObject> button, light, normal;
+    Ref<Label> label;
+
+    static ScorePanelTab Build(const UiNode& bar, const std::string& name, UiHandler<> select);
+    void Select(bool selected) const;
+};
 
 // One row of the score board of a task: the points, and the object levels that earn them.
 class UI_FindTreasureSlot : public UIBase {
@@ -35,6 +45,10 @@ public:
     Ref<SceneObject> lightCheckIcon, downLockIcon;
     Ref<Label> tierLabel;
     Action<> upCB, downCB;
+    // Whose gold pass the gold half follows: the live score event's when unset.
+    std::function<bool()> passBought;
+    // Card packs show as what the card collection turns them into.
+    bool substitutesCards = true;
 
 private:
     // Arrow, pulse, highlight and fade of one half.
@@ -97,6 +111,21 @@ private:
     bool ViewedTaskHidesBoard() const;
 };
 
+// Which board a ranking tab shows, and of which event.
+struct ScoreBoardSource {
+    std::function<ScoreEventBase&()> event;
+    std::function<int()> entryPoints;
+    std::function<std::string()> boardId;
+    std::function<std::vector<Activity_Rank_PlayerData>()> rows;
+    std::function<std::vector<Activity_Rank_Reward>()> rewards;
+    std::function<DateTime()> warmUpEnd, openEnd;
+    // Localized; the entry tip may be empty.
+    std::function<std::string()> warmTip, entryTip;
+
+    // The live score event's board.
+    static ScoreBoardSource Live();
+};
+
 // The ranking tab: a countdown before the start, the way into the board below 10 points, then the board.
 class UI_FindTreasureRank : public UIBase {
 public:
@@ -109,6 +138,7 @@ public:
     Ref<Label> lbl_EnterRankCountDown, lbl_enterRankLabel, lbl_enterRankPointProgress, lbl_rankingList;
     Ref<Slider> slider_enterRankPointProgress;
     Ref<UI_CompetitionPanel_RankingList> rankingList;
+    ScoreBoardSource source = ScoreBoardSource::Live();
     float CountDownTimer = 1;
     TimeSpan countDownTimeSpan;
 

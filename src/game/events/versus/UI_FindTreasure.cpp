@@ -97,15 +97,16 @@ void UI_FindTreasure_Item::SetItemInfo(const std::string& freeName, int freeNum,
     downCB = std::move(down);
     upCheckIconGO->SetActive(isUpCollected);
     downCheckIcon->SetActive(isDownCollected);
-    upIconContaienr->Show(UIGlobal::GetGiftRewardShowPrefabName(ShownReward(freeName)));
-    downIconContainer->Show(UIGlobal::GetGiftRewardShowPrefabName(ShownReward(goldName)));
+    const auto shown = [this](const std::string& name) { return substitutesCards ? ShownReward(name) : name; };
+    upIconContaienr->Show(UIGlobal::GetGiftRewardShowPrefabName(shown(freeName)));
+    downIconContainer->Show(UIGlobal::GetGiftRewardShowPrefabName(shown(goldName)));
     ShowHalf(upIconContaienr, upClickArrowGO, upTweeRotation, isFinish && !isUpCollected,
              isFinish && isUpCollected ? 0.5f : 1);
     // The gold half follows the event's own pass.
-    const bool passBought = ActivitySystem_FindTreasure::Instance()->BuyGoldPass;
+    const bool passOwned = passBought ? passBought() : ActivitySystem_FindTreasure::Instance()->BuyGoldPass;
     const bool goldDone = isFinish && isDownCollected;
-    ShowHalf(downIconContainer, downClickArrowGO, downTweeRotation, isFinish && !isDownCollected && passBought,
-             goldDone || !passBought ? 0.5f : 1);
+    ShowHalf(downIconContainer, downClickArrowGO, downTweeRotation, isFinish && !isDownCollected && passOwned,
+             goldDone || !passOwned ? 0.5f : 1);
     uPCountLabel->SetText(CountText(freeNum));
     downCountLabel->SetText(CountText(goldNum));
     lightCheckIcon->SetActive(isFinish);

@@ -25,6 +25,7 @@
 #include "game/persistence/records/files/SaveData_PurchaseHistory.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
+#include "game/persistence/records/files/ScoreRunRecords.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"

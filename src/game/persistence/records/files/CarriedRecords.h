@@ -21,5 +21,4 @@ private:
     ZoSyncObject m_tree;
 };
 
-class SaveData_Activity_FindTreasure : public CarriedRecord {};
 class SaveData_AutoChooseShop : public CarriedRecord {};

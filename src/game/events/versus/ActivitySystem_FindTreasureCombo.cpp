@@ -1,0 +1,442 @@
+#include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
+
+#include "game/backend/ServerUtils.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/logging/LogUtils.h"
+#include "game/core/time/DateTimeExtensions.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/actions/GameActionHandler.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+constexpr char kCanOpen[] = "FTCN_CanOpenActivity";
+constexpr char kFirstLevel[] = "Level_1_2";
+constexpr TimeSpan kGateClosesAfter = TimeSpan::FromTicks(7 * TimeSpan::TicksPerDay);
+
+std::string ComboText(const Json& object, const char* key) {
+    return object.Has(key) && !object[key].IsNull() ? object[key].ToString() : std::string();
+}
+
+Json Claims(const std::vector<bool>& claims) {
+    Json list = Json::Array();
+    for (const bool claimed : claims)
+        list.Push(claimed);
+    return list;
+}
+
+std::vector<bool> ClaimsOf(const Json& list) {
+    std::vector<bool> claims;
+    for (const Json& flag : list.Items())
+        claims.push_back(flag.AsBool());
+    return claims.empty() ? std::vector<bool>(ScoreEventBase::TotalLevel) : claims;
+}
+
+DateTime StoredDay(const char* key, DateTime fallback) {
+    return MMUtils::HasKey(key) ? DateTime(MMUtils::GetLong(key), DateTimeKind::Utc) : fallback;
+}
+
+} // namespace
+
+Json ActivitySaveData_Sub::ToJson() const {
+    return Json::Object({{"eventName", eventName},
+                         {"CurrentPoints", CurrentPoints},
+                         {"BuyGoldPass", BuyGoldPass},
+                         {"FreeCollectedArray", Claims(FreeCollectedArray)},
+                         {"GoldPassCollectedArray", Claims(GoldPassCollectedArray)}});
+}
+
+ActivitySaveData_Sub ActivitySaveData_Sub::FromJson(const Json& json) {
+    return {json["eventName"].ToString(), json["CurrentPoints"].AsInt(), json["BuyGoldPass"].AsBool(),
+            ClaimsOf(json["FreeCollectedArray"]), ClaimsOf(json["GoldPassCollectedArray"])};
+}
+
+// ---- the gate, start-up and the day lists
+
+void ActivitySystem_FindTreasureCombo::TrySetCanOpenActivity() {
+    if (!MMUtils::HasKey(kCanOpen)) {
+        CanOpenActivity = !Hud::HasWon(kFirstLevel);
+        MMUtils::SetBool(kCanOpen, CanOpenActivity);
+        return;
+    }
+    CanOpenActivity = MMUtils::GetBool(kCanOpen);
+    if (!CanOpenActivity || !MMUtils::HasKey("FTCN_EndDate"))
+        return;
+    const DateTime end = StoredDay("FTCN_EndDate", DateTime::MinValue());
+    if (TimeSystem::ServerUtcNow() - end >= kGateClosesAfter) {
+        CanOpenActivity = false;
+        MMUtils::SetBool(kCanOpen, false);
+    }
+}
+
+bool ActivitySystem_FindTreasureCombo::InitSuccess() const {
+    return InitSystem && InitOpenDateSuccess && (!InOpenData || InitEventConfigSuccess);
+}
+
+bool ActivitySystem_FindTreasureCombo::OpenPointsActivity() const {
+    return CanOpenActivity && InitSystem && InitOpenDateSuccess && InOpenData && InitEventConfigSuccess &&
+           activityState != ActivityState::NoOpen;
+}
+
+void ActivitySystem_FindTreasureCombo::InitSystem_Point() {
+    if (!TimeSystem::IsGetServerSuccess())
+        return;
+    InitSystem = true;
+    if (configs.empty())
+        return Event_Active::Instance()->RequestTreause(true, "");
+    InitOpenDateSuccess = InOpenData = true;
+    if (CanOpenActivity && Hud::HasWon(kFirstLevel)) {
+        if (MMUtils::HasKey("FTCN_StartDate")) {
+            LoadData();
+        } else {
+            const DateTime today = DateTime::SpecifyKind(TimeSystem::ServerUtcNow().Date(), DateTimeKind::Utc);
+            activityWarmUpDateTime = activityStartDateTime = today;
+            activityEndDateTime = today.AddDays(kDays);
+            activityShowResultEndDateTime = today.AddDays(kDays + 1);
+            Save_Date();
+        }
+        if (const auto* names = CurrentDayConfigNames())
+            for (const std::string& name : *names)
+                ReadConfigFromFireStore(name, Event_Active::CollectionName);
+    }
+    RefreshActivity_ByDateTime();
+}
+
+void ActivitySystem_FindTreasureCombo::ParseEventConfig_ScoreEvent(const std::string& json, const std::string&) {
+    if (Text::Trim(json).empty())
+        return;
+    const Json document = Json::Parse(json);
+    if (document.Has("configs")) {
+        const Json lists =
+            document["configs"].IsString() ? Json::Parse(document["configs"].AsString()) : document["configs"];
+        configs.clear();
+        for (const Json& day : lists.Items()) {
+            std::vector<std::string> names;
+            for (const Json& name : day.Items())
+                names.push_back(name.ToString());
+            configs.push_back(std::move(names));
+        }
+    }
+    InitOpenDateSuccess = true;
+    InOpenData = false;
+    InitSystem_Point();
+}
+
+void ActivitySystem_FindTreasureCombo::ReadConfigFromFireStore(const std::string& configName,
+                                                               const std::string& collectionName) {
+    FirebaseSystem::Instance()->ReadFirestoreAsync(
+        collectionName, configName,
+        Bind(this,
+             [this, configName](const std::string& json) { ParseFindTreasureActivity_EventJson(configName, json); }),
+        [](const std::string&) {});
+}
+
+void ActivitySystem_FindTreasureCombo::ParseFindTreasureActivity_EventJson(const std::string& eventName,
+                                                                           const std::string& json) {
+    if (Text::Trim(json).empty())
+        return;
+    try {
+        const Json document = Json::Parse(json);
+        ActivityData_FindTreasureCombo data;
+        data.ID = ComboText(document, "id");
+        data.NameKey = ComboText(document, "name");
+        data.EventIconName = ComboText(document, "icon_name");
+        data.TipLocKey = ComboText(document, "tip");
+        const RewardWord word = [] { return ActivitySystem_FindTreasure::Instance()->GetChangedReward(); };
+        data.Tasks = ActivityData_FindTreasureNew::ParseTasks(document, 1);
+        data.Rewards = ActivityData_FindTreasureNew::ParseRewards(document, word);
+        const auto* names = CurrentDayConfigNames();
+        if (!names)
+            return;
+        if (ActivityDatas.empty())
+            ActivityDatas.resize(names->size());
+        for (size_t i = 0; i < names->size() && i < ActivityDatas.size(); ++i)
+            if ((*names)[i] == eventName)
+                ActivityDatas[i] = data;
+        InitEventConfigSuccess = std::all_of(ActivityDatas.begin(), ActivityDatas.end(),
+                                             [](const auto& event) { return !event.ID.empty(); });
+    } catch (const std::exception& e) {
+        InitEventConfigSuccess = false;
+        LogUtils::LogErrorToSDK("[Load activity_findTreasure json error]", e);
+    }
+}
+
+int ActivitySystem_FindTreasureCombo::CurrentDayIndex() const {
+    return static_cast<int>((TimeSystem::ServerUtcNow() - activityStartDateTime).TotalDays());
+}
+
+const std::vector<std::string>* ActivitySystem_FindTreasureCombo::CurrentDayConfigNames() const {
+    const int day = CurrentDayIndex();
+    return day >= 0 && day < Lists::Count(configs) ? &configs[day] : nullptr;
+}
+
+const ActivityData_FindTreasureCombo*
+ActivitySystem_FindTreasureCombo::GetActivityData(const std::string& eventName) const {
+    for (const ActivityData_FindTreasureCombo& event : ActivityDatas)
+        if (!event.ID.empty() && event.ID == eventName)
+            return &event;
+    return nullptr;
+}
+
+void ActivitySystem_FindTreasureCombo::RefreshActivity_ByDateTime() {
+    activityState = ScoreEventBase::PhaseAt(TimeSystem::ServerUtcNow(), activityWarmUpDateTime, activityStartDateTime,
+                                            activityEndDateTime, activityShowResultEndDateTime);
+}
+
+void ActivitySystem_FindTreasureCombo::RestartActivity() {
+    if (!isNewPlayer || !Hud::HasWon(kFirstLevel))
+        return;
+    IsActivityStart = true;
+    const ScoreEventOpenDate& window = Event_Active::CurrentScoreEventOpenDate;
+    activityWarmUpDateTime = window.noticeDate;
+    activityStartDateTime = window.startDate;
+    activityEndDateTime = window.endDate;
+    activityShowResultEndDateTime = window.endDate.AddDays(1);
+    currentEventNameID = Event_Active::CurrentScoreEvent ? Event_Active::CurrentScoreEvent->eventID : "";
+    CurrentPoints = CurrentLevel = 0;
+    playerOpenActivityDateTime = DateTime::MinValue();
+    SaveAll();
+    isClaimedLeaderBoard = false;
+    leaderBoardID.clear();
+    MMUtils::DeleteKey(ScoreEventBase::kRewardWordKey);
+}
+
+void ActivitySystem_FindTreasureCombo::ResetActivityToInit() {
+    InitSystem = InitOpenDateSuccess = InitEventConfigSuccess = InOpenData = false;
+    CurrentLeaderBoardRank = -1;
+    UID.clear();
+    leaderBoardID.clear();
+}
+
+void ActivitySystem_FindTreasureCombo::RefreshSystemData() {
+    RemoteConfig::TryGet_Point_Rank_Reward({});
+    if (!(InitSystem && InitOpenDateSuccess && InOpenData && InitEventConfigSuccess))
+        return;
+    if (configs.empty())
+        RestartActivity();
+    RefreshActivity_ByDateTime();
+    const auto panel = CommonUISystem::MainPanel();
+    if (CurrentPoints <= 9 && panel) {
+        panel->ShowOrHideFindTreasureProgressBtn(true);
+        panel->RefreshFindTreasureProgress();
+    }
+}
+
+std::string ActivitySystem_FindTreasureCombo::eventRankKey() const {
+    return "point_" + activityStartDateTime.ToString("yyyyMMdd");
+}
+
+// ---- the records
+
+void ActivitySystem_FindTreasureCombo::LoadData() {
+    IsActivityStart = MMUtils::GetBool("FTCN_IsActivite");
+    if (MMUtils::HasKey("FTCN_OpenDate"))
+        playerOpenActivityDateTime = DateTime(MMUtils::GetLong("FTCN_OpenDate"), DateTimeKind::Utc);
+    activityWarmUpDateTime = StoredDay("FTCN_NoticeDate", activityWarmUpDateTime);
+    activityStartDateTime = StoredDay("FTCN_StartDate", activityStartDateTime);
+    activityEndDateTime = StoredDay("FTCN_EndDate", activityEndDateTime);
+    activityShowResultEndDateTime = StoredDay("FTCN_ShowResultDate", activityShowResultEndDateTime);
+    try {
+        const std::optional<Json> list = Json::TryParse(MMUtils::GetString("FTCN_EventData"));
+        const DateTime written = ServerUtils::ToServerUTCTime(MMUtils::GetString("FTCN_EventDataSaveTime"));
+        if (list && list->IsArray()) {
+            // Records of another day are dropped: each day starts afresh.
+            if (!DateTimeExtensions::IsToday(written)) {
+                SaveDatas.reset();
+            } else {
+                std::vector<std::optional<ActivitySaveData_Sub>> records;
+                for (const Json& record : list->Items())
+                    records.push_back(record.IsObject() ? std::optional(ActivitySaveData_Sub::FromJson(record))
+                                                        : std::nullopt);
+                SaveDatas = std::move(records);
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    currentEventNameID = MMUtils::GetString("FTCN_eventID");
+}
+
+void ActivitySystem_FindTreasureCombo::Save_Date() {
+    if (MMUtils::HasKey("FTCN_OpenDate"))
+        MMUtils::DeleteKey("FTCN_OpenDate");
+    MMUtils::SetLong("FTCN_NoticeDate", activityWarmUpDateTime.Ticks());
+    MMUtils::SetLong("FTCN_StartDate", activityStartDateTime.Ticks());
+    MMUtils::SetLong("FTCN_EndDate", activityEndDateTime.Ticks());
+    MMUtils::SetLong("FTCN_ShowResultDate", activityShowResultEndDateTime.Ticks());
+}
+
+void ActivitySystem_FindTreasureCombo::Save_IsActivityStart() {
+    MMUtils::SetBool("FTCN_IsActivite", IsActivityStart);
+}
+
+void ActivitySystem_FindTreasureCombo::Save_EventName() {
+    MMUtils::SetString("FTCN_eventID", currentEventNameID);
+}
+
+void ActivitySystem_FindTreasureCombo::Save_EventData() {
+    Json list = Json::Array();
+    if (SaveDatas)
+        for (const auto& record : *SaveDatas)
+            list.Push(record ? record->ToJson() : Json());
+    MMUtils::SetString("FTCN_EventData", list.Dump());
+    MMUtils::SetString("FTCN_EventDataSaveTime", TimeSystem::ServerDateTimeOffsetNow().ToString());
+}
+
+void ActivitySystem_FindTreasureCombo::SaveAll() {
+    Save_IsActivityStart();
+    Save_Date();
+    Save_EventData();
+    Save_EventName();
+}
+
+ActivitySaveData_Sub* ActivitySystem_FindTreasureCombo::GetSaveData(const std::string& eventName) {
+    if (!SaveDatas)
+        SaveDatas.emplace(ActivityDatas.size());
+    for (auto& record : *SaveDatas)
+        if (record && record->eventName == eventName)
+            return &*record;
+    for (auto& record : *SaveDatas)
+        if (!record) {
+            record = ActivitySaveData_Sub{eventName};
+            return &*record;
+        }
+    return nullptr;
+}
+
+// ---- the tracks
+
+std::pair<const ActivityData_FindTreasureCombo*, ActivitySaveData_Sub*>
+ActivitySystem_FindTreasureCombo::EventAndRecord(const std::string& name) {
+    const ActivityData_FindTreasureCombo* event = GetActivityData(name);
+    return {event, event ? GetSaveData(name) : nullptr};
+}
+
+float ActivitySystem_FindTreasureCombo::CalculateSliderProgress(const std::string& eventName) {
+    const auto [event, record] = EventAndRecord(eventName);
+    return event && record ? FindTreasureProgress::SliderProgress(event->Rewards, record->CurrentPoints) : 0;
+}
+
+bool ActivitySystem_FindTreasureCombo::IsFreeCanCollect(const std::string& eventName, int index) {
+    const auto [event, record] = EventAndRecord(eventName);
+    return event && record &&
+           FindTreasureProgress::CanClaim(&event->Rewards, record->FreeCollectedArray, index, record->CurrentPoints);
+}
+
+bool ActivitySystem_FindTreasureCombo::IsGoldPassCanCollect(const std::string& eventName, int index) {
+    const auto [event, record] = EventAndRecord(eventName);
+    return event && record && record->BuyGoldPass &&
+           FindTreasureProgress::CanClaim(&event->Rewards, record->GoldPassCollectedArray, index,
+                                          record->CurrentPoints);
+}
+
+bool ActivitySystem_FindTreasureCombo::HasRewardCollected(const std::string& eventName) {
+    for (int i = 0; i < ScoreEventBase::TotalLevel; ++i)
+        if (IsFreeCanCollect(eventName, i) || IsGoldPassCanCollect(eventName, i))
+            return true;
+    return false;
+}
+
+bool ActivitySystem_FindTreasureCombo::HasRewardCollected() {
+    for (const ActivityData_FindTreasureCombo& event : ActivityDatas)
+        if (!event.ID.empty() && HasRewardCollected(event.ID))
+            return true;
+    return false;
+}
+
+void ActivitySystem_FindTreasureCombo::ShowClaimMarker() {
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->ShowOrHide_FindTreasureProgress_CanCollected(HasRewardCollected());
+}
+
+void ActivitySystem_FindTreasureCombo::GiveReward(const std::string& eventName, bool isFree, int index) {
+    const auto [event, record] = EventAndRecord(eventName);
+    if (!event || !record)
+        return;
+    const ScoreTrackClaims::ClaimedTrack track{&event->Rewards,
+                                               &record->FreeCollectedArray,
+                                               &record->GoldPassCollectedArray,
+                                               record->CurrentPoints,
+                                               record->BuyGoldPass,
+                                               "point",
+                                               {}};
+    if (ScoreTrackClaims::Claim(track, isFree, index))
+        Save_EventData();
+    ShowClaimMarker();
+}
+
+bool ActivitySystem_FindTreasureCombo::TryBuyGoldPass(const std::string& eventName) {
+    const auto [event, record] = EventAndRecord(eventName);
+    if (!record)
+        return false;
+    if (record->BuyGoldPass)
+        return true;
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, GoldPassCost))
+        return false;
+    Currencies::Charge(CurrencyID::Premium, GoldPassCost, EnumEconSpendType::BUY_GOLDPASS);
+    record->BuyGoldPass = true;
+    Save_EventData();
+    ZoAnalyticsHelper::FindTreasureEvent_BuyGoldPass();
+    ZoAnalyticsHelper::trackActivityEvent("point", "pass", GoldPassCost, false);
+    ShowClaimMarker();
+    return true;
+}
+
+bool ActivitySystem_FindTreasureCombo::GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel,
+                                                          bool) {
+    tempLevel = finishedInLevel = targetInLevel = 0;
+    return false;
+}
+
+// ---- points
+
+void ActivitySystem_FindTreasureCombo::AddActivityListener() {
+    GameActionHandler::OnAction.Add(this, [this](GameActionTypeID action, Ref<DrawnObject> target) {
+        FindTreasure_CategoryBasedGoalAction(action, target);
+    });
+}
+
+void ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
+                                                                            Ref<DrawnObject> target) {
+    if (!OpenPointsActivity() || !target || activityState != ActivityState::InProgress || !IsActivityStart ||
+        ActivityDatas.empty())
+        return;
+    bool scored = false;
+    for (const ActivityData_FindTreasureCombo& event : ActivityDatas) {
+        for (const ActivityData_FindTreasureCombo::Task& task : event.Tasks) {
+            if (task.mission != actionType || task.category == CategoryID::NONE)
+                continue;
+            if (task.category != CategoryID::ANY && !target->HasCategory(task.category))
+                continue;
+            const std::string chain = target->Definition ? target->Definition->ChainLocID() : "";
+            if (!task.chain.empty() && (chain.empty() || chain != task.chain))
+                continue;
+            if (ActivitySaveData_Sub* record = GetSaveData(event.ID)) {
+                record->CurrentPoints += task.score;
+                scored = true;
+            }
+            if (CurrentPoints > 9 && !leaderBoardID.empty() &&
+                DateTime::UtcNow() >= lastUpdateTime + TimeSpan::FromSeconds(60)) {
+                lastUpdateScore = CurrentPoints;
+                lastUpdateTime = DateTime::UtcNow();
+            }
+            if (CurrentLevel != ScoreEventBase::TotalLevel && GuidePlayManager::IsNoPlay() && target)
+                ScoreEventBase::FlyToFindTreasure(target->RootPosition());
+            else if (const auto panel = CommonUISystem::MainPanel())
+                panel->RefreshFindTreasureProgress();
+        }
+    }
+    if (scored)
+        Save_EventData();
+}

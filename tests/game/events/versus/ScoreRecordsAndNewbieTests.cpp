@@ -1,0 +1,126 @@
+#include "game/core/time/TimerSystem.h"
+#include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
+#include "game/persistence/records/files/ScoreRunRecords.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "support/SaveFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const DateTime kNewbieMonday{2026, 12, 28, 10, 0, 0, DateTimeKind::Utc};
+
+class NewbieScoreEvents : public SaveTest {
+protected:
+    NewbieScoreEvents() {
+        WallClock::SetSource([this] { return now; });
+        OpenStore();
+        TimerSystem::ParseServerUtc(Format(R"({{"result":"ok","value":"{0}"}})", now.ToUnixTimeMilliseconds()));
+    }
+    ~NewbieScoreEvents() override { WallClock::SetSource({}); }
+
+    static ActivitySystem_FindTreasureCombo& Newbie() { return *ActivitySystem_FindTreasureCombo::Instance(); }
+    // An event whose ten tiers are reached at 10, 20, ... points, with one merge task.
+    static std::string Event(const std::string& id) {
+        std::string rows;
+        for (int i = 1; i <= 10; ++i)
+            rows += Format(R"({0}{{"point":{1},"free_item":"Coins","free_num":5,"item":"gems","num":1}})",
+                           i == 1 ? "" : ",", i * 10);
+        return Format(R"({{"id":"{0}","name":"Script/Event_Scavenge_Hunt","tasks":[{{"mission":"Match",
+            "category":"ANY"}}],"rewards":[{1}]}})",
+                      id, rows);
+    }
+
+    DateTime now = kNewbieMonday;
+};
+
+TEST_F(NewbieScoreEvents, TheGateIsDecidedOnceAndClosesAWeekAfterTheEnd) {
+    ActivitySystem_FindTreasureCombo& events = Newbie();
+    events.TrySetCanOpenActivity();
+    EXPECT_TRUE(events.CanOpenActivity);
+    EXPECT_TRUE(MMUtils::GetBool("FTCN_CanOpenActivity"));
+    struct Case {
+        double endDaysAgo;
+        bool open;
+    };
+    for (const Case test : {Case{6.9, true}, Case{7, false}, Case{1, false}}) {
+        MMUtils::SetLong("FTCN_EndDate", kNewbieMonday.AddDays(-test.endDaysAgo).Ticks());
+        events.TrySetCanOpenActivity();
+        EXPECT_EQ(events.CanOpenActivity, test.open) << test.endDaysAgo;
+    }
+}
+
+TEST_F(NewbieScoreEvents, EachDayHasItsEventsAndEachEventItsRecord) {
+    ActivitySystem_FindTreasureCombo& events = Newbie();
+    events.configs = {{"a", "b"}, {"c"}};
+    events.activityStartDateTime = kNewbieMonday.AddHours(-10);
+    events.ParseFindTreasureActivity_EventJson("b", Event("event_b"));
+    events.ParseFindTreasureActivity_EventJson("c", Event("event_c"));
+    ASSERT_EQ(events.ActivityDatas.size(), 2u);
+    EXPECT_FALSE(events.InitEventConfigSuccess);
+    EXPECT_EQ(events.ActivityDatas[1].ID, "event_b");
+    events.ParseFindTreasureActivity_EventJson("a", Event("event_a"));
+    EXPECT_TRUE(events.InitEventConfigSuccess);
+    EXPECT_FALSE(events.GetActivityData("event_c"));
+    // A task without a score is worth one point.
+    EXPECT_EQ(events.GetActivityData("event_a")->Tasks.at(0).score, 1);
+
+    // The claim marker shows when any event of the day can be claimed.
+    EXPECT_FALSE(events.HasRewardCollected());
+    events.GetSaveData("event_a")->CurrentPoints = 25;
+    EXPECT_FLOAT_EQ(events.CalculateSliderProgress("event_a"), 0.25f);
+    EXPECT_TRUE(events.HasRewardCollected());
+    EXPECT_FALSE(events.HasRewardCollected("event_b"));
+    EXPECT_TRUE(events.IsFreeCanCollect("event_a", 1));
+    EXPECT_FALSE(events.IsGoldPassCanCollect("event_a", 1));
+    EXPECT_FALSE(events.GetSaveData("event_x"));
+
+    // The records last for the day.
+    events.Save_EventData();
+    events.SaveDatas.reset();
+    events.LoadData();
+    ASSERT_TRUE(events.SaveDatas);
+    EXPECT_EQ(events.GetSaveData("event_a")->CurrentPoints, 25);
+    now = kNewbieMonday.AddDays(1);
+    TimerSystem::ParseServerUtc(Format(R"({{"result":"ok","value":"{0}"}})", now.ToUnixTimeMilliseconds()));
+    events.LoadData();
+    EXPECT_FALSE(events.SaveDatas);
+}
+
+TEST(ScoreRunRecords, TheBinaryAndTheSyncFormsKeepTheRun) {
+    SaveData_Activity_FindTreasureNew record;
+    record.IsActivityStart = true;
+    record.playerOpenActivityDateTime = DateTime(2026, 12, 28, 0, 0, 0);
+    record.CurrentPoints = 77;
+    record.BuyGoldPass = true;
+    record.FreeCollectedArray = {true, false, true};
+    ZoBinaryWriter writer;
+    record.Write(writer);
+    SaveData_Activity_FindTreasureNew read;
+    ZoBinaryReader reader(writer.Bytes());
+    read.Read(reader);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(read.CurrentPoints, 77);
+    EXPECT_EQ(read.playerOpenActivityDateTime, record.playerOpenActivityDateTime);
+    EXPECT_THAT(read.FreeCollectedArray, testing::ElementsAre(true, false, true));
+    EXPECT_TRUE(read.GoldPassCollectedArray.empty());
+    EXPECT_EQ(writer.Bytes()[0], 1);
+
+    SaveData_Activity_FindTreasure imported;
+    imported.Import(record.Export());
+    EXPECT_TRUE(imported.BuyGoldPass);
+    EXPECT_THAT(imported.FreeCollectedArray, testing::ElementsAre(true, false, true));
+
+    // Format 0 reads nothing more; an open date that is no number is the minimum.
+    SaveData_Activity_FindTreasure empty;
+    ZoBinaryReader none(Layout("0"));
+    empty.Read(none);
+    EXPECT_EQ(none.Remaining(), 0u);
+    EXPECT_EQ(empty.CurrentPoints, 0);
+    ZoBinaryReader broken(Layout("1 T 'soon 5 F 0 0"));
+    empty.Read(broken);
+    EXPECT_EQ(empty.playerOpenActivityDateTime, DateTime::MinValue());
+    EXPECT_EQ(empty.CurrentPoints, 5);
+}
+
+} // namespace
