@@ -265,31 +265,20 @@ void UI_FindTreasure_Tip::HideTipContainer() {
         closeCB();
 }
 
-// ---- the panel
+// ---- the shared sheet
 
-void UIPanel_FindTreasure::Build(PanelBuilder<UIPanel_FindTreasure>& ui) {
+ScoreTabsPanel::Sheet ScoreTabsPanel::BuildSheet(PanelBuilder<ScoreTabsPanel>& ui,
+                                                 const std::vector<std::string>& tabNames) {
     const auto self = ui.Panel();
-    const UiNode body = ui.Dialog("", &UIPanel_FindTreasure::OnBtnCloseClicked, kScorePanelWidth).Gap(8);
-    const UiNode header = body.Row("Header").Gap(16);
-    const UiNode tabs = header.Row("Tabs").Gap(6);
-    const ScorePanelTab point = ScorePanelTab::Build(tabs, "tab_Point", [self] {
-        if (self)
-            self->SwitchTab(0);
-    });
-    const ScorePanelTab rank = ScorePanelTab::Build(tabs, "tab_PointRank", [self] {
-        if (self)
-            self->SwitchTab(1);
-    });
-    ui->tab_Point = point.button;
-    ui->tab_PointLightBg = point.light;
-    ui->tab_PointNormalBg = point.normal;
-    ui->lbl_Tab_Point = point.label;
-    ui->tab_PointRank = rank.button;
-    ui->tab_PointRankLightBg = rank.light;
-    ui->tab_PointRankNormalBg = rank.normal;
-    ui->lbl_Tab_PointRank = rank.label;
-    header.IconButton("btn_Question", "Icon_Info", &UIPanel_FindTreasure::OnBtnQuestionClicked, 72);
-
+    const UiNode body = ui.Dialog("", &ScoreTabsPanel::OnBtnCloseClicked, kScorePanelWidth).Gap(8);
+    const UiNode header = body.Row("Header").Gap(12);
+    const UiNode bar = header.Row("Tabs").Gap(6);
+    for (int i = 0; i < Lists::Count(tabNames); ++i)
+        ui->tabs.push_back(ScorePanelTab::Build(bar, tabNames[i], [self, i] {
+            if (self)
+                self->SwitchTab(i);
+        }));
+    // The rules belong to the live score event; the other panels only keep them closed.
     const UiNode clock = body.Row("Clock").Gap(12);
     const UiNode countDown = clock.Row("countDownContainer").Gap(10);
     ui->countDownContainer = countDown;
@@ -298,21 +287,86 @@ void UIPanel_FindTreasure::Build(PanelBuilder<UIPanel_FindTreasure>& ui) {
     const UiNode ended = clock.Row("activityEndContainer").Gap(10).Hidden();
     ui->activityEndContainer = ended;
     ui->lbl_activityEndTip = ended.Label("lbl_activityEndTip").FontSize(28);
-
     const UiNode views = body.Column("Views").Gap(0);
-    ui->ui_FindTreasure = AddPart<UI_FindTreasure>(views, "ui_FindTreasure");
-    ui->ui_FindTreasureRank = AddPart<UI_FindTreasureRank>(views, "ui_FindTreasureRank");
-    ui->ui_FindTreasureRank->Object()->SetActive(false);
     const UiNode play = body.Button("Btn_Play", "", {}, ButtonStyle::Blue).Hidden();
     ui->Btn_Play = play;
     ui->lbl_Play = play;
     ui->tipContainer = AddPart<UI_FindTreasure_Tip>(ui, "tipContainer");
+    return {header, views};
 }
 
-void UIPanel_FindTreasure::InitPanel() {
+void ScoreTabsPanel::InitPanel() {
     PopupUIBase::InitPanel();
     SetUIInfo(UITweenSpeed::Slow, UICycleType::Destory);
-    SetMaskAction(&UIPanel_FindTreasure::OnBtnCloseClicked);
+    SetMaskAction(&ScoreTabsPanel::OnBtnCloseClicked);
+}
+
+void ScoreTabsPanel::OnShowBegin() {
+    PopupUIBase::OnShowBegin();
+    if (!std::exchange(isRefresh, false))
+        return;
+    tipContainer->Object()->SetActive(false);
+    LabelTabs();
+    if (!Object()->IsActiveInHierarchy())
+        return;
+    currentTabIndex = showAssignTabIndex;
+    StartRoutine(SwitchNextFrame(currentTabIndex));
+}
+
+Routine ScoreTabsPanel::SwitchNextFrame(int tabIndex) {
+    co_await NextFrame();
+    SwitchTab(tabIndex, true);
+}
+
+void ScoreTabsPanel::SwitchTab(int tabIndex, bool forceUpdate) {
+    if (tabIndex == currentTabIndex && !forceUpdate)
+        return;
+    currentTabIndex = tabIndex;
+    if (tabIndex < 0 || tabIndex >= Lists::Count(tabs))
+        return;
+    for (int i = 0; i < Lists::Count(tabs); ++i)
+        tabs[i].Select(i == tabIndex);
+    ShowTab(tabIndex);
+}
+
+void ScoreTabsPanel::ShowClock() {
+    Btn_Play->SetActive(false);
+    lbl_CountDownTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_Left"));
+    lbl_activityEndTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_End"));
+}
+
+void ScoreTabsPanel::ShowRanking(Ref<UI_FindTreasureRank> view) {
+    countDownContainer->SetActive(false);
+    activityEndContainer->SetActive(false);
+    view->SetRankInfo(Btn_Play, lbl_Play, Bind(this, [this] { OnBtnCloseClicked(); }));
+}
+
+void ScoreTabsPanel::OnBtnCloseClicked() {
+    if (IsClosing())
+        return;
+    BeforeClose();
+    PopupUIBase::ClickCloseBtnEvent();
+}
+
+// ---- the live score event's panel
+
+void UIPanel_FindTreasure::Build(PanelBuilder<UIPanel_FindTreasure>& ui) {
+    auto base = ui.AsBase<ScoreTabsPanel>();
+    const Sheet sheet = BuildSheet(base, {"tab_Point", "tab_PointRank"});
+    const ScorePanelTab& point = ui->tabs[0];
+    const ScorePanelTab& rank = ui->tabs[1];
+    ui->tab_Point = point.button;
+    ui->tab_PointLightBg = point.light;
+    ui->tab_PointNormalBg = point.normal;
+    ui->lbl_Tab_Point = point.label;
+    ui->tab_PointRank = rank.button;
+    ui->tab_PointRankLightBg = rank.light;
+    ui->tab_PointRankNormalBg = rank.normal;
+    ui->lbl_Tab_PointRank = rank.label;
+    sheet.header.IconButton("btn_Question", "Icon_Info", &UIPanel_FindTreasure::OnBtnQuestionClicked, 72);
+    ui->ui_FindTreasure = AddPart<UI_FindTreasure>(sheet.views, "ui_FindTreasure");
+    ui->ui_FindTreasureRank = AddPart<UI_FindTreasureRank>(sheet.views, "ui_FindTreasureRank");
+    ui->ui_FindTreasureRank->Object()->SetActive(false);
 }
 
 void UIPanel_FindTreasure::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
@@ -325,56 +379,26 @@ void UIPanel_FindTreasure::OnRefresh() {
     isRefresh = true;
 }
 
-void UIPanel_FindTreasure::OnShowBegin() {
-    PopupUIBase::OnShowBegin();
-    if (!std::exchange(isRefresh, false))
-        return;
-    tipContainer->Object()->SetActive(false);
+void UIPanel_FindTreasure::LabelTabs() {
     const auto data = ActivitySystem_FindTreasure::Instance()->FindTreasureActivityData;
     lbl_Tab_Point->SetText(data && !data->NameKey.empty() ? ScriptLocalization::Get(data->NameKey) : "");
     lbl_Tab_PointRank->SetText(ScriptLocalization::Get("Dialogs/LeaderboardMatch_Title"));
-    if (!Object()->IsActiveInHierarchy())
-        return;
-    currentTabIndex = -1;
-    StartRoutine(SwitchNextFrame(showAssignTabIndex));
 }
 
-Routine UIPanel_FindTreasure::SwitchNextFrame(int tabIndex) {
-    co_await NextFrame();
-    SwitchTab(tabIndex, true);
-}
-
-void UIPanel_FindTreasure::SwitchTab(int tabIndex, bool forceUpdate) {
-    if (tabIndex == currentTabIndex && !forceUpdate)
-        return;
-    if (tabIndex != 0 && tabIndex != 1)
-        return;
-    currentTabIndex = tabIndex;
+void UIPanel_FindTreasure::ShowTab(int tabIndex) {
     const bool points = tabIndex == 0;
-    tab_PointLightBg->SetActive(points);
-    tab_PointNormalBg->SetActive(!points);
-    tab_PointRankLightBg->SetActive(!points);
-    tab_PointRankNormalBg->SetActive(points);
     ui_FindTreasure->Object()->SetActive(points);
     ui_FindTreasureRank->Object()->SetActive(!points);
-    if (points) {
-        Btn_Play->SetActive(false);
-        lbl_CountDownTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_Left"));
-        lbl_activityEndTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_End"));
-        return ui_FindTreasure->SetItem(countDownContainer, lbl_CountDown, activityEndContainer);
-    }
-    countDownContainer->SetActive(false);
-    activityEndContainer->SetActive(false);
-    ui_FindTreasureRank->SetRankInfo(Btn_Play, lbl_Play, Bind(this, [this] { OnBtnCloseClicked(); }));
+    if (!points)
+        return ShowRanking(ui_FindTreasureRank);
+    ShowClock();
+    ui_FindTreasure->SetItem(countDownContainer, lbl_CountDown, activityEndContainer);
 }
 
 void UIPanel_FindTreasure::OnBtnQuestionClicked() {
     tipContainer->ShowTipContainer({}, false);
 }
 
-void UIPanel_FindTreasure::OnBtnCloseClicked() {
-    if (IsClosing())
-        return;
+void UIPanel_FindTreasure::BeforeClose() {
     ActivitySystem_FindTreasure::Instance()->ResetInitWhenClaimLeaderBoard();
-    PopupUIBase::ClickCloseBtnEvent();
 }

@@ -163,24 +163,17 @@ public:
     int tipPanelIndex = 0;
 };
 
-// The score event's panel: the points tab and the ranking tab, and the rules.
-class UIPanel_FindTreasure : public PopupUIBase {
+// A score event's panel of several tabs: the tab bar, the time left, the views and the play button that a ranking tab
+// borrows. Each panel says what its tabs are called and what each fills.
+class ScoreTabsPanel : public PopupUIBase {
 public:
-    static void Build(PanelBuilder<UIPanel_FindTreasure>& ui);
     void InitPanel() override;
-    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
-    void OnRefresh() override;
     void OnShowBegin() override;
     void SwitchTab(int tabIndex, bool forceUpdate = false);
-    void OnBtnQuestionClicked();
     void OnBtnCloseClicked();
 
-    Ref<UI_FindTreasure> ui_FindTreasure;
-    Ref<UI_FindTreasureRank> ui_FindTreasureRank;
+    std::vector<ScorePanelTab> tabs;
     Ref<UI_FindTreasure_Tip> tipContainer;
-    Ref<SceneObject> tab_Point, tab_PointLightBg, tab_PointNormalBg;
-    Ref<SceneObject> tab_PointRank, tab_PointRankLightBg, tab_PointRankNormalBg;
-    Ref<Label> lbl_Tab_Point, lbl_Tab_PointRank;
     Ref<SceneObject> Btn_Play;
     Ref<Label> lbl_Play;
     Ref<SceneObject> countDownContainer, activityEndContainer;
@@ -189,6 +182,41 @@ public:
     bool isRefresh = false;
     int currentTabIndex = -1;
 
+protected:
+    struct Sheet {
+        UiNode header, views;
+    };
+    // The sheet with a tab of each name; the header holds the tab bar.
+    static Sheet BuildSheet(PanelBuilder<ScoreTabsPanel>& ui, const std::vector<std::string>& tabNames);
+    virtual void LabelTabs() = 0;
+    // Shows the view of tab `tabIndex` and fills it.
+    virtual void ShowTab(int tabIndex) = 0;
+    virtual void BeforeClose() {}
+    // Hands the play button to a ranking view.
+    void ShowRanking(Ref<UI_FindTreasureRank> view);
+    // Shows the clock's texts of a points tab.
+    void ShowClock();
+
 private:
     Routine SwitchNextFrame(int tabIndex);
+};
+
+// The score event's panel: the points tab and the ranking tab, and the rules.
+class UIPanel_FindTreasure : public ScoreTabsPanel {
+public:
+    static void Build(PanelBuilder<UIPanel_FindTreasure>& ui);
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
+    void OnRefresh() override;
+    void OnBtnQuestionClicked();
+
+    Ref<UI_FindTreasure> ui_FindTreasure;
+    Ref<UI_FindTreasureRank> ui_FindTreasureRank;
+    Ref<SceneObject> tab_Point, tab_PointLightBg, tab_PointNormalBg;
+    Ref<SceneObject> tab_PointRank, tab_PointRankLightBg, tab_PointRankNormalBg;
+    Ref<Label> lbl_Tab_Point, lbl_Tab_PointRank;
+
+protected:
+    void LabelTabs() override;
+    void ShowTab(int tabIndex) override;
+    void BeforeClose() override;
 };

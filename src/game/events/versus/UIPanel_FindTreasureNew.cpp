@@ -12,8 +12,6 @@ REGISTER_PANEL("Kivo/UIPanel_FindTreasure_Combo", UIPanel_FindTreasureCombo);
 
 namespace {
 
-constexpr float kTabsPanelWidth = 1320;
-
 ActivitySystem_FindTreasureNew& Weekly() {
     return *ActivitySystem_FindTreasureNew::Instance();
 }
@@ -112,89 +110,6 @@ ScoreBoardSource WeeklyBoard(bool week) {
 
 } // namespace
 
-// ---- the shared sheet
-
-UiNode ScoreTabsPanel::BuildSheet(PanelBuilder<ScoreTabsPanel>& ui, int tabCount) {
-    const auto self = ui.Panel();
-    const UiNode body = ui.Dialog("", &ScoreTabsPanel::OnBtnCloseClicked, kTabsPanelWidth).Gap(8);
-    const UiNode header = body.Row("Header").Gap(12);
-    const UiNode bar = header.Row("Tabs").Gap(6);
-    for (int i = 0; i < tabCount; ++i)
-        ui->tabs.push_back(ScorePanelTab::Build(bar, Concat("Tab", i), [self, i] {
-            if (self)
-                self->SwitchTab(i);
-        }));
-    // The rules belong to the live score event; here they only stand closed.
-    const UiNode clock = body.Row("Clock").Gap(12);
-    const UiNode countDown = clock.Row("countDownContainer").Gap(10);
-    ui->countDownContainer = countDown;
-    ui->lbl_CountDownTip = countDown.Label("lbl_CountDownTip").FontSize(28);
-    ui->lbl_CountDown = countDown.Countdown("lbl_CountDown");
-    const UiNode ended = clock.Row("activityEndContainer").Gap(10).Hidden();
-    ui->activityEndContainer = ended;
-    ui->lbl_activityEndTip = ended.Label("lbl_activityEndTip").FontSize(28);
-    const UiNode views = body.Column("Views").Gap(0);
-    const UiNode play = body.Button("Btn_Play", "", {}, ButtonStyle::Blue).Hidden();
-    ui->Btn_Play = play;
-    ui->lbl_Play = play;
-    ui->tipContainer = AddPart<UI_FindTreasure_Tip>(ui, "tipContainer");
-    return views;
-}
-
-void ScoreTabsPanel::InitPanel() {
-    PopupUIBase::InitPanel();
-    SetUIInfo(UITweenSpeed::Slow, UICycleType::Destory);
-    SetMaskAction(&ScoreTabsPanel::OnBtnCloseClicked);
-}
-
-void ScoreTabsPanel::OnShowBegin() {
-    PopupUIBase::OnShowBegin();
-    if (!std::exchange(isRefresh, false))
-        return;
-    tipContainer->Object()->SetActive(false);
-    LabelTabs();
-    if (!Object()->IsActiveInHierarchy())
-        return;
-    currentTabIndex = showAssignTabIndex;
-    StartRoutine(SwitchNextFrame(currentTabIndex));
-}
-
-Routine ScoreTabsPanel::SwitchNextFrame(int tabIndex) {
-    co_await NextFrame();
-    SwitchTab(tabIndex, true);
-}
-
-void ScoreTabsPanel::SwitchTab(int tabIndex, bool forceUpdate) {
-    if (tabIndex == currentTabIndex && !forceUpdate)
-        return;
-    currentTabIndex = tabIndex;
-    if (tabIndex < 0 || tabIndex >= Lists::Count(tabs))
-        return;
-    for (int i = 0; i < Lists::Count(tabs); ++i)
-        tabs[i].Select(i == tabIndex);
-    ShowTab(tabIndex);
-}
-
-void ScoreTabsPanel::ShowPoints(Ref<UI_ScoreTrackView> view) {
-    Btn_Play->SetActive(false);
-    lbl_CountDownTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_Left"));
-    lbl_activityEndTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_End"));
-    view->SetItem(countDownContainer, lbl_CountDown, activityEndContainer);
-}
-
-void ScoreTabsPanel::ShowRanking(Ref<UI_FindTreasureRank> view) {
-    countDownContainer->SetActive(false);
-    activityEndContainer->SetActive(false);
-    view->SetRankInfo(Btn_Play, lbl_Play, Bind(this, [this] { OnBtnCloseClicked(); }));
-}
-
-void ScoreTabsPanel::OnBtnCloseClicked() {
-    if (IsClosing())
-        return;
-    BeforeClose();
-    PopupUIBase::ClickCloseBtnEvent();
-}
-
 // ---- the weekly event
 
 void UI_FindTreasureNew::Build(PanelBuilder<UI_FindTreasureNew>& ui) {
@@ -217,7 +132,7 @@ void UI_FindTreasureNew_WeekRank::Build(PanelBuilder<UI_FindTreasureNew_WeekRank
 
 void UIPanel_FindTreasureNew::Build(PanelBuilder<UIPanel_FindTreasureNew>& ui) {
     auto sheet = ui.AsBase<ScoreTabsPanel>();
-    const UiNode views = BuildSheet(sheet, 3);
+    const UiNode views = BuildSheet(sheet, {"Tab0", "Tab1", "Tab2"}).views;
     ui->ui_FindTreasure = AddPart<UI_FindTreasureNew>(views, "ui_FindTreasure");
     ui->ui_FindTreasureRank = AddPart<UI_FindTreasureNew_Rank>(views, "ui_FindTreasureRank");
     ui->ui_FindTreasureWeekRank = AddPart<UI_FindTreasureNew_WeekRank>(views, "ui_FindTreasureWeekRank");
@@ -246,8 +161,10 @@ void UIPanel_FindTreasureNew::ShowTab(int tabIndex) {
     ui_FindTreasure->Object()->SetActive(tabIndex == 0);
     ui_FindTreasureRank->Object()->SetActive(tabIndex == 1);
     ui_FindTreasureWeekRank->Object()->SetActive(tabIndex == 2);
-    if (tabIndex == 0)
-        return ShowPoints(ui_FindTreasure);
+    if (tabIndex == 0) {
+        ShowClock();
+        return ui_FindTreasure->SetItem(countDownContainer, lbl_CountDown, activityEndContainer);
+    }
     ShowRanking(tabIndex == 1 ? Ref<UI_FindTreasureRank>(ui_FindTreasureRank)
                               : Ref<UI_FindTreasureRank>(ui_FindTreasureWeekRank));
 }
@@ -274,7 +191,7 @@ void UI_FindTreasureCombo::SetItem(const std::string& name, Ref<SceneObject> cou
 
 void UIPanel_FindTreasureCombo::Build(PanelBuilder<UIPanel_FindTreasureCombo>& ui) {
     auto sheet = ui.AsBase<ScoreTabsPanel>();
-    const UiNode views = BuildSheet(sheet, kEventTabs + 1);
+    const UiNode views = BuildSheet(sheet, {"Tab0", "Tab1", "Tab2", "Tab3"}).views;
     for (int i = 0; i < kEventTabs; ++i) {
         ui->ui_FindTreasures[i] = AddPart<UI_FindTreasureCombo>(views, Concat("ui_FindTreasure", i));
         ui->ui_FindTreasures[i]->Object()->SetActive(false);
@@ -310,9 +227,7 @@ void UIPanel_FindTreasureCombo::ShowTab(int tabIndex) {
     ui_FindTreasureRank->Object()->SetActive(tabIndex == kEventTabs);
     if (tabIndex == kEventTabs)
         return ShowRanking(ui_FindTreasureRank);
-    Btn_Play->SetActive(false);
-    lbl_CountDownTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_Left"));
-    lbl_activityEndTip->SetText(ScriptLocalization::Get("Script/Event_Scavenge_End"));
+    ShowClock();
     const auto& events = Newbie().ActivityDatas;
     if (tabIndex < Lists::Count(events))
         ui_FindTreasures[tabIndex]->SetItem(events[tabIndex].ID, countDownContainer, lbl_CountDown,

@@ -4,40 +4,6 @@
 #include "game/events/versus/UIPanel_FindTreasure.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 
-// A score event's panel of several tabs: the tab bar, the time left, the views and the play button that a ranking tab
-// borrows. Each panel says what its tabs are called and what each fills.
-class ScoreTabsPanel : public PopupUIBase {
-public:
-    void InitPanel() override;
-    void OnShowBegin() override;
-    void SwitchTab(int tabIndex, bool forceUpdate = false);
-    void OnBtnCloseClicked();
-
-    std::vector<ScorePanelTab> tabs;
-    Ref<UI_FindTreasure_Tip> tipContainer;
-    Ref<SceneObject> Btn_Play;
-    Ref<Label> lbl_Play;
-    Ref<SceneObject> countDownContainer, activityEndContainer;
-    Ref<Label> lbl_CountDownTip, lbl_CountDown, lbl_activityEndTip;
-    int showAssignTabIndex = -1;
-    bool isRefresh = false;
-    int currentTabIndex = -1;
-
-protected:
-    // The sheet with `tabCount` tabs; returns the column for the views.
-    static UiNode BuildSheet(PanelBuilder<ScoreTabsPanel>& ui, int tabCount);
-    virtual void LabelTabs() = 0;
-    // Shows the view of tab `tabIndex` and fills it.
-    virtual void ShowTab(int tabIndex) = 0;
-    virtual void BeforeClose() {}
-    // Hands the play button to a ranking view.
-    void ShowRanking(Ref<UI_FindTreasureRank> view);
-    void ShowPoints(Ref<UI_ScoreTrackView> view);
-
-private:
-    Routine SwitchNextFrame(int tabIndex);
-};
-
 // Opens the weekly score event's panel on a tab: 0 the points, 1 the board of the run, 2 the week's board.
 struct UIPanelData_FindTreasureNew : ModalDialogDefinition {
     explicit UIPanelData_FindTreasureNew(int tabIndex)
