@@ -47,6 +47,17 @@ expect /score_event/points 40
 expect /balances/gems 40
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
+# While the first card waits, a watched ad brings it an hour closer.
+open Kivo/UIPanel_ScoreActivity
+wait 2
+press Card0/Card/watchADBtn
+wait 1
+press OKBtn
+wait 2
+press SdkFinishAd
+wait 2
+press UIPanel_ScoreActivity/Container/Sheet/Close
+wait 1
 # The fourth task is a merge task; its threshold stops the points, and ten progress points join the board.
 fill Bush_1 18
 merge-all Bush_1 3
@@ -133,11 +144,18 @@ if [[ $boards != "1 2" ]]; then
     exit 1
 fi
 
-# The points and the pass outlast a restart, and the board holds the score.
-drive "$1" 2026-12-29T12:00:00Z <<'END'
+# The points and the pass outlast a restart, and the board holds the score. Two hours after the first card, less the
+# hour of the ad, it is free again.
+drive "$1" 2026-12-29T12:10:00Z <<'END'
 wait 8
 expect /score_event/points 45
 expect /score_event/gold_pass true
+open Kivo/UIPanel_ScoreActivity
+wait 2
+press Card0/Card/buyBtn
+wait 2
+expect /balances/gems 50
+expect /score_event/points 50
 END
 score=$(sqlite3 "$work/backend.db" "SELECT DISTINCT score FROM event_board_rows WHERE family = 'point' AND simulated = 0")
 if [[ $score != 45 ]]; then

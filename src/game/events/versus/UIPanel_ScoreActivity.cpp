@@ -81,7 +81,7 @@ void UIPanel_ScoreActivity::WatchAdForCard(int cardIndex) {
                      ActivitySystem_FindTreasure::Instance()->MinusOneHourFreeCardCanCollectedTime();
                      OnRefresh();
                  })),
-        UIShowLayer::Normal, ShowUIType::AddFirst);
+        UIShowLayer::PopupFront, ShowUIType::AddFirst);
 }
 
 void UIPanel_ScoreActivity::TryConfirmBuy(int cardIndex) {
