@@ -16,6 +16,7 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
@@ -320,6 +321,9 @@ void Gallery::ShowSpendingRewards() {
     Show("SuperThreeDayPack");
     Show("DoublePackTip");
     Show("DoublePackTip_Christmas");
+    RemoteGiftSystem::Instance()->Init();
+    for (const char* name : {"NewComerGift", "ThreeForTwoGift", "ThreeInOneGift"})
+        Show(name);
 }
 
 void Gallery::ShowCampPanels() {

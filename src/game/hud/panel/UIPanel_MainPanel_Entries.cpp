@@ -299,12 +299,12 @@ void UIPanel_MainPanel::RefreshSalesBtn() {
 
 void UIPanel_MainPanel::RefreshThreeForTwoGiftBtn() {
     if (threeForTwoGiftBtn->IsActiveSelf())
-        CountDownByServer(t_threeForTwoGiftTime, ThreeForTwoGiftManager::Instance()->time_End);
+        CountDownByServer(t_threeForTwoGiftTime, ThreeForTwoGiftManager::Instance()->time_End.UtcDateTime());
 }
 
 void UIPanel_MainPanel::RefreshThreeInOneGiftBtn() {
     if (threeInOneGiftBtn->IsActiveSelf())
-        CountDownByServer(t_threeInOneGiftTime, ThreeInOneGiftManager::Instance()->time_End);
+        CountDownByServer(t_threeInOneGiftTime, ThreeInOneGiftManager::Instance()->time_End.UtcDateTime());
 }
 
 void UIPanel_MainPanel::RefreshPiggyGiftBtn() {

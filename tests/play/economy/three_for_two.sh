@@ -1,0 +1,32 @@
+# In the week of its window, both paid packs of the three-for-two gift unlock its free pack, and what was bought is
+# kept over a restart.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" --now 2027-06-08T10:00:00Z <<'END'
+skip-tutorial
+sdk payment buy
+open Kivo/UIPanel_ThreeForTwoGift
+settle
+press Pack1/Foot/Buy
+wait 3
+settle
+expect /balances/gems 140
+END
+
+"$1" --data-dir "$work" <<'END'
+sdk payment buy
+open Kivo/UIPanel_ThreeForTwoGift
+settle
+press Pack2/Foot/Buy
+wait 3
+settle
+expect /balances/gems 220
+back
+settle
+press Free/Foot/Free
+wait 2
+settle
+expect /panels ["Kivo/UIPanel_RewardsPanel"]
+END
