@@ -1,4 +1,4 @@
-# In the week of its window, both paid packs of the three-for-two gift unlock its free pack, and what was bought is
+# In the days of its window, both paid packs of the three-for-two gift unlock its free pack, and what was bought is
 # kept over a restart.
 set -eu
 work=$(mktemp -d)
@@ -6,9 +6,16 @@ trap 'rm -rf "$work"' EXIT
 
 "$1" --data-dir "$work" --now 2027-06-08T10:00:00Z <<'END'
 skip-tutorial
-sdk payment buy
 open Kivo/UIPanel_ThreeForTwoGift
 settle
+# A purchase cancelled at the store changes nothing.
+sdk payment cancel
+press Pack1/Foot/Buy
+wait 3
+settle
+expect /balances/gems 100
+expect /panels ["Kivo/UIPanel_ThreeForTwoGift"]
+sdk payment buy
 press Pack1/Foot/Buy
 wait 3
 settle
