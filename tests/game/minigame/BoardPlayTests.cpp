@@ -29,9 +29,12 @@ protected:
         field.itemRoot = SceneObject::Create("Items", panel);
         field.dragRoot = SceneObject::Create("Drag", panel);
         field.bubbleRoot = SceneObject::Create("Bubbles", panel);
+        field.storeTrans = SceneObject::Create("Bag", panel);
+        field.storeTrans->SetLocalPosition({0, -420, 0});
         controller = panel->AddComponent<mg::VorivController>();
         auto board = MakeShared<mg::VorivMapData>();
         board->LevelName = "Play";
+        board->LevelType = mg::VorivLevelType::normal;
         board->GridXCount = 5;
         board->GridYCount = 5;
         for (int y = 1; y <= 5; ++y)
@@ -59,6 +62,10 @@ TEST_F(BoardInPlay, APlayerSelectsMovesAndMergesWithThePointer) {
     Play("mg-drag 4 4 3 2\n wait 0.5\n expect /minigame/board/items/3,2/name Hud_Plus");
     EXPECT_EQ(controller->MapData->ItemDataDic.Count(), 1);
     EXPECT_EQ(mg::VorivItem::CurDraggingPos, mg::VorivGridPos{});
+
+    // Dropped on the bag bar, the item leaves the board for the bag.
+    Play("mg-to-bag 3 2\n wait 0.5\n expect /minigame/board/bag [\"Hud_Plus\"]");
+    EXPECT_TRUE(controller->MapData->ItemDataDic.IsEmpty());
 }
 
 } // namespace

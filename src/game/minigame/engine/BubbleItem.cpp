@@ -149,8 +149,12 @@ void BubbleItem::ShowAddToRewardBoxTween(const std::string& prefabName) {
     const Vec3 p0 = Object()->Position();
     picture->SetPosition(p0);
     const Vec3 p2 = controller->UIField.rewardBoxTrans->Position();
-    const float d = Vec3::Distance(p0, p2) / Picture::kPixelsPerUnit;
-    const Vec3 p1{(p0.x + p2.x) / 2, p0.y + d * Picture::kPixelsPerUnit, p0.z};
+    // In units of the board's camera, which shows ten from the bottom of the interface to its top.
+    const Ref<SceneObject> layer = picture->Parent();
+    const float perWorld = layer && layer->WorldScale().x > 0 ? 1 / layer->WorldScale().x : 1;
+    const float boardUnit = UiRoot::kHeight / 10;
+    const float d = Vec3::Distance(p0, p2) * perWorld / boardUnit;
+    const Vec3 p1{(p0.x + p2.x) / 2, p0.y + d * boardUnit / perWorld, p0.z};
     const float seconds = 0.1f * d + 0.4f;
     Tweens::Value(picture, 0, 1, seconds,
                   Bind(picture, [picture, p0, p1, p2](float v) { picture->SetPosition(BubbleCurve(p0, p1, p2, v)); }))

@@ -22,6 +22,16 @@ AssetSystemCore* Pools() {
     return VorivTwoSystem::AssetSystem.Get();
 }
 
+// How many interface units one world unit is, where the object is drawn.
+float InterfaceUnitsPerWorld(const Ref<SceneObject>& object) {
+    const Ref<SceneObject> parent = object->Parent();
+    const float scale = parent ? parent->WorldScale().x : 1;
+    return scale > 0 ? 1 / scale : 1;
+}
+
+// The board's camera shows ten units from the bottom of the interface to its top.
+constexpr float kInterfacePerBoardUnit = UiRoot::kHeight / 10;
+
 // A point of the quadratic curve through p0 to p2, bent towards p1.
 Vec3 Bezier(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
     const float u = 1 - t;
@@ -468,9 +478,12 @@ bool VorivItem::NearStore(Vec3 world) const {
     const Ref<SceneObject> store = CurrentController ? CurrentController->UIField.storeTrans : nullptr;
     if (!store)
         return false;
-    const Vec3 bar = store->Position();
-    const float unit = Picture::kPixelsPerUnit;
-    return std::abs(world.x - bar.x) <= kStoreReachX * unit && std::abs(world.y - bar.y) <= kStoreReachY * unit;
+    // Measured in the interface, whose height stands for ten units of the board's camera.
+    const Ref<SceneObject> frame = store->Parent();
+    const Vec3 point = frame ? frame->InverseTransformPoint(world) : world;
+    const Vec3 bar = store->LocalPosition();
+    const float unit = UiRoot::kHeight / 10;
+    return std::abs(point.x - bar.x) <= kStoreReachX * unit && std::abs(point.y - bar.y) <= kStoreReachY * unit;
 }
 
 void VorivItem::OnPress(bool pressed) {
@@ -527,7 +540,6 @@ void VorivItem::BeginDrag() {
         return;
     m_dragging = true;
     CurDraggingPos = ItemData->GridPos;
-    m_grabOffset = Object()->Position() - PointerWorld();
     if (CurrentController->UIField.dragRoot)
         Object()->SetParent(CurrentController->UIField.dragRoot, true);
     CurrentController->countDownTime = 0;
@@ -542,7 +554,7 @@ void VorivItem::DragTo(Vec3 world) {
     if (!ItemData || ItemData->GridPos != CurDraggingPos)
         return;
     CurrentController->hasItemDragging = true;
-    Object()->SetPosition(world + m_grabOffset);
+    Object()->SetPosition(world);
     CurrentController->MoveAboveVorivItem(this);
     if (CurrentController->MapData->LevelType == VorivLevelType::normal && CurrentController->UIField.storeTrans &&
         !ItemData->InBubble)
@@ -558,7 +570,7 @@ void VorivItem::EndDrag() {
     controller->hasItemDragging = false;
     if (controller->UIField.itemRoot)
         Object()->SetParent(controller->UIField.itemRoot, true);
-    const Vec3 world = PointerWorld() + m_grabOffset;
+    const Vec3 world = PointerWorld();
     Object()->SetPosition(world);
     try {
         VorivGridPos cell;
@@ -638,8 +650,10 @@ void VorivItem::PlayTween_CreateByFly(Vec3 targetWorldPos, bool deafaultJump) {
         Object()->SetParent(CurrentController->UIField.dragRoot, true);
     Object()->SetLocalScale(1);
     const Vec3 p0 = Object()->Position();
-    const float d = Vec3::Distance(p0, targetWorldPos) / Picture::kPixelsPerUnit;
-    const Vec3 p1{(p0.x + targetWorldPos.x) / 2, p0.y + (deafaultJump ? 2 : d) * Picture::kPixelsPerUnit, p0.z};
+    const float perWorld = InterfaceUnitsPerWorld(Object());
+    const float d = Vec3::Distance(p0, targetWorldPos) * perWorld / kInterfacePerBoardUnit;
+    const float rise = (deafaultJump ? 2 : d) * kInterfacePerBoardUnit / perWorld;
+    const Vec3 p1{(p0.x + targetWorldPos.x) / 2, p0.y + rise, p0.z};
     const float seconds = 0.1f * d + 0.4f;
     const Ref<SceneObject> self = Object();
     const TweenHandle sequence = StartKind(VorivItemTweenType::CreateByFlying, false);
@@ -687,7 +701,7 @@ void VorivItem::PlayTween_Flying(Vec3 targetWorldPos, Action<> completeCB, float
     if (CurrentController && CurrentController->UIField.dragRoot)
         Object()->SetParent(CurrentController->UIField.dragRoot, true);
     const Vec3 from = Object()->Position();
-    const float distance = Vec2::Distance(from.XY(), targetWorldPos.XY());
+    const float distance = Vec2::Distance(from.XY(), targetWorldPos.XY()) * InterfaceUnitsPerWorld(Object());
     StartKind(VorivItemTweenType::Flying, true)
         .Append(Tweens::MoveTo(Object(), targetWorldPos, FlightSeconds(distance, durationScale), Space::World)
                     .SetEase(Ease::OutQuad))

@@ -129,7 +129,6 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_dragged = false;
-    Vec3 m_grabOffset;
 };
 
 // One wanted item of a swallower: its picture and a done mark.
