@@ -1,0 +1,77 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// The live score event in a camp, on the calendar's detail document, in the middle of its run.
+class ScoreVault : public GameTest {
+protected:
+    ScoreVault() {
+        Play("skip-tutorial");
+        ActivitySystem_FindTreasure& event = Event();
+        event.InitSystem = event.InitOpenDateSuccess = event.InOpenData = true;
+        event.InitEventConfigSuccess = event.InitRemoteConfigSuccess = event.IsActivityStart = true;
+        const DateTime now = TimeSystem::ServerUtcNow();
+        event.activityStartDateTime = now - TimeSpan::FromDays(1);
+        event.activityEndDateTime = now + TimeSpan::FromDays(4);
+        event.activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
+        event.RefreshActivity_ByDateTime();
+        event.ParseFindTreasureActivity_EventJson(*Assets::TryRead("remote/documents/configs/event_score.json"));
+        Currencies::SetPremium(2000);
+    }
+
+    static ActivitySystem_FindTreasure& Event() { return *ActivitySystem_FindTreasure::Instance(); }
+};
+
+TEST_F(ScoreVault, TheFirstCardIsFreeEveryThreeHoursAndAnAdBringsItAnHourCloser) {
+    ActivitySystem_FindTreasure& event = Event();
+    struct Buy {
+        int pack;
+        bool bought;
+        int gems;   // charged
+        int points; // added
+    };
+    const Buy buys[] = {{0, true, 0, 5},     {0, true, 8, 5},  {1, true, 60, 30},
+                        {3, true, 690, 400}, {4, false, 0, 0}, {-1, false, 0, 0}};
+    for (const Buy& buy : buys) {
+        const int gems = Currencies::Premium();
+        const int points = event.CurrentPoints;
+        EXPECT_EQ(event.TryBuyEventPack(buy.pack), buy.bought) << buy.pack;
+        EXPECT_EQ(gems - Currencies::Premium(), buy.gems) << buy.pack;
+        EXPECT_EQ(event.CurrentPoints - points, buy.points) << buy.pack;
+        Play("wait 1");
+    }
+    // Bought for 8 gems, the first card still waits three hours; two ads bring it two hours closer.
+    const TimeSpan wait = event.GetNextFreeCardCanCollectedDateTime() - TimeSystem::ServerUtcNow();
+    EXPECT_NEAR(wait.TotalHours(), 3, 0.01);
+    event.MinusOneHourFreeCardCanCollectedTime();
+    event.MinusOneHourFreeCardCanCollectedTime();
+    EXPECT_NEAR((event.GetNextFreeCardCanCollectedDateTime() - TimeSystem::ServerUtcNow()).TotalHours(), 1, 0.01);
+    EXPECT_FALSE(event.CanCollectedFreeCard());
+}
+
+TEST_F(ScoreVault, TheGoldPassIsChargedOnceAndOpensEveryReachedGoldTier) {
+    ActivitySystem_FindTreasure& event = Event();
+    event.CurrentPoints = 45; // four tasks: ten progress points, four tiers
+    ASSERT_EQ(event.CurrentProgressPoints(), 10);
+    EXPECT_FALSE(event.IsGoldPassCanCollect(0));
+    EXPECT_TRUE(event.IsFreeCanCollect(3));
+    EXPECT_FALSE(event.IsFreeCanCollect(4));
+    const int gems = Currencies::Premium();
+    EXPECT_TRUE(event.TryBuyGoldPass());
+    EXPECT_TRUE(event.TryBuyGoldPass());
+    EXPECT_EQ(gems - Currencies::Premium(), 600);
+    for (int tier = 0; tier < 4; ++tier)
+        EXPECT_TRUE(event.IsGoldPassCanCollect(tier)) << tier;
+    event.GiveReward(false, 2);
+    EXPECT_FALSE(event.IsGoldPassCanCollect(2));
+    EXPECT_TRUE(event.GoldPassCollectedArray[2]);
+    EXPECT_FALSE(event.FreeCollectedArray[2]);
+    EXPECT_TRUE(event.HasRewardCollected());
+}
+
+} // namespace
