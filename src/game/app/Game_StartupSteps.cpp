@@ -49,7 +49,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
-#include "game/minigame/VorivTwoActivity.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"

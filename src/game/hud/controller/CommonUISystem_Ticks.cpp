@@ -37,7 +37,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/hud/controller/Hud.h"
-#include "game/minigame/VorivTwoActivity.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
 #include "game/social/league/Component_Kivo_LeagueChest_Progress.h"
@@ -259,8 +259,7 @@ void CommonUISystem::UpdateChristmasParty() {
 
 void CommonUISystem::UpdateVorivTwo() {
     VorivTwoActivity::Instance()->RefreshActivityState();
-    mainPanel->ShowVorivTwo(VorivTwoActivity::Instance()->activityState == VorivTwoState::Success &&
-                            Game::InAHomeArea());
+    mainPanel->ShowVorivTwo(VorivTwoActivity::Instance()->IsOpen() && Game::InAHomeArea());
 }
 
 void CommonUISystem::UpdateTumlinPowerPass() {

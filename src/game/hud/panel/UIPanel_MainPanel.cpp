@@ -23,7 +23,8 @@
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
-#include "game/minigame/VorivTwoActivity.h"
+#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
@@ -168,14 +169,14 @@ void UIPanel_MainPanel::ClickSalesPackIntegration() {
 
 void UIPanel_MainPanel::EnterMiniGame() {
     const auto activity = VorivTwoActivity::Instance();
-    if (activity->activityState != VorivTwoState::Success)
+    if (!activity->IsOpen() || !activity->activityPart1)
         return;
-    if (TimeSystem::ServerUtcNow() < activity->activityPart1.startTime)
+    if (activity->IsNotice())
         return UIManager::Instance()->ShowUI(
             MakeShared<UIPanelData_NewYearPassWarming>(activity->activityPart1, UIShowLayer::Vgui_Normal));
     Game::Instance()->LoadVorivTwo([activity] {
         UIManager::Instance()->ShowUI(
-            MakeShared<UIPanelData_VorivTwo>(activity->activityPart1, UIShowLayer::Vgui_Normal), {},
+            MakeShared<UIPanelData_VorivTwo>(activity->activityPart1->MapData, UIShowLayer::Vgui_Normal), {},
             [] { SetActive(UIManager::Instance()->CommonUIRoot(), false); });
     });
 }

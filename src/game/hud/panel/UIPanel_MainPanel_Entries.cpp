@@ -30,7 +30,7 @@
 #include "game/hud/controller/IconEnterAnimateManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
-#include "game/minigame/VorivTwoActivity.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
 #include "game/ui/animation/SmallAnimations.h"
 #include "game/ui/framework/UIEnums.h"
@@ -321,9 +321,13 @@ void UIPanel_MainPanel::ShowWonderLand(bool show) {
 
 void UIPanel_MainPanel::ShowVorivTwo(bool show) {
     VorivTwoContainer->SetActive(show);
-    const VorivTwoPart& part = VorivTwoActivity::Instance()->activityPart1;
-    if (show)
-        CountDownByServer(lbl_VorivTwo, part.startTime > TimeSystem::ServerUtcNow() ? part.startTime : part.endTime);
+    const auto part = VorivTwoActivity::Instance()->activityPart1;
+    if (show && part && part->TaskData) {
+        const auto& progress = *part->TaskData;
+        CountDownByServer(
+            lbl_VorivTwo,
+            (progress.startTime > TimeSystem::ServerUtcNow() ? progress.startTime : progress.endTime).UtcDateTime());
+    }
 }
 
 void UIPanel_MainPanel::ShowChristmasParty(bool show) {

@@ -15,7 +15,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
-#include "game/minigame/VorivTwoActivity.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

@@ -1,0 +1,264 @@
+#include "game/minigame/host/VorivTwoActivity.h"
+
+#include "game/app/assets/AssetLoaderService.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/TimerSystem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/events/activities/ActivityUtils.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/hud/audio/AudioManager.h"
+#include "game/minigame/engine/AudioSystem.h"
+#include "game/minigame/engine/ExtensionTool.h"
+#include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/engine/VorivTwoSystem.h"
+#include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/services/analytics/AnalyticsUtils.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/rewards/VguiItemPanels.h"
+
+using namespace MiniGame::VorivTwo;
+using Oxa::SaveData::SaveUtils;
+
+namespace {
+
+constexpr const char* kConfigCollection = "configs";
+constexpr const char* kKeyPackID = "MMT_Pack_PackID";
+constexpr const char* kKeyPackEndDate = "MMT_Pack_EndDate";
+constexpr const char* kKeyShopRefreshTime = "MT_ES_refreshTime";
+constexpr const char* kKeyShopCount = "MT_ES_Count";
+constexpr const char* kKeyShopFirstCard = "MT_ES_firstCardPrefab";
+constexpr const char* kKeyShopFirstCardCount = "MT_ES_firstCardCount";
+constexpr const char* kKeyShopPrefabData = "MT_ES_shopPrefabData";
+
+std::string TextAsset(const std::string& name) {
+    return AssetLoaderService::GetTextAsset(name).value_or("");
+}
+
+} // namespace
+
+bool VorivTwoActivity::IsNotice() const {
+    return IsOpen() && activityPart1 && activityPart1->TaskData &&
+           TimerSystem::ServerUtcNow() < activityPart1->TaskData->startTime;
+}
+
+void VorivTwoActivity::InitActivity(bool reload) {
+    if (isLoading)
+        return;
+    isLoading = true;
+    try {
+        if (ZoEventManager::GetHomeTumlinsPowerByServerData() <= kMinHomePower) {
+            isLoading = false;
+            return;
+        }
+        if (!isInit) {
+            isInit = true;
+            InitEngine();
+        }
+        FirebaseSystem::Instance()->ReadFirestoreAsync(
+            kConfigCollection, VorivTwoActivityConfigs::kDocument,
+            [this, reload](const std::string& text) { OnOpenConfig(text, reload); },
+            [this](const std::string&) { isLoading = false; });
+    } catch (const std::exception& error) {
+        Log::Warning(Concat("The merge garden does not start: ", error.what()));
+        Fail();
+    }
+}
+
+void VorivTwoActivity::InitEngine() {
+    const std::optional<Json> audio = AssetLoaderService::GetScriptObject("SO_AudioClip");
+    const Shared<AudioClipSO> sounds = AudioClipSO::FromJson(audio.value_or(Json()));
+    AudioSystem::Init(sounds);
+    VorivTwoEnergy::Init();
+    VorivTwoSystem::Init(
+        {}, sounds, TextAsset("VorivTwoConfig"), TextAsset("Object_Definitions_Voriv"), TextAsset("LootTables_Voriv"),
+        [] {
+            const auto part = VorivTwoActivity::Instance()->activityPart1;
+            return part && part->TaskData ? part->TaskData->currentLevel : 0;
+        },
+        [] {
+            const Ref<AudioManager> audio = AudioManager::Instance();
+            return audio && audio->IsSoundOn;
+        },
+        [](const Shared<VorivItemData>& item) {
+            const auto part = VorivTwoActivity::Instance()->activityPart1;
+            return part && part->IsTaskFinishVorivItem(item);
+        },
+        [] {
+            const auto part = VorivTwoActivity::Instance()->activityPart1;
+            return part ? part->GetTaskInfo() : std::vector<std::string>();
+        });
+}
+
+void VorivTwoActivity::OnOpenConfig(const std::string& text, bool reload) {
+    if (text.empty()) {
+        activityState = ActivityModuleState::Closed;
+        isLoading = false;
+        return;
+    }
+    if (std::optional<VorivTwoActivityConfigs> parsed = VorivTwoActivityConfigs::TryParse(text))
+        openConfig = std::move(parsed);
+    CalculateActivity(reload);
+}
+
+void VorivTwoActivity::CalculateActivity(bool reload) {
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    if (openConfig) {
+        for (const VorivTwoActivityConfig& event : openConfig->events) {
+            for (const VorivTwoActivityOpen& open : event.dateList) {
+                DateTimeOffset notice;
+                DateTimeOffset start;
+                DateTimeOffset end;
+                if (!ActivityUtils::TryCalculateActivityDate(now, open.notice, open.start, open.end, open.cycle, notice,
+                                                             start, end))
+                    continue;
+                FirebaseSystem::Instance()->ReadFirestoreAsync(
+                    kConfigCollection, event.event_config,
+                    [this, event, notice, start, end, reload](const std::string& document) {
+                        OnEventConfig(document, event, notice, start, end, reload);
+                    },
+                    [this](const std::string&) { Fail(); });
+                return;
+            }
+        }
+    }
+    Fail();
+}
+
+void VorivTwoActivity::OnEventConfig(const std::string& text, const VorivTwoActivityConfig& event,
+                                     DateTimeOffset notice, DateTimeOffset start, DateTimeOffset end, bool reload) {
+    try {
+        activityEventConfig1 = MakeShared<ActivityEventConfig1>();
+        activityEventConfig1->ParseConfig(text);
+        const std::string map = TextAsset(event.map_config);
+        const std::string goals = TextAsset(event.goal_config);
+        activityPart1 = MakeShared<Activity1System>();
+        activityPart1->InitSystemAsync(
+            notice, start, end, map, goals, [this] { OnTaskSystemReady(); }, reload,
+            [this, name = event.map_config] {
+                Log::Error(Concat("The merge garden's board ", name, " or its progress does not load"));
+                Fail();
+            });
+    } catch (const std::exception& error) {
+        Log::Error(Concat("The merge garden's occurrence does not start: ", error.what()));
+        Fail();
+    }
+}
+
+void VorivTwoActivity::OnTaskSystemReady() {
+    LoadData();
+    RefreshPack(false);
+    activityState = ActivityModuleState::Success;
+    NewYearPassManager::Instance()->Load();
+    isLoading = false;
+}
+
+void VorivTwoActivity::Fail() {
+    activityState = ActivityModuleState::Closed;
+    isLoading = false;
+}
+
+void VorivTwoActivity::RefreshActivityState() {
+    if (activityState == ActivityModuleState::Success && activityPart1 && activityPart1->TaskData &&
+        activityPart1->TaskData->endTime < TimerSystem::ServerUtcNow())
+        activityState = ActivityModuleState::Closed;
+}
+
+void VorivTwoActivity::SaveAllData(bool upload) {
+    if (activityPart1)
+        activityPart1->SaveAllAndUpload(upload);
+}
+
+void VorivTwoActivity::AddReward(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
+                                 VorivController* vorivController) {
+    if (rewardItem.num < 1)
+        return;
+    if (rewardItem.name == VorivTwoEnergy::kCurrencyName) {
+        VorivTwoEnergy::AddEnergy(rewardItem.num, "default");
+        return;
+    }
+    VorivTwoSystem::RewardBox_AddItem(levelName, rewardItem, refreshUI, vorivController);
+}
+
+void VorivTwoActivity::LoadData() {
+    currentPackID = SaveUtils::GetString(kKeyPackID, "", false);
+    if (auto date = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(kKeyPackEndDate, "", false)))
+        packEndDate = *date;
+    if (auto date = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(kKeyShopRefreshTime, "", false)))
+        refreshTime = *date;
+    buyCount = SaveUtils::GetInt(kKeyShopCount, 0, false);
+    firstCardPrefabData = SaveUtils::GetString(kKeyShopFirstCard, "", false);
+    firstCardCount = SaveUtils::GetInt(kKeyShopFirstCardCount, 0, false);
+    shopPrefabData.Clear();
+    if (const std::optional<Json> stock = Json::TryParse(SaveUtils::GetString(kKeyShopPrefabData, "{}", false))) {
+        for (const Json::Member& member : stock->Members())
+            shopPrefabData.Set(member.first, member.second.AsInt());
+    }
+}
+
+void VorivTwoActivity::SaveData() {
+    SaveUtils::SetString(kKeyPackID, currentPackID);
+    SaveUtils::SetString(kKeyPackEndDate, ExtensionTool::SavedDateText(packEndDate));
+    SaveUtils::SetString(kKeyShopRefreshTime, ExtensionTool::SavedDateText(refreshTime));
+    SaveUtils::SetInt(kKeyShopCount, buyCount);
+    SaveUtils::SetString(kKeyShopFirstCard, firstCardPrefabData);
+    SaveUtils::SetInt(kKeyShopFirstCardCount, firstCardCount);
+    SaveUtils::SetString(kKeyShopPrefabData, Json(shopPrefabData).Dump());
+}
+
+Shared<PackConfig> VorivTwoActivity::CurrentPackConfig() const {
+    if (!activityEventConfig1 || currentPackID.empty())
+        return {};
+    if (currentPackID == activityEventConfig1->pack1_ID)
+        return activityEventConfig1->packConfig1;
+    if (currentPackID == activityEventConfig1->pack2_ID)
+        return activityEventConfig1->packConfig2;
+    return {};
+}
+
+void VorivTwoActivity::RefreshPack(bool force) {
+    if (!activityEventConfig1)
+        return;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    if (force || currentPackID.empty() || now > packEndDate) {
+        const bool second = currentPackID == activityEventConfig1->pack1_ID && !currentPackID.empty();
+        const Shared<PackConfig>& next = second ? activityEventConfig1->packConfig2 : activityEventConfig1->packConfig1;
+        currentPackID = second ? activityEventConfig1->pack2_ID : activityEventConfig1->pack1_ID;
+        packEndDate = now.AddSeconds(next ? next->time : 0);
+        SaveUtils::SetString(kKeyPackID, currentPackID);
+        SaveUtils::SetString(kKeyPackEndDate, ExtensionTool::SavedDateText(packEndDate));
+    }
+    const Ref<TimerSystem> timers = TimerSystem::Instance();
+    if (packEndPackTimer)
+        timers->RemoveTimer(packEndPackTimer);
+    packEndPackTimer = timers->AddTimer(packEndDate, [] { VorivTwoActivity::Instance()->RefreshPack(false); });
+}
+
+void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition>& packDefinition) {
+    if (!packDefinition)
+        return;
+    const int factor = packDefinition->isDoubleReward ? 2 : 1;
+    std::vector<GiftReward> shown;
+    for (const RewardPackItem& reward : packDefinition->RewardPackList) {
+        const int count = reward.Num * factor;
+        if (reward.Name == "gems") {
+            Currencies::Credit(CurrencyID::Premium, count, "");
+        } else if (reward.Name == VorivTwoEnergy::kCurrencyName) {
+            VorivTwoEnergy::AddEnergy(count, "default");
+        } else if (VorivItemConfig::Find(reward.ShowPrefabName())) {
+            AddReward(reward.TargetLevelID, VorivRewardItem{reward.Name, count, ""}, false, nullptr);
+        } else {
+            continue;
+        }
+        // The panel shows what was granted, doubled or not.
+        shown.push_back({reward.Name, count});
+    }
+    if (!shown.empty())
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel_Vgui>(shown, Action<>()));
+    if (activityPart1 && activityPart1->MapData && !activityPart1->MapData->LevelName.empty())
+        Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(activityPart1->MapData->LevelName, "pack",
+                                                           packDefinition->Cost, true);
+    RefreshPack(false);
+}

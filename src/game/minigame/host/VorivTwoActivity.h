@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/core/patterns/Singleton.h"
+#include "game/events/live/ActivityBase.h"
+#include "game/minigame/engine/Activity1System.h"
+#include "game/minigame/host/VorivTwoActivityConfig.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+
+class PremiumCurrencyPackDefinition;
+
+namespace Oxa {
+class Timer_DeadTime;
+}
+
+// The main game's side of the merge garden: opens its timed event by the window document, starts the engine once a
+// run, builds the running occurrence from its documents and text assets, feeds rewards into it and saves its progress.
+class VorivTwoActivity : public SingletonClass<VorivTwoActivity> {
+public:
+    using Activity1System = MiniGame::VorivTwo::Activity1System;
+    using VorivRewardItem = MiniGame::VorivTwo::VorivRewardItem;
+    using VorivController = MiniGame::VorivTwo::VorivController;
+
+    // Camps of this power or less see no event.
+    static constexpr int kMinHomePower = 25;
+
+    void InitActivity(bool reload = false);
+    // Closes the event once its end has passed.
+    void RefreshActivityState();
+    void SaveAllData(bool upload);
+    // The one road for the main game's rewards into the garden: energy to the store, anything else into the level's
+    // reward box.
+    void AddReward(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
+                   VorivController* vorivController);
+
+    // The pack on offer and the energy shop's stock.
+    void LoadData();
+    void SaveData();
+    void RefreshPack(bool force);
+    void GivePackReward(const Shared<PremiumCurrencyPackDefinition>& packDefinition);
+    // The configuration of the pack on offer; none when the id matches neither pack.
+    Shared<PackConfig> CurrentPackConfig() const;
+
+    bool IsOpen() const { return activityState == ActivityModuleState::Success; }
+    // Before the occurrence's start: the notice period.
+    bool IsNotice() const;
+
+    std::optional<VorivTwoActivityConfigs> openConfig;
+    Shared<Activity1System> activityPart1;
+    Shared<ActivityEventConfig1> activityEventConfig1;
+    std::string currentPackID;
+    DateTimeOffset packEndDate = DateTimeOffset::MinValue();
+    DateTimeOffset refreshTime = DateTimeOffset::MinValue();
+    int buyCount = 0;
+    std::string firstCardPrefabData;
+    int firstCardCount = 0;
+    OrderedMap<std::string, int> shopPrefabData;
+    ActivityModuleState activityState = ActivityModuleState::None;
+
+private:
+    void OnOpenConfig(const std::string& text, bool reload);
+    void CalculateActivity(bool reload);
+    void OnEventConfig(const std::string& text, const VorivTwoActivityConfig& event, DateTimeOffset notice,
+                       DateTimeOffset start, DateTimeOffset end, bool reload);
+    void OnTaskSystemReady();
+    void Fail();
+    void InitEngine();
+
+    bool isInit = false;
+    bool isLoading = false;
+    Shared<Oxa::Timer_DeadTime> packEndPackTimer;
+};
+
+// Opens the board of the running occurrence.
+struct UIPanelData_VorivTwo : UIPanelDataBase {
+    UIPanelData_VorivTwo(Shared<MiniGame::VorivTwo::VorivMapData> mapData, UIShowLayer layer,
+                         const std::string& uniqueID = "default")
+        : UIPanelDataBase("Vgui/UIPanel_VorivTwo", layer, uniqueID), CurrentMapData(std::move(mapData)) {}
+
+    Shared<MiniGame::VorivTwo::VorivMapData> CurrentMapData;
+};
