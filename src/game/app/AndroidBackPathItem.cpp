@@ -14,6 +14,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelStates.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -55,9 +56,17 @@ bool AndroidBackPathItem::CloseTopmostUI() {
         return (goals && goals->CloseGoalInfoPanel()) || DropSelection();
     }
     Ref<PopupUIBase> top;
+    Ref<Oxa::UI::UIBase> last;
     for (const auto& panel : panels->Stack())
-        if (panel)
+        if (panel) {
             top = panel.As<PopupUIBase>();
+            last = panel;
+        }
+    // The merge garden's board is a scene of its own: leaving it goes home, as its home button does.
+    if (const auto garden = last.As<UIPanel_VorivTwo>()) {
+        garden->ClickHome();
+        return true;
+    }
     if (const auto tower = panels->GetUIByPrefabName(Consts::UIPanel_WonderLand_Playing))
         tower->GetComponent<UIPanel_WonderLand_Playing>()->BtnLevel_Reward();
     else if (top)

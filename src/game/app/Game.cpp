@@ -187,7 +187,9 @@ void Game::Update() {
         Update_FinishLevelLoad();
 
     GuidePlayManager::Instance()->UpdatePlaying();
-    if (GameState == GameStateID::InLevel && AndroidBackButtonOrESCPressed())
+    // The merge garden has no level, but its board takes the key.
+    const bool inGarden = Scenes::ActiveName() == SceneNames::kVorivTwo;
+    if ((GameState == GameStateID::InLevel || inGarden) && AndroidBackButtonOrESCPressed())
         AndroidBackPathItem::AndroidBackButtonPressed();
 }
 

@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/app/GameStateID.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/documents/Player_BaseInfo.h"
@@ -49,6 +50,12 @@
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/UIPanel_VorivTwo_Energy.h"
+#include "game/minigame/host/UIPanel_VorivTwo_Pack.h"
+#include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/CampKeys.h"
@@ -130,7 +137,9 @@ protected:
 
     void ExpectNothingLeftBehind(const Record& record) {
         const auto countParts = [&] {
-            size_t count = ui->canvasUIRoot->GetComponentsInChildren<Component>(true).size();
+            // Pooled views wait under the pool root for their next use.
+            size_t count = ui->canvasUIRoot->GetComponentsInChildren<Component>(true).size() -
+                           ui->vgui_pool_Tran->GetComponentsInChildren<Component>(true).size();
             for (const auto& layer : {ui->popupRootTran, ui->popupNearRootTran, ui->popupFrontRootTran})
                 count += layer->GetComponentsInChildren<Component>(true).size();
             return std::pair(count, Scenes::FindComponents<Component_Kivo_DrawnObjectIcon>().size());
@@ -182,6 +191,7 @@ protected:
     void ShowSettingsAndAccount();
     void ShowOverlays();
     void ShowSeasonalEvents();
+    void ShowMergeGarden();
     void ShowLooseParts();
     void ShowLevelPanels();
     void ShowEventLevelPanels();
@@ -607,6 +617,34 @@ void Gallery::ShowDeveloperPanels() {
     Show(ModalDialogDefinition::Create("Kivo/Modal_EventSelectorDebug"));
 }
 
+void Gallery::ShowMergeGarden() {
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    ASSERT_TRUE(garden->IsOpen());
+    // The warm-up popup counts down to the start, which in the notice hour is still ahead.
+    DateTimeOffset& start = garden->activityPart1->TaskData->startTime;
+    const DateTimeOffset started = std::exchange(start, TimeSystem::ServerUtcNow().AddMinutes(40));
+    Show(MakeShared<UIPanelData_NewYearPassWarming>(garden->activityPart1, UIShowLayer::Vgui_PopUp));
+    start = started;
+    Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Bloom_3"));
+    Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Sprout_Pot"));
+    Show(MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    for (const char* key : {"Vgui/UIPanel_VorivTwo_EnergyPopup", "Vgui/UIPanel_VorivTwo_DoubleEnergyTip"})
+        Show(MakeShared<UIPanelDataBase>(key, UIShowLayer::Vgui_PopUp));
+    // The double-energy notice closes itself after a second.
+    const std::string notice = "Vgui/UIPanel_VorivTwo_ShowDoubleEnergyActive";
+    ui->ShowUI(MakeShared<UIPanelDataBase>(notice, UIShowLayer::Vgui_PopUp));
+    Play("wait 0.6");
+    EXPECT_TRUE(ui->ContainesUI(notice));
+    Play("wait 2");
+    EXPECT_FALSE(ui->ContainesUI(notice));
+    m_shown.insert(Text::ToLower(notice));
+    Show(MakeShared<UIPanelData_VorivTwo_Energy>(nullptr), {"press Tabs/Tab1"});
+    Show(MakeShared<UIPanelData_VorivTwo_Pack>(nullptr, garden->CurrentPackConfig()));
+}
+
 void Gallery::ShowSeasonalEvents() {
     ChristmasPartyActivity::Instance()->InitSystem();
     Show("ChristmasParty", {"wheel -10"});
@@ -706,6 +744,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowSettingsAndAccount();
     ShowOverlays();
     ShowSeasonalEvents();
+    ShowMergeGarden();
     ShowLooseParts();
     ShowDeveloperPanels();
     ShowLevelPanels();
@@ -746,6 +785,9 @@ TEST_F(Gallery, EveryButtonOfTheCampAndOfTheSettingsLeadsSomewhere) {
             UiPointer::Click(buttons[i]->Object());
             Play("wait 0.7");
             ASSERT_THAT(session.Errors(), testing::IsEmpty()) << path;
+            // The merge garden's entry leads to a scene of its own, whose home button leads back.
+            if (Scenes::ActiveName() == SceneNames::kLoading || Scenes::ActiveName() == SceneNames::kVorivTwo)
+                Play("settle\n press TopBar/Home\n settle");
         }
     }
 }

@@ -76,6 +76,12 @@ void Session::Wait(float seconds) {
 
 std::string Session::WhatIsUnderWay() {
     const Ref<Game> game = Game::Instance();
+    // The merge garden plays in a scene of its own, on its board panel.
+    if (game && Scenes::ActiveName() == SceneNames::kVorivTwo && !game->IsSceneLoadPending()) {
+        if (!UIManager::Instance()->ContainesUI("Vgui/UIPanel_VorivTwo"))
+            return "a load";
+        return UIManager::Instance()->IsAnimating() ? "a panel's slide" : std::string();
+    }
     if (!game || Game::GameState != GameStateID::InLevel || Game::IsChangingScenes || game->IsSceneLoadPending() ||
         Game::isInLoadingScene() || !Game::ActiveLevel() || !Game::ActiveLevel()->LoadComplete)
         return "a load";

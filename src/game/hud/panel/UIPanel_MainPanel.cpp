@@ -24,6 +24,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/minigame/host/UIPanel_NewYearPassWarming.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"

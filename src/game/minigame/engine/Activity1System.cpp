@@ -180,6 +180,8 @@ void Activity1System::InitSystemAsync(DateTimeOffset notice, DateTimeOffset star
         return;
     }
     MapCfg = config;
+    // Building the board draws (a swallower's wish, a box's pond); the camp's own sequence goes on as before.
+    const Random::KeptSequence camp;
     MapData = VorivMapData::AddMap(config);
     TaskConfig = MakeShared<Activity1TaskConfig>();
     TaskConfig->LoadConfig(notice, start, end, taskConfigJson);
@@ -214,6 +216,7 @@ void Activity1System::InitSystemAsync(DateTimeOffset notice, DateTimeOffset star
 }
 
 void Activity1System::ContinueStart(Action<> finishCB) {
+    const Random::KeptSequence camp;
     TaskData->LoadData();
     SystemState = ActivityModuleState::Success;
     CheckTaskData();

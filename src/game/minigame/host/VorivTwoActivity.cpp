@@ -10,9 +10,13 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/ExtensionTool.h"
+#include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/engine/VorivItemData.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
+#include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/UIPanel_VorivTwo_Pack.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/services/analytics/AnalyticsUtils.h"
@@ -68,12 +72,14 @@ void VorivTwoActivity::InitActivity(bool reload) {
 }
 
 void VorivTwoActivity::InitEngine() {
+    const Random::KeptSequence camp;
     const std::optional<Json> audio = AssetLoaderService::GetScriptObject("SO_AudioClip");
     const Shared<AudioClipSO> sounds = AudioClipSO::FromJson(audio.value_or(Json()));
-    AudioSystem::Init(sounds);
-    VorivTwoEnergy::Init();
+    auto pools = MakeShared<AssetSystem>();
+    pools->InitSystem(UIManager::Instance()->vgui_pool_Tran);
     VorivTwoSystem::Init(
-        {}, sounds, TextAsset("VorivTwoConfig"), TextAsset("Object_Definitions_Voriv"), TextAsset("LootTables_Voriv"),
+        pools, sounds, TextAsset("VorivTwoConfig"), TextAsset("Object_Definitions_Voriv"),
+        TextAsset("LootTables_Voriv"),
         [] {
             const auto part = VorivTwoActivity::Instance()->activityPart1;
             return part && part->TaskData ? part->TaskData->currentLevel : 0;
@@ -129,6 +135,7 @@ void VorivTwoActivity::CalculateActivity(bool reload) {
 
 void VorivTwoActivity::OnEventConfig(const std::string& text, const VorivTwoActivityConfig& event,
                                      DateTimeOffset notice, DateTimeOffset start, DateTimeOffset end, bool reload) {
+    const Random::KeptSequence camp;
     try {
         activityEventConfig1 = MakeShared<ActivityEventConfig1>();
         activityEventConfig1->ParseConfig(text);
@@ -148,6 +155,7 @@ void VorivTwoActivity::OnEventConfig(const std::string& text, const VorivTwoActi
 }
 
 void VorivTwoActivity::OnTaskSystemReady() {
+    const Random::KeptSequence camp;
     LoadData();
     RefreshPack(false);
     activityState = ActivityModuleState::Success;
@@ -261,4 +269,66 @@ void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition
         Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(activityPart1->MapData->LevelName, "pack",
                                                            packDefinition->Cost, true);
     RefreshPack(false);
+}
+
+bool VorivTwoActivity::EnergyPackDataDue() const {
+    return TimerSystem::UtcNow() > refreshTime.AddHours(1);
+}
+
+void VorivTwoActivity::RefreshEnergyPackData(VorivController* controller) {
+    if (!EnergyPackDataDue())
+        return;
+    refreshTime = TimerSystem::UtcNow();
+    buyCount = 0;
+    firstCardPrefabData = GetFixedCard();
+    firstCardCount = 2;
+    shopPrefabData = GetRandomCard(controller);
+    SaveData_EnergyPack();
+}
+
+std::string VorivTwoActivity::GetFixedCard() const {
+    const int level = activityPart1 && activityPart1->TaskData ? activityPart1->TaskData->currentLevel : 1;
+    return level <= 7 ? "SFGiftBag_1" : level <= 11 ? "SFGiftBag_2" : "SFGiftBag_3";
+}
+
+OrderedMap<std::string, int> VorivTwoActivity::GetRandomCard(VorivController* controller) const {
+    OrderedMap<std::string, int> cards;
+    if (!controller || !controller->MapData)
+        return cards;
+    std::vector<std::string> candidates;
+    const auto offer = [&](const std::string& name) {
+        if (name.starts_with("SFGiftBag_") || std::ranges::find(candidates, name) != candidates.end())
+            return;
+        candidates.push_back(name);
+    };
+    for (const auto& [cell, item] : controller->MapData->ItemDataDic) {
+        if (!item || item->InBox || item->Locked)
+            continue;
+        const Shared<VorivItemConfig> config = VorivItemConfig::Find(item->PrefabName);
+        if (!config || config->PriceGems <= 0)
+            continue;
+        offer(config->PrefabName);
+        if (config->CategoryType == VorivItemCategoryType::container)
+            for (const Shared<VorivItemConfig>& output : config->GetProbableOutput())
+                offer(output->PrefabName);
+    }
+    while (!candidates.empty() && cards.Count() < 6) {
+        const int index = Random::Range(0, static_cast<int>(candidates.size()));
+        cards.Set(candidates[index], 2);
+        candidates.erase(candidates.begin() + index);
+    }
+    return cards;
+}
+
+void VorivTwoActivity::SaveData_EnergyPack() {
+    SaveUtils::SetString(kKeyShopRefreshTime, ExtensionTool::SavedDateText(refreshTime));
+    SaveUtils::SetInt(kKeyShopCount, buyCount);
+    SaveUtils::SetString(kKeyShopFirstCard, firstCardPrefabData);
+    SaveUtils::SetInt(kKeyShopFirstCardCount, firstCardCount);
+    SaveUtils::SetString(kKeyShopPrefabData, Json(shopPrefabData).Dump());
+}
+
+void VorivTwoActivity::OpenCurrentPack(VorivController* controller) {
+    if (const Shared<PackConfig> pack = CurrentPackConfig())
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_Pack>(controller, pack));
 }

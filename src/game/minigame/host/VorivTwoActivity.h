@@ -41,6 +41,19 @@ public:
     // The configuration of the pack on offer; none when the id matches neither pack.
     Shared<PackConfig> CurrentPackConfig() const;
 
+    // The energy shop's hourly stock, by the device clock.
+    static constexpr int kEnergyCard2Cost = 95;
+    // 10, 20, then 40 gems for 100 energy within the hour.
+    int EnergyCard1Cost() const { return buyCount < 1 ? 10 : buyCount < 2 ? 20 : 40; }
+    void RefreshEnergyPackData(VorivController* controller);
+    // True when the hour is up.
+    bool EnergyPackDataDue() const;
+    std::string GetFixedCard() const;
+    OrderedMap<std::string, int> GetRandomCard(VorivController* controller) const;
+    void SaveData_EnergyPack();
+    // What gems buy when they are short: the pack on offer, on the board of that controller.
+    void OpenCurrentPack(VorivController* controller);
+
     bool IsOpen() const { return activityState == ActivityModuleState::Success; }
     // Before the occurrence's start: the notice period.
     bool IsNotice() const;
@@ -69,13 +82,4 @@ private:
     bool isInit = false;
     bool isLoading = false;
     Shared<Oxa::Timer_DeadTime> packEndPackTimer;
-};
-
-// Opens the board of the running occurrence.
-struct UIPanelData_VorivTwo : UIPanelDataBase {
-    UIPanelData_VorivTwo(Shared<MiniGame::VorivTwo::VorivMapData> mapData, UIShowLayer layer,
-                         const std::string& uniqueID = "default")
-        : UIPanelDataBase("Vgui/UIPanel_VorivTwo", layer, uniqueID), CurrentMapData(std::move(mapData)) {}
-
-    Shared<MiniGame::VorivTwo::VorivMapData> CurrentMapData;
 };

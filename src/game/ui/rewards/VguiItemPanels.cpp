@@ -1,7 +1,7 @@
 #include "game/ui/rewards/VguiItemPanels.h"
 
-#include "game/minigame/UIPanel_VorivTwo.h"
-#include "game/minigame/VorivTwoTool.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VorivTwoTool.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

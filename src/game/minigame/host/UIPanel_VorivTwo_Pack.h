@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/minigame/host/VorivTwoActivityConfig.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/framework/VguiPanelBase.h"
+
+class PremiumCurrencyPackDefinition;
+
+namespace MiniGame::VorivTwo {
+class VorivController;
+}
+
+// Opens the pack on offer.
+struct UIPanelData_VorivTwo_Pack : UIPanelDataBase {
+    UIPanelData_VorivTwo_Pack(MiniGame::VorivTwo::VorivController* board, Shared<PackConfig> pack,
+                              UIShowLayer layer = UIShowLayer::Vgui_PopUp, const std::string& uniqueID = "default");
+
+    Ref<MiniGame::VorivTwo::VorivController> controller;
+    Shared<PackConfig> packConfig;
+};
+
+// One item of the pack.
+class VorivTwoUI_Pack_Item : public Component {
+public:
+    static constexpr const char* kTemplate = "VorivTwoUI_Pack_Item";
+
+    static void Build(Ref<SceneObject> root);
+    void SetCard(const RewardPackItem& reward);
+
+    Ref<SceneObject> itemRoot;
+    Ref<Label> txt_count;
+    std::string lastShowItemPrefab;
+    Ref<SceneObject> selectShowItemGO;
+    RewardPackItem rewardPackItem;
+};
+
+// The merge garden's pack on offer: gems, energy and items for real money, delivered into the garden.
+class UIPanel_VorivTwo_Pack : public VguiPanelBase {
+public:
+    static constexpr const char* kSaveId = "MMT_VorivTwo_Pack";
+
+    static void Build(PanelBuilder<UIPanel_VorivTwo_Pack>& ui);
+    Routine OnShowUI() override;
+
+private:
+    void Buy();
+    void Hide();
+
+    Ref<SceneObject> itemRoot;
+    Ref<Label> txt_Gems, txt_Energy, txt_Cost;
+    Shared<PackConfig> packConfig;
+    Shared<PremiumCurrencyPackDefinition> packDefinition;
+    std::vector<Ref<VorivTwoUI_Pack_Item>> itemList;
+};
