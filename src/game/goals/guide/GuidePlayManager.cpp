@@ -49,7 +49,7 @@ void GuidePlayManager::OnCreate() {
     CampKeys::OnReload.Add(this, &GuidePlayManager::ReadStep);
 }
 
-// Before the saves are read, at start, the step is the copy in the preferences; then the one saved with the camp.
+// The step saved with the camp; a save of an older version kept it in the preferences, where it is read once.
 void GuidePlayManager::ReadStep() {
     GuideStep = CampKeys::GetInt(Key_Guide_Step, 0, CampKeys::From::Preferences);
     GuideSubStep = CampKeys::GetInt(Key_guide_subStep, 0, CampKeys::From::Preferences);
@@ -75,8 +75,6 @@ void GuidePlayManager::StoreStep(int step) {
     // The guide's step is saved with the camp it was taken on.
     CampKeys::SetInt(Key_Guide_Step, GuideStep);
     CampKeys::SetInt(Key_guide_subStep, GuideSubStep);
-    Preferences::SetInt(Key_Guide_Step, GuideStep);
-    Preferences::SetInt(Key_guide_subStep, GuideSubStep);
     SaveSet::Request();
     // The shop's daily strip waits for the guide.
     if (wasPlaying && IsNoPlay())

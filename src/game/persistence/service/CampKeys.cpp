@@ -135,5 +135,7 @@ void CampKeys::Reload() {
 }
 
 void CampKeys::Forget() {
-    Values() = {};
+    // Before the saves are first read, what is set is all there is, and the next reload keeps it.
+    if (Values().loaded)
+        Values() = {};
 }
