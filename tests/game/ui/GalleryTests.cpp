@@ -13,6 +13,7 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
@@ -674,6 +675,7 @@ void Gallery::ShowGiftPanels() {
     Show("VictoryChestRoom");
     Show(MakeShared<PurchaseConfirmationDefinition>(1));
     VictoryChestManager::DeleteChestsInventory();
+    Show(MakeShared<UIPanelData_DailyActivity>(true, 0), {"press LoginReward/Actions/Collect\n wait 2\n back"});
 }
 
 } // namespace

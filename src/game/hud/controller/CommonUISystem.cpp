@@ -188,8 +188,8 @@ void CommonUISystem::RefreshDailyActivityPipCB() {
                          (freshman->HasInfinityEnergyReward() && !freshman->IsCollectInfinityEnergyToday());
         mainPanel->ShowOrHideLogInBtn(true, due, due);
     } else {
-        if (!TimeSystem::IsGetServerSuccess() || RemoteConfig::TryGetADShopDict().empty() ||
-            RemoteConfig::TryGetSignInRewardDict().empty())
+        // The ad shop's table may be absent: then the calendar stands alone.
+        if (!TimeSystem::IsGetServerSuccess() || RemoteConfig::TryGetSignInRewardDict().empty())
             return;
         if (login->IsTodayCollectedNormal() && login->IsTodayCollectedAD() &&
             ADShopSystem::Instance()->IsTodayAllCollected())

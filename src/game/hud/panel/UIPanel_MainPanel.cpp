@@ -231,7 +231,7 @@ void UIPanel_MainPanel::ClickLogInReward(bool forceOpen) {
 
 void UIPanel_MainPanel::RefreshDailyActivity() {
     SetLogInRewardNetworkIcon();
-    if (RemoteConfig::TryGetSignInRewardDict().empty() || RemoteConfig::TryGetADShopDict().empty())
+    if (RemoteConfig::TryGetSignInRewardDict().empty())
         WarnOfConnection();
     else
         UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_DailyActivity>(false, 1));
