@@ -6,6 +6,7 @@
 #include "game/core/data/IntVector2.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -16,6 +17,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -65,7 +67,11 @@ void SkipTutorial(Session& session) {
     }
     TomeTip::CLear();
     TomeTip::HideShowingTmomTip();
+    // The first chest's arrow and today's automatic sign-in calendar count as seen, as the tips do.
     SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, true);
+    UIGlobal::RemoveFollowArrow();
+    UIManager::Instance()->CloseUIPanel("Kivo/FollowArrow");
+    LoginRewardSystem::Instance()->SetAutoShowPanelNow();
     ZoSaveLoad::SaveTutorial(TomeTip::GetSaveDataObject());
     // The HUD decides what to show as an area is entered.
     Game::Instance()->SaveCurrentSceneAndPlayerData();

@@ -223,18 +223,22 @@ void UIPanel_MainPanel::ClickLogInReward(bool forceOpen) {
     SetLogInRewardNetworkIcon();
     const auto freshman = FreshmanRewardSystem::Instance();
     if (!freshman->IsFreshman() || !freshman->GetConfigSuccess())
-        return RefreshDailyActivity();
+        return RefreshDailyActivity(forceOpen);
     if (Hud::IsTutoring())
         CommonUISystem::Instance()->isCanelFreshmanAnimation = true;
     (forceOpen ? Hud::Show : Hud::Queue)("Kivo/UIPanel_Freshman", UIShowLayer::Popup);
 }
 
-void UIPanel_MainPanel::RefreshDailyActivity() {
+void UIPanel_MainPanel::RefreshDailyActivity(bool forceOpen) {
     SetLogInRewardNetworkIcon();
+    const auto open = MakeShared<UIPanelData_DailyActivity>(false, 1);
+    // A press opens it at once; the daily showing waits for the panels before it.
     if (RemoteConfig::TryGetSignInRewardDict().empty())
         WarnOfConnection();
+    else if (forceOpen)
+        UIManager::Instance()->OpenUIPanel(open, UIShowLayer::Normal);
     else
-        UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_DailyActivity>(false, 1));
+        UIManager::Instance()->AddToWaitShowList(open);
 }
 
 void UIPanel_MainPanel::ShowUserLayerIconContainer(bool showADIcon, bool showGiftPack, bool isAutoChooseShop) {

@@ -172,7 +172,7 @@ public:
     void ShowOrHideLogInBtn_PIP(bool showPip) { logInRewardPip->SetActive(showPip); }
     void SetLogInRewardNetworkIcon();
     void ClickLogInReward(bool forceOpen);
-    void RefreshDailyActivity();
+    void RefreshDailyActivity(bool forceOpen = false);
     void ShowUserLayerIconContainer(bool showADIcon, bool showGiftPack, bool isAutoChooseShop);
     void SetUserLayerCountDownLabel(const std::string& label);
 
