@@ -1,4 +1,5 @@
 #include "game/minigame/engine/AssetSystemCore.h"
+#include "game/minigame/engine/StoreItem.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
 #include "game/ui/framework/UIManager.h"
@@ -66,6 +67,14 @@ TEST_F(BoardInPlay, APlayerSelectsMovesAndMergesWithThePointer) {
     // Dropped on the bag bar, the item leaves the board for the bag.
     Play("mg-to-bag 3 2\n wait 0.5\n expect /minigame/board/bag [\"Hud_Plus\"]");
     EXPECT_TRUE(controller->MapData->ItemDataDic.IsEmpty());
+
+    // Its slot sends it back to the free cell nearest the top left, or carries it to a chosen cell.
+    mg::StoreItem::RefreshBar(controller);
+    Play("wait 0.2\n mg-tap-bag 1\n wait 1\n expect /minigame/board/items/1,1/name Hud_Plus");
+    EXPECT_TRUE(controller->MapData->StorePackList.empty());
+    Play("mg-to-bag 1 1\n wait 0.5");
+    mg::StoreItem::RefreshBar(controller);
+    Play("wait 0.2\n mg-drag-bag 1 3 3\n wait 1\n expect /minigame/board/items/3,3/name Hud_Plus");
 }
 
 } // namespace

@@ -5,6 +5,63 @@
 
 namespace MiniGame::VorivTwo {
 
+namespace {
+
+// The scrolling list under the bag bar, made once.
+Ref<SceneObject> BarContent(Ref<SceneObject> bar, Vec2 slotSize) {
+    if (const Ref<SceneObject> content = bar->Find("Scroll View/Viewport/Content"))
+        return content;
+    const Ref<SceneObject> scroll = SceneObject::Create("Scroll View", bar);
+    const Ref<ScrollView> view = scroll->AddComponent<ScrollView>();
+    view->axis = ScrollView::Axis::Horizontal;
+    if (const Ref<Widget> frame = bar->GetComponent<Widget>())
+        view->SetSize(frame->Size());
+    else
+        view->SetSize({slotSize.x * 5, slotSize.y});
+    const Ref<SceneObject> viewport = SceneObject::Create("Viewport", scroll);
+    const Ref<Widget> port = viewport->AddComponent<Widget>();
+    port->SetSize(view->Size());
+    const Ref<SceneObject> content = SceneObject::Create("Content", viewport);
+    const Ref<Widget> row = content->AddComponent<Widget>();
+    row->flow.kind = Flow::Kind::Row;
+    row->flow.gap = 6;
+    row->flow.along = Flow::Align::Start;
+    row->widthSizing = Sizing::Fit;
+    row->SetHeight(slotSize.y);
+    view->content = row;
+    return content;
+}
+
+} // namespace
+
+void StoreItem::RefreshBar(Ref<VorivController> controller, Vec2 slotSize) {
+    if (!controller || !controller->MapData || !controller->UIField.storeTrans)
+        return;
+    const Ref<SceneObject> content = BarContent(controller->UIField.storeTrans, slotSize);
+    content->DestroyChildren();
+    if (controller->MapData->LevelType != VorivLevelType::normal)
+        return;
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
+    const std::vector<Shared<VorivItemData>> entries = controller->MapData->StorePackList;
+    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+        const Ref<SceneObject> slot = SceneObject::Create("Slot" + ToText(index + 1), content);
+        const Ref<Widget> touch = slot->AddComponent<Widget>();
+        touch->SetSize(slotSize);
+        touch->SetBlocksPointer(true);
+        if (pools) {
+            if (const Ref<SceneObject> picture = pools->Instantiate(entries[index]->PrefabName, slot)) {
+                if (const Ref<Image> image = picture->GetComponent<Image>()) {
+                    const Vec2 size = image->picture ? image->picture.Size() : image->Size();
+                    const float largest = std::max(size.x, size.y);
+                    if (largest > slotSize.x * 0.85f)
+                        image->SetSize(size * (slotSize.x * 0.85f / largest));
+                }
+            }
+        }
+        slot->AddComponent<StoreItem>()->InitItem(controller, entries[index], index);
+    }
+}
+
 void StoreItem::InitItem(Ref<VorivController> controller, Shared<VorivItemData> vorivItemData, int index) {
     CurrentController = controller;
     ItemData = std::move(vorivItemData);

@@ -25,6 +25,10 @@ public:
     bool moveVertical = false;
     bool canClick = true;
 
+    // Redraws the bag bar of the controller's board: one slot per entry, in slot order, under the bar's
+    // "Scroll View/Viewport/Content", which is made the first time. Boards of other level types show no slots.
+    static void RefreshBar(Ref<VorivController> controller, Vec2 slotSize = {120, 150});
+
     void InitItem(Ref<VorivController> controller, Shared<VorivItemData> vorivItemData, int index);
     // The top-of-chain mark of a free item that ends its chain.
     void CheckMaxLevelIcon(const Shared<VorivItemData>& itemData, Ref<SceneObject> parent);
