@@ -17,6 +17,7 @@
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
@@ -335,6 +336,8 @@ void Gallery::ShowSpendingRewards() {
     RemoteGiftSystem::Instance()->Init();
     for (const char* name : {"NewComerGift", "ThreeForTwoGift", "ThreeInOneGift"})
         Show(name);
+    GiftPackManager::Instance()->giftPack.giftItems = {{"gems", 120}, {"Mystery_Egg_2", 1}};
+    Show(ModalDialogDefinition::Create(GiftPackManager::ValentinePanel));
 }
 
 void Gallery::ShowCampPanels() {

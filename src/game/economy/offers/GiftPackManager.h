@@ -1,27 +1,62 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/GiftReward.h"
+#include "game/ui/framework/PopupUIBase.h"
 
 class PremiumCurrencyPackDefinition;
 
-// TODO(offer-packs): not built yet.
-
-// The holiday gift pack.
+// The seasonal gift pack: a remote window, a store product, a purchase limit and its rewards.
 class GiftPackManager : public SingletonClass<GiftPackManager> {
 public:
-    struct GiftPack {
+    static constexpr const char* GiftPack_LimitDataStr = "giftpack_limit";
+    static constexpr const char* GiftPack_PopupStr = "giftpack_popup";
+    static constexpr const char* ValentinePanel = "Kivo/UIPanel_NewGiftPack_valentine";
+
+    struct GiftPackItem {
+        DateTime startTime;
         DateTime endTime;
+        std::string titleText;
+        int payID = 0;
+        float cost = 0;
+        int limit = 0;
+        std::string discount;
+        std::vector<GiftReward> giftItems;
     };
 
-    void Info() { isInfoed = true; }
-    void ReInfo() {}
+    void Info();
+    void ReInfo();
+    bool isOpeningPack() const { return isInfoed && isInfoSuccess && isOpenPack && !isCloseByLevelData_7; }
     void CheckPopup() {}
-    bool isOpeningPack() const { return false; }
-    bool IsGiftPack(const Shared<PremiumCurrencyPackDefinition>&) const { return false; }
-    bool PaySuccess(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
+    static bool IsGiftPack(const Shared<PremiumCurrencyPackDefinition>& premiumDef);
+    bool PaySuccess(const Shared<PremiumCurrencyPackDefinition>& premiumDef);
+    // The product that the pack's panel sells.
+    Shared<PremiumCurrencyPackDefinition> PackDefinition() const;
+    void OpenPanel() const;
 
+    static inline const std::vector<std::string> needInfoPackArray{"ValentineDay_pack"};
+    static inline std::string now_packStr;
+    static inline bool isOpenPack = false;
+
+    std::string now_panelStr;
     bool isInfoed = false;
-    bool isInfoSuccess = false;
+    bool isInfoSuccess = true;
+    GiftPackItem giftPack;
+    OrderedMap<std::string, int> limitDic;
     bool isCloseByLevelData_7 = false;
-    GiftPack giftPack;
+};
+
+// The panel of the seasonal gift pack: its rewards, its countdown and the store's buy button.
+class UIPanel_NewGiftPack : public PopupUIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_NewGiftPack>& ui);
+    void OnRefresh() override;
+    void Update() override;
+    void ClickBuy();
+
+    Ref<Label> title, countDown, price;
+    Ref<SceneObject> rewards, buy;
+
+private:
+    float m_tick = 1;
 };

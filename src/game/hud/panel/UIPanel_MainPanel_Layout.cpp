@@ -8,6 +8,7 @@
 #include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteGift.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
@@ -399,7 +400,8 @@ void BuildPackEntries(MainPanelBuilder& ui, const UiNode& grid) {
     Keep(AddEntry(grid, "SuperThreeDay", "emoji:💝", &UIPanel_MainPanel::OnBtnSuperThreeDayPackClicked),
          p.superThreeDayIcon, &p.superThreeDaySecondsLeft, &p.superThreeDay_pip);
     Keep(AddEntry(grid, "OfferEventPack", "Icon_Gift", {}), p.offerEventPackIcon, &p.offerEventPackSecondsLeft);
-    Keep(AddEntry(grid, "GiftPack", "Icon_Gift", {}), p.giftPackIcon, &p.newYearPackIconSecondsLeft);
+    Keep(AddEntry(grid, "GiftPack", "Icon_Gift", [] { GiftPackManager::Instance()->OpenPanel(); }), p.giftPackIcon,
+         &p.newYearPackIconSecondsLeft);
     Keep(AddEntry(grid, "ReturnedPack", "emoji:🧳",
                   [] { EventReturnedPlayerManager::Instance()->ShowEventPanelPackages(); }),
          p.returnedPackIcon, &p.returnedPackIconSecondsLeft);
