@@ -13,6 +13,7 @@ using Category = VorivItemCategoryType;
 namespace {
 
 constexpr float kBoosterTick = 0.2f;
+constexpr float kDesignCell = 150;
 constexpr float kStateTick = 1;
 // The bag takes an item dropped this near its bar, in world units.
 constexpr float kStoreReachX = 1.5f;
@@ -98,11 +99,28 @@ void VorivItem::Update() {
 
 // Badges.
 
+float VorivItem::CellScale() const {
+    return CurrentController ? CurrentController->UIField.gridWidth / kDesignCell : 1;
+}
+
+// Badges are drawn for a cell of 150 units; a smaller board shrinks them with it.
+void VorivItem::FitToCell(const Ref<SceneObject>& badge) const {
+    const float k = CellScale();
+    if (!badge || k == 1)
+        return;
+    badge->SetLocalPosition(badge->LocalPosition() * k);
+    for (const Ref<Widget>& part : badge->GetComponentsInChildren<Widget>(true))
+        part->SetSize(part->Size() * k);
+    for (const Ref<SceneObject>& child : badge->Children())
+        child->SetLocalPosition(child->LocalPosition() * k);
+}
+
 Ref<SceneObject> VorivItem::Badge(Ref<SceneObject>& badge, const std::string& templateName,
                                   std::optional<Vec3> position, bool first) {
     if (!badge && Pools() && itemRoot) {
         badge = position ? Pools()->Instantiate(templateName, itemRoot, *position, {}, {1, 1, 1})
                          : Pools()->Instantiate(templateName, itemRoot);
+        FitToCell(badge);
         if (badge && first)
             badge->SetAsFirstSibling();
     }
@@ -135,6 +153,7 @@ void VorivItem::RefreshBoxState() {
     if (ItemData->InBox && !_BoxWidget && Pools()) {
         _boxKey = std::string(VorivTwoConsts::ItemState_Box) + ToText(Random::Range(1, 4));
         _BoxWidget = Pools()->SpawnUI(_boxKey, Object());
+        FitToCell(_BoxWidget);
     }
     ShowBadge(_BoxWidget, ItemData->InBox);
     if (_BoxWidget && ItemData->InBox)
@@ -329,6 +348,7 @@ void VorivItem::RefreshSwallowIcon() {
         if (_SwallowGO)
             Destroy(_SwallowGO);
         _SwallowGO = Pools()->Instantiate(name, itemRoot, {33, -33, 0}, {}, {0.5f, 0.5f, 0.5f});
+        FitToCell(_SwallowGO);
         _lastSwallowPrefab = name;
     }
     ShowBadge(_SwallowGO, true);

@@ -1,0 +1,33 @@
+#include "GameState.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/minigame/engine/VorivController.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VorivTwoActivity.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+namespace mg = MiniGame::VorivTwo;
+
+class GardenBoard : public GameTest {};
+
+TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
+    Play("skip-tutorial\n wait 1");
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    ASSERT_TRUE(garden->IsOpen());
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    Play("wait 2\n expect /minigame/board/items/4,5/name Sprout_Pot");
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    const int before = controller->MapData->ItemDataDic.Count();
+    // The first tap selects the producer, the second uses it: one more item flies onto the board.
+    Play("mg-tap 4 5\n wait 0.5\n mg-tap 4 5\n wait 1");
+    EXPECT_EQ(controller->MapData->ItemDataDic.Count(), before + 1);
+}
+
+} // namespace
