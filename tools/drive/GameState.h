@@ -10,6 +10,8 @@ const Json& ValueAt(const Json& state, const std::string& pointer);
 
 // The mini-game's part of the state: its energy, and the board that is shown, if any.
 Json DescribeMiniGame();
+// The event that hosts the mini-game: its state, task ladder and pass.
+Json DescribeMiniGameHost();
 // Where a cell of the shown mini-game board, or a slot of its bag (from 1), is on screen.
 Vec2 MiniGameCellPixel(int x, int y);
 Vec2 MiniGameBagPixel(int slot);

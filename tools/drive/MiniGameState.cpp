@@ -1,6 +1,8 @@
 #include "GameState.h"
 
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 
 namespace {
@@ -96,4 +98,26 @@ Vec2 MiniGameBagBarPixel() {
     if (!bar)
         throw Error("this board has no bag");
     return PixelOf(bar, bar->Position());
+}
+
+Json DescribeMiniGameHost() {
+    const Ref<VorivTwoActivity> host = VorivTwoActivity::Instance();
+    const auto part = host->activityPart1;
+    const auto pass = NewYearPassManager::Instance();
+    Json state = Json::Object({{"state", EnumName(host->activityState)},
+                               {"notice", host->IsNotice()},
+                               {"task_level", nullptr},
+                               {"finished_levels", nullptr},
+                               {"open_tasks", Json::Array()},
+                               {"pack", host->currentPackID},
+                               {"pass", Json::Object({{"free", pass->NowReceivedNormalCount},
+                                                      {"gold", pass->NowReceivedGoldCount},
+                                                      {"paid", pass->IsPay}})}});
+    if (part && part->TaskData && part->SystemState == ActivityModuleState::Success) {
+        state.Set("level_name", part->TaskData->levelName);
+        state.Set("task_level", part->TaskData->currentLevel);
+        state.Set("finished_levels", part->TaskFinishedLevel());
+        state.Set("open_tasks", Json(part->GetCurrentLevelTaskList()));
+    }
+    return state;
 }

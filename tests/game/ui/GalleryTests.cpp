@@ -52,6 +52,7 @@
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/UIPanel_VorivTwo_Energy.h"
@@ -647,6 +648,7 @@ void Gallery::ShowMergeGarden() {
     m_shown.insert(Text::ToLower(notice));
     Show(MakeShared<UIPanelData_VorivTwo_Energy>(nullptr), {"press Tabs/Tab1"});
     Show(MakeShared<UIPanelData_VorivTwo_Pack>(nullptr, garden->CurrentPackConfig()));
+    Show(MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
 }
 
 void Gallery::ShowSeasonalEvents() {

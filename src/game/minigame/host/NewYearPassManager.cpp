@@ -4,6 +4,8 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/minigame/engine/ExtensionTool.h"
+#include "game/minigame/host/UIPanel_NewYearPass.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -48,6 +50,11 @@ void NewYearPassManager::Save() const {
 void NewYearPassManager::Receive(int level, Action<> finishCB) {
     const auto activity = VorivTwoActivity::Instance();
     VorivController* controller = nullptr;
+    Ref<UIPanel_VorivTwo> board;
+    if (UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board)) {
+        controller = board->Controller();
+        board->isStopRefresh = true;
+    }
     std::vector<RewardPackItem> garden;
     std::vector<GiftReward> shown;
     const std::string levelName = CurrentLevelName();
@@ -110,6 +117,8 @@ void NewYearPassManager::PaySuccess(const Shared<PremiumCurrencyPackDefinition>&
     const auto activity = VorivTwoActivity::Instance();
     if (definition && activity->activityPart1 && activity->activityPart1->MapData)
         Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(CurrentLevelName(), "bp", definition->Cost, true);
+    if (Ref<UIPanel_NewYearPass> panel; UIManager::Instance()->TryGetUI("Vgui/UIPanel_NewYearPass", panel))
+        panel->Refresh();
 }
 
 void NewYearPassManager::ReloadAction() {

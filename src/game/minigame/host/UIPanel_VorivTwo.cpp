@@ -11,6 +11,7 @@
 #include "game/minigame/engine/VorivItemData.h"
 #include "game/minigame/engine/VorivTwoConsts.h"
 #include "game/minigame/host/AssetSystem.h"
+#include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo_Energy.h"
 #include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
 #include "game/minigame/host/VorivTwoActivity.h"
@@ -162,8 +163,6 @@ Routine UIPanel_VorivTwo::OnShowUI() {
     lastSellItemData = {};
     RefreshSelectItemInfo();
     editRoot->SetActive(false);
-    // The pass opens a panel of its own, which comes with its feature.
-    btn_pass->SetActive(false);
     RefreshUI();
     RegisterBoardEvents();
     co_await VguiPanelBase::OnShowUI();
@@ -671,8 +670,9 @@ void UIPanel_VorivTwo::ClickEnergy() {}
 
 void UIPanel_VorivTwo::ClickPass() {
     const auto host = Host();
-    if (!host->activityEventConfig1 || !host->activityEventConfig1->IsSuccess())
-        return;
+    if (host->activityEventConfig1 && host->activityEventConfig1->IsSuccess())
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_NewYearPass>(host->activityPart1, host->activityEventConfig1));
 }
 
 void UIPanel_VorivTwo::ClickInfo() {

@@ -1,5 +1,6 @@
 #include "game/minigame/host/VorivTwoActivity.h"
 
+#include "game/app/Game.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimerSystem.h"
@@ -169,6 +170,12 @@ void VorivTwoActivity::Fail() {
 }
 
 void VorivTwoActivity::RefreshActivityState() {
+    // The start-up asks before the camp is loaded, when a restarted camp's power is not known yet: the first tick at
+    // home asks again, as a change of the power there would.
+    if (activityState == ActivityModuleState::None && !isLoading && !askedAtHome && Game::InAHomeArea()) {
+        askedAtHome = true;
+        InitActivity(false);
+    }
     if (activityState == ActivityModuleState::Success && activityPart1 && activityPart1->TaskData &&
         activityPart1->TaskData->endTime < TimerSystem::ServerUtcNow())
         activityState = ActivityModuleState::Closed;

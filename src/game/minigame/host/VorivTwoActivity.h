@@ -81,5 +81,6 @@ private:
 
     bool isInit = false;
     bool isLoading = false;
+    bool askedAtHome = false;
     Shared<Oxa::Timer_DeadTime> packEndPackTimer;
 };

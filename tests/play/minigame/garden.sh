@@ -1,0 +1,73 @@
+# A camp above 25 Tumlin Power sees the merge garden on its HUD: in the notice hour the entry opens the warm-up popup,
+# after the start it opens the board. A producer's tap spends energy, the home button uploads the garden, and a restart
+# brings back the board, the energy and the task ladder.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+drive() { "$1" --data-dir "$work" --now "$2"; }
+
+# A new camp has no entry.
+state=$(drive "$1" 2026-12-21T00:30:00Z <<'END'
+skip-tutorial
+state
+END
+)
+if grep -q 'VorivTwo"' <<<"$state"; then
+    echo "A weak camp shows the merge garden."
+    exit 1
+fi
+
+# In the notice hour the entry shows and opens the warm-up popup.
+drive "$1" 2026-12-21T00:35:00Z <<'END'
+unfog
+fill Dragon_Grass_3_Root 12
+enter Level_Home
+wait 2
+# The camp's tips on its new Tumlins come first.
+press TipNext
+wait 1
+press TipNext
+settle
+expect /minigame/host/state Success
+expect /minigame/host/notice true
+press RightActiveGrid/VorivTwo
+wait 1
+expect /panels/0 Vgui/UIPanel_NewYearPassWarming
+press Ok
+settle
+END
+
+# After the start the entry opens the board of the layout, at task level 1.
+drive "$1" 2026-12-22T10:00:00Z <<'END'
+wait 2
+# The live event of the calendar greets the day first.
+expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
+press UIPanel_Activity_MoonProgress/Container/Sheet/Close
+settle
+expect /minigame/host/notice false
+press RightActiveGrid/VorivTwo
+settle
+expect /panels/0 Vgui/UIPanel_VorivTwo
+expect /minigame/host/task_level 1
+expect /minigame/host/open_tasks/0 T1_1
+expect /minigame/board/items/4,5/name Sprout_Pot
+expect /minigame/board/items/1,1/lock true
+expect /minigame/energy 100
+mg-tap 4 5
+mg-tap 4 5
+wait 1
+expect /minigame/energy 99
+shot garden.png
+press TopBar/Home
+settle
+expect /area Level_Home
+END
+
+# A restart keeps the energy (with what came back meanwhile) and the board's new item.
+drive "$1" 2026-12-22T10:01:00Z <<'END'
+wait 3
+expect /minigame/host/state Success
+expect /minigame/energy 99
+expect /minigame/host/task_level 1
+expect /minigame/host/open_tasks/1 T1_2
+END
