@@ -329,7 +329,10 @@ void Gallery::ShowSpendingRewards() {
     Show(ModalDialogDefinition::Create(CumulativeByDayManager::PanelKey));
     SalesPackSystem::Instance()->CreateSalesPacks({});
     SalesPackSystem::Instance()->RefreshShowList();
-    Show(ModalDialogDefinition::Create(SalesPackSystem::PanelKey), {"press \"Theme Store\"", "press \"Monthly Card\""});
+    // Its tabs are named by their titles, in the language the gallery is drawn in.
+    const auto pressTab = [](const std::string& term) { return "press \"" + ScriptLocalization::Get(term) + "\""; };
+    Show(ModalDialogDefinition::Create(SalesPackSystem::PanelKey),
+         {pressTab("SceneUI/TumlinsPackShop/ThemeStoreTitle"), pressTab("SceneUI/PremiumShop/MonthlyCardTitle")});
     PushPackSystem::Instance()->InitSystem();
     Show("SuperThreeDayPack");
     Show("DoublePackTip");
