@@ -28,6 +28,8 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
     // The first tap selects the producer, the second uses it: one more item flies onto the board.
     Play("mg-tap 4 5\n wait 0.5\n mg-tap 4 5\n wait 1");
     EXPECT_EQ(controller->MapData->ItemDataDic.Count(), before + 1);
+    // Two seeds of the layout merge into the next tier where the one is dropped on the other.
+    Play("mg-drag 3 8 4 8\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2");
 }
 
 } // namespace
