@@ -26,6 +26,17 @@ tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended
 script="wait 8
 press TipNext
 wait 1
+# The welcome sale opens again at this visit.
+expect /panels [\"Kivo/GeneralPackPanel\"]
+back
+settle
+# Busy Tumlins would harvest the match's objects while they are gathered.
+press Settings
+wait 1
+press CampAutonomy
+wait 0.5
+back
+settle
 expect /balances/emblems 95
 clear
 heal"
