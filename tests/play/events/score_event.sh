@@ -28,7 +28,7 @@ merge-all Dreamflower_1 3
 wait 2
 expect /score_event/points 5
 # The vault's first card is free, the second costs 60 gems.
-open Kivo/UIPanel_ScoreActivity
+press ScoreActivity
 wait 2
 press Card0/Card/buyBtn
 wait 2
@@ -37,7 +37,7 @@ expect /balances/gems 100
 expect /panels ["Kivo/UIPanel_RewardsPanel"]
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
-open Kivo/UIPanel_ScoreActivity
+press ScoreActivity
 wait 2
 press Card1/Card/buyBtn
 wait 1

@@ -258,8 +258,9 @@ bool ScoreEventBase::TryBuyGoldPass() {
 
 bool ScoreEventBase::TryBuyEventPack(int index) {
     const ScoreEventVault* config = Vault();
-    // A missing pack cannot be bought: its card is hidden.
-    if (!config || index < 0 || !config->EventPacks || index >= config->packCount)
+    // A missing pack cannot be bought: its card is hidden. Nor can points be bought once the run has ended.
+    if (!config || index < 0 || !config->EventPacks || index >= config->packCount ||
+        activityState != ActivityState::InProgress)
         return false;
     const int price = index == 0 && CanCollectedFreeCard() ? 0 : ScoreEventVault::eventPackCost[index];
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price))

@@ -361,7 +361,8 @@ void UIPanel_MainPanel::OnBtnClickMoonRankIcon_InHome() {
 }
 
 void UIPanel_MainPanel::ShowOrHideScoreActivity(bool isShow) {
-    ShowGridEntry(btn_scoreActivity, isShow && Hud::HasWon("Level_1_2") && !IsTreasureHuntOpen());
+    // The vault sells while its event runs, so its button shows then, and its click opens the vault.
+    ShowGridEntry(btn_scoreActivity, isShow && Hud::HasWon("Level_1_2") && IsTreasureHuntOpen());
     if (btn_scoreActivity->IsActiveSelf())
         RefreshEventScoreActivityPip();
 }
@@ -386,7 +387,7 @@ void UIPanel_MainPanel::ShowOrHideFindTreasureProgressBtn(bool canShow) {
     const auto hunt = ActivitySystem_FindTreasure::Instance();
     const bool offered = canShow && hunt->OpenPointsActivity() && hunt->activityState != ActivityState::ShowResult &&
                          UIGlobal::GetHomeTumlinsPower() >= kPowerForTreasureHunt;
-    ShowOrHideScoreActivity(false);
+    ShowOrHideScoreActivity(offered && hunt->activityState == ActivityState::InProgress);
     if (findTreasure_Progress->Object()->IsActiveSelf() != offered) {
         findTreasure_Progress->Object()->SetActive(offered);
         LeftBottomGridReposition();
