@@ -1,8 +1,8 @@
 #include "game/ui/rewards/VguiItemPanels.h"
 
+#include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoTool.h"
-#include "game/minigame/engine/VorivItemConfig.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
