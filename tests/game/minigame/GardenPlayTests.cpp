@@ -30,6 +30,9 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
     EXPECT_EQ(controller->MapData->ItemDataDic.Count(), before + 1);
     // Two seeds of the layout merge into the next tier where the one is dropped on the other.
     Play("mg-drag 3 8 4 8\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2");
+    // Dropped into the bag it gets a slot there, and the slot's tap brings it back onto the board.
+    Play("mg-to-bag 4 8\n wait 0.5\n expect /minigame/board/bag [\"Bloom_2\"]\n mg-tap-bag 1\n wait 1");
+    EXPECT_TRUE(controller->MapData->StorePackList.empty());
 }
 
 } // namespace

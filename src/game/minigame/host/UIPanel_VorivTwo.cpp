@@ -1,5 +1,7 @@
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 
+#include "game/minigame/engine/StoreItem.h"
+
 #include "game/app/Game.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/currency/Currencies.h"
@@ -534,7 +536,9 @@ void UIPanel_VorivTwo::RefreshStoreEffect(bool show) {
     SetActiveIfChanged(bagRoot->Find("Glow"), show);
 }
 
-void UIPanel_VorivTwo::RefreshBottomStore(int) {}
+void UIPanel_VorivTwo::RefreshBottomStore(int) {
+    MiniGame::VorivTwo::StoreItem::RefreshBar(CurrentController);
+}
 
 void UIPanel_VorivTwo::RefreshTask(bool refreshTaskLevel) {
     if (refreshTaskLevel)
