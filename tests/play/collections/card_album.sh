@@ -1,24 +1,9 @@
 # The seasonal card album: it appears in a strong camp once its pictures have arrived, a daily goal pays card packs
 # that open card by card into the album, a complete group pays its reward once, and all of it is kept across a
 # restart. Without its pictures the album stays hidden and the same goal pays coins.
-set -eu
+. "$(dirname "$0")/../first_level.bash"
 drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 shots=${CARD_SHOTS:-$work}
-
-win_first_level='skip-tutorial
-enter Level_1_1
-press GuidedControl
-wait 1
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-touch 640 600
-wait 3
-settle
-back
-settle'
 
 # Tomorrow's only daily goal is three merges for a number of card packs.
 pack_goal() {

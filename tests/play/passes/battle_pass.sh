@@ -1,24 +1,11 @@
 # The monthly battle pass: it appears once the first level is won in a strong camp, counts merges into its levels,
 # pays its free rewards, sells the gold passes through the store and keeps all of it across a restart. A new month
 # starts the track afresh.
-set -eu
+. "$(dirname "$0")/../first_level.bash"
 drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 shots=${PASS_SHOTS:-$work}
 
-win_first_level='skip-tutorial
-enter Level_1_1
-press GuidedControl
-wait 1
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-touch 640 600
-wait 3
-settle
-back
-settle
+win_first_level+='
 fill Dragon_Grass_3_Root 6
 wait 3'
 

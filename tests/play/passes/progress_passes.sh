@@ -1,24 +1,11 @@
 # The power pass and the level pass: their entries show at their thresholds, their free rows pay, a failed or cancelled
 # purchase changes nothing, the gold pass bought through the store opens the gold rows, and every claim stays claimed
 # after a restart.
-set -eu
+. "$(dirname "$0")/../first_level.bash"
 drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 shots=${PASS_SHOTS:-$work}
 
-win_first_level='skip-tutorial
-enter Level_1_1
-press GuidedControl
-wait 1
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-touch 640 600
-wait 3
-settle
-back
-settle
+win_first_level+='
 fill Dragon_Grass_3_Root 6
 fill Dragon_Grass_4_Root 10
 wait 3'

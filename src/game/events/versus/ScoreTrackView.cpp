@@ -2,6 +2,7 @@
 
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/versus/GoldPassCard.h"
 #include "game/events/versus/UIPanel_FindTreasure.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/ui/framework/UIManager.h"
@@ -50,19 +51,7 @@ void UI_ScoreTrackView::Build(PanelBuilder<UI_ScoreTrackView>& ui) {
     const UiNode column = ui.FitContent().Gap(12).Width(1180);
     const UiNode top = column.Row("Top").Gap(24);
     ui->findTreasure_Progress = AddPart<UI_FindTreasure_Progress>(top, "findTreasure_Progress");
-    const UiNode pass = top.Card("GoldPass").Gap(8).Width(500);
-    const UiNode passTitle = pass.Row("Title").Gap(12);
-    passTitle.Image("GoldPassIcon", "GoldPass_Icon", 70);
-    ui->goldPassLabel = passTitle.Label("goldPassLabel").FontSize(30).MaxSize(300);
-    passTitle.IconButton("GoldPassInfo", "Icon_Info", &View::ClickShowGoldPassInfoBtn, 60);
-    const UiNode buy = pass.Button("buyBtnCollider", "", &View::ClickBuyGoldPassBtn, ButtonStyle::Orange);
-    ui->buyBtnCollider = buy;
-    const UiNode price = UiNode(buy).Row("buyCostContaienr").Gap(6);
-    ui->buyCostContaienr = price;
-    price.Image("GemIcon", "Icon_Gem", 46);
-    ui->buyCostLabel = price.Number("buyCostLabel").FontSize(Theme::kBodyText);
-    ui->alreadybuyLabel = pass.Label("alreadybuyLabel").Term("Script/Event_GoldenTicket_Bought").FontSize(30).Hidden();
-    ui->showMissionLabel = pass.Button("showMission", "", &View::ClickShowMission, ButtonStyle::Blue).Scale(0.8f);
+    BuildGoldPassCard(ui, top);
 
     const UiNode info = column.Row("TaskInfo").Gap(16);
     ui->bottomDrawnObjectIcon = GameUi::Icon(info, "bottomDrawnObjectIcon", 70);

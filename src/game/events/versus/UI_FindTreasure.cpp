@@ -2,6 +2,7 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/GoldPassCard.h"
 #include "game/events/versus/UIPanel_FindTreasure.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/ui/framework/UIManager.h"
@@ -137,20 +138,7 @@ void UI_FindTreasure::Build(PanelBuilder<UI_FindTreasure>& ui) {
     ui->arrowLeft = cards.IconButton("arrowLeft", "Icon_Back", &View::IconAnimationL2R, 76).At(-320, 0);
     ui->arrowRight = cards.IconButton("arrowRight", "Icon_Back", &View::IconAnimationR2L, 76).At(320, 0).Rotate(180);
 
-    const UiNode pass = top.Card("GoldPass").Gap(8).Width(500);
-    const UiNode passTitle = pass.Row("Title").Gap(12);
-    passTitle.Image("GoldPassIcon", "GoldPass_Icon", 70);
-    ui->goldPassLabel = passTitle.Label("goldPassLabel").FontSize(30).MaxSize(300);
-    passTitle.IconButton("GoldPassInfo", "Icon_Info", &View::ClickShowGoldPassInfoBtn, 60);
-    const UiNode buy = pass.Button("buyBtnCollider", "", &View::ClickBuyGoldPassBtn, ButtonStyle::Orange);
-    ui->buyBtnCollider = buy;
-    const UiNode price = UiNode(buy).Row("buyCostContaienr").Gap(6);
-    ui->buyCostContaienr = price;
-    price.Image("GemIcon", "Icon_Gem", 46);
-    ui->buyCostLabel = price.Number("buyCostLabel").FontSize(Theme::kBodyText);
-    ui->alreadybuyLabel = pass.Label("alreadybuyLabel").Term("Script/Event_GoldenTicket_Bought").FontSize(30).Hidden();
-    const UiNode mission = pass.Button("showMission", "", &View::ClickShowMission, ButtonStyle::Blue).Scale(0.8f);
-    ui->showMissionLabel = mission;
+    BuildGoldPassCard(ui, top);
 
     const UiNode info = column.Row("TaskInfo").Gap(16);
     ui->bottomDrawnObjectIcon = GameUi::Icon(info, "bottomDrawnObjectIcon", 70);

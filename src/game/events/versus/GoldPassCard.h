@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/widgets/GameUi.h"
+
+// The gold pass's card on a score event's points tab: its title with the pass's rules, the button that buys it with
+// its price, the mark that shows once it is bought, and the way to the tasks. The score event's tab and the weekly
+// event's panel build the same card onto views of their own.
+template <class View>
+void BuildGoldPassCard(PanelBuilder<View>& ui, const UiNode& parent) {
+    const UiNode pass = parent.Card("GoldPass").Gap(8).Width(500);
+    const UiNode passTitle = pass.Row("Title").Gap(12);
+    passTitle.Image("GoldPassIcon", "GoldPass_Icon", 70);
+    ui->goldPassLabel = passTitle.Label("goldPassLabel").FontSize(30).MaxSize(300);
+    passTitle.IconButton("GoldPassInfo", "Icon_Info", &View::ClickShowGoldPassInfoBtn, 60);
+    const UiNode buy = pass.Button("buyBtnCollider", "", &View::ClickBuyGoldPassBtn, ButtonStyle::Orange);
+    ui->buyBtnCollider = buy;
+    const UiNode price = UiNode(buy).Row("buyCostContaienr").Gap(6);
+    ui->buyCostContaienr = price;
+    price.Image("GemIcon", "Icon_Gem", 46);
+    ui->buyCostLabel = price.Number("buyCostLabel").FontSize(Theme::kBodyText);
+    ui->alreadybuyLabel = pass.Label("alreadybuyLabel").Term("Script/Event_GoldenTicket_Bought").FontSize(30).Hidden();
+    ui->showMissionLabel = pass.Button("showMission", "", &View::ClickShowMission, ButtonStyle::Blue).Scale(0.8f);
+}

@@ -1,0 +1,18 @@
+# Sourced by play scripts: a folder that goes when the script ends, and the lines that win the first level from a new
+# camp and come back to the camp with its win panels closed.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+win_first_level='skip-tutorial
+enter Level_1_1
+press GuidedControl
+wait 1
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+touch 640 600
+wait 3
+settle
+back
+settle'
