@@ -15,6 +15,7 @@
 #include "platform/backend/RemoteValues.h"
 #include "platform/backend/SavedGames.h"
 #include "platform/device/Desktop.h"
+#include "platform/device/InAppMessages.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/PlaceholderAds.h"
 #include "platform/device/Reports.h"
@@ -52,6 +53,7 @@ struct DesktopSdk::Services {
     Reports reports;
 
     KeyValueStore keyValues{device, methods};
+    InAppMessages inAppMessages{device};
     TestStore store{device, network, screens, methods};
     PlaceholderAds ads{network, screens, methods};
     Calendar calendar;
@@ -74,10 +76,11 @@ DesktopSdk::DesktopSdk(const std::filesystem::path& dataFolder, const std::files
     : m_services(std::make_unique<Services>(dataFolder, backendFile)) {
     NativeMethods& methods = m_services->methods;
     AddDesktopMethods(methods, m_services->screens, m_services->accounts.DeviceId());
-    methods.Add("onCreate", [](const Arguments&) {
+    methods.Add("onCreate", [this](const Arguments&) {
         Post("onRemoteConfigPrepared", "");
         Post("onStoreLoaded", "inapp");
         Post("onInitialized", "");
+        m_services->inAppMessages.DeliverNew();
     });
     for (const char* name : {"onPause", "onStop"})
         methods.Add(name, [this](const Arguments&) {

@@ -8,6 +8,8 @@ Json DescribeGame(const Session& session);
 // The value at a JSON pointer such as "/balances/gems"; null where there is none.
 const Json& ValueAt(const Json& state, const std::string& pointer);
 
+// The in-app message queue: its current pack and the ids of those that wait.
+Json DescribeInAppMessages();
 // The mini-game's part of the state: its energy, and the board that is shown, if any.
 Json DescribeMiniGame();
 // The event that hosts the mini-game: its state, task ladder and pass.

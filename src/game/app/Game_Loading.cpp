@@ -13,7 +13,7 @@
 #include "game/core/scene/GameUtil.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/offers/InAppMessageSystem.h"
+#include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemotePushPackManager.h"
 #include "game/goals/tips/TomeTip.h"

@@ -17,6 +17,7 @@
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
+#include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
@@ -167,6 +168,9 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("DeleteSavedVictoryChests", &C::DeleteSavedVictoryChests),
         Make("ReduceUnlockTimeInUnlockingChest", &C::ReduceUnlockTimeInUnlockingChest),
         Make("SpawnNextDailyChest", &C::SpawnNextDailyChest),
+        Make("InAppMessage_Send", &C::InAppMessage_Send),
+        Make("InAppMessage_ShowPushUI", &C::InAppMessage_ShowPushUI),
+        Make("InAppMessage_CleanCurrent", &C::InAppMessage_CleanCurrent),
         Make("ResetTutorial", &C::ResetTutorial),
         Make("ShowTutorial", &C::ShowTutorial),
         Make("ShowRatingDialog", &C::ShowRatingDialog),
@@ -588,6 +592,18 @@ void ConsoleCommands::ReduceUnlockTimeInUnlockingChest() {
 
 void ConsoleCommands::SpawnNextDailyChest() {
     ZoDailyChestsManager::FastForwardToNextChest();
+}
+
+void ConsoleCommands::InAppMessage_Send(std::string json) {
+    InAppMessageSystem::Debug_SendInAppMessage(json);
+}
+
+void ConsoleCommands::InAppMessage_ShowPushUI() {
+    InAppMessageSystem::Instance()->TryShowPushUI();
+}
+
+void ConsoleCommands::InAppMessage_CleanCurrent() {
+    InAppMessageSystem::Instance()->CleanCurrentPack();
 }
 
 // --- Tutorial, rating, interface and timers ---

@@ -95,6 +95,9 @@ public:
     static void DeleteSavedVictoryChests();
     static void ReduceUnlockTimeInUnlockingChest();
     static void SpawnNextDailyChest();
+    static void InAppMessage_Send(std::string json);
+    static void InAppMessage_ShowPushUI();
+    static void InAppMessage_CleanCurrent();
 
     // --- Tutorial, rating, interface and timers ---
     static void ResetTutorial();

@@ -7,6 +7,16 @@
 
 NAMED_ENUM(CycleEventType, None = 0, Cycle2 = 1, Cycle3 = 2)
 
+namespace Oxa::InAppMessage {
+class InAppMessagePackData;
+}
+
+// A cycle gift's configuration, read from its JSON text.
+class ActivityConfig_CycleGift : public ActivityConfigBase {
+public:
+    explicit ActivityConfig_CycleGift(const std::string& /*configText*/) { LoadState = ActivityModuleState::Closed; }
+};
+
 // A chain of free, ad and paid packs, claimed in order.
 class CycleGiftActivity : public ActivityBase {
 public:
@@ -16,6 +26,7 @@ public:
 
     void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
     bool HasCycleGift() const { return false; }
+    void SaveNewCycleGiftPack(const Oxa::InAppMessage::InAppMessagePackData&) {}
 
     std::vector<Pack> cycleGiftPacks;
     int currentIndex = 0;

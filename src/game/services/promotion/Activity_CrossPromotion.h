@@ -5,6 +5,10 @@
 
 // TODO(promotion): not built yet.
 
+namespace Oxa::InAppMessage {
+class InAppMessagePackData;
+}
+
 // The player's data of the cross-promotion, as the activity registry mirrors it.
 class ActivityData_CrossPromotion {
 public:
@@ -18,6 +22,9 @@ public:
     void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
     static bool HasPromotion() { return false; }
     static std::string GetCrossPromoteIconUrl(const std::string& /*package*/) { return ""; }
+    static std::string GetCrossPromoteBgUrl(const std::string& /*package*/) { return ""; }
+    bool IsPromotionAppID(const std::string& /*package*/) const { return false; }
+    void SaveNewPromotion(const Oxa::InAppMessage::InAppMessagePackData&) {}
 
     std::string PackageID;
     DateTime EndDate;
