@@ -16,6 +16,8 @@
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/economy/inappmessage/UIPanel_PushPack.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
@@ -684,6 +686,13 @@ void Gallery::ShowGiftPanels() {
     Show(MakeShared<PurchaseConfirmationDefinition>(1));
     VictoryChestManager::DeleteChestsInventory();
     Show(MakeShared<UIPanelData_DailyActivity>(true, 0), {"press LoginReward/Actions/Collect\n wait 2\n back"});
+    // The push packs show while an in-app message is current and its window runs.
+    const auto inApp = InAppMessageSystem::Instance();
+    inApp->CleanCurrentPack();
+    inApp->ParsePackData(R"({"id":"gallery","title":"Starter Packs","action":"x://inappmessage?type=ui&lt=600"})");
+    inApp->TryRefreshCurrentPackData();
+    inApp->SetPackShow("gallery");
+    Show(MakeShared<UIPanelData_PushPack>(InAppMessageSystem::TryGetPushUIPacks()));
 }
 
 } // namespace
