@@ -6,6 +6,7 @@
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
 #include "platform/backend/PointFunctions.h"
+#include "platform/backend/SocialFunctions.h"
 #include "platform/backend/VersusFunctions.h"
 
 namespace Platform {
@@ -40,10 +41,8 @@ Json Fail(const std::string& message, const std::string& result) {
 CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMethods& methods) : m_server(server) {
     // The families, by the prefix of their functions' names.
     static const std::vector<std::pair<const char*, FamilyMaker>> families = {
-        {"club-", &Make<ClubFunctions>},
-        {"pk-", &Make<VersusFunctions>},
-        {"level-", &Make<LevelVersusFunctions>},
-        {"point-", &Make<PointFunctions>},
+        {"club-", &Make<ClubFunctions>},   {"pk-", &Make<VersusFunctions>},     {"level-", &Make<LevelVersusFunctions>},
+        {"point-", &Make<PointFunctions>}, {"social-", &Make<SocialFunctions>},
     };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));

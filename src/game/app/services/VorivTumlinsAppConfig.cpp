@@ -114,6 +114,10 @@ bool VorivTumlinsAppConfig::UPDATE_OPTIMISATION_ENABLED() {
     return StoredSwitch(MDConsts::UPDATE_OPTIMISATION_ENABLED, true);
 }
 
+bool VorivTumlinsAppConfig::FRIENDS_ENABLED() {
+    return StoredSwitch(MDConsts::FRIENDS_ENABLED_FIELD, MDConsts::FRIENDS_ENABLED_DEFAULT);
+}
+
 int VorivTumlinsAppConfig::FRIENDS_NOTIFICATIONS_POLLING_INTERVAL() {
     return StoredNumber(MDConsts::FRIENDS_NOTIFICATIONS_POLLING_INTERVAL_FIELD,
                         MDConsts::FRIENDS_NOTIFICATIONS_POLLING_INTERVAL_DEFAULT);

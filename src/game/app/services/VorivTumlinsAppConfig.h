@@ -30,6 +30,7 @@ public:
     static int RV_DRAGON_SLEEP_COOLDOWN();
     static int RV_DRAGON_SLEEP_DAILY_THRESHOLD();
     static std::string FRIENDS_INVITE_URL();
+    static bool FRIENDS_ENABLED();
     static bool MINUTE_TRACKING_ENABLED();
     static bool LOOT_BOX_INFO_ENABLED();
     static bool UPDATE_OPTIMISATION_ENABLED();

@@ -1,5 +1,6 @@
 #include "game/backend/documents/Player_BaseInfo.h"
 
+#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/LevelDocuments.h"
@@ -11,8 +12,19 @@
 #include "game/level/LevelManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/social/friends/ISocialModuleFriendService.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+Shared<ZoUserModel::Player> OwnProfile() {
+    const auto service = ZoServices::GetFriendService();
+    return service ? service->GetMyUserModel() : nullptr;
+}
+
+} // namespace
 
 Json Player_BaseInfo::GetLocalData() {
     last_time = ZoDate::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
@@ -27,6 +39,10 @@ Json Player_BaseInfo::GetLocalData() {
         {"last_time", last_time},
         {"app_version", Application::Version()},
     });
+    if (const auto me = OwnProfile()) {
+        m_lastSent.Set("camp_name", me->CampName());
+        m_lastSent.Set("profile", me->ProfilePicUrl);
+    }
     return m_lastSent;
 }
 
@@ -41,6 +57,31 @@ void Player_BaseInfo::ParseCloudData(const std::string& json) {
     last_time = m_cloudData["last_time"].AsString();
     app_version = m_cloudData["app_version"].AsString();
     need_download = m_cloudData["need_download"].AsBool();
+    camp_name = m_cloudData["camp_name"].IsString() ? m_cloudData["camp_name"].AsString() : "";
+    profile = m_cloudData["profile"].IsString() ? m_cloudData["profile"].AsString() : "";
+    first_session = m_cloudData["first_session"].ToString();
+}
+
+void Player_BaseInfo::SaveCloudDataToLocal() {
+    const auto service = ZoServices::GetFriendService();
+    const auto me = OwnProfile();
+    if (!service || !me || camp_name.empty())
+        return;
+    auto restored = MakeShared<ZoUserModel::Player>(*me);
+    restored->SetCampName(camp_name);
+    if (!profile.empty())
+        restored->ProfilePicUrl = profile;
+    service->OnSync(restored);
+}
+
+void Player_BaseInfo::SendCampNameAndProfile() {
+    const auto me = OwnProfile();
+    if (!me || !ServerManager::IsCanSend())
+        return;
+    const Json members = Json::Object({{"camp_name", me->CampName()}, {"profile", me->ProfilePicUrl}});
+    FirebaseSystem::Instance()->UpdateFirestoreAsync(
+        GetMessageName(), "campname_profile", members.Dump(),
+        [](const std::string&) { LeagueSystem::Instance()->CloudFunction_UpdateMyselfInfo(true); });
 }
 
 bool Player_BaseInfo::IsAheadOfLocalSave() const {

@@ -16,6 +16,11 @@ public:
     // Reads the summary again and lets ServerManager act on it.
     void RequestOverride(RestoreShowID showID);
     void SendFinishReload();
+    // Sends the camp name and picture of the player's profile as the update "campname_profile"; once it is stored,
+    // the club refreshes the player's entry.
+    void SendCampNameAndProfile();
+    // A restore brings the profile back to the friend service.
+    void SaveCloudDataToLocal() override;
 
     bool HasCloudSave() const { return !uid.empty(); }
     // More stars, or as many and more creature power.
@@ -31,6 +36,9 @@ public:
     int max_unLock_level = 0;
     std::string last_time;
     std::string app_version;
+    std::string camp_name;
+    std::string profile;
+    std::string first_session;
     bool need_download = false;
 
 protected:

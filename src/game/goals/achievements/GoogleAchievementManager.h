@@ -34,6 +34,7 @@ public:
     void ReadRemoteconfig();
 
     void UpdateGoogleAchievement_Monster(int current);
+    int MonsterAchievementCount() const { return static_cast<int>(GoogleAchieveMonsters.size()); }
     void UpdateGoogleAchievement_Point(int newPoint);
     void UpdateGoogleAchievement_Star(int newStar);
     void UpdateGoogleAchievement_Power(int now);

@@ -1,9 +1,59 @@
 #pragma once
 
-// TODO(friends): not built yet.
+#include "game/social/friends/ZoUserModel.h"
+#include "game/ui/framework/PopupUIBase.h"
 
-// The editor of the camp's profile.
-class Component_Kivo_EditCampProfile : public Component {
+class TextInput;
+
+// One selectable profile picture of the profile editor.
+class Component_Kivo_CampProfilePic : public Component {
 public:
-    static int GetCampScore() { return 0; }
+    void Init(const std::string& pictureUrl, Action<const std::string&> onProfilePicClicked);
+    void OnPictureClicked();
+    void SetIsActive(bool isActive);
+
+    Ref<Image> ProfilePicture;
+    Ref<SceneObject> Highlight;
+
+private:
+    std::string _pictureUrl;
+    Action<const std::string&> _onProfilePicClicked;
+};
+
+// The editor of the camp's profile: the camp name as other players see it, and a profile picture. A valid save goes
+// to the friend service and to the player's cloud summary.
+class Component_Kivo_EditCampProfile : public PopupUIBase {
+public:
+    static constexpr int kMostNameCharacters = 16;
+
+    static void Build(PanelBuilder<Component_Kivo_EditCampProfile>& ui);
+
+    void InitPanel() override;
+    void OnRefresh() override;
+
+    void OnCampProfileSaveClicked();
+    void OnExitClicked();
+    void OnProfilePicChanged(const std::string& key);
+
+    // Letters, digits, punctuation and white space only, no listed word once " ", "." and "_" are gone, and no web
+    // address.
+    static bool IsValidCampName(const std::string& name);
+    // The picture keys that the player may choose.
+    static std::vector<std::string> PictureKeys();
+    // The camp's running score.
+    static int GetCampScore();
+    std::string GetBestLevelId() const { return user ? user->BestLevelId : ""; }
+
+    const std::string& SelectedPicture() const { return _pictureUrl; }
+
+private:
+    Ref<TextInput> CampNameInput;
+    Ref<SceneObject> profileRoot;
+    Ref<SceneObject> ChangeLaterReminder;
+    Ref<SceneObject> CloseButton;
+    std::vector<Ref<Component_Kivo_CampProfilePic>> ProfilePicsList;
+    std::map<std::string, Ref<Component_Kivo_CampProfilePic>> urlToPictureDictionary;
+    std::string _pictureUrl;
+    std::string _originalPictureUrl;
+    Shared<ZoUserModel::Player> user;
 };

@@ -2,14 +2,138 @@
 
 #include "game/core/patterns/Singleton.h"
 
-// TODO(friends): not built yet.
+class UIPanel_Friends;
 
-// Invitations and gifts between friends.
+// What a friend, a suggested player and the player's own card show.
+struct FriendsDataCore {
+    std::string UID;
+    std::string Name;
+    std::string IconSpriteName;
+};
+
+struct FriendsData_People : FriendsDataCore {
+    int PowerCount = 0;
+    int StarCount = 0;
+    int Score = 0;
+};
+
+struct FriendsData_Friend : FriendsData_People {
+    static constexpr const char* SendGift_Prefix = "SendGiftKey_";
+    // Marks the friend as given a gift at the game clock's now.
+    static void SaveSendGiftToday(const std::string& uid);
+    // Whether that mark falls on the game clock's UTC day.
+    static bool HasSendGiftToday(const std::string& uid);
+};
+
+NAMED_ENUM(FriendsMessageType, None = 0, Gift = 1, FriendsRequest = 2);
+
+struct FriendsData_Message : FriendsDataCore {
+    FriendsMessageType MessageType = FriendsMessageType::None;
+};
+
+// The friends manager: the friend list, the gifts and friend requests that came in, the suggested players and the
+// player's own card. Every friend operation goes to the server as a "social-" cloud function, each with one pending
+// pair of callbacks that a new request of that function replaces. It also counts the day's gifts, grants accepted
+// gifts, runs the share invitation and raises the HUD's friend pip.
 class FriendsSystem : public SingletonClass<FriendsSystem> {
 public:
-    void SocialInit(Action<> /*onNews*/) {}
-    void OnShareFriendSuccessCB() {}
-    bool ContainsInTryAddFriendDict(const std::string&) const { return false; }
-    void InviteFriend(const std::string&, Action<> /*success*/, Action<> /*fail*/) {}
-    void VisitCamp(const std::string&) {}
+    static constexpr int MaxGiveGiftCountOneDay = 5;
+    static constexpr const char* ShareID_Friend = "shareTofriend";
+    static constexpr const char* ShareID_Reward = "Dragon_Friend_0";
+    static constexpr int ShareReward_RerCount = 4;
+    static constexpr int ShareReward_MaxCount = 8;
+    static constexpr const char* GiftRewardConfig =
+        R"({"Life_Orb_1_Root":7,"Dreamflower_3":1,"Magic_Coin_1_Root":3,"Dreamflower_1":1,)"
+        R"("Dragon_Friend_0_Fragment":2,"Dragon_Friend_0":1})";
+    static constexpr const char* kMyselfTagKey = "myselfTag";
+
+    using Callback = Action<>;
+
+    FriendsSystem();
+
+    // The route of every "social-" reply and of the pushed "friends_message".
+    static void RegisterRoutes();
+
+    bool IsMyFriend(const std::string& uid);
+    bool ContainsInTryAddFriendDict(const std::string& uid);
+    void AddToAddFriendDict(const std::string& uid);
+    void LoadFriendList();
+    void SaveFriendList() const;
+    void LoadFriendsSystemData();
+    void SaveFriendsSystemData() const;
+    void RefreshTodayTotalCanGiveCount();
+    void RefreshMyselfData();
+    void VisitCamp(const std::string& uid);
+    void GetRewardProgress(int& showCount, int& canCollectedCount) const;
+    void GiveShareReward();
+    void GiveGiftReward();
+    // The gift that a draw from 1 to 15 gives.
+    static std::string GiftRewardOfDraw(int draw);
+    bool isFreshFriendMessage(DateTime time) const;
+    void SetShowFriendMessageTip(DateTime time);
+    void ProgressSnapMessage(DateTime time);
+    void ShareToFriend();
+    void OnShareFriendSuccessCB();
+
+    // "social-init": the pip callback runs when messages wait, the tag callback when a tag is known.
+    void SocialInit(Callback onNews, Callback onTag = {});
+    void RefreshMyFriendsList(Callback success = {}, Callback fail = {});
+    void RefreshMessageList(Callback success = {}, Callback fail = {});
+    void RefreshReommendFriendsList(Callback success = {}, Callback fail = {});
+    void SearchFriendByTag(const std::string& tag, Action<const FriendsData_People&> success, Callback fail = {});
+    void AcceptFriendAndRefresh(const std::string& uid, Callback success = {}, Callback fail = {});
+    void DeclineFriendAndRefresh(const std::string& uid, Callback success = {}, Callback fail = {});
+    void SendGift(const std::string& uid, Callback success = {}, Callback fail = {});
+    void AcceptGiftAndRefresh(const std::string& uid, Callback success = {}, Callback fail = {});
+    void AcceptGiftOnly(const std::string& uid, Callback success = {}, Callback fail = {});
+    void DeclineGiftAndRefresh(const std::string& uid, Callback success = {}, Callback fail = {});
+    void InviteFriend(const std::string& uid, Callback success = {}, Callback fail = {});
+    void DeleteFriend(const std::string& uid, Callback success = {}, Callback fail = {});
+
+    void ParseMyFriendsData(const std::string& json, Callback success, Callback fail);
+    void ParseFriendMessageData(const std::string& json, Callback success, Callback fail);
+    void ParseRecommendFriendsData(const std::string& json, Callback success, Callback fail);
+    void ParseSearchFriendByTagData(const std::string& json, Action<const FriendsData_People&> success, Callback fail);
+
+    // Set by the camp visit: whether it began in an event area.
+    static inline bool LastLevelIsEvent = false;
+
+    FriendsData_People myselfData;
+    std::vector<FriendsData_Friend> MyFriendList;
+    std::vector<FriendsData_Message> messageList;
+    std::vector<FriendsData_People> recommendFriendsList;
+    std::vector<std::string> TryAddFriendList_UID;
+    bool hasLoadLocalFriendListData = false;
+    int TotalGiveGiftCountToday = 0;
+    DateTime LastGiveGiftCountSaveDateTime;
+    Ref<UIPanel_Friends> uiPanel_Friends;
+    OrderedMap<std::string, int> giftRewardConfig;
+
+    // What the server last said of invites and suggestions; a remaining time of -1 is none.
+    int ConfirmInviteNum = 0;
+    int lastConfirmInviteRemainSeconds = -1;
+    float getConfirmInviteRealtimeSinceStartUp = 0;
+    int lastRecommendFriendRemainTime = -1;
+    float getRecommendFriendRealtimeSinceStartUp = 0;
+
+    // The player's own friend tag, kept in the key/value store; an empty tag is not stored.
+    static std::string MyselfTag();
+    static void SetMyselfTag(const std::string& tag);
+
+private:
+    // Sends a function with its pending pair of callbacks, which the reply's reader calls.
+    void Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
+                 Callback fail);
+    static void OnReply(const std::string& function, const std::string& json);
+    void OnInitReply(const Json& reply);
+    void OnConfirmInviteReply(const Json& reply);
+    void OnSentGift(const std::string& uid);
+
+    struct Pending {
+        Action<const std::string&> success;
+        Callback fail;
+    };
+    std::map<std::string, Pending> m_pending;
+    Callback m_initNews;
+    Callback m_initTag;
 };

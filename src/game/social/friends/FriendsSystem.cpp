@@ -1,0 +1,653 @@
+#include "game/social/friends/FriendsSystem.h"
+
+#include "game/app/Consts.h"
+#include "game/app/services/AppBuildSettings.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/Snap_Message.h"
+#include "game/core/data/UExt.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/devtools/DebugSetting.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/social/friends/UIPanel_Friends.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
+#include "game/social/friends/ZoSocialFriendsService.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+constexpr const char* kMyFriendListKey = "FriendSystem_MyFriendList";
+constexpr const char* kMessageListKey = "FriendSystem_MessageList";
+constexpr const char* kRecommendListKey = "FriendSystem_recommondList";
+constexpr const char* kMessageMarkKey = "MM_FriendSystem_Message";
+constexpr const char* kGiftCountKey = "FriendSystem_TotalGiveGiftCountToday";
+constexpr const char* kGiftDateKey = "FriendSystem_LastGiveGiftCountSaveDateTime";
+
+// The functions whose reply is a list or one person: "ok" with data is a success, any other result a failure.
+const std::set<std::string>& ListFunctions() {
+    static const std::set<std::string> names = {"social-my_friends", "social-friend_messages",
+                                                "social-recommend_friends", "social-search_friend_by_tag"};
+    return names;
+}
+
+// The functions that show the progress bar: "ok" is a success, any other result a failure.
+const std::set<std::string>& ActionFunctions() {
+    static const std::set<std::string> names = {"social-accept_friend", "social-decline_friend", "social-send_gift",
+                                                "social-accept_gift",   "social-decline_gift",   "social-invite_friend",
+                                                "social-delete_friend"};
+    return names;
+}
+
+std::string DataText(const Json& reply) {
+    const Json& data = reply["data"];
+    return data.IsString() ? data.AsString() : data.Dump();
+}
+
+bool SameUtcDay(DateTime a, DateTime b) {
+    return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+
+DateTime FromTicksText(const std::string& text) {
+    const int64_t ticks = Parse::Int64(text).value_or(0);
+    return ticks >= 0 && ticks <= DateTime::MaxTicks ? DateTime(ticks, DateTimeKind::Utc) : DateTime();
+}
+
+int NumberOf(const Json& value) {
+    if (value.IsString())
+        return Parse::Int(value.AsString()).value_or(0);
+    return value.IsNumber() ? value.AsInt(0) : 0;
+}
+
+// A member value is an object, or text that holds one.
+Json Entry(const Json& value) {
+    return value.IsString() ? Json::Parse(value.AsString()) : value;
+}
+
+void ReadCore(FriendsDataCore& core, const Json& entry) {
+    const auto text = [&](const char* key) { return entry[key].IsString() ? entry[key].AsString() : std::string(); };
+    core.UID = text("uid");
+    core.Name = text("name");
+    core.IconSpriteName = text("image");
+}
+
+FriendsData_People ReadPeople(const Json& entry) {
+    FriendsData_People people;
+    ReadCore(people, entry);
+    people.PowerCount = NumberOf(entry["power"]);
+    people.StarCount = NumberOf(entry["star"]);
+    return people;
+}
+
+Json CoreJson(const FriendsDataCore& core) {
+    return Json::Object({{"UID", core.UID}, {"Name", core.Name}, {"IconSpriteName", core.IconSpriteName}});
+}
+
+Json PeopleJson(const FriendsData_People& people) {
+    Json json = CoreJson(people);
+    json.Set("PowerCount", people.PowerCount);
+    json.Set("StarCount", people.StarCount);
+    json.Set("Score", people.Score);
+    return json;
+}
+
+void ReadCoreJson(FriendsDataCore& core, const Json& json) {
+    core.UID = json["UID"].AsString();
+    core.Name = json["Name"].AsString();
+    core.IconSpriteName = json["IconSpriteName"].AsString();
+}
+
+template <class People>
+People PeopleFromJson(const Json& json) {
+    People people;
+    ReadCoreJson(people, json);
+    people.PowerCount = json["PowerCount"].AsInt(0);
+    people.StarCount = json["StarCount"].AsInt(0);
+    people.Score = json["Score"].AsInt(0);
+    return people;
+}
+
+} // namespace
+
+// --- Per-friend gift marks ---
+
+void FriendsData_Friend::SaveSendGiftToday(const std::string& uid) {
+    Preferences::SetString(SendGift_Prefix + uid, std::to_string(TimeSystem::ServerUtcNow().Ticks()));
+}
+
+bool FriendsData_Friend::HasSendGiftToday(const std::string& uid) {
+    if (uid.empty() || !Preferences::HasKey(SendGift_Prefix + uid))
+        return false;
+    return SameUtcDay(FromTicksText(Preferences::GetString(SendGift_Prefix + uid)), TimeSystem::ServerUtcNow());
+}
+
+// --- The manager ---
+
+FriendsSystem::FriendsSystem() {
+    RegisterRoutes();
+}
+
+void FriendsSystem::RegisterRoutes() {
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    std::set<std::string> names = ListFunctions();
+    names.insert(ActionFunctions().begin(), ActionFunctions().end());
+    names.insert({"social-init", "social-confirm_invite"});
+    for (const std::string& name : names)
+        CloudFunctionDispatcher::Route(name, [name](const std::string& json) { OnReply(name, json); }, true);
+    Snap_Message::Route("friends_message", [](const std::string& text) {
+        const std::optional<int64_t> ms = Parse::Int64(text);
+        DateTime time = DateTime::UtcNow();
+        if (ms)
+            time = DateTime::FromUnixTimeMilliseconds(*ms);
+        else
+            Log::Error("[ConvertUtcToDateTime] error!" + text);
+        FriendsSystem::Instance()->ProgressSnapMessage(time);
+    });
+}
+
+std::string FriendsSystem::MyselfTag() {
+    return MMUtils::GetString(kMyselfTagKey);
+}
+
+void FriendsSystem::SetMyselfTag(const std::string& tag) {
+    if (!tag.empty())
+        MMUtils::SetString(kMyselfTagKey, tag);
+}
+
+void FriendsSystem::Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
+                            Callback fail) {
+    m_pending[function] = {std::move(success), std::move(fail)};
+    if (ActionFunctions().contains(function) || function == "social-visit_camp")
+        ZentaSdk::Instance()->ShowProgressBar();
+    if (parameters.IsObject() && parameters.Size() > 0)
+        ZentaSdk::Instance()->CloudFunction(function, parameters.Dump());
+    else
+        ZentaSdk::Instance()->CloudFunction(function);
+}
+
+void FriendsSystem::OnReply(const std::string& function, const std::string& json) {
+    const Json reply = Json::Parse(json);
+    const auto self = Instance();
+    if (ActionFunctions().contains(function))
+        ZentaSdk::Instance()->HideProgressBar();
+    if (function == "social-init")
+        return self->OnInitReply(reply);
+    if (function == "social-confirm_invite")
+        return self->OnConfirmInviteReply(reply);
+    if (!reply.Has("result"))
+        return;
+    const Pending pending = self->m_pending[function];
+    const bool ok = reply["result"].AsString() == "ok";
+    const bool isList = ListFunctions().contains(function);
+    if (ok && (!isList || reply.Has("data"))) {
+        if (pending.success)
+            pending.success(DataText(reply));
+        if (function == "social-recommend_friends") {
+            self->lastRecommendFriendRemainTime =
+                reply.Has("recommend_refresh_time_secs") ? reply["recommend_refresh_time_secs"].AsInt(-1) : -1;
+            self->getRecommendFriendRealtimeSinceStartUp = Time::RealTime();
+        }
+        return;
+    }
+    if (reply.Has("message"))
+        Log::Info(Concat("[Friends Cloud Function] : Get ", function, " false:", reply["message"].ToString()));
+    if (pending.fail)
+        pending.fail();
+}
+
+void FriendsSystem::OnInitReply(const Json& reply) {
+    if (reply["result"].AsString() != "ok" || !reply.Has("data"))
+        return;
+    const Json data = Entry(reply["data"]);
+    if (data["num"].AsInt(0) >= 1 && m_initNews)
+        m_initNews();
+    SetMyselfTag(data["tag"].IsString() ? data["tag"].AsString() : "");
+    if (!MyselfTag().empty() && m_initTag)
+        m_initTag();
+    ConfirmInviteNum = data["invite_num"].AsInt(0);
+    lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
+    getConfirmInviteRealtimeSinceStartUp = Time::RealTime();
+}
+
+void FriendsSystem::OnConfirmInviteReply(const Json& reply) {
+    if (reply["result"].AsString() != "ok" || !reply.Has("data"))
+        return;
+    ConfirmInviteNum = Entry(reply["data"])["invite_num"].AsInt(0);
+    lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
+    getConfirmInviteRealtimeSinceStartUp = Time::RealTime();
+    if (ConfirmInviteNum >= ShareReward_RerCount && ConfirmInviteNum <= 35 &&
+        ConfirmInviteNum % ShareReward_RerCount == 0)
+        GiveShareReward();
+    if (uiPanel_Friends)
+        uiPanel_Friends->OnShareSucessCB();
+}
+
+// --- Local lists ---
+
+bool FriendsSystem::IsMyFriend(const std::string& uid) {
+    if (!hasLoadLocalFriendListData)
+        LoadFriendList();
+    if (Text::IsBlank(uid))
+        return false;
+    return std::ranges::any_of(MyFriendList, [&](const FriendsData_Friend& f) { return f.UID == uid; });
+}
+
+bool FriendsSystem::ContainsInTryAddFriendDict(const std::string& uid) {
+    return IsMyFriend(uid) || Lists::Contains(TryAddFriendList_UID, uid);
+}
+
+void FriendsSystem::AddToAddFriendDict(const std::string& uid) {
+    if (!uid.empty() && !Lists::Contains(TryAddFriendList_UID, uid))
+        TryAddFriendList_UID.push_back(uid);
+}
+
+void FriendsSystem::LoadFriendList() {
+    hasLoadLocalFriendListData = true;
+    try {
+        if (const std::string text = MMUtils::GetString(kMyFriendListKey); !text.empty()) {
+            MyFriendList.clear();
+            for (const Json& item : Json::Parse(text).Items())
+                MyFriendList.push_back(PeopleFromJson<FriendsData_Friend>(item));
+        }
+        if (const std::string text = MMUtils::GetString(kMessageListKey); !text.empty()) {
+            messageList.clear();
+            for (const Json& item : Json::Parse(text).Items()) {
+                FriendsData_Message message;
+                ReadCoreJson(message, item);
+                message.MessageType = static_cast<FriendsMessageType>(item["MessageType"].AsInt(0));
+                messageList.push_back(message);
+            }
+        }
+        if (const std::string text = MMUtils::GetString(kRecommendListKey); !text.empty()) {
+            recommendFriendsList.clear();
+            for (const Json& item : Json::Parse(text).Items())
+                recommendFriendsList.push_back(PeopleFromJson<FriendsData_People>(item));
+        }
+    } catch (const std::exception&) {
+        MyFriendList.clear();
+        messageList.clear();
+        recommendFriendsList.clear();
+    }
+}
+
+void FriendsSystem::SaveFriendList() const {
+    Log::Guard("saving the friend lists", [&] {
+        Json friends = Json::Array();
+        for (const auto& f : MyFriendList)
+            friends.Push(PeopleJson(f));
+        Json messages = Json::Array();
+        for (const auto& m : messageList) {
+            Json json = CoreJson(m);
+            json.Set("MessageType", static_cast<int>(m.MessageType));
+            messages.Push(json);
+        }
+        Json people = Json::Array();
+        for (const auto& p : recommendFriendsList)
+            people.Push(PeopleJson(p));
+        MMUtils::SetString(kMyFriendListKey, friends.Dump());
+        MMUtils::SetString(kMessageListKey, messages.Dump());
+        MMUtils::SetString(kRecommendListKey, people.Dump());
+    });
+}
+
+// --- The day's gifts ---
+
+void FriendsSystem::LoadFriendsSystemData() {
+    TotalGiveGiftCountToday = Preferences::GetInt(kGiftCountKey, 0);
+    LastGiveGiftCountSaveDateTime = FromTicksText(Preferences::GetString(kGiftDateKey));
+}
+
+void FriendsSystem::SaveFriendsSystemData() const {
+    Preferences::SetInt(kGiftCountKey, TotalGiveGiftCountToday);
+    Preferences::SetString(kGiftDateKey, std::to_string(LastGiveGiftCountSaveDateTime.Ticks()));
+}
+
+void FriendsSystem::RefreshTodayTotalCanGiveCount() {
+    LoadFriendsSystemData();
+    if (!TimeSystem::IsGetServerSuccess()) {
+        TotalGiveGiftCountToday = MaxGiveGiftCountOneDay;
+        return;
+    }
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (!SameUtcDay(LastGiveGiftCountSaveDateTime, now)) {
+        TotalGiveGiftCountToday = 0;
+        LastGiveGiftCountSaveDateTime = now;
+        SaveFriendsSystemData();
+    }
+}
+
+void FriendsSystem::OnSentGift(const std::string& uid) {
+    ++TotalGiveGiftCountToday;
+    LastGiveGiftCountSaveDateTime = TimeSystem::ServerUtcNow();
+    FriendsData_Friend::SaveSendGiftToday(uid);
+    SaveFriendsSystemData();
+}
+
+// --- Own card, rewards, pip ---
+
+void FriendsSystem::RefreshMyselfData() {
+    const auto service = ZoServices::GetFriendService();
+    const auto me = service ? service->GetMyUserModel() : nullptr;
+    myselfData.Name = me ? me->CampName() : ScriptLocalization::Get("UI/Main/GardenName");
+    myselfData.IconSpriteName = me && !me->ProfilePicUrl.empty() ? me->ProfilePicUrl : Consts::playerDefaultAvator();
+    myselfData.PowerCount = UIGlobal::GetHomeTumlinsPower();
+    myselfData.StarCount = LevelDataManager::TotalStarsEarned();
+    myselfData.UID.clear();
+}
+
+void FriendsSystem::GetRewardProgress(int& showCount, int& canCollectedCount) const {
+    const int n = ConfirmInviteNum;
+    if (n >= ShareReward_RerCount * ShareReward_MaxCount) {
+        showCount = ShareReward_RerCount;
+        canCollectedCount = 0;
+        return;
+    }
+    canCollectedCount = std::max(ShareReward_MaxCount - n / ShareReward_RerCount, 0);
+    showCount = n % ShareReward_RerCount;
+}
+
+void FriendsSystem::GiveShareReward() {
+    UIGlobal::GiveRewardInGarden_ByNameCount(ShareID_Reward, 1, EnumEconEarnType::SHARE, true);
+}
+
+std::string FriendsSystem::GiftRewardOfDraw(int draw) {
+    const Json config = Json::Parse(GiftRewardConfig);
+    int total = 0;
+    std::string last;
+    for (const auto& [name, weight] : config.Members()) {
+        total += weight.AsInt(0);
+        last = name;
+        if (draw <= total)
+            return name;
+    }
+    return last;
+}
+
+void FriendsSystem::GiveGiftReward() {
+    giftRewardConfig.Clear();
+    int sum = 0;
+    for (const auto& [name, weight] : Json::Parse(GiftRewardConfig).Members()) {
+        giftRewardConfig.Set(name, weight.AsInt(0));
+        sum += weight.AsInt(0);
+    }
+    const int draw = Random::Range(1, sum + 1);
+    UIGlobal::GiveRewardInGarden_ByNameCount(GiftRewardOfDraw(draw), 1, EnumEconEarnType::FRIEND, true);
+}
+
+bool FriendsSystem::isFreshFriendMessage(DateTime time) const {
+    const int64_t mark = MMUtils::GetLong(kMessageMarkKey, 0);
+    return mark == 0 || mark < time.Ticks();
+}
+
+void FriendsSystem::SetShowFriendMessageTip(DateTime time) {
+    MMUtils::SetLong(kMessageMarkKey, time.Ticks());
+}
+
+void FriendsSystem::ProgressSnapMessage(DateTime time) {
+    if (!isFreshFriendMessage(time))
+        return;
+    SetShowFriendMessageTip(time);
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->ShowOrHideFriendPip(true);
+}
+
+void FriendsSystem::ShareToFriend() {
+    ZentaSdk::Instance()->ShareWithURL(ShareID_Friend, AppBuildSettings::kSharePageUrl,
+                                       ScriptLocalization::Get("Script/Share_Body"), "#VorivTumlins");
+}
+
+void FriendsSystem::OnShareFriendSuccessCB() {
+    Request("social-confirm_invite", Json(), {}, {});
+}
+
+void FriendsSystem::VisitCamp(const std::string& uid) {
+    if (!uid.empty())
+        ZoSocialFriendsService::SendVisitCampRequest(uid);
+}
+
+// --- Server operations ---
+
+void FriendsSystem::SocialInit(Callback onNews, Callback onTag) {
+    m_initNews = std::move(onNews);
+    m_initTag = std::move(onTag);
+    Request("social-init", Json(), {}, {});
+}
+
+void FriendsSystem::RefreshMyFriendsList(Callback success, Callback fail) {
+    Request(
+        "social-my_friends", Json(),
+        [this, success, fail](const std::string& data) { ParseMyFriendsData(data, success, fail); },
+        [this, success, fail] { ParseMyFriendsData("", success, fail); });
+}
+
+void FriendsSystem::RefreshMessageList(Callback success, Callback fail) {
+    Request(
+        "social-friend_messages", Json(),
+        [this, success, fail](const std::string& data) { ParseFriendMessageData(data, success, fail); },
+        [this, success, fail] { ParseFriendMessageData("", success, fail); });
+}
+
+void FriendsSystem::RefreshReommendFriendsList(Callback success, Callback fail) {
+    Request(
+        "social-recommend_friends", Json(),
+        [this, success, fail](const std::string& data) { ParseRecommendFriendsData(data, success, fail); },
+        [this, success, fail] { ParseRecommendFriendsData("", success, fail); });
+}
+
+void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const FriendsData_People&> success,
+                                      Callback fail) {
+    if (tag.empty())
+        return;
+    Request(
+        "social-search_friend_by_tag", Json::Object({{"tag", tag}}),
+        [this, success, fail](const std::string& data) { ParseSearchFriendByTagData(data, success, fail); },
+        [this, success, fail] { ParseSearchFriendByTagData("", success, fail); });
+}
+
+void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-accept_friend", Json::Object({{"friend_uid", uid}}),
+        [this, success](const std::string&) {
+            RefreshMyFriendsList();
+            // The message list's own reply, ok or not, ends the accept.
+            RefreshMessageList(success, success);
+        },
+        fail);
+}
+
+void FriendsSystem::DeclineFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-decline_friend", Json::Object({{"friend_uid", uid}}),
+        [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
+}
+
+void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-send_gift", Json::Object({{"friend_uid", uid}}),
+        [this, uid, success](const std::string&) {
+            Log::Guard("reporting a sent gift", [] {
+                DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::GiveGifts);
+                ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::GiveGifts);
+            });
+            OnSentGift(uid);
+            if (success)
+                success();
+        },
+        fail);
+}
+
+void FriendsSystem::AcceptGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-accept_gift", Json::Object({{"friend_uid", uid}}),
+        [this, success](const std::string&) {
+            GiveGiftReward();
+            RefreshMessageList(success, success);
+        },
+        fail);
+}
+
+void FriendsSystem::AcceptGiftOnly(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-accept_gift", Json::Object({{"friend_uid", uid}}),
+        [this, success](const std::string&) {
+            GiveGiftReward();
+            if (success)
+                success();
+        },
+        fail);
+}
+
+void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-decline_gift", Json::Object({{"friend_uid", uid}}),
+        [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
+}
+
+void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-invite_friend", Json::Object({{"friend_uid", uid}}),
+        [this, uid, success](const std::string&) {
+            AddToAddFriendDict(uid);
+            if (success)
+                success();
+        },
+        fail);
+}
+
+void FriendsSystem::DeleteFriend(const std::string& uid, Callback success, Callback fail) {
+    if (uid.empty())
+        return;
+    Request(
+        "social-delete_friend", Json::Object({{"friend_uid", uid}}),
+        [this, success](const std::string&) { RefreshMyFriendsList(success, success); }, fail);
+}
+
+// --- Parsing ---
+
+void FriendsSystem::ParseMyFriendsData(const std::string& json, Callback success, Callback fail) {
+    MyFriendList.clear();
+    if (json.empty()) {
+        if (fail)
+            fail();
+        return;
+    }
+    try {
+        const Json data = Json::Parse(json);
+        for (const auto& [key, value] : data.Members()) {
+            const FriendsData_People people = ReadPeople(Entry(value));
+            FriendsData_Friend f;
+            static_cast<FriendsData_People&>(f) = people;
+            MyFriendList.push_back(f);
+        }
+        if (success)
+            success();
+    } catch (const std::exception& e) {
+        MyFriendList.clear();
+        if (fail)
+            fail();
+        Log::Error(Concat("[MyFriendsData] Parse error!", e.what()));
+    }
+}
+
+void FriendsSystem::ParseFriendMessageData(const std::string& json, Callback success, Callback fail) {
+    messageList.clear();
+    if (json.empty()) {
+        if (fail)
+            fail();
+        return;
+    }
+    try {
+        const Json data = Json::Parse(json);
+        for (const auto& [key, value] : data.Members()) {
+            const Json entry = Entry(value);
+            FriendsData_Message message;
+            ReadCore(message, entry);
+            const std::string type = entry["type"].IsString() ? entry["type"].AsString() : "";
+            if (type == "gift")
+                message.MessageType = FriendsMessageType::Gift;
+            else if (type == "invite")
+                message.MessageType = FriendsMessageType::FriendsRequest;
+            else if (entry.Has("type"))
+                Log::Info(Concat("cannot found this message_type\xEF\xBC\x9A", entry["type"].ToString()));
+            if (entry["timestamp"].IsNumber()) {
+                const int64_t ticks = entry["timestamp"].AsInt64(0);
+                if (ticks >= 0 && ticks <= DateTime::MaxTicks) {
+                    const DateTime time(ticks, DateTimeKind::Utc);
+                    if (isFreshFriendMessage(time))
+                        SetShowFriendMessageTip(time);
+                }
+            }
+            messageList.push_back(message);
+        }
+        if (success)
+            success();
+    } catch (const std::exception& e) {
+        messageList.clear();
+        if (fail)
+            fail();
+        Log::Error(Concat("[FriendMessageData] Parse error!", e.what()));
+    }
+}
+
+void FriendsSystem::ParseRecommendFriendsData(const std::string& json, Callback success, Callback fail) {
+    recommendFriendsList.clear();
+    if (json.empty()) {
+        if (fail)
+            fail();
+        return;
+    }
+    try {
+        const Json data = Json::Parse(json);
+        for (const auto& [key, value] : data.Members())
+            recommendFriendsList.push_back(ReadPeople(Entry(value)));
+        if (success)
+            success();
+    } catch (const std::exception& e) {
+        recommendFriendsList.clear();
+        if (fail)
+            fail();
+        Log::Error(Concat("[ReommendFriendsData] Parse error!", e.what()));
+    }
+}
+
+void FriendsSystem::ParseSearchFriendByTagData(const std::string& json, Action<const FriendsData_People&> success,
+                                               Callback fail) {
+    try {
+        const Json data = json.empty() ? Json() : Json::Parse(json);
+        if (data.IsNull()) {
+            if (fail)
+                fail();
+            return;
+        }
+        const FriendsData_People people = ReadPeople(data);
+        if (success)
+            success(people);
+    } catch (const std::exception& e) {
+        if (fail)
+            fail();
+        Log::Error(Concat("[SearchFriendData] Parse error!", e.what()));
+    }
+}

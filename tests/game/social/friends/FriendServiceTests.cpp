@@ -1,0 +1,94 @@
+#include "game/social/friends/FriendsSystem.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+int64_t UnixSecondsFromNow(double hours) {
+    return (DateTime::UtcNow() + TimeSpan::FromHours(hours) - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+}
+
+TEST(FriendService, TheGiftAndInviteWindowsAnswerByRecipientsAndWindowEnds) {
+    const struct {
+        int recipients;
+        double windowEndsInHours;
+        int invites;
+        double inviteResetInHours;
+        int remaining;
+        bool giftCooldown;
+        int leftToSend;
+        bool recipientGifted;
+        bool inviteCooldown;
+        bool canClaim;
+    } cases[] = {
+        {5, -1, 3, -1, 0, false, 5, false, false, false},
+        {2, 5, 4, 2, 3, true, 3, true, true, true},
+        {0, 5, 0, 0, 5, false, 5, false, false, false},
+        {4, -2, 7, 30, 1, false, 5, false, true, true},
+    };
+    ZoNakamaFriendService service;
+    const auto me = service.GetMyUserModel();
+    ASSERT_TRUE(me);
+    for (const auto& c : cases) {
+        me->GiftRecipients.clear();
+        for (int index = 0; index < c.recipients; ++index)
+            me->GiftRecipients.push_back(Format("friend_{0}", index));
+        me->GiftResetTimestamp = UnixSecondsFromNow(c.windowEndsInHours);
+        me->InvitesSent = c.invites;
+        me->InviteResetTimestamp = UnixSecondsFromNow(c.inviteResetInHours);
+        auto first = MakeShared<ZoUserModel>();
+        first->Id = "friend_0";
+        SCOPED_TRACE(Format("{0} recipients, window {1} h", c.recipients, c.windowEndsInHours));
+        EXPECT_EQ(service.GetGiftsRemaining(), c.remaining);
+        EXPECT_EQ(service.IsGiftingInCooldown(), c.giftCooldown);
+        EXPECT_EQ(service.GetNumberOfGiftsLeftToSend(), c.leftToSend);
+        EXPECT_EQ(service.HasUserBeenSentGift(first), c.recipientGifted);
+        EXPECT_EQ(service.IsSocialInviteInCooldown(), c.inviteCooldown);
+        EXPECT_EQ(service.CanClaimSocialDragon(), c.canClaim);
+    }
+}
+
+TEST(FriendService, AStartBuildsTheUserFromAReadablePlayerCacheElseANewDefaultOne) {
+    Preferences::SetString(ZoNakamaFriendService::kPlayerCacheKey, "{not json");
+    const auto fresh = ZoNakamaFriendService::LocalTestUser();
+    EXPECT_FALSE(fresh->Id.empty());
+    EXPECT_EQ(fresh->Name, "---");
+    EXPECT_EQ(fresh->Tag, "perfect");
+    EXPECT_EQ(fresh->StarCount, 10);
+    EXPECT_THAT(fresh->CampName(), testing::MatchesRegex(".+#[0-9]{5}"));
+
+    fresh->SetCampName("Moss Hollow");
+    Preferences::SetString(ZoNakamaFriendService::kPlayerCacheKey, fresh->ToJson().Dump());
+    const auto cached = ZoNakamaFriendService::LocalTestUser();
+    EXPECT_EQ(cached->Id, fresh->Id);
+    EXPECT_EQ(cached->CampName(), "Moss Hollow");
+
+    cached->Id.clear();
+    Preferences::SetString(ZoNakamaFriendService::kPlayerCacheKey, cached->ToJson().Dump());
+    EXPECT_NE(ZoNakamaFriendService::LocalTestUser()->Id, "");
+    Preferences::DeleteKey(ZoNakamaFriendService::kPlayerCacheKey);
+}
+
+TEST(FriendsSystem, GiftDrawsAndShareProgressFollowTheirTables) {
+    const std::vector<std::pair<int, const char*>> draws = {
+        {1, "Life_Orb_1_Root"},           {7, "Life_Orb_1_Root"},           {8, "Dreamflower_3"},
+        {9, "Magic_Coin_1_Root"},         {11, "Magic_Coin_1_Root"},        {12, "Dreamflower_1"},
+        {13, "Dragon_Friend_0_Fragment"}, {14, "Dragon_Friend_0_Fragment"}, {15, "Dragon_Friend_0"},
+    };
+    for (const auto& [draw, gift] : draws)
+        EXPECT_EQ(FriendsSystem::GiftRewardOfDraw(draw), gift) << draw;
+
+    FriendsSystem friends;
+    const std::vector<std::tuple<int, int, int>> progress = {{0, 0, 8}, {3, 3, 8}, {8, 0, 6}, {31, 3, 1}, {33, 4, 0}};
+    for (const auto& [invites, lit, available] : progress) {
+        friends.ConfirmInviteNum = invites;
+        int shown = -1;
+        int left = -1;
+        friends.GetRewardProgress(shown, left);
+        EXPECT_EQ(shown, lit) << invites;
+        EXPECT_EQ(left, available) << invites;
+    }
+}
+
+} // namespace

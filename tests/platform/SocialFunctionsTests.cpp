@@ -1,0 +1,156 @@
+#include "platform/DesktopSdk.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::SizeIs;
+
+// One game on the shared backend file, signed in and with a camp summary.
+class SocialPlayer : public Tracked {
+public:
+    explicit SocialPlayer(const std::string& name)
+        : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / ("social_" + name),
+                                           Application::DataFolder() / "social.db")) {
+        NativeBridge::Received().Add(this, [this](const std::string& callback, const std::string& text) {
+            m_heard.push_back(callback + ' ' + text);
+        });
+        Ask("signIn");
+        Ask("setFirestore", {"play_baseinfo", Json::Object({{"camp_name", name}, {"camp_power", 70}}).Dump()});
+        id = sdk->Call("getFirebaseUserId", {}).AsString();
+    }
+
+    std::vector<std::string> Ask(const std::string& method, const std::vector<Json>& arguments = {}) {
+        m_heard.clear();
+        sdk->Call(method, arguments);
+        NativeBridge::Install(sdk);
+        Engine::StepFrames(20);
+        return std::exchange(m_heard, {});
+    }
+    Json Social(const std::string& function, const Json& parameters = Json::Object()) {
+        for (const std::string& line : Ask("cloudfunction", {function, parameters.Dump()}))
+            if (line.starts_with("onCloudFunctionResult " + function + '|'))
+                return Json::Parse(line.substr(line.find('|') + 1));
+        ADD_FAILURE() << function << " was not answered";
+        return {};
+    }
+    std::string Result(const std::string& function, const std::string& friendUid) {
+        return Social(function, Json::Object({{"friend_uid", friendUid}}))["result"].AsString();
+    }
+    std::vector<std::string> Uids(const std::string& function) {
+        std::vector<std::string> uids;
+        const Json reply = Social(function);
+        for (const auto& [key, entry] : reply["data"].Members())
+            uids.push_back(entry["uid"].AsString());
+        return uids;
+    }
+
+    std::shared_ptr<Platform::DesktopSdk> sdk;
+    std::string id;
+
+private:
+    std::vector<std::string> m_heard;
+};
+
+class SocialFunctions : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove(Application::DataFolder() / "social.db");
+        WallClock::SetSource([this] { return now; });
+    }
+    void TearDown() override { WallClock::SetSource({}); }
+
+    DateTime now = DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Utc);
+};
+
+TEST_F(SocialFunctions, TwoRealPlayersBefriendEachOtherByTagAndSendGiftsWithinTheDailyLimits) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+
+    const std::string tag = bo.Social("social-init")["data"]["tag"].AsString();
+    ASSERT_THAT(tag, SizeIs(8));
+    EXPECT_TRUE(std::ranges::all_of(tag, [](char c) { return std::isupper(c) || std::isdigit(c); })) << tag;
+    EXPECT_EQ(bo.Social("social-init")["data"]["tag"].AsString(), tag);
+    EXPECT_NE(ann.Social("social-init")["data"]["tag"].AsString(), tag);
+
+    const Json found = ann.Social("social-search_friend_by_tag", Json::Object({{"tag", Text::ToLower(tag)}}));
+    ASSERT_EQ(found["data"]["uid"].AsString(), bo.id);
+    EXPECT_EQ(found["data"]["name"].AsString(), "Bo");
+    EXPECT_EQ(ann.Social("social-search_friend_by_tag", Json::Object({{"tag", "NOSUCH00"}}))["result"].AsString(),
+              "fail");
+
+    // Nothing about another player works without the request, friendship or gift that it needs.
+    EXPECT_EQ(ann.Result("social-accept_friend", bo.id), "fail");
+    EXPECT_EQ(ann.Result("social-send_gift", bo.id), "fail");
+    EXPECT_EQ(ann.Result("social-delete_friend", bo.id), "fail");
+    EXPECT_EQ(ann.Result("social-invite_friend", "nobody"), "fail");
+
+    ASSERT_EQ(ann.Result("social-invite_friend", bo.id), "ok");
+    EXPECT_EQ(ann.Result("social-accept_friend", bo.id), "fail");
+    ASSERT_EQ(bo.Result("social-accept_friend", ann.id), "ok");
+    EXPECT_THAT(ann.Uids("social-my_friends"), testing::Contains(bo.id));
+    EXPECT_THAT(bo.Uids("social-my_friends"), testing::Contains(ann.id));
+
+    EXPECT_EQ(bo.Result("social-accept_gift", ann.id), "fail");
+    ASSERT_EQ(ann.Result("social-send_gift", bo.id), "ok");
+    EXPECT_EQ(ann.Result("social-send_gift", bo.id), "fail");
+    EXPECT_EQ(bo.Result("social-accept_gift", ann.id), "ok");
+    EXPECT_EQ(bo.Result("social-accept_gift", ann.id), "fail");
+    now = now.AddDays(1);
+    EXPECT_EQ(ann.Result("social-send_gift", bo.id), "ok");
+
+    EXPECT_EQ(ann.Result("social-delete_friend", bo.id), "ok");
+    EXPECT_THAT(bo.Uids("social-my_friends"), testing::Not(testing::Contains(ann.id)));
+}
+
+TEST_F(SocialFunctions, SimulatedPlayersAskFirstAcceptAMinuteLaterAndLeaveAGiftEachDay) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    EXPECT_EQ(ann.Social("social-init")["data"]["num"].AsInt(), 2);
+    const std::vector<std::string> askers = ann.Uids("social-friend_messages");
+    ASSERT_THAT(askers, SizeIs(2));
+    ASSERT_EQ(ann.Result("social-accept_friend", askers[0]), "ok");
+    ASSERT_EQ(ann.Result("social-decline_friend", askers[1]), "ok");
+
+    // The other real player of the file is suggested first.
+    const std::vector<std::string> suggested = ann.Uids("social-recommend_friends");
+    ASSERT_THAT(suggested, SizeIs(10));
+    EXPECT_EQ(suggested[0], bo.id);
+    ASSERT_EQ(ann.Result("social-invite_friend", suggested[1]), "ok");
+    now = now.AddSeconds(30);
+    EXPECT_THAT(ann.Uids("social-my_friends"), SizeIs(1));
+    now = now.AddSeconds(31);
+    EXPECT_THAT(ann.Uids("social-my_friends"), SizeIs(2));
+
+    // Five gifts a day, to different friends.
+    EXPECT_EQ(ann.Result("social-send_gift", suggested[1]), "ok");
+    EXPECT_EQ(ann.Social("social-friend_messages")["data"].Size(), 0);
+    now = now.Date().AddDays(1).AddHours(12);
+    EXPECT_EQ(ann.Social("social-friend_messages")["data"].Size(), 2);
+    EXPECT_EQ(ann.Result("social-accept_gift", askers[0]), "ok");
+    EXPECT_EQ(ann.Result("social-accept_gift", askers[0]), "fail");
+    EXPECT_EQ(ann.Social("social-friend_messages")["data"].Size(), 1);
+
+    for (int invite = 1; invite <= 41; ++invite)
+        ann.Social("social-confirm_invite");
+    EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 40);
+}
+
+TEST_F(SocialFunctions, AScriptMailReachesTheTaggedPlayerWithTheSendersCampName) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    const std::string tag = ann.Social("social-init")["data"]["tag"].AsString();
+    bo.sdk->Steer({"mail", "to", tag, R"({"id":5,"title":"Hi","subtype":"Someone else"})"});
+    bo.sdk->Steer({"mail", "to", tag, R"({"id":5,"title":"Again"})"});
+    EXPECT_THROW(bo.sdk->Steer({"mail", "to", "NOSUCH00", "{}"}), std::exception);
+    EXPECT_THROW(bo.sdk->Steer({"mail", "from", bo.id, "{}"}), std::exception);
+
+    const std::string read = ann.Ask("readFirestore", {"user_mails"}).at(0);
+    const Json users = Json::Parse(read.substr(read.find('|') + 1))["users"];
+    ASSERT_EQ(users.Size(), 2);
+    EXPECT_EQ(users[0]["subtype"].AsString(), "Bo");
+    EXPECT_EQ(users[0]["id"].AsInt64(), 5);
+    EXPECT_EQ(users[1]["id"].AsInt64(), 6);
+}
+
+} // namespace
