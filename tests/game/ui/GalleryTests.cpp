@@ -392,6 +392,8 @@ void Gallery::ShowLeaguePanels() {
     const Ref<LeagueSystem> league = LeagueSystem::Instance();
     Show("LeagueWarmup");
     Show("League", {"press Tab1", "press Tab2"});
+    Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
+    Show("EditProfile");
     const auto member = [](const char* uid, const char* name, int power, int star) {
         return Json::Object(
             {{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", power}, {"star", star}});

@@ -38,7 +38,7 @@ std::string NewUserId() {
 void FillDefaultProfile(ZoUserModel::Player& user) {
     user.ProfilePicUrl = Consts::playerDefaultAvator();
     user.Name = "---";
-    user.SetCampName(ZoNakamaFriendService::DefaultCampName());
+    user.SetCampName(ZoNakamaFriendService::DefaultCampName(user.Id));
     user.Tag = "perfect";
     user.DragonPower = 100;
     user.DragonsDiscovered = 100;
@@ -166,8 +166,13 @@ ZoNakamaFriendService::ZoNakamaFriendService() {
     }
 }
 
-std::string ZoNakamaFriendService::DefaultCampName() {
-    return Format("{0}#{1:D5}", ScriptLocalization::Get("UI/Main/GardenName"), Random::Range(0, 100000));
+std::string ZoNakamaFriendService::DefaultCampName(const std::string& userId) {
+    // The digits come from the user's id, not from the game's shared generator, so that making a profile changes no
+    // other draw.
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : userId)
+        hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001B3;
+    return Format("{0}#{1:D5}", ScriptLocalization::Get("UI/Main/GardenName"), static_cast<int>(hash % 100000));
 }
 
 Shared<ZoUserModel::Player> ZoNakamaFriendService::LocalTestUser() {

@@ -188,7 +188,8 @@ public:
     static Shared<ZoUserModel::Player> LocalTestUser();
     // The user as the save file holds it, else a new default one.
     static Shared<ZoUserModel::Player> GetUserModalPlayerSaveData(const std::string& currentUserId = {});
-    static std::string DefaultCampName();
+    // The localized default name, "#" and five digits.
+    static std::string DefaultCampName(const std::string& userId);
 
     std::vector<Shared<ZoUserModel>> ReadCachedSuggestions() const;
     void CacheSuggestions(const std::vector<Shared<ZoUserModel>>& users);
