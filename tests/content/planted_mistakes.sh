@@ -24,6 +24,10 @@ printf 'List ID,Item 1\n' > tables/LootLists_Event.csv
 printf 'name\nUndrawn\n' > templates/objects/planted.csv
 mkdir -p text/de
 printf 'key,text\nObj/Name/Wood_1,{0} Zweige\nObj/Name/Wood_1,Zweig\n' > text/de/planted.csv
+printf 'key,text\nScript/Planted_Only_Here,Only in English\n' > text/en/planted.csv
+for language in de es fr id it ja ko nl pt-BR ru tr zh-CN; do
+    printf 'key,text\nScript/Planted_Only_Here,-\n' > "text/$language/planted_$language.csv"
+done
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
 printf '\nShow("Script/Unwritten");\nShow(Script::Report_Desc(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
 
@@ -46,6 +50,7 @@ LootLists_Event.csv: the sheet needs at least one row
 objects/planted.csv:2: no picture is named "Undrawn"
 de/planted.csv:2: the placeholders differ
 de/planted.csv:3: the term "Obj/Name/Wood_1" is already written at
+en/planted.csv:2: "Script/Planted_Only_Here" has no text in zh-TW
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
 src/game/Planted.cpp:3: no term is named "Script/Report_Desc"

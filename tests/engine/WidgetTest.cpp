@@ -83,6 +83,13 @@ TEST_F(Widgets, TextShrinksIntoItsBoxAndMarkupTakesNoRoom) {
     const Ref<Label> tight = screen.Label("Tight", "Donaudampfschifffahrtsgesellschaft und 日本語の文章").Size(200, 50);
     EXPECT_LE(tight->PrintedSize().x, 200.5f);
     EXPECT_LE(tight->PrintedSize().y, 50.5f);
+    // Shrunk, a text still shows whole; one that only fits by cutting a word is too long for its place.
+    const Ref<Label> shrunk = screen.Label("Shrunk", "one two three four five six seven eight").Size(200, 50);
+    EXPECT_LT(shrunk->PrintedSize().y, 50.5f);
+    EXPECT_FALSE(shrunk->IsCramped());
+    EXPECT_FALSE(screen.Label("Roomy", "Two words").Size(400, 80).Get<Label>()->IsCramped());
+    EXPECT_TRUE(
+        screen.Label("Cut", "Donaudampfschifffahrtsgesellschaftskapitänsmütze").Size(60, 40).Get<Label>()->IsCramped());
     const auto width = [&](const std::string& text) {
         return screen.Label("Text", text).Get<Label>()->PrintedSize().x;
     };

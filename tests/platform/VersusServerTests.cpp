@@ -14,8 +14,10 @@ const DateTime kMonday{2026, 12, 28, 9, 0, 0, DateTimeKind::Utc};
 // A game on the shared test backend, which calls server functions and reads its pushed messages.
 class BackendGame : public Tracked {
 public:
+    // Each test has files of its own, so that tests run in one process start from empty backends too.
     explicit BackendGame(const std::string& name, const std::string& backend = "shared.db")
-        : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / name, Application::DataFolder() / backend)) {
+        : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / (TestName() + "_" + name),
+                                           Application::DataFolder() / (TestName() + "_" + backend))) {
         NativeBridge::Received().Add(this, [this](const std::string& callback, const std::string& text) {
             m_replies.push_back({callback, text});
         });
@@ -57,6 +59,8 @@ public:
     std::shared_ptr<Platform::DesktopSdk> sdk;
 
 private:
+    static std::string TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
     std::vector<std::pair<std::string, std::string>> m_replies;
 };
 

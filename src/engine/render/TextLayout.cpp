@@ -68,6 +68,7 @@ void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 l
         m_size = Vec2(std::ranges::max(m_lineWidths), kLineHeight * m_lineWidths.size()) * em;
         const bool fits =
             (limit.x <= 0 || m_size.x <= limit.x * kSlack) && (limit.y <= 0 || m_size.y <= limit.y * kSlack);
+        m_whole = fits && wordsWhole;
         if ((fits && (wordsWhole || m_shrink < kShrinkBeforeCutting)) || m_shrink < kSmallestShrink)
             return;
     }

@@ -33,6 +33,8 @@ public:
     Vec2 Size() const { return m_size; }
     // The part of the style's size that is left after shrinking.
     float Shrink() const { return m_shrink; }
+    // False when the text fitted only by cutting a word, or not even shrunk as far as it goes.
+    bool Whole() const { return m_whole; }
     // Centred vertically in the box. Text in a colour tag takes only the alpha of `color`.
     void Draw(Canvas& canvas, const Rect& box, Color color) const;
 
@@ -60,4 +62,5 @@ private:
     std::vector<float> m_lineWidths;
     Vec2 m_size;
     float m_shrink = 1;
+    bool m_whole = true;
 };

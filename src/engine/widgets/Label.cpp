@@ -39,6 +39,10 @@ Vec2 Label::ContentSize(Vec2 limit) const {
     return m_drawn.Size();
 }
 
+bool Label::IsCramped() const {
+    return ContentSize(Size()) != m_measured.Size() && !m_drawn.Whole();
+}
+
 void Label::Draw(Canvas& canvas) const {
     const bool fits = ContentSize(Size()) == m_measured.Size();
     (fits ? m_measured : m_drawn).Draw(canvas, LocalRect(), GetColor());

@@ -17,6 +17,8 @@ public:
     void SetTerm(const std::string& key);
     // The size of the text as it is drawn.
     Vec2 PrintedSize() const;
+    // True when the text is longer than its size can show: a word had to be cut to fit, or it still overflows.
+    bool IsCramped() const;
 
     void Draw(Canvas& canvas) const override;
     void CloneOnto(SceneObject& copy) const override;

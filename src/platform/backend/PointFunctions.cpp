@@ -14,6 +14,8 @@ constexpr TimeSpan kDefaultRunLength = TimeSpan::FromTicks(5 * TimeSpan::TicksPe
 // A player hears that someone passed them at most this often.
 constexpr TimeSpan kRankNoticeEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
 constexpr TimeSpan kPollPointsEvery = TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond);
+// No run lasts longer: the poll looks only at boards whose key is this recent.
+constexpr int kLongestRunDays = 40;
 
 struct PointRefusal : Error {
     using Error::Error;
@@ -119,8 +121,14 @@ Json PointFunctions::Init(const Json& parameters) {
     const int score = parameters["score"].AsInt(-1);
     if (score < 0)
         throw PointRefusal("score is a whole number from 0");
-    const std::string board = m_boards.Join(key, player);
-    m_boards.SetScore(board, player, score);
+    // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
+    const bool ended = DateTime::UtcNow() >= WindowOf(key).end;
+    const std::optional<std::string> joined = m_boards.BoardOf(key, player);
+    if (ended && !joined)
+        throw PointRefusal("the run has ended");
+    const std::string board = joined ? *joined : m_boards.Join(key, player);
+    if (!ended)
+        m_boards.SetScore(board, player, score);
     m_server.backend.Run("INSERT OR IGNORE INTO point_players VALUES (?, ?, 0, -1, 0)", {key, player});
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
     reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
@@ -136,6 +144,8 @@ Json PointFunctions::Update(const Json& parameters) {
         throw PointRefusal("not on this leaderboard");
     if (score < 0)
         throw PointRefusal("score is a whole number from 0");
+    if (DateTime::UtcNow() >= WindowOf(key).end)
+        throw PointRefusal("the run has ended");
     m_boards.SetScore(*board, player, score);
     Json reply = Reply::Ok();
     reply.Set("rank", m_boards.RankOf(*board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
@@ -186,8 +196,9 @@ void PointFunctions::Poll() {
     m_server.backend.Transaction([&] {
         const std::string& player = m_server.accounts.PlayerId();
         for (const Database::Row& row : m_server.backend.Run(
-                 "SELECT event_key, last_rank, noticed FROM point_players WHERE player = ? AND claimed = 0",
-                 {player})) {
+                 "SELECT event_key, last_rank, noticed FROM point_players WHERE player = ? AND claimed = 0 AND "
+                 "event_key >= ?",
+                 {player, kKeyPrefix + now.AddDays(-kLongestRunDays).ToString("yyyyMMdd")})) {
             const BoardWindow window = WindowOf(row[0]);
             const std::optional<std::string> board = m_boards.BoardOf(row[0], player);
             if (!board || now >= window.end)

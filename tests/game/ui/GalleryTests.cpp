@@ -182,8 +182,12 @@ protected:
             return;
         SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
         EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
+        EXPECT_FALSE(label->IsCramped()) << "too long for its place in " << LanguageManager::CurrentLangaugeCode();
         if (!label->GetComponentInParent<ScrollView>()) {
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
+            EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
+                        Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
+                << "runs off the window";
         }
     }
 
@@ -738,7 +742,7 @@ void Gallery::ShowScorePanels() {
     weekly->ParseFindTreasureActivity_EventJson(weeklyDocument.Dump());
     weekly->CurrentPoints = 5;
     Show(MakeShared<UIPanelData_FindTreasureNew>(0),
-         {"press TaskButton\n wait 1", "press Tab1\n wait 1", "press Tab2\n wait 1"});
+         {"press TaskButton\n wait 1", "press tab_PointRank\n wait 1", "press tab_WeekRank\n wait 1"});
     weekly->activityState = ActivityState::NoOpen;
 
     const auto newbie = ActivitySystem_FindTreasureCombo::Instance();

@@ -132,7 +132,7 @@ void UI_FindTreasureNew_WeekRank::Build(PanelBuilder<UI_FindTreasureNew_WeekRank
 
 void UIPanel_FindTreasureNew::Build(PanelBuilder<UIPanel_FindTreasureNew>& ui) {
     auto sheet = ui.AsBase<ScoreTabsPanel>();
-    const UiNode views = BuildSheet(sheet, {"Tab0", "Tab1", "Tab2"}).views;
+    const UiNode views = BuildSheet(sheet, {"tab_Point", "tab_PointRank", "tab_WeekRank"}).views;
     ui->ui_FindTreasure = AddPart<UI_FindTreasureNew>(views, "ui_FindTreasure");
     ui->ui_FindTreasureRank = AddPart<UI_FindTreasureNew_Rank>(views, "ui_FindTreasureRank");
     ui->ui_FindTreasureWeekRank = AddPart<UI_FindTreasureNew_WeekRank>(views, "ui_FindTreasureWeekRank");

@@ -80,8 +80,8 @@ struct PointRoute {
     PointParser<ActivitySystem_FindTreasureNew> weekly;
 };
 
-// The "point-" replies go to the live score event, then to the weekly one, which takes only its own keys. A failed
-// call arrives as a reply that says so.
+// The "point-" replies go to the live score event, then to the weekly one; each takes only replies of its own key (a
+// reply without one, like a failed call's, reaches both). A failed call arrives as a reply that says so.
 constexpr PointRoute kPointRoutes[] = {
     {"point-init", &ActivitySystem_FindTreasure::ParsePoint_Init, &ActivitySystem_FindTreasureNew::ParsePoint_Init},
     {"point-update", &ActivitySystem_FindTreasure::ParsePoint_Update,
@@ -102,7 +102,9 @@ void RoutePointFamily() {
             route.function,
             [live, weekly](const std::string& json) {
                 const Json reply = Json::Parse(json);
-                (*ActivitySystem_FindTreasure::Instance().*live)(reply);
+                const auto liveEvent = ActivitySystem_FindTreasure::Instance();
+                if (!reply.Has("key") || reply["key"].ToString() == liveEvent->eventRankKey())
+                    (*liveEvent.*live)(reply);
                 (*ActivitySystem_FindTreasureNew::Instance().*weekly)(reply);
             },
             true);

@@ -173,6 +173,8 @@ TEST_F(VersusEvent, NoticesShowOncePerMatchAcrossRestarts) {
 
 TEST_F(VersusEvent, RepliesUpdateThePlayersRecord) {
     MatchedEventSystem& event = Versus();
+    // Claimed positions add to those held, so start from none, as a new run of the game does.
+    event.matchRankRewardCollectedDict.clear();
     event.ParseMyData(Json::Parse(R"({"rank":0,"win_streak":"2","claimed_rewards":{"r1_r1":1,"r2_r3":1,"r15_r1":1},
         "matchId":"m1","leaderboardId":"b","leaderboard_claimed":1,"total_match":"1","is_match":"1","skip_times":"x"})"));
     EXPECT_EQ(event.CloudMatchRankType, Competition_MatchRankType::Silver);
