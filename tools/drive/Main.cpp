@@ -32,7 +32,11 @@ int Drive(int argc, char** argv) {
         {"--seed", "N", "the seed of all chance (1)",
          [&](const std::string& text) { seed = Parse::Int64OrThrow(text); }},
         {"--now", "ISO-8601", "the time at the start (that at which the data folder's last run ended)",
-         [&](const std::string& text) { now = DateTimeOffset::Parse(text).UtcDateTime(); }}};
+         [&](const std::string& text) { now = DateTimeOffset::Parse(text).UtcDateTime(); }},
+        {"--locale", "LL_CC",
+         "the device's language and country, such as ko_KR, which a new player's game starts in "
+         "(en_US)",
+         [&](const std::string& text) { Application::SetSystemLocale(text); }}};
     if (!options.Read(argc, argv, "tumlins-drive [options] [SCRIPT]", ownOptions))
         return 0;
     if (options.arguments.size() > 1)

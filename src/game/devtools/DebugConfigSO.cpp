@@ -10,6 +10,8 @@
 #include "game/goals/level/GoalManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
@@ -23,7 +25,6 @@ namespace {
 constexpr int kDebugStars = 100;
 constexpr int kDebugGems = 1000;
 constexpr const char* kAllItems = "Life_Orb_9_Root";
-constexpr const char* kMiniGameScene = "Scene_VorivTwo";
 
 // The actions that change a running game; "editor" stands for developer mode, where a developer runs them.
 bool Playing() {
@@ -162,9 +163,14 @@ void DebugConfigSO::ChargeGems() {
 void DebugConfigSO::GiveRewardToScene() {
     if (!PlayingInEditor())
         return;
-    // The mini-game takes its rewards into its own board, and only while that board is open.
-    if (Scenes::ActiveName() == kMiniGameScene)
+    // The mini-game is played on its board panel over the camp: while that is open, its rewards go into the board.
+    if (Ref<UIPanel_VorivTwo> board; UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board)) {
+        auto* controller = board->Controller();
+        const std::string level = controller && controller->MapData ? controller->MapData->LevelName : "";
+        for (const GiftReward& reward : rewardList2)
+            VorivTwoActivity::Instance()->AddReward(level, {reward.name, reward.num, ""}, true, controller);
         return;
+    }
     UIGlobal::GiveReward_WithTip("", std::vector<GiftReward>(rewardList2), EnumEconEarnType::REWARDED, true, false);
 }
 

@@ -1,8 +1,10 @@
 #include "GameState.h"
+#include "game/devtools/DebugConfigSO.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
+#include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -33,6 +35,28 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
     // Dropped into the bag it gets a slot there, and the slot's tap brings it back onto the board.
     Play("mg-to-bag 4 8\n wait 0.5\n expect /minigame/board/bag [\"Bloom_2\"]\n mg-tap-bag 1\n wait 1");
     EXPECT_TRUE(controller->MapData->StorePackList.empty());
+}
+
+TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {
+    Play("skip-tutorial\n wait 1");
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    ASSERT_TRUE(garden->IsOpen());
+    Application::SetDeveloperMode(true);
+    DebugConfigSO config;
+    config.rewardList2 = {{"Bloom_2", 2}, {VorivTwoEnergy::kCurrencyName, 5}};
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    Play("wait 2");
+    const std::string level = garden->activityPart1->MapData->LevelName;
+    const size_t waiting = mg::RewardBoxSystem::rewardItemDic.Get(level).size();
+    const int energy = VorivTwoEnergy::Energy;
+    config.GiveRewardToScene();
+    EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level).size(), waiting + 2);
+    EXPECT_EQ(VorivTwoEnergy::Energy, energy + 5);
+    Application::SetDeveloperMode(false);
 }
 
 } // namespace

@@ -183,7 +183,7 @@ void UIPanel_CollectCardInfo::Build(PanelBuilder<UIPanel_CollectCardInfo>& ui) {
     const char* pictures[kPages] = {"Season_Pack1", "CollectCard_Back", "CollectCard_FinalChest"};
     const char* texts[kPages] = {"Obj/CollectCards/Info_Page1", "", "Obj/CollectCards/Info_Page3"};
     for (int k = 0; k < kPages; ++k) {
-        const auto page = pages.Column(Concat("Page", k + 1)).Gap(20);
+        const auto page = pages.Column(Concat("Page", k + 1)).Width(740).Gap(20);
         page.Image("Picture", pictures[k], 220);
         const auto text = page.Text(texts[k]).AlignText(TextAlign::Center);
         if (k == 1)
