@@ -33,6 +33,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
@@ -163,10 +164,11 @@ void Level::Build(const std::string& path) {
     TakeHomeRewardItemList();
     AudioBundle::ResetSequentialPlayIndicesForAllBundles();
     LoadComplete = true;
+    // The energy paid to enter is charged now, and on disk with the level it bought in the save of this frame.
+    LevelManager::ChargeEntry(ID);
     if (Data->IsAHomeArea)
         UnlockedAnyCamps = true;
-    // The energy paid to enter is on disk with the level it bought.
-    else if (Data->Saves)
+    else
         SaveSet::Request(0);
 }
 

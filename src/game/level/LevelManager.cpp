@@ -184,8 +184,10 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
         OfferEnergy(cost);
         return false;
     }
+    // The camp is saved as the level is asked for, without the charge: the level's first save carries it.
+    s_entryCharge.reset();
     if (cost > 0)
-        Currencies::Charge(CurrencyID::Energy, cost, versusLevel ? "play_level" : "");
+        s_entryCharge = EntryCharge{level->LevelID, cost, versusLevel ? "play_level" : ""};
 
     panels->CloseAllUI();
     if (versusLevel) {
@@ -195,6 +197,12 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
         Game::Instance()->LoadLevel(levelID);
     }
     return true;
+}
+
+void LevelManager::ChargeEntry(const std::string& builtLevelID) {
+    const std::optional<EntryCharge> charge = std::exchange(s_entryCharge, std::nullopt);
+    if (charge && charge->levelID == builtLevelID)
+        Currencies::Charge(CurrencyID::Energy, charge->cost, charge->reason);
 }
 
 void LevelManager::ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def, bool isWait, bool) {

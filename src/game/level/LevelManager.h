@@ -39,7 +39,13 @@ public:
     static bool TryGetNormalLevelLevelData(int levelIndex, Shared<LevelData>& levelData);
     static int GetDisplayStarsNum(const Shared<LevelData>& levelData);
     static int GetEnergyCost(const Shared<LevelData>& levelData); // grows with every unfinished exit
+    // Enters a level for its energy. The energy is charged once the level is built, in the frame that saves it
+    // (`ChargeEntry`), so that a kill while it loads leaves the energy with the camp, and one after leaves it paid
+    // with the level on disk.
     static bool EnterLevelAndChargeEnergy(std::string levelID);
+    // Charges the energy of an entry into this level, if one waits for it; called once the level is built. Any other
+    // area built in between drops the charge: the level it was for never started.
+    static void ChargeEntry(const std::string& builtLevelID);
     static void ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def = {}, bool isWait = false,
                                bool isGuide = false);
     static void SetLastEnterLevelIndex(int index);
@@ -68,5 +74,12 @@ public:
 private:
     void NoteUnlocked(const Shared<LevelData>& level);
 
+    struct EntryCharge {
+        std::string levelID;
+        int cost = 0;
+        std::string reason;
+    };
+
     static inline Ref<LevelManager> s_instance;
+    static inline std::optional<EntryCharge> s_entryCharge;
 };

@@ -1,7 +1,10 @@
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/ZoDate.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
@@ -10,6 +13,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
@@ -110,6 +114,62 @@ TEST_F(SavingInPlay, WhatWasBroughtHomeLeavesItsListInTheSaveThatHoldsItsOrb) {
         ASSERT_EQ(sentOnDisk(), before + (listed ? 0 : 1)) << "after " << frame << " frames";
     }
     EXPECT_FALSE(ZoSaveLoad::LoadBringHomeData());
+}
+
+// A reward sent home in the frame in which the camp received what was brought home, before the camp is saved with it:
+// the list on disk then holds the reward alone, beside the camp that holds what it received, and nothing comes twice.
+TEST_F(SavingInPlay, ARewardSentHomeBeforeTheCampIsSavedWithWhatItReceivedComesOnce) {
+    const auto onDisk = [](const char* name) {
+        const std::string camp = ZoSaveLoad::GetFileJson(ZoSaveLoad::CAMP);
+        int count = 0;
+        for (size_t at = camp.find(name); at != std::string::npos; at = camp.find(name, at + 1))
+            ++count;
+        return count;
+    };
+    const auto listed = [] {
+        std::vector<std::string> names;
+        if (const auto list = ZoSaveLoad::LoadBringHomeData())
+            for (const auto& object : list->m_drawnObjectsData)
+                names.push_back(object->m_prefabName);
+        return names;
+    };
+    const auto brought = MakeShared<SaveData_BringHome>();
+    brought->BringLevelID = "Level_1_1";
+    brought->m_drawnObjectsData.push_back(DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition("Wood_3")));
+    ZoSaveLoad::SaveBringHomeData(brought);
+    const int before = onDisk("Wood_3");
+    Game::ActiveLevel()->BringHomeItems_CheckForAndDrop();
+    SaveLoad::AddItemToSavedBringHomeRewards("Wood_2");
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_EQ(onDisk("Wood_3"), before + 1) << "after " << frame << " frames";
+        ASSERT_THAT(listed(), testing::ElementsAre("Wood_2")) << "after " << frame << " frames";
+        Play("wait 0.02");
+    }
+}
+
+// Entering a level pays its energy. Every save from the tap to the level's first frames holds either the camp with
+// the energy unpaid, or the level with the energy paid: a kill while the level loads never loses the energy.
+TEST_F(SavingInPlay, TheEnergyOfALevelIsSavedWithTheLevelItBought) {
+    const auto energyOnDisk = [] {
+        return ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).GetInt(static_cast<int>(SyncKeys_Player::Energy));
+    };
+    constexpr const char* kLevel = "Level_1_1";
+    SaveSet::SaveNow();
+    const int before = energyOnDisk();
+    const int cost = LevelManager::GetEnergyCost(LevelDataManager::Find(kLevel));
+    ASSERT_GT(cost, 0);
+    ASSERT_FALSE(ZoSaveLoad::HasGameData(kLevel));
+    ASSERT_TRUE(LevelManager::EnterLevelAndChargeEnergy(kLevel));
+    int framesInLevel = 0;
+    for (int frame = 0; frame < 600 && framesInLevel < 30; ++frame) {
+        Play("wait 0.02");
+        const bool levelOnDisk = ZoSaveLoad::HasGameData(kLevel);
+        ASSERT_EQ(energyOnDisk(), levelOnDisk ? before - cost : before) << "after " << frame << " frames";
+        framesInLevel += levelOnDisk;
+    }
+    EXPECT_EQ(Game::ActiveLevel()->ID, kLevel);
+    EXPECT_EQ(Currencies::Energy(), before - cost);
+    EXPECT_GT(framesInLevel, 0);
 }
 
 // The next start trusts the balance mirror only when it names the save of the set that is on disk.

@@ -244,7 +244,7 @@ void TumlinStoreHouseManager::AutoSetEgg(Action<> action) {
     if (eggs.size() == before)
         return ShowNotice("Obj/TumlinHouse/tip7");
     // The eggs are saved where they are now, and no longer on the board.
-    SaveSet::SaveNow();
+    SaveSet::Request(0);
     action();
 }
 
@@ -259,7 +259,7 @@ void TumlinStoreHouseManager::BackEgg(int pos, Action<> action) {
         return;
     std::erase(eggs, Egg(pos, name));
     SaveData();
-    SaveSet::SaveNow();
+    SaveSet::Request(0);
     action();
 }
 
@@ -267,7 +267,7 @@ void TumlinStoreHouseManager::UnlockArea(int gems) {
     if (unlockCellNum < MaxCellNum) {
         ++unlockCellNum;
         SaveData();
-        SaveSet::SaveNow();
+        SaveSet::Request(0);
     }
     ZoAnalyticsHelper::Track_TumlinHouse_Buy(gems, unlockCellNum);
 }

@@ -6,9 +6,8 @@
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
-#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
-#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -125,7 +124,7 @@ ShopSaveManager::GetSaveDataForTimedShopDefinition(const TimedShopMenu_ItemDefin
 void ShopSaveManager::PurchaseSmartTimedShopItem(const TimedShopMenu_ItemDefinition& item) {
     if (const auto entry = GetSaveDataForTimedShopDefinition(item))
         ++entry->m_timesPurchased;
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    SaveSet::Request(0);
 }
 
 int ShopSaveManager::GetLimitedPurchases(const std::string& prefabName) {
@@ -140,7 +139,7 @@ void ShopSaveManager::CountLimitedPurchase(const std::string& prefabName) {
         item->m_prefabId = prefabName;
     }
     ++item->m_totalPurchased;
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    SaveSet::Request(0);
 }
 
 bool& ShopSaveManager::PremiumLandFlag(int land) {

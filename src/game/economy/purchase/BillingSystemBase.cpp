@@ -4,6 +4,7 @@
 #include "game/core/patterns/Listener.h"
 #include "game/economy/rewards/RewardPack.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/bridge/SdkEnums.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
@@ -150,9 +151,23 @@ void BillingSystemBase::ConsumeOrder(BillingInfo info) {
         if (!Deliver(product, token) || token.empty())
             return;
         info.purchaseDate = DateTimeOffset::UtcNow();
-        TryOrderStep("[ConsumeOrder] SaveConsume error!", [&] { Record(info, ConsumeState::None); });
+        // The goods are written behind play: the ledger and the store hear of the order once they are on disk, so that
+        // a kill before that asks for the order again at the next start, which delivers it then.
+        const auto record = [this, info] {
+            TryOrderStep("[ConsumeOrder] SaveConsume error!", [&] { Record(info, ConsumeState::None); });
+        };
+        AfterSaved(Bind(this, record));
     }
-    TryOrderStep("[ConsumeOrder] ConsumePurchase error!", [&] { ZentaSdk::Instance()->ConsumePurchase(token); });
+    AfterSaved(Bind(this, [token] {
+        TryOrderStep("[ConsumeOrder] ConsumePurchase error!", [&] { ZentaSdk::Instance()->ConsumePurchase(token); });
+    }));
+}
+
+void BillingSystemBase::AfterSaved(Action<> step) {
+    if (ZoSyncManager::IsEnabled && ZoSyncManager::Instance())
+        ZoSyncManager::Instance()->AfterWritten(std::move(step));
+    else
+        step();
 }
 
 bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const std::string& token) {
@@ -162,10 +177,13 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
     const auto give = [&] {
         if (token.empty())
             GiveNormalReward(product);
-        else if (!SaveSet::GrantOnce(GrantOfOrder(token), [&] {
-                     GiveNormalReward(product);
-                     return true;
-                 }))
+        else if (!SaveSet::GrantOnce(
+                     GrantOfOrder(token),
+                     [&] {
+                         GiveNormalReward(product);
+                         return true;
+                     },
+                     SaveSet::Behind))
             Log::Info("order " + token + " was delivered before");
     };
     if (!TryOrderStep(kFailure, give))

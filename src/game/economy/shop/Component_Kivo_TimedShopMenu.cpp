@@ -10,9 +10,8 @@
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
-#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -62,7 +61,7 @@ void TimedShop::GenerateItemsForSmartTimedShop() {
         entry->m_saleLimit = item->SaleLimit;
     }
     OnOfferChanged();
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    SaveSet::Request(0);
 }
 
 void TimedShop::LoadItemsForSmartTimedShopFromSave() {

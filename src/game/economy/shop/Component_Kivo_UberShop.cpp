@@ -15,7 +15,7 @@
 #include "game/hud/animation/Tween.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -162,7 +162,7 @@ void UberShop::OnHideEnd() {
 void UberShop::OnRemove() {
     // A shop that is closed by leaving the camp has no board left to save.
     if (Game::InAHomeArea() && Board::Instance() && !Game::isInLoadingScene())
-        ZoSaveLoad::SaveCamp(Game::ActiveLevel(), false);
+        SaveSet::Request(0);
 }
 
 void UberShop::OnEnable() {

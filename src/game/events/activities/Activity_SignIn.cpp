@@ -2,9 +2,14 @@
 
 #include "game/core/time/TimerSystem.h"
 #include "game/events/live/ActivitySystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
 namespace {
+
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kSignInOldStore = CampKeys::From::KeyValueStore;
 
 constexpr const char* kRewardSource = "SignIn";
 
@@ -129,16 +134,17 @@ void ActivityData_SignIn::Clear() {
 void ActivityData_SignIn::LoadFromLocal() {
     Clear();
     try {
-        if (MMUtils::GetInt(Key_DataVersion, 0) == kDataVersion) {
-            dailyCycle = NonNegative(MMUtils::GetInt(Key_DailyCycle));
-            resetDate = ParseDate(MMUtils::GetString(Key_ResetDate));
-            lastSignInDate = ParseDate(MMUtils::GetString(Key_LastSignIn));
-            const std::vector<std::string> stored = Text::Split(MMUtils::GetString(Key_SignInDates), ",");
+        if (CampKeys::GetInt(Key_DataVersion, 0, kSignInOldStore) == kDataVersion) {
+            dailyCycle = NonNegative(CampKeys::GetInt(Key_DailyCycle, 0, kSignInOldStore));
+            resetDate = ParseDate(CampKeys::GetString(Key_ResetDate, "", kSignInOldStore));
+            lastSignInDate = ParseDate(CampKeys::GetString(Key_LastSignIn, "", kSignInOldStore));
+            const std::vector<std::string> stored =
+                Text::Split(CampKeys::GetString(Key_SignInDates, "", kSignInOldStore), ",");
             for (int day = 0; day < dailyCycle; ++day)
                 signInDates.push_back(day < static_cast<int>(stored.size()) ? ParseDate(stored[day])
                                                                             : DateTimeOffset::MinValue());
-            cumulativeDays = NonNegative(MMUtils::GetInt(Key_CumulativeDays));
-            for (const std::string& day : Text::Split(MMUtils::GetString(Key_Collected), ",")) {
+            cumulativeDays = NonNegative(CampKeys::GetInt(Key_CumulativeDays, 0, kSignInOldStore));
+            for (const std::string& day : Text::Split(CampKeys::GetString(Key_Collected, "", kSignInOldStore), ",")) {
                 if (const std::optional<int> parsed = Parse::Int(day))
                     collectCumulativeReward.insert(*parsed);
             }
@@ -154,19 +160,21 @@ void ActivityData_SignIn::SaveToLocal() {
     if (LoadState != ActivityModuleState::Success)
         return;
     try {
-        MMUtils::SetInt(Key_DataVersion, kDataVersion);
-        MMUtils::SetInt(Key_DailyCycle, dailyCycle);
-        MMUtils::SetString(Key_ResetDate, DateText(resetDate));
-        MMUtils::SetString(Key_LastSignIn, DateText(lastSignInDate));
+        CampKeys::SetInt(Key_DataVersion, kDataVersion);
+        CampKeys::SetInt(Key_DailyCycle, dailyCycle);
+        CampKeys::SetString(Key_ResetDate, DateText(resetDate));
+        CampKeys::SetString(Key_LastSignIn, DateText(lastSignInDate));
         std::vector<std::string> dates;
         for (const DateTimeOffset date : signInDates)
             dates.push_back(DateText(date));
-        MMUtils::SetString(Key_SignInDates, Text::Join(",", dates));
-        MMUtils::SetInt(Key_CumulativeDays, cumulativeDays);
+        CampKeys::SetString(Key_SignInDates, Text::Join(",", dates));
+        CampKeys::SetInt(Key_CumulativeDays, cumulativeDays);
         std::vector<std::string> days;
         for (const int day : collectCumulativeReward)
             days.push_back(ToText(day));
-        MMUtils::SetString(Key_Collected, Text::Join(",", days));
+        CampKeys::SetString(Key_Collected, Text::Join(",", days));
+        // A sign-in or a claim is saved with what it gave, before the player can act again.
+        SaveSet::Request(0);
     } catch (const std::exception& error) {
         Log::Warning(std::string("[ActivityData_SignIn][SaveData] ") + error.what());
     }
@@ -174,37 +182,37 @@ void ActivityData_SignIn::SaveToLocal() {
 
 Json ActivityData_SignIn::GetLocalDataForCloudData() {
     Json data = Json::Object();
-    if (!MMUtils::HasKey(Key_DataVersion))
+    if (!CampKeys::HasKey(Key_DataVersion, kSignInOldStore))
         return data;
-    data.Set(Key_DataVersion, MMUtils::GetInt(Key_DataVersion));
-    data.Set(Key_DailyCycle, MMUtils::GetInt(Key_DailyCycle));
-    data.Set(Key_ResetDate, MMUtils::GetString(Key_ResetDate));
-    data.Set(Key_LastSignIn, MMUtils::GetString(Key_LastSignIn));
-    data.Set(Key_SignInDates, MMUtils::GetString(Key_SignInDates));
-    data.Set(Key_CumulativeDays, MMUtils::GetInt(Key_CumulativeDays));
-    data.Set(Key_Collected, MMUtils::GetString(Key_Collected));
+    data.Set(Key_DataVersion, CampKeys::GetInt(Key_DataVersion, 0, kSignInOldStore));
+    data.Set(Key_DailyCycle, CampKeys::GetInt(Key_DailyCycle, 0, kSignInOldStore));
+    data.Set(Key_ResetDate, CampKeys::GetString(Key_ResetDate, "", kSignInOldStore));
+    data.Set(Key_LastSignIn, CampKeys::GetString(Key_LastSignIn, "", kSignInOldStore));
+    data.Set(Key_SignInDates, CampKeys::GetString(Key_SignInDates, "", kSignInOldStore));
+    data.Set(Key_CumulativeDays, CampKeys::GetInt(Key_CumulativeDays, 0, kSignInOldStore));
+    data.Set(Key_Collected, CampKeys::GetString(Key_Collected, "", kSignInOldStore));
     return data;
 }
 
 void ActivityData_SignIn::SetCloudDataToLocalData(const Json& data) {
     if (!data.IsObject() || data.Size() == 0) {
-        MMUtils::DeleteKey(Key_DataVersion);
+        CampKeys::DeleteKey(Key_DataVersion);
         return;
     }
     const auto storeInt = [&data](const char* key) {
         const std::optional<int> value =
             data[key].IsNumber() ? std::optional(data[key].AsInt()) : Parse::Int(data[key].AsString());
         if (value)
-            MMUtils::SetInt(key, *value);
+            CampKeys::SetInt(key, *value);
         return value.has_value();
     };
     if (!storeInt(Key_DataVersion))
-        MMUtils::DeleteKey(Key_DataVersion);
+        CampKeys::DeleteKey(Key_DataVersion);
     storeInt(Key_DailyCycle);
     storeInt(Key_CumulativeDays);
     for (const char* key : {Key_ResetDate, Key_LastSignIn, Key_SignInDates, Key_Collected}) {
         if (data.Has(key))
-            MMUtils::SetString(key, data[key].AsString());
+            CampKeys::SetString(key, data[key].AsString());
     }
 }
 

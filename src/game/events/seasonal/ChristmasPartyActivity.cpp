@@ -7,6 +7,8 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -18,6 +20,9 @@
 using Oxa::Analytics::AnalyticsUtils;
 
 namespace {
+
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kPartyOldStore = CampKeys::From::KeyValueStore;
 
 constexpr float kParticleSecondsPerUnit = 0.6f;
 constexpr float kParticleScale = 100;
@@ -51,7 +56,7 @@ DateTimeOffset ReadConfigDate(const Json& value) {
 }
 
 DateTimeOffset ReadStoredDate(const std::string& key) {
-    const std::string text = MMUtils::GetString(key);
+    const std::string text = CampKeys::GetString(key, "", kPartyOldStore);
     return text.empty() ? DateTimeOffset::MinValue() : DateTimeOffset::TryParse(text).value_or(DateTimeOffset());
 }
 
@@ -71,7 +76,7 @@ bool VersionAllows(const std::string& required) {
 template <class Value>
 OrderedMap<std::string, Value> ReadMap(const std::string& key) {
     OrderedMap<std::string, Value> map;
-    const std::string text = MMUtils::GetString(key);
+    const std::string text = CampKeys::GetString(key, "", kPartyOldStore);
     if (text.empty())
         return map;
     const std::optional<Json> json = Json::TryParse(text);
@@ -220,24 +225,25 @@ void ChristmasPartyActivity::LoadData() {
     data_startDate = ReadStoredDate(Key_StartDate);
     data_endDate = ReadStoredDate(Key_EndDate);
     data_refreshDate = ReadStoredDate(Key_RefreshDate);
-    _Score = MMUtils::GetInt(Key_Score);
-    _Score_Voriv = MMUtils::GetInt(Key_ScoreVoriv);
-    _Score_Store = MMUtils::GetInt(Key_ScoreStore);
+    _Score = CampKeys::GetInt(Key_Score, 0, kPartyOldStore);
+    _Score_Voriv = CampKeys::GetInt(Key_ScoreVoriv, 0, kPartyOldStore);
+    _Score_Store = CampKeys::GetInt(Key_ScoreStore, 0, kPartyOldStore);
     data_currentTaskDict = ReadMap<int>(Key_CurrentTask);
     data_claimTaskDict = ReadMap<bool>(Key_ClaimTask);
     data_storeExchangeDict = ReadMap<int>(Key_StoreExchange);
 }
 
 void ChristmasPartyActivity::SaveData() const {
-    MMUtils::SetString(Key_StartDate, StoredDate(data_startDate));
-    MMUtils::SetString(Key_EndDate, StoredDate(data_endDate));
-    MMUtils::SetString(Key_RefreshDate, StoredDate(data_refreshDate));
-    MMUtils::SetInt(Key_Score, _Score);
-    MMUtils::SetInt(Key_ScoreVoriv, _Score_Voriv);
-    MMUtils::SetInt(Key_ScoreStore, _Score_Store);
-    MMUtils::SetString(Key_CurrentTask, Json(data_currentTaskDict).Dump());
-    MMUtils::SetString(Key_ClaimTask, Json(data_claimTaskDict).Dump());
-    MMUtils::SetString(Key_StoreExchange, Json(data_storeExchangeDict).Dump());
+    CampKeys::SetString(Key_StartDate, StoredDate(data_startDate));
+    CampKeys::SetString(Key_EndDate, StoredDate(data_endDate));
+    CampKeys::SetString(Key_RefreshDate, StoredDate(data_refreshDate));
+    CampKeys::SetInt(Key_Score, _Score);
+    CampKeys::SetInt(Key_ScoreVoriv, _Score_Voriv);
+    CampKeys::SetInt(Key_ScoreStore, _Score_Store);
+    CampKeys::SetString(Key_CurrentTask, Json(data_currentTaskDict).Dump());
+    CampKeys::SetString(Key_ClaimTask, Json(data_claimTaskDict).Dump());
+    CampKeys::SetString(Key_StoreExchange, Json(data_storeExchangeDict).Dump());
+    SaveSet::Request();
 }
 
 void ChristmasPartyActivity::Refresh() {
@@ -384,6 +390,8 @@ bool ChristmasPartyActivity::TryClaimReward(const std::string& goalID) {
     _Score += task->reward.num;
     _Score_Store += task->reward.num;
     SaveData();
+    // The claim's mark and its points are saved before the player can act again.
+    SaveSet::Request(0);
     const AnalyticsParams value{{"value", ToText(_Score_Store)}};
     AnalyticsUtils::TrackEvent("Xmas_Event_GoalsScores", value);
     if (task->objectiveType == GameActionTypeID::CurrencySpend && task->count == 2000)
@@ -404,6 +412,7 @@ bool ChristmasPartyActivity::TryBuyItem(const std::string& storeID) {
     _Score -= store->needCount;
     const int bought = ++data_storeExchangeDict[storeID];
     SaveData();
+    SaveSet::Request(0);
     AnalyticsUtils::TrackEvent("Xmas_Event_TypeNum", {{"label", storeID}, {"value", ToText(bought)}});
     return true;
 }

@@ -5,6 +5,8 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIEnums.h"
@@ -21,6 +23,9 @@
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
+
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kIslandOldStore = CampKeys::From::KeyValueStore;
 
 constexpr const char* kFogTemplate = "Fog_Purple";
 constexpr const char* kWaterDrop = "WorldWaterIcon";
@@ -78,21 +83,23 @@ std::vector<IntVector2> SeasonIslandSystem::ParseCells(const std::string& text) 
 }
 
 void SeasonIslandSystem::LoadData() {
-    UnlockSeasonIslandGridList = ParseCells(MMUtils::GetString(Key_Unlock));
-    WaitForUnlockSeasonIslandGridList = ParseCells(MMUtils::GetString(Key_Wait));
-    currentSeasonGoalID = MMUtils::GetString(Key_GoalID);
-    currentSeasonGoalFinishedCount = MMUtils::GetInt(Key_FinishCount);
-    FreeCardRefreshDate = DateTimeOffset(std::max<int64_t>(0, MMUtils::GetLong(Key_RefreshDate)), TimeSpan::Zero());
-    isOpen = MMUtils::GetBool(Key_IsOpen);
+    UnlockSeasonIslandGridList = ParseCells(CampKeys::GetString(Key_Unlock, "", kIslandOldStore));
+    WaitForUnlockSeasonIslandGridList = ParseCells(CampKeys::GetString(Key_Wait, "", kIslandOldStore));
+    currentSeasonGoalID = CampKeys::GetString(Key_GoalID, "", kIslandOldStore);
+    currentSeasonGoalFinishedCount = CampKeys::GetInt(Key_FinishCount, 0, kIslandOldStore);
+    FreeCardRefreshDate =
+        DateTimeOffset(std::max<int64_t>(0, CampKeys::GetLong(Key_RefreshDate, 0, kIslandOldStore)), TimeSpan::Zero());
+    isOpen = CampKeys::GetBool(Key_IsOpen, false, kIslandOldStore);
 }
 
 void SeasonIslandSystem::SaveData_All() const {
-    MMUtils::SetBool(Key_IsOpen, isOpen);
-    MMUtils::SetString(Key_Unlock, GetUnlockStr());
-    MMUtils::SetString(Key_Wait, GetWaitStr());
-    MMUtils::SetString(Key_GoalID, currentSeasonGoalID);
-    MMUtils::SetInt(Key_FinishCount, currentSeasonGoalFinishedCount);
-    MMUtils::SetLong(Key_RefreshDate, FreeCardRefreshDate.UtcDateTime().Ticks());
+    CampKeys::SetBool(Key_IsOpen, isOpen);
+    CampKeys::SetString(Key_Unlock, GetUnlockStr());
+    CampKeys::SetString(Key_Wait, GetWaitStr());
+    CampKeys::SetString(Key_GoalID, currentSeasonGoalID);
+    CampKeys::SetInt(Key_FinishCount, currentSeasonGoalFinishedCount);
+    CampKeys::SetLong(Key_RefreshDate, FreeCardRefreshDate.UtcDateTime().Ticks());
+    SaveSet::Request();
 }
 
 void SeasonIslandSystem::Initialize() {
@@ -190,7 +197,8 @@ void SeasonIslandSystem::TapUnlockSeasonIsland() {
         return;
     }
     isOpen = true;
-    MMUtils::SetBool(Key_IsOpen, true);
+    CampKeys::SetBool(Key_IsOpen, true);
+    SaveSet::Request();
     RefreshCurrentGoal();
     ShowWaitingCells();
     if (seasonIslandUnlockSliderUI && seasonIslandUnlockSliderUI->m_drawnObject)
@@ -215,7 +223,7 @@ bool SeasonIslandSystem::PickCurrentGoal() {
             break;
         }
     }
-    MMUtils::SetString(Key_GoalID, currentSeasonGoalID);
+    CampKeys::SetString(Key_GoalID, currentSeasonGoalID);
     return !currentSeasonGoalID.empty();
 }
 
@@ -265,7 +273,9 @@ void SeasonIslandSystem::TryAddSeasonGoalScore(int score) {
     if (!Game::InAHomeArea() || score <= 0 || !isInit || !PowerEnoughToOpen() || currentSeasonGoalID.empty())
         return;
     currentSeasonGoalFinishedCount += score;
-    MMUtils::SetInt(Key_FinishCount, currentSeasonGoalFinishedCount);
+    CampKeys::SetInt(Key_FinishCount, currentSeasonGoalFinishedCount);
+    // The drop that brought the points has left the camp: both are saved in the next save of the set.
+    SaveSet::Request();
     RefreshCurrentGoal();
     ShowWaitingCells();
 }
@@ -328,7 +338,8 @@ bool SeasonIslandSystem::CanBuyFreeNow() const {
 
 void SeasonIslandSystem::RefreshFreeFinishDate() {
     FreeCardRefreshDate = DateTimeOffset::UtcNow();
-    MMUtils::SetLong(Key_RefreshDate, FreeCardRefreshDate.UtcDateTime().Ticks());
+    CampKeys::SetLong(Key_RefreshDate, FreeCardRefreshDate.UtcDateTime().Ticks());
+    SaveSet::Request(0);
 }
 
 void SeasonIslandSystem::CleanOnSceneChange() {

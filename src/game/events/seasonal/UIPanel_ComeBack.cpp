@@ -5,6 +5,8 @@
 #include "game/core/time/ZoDate.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -18,6 +20,9 @@ REGISTER_PANEL("Kivo/UIPanel_ComeBack", UIPanel_ComeBack);
 
 namespace {
 
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kComeBackOldStore = CampKeys::From::Preferences;
+
 constexpr float kRewardSize = 170;
 
 bool IsToday(DateTime moment) {
@@ -27,15 +32,14 @@ bool IsToday(DateTime moment) {
 } // namespace
 
 void UIPanel_ComeBack::LoadData() {
-    collectedProgress = Preferences::GetInt(Key_CurrentDay, -1);
-    const std::optional<int64_t> ticks = Parse::Int64(Preferences::GetString(Key_LastRefreshDate, "0"));
+    collectedProgress = CampKeys::GetInt(Key_CurrentDay, -1, kComeBackOldStore);
+    const std::optional<int64_t> ticks = Parse::Int64(CampKeys::GetString(Key_LastRefreshDate, "0", kComeBackOldStore));
     lastCollectedDateTime = DateTime(std::max<int64_t>(0, ticks.value_or(0)));
 }
 
 void UIPanel_ComeBack::SaveData() {
-    Preferences::SetInt(Key_CurrentDay, collectedProgress);
-    Preferences::SetString(Key_LastRefreshDate, ToText(lastCollectedDateTime.Ticks()));
-    Preferences::Save();
+    CampKeys::SetInt(Key_CurrentDay, collectedProgress);
+    CampKeys::SetString(Key_LastRefreshDate, ToText(lastCollectedDateTime.Ticks()));
 }
 
 bool UIPanel_ComeBack::ClaimedToday() {
@@ -158,6 +162,8 @@ void UIPanel_ComeBack::OnClickOKBtn() {
     ++collectedProgress;
     lastCollectedDateTime = ZoDate::UtcNow();
     SaveData();
+    // The day's mark and its gift are saved together, before the panel can be opened again.
+    SaveSet::Request(0);
     ZoAnalyticsHelper::FirebaseTrackEvent("rui_claim");
     ClickCloseBtnEvent();
 }

@@ -9,11 +9,16 @@
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
 
 namespace {
+
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kHuntOldStore = CampKeys::From::KeyValueStore;
 
 constexpr int kScoreEventCycles = 100;
 
@@ -227,9 +232,10 @@ void ActivitySystem_FindTreasure::RestartActivity() {
 
 void ActivitySystem_FindTreasure::LoadData() {
     ScoreEventBase::LoadData();
-    isNewbie = MMUtils::GetBool("FT_Newbie");
-    playerOpenActivityDateTime =
-        MMUtils::HasKey("FT_OpenDate") ? DateTime(MMUtils::GetLong("FT_OpenDate")) : DateTime::MinValue();
+    isNewbie = CampKeys::GetBool("FT_Newbie", false, kHuntOldStore);
+    playerOpenActivityDateTime = CampKeys::HasKey("FT_OpenDate", kHuntOldStore)
+                                     ? DateTime(CampKeys::GetLong("FT_OpenDate", 0, kHuntOldStore))
+                                     : DateTime::MinValue();
 }
 
 void ActivitySystem_FindTreasure::SaveAll() {
@@ -244,7 +250,7 @@ void ActivitySystem_FindTreasure::SaveAll() {
 }
 
 void ActivitySystem_FindTreasure::Save_IsNewbie() {
-    MMUtils::SetBool("FT_Newbie", isNewbie);
+    CampKeys::SetBool("FT_Newbie", isNewbie);
 }
 
 bool ActivitySystem_FindTreasure::CanAutoShowTip() {

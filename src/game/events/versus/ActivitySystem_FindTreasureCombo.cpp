@@ -14,6 +14,8 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -21,6 +23,9 @@
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
+
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kComboOldStore = CampKeys::From::KeyValueStore;
 
 constexpr char kCanOpen[] = "FTCN_CanOpenActivity";
 constexpr char kFirstLevel[] = "Level_1_2";
@@ -45,7 +50,9 @@ std::vector<bool> ClaimsOf(const Json& list) {
 }
 
 DateTime StoredDay(const char* key, DateTime fallback) {
-    return MMUtils::HasKey(key) ? DateTime(MMUtils::GetLong(key), DateTimeKind::Utc) : fallback;
+    return CampKeys::HasKey(key, kComboOldStore)
+               ? DateTime(CampKeys::GetLong(key, 0, kComboOldStore), DateTimeKind::Utc)
+               : fallback;
 }
 
 } // namespace
@@ -66,18 +73,18 @@ ActivitySaveData_Sub ActivitySaveData_Sub::FromJson(const Json& json) {
 // ---- the gate, start-up and the day lists
 
 void ActivitySystem_FindTreasureCombo::TrySetCanOpenActivity() {
-    if (!MMUtils::HasKey(kCanOpen)) {
+    if (!CampKeys::HasKey(kCanOpen, kComboOldStore)) {
         CanOpenActivity = !Hud::HasWon(kFirstLevel);
-        MMUtils::SetBool(kCanOpen, CanOpenActivity);
+        CampKeys::SetBool(kCanOpen, CanOpenActivity);
         return;
     }
-    CanOpenActivity = MMUtils::GetBool(kCanOpen);
-    if (!CanOpenActivity || !MMUtils::HasKey("FTCN_EndDate"))
+    CanOpenActivity = CampKeys::GetBool(kCanOpen, false, kComboOldStore);
+    if (!CanOpenActivity || !CampKeys::HasKey("FTCN_EndDate", kComboOldStore))
         return;
     const DateTime end = StoredDay("FTCN_EndDate", DateTime::MinValue());
     if (TimeSystem::ServerUtcNow() - end >= kGateClosesAfter) {
         CanOpenActivity = false;
-        MMUtils::SetBool(kCanOpen, false);
+        CampKeys::SetBool(kCanOpen, false);
     }
 }
 
@@ -98,7 +105,7 @@ void ActivitySystem_FindTreasureCombo::InitSystem_Point() {
         return Event_Active::Instance()->RequestTreause(true, "");
     InitOpenDateSuccess = InOpenData = true;
     if (CanOpenActivity && Hud::HasWon(kFirstLevel)) {
-        if (MMUtils::HasKey("FTCN_StartDate")) {
+        if (CampKeys::HasKey("FTCN_StartDate", kComboOldStore)) {
             LoadData();
         } else {
             const DateTime today = DateTime::SpecifyKind(TimeSystem::ServerUtcNow().Date(), DateTimeKind::Utc);
@@ -241,16 +248,17 @@ std::string ActivitySystem_FindTreasureCombo::eventRankKey() const {
 // ---- the records
 
 void ActivitySystem_FindTreasureCombo::LoadData() {
-    IsActivityStart = MMUtils::GetBool("FTCN_IsActivite");
-    if (MMUtils::HasKey("FTCN_OpenDate"))
-        playerOpenActivityDateTime = DateTime(MMUtils::GetLong("FTCN_OpenDate"), DateTimeKind::Utc);
+    IsActivityStart = CampKeys::GetBool("FTCN_IsActivite", false, kComboOldStore);
+    if (CampKeys::HasKey("FTCN_OpenDate", kComboOldStore))
+        playerOpenActivityDateTime = DateTime(CampKeys::GetLong("FTCN_OpenDate", 0, kComboOldStore), DateTimeKind::Utc);
     activityWarmUpDateTime = StoredDay("FTCN_NoticeDate", activityWarmUpDateTime);
     activityStartDateTime = StoredDay("FTCN_StartDate", activityStartDateTime);
     activityEndDateTime = StoredDay("FTCN_EndDate", activityEndDateTime);
     activityShowResultEndDateTime = StoredDay("FTCN_ShowResultDate", activityShowResultEndDateTime);
     try {
-        const std::optional<Json> list = Json::TryParse(MMUtils::GetString("FTCN_EventData"));
-        const DateTime written = ServerUtils::ToServerUTCTime(MMUtils::GetString("FTCN_EventDataSaveTime"));
+        const std::optional<Json> list = Json::TryParse(CampKeys::GetString("FTCN_EventData", "", kComboOldStore));
+        const DateTime written =
+            ServerUtils::ToServerUTCTime(CampKeys::GetString("FTCN_EventDataSaveTime", "", kComboOldStore));
         if (list && list->IsArray()) {
             // Records of another day are dropped: each day starts afresh.
             if (!DateTimeExtensions::IsToday(written)) {
@@ -265,24 +273,24 @@ void ActivitySystem_FindTreasureCombo::LoadData() {
         }
     } catch (const std::exception&) {
     }
-    currentEventNameID = MMUtils::GetString("FTCN_eventID");
+    currentEventNameID = CampKeys::GetString("FTCN_eventID", "", kComboOldStore);
 }
 
 void ActivitySystem_FindTreasureCombo::Save_Date() {
-    if (MMUtils::HasKey("FTCN_OpenDate"))
-        MMUtils::DeleteKey("FTCN_OpenDate");
-    MMUtils::SetLong("FTCN_NoticeDate", activityWarmUpDateTime.Ticks());
-    MMUtils::SetLong("FTCN_StartDate", activityStartDateTime.Ticks());
-    MMUtils::SetLong("FTCN_EndDate", activityEndDateTime.Ticks());
-    MMUtils::SetLong("FTCN_ShowResultDate", activityShowResultEndDateTime.Ticks());
+    if (CampKeys::HasKey("FTCN_OpenDate", kComboOldStore))
+        CampKeys::DeleteKey("FTCN_OpenDate");
+    CampKeys::SetLong("FTCN_NoticeDate", activityWarmUpDateTime.Ticks());
+    CampKeys::SetLong("FTCN_StartDate", activityStartDateTime.Ticks());
+    CampKeys::SetLong("FTCN_EndDate", activityEndDateTime.Ticks());
+    CampKeys::SetLong("FTCN_ShowResultDate", activityShowResultEndDateTime.Ticks());
 }
 
 void ActivitySystem_FindTreasureCombo::Save_IsActivityStart() {
-    MMUtils::SetBool("FTCN_IsActivite", IsActivityStart);
+    CampKeys::SetBool("FTCN_IsActivite", IsActivityStart);
 }
 
 void ActivitySystem_FindTreasureCombo::Save_EventName() {
-    MMUtils::SetString("FTCN_eventID", currentEventNameID);
+    CampKeys::SetString("FTCN_eventID", currentEventNameID);
 }
 
 void ActivitySystem_FindTreasureCombo::Save_EventData() {
@@ -290,8 +298,9 @@ void ActivitySystem_FindTreasureCombo::Save_EventData() {
     if (SaveDatas)
         for (const auto& record : *SaveDatas)
             list.Push(record ? record->ToJson() : Json());
-    MMUtils::SetString("FTCN_EventData", list.Dump());
-    MMUtils::SetString("FTCN_EventDataSaveTime", TimeSystem::ServerDateTimeOffsetNow().ToString());
+    CampKeys::SetString("FTCN_EventData", list.Dump());
+    CampKeys::SetString("FTCN_EventDataSaveTime", TimeSystem::ServerDateTimeOffsetNow().ToString());
+    SaveSet::Request();
 }
 
 void ActivitySystem_FindTreasureCombo::SaveAll() {
@@ -371,8 +380,11 @@ void ActivitySystem_FindTreasureCombo::GiveReward(const std::string& eventName, 
                                                record->BuyGoldPass,
                                                "point",
                                                {}};
-    if (ScoreTrackClaims::Claim(track, isFree, index))
+    if (ScoreTrackClaims::Claim(track, isFree, index)) {
         Save_EventData();
+        // The claim's mark and what it gave are saved together, before the player can claim again.
+        SaveSet::Request(0);
+    }
     ShowClaimMarker();
 }
 
@@ -387,6 +399,7 @@ bool ActivitySystem_FindTreasureCombo::TryBuyGoldPass(const std::string& eventNa
     Currencies::Charge(CurrencyID::Premium, GoldPassCost, EnumEconSpendType::BUY_GOLDPASS);
     record->BuyGoldPass = true;
     Save_EventData();
+    SaveSet::Request(0);
     ZoAnalyticsHelper::FindTreasureEvent_BuyGoldPass();
     ZoAnalyticsHelper::trackActivityEvent("point", "pass", GoldPassCost, false);
     ShowClaimMarker();

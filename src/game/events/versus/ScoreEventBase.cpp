@@ -4,6 +4,8 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -11,13 +13,16 @@
 
 namespace {
 
+// Where these values lived before they moved into the save set; each is read from there once.
+constexpr auto kScoreOldStore = CampKeys::From::KeyValueStore;
+
 const std::vector<std::string> kRewardWords = {"Capricorn", "Aquarius", "Pisces", "Aries", "Taurus",   "Gemini",
                                                "Cancer",    "Leo",      "Virgo",  "Libra", "Scorpius", "Sagittarius"};
 
 DateTime StoredUtc(const std::string& key, DateTime fallback) {
-    if (!MMUtils::HasKey(key))
+    if (!CampKeys::HasKey(key, kScoreOldStore))
         return fallback;
-    return DateTime(MMUtils::GetLong(key), DateTimeKind::Utc);
+    return DateTime(CampKeys::GetLong(key, 0, kScoreOldStore), DateTimeKind::Utc);
 }
 
 std::optional<bool> FlagText(const Json& value) {
@@ -121,18 +126,18 @@ void ScoreEventBase::ResetActivityToInit() {
 // ---- the key/value store
 
 void ScoreEventBase::LoadData() {
-    IsActivityStart = MMUtils::GetBool(Key("IsActivite"));
+    IsActivityStart = CampKeys::GetBool(Key("IsActivite"), false, kScoreOldStore);
     activityWarmUpDateTime = StoredUtc(Key("NoticeDate"), activityWarmUpDateTime);
     activityStartDateTime = StoredUtc(Key("StartDate"), activityStartDateTime);
     activityEndDateTime = StoredUtc(Key("EndDate"), activityEndDateTime);
     activityShowResultEndDateTime = StoredUtc(Key("ShowResultDate"), activityShowResultEndDateTime);
-    BuyGoldPass = MMUtils::GetBool(Key("BuyGoldPass"));
-    CurrentPoints = MMUtils::GetInt(Key("Points"));
-    currentEventNameID = MMUtils::GetString(Key("eventID"));
+    BuyGoldPass = CampKeys::GetBool(Key("BuyGoldPass"), false, kScoreOldStore);
+    CurrentPoints = CampKeys::GetInt(Key("Points"), 0, kScoreOldStore);
+    currentEventNameID = CampKeys::GetString(Key("eventID"), "", kScoreOldStore);
     // A broken list keeps the claims as they were.
-    if (const auto free = ScoreClaims::FromJson(MMUtils::GetString(Key("FreeCollected"))))
+    if (const auto free = ScoreClaims::FromJson(CampKeys::GetString(Key("FreeCollected"), "", kScoreOldStore)))
         FreeCollectedArray = *free;
-    if (const auto gold = ScoreClaims::FromJson(MMUtils::GetString(Key("GoldPassCollected"))))
+    if (const auto gold = ScoreClaims::FromJson(CampKeys::GetString(Key("GoldPassCollected"), "", kScoreOldStore)))
         GoldPassCollectedArray = *gold;
 }
 
@@ -144,39 +149,41 @@ void ScoreEventBase::SaveAll() {
     Save_FreeCollected();
     Save_GoldPassCollected();
     Save_EventName();
+    SaveSet::Request();
 }
 
 void ScoreEventBase::Save_IsActivityStart() {
-    MMUtils::SetBool(Key("IsActivite"), IsActivityStart);
+    CampKeys::SetBool(Key("IsActivite"), IsActivityStart);
 }
 
 void ScoreEventBase::Save_Date() {
-    if (MMUtils::HasKey(Key("OpenDate")))
-        MMUtils::DeleteKey(Key("OpenDate"));
-    MMUtils::SetLong(Key("NoticeDate"), activityWarmUpDateTime.Ticks());
-    MMUtils::SetLong(Key("StartDate"), activityStartDateTime.Ticks());
-    MMUtils::SetLong(Key("EndDate"), activityEndDateTime.Ticks());
-    MMUtils::SetLong(Key("ShowResultDate"), activityShowResultEndDateTime.Ticks());
+    if (CampKeys::HasKey(Key("OpenDate"), kScoreOldStore))
+        CampKeys::DeleteKey(Key("OpenDate"));
+    CampKeys::SetLong(Key("NoticeDate"), activityWarmUpDateTime.Ticks());
+    CampKeys::SetLong(Key("StartDate"), activityStartDateTime.Ticks());
+    CampKeys::SetLong(Key("EndDate"), activityEndDateTime.Ticks());
+    CampKeys::SetLong(Key("ShowResultDate"), activityShowResultEndDateTime.Ticks());
 }
 
 void ScoreEventBase::Save_BuyGoldPass() {
-    MMUtils::SetBool(Key("BuyGoldPass"), BuyGoldPass);
+    CampKeys::SetBool(Key("BuyGoldPass"), BuyGoldPass);
 }
 
 void ScoreEventBase::Save_CurrentPoints() {
-    MMUtils::SetInt(Key("Points"), CurrentPoints);
+    CampKeys::SetInt(Key("Points"), CurrentPoints);
+    SaveSet::Request();
 }
 
 void ScoreEventBase::Save_FreeCollected() {
-    MMUtils::SetString(Key("FreeCollected"), ScoreClaims::ToJson(FreeCollectedArray));
+    CampKeys::SetString(Key("FreeCollected"), ScoreClaims::ToJson(FreeCollectedArray));
 }
 
 void ScoreEventBase::Save_GoldPassCollected() {
-    MMUtils::SetString(Key("GoldPassCollected"), ScoreClaims::ToJson(GoldPassCollectedArray));
+    CampKeys::SetString(Key("GoldPassCollected"), ScoreClaims::ToJson(GoldPassCollectedArray));
 }
 
 void ScoreEventBase::Save_EventName() {
-    MMUtils::SetString(Key("eventID"), currentEventNameID);
+    CampKeys::SetString(Key("eventID"), currentEventNameID);
 }
 
 void ScoreEventBase::ResetFindTreasureBySnapMessage(const std::string& json) {
@@ -248,6 +255,7 @@ bool ScoreEventBase::TryBuyGoldPass() {
     Currencies::Charge(CurrencyID::Premium, GoldPassCost(), EnumEconSpendType::BUY_GOLDPASS);
     BuyGoldPass = true;
     Save_BuyGoldPass();
+    SaveSet::Request(0);
     ZoAnalyticsHelper::FindTreasureEvent_BuyGoldPass();
     ZoAnalyticsHelper::trackActivityEvent(m_analytics, "pass", static_cast<float>(GoldPassCost()), false);
     ShowClaimMarker();
@@ -281,6 +289,8 @@ bool ScoreEventBase::TryBuyEventPack(int index) {
                                              Bind(&Owner(), [this] { RefreshIcon(); }));
     if (index == 0)
         SaveData_FreeCardCanCollectedDateTime();
+    // The pack's price, its points and what it gave are saved together, before the player can act again.
+    SaveSet::Request(0);
     ZoAnalyticsHelper::trackActivityEvent(m_analytics + "_pack", Concat("pack_", index + 1), static_cast<float>(price),
                                           false);
     return true;
@@ -291,21 +301,22 @@ void ScoreEventBase::RefreshFreeCardCanCollectedDateTime() {
         return;
     loadNextCollectFreeDateTimeData = true;
     const std::string key = Key("CanCollectFreeDate");
-    nextCollectFreeDateTime =
-        MMUtils::HasKey(key) ? DateTimeOffset(MMUtils::GetLong(key), TimeSpan()) : DateTimeOffset::MinValue();
+    nextCollectFreeDateTime = CampKeys::HasKey(key, kScoreOldStore)
+                                  ? DateTimeOffset(CampKeys::GetLong(key, 0, kScoreOldStore), TimeSpan())
+                                  : DateTimeOffset::MinValue();
 }
 
 void ScoreEventBase::SaveData_FreeCardCanCollectedDateTime() {
     loadNextCollectFreeDateTimeData = true;
     nextCollectFreeDateTime = DateTimeOffset(TimeSystem::ServerUtcNow().Ticks(), TimeSpan())
                                   .AddSeconds(ScoreEventVault::card1CountDownSecond);
-    MMUtils::SetLong(Key("CanCollectFreeDate"), nextCollectFreeDateTime.Ticks());
+    CampKeys::SetLong(Key("CanCollectFreeDate"), nextCollectFreeDateTime.Ticks());
 }
 
 void ScoreEventBase::MinusOneHourFreeCardCanCollectedTime() {
     RefreshFreeCardCanCollectedDateTime();
     nextCollectFreeDateTime = nextCollectFreeDateTime.AddHours(-1);
-    MMUtils::SetLong(Key("CanCollectFreeDate"), nextCollectFreeDateTime.Ticks());
+    CampKeys::SetLong(Key("CanCollectFreeDate"), nextCollectFreeDateTime.Ticks());
 }
 
 bool ScoreEventBase::CanCollectedFreeCard() {

@@ -14,6 +14,7 @@
 #include "game/hud/effects/WorldGameObjectFlyToUI.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -136,6 +137,8 @@ void ScoreEventBase::GiveReward(bool isFree, int index) {
             Save_FreeCollected();
         else
             Save_GoldPassCollected();
+        // The claim's mark and what it gave are saved together, before the player can claim again.
+        SaveSet::Request(0);
     }
     ShowClaimMarker();
 }

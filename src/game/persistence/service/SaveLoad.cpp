@@ -4,6 +4,7 @@
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
@@ -25,6 +26,31 @@ Shared<RewardList> WithReward(Shared<RewardList> list, const Shared<SaveData_Dra
     list->m_drawnObjectsData.push_back(reward);
     Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = Lists::Count(list->m_drawnObjectsData);
     return list;
+}
+
+// Adds a reward to a list of what waits for an area. While the area being played has received what the list held and
+// is not yet saved with it, the list is kept twice: as it stands on disk, beside the area without those objects, and
+// as the save that holds the area writes it, without them. The reward joins both, so that a start after a kill finds
+// it once, and never brings back what the area already holds.
+template <class RewardList>
+Shared<RewardList> WithWaitingReward(const char* fileId, Shared<RewardList> onDisk,
+                                     const Shared<SaveData_DrawnObject>& reward, const std::string& fromLevel) {
+    onDisk = WithReward(std::move(onDisk), reward);
+    if constexpr (requires { onDisk->BringLevelID; })
+        onDisk->BringLevelID = fromLevel;
+    if (const std::optional<Shared<IBinarySerialization>> waiting = SaveSet::WaitingWithArea(fileId)) {
+        auto withArea = MakeShared<RewardList>();
+        if (const Shared<RewardList> left = waiting->template As<RewardList>()) {
+            withArea->m_drawnObjectsData = left->m_drawnObjectsData;
+            if constexpr (requires { withArea->BringLevelID; })
+                withArea->BringLevelID = left->BringLevelID;
+        }
+        withArea = WithReward(withArea, reward);
+        if constexpr (requires { withArea->BringLevelID; })
+            withArea->BringLevelID = fromLevel;
+        SaveSet::WithArea(fileId, withArea);
+    }
+    return onDisk;
 }
 
 } // namespace
@@ -52,9 +78,8 @@ Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedBringHomeRewards(const std:
 }
 
 Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedBringHomeRewards(const Shared<SaveData_DrawnObject>& reward) {
-    const auto list = WithReward(ZoSaveLoad::LoadBringHomeData(), reward);
-    list->BringLevelID = Game::CurrentLevelID();
-    ZoSaveLoad::SaveBringHomeData(list);
+    ZoSaveLoad::SaveBringHomeData(
+        WithWaitingReward(ZoSaveLoad::BRING_HOME, ZoSaveLoad::LoadBringHomeData(), reward, Game::CurrentLevelID()));
     return reward;
 }
 
@@ -63,6 +88,7 @@ Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedRewards_InEvent(const std::
 }
 
 Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedRewards_InEvent(const Shared<SaveData_DrawnObject>& reward) {
-    ZoSaveLoad::SaveBringEventLevel(WithReward(ZoSaveLoad::LoadBringEventLevelData(), reward));
+    ZoSaveLoad::SaveBringEventLevel(
+        WithWaitingReward(ZoSaveLoad::BRING_EVENT_LEVEL, ZoSaveLoad::LoadBringEventLevelData(), reward, ""));
     return reward;
 }

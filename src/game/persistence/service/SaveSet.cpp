@@ -133,8 +133,11 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
             files.Set(fileId, pending.record ? pending.record : MakeShared<ClearedFile>());
     }
     for (const auto& [fileId, record] : given) {
-        files.Set(fileId, record);
-        state.withArea.Remove(fileId);
+        // What waits for the area stands for the file in a save that holds the area: it already has every change
+        // made to the file since the area received what was listed.
+        const AreaRecord* pending = state.withArea.Find(fileId);
+        if (!pending || !level || level->ID != pending->levelId)
+            files.Set(fileId, record);
     }
     return files;
 }
@@ -193,7 +196,15 @@ void SaveSet::WithArea(const std::string& fileId, Shared<IBinarySerialization> r
     Request(0);
 }
 
-bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
+std::optional<Shared<IBinarySerialization>> SaveSet::WaitingWithArea(const std::string& fileId) {
+    const Shared<Level> level = Game::ActiveLevel();
+    const AreaRecord* pending = State().withArea.Find(fileId);
+    if (!level || !pending || pending->levelId != level->ID)
+        return std::nullopt;
+    return pending->record;
+}
+
+bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write) {
     if (WasGranted(grantId))
         return false;
     SetState& state = State();
@@ -214,10 +225,13 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     if (granted)
         CampKeys::SetBool(kGrantPrefix + grantId, true);
     const SaveFiles held = std::exchange(state.heldForGrant, {});
-    if (!held.empty())
-        ZoSaveLoad::WriteFiles(held);
-    else if (granted || IsRequested())
-        SaveNow();
+    const bool toDisk = write == OnDisk;
+    if (!held.empty()) {
+        ZoSaveLoad::WriteFiles(held, toDisk);
+    } else if ((granted || IsRequested()) && IsLive()) {
+        Log::Guard("deliveries before saving", Cargo::LandAll);
+        ZoSaveLoad::WriteSet(toDisk);
+    }
     return granted;
 }
 

@@ -65,11 +65,18 @@ public:
     // has left a list of rewards for it): it is written only with a save of the set that holds that area, and until
     // then the file stays as it was on disk. A record given later for the same file replaces it.
     static void WithArea(const std::string& fileId, Shared<IBinarySerialization> record);
+    // The record that waits for the area being played, if one does: null when that save clears the file. A change to
+    // such a list is made to both: to the file as it stands (for a save that does not hold the area yet) and, through
+    // `WithArea`, to this record. A file written for a save that holds the area is this record.
+    static std::optional<Shared<IBinarySerialization>> WaitingWithArea(const std::string& fileId);
 
     // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
     // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it. False when
     // it was granted before.
-    static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply);
+    // With `Behind`, the save is written behind play, as `Update` writes; whoever tells the other party that the grant
+    // is saved waits for the disk (`ZoSyncManager::AfterWritten`).
+    enum GrantWrite { OnDisk, Behind };
+    static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write = OnDisk);
     static bool WasGranted(const std::string& grantId);
     // While a grant is applied, writes of the set wait for its end; `HoldForGrant` keeps what they were given.
     static bool IsGranting();
