@@ -2,6 +2,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
@@ -145,6 +146,27 @@ TEST_F(SavingInPlay, ARewardSentHomeBeforeTheCampIsSavedWithWhatItReceivedComesO
         ASSERT_THAT(listed(), testing::ElementsAre("Wood_2")) << "after " << frame << " frames";
         Play("wait 0.02");
     }
+}
+
+// A score event's points and claims live in the save set: a save from before this build is read from the key/value
+// store once, and from then on a claim is written with the camp and the balances, never to the store alone.
+TEST_F(SavingInPlay, AScoreEventsClaimsAreSavedWithTheSet) {
+    MMUtils::SetInt("FT_Points", 120);
+    MMUtils::SetString("FT_FreeCollected", "[true,false,false]");
+    ActivitySystem_FindTreasure& hunt = *ActivitySystem_FindTreasure::Instance();
+    hunt.LoadData();
+    EXPECT_EQ(hunt.CurrentPoints, 120);
+    ASSERT_THAT(hunt.FreeCollectedArray, testing::ElementsAre(true, false, false));
+
+    hunt.FreeCollectedArray[1] = true;
+    hunt.Save_FreeCollected();
+    SaveSet::Request(0);
+    Play("wait 0.1");
+    EXPECT_EQ(MMUtils::GetString("FT_FreeCollected"), "[true,false,false]");
+    CampKeys::Reload();
+    hunt.LoadData();
+    EXPECT_EQ(hunt.CurrentPoints, 120);
+    EXPECT_THAT(hunt.FreeCollectedArray, testing::ElementsAre(true, true, false));
 }
 
 // Entering a level pays its energy. Every save from the tap to the level's first frames holds either the camp with
