@@ -4,6 +4,8 @@
 #include "engine/internal/GlRenderer.h"
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/shop/ShopPurchase.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_Level.h"
@@ -11,6 +13,7 @@
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "session/SetUp.h"
 
 #include <sqlite3.h>
@@ -137,6 +140,8 @@ struct CampCosts {
     double save = 0;
     // The median of the frames in which the game saves the set after an ordinary action.
     double frameWithSave = 0;
+    // The median of the frames in which a card of the shop with a limit is bought, with its save.
+    double frameWithPurchase = 0;
     double load = 0;
 };
 
@@ -174,6 +179,21 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     }
     std::ranges::sort(framesWithSave);
     costs.frameWithSave = Percentile(framesWithSave, 50);
+    // What a shop card's purchase does beside dropping what it bought: the price, the report and the count of its
+    // limit.
+    const Shared<MatchObjectDefinition> card =
+        MatchObjectDefinition::GetDefinition(PrefabDB::kPrefabName_DragonCrimson1);
+    std::vector<double> framesWithPurchase;
+    for (int i = 0; i < 15; ++i) {
+        framesWithPurchase.push_back(Milliseconds([&] {
+            ShopPurchase::Settle(card, CurrencyID::Emblems, 0, EnumEconSpendType::BUY_ITEM);
+            ShopSaveManager::CountLimitedPurchase(card->PrefabName);
+            session.StepFrames(1);
+        }));
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(framesWithPurchase);
+    costs.frameWithPurchase = Percentile(framesWithPurchase, 50);
     // The longest frame of a load is the one that builds the camp.
     std::vector<double> loads;
     for (int i = 0; i < 5; ++i) {
@@ -227,6 +247,7 @@ int Measure(int argc, char** argv) {
     Report("load: the camp, and a quarter of it (ms)", full.load, quarter.load, 4.5);
     Report("save: the full camp (ms)", full.save, SaveFloor(), 5);
     ReportBeyond("frame: with a save of the camp, and the median", full.frameWithSave, frame, 8);
+    ReportBeyond("frame: with a shop card bought, and the median", full.frameWithPurchase, frame, 8);
     MeasureMemory(session);
 
     ZoomOut();

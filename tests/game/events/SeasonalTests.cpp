@@ -1,6 +1,7 @@
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
+#include "game/persistence/service/CampKeys.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(ComeBack, OnlyAnEligiblePlayerStartsACycleWhichThenRunsToItsEnd) {
     EXPECT_FALSE(Panel::CanShowToday());
-    EXPECT_FALSE(Preferences::HasKey(Panel::Key_CurrentDay));
+    EXPECT_FALSE(CampKeys::HasKey(Panel::Key_CurrentDay));
 
     Remote("display_retention_offer", "2");
     EXPECT_TRUE(Panel::CanShowToday());

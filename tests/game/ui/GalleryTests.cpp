@@ -147,7 +147,10 @@ protected:
                            ui->vgui_pool_Tran->GetComponentsInChildren<Component>(true).size();
             for (const auto& layer : {ui->popupRootTran, ui->popupNearRootTran, ui->popupFrontRootTran})
                 count += layer->GetComponentsInChildren<Component>(true).size();
-            return std::pair(count, Scenes::FindComponents<Component_Kivo_DrawnObjectIcon>().size());
+            // The HUD's own icons follow its offers and goals, which change with the time of play.
+            const Ref<SceneObject> hud = CommonUISystem::MainPanel()->Object();
+            return std::pair(count, Lists::CountIf(Scenes::FindComponents<Component_Kivo_DrawnObjectIcon>(),
+                                                   [&](const auto& icon) { return !icon->Object()->IsChildOf(hud); }));
         };
         const auto before = countParts();
         for (int round = 0; round < 3; ++round) {

@@ -58,7 +58,9 @@ press SdkFinishAd
 wait 2
 press UIPanel_ScoreActivity/Container/Sheet/Close
 wait 1
-# The fourth task is a merge task; its threshold stops the points, and ten progress points join the board.
+# The fourth task is a merge task; its threshold stops the points, and ten progress points join the board. Where the
+# camp's creatures wander depends on when the purchases before were saved; they are given a moment to move on.
+wait 3
 fill Bush_1 18
 merge-all Bush_1 3
 wait 3

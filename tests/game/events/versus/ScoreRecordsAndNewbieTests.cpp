@@ -1,7 +1,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
 #include "game/persistence/records/files/ScoreRunRecords.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
@@ -38,13 +38,13 @@ TEST_F(NewbieScoreEvents, TheGateIsDecidedOnceAndClosesAWeekAfterTheEnd) {
     ActivitySystem_FindTreasureCombo& events = Newbie();
     events.TrySetCanOpenActivity();
     EXPECT_TRUE(events.CanOpenActivity);
-    EXPECT_TRUE(MMUtils::GetBool("FTCN_CanOpenActivity"));
+    EXPECT_TRUE(CampKeys::GetBool("FTCN_CanOpenActivity"));
     struct Case {
         double endDaysAgo;
         bool open;
     };
     for (const Case test : {Case{6.9, true}, Case{7, false}, Case{1, false}}) {
-        MMUtils::SetLong("FTCN_EndDate", kNewbieMonday.AddDays(-test.endDaysAgo).Ticks());
+        CampKeys::SetLong("FTCN_EndDate", kNewbieMonday.AddDays(-test.endDaysAgo).Ticks());
         events.TrySetCanOpenActivity();
         EXPECT_EQ(events.CanOpenActivity, test.open) << test.endDaysAgo;
     }
