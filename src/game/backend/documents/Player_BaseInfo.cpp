@@ -6,6 +6,9 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
@@ -80,8 +83,13 @@ void Player_BaseInfo::SendCampNameAndProfile() {
         return;
     const Json members = Json::Object({{"camp_name", me->CampName()}, {"profile", me->ProfilePicUrl}});
     FirebaseSystem::Instance()->UpdateFirestoreAsync(
-        GetMessageName(), "campname_profile", members.Dump(),
-        [](const std::string&) { LeagueSystem::Instance()->CloudFunction_UpdateMyselfInfo(true); });
+        GetMessageName(), "campname_profile", members.Dump(), [](const std::string&) {
+            // The boards of the events show the camp's name and picture too.
+            LeagueSystem::Instance()->CloudFunction_UpdateMyselfInfo(true);
+            ActivitySystem_Competition::Instance()->CloudFunction_UpdateProfile();
+            ActivitySystem_PKLevel::Instance()->CloudFunction_UpdateProfile();
+            ActivitySystem_FindTreasure::Instance()->CloudFunction_Update_Profile();
+        });
 }
 
 bool Player_BaseInfo::IsAheadOfLocalSave() const {
