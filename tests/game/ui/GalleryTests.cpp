@@ -256,27 +256,32 @@ void Gallery::MakeAnEstablishedCamp() {
 
 void Gallery::ShowCommonDialogs() {
     using One = ModalGeneric1ButtonDefinition::Presets;
-    const std::string title = "Not enough room", body = "Merge or sell a few things to make room, then try again.";
+    // Real terms, so that the panels show in the language they are drawn in.
+    const std::string title = Term("Script/Info_NotEnoughSpace"), body = Term("Goals/Camp_Power_Help");
+    const std::string okay = Term("Script/Button_Okay");
     const std::vector<GiftReward> gifts{{"Dragon_Grass_0", 3}, {"Key_1", 1}, {"coins", 250}, {"energy", 5}};
     const std::string wonder = "Wonder_Tree";
 
     Show(One::Simple1Button(title, body));
-    Show(One::Simple1Button(title, body, "Okay", true, Def("Egg_Chest_1"), true));
+    Show(One::Simple1Button(title, body, okay, true, Def("Egg_Chest_1"), true));
     Show(One::Scrollable1Button(title, Text::Repeat(body + " ", 12)));
-    Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button("Sell this?", body, "Sell", "Keep", nothing, nothing, {},
-                                                               true, true, Def("Key_2"), "", true, 3));
-    Show(MakeShared<UIPanelData_CommonPopupDoubleBtn>(title, body, UIBtnType::Red, "Later", UIBtnType::Green, "Merge",
-                                                      nothing, nothing));
+    Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
+        Text::Replace(Term("Script/Dialog_SellConfirm_Title"), "{0}", Def("Key_2")->Name()), body,
+        Term("Script/Button_Sell"), Term("Dialogs/CloudSave_UploadChoice_Keep"), nothing, nothing, {}, true, true,
+        Def("Key_2"), "", true, 3));
+    Show(MakeShared<UIPanelData_CommonPopupDoubleBtn>(title, body, UIBtnType::Red,
+                                                      Term("Dialogs/CloudSave_UploadChoice_Keep"), UIBtnType::Green,
+                                                      Term("SceneUI/TumlinsBook/Voriv"), nothing, nothing));
     Show(MakeShared<UIPanelData_CommonPopupSmall>(title, body, UIBtnType::Green, "25", nothing, nothing,
                                                   UIShowLayer::Popup, false, true, CurrencyID::Premium));
-    Show(MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(title, body, UIBtnType::Green, "Okay", nothing, nothing,
+    Show(MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(title, body, UIBtnType::Green, okay, nothing, nothing,
                                                                 UIShowLayer::Popup, gifts));
     Show(MakeShared<UIPanelData_CommonRewardChanged>("Key_1", "Key_2"));
     Show(MakeShared<UIPanelData_DrawnObjectInfo>(Def(wonder)->Name(), wonder, UIGlobal::DescribeObject(Def(wonder)),
-                                                 UIBtnType::Green, "Okay"));
+                                                 UIBtnType::Green, okay));
     Show(MakeShared<UIPanelData_RewardsPanel>(50, gifts));
     Show(MakeShared<UIPanelData_RewardsPanel>(2, 50, gifts));
-    Show(MakeShared<UIPanelData_RewardsPanel>(500, gifts, "Bonus", "", "They are waiting in your camp."));
+    Show(MakeShared<UIPanelData_RewardsPanel>(500, gifts, Term("Script/Bonus"), "", Term("Goals/Camp_Have_Help")));
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(gifts, nothing));
     Show(MakeShared<UIPanelData_ShowTip_Vgui>(wonder));
     Show("MysticCloudLock");
@@ -306,22 +311,25 @@ void Gallery::ShowShopsAndOffers() {
     Show("PremiumShop", {"press Tab1", "press Tab2"});
     for (const char* name : {"CollectedGems", "EnergyInfo", "CoinInfo", "StoneInfo", "RewardCode", "EarnChalice"})
         Show(name);
-    Show(Presets::PurchaseConfirmation(chest->Name(), "Open it now?", CurrencyID::Premium, 20, true, chest, true,
-                                       nothing, {}, true, ADRewardType::Energy));
-    Show(Presets::StarterPackPurchaseConfirmation(chest->Name(), "Buy it now?", "$2.99", true, chest, true, nothing));
+    Show(Presets::PurchaseConfirmation(chest->Name(), Term("ScreenUI/ChestRoot/OpenNow_Title"), CurrencyID::Premium, 20,
+                                       true, chest, true, nothing, {}, true, ADRewardType::Energy));
+    Show(Presets::StarterPackPurchaseConfirmation(chest->Name(), Term("OtherSystem/GoldPass/BuyTips_Title"), "$2.99",
+                                                  true, chest, true, nothing));
     Show(Presets::AutoToAdDialog(Term("Script/RV_Chalice_GetDialog_Header"), Term("Script/RV_Chalice_Autoplay_Body"),
                                  nothing, {}, ADTag::AutoInterstitial, false, "", false, 9, {}, ADRewardType::Energy));
     Show(MakeShared<UIPanelData_AD>(Term("SceneUI/AD/AddTime/Desc"), ADTag::AddChallengeTime, nothing));
     Show(MakeShared<UIPanelData_BoatAD>(BoatType::Bottle, Term("Script/RV_Bottle_Title"),
                                         RemoteConfig::ADReward_bottle(), RemoteConfig::ADReward_BoatTotalReward(),
                                         nothing));
-    Show(MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), "Harvests are quicker.", "Alarm_Bonus_1", 10, 25));
+    Show(
+        MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), Term("Buff/CollectSpeed"), "Alarm_Bonus_1", 10, 25));
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
     Show(MakeShared<UIPanelData_TimedBundle>(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle")));
     Show(MakeShared<UIPanelData_TimedBonus>(ZoAlarmClockManager::GetAlarmClockWithId("alarm_bonus_1"), 1800));
     const auto fillPackPanel = [](Ref<Oxa::UI::UIBase> panel) {
         panel.As<GeneralPackPanel>()->SetDefinition(
-            GeneralPackPanelType::GeneralPack_fogChest, Term("Obj/Name/Fog_Chest"), "Left to buy: 2/2",
+            GeneralPackPanelType::GeneralPack_fogChest, Term("Obj/Name/Fog_Chest"),
+            Text::Replace(Term("FogChest/Tips3"), "{0}", "2/2"),
             FogChestSystem::Instance()->FindConfig("nest")->PayDefinition(), true, TimeSpan::FromSeconds(9000));
     };
     Show(MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fillPackPanel, nullptr));
@@ -370,7 +378,8 @@ void Gallery::ShowCampPanels() {
     Show(MakeShared<UpgradeConfirmationDefinition>(Def("Water_4"), Def("Water_5"), Def("Key_1"), 2, 40));
     Show(MakeShared<UIPanelData_OpenMysteriousCloud>(true, 30, nothing, Term("Script/Unlockcloud_Title"),
                                                      Term("Script/Unlockcloud_Content")));
-    Show(MakeShared<ModalDefinition_GoalFogInfo>("12/30", "Hatch more Tumlins", Term("UI/Challenge/TumlinPower")));
+    Show(MakeShared<ModalDefinition_GoalFogInfo>("12/30", Term("Goals/Camp_Power_Help"),
+                                                 Term("UI/Challenge/TumlinPower")));
     // It has opened by itself already, so that it does not come up again between the other panels.
     CampKeys::SetBool(TumlinPowerPassManager::SaveKey_PanelOpened, true);
     Show("TumlinPowerPass");
@@ -474,7 +483,7 @@ void Gallery::ShowSettingsAndAccount() {
 void Gallery::ShowOverlays() {
     Play("clear\n put Key_1 6 26\n tap 6 26\n wait 0.5");
     Toast::ShowTip(Term("Script/Info_NotEnoughSpace"), InfoTextColorID::Red);
-    TextTipSystem::ShowTip({0.8f, 0, 0}, "Not enough stars", TextTipColorType::Yellow);
+    TextTipSystem::ShowTip({0.8f, 0, 0}, Term("CollectCard/Shop/NoEnoughStars"), TextTipColorType::Yellow);
     Play("wait 0.4");
     Inspect(CommonUISystem::MainPanel()->ObjectInfoBar->Object(), "InfoBar");
 
