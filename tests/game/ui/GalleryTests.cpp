@@ -1,3 +1,5 @@
+#include "base/Csv.h"
+#include "engine/assets/Assets.h"
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
 #include "game/app/services/ZoServices.h"
@@ -179,18 +181,32 @@ protected:
         }
     }
 
+    // Where the language's text tables write a text, as "file:row" (a header is row 1), for the fault's message.
+    static std::string WhereWritten(const std::string& text) {
+        const std::string language = LanguageManager::CurrentLangaugeCode();
+        std::string places;
+        for (const std::string& file : Assets::List("text/" + language, ".csv")) {
+            const std::vector<std::vector<std::string>> rows = Csv::Parse(Assets::Read(file));
+            for (size_t row = 1; row < rows.size(); ++row) {
+                if (rows[row].size() > 1 && rows[row][1] == text)
+                    places += Format(" {0}:{1}", file, row + 1);
+            }
+        }
+        return Format("in {0},{1}", language, places.empty() ? std::string(" no text table") : places);
+    }
+
     static void ExpectReadable(Ref<Label> label) {
         static const Regex kUnfilled(R"(\{\w*\}|^[A-Za-z]+/\w+[_/]\w+$)");
         if (!label->IsVisible() || label->GetText().empty())
             return;
         SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
         EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
-        EXPECT_FALSE(label->IsCramped()) << "too long for its place in " << LanguageManager::CurrentLangaugeCode();
+        EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText());
         if (!label->GetComponentInParent<ScrollView>()) {
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
                         Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
-                << "runs off the window";
+                << "runs off the window " << WhereWritten(label->GetText());
         }
     }
 
