@@ -44,10 +44,11 @@ void SavedGames::ShowPicker() {
         choices.push_back({Concat("SdkSavedGame", choices.size()), savedAt.ToString("d MMM yyyy, HH:mm"),
                            [data = game[1]] { NativeBridge::Post("onSavedGameRead", data); }});
     }
-    const char* body =
-        choices.empty() ? "This account has no saved games." : "The one you choose replaces your current game.";
-    choices.push_back({"SdkCancel", "Cancel", {}});
-    m_screens.ShowSheet("Saved games", body, std::move(choices));
+    const std::string body = choices.empty()
+                                 ? Said("Sdk/SavedGames_None", "This account has no saved games.")
+                                 : Said("Sdk/SavedGames_Replace", "The one you choose replaces your current game.");
+    choices.push_back({"SdkCancel", Said("Sdk/Cancel", "Cancel"), {}});
+    m_screens.ShowSheet(Said("Sdk/SavedGames_Title", "Saved games"), body, std::move(choices));
 }
 
 } // namespace Platform

@@ -89,16 +89,19 @@ std::string ConfigValue(int configId, const std::string& deviceId) {
 // Nothing leaves the machine unless the player says so.
 void OfferLink(Screens& screens, const std::string& title, const std::string& url) {
     if (url.empty())
-        return screens.ShowNotice("This page is not available in the desktop version");
+        return screens.ShowNotice(Said("Sdk/PageUnavailable", "This page is not available in the desktop version"));
     screens.ShowSheet(title, url,
-                      {{"SdkOpenLink", "Open", [url] { Application::OpenUrl(url); }}, {"SdkCancel", "Cancel", {}}});
+                      {{"SdkOpenLink", Said("Sdk/Open", "Open"), [url] { Application::OpenUrl(url); }},
+                       {"SdkCancel", Said("Sdk/Cancel", "Cancel"), {}}});
 }
 
 } // namespace
 
 void AddDesktopMethods(NativeMethods& methods, Screens& screens, const std::string& deviceId) {
     for (const char* name : kPhoneOnlyMethods)
-        methods.Add(name, [&screens](const Arguments&) { screens.ShowNotice("Not available in the desktop version"); });
+        methods.Add(name, [&screens](const Arguments&) {
+            screens.ShowNotice(Said("Sdk/NotOnDesktop", "Not available in the desktop version"));
+        });
     for (const char* name : kIgnoredMethods)
         methods.AddConstant(name, {});
     for (const char* name : kMethodsAnsweringNo)
@@ -118,10 +121,11 @@ void AddDesktopMethods(NativeMethods& methods, Screens& screens, const std::stri
     methods.Add("copyText", [](const Arguments& args) { Application::SetClipboard(args.String(0)); });
     methods.Add("toast", [&screens](const Arguments& args) { screens.ShowNotice(args.String(0)); });
     methods.Add("alert", [&screens](const Arguments& args) {
-        screens.ShowSheet(args.String(0), args.String(1), {{"SdkOk", "OK", {}}});
+        screens.ShowSheet(args.String(0), args.String(1), {{"SdkOk", Said("Sdk/OK", "OK"), {}}});
     });
-    methods.Add("showProgressBar",
-                [&screens](const Arguments&) { screens.ShowNotice("Please wait...", kLongestWaitNoticeSeconds); });
+    methods.Add("showProgressBar", [&screens](const Arguments&) {
+        screens.ShowNotice(Said("Sdk/PleaseWait", "Please wait..."), kLongestWaitNoticeSeconds);
+    });
     methods.Add("hideProgressBar", [&screens](const Arguments&) { screens.HideNotice(); });
     methods.Add("displayUrl",
                 [&screens](const Arguments& args) { OfferLink(screens, args.String(0), args.String(1)); });

@@ -52,8 +52,10 @@ void PlaceholderAds::Show(const std::string& placement, std::optional<int> rewar
     else if (m_outcome == AdOutcome::Close)
         close();
     else
-        m_screens.ShowSheet("Ad break", "On a phone, a short video would play here.\nFinish it, or close it early.",
-                            {{"SdkFinishAd", "Finish", finish}, {"SdkCloseAd", "Close", close}});
+        m_screens.ShowSheet(
+            Said("Sdk/AdBreak_Title", "Ad break"),
+            Said("Sdk/AdBreak_Body", "On a phone, a short video would play here. Finish it, or close it early."),
+            {{"SdkFinishAd", Said("Sdk/Finish", "Finish"), finish}, {"SdkCloseAd", Said("Sdk/Close", "Close"), close}});
 }
 
 } // namespace Platform

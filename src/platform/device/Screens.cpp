@@ -1,6 +1,7 @@
 #include "platform/device/Screens.h"
 
 #include "base/Callback.h"
+#include "engine/assets/Terms.h"
 
 namespace Platform {
 namespace {
@@ -8,6 +9,11 @@ namespace {
 constexpr float kScreensCameraDepth = 1000;
 
 } // namespace
+
+std::string Said(const std::string& key, const std::string& english) {
+    const std::string said = Terms::Resolve(key);
+    return said.empty() || said == key ? english : said;
+}
 
 void Screens::ShowSheet(const std::string& title, const std::string& body, std::vector<Choice> choices) {
     if (m_sheet)

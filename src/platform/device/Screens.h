@@ -2,8 +2,11 @@
 
 namespace Platform {
 
+// A text of the SDK's own screens, in the language shown: as a phone's system sheets speak its language. Without a
+// text table that has the key, the English given.
+std::string Said(const std::string& key, const std::string& english);
+
 // The SDK's own screens, drawn above all of the game: one modal sheet at a time, and a passing notice.
-// They are not the game's, so they are not localized.
 class Screens : public Tracked {
 public:
     struct Choice {

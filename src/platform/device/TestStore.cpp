@@ -58,10 +58,10 @@ void TestStore::Pay(const std::string& payId, const std::string& payload) {
     case PaymentOutcome::Ask: break;
     }
     const Json product = PriceData(payId);
-    m_screens.ShowSheet("Test purchase",
-                        Format("{0}  {1}\n\nThis is a test purchase. No money is moved.",
-                               product["title"].AsString("Product " + payId), product["price"]),
-                        {{"SdkBuy", "Buy", buy}, {"SdkCancel", "Cancel", cancel}});
+    m_screens.ShowSheet(Said("Sdk/TestPurchase_Title", "Test purchase"),
+                        Format("{0}  {1}\n\n{2}", product["title"].AsString("Product " + payId), product["price"],
+                               Said("Sdk/TestPurchase_Note", "This is a test purchase. No money is moved.")),
+                        {{"SdkBuy", Said("Sdk/Buy", "Buy"), buy}, {"SdkCancel", Said("Sdk/Cancel", "Cancel"), cancel}});
 }
 
 void TestStore::PlaceOrder(const std::string& payId, const std::string& payload) {
