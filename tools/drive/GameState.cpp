@@ -150,6 +150,7 @@ Json DescribeGame(const Session& session) {
     DescribeInterface(state);
     state.Set("minigame", DescribeMiniGame());
     state.Set("inapp", DescribeInAppMessages());
+    state.Set("gifts", DescribeGifts());
     state.Edit("minigame").Set("host", DescribeMiniGameHost());
     const auto hunt = ActivitySystem_FindTreasure::Instance();
     state.Set("score_event", Json::Object({{"open", hunt->OpenPointsActivity()},

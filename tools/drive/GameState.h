@@ -10,6 +10,8 @@ const Json& ValueAt(const Json& state, const std::string& pointer);
 
 // The in-app message queue: its current pack and the ids of those that wait.
 Json DescribeInAppMessages();
+// The gifts: the saving pot, the lucky draw, the new player's sign-in and the cycle gifts.
+Json DescribeGifts();
 // The mini-game's part of the state: its energy, and the board that is shown, if any.
 Json DescribeMiniGame();
 // The event that hosts the mini-game: its state, task ladder and pass.

@@ -15,6 +15,7 @@
 #include "game/economy/currency/Component_EnergyAppointment.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
@@ -171,6 +172,7 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("InAppMessage_Send", &C::InAppMessage_Send),
         Make("InAppMessage_ShowPushUI", &C::InAppMessage_ShowPushUI),
         Make("InAppMessage_CleanCurrent", &C::InAppMessage_CleanCurrent),
+        Make("SavingPot_SetValue", &C::SavingPot_SetValue),
         Make("ResetTutorial", &C::ResetTutorial),
         Make("ShowTutorial", &C::ShowTutorial),
         Make("ShowRatingDialog", &C::ShowRatingDialog),
@@ -604,6 +606,13 @@ void ConsoleCommands::InAppMessage_ShowPushUI() {
 
 void ConsoleCommands::InAppMessage_CleanCurrent() {
     InAppMessageSystem::Instance()->CleanCurrentPack();
+}
+
+void ConsoleCommands::SavingPot_SetValue(float gems) {
+    const auto pot = SavingPotManager::Instance();
+    pot->gemsPotValue = std::clamp(gems, 0.0f, static_cast<float>(pot->GetPotMaxValue()));
+    pot->Save(true);
+    pot->Refresh();
 }
 
 // --- Tutorial, rating, interface and timers ---

@@ -98,6 +98,7 @@ public:
     static void InAppMessage_Send(std::string json);
     static void InAppMessage_ShowPushUI();
     static void InAppMessage_CleanCurrent();
+    static void SavingPot_SetValue(float gems);
 
     // --- Tutorial, rating, interface and timers ---
     static void ResetTutorial();

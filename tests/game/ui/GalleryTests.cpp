@@ -727,6 +727,8 @@ void Gallery::ShowGiftPanels() {
     inApp->TryRefreshCurrentPackData();
     inApp->SetPackShow("gallery");
     Show(MakeShared<UIPanelData_PushPack>(InAppMessageSystem::TryGetPushUIPacks()));
+    for (const char* name : {"PiggyGift", "PiggyGift_tutor"})
+        Show(name);
 }
 
 } // namespace

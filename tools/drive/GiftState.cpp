@@ -1,5 +1,6 @@
 #include "GameState.h"
 
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 
 Json DescribeInAppMessages() {
@@ -20,4 +21,13 @@ Json DescribeInAppMessages() {
                          {"current", describe(system->CurrentPackData)},
                          {"waiting", waiting},
                          {"push_packs_bought", Json(system->buySaveIDList)}});
+}
+
+Json DescribeGifts() {
+    const auto pot = SavingPotManager::Instance();
+    return Json::Object({{"pot", Json::Object({{"open", pot->IsOpenSavingPot()},
+                                               {"value", pot->GetPotValue(PotType::Gems)},
+                                               {"exact", pot->gemsPotValue},
+                                               {"bought", pot->GemsBuy()},
+                                               {"full_shown", pot->autoShowPopup}})}});
 }

@@ -1,0 +1,108 @@
+#include "game/core/time/TimerSystem.h"
+#include "game/economy/gifts/SavingPotManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// "2026-06-09T10:00:05Z", a date text without spaces for the driver's line.
+std::string IsoText(DateTimeOffset time) {
+    const DateTime utc = time.UtcDateTime();
+    const auto two = [](int number) { return (number < 10 ? "0" : "") + ToText(number); };
+    return Concat(utc.Year(), "-", two(utc.Month()), "-", two(utc.Day()), "T", two(utc.Hour()), ":", two(utc.Minute()),
+                  ":", two(utc.Second()), "Z");
+}
+
+class SavingPot : public GameTest {
+protected:
+    SavingPot() { Play("skip-tutorial"); }
+
+    // Places the window of a pot whose first window is given in days from now.
+    void Configure(double startDays, std::optional<double> endDays, int loopDay) {
+        const DateTimeOffset now = TimerSystem::ServerUtcNow();
+        Json gems = Json::Object({{"startTime", IsoText(now.AddDays(startDays))},
+                                  {"Rate", 10},
+                                  {"maxCount", 300},
+                                  {"loopDay", loopDay},
+                                  {"payID", 267}});
+        if (endDays)
+            gems.Set("endTime", IsoText(now.AddDays(*endDays)));
+        Play("sdk remote SavingPotGift " + Json::Object({{"lv", 0}, {"gems", gems}}).Dump() + "\n wait 1");
+        pot->ChickOpenState();
+    }
+
+    Ref<SavingPotManager> pot = SavingPotManager::Instance();
+};
+
+} // namespace
+
+TEST_F(SavingPot, FindsTheWindowThatHasNotEndedAndOpensOnlyInsideIt) {
+    struct Case {
+        double start;
+        std::optional<double> end;
+        int loopDay;
+        bool open;
+        double daysLeft; // When open.
+    };
+    const std::vector<Case> cases{
+        {-1, 3, 0, true, 3},            // the first window, running
+        {-2, std::nullopt, 7, true, 1}, // no end: three days after the start
+        {-10, -6, 7, true, 1},          // the second window of a weekly pot
+        {-10, -6, 0, false, 0},         // no repeat and the end passed
+        {1, 4, 7, false, 0},            // ahead: closed until its start
+    };
+    for (const Case& entry : cases) {
+        Configure(entry.start, entry.end, entry.loopDay);
+        EXPECT_EQ(pot->IsOpenSavingPot(), entry.open) << entry.start << " " << entry.loopDay;
+        if (entry.open)
+            EXPECT_NEAR(pot->GetLeftTime().TotalDays(), entry.daysLeft, 0.01) << entry.start;
+    }
+    EXPECT_EQ(pot->GetCanBuyValue(), 200);
+}
+
+TEST_F(SavingPot, MergesFillItToItsMaximumAndAFiveMergeCountsTwice) {
+    Configure(-1, 3, 7);
+    pot->Reset();
+    pot->MatchActionCB(GameActionTypeID::Match, {});
+    EXPECT_FLOAT_EQ(pot->gemsPotValue, 0.1f);
+    EXPECT_EQ(pot->GetPotValue(PotType::Gems), 1);
+    pot->MatchActionCB(GameActionTypeID::Match, {});
+    pot->MatchActionCB(GameActionTypeID::Match5Plus, {});
+    EXPECT_FLOAT_EQ(pot->gemsPotValue, 0.3f);
+    pot->MatchActionCB(GameActionTypeID::Create, {});
+    EXPECT_FLOAT_EQ(pot->gemsPotValue, 0.3f);
+
+    pot->gemsPotValue = 299.95f;
+    pot->MatchActionCB(GameActionTypeID::Match, {});
+    EXPECT_EQ(pot->gemsPotValue, 300);
+    EXPECT_TRUE(pot->autoShowPopup);
+    pot->MatchActionCB(GameActionTypeID::Match, {});
+    EXPECT_EQ(pot->gemsPotValue, 300);
+
+    pot->CleanPot(PotType::Gems);
+    EXPECT_FALSE(pot->IsOpenSavingPot());
+    pot->gemsPotValue = 10;
+    pot->MatchActionCB(GameActionTypeID::Match, {});
+    EXPECT_EQ(pot->gemsPotValue, 10);
+    Play("settle");
+}
+
+// The cloud copy was asked for before the start-up placed the window and saved; an older copy is the last window's.
+TEST_F(SavingPot, ACloudCopyOlderThanTheLastSaveIsIgnored) {
+    Configure(-1, 3, 7);
+    pot->Reset();
+    const auto copy = [](DateTimeOffset saved, bool bought, float value) {
+        return Json::Object({{"Pot_gemsValue", value},
+                             {"Pot_saveTime", saved.ToString()},
+                             {"Pot_GemBuy", bought},
+                             {"Pot_firstTime", saved.ToString()}})
+            .Dump();
+    };
+    const DateTimeOffset saved = pot->m_lastSaveData;
+    pot->ApplyCloudData(copy(saved.AddDays(-3), true, 250));
+    EXPECT_FALSE(pot->GemsBuy());
+    EXPECT_EQ(pot->gemsPotValue, 0);
+    pot->ApplyCloudData(copy(saved.AddSeconds(5), false, 42.5f));
+    EXPECT_EQ(pot->gemsPotValue, 42.5f);
+    pot->ApplyCloudData("{}");
+    EXPECT_EQ(pot->gemsPotValue, 42.5f);
+}
