@@ -1,5 +1,6 @@
 #include "GameState.h"
 
+#include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 
@@ -25,7 +26,13 @@ Json DescribeInAppMessages() {
 
 Json DescribeGifts() {
     const auto pot = SavingPotManager::Instance();
-    return Json::Object({{"pot", Json::Object({{"open", pot->IsOpenSavingPot()},
+    const auto freshman = FreshmanRewardSystem::Instance();
+    const bool isNew = freshman->IsFreshman();
+    return Json::Object({{"freshman", Json::Object({{"new", isNew},
+                                                    {"days", freshman->_signInDays},
+                                                    {"signed_in_today", freshman->IsSignInToday()},
+                                                    {"energy_days", freshman->_collectEnergyDays}})},
+                         {"pot", Json::Object({{"open", pot->IsOpenSavingPot()},
                                                {"value", pot->GetPotValue(PotType::Gems)},
                                                {"exact", pot->gemsPotValue},
                                                {"bought", pot->GemsBuy()},

@@ -15,6 +15,7 @@
 #include "game/economy/currency/Component_EnergyAppointment.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
@@ -36,6 +37,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -173,6 +175,7 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("InAppMessage_ShowPushUI", &C::InAppMessage_ShowPushUI),
         Make("InAppMessage_CleanCurrent", &C::InAppMessage_CleanCurrent),
         Make("SavingPot_SetValue", &C::SavingPot_SetValue),
+        Make("Freshman_EndWeek", &C::Freshman_EndWeek),
         Make("ResetTutorial", &C::ResetTutorial),
         Make("ShowTutorial", &C::ShowTutorial),
         Make("ShowRatingDialog", &C::ShowRatingDialog),
@@ -606,6 +609,16 @@ void ConsoleCommands::InAppMessage_ShowPushUI() {
 
 void ConsoleCommands::InAppMessage_CleanCurrent() {
     InAppMessageSystem::Instance()->CleanCurrentPack();
+}
+
+void ConsoleCommands::Freshman_EndWeek() {
+    const auto freshman = FreshmanRewardSystem::Instance();
+    if (!freshman->isInit)
+        freshman->InitSystem();
+    freshman->_signInDays = FreshmanRewardSystem::kSignInDays;
+    freshman->_lastSignInDate = DateTime::MinValue();
+    MMUtils::SetInt(FreshmanRewardSystem::Key_SignInDays, freshman->_signInDays);
+    MMUtils::SetLong(FreshmanRewardSystem::Key_SignInDate, freshman->_lastSignInDate.Ticks());
 }
 
 void ConsoleCommands::SavingPot_SetValue(float gems) {

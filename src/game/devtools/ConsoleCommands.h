@@ -99,6 +99,7 @@ public:
     static void InAppMessage_ShowPushUI();
     static void InAppMessage_CleanCurrent();
     static void SavingPot_SetValue(float gems);
+    static void Freshman_EndWeek();
 
     // --- Tutorial, rating, interface and timers ---
     static void ResetTutorial();

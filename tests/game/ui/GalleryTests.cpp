@@ -729,6 +729,7 @@ void Gallery::ShowGiftPanels() {
     Show(MakeShared<UIPanelData_PushPack>(InAppMessageSystem::TryGetPushUIPacks()));
     for (const char* name : {"PiggyGift", "PiggyGift_tutor"})
         Show(name);
+    Show("Freshman", {"press Tab1\n wait 1"});
 }
 
 } // namespace

@@ -5,10 +5,17 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-drive() { "$1" --data-dir "$work" --now "$2"; }
+drive() { "$1" --developer --data-dir "$work" --now "$2"; }
 
+# A player past the new player's week gets the calendar.
 drive "$1" 2026-12-29T10:00:00Z <<'END'
 skip-tutorial
+key backquote
+wait 1.2
+type Freshman_EndWeek
+key return
+key backquote
+wait 1.2
 enter Level_1_1
 press GuidedControl
 wait 1

@@ -1,17 +1,50 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/GiftReward.h"
 
-// TODO(sign-in-rewards): not built yet.
-
-// The sign-in rewards of a new player's first week.
+// A new player's week of sign-ins in place of the sign-in calendar: seven rewards of "starter_sign_in", one a server
+// day, and on two days a gift of energy without end. Kept under "FM_*" in the key/value store and merged into the
+// cloud collection "freshman".
 class FreshmanRewardSystem : public SingletonClass<FreshmanRewardSystem> {
 public:
-    bool IsFreshman() const { return false; }
-    bool isOldPlayer() const { return false; }
-    bool GetConfigSuccess() const { return false; }
-    bool IsSignInToday() const { return false; }
-    bool HasSignInReward() const { return false; }
-    bool HasInfinityEnergyReward() const { return false; }
-    bool IsCollectInfinityEnergyToday() const { return false; }
+    static constexpr int kSignInDays = 7;
+    static constexpr int kEnergyDays = 2;
+    static constexpr const char* infinityEnergyRewardPrefabName = "Tumlin_Energy_0";
+    static constexpr const char* CloudCollection = "freshman";
+    static constexpr const char* Key_SignInDays = "FM_SignInDays";
+    static constexpr const char* Key_SignInDate = "FM_SignInDate";
+    static constexpr const char* Key_CollectDays = "FM_CollectIFEDays";
+    static constexpr const char* Key_CollectDate = "FM_CollectIFEDate";
+
+    void InitSystem();
+    bool IsFreshman();
+    // Whether a first session at that time makes a new player, given whether the regular calendar ever started.
+    static bool IsNewPlayer(DateTime firstSession, DateTime calendarStart, int signInDays, bool signedInToday);
+    bool isOldPlayer() const { return m_isOldPlayer; }
+    bool GetConfigSuccess();
+    bool IsSignInToday() const;
+    bool HasSignInReward() const { return _signInDays < kSignInDays; }
+    int CurrentShowDayIndex() const { return IsSignInToday() ? _signInDays - 1 : _signInDays; }
+    bool IsCollectInfinityEnergyToday() const;
+    bool HasInfinityEnergyReward() const { return _collectEnergyDays < kEnergyDays; }
+    int CurrentShowInfinityEnergyIndex() const {
+        return IsCollectInfinityEnergyToday() ? _collectEnergyDays - 1 : _collectEnergyDays;
+    }
+    void SignInNow();
+    bool CollectedNow();
+    void LoadAllRemoteData(Action<> cb);
+
+    std::optional<std::array<GiftReward, kSignInDays>> giftRewardsArray;
+    int _signInDays = 0;
+    DateTime _lastSignInDate;
+    int _collectEnergyDays = 0;
+    DateTime _lastCollectedInfinityEnergyDate;
+    bool isInit = false;
+
+private:
+    void Store(const char* daysKey, int days, const char* dateKey, DateTime date) const;
+    static void RefreshHudPip();
+
+    bool m_isOldPlayer = false;
 };

@@ -25,7 +25,7 @@ constexpr const char* kPopCanBuyKey = "Pot_ShowPop_canbuy";
 constexpr const char* kFirstTimeKey = "Pot_firstTime";
 constexpr int kWindowSearch = 1000;
 
-DateTimeOffset Now() {
+DateTimeOffset PotNow() {
     return TimerSystem::ServerUtcNow();
 }
 
@@ -113,7 +113,7 @@ void SavingPotManager::ChickOpenState() {
             const Json object = gems.IsString() ? Json::Parse(gems.AsString()) : gems;
             if (!object.IsObject())
                 throw Error("SavingPotGift's gems is not a JSON object");
-            m_definitionDict.Set(PotType::Gems, SavingPotDefinition::Read(object, DateTimeOffset(Now().Date())));
+            m_definitionDict.Set(PotType::Gems, SavingPotDefinition::Read(object, DateTimeOffset(PotNow().Date())));
         }
     }
     loadRemoteData = true;
@@ -121,7 +121,7 @@ void SavingPotManager::ChickOpenState() {
     const SavingPotDefinition* gems = m_definitionDict.Find(PotType::Gems);
     if (!gems)
         return;
-    const DateTimeOffset now = Now();
+    const DateTimeOffset now = PotNow();
     for (int i = 0; i < kWindowSearch; ++i) {
         const TimeSpan shift = TimeSpan::FromDays(static_cast<double>(i) * gems->loopDay);
         if (gems->endTime + shift <= now)
@@ -143,7 +143,7 @@ void SavingPotManager::ChickOpenState() {
 }
 
 bool SavingPotManager::IsOpenSavingPot() const {
-    const DateTimeOffset now = Now();
+    const DateTimeOffset now = PotNow();
     return UIGlobal::GetHomeTumlinsPower() >= m_openlv && loadRemoteData && now >= m_startTime && now <= m_endTime &&
            m_openType != PotType::none && !(m_openType == PotType::Gems && gemsBuy);
 }
@@ -171,7 +171,7 @@ void SavingPotManager::AddPotValue(PotType type, int cost) {
 }
 
 void SavingPotManager::Save(bool needUpdate) {
-    m_lastSaveData = Now();
+    m_lastSaveData = PotNow();
     SaveUtils::SetFloat(kValueKey, gemsPotValue);
     SaveUtils::SetString(kSaveTimeKey, m_lastSaveData.ToString());
     SaveUtils::SetBool(kBuyKey, gemsBuy);
@@ -184,9 +184,9 @@ void SavingPotManager::Save(bool needUpdate) {
 void SavingPotManager::SaveDataToFirestore() {
     try {
         const std::string firstTime =
-            SaveUtils::HasKey(kFirstTimeKey) ? SaveUtils::GetString(kFirstTimeKey) : Now().ToString();
+            SaveUtils::HasKey(kFirstTimeKey) ? SaveUtils::GetString(kFirstTimeKey) : PotNow().ToString();
         const std::string saveTime =
-            SaveUtils::HasKey(kSaveTimeKey) ? SaveUtils::GetString(kSaveTimeKey) : Now().ToString();
+            SaveUtils::HasKey(kSaveTimeKey) ? SaveUtils::GetString(kSaveTimeKey) : PotNow().ToString();
         const Json document = Json::Object({{kValueKey, SaveUtils::GetFloat(kValueKey, 0)},
                                             {kSaveTimeKey, saveTime},
                                             {kBuyKey, SaveUtils::GetBool(kBuyKey, false)},
@@ -226,7 +226,7 @@ int SavingPotManager::GetPotValue(PotType type) const {
 }
 
 TimeSpan SavingPotManager::GetLeftTime() const {
-    const TimeSpan left = m_endTime - Now();
+    const TimeSpan left = m_endTime - PotNow();
     return left < TimeSpan() ? TimeSpan() : left;
 }
 

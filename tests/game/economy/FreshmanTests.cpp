@@ -1,0 +1,72 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/FreshmanRewardSystem.h"
+#include "support/GameFixture.h"
+
+TEST(FreshmanWeek, ANewPlayerStartedAfterTheCutOffAndNeverStartedTheCalendar) {
+    const DateTime cutOff(2021, 6, 22, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime never = DateTime::UnixEpoch();
+    const DateTime started(2026, 1, 3, 0, 0, 0, DateTimeKind::Utc);
+    const std::vector<std::tuple<DateTime, DateTime, int, bool, bool>> cases{
+        {cutOff, never, 0, false, false},
+        {cutOff.AddSeconds(1), never, 0, false, true},
+        {cutOff.AddDays(900), started, 0, false, false},
+        {cutOff.AddDays(900), never, 6, false, true},
+        {cutOff.AddDays(900), never, 7, true, true},
+        {cutOff.AddDays(900), never, 7, false, false},
+    };
+    for (const auto& [first, calendar, days, today, isNew] : cases)
+        EXPECT_EQ(FreshmanRewardSystem::IsNewPlayer(first, calendar, days, today), isNew)
+            << first.ToString() << " " << days << " " << today;
+}
+
+namespace {
+
+class Freshman : public GameTest {
+protected:
+    Freshman() {
+        Play("skip-tutorial");
+        freshman->InitSystem();
+        freshman->_signInDays = 0;
+        freshman->_lastSignInDate = DateTime::MinValue();
+        freshman->_collectEnergyDays = 0;
+        freshman->_lastCollectedInfinityEnergyDate = DateTime::MinValue();
+    }
+
+    Ref<FreshmanRewardSystem> freshman = FreshmanRewardSystem::Instance();
+};
+
+} // namespace
+
+TEST_F(Freshman, SignsInOncePerServerDayAndAnEmptyDayCountsWithoutPaying) {
+    ASSERT_TRUE(freshman->GetConfigSuccess());
+    const int gems = Currencies::Premium();
+    freshman->SignInNow();
+    freshman->SignInNow();
+    EXPECT_EQ(freshman->_signInDays, 1);
+    EXPECT_EQ(Currencies::Premium(), gems + (*freshman->giftRewardsArray)[0].num);
+    EXPECT_EQ(freshman->CurrentShowDayIndex(), 0);
+
+    // Yesterday's sign-in leaves today's open: three done, the last one today, shows index 2; tomorrow 3.
+    freshman->_signInDays = 3;
+    freshman->_lastSignInDate = TimeSystem::ServerUtcNow().AddDays(-1);
+    EXPECT_FALSE(freshman->IsSignInToday());
+    EXPECT_EQ(freshman->CurrentShowDayIndex(), 3);
+    (*freshman->giftRewardsArray)[3] = {};
+    const int before = Currencies::Premium();
+    freshman->SignInNow();
+    EXPECT_EQ(freshman->_signInDays, 4);
+    EXPECT_EQ(Currencies::Premium(), before);
+    EXPECT_EQ(freshman->CurrentShowDayIndex(), 3);
+
+    // The energy gift on two days, then no more.
+    EXPECT_TRUE(freshman->CollectedNow());
+    EXPECT_FALSE(freshman->CollectedNow());
+    freshman->_lastCollectedInfinityEnergyDate = TimeSystem::ServerUtcNow().AddDays(-1);
+    EXPECT_TRUE(freshman->CollectedNow());
+    freshman->_lastCollectedInfinityEnergyDate = TimeSystem::ServerUtcNow().AddDays(-1);
+    EXPECT_FALSE(freshman->CollectedNow());
+    EXPECT_FALSE(freshman->HasInfinityEnergyReward());
+    EXPECT_FALSE(freshman->IsCollectInfinityEnergyToday());
+    Play("wait 2\n settle");
+}
