@@ -19,3 +19,43 @@ void CheckCalendar(const Content& content, Report& report) {
     for (const Platform::CalendarMistake& mistake : mistakes)
         report.Add(content.PlaceOf(file, mistake.line), mistake.what);
 }
+
+namespace {
+
+// A "name,count" text of a remote value names an object.
+void ExpectReward(const Content& content, const Json& text, const Place& place, Report& report,
+                  const std::string& where) {
+    const std::vector<std::string> parts = Text::Split(text.AsString(), ',');
+    if (parts.size() != 2 || !Parse::Int(parts[1]))
+        return; // The game skips a reward of another form.
+    if (!content.Has(NameKind::Object, parts[0]))
+        report.Add(place, where + " names the unknown object " + parts[0]);
+}
+
+} // namespace
+
+void CheckAdValues(const Content& content, Report& report) {
+    const Files::Path folder = content.Folder() / "remote" / "values";
+    const std::optional<std::string> text = Files::Read(folder / "ads.json");
+    if (!text)
+        return;
+    const Files::Path file = folder / "ads.json";
+    const std::optional<Json> values = Json::TryParse(*text);
+    if (!values || !values->IsObject())
+        return report.Add(content.PlaceOf(file), "is no JSON object");
+    const Place place = content.PlaceOf(file);
+    for (const char* area : {"ad_float_garden", "ad_float_event", "ad_float_level"}) {
+        for (const char* list : {"items", "gem_items"}) {
+            for (const Json& offer : (*values)[area][list].Items()) {
+                for (const char* member : {"item_1", "item_2", "item_3"})
+                    ExpectReward(content, offer[member], place, report, Concat(area, '.', list, '.', member));
+            }
+        }
+    }
+    for (const char* shop : {"ad_shop", "ad_shop_random_list"}) {
+        for (const auto& [key, task] : (*values)[shop].Members()) {
+            for (const char* bonus : {"bonus1", "bonus2", "bonus3"})
+                ExpectReward(content, task[bonus], place, report, Concat(shop, '.', key, '.', bonus));
+        }
+    }
+}

@@ -88,7 +88,8 @@ void Player::TapObject(const std::string& name) {
         throw Error("there is none to tap");
     const Vec2 middle = MiddleOf(found);
     BringIntoView(middle, middle);
-    Click(PixelOf(middle));
+    // What the wind carries has moved on while the camera came.
+    Click(PixelOf(found ? MiddleOf(found) : middle));
 }
 
 void Player::BringOnto(const std::string& name, const std::string& target) {

@@ -68,8 +68,10 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/UIPanelData_FlyAD.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/clipping/RendererClipping.h"
@@ -337,6 +339,9 @@ void Gallery::ShowShopsAndOffers() {
     Show(MakeShared<UIPanelData_BoatAD>(BoatType::Bottle, Term("Script/RV_Bottle_Title"),
                                         RemoteConfig::ADReward_bottle(), RemoteConfig::ADReward_BoatTotalReward(),
                                         nothing));
+    Show(MakeShared<UIPanelData_FlyAD>(nullptr));
+    Show(MakeShared<UIPanelData_TopNoticeBar>(
+        AdManager::ADFailLoadEvent{"Life_Orb_2_Root,1;Stone_2_Root,2", "bottle1", ADTag::BottleAD}));
     Show(
         MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), Term("Buff/CollectSpeed"), "Alarm_Bonus_1", 10, 25));
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
@@ -720,6 +725,7 @@ void Gallery::ShowGiftPanels() {
     Show(MakeShared<PurchaseConfirmationDefinition>(1));
     VictoryChestManager::DeleteChestsInventory();
     Show(MakeShared<UIPanelData_DailyActivity>(true, 0), {"press LoginReward/Actions/Collect\n wait 2\n back"});
+    Show(MakeShared<UIPanelData_DailyActivity>(true, 1));
     // The push packs show while an in-app message is current and its window runs.
     const auto inApp = InAppMessageSystem::Instance();
     inApp->CleanCurrentPack();

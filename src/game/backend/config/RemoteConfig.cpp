@@ -171,8 +171,35 @@ std::string RemoteConfig::TryGetGroupRewardRandom(const std::string& groupName) 
     return members.empty() ? "" : members[Random::Range(0, Lists::Count(members))].ToString();
 }
 
-RemoteConfig::Table RemoteConfig::TryGetADShopDict() {
-    return RemoteTable("ad_shop");
+Shared<FlyADSystem::FlyADData> RemoteConfig::TryGetFlyADReward_InGarden() {
+    return FlyADSystem::FlyADData::Parse(RemoteConfigSystem::GetRemoteConfig("ad_float_garden"), true);
+}
+
+Shared<FlyADSystem::FlyADData> RemoteConfig::TryGetFlyADReward_InEvent() {
+    return FlyADSystem::FlyADData::Parse(RemoteConfigSystem::GetRemoteConfig("ad_float_event"), true);
+}
+
+Shared<FlyADSystem::FlyADData> RemoteConfig::TryGetFlyADReward_InNormalLevel() {
+    return FlyADSystem::FlyADData::Parse(RemoteConfigSystem::GetRemoteConfig("ad_float_level"), false);
+}
+
+bool RemoteConfig::TryGet_DisplayAdFloatLevel() {
+    static std::optional<bool> kept;
+    if (!kept) {
+        const std::string text = RemoteConfigSystem::GetRemoteConfig("display_ad_float_level");
+        if (text.empty())
+            return false;
+        kept = Parse::Int(text) == 1;
+    }
+    return *kept;
+}
+
+ADShopSystem::TaskDict RemoteConfig::TryGetADShopDict() {
+    return ADShop_Task::ParseTable(RemoteConfigSystem::GetRemoteConfig_Json("ad_shop"));
+}
+
+ADShopSystem::TaskDict RemoteConfig::TryGetADShopRandomDict() {
+    return ADShop_Task::ParseTable(RemoteConfigSystem::GetRemoteConfig_Json("ad_shop_random_list"));
 }
 
 RemoteConfig::Table RemoteConfig::TryGetSignInRewardDict() {

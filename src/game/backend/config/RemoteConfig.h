@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/economy/rewards/GiftReward.h"
+#include "game/services/ads/ADShopSystem.h"
+#include "game/services/ads/FlyADSystem.h"
 
 class PremiumCurrencyPackDefinition;
 class RewardItem;
@@ -33,7 +35,15 @@ public:
     // Empty for a group that is absent or empty.
     static std::string TryGetGroupRewardRandom(const std::string& groupName);
 
-    static Table TryGetADShopDict();
+    // The balloon ads' settings of the camp, event levels and normal levels; none when absent or unreadable.
+    static Shared<FlyADSystem::FlyADData> TryGetFlyADReward_InGarden();
+    static Shared<FlyADSystem::FlyADData> TryGetFlyADReward_InEvent();
+    static Shared<FlyADSystem::FlyADData> TryGetFlyADReward_InNormalLevel();
+    // "display_ad_float_level" is 1; kept once it has been read.
+    static bool TryGet_DisplayAdFloatLevel();
+    // The ad shop's task list and the pool that the day's tasks are drawn from; empty when absent.
+    static ADShopSystem::TaskDict TryGetADShopDict();
+    static ADShopSystem::TaskDict TryGetADShopRandomDict();
     static Table TryGetSignInRewardDict();
     static int TryGet_DisplayADBottle();
     static int TryGet_DisplayADChest();

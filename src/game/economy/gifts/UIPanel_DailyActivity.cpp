@@ -6,6 +6,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/UIPanel_ADShop.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -219,9 +220,9 @@ void UIPanel_DailyActivity::Build(PanelBuilder<UIPanel_DailyActivity>& ui) {
     ui->returnedPip = UiNode(ui->tabItems[2]->Object()).Badge("Pip").Hidden();
     const auto pages = body.Box("Pages", 900, 640);
     ui->loginReward = AddPart<UIPanel_LoginReward>(pages, "LoginReward");
-    const auto shop = pages.Column("ADShop");
-    shop.Text("Script/RV_Shop_Empty");
-    ui->adShop = shop.Hidden();
+    ui->adShopPanel = AddPart<UIPanel_ADShop>(pages, "ADShop");
+    ui->adShop = ui->adShopPanel->Object();
+    ui->adShop->SetActive(false);
     const auto returned = pages.Column("ReturnedReward");
     returned.Button("Open", "UI/Return/Signin",
                     [] { EventReturnedPlayerManager::Instance()->ShowEventPanelLoginReward(); });
@@ -250,6 +251,8 @@ void UIPanel_DailyActivity::OnRefresh() {
     Show(tabItems[1]->Object(), !RemoteConfig::TryGetADShopDict().empty());
     SwitchTab(std::min(m_requestedTab, kTabCount - 1), true);
     ADShopSystem::RefreshData();
+    if (adShopPanel && adShop->IsActiveSelf())
+        adShopPanel->RefreshUIItems(true);
 }
 
 void UIPanel_DailyActivity::FixedUpdate() {

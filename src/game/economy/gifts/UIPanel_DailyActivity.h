@@ -6,6 +6,7 @@
 
 class Component_Kivo_DrawnObjectIcon;
 class Label;
+class UIPanel_ADShop;
 
 // A tab of the sign-in panels, lit while it is the current one.
 class UI_DailyActivity_TabItem : public UIBase {
@@ -87,6 +88,7 @@ public:
     std::vector<Ref<UI_DailyActivity_TabItem>> tabItems;
     Ref<UIPanel_LoginReward> loginReward;
     Ref<SceneObject> adShop;
+    Ref<UIPanel_ADShop> adShopPanel;
     Ref<SceneObject> returnedReward;
     Ref<SceneObject> adShopPip;
     Ref<SceneObject> returnedPip;

@@ -26,6 +26,8 @@ public:
     };
 
     static constexpr int BoatRewardTimes = 10;
+    // The title of the rewards panel after an ad: the panel's own congratulations.
+    static constexpr const char* kAdRewardTip = "";
     static inline bool AdIsPlaying = false;
     static inline bool EnableUserLayer = true;
 

@@ -1,11 +1,53 @@
 #pragma once
 
 #include "game/services/ads/AdManager.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/PopupUIBase.h"
 
-// TODO(ads): not built yet.
+class Component_Kivo_DrawnObjectIcon;
 
-// The bar that offers a refused ad again.
-class UIPanel_TopNoticeBar {
+// Opens the bar with an offer that found no ad.
+class UIPanelData_TopNoticeBar : public ModalDialogDefinition {
 public:
-    static void Open(const AdManager::ADFailLoadEvent&) { AdManager::ClearFailEvent(); }
+    explicit UIPanelData_TopNoticeBar(AdManager::ADFailLoadEvent offer)
+        : ModalDialogDefinition("Kivo/UIPanel_TopNoticeBar", UIShowLayer::Popup), adFailEvent(std::move(offer)) {}
+
+    AdManager::ADFailLoadEvent adFailEvent;
+};
+
+// Once an ad has loaded, offers again what was refused for want of one, and pays it as its feature would have: a
+// balloon, a bottle or an ad-shop task. Every way out forgets the offer.
+class UIPanel_TopNoticeBar : public PopupUIBase {
+public:
+    static constexpr int kSlots = 3;
+
+    static void Open(const AdManager::ADFailLoadEvent& offer);
+    static void Build(PanelBuilder<UIPanel_TopNoticeBar>& ui);
+
+    void InitPanel() override;
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
+    void OnRefresh() override;
+    void OnHideBegin() override;
+
+    void OnBtnEventClicked();
+    void OnHandlePlayAd();
+    void OnBtnCloseClicked();
+
+private:
+    void PayFlyAD();
+    void PayBottle();
+    void PayADShopTask();
+    void CloseBar();
+
+    Ref<SceneObject> uiGrid;
+    std::vector<Ref<SceneObject>> itemsArray;
+    std::vector<Ref<Component_Kivo_DrawnObjectIcon>> drawnObjetIconArry;
+    std::vector<Ref<Label>> countLabel;
+    Ref<Label> label_CountDown;
+    Ref<Label> label_tip;
+    Ref<Label> label_content;
+    Ref<SceneObject> btn_Close;
+    Ref<SceneObject> btn_Watch;
+    std::vector<Shared<RewardItem>> currentReward;
+    Shared<UIPanelData_TopNoticeBar> data;
 };

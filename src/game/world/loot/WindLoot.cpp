@@ -24,7 +24,7 @@ const RangeF s_campAllAsleepWaveTimerRange{6, 120};
 bool TryBookFlyingAd() {
     if (Game::CurrentLevelID() == "Level_Event_VorivStone" || !FlyADSystem::Instance()->CanShowFlyADNow(-1))
         return false;
-    FlyADSystem::Instance()->lastFlyTime = TimeSystem::ServerUtcNow();
+    FlyADSystem::Instance()->lastFlyDateTime = TimeSystem::ServerUtcNow();
     return true;
 }
 

@@ -1,0 +1,236 @@
+#include "game/services/ads/FlyADSystem.h"
+
+#include "game/app/Game.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/level/LevelData.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+// Up to three "name,count" members of one offer; a member of another form is left out.
+FlyADSystem::FlyADData::Rewards ParseOffer(const Json& offer) {
+    FlyADSystem::FlyADData::Rewards rewards;
+    for (const char* member : {"item_1", "item_2", "item_3"}) {
+        if (!offer.Has(member))
+            continue;
+        const std::vector<std::string> parts = Text::Split(offer[member].AsString(), ',');
+        if (parts.size() != 2)
+            continue;
+        rewards.push_back(
+            MakeShared<RewardItem>(UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::Int(parts[1]).value_or(0)));
+    }
+    return rewards;
+}
+
+std::vector<FlyADSystem::FlyADData::Rewards> ParseOffers(const Json& list) {
+    return Lists::Select(list.Items(), ParseOffer);
+}
+
+DateTime ReadTicks(const std::string& key) {
+    const std::optional<int64_t> ticks = Parse::Int64(MMUtils::GetString(key, "", true));
+    return ticks && *ticks >= 0 ? DateTime(*ticks, DateTimeKind::Utc) : DateTime::MinValue();
+}
+
+bool IsToday(DateTime date, DateTime now) {
+    return date.Date() == now.Date();
+}
+
+} // namespace
+
+Shared<FlyADSystem::FlyADData> FlyADSystem::FlyADData::Parse(const std::string& text, bool hasGems) {
+    const std::optional<Json> json = Json::TryParse(text);
+    if (!json || !json->IsObject())
+        return nullptr;
+    auto data = MakeShared<FlyADData>();
+    data->intervalSecond = (*json)["time"].AsInt();
+    data->limitCountOneDay = (*json)["limit"].AsInt();
+    data->rewardItemsList = ParseOffers((*json)["items"]);
+    if (hasGems) {
+        data->limitGemCountOneDay = (*json)["gem_limit"].AsInt();
+        data->gemProbability = (*json)["gem_probability"].AsInt();
+        data->rewardGemList = ParseOffers((*json)["gem_items"]);
+    }
+    return data;
+}
+
+void FlyADSystem::RefreshGardenData() {
+    flyADData_InGarden = RemoteConfig::TryGetFlyADReward_InGarden();
+}
+
+void FlyADSystem::RefreshEventData() {
+    flyADData_InEvent = RemoteConfig::TryGetFlyADReward_InEvent();
+}
+
+void FlyADSystem::RefreshNormalLevelData() {
+    flyADData_InNormalLevel = RemoteConfig::TryGetFlyADReward_InNormalLevel();
+}
+
+int FlyADSystem::CurrentLevelIndex() {
+    const Shared<LevelData> data = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
+    return data ? data->LevelIndex : -1;
+}
+
+bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
+    if (!TimeSystem::IsGetServerSuccess())
+        return false;
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (now - lastFlyDateTime <= TimeSpan::FromSeconds(kSecondsBetweenReleases))
+        return false;
+    if (!DrawnObject::GetDefObject(FlyAD_Root).empty())
+        return false;
+    if (!AdManager::CanShowAD_Normal())
+        return false;
+
+    if (Game::InAHomeArea()) {
+        const DateTime firstSession = InnerMetrics::FirstSession().ConvertUtcTime();
+        if (now - firstSession < TimeSpan(0, kMinutesAfterFirstSession, 0))
+            return false;
+        if (!HasRewards(flyADData_InGarden))
+            return false;
+        LoadFlyADData_Garden();
+        if (!IsToday(LastRefreshDateTimeInGarden, now))
+            return true;
+        if (now - lastFlyDateTime < TimeSpan::FromSeconds(flyADData_InGarden->intervalSecond))
+            return false;
+        return TodayWatchCountInGarden < flyADData_InGarden->limitCountOneDay;
+    }
+    if (Game::InAnEventArea()) {
+        if (!HasRewards(flyADData_InEvent))
+            return false;
+        LoadFlyADData_Event();
+        if (!IsToday(LastRefreshDateTimeInEvent, now))
+            return true;
+        return TodayWatchCountInEvent < flyADData_InEvent->limitCountOneDay;
+    }
+    if (Game::InAwayLevel() && RemoteConfig::TryGet_DisplayAdFloatLevel()) {
+        if (!HasRewards(flyADData_InNormalLevel))
+            return false;
+        // The wind does not know the level; the counter is the current level's.
+        if (levelIndex < 0)
+            levelIndex = CurrentLevelIndex();
+        if (levelIndex != CurrentDataLevelIndex)
+            LoadFlyADData_NormalLevel(levelIndex);
+        if (!IsToday(LastRefreshDateTime_InCurrentNormalLevel, now))
+            return true;
+        return TodayWatchCount_InCurrentNormalLevel < flyADData_InNormalLevel->limitCountOneDay;
+    }
+    return false;
+}
+
+void FlyADSystem::OnWatchGardenADCB() {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    TodayWatchCountInGarden = IsToday(LastRefreshDateTimeInGarden, now) ? TodayWatchCountInGarden + 1 : 1;
+    LastRefreshDateTimeInGarden = now;
+    SaveFlyADData_Garden();
+}
+
+void FlyADSystem::OnWatchGardenGemADCB() {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (IsToday(LastRefreshDateTimeInGarden, now)) {
+        ++TodayWatchGemCountInGarden;
+    } else {
+        TodayWatchCountInGarden = 0;
+        TodayWatchGemCountInGarden = 1;
+    }
+    LastRefreshDateTimeInGarden = now;
+    SaveFlyADData_Garden();
+}
+
+void FlyADSystem::OnWatchEventLevelADCB() {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (IsToday(LastRefreshDateTimeInEvent, now)) {
+        ++TodayWatchCountInEvent;
+    } else {
+        TodayWatchCountInEvent = 1;
+        TodayWatchGemCountInEvent = 0;
+    }
+    LastRefreshDateTimeInEvent = now;
+    SaveFlyADData_Event();
+}
+
+void FlyADSystem::OnWatchEventLevelGemADCB() {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (IsToday(LastRefreshDateTimeInEvent, now)) {
+        ++TodayWatchGemCountInEvent;
+    } else {
+        TodayWatchCountInEvent = 0;
+        TodayWatchGemCountInEvent = 1;
+    }
+    LastRefreshDateTimeInEvent = now;
+    SaveFlyADData_Event();
+}
+
+void FlyADSystem::OnWatchNormalLevelADCB() {
+    const int levelIndex = CurrentLevelIndex();
+    if (levelIndex < 0)
+        return;
+    if (levelIndex != CurrentDataLevelIndex)
+        LoadFlyADData_NormalLevel(levelIndex);
+    const DateTime now = TimeSystem::ServerUtcNow();
+    TodayWatchCount_InCurrentNormalLevel =
+        IsToday(LastRefreshDateTime_InCurrentNormalLevel, now) ? TodayWatchCount_InCurrentNormalLevel + 1 : 1;
+    LastRefreshDateTime_InCurrentNormalLevel = now;
+    SaveFlyADData_NormalLevel(levelIndex, TodayWatchCount_InCurrentNormalLevel, now);
+}
+
+void FlyADSystem::LoadFlyADData_Garden() {
+    if (std::exchange(hasLoadFlyADData_Garden, true))
+        return;
+    TodayWatchCountInGarden = MMUtils::GetInt(kTodayWatchCountInGarden, 0, true);
+    TodayWatchGemCountInGarden = MMUtils::GetInt(kTodayWatchGemCountInGarden, 0, true);
+    LastRefreshDateTimeInGarden = ReadTicks(kLastRefreshDateTimeInGarden);
+}
+
+void FlyADSystem::LoadFlyADData_Event() {
+    if (std::exchange(hasLoadFlyADData_Event, true))
+        return;
+    TodayWatchCountInEvent = MMUtils::GetInt(kTodayWatchCountInEvent, 0, true);
+    TodayWatchGemCountInEvent = MMUtils::GetInt(kTodayWatchGemCountInEvent, 0, true);
+    LastRefreshDateTimeInEvent = ReadTicks(kLastRefreshDateTimeInEvent);
+}
+
+void FlyADSystem::LoadFlyADData_NormalLevel(int levelIndex) {
+    const std::string key = kWatchDataInNormalLevel + ToText(levelIndex);
+    TodayWatchCount_InCurrentNormalLevel = 0;
+    LastRefreshDateTime_InCurrentNormalLevel = DateTime::MinValue();
+    if (MMUtils::HasKey(key)) {
+        // A value without the separator reads as a count with no date.
+        const std::vector<std::string> parts = Text::Split(MMUtils::GetString(key, "", true), '|');
+        TodayWatchCount_InCurrentNormalLevel = parts.empty() ? 0 : Parse::Int(parts[0]).value_or(0);
+        const int64_t ticks = parts.size() < 2 ? 0 : Parse::Int64(parts[1]).value_or(0);
+        LastRefreshDateTime_InCurrentNormalLevel = DateTime(std::max<int64_t>(ticks, 0), DateTimeKind::Utc);
+    }
+    CurrentDataLevelIndex = levelIndex;
+}
+
+void FlyADSystem::SaveFlyADData_Garden() const {
+    MMUtils::SetInt(kTodayWatchCountInGarden, TodayWatchCountInGarden);
+    MMUtils::SetInt(kTodayWatchGemCountInGarden, TodayWatchGemCountInGarden);
+    MMUtils::SetString(kLastRefreshDateTimeInGarden, ToText(LastRefreshDateTimeInGarden.Ticks()));
+}
+
+void FlyADSystem::SaveFlyADData_Event() const {
+    MMUtils::SetInt(kTodayWatchCountInEvent, TodayWatchCountInEvent);
+    MMUtils::SetInt(kTodayWatchGemCountInEvent, TodayWatchGemCountInEvent);
+    MMUtils::SetString(kLastRefreshDateTimeInEvent, ToText(LastRefreshDateTimeInEvent.Ticks()));
+}
+
+void FlyADSystem::SaveFlyADData_NormalLevel(int levelIndex, int count, DateTime date) {
+    MMUtils::SetString(kWatchDataInNormalLevel + ToText(levelIndex), Format("{0}|{1}", count, date.Ticks()));
+}
+
+void FlyADSystem::ResetForTests() {
+    flyADData_InGarden = flyADData_InEvent = flyADData_InNormalLevel = nullptr;
+    lastFlyDateTime = LastRefreshDateTimeInGarden = LastRefreshDateTimeInEvent =
+        LastRefreshDateTime_InCurrentNormalLevel = DateTime::MinValue();
+    TodayWatchCountInGarden = TodayWatchGemCountInGarden = TodayWatchCountInEvent = TodayWatchGemCountInEvent = 0;
+    TodayWatchCount_InCurrentNormalLevel = 0;
+    CurrentDataLevelIndex = -1;
+    hasLoadFlyADData_Garden = hasLoadFlyADData_Event = false;
+}

@@ -1,0 +1,180 @@
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
+
+#include "game/app/Game.h"
+#include "game/economy/gifts/UIPanel_DailyActivity.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/goals/trade/LevelRefreshManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/services/ads/ADShopSystem.h"
+#include "game/services/ads/FlyADSystem.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/world/objects/DrawnObject.h"
+
+REGISTER_PANEL("Kivo/UIPanel_TopNoticeBar", UIPanel_TopNoticeBar);
+
+namespace {
+
+constexpr const char* kTemplate = "Kivo/UIPanel_TopNoticeBar";
+
+bool IsFlyAD(ADTag tag) {
+    return tag == ADTag::FlyAD_Garden || tag == ADTag::FlyAD_Level || tag == ADTag::FlyAD_Event;
+}
+
+} // namespace
+
+void UIPanel_TopNoticeBar::Open(const AdManager::ADFailLoadEvent& offer) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui)
+        return;
+    Ref<PopupUIBase> open;
+    if (ui->TryGetUI(kTemplate, open))
+        return;
+    for (const char* panel : {"Kivo/UIPanel_FlyAD", "Kivo/UIPanel_BoatAD"}) {
+        if (ui->TryGetUI(panel, open))
+            ui->CloseUIPanel(panel);
+    }
+    UIManager::Show(MakeShared<UIPanelData_TopNoticeBar>(offer), ShowUIType::AddFirst);
+}
+
+void UIPanel_TopNoticeBar::Build(PanelBuilder<UIPanel_TopNoticeBar>& ui) {
+    ui.Mask(&UIPanel_TopNoticeBar::OnBtnCloseClicked);
+    auto bar = ui.Layer("Container").Card("Bar").Anchor(Side::Top, 0, -30).Padding(28, 18).Gap(12).Width(1300);
+    auto head = bar.Row("Head").Gap(20);
+    head.Image("AdIcon", "Icon_Ad", 70);
+    auto words = head.Column("Words").Gap(4);
+    ui->label_tip = words.Heading("Script/RV_Float_Title", "Tip");
+    ui->label_content = words.Small("Script/RV_Float_Body", "Content");
+    ui->btn_Close = head.CloseButton(&UIPanel_TopNoticeBar::OnBtnCloseClicked);
+    auto row = bar.Row("Offer").Gap(24);
+    auto grid = row.Row("Rewards").Gap(16);
+    ui->uiGrid = grid;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        auto item = grid.Slot("Item" + ToText(slot + 1), 140);
+        ui->itemsArray.push_back(item);
+        ui->drawnObjetIconArry.push_back(GameUi::Icon(item, "Icon", 110));
+        ui->countLabel.push_back(item.Number("Count").FontSize(30).Anchor(Side::BottomRight, 10, 6));
+    }
+    ui->label_CountDown = row.Small("", "CountDown").Hidden();
+    const UiNode watch =
+        row.Button("Watch", "Script/RV_Watch", &UIPanel_TopNoticeBar::OnBtnEventClicked, ButtonStyle::Blue)
+            .MinSize(380, 0);
+    watch.Image("AdIcon", "Icon_Ad", 48).At(-135, 0);
+    ui->btn_Watch = watch;
+}
+
+void UIPanel_TopNoticeBar::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetMaskAction(&UIPanel_TopNoticeBar::OnBtnCloseClicked);
+}
+
+void UIPanel_TopNoticeBar::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
+    data = definition.As<UIPanelData_TopNoticeBar>();
+}
+
+void UIPanel_TopNoticeBar::OnRefresh() {
+    if (!data)
+        return;
+    label_tip->SetText(ScriptLocalization::Get("Script/RV_Float_Title"));
+    label_content->SetText(ScriptLocalization::Get("Script/RV_Float_Body"));
+    currentReward = AdManager::GetPlayAdReward(data->adFailEvent);
+    const bool shop = data->adFailEvent.tag == ADTag::ADShop;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const bool shown = slot < Lists::Count(currentReward);
+        itemsArray[slot]->SetActive(shown);
+        if (!shown)
+            continue;
+        const Shared<RewardItem>& item = currentReward[slot];
+        if (shop) {
+            drawnObjetIconArry[slot]->Show(UIGlobal::GetGiftRewardShowPrefabName(item->PrefabName()));
+            countLabel[slot]->SetText(UIGlobal::GetGiftRewardShowCount(item->PrefabName(), item->Num()));
+        } else {
+            drawnObjetIconArry[slot]->Show(item->PrefabName());
+            countLabel[slot]->SetText(item->Num() >= 2 ? Format("x{0}", item->Num()) : "");
+        }
+    }
+}
+
+void UIPanel_TopNoticeBar::OnBtnEventClicked() {
+    if (!data || IsClosing() || !AdManager::CanShowAD_Normal())
+        return;
+    AdManager::PlayAd(data->adFailEvent.tag, Bind(this, &UIPanel_TopNoticeBar::OnHandlePlayAd));
+}
+
+void UIPanel_TopNoticeBar::OnHandlePlayAd() {
+    if (!data || currentReward.empty())
+        return;
+    const ADTag tag = data->adFailEvent.tag;
+    if (IsFlyAD(tag))
+        PayFlyAD();
+    else if (tag == ADTag::BottleAD)
+        PayBottle();
+    else if (tag == ADTag::ADShop)
+        PayADShopTask();
+    CloseBar();
+}
+
+void UIPanel_TopNoticeBar::PayFlyAD() {
+    // Paid by where the player is now, whichever area the balloon flew in.
+    const Ref<FlyADSystem> system = FlyADSystem::Instance();
+    if (Game::InAHomeArea()) {
+        UIGlobal::GiveReward_WithTip(AdManager::kAdRewardTip, currentReward, EnumEconEarnType::AD_FLY, false, true);
+        system->OnWatchGardenADCB();
+    } else if (Game::InAnEventArea()) {
+        UIGlobal::GiveReward_WithTip(AdManager::kAdRewardTip, currentReward, EnumEconEarnType::AD_FLY, true, true);
+        system->OnWatchEventLevelADCB();
+    } else {
+        UIGlobal::GiveReward_WithTip(AdManager::kAdRewardTip, currentReward, EnumEconEarnType::AD_FLY, false, true);
+        system->OnWatchNormalLevelADCB();
+    }
+    if (data->adFailEvent.para.empty())
+        return;
+    if (const std::optional<uint64_t> guid = Parse::UInt64(data->adFailEvent.para)) {
+        if (const Ref<DrawnObject> balloon = DrawnObject::TryGetFromGuidMap(*guid))
+            balloon->DestroyDrawnObject(DeathReasonID::Tapped);
+    }
+}
+
+void UIPanel_TopNoticeBar::PayBottle() {
+    if (const Ref<LevelRefreshManager> water = LevelRefreshManager::Instance()) {
+        if (data->adFailEvent.para == "bottle1") {
+            water->HideBottle();
+            water->HideBottleArrow();
+        } else if (data->adFailEvent.para == "bottle2") {
+            water->HideBottle_2();
+            water->HideBottle_2Arrow();
+        }
+    }
+    AdManager::SetBoatADProgressCount(AdManager::BoatADProgressCount() + 1);
+    for (const Shared<RewardItem>& reward : currentReward)
+        UIGlobal::GiveReward(reward);
+}
+
+void UIPanel_TopNoticeBar::PayADShopTask() {
+    if (!ADShopSystem::Instance()->OnTaskWatched(data->adFailEvent.para, currentReward))
+        return;
+    if (Ref<PopupUIBase> panel; UIManager::Instance()->TryGetUI("Kivo/UIPanel_DailyActivity", panel))
+        panel->OnRefresh();
+    if (const auto hud = CommonUISystem::Instance())
+        hud->RefreshDailyActivityPip();
+}
+
+void UIPanel_TopNoticeBar::OnBtnCloseClicked() {
+    AdManager::ClearFailEvent();
+    CloseBar();
+}
+
+void UIPanel_TopNoticeBar::OnHideBegin() {
+    // Every way out forgets the offer, so that the next loaded ad does not offer, and pay, it again.
+    AdManager::ClearFailEvent();
+    data = nullptr;
+}
+
+void UIPanel_TopNoticeBar::CloseBar() {
+    if (!IsClosing())
+        UIManager::Instance()->HideUI(this);
+}

@@ -1,0 +1,170 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/services/ads/ADShopSystem.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/ads/FlyADSystem.h"
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class AdShop : public GameTest {
+protected:
+    void SetUp() override {
+        Play("skip-tutorial\n sdk ad finish");
+        ADShopSystem::isInitData = false;
+        shop = ADShopSystem::Instance();
+        shop->lastWatchDateTime = DateTime::MinValue();
+        shop->watchADIntervelCD = ADShopSystem::kDefaultCoolDown;
+        ADShopSystem::RefreshData(true);
+    }
+
+    // A finished ad for a task, as its row's completion makes it.
+    void Watch(const std::string& key) {
+        const Shared<ADShop_Task> task = shop->FindTask(key);
+        ASSERT_TRUE(task);
+        ASSERT_TRUE(shop->OnTaskWatched(key, task->rewardItems));
+    }
+
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, task] : *shop->adShopTaskDict)
+            keys.push_back(key);
+        return keys;
+    }
+
+    Ref<ADShopSystem> shop;
+};
+
+TEST_F(AdShop, EachDayDrawsFiveFreshTasksFromThePool) {
+    ASSERT_TRUE(shop->adShopTaskDict);
+    EXPECT_EQ(shop->adShopTaskDict->Count(), ADShopSystem::kTasksPerDay);
+    for (const std::string& key : Keys())
+        EXPECT_TRUE(shop->adShopRandomDict.ContainsKey(key)) << key;
+    const std::string first = Keys()[0];
+    Watch(first);
+
+    // Yesterday's shop, saved and read back, gives way to new tasks with no counts.
+    shop->lastWatchDateTime = TimeSystem::ServerUtcNow().AddDays(-1);
+    shop->SaveData();
+    ADShopSystem::RefreshData(true);
+    EXPECT_EQ(shop->adShopTaskDict->Count(), ADShopSystem::kTasksPerDay);
+    for (const auto& [key, task] : *shop->adShopTaskDict) {
+        EXPECT_EQ(task->todayTotalWatchADTimes, 0) << key;
+        EXPECT_EQ(task->todayTotalCollectTimes, 0) << key;
+    }
+    EXPECT_EQ(shop->lastWatchDateTime.Date(), TimeSystem::ServerUtcNow().Date());
+}
+
+TEST_F(AdShop, ASmallPoolGivesTheDayAllOfItAndUnknownSavedTasksAreDropped) {
+    Play(
+        R"(sdk remote ad_shop_random_list {"item2":{"time":1,"limit":1,"bonus1":"Stone_2_Root,1"},"item9":{"time":1,"limit":1,"bonus1":"Stone_2_Root,2"}})"
+        "\n wait 0.1");
+    shop->lastWatchDateTime = DateTime::MinValue();
+    shop->SaveData();
+    ADShopSystem::RefreshData(true);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"item2", "item9"}));
+
+    auto record = MakeShared<SaveData_ADShop>();
+    record->lastWatchDateTime = TimeSystem::ServerUtcNow();
+    for (const char* key : {"item9", "item4"}) {
+        auto info = MakeShared<SaveData_ADShopInfo>();
+        info->taskKey = key;
+        info->todayTotalWatchADTimes = 1;
+        record->adShopInfoList.push_back(info);
+    }
+    ZoSaveLoad::SaveADShop(record);
+    ADShopSystem::RefreshData(true);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"item9"}));
+    EXPECT_EQ(shop->FindTask("item9")->todayTotalWatchADTimes, 1);
+}
+
+TEST_F(AdShop, ATaskPaysEveryRoundOfWatchesUpToItsLimit) {
+    // item1 of the content: two watches a payout, twice a day.
+    Play(R"(sdk remote ad_shop_random_list {"item1":{"time":2,"limit":2,"bonus1":"Stone_2_Root,2"}})"
+         "\n wait 0.1");
+    shop->lastWatchDateTime = DateTime::MinValue();
+    shop->SaveData();
+    ADShopSystem::RefreshData(true);
+    const Shared<ADShop_Task> task = shop->FindTask("item1");
+    ASSERT_TRUE(task);
+    const int expectedCollects[] = {0, 1, 1, 2, 2};
+    const int shownCounts[] = {1, 0, 1, 2, 2};
+    for (int watch = 0; watch < 5; ++watch) {
+        SCOPED_TRACE(watch + 1);
+        Watch("item1");
+        EXPECT_EQ(task->todayTotalCollectTimes, expectedCollects[watch]);
+        EXPECT_EQ(task->ShownWatchCount(), shownCounts[watch]);
+    }
+    EXPECT_TRUE(task->IsFinished());
+    EXPECT_TRUE(ADShopSystem::IsTodayAllCollected());
+    // The watch just made starts the cool-down.
+    EXPECT_FALSE(shop->CanWatch(*task));
+}
+
+TEST_F(AdShop, TheCoolDownIsRemoteAboveOne) {
+    for (const auto& [remote, seconds] : {std::pair{"1", 300}, std::pair{"60", 60}}) {
+        SCOPED_TRACE(remote);
+        shop->watchADIntervelCD = ADShopSystem::kDefaultCoolDown;
+        Play(Concat("sdk remote ad_shop_cd ", remote, "\n wait 0.1"));
+        ADShopSystem::RefreshData(false);
+        EXPECT_EQ(shop->watchADIntervelCD, seconds);
+    }
+}
+
+using NoticeBar = AdShop;
+
+TEST_F(NoticeBar, EachSourcePaysOnceAndTheOfferIsForgotten) {
+    Play(R"(sdk remote ad_shop_random_list {"item1":{"time":2,"limit":2,"bonus1":"Stone_2_Root,2"}})"
+         "\n wait 0.1");
+    shop->lastWatchDateTime = DateTime::MinValue();
+    shop->SaveData();
+    ADShopSystem::RefreshData(true);
+    const Ref<FlyADSystem> fly = FlyADSystem::Instance();
+    fly->ResetForTests();
+    fly->LoadFlyADData_Garden();
+    const int gardenWatches = fly->TodayWatchCountInGarden;
+
+    AdManager::SetBoatADProgressCount(9);
+    const struct {
+        AdManager::ADFailLoadEvent offer;
+    } offers[] = {
+        {{"Stone_2_Root,2", "item1", ADTag::ADShop}},       // counts the first watch only
+        {{"Stone_2_Root,2", "item1", ADTag::ADShop}},       // the second watch pays
+        {{"Premium_1_Root,1", "bottle2", ADTag::BottleAD}}, // progress 10
+        {{"Premium_1_Root,1", "bottle1", ADTag::BottleAD}}, // stays at 10
+        {{"Magic_Coin_2_Root,3", "", ADTag::FlyAD_Event}},  // paid in the camp as the camp's
+    };
+    for (const auto& [offer] : offers) {
+        SCOPED_TRACE(offer.para);
+        AdManager::AddFailEvent(offer);
+        AdManager::OnHandleAdLoad("2");
+        Play("settle\n expect /panels/0 Kivo/UIPanel_TopNoticeBar\n press UIPanel_TopNoticeBar/Watch\n wait 2");
+        UIManager::Instance()->CloseAllUI();
+        // A further loaded ad offers nothing again.
+        AdManager::OnHandleAdLoad("2");
+        Play("settle");
+        Ref<PopupUIBase> bar;
+        EXPECT_FALSE(UIManager::Instance()->TryGetUI("Kivo/UIPanel_TopNoticeBar", bar));
+    }
+    EXPECT_EQ(shop->FindTask("item1")->todayTotalWatchADTimes, 2);
+    EXPECT_EQ(shop->FindTask("item1")->todayTotalCollectTimes, 1);
+    EXPECT_EQ(AdManager::BoatADProgressCount(), AdManager::BoatRewardTimes);
+    EXPECT_EQ(fly->TodayWatchCountInGarden, gardenWatches + 1);
+}
+
+TEST_F(NoticeBar, ClosingForgetsTheOffer) {
+    AdManager::AddFailEvent({"Premium_1_Root,1", "bottle1", ADTag::BottleAD});
+    AdManager::OnHandleAdLoad("2");
+    Play("settle\n press UIPanel_TopNoticeBar/Close\n settle");
+    AdManager::OnHandleAdLoad("2");
+    Play("settle");
+    Ref<PopupUIBase> bar;
+    EXPECT_FALSE(UIManager::Instance()->TryGetUI("Kivo/UIPanel_TopNoticeBar", bar));
+    EXPECT_EQ(AdManager::BoatADProgressCount(), 0);
+}
+
+} // namespace
