@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMostDragsOfOneCommand = 60;
 constexpr int kSecondsOfPatience = 30;
+constexpr int kMissesOfAStuckPiece = 3;
 // Long enough for a merge and the chain reaction after it.
 constexpr float kSecondsAfterDrag = 2;
 
@@ -63,11 +64,22 @@ std::vector<MergePlanner::Spot> LoosePieces(const std::string& name) {
 
 void Tactics::MergeAll(const std::string& name, int groupSize) {
     // Planned afresh after every drag, for whatever was shoved aside lands by chance.
+    // A piece that drags keep leaving where it was (out of reach of the camera, say) is planned around as if rooted.
+    std::map<MergePlanner::Spot, int> missed;
     for (int drags = 0; drags < kMostDragsOfOneCommand; ++drags) {
-        const std::vector<MergePlanner::Drag> plan = MergePlanner::Plan(LayoutOf(name), groupSize);
+        MergePlanner::Layout layout = LayoutOf(name);
+        for (const auto& [spot, misses] : missed) {
+            if (misses >= kMissesOfAStuckPiece && layout.pieces.contains(spot))
+                layout.rooted.insert(spot);
+        }
+        const std::vector<MergePlanner::Drag> plan = MergePlanner::Plan(layout, groupSize);
         if (plan.empty())
             return;
+        const Ref<Cell> from = SetUp::CellAt(GridOf(plan.front().from));
+        const Ref<DrawnObject> piece = from->Occupant();
         Move(GridOf(plan.front().from), GridOf(plan.front().to));
+        if (piece && from->Occupant() == piece)
+            ++missed[plan.front().from];
     }
     throw Error("the drags do not lead to a merge");
 }
