@@ -5,6 +5,7 @@
 #include "engine/widgets/TextInput.h"
 #include "game/devtools/DebugConfigSO.h"
 #include "game/devtools/DebugSetting.h"
+#include "game/devtools/DevWidgets.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassSystem.h"
@@ -25,25 +26,6 @@ constexpr const char* kUserLayerKey = "Kivo/UIPanel_DebugUserLayer";
 constexpr const char* kEventSelectorKey = "Kivo/Modal_EventSelectorDebug";
 constexpr const char* kEventItemKey = "Kivo/UI_ChooseEventDebug_Item";
 constexpr int kUserLayerStars = 100;
-constexpr float kWideDialog = 900;
-
-// Developer texts are fixed English, not terms.
-UiNode DevButton(const UiNode& parent, const std::string& name, const std::string& text, UiHandler<> click,
-                 ButtonStyle style = ButtonStyle::Green) {
-    const UiNode button = parent.Button(name, "", click, style);
-    button.Get<Label>()->SetText(text);
-    return button;
-}
-
-UiNode DevCaption(const UiNode& parent, const std::string& text) {
-    return parent.Label("Caption", text).FillWidth();
-}
-
-UiNode DevDialog(const UiNode& root, const std::string& title, UiHandler<> close) {
-    const UiNode body = root.TitledDialog(close, kWideDialog);
-    root.Find("Title").Get<Label>()->SetText(title);
-    return body;
-}
 
 void DevRedTip(const std::string& text) {
     Toast::ShowTip(text, InfoTextColorID::Red, TextTypeID::Text);

@@ -5,6 +5,7 @@
 #include "game/devtools/ZoSyncObject_TestBehaviour.h"
 #include "game/devtools/aids/DeveloperAids.h"
 #include "game/devtools/demo/ConsoleDemo.h"
+#include "game/devtools/mapedit/VorivMapEditSystem.h"
 
 namespace {
 
@@ -37,8 +38,16 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("TakeScreenshotSet", &DeveloperActions::TakeScreenshotSet),
         Make("TimeSceneLoads", &DeveloperActions::TimeSceneLoads),
         Make("AttachAid", &DeveloperActions::AttachAid),
+        Make("SaveGardenMap", &DeveloperActions::SaveGardenMap),
     };
     return methods;
+}
+
+std::string DeveloperActions::SaveGardenMap() {
+    auto& editor = MiniGame::VorivTwo::VorivMapEditSystem::Instance();
+    if (editor.SaveEditMap().empty())
+        return "";
+    return editor.FileOf(editor.LevelName)->string();
 }
 
 void DeveloperActions::RunSelfTests() {

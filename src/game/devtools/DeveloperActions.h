@@ -23,4 +23,7 @@ public:
     static void TimeSceneLoads(std::string scenes);
     // Puts an editor aid on the named object: "Note", "CenterOnGrid", "PlaceZ" or "AutoTapper".
     static void AttachAid(std::string aid, std::string objectName);
+    // Writes the merge garden's edited map into the data folder and names the file; nothing for a map whose level
+    // name cannot name one.
+    static std::string SaveGardenMap();
 };

@@ -10,6 +10,7 @@
 #include "game/creatures/book/Modal_SetDragonName.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/devtools/ConsoleCommands.h"
+#include "game/devtools/mapedit/VorivMapEditPanels.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -664,6 +665,15 @@ void Gallery::ShowDeveloperPanels() {
     Show("DebugTest");
     Show("DebugUserLayer");
     Show(ModalDialogDefinition::Create("Kivo/Modal_EventSelectorDebug"));
+    // The merge garden's map editor, on a small map with an edited cell.
+    auto& editor = MiniGame::VorivTwo::VorivMapEditSystem::Instance();
+    editor.CreateMap("Garden_Sketch", "normal", {4, 3});
+    editor.GridDataDict.Set(
+        {2, 2}, MakeShared<MiniGame::VorivTwo::VorivMapEditGridData>(MiniGame::VorivTwo::VorivMapEditGridData{
+                    .gridID = {2, 2}, .prefabName = "Bloom_2", .locked = true}));
+    Show(MakeShared<UIPanelDataBase>(VorivMapEditPanels::kCreate, UIShowLayer::Vgui_PopUp, "default"));
+    Show(MakeShared<UIPanelDataBase>(VorivMapEditPanels::kEdit, UIShowLayer::Vgui_PopUp, "default"));
+    Show(MakeShared<UIPanelData_VorivTwo_ItemInfo>(editor.GridDataDict.Get({2, 2})));
 }
 
 void Gallery::ShowMergeGarden() {

@@ -4,6 +4,8 @@
 
 #include "game/app/Game.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/devtools/DevWidgets.h"
+#include "game/devtools/mapedit/VorivMapEditPanels.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -142,7 +144,16 @@ void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     ui->txt_doubleEnergyOpen = UiNode(ui->doubleEnergyOpenGO).Label("OnText");
     ui->doubleEnergyCloseGO = doubleEnergy.Pill("Off");
     ui->txt_doubleEnergyClose = UiNode(ui->doubleEnergyCloseGO).Label("OffText");
-    ui->editRoot = main.Box("EditRoot", 10, 10).Hidden();
+    const UiNode edit = main.Grid("EditRoot", 2).Anchor(Side::BottomRight, -12, -12).Gap(8).Hidden();
+    ui->editRoot = edit;
+    DevButton(edit, "EditorNew", "New", &UIPanel_VorivTwo::Editor_OnNewBtnClick, ButtonStyle::Blue);
+    DevButton(edit, "EditorLoad", "Load", &UIPanel_VorivTwo::Editor_OnLoadBtnClick, ButtonStyle::Blue);
+    DevButton(edit, "EditorEdit", "Edit", &UIPanel_VorivTwo::Editor_OnEditBtnClick, ButtonStyle::Blue);
+    DevButton(edit, "EditorSave", "Save", &UIPanel_VorivTwo::Editor_OnSaveBtnClick, ButtonStyle::Blue);
+    DevButton(edit, "EditorTestBranch", "Test branch", &UIPanel_VorivTwo::Editor_OnTestBranchBtnClick,
+              ButtonStyle::Blue);
+    DevButton(edit, "EditorResetBranch", "Reset branch", &UIPanel_VorivTwo::Editor_OnResetBranchBtnClick,
+              ButtonStyle::Blue);
 
     ui->CurrentController = ui.Panel()->Object()->AddComponent<VorivController>();
 }
@@ -164,7 +175,8 @@ Routine UIPanel_VorivTwo::OnShowUI() {
     }
     lastSellItemData = {};
     RefreshSelectItemInfo();
-    editRoot->SetActive(false);
+    // The map editor is there only for a developer.
+    editRoot->SetActive(Application::IsDeveloperMode());
     RefreshUI();
     RegisterBoardEvents();
     co_await VguiPanelBase::OnShowUI();
@@ -176,6 +188,23 @@ Routine UIPanel_VorivTwo::OnHideUI() {
     co_await VguiPanelBase::OnHideUI();
     LeaveBoard();
     lastSellItemData = {};
+}
+
+void UIPanel_VorivTwo::Editor_OnNewBtnClick() {
+    VorivMapEditPanels::Open(VorivMapEditPanels::kCreate);
+}
+
+void UIPanel_VorivTwo::Editor_OnLoadBtnClick() {
+    const Shared<VorivMapData> loaded = VorivMapEditSystem::Instance().LoadMap();
+    if (!loaded)
+        return;
+    CurrentController->EnterMap(loaded, CurrentUIField, this);
+    RefreshUI();
+}
+
+void UIPanel_VorivTwo::Editor_OnEditBtnClick() {
+    VorivMapEditSystem::Instance().EditCurrentMap(m_mapData);
+    VorivMapEditPanels::Open(VorivMapEditPanels::kEdit);
 }
 
 void UIPanel_VorivTwo::LeaveBoard() {

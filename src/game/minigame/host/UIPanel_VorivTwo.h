@@ -56,6 +56,14 @@ public:
     void ClickHome();
     void ShowNewDiscoveryView(const std::string&) {}
 
+    // The map editor's buttons, shown in developer mode.
+    void Editor_OnNewBtnClick();
+    void Editor_OnLoadBtnClick();
+    void Editor_OnEditBtnClick();
+    void Editor_OnSaveBtnClick() {}
+    void Editor_OnTestBranchBtnClick() {}
+    void Editor_OnResetBranchBtnClick() {}
+
     VorivController* Controller() const { return CurrentController ? &*CurrentController : nullptr; }
     const Shared<MiniGame::VorivTwo::VorivMapData>& CurrentMapData() const { return m_mapData; }
     std::string LevelName() const;

@@ -1,0 +1,154 @@
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/devtools/mapedit/VorivMapEditPanels.h"
+#include "game/devtools/mapedit/VorivMapEditSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/minigame/engine/VorivMapData.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VorivTwoActivity.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+namespace mg = MiniGame::VorivTwo;
+
+// The editor on the garden's board, as a developer uses it: the board's edit root, the create panel, the cells and the
+// cell editor.
+class GardenMapEditor : public GameTest {
+protected:
+    GardenMapEditor() {
+        Application::SetDeveloperMode(true);
+        Play("skip-tutorial\n wait 1");
+        ZoEventManager::LevelHomeTumlinsPower = 30;
+        garden->InitActivity(false);
+        Play("wait 1");
+    }
+    ~GardenMapEditor() override { Application::SetDeveloperMode(false); }
+
+    void OpenBoard() {
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+        Play("wait 2");
+    }
+    static Ref<UIPanel_VorivTwo_Edit> EditPanel() {
+        Ref<UIPanel_VorivTwo_Edit> edit;
+        UIManager::Instance()->TryGetUI(VorivMapEditPanels::kEdit, edit);
+        return edit;
+    }
+    static std::vector<std::string> CellPlaces(const Ref<UIPanel_VorivTwo_Edit>& edit) {
+        std::vector<std::string> places;
+        for (const Ref<SceneObject>& child : edit->gridLayout->Children())
+            places.push_back(child->GetComponent<VorivMapEditGrid>()->txt_grid->GetText());
+        return places;
+    }
+
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    mg::VorivMapEditSystem& editor = mg::VorivMapEditSystem::Instance();
+};
+
+TEST_F(GardenMapEditor, ANewMapIsLaidOutRowByRowAndItsCellsAreEditedOneByOne) {
+    OpenBoard();
+    Play(R"(press EditorNew
+            wait 1
+            press inputField_LevelName
+            type Garden_Test
+            press Type_branch
+            press inputField_X
+            type x
+            press btn_Create
+            wait 1)");
+    EXPECT_TRUE(UIManager::Instance()->ContainesUI(VorivMapEditPanels::kCreate));
+    // Columns that are no number stop the action, and the panel stays.
+    Play(R"(press inputField_X
+            key backspace
+            type 3
+            press inputField_Y
+            type 2
+            press btn_Create
+            wait 1)");
+    const Ref<UIPanel_VorivTwo_Edit> edit = EditPanel();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(editor.LevelName, "Garden_Test");
+    EXPECT_EQ(editor.LevelType, "branch");
+    EXPECT_THAT(CellPlaces(edit), testing::ElementsAre("(1,1)", "(2,1)", "(3,1)", "(1,2)", "(2,2)", "(3,2)"));
+    // An unedited cell shows white, without marks or item, and is not in the map until it is saved.
+    const Ref<VorivMapEditGrid> fresh = edit->editGridDic.Get({2, 1});
+    EXPECT_EQ(fresh->cellImage->GetColor(), Color::White());
+    EXPECT_FALSE(fresh->lockIcon->IsActiveSelf());
+    EXPECT_TRUE(fresh->itemRoot->Children().empty());
+    EXPECT_EQ(editor.GridDataDict.Count(), 0);
+
+    // A limit that is no number writes the other fields back and keeps the cell editor open.
+    edit->editGridDic.Get({2, 1})->OnClickGrid();
+    Play(R"(wait 1
+            press tog_Active
+            press tog_InBox
+            press input_LevelName
+            type Bloom_2
+            press input_Limit
+            key backspace
+            type many
+            press btn_Save
+            wait 1)");
+    EXPECT_TRUE(UIManager::Instance()->ContainesUI(VorivMapEditPanels::kItemInfo));
+    EXPECT_EQ(editor.GridDataDict.Count(), 0);
+    Play(R"(press input_Limit
+            key backspace
+            key backspace
+            key backspace
+            key backspace
+            type 4
+            press btn_Save
+            wait 1)");
+    ASSERT_TRUE(editor.GridDataDict.ContainsKey({2, 1}));
+    const mg::VorivMapEditGridData& saved = *editor.GridDataDict.Get({2, 1});
+    EXPECT_FALSE(saved.active);
+    EXPECT_TRUE(saved.inBox);
+    EXPECT_EQ(saved.prefabName, "Bloom_2");
+    EXPECT_EQ(saved.openBoxLimit, 4);
+    // The redrawn cell is black: inactive wins over the box.
+    const Ref<VorivMapEditGrid> redrawn = EditPanel()->editGridDic.Get({2, 1});
+    EXPECT_EQ(redrawn->cellImage->GetColor(), Color(0, 0, 0, 1));
+    EXPECT_TRUE(redrawn->InBox->IsActiveSelf());
+    EXPECT_FALSE(redrawn->itemRoot->Children().empty());
+}
+
+TEST_F(GardenMapEditor, AWrittenMapComesBackOntoTheBoardWithItsItems) {
+    editor.CreateMap("Garden_Test", "normal", {3, 2});
+    editor.GridDataDict.Set({1, 1}, MakeShared<mg::VorivMapEditGridData>(mg::VorivMapEditGridData{
+                                        .gridID = {1, 1}, .prefabName = "Bloom_2", .locked = true}));
+    editor.GridDataDict.Set(
+        {3, 2}, MakeShared<mg::VorivMapEditGridData>(mg::VorivMapEditGridData{.gridID = {3, 2}, .active = false}));
+    const std::string layout = editor.SaveEditMap();
+    ASSERT_FALSE(layout.empty());
+    EXPECT_TRUE(Files::Exists(*editor.FileOf("Garden_Test")));
+
+    const Shared<mg::VorivMapData> loaded = editor.LoadMap();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GridXCount, 3);
+    EXPECT_EQ(loaded->GridDataDic.Count(), 5);
+    ASSERT_TRUE(loaded->ItemDataDic.ContainsKey({1, 1}));
+    EXPECT_TRUE(loaded->ItemDataDic.Get({1, 1})->Locked);
+
+    // Taken up again from that map, the layout is the same text.
+    editor.EditCurrentMap(loaded);
+    EXPECT_EQ(editor.LayoutText(), layout);
+
+    // The board's Load button enters it; a name that would leave the folder writes nothing.
+    OpenBoard();
+    Play("press EditorLoad\n wait 1");
+    const Ref<UIPanel_VorivTwo> board = [] {
+        Ref<UIPanel_VorivTwo> found;
+        UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", found);
+        return found;
+    }();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->Controller()->MapData->LevelName, "Garden_Test");
+    EXPECT_TRUE(board->Controller()->MapData->ItemDataDic.ContainsKey({1, 1}));
+    editor.CreateMap("../outside", "normal", {1, 1});
+    EXPECT_EQ(editor.SaveEditMap(), "");
+    EXPECT_FALSE(editor.FileOf("../outside"));
+}
+
+} // namespace
