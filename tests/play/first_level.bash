@@ -1,8 +1,10 @@
 # Sourced by play scripts: a folder that goes when the script ends, and the lines that win the first level from a new
-# camp and come back to the camp with its win panels closed.
+# camp and come back to the camp with its win panels closed, and the newcomer gift and the day's double-reward tip
+# that open there.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/camp_popups.bash"
 
 win_first_level='skip-tutorial
 enter Level_1_1
@@ -15,4 +17,5 @@ touch 640 600
 wait 3
 settle
 back
-settle'
+settle
+'"$close_return_popups"

@@ -1,3 +1,4 @@
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
@@ -106,4 +107,23 @@ TEST_F(ThreeDayPack, SuperThreeWindowsCycleAndResetTheirBuyStateOnce) {
     system->ReadSuperThreePack(R"([{"start": "2026-05-01 00:00:00Z", "end": "2026-05-08 00:00:00Z", "cycle": "0"}])",
                                DateTimeOffset::Parse("2026-05-20 00:00:00Z"));
     EXPECT_TRUE(system->GetRemoteConfigSuccess_SuperThreePack);
+}
+
+// A window's time left reads as usual up to 99 days, and as "99d+" beyond them, in words and in letters.
+TEST_F(ThreeDayPack, LongWindowsReadAsManyDays) {
+    const struct {
+        TimeSpan left;
+        const char* letters;
+    } cases[] = {
+        {TimeSpan::FromSeconds(-5), "0s"},
+        {TimeSpan::FromHours(13) + TimeSpan::FromMinutes(5), "13h 5m"},
+        {TimeSpan::FromDays(99) + TimeSpan::FromHours(2), "99d 2h"},
+        {TimeSpan::FromDays(99) + TimeSpan::FromHours(23), "99d 23h"},
+        {TimeSpan::FromDays(100), "99d+"},
+        {TimeSpan::FromDays(1664) + TimeSpan::FromHours(13), "99d+"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OfferTime::Letters(c.left), c.letters) << c.letters;
+        EXPECT_EQ(OfferTime::Words(c.left) == "99d+", std::string(c.letters) == "99d+") << c.letters;
+    }
 }

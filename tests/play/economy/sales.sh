@@ -1,30 +1,21 @@
 # The sales open once the first level is won and the camp is strong enough: the welcome gift opens by itself and is
 # sold once for gems, the theme store counts what it sells over a restart until its window ends, and the weekly gift
 # bought in the store is delivered once.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../first_level.bash"
 
-"$1" --data-dir "$work" --now 2026-12-29T09:00:00Z <<'END'
-skip-tutorial
+"$1" --data-dir "$work" --now 2026-12-29T09:00:00Z <<END
+$win_first_level
+$close_christmas_tip
 unfog
 fill Dragon_Grass_3_Root 3
 wait 2
 press TipNext
 wait 1
-enter Level_1_1
-press GuidedControl
+# The storehouse's tip comes with the camp's new eggs.
+press TipNext
 wait 1
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-touch 640 600
-wait 5
-settle
-back
-settle
-wait 3
 expect /panels ["Kivo/GeneralPackPanel"]
+settle
 press Spend
 wait 2
 settle

@@ -5,10 +5,11 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 drive() { "$1" --developer --data-dir "$work" --now "$2"; }
 
 # A player past the new player's week gets the calendar.
-drive "$1" 2026-12-29T10:00:00Z <<'END'
+drive "$1" 2026-12-29T10:00:00Z <<END
 skip-tutorial
 key backquote
 wait 1.2
@@ -25,6 +26,8 @@ wait 30
 enter Level_Home
 wait 2
 settle
+$close_return_popups
+$close_christmas_tip
 press LogInReward
 wait 2
 press LoginReward/Actions/Collect
@@ -41,8 +44,10 @@ expect /balances/gems 110
 END
 
 # The next day, after a restart, an ad first pays twice the second reward and leaves nothing to collect.
-drive "$1" 2026-12-30T10:00:00Z <<'END'
+drive "$1" 2026-12-30T10:00:00Z <<END
 settle
+$close_double_tip
+$close_christmas_tip
 press LogInReward
 wait 2
 sdk ad finish
@@ -55,8 +60,9 @@ END
 
 # A day is missed: the third reward is paid on the fourth day. Then the server resets the marks to the first day
 # alone, and the next collection pays the second reward again.
-drive "$1" 2027-01-01T10:00:00Z <<'END'
+drive "$1" 2027-01-01T10:00:00Z <<END
 settle
+$close_double_tip
 press LogInReward
 wait 2
 press LoginReward/Actions/Collect

@@ -1,8 +1,6 @@
 # Purchases of listed packs earn points, a reached phase pays once, and each UTC day with a purchase counts one pay
-# day; all of it is kept over a restart.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# day; all of it is kept over a restart. The double-reward window doubles the gems of the packs it lists.
+. "$(dirname "$0")/../first_level.bash"
 
 "$1" --data-dir "$work" --now 2027-03-01T10:00:00Z <<'END'
 skip-tutorial
@@ -30,13 +28,14 @@ back
 settle
 back
 settle
-expect /balances/gems 380
+# 2 x 240 gems of the doubled pack and 40 of the other.
+expect /balances/gems 620
 press CumulativePayment
 settle
 press Phase/Foot/Claim
 wait 2
 settle
-expect /balances/gems 410
+expect /balances/gems 650
 END
 
 # Claimed stays claimed, and the second purchase of that day counted no second pay day.
@@ -53,7 +52,7 @@ settle
 press Phase/Foot/Claim
 wait 2
 settle
-expect /balances/gems 430
+expect /balances/gems 670
 back
 settle
 back
@@ -74,5 +73,5 @@ settle
 press Phase/Foot/Claim
 wait 2
 settle
-expect /balances/gems 510
+expect /balances/gems 750
 END

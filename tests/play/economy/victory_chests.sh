@@ -4,6 +4,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 
 win_level_2_7='enter Level_2_7
 press ToWinPanel/Card
@@ -60,8 +61,13 @@ grep -q 'pushLocalMessage \["boxhome_timeover"' "$work/notifications.log"
 
 # After a restart the chest goes on unlocking: an ad takes two hours off its three, and an hour later it is ready.
 # Collected, it stands in the camp and opens on a tap without asking for gems.
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 settle
+# The start of a run beyond level 3 on a Wednesday offers the newcomer and bundle gifts.
+$close_newcomer_gift
+$close_three_for_two
+$close_three_in_one
+$close_double_tip
 press VictoryChests
 wait 1
 sdk ad finish

@@ -2,10 +2,13 @@
 # vault add points, the board is joined above 9 progress points, free and gold rows pay once, the points outlast a
 # restart, and on the result day the rank bracket is paid once.
 . "$(dirname "$0")/strong_camp.bash"
+. "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-28T10:00:00Z
 
-drive "$1" 2026-12-29T10:00:00Z <<'END'
+drive "$1" 2026-12-29T10:00:00Z <<END
 wait 8
+$close_double_tip
+$close_christmas_tip
 # The live event's island is announced first, then the camp's welcome sale opens.
 press TipNext
 wait 2
@@ -111,8 +114,10 @@ END
 
 # A second player of the run joins the same board.
 strong_camp "$1" bo 2026-12-28T10:00:00Z
-play "$1" bo 2026-12-29T10:00:00Z <<'END'
+play "$1" bo 2026-12-29T10:00:00Z <<END
 wait 8
+$close_double_tip
+$close_christmas_tip
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -132,8 +137,8 @@ press Confirm
 wait 2
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
-fill Bush_1 18
-merge-all Bush_1 3
+fill PlainGrass 18
+merge-all PlainGrass 3
 fill Dreamflower_1 18
 merge-all Dreamflower_1 3
 wait 3

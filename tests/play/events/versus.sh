@@ -1,10 +1,13 @@
 # A camp strong enough for the camp race opens it from the HUD, finds a rival of the shared population, sees the
 # match's three tasks, and skips the match: a refused skip charges nothing, a confirmed one its gems.
 . "$(dirname "$0")/strong_camp.bash"
+. "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-29T10:00:00Z
 
-drive "$1" 2026-12-29T10:05:00Z <<'END'
+drive "$1" 2026-12-29T10:05:00Z <<END
 wait 8
+$close_double_tip
+$close_christmas_tip
 # The live event's island is announced first.
 press TipNext
 wait 2

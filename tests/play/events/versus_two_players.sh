@@ -1,6 +1,7 @@
 # Two games on one backend that search for a rival at the same time are matched with each other, not with the
 # population.
 . "$(dirname "$0")/strong_camp.bash"
+. "$(dirname "$0")/../camp_popups.bash"
 
 for game in ada bo; do
     strong_camp "$1" $game 2026-12-29T09:00:00Z
@@ -9,6 +10,8 @@ done
 search() {
     play "$1" "$2" 2026-12-29T10:00:00Z <<END
 wait 8
+$close_double_tip
+$close_christmas_tip
 # The live event's island is announced first.
 press TipNext
 wait 2

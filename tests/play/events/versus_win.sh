@@ -1,10 +1,13 @@
 # The player makes the match's objects in the camp before the simulated rival: the win shows with its rewards,
 # pays them, and after the player rests the streak popup follows; after the race the leaderboard pays once.
 . "$(dirname "$0")/strong_camp.bash"
+. "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-29T10:00:00Z
 
-drive "$1" 2026-12-29T10:05:00Z <<'END'
+drive "$1" 2026-12-29T10:05:00Z <<END
 wait 8
+$close_double_tip
+$close_christmas_tip
 press TipNext
 wait 2
 # The camp's welcome sale opens by itself at the first visit after the first level.

@@ -45,7 +45,7 @@ shot $shots/battle_pass_gold.png
 END
 
 # The claims and the pass are still there after a restart.
-state=$("$drive" --data-dir "$work/gold" <<<$'wait 2\npress BattlePass\nwait 2\nstate')
+state=$("$drive" --data-dir "$work/gold" <<<$'wait 4\npress BattlePass\nwait 2\nstate')
 for claimed in Level1/Card/Free/Claim Level1/Card/Gold/Claim; do
     if [[ $state == *$claimed* ]]; then
         echo "The claim $claimed is offered again after a restart."
@@ -70,7 +70,11 @@ shot $shots/battle_pass_premium.png
 END
 
 # In the next month the track starts again without the passes, and its gold pass can be bought again.
-state=$("$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<<$'wait 2\npress BattlePass\nwait 2\nstate')
+state=$("$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<<"wait 4
+$close_double_tip
+press BattlePass
+wait 2
+state")
 if [[ $state == *Level1/Card/Free/Claim* ]]; then
     echo "A new month keeps the levels of the last one."
     exit 1

@@ -4,6 +4,7 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
@@ -83,7 +84,7 @@ void CumulativeByDayManager::SetUpdate() {
     if (!IsEntryBound())
         return;
     SetEntryShown(IsOpen() && Game::InAHomeArea());
-    SetEntryText(config ? UIGlobal::GetFormatTime_BySecond_TwoUnit(End() - TimerSystem::UtcNow().UtcDateTime()) : "0");
+    SetEntryText(config ? OfferTime::Letters(End() - TimerSystem::UtcNow().UtcDateTime()) : "0");
     TryUpdatePip();
 }
 
@@ -114,7 +115,7 @@ int CumulativeByDayManager::curPayDay() const {
 std::string CumulativeByDayManager::GetCountDownTimeLabel() const {
     if (!config)
         return "0s";
-    return UIGlobal::GetFormatTime(End() - TimerSystem::UtcNow().UtcDateTime());
+    return OfferTime::Words(End() - TimerSystem::UtcNow().UtcDateTime());
 }
 
 void CumulativeByDayManager::TryUpdatePip() {

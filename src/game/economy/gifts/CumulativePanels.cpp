@@ -174,7 +174,9 @@ void UIPanel_CumulativeByDay::OnRefresh() {
         const CumulativeByDayConfigData& entry = phases[i];
         item->phase = entry.phase;
         item->phaseLabel->SetText(ToText(entry.phase));
-        item->needLabel->SetText(Format(ScriptLocalization::Get("UI/CumulativeByDay/Task"), entry.needPayDay));
+        item->needLabel->SetText(Format(
+            ScriptLocalization::Get(entry.needPayDay == 1 ? "UI/CumulativeByDay/Task_One" : "UI/CumulativeByDay/Task"),
+            entry.needPayDay));
         item->progressLabel->Object()->SetActive(true);
         item->progressLabel->SetText(Concat(ScriptLocalization::Get("UI/CumulativeByDay/Progress"),
                                             std::min(manager->curPayDay(), entry.needPayDay), "/", entry.needPayDay));

@@ -5,6 +5,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
@@ -201,7 +202,7 @@ std::string CumulativePaymentManager::GetCountDownTimeLabel() const {
     if (!config)
         return "0s";
     CacheWindow();
-    return UIGlobal::GetFormatTime(m_end - TimerSystem::UtcNow().UtcDateTime());
+    return OfferTime::Words(m_end - TimerSystem::UtcNow().UtcDateTime());
 }
 
 std::optional<int> CumulativePaymentManager::BadgePoints(const std::string& saveId) const {

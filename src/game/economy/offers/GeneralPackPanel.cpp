@@ -5,6 +5,7 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/GeneralPackManager.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/ui/framework/UIEnums.h"
@@ -102,7 +103,7 @@ void GeneralPackPanel::Update() {
     if (!m_endTime || IsClosing())
         return;
     const double seconds = (*m_endTime - DateTime::UtcNow()).TotalSeconds();
-    m_timeLeft->SetText(UIGlobal::GetFormatTime(static_cast<int>(std::max(seconds, 0.0)), 3));
+    m_timeLeft->SetText(OfferTime::Words(TimeSpan::FromSeconds(seconds), 3));
     if (seconds <= 0)
         UIManager::Instance()->HideUI(this);
 }

@@ -5,6 +5,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/hud/controller/Hud.h"
@@ -176,7 +177,7 @@ void UIPanel_NewGiftPack::Update() {
         return;
     m_tick -= 1;
     const TimeSpan left = GiftPackManager::Instance()->giftPack.endTime - TimeSystem::ClientDateTimeUtcNow();
-    countDown->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(std::max(left, TimeSpan())));
+    countDown->SetText(OfferTime::Letters(left));
 }
 
 void UIPanel_NewGiftPack::ClickBuy() {

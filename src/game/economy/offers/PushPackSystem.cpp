@@ -5,6 +5,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -300,7 +301,12 @@ void UIPanel_DoublePackTip::OnRefresh() {
     if (christmas)
         CampKeys::SetLong(PushPackSystem::SaveKey_ShowDoublePackRewardXmas,
                           TimeSystem::ServerDateTimeOffsetNow().UtcTicks());
-    m_end = DoubleRewardPackData::currentEndDate.UtcDateTime();
+    // Each tip counts down to the end of its own window: the Christmas check also moves the shared current window.
+    const auto system = PushPackSystem::Instance();
+    const auto& windows = christmas ? system->DoubleRewardPackXmasList : system->DoubleRewardPackList;
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    const auto window = std::ranges::find_if(windows, [&](const DoubleRewardPackData& w) { return w.IsCurrent(now); });
+    m_end = (window != windows.end() ? window->endDate : DoubleRewardPackData::currentEndDate).UtcDateTime();
     m_counting = m_end >= TimeSystem::ServerUtcNow();
     m_tick = 1;
 }
@@ -318,7 +324,7 @@ void UIPanel_DoublePackTip::Update() {
         UIManager::Instance()->HideUI(this);
         return;
     }
-    countDown->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
+    countDown->SetText(OfferTime::Letters(left));
 }
 
 void UIPanel_DoublePackTip::ClickPlay() {

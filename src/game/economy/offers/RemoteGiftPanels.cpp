@@ -3,6 +3,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/RemoteGift.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -78,7 +79,7 @@ void RemoteGiftPanelBase::Update() {
         return;
     m_tick -= 1;
     const TimeSpan left = m_end - TimerSystem::ServerUtcNow();
-    m_clock->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(std::max(left, TimeSpan())));
+    m_clock->SetText(OfferTime::Letters(left));
 }
 
 // --- The newcomer gift ---

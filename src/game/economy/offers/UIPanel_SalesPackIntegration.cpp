@@ -7,6 +7,7 @@
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferPackManager.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/Billing.h"
@@ -149,7 +150,7 @@ void SalesPackPage::Update() {
         return;
     timer -= 1;
     const TimeSpan left = endTime - TimeSystem::ServerDateTimeOffsetNow();
-    countDown->SetText(UIGlobal::GetFormatTime(std::max(left, TimeSpan()), 3));
+    countDown->SetText(OfferTime::Words(left, 3));
 }
 
 // --- The gift bag ---
@@ -478,7 +479,7 @@ void UIPanel_SalesPackMonthCardSlot::Update() {
     if (!is30days || !isPay)
         return;
     const DateTime now = DateTime::UtcNow();
-    countDown->SetText(UIGlobal::GetFormatTime(std::max(endTime - now, TimeSpan()), 3));
+    countDown->SetText(OfferTime::Words(endTime - now, 3));
     if (endTime > now || !OpenPanel())
         return;
     // The pass has ended.

@@ -4,6 +4,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
 #include "game/economy/purchase/Billing.h"
@@ -126,7 +127,7 @@ void UIPanel_SuperThreeDayPack::Update() {
         UIManager::Instance()->HideUI(this);
         return;
     }
-    countDown->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(left));
+    countDown->SetText(OfferTime::Letters(left, 3));
 }
 
 void UIPanel_SuperThreeDayPack::ClickBuy() {

@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/framework/UIManager.h"
@@ -73,7 +74,7 @@ void UI_SalesPackBtnComponent::RefreshState() {
     if (isIngoreCountdown)
         t_time->SetText(ScriptLocalization::Get(packDef->TitleStr));
     else
-        t_time->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(endTime - TimeSystem::ServerDateTimeOffsetNow()));
+        t_time->SetText(OfferTime::Letters(endTime - TimeSystem::ServerDateTimeOffsetNow(), 3));
 }
 
 void UI_SalesPackBtnComponent::Btn_pack_OnClick() {

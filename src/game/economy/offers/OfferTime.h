@@ -1,0 +1,14 @@
+#pragma once
+
+// How the time left of an offer's window reads. Windows that run for years would read as "1461d 13h": from a hundred
+// days on, a countdown reads "99d+", which players take for "a long while yet".
+namespace OfferTime {
+
+inline constexpr int kMostDaysShown = 99;
+
+// In the language's unit words, as `UIGlobal::GetFormatTime`.
+std::string Words(TimeSpan left, int unitCount = 2);
+// In unit letters, as `UIGlobal::GetFormatTime_BySecond_TwoUnit` and `_ThreeUnit`.
+std::string Letters(TimeSpan left, int unitCount = 2);
+
+} // namespace OfferTime

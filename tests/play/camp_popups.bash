@@ -1,0 +1,22 @@
+# Sourced by play scripts: the lines that close, by their close buttons, the popups that the game opens by itself.
+# - Once a level is won, the newcomer gift opens at the first return to the camp of each run until it is bought.
+# - The double-reward tip follows it at the first area of each UTC day while a double-reward window runs, and in the
+#   camp the Christmas one from 20 to 31 December.
+# - From level 3 on, the three-for-two and three-in-one gifts open at the first return to the camp of a run, from
+#   Monday to Wednesday.
+# A script starts on a fixed date (the driver's, or its --now), so it knows which of them it meets.
+
+# close PANEL: the lines that close that open popup.
+close() {
+    printf 'wait 1\npress UIPanel_%s/Container/Sheet/Close\nwait 1\n' "$1"
+}
+
+close_newcomer_gift=$(close NewComerGift)
+close_double_tip=$(close DoublePackTip)
+close_christmas_tip=$(close DoublePackTip_Christmas)
+close_three_for_two=$(close ThreeForTwoGift)
+close_three_in_one=$(close ThreeInOneGift)
+
+# The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.
+close_return_popups="$close_newcomer_gift
+$close_double_tip"
