@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameState.h"
 #include "Script.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,22 @@ protected:
             } catch (const Error& failure) {
                 throw Error(Text::Trim(line) + ": " + failure.what());
             }
+        }
+    }
+
+    // Closes by their close buttons, for as long as one of them is open, the offers that the game opens by itself once
+    // a level is won: the newcomer and bundle gifts and the day's double-reward tips.
+    void CloseSelfOpeningOffers() {
+        const std::vector<std::string> offers = {"NewComerGift", "ThreeForTwoGift", "ThreeInOneGift", "DoublePackTip",
+                                                 "DoublePackTip_Christmas"};
+        for (int closed = 0; closed < 8; ++closed) {
+            const std::string panels = DescribeGame(session)["panels"].ToString();
+            const auto open = std::ranges::find_if(offers, [&](const std::string& offer) {
+                return Text::Contains(panels, "\"Kivo/UIPanel_" + offer + "\"");
+            });
+            if (open == offers.end())
+                return;
+            Play("press UIPanel_" + *open + "/Container/Sheet/Close\n wait 1");
         }
     }
 

@@ -54,6 +54,7 @@ protected:
     DailyTasks() {
         LevelDataManager::Find("Level_1_1")->TimesWon = 1;
         GrowCampTo(15);
+        CloseSelfOpeningOffers();
     }
 
     static std::vector<int> Claims() {
@@ -109,6 +110,7 @@ TEST_F(DailyTasks, ANewDayIsTakenUpOnReturnFromAway) {
     Tasks()->Save();
 
     Play("away 90000\n wait 1");
+    CloseSelfOpeningOffers();
     EXPECT_FALSE(Tasks()->IsStampChange());
     EXPECT_EQ(Tasks()->Count(), 6) << "yesterday's single task is still set";
     Play("press DailyTask\n wait 3\n expect /panels/0 Kivo/UIPanel_DailyTask");

@@ -100,6 +100,7 @@ TEST_F(HudInPlay, NoHudButtonLiesOverAnotherAtAnyShapeOfTheWindow) {
     Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle");
     for (const std::string area : {"", "enter Level_2_1"}) {
         Play(area + "\n settle");
+        CloseSelfOpeningOffers();
         for (const auto& [width, height] :
              {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
             Screen::SetSize(width, height);
@@ -130,6 +131,7 @@ TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInAGrownCampTheDayAfter) {
     while (DrawnObject::TotalDragonPower < 60)
         Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
     Play("skip-tutorial\n wait 2\n away 90000\n wait 2\n settle");
+    CloseSelfOpeningOffers();
     ExpectEveryHudButtonAnswers();
 }
 
@@ -552,6 +554,7 @@ TEST_P(ToWinCard, NeverLiesUnderTheArrowThatTeachesTheStar) {
             const std::string play = Concat(level, timesWon == 0 ? " guided" : " replayed");
             LevelDataManager::Find(level)->TimesWon = timesWon;
             Play("enter " + level + "\n settle\n wait 1");
+            CloseSelfOpeningOffers();
             ASSERT_TRUE(Card()->IsShowing()) << play;
             ASSERT_TRUE(arrow->IsActiveSelf()) << play << ": the first levels teach the star";
             // The arrow bobs: look at it over one whole swing.

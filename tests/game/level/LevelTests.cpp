@@ -67,6 +67,7 @@ TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
     Play(press);
     EXPECT_EQ(WaitingRewards(), 1) << "a paid item must survive a quit before Done";
     Play("press Done\n wait 8\n expect /area Level_Home\n back\n wait 5");
+    CloseSelfOpeningOffers();
 
     EXPECT_EQ(Currencies::Premium(), gemsLeft);
     EXPECT_EQ(LevelDataManager::Find("Level_2_3")->TimesWon, 2);
