@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kPowerToOpenDays = 20;
-constexpr const char* kDaysKey = "CumulativeByDay_CurrentCumulativeDay";
-constexpr const char* kDaysLastEndKey = "CumulativeByDay_LastEndTime";
 constexpr const char* kLastPayDayKey = "CumulativeByDay_LastPayDay";
 
 } // namespace
@@ -50,6 +48,14 @@ DateTime CumulativeByDayManager::End() const {
     return ServerUtils::ToServerUTCTime(config->endTime);
 }
 
+std::vector<LoyaltyEvent::Phase> CumulativeByDayManager::Phases() const {
+    std::vector<Phase> phases;
+    if (config)
+        for (const CumulativeByDayConfigData& entry : config->dataList)
+            phases.push_back({entry.phase, entry.needPayDay});
+    return phases;
+}
+
 bool CumulativeByDayManager::IsOpen() const {
     return config && DrawnObject::GetCampDragonPower() > kPowerToOpenDays && config->isOpen &&
            InWindow(ServerUtils::ToServerUTCTime(config->openTime), End());
@@ -65,75 +71,17 @@ bool CumulativeByDayManager::BindEntry() {
     return true;
 }
 
-void CumulativeByDayManager::ShowOrHideBtn() {
-    if (!config)
-        LoadRemoteConfig();
-    bool show = false;
-    if (Game::InAHomeArea() && IsOpen()) {
-        CheckIfNeedRefresh();
-        if (!IsEntryBound())
-            BindEntry();
-        show = true;
-    } else if (!IsEntryBound()) {
-        return;
-    }
-    SetEntryShown(show);
-}
-
 void CumulativeByDayManager::SetUpdate() {
     if (!IsEntryBound())
         return;
     SetEntryShown(IsOpen() && Game::InAHomeArea());
-    SetEntryText(config ? OfferTime::Letters(End() - TimerSystem::UtcNow().UtcDateTime()) : "0");
+    SetEntryText(config ? OfferTime::Letters(End() - Now()) : "0");
     TryUpdatePip();
 }
 
-void CumulativeByDayManager::CheckIfNeedRefresh() {
-    if (!config)
-        return;
-    const std::string stored = CampKeys::GetString(kDaysLastEndKey, "", CampKeys::From::KeyValueStore);
-    const DateTime lastEnd = stored.empty() ? DateTime::UnixEpoch() : ServerUtils::ToServerUTCTime(stored);
-    if (lastEnd < TimerSystem::UtcNow().UtcDateTime())
-        Reset();
-}
-
 void CumulativeByDayManager::Reset() {
-    if (config) {
-        CampKeys::SetString(kDaysLastEndKey, config->endTime);
-        for (const CumulativeByDayConfigData& phase : config->dataList)
-            SetFinishState(phase.phase, false);
-    }
-    CampKeys::SetInt(kDaysKey, 0);
+    LoyaltyEvent::Reset();
     CampKeys::SetString(kLastPayDayKey, "");
-    SaveSet::Request(0);
-}
-
-int CumulativeByDayManager::curPayDay() const {
-    return CampKeys::GetInt(kDaysKey, 0, CampKeys::From::KeyValueStore);
-}
-
-std::string CumulativeByDayManager::GetCountDownTimeLabel() const {
-    if (!config)
-        return "0s";
-    return OfferTime::Words(End() - TimerSystem::UtcNow().UtcDateTime());
-}
-
-void CumulativeByDayManager::TryUpdatePip() {
-    SetPip(CheckIfCanReceive());
-}
-
-bool CumulativeByDayManager::CheckIfCanReceivePhase(int phase) const {
-    if (!IsOpen() || GetFinishState(phase) || phase < 1 || phase > static_cast<int>(config->dataList.size()))
-        return false;
-    return curPayDay() >= config->dataList[phase - 1].needPayDay;
-}
-
-bool CumulativeByDayManager::CheckIfCanReceive() const {
-    if (!IsOpen())
-        return false;
-    return std::ranges::any_of(config->dataList, [this](const CumulativeByDayConfigData& entry) {
-        return CheckIfCanReceivePhase(entry.phase);
-    });
 }
 
 bool CumulativeByDayManager::IsPayToday() const {
@@ -141,12 +89,12 @@ bool CumulativeByDayManager::IsPayToday() const {
     if (stored.empty())
         return false;
     const auto when = DateTimeOffset::TryParse(stored);
-    return when && when->UtcDateTime().Date() == TimerSystem::UtcNow().UtcDateTime().Date();
+    return when && when->UtcDateTime().Date() == Now().Date();
 }
 
 void CumulativeByDayManager::TrySetPayToday() {
     if (IsOpen() && !IsPayToday()) {
-        CampKeys::SetInt(kDaysKey, curPayDay() + 1);
+        SetProgress(curPayDay() + 1);
         CampKeys::SetString(kLastPayDayKey, TimerSystem::UtcNow().ToString());
         SaveSet::Request(0);
     }

@@ -38,22 +38,15 @@ public:
     static constexpr const char* RemoteKey = "cumulativeByDayConfig";
     static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativeByDay";
 
-    CumulativeByDayManager() : LoyaltyEvent("CumulativeByDay_") {}
+    CumulativeByDayManager() : LoyaltyEvent("CumulativeByDay_", "CurrentCumulativeDay") {}
 
     void LoadRemoteConfig();
-    bool IsOpen() const;
-    void ShowOrHideBtn();
+    bool IsOpen() const override;
     void SetUpdate();
-    // Starts a new window when the last one has ended.
-    void CheckIfNeedRefresh();
-    void Reset();
+    void Reset() override;
     void OpenPanel() const { (void)IsOpen(); }
 
-    int curPayDay() const;
-    std::string GetCountDownTimeLabel() const;
-    void TryUpdatePip();
-    bool CheckIfCanReceive() const;
-    bool CheckIfCanReceivePhase(int phase) const;
+    int curPayDay() const { return Progress(); }
     // Counts today as a pay day, once.
     void TrySetPayToday();
     bool IsPayToday() const;
@@ -61,6 +54,14 @@ public:
     Shared<CumulativeByDayConfig> config;
 
 private:
+    // The configuration is read again at each look until it is read.
+    void EnsureConfig() override {
+        if (!config)
+            LoadRemoteConfig();
+    }
+    bool HasConfig() const override { return static_cast<bool>(config); }
+    std::vector<Phase> Phases() const override;
+    std::string EndText() const override { return config->endTime; }
+    DateTime End() const override;
     bool BindEntry() override;
-    DateTime End() const;
 };

@@ -27,6 +27,15 @@ Ref<UI_CumulativeItem> ItemAt(Panel& panel, size_t index) {
     return panel.items[index];
 }
 
+// True once a second: a panel's countdown ticks by whole seconds.
+bool EverySecond(float& tick) {
+    tick += Time::Delta();
+    if (tick < 1)
+        return false;
+    tick -= 1;
+    return true;
+}
+
 template <class Panel>
 void HideItemsFrom(Panel& panel, size_t count) {
     for (size_t i = count; i < panel.items.size(); ++i)
@@ -125,11 +134,8 @@ void UIPanel_CumulativePayment::OnRefresh() {
 }
 
 void UIPanel_CumulativePayment::Update() {
-    m_tick += Time::Delta();
-    if (m_tick < 1)
-        return;
-    m_tick -= 1;
-    UpdateCountDown();
+    if (EverySecond(m_tick))
+        UpdateCountDown();
 }
 
 void UIPanel_CumulativePayment::UpdateCountDown() {
@@ -189,11 +195,11 @@ void UIPanel_CumulativeByDay::OnRefresh() {
         item->SetButtons(manager->GetFinishState(number), manager->CheckIfCanReceivePhase(number));
     }
     HideItemsFrom(*this, phases.size());
+    lbl_CountDown->SetText(manager->GetCountDownTimeLabel());
 }
 
 void UIPanel_CumulativeByDay::Update() {
-    m_opened += Time::Delta();
-    if (m_opened >= 1)
+    if (EverySecond(m_tick))
         lbl_CountDown->SetText(CumulativeByDayManager::Instance()->GetCountDownTimeLabel());
 }
 

@@ -56,5 +56,5 @@ public:
     std::vector<Ref<UI_CumulativeItem>> items;
 
 private:
-    float m_opened = 0;
+    float m_tick = 0;
 };

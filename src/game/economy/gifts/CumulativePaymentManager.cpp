@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kPowerToOpen = 20;
-constexpr const char* kPointsKey = "CumulativePayment_CurrentPayNum";
-constexpr const char* kLastEndKey = "CumulativePayment_LastEndTime";
 
 } // namespace
 
@@ -66,6 +64,19 @@ void CumulativePaymentManager::CacheWindow() const {
         m_end = ServerUtils::ToServerUTCTime(config->endTime);
 }
 
+DateTime CumulativePaymentManager::End() const {
+    CacheWindow();
+    return m_end;
+}
+
+std::vector<LoyaltyEvent::Phase> CumulativePaymentManager::Phases() const {
+    std::vector<Phase> phases;
+    if (config)
+        for (const CumulativePaymentConfigData& entry : config->dataList)
+            phases.push_back({entry.phase, entry.needPayNum});
+    return phases;
+}
+
 bool CumulativePaymentManager::IsOpen() const {
     if (!config || UIGlobal::GetHomeTumlinsPower() <= kPowerToOpen)
         return false;
@@ -83,27 +94,6 @@ bool CumulativePaymentManager::BindEntry() {
     return true;
 }
 
-void CumulativePaymentManager::ShowOrHideBtn() {
-    if (!config && !m_configRead)
-        LoadRemoteConfig();
-    bool show = false;
-    if (Game::InAHomeArea() && IsOpen()) {
-        if (!m_lastEndTime) {
-            const std::string stored = CampKeys::GetString(kLastEndKey, "", CampKeys::From::KeyValueStore);
-            m_lastEndTime = stored.empty() ? DateTime(2000, 1, 1) : ServerUtils::ToServerUTCTime(stored);
-        }
-        // A new window starts the points and the claims afresh, as the pay-days event does.
-        if (*m_lastEndTime < TimerSystem::UtcNow().UtcDateTime())
-            Reset();
-        if (!IsEntryBound())
-            BindEntry();
-        show = true;
-    } else if (!IsEntryBound()) {
-        return;
-    }
-    SetEntryShown(show);
-}
-
 void CumulativePaymentManager::SetUpdate() {
     if (!IsEntryBound())
         return;
@@ -112,26 +102,10 @@ void CumulativePaymentManager::SetUpdate() {
     TryUpdatePip();
 }
 
-int CumulativePaymentManager::curPayNum() const {
-    return CampKeys::GetInt(kPointsKey, 0, CampKeys::From::KeyValueStore);
-}
-
 void CumulativePaymentManager::SetPayNum(int amount) {
     if (!IsOpen())
         return;
-    CampKeys::SetInt(kPointsKey, curPayNum() + amount);
-    SaveSet::Request(0);
-}
-
-void CumulativePaymentManager::Reset() {
-    if (config) {
-        CampKeys::SetString(kLastEndKey, config->endTime);
-        m_lastEndTime = ServerUtils::ToServerUTCTime(config->endTime);
-    }
-    CampKeys::SetInt(kPointsKey, 0);
-    if (config)
-        for (const CumulativePaymentConfigData& phase : config->dataList)
-            SetFinishState(phase.phase, false);
+    SetProgress(curPayNum() + amount);
     SaveSet::Request(0);
 }
 
@@ -167,20 +141,6 @@ bool CumulativePaymentManager::CheckIfSatisfyAll() const {
     return config && !config->dataList.empty() && !CheckIfNotToOne() && GetCurPhase() == config->dataList.back().phase;
 }
 
-bool CumulativePaymentManager::CheckIfCanReceivePhase(int phase) const {
-    if (!IsOpen() || GetFinishState(phase) || phase < 1 || phase > static_cast<int>(config->dataList.size()))
-        return false;
-    return curPayNum() >= config->dataList[phase - 1].needPayNum;
-}
-
-bool CumulativePaymentManager::CheckIfCanReceive() const {
-    if (!IsOpen())
-        return false;
-    return std::ranges::any_of(config->dataList, [this](const CumulativePaymentConfigData& entry) {
-        return CheckIfCanReceivePhase(entry.phase);
-    });
-}
-
 float CumulativePaymentManager::GetSliderValue() const {
     if (!config || config->dataList.empty())
         return 0;
@@ -196,13 +156,6 @@ float CumulativePaymentManager::GetSliderValue() const {
     const float from = static_cast<float>(list[phase - 1].needPayNum);
     const float to = static_cast<float>(list[phase].needPayNum);
     return to > from ? Math::Clamp((paid - from) / (to - from), 0.0f, 1.0f) : 1;
-}
-
-std::string CumulativePaymentManager::GetCountDownTimeLabel() const {
-    if (!config)
-        return "0s";
-    CacheWindow();
-    return OfferTime::Words(m_end - TimerSystem::UtcNow().UtcDateTime());
 }
 
 std::optional<int> CumulativePaymentManager::BadgePoints(const std::string& saveId) const {
@@ -248,8 +201,4 @@ void CumulativePaymentManager::OpenPanel() const {
 
 void CumulativePaymentManager::TryAutoOpenPanel(const Action<>& /*callback*/) const {
     (void)IsOpen();
-}
-
-void CumulativePaymentManager::TryUpdatePip() {
-    SetPip(CheckIfCanReceive());
 }

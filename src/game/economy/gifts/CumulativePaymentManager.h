@@ -28,26 +28,20 @@ public:
     static constexpr const char* RemoteKey = "cumulativePaymentConfig";
     static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativePayment";
 
-    CumulativePaymentManager() : LoyaltyEvent("CumulativePayment_") {}
+    CumulativePaymentManager() : LoyaltyEvent("CumulativePayment_", "CurrentPayNum") {}
 
     void LoadRemoteConfig();
-    bool IsOpen() const;
-    void ShowOrHideBtn();
+    bool IsOpen() const override;
     void SetUpdate();
     // Adds to the stored total while the event is open.
     void SetPayNum(int amount);
-    // Starts the event's steps and total afresh.
-    void Reset();
 
-    int curPayNum() const;
+    int curPayNum() const { return Progress(); }
     int GetCurPhase() const;
     int GetNextLevelLeftPay() const;
     bool CheckIfNotToOne() const;
     bool CheckIfSatisfyAll() const;
-    bool CheckIfCanReceivePhase(int phase) const;
-    bool CheckIfCanReceive() const;
     float GetSliderValue() const;
-    std::string GetCountDownTimeLabel() const;
     // What a purchase of the pack adds, as its badge shows it; none when the badge has nothing to say.
     std::optional<int> BadgePoints(const std::string& saveId) const;
 
@@ -56,18 +50,25 @@ public:
     void TryHideCumulativePoint(Ref<SceneObject> transform);
     void OpenPanel() const;
     void TryAutoOpenPanel(const Action<>& callback) const;
-    void TryUpdatePip();
 
     Shared<CumulativePaymentConfig> config;
     // By the product's save id, as the configuration lists them.
     OrderedMap<std::string, int> points;
 
 private:
+    // The configuration is read once, also when that fails.
+    void EnsureConfig() override {
+        if (!config && !m_configRead)
+            LoadRemoteConfig();
+    }
+    bool HasConfig() const override { return static_cast<bool>(config); }
+    std::vector<Phase> Phases() const override;
+    std::string EndText() const override { return config->endTime; }
+    DateTime End() const override;
     bool BindEntry() override;
     void CacheWindow() const;
 
     bool m_configRead = false;
     mutable DateTime m_start;
     mutable DateTime m_end;
-    std::optional<DateTime> m_lastEndTime;
 };

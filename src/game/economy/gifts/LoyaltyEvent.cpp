@@ -1,9 +1,21 @@
 #include "game/economy/gifts/LoyaltyEvent.h"
 
+#include "game/app/Game.h"
+#include "game/backend/ServerUtils.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+
+int LoyaltyEvent::Progress() const {
+    return CampKeys::GetInt(Key(m_progressName), 0, CampKeys::From::KeyValueStore);
+}
+
+void LoyaltyEvent::SetProgress(int value) {
+    CampKeys::SetInt(Key(m_progressName), value);
+}
 
 bool LoyaltyEvent::GetFinishState(int phase) const {
     return CampKeys::GetBool(Key(Concat("FinishState", phase)), false, CampKeys::From::KeyValueStore);
@@ -11,6 +23,59 @@ bool LoyaltyEvent::GetFinishState(int phase) const {
 
 void LoyaltyEvent::SetFinishState(int phase, bool claimed) {
     CampKeys::SetBool(Key(Concat("FinishState", phase)), claimed);
+}
+
+bool LoyaltyEvent::CheckIfCanReceivePhase(int phase) const {
+    if (!IsOpen() || GetFinishState(phase))
+        return false;
+    const std::vector<Phase> phases = Phases();
+    if (phase < 1 || phase > Lists::Count(phases))
+        return false;
+    return Progress() >= phases[phase - 1].need;
+}
+
+bool LoyaltyEvent::CheckIfCanReceive() const {
+    if (!IsOpen())
+        return false;
+    return std::ranges::any_of(Phases(), [this](const Phase& entry) { return CheckIfCanReceivePhase(entry.number); });
+}
+
+void LoyaltyEvent::ShowOrHideBtn() {
+    EnsureConfig();
+    bool show = false;
+    if (Game::InAHomeArea() && IsOpen()) {
+        RefreshIfEnded();
+        if (!IsEntryBound())
+            BindEntry();
+        show = true;
+    } else if (!IsEntryBound()) {
+        return;
+    }
+    SetEntryShown(show);
+}
+
+void LoyaltyEvent::RefreshIfEnded() {
+    if (!m_lastEnd) {
+        const std::string stored = CampKeys::GetString(Key("LastEndTime"), "", CampKeys::From::KeyValueStore);
+        m_lastEnd = stored.empty() ? DateTime::UnixEpoch() : ServerUtils::ToServerUTCTime(stored);
+    }
+    if (*m_lastEnd < Now())
+        Reset();
+}
+
+void LoyaltyEvent::Reset() {
+    if (HasConfig()) {
+        CampKeys::SetString(Key("LastEndTime"), EndText());
+        m_lastEnd = End();
+        for (const Phase& phase : Phases())
+            SetFinishState(phase.number, false);
+    }
+    SetProgress(0);
+    SaveSet::Request(0);
+}
+
+std::string LoyaltyEvent::GetCountDownTimeLabel() const {
+    return HasConfig() ? OfferTime::Words(End() - Now()) : "0s";
 }
 
 void LoyaltyEvent::SetEntryShown(bool shown) {
@@ -31,8 +96,12 @@ void LoyaltyEvent::SetPip(bool shown) {
         m_entryPip->SetActive(shown);
 }
 
+DateTime LoyaltyEvent::Now() {
+    return TimerSystem::UtcNow().UtcDateTime();
+}
+
 bool LoyaltyEvent::InWindow(DateTime start, DateTime end) {
-    const DateTime now = TimerSystem::UtcNow().UtcDateTime();
+    const DateTime now = Now();
     return start <= now && now <= end;
 }
 

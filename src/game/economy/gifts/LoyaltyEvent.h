@@ -2,34 +2,69 @@
 
 #include "game/economy/rewards/GiftReward.h"
 
-// What the two spending events share: a window of remote configuration, an entry of the HUD with its label and pip,
-// and a claimed flag for each phase. The flags live in the save set under the event's prefix.
+// What the two spending events share: a window of remote configuration, phases that each need so much progress (points
+// or pay days) and pay once, and an entry of the HUD with its label and pip. The claims, the progress and the end of
+// the last window live in the save set under the event's prefix; a window that ends starts the next one afresh.
 class LoyaltyEvent {
 public:
     virtual ~LoyaltyEvent() = default;
 
+    virtual bool IsOpen() const = 0;
+    // The points or pay days of the current window.
+    int Progress() const;
     bool GetFinishState(int phase) const;
     void SetFinishState(int phase, bool claimed = true);
+    bool CheckIfCanReceivePhase(int phase) const;
+    bool CheckIfCanReceive() const;
     bool IsEntryBound() const { return static_cast<bool>(m_entry); }
+    // Shows the entry in the camp while the event is open, after starting a new window when the last one has ended.
+    void ShowOrHideBtn();
+    void TryUpdatePip() { SetPip(CheckIfCanReceive()); }
+    // The time left of the window, in the language's units.
+    std::string GetCountDownTimeLabel() const;
+    // Clears the claims and the progress and keeps the configured end as the last window's.
+    virtual void Reset();
 
 protected:
-    explicit LoyaltyEvent(std::string prefix) : m_prefix(std::move(prefix)) {}
+    struct Phase {
+        int number = 0;
+        int need = 0;
+    };
 
+    // The keys are the prefix followed by "LastEndTime", "FinishState" and the phase, and by the progress's own name.
+    LoyaltyEvent(std::string prefix, std::string progressName)
+        : m_prefix(std::move(prefix)), m_progressName(std::move(progressName)) {}
+
+    // Reads the configuration when it has not been read as the event wants.
+    virtual void EnsureConfig() = 0;
+    virtual bool HasConfig() const = 0;
+    virtual std::vector<Phase> Phases() const = 0;
+    // The configured window's end, as text and as a time.
+    virtual std::string EndText() const = 0;
+    virtual DateTime End() const = 0;
     // Takes the HUD's entry of this event, once. False while there is no HUD.
     virtual bool BindEntry() = 0;
+
+    void SetProgress(int value);
     // Shows or hides the entry, and has the HUD lay its column out again when that changed.
     void SetEntryShown(bool shown);
     void SetEntryText(const std::string& text);
     void SetPip(bool shown);
     std::string Key(const std::string& name) const { return m_prefix + name; }
     static bool InWindow(DateTime start, DateTime end);
+    static DateTime Now();
 
     Ref<SceneObject> m_entry;
     Ref<Label> m_entryLabel;
     Ref<SceneObject> m_entryPip;
 
 private:
+    // Starts a new window once the stored end of the last one lies before now.
+    void RefreshIfEnded();
+
     std::string m_prefix;
+    std::string m_progressName;
+    std::optional<DateTime> m_lastEnd;
 };
 
 // Reads the reward text of a pay-days phase: "name,count;name,count".
