@@ -83,11 +83,18 @@ void ShowReward(Ref<UI_GiftReward_Item> slot, const RewardPackItem* reward) {
         slot->SetRewardItem(reward->ShowPrefabName(), reward->Num);
 }
 
-UiNode PageHead(const UiNode& page, Ref<Label>& title, Ref<Label>& countDown) {
-    const UiNode head = page.Row("Head").Gap(20);
-    title = head.Heading("", "Title").FontSize(40).MaxSize(560, 60);
-    countDown = head.Countdown("TimeLeft");
-    return head;
+// A store product's button, with the points badge of the spending event.
+void StoreBuyButton(const UiNode& buy, const SalesPackItem& item) {
+    UI_CumulativePoint::AddTo(buy);
+    Billing::ShowPrice(buy, item.PayID);
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buy, item.SalesID());
+}
+
+Action<> BuyAction(const Shared<SalesPackItem>& item) {
+    return [item, salesId = item->SalesID()] {
+        if (item->CanBuy())
+            SalesPackSystem::Instance()->BuyPack(salesId);
+    };
 }
 
 } // namespace
@@ -153,12 +160,26 @@ void SalesPackPage::Update() {
     countDown->SetText(OfferTime::Words(left, 3));
 }
 
+template <class Page>
+std::pair<UiNode, Ref<Page>> SalesPackPage::MakePage(const UiNode& parent, const std::string& name) {
+    const UiNode page = parent.Column(name).Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
+    const Ref<Page> component = page.Add<Page>();
+    const UiNode head = page.Row("Head").Gap(20);
+    component->title = head.Heading("", "Title").FontSize(40).MaxSize(560, 60);
+    component->countDown = head.Countdown("TimeLeft");
+    return {page, component};
+}
+
+void SalesPackPage::ShowWindow(const SalesPackData_Base& pack) {
+    endTime = pack.EndDate;
+    timer = 1;
+    title->SetText(ScriptLocalization::Get(pack.Title));
+}
+
 // --- The gift bag ---
 
 Ref<UIPanel_SpiritGiftBag> UIPanel_SpiritGiftBag::Create(const UiNode& parent) {
-    const UiNode page = parent.Column("GiftBag").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
-    const auto bag = page.Add<UIPanel_SpiritGiftBag>();
-    PageHead(page, bag->title, bag->countDown);
+    const auto [page, bag] = MakePage<UIPanel_SpiritGiftBag>(parent, "GiftBag");
     const UiNode main = page.Row("Main").Gap(24);
     const UiNode left = main.Column("Left").Width(320).Gap(8);
     const UiNode stage = left.Box("Stage", 300, 300);
@@ -185,25 +206,27 @@ Ref<UIPanel_SpiritGiftBag> UIPanel_SpiritGiftBag::Create(const UiNode& parent) {
 }
 
 void UIPanel_SpiritGiftBag::RefreshPanel_SpiritGiftBag(const Shared<SalesPackData_Base>& pack) {
-    const auto onePack = pack.As<SalesPackData_OnePack>();
-    if (!onePack)
-        return;
-    salesPack = onePack;
-    salesIncrementPack = nullptr;
-    endTime = pack->EndDate;
-    RefreshInfo();
-    countdownOn = !pack->isIngoreTimeDate;
-    countDown->Object()->Parent()->SetActive(countdownOn);
+    if (const auto onePack = pack.As<SalesPackData_OnePack>()) {
+        salesPack = onePack;
+        salesIncrementPack = nullptr;
+        ShowPack(pack);
+    }
 }
 
 void UIPanel_SpiritGiftBag::RefreshPanel_Increment(const Shared<SalesPackData_Base>& pack) {
-    const auto increment = pack.As<SalesPackData_Increment>();
-    if (!increment)
-        return;
-    salesIncrementPack = increment;
-    salesPack = nullptr;
+    if (const auto increment = pack.As<SalesPackData_Increment>()) {
+        salesIncrementPack = increment;
+        salesPack = nullptr;
+        ShowPack(pack);
+    }
+}
+
+void UIPanel_SpiritGiftBag::ShowPack(const Shared<SalesPackData_Base>& pack) {
     endTime = pack->EndDate;
-    RefreshInfoIncrement();
+    if (salesPack)
+        RefreshInfo();
+    else
+        RefreshInfoIncrement();
     countdownOn = !pack->isIngoreTimeDate;
     countDown->Object()->Parent()->SetActive(countdownOn);
 }
@@ -226,11 +249,7 @@ void UIPanel_SpiritGiftBag::ShowItem(const Shared<SalesPackItem>& item, const st
     else
         GameUi::SetPrice(gemPrice->GetComponent<PriceButton>(), CurrencyID::Premium, item->GemsCount);
     remaining->SetText(Remaining(canBuy ? item->Remaining() : 0));
-    const std::string salesId = item->SalesID();
-    buyBtnCB = [item, salesId] {
-        if (item->CanBuy())
-            SalesPackSystem::Instance()->BuyPack(salesId);
-    };
+    buyBtnCB = BuyAction(item);
 }
 
 void UIPanel_SpiritGiftBag::RefreshInfo() {
@@ -259,13 +278,41 @@ void UIPanel_SpiritGiftBag::MakePurchase() {
         buyBtnCB();
 }
 
+// --- The pages of many items ---
+
+void SalesPackItemsPage::ShowItems(const Shared<SalesPackData_Base>& pack,
+                                   const std::vector<Shared<SalesPackItem>>& items, bool resetScrollView,
+                                   const std::function<UiNode(const UiNode&, const SalesPackItem&)>& layOut) {
+    ShowWindow(*pack);
+    for (const auto& card : m_cards)
+        DestroyImmediate(card);
+    m_cards.clear();
+    for (const Shared<SalesPackItem>& item : items) {
+        const UiNode card = UiNode(m_list, this).Card(item->SalesID());
+        m_cards.push_back(card);
+        // The item's own contents, then what every item shows below them.
+        const UiNode side = layOut(card, *item);
+        if (item->ShowDiscount())
+            side.Pill("Discount").Number("Value", DiscountKey() + " " + item->Discount).FontSize(20).MaxSize(220);
+        const bool canBuy = item->CanBuy();
+        side.Label("Remaining", Remaining(canBuy ? item->Remaining() : 0)).FontSize(22);
+        if (!canBuy)
+            Ref<Button>(side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue))->SetInteractable(false);
+        else if (item->IsPay)
+            StoreBuyButton(side.Button("Buy", "", BuyAction(item), ButtonStyle::Orange), *item);
+        else
+            GameUi::SetPrice(side.PriceButton("Buy", BuyAction(item)), CurrencyID::Premium, item->GemsCount);
+    }
+    if (resetScrollView)
+        if (const Ref<ScrollView> view = m_list->GetComponentInParent<ScrollView>())
+            view->SetFraction(0);
+}
+
 // --- The pack list ---
 
 Ref<UIPanel_SuperValuePack> UIPanel_SuperValuePack::Create(const UiNode& parent) {
-    const UiNode page = parent.Column("ValuePacks").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
-    const auto packs = page.Add<UIPanel_SuperValuePack>();
-    PageHead(page, packs->title, packs->countDown);
-    packs->list = page.ScrollColumn("Rows", 570).Gap(10);
+    const auto [page, packs] = MakePage<UIPanel_SuperValuePack>(parent, "ValuePacks");
+    packs->m_list = page.ScrollColumn("Rows", 570).Gap(10);
     return packs;
 }
 
@@ -274,53 +321,21 @@ void UIPanel_SuperValuePack::RefreshPanel_SuperValuePack(const Shared<SalesPackD
     if (!packList)
         return;
     salesPack = packList;
-    endTime = pack->EndDate;
-    timer = 1;
-    for (const auto& row : superValuePackItemGoList)
-        DestroyImmediate(row);
-    superValuePackItemGoList.clear();
-    title->SetText(ScriptLocalization::Get(pack->Title));
-    for (const Shared<SalesPackItem>& item : packList->PackItems) {
-        const UiNode row = UiNode(list, this).Card(item->SalesID()).AsRow().Size(960, 190).Padding(16, 10).Gap(10);
-        superValuePackItemGoList.push_back(row);
-        for (int i = 0; i < kValuePackRewards; ++i) {
-            const auto slot = GameUi::RewardSlot(row, Concat("Reward", i), 120);
-            ShowReward(slot, i < static_cast<int>(item->RewardPackItems.size()) ? &item->RewardPackItems[i] : nullptr);
-        }
+    ShowItems(pack, packList->PackItems, resetScrollView, [](const UiNode& card, const SalesPackItem& item) {
+        const UiNode row = card.AsRow().Size(960, 190).Padding(16, 10).Gap(10);
+        for (int i = 0; i < kValuePackRewards; ++i)
+            ShowReward(GameUi::RewardSlot(row, Concat("Reward", i), 120),
+                       i < Lists::Count(item.RewardPackItems) ? &item.RewardPackItems[i] : nullptr);
         row.Spacer();
-        const UiNode side = row.Column("Side").Width(250).Gap(8);
-        if (item->ShowDiscount())
-            side.Pill("Discount").Number("Value", DiscountKey() + " " + item->Discount).FontSize(22).MaxSize(220);
-        const bool canBuy = item->CanBuy();
-        side.Label("Remaining", Remaining(canBuy ? item->Remaining() : 0)).FontSize(24);
-        const std::string salesId = item->SalesID();
-        if (canBuy) {
-            const UiNode buy = side.Button(
-                "Buy", "",
-                [item, salesId] {
-                    if (item->CanBuy())
-                        SalesPackSystem::Instance()->BuyPack(salesId);
-                },
-                ButtonStyle::Orange);
-            UI_CumulativePoint::AddTo(buy);
-            Billing::ShowPrice(buy, item->PayID);
-            CumulativePaymentManager::Instance()->TryShowCumulativePoint(buy, salesId);
-        } else {
-            Ref<Button>(side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue))->SetInteractable(false);
-        }
-    }
-    if (resetScrollView)
-        if (const Ref<ScrollView> view = list->GetComponentInParent<ScrollView>())
-            view->SetFraction(0);
+        return row.Column("Side").Width(250).Gap(8);
+    });
 }
 
 // --- The theme store ---
 
 Ref<UIPanel_ThemeStore> UIPanel_ThemeStore::Create(const UiNode& parent) {
-    const UiNode page = parent.Column("ThemeStore").Size(kPageWidth, kPageHeight).Gap(10).Align(Side::Top).Hidden();
-    const auto store = page.Add<UIPanel_ThemeStore>();
-    PageHead(page, store->title, store->countDown);
-    store->grid = page.ScrollGrid("Cells", 560, 4).Gap(12);
+    const auto [page, store] = MakePage<UIPanel_ThemeStore>(parent, "ThemeStore");
+    store->m_list = page.ScrollGrid("Cells", 560, 4).Gap(12);
     return store;
 }
 
@@ -329,38 +344,14 @@ void UIPanel_ThemeStore::RefreshPanel_ThemeStore(const Shared<SalesPackData_Base
     if (!store)
         return;
     salesPack = store;
-    endTime = pack->EndDate;
-    timer = 1;
-    for (const auto& cell : themeStoreItemGoList)
-        DestroyImmediate(cell);
-    themeStoreItemGoList.clear();
-    title->SetText(ScriptLocalization::Get(pack->Title));
-    for (const Shared<SalesPackItem>& item : store->StoreItems) {
-        const UiNode cell = UiNode(grid, this).Card(item->SalesID()).Size(230, 360).Padding(10, 10).Gap(4);
-        themeStoreItemGoList.push_back(cell);
-        const RewardPackItem& reward = item->RewardPackItems.front();
+    ShowItems(pack, store->StoreItems, resetScrollView, [](const UiNode& card, const SalesPackItem& item) {
+        const UiNode cell = card.Size(230, 360).Padding(10, 10).Gap(4);
+        const RewardPackItem& reward = item.RewardPackItems.front();
         const auto definition = MatchObjectDefinition::GetDefinition(reward.ShowPrefabName());
         cell.Label("Name", definition ? definition->Name() : std::string("???")).FontSize(24).MaxSize(210, 60);
-        const auto slot = GameUi::RewardSlot(cell, "Reward", 130);
-        slot->SetRewardItem(reward.ShowPrefabName(), reward.Num);
-        if (item->ShowDiscount())
-            cell.Pill("Discount").Number("Value", DiscountKey() + " " + item->Discount).FontSize(20).MaxSize(200);
-        const bool canBuy = item->CanBuy();
-        cell.Label("Remaining", Remaining(canBuy ? item->Remaining() : 0)).FontSize(22);
-        const std::string salesId = item->SalesID();
-        if (canBuy) {
-            const UiNode buy = cell.PriceButton("Buy", [item, salesId] {
-                if (item->CanBuy())
-                    SalesPackSystem::Instance()->BuyPack(salesId);
-            });
-            GameUi::SetPrice(buy, CurrencyID::Premium, item->GemsCount);
-        } else {
-            Ref<Button>(cell.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue))->SetInteractable(false);
-        }
-    }
-    if (resetScrollView)
-        if (const Ref<ScrollView> view = grid->GetComponentInParent<ScrollView>())
-            view->SetFraction(0);
+        GameUi::RewardSlot(cell, "Reward", 130)->SetRewardItem(reward.ShowPrefabName(), reward.Num);
+        return cell;
+    });
 }
 
 // --- A month card ---
@@ -485,13 +476,8 @@ void UIPanel_SalesPackMonthCardSlot::Update() {
     // The pass has ended.
     DailyPass::Clear();
     isPay = false;
-    if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition()) {
-        const auto& items = product->BundleItems;
-        RefreshSlotUI(product, "PremiumPack_VeryLarge", true, false, false,
-                      items.size() > 0 ? items[0].BundleItemID : "", items.size() > 0 ? items[0].Amount : 0,
-                      items.size() > 1 ? items[1].BundleItemID : "", items.size() > 1 ? items[1].Amount : 0,
-                      kGemsWithoutPass);
-    }
+    if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition())
+        ShowThirtyDayCard(*this, product, false, false, kGemsWithoutPass);
 }
 
 void UIPanel_SalesPackMonthCardSlot::ClickBtn() {
@@ -524,6 +510,15 @@ void UIPanel_SalesPackMonthCardSlot::ClickBtn() {
     pip->SetActive(false);
 }
 
+void ShowThirtyDayCard(UIPanel_SalesPackMonthCardSlot& slot, const Shared<PremiumCurrencyPackDefinition>& product,
+                       bool owned, bool collectedToday, int gemsPerDay) {
+    const auto& items = product->BundleItems;
+    const auto item = [&](size_t i) { return i < items.size() ? &items[i] : nullptr; };
+    slot.RefreshSlotUI(product, "PremiumPack_VeryLarge", true, owned, collectedToday,
+                       item(0) ? item(0)->BundleItemID : "", item(0) ? item(0)->Amount : 0,
+                       item(1) ? item(1)->BundleItemID : "", item(1) ? item(1)->Amount : 0, gemsPerDay);
+}
+
 // --- The month card page ---
 
 Ref<UIPanel_SalesPackMonthCard> UIPanel_SalesPackMonthCard::Create(const UiNode& parent) {
@@ -541,13 +536,9 @@ void UIPanel_SalesPackMonthCard::Refresh() {
     const auto sales = SalesPackSystem::Instance();
     if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition()) {
         const auto pass = DailyPass::Instance();
-        const auto& items = product->BundleItems;
         tip->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip5"));
-        MonthCard_30days->RefreshSlotUI(
-            product, "PremiumPack_VeryLarge", true, pass != nullptr, pass && pass->CollectedToday(),
-            items.size() > 0 ? items[0].BundleItemID : "", items.size() > 0 ? items[0].Amount : 0,
-            items.size() > 1 ? items[1].BundleItemID : "", items.size() > 1 ? items[1].Amount : 0,
-            pass ? pass->GemsPerDay : kGemsWithoutPass);
+        ShowThirtyDayCard(*MonthCard_30days, product, pass != nullptr, pass && pass->CollectedToday(),
+                          pass ? pass->GemsPerDay : kGemsWithoutPass);
     }
     // The lifetime cards are products of the shop with their purchase stamps, so their data is always there.
     auto cards = PremiumShopSystem::PermanentCardDefList();

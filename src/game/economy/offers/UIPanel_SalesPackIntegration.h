@@ -32,10 +32,18 @@ public:
     void Update() override;
     void SetCountDownEndTime(DateTimeOffset end) { endTime = end; }
 
+    Ref<Label> title;
     Ref<Label> countDown;
     bool countdownOn = true;
     float timer = 1;
     DateTimeOffset endTime;
+
+protected:
+    // A page of the panel's size under the parent, hidden, with its title and countdown.
+    template <class Page>
+    static std::pair<UiNode, Ref<Page>> MakePage(const UiNode& parent, const std::string& name);
+    // Takes the pack's window and title, and starts the countdown afresh.
+    void ShowWindow(const SalesPackData_Base& pack);
 };
 
 // The page of a single offer: the gift bag of a one pack, or the current slot of the progressive offer.
@@ -50,7 +58,7 @@ public:
 
     Shared<SalesPackData_OnePack> salesPack;
     Shared<SalesPackData_Increment> salesIncrementPack;
-    Ref<Label> title, description, remaining, gemCost;
+    Ref<Label> description, remaining, gemCost;
     Ref<SceneObject> rewardGrid, gemPrice, storePrice, buyBtn, greyBtn;
     Ref<Label> storePriceLabel;
     Ref<Component_Kivo_DrawnObjectIcon> bigIcon;
@@ -59,30 +67,36 @@ public:
 
 private:
     void ShowItem(const Shared<SalesPackItem>& item, const std::string& fallbackIcon);
+    void ShowPack(const Shared<SalesPackData_Base>& pack);
+};
+
+// A page of many items, each in a card of its own with its discount, what is left of it and its buy button.
+class SalesPackItemsPage : public SalesPackPage {
+protected:
+    // Lays out a card for each item in the list: the layout puts the item's own contents into its card.
+    void ShowItems(const Shared<SalesPackData_Base>& pack, const std::vector<Shared<SalesPackItem>>& items,
+                   bool resetScrollView, const std::function<UiNode(const UiNode&, const SalesPackItem&)>& layOut);
+
+    Ref<SceneObject> m_list;
+    std::vector<Ref<SceneObject>> m_cards;
 };
 
 // The page of a pack list: its paid packs side by side.
-class UIPanel_SuperValuePack : public SalesPackPage {
+class UIPanel_SuperValuePack : public SalesPackItemsPage {
 public:
     static Ref<UIPanel_SuperValuePack> Create(const UiNode& parent);
     void RefreshPanel_SuperValuePack(const Shared<SalesPackData_Base>& pack, bool resetScrollView);
 
     Shared<SalesPackData_PackList> salesPack;
-    Ref<Label> title;
-    Ref<SceneObject> list;
-    std::vector<Ref<SceneObject>> superValuePackItemGoList;
 };
 
 // The page of a store: single rewards for gems, each with its own limit.
-class UIPanel_ThemeStore : public SalesPackPage {
+class UIPanel_ThemeStore : public SalesPackItemsPage {
 public:
     static Ref<UIPanel_ThemeStore> Create(const UiNode& parent);
     void RefreshPanel_ThemeStore(const Shared<SalesPackData_Base>& pack, bool resetScrollView);
 
     Shared<SalesPackData_Store> salesPack;
-    Ref<Label> title;
-    Ref<SceneObject> grid;
-    std::vector<Ref<SceneObject>> themeStoreItemGoList;
 };
 
 // One card of the month card page: the 30-day card or a lifetime card.
@@ -120,6 +134,10 @@ public:
     Ref<Label> tip;
     Ref<UIPanel_SalesPackMonthCardSlot> MonthCard_30days, MonthCard_forever_1, MonthCard_forever_2;
 };
+
+// Shows the shop's 30-day card on its slot: bought or not, collected today or not, with its first two bundle items.
+void ShowThirtyDayCard(UIPanel_SalesPackMonthCardSlot& slot, const Shared<PremiumCurrencyPackDefinition>& product,
+                       bool owned, bool collectedToday, int gemsPerDay);
 
 // The sales on view now: a tab for each pack list, store and month card, and the page of the one chosen.
 class UIPanel_SalesPackIntegration : public PopupUIBase {
