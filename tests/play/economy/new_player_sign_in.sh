@@ -5,8 +5,9 @@ set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 drive() { "$1" --data-dir "$work" --now "$2"; }
+. "$(dirname "$0")/../camp_popups.bash"
 
-drive "$1" 2026-12-29T10:00:00Z <<'END'
+drive "$1" 2026-12-29T10:00:00Z <<END
 skip-tutorial
 enter Level_1_1
 press GuidedControl
@@ -18,6 +19,8 @@ enter Level_Home
 wait 2
 settle
 expect /gifts/freshman/new true
+$close_return_popups
+$close_christmas_tip
 press LogInReward
 wait 2
 expect /panels/0 Kivo/UIPanel_Freshman
@@ -39,8 +42,10 @@ wait 3
 settle
 END
 
-drive "$1" 2026-12-30T09:00:00Z <<'END'
+drive "$1" 2026-12-30T09:00:00Z <<END
 settle
+$close_double_tip
+$close_christmas_tip
 press LogInReward
 wait 2
 press LogIn/Actions/Collect
