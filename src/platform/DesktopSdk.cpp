@@ -16,6 +16,7 @@
 #include "platform/backend/SavedGames.h"
 #include "platform/device/Desktop.h"
 #include "platform/device/InAppMessages.h"
+#include "platform/device/InstalledApps.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/PlaceholderAds.h"
 #include "platform/device/Reports.h"
@@ -54,6 +55,7 @@ struct DesktopSdk::Services {
 
     KeyValueStore keyValues{device, methods};
     InAppMessages inAppMessages{device};
+    InstalledApps apps{device, screens, methods};
     TestStore store{device, network, screens, methods};
     PlaceholderAds ads{network, screens, methods};
     Calendar calendar;
@@ -126,9 +128,14 @@ void DesktopSdk::Steer(const std::vector<std::string>& words) {
         m_services->documents.SetShared(words[1], words[2], words[3]);
     } else if (is("callback", 2)) {
         Post(words[1], words[2]);
+    } else if (is("install", 1)) {
+        m_services->apps.Install(words[1]);
+    } else if (is("uninstall", 1)) {
+        m_services->apps.Uninstall(words[1]);
     } else if (!m_services->functions.Steer(words)) {
         throw Error("sdk takes: offline | online | fail NAME | payment OUTCOME | ad OUTCOME | remote KEY VALUE | "
-                    "message KEY JSON | document COLLECTION ID JSON | callback NAME TEXT");
+                    "message KEY JSON | document COLLECTION ID JSON | callback NAME TEXT | install PACKAGE | "
+                    "uninstall PACKAGE");
     }
 }
 

@@ -29,7 +29,6 @@ constexpr const char* kPhoneOnlyMethods[] = {"moreGame",
                                              "sharePhotos",
                                              "rate",
                                              "launchApp",
-                                             "getApp",
                                              "openFacebook",
                                              "support",
                                              "joinQQGroup",
@@ -56,7 +55,7 @@ constexpr const char* kIgnoredMethods[] = {"onStart",
                                            "checkHelpEngagement"};
 constexpr const char* kMethodsAnsweringNo[] = {
     "isGoogleLogin", "isLogin", "isDebugMode",       "hasNotch",
-    "hasGDPR",       "hasApp",  "checkAppInstalled", "isPostNotificationPermissionGranted"};
+    "hasGDPR",       "hasApp",  "isPostNotificationPermissionGranted"};
 constexpr const char* kMethodsAnsweringNothing[] = {"me",
                                                     "friends",
                                                     "getFacebookUserInfo",
@@ -129,10 +128,9 @@ void AddDesktopMethods(NativeMethods& methods, Screens& screens, const std::stri
     methods.Add("hideProgressBar", [&screens](const Arguments&) { screens.HideNotice(); });
     methods.Add("displayUrl",
                 [&screens](const Arguments& args) { OfferLink(screens, args.String(0), args.String(1)); });
-    for (const char* name : {"openUrl", "openPromoteUrl"})
-        methods.Add(name, [&screens](const Arguments& args) {
-            OfferLink(screens, "Open this link?", args.String(args.Count() - 1));
-        });
+    methods.Add("openUrl", [&screens](const Arguments& args) {
+        OfferLink(screens, "Open this link?", args.String(args.Count() - 1));
+    });
 }
 
 } // namespace Platform

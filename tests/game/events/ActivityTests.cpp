@@ -154,15 +154,15 @@ TEST_F(Activities, ANullListOrATypeTwiceRegistersNothingFurther) {
     EXPECT_EQ(ActivitySystem::Instance()->InitState(), ActivityModuleState::None);
 }
 
-TEST_F(Activities, TheGameRunsItsFourActivitiesClosedWithoutConfiguration) {
+TEST_F(Activities, TheGameRunsItsActivitiesClosedWithoutConfigurationAndOpensThePromotionOfTheContent) {
     bool ready = false;
     ActivitySystem::Instance()->InitSystemAsync(ActivitySystemConfig_Tumlins(), [&] { ready = true; });
     Engine::Run(1);
     EXPECT_TRUE(ready);
     EXPECT_EQ(ActivitySystem::Instance()->InitState(), ActivityModuleState::Success);
-    for (const ActivityType type :
-         {ActivityType::CrossPromotion, ActivityType::TaskPass, ActivityType::Jigsaw, ActivityType::CycleGift2})
+    for (const ActivityType type : {ActivityType::TaskPass, ActivityType::Jigsaw, ActivityType::CycleGift2})
         EXPECT_EQ(ActivitySystem::ActivityOf(type).InitState(), ActivityModuleState::Closed) << EnumName(type);
+    EXPECT_EQ(ActivitySystem::ActivityOf(ActivityType::CrossPromotion).InitState(), ActivityModuleState::Success);
     EXPECT_FALSE(ActivitySystem::Instance()->IsRegistered(ActivityType::SignIn));
     EXPECT_EQ(signIn->InitState(), ActivityModuleState::None);
 }

@@ -19,6 +19,7 @@
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/inappmessage/UIPanel_PushPack.h"
 #include "game/economy/offers/GeneralPackPanel.h"
@@ -73,6 +74,8 @@
 #include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/services/promotion/Activity_CrossPromotion.h"
+#include "game/services/promotion/UIPanelData_CrossPromotion.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/clipping/RendererClipping.h"
@@ -343,6 +346,13 @@ void Gallery::ShowShopsAndOffers() {
     Show(MakeShared<UIPanelData_FlyAD>(nullptr));
     Show(MakeShared<UIPanelData_TopNoticeBar>(
         AdManager::ADFailLoadEvent{"Life_Orb_2_Root,1;Stone_2_Root,2", "bottle1", ADTag::BottleAD}));
+    const auto promotion = Activity_CrossPromotion::Instance();
+    promotion->InitActivity(RemoteConfig::TryGetRemoteConfig("activity_cross_promotion"));
+    Oxa::InAppMessage::InAppMessagePackData promoted;
+    promoted.crossPromotion_packageID = "invalid.example.puddlehop";
+    promotion->SaveNewPromotion(promoted);
+    Show(MakeShared<UIPanelData_CrossPromotion>(promoted.crossPromotion_packageID, UIShowLayer::Popup));
+    Show(MakeShared<UIPanelDataBase>("Kivo/UIPanel_MoreGame", UIShowLayer::PopupFront));
     Show(
         MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), Term("Buff/CollectSpeed"), "Alarm_Bonus_1", 10, 25));
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));

@@ -7,6 +7,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/services/ads/UI_ChestRoom_Item_AD.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -240,12 +241,14 @@ void Component_Kivo_VictoryChestRoom_ChestItem::ClickADBtn() {
 }
 
 void Component_Kivo_ModalVictoryChestRoom::Build(PanelBuilder<Component_Kivo_ModalVictoryChestRoom>& ui) {
-    const auto body =
-        ui.Dialog("ScreenUI/ChestRoot/Title", &Component_Kivo_ModalVictoryChestRoom::ClickCloseBtnEvent, 1100);
+    const auto body = ui.Dialog("ScreenUI/ChestRoot/Title", &Component_Kivo_ModalVictoryChestRoom::ClickCloseBtnEvent,
+                                Theme::kWideDialogWidth);
     body.Text("ScreenUI/ChestRoot/Describe", "Describe");
-    const auto row = body.Row("Chests").Gap(20);
+    const auto row = body.Row("Chests").Gap(16);
     for (int k = 0; k < VictoryChestManager::chestCount; ++k)
         ui->chestItems.push_back(AddPart<Component_Kivo_VictoryChestRoom_ChestItem>(row, "Chest" + ToText(k)));
+    // The daily chest that ads open.
+    AddPart<UI_ChestRoom_Item_AD>(row, "ADChest");
 }
 
 void Component_Kivo_ModalVictoryChestRoom::InitPanel() {

@@ -177,7 +177,7 @@ void UIPanel_MainPanel::ShowCrossPromotion(bool show) {
                                                   if (sprite)
                                                       sprite->picture = icon;
                                               });
-    CountDownByDevice(CrossPromotionSecondsLeft, promotion->EndDate);
+    CountDownByDevice(CrossPromotionSecondsLeft, promotion->EndDate.UtcDateTime());
 }
 
 void UIPanel_MainPanel::ShowGiftPack(bool show, const std::string& label) {

@@ -1,31 +1,102 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/rewards/RewardPack.h"
 #include "game/events/live/ActivityBase.h"
 
-// TODO(promotion): not built yet.
-
-namespace Oxa::InAppMessage {
+namespace Oxa {
+class Timer_DeadTime;
+namespace InAppMessage {
 class InAppMessagePackData;
 }
+} // namespace Oxa
 
-// The player's data of the cross-promotion, as the activity registry mirrors it.
-class ActivityData_CrossPromotion {
-public:
-    static Json GetLocalDataForCloudData() { return Json::Object(); }
-    static void SetCloudDataToLocalData(const Json&) {}
+// One app that may be promoted.
+struct CrossPromotionInfo {
+    std::string Android_ID;
+    std::string IOS_ID;
+    std::string name;
+    std::string promotion_url;
+    std::string bg;
+    std::string icon;
+    std::string banner;
+    // Which of the fields the configuration gave; an id that it does not give matches nothing.
+    bool hasAndroid = false;
+    bool hasIOS = false;
 };
 
-// The timed event that promotes another game.
+// The promotion's rules: how long one runs, what installing the app pays, where the pictures are, and the apps.
+class ActivityConfig_CrossPromotion : public ActivityConfigBase {
+public:
+    void Parse(const std::string& text);
+
+    int Duration = 0; // Seconds.
+    RewardPackContainer InstalledRewards{"CrossPromotion", ""};
+    std::optional<std::string> Texture_url;
+    std::vector<CrossPromotionInfo> CrossPromotionInfos;
+};
+
+// The running promotion, kept under the "IAMA_CrossPromotion_" keys.
+class ActivityData_CrossPromotion : public ActivityDataBase {
+public:
+    static constexpr int kDataVersion = 1;
+    static constexpr const char* SaveKey_DataVersion = "IAMA_CrossPromotion_Version";
+    static constexpr const char* SaveKey_EndData = "IAMA_CrossPromotion_EndDate";
+    static constexpr const char* SaveKey_PackageID = "IAMA_CrossPromotion_PackageID";
+    static constexpr const char* SaveKey_Claimed = "IAMA_CrossPromotion_Claimed";
+
+    int DataVersion() const override { return kDataVersion; }
+    void LoadFromLocal() override;
+    void SaveToLocal() override;
+
+    static Json GetLocalDataForCloudData();
+    static void SetCloudDataToLocalData(const Json& cloudData);
+    // The stored form of the end date, which the same parser reads back.
+    static std::string DateText(DateTimeOffset date) { return date.ToString(); }
+
+    DateTimeOffset EndDate = DateTimeOffset::MinValue();
+    std::string PackageID;
+    bool Claimed = false;
+};
+
+// The timed promotion of another app: started by the in-app message queue, it pays once when that app is installed.
 class Activity_CrossPromotion : public ActivityBase, public SingletonClass<Activity_CrossPromotion> {
 public:
-    void InitActivity(const std::string&) override { SetInitState(ActivityModuleState::Closed); }
-    static bool HasPromotion() { return false; }
-    static std::string GetCrossPromoteIconUrl(const std::string& /*package*/) { return ""; }
-    static std::string GetCrossPromoteBgUrl(const std::string& /*package*/) { return ""; }
-    bool IsPromotionAppID(const std::string& /*package*/) const { return false; }
-    void SaveNewPromotion(const Oxa::InAppMessage::InAppMessagePackData&) {}
+    using PackData = Oxa::InAppMessage::InAppMessagePackData;
 
+    void InitActivity(const std::string& config) override;
+
+    static bool HasPromotion();
+    bool IsPromotionAppID(const std::string& packageID) const;
+    void SaveNewPromotion(const PackData& pack);
+    bool CheckInstalled() const;
+    // Marks the reward claimed, once; the caller pays it.
+    bool TryClaimRewards();
+    static std::string GetCrossPromoteBgUrl(const std::string& package);
+    static std::string GetCrossPromoteIconUrl(const std::string& package);
+    static std::string GetCrossPromoteBannerUrl(const std::string& package);
+    static std::string GetCrossPromoteTextureUrl(const std::string& package) { return GetCrossPromoteBgUrl(package); }
+    std::string GetPackageName() const;
+    void OpenCrossPromoteUrl();
+    void OpenCrossPromoteUrl(const std::string& package);
+    // A null label is sent as "unknow".
+    void GetMoreGameApp(const std::string& package, const std::optional<std::string>& trackLabel);
+
+    const ActivityConfig_CrossPromotion& Config() const { return ActivityConfig; }
+    const ActivityData_CrossPromotion& Data() const { return ActivityData; }
+    // The app that a package names: the first whose Android or iOS id is that text.
+    const CrossPromotionInfo* FindApp(const std::string& package) const;
+
+    // Kept in step with the data, for the callers that read them.
     std::string PackageID;
-    DateTime EndDate;
+    DateTimeOffset EndDate = DateTimeOffset::MinValue();
+
+private:
+    void RefreshTimer();
+    void SyncFields();
+    static std::string PictureUrl(const std::string& package, std::string CrossPromotionInfo::* field);
+
+    ActivityConfig_CrossPromotion ActivityConfig;
+    ActivityData_CrossPromotion ActivityData;
+    Shared<Oxa::Timer_DeadTime> nextRefreshTimer;
 };

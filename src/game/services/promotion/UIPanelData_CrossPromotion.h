@@ -2,11 +2,11 @@
 
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 
-// TODO(promotion): not built yet.
-
-// Opens the promotion's panel.
+// Opens the promotion's panel. The id is an in-app message pack's, or the promoted package's from the HUD.
 class UIPanelData_CrossPromotion : public ModalDialogDefinition {
 public:
-    UIPanelData_CrossPromotion(const std::string& /*package*/, UIShowLayer)
-        : ModalDialogDefinition("Kivo/UIPanel_CrossPromotion") {}
+    UIPanelData_CrossPromotion(const std::string& packData, UIShowLayer layer)
+        : ModalDialogDefinition("Kivo/UIPanel_CrossPromotion", layer), inAppMessagePackID(packData) {}
+
+    std::string inAppMessagePackID;
 };

@@ -1,0 +1,86 @@
+# A cross-promotion message starts the promotion: its panel and the camp's entry with its countdown. Its button
+# offers the promoted app until that is installed, then pays twenty gems once; after a restart the claimed
+# promotion is gone. The settings' More games lists the configured apps, and a press offers that app.
+set -eu
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$drive" --developer --data-dir "$work" <<'SCRIPT'
+skip-tutorial
+# The camp shows the promotion once the second level has been won.
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
+settle
+# The device's own message is the current one until it has shown for its day.
+key backquote
+wait 1.2
+type InAppMessage_ShowPushUI
+key return
+key backquote
+wait 1.2
+settle
+back
+settle
+away 86500
+wait 3
+settle
+expect /panels []
+sdk callback onInAppMessageDisplayed {"id":"promo_puddlehop","action":"vorivtumlins://crosspromotion?package=invalid.example.puddlehop"}
+wait 5
+expect /panels/0 Kivo/UIPanel_CrossPromotion
+shot promotion.png
+expect /balances/gems 100
+press Ok
+wait 1
+press SdkCancel
+wait 1
+press Ok
+wait 1
+press SdkInstallApp
+wait 1
+press Ok
+wait 2
+expect /panels ["Kivo/UIPanel_CrossPromotion","Kivo/UIPanel_RewardsPanel"]
+expect /balances/gems 120
+press UIPanel_RewardsPanel/BgMaskContainer/BgMask
+settle
+# Paid once: the button now offers the app's page again.
+press Ok
+wait 1
+press SdkCancel
+wait 1
+expect /balances/gems 120
+back
+settle
+# The entry opens the panel again while the promotion runs.
+press CrossPromotion
+wait 2
+expect /panels/0 Kivo/UIPanel_CrossPromotion
+back
+settle
+open Kivo/UIPanel_Setting
+settle
+press MoreGames
+wait 2
+expect /panels ["Kivo/UIPanel_Setting","Kivo/UIPanel_MoreGame"]
+shot more_games.png
+press Play
+wait 1
+press SdkCancel
+wait 1
+SCRIPT
+
+# The claimed promotion ends at the next start.
+"$drive" --developer --data-dir "$work" <<'SCRIPT'
+wait 3
+settle
+expect /panels []
+SCRIPT
+grep -q '"label":"moregame"' "$work/analytics.log" || grep -q 'moregame' "$work/analytics.log"
