@@ -77,10 +77,15 @@ press SdkCancel
 wait 1
 SCRIPT
 
-# The claimed promotion ends at the next start.
-"$drive" --developer --data-dir "$work" <<'SCRIPT'
+# The claimed promotion ends at the next start: the camp has no entry for it.
+pressable=$("$drive" --developer --data-dir "$work" <<'SCRIPT'
 wait 3
 settle
-expect /panels []
+press UIPanel_DoublePackTip/Container/Sheet/Close
+settle
+show /pressable
 SCRIPT
+)
+case "$pressable" in *Shop*) ;; *) echo "the camp's entries are covered: $pressable"; exit 1 ;; esac
+case "$pressable" in *CrossPromotion*) echo "the claimed promotion outlasted a restart: $pressable"; exit 1 ;; esac
 grep -q '"label":"moregame"' "$work/analytics.log" || grep -q 'moregame' "$work/analytics.log"
