@@ -1,5 +1,6 @@
 #include "GameState.h"
 #include "game/devtools/DebugConfigSO.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
@@ -35,6 +36,29 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
     // Dropped into the bag it gets a slot there, and the slot's tap brings it back onto the board.
     Play("mg-to-bag 4 8\n wait 0.5\n expect /minigame/board/bag [\"Bloom_2\"]\n mg-tap-bag 1\n wait 1");
     EXPECT_TRUE(controller->MapData->StorePackList.empty());
+}
+
+TEST_F(GardenBoard, ASaleTakenBackPutsTheItemAndItsViewBack) {
+    Play("skip-tutorial\n wait 1");
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    Play("wait 2\n mg-drag 3 8 4 8\n wait 1\n mg-tap 4 8\n wait 0.5");
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    const int emblems = Currencies::Emblems();
+    Play("press Sell\n wait 1");
+    EXPECT_FALSE(controller->MapData->ItemDataDic.ContainsKey({4, 8}));
+    EXPECT_EQ(Currencies::Emblems(), emblems + 2);
+    Play("press RevokeSell\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2");
+    EXPECT_EQ(Currencies::Emblems(), emblems);
+    const Shared<mg::VorivItemData> back = controller->MapData->ItemDataDic.Get({4, 8});
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->ItemGO);
+    EXPECT_TRUE(back->ItemGO->Object()->IsActiveInHierarchy());
 }
 
 TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {

@@ -473,6 +473,7 @@ void UIPanel_VorivTwo::ClickRevokeSell() {
         return;
     Currencies::Charge(CurrencyID::Emblems, item->SellValue, "revoke");
     m_mapData->ChangeItemData(Controller(), sold->GridPos, sold);
+    CurrentController->CreateItem_WithData(sold);
     MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
     CurrentController->SetCurrentSelectData(sold);
     btn_Sell->SetActive(true);
