@@ -10,6 +10,8 @@
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
@@ -110,6 +112,17 @@ void DescribeInterface(Json& state) {
         state.Set("tutorial", tutorial->Name);
 }
 
+// The lessons that are done and the guide's step, as the next save would keep them.
+void DescribeLessons(Json& state) {
+    Json done = Json::Array();
+    for (const TutorStep step : EnumValues<TutorStep>())
+        if (!UI_TutorManager::GetTutorState(step))
+            done.Push(std::string(EnumName(step)));
+    state.Set("lessons_done", done);
+    if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance())
+        state.Set("guide", Json::Array({guide->GuideStep, guide->GuideSubStep}));
+}
+
 } // namespace
 
 Json DescribeGame(const Session& session) {
@@ -148,6 +161,7 @@ Json DescribeGame(const Session& session) {
         state.Set("camera", Json::Object({{"cell", Json::Array({cell.x, cell.y})}, {"zoom", zoom}}));
     }
     DescribeInterface(state);
+    DescribeLessons(state);
     state.Set("minigame", DescribeMiniGame());
     state.Set("inapp", DescribeInAppMessages());
     state.Set("gifts", DescribeGifts());

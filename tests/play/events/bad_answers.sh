@@ -13,7 +13,7 @@ wait 3
 state
 END
 )
-if [[ $state == *RightTopGrid/Event* || $state == *Tip_NewBieEventTutor* ]]; then
+if [[ $state == *RightTopGrid/Event* || $state == *'"tutorial":"Tip_NewBieEventTutor"'* ]]; then
     echo "A failed read still showed an event."
     exit 1
 fi
