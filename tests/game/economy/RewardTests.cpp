@@ -106,6 +106,8 @@ TEST_F(Rewards, ACloudLedgerJoinsTheLocalOne) {
     Play("sdk payment buy");
     Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
     Play("wait 3");
+    // The ledger records the order once its goods are on disk, and then sends itself to the backend.
+    Play("wait 3");
     FirebaseSystem::Instance()->SetFirestoreAsync("billings", R"({"elsewhere":{"payID":12}})");
     Play("wait 3");
     Billing::Instance()->RequestCloudConsumePurchaseData();
