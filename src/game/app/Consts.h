@@ -313,7 +313,9 @@ public:
     static constexpr char UIPanel_NewPass[] = "Kivo/NewPassPanel";
     static constexpr char UIPanel_NewPassQuestSlot[] = "Kivo/NewPassQuestSlot";
     static constexpr char UIPanel_NewPassRewardSlot[] = "Kivo/NewPassRewardSlot";
+    static constexpr char NewPassMovingUIItem[] = "Kivo/NewPassMovingUIItem";
     static constexpr char UIPanel_Puzzle[] = "Kivo/PuzzlePanel";
+    static constexpr char PuzzleMovingUIItem[] = "Kivo/PuzzleMovingUIItem";
     static constexpr char UIPanel_GeneralPack[] = "Kivo/GeneralPackPanel";
     static constexpr char UIPanel_GeneralPackSlot[] = "Kivo/GeneralPackSlot";
     static constexpr char UIPanel_E_mailPanel[] = "Kivo/E_mailPanel";

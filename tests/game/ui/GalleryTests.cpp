@@ -1,5 +1,6 @@
 #include "base/Csv.h"
 #include "engine/assets/Assets.h"
+#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
 #include "game/app/services/ZoServices.h"
@@ -40,6 +41,9 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/passes/Activity_Jigsaw.h"
+#include "game/events/passes/Activity_TaskPass.h"
+#include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/passes/UIPanel_PremiumBattlePass.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
@@ -222,6 +226,7 @@ protected:
     void ShowSpendingRewards();
     void ShowCampPanels();
     void ShowCardPanels();
+    void ShowTaskPassPanels();
     void ShowSettingsAndAccount();
     void ShowOverlays();
     void ShowSeasonalEvents();
@@ -273,6 +278,11 @@ void Gallery::MakeAnEstablishedCamp() {
             wait 3
             skip-tutorial
             wait 3)");
+    // The task pass's entry comes once its banner has arrived, and what it brings with it is made then, before any
+    // panel is counted.
+    for (int i = 0; i < 50 && !NewPassManager::Instance()->isDownLoadBgSprite; ++i)
+        Play("wait 0.2");
+    Play("wait 1.5");
     ui->CloseAllUI(false, false);
 }
 
@@ -433,6 +443,18 @@ void Gallery::ShowCardPanels() {
     Show("TumlinsTreeInfo");
     Show("TumlinsTreeTip");
     Show("TumlinsTreeUpgrade");
+}
+
+// The task pass with a task to claim and a tier reached, and its puzzle with a piece waiting and a box to open.
+void Gallery::ShowTaskPassPanels() {
+    const Ref<Activity_TaskPass> pass = Activity_TaskPass::Instance();
+    ASSERT_TRUE(pass->IsOpen());
+    pass->AddTaskFinishCount("create", 40);
+    pass->ClaimTaskReward("create");
+    Show(ModalDialogDefinition::Create(Consts::UIPanel_NewPass),
+         {"press Quest_create/Claim\n wait 2", "press Tier2/Gift", "press Tier1/Gift"});
+    Activity_Jigsaw::Instance()->TryAddJigsawCount(5);
+    Show(ModalDialogDefinition::Create(Consts::UIPanel_Puzzle), {"press Box2/Box/Button", "press About"});
 }
 
 // A club of three with a chat, so that every tab has something to show.
@@ -823,6 +845,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowShopsAndOffers();
     ShowCampPanels();
     ShowCardPanels();
+    ShowTaskPassPanels();
     ShowSettingsAndAccount();
     ShowOverlays();
     ShowSeasonalEvents();

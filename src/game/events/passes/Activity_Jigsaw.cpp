@@ -1,8 +1,6 @@
 #include "game/events/passes/Activity_Jigsaw.h"
 
-#include "game/core/time/TimerSystem.h"
 #include "game/events/activities/ActivityUtils.h"
-#include "game/events/live/ActivitySystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 
@@ -123,52 +121,28 @@ void ActivityData_Jigsaw::SetCloudDataToLocalData(const Json& data) {
 
 // --- The activity ---
 
-void Activity_Jigsaw::InitActivity(const std::string& remoteConfig) {
+ActivityModuleState Activity_Jigsaw::ReadConfig(const std::string& remoteConfig) {
     ActivityConfig = MakeShared<ActivityConfig_Jigsaw>(remoteConfig);
-    if (ActivityConfig->LoadState == ActivityModuleState::Closed) {
-        SetInitState(ActivityModuleState::Closed);
-        return;
-    }
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityModuleState::Error);
-        return;
-    }
+    return ActivityConfig->LoadState;
+}
+
+bool Activity_Jigsaw::LoadData() {
     ActivityData = MakeShared<ActivityData_Jigsaw>();
     ActivityData->LoadFromLocal();
+    return true;
+}
+
+bool Activity_Jigsaw::FindWindow(DateTimeOffset now) {
     _jigsawInfo = MakeShared<JigsawInfo>();
-    if (!ActivityUtils::TryCalculateActivityDate(Oxa::TimerSystem::ServerUtcNow(), ActivityConfig->NoticeDate,
-                                                 ActivityConfig->StartDate, ActivityConfig->EndDate,
-                                                 ActivityConfig->Cycle, _jigsawInfo->noticeDate, _jigsawInfo->startDate,
-                                                 _jigsawInfo->endDate)) {
-        SetInitState(ActivityModuleState::Closed);
-        return;
-    }
-    ResetActivity();
-    RefreshJigsawInfo();
-    SetInitState(ActivityModuleState::Success);
-    if (const auto timers = Oxa::TimerSystem::Instance()) {
-        if (nextRefreshTimer)
-            timers->RemoveTimer(nextRefreshTimer);
-        nextRefreshTimer = timers->AddTimer(ActivityData->EndDate, Bind(this, &Activity_Jigsaw::OnCycleEnd));
-    }
+    return ActivityUtils::TryCalculateActivityDate(
+        now, ActivityConfig->NoticeDate, ActivityConfig->StartDate, ActivityConfig->EndDate, ActivityConfig->Cycle,
+        _jigsawInfo->noticeDate, _jigsawInfo->startDate, _jigsawInfo->endDate);
 }
 
-void Activity_Jigsaw::OnCycleEnd() {
-    SetInitState(ActivityModuleState::NeedRefresh);
-    ActivitySystem::Instance()->RefreshActivity(false);
-}
-
-void Activity_Jigsaw::ResetActivity() {
-    if (Oxa::TimerSystem::ServerUtcNow() > ActivityData->EndDate) {
-        ActivityData->EndDate = _jigsawInfo->endDate;
-        ActivityData->JigsawCount = 0;
-        ActivityData->UnlockPos.clear();
-        ActivityData->ClaimedReward.clear();
-        ActivityData->SaveToLocal();
-    } else if (_jigsawInfo->endDate != ActivityData->EndDate) {
-        ActivityData->EndDate = _jigsawInfo->endDate;
-        ActivityData->SaveToLocal();
-    }
+void Activity_Jigsaw::ClearCycle() {
+    ActivityData->JigsawCount = 0;
+    ActivityData->UnlockPos.clear();
+    ActivityData->ClaimedReward.clear();
 }
 
 void Activity_Jigsaw::RefreshJigsawInfo() {

@@ -2,11 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/RewardPack.h"
-#include "game/events/live/ActivityBase.h"
-
-namespace Oxa {
-class TimerBase;
-}
+#include "game/events/passes/CycledActivity.h"
 
 // The jigsaw's rules as its remote configuration gives them.
 class ActivityConfig_Jigsaw : public ActivityConfigBase {
@@ -59,9 +55,8 @@ struct JigsawInfo {
 
 // A picture of numbered positions revealed one by one by the pieces earned in the task pass, with boxes that open at
 // numbers of revealed positions. It grants nothing itself.
-class Activity_Jigsaw : public ActivityBase, public SingletonClass<Activity_Jigsaw> {
+class Activity_Jigsaw : public CycledActivity, public SingletonClass<Activity_Jigsaw> {
 public:
-    void InitActivity(const std::string& remoteConfig) override;
     Shared<JigsawInfo> GetCurrentInfo() const { return _jigsawInfo; }
     bool TryAddJigsawCount(int count);
     // Reveals a hidden position, drawn at random, for a piece that waits; false when none waits or none is hidden.
@@ -71,12 +66,18 @@ public:
     Shared<ActivityConfig_Jigsaw> ActivityConfig;
     Shared<ActivityData_Jigsaw> ActivityData;
 
+protected:
+    ActivityModuleState ReadConfig(const std::string& remoteConfig) override;
+    bool LoadData() override;
+    bool FindWindow(DateTimeOffset now) override;
+    DateTimeOffset WindowEnd() const override { return _jigsawInfo->endDate; }
+    DateTimeOffset& StoredEnd() override { return ActivityData->EndDate; }
+    void ClearCycle() override;
+    void SaveData() override { ActivityData->SaveToLocal(); }
+    void BuildView() override { RefreshJigsawInfo(); }
+
 private:
-    void ResetActivity();
     void RefreshJigsawInfo();
-    void OnCycleEnd();
-    bool Running() const { return InitState() == ActivityModuleState::Success && ActivityData && ActivityConfig; }
 
     Shared<JigsawInfo> _jigsawInfo;
-    Shared<Oxa::TimerBase> nextRefreshTimer;
 };

@@ -1,8 +1,6 @@
 #include "game/events/passes/Activity_TaskPass.h"
 
-#include "game/core/time/TimerSystem.h"
 #include "game/events/activities/ActivityUtils.h"
-#include "game/events/live/ActivitySystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 
@@ -10,10 +8,6 @@ namespace {
 
 constexpr auto kTaskPassOldStore = CampKeys::From::KeyValueStore;
 constexpr int kMaxTiers = 100;
-
-DateTimeOffset TaskPassNow() {
-    return Oxa::TimerSystem::ServerUtcNow();
-}
 
 int IntOfJson(const Json& value, int fallback = 0) {
     if (value.IsNull())
@@ -219,32 +213,32 @@ bool TaskPassInfo::HasPassCanClaim() const {
 
 // --- The activity ---
 
-void Activity_TaskPass::InitActivity(const std::string& remoteConfig) {
+ActivityModuleState Activity_TaskPass::ReadConfig(const std::string& remoteConfig) {
     ActivityConfig = MakeShared<ActivityConfig_TaskPass>(remoteConfig);
-    if (ActivityConfig->LoadState == ActivityModuleState::Closed) {
-        SetInitState(ActivityModuleState::Closed);
-        return;
-    }
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityModuleState::Error);
-        return;
-    }
+    return ActivityConfig->LoadState;
+}
+
+bool Activity_TaskPass::LoadData() {
     ActivityData = MakeShared<ActivityData_TaskPass>();
     ActivityData->LoadFromLocal();
-    if (ActivityData->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityModuleState::Error);
-        return;
-    }
+    return ActivityData->LoadState == ActivityModuleState::Success;
+}
+
+bool Activity_TaskPass::FindWindow(DateTimeOffset now) {
     m_info = MakeShared<TaskPassInfo>();
-    DateTimeOffset start, end;
-    if (!ActivityUtils::TryCalculateActivityDate(TaskPassNow(), ActivityConfig->StartDate, ActivityConfig->EndDate,
-                                                 ActivityConfig->Cycle, start, end)) {
-        SetInitState(ActivityModuleState::Closed);
-        return;
-    }
-    m_info->StartDate = start;
-    m_info->EndDate = end;
-    ResetActivity(end);
+    return ActivityUtils::TryCalculateActivityDate(now, ActivityConfig->StartDate, ActivityConfig->EndDate,
+                                                   ActivityConfig->Cycle, m_info->StartDate, m_info->EndDate);
+}
+
+// The passes bought toward the free one outlive the cycle.
+void Activity_TaskPass::ClearCycle() {
+    ActivityData->isPay = false;
+    ActivityData->points = 0;
+    ActivityData->taskDatas.Clear();
+    ActivityData->collectedPass.clear();
+}
+
+void Activity_TaskPass::BuildView() {
     for (const auto& [id, task] : ActivityConfig->TaskConfigs)
         m_info->CurrentTasks.Set(id, MakeShared<TaskInfo>(id, task.Type, task.Target, task.Icon, task.Description));
     RefreshCurrentTask();
@@ -255,31 +249,6 @@ void Activity_TaskPass::InitActivity(const std::string& remoteConfig) {
         m_info->CurrentPass.Set(position, info);
     }
     RefreshCurrentPay();
-    SetInitState(ActivityModuleState::Success);
-    if (const auto timers = Oxa::TimerSystem::Instance()) {
-        if (nextRefreshTimer)
-            timers->RemoveTimer(nextRefreshTimer);
-        nextRefreshTimer = timers->AddTimer(ActivityData->EndDate, Bind(this, &Activity_TaskPass::OnCycleEnd));
-    }
-}
-
-void Activity_TaskPass::OnCycleEnd() {
-    SetInitState(ActivityModuleState::NeedRefresh);
-    ActivitySystem::Instance()->RefreshActivity(false);
-}
-
-void Activity_TaskPass::ResetActivity(DateTimeOffset windowEnd) {
-    if (TaskPassNow() > ActivityData->EndDate) {
-        ActivityData->EndDate = windowEnd;
-        ActivityData->isPay = false;
-        ActivityData->points = 0;
-        ActivityData->taskDatas.Clear();
-        ActivityData->collectedPass.clear();
-        ActivityData->SaveToLocal();
-    } else if (windowEnd != ActivityData->EndDate) {
-        ActivityData->EndDate = windowEnd;
-        ActivityData->SaveToLocal();
-    }
 }
 
 void Activity_TaskPass::RefreshCurrentTask() {

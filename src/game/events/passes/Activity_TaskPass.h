@@ -2,11 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/RewardPack.h"
-#include "game/events/live/ActivityBase.h"
-
-namespace Oxa {
-class TimerBase;
-}
+#include "game/events/passes/CycledActivity.h"
 
 // One star of a task: the task's total progress that reaches it, and the points its claim adds.
 struct StarInfo {
@@ -127,11 +123,10 @@ struct TaskPassInfo {
 
 // A pass of tasks over a window that repeats: task stars give points, points reach tiers of free and paid rewards,
 // and the paid tiers need the pass, bought or, after four bought ones, free. It grants nothing itself.
-class Activity_TaskPass : public ActivityBase, public SingletonClass<Activity_TaskPass> {
+class Activity_TaskPass : public CycledActivity, public SingletonClass<Activity_TaskPass> {
 public:
     static constexpr int kPaidPassesBeforeFree = 3;
 
-    void InitActivity(const std::string& remoteConfig) override;
     Shared<TaskPassInfo> GetCurrentInfo() const;
     bool AddTaskFinishCount(const std::string& taskID, int count);
     bool AddTaskFinishCount(const std::string& type, const std::string& target, int count);
@@ -145,12 +140,18 @@ public:
     Shared<ActivityConfig_TaskPass> ActivityConfig;
     Shared<ActivityData_TaskPass> ActivityData;
 
+protected:
+    ActivityModuleState ReadConfig(const std::string& remoteConfig) override;
+    bool LoadData() override;
+    bool FindWindow(DateTimeOffset now) override;
+    DateTimeOffset WindowEnd() const override { return m_info->EndDate; }
+    DateTimeOffset& StoredEnd() override { return ActivityData->EndDate; }
+    void ClearCycle() override;
+    void SaveData() override { ActivityData->SaveToLocal(); }
+    void BuildView() override;
+
 private:
-    void ResetActivity(DateTimeOffset windowEnd);
     void RefreshCurrentTask();
-    void OnCycleEnd();
-    bool Running() const { return InitState() == ActivityModuleState::Success && ActivityData && ActivityConfig; }
 
     Shared<TaskPassInfo> m_info;
-    Shared<Oxa::TimerBase> nextRefreshTimer;
 };

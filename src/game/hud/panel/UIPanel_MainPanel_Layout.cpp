@@ -70,10 +70,6 @@ UiHandler<> Shows(const char* key, UIShowLayer layer) {
     return [=] { Hud::Show(key, layer); };
 }
 
-UiHandler<> Queues(const char* key) {
-    return [=] { Hud::Queue(key, UIShowLayer::Popup); };
-}
-
 UiHandler<> OpensCycleGift(CycleEventType type) {
     return [=] {
         CycleGiftConfig::Instance()->OpenPanel(type);
@@ -360,9 +356,9 @@ void BuildPassEntries(MainPanelBuilder& ui, const UiNode& grid) {
     const Entry login = AddEntry(grid, "LogInReward", "emoji:🗓", [&p] { p.ClickLogInReward(true); });
     Keep(login, p.logInReward, nullptr, &p.logInRewardPip);
     p.logInReward_Network = login.button.Image("Network", "Icon_Cloud", 48).At(-44, 44).Hidden();
-    Keep(AddEntry(grid, "NewPass", "emoji:🎫", Queues("Kivo/NewPassPanel")), p.NewPassIcon, &p.NewPassSecondsLeft,
+    Keep(AddEntry(grid, "NewPass", "emoji:🎫", Shows("Kivo/NewPassPanel", Popup)), p.NewPassIcon, &p.NewPassSecondsLeft,
          &p.NewPassIconPip, &p.NewPassShakeTran);
-    Keep(AddEntry(grid, "Puzzle", "emoji:🧩", Queues("Kivo/PuzzlePanel")), p.PuzzleIcon, &p.PuzzleSecondsLeft,
+    Keep(AddEntry(grid, "Puzzle", "emoji:🧩", Shows("Kivo/PuzzlePanel", Popup)), p.PuzzleIcon, &p.PuzzleSecondsLeft,
          &p.PuzzleIconPip, &p.PuzzleShakeTran);
     Keep(AddEntry(grid, "LevelPass", "Icon_Map", Shows("Kivo/UIPanel_LevelPass", Popup)), p.levelPassBtn, nullptr,
          &p.LevelPassIconPip);

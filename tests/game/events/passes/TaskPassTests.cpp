@@ -2,6 +2,7 @@
 #include "game/events/activities/ActivitySystemConfig_Tumlins.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/passes/Activity_TaskPass.h"
+#include "game/events/passes/NewPassManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "support/SaveFixture.h"
 
@@ -197,4 +198,97 @@ TEST_F(TaskPass, TheCloudCopyCarriesTheStoredKeysAndAPurchaseWhileClosedIsKept) 
     pass->OnBuyPassComplete();
     EXPECT_EQ(CampKeys::GetInt(ActivityData_TaskPass::Key_TotalPayCount), 3);
     EXPECT_TRUE(CampKeys::GetBool(ActivityData_TaskPass::Key_IsPay));
+}
+
+// --- The game's side: the look of each cycle and what counts into the tasks ---
+
+namespace {
+
+Json Look(const char* banner) {
+    return Json::Object({{"Banner", banner},
+                         {"Bg", "NewPass_Bg_0"},
+                         {"Tumlin1", "Dragon_Grass_2_Root"},
+                         {"Tumlin2", "Dragon_Rock_2_Root"},
+                         {"Puzzle_Title", "Obj/VARNEKPASS/Puzzle_Title_0"}});
+}
+
+Json SpendConfig() {
+    Json config = Config();
+    Json tasks = config["tasks"];
+    tasks.Push(Json::Object({{"id", "stone"}, {"type", "OreSpend"}, {"stars", Json::Object({{"1", Star(100, 5)}})}}));
+    tasks.Push(Json::Object({{"id", "stone2"},
+                             {"type", "OreSpend"},
+                             {"target", "Stone_5_Root"},
+                             {"stars", Json::Object({{"1", Star(500, 5)}})}}));
+    config.Set("tasks", tasks);
+    return config;
+}
+
+} // namespace
+
+TEST_F(TaskPass, EachNewCycleShowsTheNextLookAndTheFirstShowsLookOne) {
+    const Ref<NewPassManager> manager = NewPassManager::Instance();
+    sdk->Steer({"remote", "activity_list",
+                Json::Object({{"0", Look("Banner0")}, {"1", Look("Banner1")}, {"2", Look("Banner2")}}).Dump()});
+    // The same cycle keeps its look; each next one moves on.
+    const struct {
+        int days;
+        const char* banner;
+    } cycles[] = {{0, "Banner1"}, {0, "Banner1"}, {14, "Banner2"}, {14, "Banner0"}};
+    for (const auto& cycle : cycles) {
+        SCOPED_TRACE(cycle.banner);
+        now = now.AddDays(cycle.days);
+        Start();
+        manager->ReInfo();
+        EXPECT_FALSE(manager->isReadError);
+        EXPECT_EQ(manager->Banner, cycle.banner);
+        EXPECT_EQ(manager->Tumlin1, "Dragon_Grass_2_Root");
+    }
+}
+
+TEST_F(TaskPass, AMissingLookFallsBackToTheFirstAndAnIncompleteOneOffersNothing) {
+    const Ref<NewPassManager> manager = NewPassManager::Instance();
+    NewPassManager::SetSkinIndex(2);
+    sdk->Steer({"remote", "activity_list", Json::Object({{"0", Look("Banner0")}, {"5", Look("Banner5")}}).Dump()});
+    Start();
+    manager->ReInfo();
+    EXPECT_EQ(manager->nowEventID, 3);
+    EXPECT_EQ(manager->Banner, "Banner0") << "key 1 of two looks is missing";
+    EXPECT_FALSE(manager->isReadError);
+
+    Json broken = Look("Banner0");
+    broken.Set("Tumlin2", "");
+    sdk->Steer({"remote", "activity_list", Json::Object({{"0", broken}}).Dump()});
+    manager->ReInfo();
+    EXPECT_TRUE(manager->isReadError);
+    EXPECT_FALSE(manager->IsAvailable());
+    sdk->Steer({"remote", "activity_list", ""});
+    manager->ReInfo();
+    EXPECT_TRUE(manager->isReadError);
+}
+
+TEST_F(TaskPass, SpendingCountsIntoEveryUnfinishedTaskOfItsKindAndTheFirstChangeIsKept) {
+    const Ref<NewPassManager> manager = NewPassManager::Instance();
+    Start(SpendConfig());
+    manager->ReInfo();
+    manager->RegistSpendAction(GameActionTypeID::OreSpend, 0);
+    EXPECT_EQ(Task("stone").progress, 0);
+    EXPECT_TRUE(manager->needEffectSlotsDic.Count() == 0);
+
+    manager->RegistSpendAction(GameActionTypeID::OreSpend, 120);
+    manager->RegistSpendAction(GameActionTypeID::OreSpend, 30);
+    EXPECT_EQ(Task("stone").progress, 150);
+    EXPECT_EQ(Task("stone2").progress, 150) << "the target is not compared";
+    EXPECT_EQ(Task("merge").progress, 0);
+    ASSERT_TRUE(manager->needEffectSlotsDic.Contains("stone"));
+    EXPECT_EQ(manager->needEffectSlotsDic.At("stone")->progress, 0) << "the copy is from before the first change";
+
+    // An action without a world object counts nothing.
+    manager->RegistAction(GameActionTypeID::Match, {});
+    EXPECT_EQ(Task("merge").progress, 0);
+
+    pass->ClaimTaskReward("stone");
+    manager->RegistSpendAction(GameActionTypeID::OreSpend, 10);
+    EXPECT_EQ(Task("stone").progress, 150) << "a finished task counts no more";
+    EXPECT_EQ(Task("stone2").progress, 160);
 }

@@ -1,0 +1,87 @@
+#include "game/events/passes/PuzzlePanel.h"
+#include "game/events/passes/UIPanel_NewPass.h"
+
+namespace {
+
+TaskPassInfo Tiers(int points, int count, int each) {
+    TaskPassInfo info;
+    info.Points = points;
+    for (int k = 1; k <= count; ++k)
+        info.CurrentPass.Set(k, MakeShared<PassInfo>(PassInfo{k, false, k * each, each, RewardPackContainer(), false}));
+    return info;
+}
+
+Shared<TaskInfo> Task(const char* id, bool claimable, bool finished) {
+    auto task = MakeShared<TaskInfo>(id, "Match", "", "", "");
+    task->CanClaim = claimable;
+    task->IsFinish = finished;
+    return task;
+}
+
+} // namespace
+
+TEST(TaskPassPanel, TheBarReachesTheCardsOfTheTiersThePointsReach) {
+    const struct {
+        int points;
+        int reached;
+        float value;
+    } cases[] = {
+        {25, 2, 0.1f + 1.0f / 3 + 0.5001f / 4},
+        {0, 0, 0.0001f * 0.1f},
+        {5, 0, 0.5001f * 0.1f},
+        {40, 4, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.points);
+        const NewPassPanel::TrackFill fill = NewPassPanel::Fill(Tiers(test.points, 4, 10));
+        EXPECT_EQ(fill.reached, test.reached);
+        EXPECT_NEAR(fill.value, test.value, 1e-4);
+    }
+    EXPECT_EQ(NewPassPanel::Fill(TaskPassInfo()).value, 0) << "no tiers";
+}
+
+TEST(TaskPassPanel, TheTrackStartsNearTheFirstTierLeftToClaim) {
+    EXPECT_EQ(NewPassPanel::BeginScroll(0, 20), 0);
+    EXPECT_EQ(NewPassPanel::BeginScroll(4, 20), 0);
+    EXPECT_NEAR(NewPassPanel::BeginScroll(6, 20), 0.085f * 1.4f + 0.085f * 2, 1e-5);
+    EXPECT_EQ(NewPassPanel::BeginScroll(30, 20), 1);
+}
+
+TEST(TaskPassPanel, AnimatedTasksComeFirstThenClaimableThenInProgressAndFinishedLast) {
+    const std::vector<Shared<TaskInfo>> tasks{Task("done", false, true), Task("working", false, false),
+                                              Task("ready", true, false), Task("played", false, false),
+                                              Task("ready2", true, false)};
+    const std::vector<int> order =
+        NewPassPanel::QuestOrder(tasks, [](const TaskInfo& task) { return task.TaskID == "played"; });
+    std::vector<std::string> ids;
+    for (const int i : order)
+        ids.push_back(tasks[size_t(i)]->TaskID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"played", "ready", "ready2", "working", "done"}));
+}
+
+TEST(TaskPassPanel, ATaskBarShowsTheStarWorkedOnAndAFinishedTaskAFullBar) {
+    TaskInfo task("merge", "Match", "", "", "");
+    task.progress = 12;
+    task.targtCount = 30;
+    EXPECT_EQ(NewPassQuestSlot::BarOf(task), (std::pair<std::string, float>("12/30", 0.4f)));
+    task.progress = 75;
+    task.targtCount = 60;
+    EXPECT_EQ(NewPassQuestSlot::BarOf(task), (std::pair<std::string, float>("60/60", 1.0f)));
+    task.targetRewardPoint = 10;
+    EXPECT_EQ(NewPassPanel::FlyingPoints(task), 2);
+    task.targetRewardPoint = 3;
+    EXPECT_EQ(NewPassPanel::FlyingPoints(task), 0);
+}
+
+TEST(PuzzlePanel, TheFirstBoxWeighsLessOnTheBarThanTheOthers) {
+    const std::vector<int> boxes{4, 8, 16, 24, 32};
+    const struct {
+        int revealed;
+        float value;
+    } cases[] = {{0, 0}, {2, 0.08f}, {4, 0.16f}, {10, 0.16f + 0.2f + 0.2f * 2 / 8}, {32, 0.96f}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.revealed);
+        EXPECT_NEAR(PuzzlePanel::BarValue(test.revealed, boxes), test.value, 1e-5);
+    }
+    EXPECT_EQ(PuzzlePanel::BarValue(5, {}), 0) << "a puzzle without boxes";
+}
