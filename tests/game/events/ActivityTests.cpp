@@ -155,6 +155,8 @@ TEST_F(Activities, ANullListOrATypeTwiceRegistersNothingFurther) {
 }
 
 TEST_F(Activities, TheGameRunsItsActivitiesClosedWithoutConfigurationAndOpensThePromotionOfTheContent) {
+    for (const char* key : {"activity_task_pass", "activity_jigsaw"})
+        sdk->Steer({"remote", key, ""});
     bool ready = false;
     ActivitySystem::Instance()->InitSystemAsync(ActivitySystemConfig_Tumlins(), [&] { ready = true; });
     Engine::Run(1);

@@ -278,11 +278,6 @@ void Gallery::MakeAnEstablishedCamp() {
             wait 3
             skip-tutorial
             wait 3)");
-    // The task pass's entry comes once its banner has arrived, and what it brings with it is made then, before any
-    // panel is counted.
-    for (int i = 0; i < 50 && !NewPassManager::Instance()->isDownLoadBgSprite; ++i)
-        Play("wait 0.2");
-    Play("wait 1.5");
     ui->CloseAllUI(false, false);
 }
 

@@ -152,6 +152,16 @@ void ActivityData_TaskPass::LoadFromLocal() {
 }
 
 void ActivityData_TaskPass::SaveToLocal() {
+    WriteKeys();
+    SaveSet::Request(0);
+}
+
+// The action that brought the progress asks for its own save.
+void ActivityData_TaskPass::SaveProgress() {
+    WriteKeys();
+}
+
+void ActivityData_TaskPass::WriteKeys() const {
     CampKeys::SetInt(Key_Version, kDataVersion);
     CampKeys::SetString(Key_EndDate, EndDate.ToString());
     CampKeys::SetInt(Key_TotalPayCount, totalPayCount);
@@ -162,7 +172,6 @@ void ActivityData_TaskPass::SaveToLocal() {
         tasks.Push(Json::Object({{"id", task.id}, {"progress", task.progress}, {"star", task.finishStar}}));
     CampKeys::SetString(Key_TaskDatas, tasks.Dump());
     CampKeys::SetString(Key_CollectedPass, JoinText(",", std::vector<int>(collectedPass.begin(), collectedPass.end())));
-    SaveSet::Request(0);
 }
 
 void ActivityData_TaskPass::SavePayPass() {
@@ -301,7 +310,7 @@ bool Activity_TaskPass::AddTaskFinishCount(const std::string& taskID, int count)
     TaskData& data = ActivityData->taskDatas[taskID];
     data.id = taskID;
     data.progress += count;
-    ActivityData->SaveToLocal();
+    ActivityData->SaveProgress();
     RefreshCurrentTask();
     return true;
 }

@@ -64,7 +64,10 @@ public:
 
     int DataVersion() const override { return kDataVersion; }
     void LoadFromLocal() override;
+    // Saves at once, as after a claim or a purchase.
     void SaveToLocal() override;
+    // Keeps the state for the next save of play, as after a game action.
+    void SaveProgress();
     // A pass bought while the activity is not running, written straight to the store.
     static void SavePayPass();
     static Json GetLocalDataForCloudData();
@@ -76,6 +79,9 @@ public:
     int points = 0;
     OrderedMap<std::string, TaskData> taskDatas;
     std::set<int> collectedPass;
+
+private:
+    void WriteKeys() const;
 };
 
 // One task as the panel shows it: the star being worked on, its count and points, and whether it can be claimed.

@@ -358,8 +358,6 @@ void BuildPassEntries(MainPanelBuilder& ui, const UiNode& grid) {
     p.logInReward_Network = login.button.Image("Network", "Icon_Cloud", 48).At(-44, 44).Hidden();
     Keep(AddEntry(grid, "NewPass", "emoji:🎫", Shows("Kivo/NewPassPanel", Popup)), p.NewPassIcon, &p.NewPassSecondsLeft,
          &p.NewPassIconPip, &p.NewPassShakeTran);
-    Keep(AddEntry(grid, "Puzzle", "emoji:🧩", Shows("Kivo/PuzzlePanel", Popup)), p.PuzzleIcon, &p.PuzzleSecondsLeft,
-         &p.PuzzleIconPip, &p.PuzzleShakeTran);
     Keep(AddEntry(grid, "LevelPass", "Icon_Map", Shows("Kivo/UIPanel_LevelPass", Popup)), p.levelPassBtn, nullptr,
          &p.LevelPassIconPip);
     Keep(AddEntry(grid, "PowerPass", "Icon_Power", Shows("Kivo/UIPanel_TumlinPowerPass", Popup)), p.tumlinPowerPassBtn,
@@ -499,6 +497,9 @@ void BuildSeasonalEntries(MainPanelBuilder& ui, const UiNode& row) {
     p.WonderlandBtn = p.WonderlandContainer;
     Keep(AddEntry(row, "VorivTwo", "Icon_Merge", &UIPanel_MainPanel::EnterMiniGame), p.VorivTwoContainer,
          &p.lbl_VorivTwo);
+    // The task pass's puzzle is an event of its own weeks, and the right grid is full in a camp with many offers.
+    Keep(AddEntry(row, "Puzzle", "emoji:🧩", Shows("Kivo/PuzzlePanel", UIShowLayer::Popup)), p.PuzzleIcon,
+         &p.PuzzleSecondsLeft, &p.PuzzleIconPip, &p.PuzzleShakeTran);
     p.VorivTwoBtn = p.VorivTwoContainer;
 }
 
