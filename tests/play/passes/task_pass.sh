@@ -129,6 +129,8 @@ state
 END
 ) || fails "the cycle's end did not play"
 [[ $state != *Kivo/NewPassPanel* ]] || fails "The task pass stayed open past the end of its cycle."
+# A visit that lets the camp's notices of the new days come and go first.
+"$drive" --data-dir "$work/pass" <<<$'wait 3' >/dev/null
 "$drive" --data-dir "$work/pass" <<END
 wait 3
 press NewPass
