@@ -48,6 +48,7 @@ Calendar::Calendar(std::vector<CalendarRow> rows, OrderedMap<std::string, Json> 
 
 CalendarServing Calendar::At(DateTime now) const {
     CalendarServing serving;
+    serving.now = now;
     serving.eventConfig.Set("events", Json::Array());
     for (const CalendarRow& row : m_rows) {
         const auto [current, next] = CalendarWindows(row, now);

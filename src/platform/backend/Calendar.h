@@ -9,6 +9,8 @@ struct CalendarServing {
     Json eventConfig = Json::Object();
     OrderedMap<std::string, Json> documents;
     OrderedMap<std::string, std::string> values;
+    // The instant served, for kinds whose window outlasts the period's end.
+    DateTime now;
 };
 
 // What one kind of row adds to what is served. `templateJson` is the row's template as it was read.

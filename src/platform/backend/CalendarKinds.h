@@ -7,4 +7,5 @@
     KIND(live, "documents/configs")                                                                                    \
     KIND(newbie, "documents/configs")                                                                                  \
     KIND(score, "documents/configs")                                                                                   \
+    KIND(salon, "documents/configs")                                                                                   \
     KIND(value, "windows")

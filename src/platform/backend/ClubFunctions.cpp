@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "platform/Database.h"
 #include "platform/backend/Accounts.h"
+#include "platform/backend/Calendar.h"
 #include "platform/backend/Documents.h"
 #include "platform/backend/Population.h"
 
@@ -745,19 +746,26 @@ Json ClubFunctions::WeeklyChestCollect(const Json& parameters) {
 
 // --- The league event ---
 
-Json ClubFunctions::EventMembers(const std::string& clubId, const std::string& eventId) const {
-    Json members = Json::Object();
+std::optional<DateTime> ClubFunctions::EventStart(const std::string& eventId) {
     // An event's id ends in its start, "yyMMddHHmm".
     const size_t cut = eventId.rfind('_');
-    const std::optional<DateTime> start = cut == std::string::npos
-                                              ? std::nullopt
-                                              : DateTime::TryParseExact("20" + eventId.substr(cut + 1), "yyyyMMddHHmm");
+    if (cut == std::string::npos || eventId.size() - cut - 1 != 10)
+        return std::nullopt;
+    const std::optional<DateTime> start = DateTime::TryParseExact("20" + eventId.substr(cut + 1), "yyyyMMddHHmm");
+    return start ? std::optional(DateTime::SpecifyKind(*start, DateTimeKind::Utc)) : std::nullopt;
+}
+
+Json ClubFunctions::EventMembers(const std::string& clubId, const std::string& eventId) const {
+    Json members = Json::Object();
+    const std::optional<DateTime> start = EventStart(eventId);
     const int perHour = ChestContent()["event_points_per_hour"].AsInt(4);
     for (const std::string& member : Members(clubId)) {
         if (Population::IsSimulated(member) && start)
-            members.Set(member, Json::Object({{"point", SimulatedPoints(member, "event" + eventId, *start,
-                                                                        *start + kEventLength, perHour)},
-                                              {"wish_well", 0}}));
+            members.Set(
+                member,
+                Json::Object(
+                    {{"point", SimulatedPoints(member, "event" + eventId, *start, *start + kEventLength, perHour)},
+                     {"wish_well", SimulatedPoints(member, "wish" + eventId, *start, *start + kEventLength, 1) / 5}}));
     }
     for (const Database::Row& row : m_server.backend.Run("SELECT uid, point, wish_well FROM club_event_points WHERE "
                                                          "club = ? AND event = ? AND quit = 0 ORDER BY uid",
@@ -799,10 +807,11 @@ Json ClubFunctions::EventUpdate(const Json& parameters) {
     const std::vector<Database::Row> stored =
         m_server.backend.Run("SELECT point, wish_well FROM club_event_points WHERE club = ? AND event = ? AND uid = ?",
                              {clubId, eventId, Caller()});
-    const int point =
-        std::max(ParameterInt(parameters, "point", 0), stored.empty() ? 0 : Parse::Int(stored[0][0]).value_or(0));
-    const int wish =
-        std::max(ParameterInt(parameters, "wish_well", 0), stored.empty() ? 0 : Parse::Int(stored[0][1]).value_or(0));
+    // The game sends its running totals: the larger of stored and sent is kept, so a late send loses nothing.
+    const int point = std::max(std::max(0, ParameterInt(parameters, "event_point", 0)),
+                               stored.empty() ? 0 : Parse::Int(stored[0][0]).value_or(0));
+    const int wish = std::max(std::max(0, ParameterInt(parameters, "event_coin", 0)),
+                              stored.empty() ? 0 : Parse::Int(stored[0][1]).value_or(0));
     m_server.backend.Run("REPLACE INTO club_event_points VALUES (?, ?, ?, ?, ?, 0)",
                          {clubId, eventId, Caller(), point, wish});
     return Reply::Ok(Json::Object({{"point", point}, {"wish_well", wish}}));
@@ -824,7 +833,9 @@ Json ClubFunctions::EventCollect(const Json& parameters) {
     const std::string clubId =
         db.Find("SELECT club FROM club_event_points WHERE event = ? AND uid = ? AND quit = 0", {eventId, Caller()})
             .value_or(ClubOf(Caller()));
-    if (eventId.empty() || clubId.empty() ||
+    const std::optional<DateTime> start = EventStart(eventId);
+    // An event pays once, after its end.
+    if (eventId.empty() || clubId.empty() || !start || DateTime::UtcNow() < *start + kEventLength ||
         db.Find("SELECT uid FROM club_event_collected WHERE event = ? AND uid = ?", {eventId, Caller()}))
         return Reply::Fail("cannot_collect");
     db.Run("INSERT INTO club_event_collected VALUES (?, ?)", {eventId, Caller()});
@@ -955,6 +966,35 @@ bool ClubFunctions::Steer(const std::vector<std::string>& words) {
         }
     });
     return true;
+}
+
+// The league event's schedule "event_salon_config": the event of the row, with its notice, start, end and close.
+// The results are shown until the close, a minute before the next period starts. The current week's dates come
+// last, since the game keeps the last dates it reads; the event's own document is the row's template.
+void CalendarKind_salon(const CalendarRow& row, const CalendarWindow& current, const CalendarWindow& next,
+                        const Json& templateJson, CalendarServing& serving) {
+    const TimeSpan period = next.start - current.start;
+    const auto dates = [&](const CalendarWindow& window) {
+        return Json::Object({{"notice", SortableUtc(window.notice)},
+                             {"start", SortableUtc(window.start)},
+                             {"end", SortableUtc(window.end)},
+                             {"close", SortableUtc(window.start + period - TimeSpan::FromMinutes(1))}});
+    };
+    CalendarWindow shown = current;
+    CalendarWindow previous = current;
+    previous.start = current.start - period;
+    previous.notice = current.notice - period;
+    previous.end = current.end - period;
+    if (serving.now >= previous.end && serving.now < previous.start + period - TimeSpan::FromMinutes(1))
+        shown = previous;
+    CalendarWindow after = shown;
+    after.start = shown.start + period;
+    after.notice = shown.notice + period;
+    after.end = shown.end + period;
+    Json entry = Json::Object(
+        {{"event_id", row.id}, {"open_version", "1.0.0"}, {"dates", Json::Array({dates(after), dates(shown)})}});
+    serving.documents.Set("event_salon_config", Json::Object({{"salon_event", Json::Array({entry})}}));
+    serving.documents.Set(row.id, templateJson);
 }
 
 } // namespace Platform

@@ -76,6 +76,7 @@ private:
     Json WeekObject(const std::string& clubId, const std::string& weekId) const;
     int SimulatedPoints(const std::string& memberId, const std::string& purpose, DateTime start, DateTime end,
                         int perHour) const;
+    static std::optional<DateTime> EventStart(const std::string& eventId);
     Json EventMembers(const std::string& clubId, const std::string& eventId) const;
     void PostDueLines();
     void PostGift(const std::string& clubId, const std::string& senderId, int64_t when, int monthly);

@@ -10,7 +10,7 @@
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_Event.h"
-#include "game/social/league/LeagueEventLevelController.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/social/league/LeagueSystem.h"
 
 namespace {
@@ -28,7 +28,7 @@ Ref<LeagueSystem> League() {
 
 Shared<EventCloudConfig> LeagueConfig() {
     const auto data = League()->currentEventData;
-    return data ? data->nowEventConfig : nullptr;
+    return data ? data->cloudConfig : nullptr;
 }
 
 Shared<EventCloudConfig> TowerConfig(const std::string& eventId) {

@@ -5,7 +5,7 @@
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/LevelData.h"
-#include "game/social/league/LeagueEventLevelController.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -129,9 +129,9 @@ void PayTowerGoals(const TumlinsTowerShowLevel& level) {
 
 void PayLeagueGoals() {
     const auto league = LeagueSystem::Instance();
-    if (!league->nowLeagueEventLevelName().empty())
+    if (!league->nowLeagueEventLevelName.empty())
         ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("league_event_finish_goals", "label",
-                                                        league->nowLeagueEventLevelName());
+                                                        league->nowLeagueEventLevelName);
     league->eventLevelController->GiveGoalReward();
 }
 

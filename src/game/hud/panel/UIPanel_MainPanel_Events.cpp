@@ -45,7 +45,7 @@ EventCloudConfig CurrentEventShop() {
     if (const auto level = Hud::TowerLevel())
         return Hud::TowerConfig(level) ? *Hud::TowerConfig(level) : EventCloudConfig();
     if (LeagueSystem::Instance()->IsInLeagueEventLevel())
-        return *LeagueSystem::Instance()->currentEventData->nowEventConfig;
+        return *LeagueSystem::Instance()->currentEventData->cloudConfig;
     const auto moon = ActivitySystem_Moon::Instance();
     EventCloudConfig shop;
     shop.custom_data.event_gacha_icon = moon->GetEventGachaIconPrefabName();
@@ -526,7 +526,7 @@ void UIPanel_MainPanel::OnBtnLeagueClicked() {
 
 void UIPanel_MainPanel::ClickBtnLeagueEvent() {
     const auto league = LeagueSystem::Instance();
-    if (!league->_leagueEventSaveData)
+    if (!league->leagueEventSaveData)
         return;
     if (league->isNoticeEvent)
         UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_League_EventPreview", UIShowLayer::Popup);
@@ -537,5 +537,5 @@ void UIPanel_MainPanel::ClickBtnLeagueEvent() {
 void UIPanel_MainPanel::RefreshIsOpenLeagueBattlePass() {
     const auto league = LeagueSystem::Instance();
     if (league->IsInLeagueEventLevel() && league->currentEventData->EndDate < TimeSystem::ServerDateTimeOffsetNow())
-        league->_leagueEventSaveData->isOpenLeagueBattlePass = true;
+        league->leagueEventSaveData->isOpenLeagueBattlePass = true;
 }

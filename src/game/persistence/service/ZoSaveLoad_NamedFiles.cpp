@@ -100,7 +100,7 @@ void UploadEventLevel() {
     if (!ServerManager::IsCanSend())
         return;
     const std::string levelId = Game::CurrentLevelID();
-    if (!levelId.empty() && levelId == LeagueSystem::Instance()->nowLeagueEventLevelName()) {
+    if (!levelId.empty() && levelId == LeagueSystem::Instance()->nowLeagueEventLevelName) {
         Level_League::Instance()->SendData();
     } else if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId)) {
         TumlinsTower_Level::Instance()->SendData();

@@ -2,6 +2,7 @@
 
 #include "engine/theme/PriceButton.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
@@ -90,6 +91,38 @@ Ref<SceneObject> LeagueMemberRow::Add(const UiNode& list, const Shared<LeagueMem
             UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::PopupNear);
         });
     }
+    return row;
+}
+
+Ref<SceneObject> LeagueEventRow::Add(const UiNode& list, const LeagueEventMemberData& entry, int rank) {
+    static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
+    const auto league = LeagueSystem::Instance();
+    const Shared<LeagueMemberData> member = entry.leagueMemberData;
+    const bool mine = league->IsMySelf_ByUid(member->uid);
+    const bool leader = league->IsLeagueLeader_ByUid(member->uid);
+    const UiNode row = list.Card(member->uid).AsRow().Width(kRowWidth).Gap(18).OnClick([member] {
+        UIPanel_LeagueMemberInfo::shown = member;
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+    });
+    if (rank >= 1 && rank <= 3)
+        row.Image("RankBadge", medals[rank - 1], 64);
+    else
+        row.Number("Rank", std::to_string(rank)).Width(64);
+    row.Image("Avatar", Avatar(member->profile), 80);
+    if (leader)
+        row.Image("LeaderIcon", "Icon_Leader", 44);
+    const UiNode names = row.Column("Names").Align(Side::Left);
+    names.Label(mine ? "MyName" : "MemberName", member->name)
+        .Tint(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
+    names.Small("", "OutlineState").Term("").Tint(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
+    names.Find("OutlineState").Get<Label>()->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
+    if (mine)
+        names.Small("Your", "YourLabel");
+    row.Spacer();
+    const UiNode coins = row.Pill("Coins");
+    coins.Image("CoinIcon", "Event_Moonstone", 44);
+    coins.Number("Amount", Concat("x", entry.magicCoinCount));
+    row.Number("Score", LeagueEventWidgets::GroupedScore(entry.eventScore)).Width(200);
     return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/league_event/LeagueActivityData.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class LeagueChatMessageBase;
@@ -21,6 +22,12 @@ Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member)
 // A member's place in the weekly chest: a medal for the first three, the place number after them.
 namespace LeagueChestSlot {
 Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member, int chestPoint, int place);
+}
+
+// A member's place in the league event: the badge of the first three or the place, the name, the last time online,
+// the coins and the event points; a tap opens the member panel.
+namespace LeagueEventRow {
+Ref<SceneObject> Add(const UiNode& list, const LeagueEventMemberData& entry, int rank);
 }
 
 // One message of the club chat: a join or an exit as a line, a text as a bubble, a gift with its claim button.

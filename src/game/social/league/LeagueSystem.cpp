@@ -56,6 +56,11 @@ const std::vector<std::pair<const char*, ReplyReader>>& Readers() {
         {LeagueSystem::CloudFuncKey_ClaimReward, &LeagueSystem::ParseCloudFunc_ClaimReward},
         {LeagueSystem::CloudFunKey_weekly_chest_init, &LeagueSystem::ParseCloudFunc_WeeklyChestInit},
         {LeagueSystem::CloudFunKey_weekly_chest_update, &LeagueSystem::ParseCloudFunc_WeeklyChestUpdate},
+        {LeagueSystem::CloudFunKey_event_init, &LeagueSystem::ParseCloudFunction_EventInit},
+        {LeagueSystem::CloudFunKey_event_update, &LeagueSystem::ParseCloudFunction_EventUpdatePoint},
+        {LeagueSystem::CloudFunKey_event_refresh, &LeagueSystem::ParseCloudFunction_EventMemberRefresh},
+        {LeagueSystem::CloudFunKey_event_collect, &LeagueSystem::ParseCloudFunction_EventCollect},
+        {LeagueSystem::CloudFunKey_event_quit, &LeagueSystem::ParseCloudFunction_EventQuitLeague},
         {LeagueSystem::CloudFunKey_weekly_chest_refresh, &LeagueSystem::ParseCloudFunc_WeeklyChestRefresh},
         {LeagueSystem::CloudFunKey_weekly_chest_collect, &LeagueSystem::ParseCloudFunc_WeeklyChestCollect},
     };
@@ -90,10 +95,12 @@ std::string WithoutFlagPrefix(const std::string& flag) {
 } // namespace
 
 LeagueSystem::LeagueSystem() {
-    _leagueEventSaveData = MakeShared<LeagueEventSaveData>();
+    leagueEventSaveData = MakeShared<LeagueEventSaveData>();
     ZentaSdkListener::OnChatMessage.Add(this, &LeagueSystem::OnChatMessage);
-    GameActionHandler::OnAction.Add(
-        this, [this](GameActionTypeID id, Ref<DrawnObject> target) { OnChestPoints(static_cast<int>(id), target); });
+    GameActionHandler::OnAction.Add(this, [this](GameActionTypeID id, Ref<DrawnObject> target) {
+        OnChestPoints(static_cast<int>(id), target);
+        OnEventAction(id, target);
+    });
     RegisterRoutes();
 }
 
@@ -472,6 +479,8 @@ void LeagueSystem::ParseCloudFunc_Init(const Json& reply) {
         ReadLeagueInto(data);
         InitListenChat();
         InitLeagueWeeklyChest();
+        if (HasLeague())
+            RequestLeagueEventConfig();
         if (cloudFuncSuccessCB_Init)
             cloudFuncSuccessCB_Init();
     });
@@ -525,6 +534,8 @@ void LeagueSystem::AfterJoined(const Json& data, Callback& callback) {
     leagueChatData = MakeShared<LeagueChatData>();
     InitListenChat();
     InitLeagueWeeklyChest();
+    if (HasLeague())
+        RequestLeagueEventConfig();
     if (callback)
         callback();
 }

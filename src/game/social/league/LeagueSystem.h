@@ -1,15 +1,17 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/events/league_event/LeagueActivityData.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
+#include "game/events/league_event/LeagueEventSaveData.h"
 #include "game/events/live_event/PackRemoteConfigPriceInfo.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/goals/actions/GameActionTypeID.h"
 #include "game/social/league/LeagueChestRewardData.h"
 #include "game/social/league/LeagueData.h"
-#include "game/social/league/LeagueEventLevelController.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
 
 class Component_TomeTipObj;
-struct LeagueEventConfig;
 class DrawnObject;
 class UIPanel_League;
 namespace TumlinsTimer {
@@ -20,19 +22,6 @@ NAMED_ENUM(LeagueWeeklyChestState, None = 0, Error = 1, NoLeague = 2, NotOpen_Cl
            WaitForCollect = 5, InProgress = 6)
 NAMED_ENUM(LeagueActivityState, None = 0, Error = 1, NoLeague = 2, NotOpen_Closed = 3, CannotEnter_ChangeLeague = 4,
            WaitForCollect = 5, InNotice = 6, InProgress = 7, InClose = 8)
-
-// The league event that is running.
-struct LeagueEventData {
-    std::string EventID;
-    DateTimeOffset EndDate;
-    Shared<EventCloudConfig> nowEventConfig;
-};
-
-// The player's record of that event.
-struct LeagueEventSaveData {
-    int dataVersion = 1;
-    bool isOpenLeagueBattlePass = true;
-};
 
 // The player's club, which the game calls a league: membership, the club chat, the weekly club chest and the
 // club's league event. Everything it knows comes from the server's "club-" functions and the club's chat channel;
@@ -65,6 +54,12 @@ public:
     static constexpr const char* SaveKey_LeagueWeeklyChestWeeklyID = "league_weeklychest_id";
     static constexpr const char* SaveKey_LeagueWeeklyChestPoints = "league_weeklychest_points";
     static constexpr const char* PanelKey = "Kivo/UIPanel_League";
+    static constexpr const char* CloudFunKey_event_init = "club-event_init";
+    static constexpr const char* CloudFunKey_event_update = "club-event_update";
+    static constexpr const char* CloudFunKey_event_refresh = "club-event_refresh";
+    static constexpr const char* CloudFunKey_event_collect = "club-event_collect";
+    static constexpr const char* CloudFunKey_event_quit = "club-event_quit";
+    static constexpr const char* GoldPassConfigName = "leagueevent_pass";
 
     LeagueSystem();
 
@@ -87,7 +82,7 @@ public:
     bool CanShowLeaguePip(bool ignoreChest) const;
     bool CanShowLeagueChestPip() const;
     bool HasWeeklyChestToCollect() const;
-    bool HasLeagueActivityToCollect() const { return false; }
+    bool HasLeagueActivityToCollect() const;
     std::string UID_Myself() const;
     void SetUID_Myself(const std::string& uid);
 
@@ -185,19 +180,49 @@ public:
     // Collecting the weekly chest: a chest of the reached level goes onto the board.
     void GiveCollectedChest();
 
-    // --- The league event, which runs only once the live events run ---
-    bool IsInLeagueEventLevel() const { return false; }
+    // --- The league event ---
+    // Empty start-up hook of the event.
+    void InitLeagueEvent() {}
+    // Asks for the event's schedule, whose arrival starts the event on this device.
+    void RequestLeagueEventConfig();
+    bool IsInLeagueEventLevel() const;
     // Reads the league event's configuration document; on failure the configuration is a fresh empty one.
     static bool TryParseEventJson(const std::string& jsonstr, Shared<LeagueEventConfig>& eventConfig);
     // Reads the gold pass's price from the remote value of that name, keeping the defaults for what is missing.
     void InitGoldPassPrice(const std::string& configName);
-    void ParseLeagueEventOpenDate(const std::string&) {}
-    void ParseLeagueEventConfig(const std::string&) {}
-    std::string nowLeagueEventLevelName() const { return {}; }
-    void UpdateLeagueEventPoint(int, int, bool) {}
-    void RecieveEventCurrency(int) {}
-    void BuyGoldPassSuccessCallBack() {}
-    void ClearLeagueEvent() {}
+    void ParseLeagueEventOpenDate(const std::string& text);
+    void ParseLeagueEventConfig(const std::string& text);
+    void CloudFunction_EventInit(const std::string& leagueID, const std::string& leagueeventStartStr,
+                                 const std::string& lastLeagueeventStartStr, Callback success, Callback fail);
+    void CloudFunction_EventUpdatePoint(const std::string& leagueID, const std::string& leagueeventStartStr,
+                                        int eventPoint, int wishWellPoint, Callback success, Callback fail);
+    void CloudFunction_EventMemberRefresh(const std::string& leagueID, const std::string& leagueeventStartStr,
+                                          Callback success, Callback fail);
+    void CloudFunction_EventCollect(const std::string& leagueeventStartStr, Callback success, Callback fail);
+    void CloudFunction_EventQuitLeague(const std::string& leagueID, const std::string& leagueeventStartStr,
+                                       int eventPoint, int wishWellPoint, Callback success, Callback fail);
+    void ParseCloudFunction_EventInit(const Json& reply);
+    void ParseCloudFunction_EventUpdatePoint(const Json& reply);
+    void ParseCloudFunction_EventMemberRefresh(const Json& reply);
+    void ParseCloudFunction_EventCollect(const Json& reply);
+    void ParseCloudFunction_EventQuitLeague(const Json& reply);
+    void RefreshLeagueEventState();
+    void CollectLastEventAsync(Callback success, Callback fail);
+    void RefreshLeagueEventMemberDataAsync(Callback success);
+    void BuyGoldPassSuccessCallBack();
+    void ClearLeagueEvent();
+    void TryToDeleteLocalDataInLeagueEvent() { DeleteLocalDataInLeagueEvent(); }
+    void DeleteLocalDataInLeagueEvent();
+    void ResetSaveData_LeagueEvent_EventID();
+    void RecieveEventCurrency(int value);
+    // Adds to the own totals and sends them: at once, or batched to one send a minute.
+    void UpdateLeagueEventPoint(int eventPoint, int wishWellPoint, bool isRightNow);
+    void SaveData_Event();
+    void LoadData_Event();
+    // Redraws the league window's event tab when the window is open.
+    void RefreshOpenEventTab() const;
+    // The club tiers that the club total of the last event reaches.
+    static std::vector<RewardPackItem> ReachedLeagueTierRewards(const LeagueEventConfig& config, int clubTotal);
 
     // Membership and identity.
     bool isInitSystem = false;
@@ -248,11 +273,24 @@ public:
     // League event.
     bool isOpenEvent = false;
     bool isNoticeEvent = false;
+    bool isChangeLeagueInCurrentEvent = false;
+    Shared<LeagueActivityTimeInfo> leagueActivityTimeInfo;
     LeagueActivityState leagueActivityState = LeagueActivityState::None;
-    Shared<LeagueEventData> currentEventData;
-    Shared<LeagueEventSaveData> _leagueEventSaveData;
+    Shared<LeagueActivityData> currentEventData;
+    Shared<LeagueActivityData> lastEventData;
+    Shared<LeagueEventConfig> leagueEventConfig;
+    std::string nowLeagueEventLevelName;
+    std::string SaveData_LeagueEvent_EventID;
+    int SaveData_LeagueEventPoints = 0;
+    int SaveData_LeagueEventCoins = 0;
+    Shared<TumlinsTimer::Timer_DeadTime> leagueEventNextRefreshTimer;
+    DateTimeOffset leagueEventLastUpdateDate;
+    Shared<TumlinsTimer::Timer_DeadTime> leagueEventUpdatePointTimer;
+    Shared<LeagueEventSaveData> leagueEventSaveData;
+    bool isBuyGoldPass = false;
     PackRemoteConfigPriceInfo packRemoteConfigPriceInfo;
     Shared<LeagueEventLevelController> eventLevelController = MakeShared<LeagueEventLevelController>();
+    bool isOpenedPreViewPanel = false;
 
 private:
     struct Pending {
@@ -292,4 +330,17 @@ private:
     Pending weeklyChestUpdate;
     Pending weeklyChestRefresh;
     Pending weeklyChestCollect;
+    Pending eventInit;
+    Pending eventUpdate;
+    Pending eventRefresh;
+    Pending eventCollect;
+    Pending eventQuit;
+    bool m_eventRecordRead = false;
+
+    void OnEventAction(GameActionTypeID actionId, Ref<DrawnObject> target);
+    void StartLeagueEvent(const Shared<LeagueEventConfig>& config);
+    void OnLeagueEventEnd();
+    void PayLastEventTiers();
+    void SendLeagueEventTotals(Callback success);
+    void ReadEventRecordOnce();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/league_event/LeagueActivityData.h"
 #include "game/social/league/LeagueData.h"
 #include "game/ui/framework/PopupUIBase.h"
 
@@ -26,6 +27,11 @@ public:
     void ShowTopTipText(const std::string& title, const std::string& body);
     void AddNewChatMessage(const Shared<LeagueChatMessageBase>& message);
     void RefreshChestTab();
+    // Draws the event tab: the club's total against its next league reward and the members' event points, or the
+    // notice that the event is coming.
+    void RefreshInLeagueEventPanel();
+    // The ladder step that a club total stands on: thresholds strictly below it, capped at the last.
+    static int LadderStep(const std::vector<int>& thresholds, int total);
     void ShowPage(Page page);
 
     // What the search tab asks for.
@@ -58,6 +64,8 @@ private:
     void Create();
     void Leave();
     void CollectChest();
+    void ClickEventLevel();
+    void ToggleEventMenu();
     void NextFlag();
     void NextType();
     Routine HideTipLater();
@@ -94,6 +102,20 @@ private:
     Ref<SceneObject> m_chestMembers;
     std::string m_rankedWeek;
     Ref<Button> m_collect;
+    Ref<SceneObject> inLeague_Event_TopInfo;
+    Ref<SceneObject> inLeague_Event_RankingList;
+    Ref<SceneObject> inLeague_Event_Grid;
+    Ref<Button> inLeague_Event_ToEventLevelBtn;
+    Ref<Label> inLeague_SelfPointTipLabel;
+    Ref<Label> inLeague_Event_DownTimeLabel;
+    Ref<Label> inLeague_Event_Current;
+    Ref<Label> inLeague_Event_Target;
+    Ref<Slider> inLeague_Event_Slider;
+    Ref<SceneObject> lbl_Event;
+    Ref<SceneObject> inLeague_Event_MoreContainer;
+    Ref<SceneObject> inLeague_Event_DailyButton;
+    std::vector<LeagueEventMemberData> eventTempList;
+    int inLeague_Event_NowIndex = 0;
     Ref<TextInput> m_createName;
     Ref<TextInput> m_createDesc;
     Ref<SceneObject> m_createFlag;

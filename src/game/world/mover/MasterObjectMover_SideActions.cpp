@@ -42,7 +42,7 @@ int GemPriceOfCloud(FogGroupID group) {
     if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel))
         config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(towerLevel->eventID);
     else if (LeagueSystem::Instance()->IsInLeagueEventLevel())
-        config = LeagueSystem::Instance()->currentEventData->nowEventConfig;
+        config = LeagueSystem::Instance()->currentEventData->cloudConfig;
     else
         return Event_Active::Instance()->GetCurrentEventKeyCloudGems(group);
     return config ? config->key_gems.Get(std::string(EnumName(group))) : 0;

@@ -321,6 +321,7 @@ public:
     virtual std::string GetDescriptionForInfoBar();
     bool Selected() const { return m_selected; }
     bool Highlighted() const { return static_cast<bool>(m_highlight); }
+    Ref<SceneObject> HighLightRing() const { return highLightRing; }
     bool HasTapsAvailable() const;
     bool OnTapRequiresPayment() const;
     bool WasUnlockedWithGems() const;

@@ -17,7 +17,7 @@
 #include "game/hud/effects/FloatingTextManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueEventLevelController.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"

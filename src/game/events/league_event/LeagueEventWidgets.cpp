@@ -1,0 +1,865 @@
+#include "game/events/league_event/LeagueEventWidgets.h"
+
+#include "engine/animation/Tweens.h"
+#include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/PurchaseTallies.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/UberShopSystem.h"
+#include "game/level/LevelData.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+#include "game/ui/widgets/ToggleButton.h"
+#include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/DrawnObject.h"
+
+REGISTER_PANEL("Kivo/UI_DragCoinIntoWishWell", UI_DragCoinIntoWishWell);
+REGISTER_PANEL("Kivo/UIPanel_CheckOrChangeTarget", UIPanel_CheckOrChangeTarget);
+REGISTER_PANEL("Kivo/UIPanel_LeagueEvent_WishTimeup", UIPanel_LeagueEvent_WishTimeup);
+REGISTER_PANEL("Kivo/UI_TargetSelect_Item", UI_TargetSelect_Item);
+REGISTER_PANEL("Kivo/UIPanel_TargetSelect", UIPanel_TargetSelect);
+REGISTER_PANEL("Kivo/UIPanel_GiftOfWishWell", UIPanel_GiftOfWishWell);
+REGISTER_PANEL("Kivo/UIPanel_LeagueEventShopWorldUI", UIPanel_LeagueEventShopWorldUI);
+REGISTER_PANEL("Kivo/LeagueActivityBaseRulePanel", LeagueActivityBaseRulePanel);
+REGISTER_PANEL("Kivo/UIPanel_LeagueBattlePassLevelSlot", UIPanel_LeagueBattlePassLevelSlot);
+REGISTER_PANEL("Kivo/UIPanel_LeagueActivityLevelPanel", UIPanel_LeagueActivityLevelPanel);
+REGISTER_PANEL("Kivo/UIPanel_LeagueBattlePass", UIPanel_LeagueBattlePass);
+REGISTER_PANEL("Kivo/UIPanel_League_EventPreview", UIPanel_League_EventPreview);
+
+namespace {
+
+constexpr float kWorldScale = Component_ProgressMeter::k_KivotoWorldProgressMeterScale;
+constexpr const char* kCoin = "Salon_Magiccoin5";
+
+Ref<LeagueEventLevelController> Controller() {
+    return &*LeagueSystem::Instance()->eventLevelController;
+}
+
+bool HasSelectableCoin() {
+    for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(kCoin)) {
+        if (object && !object->IsIcon && object->IsInASelectableState(true))
+            return true;
+    }
+    return false;
+}
+
+void ShowCoinInfo() {
+    const std::string text = Text::Replace(ScriptLocalization::Get("SalonEvent/Tips46"), "{0}",
+                                           ScriptLocalization::Get("Obj/Name/Salon_Magiccoin5"));
+    UIManager::Instance()->OpenUIPanel(
+        MakeShared<UIPanelData_DrawnObjectInfo>(ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), kCoin, text,
+                                                UIBtnType::Green, ScriptLocalization::Get("Script/Button_Okay")),
+        UIShowLayer::PopupFront, ShowUIType::RefreshSame);
+}
+
+TimeSpan LeftUntil(DateTimeOffset end) {
+    return end - TimeSystem::ServerDateTimeOffsetNow();
+}
+
+void PlaceInWorld(Ref<SceneObject> object, float scale, Vec3 position) {
+    object->SetLocalScale(Vec3(scale * kWorldScale, scale * kWorldScale, 1));
+    object->SetPosition(position);
+}
+
+} // namespace
+
+// --- Spawning ---
+
+namespace LeagueEventWidgets {
+
+Ref<SceneObject> SpawnCoinWidget() {
+    const Ref<SceneObject> object = Templates::Instantiate("Kivo/UI_DragCoinIntoWishWell", Board::InWorldUIRoot());
+    PlaceInWorld(object, 2, {9.7f, 16, 0});
+    object->GetComponent<UI_DragCoinIntoWishWell>()->SetItemInfo(0);
+    UIPanel_TargetSelect::destroyDcwwCB = Bind(object, [object] {
+        Destroy(object);
+        Controller()->UI_DragCoinIntoWishWell = {};
+    });
+    return object;
+}
+
+Ref<SceneObject> SpawnTargetWidget(const std::vector<std::string>& names, bool isforce, float scale, Vec3 position) {
+    const Ref<SceneObject> object = Templates::Instantiate("Kivo/UIPanel_CheckOrChangeTarget", Board::InWorldUIRoot());
+    PlaceInWorld(object, scale, position);
+    object->GetComponent<UIPanel_CheckOrChangeTarget>()->SetItemInfo(names, isforce);
+    UIPanel_TargetSelect::destroyCB = Bind(object, [object] {
+        Destroy(object);
+        Controller()->UIPanel_CheckOrChangeTarget = {};
+    });
+    return object;
+}
+
+std::string GroupedScore(int score) {
+    std::string digits = std::to_string(std::abs(score));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return score < 0 ? "-" + digits : digits;
+}
+
+} // namespace LeagueEventWidgets
+
+// --- Coin prompt ---
+
+void UI_DragCoinIntoWishWell::Build(PanelBuilder<UI_DragCoinIntoWishWell>& ui) {
+    ui.FitContent();
+    const UiNode card = ui.Bubble("Card").AsColumn().Gap(10).Padding(20, 14);
+    const UiNode pictures = card.Box("Pictures", 150, 150);
+    ui->image = pictures.Image("Coin", "Event_Moonstone", 140);
+    ui->image2 = pictures.Image("Well", "Event_MiniMoon_MainIcon", 140).Hidden();
+    ui->tipLabel = card.Small("", "Tip").Width(320);
+    ui->slider = card.ProgressBar("Progress", 300, 34);
+    ui->sliderLabel = ui->slider->label;
+    const UiNode button = card.Button("Drop", "", &UI_DragCoinIntoWishWell::OnButton, ButtonStyle::Green);
+    ui->button = button;
+    ui->buttonLabel = button.Get<Button>()->Caption();
+}
+
+void UI_DragCoinIntoWishWell::SetItemInfo(int num) {
+    tipLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips27"));
+    buttonLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips37"));
+    sliderLabel->SetText(Format("{0}/1", num));
+    slider->SetValue(static_cast<float>(num));
+}
+
+void UI_DragCoinIntoWishWell::LookDisabled(bool disabled) {
+    GameUi::SetStyle(button, disabled ? UIBtnType::Grey : UIBtnType::Green);
+}
+
+void UI_DragCoinIntoWishWell::Update() {
+    timer += Time::Delta();
+    if (timer <= 3)
+        return;
+    isClose = false;
+    isLooping = true;
+    if (HasSelectableCoin()) {
+        if (dir >= 1) {
+            dir = -1;
+            StartRoutine(TweenAnim(true));
+        }
+        isLooping = false;
+    }
+    if (isLooping) {
+        LookDisabled(true);
+        isClose = true;
+        dir = -dir;
+        timer = 0;
+        StartRoutine(TweenAnim(true));
+    } else {
+        LookDisabled(false);
+    }
+}
+
+void UI_DragCoinIntoWishWell::OnButton() {
+    if (!isClose && HasSelectableCoin()) {
+        timer = -99;
+        StartRoutine(TweenAnim(false));
+        return;
+    }
+    ShowCoinInfo();
+}
+
+Routine UI_DragCoinIntoWishWell::TweenAnim(bool isLoop) {
+    if (!isLoop) {
+        isClose = true;
+        LookDisabled(true);
+        Controller()->DragOnLeagueWishWell(Bind(this, [this] { StartRoutine(OpenCOCT()); }));
+        co_return;
+    }
+    const Ref<SceneObject> from = dir < 1 ? image2 : image;
+    const Ref<SceneObject> to = dir < 1 ? image : image2;
+    Tweens::ScaleTo(from, 0.0f, 0.5f).SetEase(Ease::InOutQuad);
+    co_await Seconds(0.5f);
+    from->SetActive(false);
+    to->SetActive(true);
+    to->SetLocalScale(Vec3(0, 0, 1));
+    Tweens::ScaleTo(to, 1.0f, 0.2f).SetEase(Ease::InOutQuad);
+    co_await Seconds(0.2f);
+}
+
+Routine UI_DragCoinIntoWishWell::OpenCOCT() {
+    Tweens::ScaleTo(Object(), 0.0f, 0.5f).SetEase(Ease::OutCubic);
+    co_await Seconds(0.5f);
+    const auto controller = Controller();
+    const Ref<SceneObject> target =
+        LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, false, 1.2f, {9.3f, 16, 0});
+    controller->UIPanel_CheckOrChangeTarget = target;
+    const Vec3 full = target->LocalScale();
+    target->SetLocalScale(Vec3(0, 0, 1));
+    Tweens::ScaleTo(target, full, 0.5f).SetEase(Ease::OutCubic);
+    co_await Seconds(0.5f);
+    controller->UI_DragCoinIntoWishWell = {};
+    Destroy(Object());
+}
+
+// --- Wish target widget ---
+
+void UIPanel_CheckOrChangeTarget::Build(PanelBuilder<UIPanel_CheckOrChangeTarget>& ui) {
+    ui.FitContent();
+    const UiNode card = ui.Bubble("Card").AsColumn().Gap(8).Padding(20, 14);
+    const UiNode top = card.Row("Top").Gap(12);
+    top.IconButton("TopLeft", "Icon_Info", &UIPanel_CheckOrChangeTarget::ClickTips, 70);
+    ui->targetTypeLabel = top.Small("", "TargetType");
+    top.IconButton(
+        "TopRight", "Icon_Gift",
+        [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_GiftOfWishWell", UIShowLayer::Popup); }, 70);
+    ui->targetNameLabel = card.Heading("", "TargetName");
+    const UiNode icons = card.Row("Icons").Gap(8);
+    for (int slot = 0; slot < 3; ++slot)
+        ui->drawnObjectIcons[slot] = GameUi::Icon(icons, Concat("Icon", slot + 1), 110);
+    ui->countDownLabel = card.Label("CountDown");
+    const UiNode tips = card.Column("Tips").Gap(6);
+    ui->tipsLabel = tips.Small("", "TipsText").Width(340);
+    ui->tips = tips;
+    const UiNode glow = card.Row("Glow").Gap(10);
+    glow.Small("SalonEvent/Tips38");
+    ui->tipsBtn = GameUi::Switch(glow, "TipsBtn", &UIPanel_CheckOrChangeTarget::ClickToggle);
+    const UiNode change = card.Button("Change", "", &UIPanel_CheckOrChangeTarget::ClickChange, ButtonStyle::Orange);
+    ui->targetChangeBtnLabel = change.Get<Button>()->Caption();
+}
+
+void UIPanel_CheckOrChangeTarget::SetItemInfo(const std::vector<std::string>& names, bool isforce) {
+    const auto controller = Controller();
+    if (!controller->leagueEventNextRefreshWishWellTimer)
+        return;
+    endTime = controller->leagueEventNextRefreshWishWellTimer->DeadTime;
+    targetTypeLabel->SetText(ScriptLocalization::Get("SceneUI/TumlinsBook/Voriv"));
+    targetChangeBtnLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips11"));
+    tipsLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips10"));
+    targetNameLabel->SetText(ScriptLocalization::Get(controller->nowEventWishTarget));
+    for (int slot = 0; slot < 3; ++slot) {
+        if (slot < static_cast<int>(names.size()) && !names[slot].empty())
+            drawnObjectIcons[slot]->Show(names[slot]);
+        else
+            drawnObjectIcons[slot]->Clear();
+    }
+    isTipsOpen = true;
+    tipsBtn->Turn(controller->isHighLight);
+    if (!isforce)
+        controller->SetHighLight(tipsBtn->isOn(), false);
+}
+
+void UIPanel_CheckOrChangeTarget::ClickTips() {
+    tips->SetActive(!isTipsOpen);
+    isTipsOpen = !isTipsOpen;
+}
+
+void UIPanel_CheckOrChangeTarget::ClickChange() {
+    const auto controller = Controller();
+    const auto ui = UIManager::Instance();
+    if (ui->ContainesUI("Kivo/UIPanel_TargetSelect") || controller->isOnClickChangeTargetBtn)
+        return;
+    if (LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_ChoosingPet) {
+        ui->OpenUIPanel("Kivo/UIPanel_TargetSelect", UIShowLayer::Popup);
+        return;
+    }
+    controller->isOnClickChangeTargetBtn = true;
+    const bool started = controller->TryDragPetOnLeagueWishWell([] {
+        Controller()->isOnClickChangeTargetBtn = false;
+        if (!UIManager::Instance()->ContainesUI("Kivo/UIPanel_TargetSelect"))
+            UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_TargetSelect", UIShowLayer::Popup);
+    });
+    if (!started)
+        controller->isOnClickChangeTargetBtn = false;
+}
+
+void UIPanel_CheckOrChangeTarget::ClickToggle() {
+    // The switch has flipped itself already.
+    Controller()->SetHighLight(tipsBtn->isOn(), !tipsBtn->isOn());
+}
+
+void UIPanel_CheckOrChangeTarget::Update() {
+    timer += Time::Delta();
+    if (timer <= 1)
+        return;
+    timer -= 1;
+    const TimeSpan left = LeftUntil(endTime);
+    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
+    if (left.TotalSeconds() <= 0)
+        CloseWishTargetPanel();
+}
+
+void UIPanel_CheckOrChangeTarget::CloseWishTargetPanel() {
+    const auto controller = Controller();
+    controller->UIPanel_CheckOrChangeTarget = {};
+    Destroy(Object());
+    controller->UI_DragCoinIntoWishWell = LeagueEventWidgets::SpawnCoinWidget();
+}
+
+// --- Time-up popup ---
+
+void UIPanel_LeagueEvent_WishTimeup::Build(PanelBuilder<UIPanel_LeagueEvent_WishTimeup>& ui) {
+    const UiNode card = ui.Card("Card").AsColumn().Gap(16).Padding(50, 30).Anchor(Side::Top, 0, -260);
+    ui->sprite = card;
+    ui->timeUpUILabel = card.Heading("", "TimeUp");
+    ui->pointUILabel = card.Text("", "Points");
+}
+
+void UIPanel_LeagueEvent_WishTimeup::OnShowBegin() {
+    Info(LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_wishPointCount);
+}
+
+void UIPanel_LeagueEvent_WishTimeup::Info(int num) {
+    timeUpUILabel->SetText(ScriptLocalization::Get("SalonEvent/Tips51"));
+    pointUILabel->SetText(Concat(ScriptLocalization::Get("SalonEvent/Tips52"), num));
+    sprite->GetComponent<Widget>()->SetAlpha(0.4f);
+    isOver = false;
+    updateStayTime = 0;
+    updateAlphaTime = 0.6f;
+}
+
+void UIPanel_LeagueEvent_WishTimeup::Update() {
+    if (isOver)
+        return;
+    updateStayTime += Time::Delta();
+    if (updateStayTime < 2.6f)
+        return;
+    updateAlphaTime += Time::Delta();
+    sprite->GetComponent<Widget>()->SetAlpha(std::max(0.0f, 1 - updateAlphaTime));
+    if (updateAlphaTime >= 1) {
+        isOver = true;
+        UIManager::Instance()->CloseUIPanel(this);
+    }
+}
+
+// --- Target choice ---
+
+void UI_TargetSelect_Item::Build(PanelBuilder<UI_TargetSelect_Item>& ui) {
+    ui.Size(900, 170);
+    const UiNode row =
+        ui.Card("Row").AsRow().Fill().Gap(16).Padding(20, 10).OnClick(&UI_TargetSelect_Item::ClickSelect);
+    ui->frame = row.Image("Frame", "Frame_Select").Size(900, 170).Hidden();
+    const UiNode names = row.Column("Names").Align(Side::Left).Width(300);
+    ui->targetTypeLabel = names.Small("", "TargetType");
+    ui->targetLabel = names.Heading("", "Target");
+    for (int slot = 0; slot < 3; ++slot)
+        ui->drawnObjectIcons[slot] = GameUi::Icon(row, Concat("Icon", slot + 1), 130);
+}
+
+void UI_TargetSelect_Item::SetItemsInfo(const std::string& name1, const std::string& name2, const std::string& name3,
+                                        const std::string& target) {
+    drawnObjectIcons[0]->Show(name1);
+    if (!name2.empty())
+        drawnObjectIcons[1]->Show(name2);
+    else
+        drawnObjectIcons[1]->Clear();
+    if (!name3.empty())
+        drawnObjectIcons[2]->Show(name3);
+    else
+        drawnObjectIcons[2]->Clear();
+    targetTypeLabel->SetText(ScriptLocalization::Get("SceneUI/TumlinsBook/Voriv"));
+    targetLabel->SetText(ScriptLocalization::Get(target));
+}
+
+void UI_TargetSelect_Item::ClickSelect() {
+    if (selectCB)
+        selectCB();
+}
+
+void UIPanel_TargetSelect::Build(PanelBuilder<UIPanel_TargetSelect>& ui) {
+    const UiNode body = ui.Dialog("", &UIPanel_TargetSelect::ClosePanel, 1000);
+    ui->titleLabel = body.Find("Title").Get<Label>();
+    ui->selectTargetLabel = body.Text("", "SelectTarget");
+    const UiNode list = body.Column("Rows").Gap(12);
+    for (int row = 0; row < 3; ++row)
+        ui->targetSelectItemList[row] = AddPart<UI_TargetSelect_Item>(list, Concat("Item", row + 1));
+    body.Button("OK", "Script/Button_OkayExclaim", &UIPanel_TargetSelect::PressOKBtn, ButtonStyle::Green);
+}
+
+void UIPanel_TargetSelect::RefreshInfo() {
+    selectTargetLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips13"));
+    if (titleLabel)
+        titleLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips12"));
+    for (int row = 0; row < 3; ++row)
+        targetSelectItemList[row]->frame->SetActive(row == 0);
+    SelectTarget(index);
+    const auto controller = Controller();
+    int row = 0;
+    for (const auto& [key, names] : controller->dragPetWishlist) {
+        if (row >= 3)
+            break;
+        const Ref<UI_TargetSelect_Item> item = targetSelectItemList[row];
+        item->Object()->SetActive(true);
+        item->SetItemsInfo(names.empty() ? "" : names[0], names.size() >= 3 ? names[1] : "",
+                           names.size() >= 3 ? names[2] : "", key);
+        item->SelectCB(Bind(this, [this, row] {
+            index = row;
+            SelectTarget(row);
+        }));
+        ++row;
+    }
+    for (; row < 3; ++row)
+        targetSelectItemList[row]->Object()->SetActive(false);
+}
+
+void UIPanel_TargetSelect::SelectTarget(int row) {
+    for (int other = 0; other < 3; ++other)
+        targetSelectItemList[other]->frame->SetActive(other == row);
+    pressOkCB = Bind(this, [this, row] { Confirm(row); });
+}
+
+void UIPanel_TargetSelect::PressOKBtn() {
+    if (pressOkCB)
+        pressOkCB();
+}
+
+void UIPanel_TargetSelect::Confirm(int row) {
+    Log::Info(Concat("当前索引为：", row));
+    const auto controller = Controller();
+    if (controller->isHighLight) {
+        isHighLightNextWishTarget = true;
+        controller->SetHighLight(false, controller->nowEventWishTarget != controller->wishTargetLocalChainID[row]);
+    } else {
+        isHighLightNextWishTarget = false;
+    }
+    controller->RefreshWishTarget(row);
+    DestroyCOCT();
+    controller->SetHighLight(isHighLightNextWishTarget, false);
+    controller->UIPanel_CheckOrChangeTarget =
+        LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, true, 1.2f, {9.3f, 16, 0});
+    DestroyDCWW();
+    LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_ChoosingPet = false;
+    LeagueSystem::Instance()->SaveData_Event();
+    ClosePanel();
+}
+
+void UIPanel_TargetSelect::ClosePanel() {
+    UIManager::Instance()->CloseUIPanel(this);
+    Controller()->isOnClickChangeTargetBtn = false;
+}
+
+void UIPanel_TargetSelect::DestroyCOCT() {
+    if (destroyCB)
+        std::exchange(destroyCB, {})();
+}
+
+void UIPanel_TargetSelect::DestroyDCWW() {
+    if (destroyDcwwCB)
+        std::exchange(destroyDcwwCB, {})();
+}
+
+// --- Wish explanation ---
+
+std::vector<UIPanel_GiftOfWishWell::BlockRow> UIPanel_GiftOfWishWell::BlockRows(const std::vector<int>& points,
+                                                                                int blocks, int playerPoints) {
+    std::vector<BlockRow> rows;
+    int sum = 0;
+    for (int block = 0; block < blocks; ++block) {
+        const int required = block < static_cast<int>(points.size()) ? points[block] : 0;
+        sum += required;
+        rows.push_back({required, sum, playerPoints >= sum});
+    }
+    return rows;
+}
+
+void UIPanel_GiftOfWishWell::Build(PanelBuilder<UIPanel_GiftOfWishWell>& ui) {
+    const UiNode body = ui.Dialog("SalonEvent/Tips14", &PopupUIBase::ClickCloseBtnEvent, 1200);
+    const UiNode stack = body.Box("Pages").FillWidth().Height(720);
+
+    const UiNode rate = stack.Layer("ScoreRate").AsColumn().Gap(10);
+    rate.Text("SalonEvent/Tips23");
+    const UiNode head = rate.Row("Head").Gap(20);
+    head.Small("SceneUI/TumlinsBook/Voriv");
+    ui->itemNameLabel = head.Heading("", "ItemName");
+    const UiNode icons = rate.Row("Icons").Gap(12);
+    for (int slot = 0; slot < 3; ++slot)
+        ui->drawnIconContainers[slot] = GameUi::Icon(icons, Concat("Icon", slot + 1), 120);
+    const UiNode time = rate.Row("Time").Gap(12);
+    time.Small("Script/StarterPack_TimeLeft");
+    ui->countDownLabel = time.Label("CountDown");
+    const UiNode titles = rate.Row("Titles").Gap(200);
+    titles.Small("SalonEvent/Tips25");
+    titles.Small("SalonEvent/Tips24");
+    ui->rateList = rate.ScrollColumn("Rates", 260).Gap(4);
+    rate.Small("SalonEvent/Tips26").Width(1000);
+    const UiNode rateNav = rate.Row("Nav").Gap(20);
+    rateNav.Button("Right", "SalonEvent/Tips18", [panel = ui.Panel()] { panel->ShowPage(1); }, ButtonStyle::Orange);
+    ui->pages[0] = rate;
+
+    const UiNode progress = stack.Layer("TargetProgress").AsColumn().Gap(10);
+    progress.Text("SalonEvent/Tips15");
+    progress.Small("SalonEvent/Tips16");
+    const UiNode columns = progress.Row("Columns").Gap(200);
+    columns.Small("SalonEvent/Tips17");
+    columns.Small("SalonEvent/Tips18");
+    ui->targetList = progress.ScrollColumn("Targets", 330).Gap(6);
+    ui->progressSlider = progress.ProgressBar("Progress", 900, 44);
+    ui->progressLabel = ui->progressSlider->label;
+    const UiNode progressNav = progress.Row("Nav").Gap(20);
+    progressNav.Button("Left", "SalonEvent/Tips17", [panel = ui.Panel()] { panel->ShowPage(0); }, ButtonStyle::Orange);
+    progressNav.Button("Right", "SalonEvent/Tips18", [panel = ui.Panel()] { panel->ShowPage(2); }, ButtonStyle::Orange);
+    ui->pages[1] = progress;
+
+    const UiNode description = stack.Layer("TargetDescription").AsColumn().Gap(14);
+    description.Heading("SalonEvent/Tips19");
+    description.Text("SalonEvent/Tips20").Width(1000);
+    description.Heading("SalonEvent/Tips21");
+    description.Text("SalonEvent/Tips22").Width(1000);
+    description.Button("Left", "SalonEvent/Tips17", [panel = ui.Panel()] { panel->ShowPage(1); }, ButtonStyle::Orange);
+    ui->pages[2] = description;
+}
+
+void UIPanel_GiftOfWishWell::OnShowBegin() {
+    ShowPage(0);
+    RefreshScoreRate();
+    RefreshTargetProgress();
+}
+
+void UIPanel_GiftOfWishWell::ShowPage(int page) {
+    for (int other = 0; other < 3; ++other)
+        pages[other]->SetActive(other == page);
+}
+
+void UIPanel_GiftOfWishWell::RefreshScoreRate() {
+    const auto controller = Controller();
+    itemNameLabel->SetText(ScriptLocalization::Get(controller->nowEventWishTarget));
+    const std::vector<std::string>& names = controller->wishUITargetArray;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int entry = 2 - slot;
+        if (entry < static_cast<int>(names.size()))
+            drawnIconContainers[slot]->Show(names[entry]);
+        else
+            drawnIconContainers[slot]->Clear();
+    }
+    endTime = controller->leagueEventNextRefreshWishWellTimer
+                  ? controller->leagueEventNextRefreshWishWellTimer->DeadTime
+                  : TimeSystem::ServerDateTimeOffsetNow();
+    rateList->DestroyChildren();
+    const UiNode list(rateList);
+    for (int level = 0; level < static_cast<int>(controller->pointTimesArray.size()); ++level) {
+        const UiNode row = list.Row(Concat("Rate", level + 1)).Gap(260).Padding(20, 4);
+        if (level % 2 == 1)
+            row.Background("Panel_Row", Theme::kSky.WithAlpha(0.25f));
+        row.Label("Level", std::to_string(level + 1));
+        row.Label("Rate", std::to_string(controller->pointTimesArray[level]));
+    }
+}
+
+void UIPanel_GiftOfWishWell::RefreshTargetProgress() {
+    targetList->DestroyChildren();
+    const auto league = LeagueSystem::Instance();
+    using State = LeagueActivityState;
+    Shared<LeagueActivityData> data;
+    if (league->leagueActivityState == State::WaitForCollect)
+        data = league->lastEventData;
+    else if (league->leagueActivityState == State::InProgress ||
+             league->leagueActivityState == State::CannotEnter_ChangeLeague)
+        data = league->currentEventData;
+    const auto config = data ? data->nowEventConfig : nullptr;
+    if (!config)
+        return;
+    const int points = league->SaveData_LeagueEventPoints;
+    const std::vector<BlockRow> rows = BlockRows(config->point, static_cast<int>(config->blocks.size()), points);
+    const UiNode list(targetList);
+    for (size_t block = 0; block < rows.size(); ++block) {
+        const UiNode row = list.Row(Concat("Block", block + 1)).Gap(24).Padding(20, 4);
+        if (block % 2 == 1)
+            row.Background("Panel_Row", Theme::kSky.WithAlpha(0.25f));
+        row.Label("Required", std::to_string(rows[block].required)).Width(160);
+        const std::vector<std::string>& keys = config->blocks[block];
+        for (size_t key = 0; key < 2; ++key) {
+            const bool shown = key < keys.size();
+            row.Label(Concat("Target", key + 1), shown ? ScriptLocalization::Get(keys[key]) : " ").Width(300);
+            if (shown)
+                row.Image(Concat("State", key + 1), rows[block].unlocked ? "Icon_Check" : "Icon_Lock", 48);
+        }
+    }
+    const int total = rows.empty() ? 0 : rows.back().sum;
+    if (total <= 0)
+        return;
+    if (points > total) {
+        progressSlider->SetValue(1);
+        progressLabel->SetText(Format("{0}+/{0}", total));
+    } else {
+        progressSlider->SetValue(static_cast<float>(points) / static_cast<float>(total));
+        progressLabel->SetText(Format("{0}/{1}", points, total));
+    }
+}
+
+void UIPanel_GiftOfWishWell::Update() {
+    timer += Time::Delta();
+    if (timer <= 1)
+        return;
+    timer -= 1;
+    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(endTime)));
+}
+
+// --- Event shop ---
+
+void UIPanel_LeagueEventShopWorldUI::Build(PanelBuilder<UIPanel_LeagueEventShopWorldUI>& ui) {
+    ui.FitContent();
+    const UiNode card =
+        ui.Bubble("Card").AsColumn().Gap(8).Padding(18, 12).OnClick(&UIPanel_LeagueEventShopWorldUI::ClickSelf);
+    ui->tipText = card.Small("", "Tip").Width(300);
+    const UiNode offer = card.Column("Offer").Gap(8);
+    ui->icon = GameUi::Icon(offer, "Icon", 120);
+    const UiNode buy = offer.PriceButton("Buy", &UIPanel_LeagueEventShopWorldUI::TryConfirmPurchase);
+    ui->costText = buy.Get<PriceButton>()->amount;
+    ui->uiPart = offer;
+}
+
+void UIPanel_LeagueEventShopWorldUI::Info(bool isWish) {
+    uiPart->SetActive(isWish);
+    tipText->SetText(ScriptLocalization::Get("SalonEvent/Tips50"));
+}
+
+void UIPanel_LeagueEventShopWorldUI::ClickSelf() {
+    const auto controller = Controller();
+    if (controller->isShowShop && controller->isWish)
+        TryConfirmPurchase();
+    else
+        UberShopSystem::OpenUberShop();
+}
+
+void UIPanel_LeagueEventShopWorldUI::SetShowItem(const std::string& itemName, const std::string& id) {
+    if (itemName.empty()) {
+        if (!showItemName.empty() || icon->HasDrawnObject()) {
+            uiPart->SetActive(false);
+            if (effect)
+                effect->SetActive(false);
+            icon->Clear();
+            showItemName.clear();
+        }
+        return;
+    }
+    if (icon->HasDrawnObject() && showItemName == itemName)
+        return;
+    uiPart->SetActive(true);
+    showItem = icon->Show(itemName);
+    showItemName = itemName;
+    if (showItem && showItem->Definition)
+        showItem->Definition->Saves = false;
+    if (Game::CurrentLevelDataExists()) {
+        for (const std::string& tag : Game::CurrentLevelData()->ShopTags) {
+            if (!Component_Kivo_ShopMenu::MenuItemDefinitionsPerTag.ContainsKey(tag))
+                continue;
+            for (const auto& row : Component_Kivo_ShopMenu::MenuItemDefinitionsPerTag.Get(tag)) {
+                if (row && row->SaveID == id) {
+                    shopMenu_Item = row;
+                    cost = row->GetCurrentCost();
+                }
+            }
+        }
+    }
+    if (cost == 0) {
+        Controller()->showShop = {};
+        Destroy(Object());
+        return;
+    }
+    GameUi::SetPrice(uiPart->GetComponentInChildren<PriceButton>(), CurrencyID::Premium, cost);
+}
+
+void UIPanel_LeagueEventShopWorldUI::TryConfirmPurchase() {
+    const auto definition = MatchObjectDefinition::GetDefinition(showItemName);
+    if (!definition)
+        return;
+    const std::string header = ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header");
+    const std::string body =
+        Text::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", definition->Name());
+    if (cost == 0)
+        return CompletePurchase();
+    UIManager::Show(ModalDialogDefinition::Presets::PurchaseConfirmation(
+                        header, body, CurrencyID::Premium, cost, true, definition, true,
+                        Bind(this, &UIPanel_LeagueEventShopWorldUI::CompletePurchase)),
+                    ShowUIType::AddFirst);
+}
+
+void UIPanel_LeagueEventShopWorldUI::CompletePurchase() {
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
+        return;
+    if (cost > 0)
+        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_EVENTBUBBLE);
+    UIGlobal::GiveRewardInCurrentLevel_ByNameCount(showItemName, 1, true);
+    if (shopMenu_Item && shopMenu_Item->HasPermaCostIncrement()) {
+        PermaCostIncManager::ItemPurchasedWithIncrementTag(shopMenu_Item->PermaIncrementTag,
+                                                           shopMenu_Item->PermaCostIncrement);
+        cost = shopMenu_Item->GetCurrentCost();
+        GameUi::SetPrice(uiPart->GetComponentInChildren<PriceButton>(), CurrencyID::Premium, cost);
+    }
+}
+
+// --- Rules ---
+
+void LeagueActivityBaseRulePanel::Build(PanelBuilder<LeagueActivityBaseRulePanel>& ui) {
+    const UiNode body = ui.Dialog("SalonEvent/Name", &PopupUIBase::ClickCloseBtnEvent, 1400);
+    const UiNode blocks = body.Row("Blocks").Gap(30).Align(Side::Top);
+    const std::pair<const char*, const char*> terms[] = {{"SalonEvent/Tips1", "SalonEvent/Tips2"},
+                                                         {"SalonEvent/Tips3", "SalonEvent/Tips4"},
+                                                         {"SalonEvent/Tips5", "SalonEvent/Tips6"}};
+    const char* names[] = {"Left", "Mid", "Right"};
+    for (int block = 0; block < 3; ++block) {
+        const UiNode column = blocks.Card(names[block]).AsColumn().Gap(10).Padding(20, 16).Width(420);
+        column.Heading(terms[block].first, "Title");
+        column.Small(terms[block].second, "Text").Width(380);
+    }
+    const UiNode down = body.Card("Down").AsColumn().Gap(8).Padding(20, 16).Width(1320);
+    down.Heading("SalonEvent/Tips7", "Title");
+    down.Small("SalonEvent/Tips8", "Text").Width(1280);
+}
+
+void LeagueActivityBaseRulePanel::InitPanel() {
+    PopupUIBase::InitPanel();
+}
+
+// --- Pass cell and level panel ---
+
+void UIPanel_LeagueBattlePassLevelSlot::Build(PanelBuilder<UIPanel_LeagueBattlePassLevelSlot>& ui) {
+    ui.Size(80, 80);
+    ui->greenSprites = ui.Image("Green", "MoonPip_Lit", 80);
+    ui->greySprites = ui.Image("Grey", "MoonPip_Dark", 80).Hidden();
+    ui->label = ui.Label("Level");
+}
+
+void UIPanel_LeagueBattlePassLevelSlot::SetInfo(const std::string& text) {
+    label->SetText(text);
+}
+
+void UIPanel_LeagueBattlePassLevelSlot::SetLockStatus(bool isGreen) {
+    greenSprites->SetActive(isGreen);
+    greySprites->SetActive(!isGreen);
+    label->SetColor(isGreen ? on : off);
+}
+
+void UIPanel_LeagueActivityLevelPanel::Build(PanelBuilder<UIPanel_LeagueActivityLevelPanel>& ui) {
+    const UiNode body = ui.Dialog("SalonEvent/Name2", &PopupUIBase::ClickCloseBtnEvent, 900);
+    const UiNode container = body.Column("Container").Gap(12);
+    ui->targetCountLabel = container.Heading("", "TargetCount");
+    const UiNode pair = container.Row("Pair").Gap(40);
+    const UiNode left = pair.Column("Left").Gap(6);
+    ui->drawnObjectIconLeft = GameUi::Icon(left, "IconLeft", 150);
+    ui->labelLeft = left.Label("LabelLeft");
+    const UiNode right = pair.Column("Right").Gap(6);
+    ui->drawnObjectIconRight = GameUi::Icon(right, "IconRight", 150);
+    ui->labelRight = right.Label("LabelRight");
+    const UiNode price = container.Row("Price").Gap(10);
+    ui->drawnCurrencyObjectIcon = GameUi::Icon(price, "Currency", 70);
+    ui->costLabel = price.Label("Cost");
+    ui->countDownLabel = container.Label("CountDown");
+}
+
+void UIPanel_LeagueActivityLevelPanel::RefreshInfo() {
+    timer = 1;
+    endTime = DateTimeOffset::UtcNow().AddHours(1);
+    targetCountLabel->SetText("Voriv5");
+    labelLeft->SetText("X3");
+    labelRight->SetText("X5");
+    costLabel->SetText("30");
+    drawnObjectIconLeft->Show("AncientTree_1");
+    drawnObjectIconRight->Show("AncientTree_2");
+    drawnCurrencyObjectIcon->Show("Gems_0");
+}
+
+void UIPanel_LeagueActivityLevelPanel::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(endTime)));
+}
+
+// --- League pass ---
+
+void UIPanel_LeagueBattlePass::Build(PanelBuilder<UIPanel_LeagueBattlePass>& ui) {
+    const UiNode body = ui.Dialog("SalonEvent/Name", &PopupUIBase::ClickCloseBtnEvent, 1500);
+    const UiNode head = body.Row("Head").Gap(30);
+    ui->points = head.Heading("", "Points");
+    ui->countdown = head.Label("Countdown");
+    body.Small("SalonEvent/Tips31");
+    ui->tiers = body.ScrollRow("Tiers", 420).Gap(14);
+    const UiNode foot = body.Row("Foot").Gap(30);
+    foot.Button(
+        "Rules", "SalonEvent/Tips1",
+        [] { UIManager::Instance()->OpenUIPanel("Kivo/LeagueActivityBaseRulePanel", UIShowLayer::Popup); },
+        ButtonStyle::Orange);
+    foot.Button("Play", "SalonEvent/Tips48", [panel = ui.Panel()] {
+        panel->ClickCloseBtnEvent();
+        const auto league = LeagueSystem::Instance();
+        if (Game::CurrentLevelID() != league->nowLeagueEventLevelName && league->isOpenEvent)
+            league->eventLevelController->EnterLeagueEventLevel();
+    });
+    ui->passButton = foot.PriceButton("Pass", &UIPanel_LeagueBattlePass::BuyPass);
+}
+
+void UIPanel_LeagueBattlePass::OnShowBegin() {
+    const auto league = LeagueSystem::Instance();
+    tiers->DestroyChildren();
+    const auto config = league->currentEventData ? league->currentEventData->nowEventConfig : league->leagueEventConfig;
+    points->SetText(Format("{0}  {1}", ScriptLocalization::Get("SalonEvent/Tips17"),
+                           LeagueEventWidgets::GroupedScore(league->SaveData_LeagueEventPoints)));
+    const DateTimeOffset end = league->leagueActivityTimeInfo ? league->leagueActivityTimeInfo->EndDate
+                                                              : TimeSystem::ServerDateTimeOffsetNow();
+    const TimeSpan left = LeftUntil(end);
+    countdown->SetText(left.Ticks() > 0 ? UIGlobal::GetFormatTime_BySecond_TwoUnit(left)
+                                        : ScriptLocalization::Get("Script/Thanksgiving_End_of_Event_Title"));
+    passButton->Object()->SetActive(!league->isBuyGoldPass);
+    GameUi::SetPrice(passButton, CurrencyID::Premium, league->packRemoteConfigPriceInfo.gems);
+    if (!config)
+        return;
+    const int reached = league->eventLevelController->nowEventUnlockIndex;
+    const UiNode list(tiers);
+    int sum = 0;
+    for (int tier = 0; tier < static_cast<int>(config->point.size()); ++tier) {
+        sum += config->point[tier];
+        const UiNode column = list.Card(Concat("Tier", tier + 1)).AsColumn().Gap(8).Padding(12, 10).Width(200);
+        const auto slot = AddPart<UIPanel_LeagueBattlePassLevelSlot>(column, "Level");
+        slot->SetInfo(std::to_string(tier + 1));
+        slot->SetLockStatus(tier <= reached);
+        column.Label("Points", LeagueEventWidgets::GroupedScore(sum));
+        const GiftReward& free = config->rewards[tier];
+        const GiftReward& gold = config->goldRewards[tier];
+        if (!free.name.empty())
+            GameUi::Icon(column, "Free", 110).Get<Component_Kivo_DrawnObjectIcon>()->Show(free.name);
+        if (!gold.name.empty()) {
+            const UiNode goldIcon = GameUi::Icon(column, "Gold", 110);
+            goldIcon.Get<Component_Kivo_DrawnObjectIcon>()->Show(gold.name);
+            goldIcon.Get<Component_Kivo_DrawnObjectIcon>()->SetGrey(!league->isBuyGoldPass);
+        }
+    }
+}
+
+void UIPanel_LeagueBattlePass::BuyPass() {
+    const auto league = LeagueSystem::Instance();
+    const int gems = league->packRemoteConfigPriceInfo.gems;
+    if (league->isBuyGoldPass || !Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
+        return;
+    Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::BUY_EVENTBUBBLE);
+    league->BuyGoldPassSuccessCallBack();
+    OnShowBegin();
+}
+
+// --- Preview ---
+
+void UIPanel_League_EventPreview::Build(PanelBuilder<UIPanel_League_EventPreview>& ui) {
+    const UiNode body = ui.Dialog("SalonEvent/Name", &PopupUIBase::ClickCloseBtnEvent, 1000);
+    GameUi::Icon(body, "Well", 220).Get<Component_Kivo_DrawnObjectIcon>();
+    body.Text("Dialogs/Engagement_Event_Calendar_Subtile_Upcoming");
+    body.Small("SalonEvent/Tips2").Width(900);
+    ui->countdown = body.Label("Countdown");
+    body.Button("OK", "Script/Button_Okay", &PopupUIBase::ClickCloseBtnEvent, ButtonStyle::Green);
+}
+
+void UIPanel_League_EventPreview::OnShowBegin() {
+    if (const auto icon = Object()->GetComponentInChildren<Component_Kivo_DrawnObjectIcon>())
+        icon->Show("Salon_WishingWell");
+    timer = 1;
+}
+
+void UIPanel_League_EventPreview::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    const auto info = LeagueSystem::Instance()->leagueActivityTimeInfo;
+    countdown->SetText(info ? UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(info->StartDate)) : "");
+}
