@@ -509,6 +509,11 @@ void Gallery::ShowLeaguePanels() {
     }
     Show("LeagueJoined");
     Show("League", {"press Tab1", "press Tab2", "press Tab3"});
+    for (const char* name : {"LeagueEvent_WishTimeup", "TargetSelect", "LeagueBattlePass", "League_EventPreview",
+                             "LeagueActivityLevelPanel"})
+        Show(name);
+    Show("GiftOfWishWell", {"press Right", "press Right"});
+    Show(ModalDialogDefinition::Create("Kivo/LeagueActivityBaseRulePanel"), {});
     league->LeagueID.clear();
     league->leagueData_Myself = nullptr;
 }

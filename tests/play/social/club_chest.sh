@@ -15,6 +15,9 @@ play me <<<$'wait 5\nfill Dragon_Cosmos_3_Root 9\nwait 70\nsave' >/dev/null
 
 chest=$(play me <<<$'away 604800
 wait 10
+touch 640 600
+wait 2
+settle
 press League
 settle
 press Tab2

@@ -339,7 +339,7 @@ void UI_TargetSelect_Item::Build(PanelBuilder<UI_TargetSelect_Item>& ui) {
     ui.Size(900, 170);
     const UiNode row =
         ui.Card("Row").AsRow().Fill().Gap(16).Padding(20, 10).OnClick(&UI_TargetSelect_Item::ClickSelect);
-    ui->frame = row.Image("Frame", "Frame_Select").Size(900, 170).Hidden();
+    ui->frame = row.Image("Frame", "Highlight_Fill").Size(900, 170).Hidden();
     const UiNode names = row.Column("Names").Align(Side::Left).Width(300);
     ui->targetTypeLabel = names.Small("", "TargetType");
     ui->targetLabel = names.Heading("", "Target");
@@ -368,8 +368,7 @@ void UI_TargetSelect_Item::ClickSelect() {
 }
 
 void UIPanel_TargetSelect::Build(PanelBuilder<UIPanel_TargetSelect>& ui) {
-    const UiNode body = ui.Dialog("", &UIPanel_TargetSelect::ClosePanel, 1000);
-    ui->titleLabel = body.Find("Title").Get<Label>();
+    const UiNode body = ui.Dialog("SalonEvent/Tips12", &UIPanel_TargetSelect::ClosePanel, 1000);
     ui->selectTargetLabel = body.Text("", "SelectTarget");
     const UiNode list = body.Column("Rows").Gap(12);
     for (int row = 0; row < 3; ++row)
@@ -379,8 +378,6 @@ void UIPanel_TargetSelect::Build(PanelBuilder<UIPanel_TargetSelect>& ui) {
 
 void UIPanel_TargetSelect::RefreshInfo() {
     selectTargetLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips13"));
-    if (titleLabel)
-        titleLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips12"));
     for (int row = 0; row < 3; ++row)
         targetSelectItemList[row]->frame->SetActive(row == 0);
     SelectTarget(index);
@@ -540,7 +537,7 @@ void UIPanel_GiftOfWishWell::RefreshScoreRate() {
     for (int level = 0; level < static_cast<int>(controller->pointTimesArray.size()); ++level) {
         const UiNode row = list.Row(Concat("Rate", level + 1)).Gap(260).Padding(20, 4);
         if (level % 2 == 1)
-            row.Background("Panel_Row", Theme::kSky.WithAlpha(0.25f));
+            row.Background("Theme_Card", Theme::kSky.WithAlpha(0.25f));
         row.Label("Level", std::to_string(level + 1));
         row.Label("Rate", std::to_string(controller->pointTimesArray[level]));
     }
@@ -565,7 +562,7 @@ void UIPanel_GiftOfWishWell::RefreshTargetProgress() {
     for (size_t block = 0; block < rows.size(); ++block) {
         const UiNode row = list.Row(Concat("Block", block + 1)).Gap(24).Padding(20, 4);
         if (block % 2 == 1)
-            row.Background("Panel_Row", Theme::kSky.WithAlpha(0.25f));
+            row.Background("Theme_Card", Theme::kSky.WithAlpha(0.25f));
         row.Label("Required", std::to_string(rows[block].required)).Width(160);
         const std::vector<std::string>& keys = config->blocks[block];
         for (size_t key = 0; key < 2; ++key) {
