@@ -109,3 +109,28 @@ TEST(Calendar, EachKindWritesItsPart) {
               R"({"dates":[{"startDate":"2026-12-15 00:00:00Z","endDate":"2027-01-06 00:00:00Z","cycle":365}]})");
     EXPECT_FALSE(calendar.Value("moon", now));
 }
+
+TEST(Calendar, TheLeagueEventScheduleShowsItsResultsUntilTheClose) {
+    std::vector<CalendarMistake> mistakes;
+    std::vector<CalendarRow> rows = Platform::ReadCalendarRows(
+        std::string(kHeader) + "event_salon,salon,event_salon,2024-01-01T00:00:00Z,7,6.5,0\n", mistakes);
+    ASSERT_TRUE(mistakes.empty());
+    const Platform::Calendar calendar(rows, {{"event_salon", Json::Object({{"id", "event_salon"}})}});
+    const struct {
+        DateTime now;
+        const char* start;
+    } cases[] = {
+        {Utc(2026, 6, 10), "2026-06-08 00:00:00Z"},     // a Wednesday: this week
+        {Utc(2026, 6, 14, 18), "2026-06-08 00:00:00Z"}, // Sunday evening: the results of this week
+        {Utc(2026, 6, 15, 1), "2026-06-15 00:00:00Z"},  // Monday: the next week
+    };
+    for (const auto& c : cases) {
+        const std::optional<Json> schedule = calendar.Document("configs", "event_salon_config", c.now);
+        ASSERT_TRUE(schedule);
+        const Json& dates = (*schedule)["salon_event"][0]["dates"];
+        // The game keeps the last dates it reads.
+        EXPECT_EQ(dates[dates.Size() - 1]["start"].AsString(), c.start) << c.now.ToString();
+        EXPECT_EQ(dates[dates.Size() - 1]["close"].AsString().substr(11), "23:59:00Z");
+    }
+    EXPECT_TRUE(calendar.Document("configs", "event_salon", Utc(2026, 6, 10)));
+}

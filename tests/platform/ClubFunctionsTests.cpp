@@ -257,3 +257,38 @@ TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPoints) 
     Player eve("Eve", 80);
     EXPECT_EQ(eve.Club("club-weekly_chest_update", Json(week).Set("point", 900))["result"].AsString(), "fail");
 }
+
+TEST(ClubFunctions, TheLeagueEventKeepsRunningTotalsAndPaysOnceAfterItsEnd) {
+    DateTime now = DateTime(2024, 1, 3, 12, 0, 0, DateTimeKind::Utc);
+    WallClock::SetSource([&now] { return now; });
+    Player ann("Ann", 80);
+    const std::string clubId = ann.Club("club-create", NewClub("Event Club"))["data"]["league"]["league_id"].AsString();
+    const std::string eventId = "event_salon_2401010000";
+    const auto update = [&](int point, int coin) {
+        return ann.Club(
+            "club-event_update",
+            Json::Object({{"id", clubId}, {"leagueevent_id", eventId}, {"event_point", point}, {"event_coin", coin}}));
+    };
+    EXPECT_EQ(update(120, 2)["data"]["point"].AsInt(), 120);
+    const Json later = update(50, 1)["data"];
+    EXPECT_EQ(later["point"].AsInt(), 120);
+    EXPECT_EQ(later["wish_well"].AsInt(), 2);
+    const Json init = ann.Club("club-event_init", Json::Object({{"id", clubId}, {"leagueevent_id", eventId}}));
+    EXPECT_EQ(init["data"]["current"]["event"]["members"][ann.id]["point"].AsInt(), 120);
+    EXPECT_EQ(init["data"]["current"]["user"]["is_collect"].AsString(), "false");
+
+    const Json collect = Json::Object({{"leagueevent_id", eventId}});
+    EXPECT_EQ(ann.Club("club-event_collect", collect)["result"].AsString(), "fail");
+    now = DateTime(2024, 1, 7, 13, 0, 0, DateTimeKind::Utc);
+    const Json paid = ann.Club("club-event_collect", collect);
+    ASSERT_EQ(paid["result"].AsString(), "ok");
+    EXPECT_EQ(paid["data"]["user"]["collect_event"]["members"][ann.id]["point"].AsInt(), 120);
+    EXPECT_EQ(ann.Club("club-event_collect", collect)["result"].AsString(), "fail");
+
+    // Nobody else writes a club's event.
+    Player eve("Eve", 80);
+    EXPECT_EQ(
+        eve.Club("club-event_update", Json::Object({{"id", clubId}, {"leagueevent_id", eventId}}))["result"].AsString(),
+        "fail");
+    WallClock::SetSource({});
+}

@@ -8,16 +8,14 @@ trap 'rm -rf "$work"' EXIT
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 points() { sqlite3 "$work/backend.db" "SELECT max(points) FROM club_chest_points WHERE uid NOT LIKE 'npc_%'"; }
 
-play me <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
+# The club's league event, whose club rewards would come home too, is not scheduled here.
+play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
 play me <<<$'wait 5\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle'
 play me <<<$'wait 5\nfill Dragon_Cosmos_3_Root 9\nwait 70\nsave' >/dev/null
 (($(points) >= 50))
 
 chest=$(play me <<<$'away 604800
 wait 10
-touch 640 600
-wait 2
-settle
 press League
 settle
 press Tab2

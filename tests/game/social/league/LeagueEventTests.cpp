@@ -1,0 +1,205 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/league/UIPanel_League.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+std::string Schedule(const std::string& notice, const std::string& start, const std::string& end,
+                     const std::string& close) {
+    return Json::Object(
+               {{"salon_event",
+                 Json::Array({Json::Object(
+                     {{"event_id", "event_salon"},
+                      {"open_version", "1.0.0"},
+                      {"dates", Json::Array({Json::Object(
+                                    {{"notice", notice}, {"start", start}, {"end", end}, {"close", close}})})}})})}})
+        .Dump();
+}
+
+std::string At(DateTimeOffset time) {
+    return time.UtcDateTime().ToString("yyyy-MM-dd HH:mm:ss") + "Z";
+}
+
+} // namespace
+
+TEST(LeagueEventData, InstanceIdsAreTenDigitsOfTheStart) {
+    DateTimeOffset date;
+    ASSERT_TRUE(LeagueActivityTimeInfo::ConvertIDToDate("2405061030", date));
+    EXPECT_EQ(date, DateTimeOffset(2024, 5, 6, 10, 30, 0, TimeSpan()));
+    EXPECT_EQ(LeagueActivityTimeInfo::ConvertDateToID(date), "2405061030");
+    for (const char* bad : {"240506103", "", "24050610300", "2413061030"}) {
+        EXPECT_FALSE(LeagueActivityTimeInfo::ConvertIDToDate(bad, date)) << bad;
+        EXPECT_EQ(date, DateTimeOffset());
+    }
+}
+
+TEST(LeagueEventData, TheLastEntryAndDatesOfTheScheduleWin) {
+    const Json two = Json::Object(
+        {{"salon_event",
+          Json::Array({Json::Object({{"event_id", "first"},
+                                     {"dates", Json::Array({Json::Object({{"start", "2024-01-01 00:00:00Z"}})})}}),
+                       Json::Object({{"event_id", "second"},
+                                     {"open_version", "2"},
+                                     {"dates", Json::Array({Json::Object({{"start", "2024-01-08 00:00:00Z"}}),
+                                                            Json::Object({{"end", "2024-01-14T12:00:00Z"}})})}})})}});
+    const auto info = LeagueActivityTimeInfo::ToInfo(two.Dump());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Event_ID, "second");
+    EXPECT_EQ(info->Event_version, "2");
+    EXPECT_EQ(info->StartDate, DateTimeOffset(2024, 1, 8, 0, 0, 0, TimeSpan()));
+    EXPECT_EQ(info->EndDate, DateTimeOffset(2024, 1, 14, 12, 0, 0, TimeSpan()));
+    EXPECT_FALSE(LeagueActivityTimeInfo::ToInfo("{}"));
+    EXPECT_FALSE(LeagueActivityTimeInfo::ToInfo("no json"));
+}
+
+TEST(LeagueEventData, InitKeepsKnownMembersAndRefreshReplacesThem) {
+    const std::string user =
+        R"({"is_collect":"false","league_event_id":"event_salon_2401010000","league_id":"club_1"})";
+    const std::string event = R"({"league_id":"club_1","league_event_id":"event_salon_2401010000","members":{
+        "me":{"point":40,"wish_well":2},"npc_1":{"point":100,"wish_well":1},"npc_2":{"point":7}}})";
+    LeagueActivityData data;
+    ASSERT_TRUE(data.InitLeagueActivityData(user, event, "me", DateTimeOffset(2024, 1, 7, 12, 0, 0, TimeSpan())));
+    EXPECT_EQ(data.StartDate, DateTimeOffset(2024, 1, 1, 0, 0, 0, TimeSpan()));
+    EXPECT_EQ(data.EventPointsDataDict.Count(), 2); // npc_2 lacks its coins
+    EXPECT_EQ(data.EventPoints_LeagueTotal.eventPoint, 140);
+    EXPECT_EQ(data.EventPoints_Myself->wishWellPoint, 2);
+
+    // A second init does not update a member it knows; a refresh does.
+    const std::string higher = R"({"league_id":"club_1","league_event_id":"event_salon_2401010000","members":{
+        "me":{"point":90,"wish_well":3}}})";
+    ASSERT_TRUE(data.InitLeagueActivityData(user, higher, "me", data.EndDate));
+    EXPECT_EQ(data.EventPoints_Myself->eventPoint, 40);
+    ASSERT_TRUE(data.UpdateLeaguActivityMemberstData(Concat(R"({"event":)", higher, "}")));
+    EXPECT_EQ(data.EventPoints_Myself->eventPoint, 90);
+    EXPECT_EQ(data.EventPoints_LeagueTotal.eventPoint, 90);
+
+    // Another club's or instance's refresh, or a member that is no object of numbers, changes nothing.
+    EXPECT_FALSE(data.UpdateLeaguActivityMemberstData(
+        R"({"event":{"league_id":"club_2","league_event_id":"event_salon_2401010000","members":{}}})"));
+    EXPECT_FALSE(data.UpdateLeaguActivityMemberstData(
+        R"({"event":{"league_id":"club_1","league_event_id":"event_salon_2401010000","members":{"x":null}}})"));
+    EXPECT_EQ(data.EventPoints_LeagueTotal.eventPoint, 90);
+}
+
+TEST(LeagueEventData, TheSaveRecordKeepsItsOrderAndReadsOnlyVersionOne) {
+    LeagueEventSaveData record;
+    record.eventID = "event_salon_2401010000";
+    record.selfScore = 321;
+    record.LeagueEvent_ChoosingPet_2 = "Obj/Chain/Water&Water_1,Water_2";
+    record.lastCollectFreeDate = 638400000000000000;
+    const Json json = record.ToJson();
+    EXPECT_EQ(json.Keys().front(), "dataVersion");
+    EXPECT_EQ(json.Keys().back(), "freeCardWatchADCount");
+    EXPECT_EQ(json.Size(), 23);
+    EXPECT_TRUE(json["LeagueWishTarget"].IsNull());
+
+    LeagueEventSaveData read;
+    ASSERT_TRUE(read.ReadStored(json.Dump()));
+    EXPECT_EQ(read.selfScore, 321);
+    EXPECT_EQ(read.lastCollectFreeDate, 638400000000000000);
+    EXPECT_EQ(read.LeagueEvent_ChoosingPet_2, record.LeagueEvent_ChoosingPet_2);
+
+    LeagueEventSaveData untouched;
+    EXPECT_FALSE(untouched.ReadStored(Json(json).Set("dataVersion", 2).Dump()));
+    Json noId = json;
+    noId.Remove("eventID");
+    EXPECT_FALSE(untouched.ReadStored(noId.Dump()));
+    EXPECT_EQ(untouched.selfScore, 0);
+    // A member that does not read leaves its field.
+    ASSERT_TRUE(untouched.ReadStored(Json(json).Set("selfCoin", "many").Set("IsLeagueWish", "TRUE").Dump()));
+    EXPECT_EQ(untouched.selfCoin, 0);
+    EXPECT_TRUE(untouched.IsLeagueWish);
+}
+
+TEST(LeagueEventRules, PointsAndWishMultipliersFollowTheObjectLevel) {
+    const LeagueEventLevelController controller;
+    MatchObjectDefinition definition;
+    const struct {
+        int level, points, multiplier;
+    } cases[] = {{0, 1, 5},    {1, 1, 5},    {2, 1, 6},      {3, 5, 9},     {4, 10, 12},
+                 {8, 275, 24}, {9, 550, 24}, {10, 1110, 24}, {12, 1110, 24}};
+    for (const auto& c : cases) {
+        definition.ItemLevel = c.level;
+        EXPECT_EQ(controller.GetEventPoint(definition), c.points) << c.level;
+        EXPECT_EQ(controller.WishMultiplier(c.level), c.multiplier) << c.level;
+    }
+}
+
+TEST(LeagueEventRules, TheCoinDrawsAgainOverAllButTheLastAfterAny) {
+    // The draw gives the highest index it may.
+    const auto highest = [](int below) { return below - 1; };
+    const auto first = [](int) { return 0; };
+    EXPECT_EQ(LeagueEventLevelController::DrawCoinTarget({"SalonEvent/Any", "Obj/Chain/Water"}, nullptr, first),
+              "SalonEvent/Any");
+    EXPECT_EQ(LeagueEventLevelController::DrawCoinTarget({"Obj/Chain/Grass", "SalonEvent/Any"}, nullptr, highest),
+              "Obj/Chain/Grass");
+    EXPECT_EQ(LeagueEventLevelController::DrawCoinTarget({}, nullptr, first), "Obj/Chain/Fruit Trees");
+    LeagueEventConfig config;
+    config.blocks = {{"Obj/Chain/Hills"}};
+    EXPECT_EQ(LeagueEventLevelController::DrawCoinTarget({}, &config, first), "Obj/Chain/Hills");
+}
+
+TEST(LeagueEventRules, EveryReachedClubTierPays) {
+    LeagueEventConfig config;
+    config.league_point = {100, 500, 1000, 2000};
+    config.league_rewards = {{"Treasure_Chest_1", 1}, {"Treasure_Chest_2", 2}, {"Treasure_Chest_3", 1}, {"", 0}};
+    std::vector<std::string> paid;
+    for (const RewardPackItem& reward : LeagueSystem::ReachedLeagueTierRewards(config, 950))
+        paid.push_back(Concat(reward.Name, "x", reward.Num));
+    EXPECT_THAT(paid, ElementsAre("Treasure_Chest_1x1", "Treasure_Chest_2x2"));
+    EXPECT_TRUE(LeagueSystem::ReachedLeagueTierRewards(config, 99).empty());
+}
+
+TEST(LeagueEventPanels, TheTabsLadderScoresAndBlocksCountAsTheRulesSay) {
+    const std::vector<int> ladder = {1000, 5000, 20000};
+    EXPECT_EQ(UIPanel_League::LadderStep(ladder, 1000), 0);
+    EXPECT_EQ(UIPanel_League::LadderStep(ladder, 1001), 1);
+    EXPECT_EQ(UIPanel_League::LadderStep(ladder, 25000), 2);
+    EXPECT_EQ(UIPanel_League::LadderStep({}, 25000), 0);
+    EXPECT_EQ(LeagueEventWidgets::GroupedScore(1234567), "1,234,567");
+    EXPECT_EQ(LeagueEventWidgets::GroupedScore(999), "999");
+    EXPECT_EQ(LeagueEventWidgets::GroupedScore(1000), "1,000");
+    const auto rows = UIPanel_GiftOfWishWell::BlockRows({100, 200, 300}, 3, 250);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].sum, 300);
+    EXPECT_TRUE(rows[0].unlocked);
+    EXPECT_FALSE(rows[1].unlocked);
+}
+
+class LeagueEventSchedule : public GameTest {};
+
+TEST_F(LeagueEventSchedule, PhasesFollowTheServerClockAtTheirEdges) {
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    const struct {
+        TimeSpan startFromNow, endFromNow, closeFromNow;
+        bool notice, open, close;
+    } cases[] = {
+        {TimeSpan::FromHours(1), TimeSpan::FromHours(5), TimeSpan::FromHours(6), true, false, false},
+        {-TimeSpan::FromHours(1), TimeSpan::FromHours(5), TimeSpan::FromHours(6), false, true, false},
+        {-TimeSpan::FromHours(5), -TimeSpan::FromHours(1), TimeSpan::FromHours(6), false, false, true},
+        {-TimeSpan::FromHours(5), -TimeSpan::FromHours(2), -TimeSpan::FromHours(1), false, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto info =
+            LeagueActivityTimeInfo::ToInfo(Schedule(At(now - TimeSpan::FromHours(10)), At(now + c.startFromNow),
+                                                    At(now + c.endFromNow), At(now + c.closeFromNow)));
+        ASSERT_TRUE(info);
+        info->RefreshOpenInfo();
+        EXPECT_EQ(info->IsNotice, c.notice);
+        EXPECT_EQ(info->IsOpen, c.open);
+        EXPECT_EQ(info->IsClose, c.close);
+    }
+    // A start that is not before the end opens nothing.
+    const auto backwards =
+        LeagueActivityTimeInfo::ToInfo(Schedule(At(now - TimeSpan::FromHours(2)), At(now - TimeSpan::FromHours(1)),
+                                                At(now - TimeSpan::FromHours(1)), At(now + TimeSpan::FromHours(1))));
+    backwards->RefreshOpenInfo();
+    EXPECT_FALSE(backwards->IsNotice || backwards->IsOpen || backwards->IsClose);
+}
