@@ -17,6 +17,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
@@ -173,6 +174,18 @@ Json DescribeGame(const Session& session) {
                                            {"progress", hunt->CurrentProgressPoints()},
                                            {"gold_pass", hunt->BuyGoldPass},
                                            {"board", hunt->leaderBoardID}}));
+    const auto league = LeagueSystem::Instance();
+    const auto& event = league->currentEventData;
+    const auto& level = league->eventLevelController;
+    state.Set("league_event", Json::Object({{"state", EnumName(league->leagueActivityState)},
+                                            {"open", league->isOpenEvent},
+                                            {"event", event ? event->EventID : ""},
+                                            {"points", league->SaveData_LeagueEventPoints},
+                                            {"coins", league->SaveData_LeagueEventCoins},
+                                            {"club_total", event ? event->EventPoints_LeagueTotal.eventPoint : 0},
+                                            {"tier", level->nowEventUnlockIndex},
+                                            {"wish", level->isWish ? level->nowEventWishTarget : ""},
+                                            {"gold_pass", league->isBuyGoldPass}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

@@ -32,6 +32,7 @@
 #include "game/world/components/Component_WindCarried.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/OnTapBehaviorDefinition.h"
+#include "game/world/definitions/UGameFileNames.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/meters/Component_ProgressMeter.h"
@@ -136,6 +137,11 @@ bool WishedByChainTerm(const std::string& chain) {
         "Life Flowers", "Magic Mushrooms", "Dragon Trees", "Magic Currency", "Hills",        "Prism Flowers",
         "Life Orbs",    "Water",           "Autumn Trees", "Mushrooms",      "Living Stones"};
     return chains.contains(chain);
+}
+
+// The event's rules name objects as the event's content does; renamed ones are compared by that name.
+std::string RuleName(const std::string& name) {
+    return UGameFileNames::Instance()->GetOldName(name);
 }
 
 std::string ChainNameOf(const std::string& target) {
@@ -838,7 +844,8 @@ void LeagueEventLevelController::SpanWishWellWorldUI() {
         UI_DragCoinIntoWishWell = LeagueEventWidgets::SpawnCoinWidget();
         return;
     }
-    UIPanel_CheckOrChangeTarget = LeagueEventWidgets::SpawnTargetWidget(wishUITargetArray, false, 1.2f, {9.2f, 16, 0});
+    UIPanel_CheckOrChangeTarget =
+        LeagueEventWidgets::SpawnTargetWidget(wishUITargetArray, false, 1.2f, LeagueEventWidgets::OverWell());
 }
 
 void LeagueEventLevelController::SpawnShowShop() {
@@ -853,7 +860,7 @@ void LeagueEventLevelController::SpawnShowShop() {
     isShowShop = true;
     showShop = Templates::Instantiate("Kivo/UIPanel_LeagueEventShopWorldUI", Board::InWorldUIRoot());
     showShop->SetLocalScale(Vec3(2 * kWidgetScale, 2 * kWidgetScale, 1));
-    showShop->SetPosition({13.929f, 17.698f, 0});
+    showShop->SetPosition(LeagueEventWidgets::OverObject(kGoblinShop));
     const auto shop = showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>();
     shop->Info(isWish);
     if (isWish) {
@@ -935,7 +942,7 @@ bool LeagueEventLevelController::ChangeHarvestOutputInLegueEvent(const std::stri
     replacement.clear();
     if (!EventLeague()->IsInLeagueEventLevel())
         return false;
-    if (const std::optional<std::string> shelter = ShelterOfStone(output)) {
+    if (const std::optional<std::string> shelter = ShelterOfStone(RuleName(output))) {
         replacement = *shelter;
         return true;
     }
@@ -945,7 +952,7 @@ bool LeagueEventLevelController::ChangeHarvestOutputInLegueEvent(const std::stri
 void LeagueEventLevelController::MatchInLegueEvent(Ref<DrawnObject> object) {
     if (!object)
         return;
-    const std::string name = object->GetPrefabName();
+    const std::string name = RuleName(object->GetPrefabName());
     std::string extra;
     if (name == "Salon_Shelter2")
         extra = "Salon_PandaEgg";
@@ -960,7 +967,8 @@ void LeagueEventLevelController::MatchInLegueEvent(Ref<DrawnObject> object) {
 }
 
 bool LeagueEventLevelController::IsBlockTobeWonderItem(const std::string& name) const {
-    return EventLeague()->IsInLeagueEventLevel() && !name.empty() && Lists::Contains(blockWonderList, name);
+    return EventLeague()->IsInLeagueEventLevel() && !name.empty() &&
+           (Lists::Contains(blockWonderList, name) || Lists::Contains(blockWonderList, RuleName(name)));
 }
 
 bool LeagueEventLevelController::TryCreateFloatingItem(float speed, const std::string&) {

@@ -79,9 +79,21 @@ void PlaceInWorld(Ref<SceneObject> object, float scale, Vec3 position) {
 
 namespace LeagueEventWidgets {
 
+Vec3 OverObject(const std::string& prefab) {
+    for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(prefab)) {
+        if (object && !object->IsIcon)
+            return object->RootPosition() + Vec3(0, 1.4f, 0);
+    }
+    return {};
+}
+
+Vec3 OverWell() {
+    return OverObject("Salon_WishingWell");
+}
+
 Ref<SceneObject> SpawnCoinWidget() {
     const Ref<SceneObject> object = Templates::Instantiate("Kivo/UI_DragCoinIntoWishWell", Board::InWorldUIRoot());
-    PlaceInWorld(object, 2, {9.7f, 16, 0});
+    PlaceInWorld(object, 2, OverWell());
     object->GetComponent<UI_DragCoinIntoWishWell>()->SetItemInfo(0);
     UIPanel_TargetSelect::destroyDcwwCB = Bind(object, [object] {
         Destroy(object);
@@ -192,8 +204,8 @@ Routine UI_DragCoinIntoWishWell::OpenCOCT() {
     Tweens::ScaleTo(Object(), 0.0f, 0.5f).SetEase(Ease::OutCubic);
     co_await Seconds(0.5f);
     const auto controller = Controller();
-    const Ref<SceneObject> target =
-        LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, false, 1.2f, {9.3f, 16, 0});
+    const Ref<SceneObject> target = LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, false, 1.2f,
+                                                                          LeagueEventWidgets::OverWell());
     controller->UIPanel_CheckOrChangeTarget = target;
     const Vec3 full = target->LocalScale();
     target->SetLocalScale(Vec3(0, 0, 1));
@@ -423,8 +435,8 @@ void UIPanel_TargetSelect::Confirm(int row) {
     controller->RefreshWishTarget(row);
     DestroyCOCT();
     controller->SetHighLight(isHighLightNextWishTarget, false);
-    controller->UIPanel_CheckOrChangeTarget =
-        LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, true, 1.2f, {9.3f, 16, 0});
+    controller->UIPanel_CheckOrChangeTarget = LeagueEventWidgets::SpawnTargetWidget(
+        controller->wishUITargetArray, true, 1.2f, LeagueEventWidgets::OverWell());
     DestroyDCWW();
     LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_ChoosingPet = false;
     LeagueSystem::Instance()->SaveData_Event();

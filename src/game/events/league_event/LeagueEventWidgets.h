@@ -13,6 +13,10 @@ namespace LeagueEventWidgets {
 Ref<SceneObject> SpawnCoinWidget();
 // The wish target widget over the well.
 Ref<SceneObject> SpawnTargetWidget(const std::vector<std::string>& names, bool isforce, float scale, Vec3 position);
+// Where a widget stands above the first object of that name; the event map's well and shop stand where the map
+// puts them.
+Vec3 OverObject(const std::string& prefab);
+Vec3 OverWell();
 // "1,234,567": groups of three digits from the right.
 std::string GroupedScore(int score);
 } // namespace LeagueEventWidgets
