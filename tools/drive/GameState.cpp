@@ -176,15 +176,15 @@ Json DescribeGame(const Session& session) {
                                            {"board", hunt->leaderBoardID}}));
     const auto league = LeagueSystem::Instance();
     const auto& event = league->currentEventData;
-    const auto& level = league->eventLevelController;
+    const auto& wellLevel = league->eventLevelController;
     state.Set("league_event", Json::Object({{"state", EnumName(league->leagueActivityState)},
                                             {"open", league->isOpenEvent},
                                             {"event", event ? event->EventID : ""},
                                             {"points", league->SaveData_LeagueEventPoints},
                                             {"coins", league->SaveData_LeagueEventCoins},
                                             {"club_total", event ? event->EventPoints_LeagueTotal.eventPoint : 0},
-                                            {"tier", level->nowEventUnlockIndex},
-                                            {"wish", level->isWish ? level->nowEventWishTarget : ""},
+                                            {"tier", wellLevel->nowEventUnlockIndex},
+                                            {"wish", wellLevel->isWish ? wellLevel->nowEventWishTarget : ""},
                                             {"gold_pass", league->isBuyGoldPass}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
