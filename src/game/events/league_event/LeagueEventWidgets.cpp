@@ -7,6 +7,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/level/LevelData.h"
@@ -812,7 +813,11 @@ void UIPanel_LeagueBattlePass::OnShowBegin() {
     countdown->SetText(left.Ticks() > 0 ? UIGlobal::GetFormatTime_BySecond_TwoUnit(left)
                                         : ScriptLocalization::Get("Script/Thanksgiving_End_of_Event_Title"));
     passButton->Object()->SetActive(!league->isBuyGoldPass);
-    GameUi::SetPrice(passButton, CurrencyID::Premium, league->packRemoteConfigPriceInfo.gems);
+    const PackRemoteConfigPriceInfo& price = league->packRemoteConfigPriceInfo;
+    if (price.isPay)
+        Billing::ShowPrice(passButton->amount, price.payID);
+    else
+        GameUi::SetPrice(passButton, CurrencyID::Premium, price.gems);
     if (!config)
         return;
     const int reached = league->eventLevelController->nowEventUnlockIndex;
@@ -839,8 +844,20 @@ void UIPanel_LeagueBattlePass::OnShowBegin() {
 
 void UIPanel_LeagueBattlePass::BuyPass() {
     const auto league = LeagueSystem::Instance();
-    const int gems = league->packRemoteConfigPriceInfo.gems;
-    if (league->isBuyGoldPass || !Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
+    if (league->isBuyGoldPass)
+        return;
+    const PackRemoteConfigPriceInfo& price = league->packRemoteConfigPriceInfo;
+    if (price.isPay) {
+        // The store's delivery of a "leagueevent_pass" product pays the pass out.
+        const std::string eventId = league->currentEventData ? league->currentEventData->EventID : "";
+        Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Create(Concat("leagueevent_pass_", eventId),
+                                                                       std::to_string(price.payID),
+                                                                       std::vector<RewardPackItem>(), 0, 0),
+                                 Bind(this, [this](const Shared<BillingDataBase>&) { OnShowBegin(); }));
+        return;
+    }
+    const int gems = price.gems;
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
         return;
     Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::BUY_EVENTBUBBLE);
     league->BuyGoldPassSuccessCallBack();
