@@ -216,18 +216,8 @@ void ActivitySystem_FindTreasure::RestartActivity() {
     // The flag is set for a weak camp and never cleared.
     if (UIGlobal::GetHomeTumlinsPower() <= kNewbiePower)
         isNewbie = true;
-    BuyGoldPass = false;
-    CurrentPoints = 0;
-    CurrentLevel = 0;
     playerOpenActivityDateTime = DateTime::MinValue();
-    FreeCollectedArray.assign(TotalLevel, false);
-    GoldPassCollectedArray.assign(TotalLevel, false);
-    SaveAll();
-    isClaimedLeaderBoard = false;
-    leaderBoardID.clear();
-    lastUpdateScore = 0;
-    MMUtils::DeleteKey(kRewardWordKey);
-    rewardChangeName.clear();
+    ClearTrackForNewRun();
 }
 
 void ActivitySystem_FindTreasure::LoadData() {

@@ -191,17 +191,7 @@ void ActivitySystem_FindTreasureNew::RestartActivity() {
     activityEndDateTime = window.endDate;
     activityShowResultEndDateTime = window.endDate.AddDays(1);
     currentEventNameID = Event_Active::CurrentScoreEvent ? Event_Active::CurrentScoreEvent->eventID : "";
-    BuyGoldPass = false;
-    CurrentPoints = 0;
-    CurrentLevel = 0;
-    FreeCollectedArray.assign(TotalLevel, false);
-    GoldPassCollectedArray.assign(TotalLevel, false);
-    SaveAll();
-    isClaimedLeaderBoard = false;
-    leaderBoardID.clear();
-    lastUpdateScore = 0;
-    MMUtils::DeleteKey(kRewardWordKey);
-    rewardChangeName.clear();
+    ClearTrackForNewRun();
 }
 
 bool ActivitySystem_FindTreasureNew::CanAutoShowTip() {

@@ -152,6 +152,20 @@ void ScoreEventBase::SaveAll() {
     SaveSet::Request();
 }
 
+void ScoreEventBase::ClearTrackForNewRun() {
+    BuyGoldPass = false;
+    CurrentPoints = 0;
+    CurrentLevel = 0;
+    FreeCollectedArray.assign(TotalLevel, false);
+    GoldPassCollectedArray.assign(TotalLevel, false);
+    SaveAll();
+    isClaimedLeaderBoard = false;
+    leaderBoardID.clear();
+    lastUpdateScore = 0;
+    MMUtils::DeleteKey(kRewardWordKey);
+    rewardChangeName.clear();
+}
+
 void ScoreEventBase::Save_IsActivityStart() {
     CampKeys::SetBool(Key("IsActivite"), IsActivityStart);
 }

@@ -28,6 +28,8 @@ public:
     // ---- the key/value store
     virtual void LoadData();
     virtual void SaveAll();
+    // A new run's empty track: no points, no claims, no gold pass, no board; saved.
+    void ClearTrackForNewRun();
     void Save_IsActivityStart();
     void Save_Date();
     void Save_BuyGoldPass();
