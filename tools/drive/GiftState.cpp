@@ -1,6 +1,7 @@
 #include "GameState.h"
 
 #include "game/economy/gifts/FreshmanRewardSystem.h"
+#include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 
@@ -28,7 +29,16 @@ Json DescribeGifts() {
     const auto pot = SavingPotManager::Instance();
     const auto freshman = FreshmanRewardSystem::Instance();
     const bool isNew = freshman->IsFreshman();
-    return Json::Object({{"freshman", Json::Object({{"new", isNew},
+    const auto box = MysteryBoxManager::Instance();
+    const Json lucky = Json::Object({{"open", box->IsValid()},
+                                     {"tickets", box->GetTicketAmount()},
+                                     {"free_draw", box->GetFreeDrawState()},
+                                     {"ad_watched", box->HasWatchADThisTime()},
+                                     {"since_special", box->GetAccumulateTimes()},
+                                     {"draws_today", box->GetDrawTimes()},
+                                     {"pending", static_cast<int>(box->GetTempSaveReward().size())}});
+    return Json::Object({{"lucky_draw", lucky},
+                         {"freshman", Json::Object({{"new", isNew},
                                                     {"days", freshman->_signInDays},
                                                     {"signed_in_today", freshman->IsSignInToday()},
                                                     {"energy_days", freshman->_collectEnergyDays}})},

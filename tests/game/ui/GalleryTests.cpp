@@ -18,6 +18,7 @@
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/gifts/UIPanel_MysteryBox.h"
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
@@ -30,6 +31,7 @@
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
@@ -778,6 +780,14 @@ void Gallery::ShowGiftPanels() {
     for (const char* name : {"PiggyGift", "PiggyGift_tutor"})
         Show(name);
     Show("Freshman", {"press Tab1\n wait 1"});
+    const auto box = MysteryBoxManager::Instance();
+    box->LoadRemoteConfig();
+    for (const char* key : {MysteryBoxManager::PanelKey, MysteryBoxManager::PoolKey})
+        Show(ModalDialogDefinition::Create(key));
+    Show(MakeShared<UIPanelData_MysteryBoxTicketShop>(box->GetTicketPacks(), box->MakeTicketProducts()));
+    box->TempSaveReward({MakeShared<RewardItem>("gems", 5), MakeShared<RewardItem>("Mystery_Egg_3", 1)});
+    Show(ModalDialogDefinition::Create(MysteryBoxManager::DrawAnimKey), {"wait 1\n touch 640 360\n wait 4"});
+    box->CheckSaveAndSend();
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+std::vector<std::pair<std::string, int>> Pairs(const std::vector<Shared<RewardItem>>& rewards) {
+    std::vector<std::pair<std::string, int>> pairs;
+    for (const auto& reward : rewards)
+        pairs.emplace_back(reward->PrefabName(), reward->Num());
+    return pairs;
+}
+
+class LuckyDraw : public GameTest {
+protected:
+    LuckyDraw() {
+        Play("skip-tutorial");
+        box->LoadRemoteConfig();
+        box->SetAccumulateTimes(0);
+        box->SetDrawTimes(0);
+        box->SetFreeDrawState(false);
+    }
+
+    bool IsSpecial(const Shared<RewardItem>& reward) const { return box->IsSpReward(reward->PrefabName()); }
+
+    Ref<MysteryBoxManager> box = MysteryBoxManager::Instance();
+};
+
+} // namespace
+
+TEST(LuckyDrawPending, PairsAreReadAcrossBothSeparatorsAndAnOddPieceIsDropped) {
+    using P = std::vector<std::pair<std::string, int>>;
+    const std::vector<std::pair<std::string, P>> cases{
+        {"gems,5;energy,20", {{"gems", 5}, {"energy", 20}}},
+        {"a,1;b", {{"a", 1}}},
+        {"a,x", {{"a", 0}}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Pairs(MysteryBoxManager::ParsePending(text)), expected) << text;
+}
+
+TEST_F(LuckyDraw, TheTenthDrawAfterNineWithoutASpecialOneIsSpecial) {
+    ASSERT_TRUE(box->HasConfig());
+    int sinceSpecial = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        const auto reward = box->PlayDice();
+        if (sinceSpecial == 9)
+            EXPECT_TRUE(IsSpecial(reward)) << "draw " << draw;
+        sinceSpecial = IsSpecial(reward) ? 0 : sinceSpecial + 1;
+        EXPECT_EQ(box->GetAccumulateTimes(), sinceSpecial);
+    }
+}
+
+TEST_F(LuckyDraw, BatchesChargeTicketsTheFreeDrawIsSingleAndTheDailyCapIsTestedBefore) {
+    std::vector<Shared<RewardItem>> rewards;
+    box->SetTicketAmount(9);
+    EXPECT_FALSE(box->PlayDice(10, rewards));
+    EXPECT_EQ(box->GetTicketAmount(), 9);
+    box->SetTicketAmount(12);
+    box->SetFreeDrawState(true);
+    EXPECT_TRUE(box->PlayDice(10, rewards));
+    EXPECT_EQ(rewards.size(), 10u);
+    EXPECT_EQ(box->GetTicketAmount(), 2);
+    EXPECT_TRUE(box->GetFreeDrawState());
+    EXPECT_TRUE(box->PlayDice(1, rewards));
+    EXPECT_EQ(box->GetTicketAmount(), 2);
+    EXPECT_FALSE(box->GetFreeDrawState());
+
+    box->SetTicketAmount(100);
+    box->SetDrawTimes(995);
+    EXPECT_TRUE(box->PlayDice(10, rewards));
+    EXPECT_EQ(box->GetDrawTimes(), 1005);
+    EXPECT_FALSE(box->PlayDice(1, rewards));
+
+    // Two batches wait together, the newer first, and are granted within a second.
+    SaveUtils::DeleteKey("MysteryBox_TempSaveReward");
+    box->TempSaveReward({MakeShared<RewardItem>("gems", 3)});
+    box->TempSaveReward({MakeShared<RewardItem>("gems", 4)});
+    EXPECT_EQ(Pairs(box->GetTempSaveReward()), (std::vector<std::pair<std::string, int>>{{"gems", 4}, {"gems", 3}}));
+    const int gems = Currencies::Premium();
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 7);
+    EXPECT_TRUE(box->GetTempSaveReward().empty());
+    Play("settle");
+}
