@@ -72,6 +72,12 @@ void HudInPlay::ExpectEveryHudButtonAnswers() {
     const std::vector<std::string> buttons = hudButtons();
     ASSERT_GT(buttons.size(), 5);
     const auto panels = [&] { return DescribeGame(session)["panels"].ToString(); };
+    const auto TipShown = [] {
+        for (const UiPointer::Target& target : Player::Pressable())
+            if (target.widget->Object()->Path().ends_with("/TipNext"))
+                return true;
+        return false;
+    };
     const std::string shown = panels();
     for (const std::string& button : buttons) {
         // A button may go with what an earlier one did.
@@ -79,6 +85,11 @@ void HudInPlay::ExpectEveryHudButtonAnswers() {
             continue;
         const std::string before = Looks();
         Play("press " + button + "\n settle");
+        // A tip that the camp brings up by itself, such as the one of an event that has just begun, takes the press.
+        if (Looks() == before && TipShown()) {
+            Play("press TipNext\n settle");
+            Play("press " + button + "\n settle");
+        }
         EXPECT_NE(Looks(), before) << button << " does nothing in " << DescribeGame(session)["area"].ToString();
         for (int backs = 0; backs < 3 && panels() != shown; ++backs)
             Play("back\n settle");
