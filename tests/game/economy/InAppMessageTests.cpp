@@ -1,5 +1,6 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/inappmessage/InAppMessageEvent.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "support/GameFixture.h"
@@ -299,4 +300,41 @@ TEST_F(InAppQueue, PurchasesOfMessagesPayOutAndMoveTheQueueOn) {
     game->LoadPushPack_BuyData();
     EXPECT_TRUE(game->buySaveIDList.empty());
     Play("wait 3\n settle");
+}
+
+namespace {
+
+std::vector<std::string> dispatched;
+void DispatchedFirst(const InAppEventMap& map) {
+    dispatched.push_back("first:" + *map.Find("level"));
+}
+void DispatchedSecond(const InAppEventMap&) {
+    dispatched.push_back("second");
+    throw Error("a listener that fails");
+}
+
+} // namespace
+
+TEST(InAppEvents, AMessageWaitsForItsTypesFirstListenerAndListenersHearItNewestFirst) {
+    using Oxa::InAppMessage2::InAppMessageEvent;
+    InAppMessageEvent events;
+    dispatched.clear();
+    events.hasAddListener = true; // Kept off the device's callback in this test.
+    events.ParsePackData(IamMessage("a", "x://event?type=sale&level=1"));
+    events.ParsePackData(IamMessage("b", "x://event?type=sale&level=2"));
+    events.ParsePackData(IamMessage("c", "x://event?level=3"));
+    ASSERT_TRUE(events.CacheMsgDict.ContainsKey("sale"));
+    EXPECT_EQ(*events.CacheMsgDict.Find("sale")->msgContent.Find("level"), "2");
+
+    events.Register("sale", &DispatchedFirst);
+    EXPECT_EQ(dispatched, std::vector<std::string>{"first:2"});
+    EXPECT_TRUE(events.CacheMsgDict.IsEmpty());
+    events.Register("sale", &DispatchedSecond);
+    events.ParsePackData(IamMessage("d", "x://event?type=sale&level=4&level=5"));
+    EXPECT_EQ(dispatched, (std::vector<std::string>{"first:2", "second", "first:4"}));
+
+    const auto read = InAppMessageEvent::ReadMessage(IamMessage("e", "x://promo?type=news&x="));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->msgTarget, "promo");
+    EXPECT_EQ(read->msgContent.Count(), 1);
 }

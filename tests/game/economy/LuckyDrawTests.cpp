@@ -86,3 +86,16 @@ TEST_F(LuckyDraw, BatchesChargeTicketsTheFreeDrawIsSingleAndTheDailyCapIsTestedB
     EXPECT_TRUE(box->GetTempSaveReward().empty());
     Play("settle");
 }
+
+// A broken value is reported once and keeps the draw hidden; the HUD's ticks do not report it again.
+TEST_F(LuckyDraw, AValueThatIsNoJsonClosesTheDrawForTheRunWithOneReport) {
+    Play("sdk remote mysteryBoxPack {broken\n wait 1");
+    box->Debug_ReloadConfig();
+    Play("expect-error \"no JSON objects\"");
+    EXPECT_FALSE(box->HasConfig());
+    EXPECT_FALSE(box->IsValid());
+    for (int second = 0; second < 3; ++second)
+        box->ShowOrHideBtn(false);
+    Play("wait 3");
+    EXPECT_FALSE(box->HasConfig());
+}

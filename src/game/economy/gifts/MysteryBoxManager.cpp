@@ -96,6 +96,15 @@ void MysteryBoxManager::LoadRemoteConfig() {
     m_tickets = BoxReadTickets(*ticketJson);
 }
 
+void MysteryBoxManager::Debug_ReloadConfig() {
+    m_loaded = false;
+    m_pool.reset();
+    m_tickets.reset();
+    m_openTime.reset();
+    m_endTime.reset();
+    LoadRemoteConfig();
+}
+
 DateTime MysteryBoxManager::OpenTime() {
     if (!m_openTime)
         m_openTime = ServerUtils::ToServerUTCTime(m_pool ? m_pool->openTime : "");

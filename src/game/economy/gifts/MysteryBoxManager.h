@@ -51,6 +51,8 @@ public:
 
     // Reads both values once a run. A value that is no JSON leaves the feature unconfigured for the run.
     void LoadRemoteConfig();
+    // Forgets what was read, as a new run would, and reads again.
+    void Debug_ReloadConfig();
     void ShowOrHideBtn(bool forceHide);
     bool IsValid();
     void SetUpdate();
