@@ -250,12 +250,12 @@ void Game::ShowMapMoveTip() {
 void Game::OnGameEnterCamp() {
     const int earlierEntries = m_numOfTimesPlayerEnteredCamp++;
     m_gameDataReloadLevel = false;
+    MailUtils::RequestMailInfo();
     if (earlierEntries == 0) {
         ZoAnalyticsHelper::login_completed();
         ZentaSdkListener::OnInAppMessageEvent.Add(this, &Game::OnInAppMessage);
         ZoAnalyticsHelper::save_user_attribute();
         StartRoutine(Billing_query());
-        MailUtils::RequestMailInfo();
         BattlePassActivity::Instance()->CheckVersionOpen();
     } else if (earlierEntries == 1) {
         MMHelper::CheckBlockLocalAccount();

@@ -461,6 +461,7 @@ void Gallery::ShowLeaguePanels() {
     Show("League", {"press Tab1", "press Tab2"});
     Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
     Show("EditProfile");
+    Show(ModalDialogDefinition::Create("Kivo/E_mailPanel"));
     const auto member = [](const char* uid, const char* name, int power, int star) {
         return Json::Object(
             {{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", power}, {"star", star}});

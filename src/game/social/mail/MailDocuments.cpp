@@ -1,0 +1,271 @@
+#include "game/social/mail/MailDocuments.h"
+
+#include "game/backend/ServerManager.h"
+#include "game/backend/ServerUtils.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/social/mail/QuestionnaireManager.h"
+
+namespace {
+
+// A list member may hold the array itself or its JSON text.
+Json ArrayOf(const Json& value) {
+    if (value.IsString()) {
+        const std::string& text = value.AsString();
+        return text.empty() ? Json::Array() : Json::Parse(text);
+    }
+    return value.IsArray() ? value : Json::Array();
+}
+
+} // namespace
+
+std::string MailTimeText(DateTime time) {
+    return time.ToString("yyyy-MM-dd HH:mm:ss") + "Z";
+}
+
+// --- Shared actions ---
+
+std::vector<Shared<Mail_Reward>> MailDocument::GetMails() const {
+    std::vector<Shared<Mail_Reward>> list;
+    for (const auto& [id, mail] : mails)
+        list.push_back(mail);
+    return list;
+}
+
+Json MailDocument::ListJson() const {
+    Json list = Json::Array();
+    for (const auto& [id, mail] : mails)
+        list.Push(mail->ToJson());
+    return Json::Object({{ListMember(), list}});
+}
+
+void MailDocument::Act(const std::string& action, const Shared<Mail_Reward>& mail) {
+    if (!ServerManager::IsCanSend())
+        return;
+    FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), action + "_" + mail->ID(), ListJson().Dump(),
+                                                     Bind(this, [this](const std::string& id) { OnUpdate(id); }));
+}
+
+void MailDocument::MailRead(const Shared<Mail_Reward>& mail) {
+    if (!ServerManager::IsCanSend())
+        return;
+    mail->is_read = true;
+    Act("read", mail);
+}
+
+void MailDocument::MailReceived(const Shared<Mail_Reward>& mail) {
+    if (!ServerManager::IsCanSend())
+        return;
+    mail->is_read = mail->received = true;
+    Act("receive", mail);
+}
+
+void MailDocument::MailDelete(const Shared<Mail_Reward>& mail) {
+    if (!ServerManager::IsCanSend())
+        return;
+    mail->expired_time = "0";
+    mail->is_read = true;
+    Act("delete", mail);
+}
+
+void MailDocument::OnUpdate(const std::string& translationId) {
+    const std::vector<std::string> parts = Text::Split(translationId, '_');
+    if (parts.size() != 2)
+        return;
+    const Shared<Mail_Reward>* found = mails.Find(parts[1]);
+    if (!found)
+        return;
+    const Shared<Mail_Reward> mail = *found;
+    if (parts[0] == "receive") {
+        mail->ReceiveRewards();
+        E_mailSystem::Instance()->ReceiveMainCB(mail);
+    } else if (parts[0] == "read") {
+        mail->is_read = true;
+    } else if (parts[0] == "delete") {
+        mail->expired_time = "0";
+        mail->is_read = true;
+        mails.Remove(parts[1]);
+        E_mailSystem::Instance()->DeleteMailCB(parts[1]);
+    }
+}
+
+// --- System mails ---
+
+Ref<Mail_System> Mail_System::Instance() {
+    static Mail_System document;
+    return &document;
+}
+
+void Mail_System::ParseCloudData(const std::string& json) {
+    mails.Clear();
+    lastReadTime = DateTime::UnixEpoch();
+    try {
+        const Json document = json.empty() ? Json::Object() : Json::Parse(json);
+        for (const auto& [key, value] : document.Members()) {
+            if (key == "lastReadTime") {
+                lastReadTime = ServerUtils::ToServerUTCTime(value.ToString());
+            } else if (key == "systems" &&
+                       !(value.IsString() && (value.AsString().empty() || value.AsString() == "[]"))) {
+                try {
+                    for (const Json& item : ArrayOf(value).Items()) {
+                        const auto mail = Mail_Reward::FromJson(item);
+                        if (mail->id >= 1 && mail->record_time && !mail->record_time->empty() && !mail->IsDeleted())
+                            mails.Set(mail->ID(), mail);
+                    }
+                } catch (const std::exception&) {
+                    Log::Error("[Mail_System] Parse error 111!jsonStr" + json);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        Log::Error("[Mail_System] Parse error!jsonStr:" + json);
+        return;
+    }
+    Global_Notify::Instance()->RequestGlobalMails();
+}
+
+void Mail_System::AddGlobalMails(const OrderedMap<std::string, Shared<Mail_Reward>>& globalMails,
+                                 DateTime requestTime) {
+    if (ServerManager::IsCanSend()) {
+        // This server's set replaces the whole document, so the list that the read side keeps ("systems") is written
+        // with the members by id.
+        Json document = Json::Object({{"lastReadTime", MailTimeText(requestTime)}});
+        Json systems = Json::Array();
+        for (const auto& [id, mail] : mails) {
+            if (mail->IsDeleted())
+                continue;
+            document.Set(id, mail->ToJson());
+            systems.Push(mail->ToJson());
+        }
+        for (const auto& [id, mail] : globalMails) {
+            if (mail->CreateTime() < lastReadTime || mail->IsExpired() || document.Has(id))
+                continue;
+            document.Set(id, mail->ToJson());
+            systems.Push(mail->ToJson());
+        }
+        document.Set("systems", systems);
+        FirebaseSystem::Instance()->SetFirestoreAsync(CollectionName, document.Dump(),
+                                                      Bind(this, [this] { OnSetSuccess(); }));
+    }
+    syncTime = requestTime;
+}
+
+void Mail_System::OnSetSuccess() {
+    const auto global = Global_Notify::Instance();
+    if (syncTime != global->reqServerTime)
+        return;
+    for (const auto& [id, mail] : global->AllEmails)
+        if (mail->CreateTime() >= lastReadTime && !mails.Find(id))
+            mails.Set(id, mail);
+    lastReadTime = syncTime;
+    E_mailSystem::Instance()->FinishLoadingEmailCB();
+    // Once the cloud takes writes and the user mails are known, due surveys are mailed; their upload then keeps the
+    // other user mails.
+    if (Mail_User::Instance()->IsLoaded())
+        QuestionnaireManager::Instance()->CheckQuestionnaire();
+}
+
+// --- User mails ---
+
+Ref<Mail_User> Mail_User::Instance() {
+    static Mail_User document;
+    return &document;
+}
+
+void Mail_User::ParseCloudData(const std::string& json) {
+    mails.Clear();
+    m_loaded = true;
+    try {
+        const Json document = json.empty() ? Json::Object() : Json::Parse(json);
+        if (!document.IsObject() || document.Size() == 0)
+            return E_mailSystem::Instance()->FinishLoadingEmailCB();
+        for (const auto& [key, value] : document.Members()) {
+            if (key != "users")
+                continue;
+            try {
+                for (const Json& item : ArrayOf(value).Items()) {
+                    try {
+                        const auto mail = Mail_Reward::FromJson(item);
+                        if (mail->IsDeleted())
+                            continue;
+                        if (mails.Find(mail->ID()))
+                            throw Error("the mail " + mail->ID() + " is listed twice");
+                        if (!mail->expired_time || mail->expired_time->empty())
+                            mail->expired_time =
+                                std::to_string((mail->CreateTime() + TimeSpan::FromDays(Mail::kDefaultLifeDays) -
+                                                DateTime::UnixEpoch())
+                                                   .Ticks() /
+                                               TimeSpan::TicksPerMillisecond);
+                        mails.Set(mail->ID(), mail);
+                    } catch (const std::exception& e) {
+                        Log::Error(Concat("mail user in users mail error!", e.what()));
+                    }
+                }
+            } catch (const std::exception&) {
+                Log::Error("mail user parse error ,item:[" + key + ", " + value.ToString() + "]");
+            }
+        }
+        SendData();
+        E_mailSystem::Instance()->FinishLoadingEmailCB();
+    } catch (const std::exception&) {
+        E_mailSystem::Instance()->FinishLoadingEmailCB();
+        Log::Error("[Mail_user] Parse error!jsonStr" + json);
+    }
+}
+
+void Mail_User::SendSelf(const Shared<Mail_Reward>& mail, Action<bool> stored) {
+    const auto report = [stored](bool ok) {
+        if (stored)
+            stored(ok);
+    };
+    if (!mail || mails.Find(mail->ID()) || !ServerManager::IsCanSend())
+        return report(false);
+    mails.Set(mail->ID(), mail);
+    // The document is written before it is read again, so that the read cannot bring back the list without this mail
+    // and write that over it.
+    const std::string id = mail->ID();
+    SendData(true, Bind(this, [this, id, report](bool ok) {
+                 if (!ok)
+                     mails.Remove(id);
+                 report(ok);
+                 E_mailSystem::Instance()->ProgressSnapMessage(TimeSystem::ClientDateTimeUtcNow());
+             }));
+}
+
+// --- Broadcast mails ---
+
+void Global_Notify::RequestGlobalMails() {
+    TimeSystem::TryExecuteWithServerTime(Bind(this, [this] {
+        reqServerTime = TimeSystem::ServerUtcNow();
+        is_SyncData = false;
+        FirebaseSystem::Instance()->ReadFirestoreAsync(
+            GetMessageName(), TableSystemsEmail, Bind(this, [this](const std::string& json) { ParseCloudData(json); }),
+            [](const std::string&) {});
+    }));
+}
+
+void Global_Notify::ParseCloudData(const std::string& text) {
+    is_SyncData = true;
+    try {
+        // The read's own completion brings the document without the "mails|" that the listener's report starts with.
+        const auto [key, rest] = ServerUtils::SplitReport(text);
+        const std::string json = text.starts_with('{') ? text : (key == TableSystemsEmail ? rest : "");
+        AllEmails.Clear();
+        const Json document = json.empty() ? Json::Object() : Json::Parse(json);
+        if (!document.IsObject() || document.Size() == 0)
+            return;
+        for (const auto& [member, value] : document.Members()) {
+            const Json entry = value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
+            if (!entry.IsObject() || entry.Size() == 0 || !entry.Has("id") || !entry.Has("record_time"))
+                continue;
+            const auto mail = Mail_Reward::FromJson(entry);
+            if (mail->id < 1 || !mail->record_time || mail->record_time->empty())
+                continue;
+            if (mail->IsParaConform())
+                AllEmails.Set(mail->ID(), mail);
+        }
+        Mail_System::Instance()->AddGlobalMails(AllEmails, reqServerTime);
+    } catch (const std::exception&) {
+        Log::Error("[Global_Notify] Parse error!jsonStr" + text);
+    }
+}

@@ -1,0 +1,304 @@
+#include "game/backend/ServerManager.h"
+#include "game/backend/Snap_Message.h"
+#include "game/core/data/UExt.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/EffectManager.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/social/mail/MailDocuments.h"
+#include "game/social/mail/MailUtils.h"
+#include "game/social/mail/QuestionnaireManager.h"
+#include "game/social/mail/UIPanel_E_mailPanel.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+namespace {
+
+std::optional<std::string> OptionalText(const Json& value) {
+    if (value.IsNull())
+        return std::nullopt;
+    return value.IsString() ? value.AsString() : value.ToString();
+}
+
+Json TextOrNull(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json();
+}
+
+std::string TextOf(const Json& value) {
+    return OptionalText(value).value_or("");
+}
+
+DateTime MailTime(const std::string& text) {
+    return UExt::ConvertUtcToDateTime(text);
+}
+
+void GrantCurrency(CurrencyID currency, int num, bool aboveCap, bool fly) {
+    if (aboveCap)
+        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currency, num, EnumName(EnumEconEarnType::MAIL));
+    else
+        Currencies::Credit(currency, num, EnumEconEarnType::MAIL);
+    if (fly)
+        EffectManager::CreateMainFaceFlyingEffect(currency);
+}
+
+} // namespace
+
+// --- Gifts ---
+
+RewardPackItem GiftItem::ToGiftPackItem() const {
+    return RewardPackItem(name, num, target, "mail");
+}
+
+std::string GiftItem::GetPrefabName() const {
+    return UIGlobal::GetGiftRewardShowPrefabName(name);
+}
+
+Json GiftItem::ToJson() const {
+    return Json::Object({{"name", name}, {"num", num}, {"target", target}});
+}
+
+GiftItem GiftItem::FromJson(const Json& json) {
+    return GiftItem(TextOf(json["name"]), json["num"].AsInt(0), TextOf(json["target"]));
+}
+
+// --- Mails ---
+
+DateTime Mail::CreateTime() const {
+    return record_time && !record_time->empty() ? MailTime(*record_time) : DateTime();
+}
+
+bool Mail::IsExpired() const {
+    const DateTime end = expired_time && !expired_time->empty() ? MailTime(*expired_time)
+                                                                : CreateTime() + TimeSpan::FromDays(kDefaultLifeDays);
+    return DateTime::UtcNow() > end;
+}
+
+bool Mail_Reward::IsRetrybilling() const {
+    return std::ranges::any_of(gift, [](const GiftItem& item) { return item.name == "retrybilling"; });
+}
+
+bool Mail_Reward::IsParaConform() const {
+    if (!IsSystem())
+        return false;
+    if (para1.empty() || para2.empty())
+        return true;
+    if (para1 == "version") {
+        const std::string version = ZentaSdk::Instance()->GetConfig(ZentaSdk::CONFIG_KEY_VERSION_NAME);
+        if (Text::Contains(para2, ","))
+            return Lists::Contains(Text::Split(para2, ','), version);
+        return para2 == version;
+    }
+    if (para1 == "event")
+        return static_cast<bool>(ZoEventManager::GetEventNameSaveData(para2));
+    return true;
+}
+
+void Mail_Reward::ReceiveRewards() {
+    is_read = received = true;
+    if (gift.empty())
+        return;
+    try {
+        std::vector<RewardPackItem> pack;
+        for (const GiftItem& item : gift) {
+            if (item.name.empty()) {
+                Log::Error("gift name is null or empty");
+                continue;
+            }
+            if (item.num < 1) {
+                Log::Error("gift num is equal or less than zero");
+                continue;
+            }
+            const std::string& name = item.name;
+            if (name == "Gems" || name == "gems") {
+                GrantCurrency(CurrencyID::Premium, item.num, false, true);
+            } else if (name == "Gold" || name == "gold") {
+                GrantCurrency(CurrencyID::Emblems, item.num, true, true);
+            } else if (name == "Stone" || name == "stone") {
+                GrantCurrency(CurrencyID::Stone, item.num, true, false);
+            } else if (name == "Energy" || name == "energy") {
+                GrantCurrency(CurrencyID::Energy, item.num, true, false);
+            } else if (name == "retrybilling") {
+                // The payload of a re-delivered purchase ends the claim.
+                Billing::Instance()->GiveBilling_Mail(item.num);
+                if (!para1.empty())
+                    return;
+            } else if (Shared<MatchObjectDefinition> definition; MatchObjectDefinition::TryGetValue(name, definition)) {
+                pack.push_back(item.ToGiftPackItem());
+                Toast::ShowTip(
+                    Text::Replace(ScriptLocalization::Get("SceneUI/Receive_Reward"), "{0}", definition->Name()),
+                    InfoTextColorID::Green, TextTypeID::Text);
+            } else {
+                Log::Info("A mail gift of no known kind is left out: " + name);
+            }
+        }
+        if (!pack.empty())
+            RewardPackSystem::Instance()->GiveReward(pack, true, ShowUIType::AddFirst, "", false, {}, false);
+        if (IsSystem()) {
+            Json gifts = Json::Array();
+            for (const GiftItem& item : gift)
+                gifts.Push(item.ToJson());
+            ZoAnalyticsHelper::FirebaseTrackEvent("mailSystem_receive", {{"gift", gifts.Dump()}});
+        }
+    } catch (const std::exception& e) {
+        Log::Error(Concat("Mail_Reward ReceiveRewards error!", e.what()));
+    }
+}
+
+std::vector<GiftItem> Mail_Reward::GetShowMailGift() const {
+    return gift;
+}
+
+Json Mail_Reward::ToJson() const {
+    Json gifts = Json::Array();
+    for (const GiftItem& item : gift)
+        gifts.Push(item.ToJson());
+    return Json::Object({{"type", type},
+                         {"id", id},
+                         {"record_time", TextOrNull(record_time)},
+                         {"expired_time", TextOrNull(expired_time)},
+                         {"is_read", is_read},
+                         {"subtype", TextOrNull(subtype)},
+                         {"title", title},
+                         {"content", content},
+                         {"received", received},
+                         {"gift", gifts},
+                         {"link", TextOrNull(link)},
+                         {"para1", para1},
+                         {"para2", para2}});
+}
+
+Shared<Mail_Reward> Mail_Reward::FromJson(const Json& json) {
+    if (!json.IsObject())
+        throw Error("a mail is a JSON object");
+    auto mail = MakeShared<Mail_Reward>();
+    if (json.Has("type"))
+        mail->type = TextOf(json["type"]);
+    mail->id = json["id"].IsString() ? Parse::Int64(json["id"].AsString()).value_or(0) : json["id"].AsInt64(0);
+    mail->record_time = OptionalText(json["record_time"]);
+    mail->expired_time = OptionalText(json["expired_time"]);
+    mail->is_read = json["is_read"].AsBool(false);
+    mail->subtype = OptionalText(json["subtype"]);
+    mail->title = TextOf(json["title"]);
+    mail->content = TextOf(json["content"]);
+    mail->received = json["received"].AsBool(false);
+    const Json gifts = json["gift"].IsString() ? Json::Parse(json["gift"].AsString()) : json["gift"];
+    for (const Json& item : gifts.Items())
+        mail->gift.push_back(GiftItem::FromJson(item));
+    mail->link = OptionalText(json["link"]);
+    mail->para1 = TextOf(json["para1"]);
+    mail->para2 = TextOf(json["para2"]);
+    return mail;
+}
+
+// --- The list ---
+
+std::vector<Shared<Mail_Reward>> MailUtils::GetEmails() {
+    std::vector<Shared<Mail_Reward>> list = Mail_User::Instance()->GetMails();
+    for (const auto& mail : Mail_System::Instance()->GetMails())
+        list.push_back(mail);
+    std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->CreateTime() > b->CreateTime(); });
+    return list;
+}
+
+void MailUtils::SetRead(const Shared<Mail_Reward>& mail) {
+    if (!mail || mail->is_read || !ServerManager::IsCanSend())
+        return;
+    if (mail->IsSystem())
+        Mail_System::Instance()->MailRead(mail);
+    else
+        Mail_User::Instance()->MailRead(mail);
+}
+
+bool MailUtils::SetReceived(const Shared<Mail_Reward>& mail) {
+    if (!mail || mail->received || !ServerManager::IsCanSend())
+        return false;
+    if (mail->IsSystem())
+        Mail_System::Instance()->MailReceived(mail);
+    else
+        Mail_User::Instance()->MailReceived(mail);
+    return false;
+}
+
+void MailUtils::Delete(const Shared<Mail_Reward>& mail) {
+    if (!mail)
+        return;
+    if (mail->IsReceive()) {
+        UIManager::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
+                            ScriptLocalization::Get("Dialogs/Friend_Gift_Left_Popup_Desc"),
+                            ScriptLocalization::Get("Dialogs/Friend_Gift_Left_Popup_Title"),
+                            ScriptLocalization::Get("UI/Btn/OK"), true, [] {}),
+                        ShowUIType::AddFirst);
+        return;
+    }
+    if (mail->IsSystem())
+        Mail_System::Instance()->MailDelete(mail);
+    else
+        Mail_User::Instance()->MailDelete(mail);
+}
+
+void MailUtils::RequestMailInfo() {
+    E_mailSystem::Instance();
+    Mail_User::Instance()->Request();
+    Mail_System::Instance()->Request();
+}
+
+void MailUtils::AutoAddUserEmails(const Shared<Mail_Reward>& mail, Action<bool> stored) {
+    Mail_User::Instance()->SendSelf(mail, std::move(stored));
+}
+
+// --- The notifier ---
+
+E_mailSystem::E_mailSystem() {
+    Snap_Message::Route("mail_message", [](const std::string& text) {
+        E_mailSystem::Instance()->ProgressSnapMessage(UExt::ConvertUtcToDateTime(text));
+    });
+}
+
+void E_mailSystem::FinishLoadingEmailCB() {
+    if (uIPanel_E_MailPanel)
+        return uIPanel_E_MailPanel->FinishLoadingEmailCB();
+    const auto mails = MailUtils::GetEmails();
+    const bool unread = std::ranges::any_of(mails, [](const auto& mail) { return !mail->is_read; });
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->SetE_mailPip(unread);
+}
+
+void E_mailSystem::ReceiveMainCB(const Shared<Mail_Reward>& mail) {
+    if (uIPanel_E_MailPanel)
+        uIPanel_E_MailPanel->ReceiveMailCB(mail);
+}
+
+void E_mailSystem::DeleteMailCB(const std::string& idText) {
+    if (uIPanel_E_MailPanel)
+        uIPanel_E_MailPanel->DeleteMailCB(idText);
+}
+
+void E_mailSystem::ProgressSnapMessage(DateTime time) {
+    if (IsFreshMail(time))
+        SetShowMailTip(time);
+    if (uIPanel_E_MailPanel)
+        uIPanel_E_MailPanel->OnRefresh();
+    else
+        Mail_User::Instance()->Request();
+}
+
+bool E_mailSystem::IsFreshMail(DateTime time) const {
+    const int64_t mark = MMUtils::GetLong(kMailMarkKey, 0);
+    return mark == 0 || mark < time.Ticks();
+}
+
+void E_mailSystem::SetShowMailTip(DateTime time) {
+    MMUtils::SetLong(kMailMarkKey, time.Ticks());
+}

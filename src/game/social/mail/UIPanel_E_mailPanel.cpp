@@ -1,0 +1,211 @@
+#include "game/social/mail/UIPanel_E_mailPanel.h"
+
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/social/mail/MailDocuments.h"
+#include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/GameUi.h"
+
+REGISTER_PANEL("Kivo/E_mailPanel", UIPanel_E_mailPanel);
+
+namespace {
+
+constexpr float kListWidth = 560;
+constexpr float kDetailWidth = 760;
+constexpr float kHeight = 620;
+
+} // namespace
+
+// --- A row ---
+
+void UIPanel_E_mailSlot::SetEmailInfo(const Shared<Mail_Reward>& shown, Action<> click) {
+    mail = shown;
+    isRead = shown->is_read;
+    pipObj->SetActive(!isRead);
+    SetLook(false);
+    tipLabel->SetText(shown->title);
+    dateTimeLabel->SetText(shown->CreateTime().ToString("M/d/yyyy h:mm:ss tt"));
+    clickCB = std::move(click);
+}
+
+void UIPanel_E_mailSlot::SetLook(bool selected) {
+    back1_Sprite->picture = selected ? "Floor1" : "Floor2";
+    back2_Sprite->picture = selected ? "FloorCircle1" : "FloorCircle2";
+    const bool faded = !selected && isRead && mail && !mail->IsReceive();
+    back1_Sprite->SetColor(faded ? blendColor : defaultColor);
+    back2_Sprite->SetColor(faded ? blendColor : defaultColor);
+}
+
+void UIPanel_E_mailSlot::ClickEmailBtn() {
+    pipObj->SetActive(false);
+    isRead = true;
+    if (panel) {
+        panel->UI_ResetLastMail();
+        panel->uIPanel_E_MailSlot = this;
+    }
+    SetLook(true);
+    if (clickCB)
+        clickCB();
+}
+
+void UIPanel_E_mailSlot::DeSelected() {
+    SetLook(false);
+}
+
+// --- The panel ---
+
+void UIPanel_E_mailPanel::Build(PanelBuilder<UIPanel_E_mailPanel>& ui) {
+    ui.Add<Component_Kivo_IsModal>();
+    const UiNode body = ui.Dialog("Mail/Title", &PopupUIBase::ClickCloseBtnEvent, kListWidth + kDetailWidth + 120);
+    const UiNode views = body.Box("Views").Size(kListWidth + kDetailWidth + 40, kHeight);
+
+    const UiNode have = views.Layer("HaveMail").AsRow().Gap(30).Align(Side::Top);
+    ui->haveMail = have;
+    ui->grid = have.ScrollColumn("MailList", kHeight).Width(kListWidth).Gap(10).Align(Side::Top);
+    const UiNode detail = have.Card("Detail").AsColumn().Size(kDetailWidth, kHeight).Gap(16).Padding(24);
+    ui->tipLabel = detail.Heading("", "DetailTitle");
+    ui->mainLabel = detail.Text("", "DetailBody").Width(kDetailWidth - 60);
+    ui->giftGrid = detail.Row("Gifts").Gap(12);
+    detail.Spacer();
+    const UiNode buttons = detail.Row("Buttons").Gap(20);
+    const UiNode link = buttons.Button(
+        "Link", "Obj/EmailGoTo/BtnGo",
+        [panel = ui.Panel()] {
+            if (panel->mail_Reward && panel->mail_Reward->link)
+                UIPanel_E_mailPanel::OpenLink(*panel->mail_Reward->link);
+        },
+        ButtonStyle::Blue);
+    ui->linkBtn = link;
+    ui->deleteBtn = buttons.Button(
+        "Delete", "Mail/Delete", [panel = ui.Panel()] { MailUtils::Delete(panel->mail_Reward); }, ButtonStyle::Red);
+    const UiNode get = buttons.Button("Claim", "Dialogs/Messaging_Claim", [panel = ui.Panel()] {
+        const auto mail = panel->mail_Reward;
+        if (mail && !mail->received)
+            UIGlobal::GiveGiftItemInHome(mail, [] {});
+    });
+    ui->getBtn = get;
+    ui->getBtnLabel = get.Find("Label").Get<Label>();
+
+    const UiNode none = views.Layer("NoMail").AsColumn().Gap(20);
+    none.Image("NoMailIcon", "Icon_Mail", 200);
+    ui->noMailLabel = none.Text("", "NoMailLabel");
+    ui->noMail = none;
+    ui->loadingObj = views.Image("Loading", "Icon_Clock", 80);
+}
+
+bool UIPanel_E_mailPanel::OpenLink(const std::string& link) {
+    // A mail's link comes from outside: only web addresses are handed on, to the platform's own browser.
+    const bool web =
+        (link.starts_with("https://") || link.starts_with("http://")) &&
+        std::ranges::none_of(link, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+    if (web)
+        ZentaSdk::Instance()->OpenUrl(link);
+    else if (!link.empty())
+        Log::Warning("A mail link that is no web address is not opened: " + link);
+    return web;
+}
+
+void UIPanel_E_mailPanel::InitPanel() {
+    PopupUIBase::InitPanel();
+    SetUIInfo(UITweenSpeed::Normal, UICycleType::Destory);
+    SetMaskAction(&PopupUIBase::ClickCloseBtnEvent);
+    noMailLabel->SetText(ScriptLocalization::Get("Mail/NoMailTips"));
+    noMail->SetActive(false);
+}
+
+void UIPanel_E_mailPanel::OnRefresh() {
+    E_mailSystem::Instance()->uIPanel_E_MailPanel = this;
+    grid->DestroyChildren();
+    getBtn->SetActive(false);
+    linkBtn->SetActive(false);
+    deleteBtn->SetActive(false);
+    Mail_User::Instance()->Request();
+}
+
+void UIPanel_E_mailPanel::OnRemove() {
+    E_mailSystem::Instance()->uIPanel_E_MailPanel = nullptr;
+}
+
+void UIPanel_E_mailPanel::FinishLoadingEmailCB() {
+    const auto mails = MailUtils::GetEmails();
+    const auto notifier = E_mailSystem::Instance();
+    for (const auto& mail : mails)
+        if (notifier->IsFreshMail(mail->CreateTime()))
+            notifier->SetShowMailTip(mail->CreateTime());
+    const bool unread = std::ranges::any_of(mails, [](const auto& mail) { return !mail->is_read; });
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->SetE_mailPip(unread);
+    RefreshUI();
+}
+
+void UIPanel_E_mailPanel::ReceiveMailCB(const Shared<Mail_Reward>&) {
+    RefreshUI();
+}
+
+void UIPanel_E_mailPanel::DeleteMailCB(const std::string&) {
+    RefreshUI();
+}
+
+void UIPanel_E_mailPanel::RefreshUI() {
+    grid->DestroyChildren();
+    firstSlot = nullptr;
+    uIPanel_E_MailSlot = nullptr;
+    const auto mails = MailUtils::GetEmails();
+    haveMail->SetActive(!mails.empty());
+    noMail->SetActive(mails.empty());
+    loadingObj->SetActive(false);
+    for (const auto& mail : mails) {
+        const UiNode row = UiNode(grid, this).Box("Mail_" + mail->ID(), kListWidth - 20, 120);
+        const auto slot = row.Add<UIPanel_E_mailSlot>();
+        slot->panel = this;
+        slot->back1_Sprite = row.Image("Back1", "Floor2").Fill();
+        const UiNode line = row.Row("Line").Fill().Gap(16).Padding(16, 8);
+        slot->back2_Sprite = line.Image("Back2", "FloorCircle2", 88);
+        const UiNode texts = line.Column("Texts").Align(Side::Left).Gap(4);
+        slot->tipLabel = texts.Label("Title");
+        slot->dateTimeLabel = texts.Small("", "Date");
+        slot->pipObj = row.Badge("Pip").Anchor(Side::TopRight, -8, -8);
+        row.OnClick([slot] { slot->ClickEmailBtn(); });
+        slot->SetEmailInfo(mail, Bind(this, [this, mail] {
+                               MailUtils::SetRead(mail);
+                               SetDetailText(mail);
+                           }));
+        if (!firstSlot)
+            firstSlot = slot;
+    }
+    if (firstSlot) {
+        firstSlot->ClickEmailBtn();
+        deleteBtn->SetActive(true);
+    } else {
+        getBtn->SetActive(false);
+        deleteBtn->SetActive(false);
+    }
+}
+
+void UIPanel_E_mailPanel::SetDetailText(const Shared<Mail_Reward>& mail) {
+    mail_Reward = mail;
+    tipLabel->SetText(mail->title);
+    mainLabel->SetText(mail->content);
+    giftGrid->DestroyChildren();
+    for (const GiftItem& item : mail->GetShowMailGift()) {
+        const UiNode slot = UiNode(giftGrid, this).Slot("Gift_" + item.name, 130);
+        GameUi::Icon(slot, "Icon", 100).Get<Component_Kivo_DrawnObjectIcon>()->Show(item.GetPrefabName());
+        slot.Number("Count", UIGlobal::GetGiftRewardShowCount(item.name, item.num)).Anchor(Side::BottomRight, -8, 4);
+    }
+    linkBtn->SetActive(mail->link && !mail->link->empty());
+    getBtn->SetActive(!mail->gift.empty());
+    getBtnLabel->SetText(ScriptLocalization::Get(mail->received ? "TaskResult/Received" : "Dialogs/Messaging_Claim"));
+    getBtn->GetComponent<Button>()->SetInteractable(!mail->received);
+    getBtn->GetComponent<Widget>()->SetAlpha(mail->received ? 0.5f : 1.f);
+    deleteBtn->SetActive(true);
+}
+
+void UIPanel_E_mailPanel::UI_ResetLastMail() {
+    giftGrid->DestroyChildren();
+    if (uIPanel_E_MailSlot)
+        uIPanel_E_MailSlot->DeSelected();
+}

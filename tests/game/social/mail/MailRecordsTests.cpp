@@ -1,0 +1,118 @@
+#include "game/social/mail/MailDocuments.h"
+#include "game/social/mail/QuestionnaireManager.h"
+#include "game/social/mail/UIPanel_E_mailPanel.h"
+
+#include "game/sdk/bridge/ZentaSdk.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::string MsFromNow(double days) {
+    return std::to_string((DateTime::UtcNow() + TimeSpan::FromDays(days) - DateTime::UnixEpoch()).Ticks() /
+                          TimeSpan::TicksPerMillisecond);
+}
+
+TEST(MailRecords, AMailReadsBackAsItWasWritten) {
+    const auto mail = Mail_Reward::FromJson(Json::Parse(
+        R"({"type":"system","id":12,"record_time":"1735689600000","gift":[{"name":"gems","num":20,"target":""}],)"
+        R"("link":null,"para1":"version","para2":"1.0,2.0.0"})"));
+    EXPECT_EQ(mail->ID(), "12");
+    ASSERT_EQ(mail->gift.size(), 1u);
+    EXPECT_EQ(mail->gift[0].name, "gems");
+    EXPECT_EQ(mail->gift[0].num, 20);
+    EXPECT_FALSE(mail->link.has_value());
+    const auto again = Mail_Reward::FromJson(mail->ToJson());
+    EXPECT_EQ(again->ToJson(), mail->ToJson());
+    EXPECT_TRUE(again->ToJson()["subtype"].IsNull());
+}
+
+TEST(MailRecords, ExpiryKeepsAMailWhoseGiftsWaitAndDropsTheRest) {
+    const struct {
+        std::string recordDaysAgo;
+        std::optional<std::string> expired;
+        bool gifts;
+        bool received;
+        bool expiredNow;
+        bool deleted;
+    } cases[] = {
+        {MsFromNow(-4), std::nullopt, false, false, true, true},
+        {MsFromNow(-4), std::nullopt, true, false, true, false},
+        {MsFromNow(-4), std::nullopt, true, true, true, true},
+        {MsFromNow(-1), std::nullopt, false, false, false, false},
+        {MsFromNow(-1), "0", false, false, true, true},
+        {MsFromNow(-10), MsFromNow(1), false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Mail_Reward mail;
+        mail.record_time = c.recordDaysAgo;
+        mail.expired_time = c.expired;
+        if (c.gifts)
+            mail.gift.emplace_back("gems", 5);
+        mail.received = c.received;
+        EXPECT_EQ(mail.IsExpired(), c.expiredNow) << c.expired.value_or("none");
+        EXPECT_EQ(mail.IsDeleted(), c.deleted) << c.expired.value_or("none");
+    }
+}
+
+TEST(MailRecords, BroadcastsReachOnlyThePlayersTheyAreMeantFor) {
+    const std::string version = ZentaSdk::Instance()->GetConfig(ZentaSdk::CONFIG_KEY_VERSION_NAME);
+    const struct {
+        const char* type;
+        std::string para1;
+        std::string para2;
+        bool meant;
+    } cases[] = {
+        {"system", "", "", true},
+        {"default", "", "", false},
+        {"system", "version", "0.1," + version, true},
+        {"system", "version", version + "9", false},
+        {"system", "version", "", true},
+        {"system", "other", "x", true},
+    };
+    for (const auto& c : cases) {
+        Mail_Reward mail;
+        mail.type = c.type;
+        mail.para1 = c.para1;
+        mail.para2 = c.para2;
+        EXPECT_EQ(mail.IsParaConform(), c.meant) << c.type << ' ' << c.para1 << ' ' << c.para2;
+    }
+}
+
+TEST(MailRecords, AnUpdateIdNeedsExactlyAnActionAndAMailId) {
+    const auto user = Mail_User::Instance();
+    auto mail = MakeShared<Mail_Reward>();
+    mail->id = 77;
+    user->mails.Set("77", mail);
+    user->OnUpdate("read_77_x");
+    EXPECT_FALSE(mail->is_read);
+    user->OnUpdate("read_78");
+    EXPECT_FALSE(mail->is_read);
+    user->OnUpdate("read_77");
+    EXPECT_TRUE(mail->is_read);
+    user->OnUpdate("delete_77");
+    EXPECT_FALSE(user->mails.Find("77"));
+}
+
+TEST(QuestionnaireMail, GiftTextsReadAsNameAndCountPairs) {
+    const auto gifts = QuestionnaireManager::ParseGiftList("gems,10;Dreamflower_1,2");
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[1].name, "Dreamflower_1");
+    EXPECT_EQ(gifts[1].num, 2);
+    EXPECT_TRUE(QuestionnaireManager::ParseGiftList("").empty());
+    EXPECT_THROW(QuestionnaireManager::ParseGiftList("gems"), std::exception);
+    EXPECT_THROW(QuestionnaireManager::ParseGiftList("gems,ten"), std::exception);
+}
+
+TEST(MailPanel, OnlyWebAddressesOfAMailAreOpened) {
+    for (const char* link : {"https://voriv-tumlins.example/survey", "http://example.org/a?b=c"})
+        EXPECT_TRUE(UIPanel_E_mailPanel::OpenLink(link)) << link;
+    for (const char* link : {"", "javascript:alert(1)", "file:///etc/passwd", "https://a.example/ x", "weqgwqgqggwag"})
+        EXPECT_FALSE(UIPanel_E_mailPanel::OpenLink(link)) << link;
+}
+
+TEST(MailDocuments, TheMergeTimeIsWrittenAsTheSystemDocumentReadsIt) {
+    EXPECT_EQ(MailTimeText(DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind::Utc)), "2026-03-04 05:06:07Z");
+}
+
+} // namespace
