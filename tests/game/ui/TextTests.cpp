@@ -109,7 +109,9 @@ protected:
         std::vector<std::string> texts;
         for (const Ref<Label>& label :
              UIManager::Instance()->GetUIByPrefabName(panel)->Object()->GetComponentsInChildren<Label>())
-            texts.push_back(label->GetText());
+            // An empty label, such as the mail pip's that shows only until the mails were seen, says nothing.
+            if (!label->GetText().empty())
+                texts.push_back(label->GetText());
         return texts;
     }
 };
