@@ -136,6 +136,27 @@ TEST_F(SocialFunctions, SimulatedPlayersAskFirstAcceptAMinuteLaterAndLeaveAGiftE
     EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 40);
 }
 
+TEST_F(SocialFunctions, ACampIsVisitedFromItsOwnersDocumentsOrTheSimulatedTemplates) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    EXPECT_EQ(ann.Result("social-visit_camp", bo.id), "fail");
+    bo.Ask("setFirestore", {"level_home", Json::Object({{"stream", "abc"}}).Dump()});
+    const Json real = ann.Social("social-visit_camp", Json::Object({{"friend_uid", bo.id}}));
+    ASSERT_EQ(real["result"].AsString(), "ok");
+    const Json camp = Json::Parse(real["data"].AsString());
+    EXPECT_EQ(Json::Parse(camp["level_home"].AsString())["stream"].AsString(), "abc");
+    EXPECT_EQ(Json::Parse(camp["baseinfo"].AsString())["camp_name"].AsString(), "Bo");
+    EXPECT_EQ(camp["owner_monster"].AsString(), "");
+
+    const std::string simulated = ann.Uids("social-recommend_friends").back();
+    const Json visit = ann.Social("social-visit_camp", Json::Object({{"friend_uid", simulated}}));
+    ASSERT_EQ(visit["result"].AsString(), "ok");
+    const Json template_ = Json::Parse(visit["data"].AsString());
+    EXPECT_TRUE(Json::Parse(template_["level_home"].AsString()).Has("stream"));
+    EXPECT_EQ(Json::Parse(template_["baseinfo"].AsString())["uid"].AsString(), simulated);
+    EXPECT_EQ(ann.Result("social-visit_camp", "npc_999999"), "fail");
+}
+
 TEST_F(SocialFunctions, AScriptMailReachesTheTaggedPlayerWithTheSendersCampName) {
     SocialPlayer ann("Ann");
     SocialPlayer bo("Bo");

@@ -17,6 +17,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/social/friends/ZoCamp.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
@@ -107,6 +108,9 @@ void DescribeInterface(Json& state) {
     for (const Ref<Oxa::UI::UIBase> panel : UIManager::Instance()->Stack())
         if (panel && panel->UIPanelData)
             state.Edit("panels").Push(panel->UIPanelData->UIPrefabName);
+    // A visited camp: whose it is, and what of it stands.
+    if (const Ref<ZoCamp> camp = ZoCamp::Instance(); camp && camp->IsEnabled())
+        state.Set("visit", Json::Object({{"objects", camp->ObjectsShown()}, {"creatures", camp->CreaturesShown()}}));
     for (const UiPointer::Target& target : Player::Pressable())
         state.Edit("pressable").Push(ShortPath(target.widget->Object()));
     if (const Shared<UI_TutorAtomData> tutorial = UI_TutorManager::Instance()->CurrentRunningTutorData())

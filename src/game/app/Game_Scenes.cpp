@@ -295,7 +295,8 @@ Routine Game::LoadCampScene() {
 }
 
 void Game::Update_FinishLoadingFriendCamp() {
-    if (m_currentScene == SceneID::SCENE_SWITCH)
+    // The loading screen comes between, and the visit has begun only once the camp's own scene stands.
+    if (m_currentScene != SceneID::Scene_Camp)
         return;
     GameState = GameStateID::InFriendCamp;
     SceneChangeCleanup();

@@ -44,8 +44,7 @@ Json KeyedByUid(const std::vector<Json>& entries) {
 std::vector<std::string> CampTemplates() {
     std::vector<std::string> names;
     for (const std::string& file : Assets::List(SocialFunctions::kCampFolder, ".json"))
-        if (file.ends_with(".json"))
-            names.push_back(file);
+        names.push_back(file);
     std::ranges::sort(names);
     return names;
 }
@@ -366,8 +365,7 @@ Json SocialFunctions::CampOf(const std::string& playerId) const {
         if (templates.empty())
             return {};
         RandomSource random = m_server.population.Random({"social", "camp", playerId});
-        const Json camp = Json::Parse(
-            Assets::Read(Format("{0}/{1}", kCampFolder, templates[random.Range(0, Lists::Count(templates))])));
+        const Json camp = Json::Parse(Assets::Read(templates[random.Range(0, Lists::Count(templates))]));
         const Json info = Json::Object({{"uid", playerId},
                                         {"camp_name", player->campName},
                                         {"profile", player->profile},

@@ -82,6 +82,10 @@ std::string Session::WhatIsUnderWay() {
             return "a load";
         return UIManager::Instance()->IsAnimating() ? "a panel's slide" : std::string();
     }
+    // A visited camp has no level; it is at rest once its scene stands.
+    if (game && Scenes::ActiveName() == SceneNames::kFriendCamp && Game::GameState == GameStateID::InFriendCamp &&
+        !Game::IsChangingScenes && !game->IsSceneLoadPending())
+        return UIManager::Instance()->IsAnimating() ? "a panel's slide" : std::string();
     if (!game || Game::GameState != GameStateID::InLevel || Game::IsChangingScenes || game->IsSceneLoadPending() ||
         Game::isInLoadingScene() || !Game::ActiveLevel() || !Game::ActiveLevel()->LoadComplete)
         return "a load";

@@ -41,10 +41,15 @@ SetState& State() {
     return state;
 }
 
+// A visited camp is a friend's and is never saved; the player's own level stands down meanwhile.
+bool InAVisitedCamp() {
+    return Game::GameState == GameStateID::LoadingFriendCamp || Game::GameState == GameStateID::InFriendCamp;
+}
+
 // The level whose files belong to the set: the area being played, once it is built and while it stands.
 Shared<Level> PlayedLevel() {
     // From the request for another area until that is built, the level has been saved and may be taken down.
-    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes)
+    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes || InAVisitedCamp())
         return nullptr;
     const Shared<Level> level = Game::ActiveLevel();
     // A level that is won or lost is done with: its file goes when it is left.
@@ -55,7 +60,7 @@ Shared<Level> PlayedLevel() {
 
 // A level that is won or lost and not yet left: its statistics count the end, and its file is cleared.
 Shared<Level> FinishedLevel() {
-    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes)
+    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes || InAVisitedCamp())
         return nullptr;
     const Shared<Level> level = Game::ActiveLevel();
     return level && level->LoadComplete && level->Data && level->Data->Saves && level->Data->IsDeleteCurrentLevel &&

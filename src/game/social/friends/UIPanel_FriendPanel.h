@@ -1,10 +1,20 @@
 #pragma once
 
-// TODO(camp-visits): not built yet.
-
-// The HUD of a visited camp.
+// The HUD of a visited camp: whose camp it is, its stars, creature power and score, and the way home.
 class UIPanel_FriendPanel : public Component {
 public:
-    void SetPanelForFriends(const std::string&, const std::string&, int, int, int) {}
-    void ResizeFriendsPanel() {}
+    void SetPanelForFriends(const std::string& name, const std::string& avatar, int starCount, int powerCount,
+                            int score);
+    void ResizeFriendsPanel();
+    void OnClickExitBtn();
+
+private:
+    void Build();
+
+    Ref<Label> campNameLabel;
+    Ref<Image> avatarIcon;
+    Ref<Label> starLabel;
+    Ref<Label> powerLabel;
+    Ref<Label> scoreLabel;
+    Ref<SceneObject> leftMiddlePin;
 };

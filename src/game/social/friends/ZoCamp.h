@@ -1,16 +1,66 @@
 #pragma once
 
+#include "game/core/data/IntVector2.h"
 #include "game/core/patterns/Singleton.h"
+#include "game/core/time/TimeStamp.h"
 
+class MapData;
+class SaveData_Level;
+class SaveData_OwnedMonsters;
 class ZoUserModel;
 
-// TODO(camp-visits): not built yet.
+// A friend's camp, as it was downloaded: the home level, the creatures, and the camp map built for it. Nothing of it
+// is ever saved.
+class ZoFriendCamp {
+public:
+    ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMonsters> monsters,
+                 std::optional<TimeStamp> firstSession);
 
-// A friend's camp, as it was downloaded.
-class ZoFriendCamp {};
+    // The home map with the first variant of every land, and land 4 once the friend has played a week.
+    Shared<MapData> LoadCampMapData() const;
+    bool IsPremiumLand4AfterSevenDays() const;
 
-// Builds a visited camp.
+    Shared<MapData> map;
+    Shared<SaveData_Level> level;
+    Shared<SaveData_OwnedMonsters> monsters;
+    std::optional<TimeStamp> first_session;
+};
+
+// A point that a wandering creature walks to.
+struct ZoDestination {
+    Vec3 position;
+};
+
+// Builds a look-only copy of a visited camp: ground, dead land, fog markers, the friend's objects as pictures and up to
+// twenty creatures that stroll about.
 class ZoCamp : public Singleton<ZoCamp> {
 public:
-    void LoadCamp(const Shared<ZoUserModel>&, const Shared<ZoFriendCamp>&) {}
+    static constexpr int kMostCreaturesShown = 20;
+    static constexpr int kCreaturesShownInOrder = 40;
+
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    void LoadCamp(const Shared<ZoUserModel>& user, const Shared<ZoFriendCamp>& campData);
+    Vec3 GetCenterPosition(int x, int y) const;
+    ZoDestination GetDragonDestination() const;
+    static int GetDragonCount(float percentage, int limit);
+
+    int CreaturesShown() const { return m_creaturesShown; }
+    int ObjectsShown() const { return m_objectsShown; }
+
+private:
+    void BuildGround();
+    void BuildObjects();
+    void BuildCreatures();
+    // A copy of an object's template that keeps only its pictures, placed where it was saved.
+    Ref<SceneObject> Picture(const std::string& prefabName, Vec3 position);
+
+    Shared<ZoUserModel> user;
+    Shared<ZoFriendCamp> friendCampData;
+    std::vector<IntVector2> visibleIndices;
+    std::vector<IntVector2> foggedIndices;
+    std::vector<IntVector2> m_openIndices;
+    int m_creaturesShown = 0;
+    int m_objectsShown = 0;
 };

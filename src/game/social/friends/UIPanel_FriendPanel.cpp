@@ -1,0 +1,54 @@
+#include "game/social/friends/UIPanel_FriendPanel.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/social/friends/FriendsSystem.h"
+#include "game/ui/helpers/UIGlobal.h"
+
+void UIPanel_FriendPanel::Build() {
+    const UiNode root(Object(), this);
+    const UiNode card = root.Card("FriendCard").AsRow().Gap(18).Padding(18).Anchor(Side::TopLeft, 24, -24);
+    leftMiddlePin = card;
+    avatarIcon = card.Image("Avatar", UIGlobal::GetProfileTexture(Consts::playerDefaultAvator()), 110);
+    const UiNode texts = card.Column("Texts").Align(Side::Left).Gap(8);
+    campNameLabel = texts.Heading("", "CampName");
+    const UiNode numbers = texts.Row("Numbers").Gap(12);
+    const UiNode stars = numbers.Pill("Stars");
+    stars.Image("StarIcon", "Icon_Star", 44);
+    starLabel = stars.Number("Amount");
+    const UiNode power = numbers.Pill("Power");
+    power.Image("PowerIcon", "Icon_Power", 44);
+    powerLabel = power.Number("Amount");
+    const UiNode score = numbers.Pill("Score");
+    score.Image("ScoreIcon", "Icon_Points", 44);
+    scoreLabel = score.Number("Amount");
+    root.IconButton(
+            "FriendCampExit", "Icon_Back",
+            [panel = Ref<UIPanel_FriendPanel>(this)] {
+                if (panel)
+                    panel->OnClickExitBtn();
+            },
+            130)
+        .Anchor(Side::BottomRight, -30, 30);
+}
+
+void UIPanel_FriendPanel::SetPanelForFriends(const std::string& name, const std::string& avatar, int starCount,
+                                             int powerCount, int score) {
+    if (!campNameLabel)
+        Build();
+    campNameLabel->SetText(name);
+    avatarIcon->picture = UIGlobal::GetProfileTexture(avatar.empty() ? Consts::playerDefaultAvator() : avatar);
+    starLabel->SetText(std::to_string(starCount));
+    powerLabel->SetText(std::to_string(powerCount));
+    scoreLabel->SetText(std::to_string(score));
+}
+
+void UIPanel_FriendPanel::ResizeFriendsPanel() {
+    // The card keeps to the top left corner, whatever the window's shape.
+}
+
+void UIPanel_FriendPanel::OnClickExitBtn() {
+    // A visit that began in an event area leads home as well: this build has no way back into an event from here.
+    FriendsSystem::LastLevelIsEvent = false;
+    Game::Instance()->Request_LoadHome(false);
+}

@@ -1,0 +1,227 @@
+#include "game/social/friends/ZoCamp.h"
+
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/core/assets/PrefabDB.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/motion/Component_RotatesWithMovement.h"
+#include "game/hud/motion/ZoFlying.h"
+#include "game/level/Level.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/input/InputManager.h"
+#include "game/persistence/records/level/SaveData_Board.h"
+#include "game/persistence/records/level/SaveData_FogMap.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/social/friends/ZoUserModel.h"
+#include "game/social/friends/ZoWanderer.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/GroundLook.h"
+#include "game/world/maps/LoadedXmlData.h"
+#include "game/world/maps/MapData.h"
+#include "game/world/maps/TiledTileset.h"
+
+namespace {
+
+constexpr int kFirstBuiltRow = 3;
+constexpr float kWanderSpeed = 2.0f;
+constexpr float kWanderSpeedFactor = 0.65f;
+constexpr Color kFogShade = Color::Hex(0xB9B2D6);
+
+Vec3 CellCenter(int x, int y) {
+    const Vec2 center = Board::MapGridToWorld(x + 0.5f, y + 0.5f);
+    return {center, center.y};
+}
+
+} // namespace
+
+// --- The downloaded camp ---
+
+ZoFriendCamp::ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMonsters> monsters,
+                           std::optional<TimeStamp> firstSession)
+    : level(std::move(level)), monsters(std::move(monsters)), first_session(firstSession) {
+    map = LoadCampMapData();
+}
+
+bool ZoFriendCamp::IsPremiumLand4AfterSevenDays() const {
+    return first_session && first_session->DaysToNow() > 6;
+}
+
+Shared<MapData> ZoFriendCamp::LoadCampMapData() const {
+    const auto [dx, dy] = Consts::LevelHomeMapOffsetDict.At(Consts::HomeMapCurrentVersion);
+    // As the home map is built, with the first variant of every land.
+    std::vector<MapData::AdditiveMapInfo> lands = {{Consts::Land_1_Names.at(0), dx, dy - 1},
+                                                   {Consts::Land_2_Names.at(0), dx, dy - 1},
+                                                   {Consts::Land_3_Names.at(0), dx, dy - 1}};
+    if (IsPremiumLand4AfterSevenDays())
+        lands.push_back({Consts::Land_4_Names.at(0), dx, dy});
+    lands.push_back({Consts::Land_5_Names.at(0), dx, dy - 1});
+    const std::string path = Format("Levels/{0}v{1}", Level::LevelHomeID, Consts::HomeMapCurrentVersion);
+    const auto camp = MakeShared<MapData>(MakeShared<LoadedXmlData>(path), lands, dx, dy);
+    if (camp->HadLoadError)
+        throw Error("The map " + path + " could not be read.");
+    return camp;
+}
+
+// --- The scene ---
+
+void ZoCamp::OnCreate() {
+    SetEnabled(false);
+}
+
+void ZoCamp::LateUpdate() {
+    InputManager::LateUpdate_PlayingState();
+    if (const auto camera = CameraManager::Instance())
+        camera->LateUpdate_Custom();
+    InputManager::FinalUpdate();
+}
+
+Vec3 ZoCamp::GetCenterPosition(int x, int y) const {
+    return CellCenter(x, y);
+}
+
+ZoDestination ZoCamp::GetDragonDestination() const {
+    if (visibleIndices.empty())
+        return {Object()->Position()};
+    const IntVector2 cell = visibleIndices[Random::Range(0, Lists::Count(visibleIndices))];
+    const Vec2 corner = Board::MapGridToWorld(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    return {{corner, corner.y}};
+}
+
+int ZoCamp::GetDragonCount(float percentage, int limit) {
+    return static_cast<int>(std::ceil(percentage * static_cast<float>(limit) / 100.f));
+}
+
+void ZoCamp::LoadCamp(const Shared<ZoUserModel>& visited, const Shared<ZoFriendCamp>& campData) {
+    user = visited;
+    friendCampData = campData;
+    if (const auto camera = CameraManager::Instance())
+        camera->isInFriendArea = true;
+    if (const auto area = InLevel_UIEventHandler::Instance())
+        area->InitFriendCamp();
+    CommonUISystem::Instance()->ResetMainPanel_ForFriendsCamp(user->CampName(), user->ProfilePicUrl, user->StarCount,
+                                                              user->DragonPower, user->Score);
+    BuildGround();
+    BuildObjects();
+    BuildCreatures();
+
+    const MapData& map = *friendCampData->map;
+    if (const auto camera = CameraManager::Instance()) {
+        const Vec2 low = Board::MapGridToWorld(0.f, 0.f);
+        const Vec2 left = Board::MapGridToWorld(0.f, static_cast<float>(map.m_heightInCells));
+        const Vec2 right = Board::MapGridToWorld(static_cast<float>(map.m_widthInCells), 0.f);
+        const Vec2 high =
+            Board::MapGridToWorld(static_cast<float>(map.m_widthInCells), static_cast<float>(map.m_heightInCells));
+        camera->m_homeBounds = Bounds::FromMinMax({left.x, low.y, -499999.5f}, {right.x, high.y, 499999.5f});
+        camera->bounds = camera->m_homeBounds;
+        camera->zoomMin = 1;
+        camera->zoomMax = 12;
+        camera->isInFriendArea = true;
+        // The view opens on the middle of the friend's open land.
+        const std::vector<IntVector2>& open = m_openIndices.empty() ? visibleIndices : m_openIndices;
+        Vec3 middle = camera->m_homeBounds.center;
+        if (!open.empty()) {
+            Vec2 sum;
+            for (const IntVector2& cell : open)
+                sum += Vec2(CellCenter(cell.x, cell.y).x, CellCenter(cell.x, cell.y).y);
+            middle = {sum / static_cast<float>(open.size()), 0};
+        }
+        CameraManager::SetPosition({middle.x, middle.y, CameraManager::Z()});
+        CameraManager::SetZoom(8.104266f);
+    }
+    SetEnabled(true);
+}
+
+void ZoCamp::BuildGround() {
+    const MapData& map = *friendCampData->map;
+    const Shared<SaveData_Board> board = friendCampData->level ? friendCampData->level->m_boardData : nullptr;
+    const Shared<SaveData_FogMap> fog = board ? board->m_fogMapData : nullptr;
+    std::set<std::pair<int, int>> dead;
+    if (board) {
+        for (const auto& cell : board->m_cellsData)
+            if (cell->m_exists_deathComponent)
+                dead.insert({cell->m_xIndex, cell->m_yIndex});
+    }
+    for (const auto& [position, tile] : map.GroundDict) {
+        if (!tile || position.x < 0 || position.y < kFirstBuiltRow)
+            continue;
+        const auto ground = SceneObject::Create(Format("Cell_{0}_{1}", position.x, position.y), Object());
+        const auto look = GroundLook::AddTo(ground, "Grass");
+        look->MoveTo(position);
+        look->ShowRim(map, true);
+        const bool fogged = fog && fog->m_fogGroupIDMapDict.Get(position, FogGroupID::NONE) != FogGroupID::NONE;
+        const Shared<TiledTile> death = map.TileAt(MapTileLayerID::Death, position.x, position.y);
+        const bool isDead = dead.contains({position.x, position.y}) || (fogged && death && death->DeadLevelValue >= 1);
+        look->crust->Object()->SetActive(isDead);
+        if (fogged) {
+            look->face->SetColor(kFogShade);
+            foggedIndices.push_back(position);
+        } else {
+            m_openIndices.push_back(position);
+        }
+        visibleIndices.push_back(position);
+    }
+}
+
+Ref<SceneObject> ZoCamp::Picture(const std::string& prefabName, Vec3 position) {
+    const std::string key = PrefabDB::GetPrefab(prefabName);
+    if (key.empty() || !Templates::Exists(key))
+        return {};
+    const Ref<SceneObject> copy = Templates::InstantiateInactive(key, Object());
+    // Only the pictures stay: nothing of the visited camp can be tapped, dragged, merged or harvested.
+    for (const Ref<Component>& component : copy->GetComponentsInChildren<Component>(true))
+        if (!dynamic_cast<Renderer*>(component.operator->()))
+            DestroyImmediate(component);
+    copy->SetPosition(position);
+    copy->SetActive(true);
+    return copy;
+}
+
+void ZoCamp::BuildObjects() {
+    if (!friendCampData->level)
+        return;
+    try {
+        for (const Shared<SaveData_DrawnObject>& saved : friendCampData->level->m_drawnObjectsData) {
+            if (saved->m_prefabName == "Divo_Ship")
+                continue;
+            if (saved->m_prefabName.starts_with("Loot_Orb") && !saved->HasLoot())
+                continue;
+            if (Picture(saved->m_prefabName, saved->m_position))
+                ++m_objectsShown;
+        }
+    } catch (const std::exception& e) {
+        Log::Error(Concat("ZoCamp drawnObjectsData error!", e.what()));
+    }
+}
+
+void ZoCamp::BuildCreatures() {
+    if (!friendCampData->monsters)
+        return;
+    std::vector<Shared<SaveData_DrawnObject>> all;
+    for (const auto& [guid, creature] : friendCampData->monsters->OwnedMonsters)
+        all.push_back(creature);
+    std::vector<Shared<SaveData_DrawnObject>> chosen(all.begin(),
+                                                     all.begin() + std::min<size_t>(all.size(), kMostCreaturesShown));
+    for (const auto& creature : chosen) {
+        // A creature's record keeps no place of its own: it starts on an open cell of the camp.
+        Vec3 start = creature->m_position;
+        if (!creature->m_exists_position && !m_openIndices.empty()) {
+            const IntVector2 cell = m_openIndices[Random::Range(0, Lists::Count(m_openIndices))];
+            start = CellCenter(cell.x, cell.y);
+        }
+        const Ref<SceneObject> root = Picture(creature->m_prefabName, start);
+        if (!root)
+            continue;
+        ++m_creaturesShown;
+        const auto wanderer = root->AddComponent<ZoWanderer>();
+        wanderer->Init(kWanderSpeed, kWanderSpeedFactor, RangeF(2.5f, 5.5f),
+                       [self = Ref<ZoCamp>(this)] { return self ? self->GetDragonDestination() : ZoDestination{}; });
+        wanderer->StartWandering();
+        const auto flying = root->AddComponent<ZoFlying>();
+        flying->Init(0.22f, 2.0f, RangeF(0, 1));
+        flying->StartFlying();
+        root->AddComponent<ZoRotator>();
+    }
+}
