@@ -1,4 +1,5 @@
 #include "platform/DesktopSdk.h"
+#include "platform/backend/RankFunctions.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +29,8 @@ public:
         return std::exchange(m_heard, {});
     }
     Json Social(const std::string& function, const Json& parameters = Json::Object()) {
-        for (const std::string& line : Ask("cloudfunction", {function, parameters.Dump()}))
+        m_last = Ask("cloudfunction", {function, parameters.Dump()});
+        for (const std::string& line : m_last)
             if (line.starts_with("onCloudFunctionResult " + function + '|'))
                 return Json::Parse(line.substr(line.find('|') + 1));
         ADD_FAILURE() << function << " was not answered";
@@ -50,6 +52,7 @@ public:
 
 private:
     std::vector<std::string> m_heard;
+    std::vector<std::string> m_last;
 };
 
 class SocialFunctions : public testing::Test {
@@ -172,6 +175,55 @@ TEST_F(SocialFunctions, AScriptMailReachesTheTaggedPlayerWithTheSendersCampName)
     EXPECT_EQ(users[0]["subtype"].AsString(), "Bo");
     EXPECT_EQ(users[0]["id"].AsInt64(), 5);
     EXPECT_EQ(users[1]["id"].AsInt64(), 6);
+}
+
+TEST(RankFunctions, RanksFallIntoSixBrackets) {
+    const std::vector<std::pair<int, int>> cases = {{0, 0},  {1, 1},  {2, 2},  {3, 3},   {9, 3},  {10, 4},
+                                                    {24, 4}, {25, 5}, {49, 5}, {50, -1}, {-1, -1}};
+    for (const auto& [rank, bracket] : cases)
+        EXPECT_EQ(Platform::RankFunctions::BracketOf(rank), bracket) << rank;
+}
+
+TEST_F(SocialFunctions, AnEventBoardIsJoinedAboveTenAndItsRewardClaimedOnceAfterTheEnd) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    const std::string key = "event_harvest_20260315";
+    const auto init = [&](SocialPlayer& player, int score) {
+        return player.Social("rank-init", Json::Object({{"score", score}, {"event", "event_harvest"}, {"key", key}}));
+    };
+    EXPECT_EQ(init(ann, 10)["result"].AsString(), "fail");
+    const Json joined = init(ann, 400);
+    ASSERT_EQ(joined["result"].AsString(), "ok");
+    EXPECT_EQ(joined["justEntered"].AsInt(), 1);
+    const std::string board = joined["leaderboard"].AsString();
+    EXPECT_FALSE(init(ann, 400).Has("justEntered"));
+    ASSERT_EQ(init(bo, 50)["leaderboard"].AsString(), board);
+
+    const Json parameters = Json::Object({{"event", "event_harvest"}, {"leaderboard", board}, {"key", key}});
+    const Json ranks = ann.Social("rank-get_ranks", parameters);
+    ASSERT_EQ(ranks["result"].AsString(), "ok");
+    const Json users = Json::Parse(Json::Parse(ranks["data"].AsString())["users"].AsString());
+    EXPECT_EQ(users.Size(), 50);
+    EXPECT_TRUE(users.Has(bo.id));
+    EXPECT_EQ(Json::Parse(ranks["rewards"].AsString()).Size(), 6);
+    EXPECT_EQ(ranks["resource"].AsString(), "Event_Moonstone");
+
+    EXPECT_EQ(ann.Social("rank-claim_rewards", parameters)["result"].AsString(), "fail");
+    now = DateTime(2026, 3, 15, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(
+        ann.Social("rank-update",
+                   Json::Object(
+                       {{"score", 900}, {"event", "event_harvest"}, {"leaderboard", board}, {"key", key}}))["result"]
+            .AsString(),
+        "fail");
+    const Json claimed = ann.Social("rank-claim_rewards", parameters);
+    ASSERT_EQ(claimed["result"].AsString(), "ok");
+    EXPECT_THAT(claimed["rewards"].AsString(), testing::HasSubstr("gems,"));
+    EXPECT_EQ(ann.Social("rank-claim_rewards", parameters)["result"].AsString(), "fail");
+    EXPECT_EQ(bo.Social("rank-claim_rewards",
+                        Json::Object({{"event", "event_harvest"}, {"leaderboard", "x"}, {"key", key}}))["result"]
+                  .AsString(),
+              "fail");
 }
 
 } // namespace

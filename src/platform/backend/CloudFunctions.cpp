@@ -6,6 +6,7 @@
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
 #include "platform/backend/PointFunctions.h"
+#include "platform/backend/RankFunctions.h"
 #include "platform/backend/SocialFunctions.h"
 #include "platform/backend/VersusFunctions.h"
 
@@ -42,7 +43,7 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
     // The families, by the prefix of their functions' names.
     static const std::vector<std::pair<const char*, FamilyMaker>> families = {
         {"club-", &Make<ClubFunctions>},   {"pk-", &Make<VersusFunctions>},     {"level-", &Make<LevelVersusFunctions>},
-        {"point-", &Make<PointFunctions>}, {"social-", &Make<SocialFunctions>},
+        {"point-", &Make<PointFunctions>}, {"social-", &Make<SocialFunctions>}, {"rank-", &Make<RankFunctions>},
     };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));

@@ -170,6 +170,18 @@ void Player_Event::SendEventAgainRewardIndex(const Shared<SaveData_Event>& recor
                         record->m_rewardAgainAdTimes[index]);
 }
 
+void Player_Event::SendLeaderBoardId(const Shared<SaveData_Event>& record) {
+    if (record)
+        SendEventMember(record, "event_leaderboard", "leaderboard_id", record->m_leaderBoardId);
+}
+
+void Player_Event::SendHasRankReward(const Shared<SaveData_Event>& record) {
+    // The rank's reward comes after the event's end, so this member is written over.
+    if (record && !record->m_eventId.empty() && ServerManager::IsCanSend())
+        Instance()->SendMembers("event_rankreward", Json::Object({{"events." + record->m_eventId + ".has_rank_rewards",
+                                                                   record->m_hasRankRewards}}));
+}
+
 void Player_Event::SendPayPremiumPack(const Shared<SaveData_Event>& record) {
     if (record)
         SendEventMember(record, "event_paypremium", "has_Pay_PremiumPass", record->hasPayPremiumPassPack);

@@ -85,6 +85,8 @@ public:
     static void SendEventProgress(const Shared<SaveData_Event>& record);
     static void SendEventAgainRewardIndex(const Shared<SaveData_Event>& record, int index);
     static void SendPayPremiumPack(const Shared<SaveData_Event>& record);
+    static void SendLeaderBoardId(const Shared<SaveData_Event>& record);
+    static void SendHasRankReward(const Shared<SaveData_Event>& record);
 
     std::string GetMessageName() const override { return "player_event"; }
     void SendMembers(const std::string& updateId, const Json& members);

@@ -17,6 +17,7 @@
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/rankings/Rank_Event.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -116,6 +116,7 @@ void CommonUISystem::UpdatePerSixtySecond_UserLayerTimer() {
 }
 
 void CommonUISystem::TickSecond() {
+    Rank_Event::Instance()->Tick(1);
     UpdatePerSecond_MainPanelIcon();
     UpdatePerSecond_CompetitionActivity();
     UpdatePerSecond_PKLevelActivity();
