@@ -1,4 +1,5 @@
-# Two games on one backend file: A finds B by tag and asks, and B accepts, which makes them friends both ways.
+# Two games on one backend file: A finds B by tag and asks, B accepts and sends A a gift that A's collect-all takes,
+# and a mail that B sends to A's tag reaches A's mail box with B's camp name as its sender.
 set -euo pipefail
 drive=$1
 source "$(dirname "$0")/../first_level.bash"
@@ -11,9 +12,11 @@ wait 2
 save"
 
 play b <<<"$setup" >/dev/null
-tag=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%'")
-[[ $tag =~ ^[A-Z0-9]{8}$ ]]
+tag_b=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%'")
+[[ $tag_b =~ ^[A-Z0-9]{8}$ ]]
 play a <<<"$setup" >/dev/null
+tag_a=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%' AND tag != '$tag_b'")
+id_a=$(db "SELECT player FROM player_tags WHERE tag = '$tag_a'")
 
 play a <<<"wait 5
 press Friends
@@ -21,7 +24,7 @@ settle
 press Tab2
 wait 2
 press SearchInput
-type $tag
+type $tag_b
 press SearchButton
 wait 2
 shot ${SHOTS:-$work}/friends_found_by_tag.png
@@ -29,6 +32,7 @@ press AddFriend
 wait 2" >/dev/null
 [[ $(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'invite' AND sender NOT LIKE 'npc_%'") == 1 ]]
 
+# B's requests are listed oldest first: the two of simulated players, then A's.
 play b <<<'wait 5
 press Friends
 settle
@@ -42,5 +46,26 @@ wait 2
 press Accept
 wait 2
 settle
+press Tab0
+wait 2
+press '"$id_a"'/Gift
+wait 2
+sdk mail to '"$tag_a"' "{\"title\":\"Hello neighbour\",\"content\":\"Come and see my camp\"}"
 wait 1' >/dev/null
 [[ $(db "SELECT COUNT(*) FROM social_friends WHERE player NOT LIKE 'npc_%' AND friend NOT LIKE 'npc_%'") == 2 ]]
+[[ $(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND receiver = '$id_a'") == 1 ]]
+camp_b=$(db "SELECT json_extract(body, '$.camp_name') FROM documents WHERE collection = 'play_baseinfo' AND
+    id IN (SELECT player FROM player_tags WHERE tag = '$tag_b')")
+[[ $(db "SELECT json_extract(value, '$.subtype') FROM documents, json_each(json_extract(body, '$.users'))
+    WHERE collection = 'user_mails' AND json_extract(value, '$.title') = 'Hello neighbour'") == "$camp_b" ]]
+
+play a <<<'wait 5
+press Friends
+settle
+press Tab1
+wait 2
+shot '"${SHOTS:-$work}"'/friends_gift_from_b.png
+press CollectAll
+wait 3
+settle' >/dev/null
+[[ $(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND sender NOT LIKE 'npc_%'") == 0 ]]
