@@ -222,4 +222,11 @@
  <tile id="218"><properties><property name="prefab" value="Event_Moonstone"/></properties></tile>
  <tile id="219"><properties><property name="prefab" value="Event_Moonstone_2"/></properties></tile>
  <tile id="220"><properties><property name="prefab" value="Moon_Geode"/></properties></tile>
+ <tile id="240"><properties><property name="prefab" value="Salon_WishingWell"/></properties></tile>
+ <tile id="241"><properties><property name="prefab" value="Salon_GoblinShop"/></properties></tile>
+ <tile id="242"><properties><property name="prefab" value="Salon_Magiccoin4"/></properties></tile>
+ <tile id="243"><properties><property name="prefab" value="Salon_Magiccoin5"/></properties></tile>
+ <tile id="244"><properties><property name="prefab" value="Salon_Shelter2"/></properties></tile>
+ <tile id="245"><properties><property name="prefab" value="Salon_Panda2"/></properties></tile>
+ <tile id="246"><properties><property name="prefab" value="Salon_PandaEgg"/></properties></tile>
 </tileset>

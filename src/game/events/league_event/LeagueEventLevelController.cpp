@@ -845,7 +845,7 @@ void LeagueEventLevelController::SpanWishWellWorldUI() {
         return;
     }
     UIPanel_CheckOrChangeTarget =
-        LeagueEventWidgets::SpawnTargetWidget(wishUITargetArray, false, 1.2f, LeagueEventWidgets::OverWell());
+        LeagueEventWidgets::SpawnTargetWidget(wishUITargetArray, false, 0.8f, LeagueEventWidgets::OverWell());
 }
 
 void LeagueEventLevelController::SpawnShowShop() {
@@ -859,7 +859,7 @@ void LeagueEventLevelController::SpawnShowShop() {
     league->SaveData_Event();
     isShowShop = true;
     showShop = Templates::Instantiate("Kivo/UIPanel_LeagueEventShopWorldUI", Board::InWorldUIRoot());
-    showShop->SetLocalScale(Vec3(2 * kWidgetScale, 2 * kWidgetScale, 1));
+    showShop->SetLocalScale(Vec3(1.1f * kWidgetScale, 1.1f * kWidgetScale, 1));
     showShop->SetPosition(LeagueEventWidgets::OverObject(kGoblinShop));
     const auto shop = showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>();
     shop->Info(isWish);

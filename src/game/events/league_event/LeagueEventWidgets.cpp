@@ -83,7 +83,7 @@ namespace LeagueEventWidgets {
 Vec3 OverObject(const std::string& prefab) {
     for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(prefab)) {
         if (object && !object->IsIcon)
-            return object->RootPosition() + Vec3(0, 1.4f, 0);
+            return object->RootPosition() + Vec3(0, 1.1f, 0);
     }
     return {};
 }
@@ -94,7 +94,7 @@ Vec3 OverWell() {
 
 Ref<SceneObject> SpawnCoinWidget() {
     const Ref<SceneObject> object = Templates::Instantiate("Kivo/UI_DragCoinIntoWishWell", Board::InWorldUIRoot());
-    PlaceInWorld(object, 2, OverWell());
+    PlaceInWorld(object, 1.2f, OverWell());
     object->GetComponent<UI_DragCoinIntoWishWell>()->SetItemInfo(0);
     UIPanel_TargetSelect::destroyDcwwCB = Bind(object, [object] {
         Destroy(object);
@@ -205,7 +205,7 @@ Routine UI_DragCoinIntoWishWell::OpenCOCT() {
     Tweens::ScaleTo(Object(), 0.0f, 0.5f).SetEase(Ease::OutCubic);
     co_await Seconds(0.5f);
     const auto controller = Controller();
-    const Ref<SceneObject> target = LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, false, 1.2f,
+    const Ref<SceneObject> target = LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, false, 0.8f,
                                                                           LeagueEventWidgets::OverWell());
     controller->UIPanel_CheckOrChangeTarget = target;
     const Vec3 full = target->LocalScale();
@@ -238,6 +238,8 @@ void UIPanel_CheckOrChangeTarget::Build(PanelBuilder<UIPanel_CheckOrChangeTarget
     const UiNode glow = card.Row("Glow").Gap(10);
     glow.Small("SalonEvent/Tips38");
     ui->tipsBtn = GameUi::Switch(glow, "TipsBtn", &UIPanel_CheckOrChangeTarget::ClickToggle);
+    ui->tipsBtn->OnText = "Script/OnCaps";
+    ui->tipsBtn->OffText = "Script/OffCaps";
     const UiNode change = card.Button("Change", "", &UIPanel_CheckOrChangeTarget::ClickChange, ButtonStyle::Orange);
     ui->targetChangeBtnLabel = change.Get<Button>()->Caption();
 }
@@ -437,7 +439,7 @@ void UIPanel_TargetSelect::Confirm(int row) {
     DestroyCOCT();
     controller->SetHighLight(isHighLightNextWishTarget, false);
     controller->UIPanel_CheckOrChangeTarget = LeagueEventWidgets::SpawnTargetWidget(
-        controller->wishUITargetArray, true, 1.2f, LeagueEventWidgets::OverWell());
+        controller->wishUITargetArray, true, 0.8f, LeagueEventWidgets::OverWell());
     DestroyDCWW();
     LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_ChoosingPet = false;
     LeagueSystem::Instance()->SaveData_Event();
