@@ -74,3 +74,26 @@ show /league_event/wish' | tail -1)
 after=$(play a <<<$'wait 5\nenter Level_Event_Salon\npress Close\nsettle\nwait 2\nshow /league_event' | tail -1)
 [[ \"$(field "$after" wish)\" == "$wish" ]]
 (($(field "$after" points) >= $(field "$a" points)))
+
+# The panda brings candidates for the next wish, and the choice starts it.
+chosen=$(play a <<<$'wait 5\nenter Level_Event_Salon\npress Close\nsettle\npress Change\nwait 3\nsettle\nshow /panels\npress OK\nwait 2\nsettle\nshow /panels\nshow /league_event/wish')
+[[ $(sed -n 1p <<<"$chosen") == *UIPanel_TargetSelect* ]]
+[[ $(sed -n 2p <<<"$chosen") != *UIPanel_TargetSelect* ]]
+[[ $(sed -n 3p <<<"$chosen") == \"Obj/Chain/* ]]
+
+# A refused send loses nothing: the next one carries the whole total.
+mine=$(play a <<<$'wait 5
+enter Level_Event_Salon
+press Close
+settle
+sdk fail club-event_update
+fill Meadow_1 3
+merge-all Meadow_1 3
+wait 65
+fill Dreamflower_1 3
+merge-all Dreamflower_1 3
+wait 65
+save
+show /league_event/points' | tail -1)
+((mine > $(field "$a" points)))
+(($(sent) == mine + $(field "$b" points)))

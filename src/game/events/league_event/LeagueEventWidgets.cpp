@@ -354,7 +354,8 @@ void UI_TargetSelect_Item::Build(PanelBuilder<UI_TargetSelect_Item>& ui) {
     ui.Size(900, 170);
     const UiNode row =
         ui.Card("Row").AsRow().Fill().Gap(16).Padding(20, 10).OnClick(&UI_TargetSelect_Item::ClickSelect);
-    ui->frame = row.Image("Frame", "Highlight_Fill").Size(900, 170).Hidden();
+    // The chosen row carries a check mark.
+    ui->frame = row.Image("Frame", "Icon_Check", 64).Hidden();
     const UiNode names = row.Column("Names").Align(Side::Left).Width(300);
     ui->targetTypeLabel = names.Small("", "TargetType");
     ui->targetLabel = names.Heading("", "Target");
