@@ -360,6 +360,9 @@ void Gallery::ShowShopsAndOffers() {
     promotion->SaveNewPromotion(promoted);
     Show(MakeShared<UIPanelData_CrossPromotion>(promoted.crossPromotion_packageID, UIShowLayer::Popup));
     Show(MakeShared<UIPanelDataBase>("Kivo/UIPanel_MoreGame", UIShowLayer::PopupFront));
+    Show("Evaluate", {"press Star2"});
+    Show("EvaluateSuggest");
+    Show(ModalDialogDefinition::Create("Kivo/ModalRateApp"));
     Show(
         MakeShared<ModalDefinition_BuffInfo>(Term("UI/BuffTitle"), Term("Buff/CollectSpeed"), "Alarm_Bonus_1", 10, 25));
     Show(MakeShared<UIPanelData_PremiumLand>("premium_land_2", true));
