@@ -12,6 +12,7 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/ZoJson.h"
@@ -115,6 +116,14 @@ Json EventLevelDocument<T>::GetLocalData() {
     Json document = Game::ActiveLevel()->GetSaveDataObject()->GetMessage();
     document.Set("level_id", Game::CurrentLevelID());
     document.Set("level_name", Game::CurrentLevelID());
+    return document;
+}
+
+Json Level_League::GetLocalData() {
+    Json document = EventLevelDocument<Level_League>::GetLocalData();
+    if (document.IsObject())
+        document.Set("leagueEventSaveData",
+                     CampKeys::GetString("leagueEventSaveData", "", CampKeys::From::KeyValueStore));
     return document;
 }
 

@@ -67,9 +67,13 @@ public:
     Shared<SaveData_Level> OnSync(const std::string& eventId) const;
 };
 
+// The league event's level, with the event's own record beside it.
 class Level_League : public EventLevelDocument<Level_League> {
 public:
     std::string GetMessageName() const override { return "level_league"; }
+
+protected:
+    Json GetLocalData() override;
 };
 
 class TumlinsTower_Level : public EventLevelDocument<TumlinsTower_Level> {
