@@ -27,10 +27,6 @@ constexpr const char* kEventSelectorKey = "Kivo/Modal_EventSelectorDebug";
 constexpr const char* kEventItemKey = "Kivo/UI_ChooseEventDebug_Item";
 constexpr int kUserLayerStars = 100;
 
-void DevRedTip(const std::string& text) {
-    Toast::ShowTip(text, InfoTextColorID::Red, TextTypeID::Text);
-}
-
 std::string TypedLine(const std::string& text) {
     return Text::Replace(Text::Replace(Text::Trim(text), "\r", ""), "\n", "");
 }

@@ -1,6 +1,7 @@
 #include "game/devtools/DevWidgets.h"
 
 #include "engine/widgets/Label.h"
+#include "game/ui/text/Toast.h"
 
 namespace {
 
@@ -23,4 +24,8 @@ UiNode DevDialog(const UiNode& root, const std::string& title, UiHandler<> close
     const UiNode body = root.TitledDialog(close, kWideDialog);
     root.Find("Title").Get<Label>()->SetText(title);
     return body;
+}
+
+void DevRedTip(const std::string& text) {
+    Toast::ShowTip(text, InfoTextColorID::Red, TextTypeID::Text);
 }

@@ -8,3 +8,5 @@ UiNode DevButton(const UiNode& parent, const std::string& name, const std::strin
 UiNode DevCaption(const UiNode& parent, const std::string& text);
 // A titled dialog as wide as the developer panels are.
 UiNode DevDialog(const UiNode& root, const std::string& title, UiHandler<> close);
+// A red toast of fixed English.
+void DevRedTip(const std::string& text);

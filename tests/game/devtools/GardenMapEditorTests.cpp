@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/devtools/mapedit/VorivMapEditPanels.h"
@@ -79,7 +80,7 @@ TEST_F(GardenMapEditor, ANewMapIsLaidOutRowByRowAndItsCellsAreEditedOneByOne) {
     EXPECT_TRUE(fresh->itemRoot->Children().empty());
     EXPECT_EQ(editor.GridDataDict.Count(), 0);
 
-    // A limit that is no number writes the other fields back and keeps the cell editor open.
+    // A limit that is no number changes nothing and keeps the cell editor open.
     edit->editGridDic.Get({2, 1})->OnClickGrid();
     Play(R"(wait 1
             press tog_Active
@@ -93,6 +94,8 @@ TEST_F(GardenMapEditor, ANewMapIsLaidOutRowByRowAndItsCellsAreEditedOneByOne) {
             wait 1)");
     EXPECT_TRUE(UIManager::Instance()->ContainesUI(VorivMapEditPanels::kItemInfo));
     EXPECT_EQ(editor.GridDataDict.Count(), 0);
+    EXPECT_TRUE(fresh->gridData->active);
+    EXPECT_EQ(fresh->gridData->prefabName, "");
     Play(R"(press input_Limit
             key backspace
             key backspace
@@ -112,6 +115,57 @@ TEST_F(GardenMapEditor, ANewMapIsLaidOutRowByRowAndItsCellsAreEditedOneByOne) {
     EXPECT_EQ(redrawn->cellImage->GetColor(), Color(0, 0, 0, 1));
     EXPECT_TRUE(redrawn->InBox->IsActiveSelf());
     EXPECT_FALSE(redrawn->itemRoot->Children().empty());
+
+    // The edit panel's save writes the layout file, and the board's Load enters it: a 3 x 2 board without (2,1).
+    Play("press btn_save\n wait 1");
+    EXPECT_TRUE(Files::Exists(Application::DataFolder() / "TestConfigs" / "VorivTwo" / "Garden_Test.json"));
+    EditPanel()->ClickClose();
+    Play("wait 1\n press EditorLoad\n wait 1");
+    Ref<UIPanel_VorivTwo> board;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board));
+    EXPECT_EQ(board->Controller()->MapData->LevelName, "Garden_Test");
+    EXPECT_EQ(board->Controller()->MapData->GridDataDic.Count(), 5);
+}
+
+TEST_F(GardenMapEditor, TheCreatePanelTakesOnlyANameThatCanNameAFileAndASizeItCanLayOut) {
+    OpenBoard();
+    for (const char* name : {"../outside", "a/b", "Garden 1"}) {
+        Play(Format(R"(press EditorNew
+                       wait 1
+                       press inputField_LevelName
+                       type "{0}"
+                       press inputField_X
+                       type 3
+                       press inputField_Y
+                       type 2
+                       press btn_Create
+                       wait 1)",
+                    std::string(name)));
+        EXPECT_TRUE(UIManager::Instance()->ContainesUI(VorivMapEditPanels::kCreate)) << name;
+        EXPECT_NE(editor.LevelName, name);
+        UIManager::Instance()->CloseAllUI(false, false);
+        OpenBoard();
+    }
+    Play(R"(press EditorNew
+            wait 1
+            press inputField_LevelName
+            type Garden-2
+            press inputField_X
+            type 500
+            press inputField_Y
+            type 2
+            press btn_Create
+            wait 1)");
+    EXPECT_TRUE(UIManager::Instance()->ContainesUI(VorivMapEditPanels::kCreate));
+    Play(R"(press inputField_X
+            key backspace
+            key backspace
+            key backspace
+            type 4
+            press btn_Create
+            wait 1)");
+    EXPECT_EQ(editor.LevelName, "Garden-2");
+    EXPECT_EQ(editor.GridXY, (mg::VorivGridPos{4, 2}));
 }
 
 TEST_F(GardenMapEditor, AWrittenMapComesBackOntoTheBoardWithItsItems) {
@@ -131,9 +185,13 @@ TEST_F(GardenMapEditor, AWrittenMapComesBackOntoTheBoardWithItsItems) {
     ASSERT_TRUE(loaded->ItemDataDic.ContainsKey({1, 1}));
     EXPECT_TRUE(loaded->ItemDataDic.Get({1, 1})->Locked);
 
-    // Taken up again from that map, the layout is the same text.
+    // Taken up again from that map, the layout is the same text; saving a played map leaves the edited one alone.
     editor.EditCurrentMap(loaded);
     EXPECT_EQ(editor.LayoutText(), layout);
+    editor.CreateMap("Garden_Other", "normal", {2, 2});
+    EXPECT_EQ(mg::VorivMapEditSystem::SaveCurrentMap(loaded), layout);
+    EXPECT_EQ(editor.LevelName, "Garden_Other");
+    editor.CreateMap("Garden_Test", "normal", {3, 2});
 
     // The board's Load button enters it; a name that would leave the folder writes nothing.
     OpenBoard();

@@ -8,6 +8,7 @@
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/Toast.h"
 
 using namespace MiniGame::VorivTwo;
 
@@ -38,6 +39,13 @@ UiNode EditorSheet(const UiNode& root, const std::string& title, UiHandler<> clo
 
 void VorivMapEditPanels::Open(const std::string& key) {
     UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(key, UIShowLayer::Vgui_PopUp, "default"));
+}
+
+void VorivMapEditPanels::TellSaved(const std::string& layout, const std::string& levelName) {
+    if (layout.empty())
+        return DevRedTip("The map could not be written");
+    Toast::ShowTip("Written: " + VorivMapEditSystem::Instance().FileOf(levelName)->string(), InfoTextColorID::Green,
+                   TextTypeID::Text);
 }
 
 // ---- the cell
@@ -115,12 +123,17 @@ void UIPanel_VorivTwo_Create::ClickClose() {
 }
 
 void UIPanel_VorivTwo_Create::ClickCreate() {
+    const std::string name = Text::Trim(inputField_LevelName->GetText());
     const std::optional<int> x = Parse::Int(Text::Trim(inputField_X->GetText()));
     const std::optional<int> y = Parse::Int(Text::Trim(inputField_Y->GetText()));
     if (!x || !y)
         return;
-    VorivMapEditSystem::Instance().CreateMap(Text::Trim(inputField_LevelName->GetText()), kLevelTypes.at(chosenType),
-                                             {*x, *y});
+    // The name becomes a file name, and the size as many cells as it says.
+    if (!VorivMapEditSystem::IsPlainLevelName(name))
+        return DevRedTip("A level name takes letters, digits, _ and - only");
+    if (*x < 1 || *y < 1 || *x > VorivMapEditSystem::kLargestSide || *y > VorivMapEditSystem::kLargestSide)
+        return DevRedTip(Format("Columns and rows go from 1 to {0}", VorivMapEditSystem::kLargestSide));
+    VorivMapEditSystem::Instance().CreateMap(name, kLevelTypes.at(chosenType), {*x, *y});
     HideSelf(this);
     VorivMapEditPanels::Open(VorivMapEditPanels::kEdit);
 }
@@ -131,11 +144,16 @@ void UIPanel_VorivTwo_Edit::Build(PanelBuilder<UIPanel_VorivTwo_Edit>& ui) {
     const UiNode body = EditorSheet(ui, "Garden map", &UIPanel_VorivTwo_Edit::ClickClose);
     ui->btn_close = ui.Find("Close").Object();
     ui->gridLayout = body.ScrollColumn("Scroll", 560).Grid("gridLayout", 1).Gap(4);
-    ui->btn_save = DevButton(body, "btn_save", "Save", {}).Object();
+    ui->btn_save = DevButton(body, "btn_save", "Save", &UIPanel_VorivTwo_Edit::ClickSave).Object();
 }
 
 void UIPanel_VorivTwo_Edit::ClickClose() {
     HideSelf(this);
+}
+
+void UIPanel_VorivTwo_Edit::ClickSave() {
+    VorivMapEditPanels::TellSaved(VorivMapEditSystem::Instance().SaveEditMap(),
+                                  VorivMapEditSystem::Instance().LevelName);
 }
 
 Routine UIPanel_VorivTwo_Edit::OnShowUI() {
@@ -209,16 +227,14 @@ Routine UIPanel_VorivTwo_ItemInfo::OnShowUI() {
 void UIPanel_VorivTwo_ItemInfo::ClickSave() {
     if (!gridData)
         return;
+    // The limit is read first: a cell saved with one that is no number keeps everything as it was.
+    const std::optional<int> limit = Parse::Int(Text::Trim(input_Limit->GetText()));
+    if (!limit)
+        return DevRedTip("The box limit must be a whole number");
     gridData->active = tog_Active->IsOn();
     gridData->prefabName = Text::Trim(input_LevelName->GetText());
     gridData->inBox = tog_InBox->IsOn();
     gridData->locked = tog_Lock->IsOn();
-    const std::optional<int> limit = Parse::Int(Text::Trim(input_Limit->GetText()));
-    if (!limit) {
-        // The other fields are written back already; the limit waits for a number, and the panel stays.
-        Log::Warning(Concat("[VorivMapEdit] the box limit \"", input_Limit->GetText(), "\" is no whole number"));
-        return;
-    }
     gridData->openBoxLimit = *limit;
     VorivMapEditSystem::Instance().GridDataDict.Set(gridData->gridID, gridData);
     HideSelf(this);

@@ -18,6 +18,8 @@ constexpr const char* kItemInfo = "Vgui/UIPanel_VorivTwo_ItemInfo";
 
 // Opens one of the editor's panels on the canvas's popup layer.
 void Open(const std::string& key);
+// Tells where a saved map was written, or that it was not.
+void TellSaved(const std::string& layout, const std::string& levelName);
 } // namespace VorivMapEditPanels
 
 // Opens the cell editor on one cell.
@@ -73,6 +75,8 @@ public:
     Routine OnShowUI() override;
     void RefreshGrid();
     void ClickClose();
+    // Writes the edited map's layout file.
+    void ClickSave();
 
     Ref<SceneObject> gridLayout, btn_close, btn_save;
     OrderedMap<MiniGame::VorivTwo::VorivGridPos, Ref<VorivMapEditGrid>> editGridDic;

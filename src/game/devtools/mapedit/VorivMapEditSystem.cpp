@@ -5,14 +5,6 @@
 #include "game/minigame/engine/VorivMapData.h"
 
 namespace MiniGame::VorivTwo {
-namespace {
-
-bool PlainName(const std::string& name) {
-    return !name.empty() &&
-           std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-}
-
-} // namespace
 
 VorivMapEditSystem& VorivMapEditSystem::Instance() {
     static VorivMapEditSystem instance;
@@ -76,8 +68,14 @@ std::string VorivMapEditSystem::LayoutText() const {
     return Json::Object({{"Layout", layout}}).Dump(1);
 }
 
+bool VorivMapEditSystem::IsPlainLevelName(const std::string& levelName) {
+    return !levelName.empty() && std::ranges::all_of(levelName, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+}
+
 std::optional<std::filesystem::path> VorivMapEditSystem::FileOf(const std::string& levelName) const {
-    if (!PlainName(levelName))
+    if (!IsPlainLevelName(levelName))
         return std::nullopt;
     return Application::DataFolder() / configPath / (levelName + ".json");
 }
@@ -97,9 +95,9 @@ std::string VorivMapEditSystem::SaveEditMap() {
 }
 
 std::string VorivMapEditSystem::SaveCurrentMap(const Shared<VorivMapData>& mapData) {
-    VorivMapEditSystem& editor = Instance();
-    editor.EditCurrentMap(mapData);
-    return editor.SaveEditMap();
+    VorivMapEditSystem played;
+    played.EditCurrentMap(mapData);
+    return played.SaveEditMap();
 }
 
 Shared<VorivMapData> VorivMapEditSystem::LoadMap() {

@@ -20,7 +20,8 @@ struct VorivMapEditGridData {
 };
 
 // A level designer's model of one merge-garden map layout: what the editor's panels show and change. Maps are written
-// as layout files under `configPath` in the data folder, one a level, named after the level.
+// as layout files under `configPath` in the data folder, one a level, named after the level. A lock or box mark
+// belongs to a cell's item, so the layout keeps none for a cell without one.
 class VorivMapEditSystem {
 public:
     static VorivMapEditSystem& Instance();
@@ -32,7 +33,9 @@ public:
     VorivGridPos GridXY;
     // Only the cells that were edited.
     OrderedMap<VorivGridPos, Shared<VorivMapEditGridData>> GridDataDict;
-    const std::filesystem::path configPath = std::filesystem::path("Assets") / "TestConfigs" / "VorivTwo";
+    const std::filesystem::path configPath = std::filesystem::path("TestConfigs") / "VorivTwo";
+    // The largest number of columns or rows that the editor lays out.
+    static constexpr int kLargestSide = 20;
 
     // Starts a new, empty map.
     void CreateMap(const std::string& levelName, const std::string& levelType, VorivGridPos size);
@@ -43,13 +46,15 @@ public:
     void EditCurrentMap(const Shared<VorivMapData>& mapData);
     // Writes the edited map and gives its layout text; empty when the level name cannot name a file.
     std::string SaveEditMap();
-    // The same for a map being played.
+    // The same for a map being played; the edited map stays as it is.
     static std::string SaveCurrentMap(const Shared<VorivMapData>& mapData);
 
     // The layout text of the edited map: every active cell of the grid, with its item and marks.
     std::string LayoutText() const;
-    // The file of a level's layout. Names are letters, digits and "_" only; any other is refused.
+    // The file of a level's layout. Names are letters, digits, "_" and "-" only; any other is refused, so that typed
+    // text never names a path outside the folder.
     std::optional<std::filesystem::path> FileOf(const std::string& levelName) const;
+    static bool IsPlainLevelName(const std::string& levelName);
 };
 
 } // namespace MiniGame::VorivTwo

@@ -202,6 +202,11 @@ void UIPanel_VorivTwo::Editor_OnLoadBtnClick() {
     RefreshUI();
 }
 
+void UIPanel_VorivTwo::Editor_OnSaveBtnClick() {
+    if (m_mapData)
+        VorivMapEditPanels::TellSaved(VorivMapEditSystem::SaveCurrentMap(m_mapData), m_mapData->LevelName);
+}
+
 void UIPanel_VorivTwo::Editor_OnEditBtnClick() {
     VorivMapEditSystem::Instance().EditCurrentMap(m_mapData);
     VorivMapEditPanels::Open(VorivMapEditPanels::kEdit);

@@ -60,7 +60,8 @@ public:
     void Editor_OnNewBtnClick();
     void Editor_OnLoadBtnClick();
     void Editor_OnEditBtnClick();
-    void Editor_OnSaveBtnClick() {}
+    // Writes the layout file of the map on the board.
+    void Editor_OnSaveBtnClick();
     void Editor_OnTestBranchBtnClick() {}
     void Editor_OnResetBranchBtnClick() {}
 
