@@ -24,6 +24,8 @@ printf 'List ID,Item 1\n' > tables/LootLists_Event.csv
 printf 'name\nUndrawn\n' > templates/objects/planted.csv
 mkdir -p text/de
 printf 'key,text\nObj/Name/Wood_1,{0} Zweige\nObj/Name/Wood_1,Zweig\n' > text/de/planted.csv
+# A translation that loses the English placeholder.
+printf 'key,text\nScript/Event_Scavenge_WinstreakNO,Une belle série !\n' > text/fr/0_planted_lost.csv
 printf 'key,text\nScript/Planted_Only_Here,Only in English\n' > text/en/planted.csv
 for language in de es fr id it ja ko nl pt-BR ru tr zh-CN; do
     printf 'key,text\nScript/Planted_Only_Here,-\n' > "text/$language/planted_$language.csv"
@@ -49,6 +51,7 @@ Combos_Event.csv:3: no object is named "Wood_99"
 LootLists_Event.csv: the sheet needs at least one row
 objects/planted.csv:2: no picture is named "Undrawn"
 de/planted.csv:2: the placeholders differ
+fr/0_planted_lost.csv:2: the placeholders differ
 de/planted.csv:3: the term "Obj/Name/Wood_1" is already written at
 en/planted.csv:2: "Script/Planted_Only_Here" has no text in zh-TW
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole

@@ -4,9 +4,10 @@
 
 namespace {
 
-std::set<std::string> PlaceholdersOf(const std::string& text) {
+// Each placeholder as often as the text has it, so that a dropped repeat shows too.
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
     static const Regex placeholder(R"(\{[^{}]+\})");
-    std::set<std::string> found;
+    std::multiset<std::string> found;
     for (const RegexMatch& match : placeholder.Matches(text)) {
         found.insert(match.Value);
     }

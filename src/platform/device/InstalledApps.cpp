@@ -14,7 +14,7 @@ InstalledApps::InstalledApps(Database& device, Screens& screens, NativeMethods& 
     methods.Add("getApp", [this](const Arguments& args) {
         const std::string package = args.String(0);
         if (package == BuildSettings::kStoreId)
-            return m_screens.ShowNotice("Not available in the desktop version");
+            return m_screens.ShowNotice(Said("Sdk/NotOnDesktop", "Not available in the desktop version"));
         OfferApp(package, "");
     });
 }
@@ -35,12 +35,15 @@ void InstalledApps::Uninstall(const std::string& package) {
 
 void InstalledApps::OfferApp(const std::string& package, const std::string& url) {
     if (package.empty())
-        return m_screens.ShowNotice("This page is not available in the desktop version");
-    std::vector<Screens::Choice> choices{{"SdkInstallApp", "Install", [this, package] { Install(package); }}};
+        return m_screens.ShowNotice(Said("Sdk/PageUnavailable", "This page is not available in the desktop version"));
+    std::vector<Screens::Choice> choices{
+        {"SdkInstallApp", Said("Sdk/Install", "Install"), [this, package] { Install(package); }}};
     if (!url.empty())
-        choices.push_back({"SdkOpenLink", "Open link", [url] { Application::OpenUrl(url); }});
-    choices.push_back({"SdkCancel", "Cancel", {}});
-    m_screens.ShowSheet(package, IsInstalled(package) ? "Installed on this device." : "Not installed yet.",
+        choices.push_back({"SdkOpenLink", Said("Sdk/OpenLink", "Open link"), [url] { Application::OpenUrl(url); }});
+    choices.push_back({"SdkCancel", Said("Sdk/Cancel", "Cancel"), {}});
+    m_screens.ShowSheet(package,
+                        IsInstalled(package) ? Said("Sdk/AppInstalled", "Installed on this device.")
+                                             : Said("Sdk/AppNotInstalled", "Not installed yet."),
                         std::move(choices));
 }
 

@@ -208,7 +208,7 @@ protected:
     }
 
     static void ExpectReadable(Ref<Label> label) {
-        static const Regex kUnfilled(R"(\{\w*\}|^[A-Za-z]+/\w+[_/]\w+$)");
+        static const Regex kUnfilled(R"(\{[\w:#.%]*\}|^[A-Za-z]+/\w+[_/]\w+$)");
         if (!label->IsVisible() || label->GetText().empty())
             return;
         SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
