@@ -24,7 +24,6 @@ constexpr const char* kPhoneOnlyMethods[] = {"moreGame",
                                              "loginGoogle",
                                              "openAlbum",
                                              "openCamera",
-                                             "share",
                                              "shareOnFacebook",
                                              "sharePhotos",
                                              "rate",
@@ -54,8 +53,7 @@ constexpr const char* kIgnoredMethods[] = {"onStart",
                                            "showInAppMessage",
                                            "checkHelpEngagement"};
 constexpr const char* kMethodsAnsweringNo[] = {
-    "isGoogleLogin", "isLogin", "isDebugMode",       "hasNotch",
-    "hasGDPR",       "hasApp",  "isPostNotificationPermissionGranted"};
+    "isGoogleLogin", "isLogin", "isDebugMode", "hasNotch", "hasGDPR", "hasApp", "isPostNotificationPermissionGranted"};
 constexpr const char* kMethodsAnsweringNothing[] = {"me",
                                                     "friends",
                                                     "getFacebookUserInfo",
@@ -128,6 +126,18 @@ void AddDesktopMethods(NativeMethods& methods, Screens& screens, const std::stri
     methods.Add("hideProgressBar", [&screens](const Arguments&) { screens.HideNotice(); });
     methods.Add("displayUrl",
                 [&screens](const Arguments& args) { OfferLink(screens, args.String(0), args.String(1)); });
+    // A share with its id and link offers the sheet that a phone would; sharing answers with "<id>|<link>".
+    methods.Add("share", [&screens](const Arguments& args) {
+        if (args.Count() < 2)
+            return screens.ShowNotice("Not available in the desktop version");
+        const std::string shareId = args.String(0);
+        const std::string url = args.String(1);
+        const std::string quote = args.Count() > 2 ? args.String(2) : "";
+        screens.ShowSheet(
+            "Share", quote.empty() ? url : quote + "\n" + url,
+            {{"SdkShare", "Share", [shareId, url] { NativeBridge::Post("onShareSuccess", shareId + '|' + url); }},
+             {"SdkCancel", "Cancel", {}}});
+    });
     methods.Add("openUrl", [&screens](const Arguments& args) {
         OfferLink(screens, "Open this link?", args.String(args.Count() - 1));
     });
