@@ -127,7 +127,6 @@ void UIPanel_Friends::InitPanel() {
     PopupUIBase::InitPanel();
     SetUIInfo(UITweenSpeed::Slow, UICycleType::Destory);
     SetMaskAction(&PopupUIBase::ClickCloseBtnEvent);
-    StartRoutine(TickCountdowns());
 }
 
 void UIPanel_Friends::OnRefresh() {
@@ -138,6 +137,9 @@ void UIPanel_Friends::OnRefresh() {
     currentBtnIndex = -1;
     isFirstRefresh = true;
     SwitchTabBtn(0, true);
+    // The countdowns tick while the panel shows.
+    StopRoutine("Countdowns");
+    StartRoutine(TickCountdowns(), "Countdowns");
 }
 
 void UIPanel_Friends::OnShowBegin() {
