@@ -46,8 +46,10 @@
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/passes/UIPanel_PremiumBattlePass.h"
+#include "game/events/passes/UIPanel_SevenDayTask.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
@@ -229,6 +231,7 @@ protected:
     void ShowCampPanels();
     void ShowCardPanels();
     void ShowTaskPassPanels();
+    void ShowSevenDayPanels();
     void ShowSettingsAndAccount();
     void ShowOverlays();
     void ShowSeasonalEvents();
@@ -455,6 +458,25 @@ void Gallery::ShowTaskPassPanels() {
          {"press Quest_create/Claim\n wait 2", "press Tier2/Gift", "press Tier1/Gift"});
     Activity_Jigsaw::Instance()->TryAddJigsawCount(5);
     Show(ModalDialogDefinition::Create(Consts::UIPanel_Puzzle), {"press Box2/Box/Button", "press About"});
+}
+
+// The first week of a new player: a day's tasks, the score track, and the day's pack.
+void Gallery::ShowSevenDayPanels() {
+    const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
+    week->TryInit();
+    ASSERT_TRUE(week->IsOpen());
+    week->SatisfyAction(GameActionTypeID::Match, 10, false);
+    Show(ModalDialogDefinition::Create(SevenDayTaskManager::PanelKey_Task),
+         {"press Day3", "press Day1\n wait 0.5\n press Task_d1_merge/Card/Buttons/Claim\n wait 2"});
+    const auto pack = MakeShared<UIData_SevenDayTask>();
+    pack->BillingInfo = PremiumCurrencyPackDefinition::Create("sevenday_pack_1", "603",
+                                                              std::vector<GiftReward>{{"Mystery_Egg_3", 1}}, 50, 0);
+    pack->Title = Term("UI/Title/Event_7Day_Carnival_Package");
+    pack->HasEndTime = true;
+    pack->EndTime = DateTime::UtcNow().AddHours(5);
+    pack->Off = "-50%";
+    pack->BigImageItemName = "Mystery_Egg_3";
+    Show(pack);
 }
 
 // A club of three with a chat, so that every tab has something to show.
@@ -860,6 +882,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowCampPanels();
     ShowCardPanels();
     ShowTaskPassPanels();
+    ShowSevenDayPanels();
     ShowSettingsAndAccount();
     ShowOverlays();
     ShowSeasonalEvents();

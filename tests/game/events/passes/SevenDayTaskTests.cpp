@@ -1,0 +1,165 @@
+#include "game/core/time/TimerSystem.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/passes/UIPanel_SevenDayTask.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+Json WeekTask(const char* id, int day, const char* type, int goal, int score, bool accumulate = false) {
+    return Json::Object({{"taskId", id},
+                         {"day", day},
+                         {"taskType", type},
+                         {"targetCategory", 1},
+                         {"timesToComplete", goal},
+                         {"desc", "UI/SevenDay/Task_Match"},
+                         {"descParam", ToText(goal)},
+                         {"rewardScore", score},
+                         {"rewardList", Json::Array({Json::Object({{"prefabName", "gems"}, {"num", 5}})})},
+                         {"isAccumulate", accumulate}});
+}
+
+Json WeekStep(int id, int score) {
+    return Json::Object({{"progressId", id},
+                         {"progressScore", score},
+                         {"rewardList", Json::Array({Json::Object({{"prefabName", "gems"}, {"num", 7}})})}});
+}
+
+Json WeekConfig() {
+    return Json::Object({{"limitPower", 0},
+                         {"taskList", Json::Array({WeekTask("gems1", 1, "CurrencySpend", 100, 10),
+                                                   WeekTask("gems3", 3, "CurrencySpend", 100, 10),
+                                                   WeekTask("gems3a", 3, "CurrencySpend", 100, 10, true),
+                                                   WeekTask("land", 1, "HaveHealedLand", 40, 30)})},
+                         {"progressRewardList", Json::Array({WeekStep(1, 10), WeekStep(2, 30), WeekStep(3, 60)})}});
+}
+
+class SevenDays : public SaveTest {
+protected:
+    SevenDays() {
+        WallClock::SetSource([this] { return now; });
+        OpenStore();
+        InnerMetrics::Init(nullptr);
+        InnerMetrics::Debug_SetFirstSession(TimeStamp(DateTime::SpecifyKind(now, DateTimeKind::Utc)));
+        week->ResetForRun();
+    }
+    ~SevenDays() override {
+        week->ResetForRun();
+        WallClock::SetSource({});
+    }
+
+    // A run of the game that reaches the camp at the current time.
+    void Run(const Json& config = WeekConfig()) {
+        Oxa::TimerSystem::ParseServerUtc(
+            Format(R"({{"result":"ok","value":"{0}"}})", DateTimeOffset(now).ToUnixTimeMilliseconds()));
+        sdk->Steer({"remote", SevenDayTaskManager::RemoteKey_Config, config.Dump()});
+        Engine::Step();
+        week->ResetForRun();
+        week->TryInit();
+    }
+
+    const SevenDayTaskData& Task(const char* id) {
+        for (const auto& [day, tasks] : week->Task_GetAllTaskByDay()) {
+            for (const SevenDayTaskData* task : tasks) {
+                if (task->taskId == id)
+                    return *task;
+            }
+        }
+        throw Error(std::string("no task ") + id);
+    }
+
+    DateTime now = DateTime::SpecifyKind(DateTime::Parse("2026-03-02T10:00:00"), DateTimeKind::Utc);
+    Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
+};
+
+} // namespace
+
+TEST_F(SevenDays, TasksCountFromTheirDayOrFromTheStartAndNeverPassTheirGoal) {
+    Run();
+    ASSERT_TRUE(week->IsOpen());
+    EXPECT_EQ(week->Task_GetContinueDay(), 1);
+    week->SatisfyAction_CurrencySpend(GameActionTypeID::CurrencySpend, 250);
+    EXPECT_EQ(Task("gems1").TimesDoneSoFar, 100) << "capped at the goal";
+    EXPECT_EQ(Task("gems3").TimesDoneSoFar, 0) << "not before its day";
+    EXPECT_EQ(Task("gems3a").TimesDoneSoFar, 100) << "an accumulating task counts from the start";
+
+    week->SatisfyAction(GameActionTypeID::HaveHealedLand, 30, true);
+    week->SatisfyAction(GameActionTypeID::HaveHealedLand, 20, true);
+    EXPECT_EQ(Task("land").TimesDoneSoFar, 30) << "a total never drops";
+
+    now = now.AddDays(2);
+    EXPECT_EQ(week->Task_GetContinueDay(), 3);
+    week->SatisfyAction_CurrencySpend(GameActionTypeID::CurrencySpend, 40);
+    EXPECT_EQ(Task("gems3").TimesDoneSoFar, 40);
+}
+
+TEST_F(SevenDays, ClaimsAddScoreAndOneClaimPaysEveryReachedStep) {
+    Run();
+    week->SatisfyAction_CurrencySpend(GameActionTypeID::CurrencySpend, 100);
+    week->SatisfyAction(GameActionTypeID::HaveHealedLand, 40, true);
+    EXPECT_TRUE(week->Task_GetIconPipState());
+    week->Task_TryCompletedTask("gems1");
+    week->Task_TryCompletedTask("land");
+    week->Task_TryCompletedTask("land");
+    EXPECT_EQ(week->Task_GetCurScore(), 40);
+    week->Task_TryReceiveProgressReward();
+    EXPECT_EQ(week->Task_GetProgressReceived(), 2) << "steps at 10 and 30 are paid, 60 waits";
+    EXPECT_FALSE(week->Task_GetIconPipState()) << "a claimable task of a later day and an unreached step";
+}
+
+TEST_F(SevenDays, TheStateComesBackInItsWindowAndTheWeekEndsAfterEightDays) {
+    Run();
+    week->SatisfyAction_CurrencySpend(GameActionTypeID::CurrencySpend, 100);
+    week->Task_TryCompletedTask("gems1");
+    const std::string tasks = week->TaskSaveText();
+    EXPECT_EQ(tasks, "gems1;100,y;gems3;0,n;gems3a;100,n;land;0,n;");
+    EXPECT_EQ(week->OtherSaveText(), "10;-1;1;20260302");
+
+    now = now.AddDays(1);
+    Run();
+    EXPECT_EQ(Task("gems1").IsCompleted, true);
+    EXPECT_EQ(Task("gems3a").TimesDoneSoFar, 100);
+    EXPECT_EQ(week->Task_GetCurScore(), 10);
+    EXPECT_EQ(week->LoginDays(), 2) << "a new day counts one login";
+
+    now = now.AddDays(8);
+    Run();
+    EXPECT_FALSE(week->IsOpen());
+    EXPECT_TRUE(week->Task_CompletedAndOver());
+}
+
+TEST_F(SevenDays, APlayerWhoseFirstSessionIsMoreThanAWeekAgoNeverGetsTheWeek) {
+    InnerMetrics::Debug_SetFirstSession(TimeStamp(DateTime::SpecifyKind(now.AddDays(-8), DateTimeKind::Utc)));
+    Run();
+    EXPECT_FALSE(week->IsOpen());
+    EXPECT_FALSE(CampKeys::HasKey(SevenDayTaskManager::Key_StartTime));
+}
+
+TEST(SevenDayPanel, TheScoreBarFillsBetweenItsSteps) {
+    std::vector<SevenDayProgressData> steps;
+    for (const int score : {10, 20, 40, 80})
+        steps.push_back({score, {}, int(steps.size()) + 1});
+    const struct {
+        int score;
+        float fill;
+    } cases[] = {{30, 1.5f * 0.98f / 3 + 0.02f}, {5, 0.5f * 0.98f / 3 + 0.02f}, {80, 1}, {200, 1}, {0, 0.02f}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.score);
+        EXPECT_NEAR(UIPanel_SevenDayTask::CalcSlider(test.score, steps), test.fill, 1e-5);
+    }
+    EXPECT_EQ(UIPanel_SevenDayTask::CalcSlider(10, {}), 0);
+    EXPECT_NEAR(UIPanel_SevenDayTask::CalcSlider(5, {{10, {}, 1}}), 0.02f + 0.98f * 0.5f, 1e-5) << "a single step";
+}
+
+TEST(SevenDayPanel, ThePanelOpensOnTheEarliestDayWithAClaimBeforeToday) {
+    EXPECT_EQ(UIPanel_SevenDayTask::OpeningDay(3, {true, false, false}), 1);
+    EXPECT_EQ(UIPanel_SevenDayTask::OpeningDay(3, {false, false, false, false, true}), 3);
+    EXPECT_EQ(UIPanel_SevenDayTask::OpeningDay(9, {false, false}), 7);
+    EXPECT_EQ(UIPanel_SevenDayTask::FlyingTokens(10), 5);
+    EXPECT_EQ(UIPanel_SevenDayTask::FlyingTokens(4), 3);
+    EXPECT_EQ(UIPanel_SevenDayTask::FlyingTokens(40), 10);
+    EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(3, 12), 4);
+    EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(40, 40), 30);
+    EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(3, 3), 2) << "the nearest marker there is";
+}

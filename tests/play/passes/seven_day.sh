@@ -1,0 +1,86 @@
+# The first week of a new player: the panel opens by itself once the camp reaches 20 Tumlin Power, tasks count play,
+# claims pay and fill the score, the day's pack sells once through the store, everything is kept across a restart,
+# and the week is over after eight days.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+drive=$1
+shots=${PASS_SHOTS:-$work}
+
+fails() {
+    echo "$1"
+    exit 1
+}
+
+state=$("$drive" --data-dir "$work/week" <<END
+skip-tutorial
+unfog
+fill Dragon_Grass_3_Root 3
+wait 3
+shot $shots/seven_day.png
+state
+END
+)
+[[ $state == *UIPanel_SevenDayTask* ]] || fails "The week's panel did not open by itself."
+
+# A new run opens the panel again on the same day.
+"$drive" --data-dir "$work/week" <<END
+wait 3
+expect /balances/gems 100
+press Task_d1_login/Card/Buttons/Claim
+wait 2
+touch 640 600
+wait 1
+expect /balances/gems 105
+press UIPanel_SevenDayTask/Container/Sheet/Close
+wait 1
+fill PlainGrass 12
+merge-all PlainGrass 3
+wait 2
+fill PlainGrass 12
+merge-all PlainGrass 3
+wait 2
+fill PlainGrass 12
+merge-all PlainGrass 3
+wait 2
+press SevenDayTask
+wait 1
+press Task_d1_merge/Card/Buttons/Claim
+wait 2
+shot $shots/seven_day_claimed.png
+touch 640 600
+wait 1
+expect /balances/gems 110
+# The score of 15 has not reached the first step at 20, so its marker pays nothing.
+press Step1/Step/Reward
+wait 1
+expect /balances/gems 110
+press UIPanel_SevenDayTask/Container/Sheet/Close
+wait 1
+press SevenDayPack
+wait 2
+shot $shots/seven_day_pack.png
+sdk payment fail
+press Buy
+wait 3
+expect /balances/gems 110
+sdk payment buy
+press Buy
+wait 3
+settle
+expect /balances/gems 160
+END
+
+# After a restart the claims stay claimed, and the day's pack is sold out.
+state=$("$drive" --data-dir "$work/week" <<END
+wait 3
+state
+END
+)
+[[ $state != *Task_d1_login/Card/Buttons/Claim* ]] || fails "A claimed task can be claimed again after a restart."
+[[ $state != */SevenDayPack\"* ]] || fails "The bought pack is offered again on the same day."
+
+# Eight days on the week is over.
+"$drive" --data-dir "$work/week" <<<$'wait 2\naway 777600\nwait 3' >/dev/null
+state=$("$drive" --data-dir "$work/week" <<<$'wait 3\nstate')
+[[ $state != */SevenDayTask\"* ]] || fails "The week's entry stays after its eight days."
