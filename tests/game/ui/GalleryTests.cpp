@@ -462,12 +462,38 @@ void Gallery::ShowTaskPassPanels() {
 
 // The first week of a new player: a day's tasks, the score track, and the day's pack.
 void Gallery::ShowSevenDayPanels() {
+    // The game's content does not schedule the week yet: a week of two days.
     const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
+    const auto task = [](const char* id, int day, const char* type, int goal) {
+        return Json::Object({{"taskId", id},
+                             {"day", day},
+                             {"taskIndex", day},
+                             {"taskType", type},
+                             {"targetCategory", 1},
+                             {"timesToComplete", goal},
+                             {"desc", "UI/SevenDay/Task_Match"},
+                             {"descParam", ToText(goal)},
+                             {"rewardScore", 10},
+                             {"rewardList", Json::Array({Json::Object({{"prefabName", "gems"}, {"num", 5}})})}});
+    };
+    const auto step = [](int id, int score) {
+        return Json::Object({{"progressId", id},
+                             {"progressScore", score},
+                             {"rewardList", Json::Array({Json::Object({{"prefabName", "Energy_2"}, {"num", 1}})})}});
+    };
+    week->ResetForRun();
+    week->LoadConfigText(
+        Json::Object({{"limitPower", 0},
+                      {"taskList", Json::Array({task("merge", 1, "Match", 10), task("sell", 1, "SellAnyItem", 3),
+                                                task("create", 2, "Create", 20)})},
+                      {"progressRewardList", Json::Array({step(1, 10), step(2, 30), step(3, 60)})}})
+            .Dump());
     week->TryInit();
     ASSERT_TRUE(week->IsOpen());
     week->SatisfyAction(GameActionTypeID::Match, 10, false);
     Show(ModalDialogDefinition::Create(SevenDayTaskManager::PanelKey_Task),
-         {"press Day3", "press Day1\n wait 0.5\n press Task_d1_merge/Card/Buttons/Claim\n wait 2"});
+         {"press Day2", "press Day1\n wait 0.5\n press Task_merge/Card/Buttons/Claim\n wait 2"});
+    week->ResetForRun();
     const auto pack = MakeShared<UIData_SevenDayTask>();
     pack->BillingInfo = PremiumCurrencyPackDefinition::Create("sevenday_pack_1", "603",
                                                               std::vector<GiftReward>{{"Mystery_Egg_3", 1}}, 50, 0);

@@ -12,7 +12,23 @@ fails() {
     exit 1
 }
 
-state=$("$drive" --data-dir "$work/week" <<END
+# The week is not scheduled in the game's own content yet: the scripts of new players do not expect its panel. This
+# content is the game's with the week's remote values added.
+content=$(cd "$(dirname "$0")/../../../content" && pwd)
+mkdir -p "$work/content/remote/values"
+for entry in "$content"/*; do
+    [[ ${entry##*/} == remote ]] || ln -s "$entry" "$work/content/"
+done
+for entry in "$content"/remote/*; do
+    [[ ${entry##*/} == values ]] || ln -s "$entry" "$work/content/remote/"
+done
+for entry in "$content"/remote/values/*; do
+    ln -s "$entry" "$work/content/remote/values/"
+done
+ln -s "$(cd "$(dirname "$0")" && pwd)/seven_day_values.json" "$work/content/remote/values/seven_day.json"
+drive() { "$1" --content "$work/content" "${@:2}"; }
+
+state=$(drive "$drive" --data-dir "$work/week" <<END
 skip-tutorial
 unfog
 fill Dragon_Grass_3_Root 3
@@ -24,7 +40,7 @@ END
 [[ $state == *UIPanel_SevenDayTask* ]] || fails "The week's panel did not open by itself."
 
 # A new run opens the panel again on the same day.
-"$drive" --data-dir "$work/week" <<END
+drive "$drive" --data-dir "$work/week" <<END
 wait 3
 expect /balances/gems 100
 press Task_d1_login/Card/Buttons/Claim
@@ -72,7 +88,7 @@ expect /balances/gems 160
 END
 
 # After a restart the claims stay claimed, and the day's pack is sold out.
-state=$("$drive" --data-dir "$work/week" <<END
+state=$(drive "$drive" --data-dir "$work/week" <<END
 wait 3
 state
 END
@@ -81,6 +97,6 @@ END
 [[ $state != */SevenDayPack\"* ]] || fails "The bought pack is offered again on the same day."
 
 # Eight days on the week is over.
-"$drive" --data-dir "$work/week" <<<$'wait 2\naway 777600\nwait 3' >/dev/null
-state=$("$drive" --data-dir "$work/week" <<<$'wait 3\nstate')
+drive "$drive" --data-dir "$work/week" <<<$'wait 2\naway 777600\nwait 3' >/dev/null
+state=$(drive "$drive" --data-dir "$work/week" <<<$'wait 3\nstate')
 [[ $state != */SevenDayTask\"* ]] || fails "The week's entry stays after its eight days."

@@ -2,6 +2,7 @@
 
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -87,6 +88,8 @@ void UIPanel_AccountLogin::SignIn(SignInProvider provider, const std::string& em
     const auto signedIn = [](const std::string& result) {
         ShowOutcome(true, "Account/SignedIn");
         ServerManager::OnSignedIn(result);
+        // The week's task counts only an account that ends up linked.
+        SevenDayTaskManager::Instance()->SatisfyAction_BindAccount();
     };
     ZentaSdk::Instance()->ShowProgressBar();
     FirebaseSystem::Instance()->SignInWith(provider, signedIn, ShowAccountFailure, email, password);

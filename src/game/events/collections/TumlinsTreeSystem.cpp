@@ -59,10 +59,29 @@ Shared<MatchObjectDefinition> FirstInChain(const Shared<MatchObjectDefinition>& 
     return {};
 }
 
+// The camp's nests are named by their chain, "Dragon_Grass_Nest", and not by the chain's first egg,
+// "Dragon_Grass_0": the nest of an egg is tried under both names.
+std::string NestOfEgg(const std::string& egg) {
+    if (MatchObjectDefinition::GetDefinition(egg + "_Nest"))
+        return egg + "_Nest";
+    const size_t cut = egg.find_last_of('_');
+    const bool numbered = cut != std::string::npos && Parse::Int(egg.substr(cut + 1)).has_value();
+    const std::string chainNest = numbered ? egg.substr(0, cut) + "_Nest" : "";
+    return numbered && MatchObjectDefinition::GetDefinition(chainNest) ? chainNest : "";
+}
+
+// The object whose chain a reward belongs to: a nest stands for its chain's first egg.
+std::string BaseNameOf(const std::string& name) {
+    const std::string base = Text::Replace(name, "_Nest", "");
+    if (!name.ends_with("_Nest") || MatchObjectDefinition::GetDefinition(base))
+        return base;
+    return MatchObjectDefinition::GetDefinition(base + "_0") ? base + "_0" : base;
+}
+
 // One reward of an event's track under one tier item; unchanged when the item does not apply.
 GiftReward UpgradeReward(const GiftReward& reward, const std::string& item) {
     const std::string& name = reward.name;
-    const std::string baseName = Text::Replace(name, "_Nest", "");
+    const std::string baseName = BaseNameOf(name);
     const auto chainOf = [](const std::string& key, const char* message) -> Shared<MatchObjectDefinition> {
         const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(key);
         if (!definition)
@@ -85,8 +104,8 @@ GiftReward UpgradeReward(const GiftReward& reward, const std::string& item) {
             return count ? GiftReward{name, *count} : reward;
         const auto definition = chainOf(name, "No chain of the tree's nest reward: ");
         const auto egg = definition ? FirstInChain(definition, [](const auto& m) { return m.IsEgg; }) : nullptr;
-        const std::string nest = egg ? egg->PrefabName + "_Nest" : "";
-        return egg && count && MatchObjectDefinition::GetDefinition(nest) ? GiftReward{nest, *count} : reward;
+        const std::string nest = egg ? NestOfEgg(egg->PrefabName) : "";
+        return count && !nest.empty() ? GiftReward{nest, *count} : reward;
     }
     if (item.starts_with("lv")) {
         const std::optional<int> level = parts.size() == 2 ? Parse::Int(parts[0].substr(2)) : std::nullopt;

@@ -142,6 +142,11 @@ void Item_Card::Click() {
 
 // --- The page ---
 
+int UIPanel_CollectCard::CardColumns(int cards) {
+    const int rows = std::max((cards + kMostColumns - 1) / kMostColumns, 1);
+    return std::max((cards + rows - 1) / rows, 1);
+}
+
 void UIPanel_CollectCard::Build(PanelBuilder<UIPanel_CollectCard>& ui) {
     auto body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, kPageWidth);
     ui->t_Title = ui.Find("Title");
@@ -230,6 +235,10 @@ void UIPanel_CollectCard::RefreshUI(bool) {
     showPage = std::clamp(showPage, 0, std::max(groups - 1, 0));
     btn_leftPage->SetActive(showPage > 0);
     btn_rightPage->SetActive(showPage < groups - 1);
+    // Rows as even as they can be: six cards stand three by three, not five over one.
+    const int cards = int(cardGroupData->cardList.size());
+    if (!list_card.empty())
+        list_card.front()->Object()->Parent()->GetComponent<Widget>()->flow.columns = CardColumns(cards);
     for (int k = 0; k < int(list_card.size()); ++k) {
         const bool used = k < int(cardGroupData->cardList.size());
         list_card[k]->Object()->SetActive(used);

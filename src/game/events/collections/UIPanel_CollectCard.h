@@ -69,6 +69,10 @@ public:
 class UIPanel_CollectCard : public PopupUIBase {
 public:
     static constexpr int kSlots = 9;
+    static constexpr int kMostColumns = 5;
+
+    // The grid's columns for a group of that many cards, so that its rows are as even as they can be.
+    static int CardColumns(int cards);
     static constexpr Color kClaimOutline = Color(27 / 255.f, 94 / 255.f, 25 / 255.f, 1);
     static constexpr Color kGreyOutline = Color(0.5f, 0.5f, 0.5f, 1);
 

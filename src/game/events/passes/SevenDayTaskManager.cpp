@@ -121,8 +121,11 @@ void SevenDayTaskManager::LoadConfig() {
     if (m_config)
         return;
     const std::string text = ZentaSdk::Instance()->GetRemoteConfigString(RemoteKey_Config);
-    if (text.empty())
-        return;
+    if (!text.empty())
+        LoadConfigText(text);
+}
+
+void SevenDayTaskManager::LoadConfigText(const std::string& text) {
     try {
         auto config = MakeShared<SevenDayTaskConfig>(SevenDayTaskConfig::Parse(text));
         m_tasks = config->taskList;

@@ -134,6 +134,8 @@ public:
     std::string OtherSaveText() const;
     void LoadTaskSave(const std::string& text);
     void LoadOtherSave(const std::string& text);
+    // Takes the week's configuration from this text, as from its remote value.
+    void LoadConfigText(const std::string& text);
     // Forgets the run's state, as a new run of the game starts.
     void ResetForRun();
 

@@ -65,7 +65,7 @@ TEST_F(TumlinsTree, ObjectsFillOneTierAtATimeAndTheStateIsKept) {
 TEST_F(TumlinsTree, ATierUpgradesTheEventsRewardsByItsItems) {
     auto tier = MakeShared<FairyTreeRewardDefinition>();
     tier->Lv = 7;
-    tier->itemStr = {"egg,2", "nest,1", "lv3,4", "nest,5", "", "lvx,1"};
+    tier->itemStr = {"egg,2", "nest,1", "lv3,4", "nest,5", "", "lvx,1", "egg,3"};
     FairyTreeRewardDefinition::Definitions.Set(7, tier);
     const std::vector<GiftReward> normal = {{"Dragon_Grass_2_Root", 1},
                                             {"Dragon_Grass_3_Root", 1},
@@ -73,17 +73,14 @@ TEST_F(TumlinsTree, ATierUpgradesTheEventsRewardsByItsItems) {
                                             {"Dragon_Grass_Nest", 1},
                                             {"gems", 10},
                                             {"Dragon_Grass_1_Root", 1},
+                                            {"Dragon_Grass_Nest", 1},
                                             {"Coins", 5}};
     const TumlinsTreeSystem::EventTierRewards upgraded = TumlinsTreeSystem::ParseEventTierReward(7, normal);
     EXPECT_EQ(upgraded.Tier, 7);
-    // A nest is its chain's egg followed by "_Nest", and this chain's nest is named otherwise: no change.
-    const std::vector<GiftReward> expected = {{"Dragon_Grass_0", 2},
-                                              {"Dragon_Grass_3_Root", 1},
-                                              {"Dragon_Grass_3_Root", 4},
-                                              {"Dragon_Grass_Nest", 5},
-                                              {"gems", 10},
-                                              {"Dragon_Grass_1_Root", 1},
-                                              {"Coins", 5}};
+    // The chain's nest is named by the chain, and a nest reward's egg is the first of that chain.
+    const std::vector<GiftReward> expected = {
+        {"Dragon_Grass_0", 2}, {"Dragon_Grass_Nest", 1},   {"Dragon_Grass_3_Root", 4}, {"Dragon_Grass_Nest", 5},
+        {"gems", 10},          {"Dragon_Grass_1_Root", 1}, {"Dragon_Grass_0", 3},      {"Coins", 5}};
     ASSERT_EQ(upgraded.rewards.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(upgraded.rewards[i].name, expected[i].name) << i;
