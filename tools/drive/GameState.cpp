@@ -4,11 +4,13 @@
 #include "base/Format.h"
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/maps/WonderLandManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"
@@ -190,6 +192,28 @@ Json DescribeGame(const Session& session) {
                                             {"tier", wellLevel->nowEventUnlockIndex},
                                             {"wish", wellLevel->isWish ? wellLevel->nowEventWishTarget : ""},
                                             {"gold_pass", league->isBuyGoldPass}}));
+    const auto tower = WonderLandManager::Instance();
+    Json chests = Json::Array();
+    if (const auto* floor = tower->FloorDic.Find(WonderLandManager::kCurrentFloor)) {
+        for (const auto& [position, item] : *floor)
+            chests.Push(item.Name);
+    }
+    Json banked = Json::Array();
+    for (const RewardPackItem& item : tower->BankedRewards())
+        banked.Push(Concat(item.Name, ",", item.Num));
+    state.Set("crawl_tower", Json::Object({{"open", tower->IsOpen()},
+                                           {"floor", tower->NowFloorNum},
+                                           {"top", tower->MaxLevel},
+                                           {"coins", tower->CoinNum},
+                                           {"monsters", tower->BadChooseNum},
+                                           {"safe_floors", tower->safeLevelNum},
+                                           {"wait_pay", tower->IsWaitPay},
+                                           {"wait_recover", tower->IsWaitRecover},
+                                           {"continued", tower->isHaveContinued},
+                                           {"picked", tower->AlreadyChooseIndex},
+                                           {"free", tower->NextPlayDate <= TimeSystem::ServerUtcNow()},
+                                           {"chests", chests},
+                                           {"banked", banked}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

@@ -43,6 +43,7 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
@@ -235,6 +236,7 @@ protected:
     void ShowSettingsAndAccount();
     void ShowOverlays();
     void ShowSeasonalEvents();
+    void ShowCrawlTower();
     void ShowMergeGarden();
     void ShowLooseParts();
     void ShowLevelPanels();
@@ -810,6 +812,25 @@ void Gallery::ShowSeasonalEvents() {
     Show("ComeBack");
     for (const char* name : {"SeasonIsland", "SeasonIslandTip"})
         Show(name);
+    ShowCrawlTower();
+}
+
+void Gallery::ShowCrawlTower() {
+    const auto tower = WonderLandManager::Instance();
+    tower->ReInfo();
+    ASSERT_TRUE(tower->isInOpenDate);
+    Show("WonderLand");
+    Show("WonderLandNotEnoughTip");
+    Show("WonderLandTip", {"press Right", "press Right\n press Right"});
+    // A run on floor 3, with two floors banked; the pages open a chest and the leave dialog.
+    tower->NowFloorNum = 3;
+    tower->FloorDic.Clear();
+    tower->FloorDic.Set(1, {{0, RewardPackItem("Dreamflower_2", 2)}});
+    tower->FloorDic.Set(2, {{3, RewardPackItem("Coin_Tower", 1)}});
+    tower->FloorDic.Set(WonderLandManager::kCurrentFloor, tower->GetRandomReward(3).value());
+    Show("WonderLand_Playing", {"wait 5", "press Rewards/Leave", "press EndStay\n press Chest1\n wait 1"});
+    tower->ClearReward();
+    tower->ReInfo();
 }
 
 void Gallery::ShowGiftPanels() {

@@ -4,10 +4,12 @@
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
+#include "game/events/maps/WonderLandManager.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -67,8 +69,10 @@ void SkipTutorial(Session& session) {
     }
     TomeTip::CLear();
     TomeTip::HideShowingTmomTip();
-    // The first chest's arrow and today's automatic sign-in calendar count as seen, as the tips do.
+    // The first chest's arrow, today's automatic sign-in calendar and today's crawl tower count as seen, as the tips
+    // do.
     SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, true);
+    SaveUtils::SetString(WonderLandManager::SaveKey_UIPanelShow, TimeSystem::ServerDateTimeOffsetNow().ToString("o"));
     UIGlobal::RemoveFollowArrow();
     UIManager::Instance()->CloseUIPanel("Kivo/FollowArrow");
     LoginRewardSystem::Instance()->SetAutoShowPanelNow();

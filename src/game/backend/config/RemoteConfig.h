@@ -85,6 +85,8 @@ public:
     // The score event's values.
     static std::string TryGet_Point_Rank_Reward(TableParser parseCB);
     static int TryGet_EventFreeCard(); // ads that may bring the vault's free card closer, a day
+    // "tower_open_limit": the home creature power from which the crawl tower opens; 100 when absent or below 10.
+    static int GetTumlinsTowerOpenLimit();
     // The battle pass's last cards: the free side's and the gold side's offer.
     enum class BattlePassLastPayType { Bill = 0, Gems = 1 };
     struct BattlePassLastPayOffer {

@@ -88,6 +88,11 @@ std::string RemoteConfig::TryGet_Point_Rank_Reward(TableParser parseCB) {
     return HandOverEventValue("point_rank_rewards", parseCB);
 }
 
+int RemoteConfig::GetTumlinsTowerOpenLimit() {
+    const int limit = RemoteConfigSystem::GetRemoteConfig_Int("tower_open_limit", 100);
+    return limit > 9 ? limit : 100;
+}
+
 int RemoteConfig::TryGet_EventFreeCard() {
     return RemoteConfigSystem::GetRemoteConfig_Int("ad_event_free_card_limit", kDefaultFreeCardAds);
 }
