@@ -4,6 +4,8 @@
 #   camp the Christmas one from 20 to 31 December.
 # - From level 3 on, the three-for-two and three-in-one gifts open at the first return to the camp of a run, from
 #   Monday to Wednesday.
+# - The crawl tower's entry opens at the camp's first HUD of each UTC day once the camp has the power for the tower;
+#   the skipped tutorial counts its first day as seen.
 # A script starts on a fixed date (the driver's, or its --now), so it knows which of them it meets.
 
 # close PANEL: the lines that close that open popup.
@@ -16,6 +18,7 @@ close_double_tip=$(close DoublePackTip)
 close_christmas_tip=$(close DoublePackTip_Christmas)
 close_three_for_two=$(close ThreeForTwoGift)
 close_three_in_one=$(close ThreeInOneGift)
+close_crawl_tower=$(close WonderLand)
 
 # The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.
 close_return_popups="$close_newcomer_gift

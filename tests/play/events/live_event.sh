@@ -18,6 +18,10 @@ drive "$1" 2026-12-30T12:00:00Z <<<'wait 2'
 # Both newbie windows are over: the mini event is in its countdown, and its teaser names it.
 drive "$1" 2027-01-03T06:00:00Z <<'END'
 wait 3
+# The camp's crawl tower opens its entry once a day, before the rest.
+expect /panels/0 Kivo/UIPanel_WonderLand
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 1
 expect /panels/0 Kivo/UIPanel_Activity_EventCountDown
 press OK
 wait 1
@@ -36,10 +40,13 @@ fi
 # Live: the start promo opens the progress panel, whose button enters the event level.
 drive "$1" 2027-01-04T01:00:00Z <<'END'
 wait 3
-expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
-# The trade ship's lesson stands in front of it.
+# The camp's crawl tower opens its entry once a day, before the event's panel; the trade ship's lesson stands in front.
+expect /panels ["Kivo/UIPanel_WonderLand"]
 press TipNext
 wait 1
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 1
+expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press btn_Collect
 settle
 expect /area Level_Event_Moon

@@ -9,6 +9,7 @@ drive "$1" 2026-12-29T10:00:00Z <<END
 wait 8
 $close_double_tip
 $close_christmas_tip
+$close_crawl_tower
 # The live event's island is announced first, then the camp's welcome sale opens.
 press TipNext
 wait 2
@@ -63,7 +64,7 @@ press UIPanel_ScoreActivity/Container/Sheet/Close
 wait 1
 # The fourth task is a merge task; its threshold stops the points, and ten progress points join the board. Where the
 # camp's creatures wander depends on when the purchases before were saved; they are given a moment to move on.
-wait 3
+wait 6
 fill Bush_1 18
 merge-all Bush_1 3
 wait 3
@@ -118,6 +119,7 @@ play "$1" bo 2026-12-29T10:00:00Z <<END
 wait 8
 $close_double_tip
 $close_christmas_tip
+$close_crawl_tower
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -131,6 +133,9 @@ press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
 open Kivo/UIPanel_ScoreActivity
 wait 2
+# The newbie event's lesson, which waited behind the crawl tower's entry, comes up now.
+press TipNext
+wait 1
 press Card1/Card/buyBtn
 wait 1
 press Confirm

@@ -40,6 +40,10 @@ END
 # After the start the entry opens the board of the layout, at task level 1.
 drive "$1" 2026-12-22T10:00:00Z <<'END'
 wait 2
+# The camp's crawl tower opens its entry once a day, before the rest.
+expect /panels/0 Kivo/UIPanel_WonderLand
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 1
 # The live event of the calendar greets the day first.
 expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press UIPanel_Activity_MoonProgress/Container/Sheet/Close
