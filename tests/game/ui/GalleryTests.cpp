@@ -17,7 +17,10 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassPopups.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/gifts/ModalDefinition_DailyPassConfirm_v2.h"
 #include "game/economy/gifts/UIPanel_MysteryBox.h"
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 #include "game/economy/gifts/VictoryChestManager.h"
@@ -26,6 +29,7 @@
 #include "game/economy/inappmessage/UIPanel_PushPack.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/offers/GiftPackManager.h"
+#include "game/economy/offers/NewbieStepPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
@@ -406,6 +410,22 @@ void Gallery::ShowSpendingRewards() {
         Show(name);
     GiftPackManager::Instance()->giftPack.giftItems = {{"gems", 120}, {"Mystery_Egg_2", 1}};
     Show(ModalDialogDefinition::Create(GiftPackManager::ValentinePanel));
+    NewbieStepPackManager::Instance()->Init();
+    Show(ModalDialogDefinition::Create(NewbieStepPackManager::PanelKey), {"press Right"});
+    Show(ModalDialogDefinition::Create(NewbieStepPackManager::TabbedPanelKey), {"press Tab1"});
+
+    // The daily passes' questions and the day's gems of the classic pass.
+    const auto pass = [](const char* saveId) { return PremiumCurrencyPackDefinition::Find(saveId); };
+    Show(MakeShared<ModalDefinition_DailyPassConfirm>(pass("dailypass1")));
+    Show(MakeShared<ModalDefinition_DailyPassConfirm_v2>(
+        pass("dailypass4"), Term("SceneUI/PremiumShop/MonthlyCardTitle"), Term("Dialogs/DailyPassConfirm_Body"),
+        Term("Dialogs/IAP_Bonus_Objects"), UIBtnType::Blue, "???", nothing, nothing));
+    Show(MakeShared<ModalDefinition_DailyPassConfirm_Special>(
+        pass("dailypass5"), Term("SceneUI/PremiumShop/AdvMonthlyCardTitle"), Term("Dialogs/DailyPassConfirm_Body2"),
+        Term("Dialogs/IAP_Bonus_Objects"), UIBtnType::Blue, "???", nothing, nothing));
+    DailyPass::NewDailyPassPurchased(pass("dailypass1"));
+    Play("back\n wait 1");
+    Show(ModalDialogDefinition::Create(Component_Kivo_ModalCollectDailyGems::PanelKey));
 }
 
 void Gallery::ShowCampPanels() {

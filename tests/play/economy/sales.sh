@@ -78,6 +78,13 @@ wait 3
 settle
 back
 settle
+# Until today's gems are collected, the HUD's daily-gems button leads back to the card.
+back
+settle
+press DailyGems
+settle
+press "Monthly Card"
+settle
 press Card30Days/Buy
 wait 2
 settle

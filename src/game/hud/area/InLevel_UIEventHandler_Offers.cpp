@@ -84,7 +84,7 @@ void InLevel_UIEventHandler::ShowPremiumLand2TimedOffer(bool isGoalComplete) {
 }
 
 void InLevel_UIEventHandler::ShowDailyPassConfirmation(const Shared<PremiumCurrencyPackDefinition>& def) {
-    ConfirmPass(def, "Dialogs/DailyPassConfirm_Title", ScriptLocalization::Get("Dialogs/DailyPassConfirm_Body"));
+    UIManager::Instance()->OpenUIPanel(MakeShared<ModalDefinition_DailyPassConfirm>(def));
 }
 
 void InLevel_UIEventHandler::ShowDailyPass4Confirmation(const Shared<PremiumCurrencyPackDefinition>& def) {

@@ -4,6 +4,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassPopups.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/hud/buttons/HUD_Button_Ad.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
@@ -67,4 +68,6 @@ void HUDButtonSpotManager::UpdateButtonVisibility(bool forceHide) {
     }
     if (const auto button = AdButtonObj())
         button->SetActive(ShouldShow(HUDButtonSharedSpotIDs::Ad));
+    if (const auto button = Component_Kivo_DailyPassHudButton::ButtonObj())
+        button->SetActive(!forceHide && ShouldShow(HUDButtonSharedSpotIDs::DailyGems));
 }

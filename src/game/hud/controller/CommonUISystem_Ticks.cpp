@@ -1,3 +1,4 @@
+#include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
 
 #include "game/app/Game.h"
@@ -466,5 +467,5 @@ void CommonUISystem::UpdateSuperPack() {
                       GuidePlayManager::IsNoPlay() && Hud::HasWonFirstLevel();
     mainPanel->ShowSuperThreeDayPack(show, show && pack->IsCanReceive());
     if (show)
-        mainPanel->UpdateSuperThreeDayTimeLable(Hud::ThreeUnits(TimeUntil(pack->GetShowEndTime())));
+        mainPanel->UpdateSuperThreeDayTimeLable(OfferTime::Letters(TimeUntil(pack->GetShowEndTime()), 3));
 }

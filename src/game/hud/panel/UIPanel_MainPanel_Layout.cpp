@@ -1,3 +1,4 @@
+#include "game/economy/gifts/DailyPassPopups.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
 #include "game/app/Game.h"
@@ -328,6 +329,11 @@ void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
     const auto eggForAd = ad.button.At(-214, 345).Add<HUD_Button_Ad>();
     eggForAd->m_drawnButtonIcon = ad.icon;
     eggForAd->PossibleRewardPrefabs = {"Mystery_Egg_1", "Mystery_Egg_2", "Mystery_Egg_3"};
+
+    // The daily gems share the ad's spot.
+    const Entry dailyGems = AddEntry(corner, "DailyGems", "Icon_Gem", &Component_Kivo_DailyPassHudButton::Pressed);
+    dailyGems.label.Term("Hud/DailyGems");
+    dailyGems.button.At(-214, 345).Add<Component_Kivo_DailyPassHudButton>();
 }
 
 void BuildSettingGroup(MainPanelBuilder& ui, const UiNode& right) {
