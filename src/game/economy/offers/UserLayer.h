@@ -59,6 +59,12 @@ public:
     static int GetUserLayer();
     static bool IsPayUser();
     int GetTestUserLayerFromDayAction() const { return m_testUserLayer; }
+    // Forgets the segment and the packs read in this run.
+    void ReloadGame() {
+        m_localUserLayer = 0;
+        UserRemoteConfig = {};
+        UserPackShowData = {};
+    }
     void SetTestUserLayer(int layer) { m_testUserLayer = layer; }
 
     Shared<UserLayerPackDefinition> GetUserRemoteConfig(const std::string& userPackName) const;
