@@ -58,6 +58,10 @@ void NewbieStepPackManager::Init() {
     if (initialized)
         return;
     ReadConfig(RemoteConfigSystem::GetRemoteConfig_String(RemoteKey));
+    // A configuration that arrives later offers its packs from then on.
+    RemoteConfigSystem::Instance()->AddListener(RemoteKey, [](const std::string& key) {
+        Instance()->ReadConfig(RemoteConfigSystem::GetRemoteConfig_String(key));
+    });
     ReadSaveData(CampKeys::GetString(SaveKey, "", CampKeys::From::KeyValueStore));
     initialized = true;
 }
