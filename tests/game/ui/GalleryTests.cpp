@@ -410,7 +410,16 @@ void Gallery::ShowSpendingRewards() {
         Show(name);
     GiftPackManager::Instance()->giftPack.giftItems = {{"gems", 120}, {"Mystery_Egg_2", 1}};
     Show(ModalDialogDefinition::Create(GiftPackManager::ValentinePanel));
+    // Three packs of three days, as a live configuration would have them.
+    std::string steps = "{";
+    for (int pack = 1; pack <= 3; ++pack)
+        steps += Format(R"({0}"stepPack_{1}": {{"saveId": "stepPack_{1}", "payId": {2}, "packageNameKey":
+            "SceneUI/NewbieStepPack/Pack{1}", "bigIcon": "Dragon_Grass_Nest", "dayRewards": {{"1": [{{"prefabName":
+            "gems", "num": 20}}, {{"prefabName": "Energy_1", "num": 2}}], "2": [{{"prefabName": "gems", "num": 30}}],
+            "3": [{{"prefabName": "Mystery_Egg_1", "num": 1}}]}}}})",
+                        pack == 1 ? "" : ",", pack, 343 + pack);
     NewbieStepPackManager::Instance()->Init();
+    NewbieStepPackManager::Instance()->ReadConfig(steps + "}");
     Show(ModalDialogDefinition::Create(NewbieStepPackManager::PanelKey), {"press Right"});
     Show(ModalDialogDefinition::Create(NewbieStepPackManager::TabbedPanelKey), {"press Tab1"});
 
