@@ -12,6 +12,9 @@ public:
     void ReSetStatus() {}
     bool IsBlockTobeWonderItem(const std::string&) const { return false; }
     void ParseEventConfig_ScoreEvent(const std::string&) {}
+    // Record a tier's collected normal or gold reward; with the event off there is nothing to record.
+    void GetNormalReward(int) {}
+    void GetGoldReward(int) {}
 
     bool isStart = false;
     std::string LevelID;

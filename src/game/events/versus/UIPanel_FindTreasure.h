@@ -34,6 +34,9 @@ public:
     static void Build(PanelBuilder<UI_FindTreasure_Item>& ui);
     void SetItemInfo(const std::string& freeName, int freeNum, const std::string& goldName, int goldNum, bool isFinish,
                      bool isBuyPass, bool isUpCollected, bool isDownCollected, Action<> up, Action<> down);
+    // The same row for the timed merge event, which records its claims itself; nothing calls it.
+    void SetItemInfoForCrazyVoriv(int index, const std::string& freeName, int freeNum, const std::string& goldName,
+                                  int goldNum, bool isFinish, bool isBuyPass, bool isUpCollected, bool isDownCollected);
     void ClickUpItemBtn();
     void ClickDownItemBtn();
 

@@ -1,9 +1,14 @@
+#include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/GoldPassCard.h"
 #include "game/events/versus/UIPanel_FindTreasure.h"
+#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -112,6 +117,67 @@ void UI_FindTreasure_Item::SetItemInfo(const std::string& freeName, int freeNum,
     downCountLabel->SetText(CountText(goldNum));
     lightCheckIcon->SetActive(isFinish);
     downLockIcon->SetActive(!isBuyPass);
+}
+
+void UI_FindTreasure_Item::SetItemInfoForCrazyVoriv(int index, const std::string& freeName, int freeNum,
+                                                    const std::string& goldName, int goldNum, bool isFinish,
+                                                    bool isBuyPass, bool isUpCollected, bool isDownCollected) {
+    substitutesCards = false;
+    passBought = nullptr;
+    // The row keeps what it granted, so that a second tap never grants it again.
+    const auto normalTaken = std::make_shared<bool>(isUpCollected);
+    const auto goldTaken = std::make_shared<bool>(isDownCollected);
+    const Ref<UI_FindTreasure_Item> self = this;
+    const auto grant = [self, index, freeName, freeNum, goldName, goldNum, normalTaken, goldTaken](bool normal,
+                                                                                                   bool gold) {
+        std::vector<RewardPackItem> granted;
+        if (normal && !*normalTaken) {
+            CrazyVorivManager::Instance()->GetNormalReward(index);
+            *normalTaken = true;
+            granted.emplace_back(freeName, freeNum);
+        }
+        if (gold && !*goldTaken) {
+            CrazyVorivManager::Instance()->GetGoldReward(index);
+            *goldTaken = true;
+            granted.emplace_back(goldName, goldNum);
+        }
+        if (self) {
+            self->upTweeRotation->SetActive(false);
+            self->upCheckIconGO->SetActive(*normalTaken);
+            self->downCheckIcon->SetActive(*goldTaken);
+        }
+        return granted;
+    };
+    const auto offerAfter = [index, isBuyPass]() -> Action<> {
+        if (isBuyPass || (index != 0 && index != ScoreEventBase::TotalLevel - 1))
+            return {};
+        const Shared<PremiumCurrencyPackDefinition> offer = RemoteConfig::TryGetFindTreasurePack();
+        if (!offer)
+            return {};
+        offer->RewardPackList = {RewardPackItem(UIGlobal::GetGiftRewardShowPrefabName("gems"), offer->NumberOfGems)};
+        return [offer] {
+            const auto record = Hud::Panel("Kivo/GeneralPackPanel", UIShowLayer::PopupFront);
+            record->ShowStartCallBack = [offer](Ref<Oxa::UI::UIBase> shown) {
+                shown.As<GeneralPackPanel>()->SetDefinition(
+                    GeneralPackPanelType::GeneralPack_crazyVoriv,
+                    ScriptLocalization::Get("SceneUI/PremiumShop/PackCardTitle"), "", offer);
+            };
+            UIManager::Instance()->ShowUI(record);
+        };
+    };
+    SetItemInfo(
+        freeName, freeNum, goldName, goldNum, isFinish, isBuyPass, isUpCollected, isDownCollected,
+        [grant, offerAfter, isFinish, isBuyPass, normalTaken, freeName] {
+            if (!isFinish || *normalTaken)
+                return UIGlobal::ShowDrawnObjectInfoWindow(freeName);
+            const std::vector<RewardPackItem> granted = grant(true, isBuyPass);
+            RewardPackSystem::Instance()->GiveReward(granted, true, ShowUIType::AddFirst, "", false, offerAfter());
+        },
+        [grant, isFinish, isBuyPass, goldTaken, goldName] {
+            if (!isFinish || !isBuyPass || *goldTaken)
+                return UIGlobal::ShowDrawnObjectInfoWindow(goldName);
+            RewardPackSystem::Instance()->GiveReward(grant(true, true), true, ShowUIType::AddFirst, "", false, {});
+        });
 }
 
 void UI_FindTreasure_Item::ClickUpItemBtn() {

@@ -1,6 +1,8 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/UIPanel_FindTreasure.h"
+#include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +74,35 @@ TEST_F(ScoreVault, TheGoldPassIsChargedOnceAndOpensEveryReachedGoldTier) {
     EXPECT_TRUE(event.GoldPassCollectedArray[2]);
     EXPECT_FALSE(event.FreeCollectedArray[2]);
     EXPECT_TRUE(event.HasRewardCollected());
+}
+
+// The timed merge event's row of the same track records and pays its own halves: the normal one, with the gold one
+// when the event is paid, each only once; a half that is not to be taken shows its object instead.
+TEST_F(ScoreVault, TheTimedMergeRowPaysEachHalfOnce) {
+    Play("skip-tutorial\n wait 1");
+    const UiNode sheet = UiNode(UIManager::Instance()->popupRootTran).Layer("Rows");
+    const auto paid = AddPart<UI_FindTreasure_Item>(sheet, "Paid");
+    const int gems = Currencies::Premium();
+    paid->SetItemInfoForCrazyVoriv(3, "gems", 10, "gems", 5, true, true, false, false);
+    paid->ClickUpItemBtn();
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 15);
+    EXPECT_TRUE(paid->upCheckIconGO->IsActiveSelf());
+    EXPECT_TRUE(paid->downCheckIcon->IsActiveSelf());
+    paid->ClickUpItemBtn();
+    paid->ClickDownItemBtn();
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 15);
+
+    const auto unpaid = AddPart<UI_FindTreasure_Item>(sheet, "Unpaid");
+    unpaid->SetItemInfoForCrazyVoriv(4, "gems", 10, "gems", 5, true, false, false, false);
+    unpaid->ClickDownItemBtn();
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 15);
+    unpaid->ClickUpItemBtn();
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 25);
+    EXPECT_FALSE(unpaid->downCheckIcon->IsActiveSelf());
 }
 
 } // namespace
