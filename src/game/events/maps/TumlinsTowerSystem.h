@@ -4,6 +4,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/events/maps/EventCloudConfig.h"
+#include "game/events/maps/TumlinsTowerServer.h"
 
 class PremiumCurrencyPackDefinition;
 
@@ -25,7 +26,17 @@ struct TumlinsTowerSaveData {
 // The tower: a chain of past event maps, replayed.
 class TumlinsTowerSystem : public SingletonClass<TumlinsTowerSystem> {
 public:
-    void InitSystem() {}
+    // Builds the pass price record.
+    void InitSystem() { GetRemoteConfigPassPrice(); }
+    // "tower_pass": {"pay", "payid", "gems"}; the defaults for what is absent or unreadable.
+    void GetRemoteConfigPassPrice();
+    void GetRemoteConfigPassPriceFrom(const std::string& text);
+    // The pass price record, built when it is read while missing.
+    const PackRemoteConfigPriceInfo& PassPrice();
+    // A level's configuration has been read: its map is fetched, then the callback that waits for it runs.
+    void GetCloudConfigSuccessCB(const std::string& eventID, const std::string& levelName);
+    OrderedMap<std::string, Action<>> requestTumlinsTowerCloudConfigSuccessCBDict;
+    std::optional<PackRemoteConfigPriceInfo> packRemoteConfigPriceInfo;
     bool PowerEnoughToOpen() const { return false; }
     bool IsInTumlinsTowerLevel(const std::string&) const { return false; }
     bool IsInTumlinsTowerLevel(const std::string&, Shared<TumlinsTowerShowLevel>&) const { return false; }
