@@ -18,8 +18,8 @@ class CrossPromotion : public GameTest {
 protected:
     void SetUp() override {
         Play("skip-tutorial");
-        for (const char* key : {Data::SaveKey_DataVersion, Data::SaveKey_EndData, Data::SaveKey_PackageID,
-                                Data::SaveKey_Claimed})
+        for (const char* key :
+             {Data::SaveKey_DataVersion, Data::SaveKey_EndData, Data::SaveKey_PackageID, Data::SaveKey_Claimed})
             MMUtils::DeleteKey(key);
         promotion = Activity_CrossPromotion::Instance();
         promotion->InitActivity(kConfig);
@@ -86,8 +86,10 @@ TEST_F(CrossPromotion, PicturesAreTheBaseAndTheAppsFile) {
     } cases[] = {
         {&Activity_CrossPromotion::GetCrossPromoteBgUrl, "invalid.example.one",
          "https://pictures.example.invalid/promotion/one_bg.svg"},
-        {&Activity_CrossPromotion::GetCrossPromoteIconUrl, "1001", "https://pictures.example.invalid/promotion/one_icon.svg"},
-        {&Activity_CrossPromotion::GetCrossPromoteBannerUrl, "invalid.example.two", "https://pictures.example.invalid/promotion/"},
+        {&Activity_CrossPromotion::GetCrossPromoteIconUrl, "1001",
+         "https://pictures.example.invalid/promotion/one_icon.svg"},
+        {&Activity_CrossPromotion::GetCrossPromoteBannerUrl, "invalid.example.two",
+         "https://pictures.example.invalid/promotion/"},
         {&Activity_CrossPromotion::GetCrossPromoteBannerUrl, "invalid.example.three", ""},
         {&Activity_CrossPromotion::GetCrossPromoteBannerUrl, "", ""},
     };
@@ -117,7 +119,8 @@ TEST_F(CrossPromotion, TheConfigurationsStates) {
 
 TEST_F(CrossPromotion, TheCloudCopyWritesOnlyTheKeysItHolds) {
     EXPECT_EQ(Data::GetLocalDataForCloudData(), Json::Object());
-    Data::SetCloudDataToLocalData(Json::Parse(R"({"IAMA_CrossPromotion_Claimed":true,"IAMA_CrossPromotion_PackageID":null})"));
+    Data::SetCloudDataToLocalData(
+        Json::Parse(R"({"IAMA_CrossPromotion_Claimed":true,"IAMA_CrossPromotion_PackageID":null})"));
     EXPECT_TRUE(MMUtils::GetBool(Data::SaveKey_Claimed));
     EXPECT_FALSE(MMUtils::HasKey(Data::SaveKey_PackageID));
     EXPECT_FALSE(MMUtils::HasKey(Data::SaveKey_DataVersion));

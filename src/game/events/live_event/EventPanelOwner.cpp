@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
@@ -10,7 +11,6 @@
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_Event.h"
-#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/social/league/LeagueSystem.h"
 
 namespace {

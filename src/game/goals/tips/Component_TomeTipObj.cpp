@@ -1,11 +1,11 @@
 #include "game/goals/tips/Component_TomeTipObj.h"
 
 #include "game/app/Game.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/LevelData.h"
-#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -35,8 +35,8 @@ void UIPanel_CrossPromotion::Build(PanelBuilder<UIPanel_CrossPromotion>& ui) {
     auto slot = reward.Slot("Item", 150);
     ui->targetTran = GameUi::Icon(slot, "Icon", 120);
     ui->txt_num = slot.Number("Count").FontSize(34).Anchor(Side::BottomRight, 10, 6);
-    const UiNode ok = body.Button("Ok", "Obj/Recommend/Games", &UIPanel_CrossPromotion::ClickOk, ButtonStyle::Green)
-                          .MinSize(380, 0);
+    const UiNode ok =
+        body.Button("Ok", "Obj/Recommend/Games", &UIPanel_CrossPromotion::ClickOk, ButtonStyle::Green).MinSize(380, 0);
     ui->btn_ok = ok;
     ui->txt_ok = ok;
 }

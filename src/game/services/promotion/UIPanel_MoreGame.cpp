@@ -16,8 +16,8 @@ void UI_MoreGame_Banner::Build(PanelBuilder<UI_MoreGame_Banner>& ui) {
     const auto card = ui.Size(860, 250).Box("Banner", 860, 250);
     card.Image("Frame", Picture::Solid(), 0).Size(860, 250).Tint(Theme::kShade);
     ui->texture = card.Image("Texture", {}, 0).Size(860, 230);
-    const UiNode play =
-        card.Button("Play", "Script/PlayNow", &UI_MoreGame_Banner::ClickPlay, ButtonStyle::Green).Anchor(Side::BottomRight, 20, 16);
+    const UiNode play = card.Button("Play", "Script/PlayNow", &UI_MoreGame_Banner::ClickPlay, ButtonStyle::Green)
+                            .Anchor(Side::BottomRight, 20, 16);
     ui->btn = play;
     ui->label = play;
 }
