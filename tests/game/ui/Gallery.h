@@ -1,0 +1,266 @@
+#pragma once
+
+#include "base/Csv.h"
+#include "engine/assets/Assets.h"
+#include "game/app/Consts.h"
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/app/services/ZoServices.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/book/Modal_SetDragonName.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/devtools/ConsoleCommands.h"
+#include "game/devtools/mapedit/VorivMapEditPanels.h"
+#include "game/economy/buffs/ModalDialog_BuffInfo.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/CumulativeByDayManager.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassPopups.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/gifts/ModalDefinition_DailyPassConfirm_v2.h"
+#include "game/economy/gifts/UIPanel_MysteryBox.h"
+#include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
+#include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/inappmessage/InAppMessagePackData.h"
+#include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/economy/inappmessage/UIPanel_PushPack.h"
+#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GiftPackManager.h"
+#include "game/economy/offers/NewbieStepPackManager.h"
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemoteGiftSystem.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/rewards/GiftReward.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/events/collections/CollectCardSystem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
+#include "game/events/collections/OpenCollectPackage.h"
+#include "game/events/collections/UIPanel_CollectCard.h"
+#include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
+#include "game/events/live/EventPanelData.h"
+#include "game/events/live/UI_Activity_MoonRank.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/live/ZoGachaManager.h"
+#include "game/events/live/ZoTimedEventOfferManager.h"
+#include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/maps/WonderLandManager.h"
+#include "game/events/passes/Activity_Jigsaw.h"
+#include "game/events/passes/Activity_TaskPass.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
+#include "game/events/passes/UIPanel_PremiumBattlePass.h"
+#include "game/events/passes/UIPanel_SevenDayTask.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/seasonal/EventReturnedPlayerManager.h"
+#include "game/events/seasonal/UIPanel_ComeBack.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
+#include "game/events/versus/UIPanel_FindTreasureNew.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/effects/FloatingText.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
+#include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
+#include "game/level/challenge/Modal_ChallengeExit.h"
+#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
+#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/minigame/host/UIPanel_NewYearPass.h"
+#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/UIPanel_VorivTwo_Energy.h"
+#include "game/minigame/host/UIPanel_VorivTwo_Pack.h"
+#include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
+#include "game/minigame/host/VorivTwoActivity.h"
+#include "game/persistence/panels/CloudSavePanels.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/ads/UIPanelData_FlyAD.h"
+#include "game/services/ads/UIPanel_BoatAD.h"
+#include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/services/promotion/Activity_CrossPromotion.h"
+#include "game/services/promotion/UIPanelData_CrossPromotion.h"
+#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/clipping/RendererClipping.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/CommonPopups.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
+#include "game/ui/framework/OxaUIBase.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/ui/framework/UIPoolManager.h"
+#include "game/ui/helpers/FollowArrow.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/RewardWidgets.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
+#include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/ui/widgets/SmallWidgets.h"
+#include "game/ui/widgets/TextTipSystem.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/dupes/Modal_ProgressionDupeOffer.h"
+#include "game/world/fog/FogChestSystem.h"
+#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/GoalFog_InfoPanel.h"
+#include "game/world/objects/DrawnObject.h"
+#include "support/GameFixture.h"
+
+using Record = Shared<Oxa::UI::UIDataBase>;
+
+// Opens panels one by one and checks what can be checked without eyes. With TUMLINS_PICTURES set to a folder, it also
+// draws each there, at three window shapes: tools/contact_sheets.sh puts those pictures together.
+class Gallery : public GameTest {
+protected:
+    // Each page is what to play to reach another state of the panel.
+    void Show(const Record& record, const std::vector<std::string>& pages = {}) {
+        const std::string key = record->UIPrefabName;
+        SCOPED_TRACE(key);
+        std::vector<std::string> warnings;
+        const int sink = Log::AddSink([&warnings](Log::Severity severity, const std::string& message) {
+            if (severity == Log::Severity::Warning)
+                warnings.push_back(message);
+        });
+        ui->ShowUI(record);
+        Play("wait 1.2");
+        Log::RemoveSink(sink);
+        // A panel that sets its own show times must also show itself.
+        EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("override ShowUITween"))));
+        ASSERT_TRUE(ui->ContainesUI(key));
+        const Ref<SceneObject> panel = ui->Stack().front()->Object();
+        Inspect(panel, panel->Name());
+        for (const std::string& page : pages) {
+            Play(page + "\n wait 1.5");
+            Inspect(panel, panel->Name());
+        }
+        m_shown.insert(Text::ToLower(key));
+        ui->CloseAllUI(false, false);
+        Play("wait 0.5");
+        if (Game::InAHomeArea())
+            ExpectNothingLeftBehind(record);
+    }
+
+    void ExpectNothingLeftBehind(const Record& record) {
+        const auto countParts = [&] {
+            // Pooled views wait under the pool root for their next use.
+            size_t count = ui->canvasUIRoot->GetComponentsInChildren<Component>(true).size() -
+                           ui->vgui_pool_Tran->GetComponentsInChildren<Component>(true).size();
+            for (const auto& layer : {ui->popupRootTran, ui->popupNearRootTran, ui->popupFrontRootTran})
+                count += layer->GetComponentsInChildren<Component>(true).size();
+            // The HUD's own icons follow its offers and goals, which change with the time of play.
+            const Ref<SceneObject> hud = CommonUISystem::MainPanel()->Object();
+            return std::pair(count, Lists::CountIf(Scenes::FindComponents<Component_Kivo_DrawnObjectIcon>(),
+                                                   [&](const auto& icon) { return !icon->Object()->IsChildOf(hud); }));
+        };
+        const auto before = countParts();
+        for (int round = 0; round < 3; ++round) {
+            ui->ShowUI(record);
+            Play("wait 0.4");
+            ui->HideAllUI();
+            Play("wait 1");
+        }
+        EXPECT_EQ(countParts(), before);
+    }
+
+    void Show(const std::string& name, const std::vector<std::string>& pages = {}) {
+        Show(ModalDialogDefinition::Create("Kivo/UIPanel_" + name), pages);
+    }
+
+    void Inspect(Ref<SceneObject> panel, const std::string& name) {
+        const char* folder = std::getenv("TUMLINS_PICTURES");
+        const int number = ++m_inspected;
+        for (const int width : {960, 1680, 1280}) {
+            Screen::SetSize(width, 720);
+            Play("wait 0.2");
+            for (const Ref<Label>& label : panel->GetComponentsInChildren<Label>())
+                ExpectReadable(label);
+            if (folder)
+                Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
+        }
+    }
+
+    // Where the language's text tables write a text, as "file:row" (a header is row 1), for the fault's message.
+    static std::string WhereWritten(const std::string& text) {
+        const std::string language = LanguageManager::CurrentLangaugeCode();
+        std::string places;
+        for (const std::string& file : Assets::List("text/" + language, ".csv")) {
+            const std::vector<std::vector<std::string>> rows = Csv::Parse(Assets::Read(file));
+            for (size_t row = 1; row < rows.size(); ++row) {
+                if (rows[row].size() > 1 && rows[row][1] == text)
+                    places += Format(" {0}:{1}", file, row + 1);
+            }
+        }
+        return Format("in {0},{1}", language, places.empty() ? std::string(" no text table") : places);
+    }
+
+    static void ExpectReadable(Ref<Label> label) {
+        static const Regex kUnfilled(R"(\{[\w:#.%]*\}|^[A-Za-z]+/\w+[_/]\w+$)");
+        if (!label->IsVisible() || label->GetText().empty())
+            return;
+        SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
+        EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
+        EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText());
+        if (!label->GetComponentInParent<ScrollView>()) {
+            EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
+            EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
+                        Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
+                << "runs off the window " << WhereWritten(label->GetText());
+        }
+    }
+
+    void MakeAnEstablishedCamp();
+    void ShowCommonDialogs();
+    void ShowShopsAndOffers();
+    void ShowSpendingRewards();
+    void ShowCampPanels();
+    void ShowCardPanels();
+    void ShowTaskPassPanels();
+    void ShowSevenDayPanels();
+    void ShowSettingsAndAccount();
+    void ShowOverlays();
+    void ShowSeasonalEvents();
+    void ShowCrawlTower();
+    void ShowMergeGarden();
+    void ShowLooseParts();
+    void ShowLevelPanels();
+    void ShowEventLevelPanels();
+    void ShowDeveloperPanels();
+    void ShowLeaguePanels();
+    void ShowVersusPanels();
+    void ShowGiftPanels();
+    void ShowScorePanels();
+
+    Ref<UIManager> ui = UIManager::Instance();
+    const Action<> nothing = [] {};
+    std::set<std::string> m_shown;
+    int m_inspected = 0;
+};
+
+inline Shared<MatchObjectDefinition> Def(const std::string& name) {
+    return MatchObjectDefinition::GetDefinition(name);
+}
+
+inline std::string Term(const std::string& key) {
+    return ScriptLocalization::Get(key);
+}

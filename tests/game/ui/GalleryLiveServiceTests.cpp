@@ -1,0 +1,444 @@
+#include "Gallery.h"
+
+// The panels of the live service: events, passes, offers, gifts, clubs and the merge garden.
+
+void Gallery::ShowSpendingRewards() {
+    CumulativePaymentManager::Instance()->LoadRemoteConfig();
+    CumulativePaymentManager::Instance()->SetPayNum(150);
+    CumulativeByDayManager::Instance()->LoadRemoteConfig();
+    Show(ModalDialogDefinition::Create(CumulativePaymentManager::PanelKey));
+    Show(ModalDialogDefinition::Create(CumulativeByDayManager::PanelKey));
+    SalesPackSystem::Instance()->CreateSalesPacks({});
+    SalesPackSystem::Instance()->RefreshShowList();
+    // Its tabs are named by their titles, in the language the gallery is drawn in.
+    const auto pressTab = [](const std::string& term) { return "press \"" + ScriptLocalization::Get(term) + "\""; };
+    Show(ModalDialogDefinition::Create(SalesPackSystem::PanelKey),
+         {pressTab("SceneUI/TumlinsPackShop/ThemeStoreTitle"), pressTab("SceneUI/PremiumShop/MonthlyCardTitle")});
+    PushPackSystem::Instance()->InitSystem();
+    Show("SuperThreeDayPack");
+    Show("DoublePackTip");
+    Show("DoublePackTip_Christmas");
+    RemoteGiftSystem::Instance()->Init();
+    for (const char* name : {"NewComerGift", "ThreeForTwoGift", "ThreeInOneGift"})
+        Show(name);
+    GiftPackManager::Instance()->giftPack.giftItems = {{"gems", 120}, {"Mystery_Egg_2", 1}};
+    Show(ModalDialogDefinition::Create(GiftPackManager::ValentinePanel));
+    // Three packs of three days, as a live configuration would have them.
+    std::string steps = "{";
+    for (int pack = 1; pack <= 3; ++pack)
+        steps += Format(R"({0}"stepPack_{1}": {{"saveId": "stepPack_{1}", "payId": {2}, "packageNameKey":
+            "SceneUI/NewbieStepPack/Pack{1}", "bigIcon": "Dragon_Grass_Nest", "dayRewards": {{"1": [{{"prefabName":
+            "gems", "num": 20}}, {{"prefabName": "Energy_1", "num": 2}}], "2": [{{"prefabName": "gems", "num": 30}}],
+            "3": [{{"prefabName": "Mystery_Egg_1", "num": 1}}]}}}})",
+                        pack == 1 ? "" : ",", pack, 343 + pack);
+    NewbieStepPackManager::Instance()->Init();
+    NewbieStepPackManager::Instance()->ReadConfig(steps + "}");
+    Show(ModalDialogDefinition::Create(NewbieStepPackManager::PanelKey), {"press Right"});
+    Show(ModalDialogDefinition::Create(NewbieStepPackManager::TabbedPanelKey), {"press Tab1"});
+
+    // The daily passes' questions and the day's gems of the classic pass.
+    const auto pass = [](const char* saveId) { return PremiumCurrencyPackDefinition::Find(saveId); };
+    Show(MakeShared<ModalDefinition_DailyPassConfirm>(pass("dailypass1")));
+    Show(MakeShared<ModalDefinition_DailyPassConfirm_v2>(
+        pass("dailypass4"), Term("SceneUI/PremiumShop/MonthlyCardTitle"), Term("Dialogs/DailyPassConfirm_Body"),
+        Term("Dialogs/IAP_Bonus_Objects"), UIBtnType::Blue, "???", nothing, nothing));
+    Show(MakeShared<ModalDefinition_DailyPassConfirm_Special>(
+        pass("dailypass5"), Term("SceneUI/PremiumShop/AdvMonthlyCardTitle"), Term("Dialogs/DailyPassConfirm_Body2"),
+        Term("Dialogs/IAP_Bonus_Objects"), UIBtnType::Blue, "???", nothing, nothing));
+    DailyPass::NewDailyPassPurchased(pass("dailypass1"));
+    Play("back\n wait 1");
+    Show(ModalDialogDefinition::Create(Component_Kivo_ModalCollectDailyGems::PanelKey));
+}
+
+void Gallery::ShowCardPanels() {
+    CollectCardSystem_Tumlins::Instance()->InitCollectCardSystem(false);
+    ASSERT_TRUE(Activity::CollectCard::CollectCardSystem::Instance().IsRunning());
+    Show(MakeShared<OpenCollectPackage>("Season_Pack3", 2),
+         {"press BgMask", "press Card0/Tap\n press Card1/Tap\n press Card2/Tap\n wait 1.5"});
+    Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardGroup"));
+    Show(MakeShared<UIPanelData_CollectCard>("Season1_G1"), {"press PageRight"});
+    Show(MakeShared<ShowCard>("Season1_G1_1"));
+    Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardInfo"), {"press Right", "press Right"});
+    Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardFinallyReward"));
+    Show("TumlinsTree");
+    Show("TumlinsTreeInfo");
+    Show("TumlinsTreeTip");
+    Show("TumlinsTreeUpgrade");
+}
+
+// The task pass with a task to claim and a tier reached, and its puzzle with a piece waiting and a box to open.
+
+void Gallery::ShowTaskPassPanels() {
+    const Ref<Activity_TaskPass> pass = Activity_TaskPass::Instance();
+    ASSERT_TRUE(pass->IsOpen());
+    pass->AddTaskFinishCount("create", 40);
+    pass->ClaimTaskReward("create");
+    Show(ModalDialogDefinition::Create(Consts::UIPanel_NewPass),
+         {"press Quest_create/Claim\n wait 2", "press Tier2/Gift", "press Tier1/Gift"});
+    Activity_Jigsaw::Instance()->TryAddJigsawCount(5);
+    Show(ModalDialogDefinition::Create(Consts::UIPanel_Puzzle), {"press Box2/Box/Button", "press About"});
+}
+
+// The first week of a new player: a day's tasks, the score track, and the day's pack.
+
+void Gallery::ShowSevenDayPanels() {
+    // The game's content does not schedule the week yet: a week of two days.
+    const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
+    const auto task = [](const char* id, int day, const char* type, int goal) {
+        return Json::Object({{"taskId", id},
+                             {"day", day},
+                             {"taskIndex", day},
+                             {"taskType", type},
+                             {"targetCategory", 1},
+                             {"timesToComplete", goal},
+                             {"desc", "UI/SevenDay/Task_Match"},
+                             {"descParam", ToText(goal)},
+                             {"rewardScore", 10},
+                             {"rewardList", Json::Array({Json::Object({{"prefabName", "gems"}, {"num", 5}})})}});
+    };
+    const auto step = [](int id, int score) {
+        return Json::Object({{"progressId", id},
+                             {"progressScore", score},
+                             {"rewardList", Json::Array({Json::Object({{"prefabName", "Energy_2"}, {"num", 1}})})}});
+    };
+    week->ResetForRun();
+    week->LoadConfigText(
+        Json::Object({{"limitPower", 0},
+                      {"taskList", Json::Array({task("merge", 1, "Match", 10), task("sell", 1, "SellAnyItem", 3),
+                                                task("create", 2, "Create", 20)})},
+                      {"progressRewardList", Json::Array({step(1, 10), step(2, 30), step(3, 60)})}})
+            .Dump());
+    week->TryInit();
+    ASSERT_TRUE(week->IsOpen());
+    week->SatisfyAction(GameActionTypeID::Match, 10, false);
+    Show(ModalDialogDefinition::Create(SevenDayTaskManager::PanelKey_Task),
+         {"press Day2", "press Day1\n wait 0.5\n press Task_merge/Card/Buttons/Claim\n wait 2"});
+    week->ResetForRun();
+    const auto pack = MakeShared<UIData_SevenDayTask>();
+    pack->BillingInfo = PremiumCurrencyPackDefinition::Create("sevenday_pack_1", "603",
+                                                              std::vector<GiftReward>{{"Mystery_Egg_3", 1}}, 50, 0);
+    pack->Title = Term("UI/Title/Event_7Day_Carnival_Package");
+    pack->HasEndTime = true;
+    pack->EndTime = DateTime::UtcNow().AddHours(5);
+    pack->Off = "-50%";
+    pack->BigImageItemName = "Mystery_Egg_3";
+    Show(pack);
+}
+
+// A club of three with a chat, so that every tab has something to show.
+
+void Gallery::ShowLeaguePanels() {
+    const Ref<LeagueSystem> league = LeagueSystem::Instance();
+    Show("LeagueWarmup");
+    Show("League", {"press Tab1", "press Tab2"});
+    Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
+    Show("EditProfile");
+    Show(ModalDialogDefinition::Create("Kivo/E_mailPanel"));
+    const auto member = [](const char* uid, const char* name, int power, int star) {
+        return Json::Object(
+            {{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", power}, {"star", star}});
+    };
+    const Json club = Json::Object({{"league_id", "club_9"},
+                                    {"league_name", "Mossy Lanterns"},
+                                    {"flag", "7"},
+                                    {"type", "easy"},
+                                    {"language", "en"},
+                                    {"description", "Relaxed merging, friendly faces."},
+                                    {"daily_message", "Fill the chest!"},
+                                    {"limit_min_power", 50},
+                                    {"visibility", "true"},
+                                    {"members_count", 3},
+                                    {"leader", Json::Object({{"leader_uid", "npc_1"}, {"leader_name", "Mira"}})},
+                                    {"members", Json::Object({{"npc_1", member("npc_1", "Mira", 320, 40)},
+                                                              {"npc_2", member("npc_2", "Oto", 90, 12)},
+                                                              {"me", member("me", "Kit", 140, 20)}})}});
+    Shared<LeagueData> data;
+    ASSERT_TRUE(LeagueSystem::ParseOneLeagueData(club, data));
+    UIPanel_LeagueInfo::shown = data;
+    Show("LeagueInfo");
+    UIPanel_LeagueMemberInfo::shown = (*data->membersList)[0];
+    Show("LeagueMemberInfo");
+    Show("LeagueChestHelp");
+    league->chestRewardData.ParseConfig();
+    league->tempLevel = 3;
+    Show("LeagueChestReward");
+    league->LeagueID = "club_9";
+    league->leagueData_Myself = data;
+    for (const Json& message :
+         {Json::Object({{"_id", "1"}, {"type", "join"}, {"timestamp", "1800000000"}, {"name", "Oto"}}),
+          Json::Object({{"_id", "2"},
+                        {"type", "text"},
+                        {"timestamp", "1800000060"},
+                        {"name", "Mira"},
+                        {"uid", "npc_1"},
+                        {"content", "Welcome to the club!"}}),
+          Json::Object({{"_id", "3"},
+                        {"type", "reward"},
+                        {"timestamp", "1800000120"},
+                        {"name", "Mira"},
+                        {"claim_max_count", 10},
+                        {"reward", "gold,50"}})}) {
+        Shared<LeagueChatMessageBase> read;
+        ASSERT_TRUE(LeagueSystem::ParseOneLeagueChatMessage(message, read));
+        league->leagueChatData->TryAddChatMessage(read);
+    }
+    Show("LeagueJoined");
+    Show("League", {"press Tab1", "press Tab2", "press Tab3"});
+    for (const char* name : {"LeagueEvent_WishTimeup", "TargetSelect", "LeagueBattlePass", "League_EventPreview",
+                             "LeagueActivityLevelPanel"})
+        Show(name);
+    Show("GiftOfWishWell", {"press Right", "press Right"});
+    Show(ModalDialogDefinition::Create("Kivo/LeagueActivityBaseRulePanel"), {});
+    league->LeagueID.clear();
+    league->leagueData_Myself = nullptr;
+}
+
+void Gallery::ShowEventLevelPanels() {
+    // The end-of-event offer reads the pass track that the last event left behind.
+    const std::string tiers = "Energy_1,Wood_2,Fruit_3,Energy_2,Life_Orb_2_Root,Stone_2_Root,Energy_3,Treasure_Chest_2,"
+                              "Magic_Coin_2_Root,Treasure_Chest_3";
+    MMUtils::SetString("data_event_goldpass_name", tiers);
+    MMUtils::SetString("data_event_goldpass_num", "2,2,1,1,2,2,1,1,3,1");
+    MMUtils::SetString("data_event_priceInfo", "False,53,600");
+    const auto record = MakeShared<SaveData_Event>();
+    record->m_eventId = "event_gallery";
+    record->m_eventProgress = 75;
+    for (int i = 0; i < 10; ++i) {
+        record->m_rewardIds.push_back(Text::Split(tiers, ',')[static_cast<size_t>(9 - i)]);
+        record->m_rewardCounts.push_back(1 + i % 2);
+        record->m_rewardProgressThresholds.push_back(10 * (i + 1));
+    }
+    Show(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
+        Term("Script/Event_GoldenTicket_Title"), Term("Script/Event_GoldenTicket_Body"), true, false, false, "600"));
+    Show(MakeShared<UIPanelData_Activity_MoonProgress>());
+    Show("Activity_EventCountDown");
+    ZoGachaManager::SetGachaDefinition(ZoGachaManager::GenerateDummyGachaDefinition());
+    Show(ModalDialogDefinition::Create("Kivo/Component_Kivo_Gacha"));
+    ASSERT_TRUE(ZoEventManager::eventDefinition);
+    const auto offer = MakeShared<ZoTimedEventOffer>();
+    offer->ResourceDefinition = Def("Event_Moonstone");
+    offer->ResourceAmount = 1100;
+    offer->DragonDefinition = Def("Dragon_Grass_0");
+    offer->GoldAmount = 3000;
+    Show(MakeShared<UIPanelData_ModalEventTimedOffer>(ZoEventManager::eventDefinition, offer, "$4.99"));
+    std::vector<Activity_Rank_PlayerData> players;
+    for (int i = 0; i < 12; ++i)
+        players.push_back({i, Concat("p", i), Concat("Profile_picture_", i % 6 + 1), Concat("Player ", i + 1),
+                           ToText(200 - 10 * i), 0});
+    Show(MakeShared<UIPanelData_Activity_MoonRank>(
+        "Event_Moonstone", players,
+        std::vector<Activity_Rank_Reward>{{1, {{"Treasure_Chest_3", 1}}}, {2, {{"Treasure_Chest_2", 2}}}}));
+    Show("Activity_MoonRankTip");
+    Show(MakeShared<UIPanelData_Activity_MoonEnd>(record, UIShowLayer::Popup));
+    Show(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record), {"give gems 500\n press shuffleBtn"});
+    Play("enter Level_Event_Moon");
+    for (const char* name : {"Activity_MoonColorBubble", "Activity_MoonGoalProgress", "Activity_MoonEventPack"})
+        Show(name);
+}
+
+void Gallery::ShowVersusPanels() {
+    const auto race = ActivitySystem_Competition::Instance();
+    race->isInitSystem = race->InitOpenDateSuccess = race->InOpenDate = true;
+    race->InitRemoteConfigSuccess = race->InitFirstoreSuccess = true;
+    const DateTime now = TimeSystem::ServerUtcNow();
+    race->activityDateTime = {"pk_gallery", now - TimeSpan::FromDays(2), now - TimeSpan::FromDays(1),
+                              now + TimeSpan::FromDays(4), now + TimeSpan::FromDays(5)};
+    race->activityState = ActivityState::InProgress;
+    race->matchPlayer_me = {"me", "Gallery", "Profile_picture_2", 40, Competition_MatchRankType::Gold};
+    race->CurrentMatchRankType = Competition_MatchRankType::Gold;
+    race->CurrentWinTimes = 2;
+    race->CurrentScore = 3;
+    race->matchRankRewardDict.clear();
+    for (int tier = 1; tier <= MatchedEventSystem::kHighestTier; ++tier)
+        race->matchRankRewardDict[tier] = {
+            static_cast<Competition_MatchRankType>(tier), 4,
+            std::vector<std::pair<int, GiftReward>>{
+                {1, {"Coins", 30}}, {2, {"energy", 10}}, {3, {"Dreamflower_2", 1}}, {4, {"gems", 15}}}};
+    for (int i = 0; i < 12; ++i)
+        race->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
+                                             "Rival " + ToText(i + 1), ToText(20 - i)});
+    race->rankingListDataList[4].uid = "me";
+    race->matchState = ActivityMatchState::NoMatch;
+    Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false),
+         {"press tipMaskBtn\n press tipMaskBtn", "press Tab1\n wait 1\n press tipMaskBtn",
+          "press Tab2\n wait 1\n press tipMaskBtn\n press tipMaskBtn"});
+    Competition_MatchTask match;
+    match.startTime = now - TimeSpan::FromHours(1);
+    match.endTime = match.startTime + MatchedEventSystem::kMatchLength;
+    match.taskList = std::vector<std::pair<std::string, int>>{{"Fruit_Tree_2", 3}, {"Bush_2", 6}, {"Rock_1", 2}};
+    match.myselfProgress = std::vector<int>{3, 2, 0};
+    match.opponentProgress = std::vector<int>{1, 4, 2};
+    match.matchPlayer_opponent = {"npc_7", "Breezy Brook", "Profile_picture_7", 38, Competition_MatchRankType::Silver};
+    race->currentMatchTask = match;
+    race->matchState = ActivityMatchState::InProgress;
+    Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false), {"press btn_RankReward"});
+    Show(MakeShared<UIPanelData_CompetitionVictory>(true, race->matchPlayer_me, match,
+                                                    std::vector<GiftReward>{{"Coins", 30}, {"energy", 8}}));
+    match.myselfProgress = std::vector<int>{1, 2, 0};
+    Show(MakeShared<UIPanelData_CompetitionVictory>(false, race->matchPlayer_me, match, std::nullopt));
+    Show(MakeShared<UIPanelData_Competition_Upgrade>(5));
+    Show(MakeShared<UIPanelData_Competition_Upgrade>(Competition_MatchRankType::Platinum));
+    race->activityState = ActivityState::WarmUp;
+    Show(MakeShared<UIPanelData_CompetitionPanel>(false, UIShowLayer::Popup, 0, false));
+    race->activityState = ActivityState::InProgress;
+    race->shopList = {{{"energy", 20}, 30}, {{"Dreamflower_2", 1}, 60}, {{"Living_Stone_3", 1}, 90}};
+    Show(ModalDialogDefinition::Create("Kivo/Competition/UIPanel_CompetitionShop"));
+    race->activityState = ActivityState::NoOpen;
+    race->matchState = ActivityMatchState::NoMatch;
+}
+
+void Gallery::ShowMergeGarden() {
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    ASSERT_TRUE(garden->IsOpen());
+    // The warm-up popup counts down to the start, which in the notice hour is still ahead.
+    DateTimeOffset& start = garden->activityPart1->TaskData->startTime;
+    const DateTimeOffset started = std::exchange(start, TimeSystem::ServerUtcNow().AddMinutes(40));
+    Show(MakeShared<UIPanelData_NewYearPassWarming>(garden->activityPart1, UIShowLayer::Vgui_PopUp));
+    start = started;
+    Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Bloom_3"));
+    Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Sprout_Pot"));
+    Show(MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    for (const char* key : {"Vgui/UIPanel_VorivTwo_EnergyPopup", "Vgui/UIPanel_VorivTwo_DoubleEnergyTip"})
+        Show(MakeShared<UIPanelDataBase>(key, UIShowLayer::Vgui_PopUp));
+    // The double-energy notice closes itself after a second.
+    const std::string notice = "Vgui/UIPanel_VorivTwo_ShowDoubleEnergyActive";
+    ui->ShowUI(MakeShared<UIPanelDataBase>(notice, UIShowLayer::Vgui_PopUp));
+    Play("wait 0.6");
+    EXPECT_TRUE(ui->ContainesUI(notice));
+    Play("wait 2");
+    EXPECT_FALSE(ui->ContainesUI(notice));
+    m_shown.insert(Text::ToLower(notice));
+    Show(MakeShared<UIPanelData_VorivTwo_Energy>(nullptr), {"press Tabs/Tab1"});
+    Show(MakeShared<UIPanelData_VorivTwo_Pack>(nullptr, garden->CurrentPackConfig()));
+    Show(MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
+}
+
+void Gallery::ShowSeasonalEvents() {
+    ChristmasPartyActivity::Instance()->InitSystem();
+    Show("ChristmasParty", {"wheel -10"});
+    Show("ChristmasPartyTip");
+    const auto returned = EventReturnedPlayerManager::Instance();
+    returned->isSync = true;
+    returned->returnedRewardOpen = true;
+    returned->hasShowEntry = true;
+    returned->tumlinPower = 50;
+    returned->returnedRewardStartTime = EventReturnedPlayerManager::DayText(DateTime::UtcNow());
+    returned->InitEventConfig();
+    for (const char* name : {"Kivo/Returned/UIPanel_ReturnedEntry", "Kivo/Returned/UIPanel_ReturnedReward",
+                             "Kivo/Returned/UIPanel_ReturnedGifts"})
+        Show(ModalDialogDefinition::Create(name));
+    // The come-back gift offers the third day's list.
+    Preferences::SetInt(UIPanel_ComeBack::Key_CurrentDay, 2);
+    Show("ComeBack");
+    for (const char* name : {"SeasonIsland", "SeasonIslandTip"})
+        Show(name);
+    ShowCrawlTower();
+}
+
+void Gallery::ShowCrawlTower() {
+    const auto tower = WonderLandManager::Instance();
+    tower->ReInfo();
+    ASSERT_TRUE(tower->isInOpenDate);
+    Show("WonderLand");
+    Show("WonderLandNotEnoughTip");
+    Show("WonderLandTip", {"press Right", "press Right\n press Right"});
+    // A run on floor 3, with two floors banked; the pages open a chest and the leave dialog.
+    tower->NowFloorNum = 3;
+    tower->FloorDic.Clear();
+    tower->FloorDic.Set(1, {{0, RewardPackItem("Dreamflower_2", 2)}});
+    tower->FloorDic.Set(2, {{3, RewardPackItem("Coin_Tower", 1)}});
+    tower->FloorDic.Set(WonderLandManager::kCurrentFloor, tower->GetRandomReward(3).value());
+    Show("WonderLand_Playing", {"wait 5", "press Rewards/Leave", "press EndStay\n press Chest1\n wait 1"});
+    tower->ClearReward();
+    tower->ReInfo();
+}
+
+void Gallery::ShowGiftPanels() {
+    VictoryChestManager::DeleteChestsInventory();
+    for (const char* chest : {"Victory_Chest_T2", "Victory_Chest_T3_Big"})
+        VictoryChestManager::AddNewChestToInventory(chest);
+    VictoryChestManager::StartUnlocking(0);
+    Show("VictoryChestRoom");
+    Show(MakeShared<PurchaseConfirmationDefinition>(1));
+    VictoryChestManager::DeleteChestsInventory();
+    Show(MakeShared<UIPanelData_DailyActivity>(true, 0), {"press LoginReward/Actions/Collect\n wait 2\n back"});
+    Show(MakeShared<UIPanelData_DailyActivity>(true, 1));
+    // The push packs show while an in-app message is current and its window runs.
+    const auto inApp = InAppMessageSystem::Instance();
+    inApp->CleanCurrentPack();
+    inApp->ParsePackData(R"({"id":"gallery","title":"Starter Packs","action":"x://inappmessage?type=ui&lt=600"})");
+    inApp->TryRefreshCurrentPackData();
+    inApp->SetPackShow("gallery");
+    Show(MakeShared<UIPanelData_PushPack>(InAppMessageSystem::TryGetPushUIPacks()));
+    for (const char* name : {"PiggyGift", "PiggyGift_tutor"})
+        Show(name);
+    Show("Freshman", {"press Tab1\n wait 1"});
+    const auto box = MysteryBoxManager::Instance();
+    box->LoadRemoteConfig();
+    for (const char* key : {MysteryBoxManager::PanelKey, MysteryBoxManager::PoolKey})
+        Show(ModalDialogDefinition::Create(key));
+    Show(MakeShared<UIPanelData_MysteryBoxTicketShop>(box->GetTicketPacks(), box->MakeTicketProducts()));
+    box->TempSaveReward({MakeShared<RewardItem>("gems", 5), MakeShared<RewardItem>("Mystery_Egg_3", 1)});
+    Show(ModalDialogDefinition::Create(MysteryBoxManager::DrawAnimKey), {"wait 1\n touch 640 360\n wait 4"});
+    box->CheckSaveAndSend();
+}
+
+void Gallery::ShowScorePanels() {
+    const auto hunt = ActivitySystem_FindTreasure::Instance();
+    hunt->InitSystem = hunt->InitOpenDateSuccess = hunt->InOpenData = true;
+    hunt->InitEventConfigSuccess = hunt->InitRemoteConfigSuccess = hunt->IsActivityStart = true;
+    const DateTime now = TimeSystem::ServerUtcNow();
+    hunt->activityWarmUpDateTime = now - TimeSpan::FromDays(2);
+    hunt->activityStartDateTime = now - TimeSpan::FromDays(1);
+    hunt->activityEndDateTime = now + TimeSpan::FromDays(4);
+    hunt->activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
+    hunt->RefreshActivity_ByDateTime();
+    hunt->ParseFindTreasureActivity_EventJson(*Assets::TryRead("remote/documents/configs/event_score.json"));
+    hunt->CurrentPoints = 52;
+    hunt->FreeCollectedArray[0] = true;
+    hunt->leaderBoardRewardList = ScoreEventBase::ParseRankRewards(R"([["gems,120"], ["gems,80"], ["gems,60"],
+        ["gems,40"], ["gems,20"], ["gems,10"]])");
+    for (int i = 0; i < 12; ++i)
+        hunt->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
+                                             "Rival " + ToText(i + 1), ToText(90 - i)});
+    hunt->rankingListDataList[3].uid = hunt->UID = "me";
+    hunt->leaderBoardID = "point_gallery_1";
+    Show(MakeShared<UIPanelData_FindTreasure>(0),
+         {"press arrowRight\n wait 1", "press tab_PointRank\n wait 1", "press btn_Question"});
+    Show(ModalDialogDefinition::Create("Kivo/UIPanel_ScoreActivity"));
+    hunt->activityState = ActivityState::NoOpen;
+
+    const std::string document = *Assets::TryRead("remote/documents/configs/event_score.json");
+    const auto weekly = ActivitySystem_FindTreasureNew::Instance();
+    weekly->InitSystem = weekly->InitOpenDateSuccess = weekly->InOpenData = true;
+    weekly->InitEventConfigSuccess = weekly->InitRemoteConfigSuccess = true;
+    weekly->activityStartDateTime = now - TimeSpan::FromDays(1);
+    weekly->activityEndDateTime = now + TimeSpan::FromDays(4);
+    weekly->activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
+    weekly->RefreshActivity_ByDateTime();
+    Json weeklyDocument = Json::Parse(document);
+    weeklyDocument.Set("tasks", Json::Parse(R"([{"mission": "Match", "category": "ANY", "score": "2"},
+        {"mission": "HarvestFrom", "category": "ANY", "score": "3"}, {"mission": "Activate", "category": "ANY"}])"));
+    weekly->ParseFindTreasureActivity_EventJson(weeklyDocument.Dump());
+    weekly->CurrentPoints = 5;
+    Show(MakeShared<UIPanelData_FindTreasureNew>(0),
+         {"press TaskButton\n wait 1", "press tab_PointRank\n wait 1", "press tab_WeekRank\n wait 1"});
+    weekly->activityState = ActivityState::NoOpen;
+
+    const auto newbie = ActivitySystem_FindTreasureCombo::Instance();
+    newbie->configs = {{"newbie_a", "newbie_b"}};
+    newbie->activityStartDateTime = now - TimeSpan::FromHours(2);
+    newbie->activityEndDateTime = now + TimeSpan::FromDays(6);
+    newbie->activityShowResultEndDateTime = now + TimeSpan::FromDays(7);
+    newbie->CanOpenActivity = newbie->InitSystem = newbie->InitOpenDateSuccess = newbie->InOpenData = true;
+    newbie->ParseFindTreasureActivity_EventJson("newbie_a", weeklyDocument.Dump());
+    newbie->ParseFindTreasureActivity_EventJson("newbie_b",
+                                                Text::Replace(weeklyDocument.Dump(), "event_score", "event_score_b"));
+    newbie->RefreshActivity_ByDateTime();
+    newbie->GetSaveData("event_score")->CurrentPoints = 3;
+    Show(MakeShared<UIPanelData_FindTreasureCombo>(0), {"press Tab1\n wait 1", "press Tab3\n wait 1"});
+    newbie->activityState = ActivityState::NoOpen;
+}
