@@ -547,42 +547,49 @@ void FriendsSystem::DeleteFriend(const std::string& uid, Callback success, Callb
 
 // --- Parsing ---
 
-void FriendsSystem::ParseMyFriendsData(const std::string& json, Callback success, Callback fail) {
-    MyFriendList.clear();
+namespace {
+
+// Fills a list from the members of a reply, each read by `read`; an empty reply, or one that does not read, leaves
+// the list empty and calls `fail`.
+template <class T, class Read>
+void ParseMembers(const std::string& json, std::vector<T>& list, Read read, const Action<>& success,
+                  const Action<>& fail, const char* what) {
+    list.clear();
     if (json.empty()) {
         if (fail)
             fail();
         return;
     }
     try {
-        const Json data = Json::Parse(json);
-        for (const auto& [key, value] : data.Members()) {
-            const FriendsData_People people = ReadPeople(Entry(value));
-            FriendsData_Friend f;
-            static_cast<FriendsData_People&>(f) = people;
-            MyFriendList.push_back(f);
-        }
+        for (const auto& [key, value] : Json::Parse(json).Members())
+            list.push_back(read(Entry(value)));
         if (success)
             success();
     } catch (const std::exception& e) {
-        MyFriendList.clear();
+        list.clear();
         if (fail)
             fail();
-        Log::Error(Concat("[MyFriendsData] Parse error!", e.what()));
+        Log::Error(Concat(what, " Parse error!", e.what()));
     }
 }
 
+} // namespace
+
+void FriendsSystem::ParseMyFriendsData(const std::string& json, Callback success, Callback fail) {
+    ParseMembers(
+        json, MyFriendList,
+        [](const Json& entry) {
+            FriendsData_Friend f;
+            static_cast<FriendsData_People&>(f) = ReadPeople(entry);
+            return f;
+        },
+        success, fail, "[MyFriendsData]");
+}
+
 void FriendsSystem::ParseFriendMessageData(const std::string& json, Callback success, Callback fail) {
-    messageList.clear();
-    if (json.empty()) {
-        if (fail)
-            fail();
-        return;
-    }
-    try {
-        const Json data = Json::Parse(json);
-        for (const auto& [key, value] : data.Members()) {
-            const Json entry = Entry(value);
+    ParseMembers(
+        json, messageList,
+        [this](const Json& entry) {
             FriendsData_Message message;
             ReadCore(message, entry);
             const std::string type = entry["type"].IsString() ? entry["type"].AsString() : "";
@@ -600,37 +607,15 @@ void FriendsSystem::ParseFriendMessageData(const std::string& json, Callback suc
                         SetShowFriendMessageTip(time);
                 }
             }
-            messageList.push_back(message);
-        }
-        if (success)
-            success();
-    } catch (const std::exception& e) {
-        messageList.clear();
-        if (fail)
-            fail();
-        Log::Error(Concat("[FriendMessageData] Parse error!", e.what()));
-    }
+            return message;
+        },
+        success, fail, "[FriendMessageData]");
 }
 
 void FriendsSystem::ParseRecommendFriendsData(const std::string& json, Callback success, Callback fail) {
-    recommendFriendsList.clear();
-    if (json.empty()) {
-        if (fail)
-            fail();
-        return;
-    }
-    try {
-        const Json data = Json::Parse(json);
-        for (const auto& [key, value] : data.Members())
-            recommendFriendsList.push_back(ReadPeople(Entry(value)));
-        if (success)
-            success();
-    } catch (const std::exception& e) {
-        recommendFriendsList.clear();
-        if (fail)
-            fail();
-        Log::Error(Concat("[ReommendFriendsData] Parse error!", e.what()));
-    }
+    ParseMembers(
+        json, recommendFriendsList, [](const Json& entry) { return ReadPeople(entry); }, success, fail,
+        "[ReommendFriendsData]");
 }
 
 void FriendsSystem::ParseSearchFriendByTagData(const std::string& json, Action<const FriendsData_People&> success,
