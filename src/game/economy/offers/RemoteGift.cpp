@@ -371,6 +371,16 @@ void ThreeForTwoGiftManager::Load() {
     }
 }
 
+void RemoteManagerBase::ReadRewardLists(const std::string& text,
+                                        std::initializer_list<std::pair<const char*, std::vector<GiftReward>*>> lists) {
+    const Json reward = Json::Parse(text);
+    for (const auto& [member, field] : lists) {
+        const std::string value = reward[member].ToString();
+        if (!value.empty())
+            *field = ParseList(value);
+    }
+}
+
 void ThreeForTwoGiftManager::Save() const {
     CampKeys::SetInt("TFTGift_boughtCount", m_hasbought);
     CampKeys::SetBool("TFTGift_Claim_Buy", IsClaimed_buy);
@@ -381,15 +391,7 @@ void ThreeForTwoGiftManager::Save() const {
 }
 
 void ThreeForTwoGiftManager::SetRewardData(const std::string& text) {
-    const Json reward = Json::Parse(text);
-    const auto list = [&](const char* member, std::vector<GiftReward>& field) {
-        const std::string value = reward[member].ToString();
-        if (!value.empty())
-            field = ParseList(value);
-    };
-    list("buy", rewardList_buy);
-    list("buy2", rewardList_buy2);
-    list("free", rewardList_free);
+    ReadRewardLists(text, {{"buy", &rewardList_buy}, {"buy2", &rewardList_buy2}, {"free", &rewardList_free}});
 }
 
 void ThreeForTwoGiftManager::OpenGift(bool isWait) {
@@ -479,15 +481,7 @@ void ThreeInOneGiftManager::Save() const {
 }
 
 void ThreeInOneGiftManager::SetRewardData(const std::string& text) {
-    const Json reward = Json::Parse(text);
-    const auto list = [&](const char* member, std::vector<GiftReward>& field) {
-        const std::string value = reward[member].ToString();
-        if (!value.empty())
-            field = ParseList(value);
-    };
-    list("buy1", rewardList_buy1);
-    list("buy2", rewardList_buy2);
-    list("buy3", rewardList_buy3);
+    ReadRewardLists(text, {{"buy1", &rewardList_buy1}, {"buy2", &rewardList_buy2}, {"buy3", &rewardList_buy3}});
 }
 
 void ThreeInOneGiftManager::OpenGift(bool isWait) {

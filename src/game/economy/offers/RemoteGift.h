@@ -70,6 +70,10 @@ protected:
     bool TakeInfo(const char* key);
     static int HighestUnlockedLevel();
     static std::vector<GiftReward> ParseList(const std::string& text);
+    // Reads the reward lists of a gift's "reward" object into their fields; a member that is absent or empty keeps
+    // its field.
+    static void ReadRewardLists(const std::string& text,
+                                std::initializer_list<std::pair<const char*, std::vector<GiftReward>*>> lists);
 
     int m_hasbought = 0;
 };
