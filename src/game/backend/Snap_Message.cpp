@@ -31,6 +31,11 @@ std::map<std::string, std::function<bool(const std::string&)>>& ConditionalHandl
     return handlers;
 }
 
+std::map<std::string, std::vector<Action<const std::string&>>>& MessageListeners() {
+    static std::map<std::string, std::vector<Action<const std::string&>>> listeners;
+    return listeners;
+}
+
 void OnSnapshot(const std::string& report) {
     if (const auto [collection, json] = ServerUtils::SplitReport(report); collection == kMessagesCollection)
         Snap_Message::TryGameSnapData(ZoJson::Deserialize(json));
@@ -44,6 +49,10 @@ void Snap_Message::Route(const std::string& key, Action<const std::string&> hand
 
 void Snap_Message::RouteWhen(const std::string& key, std::function<bool(const std::string&)> handler) {
     ConditionalHandlers()[key] = std::move(handler);
+}
+
+void Snap_Message::AddListener(const std::string& key, Action<const std::string&> listener) {
+    MessageListeners()[key].push_back(std::move(listener));
 }
 
 void Snap_Message::Listen() {
@@ -65,6 +74,11 @@ void Snap_Message::TryGameSnapData(const Json& messages) {
         if (handler != MessageHandlers().end() &&
             Log::Guard("the server message " + key, [&] { handler->second(value.ToString()); }))
             handled.Set(key, Json());
+        if (const auto listeners = MessageListeners().find(key); listeners != MessageListeners().end()) {
+            for (const Action<const std::string&>& listener : std::vector(listeners->second))
+                if (Log::Guard("the server message " + key, [&] { listener(value.ToString()); }))
+                    handled.Set(key, Json());
+        }
     }
     if (handled.Size() > 0)
         FirebaseSystem::Instance()->UpdateFirestoreAsync(kMessagesCollection, "handled", handled.Dump());

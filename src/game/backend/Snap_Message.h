@@ -8,6 +8,9 @@ public:
     static void Route(const std::string& key, Action<const std::string&> handler);
     // A handler that answers whether it took the entry; one that did not leaves it for later, without an error.
     static void RouteWhen(const std::string& key, std::function<bool(const std::string&)> handler);
+    // A listener beside the key's handler, heard after it; a key may have several. An entry that a listener heard
+    // is deleted like a handled one.
+    static void AddListener(const std::string& key, Action<const std::string&> listener);
     // Follows the account that is signed in.
     static void Listen();
     static void TryGameSnapData(const Json& messages);
