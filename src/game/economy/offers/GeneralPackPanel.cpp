@@ -44,11 +44,17 @@ void GeneralPackPanel::Build(PanelBuilder<GeneralPackPanel>& ui) {
     UI_CumulativePoint::AddTo(spend);
 }
 
+// The event shop packs list their event share between the panel's creation and its definition, so the list of the
+// pack before is dropped here and not when the definition comes.
+void GeneralPackPanel::InitPanel() {
+    PopupUIBase::InitPanel();
+    GeneralPackManager::Instance()->Clear();
+}
+
 void GeneralPackPanel::SetDefinition(GeneralPackPanelType type, const std::string& titleText,
                                      const std::string& tipText, const Shared<PremiumCurrencyPackDefinition>& pack,
                                      bool isCountdown, TimeSpan leftTime, Ref<DrawnObject> clicked,
                                      const std::string& offerText) {
-    GeneralPackManager::Instance()->Clear();
     PremiumPackDef = pack;
     clickObj = clicked;
     if (pack->SaveID.empty())
@@ -75,7 +81,8 @@ void GeneralPackPanel::ShowRewards() {
 
 void GeneralPackPanel::ShowPrice() {
     const Shared<FogChestConfigData> chest = ChestSoldForCurrency();
-    const bool costsMoney = !chest && PremiumPackDef->PayID != 0;
+    isUseGems = !chest && PremiumPackDef->PayID == 0;
+    const bool costsMoney = !chest && !isUseGems;
     m_storeButton->SetActive(costsMoney);
     m_currencyPrice->Object()->SetActive(!costsMoney);
     if (chest) {
@@ -113,7 +120,7 @@ void GeneralPackPanel::ClickBuyBtn() {
         return;
     if (ChestSoldForCurrency()) {
         FogChestSystem::Instance()->BuyFogChest(clickObj);
-    } else if (PremiumPackDef->PayID != 0) {
+    } else if (!isUseGems) {
         FogChestSystem::currentPayDrawnObject = clickObj;
         Billing::TryMakePurchase(PremiumPackDef,
                                  Bind(this, [this](auto&&...) { UIManager::Instance()->HideUI(this); }));

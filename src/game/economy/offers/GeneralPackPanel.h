@@ -15,6 +15,7 @@ NAMED_ENUM(GeneralPackPanelType, GeneralPack_fogChest = 0, GeneralPack_shopPack_
 class GeneralPackPanel : public PopupUIBase {
 public:
     static void Build(PanelBuilder<GeneralPackPanel>& ui);
+    void InitPanel() override;
 
     // `clicked` is the board object that makes the offer, if one does.
     void SetDefinition(GeneralPackPanelType type, const std::string& titleText, const std::string& tipText,
@@ -27,6 +28,8 @@ public:
 
     // For each reward, where it goes; may be empty.
     std::vector<std::string> levelInfoText;
+    // The pack is sold for gems rather than money.
+    bool isUseGems = false;
 
 private:
     void ShowRewards();

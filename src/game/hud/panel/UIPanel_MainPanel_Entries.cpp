@@ -253,8 +253,8 @@ void UIPanel_MainPanel::RefreshMatchPackTime() {
     const auto packs = TumlinsBookGiftPackSystem::Instance();
     if (!packs->CanShowPack())
         ShowGridEntry(matchPackBtn, false);
-    else if (packs->Save_EndTime() > TimeSystem::ServerUtcNow())
-        CountDownByServer(matchPackLeftTime, packs->Save_EndTime());
+    else if (const DateTime end = packs->Save_EndTime().UtcDateTime(); end > TimeSystem::ServerUtcNow())
+        CountDownByServer(matchPackLeftTime, end);
 }
 
 void UIPanel_MainPanel::SetMonthCardBtn(bool show) {

@@ -25,11 +25,12 @@ void Modal_ProgressionDupeOffer::Build(PanelBuilder<Modal_ProgressionDupeOffer>&
     ui->m_icon = GameUi::IconWithRays(body, "Item");
     ui->m_description = body.Text("", "Description");
     const UiNode clock = body.Row("Clock");
-    clock.Label("Caption").Term("Dialogs/ProgressionDupe_TimerLabel");
+    ui->disappearsInLabel = clock.Label("Caption").Term("Dialogs/ProgressionDupe_TimerLabel");
     const UiNode bar = clock.ProgressBar("Progress", 360);
     ui->m_progress = bar;
     ui->m_timeLeft = bar.Number("TimeLeft").FontSize(30).At(0, 0);
     ui->m_buy = body.PriceButton("Confirm", &Modal_ProgressionDupeOffer::OnPurchase);
+    ui->getNowLabel = ui->m_buy->caption;
 }
 
 void Modal_ProgressionDupeOffer::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
@@ -45,6 +46,7 @@ void Modal_ProgressionDupeOffer::InitFromDefinition(const Shared<ModalDialogDefi
                                         matchObjectDefinition->GetVisibleLevelTextShortParenthetical());
     m_description->SetText(Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"), name, "\n\n"));
     m_buy->SetCaption(ScriptLocalization::Get("Dialogs/ProgressionDupe_BuyLabel"));
+    disappearsInLabel->SetText(ScriptLocalization::Get("Dialogs/ProgressionDupe_TimerLabel"));
     GameUi::SetPrice(m_buy, CurrencyID::Premium, Cost());
 }
 

@@ -9,6 +9,8 @@ class MatchObjectDefinition;
 
 // Opens the offer of the duplicate in a glass case, for gems or for an ad.
 struct UIPanelData_ProgressionDupeOffer : ModalDialogDefinition {
+    UIPanelData_ProgressionDupeOffer(Ref<DrawnObject> glassCase, std::string itemInCase)
+        : UIPanelData_ProgressionDupeOffer(false, glassCase, std::move(itemInCase)) {}
     UIPanelData_ProgressionDupeOffer(bool isAD, Ref<DrawnObject> glassCase, std::string itemInCase)
         : ModalDialogDefinition(isAD ? "Kivo/UIPanel_DupeAD" : "Kivo/UIPanel_ProgressionDupe"),
           glassCase(glassCase),
@@ -38,6 +40,8 @@ private:
 
     Ref<Component_Kivo_DrawnObjectIcon> m_icon;
     Ref<Label> m_description;
+    Ref<Label> getNowLabel;
+    Ref<Label> disappearsInLabel;
     Ref<Label> m_timeLeft;
     Ref<Slider> m_progress;
     Ref<PriceButton> m_buy;

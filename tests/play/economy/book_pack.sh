@@ -1,0 +1,75 @@
+# A merge of five Tumlins from the creature book, in a camp of more than 12 Tumlin Power, offers three of the next
+# tier for an hour. The HUD keeps the offer over a restart until it is bought, and a second merge in that hour offers
+# nothing more.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$1" --data-dir "$work" <<END
+skip-tutorial
+unfog
+clear
+fill Dragon_Grass_4_Root 1
+fill Dragon_Grass_2_Root 5
+wait 2
+settle
+press TipNext
+settle
+press TipNext
+settle
+open Kivo/UIPanel_TumlinsBook
+settle
+press Card1/Foot/Merge
+settle
+press Merge
+wait 4
+settle
+expect /panels ["Kivo/GeneralPackPanel"]
+expect /counts/Dragon_Grass_3_Root 2
+back
+settle
+fill Dragon_Grass_1_Root 3
+open Kivo/UIPanel_TumlinsBook
+settle
+press Card1/Foot/Merge
+settle
+press Merge
+wait 4
+settle
+expect /panels []
+expect /counts/Dragon_Grass_2_Root 1
+END
+
+"$1" --data-dir "$work" <<END
+wait 2
+settle
+press TipNext
+wait 2
+settle
+press MatchPack
+settle
+expect /panels ["Kivo/GeneralPackPanel"]
+sdk payment buy
+press Buy
+wait 3
+settle
+touch 640 600
+wait 3
+settle
+expect /panels []
+tap-object Loot_Orb_1_Root
+wait 3
+settle
+expect /counts/Dragon_Grass_3_Root 5
+END
+
+# Bought, the offer is gone from the HUD.
+! "$1" --data-dir "$work" 2>"$work/refusal" <<END
+wait 2
+settle
+press TipNext
+wait 2
+settle
+press MatchPack
+END
+grep -q 'MatchPack' "$work/refusal"
