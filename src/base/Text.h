@@ -28,6 +28,11 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view sought);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Orders texts as a reader of English would (the "en" collation): below 0 when `a` comes first, 0 when they are equal,
+// above 0 when `b` comes first. Lower case comes before upper case of the same letter, and "a" before "B".
+int CompareCulture(std::string_view a, std::string_view b);
+// The region of a locale such as "en_US" by its English name ("United States"); empty when it names none.
+std::string RegionDisplayName(std::string_view locale);
 // True for an empty text too.
 bool IsBlank(std::string_view text);
 

@@ -138,3 +138,18 @@ TEST(Bytes, CodecsRefuseDamage) {
     EXPECT_FALSE(Gzip::Decompress(packed.substr(0, packed.size() - 1)));
     EXPECT_FALSE(Gzip::Decompress(packed, Gzip::Wrapping::Gzip, large.size() - 1));
 }
+
+TEST(Text, CultureOrderIsTheEnglishReadersNotTheBytes) {
+    const struct {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {{"a", "B", -1}, {"carl", "Carl", -1}, {"Zoe", "anna", 1}, {"élan", "ember", -1}, {"same", "same", 0}};
+    for (const auto& c : cases) {
+        const int order = Text::CompareCulture(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " vs " << c.b;
+    }
+    EXPECT_EQ(Text::RegionDisplayName("en_US"), "United States");
+    EXPECT_EQ(Text::RegionDisplayName("fr_CA.UTF-8"), "Canada");
+    EXPECT_EQ(Text::RegionDisplayName("C"), "");
+}

@@ -5,6 +5,7 @@
 #include "platform/Network.h"
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
+#include "platform/backend/LeaderboardFunctions.h"
 #include "platform/backend/PointFunctions.h"
 #include "platform/backend/RankFunctions.h"
 #include "platform/backend/SocialFunctions.h"
@@ -12,6 +13,8 @@
 
 namespace Platform {
 namespace {
+
+constexpr const char* kRequestId = "func_unique_id";
 
 Json Refusal(const std::string& code) {
     return Json::Object({{"result", "error"}, {"code", code}, {"message", code}});
@@ -42,8 +45,13 @@ Json Fail(const std::string& message, const std::string& result) {
 CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMethods& methods) : m_server(server) {
     // The families, by the prefix of their functions' names.
     static const std::vector<std::pair<const char*, FamilyMaker>> families = {
-        {"club-", &Make<ClubFunctions>},   {"pk-", &Make<VersusFunctions>},     {"level-", &Make<LevelVersusFunctions>},
-        {"point-", &Make<PointFunctions>}, {"social-", &Make<SocialFunctions>}, {"rank-", &Make<RankFunctions>},
+        {"club-", &Make<ClubFunctions>},
+        {"pk-", &Make<VersusFunctions>},
+        {"level-", &Make<LevelVersusFunctions>},
+        {"point-", &Make<PointFunctions>},
+        {"social-", &Make<SocialFunctions>},
+        {"rank-", &Make<RankFunctions>},
+        {"leaderboard-", &Make<LeaderboardFunctions>},
     };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));
@@ -54,7 +62,11 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
         const std::string name = args.String(0);
         const auto call = [&] {
             const bool hasParameters = args.Count() > 1 && !args.String(1).empty();
-            const Json reply = Run(name, hasParameters ? Json::Parse(args.String(1)) : Json());
+            const Json parameters = hasParameters ? Json::Parse(args.String(1)) : Json();
+            Json reply = Run(name, parameters);
+            // The request's id goes back with its answer, so that the game pairs them.
+            if (reply.IsObject() && parameters.IsObject() && parameters.Has(kRequestId) && !reply.Has(kRequestId))
+                reply.Set(kRequestId, parameters[kRequestId]);
             NativeBridge::Post("onCloudFunctionResult", name + '|' + reply.Dump());
         };
         network.Request({"cloudfunction", name}, call, [&](const std::string& reason) {
