@@ -1,6 +1,7 @@
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/social/LeaderboardSamples.h"
 #include "game/sdk/social/LeaderboardSystem.h"
 #include "support/SdkFixture.h"
 
@@ -11,6 +12,7 @@ namespace {
 using namespace Oxa::Leaderboard;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Claim = LeaderboardSystem::ClaimResult;
 using Board = LeaderboardData<LeaderboardMemberDataBase>;
 using Player = LeaderboardPlayerDataBase;
@@ -238,4 +240,47 @@ TEST(LeaderboardSystem, PushedRankChangesRaiseTheEventOnlyOnceAnInitHasSucceeded
     push(Json::Object());
     push("not json");
     EXPECT_THAT(raised, ElementsAre("g1=3", "g1=2", "g2=7"));
+}
+
+TEST(LeaderboardSamples, JoinWithTheirFixedValuesAndCallNothingElseUntilAGroupIsHeld) {
+    const auto road = FunctionRoad::Start();
+    Application::SetSystemLocale("en_US");
+    const std::string joined = R"({"result":"ok","data":{"player":{"uid":"me","level":"7"},"leaderboard":)" +
+                               BoardJson(Json::Object({{"me", MemberJson("me", 1, 1).Set("level", 7)}})).Dump() + "}}";
+    Sample::SampleActivity_WeekendActivity plain;
+    Sample::SampleActivity_WeekendActivityWithCustomData custom;
+
+    plain.UpdateLeaderBoardAsync();
+    plain.RequestLeaderBoardAsync_Group();
+    plain.ClaimLeaderBoardAsync();
+    EXPECT_THAT(road->sent, IsEmpty());
+
+    plain.InitLeaderboardAsync();
+    road->Answer("leaderboard-init", R"({"result":"error"})");
+    EXPECT_EQ(plain.CloudFunctionState(), ActivityModuleState::Error);
+    custom.InitLeaderboardAsync();
+    road->Answer("leaderboard-init", joined);
+    EXPECT_THAT(road->sent,
+                ElementsAre(R"(leaderboard-init {"event_type":"weekend_activity","event_id":"weekend_activity_230412",)"
+                            R"("score":50,"name":"player1","avatar":"avatar1","region":"United States",)"
+                            R"("members_count":0,"user_layer":0,"func_unique_id":"weekend_activity_230412"})",
+                            R"(leaderboard-init {"event_type":"weekend_activity","event_id":"weekend_activity_230412",)"
+                            R"("score":0,"name":"player1","avatar":"avatar1","region":"United States",)"
+                            R"("members_count":50,"user_layer":0,"level":100,)"
+                            R"("func_unique_id":"weekend_activity_230412"})"));
+    ASSERT_EQ(custom.CloudFunctionState(), ActivityModuleState::Success);
+    EXPECT_EQ(custom.PlayerData->Level, 7);
+    EXPECT_EQ((*custom.LeaderboardData->Members)["me"]->Level, 7);
+
+    road->sent.clear();
+    custom.UpdateLeaderBoardAsync();
+    custom.ClaimLeaderBoardAsync();
+    road->Answer("leaderboard-claim",
+                 R"({"result":"ok","data":{"claim":"success","player":{"uid":"me","claim":true}}})");
+    EXPECT_TRUE(custom.PlayerData->HasClaimed);
+    EXPECT_FALSE(custom.LeaderboardData);
+    custom.RequestLeaderBoardAsync_Group();
+    EXPECT_THAT(road->sent, ElementsAre(StartsWith("leaderboard-update {\"event_type\":\"weekend\",\"event_id\":\"w1\","
+                                                   "\"score\":1"),
+                                        StartsWith("leaderboard-claim")));
 }
