@@ -6,6 +6,7 @@
 #include "game/devtools/aids/DeveloperAids.h"
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
+#include "game/services/promotion/CrossPromotionSystem.h"
 
 namespace {
 
@@ -39,8 +40,23 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("TimeSceneLoads", &DeveloperActions::TimeSceneLoads),
         Make("AttachAid", &DeveloperActions::AttachAid),
         Make("SaveGardenMap", &DeveloperActions::SaveGardenMap),
+        Make("ShowResumePromotion", &DeveloperActions::ShowResumePromotion),
+        Make("CheckResumePromotion", &DeveloperActions::CheckResumePromotion),
     };
     return methods;
+}
+
+void DeveloperActions::ShowResumePromotion() {
+    if (const auto system = Oxa::CrossPromotion::CrossPromotionSystem::GetInstance())
+        system->ShowResumePromotionUI();
+}
+
+bool DeveloperActions::CheckResumePromotion() {
+    const auto system = Oxa::CrossPromotion::CrossPromotionSystem::GetInstance();
+    if (!system)
+        return false;
+    system->StartRoutine(system->CheckCanShow());
+    return system->CanShowResumePromotion();
 }
 
 std::string DeveloperActions::SaveGardenMap() {

@@ -26,4 +26,8 @@ public:
     // Writes the merge garden's edited map into the data folder and names the file; nothing for a map whose level
     // name cannot name one.
     static std::string SaveGardenMap();
+    // Shows the SDK's carousel of the publisher's other apps at once; or starts its check, which shows it only when
+    // its quiet times have passed, and answers whether they have.
+    static void ShowResumePromotion();
+    static bool CheckResumePromotion();
 };

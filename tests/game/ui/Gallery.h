@@ -90,6 +90,7 @@
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
+#include "game/services/promotion/DrennicUI_ResumePromotion.h"
 #include "game/services/promotion/UIPanelData_CrossPromotion.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
@@ -243,6 +244,7 @@ protected:
     void ShowCrawlTower();
     void ShowMergeGarden();
     void ShowLooseParts();
+    void ShowPromotionCarousel();
     void ShowLevelPanels();
     void ShowEventLevelPanels();
     void ShowDeveloperPanels();

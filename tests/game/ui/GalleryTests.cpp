@@ -208,6 +208,19 @@ void Gallery::ShowLooseParts() {
     Destroy(sheet.Object());
 }
 
+// The SDK's carousel of the publisher's other apps, on its own root.
+void Gallery::ShowPromotionCarousel() {
+    using namespace Oxa::CrossPromotion;
+    CrossPromotionSystem::GetInstance()->ShowResumePromotionUI();
+    Play("wait 1");
+    const Ref<DrennicUI_ResumePromotion> carousel = Scenes::FindComponent<DrennicUI_ResumePromotion>();
+    ASSERT_TRUE(carousel);
+    Inspect(carousel->Object(), "ResumePromotion");
+    carousel->Close();
+    Play("wait 1");
+    EXPECT_FALSE(CrossPromotionSystem::Instance()->IsShowingResumePromotion);
+}
+
 void Gallery::ShowLevelPanels() {
     Show(MakeShared<ModalChooseLevelDefinition>(false, "", false));
     Play("enter Level_1_4");
@@ -263,6 +276,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowSeasonalEvents();
     ShowMergeGarden();
     ShowLooseParts();
+    ShowPromotionCarousel();
     ShowDeveloperPanels();
     ShowLevelPanels();
     ShowEventLevelPanels();

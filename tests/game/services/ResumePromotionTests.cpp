@@ -1,0 +1,193 @@
+#include "BuildSettings.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/services/promotion/DrennicSystem.h"
+#include "game/services/promotion/DrennicUI_ResumePromotion.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using namespace Oxa::CrossPromotion;
+
+int64_t NowMs() {
+    return static_cast<int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds());
+}
+
+class ResumePromotion : public GameTest {
+protected:
+    void SetUp() override {
+        Play("skip-tutorial");
+        for (const char* key : {CrossPromotionSystem::kFirstEnterKey, CrossPromotionSystem::kLastPauseKey,
+                                CrossPromotionSystem::kLastShowKey})
+            SaveUtils::DeleteKey(key);
+        system = CrossPromotionSystem::GetInstance();
+        ASSERT_TRUE(system);
+    }
+
+    void TearDown() override {
+        Application::SetSystemLocale("en_US");
+        GameTest::TearDown();
+    }
+
+    Ref<DrennicUI_ResumePromotion> OpenPanel() {
+        system->ShowResumePromotionUI();
+        Play("wait 1");
+        return Scenes::FindComponent<DrennicUI_ResumePromotion>();
+    }
+
+    Ref<CrossPromotionSystem> system;
+};
+
+TEST_F(ResumePromotion, StartUpReadsTheBuiltInListAndTakesTheRunningAppOut) {
+    ASSERT_TRUE(system->InitSuccess);
+    AppInfo current;
+    ASSERT_TRUE(system->TryGetCurrentAppInfo(current));
+    EXPECT_EQ(current.android, BuildSettings::kStoreId);
+
+    const std::optional<std::vector<AppInfo>> carousel = system->GetShowResumePromotionAppInfo();
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->size(), 9u);
+    EXPECT_TRUE(
+        std::ranges::none_of(*carousel, [](const AppInfo& app) { return app.Matches(BuildSettings::kStoreId); }));
+    const std::vector<AppInfo> moreGames = system->GetShowMoreGameAppInfo();
+    EXPECT_EQ(moreGames.size(), 4u);
+    EXPECT_TRUE(
+        std::ranges::none_of(moreGames, [](const AppInfo& app) { return app.Matches(BuildSettings::kStoreId); }));
+    EXPECT_EQ(system->GetCrossPromoteIconUrl("invalid.example.puddlehop"),
+              "https://pictures.vorivtumlins.invalid/promotion/icon_invalid.example.puddlehop.png");
+    EXPECT_EQ(system->GetCrossPromoteBgUrl(BuildSettings::kStoreId), "");
+}
+
+TEST_F(ResumePromotion, TextsFollowTheDeviceCultureThenItsLanguageThenEnglish) {
+    struct Case {
+        const char* locale;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", "play_now", "Play Now"},
+        {"zh_CN", "play_now", "立即游玩"},
+        {"pt_BR", "play_now", "Jogue Agora"},
+        {"de_AT", "play_now", "Jetzt Spielen"},
+        {"pt_PT", "play_now", "Play Now"},
+        {"zh_HK", "name_lanternlane", "燈籠小巷"},
+        {"fr_FR", "name_lanternlane", "Lantern Lane"},
+        {"en_US", "Star Fold", "Star Fold"},
+        {"en_US", "", ""},
+    };
+    for (const Case& c : cases) {
+        Application::SetSystemLocale(c.locale);
+        EXPECT_EQ(system->GetLocalizedText(c.key), c.text) << c.locale << " " << c.key;
+    }
+}
+
+TEST_F(ResumePromotion, TheQuietTimesKeepThePanelAway) {
+    EXPECT_FALSE(system->CanShowResumePromotion()) << "the first check only notes the first start";
+    EXPECT_TRUE(SaveUtils::HasKey(CrossPromotionSystem::kFirstEnterKey));
+    EXPECT_FALSE(system->CanShowResumePromotion()) << "six hours must pass after the first start";
+
+    const int64_t now = NowMs();
+    SaveUtils::SetLong(CrossPromotionSystem::kFirstEnterKey, now - 7 * 3600 * 1000);
+    SaveUtils::SetLong(CrossPromotionSystem::kLastShowKey, now - 2 * 60 * 1000);
+    EXPECT_FALSE(system->CanShowResumePromotion()) << "shown two minutes ago";
+    SaveUtils::SetLong(CrossPromotionSystem::kLastShowKey, now - 6 * 60 * 1000);
+    SaveUtils::SetLong(CrossPromotionSystem::kLastPauseKey, now - 60 * 1000);
+    EXPECT_FALSE(system->CanShowResumePromotion()) << "paused a minute ago";
+    SaveUtils::DeleteKey(CrossPromotionSystem::kLastPauseKey);
+    EXPECT_TRUE(system->CanShowResumePromotion());
+
+    // The check shows it, and notes when.
+    system->StartRoutine(system->CheckCanShow());
+    Play("wait 1");
+    EXPECT_TRUE(system->IsShowingResumePromotion);
+    EXPECT_GE(SaveUtils::GetLong(CrossPromotionSystem::kLastShowKey), now);
+    EXPECT_FALSE(system->CanShowResumePromotion());
+}
+
+TEST_F(ResumePromotion, AnUnreadableListLeavesEverythingEmpty) {
+    const Ref<CrossPromotionSystem> fresh = system;
+    for (const char* text : {"", "[1, 2]", R"({"app_info": "none"})", R"({"resume_promotion": {"show": "yes"}})"}) {
+        fresh->Parse(text);
+        EXPECT_FALSE(fresh->InitSuccess) << text;
+    }
+    EXPECT_FALSE(fresh->CanShowResumePromotion());
+    EXPECT_TRUE(fresh->GetShowMoreGameAppInfo().empty());
+    EXPECT_EQ(fresh->GetCrossPromoteBannerUrl("invalid.example.puddlehop"), "");
+
+    // A later app with the picture answers for a first match without it.
+    fresh->Parse(R"({"texture_url": "https://x.invalid",
+        "app_info": [{"android": "a.b", "more_game": {"icon": "i.png"}},
+                     {"ios": "a.b", "more_game": {"bg": "b.jpg", "icon": "j.png", "banner": "n.png"}},],})");
+    ASSERT_TRUE(fresh->InitSuccess);
+    EXPECT_EQ(fresh->GetCrossPromoteBgUrl("a.b"), "https://x.invalid/b.jpg");
+    EXPECT_EQ(fresh->GetCrossPromoteIconUrl("a.b"), "https://x.invalid/i.png");
+    EXPECT_EQ(fresh->GetShowMoreGameAppInfo().size(), 1u);
+    EXPECT_FALSE(fresh->GetShowResumePromotionAppInfo()->size()) << "no app has a carousel block";
+    EXPECT_FALSE(fresh->CanShowCurrentAppInfo()) << "the running app is not in that list";
+    fresh->InitSystem();
+    EXPECT_TRUE(fresh->CanShowCurrentAppInfo());
+}
+
+TEST_F(ResumePromotion, TheCarouselShowsEveryOtherAppAndFlicksRoundBothEnds) {
+    const Ref<DrennicUI_ResumePromotion> panel = OpenPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(system->IsShowingResumePromotion);
+    const Ref<BottomScroll> scroll = panel->bottomScroller;
+    const Ref<CellScroller> list = scroll->_scroller;
+    ASSERT_EQ(list->NumberOfCells(), 9);
+    const auto cell = list->CellAt(0)->GetComponent<DrennicUI_ResumePromotion_BottomItemRoot>();
+    ASSERT_TRUE(cell->bottomItem);
+    EXPECT_EQ(cell->bottomItem->txt_playNow->GetText(), "Play Now");
+    EXPECT_EQ(scroll->txt_Title->GetText(), system->GetLocalizedText(scroll->Data()[0].appInfo.nameKey));
+
+    const Ref<BottomFlickSnap> snap = scroll->flickSnap;
+    struct Flick {
+        float dx;
+        int landsOn;
+    };
+    // Rightwards on the first lands on the last, leftwards on the last on the first; no movement on the last.
+    for (const Flick flick : {Flick{+200, 8}, Flick{-200, 0}, Flick{-200, 1}, Flick{0, 8}}) {
+        snap->OnBeginDrag(Vec2(500, 300));
+        snap->OnEndDrag(Vec2(500 + flick.dx, 300));
+        Play("wait 0.5");
+        EXPECT_EQ(list->StartDataIndex(), flick.landsOn) << flick.dx;
+    }
+
+    // A drag that starts during a tween is ignored, its end included.
+    list->JumpToDataIndex(3, 0.3f, Ease::OutQuad);
+    snap->OnBeginDrag(Vec2(500, 300));
+    snap->OnEndDrag(Vec2(300, 300));
+    Play("wait 0.5");
+    EXPECT_EQ(list->StartDataIndex(), 3);
+    EXPECT_EQ(scroll->txt_Title->GetText(), system->GetLocalizedText(scroll->Data()[3].appInfo.nameKey));
+
+    // Left alone, it moves on by itself some seconds after the last rest.
+    Play("wait 6");
+    EXPECT_EQ(list->StartDataIndex(), 4);
+
+    Play("press DrennicUI_ResumePromotion/Slide/Close\nwait 1");
+    EXPECT_FALSE(system->IsShowingResumePromotion);
+    EXPECT_FALSE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
+}
+
+TEST_F(ResumePromotion, ACellKeepsItsBlockForTheSameTemplateAndRebindsIt) {
+    const Ref<SceneObject> object = Templates::Instantiate(DrennicUI_ResumePromotion_BottomItemRoot::kTemplateKey);
+    const auto cell = object->GetComponent<DrennicUI_ResumePromotion_BottomItemRoot>();
+    AppInfo first;
+    first.nameKey = "name_puddlehop";
+    first.resume_promotion.bottom = "DrennicUI_ResumePromotion_BottomItem_PuddleHop";
+    cell->SetData(first);
+    const Ref<SceneObject> block = cell->gO;
+    ASSERT_TRUE(block);
+    AppInfo second = first;
+    second.android = "invalid.example.other";
+    cell->SetData(second);
+    EXPECT_EQ(cell->gO, block);
+    EXPECT_EQ(cell->_appInfo.android, "invalid.example.other");
+
+    second.resume_promotion.bottom = "DrennicUI_ResumePromotion_BottomItem_Missing";
+    cell->SetData(second);
+    EXPECT_FALSE(cell->gO) << "a missing template leaves the cell empty";
+    Destroy(object);
+}
+
+} // namespace
