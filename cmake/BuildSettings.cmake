@@ -16,6 +16,7 @@ build_setting(SUPPORT_POLL_URL kSupportPollUrl "https://support.example.invalid/
 build_setting(SAVE_CIPHER_KEY kSaveCipherKey "qw.t.brisk_418" "The key of the save rows; a save needs the key that wrote it")
 build_setting(ASSET_BASE_ADDRESS kAssetBaseUrl "https://pictures.vorivtumlins.invalid/" "Where pictures are downloaded from, ending with a slash")
 build_setting(RATING_FEEDBACK_URL kRatingFeedbackUrl "" "The HTTPS address that takes the rating feedback")
+build_setting(PROMOTION_PICTURE_FOLDER kPromotionPictureFolder "" "The publisher's picture folder for the SDK's own promotion, without a closing slash")
 build_setting(PUSH_APP_ID kPushAppId "" "The push service's application id")
 build_setting(PUSH_PROJECT_NUMBER kPushProjectNumber "" "The push service's sender id")
 

@@ -16,6 +16,7 @@ class ResumePromotion : public GameTest {
 protected:
     void SetUp() override {
         Play("skip-tutorial");
+        checkedAtStart = SaveUtils::HasKey(CrossPromotionSystem::kFirstEnterKey);
         for (const char* key : {CrossPromotionSystem::kFirstEnterKey, CrossPromotionSystem::kLastPauseKey,
                                 CrossPromotionSystem::kLastShowKey})
             SaveUtils::DeleteKey(key);
@@ -35,6 +36,7 @@ protected:
     }
 
     Ref<CrossPromotionSystem> system;
+    bool checkedAtStart = false;
 };
 
 TEST_F(ResumePromotion, StartUpReadsTheBuiltInListAndTakesTheRunningAppOut) {
@@ -52,9 +54,13 @@ TEST_F(ResumePromotion, StartUpReadsTheBuiltInListAndTakesTheRunningAppOut) {
     EXPECT_EQ(moreGames.size(), 4u);
     EXPECT_TRUE(
         std::ranges::none_of(moreGames, [](const AppInfo& app) { return app.Matches(BuildSettings::kStoreId); }));
-    EXPECT_EQ(system->GetCrossPromoteIconUrl("invalid.example.puddlehop"),
-              "https://pictures.vorivtumlins.invalid/promotion/icon_invalid.example.puddlehop.png");
+    // The picture folder is a build setting, empty unless a release sets it.
+    EXPECT_EQ(system->Info().texture_url, BuildSettings::kPromotionPictureFolder);
     EXPECT_EQ(system->GetCrossPromoteBgUrl(BuildSettings::kStoreId), "");
+
+    // Nothing in the game runs the resume check: start-up and the first play leave it unasked and the panel shut.
+    EXPECT_FALSE(checkedAtStart);
+    EXPECT_FALSE(system->IsShowingResumePromotion);
 }
 
 TEST_F(ResumePromotion, TextsFollowTheDeviceCultureThenItsLanguageThenEnglish) {

@@ -1,10 +1,14 @@
 #include "game/services/promotion/CrossPromotionSystem.h"
 
+#include "BuildSettings.h"
+
 namespace Oxa::CrossPromotion {
 
-// The publisher's apps as the SDK ships them. Trailing commas are part of the text and are read.
+// The publisher's apps as the SDK ships them, with the picture folder of the build. Trailing commas are part of the
+// text and are read.
 const std::string& CrossPromotionSystem::BuiltInConfiguration() {
-    static const std::string text = R"json({
+    static const std::string text =
+        Text::Replace(R"json({
   "app_info": [
     {
       "android": "voriv-tumlins",
@@ -142,7 +146,7 @@ const std::string& CrossPromotionSystem::BuiltInConfiguration() {
       },
     },
   ],
-  "texture_url": "https://pictures.vorivtumlins.invalid/promotion",
+  "texture_url": "{picture_folder}",
   "resume_promotion": {
     "show": true,
     "freshman_delay": 21600,
@@ -256,7 +260,8 @@ const std::string& CrossPromotionSystem::BuiltInConfiguration() {
     },
   },
 }
-)json";
+)json",
+                      "\"{picture_folder}\"", Json(std::string(BuildSettings::kPromotionPictureFolder)).Dump());
     return text;
 }
 
