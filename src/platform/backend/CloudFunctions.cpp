@@ -5,6 +5,8 @@
 #include "platform/Network.h"
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
+#include "platform/backend/FriendsFunctions.h"
+#include "platform/backend/InviteFunctions.h"
 #include "platform/backend/LeaderboardFunctions.h"
 #include "platform/backend/PointFunctions.h"
 #include "platform/backend/RankFunctions.h"
@@ -52,6 +54,8 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
         {"social-", &Make<SocialFunctions>},
         {"rank-", &Make<RankFunctions>},
         {"leaderboard-", &Make<LeaderboardFunctions>},
+        {"friends-", &Make<FriendsFunctions>},
+        {"invite-", &Make<InviteFunctions>},
     };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));
