@@ -19,6 +19,8 @@ build_setting(RATING_FEEDBACK_URL kRatingFeedbackUrl "" "The HTTPS address that 
 build_setting(PROMOTION_PICTURE_FOLDER kPromotionPictureFolder "" "The publisher's picture folder for the SDK's own promotion, without a closing slash")
 build_setting(PUSH_APP_ID kPushAppId "" "The push service's application id")
 build_setting(PUSH_PROJECT_NUMBER kPushProjectNumber "" "The push service's sender id")
+build_setting(INVITE_DATA_URL kInviteDataUrl "" "The HTTPS address that gives the invite data of an installation")
+build_setting(INVITE_NOTIFY_URL kInviteNotifyUrl "" "The HTTPS address that tells an inviter of an invitee")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/BuildSettings.h"
      CONTENT "#pragma once\n\nnamespace BuildSettings {\n@build_settings@}\n" @ONLY)
