@@ -18,6 +18,8 @@ build_setting(ASSET_BASE_ADDRESS kAssetBaseUrl "https://pictures.vorivtumlins.in
 build_setting(RATING_FEEDBACK_URL kRatingFeedbackUrl "" "The HTTPS address that takes the rating feedback")
 build_setting(PROMOTION_PICTURE_FOLDER kPromotionPictureFolder "" "The publisher's picture folder for the SDK's own promotion, without a closing slash")
 build_setting(PUSH_APP_ID kPushAppId "" "The push service's application id")
+build_setting(LEGACY_CHAT_URL kLegacyChatUrl "" "The older chat database, on which a club channel id without a slash is a league's")
+build_setting(CHAT_SAMPLE_URL kChatSampleUrl "" "The chat database of the chat sample")
 build_setting(PUSH_PROJECT_NUMBER kPushProjectNumber "" "The push service's sender id")
 build_setting(INVITE_DATA_URL kInviteDataUrl "" "The HTTPS address that gives the invite data of an installation")
 build_setting(INVITE_NOTIFY_URL kInviteNotifyUrl "" "The HTTPS address that tells an inviter of an invitee")

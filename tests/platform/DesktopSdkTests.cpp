@@ -84,7 +84,7 @@ TEST(DesktopSdk, ValuesDocumentsAndOrdersSurviveAKill) {
 TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
     const pid_t other = StartAndKill("b", [](Device& device) {
         device.Ask("setFirestore", {"camp", R"({"name":"Bo"})"});
-        device.Ask("sendChat", {"", "chats/1", Json::Object({{"from", device.Id()}}).Dump()});
+        device.Ask("sendChat", {"", "chats/1", Json::Object({{"from", device.Id()}, {"uid", device.Id()}}).Dump()});
     });
     Device device("a");
     std::vector<std::string> heard = device.Ask("listen", {"", "chats/1"});
@@ -96,8 +96,13 @@ TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
     EXPECT_THAT(device.Ask("readFirestore", {"camp", sender}),
                 ElementsAre("onFirestoreReadData camp|" + sender.AsString() + R"(|{"name":"Bo"})"));
     EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre("onFirestoreReadData camp|{}"));
-    EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", "chats/1"}),
-                ElementsAre(StartsWith("onChatMessageRemoved")));
+    // The channel holds neither player's id, so neither may delete it; a channel named after its owner they may.
+    EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", "chats/1"}), IsEmpty());
+    const std::string own = "chats/private_" + device.Id();
+    device.Ask("listen", {"", own});
+    ASSERT_THAT(device.Ask("sendChat", {"", own, Json::Object({{"uid", device.Id()}}).Dump()}),
+                ElementsAre(StartsWith("onChatMessage {")));
+    EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", own}), ElementsAre(StartsWith("onChatMessageRemoved")));
 }
 
 TEST(DesktopSdk, MergesUpdatesAndReportsChanges) {

@@ -7,6 +7,7 @@ namespace Platform {
 namespace {
 
 constexpr int kMessagesKeptInChannel = 100;
+constexpr const char* kChannelPrefix = "chats/";
 
 void PostChat(const char* callback, Json message, const std::string& path, const std::string& id) {
     NativeBridge::Post(callback, message.Set("_id", id).Set("path", path).Dump());
@@ -27,8 +28,7 @@ ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& 
         network.Request({"sendChat"}, [&] { Send(args.String(1), args.String(2)); }, {});
     });
     methods.Add("deleteFirebaseDatabasePath", [this, &network](const Arguments& args) {
-        network.Request({"deleteFirebaseDatabasePath"},
-                        [&] { m_backend.Run("DELETE FROM chat WHERE path = ?", {args[1]}); }, {});
+        network.Request({"deleteFirebaseDatabasePath"}, [&] { Delete(args.String(1)); }, {});
     });
 }
 
@@ -49,11 +49,51 @@ void ChatChannels::Poll() {
     }
 }
 
+bool ChatChannels::IsOwnChannel(const std::string& path) const {
+    const std::string& player = m_accounts.PlayerId();
+    return !player.empty() && path.starts_with(kChannelPrefix) &&
+           Text::Contains(path.substr(std::string_view(kChannelPrefix).size()), player);
+}
+
+void ChatChannels::Delete(const std::string& path) {
+    const bool club = ClubChat::ClubOfPath(m_backend, path).has_value();
+    if (m_backend.Find("SELECT id FROM chat WHERE path = ? LIMIT 1", {path})) {
+        // A whole channel: a club's as before, any other only by the player whose id it holds.
+        if (!club && !IsOwnChannel(path))
+            throw Error("PERMISSION_DENIED");
+        m_backend.Run("DELETE FROM chat WHERE path = ?", {path});
+        return;
+    }
+    // One message: "<channel>/<id>".
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string channel = path.substr(0, slash);
+    const std::optional<int64_t> id = Parse::Int64(path.substr(slash + 1));
+    if (!id)
+        return;
+    const std::optional<std::string> body =
+        m_backend.Find("SELECT body FROM chat WHERE path = ? AND id = ?", {channel, *id});
+    if (!body)
+        return;
+    // In a club's channel a member takes back only their own message.
+    const bool allowed = ClubChat::ClubOfPath(m_backend, channel)
+                             ? Json::TryParse(*body).value_or(Json())["uid"].AsString() == m_accounts.PlayerId()
+                             : IsOwnChannel(channel);
+    if (!allowed)
+        throw Error("PERMISSION_DENIED");
+    m_backend.Run("DELETE FROM chat WHERE path = ? AND id = ?", {channel, *id});
+}
+
 void ChatChannels::Send(const std::string& path, const std::string& message) {
     const Json parsed = Json::Parse(message);
     if (!parsed.IsObject())
         throw Error("a message must be a JSON object");
     if (!ClubChat::MayWrite(m_backend, m_accounts.PlayerId(), path, parsed))
+        throw Error("PERMISSION_DENIED");
+    // Outside the clubs a message carries its real sender.
+    const bool club = ClubChat::ClubOfPath(m_backend, path).has_value();
+    if (!club && (m_accounts.PlayerId().empty() || parsed["uid"].ToString() != m_accounts.PlayerId()))
         throw Error("PERMISSION_DENIED");
     m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, message});
     m_backend.Run(

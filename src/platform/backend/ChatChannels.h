@@ -11,7 +11,9 @@ class Accounts;
 namespace Platform {
 
 // Lists of JSON messages by path, of which the newest are kept. A listener gets those that are there, then each
-// that is added, changed or removed, with its "_id" and "path". A club's channel takes messages only from its members.
+// that is added, changed or removed, with its "_id" and "path". A club's channel takes messages only from its members;
+// any other channel only messages whose "uid" is the signed-in player's. A delete names a channel or "<channel>/<id>",
+// one message; outside the clubs only a channel whose id holds the player's id may lose messages.
 class ChatChannels {
 public:
     ChatChannels(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods);
@@ -20,6 +22,8 @@ public:
 
 private:
     void Send(const std::string& path, const std::string& message);
+    void Delete(const std::string& path);
+    bool IsOwnChannel(const std::string& path) const;
 
     Database& m_backend;
     const Accounts& m_accounts;
