@@ -10,8 +10,20 @@ class IStartupLogging;
 class ITimerService;
 class IUserService;
 
-// Cloud storage behind the service locator. No such service is registered.
-class ICloudService : public virtual IService {};
+// The outcome of a cloud request once it has come.
+template <class T>
+struct CloudTask {
+    bool isDone = false;
+    T result{};
+};
+
+// Cloud key/value storage behind the service locator. No such service is registered. An empty task means that no
+// request was made.
+class ICloudService : public virtual IService {
+public:
+    virtual Shared<CloudTask<bool>> Upload(const OrderedMap<std::string, std::string>& data) = 0;
+    virtual Shared<CloudTask<OrderedMap<std::string, std::string>>> Download(const std::vector<std::string>& keys) = 0;
+};
 
 // Boots the service framework for the game, and is the gateway to its services. A getter answers null while its
 // service is not registered.
