@@ -17,6 +17,7 @@ build_setting(SAVE_CIPHER_KEY kSaveCipherKey "qw.t.brisk_418" "The key of the sa
 build_setting(ASSET_BASE_ADDRESS kAssetBaseUrl "https://pictures.vorivtumlins.invalid/" "Where pictures are downloaded from, ending with a slash")
 build_setting(RATING_FEEDBACK_URL kRatingFeedbackUrl "" "The HTTPS address that takes the rating feedback")
 build_setting(PROMOTION_PICTURE_FOLDER kPromotionPictureFolder "" "The publisher's picture folder for the SDK's own promotion, without a closing slash")
+build_setting(CROSS_PROMOTION_APPS_URL kCrossPromotionAppsUrl "" "The address that lists the apps of the SDK's cross-promotion advertisement")
 build_setting(PUSH_APP_ID kPushAppId "" "The push service's application id")
 build_setting(LEGACY_CHAT_URL kLegacyChatUrl "" "The older chat database, on which a club channel id without a slash is a league's")
 build_setting(CHAT_SAMPLE_URL kChatSampleUrl "" "The chat database of the chat sample")
