@@ -8,7 +8,8 @@ namespace Platform {
 // room for "members_count" players (50 when 0); the real players of the backend file share the first group that has
 // room, and population players fill the places left, their scores rising along their own curve over the group's run,
 // computed when read. A player's rank change by an update is pushed as "leaderboard" {group id: rank}. The group's
-// reward is claimed once.
+// reward is claimed once. The friends list is the player and their friends of the "friends-" functions who play the
+// event; the league and the global list run across all of the event's groups, the regional one by the players' region.
 class LeaderboardFunctions : public CloudFunctionFamily {
 public:
     static constexpr int kDefaultMembers = 50;

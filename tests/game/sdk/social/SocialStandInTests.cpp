@@ -2,6 +2,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/sdk/social/FriendsHelpSystem.h"
 #include "game/sdk/social/InvitePlayerSystem.h"
+#include "game/sdk/social/LeaderboardSystem.h"
 #include "platform/DesktopSdk.h"
 
 #include <gmock/gmock.h>
@@ -304,3 +305,49 @@ TEST_F(SocialStandIn, CallsAboutAnotherPlayerNeedTheRequestFriendshipGiftOrTreeT
 }
 
 } // namespace
+
+TEST_F(SocialStandIn, TwoGamesOfOneEventShareALeaderboardGroupAndFriendsSeeEachOther) {
+    using namespace Oxa::Leaderboard;
+    using Board = LeaderboardData<LeaderboardMemberDataBase>;
+    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
+    std::optional<FriendsData<>> aData;
+    friends->InitAsync(MakeShared<FriendsParams_Init>("Ann", "", 8), [&](const FriendsData<>& data) { aData = data; },
+                       {});
+    ASSERT_TRUE(RunUntil([&] { return aData.has_value(); }));
+    b.Call("friends-init", Json::Object({{"name", "Bo"}, {"avatar", ""}, {"level", 3}}));
+    b.Call("friends-add", Json::Object({{"tag", aData->tag}, {"friend_uid", ""}}));
+    aData.reset();
+    friends->AcceptAsync(MakeShared<FriendsParams_Accept>(b.id), [&](const FriendsData<>& data) { aData = data; }, {});
+    ASSERT_TRUE(RunUntil([&] { return aData.has_value(); }));
+
+    const Ref<LeaderboardSystem> boards = LeaderboardSystem::Instance();
+    Shared<Board> group;
+    boards->InitLeaderboardAsync<CloudFuncParams_Init, LeaderboardPlayerDataBase, LeaderboardMemberDataBase>(
+        MakeShared<CloudFuncParams_Init>("weekend_activity", "w7", 40, "Ann", std::nullopt),
+        [&](Shared<LeaderboardPlayerDataBase>, Shared<Board> joined) { group = joined; }, {});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(group); }));
+    const Json bJoined = b.Call("leaderboard-init", Json::Object({{"event_type", "weekend_activity"},
+                                                                  {"event_id", "w7"},
+                                                                  {"score", 900},
+                                                                  {"name", "Bo"},
+                                                                  {"region", ""},
+                                                                  {"members_count", 0}}));
+    ASSERT_EQ(bJoined["data"]["leaderboard"]["leaderboard_id"], Json(group->LeaderboardID)) << bJoined.Dump();
+
+    Shared<Board> seen;
+    boards->RequestLeaderboardAsync_Group<CloudFuncParamsCore, LeaderboardMemberDataBase>(
+        MakeShared<CloudFuncParamsCore>("weekend_activity", "w7"), [&](Shared<Board> b) { seen = b; }, {});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(seen); }));
+    int rank = 0;
+    EXPECT_TRUE(seen->TryGetPlayerRank(b.id, rank));
+    EXPECT_EQ(rank, 1);
+    EXPECT_EQ(Lists::Count(*seen->Members_InOrder), 50);
+
+    Shared<Board> friendsList;
+    boards->RequestLeaderboardAsync_Friends<CloudFuncParamsCore, LeaderboardMemberDataBase>(
+        MakeShared<CloudFuncParamsCore>("weekend_activity", "w7"), [&](Shared<Board> b) { friendsList = b; }, {});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(friendsList); }));
+    ASSERT_EQ(Lists::Count(*friendsList->Members_InOrder), 2);
+    EXPECT_EQ((*friendsList->Members_InOrder)[0]->PlayerName, "Bo");
+    EXPECT_EQ((*friendsList->Members_InOrder)[1]->FirebaseID, aId);
+}
