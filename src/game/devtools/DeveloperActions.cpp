@@ -6,6 +6,7 @@
 #include "game/devtools/aids/DeveloperAids.h"
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
+#include "game/sdk/social/LeaderboardSamples.h"
 #include "game/services/promotion/CrossPromotionSystem.h"
 
 namespace {
@@ -27,6 +28,11 @@ void Remove() {
             DestroyImmediate(Ref<Component>(aid));
 }
 
+Oxa::Leaderboard::Sample::SampleActivity_WeekendActivity& LeaderboardSample() {
+    static Oxa::Leaderboard::Sample::SampleActivity_WeekendActivity sample;
+    return sample;
+}
+
 } // namespace
 
 const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
@@ -42,6 +48,7 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("SaveGardenMap", &DeveloperActions::SaveGardenMap),
         Make("ShowResumePromotion", &DeveloperActions::ShowResumePromotion),
         Make("CheckResumePromotion", &DeveloperActions::CheckResumePromotion),
+        Make("SampleLeaderboard", &DeveloperActions::SampleLeaderboard, {std::string()}),
     };
     return methods;
 }
@@ -119,4 +126,30 @@ void DeveloperActions::AttachAid(std::string aid, std::string objectName) {
         object->AddComponent<DebugAutoTapper>()->On = true;
     else
         Log::Warning("No aid named " + aid);
+}
+
+std::string DeveloperActions::SampleLeaderboard(std::string step) {
+    auto& sample = LeaderboardSample();
+    if (step == "join")
+        sample.InitLeaderboardAsync();
+    else if (step == "update")
+        sample.UpdateLeaderBoardAsync();
+    else if (step == "group")
+        sample.RequestLeaderBoardAsync_Group();
+    else if (step == "claim")
+        sample.ClaimLeaderBoardAsync();
+    std::string text = EnumName(sample.CloudFunctionState());
+    if (sample.PlayerData)
+        text += Format(", claimed {0}", sample.PlayerData->HasClaimed ? "yes" : "no");
+    if (!sample.LeaderboardData || !sample.LeaderboardData->Members_InOrder)
+        return text + ", no group";
+    const auto& board = *sample.LeaderboardData;
+    int rank = 0;
+    board.TryGetPlayerRank(FirebaseSystem::Instance()->FirebaseID(), rank);
+    text += Format(", group {0}, you {1} of {2}:", board.LeaderboardID, rank, Lists::Count(*board.Members_InOrder));
+    for (int index = 0; index < std::min(5, Lists::Count(*board.Members_InOrder)); ++index) {
+        const auto& member = (*board.Members_InOrder)[index];
+        text += Format(" {0} {1} {2};", member->Rank, member->PlayerName.value_or("-"), member->Score);
+    }
+    return text;
 }

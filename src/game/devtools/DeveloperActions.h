@@ -30,4 +30,7 @@ public:
     // its quiet times have passed, and answers whether they have.
     static void ShowResumePromotion();
     static bool CheckResumePromotion();
+    // Plays the weekend leaderboard sample on the backend: "join", "update", "group" or "claim" sends that request;
+    // every call answers the sample's state, its group and its first ranks.
+    static std::string SampleLeaderboard(std::string step);
 };
