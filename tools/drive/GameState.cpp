@@ -11,8 +11,11 @@
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/WonderLandManager.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/quest/DailyQuest.h"
+#include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -214,6 +217,19 @@ Json DescribeGame(const Session& session) {
                                            {"free", tower->NextPlayDate <= TimeSystem::ServerUtcNow()},
                                            {"chests", chests},
                                            {"banked", banked}}));
+    const auto ship = DivoShipBattlePassManager::Instance();
+    const auto quests = Game::Instance() ? Game::Instance()->DailyQuestManager : nullptr;
+    const bool asks = quests && quests->HasQuest();
+    state.Set("ship_pass",
+              Json::Object({{"open", ship->isInfoed && ship->isInfoSuccess},
+                            {"rows", ship->battlePassData.unLockCount},
+                            {"gold_pass", ship->battlePassData.isPay},
+                            {"allowed", ship->isAllowed()},
+                            {"request", asks ? quests->quest->activeQuestInfo->requestedItemId : ""},
+                            {"delivered", ship->battlePassData.lastUnlockCount},
+                            {"end_screen", ship->isShowEndPanel},
+                            {"ended_rows", ship->battlePassEndata ? ship->battlePassEndata->unLockCount : -1},
+                            {"end_index", ship->end_Index}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

@@ -52,6 +52,7 @@
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
@@ -238,6 +239,7 @@ protected:
     void ShowCardPanels();
     void ShowTaskPassPanels();
     void ShowSevenDayPanels();
+    void ShowShipPassPanel();
     void ShowSettingsAndAccount();
     void ShowOverlays();
     void ShowSeasonalEvents();

@@ -125,6 +125,28 @@ void Gallery::ShowSevenDayPanels() {
     Show(pack);
 }
 
+// The ship pass with five rows unlocked, then at the end of an unfinished cycle, its missed rows for gems.
+
+void Gallery::ShowShipPassPanel() {
+    const Ref<DivoShipBattlePassManager> pass = DivoShipBattlePassManager::Instance();
+    if (!pass->isInfoed)
+        pass->Info();
+    ASSERT_EQ(Lists::Count(pass->battlePassData.normals), DivoShipBattlePassManager::k_exchangesPerSeason);
+    const auto live = pass->battlePassData;
+    pass->battlePassData.unLockCount = 5;
+    Show("DivoShipBattlePassPanel");
+    pass->battlePassEndata = MakeShared<DivoShipBattlePassManager::DivoShipBattlePassData>(pass->battlePassData);
+    pass->battlePassEndata->unLockCount = 6;
+    pass->battlePassEndata->lastUnlockIcon = "Dreamflower_2";
+    pass->battlePassEndata->lastUnlockIconCount = 3;
+    pass->battlePassData = live;
+    pass->isShowEndPanel = true;
+    pass->end_Index = 0;
+    Show("DivoShipBattlePassPanel");
+    pass->isShowEndPanel = false;
+    pass->battlePassEndata = nullptr;
+}
+
 // A club of three with a chat, so that every tab has something to show.
 
 void Gallery::ShowLeaguePanels() {

@@ -271,6 +271,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowCardPanels();
     ShowTaskPassPanels();
     ShowSevenDayPanels();
+    ShowShipPassPanel();
     ShowSettingsAndAccount();
     ShowOverlays();
     ShowSeasonalEvents();

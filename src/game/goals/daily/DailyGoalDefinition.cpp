@@ -9,6 +9,7 @@
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/controller/Hud.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -45,7 +46,9 @@ bool IsReachable(const Shared<DailyGoalDefinition>& goal) {
     if (goal->ObjectiveType == GameActionTypeID::CompleteFarmPanel)
         return FarmPanelManager::Instance()->farmPanelData && UIGlobal::GetHomeTumlinsPower() >= kPowerForTradeGoals;
     if (goal->ObjectiveType == GameActionTypeID::CompleteDivoShip) {
-        const Json pass = Json::TryParse(MMUtils::GetString("divo_data")).value_or(Json());
+        const Json pass =
+            Json::TryParse(CampKeys::GetString(DivoShipBattlePassManager::SaveID, "", CampKeys::From::KeyValueStore))
+                .value_or(Json());
         return !Hud::IsPending(TutorStep::Tip_QuestGiver) &&
                IntOf(pass["unLockCount"]) < DivoShipBattlePassManager::k_exchangesPerSeason;
     }
