@@ -251,9 +251,12 @@ TEST_F(Goals, TheQuestShipIgnoresASecondGiveWhileGoodsAreFlying) {
     Play("wait 3\n expect /counts/Wood_2 2");
     EXPECT_EQ(ship->GetCollectedItemCount(), 2);
 
+    // The third finishes the exchange: the pass unlocks its row and the ship asks afresh.
+    const int rows = DivoShipBattlePassManager::Instance()->battlePassData.unLockCount;
     ship->CollectAvailableItemsFromCamp();
     Play("wait 3\n expect /counts/Wood_2 1");
-    EXPECT_TRUE(ship->IsCompleted());
+    EXPECT_EQ(DivoShipBattlePassManager::Instance()->battlePassData.unLockCount, rows + 1);
+    EXPECT_NE(ship->quest->activeQuestInfo, request);
 }
 
 } // namespace

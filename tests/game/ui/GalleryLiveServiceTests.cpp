@@ -128,11 +128,16 @@ void Gallery::ShowSevenDayPanels() {
 // The ship pass with five rows unlocked, then at the end of an unfinished cycle, its missed rows for gems.
 
 void Gallery::ShowShipPassPanel() {
+    // The game's content does not schedule the ship yet: fourteen rows of gems, eggs and creatures.
     const Ref<DivoShipBattlePassManager> pass = DivoShipBattlePassManager::Instance();
-    if (!pass->isInfoed)
-        pass->Info();
-    ASSERT_EQ(Lists::Count(pass->battlePassData.normals), DivoShipBattlePassManager::k_exchangesPerSeason);
     const auto live = pass->battlePassData;
+    const char* const frees[] = {"gems", "Energy_1", "Magic_Coin_1_Root", "Mystery_Egg_1", "Life_Orb_2_Root"};
+    const char* const golds[] = {"Dragon_Grass_1_Root", "gems", "Treasure_Chest_2", "Mystery_Egg_2"};
+    for (int row = 0; row < DivoShipBattlePassManager::k_exchangesPerSeason; ++row) {
+        pass->battlePassData.normals.emplace_back(frees[row % 5], row % 5 == 0 ? 5 * (row + 1) : 1);
+        pass->battlePassData.golds.emplace_back(golds[row % 4], row % 4 == 1 ? 10 * (row + 1) : 1);
+        pass->battlePassData.gems.push_back(20 + 10 * row);
+    }
     pass->battlePassData.unLockCount = 5;
     Show("DivoShipBattlePassPanel");
     pass->battlePassEndata = MakeShared<DivoShipBattlePassManager::DivoShipBattlePassData>(pass->battlePassData);

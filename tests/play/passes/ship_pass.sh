@@ -7,6 +7,22 @@ trap 'rm -rf "$work"' EXIT
 drive=$1
 shots=${PASS_SHOTS:-$work}
 
+# The ship is not scheduled in the game's own content yet: its rest and its end-of-cycle screen would stand in the way
+# of the other scripts. This content is the game's with the ship pass's remote values added.
+content=$(cd "$(dirname "$0")/../../../content" && pwd)
+mkdir -p "$work/content/remote/values"
+for entry in "$content"/*; do
+    [[ ${entry##*/} == remote ]] || ln -s "$entry" "$work/content/"
+done
+for entry in "$content"/remote/*; do
+    [[ ${entry##*/} == values ]] || ln -s "$entry" "$work/content/remote/"
+done
+for entry in "$content"/remote/values/*; do
+    ln -s "$entry" "$work/content/remote/values/"
+done
+ln -s "$(cd "$(dirname "$0")" && pwd)/ship_pass_values.json" "$work/content/remote/values/ship_pass.json"
+drive() { "$1" --content "$work/content" "${@:2}"; }
+
 # Every item that the ship's quest table can ask for, so that whichever it picks is in the camp.
 goods='fill Dreamflower_2 5
 fill Life_Orb_1_Root 5
@@ -20,7 +36,7 @@ fill Green_Tree_3 3
 fill Living_Stone_3 3'
 
 # The first row pays 5 gems, its gold reward 10.
-"$drive" --data-dir "$work/ship" <<END
+drive "$drive" --data-dir "$work/ship" <<END
 skip-tutorial
 unfog
 fill Dragon_Grass_3_Root 12
@@ -72,7 +88,7 @@ END
 
 # After a restart the row and the gold pass stay, and the ship still rests. Nine hours on it takes the next exchange,
 # which pays the free and the gold reward of the second row.
-"$drive" --data-dir "$work/ship" <<END
+drive "$drive" --data-dir "$work/ship" <<END
 wait 3
 expect /ship_pass/rows 1
 expect /ship_pass/gold_pass true
@@ -94,7 +110,7 @@ END
 
 # Past the cycle's end the end-of-cycle screen opens by itself over a fresh cycle. Each press buys the next missed row
 # of the ended cycle with its free and, as the pass was bought for that cycle, its gold reward: the third costs 30 gems.
-"$drive" --data-dir "$work/ship" <<END
+drive "$drive" --data-dir "$work/ship" <<END
 wait 2
 away 1209600
 wait 5
@@ -117,7 +133,7 @@ expect /ship_pass/end_screen false
 END
 
 # The end-of-cycle screen lives in memory only: a restart shows the new cycle.
-"$drive" --data-dir "$work/ship" <<END
+drive "$drive" --data-dir "$work/ship" <<END
 wait 3
 expect /ship_pass/end_screen false
 expect /ship_pass/rows 0
