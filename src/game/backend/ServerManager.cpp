@@ -12,6 +12,8 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/events/live/ActivitySystem.h"
+#include "game/events/maps/TumlinsTowerCloud.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -37,13 +39,18 @@ constexpr const char* kOpenChoiceKey = "LOCAL_DATA_CLOUD_CHOICE";
 
 // In the order in which they are applied: the later ones fill in or refresh what the backup holds.
 std::vector<Ref<ServerMessage>> RestoredDocuments() {
-    return {Player_Backup::Instance(),
-            Level_Home::Instance(),
-            Level_StatsList::Instance(),
-            User_Property::Instance(),
-            Player_OtherActivityData::Instance(),
-            Increament_Data::Instance(),
-            Player_BaseInfo::Instance()};
+    std::vector<Ref<ServerMessage>> documents = {Player_Backup::Instance(),
+                                                 Level_Home::Instance(),
+                                                 Level_StatsList::Instance(),
+                                                 User_Property::Instance(),
+                                                 Player_OtherActivityData::Instance(),
+                                                 Increament_Data::Instance()};
+    // The tower's documents go out only from a tower level; its map documents are read after the tower's own.
+    documents.push_back(TumlinsTower_Level::Instance());
+    for (int map = 0; map < 12; ++map)
+        documents.push_back(TumlinsTower_Map::Document(map));
+    documents.push_back(Player_BaseInfo::Instance());
+    return documents;
 }
 
 bool IsAreaAtRest() {
@@ -98,6 +105,7 @@ void ServerManager::SendAllServerInfo(Action<bool> done) {
     // The backup saves the game first, which the others rely on; the summary goes last, as it announces them all.
     for (const Ref<ServerMessage> document : RestoredDocuments())
         document->SendData(true, document == Player_Backup::Instance() ? done : nullptr);
+    TumlinsTowerSystem::Instance()->SendCloudMapData();
     Owner_Monster::Instance()->SendData();
     ActivitySystem::Instance()->UploadLocalDataToCloudAsync();
 }

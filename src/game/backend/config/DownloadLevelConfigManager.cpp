@@ -1,7 +1,14 @@
 #include "game/backend/config/DownloadLevelConfigManager.h"
 
 #include "game/app/assets/AssetLoaderService.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/service/ZoFileHandler.h"
+
+namespace {
+
+constexpr const char* kTowerFolder = "levelconfigs/tower";
+
+} // namespace
 
 void DownloadLevelConfigManager::InitLocalConfigVersion() {
     const Files::Path folder = Application::DataFolder() / "levelconfigs";
@@ -29,10 +36,50 @@ bool DownloadLevelConfigManager::GetLevelConfig(const std::string& levelID, std:
     return true;
 }
 
-void DownloadLevelConfigManager::DownloadRemoteOrLocalLevelConfigAsync(bool /*isTumlinsTower*/,
-                                                                       const std::string& levelID,
+std::string DownloadLevelConfigManager::TowerConfigVersion(DateTimeOffset seasonStart) {
+    const std::string wanted = seasonStart.ToUniversalTime().ToString("yyMMdd");
+    std::string newest;
+    const Files::Path root = Assets::Folder() / kTowerFolder;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || !ZoFileUtilities::IsPlainName(name))
+            continue;
+        if (name == wanted)
+            return name;
+        newest = std::max(newest, name);
+    }
+    return newest;
+}
+
+bool DownloadLevelConfigManager::LoadTowerLevel(const std::string& levelID) {
+    if (!ZoFileUtilities::IsPlainName(levelID)) {
+        Log::Error("Refusing the tower level " + levelID + ": its name would leave the folder");
+        return false;
+    }
+    const std::string version = TowerConfigVersion(TumlinsTowerSystem::Instance()->eventStartDate);
+    if (version.empty())
+        return false;
+    const std::string path = Concat(kTowerFolder, "/", version, "/", levelID);
+    std::optional<std::string> map = Assets::TryRead(path);
+    if (!map)
+        map = Files::Read(Application::DataFolder() / path);
+    if (!map)
+        return false;
+    m_levels[levelID] = std::move(*map);
+    return true;
+}
+
+void DownloadLevelConfigManager::DownloadRemoteOrLocalLevelConfigAsync(bool isTumlinsTower, const std::string& levelID,
                                                                        const std::string& eventID, Action<> success,
                                                                        Action<> fail) {
+    if (isTumlinsTower) {
+        const bool loaded =
+            TumlinsTowerSystem::Instance()->IsInitFinish_ResetData && !levelID.empty() && LoadTowerLevel(levelID);
+        if (!loaded)
+            return fail ? fail() : void();
+        return success ? success() : void();
+    }
     const bool known = !levelID.empty() && (m_levels.contains(levelID) || AssetLoaderService::IsDefined(levelID));
     if (!known)
         return fail();

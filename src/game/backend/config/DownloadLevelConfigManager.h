@@ -12,10 +12,16 @@ public:
     void DownloadRemoteOrLocalLevelConfigAsync(bool isTumlinsTower, const std::string& levelID,
                                                const std::string& eventID, Action<> success, Action<> fail);
     bool GetLevelConfig(const std::string& levelID, std::string& levelXml) const;
+    // The tower maps' version for the season that starts then: "yyMMdd" when the app has that version, else the
+    // newest one it has; empty when it has none.
+    static std::string TowerConfigVersion(DateTimeOffset seasonStart);
     void RemoveLevelConfig(const std::string& levelID) { m_levels.erase(levelID); }
 
     bool IsDownloadVersionSuccess = false;
 
 private:
+    // A tower level's map from the app's resources, else from the data folder; both names come from the server.
+    bool LoadTowerLevel(const std::string& levelID);
+
     std::map<std::string, std::string> m_levels;
 };

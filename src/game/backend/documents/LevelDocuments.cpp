@@ -129,7 +129,6 @@ Json Level_League::GetLocalData() {
 
 template class EventLevelDocument<Level_Event>;
 template class EventLevelDocument<Level_League>;
-template class EventLevelDocument<TumlinsTower_Level>;
 
 void Level_Event::RequestCallBack(Action<> callback) {
     Request([callback](bool) { callback(); });

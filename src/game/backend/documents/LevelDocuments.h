@@ -76,11 +76,6 @@ protected:
     Json GetLocalData() override;
 };
 
-class TumlinsTower_Level : public EventLevelDocument<TumlinsTower_Level> {
-public:
-    std::string GetMessageName() const override { return "tower_level"; }
-};
-
 // The player's progress in the live events.
 class Player_Event : public CloudDocument<Player_Event> {
 public:

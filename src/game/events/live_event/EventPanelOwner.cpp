@@ -57,7 +57,7 @@ std::vector<std::optional<EventPanelOwner::VaultCard>> EventPanelOwner::Cards() 
         std::vector<Shared<TumlinsTowerSystem::MoonActivityShopDefinition>> tower;
         TumlinsTowerSystem::Instance()->RefreshActivity_ColorBubble(m_towerEventId, tower);
         for (const auto& card : tower)
-            cards.push_back(card ? std::optional(VaultCard{card->PackPrefabName, card->BaseCost}) : std::nullopt);
+            cards.push_back(card ? std::optional(VaultCard{card->PackPrefabName(), card->BaseCost()}) : std::nullopt);
         break;
     }
     case Kind::League: {
@@ -204,7 +204,7 @@ bool EventPanelOwner::GoalCounts(int& finished, int& total) const {
 std::optional<bool> EventPanelOwner::GoalRewardGiven() const {
     switch (m_kind) {
     case Kind::Tower: {
-        Shared<TumlinsTowerSaveData> record;
+        Shared<TumlinsTowerEventSaveData> record;
         if (TumlinsTowerSystem::Instance()->TryGetSaveData(m_towerEventId, record) && record)
             return record->hasGiveGoalReward;
         return std::nullopt;

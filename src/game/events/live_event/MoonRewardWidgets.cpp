@@ -70,7 +70,7 @@ void UI_Activity_MoonRewardItem::SetItemInfo(const std::string& prefabName, int 
         lockIcon->SetActive(!ActivitySystem_Moon::Instance()->IsPayPremiumPass());
         return;
     }
-    Shared<TumlinsTowerSaveData> record;
+    Shared<TumlinsTowerEventSaveData> record;
     const bool hasRecord = TumlinsTowerSystem::Instance()->TryGetSaveData(tumlinsTowerID, record);
     lockIcon->SetActive(hasRecord && record && !record->hasPayPass);
 }

@@ -161,14 +161,28 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
     if (isTumlinsTowerEvent) {
         if (!showLevel)
             return;
-        Shared<TumlinsTowerSaveData> record;
+        Shared<TumlinsTowerEventSaveData> record;
         if (TumlinsTowerSystem::Instance()->TryGetSaveData(showLevel->eventID, record) && record &&
             record->hasPayPass) {
             lbl_Premium->SetText(ScriptLocalization::Get("UI/Btn/Active"));
             CumulativePaymentManager::Instance()->TryHideCumulativePoint(btn_Premium);
             return;
         }
-        // The tower's pass price comes with its configuration, which is not served yet.
+        const PackRemoteConfigPriceInfo price = TumlinsTowerSystem::Instance()->PassPrice();
+        lbl_Premium->Object()->SetActive(price.isPay);
+        lbl_Pass_Gems->Object()->SetActive(!price.isPay);
+        icon_Pass_Gems->SetActive(!price.isPay);
+        if (!price.isPay) {
+            lbl_Pass_Gems->SetText(ToText(price.gems));
+            CumulativePaymentManager::Instance()->TryHideCumulativePoint(btn_Premium);
+            return;
+        }
+        if (const auto config = TumlinsTowerServer::Config(showLevel->eventID)) {
+            const auto pass = config->PremiumPackDef();
+            Billing::AddToPriceInfoWaitSearchList(Parse::Int(pass->VantelID).value_or(0),
+                                                  Bind(this, &UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass));
+            CumulativePaymentManager::Instance()->TryShowCumulativePoint(btn_Premium, pass->SaveID);
+        }
         return;
     }
     if (MoonSystem()->IsPayPremiumPass()) {
@@ -193,7 +207,13 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
 }
 
 void UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass(const BillingPriceInfo& info) {
-    if (isTumlinsTowerEvent || !ZoEventManager::eventDefinition)
+    if (isTumlinsTowerEvent) {
+        const auto config = showLevel ? TumlinsTowerServer::Config(showLevel->eventID) : nullptr;
+        if (config && info.VantelID() == config->PremiumPackDef()->VantelID)
+            lbl_Premium->SetText(info.Price);
+        return;
+    }
+    if (!ZoEventManager::eventDefinition)
         return;
     if (info.VantelID() != ToText(MoonSystem()->CurrentEventPassPrice().payID))
         return;
@@ -202,10 +222,15 @@ void UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass(const BillingPriceInfo&
 
 void UIPanel_Activity_MoonProgress::OnShowBegin() {
     if (isTumlinsTowerEvent) {
+        TumlinsTowerSystem::Instance()->RefreshCurrentShowEventLevelPoints();
         RefreshItem_TumlinsTower();
-        btn_Collect->SetActive(false);
-        lbl_UnLockTip->Object()->SetActive(true);
-        lbl_UnLockTip->SetText(ScriptLocalization::Get("LevelsTower.nexttip"));
+        const bool unlocked =
+            showLevel && TumlinsTowerSystem::Instance()->GetCurrentLevelLockState(showLevel->levelIndex + 1) ==
+                             TumlinsTowerSystem::TumlinsTowerLevelLockState::Unlock;
+        btn_Collect->SetActive(unlocked);
+        lbl_UnLockTip->Object()->SetActive(!unlocked);
+        if (!unlocked)
+            lbl_UnLockTip->SetText(ScriptLocalization::Get("LevelsTower.nexttip"));
     } else {
         btn_Collect->SetActive(true);
         lbl_UnLockTip->Object()->SetActive(false);
@@ -303,12 +328,61 @@ void UIPanel_Activity_MoonProgress::RefreshItem_TumlinsTower() {
         return;
     lbl_progress->SetText(Format("{0}/{1}", showLevel->progressInTier, showLevel->totalPointsInTier));
     endDateTime = TumlinsTowerSystem::Instance()->eventEndDate.UtcDateTime();
-    const auto* config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Find(showLevel->eventID);
-    if (!config || !*config) {
+    const auto config = TumlinsTowerServer::Config(showLevel->eventID);
+    if (!config) {
         lbl_Title->SetText("");
         return;
     }
-    lbl_Title->SetText(FullWidthBangsReplaced(ScriptLocalization::Get((*config)->name)));
+    lbl_Title->SetText(FullWidthBangsReplaced(ScriptLocalization::Get(config->name)));
+    const int level = showLevel->pointsTier;
+    const auto tree = TumlinsTreeSystem::Instance()->GetEventCurrentTierReward(config->freeRewards);
+    const bool finished = level == static_cast<int>(tree.rewards.size());
+    lbl_progress->Object()->SetActive(!finished);
+    lbl_nextReward->Object()->SetActive(!finished);
+    lbl_finished->Object()->SetActive(finished);
+    if (finished)
+        lbl_finished->SetText(ScriptLocalization::Get("Script/EventRewardsComplete"));
+    RefreshProgressLayout(static_cast<int>(std::max(tree.rewards.size(), config->payRewards.size())));
+    std::vector<ActivitySystem_Moon::PointsReward> tiers;
+    int reach = 0;
+    for (size_t k = 0; k < config->point.size(); ++k) {
+        reach += config->point[k];
+        tiers.push_back({k < config->freeRewards.size() ? config->freeRewards[k].name : "", 0, reach, 0});
+    }
+    slider_progress->SetValue(ActivitySystem_Moon::CalculateSliderProgress(
+        tiers, TumlinsTowerSystem::Instance()->GetCurrentEventCurrency(showLevel->eventID)));
+
+    const Action<> refill = Bind(this, &UIPanel_Activity_MoonProgress::RefreshItem_TumlinsTower);
+    const size_t tierCount = config->freeRewards.size();
+    const std::string towerId = showLevel->eventID;
+    std::vector<RowCell> free;
+    for (const GiftReward& reward : tree.rewards)
+        free.push_back({ShownPrefab(reward.name), reward.num});
+    FillRow(currentRewardItems, free, [&](Ref<UI_Activity_MoonRewardItem> cell, size_t i, const RowCell& reward) {
+        const bool collected = static_cast<int>(i) < level && i < tierCount;
+        cell->SetItemInfo(reward.name, reward.count, collected, static_cast<int>(i) >= level, refill, collected,
+                          towerId);
+    });
+    Shared<TumlinsTowerEventSaveData> record;
+    const bool hasRecord = TumlinsTowerSystem::Instance()->TryGetSaveData(towerId, record);
+    const bool owned = hasRecord && record->hasPayPass;
+    std::vector<RowCell> passCells;
+    for (const GiftReward& reward : config->payRewards)
+        passCells.push_back({ShownPrefab(reward.name), reward.num});
+    FillRow(currentRewardPremiumItems, passCells,
+            [&](Ref<UI_Activity_MoonRewardItem> cell, size_t i, const RowCell& reward) {
+                const bool reached = i < tierCount && static_cast<int>(i) < level;
+                cell->SetItemInfo(reward.name, reward.count, reached && owned, static_cast<int>(i) >= level, refill,
+                                  reached || !owned, towerId);
+            });
+
+    TumlinsTreeSystem::EventTierRewards next;
+    const bool isMax = TumlinsTreeSystem::Instance()->GetEventNextTierReward(config->freeRewards, next);
+    std::vector<RowCell> nextCells;
+    for (const GiftReward& reward : next.rewards)
+        nextCells.push_back({ShownPrefab(reward.name), reward.num});
+    SetNextRewardTier(isMax, nextCells);
+    SetTreeTierLabels(tree.Tier, next.Tier);
 }
 
 void UIPanel_Activity_MoonProgress::RefreshProgressLayout(int tiers) {
@@ -362,7 +436,7 @@ void UIPanel_Activity_MoonProgress::ClickCollectedBtn() {
         return UIManager::Instance()->HideUI(this);
     if (isTumlinsTowerEvent) {
         if (showLevel)
-            LevelManager::EnterLevelAndChargeEnergy(Game::CurrentLevelID());
+            LevelManager::EnterLevelAndChargeEnergy(showLevel->levelID);
         return;
     }
     const auto event = ZoEventManager::eventDefinition;
@@ -380,7 +454,7 @@ void UIPanel_Activity_MoonProgress::ClickCollectedBtn() {
 
 void UIPanel_Activity_MoonProgress::OnClickBtnPayPremium() {
     if (isTumlinsTowerEvent)
-        return;
+        return BuyTowerPass();
     const auto moon = MoonSystem();
     if (moon->IsPayPremiumPass())
         return;
@@ -403,6 +477,23 @@ void UIPanel_Activity_MoonProgress::OnClickBtnPayPremium() {
     moon->OnPayPremiumPassSuccess();
     ZoAnalyticsHelper::BuyEventPremiumPass(EventIdOrEmpty());
     ZoAnalyticsHelper::trackActivityEvent(EventIdOrEmpty(), "pass", static_cast<float>(price.gems), false);
+}
+
+void UIPanel_Activity_MoonProgress::BuyTowerPass() {
+    const auto tower = TumlinsTowerSystem::Instance();
+    Shared<TumlinsTowerEventSaveData> record;
+    const auto config = showLevel ? TumlinsTowerServer::Config(showLevel->eventID) : nullptr;
+    if (!config || !tower->TryGetSaveData(showLevel->eventID, record) || record->hasPayPass ||
+        tower->GetCurrentLevelLockState(showLevel->levelIndex + 1) !=
+            TumlinsTowerSystem::TumlinsTowerLevelLockState::Unlock)
+        return;
+    const PackRemoteConfigPriceInfo price = tower->PassPrice();
+    if (price.isPay)
+        return Billing::TryMakePurchase(config->PremiumPackDef());
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price.gems))
+        return;
+    Currencies::Charge(CurrencyID::Premium, price.gems, "event_pass");
+    tower->OnPayPremiumPassSuccess_Gems(showLevel->eventID, price.gems);
 }
 
 void UIPanel_Activity_MoonProgress::ClickShowGoldPassInfoBtn() {

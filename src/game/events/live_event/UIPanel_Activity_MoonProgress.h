@@ -28,6 +28,7 @@ public:
     void MarketPaymentCB_Pass(const BillingPriceInfo& info);
     void RefreshItem_Event();
     void RefreshItem_TumlinsTower();
+    void BuyTowerPass();
     void RefreshProgressLayout(int tiers);
 
     Ref<Label> lbl_Title;

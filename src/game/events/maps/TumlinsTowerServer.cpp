@@ -77,6 +77,14 @@ Shared<PremiumCurrencyPackDefinition> TumlinsTowerCloudConfig::PremiumPackDef() 
     return _premiumPackDef;
 }
 
+Shared<TumlinsTowerCloudConfig> TumlinsTowerServer::Config(const std::string& eventID) {
+    const auto* config = TumlinsTowerCloudConfigMap.Find(eventID);
+    // Only this reader fills the map.
+    return config && *config
+               ? Shared<TumlinsTowerCloudConfig>(std::static_pointer_cast<TumlinsTowerCloudConfig>(config->Pointer()))
+               : nullptr;
+}
+
 void TumlinsTowerServer::RequestTumlinsTowerConfig(const std::string& eventID) {
     is_SyncData = false;
     if (eventID.empty())

@@ -57,6 +57,8 @@ public:
 
     // A key without value: asked for and not (yet) read.
     static inline OrderedMap<std::string, Shared<EventCloudConfig>> TumlinsTowerCloudConfigMap;
+    // The configuration of a tower level once it has been read, else null.
+    static Shared<TumlinsTowerCloudConfig> Config(const std::string& eventID);
 
 protected:
     Json GetLocalData() override { return {}; }

@@ -120,7 +120,7 @@ void QueueEventPopups() {
 }
 
 void PayTowerGoals(const TumlinsTowerShowLevel& level) {
-    Shared<TumlinsTowerSaveData> record;
+    Shared<TumlinsTowerEventSaveData> record;
     if (!TumlinsTowerSystem::Instance()->TryGetSaveData(level.eventID, record) || record->hasGiveGoalReward)
         return;
     ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("tower_finish_goals", "label", level.levelIndex + 1);

@@ -8,6 +8,7 @@
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardRecords.h"
+#include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/seasonal/SaveData_ReturnedPlayer.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
