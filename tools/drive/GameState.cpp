@@ -10,6 +10,7 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
@@ -230,6 +231,22 @@ Json DescribeGame(const Session& session) {
                             {"end_screen", ship->isShowEndPanel},
                             {"ended_rows", ship->battlePassEndata ? ship->battlePassEndata->unLockCount : -1},
                             {"end_index", ship->end_Index}}));
+    const auto levels = TumlinsTowerSystem::Instance();
+    Json scores = Json::Array();
+    Json passes = Json::Array();
+    for (const auto& record : levels->saveDataDict) {
+        scores.Push(record ? record->totalScore : 0);
+        passes.Push(record && record->hasPayPass);
+    }
+    Json tiers = Json::Array();
+    for (const auto& slot : levels->currentShowTumlinsTowerLevel)
+        tiers.Push(slot->pointsTier);
+    state.Set("tower", Json::Object({{"season_end", levels->eventEndDate.ToString("o")},
+                                     {"unlocked", levels->maxUnlockLevelNumber},
+                                     {"unlock_pending", levels->needShowUnlock},
+                                     {"scores", scores},
+                                     {"tiers", tiers},
+                                     {"passes", passes}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

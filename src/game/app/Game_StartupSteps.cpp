@@ -36,6 +36,7 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/CompetitionSeason.h"
@@ -194,6 +195,7 @@ const std::vector<StartupStep>& StartupSteps() {
             WonderLandManager::Instance()->LoadData();
             WonderLandManager::Instance()->ReadConfig();
             ChristmasPartyActivity::Instance()->InitSystem();
+            TumlinsTowerSystem::Instance()->InitSystem();
         }},
         {"", NONE, [] { FogChestSystem::Instance()->InitSystem(); }},
         {"", NONE, [] { TumlinStoreHouseManager::Instance()->Info(); }},

@@ -49,6 +49,7 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"

@@ -363,6 +363,10 @@ void Gallery::ShowSeasonalEvents() {
     for (const char* name : {"SeasonIsland", "SeasonIslandTip"})
         Show(name);
     ShowCrawlTower();
+    // The tower of isles at a new season: the first isle's unlock plays on the second page.
+    TumlinsTowerSystem::Instance()->InitSystem();
+    Show("TumlinsTower", {"wait 3"});
+    Show("TumlinsTowerTip");
 }
 
 void Gallery::ShowCrawlTower() {
