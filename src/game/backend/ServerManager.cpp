@@ -45,7 +45,8 @@ std::vector<Ref<ServerMessage>> RestoredDocuments() {
                                                  User_Property::Instance(),
                                                  Player_OtherActivityData::Instance(),
                                                  Increament_Data::Instance()};
-    // The tower's documents go out only from a tower level; its map documents are read after the tower's own.
+    // The event levels' documents go out only from their levels; the tower's maps are read after the tower's own.
+    documents.push_back(Level_League::Instance());
     documents.push_back(TumlinsTower_Level::Instance());
     for (int map = 0; map < 12; ++map)
         documents.push_back(TumlinsTower_Map::Document(map));

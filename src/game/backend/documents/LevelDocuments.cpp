@@ -16,6 +16,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/ZoJson.h"
+#include "game/social/league/LeagueSystem.h"
 
 namespace {
 
@@ -120,11 +121,30 @@ Json EventLevelDocument<T>::GetLocalData() {
 }
 
 Json Level_League::GetLocalData() {
+    // Another event's level must not take the league level's place in the cloud.
+    const std::string league = LeagueSystem::Instance()->nowLeagueEventLevelName;
+    if (league.empty() || Game::CurrentLevelID() != league)
+        return {};
     Json document = EventLevelDocument<Level_League>::GetLocalData();
     if (document.IsObject())
         document.Set("leagueEventSaveData",
                      CampKeys::GetString("leagueEventSaveData", "", CampKeys::From::KeyValueStore));
     return document;
+}
+
+void Level_League::OnSync(SyncFiles& files) const {
+    const std::string levelId = m_cloudData["level_id"].AsString();
+    if (levelId.empty() || files.ContainsKey(levelId))
+        return;
+    if (const Shared<SaveData_Level> level = SaveData_Level::Parse(m_cloudData))
+        files.Set(levelId, level->Export());
+}
+
+void Level_League::SaveCloudDataToLocal() {
+    const Json& record = m_cloudData["leagueEventSaveData"];
+    const std::string text = record.IsString() ? record.AsString() : record.IsObject() ? record.Dump() : "";
+    if (!text.empty())
+        MMUtils::SetString("leagueEventSaveData", text);
 }
 
 template class EventLevelDocument<Level_Event>;

@@ -71,6 +71,10 @@ public:
 class Level_League : public EventLevelDocument<Level_League> {
 public:
     std::string GetMessageName() const override { return "level_league"; }
+    // The event level's save, under its level id.
+    void OnSync(SyncFiles& files) const override;
+    // The event's own record goes back into the key/value store.
+    void SaveCloudDataToLocal() override;
 
 protected:
     Json GetLocalData() override;

@@ -1,6 +1,7 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 
 #include "game/app/Game.h"
+#include "game/backend/Snap_Message.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/TimeSystem.h"
@@ -85,7 +86,24 @@ Shared<TumlinsTowerEventSaveData> TumlinsTowerEventSaveData::FromJson(const Json
     return record;
 }
 
+void TumlinsTowerSystem::OnResetMessage(const std::string& text) {
+    if (text == "all" || text == "\"all\"") {
+        MMUtils::SetString(kResetDataKey, "all");
+    } else if (const std::optional<Json> levels = Json::TryParse(text); levels && levels->IsArray()) {
+        if (levels->Size() > 0)
+            MMUtils::SetString(kResetDataKey, levels->Dump());
+    } else {
+        Log::Error("The tower's reset message is neither \"all\" nor a list of levels: " + text);
+        return;
+    }
+    // The levels go at once while the game runs; at the next start otherwise.
+    if (Instance()->IsInitFinish_ResetData)
+        Instance()->TryRefreshEvent();
+}
+
 void TumlinsTowerSystem::InitSystem() {
+    static const bool routed = (Snap_Message::Route(kResetDataKey, &TumlinsTowerSystem::OnResetMessage), true);
+    (void)routed;
     GetRemoteConfigPassPrice();
     // A reload starts the run's state afresh from the store, which a cloud restore may just have replaced.
     IsInitFinish_ResetData = false;

@@ -64,6 +64,8 @@ public:
 
     // Start-up and each reload: the pass price, the stored state, then the season check once the server time is known.
     void InitSystem();
+    // The backend's "resetData_tower2": "all", or a list of level numbers whose records start afresh.
+    static void OnResetMessage(const std::string& text);
     void LoadData();
     void TryRefreshEvent();
     // The season that holds the instant: consecutive windows of three months from the first start; at its end

@@ -243,7 +243,10 @@ void CommonUISystem::ResetButtons(const Shared<LevelData>& levelData, bool isNew
 
     mainPanel->settingBtn->SetActive(true);
     mainPanel->DiscoveryHudButton->ShowOrHideBtn();
-    mainPanel->SetEventProgress(inEvent);
+    // A tower isle's button shows the isle's currency.
+    const auto towerLevel = inEvent ? Hud::TowerLevel() : nullptr;
+    const auto towerConfig = towerLevel ? Hud::TowerConfig(towerLevel) : nullptr;
+    mainPanel->SetEventProgress(inEvent, towerConfig ? towerConfig->custom_data.event_resource_id : "");
     if (inEvent)
         ActivitySystem_Moon::Instance()->RefreshFreeCardCanCollectedDateTime();
     mainPanel->ShowOrHideEventColorBubble(inEvent);
