@@ -1,3 +1,4 @@
+#include "game/backend/documents/LevelDocuments.h"
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/UIPanel_TumlinsTowerTip.h"
@@ -169,6 +170,23 @@ TEST_F(TowerStore, RestoresTheTowerDocumentIntoTheStoredKeys) {
     EXPECT_EQ(tower->saveDataDict[1]->totalScore, 33);
     EXPECT_TRUE(tower->saveDataDict[1]->hasPayPass);
     document->ParseCloudData("{}");
+}
+
+// The league event's level document carries the event's record beside the board; a restore writes it back, in
+// either form the document may hold it.
+TEST_F(TowerStore, ARestoredLeagueLevelBringsBackTheEventsRecord) {
+    const auto document = Level_League::Instance();
+    for (const char* stored : {R"({"leagueEventSaveData": "{\"eventID\": \"week_52\"}"})",
+                               R"({"leagueEventSaveData": {"eventID": "week_52"}})"}) {
+        MMUtils::DeleteKey("leagueEventSaveData");
+        document->ParseCloudData(stored);
+        document->SaveCloudDataToLocal();
+        EXPECT_EQ(Json::Parse(MMUtils::GetString("leagueEventSaveData"))["eventID"].AsString(), "week_52") << stored;
+    }
+    // A document without the record leaves the stored one alone.
+    document->ParseCloudData("{}");
+    document->SaveCloudDataToLocal();
+    EXPECT_TRUE(MMUtils::HasKey("leagueEventSaveData"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-# The tower in the cloud copy: a player signed in plays a tower isle and buys its gold pass; a second device that
-# retrieves the account's game gets the tower's records back, and the isle's board as it was left.
+# The tower in the cloud copy: a player signed in buys a tower isle's gold pass and plays the isle; a second device
+# that restores the account's game gets the tower's records back, and the isle's board as it was left.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -9,10 +9,16 @@ play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db" --now 2026-
 sign_in=$'skip-tutorial\nopen Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
 retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettle'
 
+# A won level puts the first device's game ahead, so that the second is offered it.
 play first <<PLAY
+$(cat "$(dirname "$0")/../levels/Level_2_1.play")
+touch 480 500
+wait 5
+enter Level_Home
+wait 10
 $sign_in
-back
-settle
+press Upload
+wait 1
 give gems 600
 open Kivo/UIPanel_TumlinsTower
 wait 4
@@ -29,18 +35,22 @@ press btn_Collect
 settle
 expect /area "Level_Event_Tower_1"
 tap-each Event_Moonstone 0.5
-put Event_Moonstone_3 5 5
+tap-each Event_Moonstone_2 0.5
+fill Event_Moonstone_3 1
 wait 1
-save
+expect /tower/scores/0 8
+expect /counts/Event_Moonstone_3 1
+# Leaving the isle saves it, which sends the tower's document and the isle's map; the tower panel comes back.
+press EventExit
+settle
 wait 2
-expect /tower/scores/0 2
-show /counts/Event_Moonstone_3
+expect /panels ["Kivo/UIPanel_TumlinsTower"]
 PLAY
 
 play second <<PLAY
 $sign_in
 $retrieve
-expect /tower/scores/0 2
+expect /tower/scores/0 8
 expect /tower/passes/0 true
 expect /tower/unlocked 1
 open Kivo/UIPanel_TumlinsTower
@@ -50,5 +60,5 @@ settle
 press btn_Collect
 settle
 expect /area "Level_Event_Tower_1"
-show /counts/Event_Moonstone_3
+expect /counts/Event_Moonstone_3 1
 PLAY
