@@ -284,3 +284,71 @@ TEST(LeaderboardSamples, JoinWithTheirFixedValuesAndCallNothingElseUntilAGroupIs
                                                    "\"score\":1"),
                                         StartsWith("leaderboard-claim")));
 }
+
+TEST(LeaderboardSystem, FourCallsWriteTheirDebugLinesWhileDebugIsOn) {
+    const auto road = FunctionRoad::Start();
+    Application::SetSystemLocale("en_US");
+    const Ref<LeaderboardSystem> system = LeaderboardSystem::Instance();
+    std::vector<std::string> lines;
+    const int sink = Log::AddSink([&](Log::Severity, const std::string& line) {
+        if (Text::Contains(line, "LeaderboardSystem"))
+            lines.push_back(line);
+    });
+    const auto core = MakeShared<CloudFuncParamsCore>("weekend", "w1");
+    const std::string request = R"({"event_type":"weekend","event_id":"w1"})";
+    const std::string reply = R"({"result":"error"})";
+    const struct {
+        std::function<void()> call;
+        std::string function;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {[&] {
+             system->InitLeaderboardAsync<CloudFuncParams_Init, Player, LeaderboardMemberDataBase>(
+                 MakeShared<CloudFuncParams_Init>("weekend", "w1", 1, "A", std::nullopt), {}, {});
+         },
+         "leaderboard-init",
+         {"-------------- LeaderboardSystem InitLeaderboardAsync 00",
+          R"(--------------LeaderboardSystem InitLeaderboardAsync enter:{"event_type":"weekend","event_id":"w1",)"
+          R"("score":1,"name":"A","region":"United States","members_count":0,"user_layer":0})",
+          "--------------LeaderboardSystem InitLeaderboardAsync ExecuteCloudFunctionAsync json:" + reply}},
+        {[&] { system->UpdateLeaderboardAsync(MakeShared<CloudFuncParams_Update>("weekend", "w1", -1), {}, {}); },
+         "",
+         {"-------------LeaderboardSystem UpdateLeaderboardAsync 00 "}},
+        {[&] { system->UpdateLeaderboardAsync(MakeShared<CloudFuncParams_Update>("weekend", "w1", 2), {}, {}); },
+         "leaderboard-update",
+         {"-------------LeaderboardSystem UpdateLeaderboardAsync 00 ",
+          R"(-------------LeaderboardSystem UpdateLeaderboardAsync enter {"event_type":"weekend","event_id":"w1",)"
+          R"("score":2})",
+          "-------------LeaderboardSystem UpdateLeaderboardAsync json " + reply}},
+        {[&] {
+             system->ClaimLeaderboardAsync_Group<CloudFuncParamsCore, Player, LeaderboardMemberDataBase>(core, {}, {});
+         },
+         "leaderboard-claim",
+         {"-------------LeaderboardSystem ClaimLeaderboardAsync_Group   00",
+          "-------------LeaderboardSystem ClaimLeaderboardAsync_Group   enter " + request,
+          "-------------LeaderboardSystem ClaimLeaderboardAsync_Group   ExecuteCloudFunctionAsync json: " + reply}},
+        {[&] { system->RequestLeaderboardAsync_Group<CloudFuncParamsCore, LeaderboardMemberDataBase>(core, {}, {}); },
+         "leaderboard-get",
+         {"-------------LeaderboardSystem RequestLeaderboardAsync_Group 00 ",
+          "-------------LeaderboardSystem RequestLeaderboardAsync_Group enter  " + request,
+          "-------------LeaderboardSystem RequestLeaderboardAsync_Group ExecuteCloudFunctionAsync  json:" + reply}},
+        {[&] { system->RequestLeaderboardAsync_League<CloudFuncParamsCore, LeaderboardMemberDataBase>(core, {}, {}); },
+         "leaderboard-league",
+         {}},
+    };
+    for (const auto& c : cases) {
+        lines.clear();
+        c.call();
+        if (!c.function.empty())
+            road->Answer(c.function, reply);
+        Log::DeliverWaiting();
+        EXPECT_EQ(lines, c.lines) << c.function;
+    }
+    LeaderboardSystem::isDebug = false;
+    lines.clear();
+    system->RequestLeaderboardAsync_Group<CloudFuncParamsCore, LeaderboardMemberDataBase>(core, {}, {});
+    road->Answer("leaderboard-get", reply);
+    Log::DeliverWaiting();
+    EXPECT_THAT(lines, IsEmpty());
+    Log::RemoveSink(sink);
+}
