@@ -1,5 +1,6 @@
 #include "GameState.h"
 
+#include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/economy/gifts/SavingPotManager.h"
@@ -25,6 +26,18 @@ Json DescribeInAppMessages() {
                          {"push_packs_bought", Json(system->buySaveIDList)}});
 }
 
+namespace {
+
+Json DescribeCycleGift(const CycleGiftActivity& gift) {
+    return Json::Object({{"state", EnumName(gift.InitState())},
+                         {"open", gift.HasCycleGift()},
+                         {"index", gift.CurrentIndex()},
+                         {"cards", static_cast<int>(gift.Cards().size())},
+                         {"end", gift.EndDate().UtcDateTime().ToString("s")}});
+}
+
+} // namespace
+
 Json DescribeGifts() {
     const auto pot = SavingPotManager::Instance();
     const auto freshman = FreshmanRewardSystem::Instance();
@@ -37,7 +50,12 @@ Json DescribeGifts() {
                                      {"since_special", box->GetAccumulateTimes()},
                                      {"draws_today", box->GetDrawTimes()},
                                      {"pending", static_cast<int>(box->GetTempSaveReward().size())}});
+    const Json cycle = Json::Object({{"two", DescribeCycleGift(*Activity_CycleGift2::Instance())},
+                                     {"three", DescribeCycleGift(*Activity_CycleGift3::Instance())},
+                                     {"special", DescribeCycleGift(*Activity_CycleGift_Special::Instance())},
+                                     {"shown", EnumName(CycleGiftConfig::Instance()->cycleEventType)}});
     return Json::Object({{"lucky_draw", lucky},
+                         {"cycle", cycle},
                          {"freshman", Json::Object({{"new", isNew},
                                                     {"days", freshman->_signInDays},
                                                     {"signed_in_today", freshman->IsSignInToday()},

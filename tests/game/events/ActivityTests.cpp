@@ -155,7 +155,7 @@ TEST_F(Activities, ANullListOrATypeTwiceRegistersNothingFurther) {
 }
 
 TEST_F(Activities, TheGameRunsItsActivitiesClosedWithoutConfigurationAndOpensThePromotionOfTheContent) {
-    for (const char* key : {"activity_task_pass", "activity_jigsaw"})
+    for (const char* key : {"activity_task_pass", "activity_jigsaw", "activity_cyclegift2"})
         sdk->Steer({"remote", key, ""});
     bool ready = false;
     ActivitySystem::Instance()->InitSystemAsync(ActivitySystemConfig_Tumlins(), [&] { ready = true; });

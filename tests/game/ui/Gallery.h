@@ -254,6 +254,7 @@ protected:
     void ShowLeaguePanels();
     void ShowVersusPanels();
     void ShowGiftPanels();
+    void ShowCycleGifts();
     void ShowScorePanels();
 
     Ref<UIManager> ui = UIManager::Instance();

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
 
 // The panels of the live service: events, passes, offers, gifts, clubs and the merge garden.
 
@@ -415,6 +416,29 @@ void Gallery::ShowGiftPanels() {
     box->TempSaveReward({MakeShared<RewardItem>("gems", 5), MakeShared<RewardItem>("Mystery_Egg_3", 1)});
     Show(ModalDialogDefinition::Create(MysteryBoxManager::DrawAnimKey), {"wait 1\n touch 640 360\n wait 4"});
     box->CheckSaveAndSend();
+    ShowCycleGifts();
+}
+
+// The game's cycle gifts with the cards of their remote values, in a window that runs on any day.
+void Gallery::ShowCycleGifts() {
+    const Json values = Json::Parse(*Assets::TryRead("remote/values/gifts.json"));
+    const auto daily = [&values](const char* key) {
+        Json config = Json::Object();
+        for (const auto& [member, value] : values[key].Members())
+            config.Set(member, value);
+        const DateTime today = TimeSystem::ServerUtcNow().Date();
+        config.Set("notice", today.ToString("s") + "Z");
+        config.Set("start", today.ToString("s") + "Z");
+        config.Set("end", today.AddDays(1).ToString("s") + "Z");
+        config.Set("cycle", 1);
+        return config.Dump();
+    };
+    Activity_CycleGift3::Instance()->InitActivity(daily(CycleGiftConfig::RemoteKey_CycleGift3));
+    Activity_CycleGift_Special::Instance()->InitActivity(daily(CycleGiftSpecialEntry::RemoteKey_Special));
+    Activity_CycleGift3::Instance()->ClaimReward(0);
+    CycleGiftConfig::Instance()->OpenPanel(CycleEventType::Cycle3);
+    Show("CycleGift", {"press Card3/Place/Buy\n wait 1"});
+    Show("CycleGift_Special");
 }
 
 void Gallery::ShowScorePanels() {

@@ -2,23 +2,98 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/gifts/CycleGiftActivity.h"
-#include "game/events/live/ActivitySystem.h"
+#include "game/economy/rewards/RewardPackItem.h"
 
 class PremiumCurrencyPackDefinition;
 
-// TODO(cycle-gifts): not built yet.
-
-// Configures and opens the two ordinary chains.
-class CycleGiftConfig : public SingletonClass<CycleGiftConfig> {
+// What the two glues of the cycle gift panels share: the live event's level, which rewards aimed at the event go
+// to, and the paid card that waits for its purchase.
+class CycleGiftEntryBase {
 public:
-    void OtherInit() {}
+    static constexpr const char* kDefaultTitle = "Obj/Name/Cyclegift/TitleName3";
+    static constexpr const char* kEventNameTitle = "Event_Name";
+
+    // The level id of the live event, kept once found.
+    std::string GetEventID();
+    // Stores the paid card whose purchase is about to start.
+    void SetReward(const std::vector<RewardPackItem>& thisArea, const std::vector<RewardPackItem>& otherArea,
+                   const std::vector<RewardPackItem>& all, int index, int splitCode);
+    // Keeps the cached live event: a new one is found at the next run.
     void ReReadConfig() {}
-    void ReInfoOtherCycleGift3() {}
+
+    // The device's current UTC date at midnight, as the day's openings are stored.
+    static std::string TodayText();
+    // The rewards panel's title: the term localised, or the live event's name for "Event_Name".
+    static std::string RewardTitle(const std::string& term);
+    // A reward's name with the live event's replacement.
+    static std::string EventRewardName(const std::string& name);
+    // Grants a card's rewards, one list or split between the areas, and runs `closed` when the panel closes.
+    static void GiveCardRewards(const std::vector<RewardPackItem>& thisArea,
+                                const std::vector<RewardPackItem>& otherArea, const std::vector<RewardPackItem>& all,
+                                int splitCode, const std::string& title, Action<> closed, bool sortingLayer = false);
+    // The claim's analytics event of the kind.
+    static void TrackClaim(CycleEventType type, int index);
+
+protected:
+    // A purchase that finds no card waiting, as after a restart: the order's own rewards, and the claim of the
+    // current card when it is the one that was bought.
+    static bool DeliverUnclaimed(const Shared<PremiumCurrencyPackDefinition>& def, CycleEventType type);
+
+public:
+    bool isReadError = false;
+    std::string EventID;
+    // The stored rewards of the card waiting for its purchase; empty once granted.
+    std::vector<RewardPackItem> allList, rewardList1, rewardList2;
+    int cardIndex = -1;
+    int pos = 0;
+    bool isOtherInited = false;
+};
+
+// Serves the cycle gift panel for the registry's gift and the game's cycle gift 3: which of them it shows, the start
+// of cycle gift 3, the daily opening of the registry's gift and the purchase of their paid cards.
+class CycleGiftConfig : public CycleGiftEntryBase, public SingletonClass<CycleGiftConfig> {
+public:
+    static constexpr const char* SaveId_IsShowedPanel = "CycleGift2_IsShowedPanel";
+    static constexpr const char* SaveId_LastOpenDate = "CycleGift2_LastOpenDate";
+    static constexpr const char* RemoteKey_CycleGift3 = "activity_cyclegift3";
+    static constexpr const char* PanelKey = "Kivo/UIPanel_CycleGift";
+
+    // Start-up, after the registry: initializes cycle gift 3 from its remote value, once.
+    void OtherInit();
+    // After a cloud restore: cycle gift 3 again from the store.
+    void ReInfoOtherCycleGift3();
     void OpenPanel(CycleEventType type) { cycleEventType = type; }
-    void TryAutoOpen() {}
-    bool PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>&) { return false; }
+    // The current card of the kind shown; -1 before a panel was opened.
+    int GetInfoCurrentIndex() const;
+    bool CanBuy(int index) const;
+    // Grants and claims the card stored by `SetReward`, on the kind shown when its purchase started.
+    bool PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>& def);
+    // Opens the panel for the registry's gift, at most once a UTC day.
+    void TryAutoOpen();
+    void SetReward(const std::vector<RewardPackItem>& thisArea, const std::vector<RewardPackItem>& otherArea,
+                   const std::vector<RewardPackItem>& all, int index, int splitCode);
+
+    // The activity of a kind, or null for None.
+    static CycleGiftActivity* ActivityOf(CycleEventType type);
 
     CycleEventType cycleEventType = CycleEventType::None;
-    bool isReadError = false;
-    bool isCycleGiftEmpty = true;
+    // The kind whose paid card waits for its purchase.
+    CycleEventType pendingType = CycleEventType::None;
+    bool isCycleGiftEmpty = false;
+};
+
+// The same for the special cycle gift and its own panel.
+class CycleGiftSpecialEntry : public CycleGiftEntryBase, public SingletonClass<CycleGiftSpecialEntry> {
+public:
+    static constexpr const char* SaveId_IsShowedPanel = "CycleGiftSpecial_IsShowedPanel";
+    static constexpr const char* SaveId_LastOpenDate = "CycleGiftSpecial_LastOpenDate";
+    static constexpr const char* RemoteKey_Special = "activity_cyclegift_special";
+    static constexpr const char* PanelKey = "Kivo/UIPanel_CycleGift_Special";
+
+    void OtherInit();
+    void ReInfoOtherCycleGift();
+    int GetInfoCurrentIndex() const;
+    bool CanBuy(int index) const;
+    bool PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>& def);
+    void TryAutoOpen();
 };

@@ -396,7 +396,8 @@ void UIPanel_WonderLand_Playing::Update() {
     timer -= 1;
     const Ref<Activity_CycleGift3> gift = Activity_CycleGift3::Instance();
     if (gift->HasCycleGift())
-        cycleLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(gift->endDate - TimeSystem::ServerUtcNow()));
+        cycleLabel->SetText(
+            UIGlobal::GetFormatTime_BySecond_TwoUnit(gift->EndDate().UtcDateTime() - TimeSystem::ServerUtcNow()));
 }
 
 void UIPanel_WonderLand_Playing::SetPremiumFront(bool front) {

@@ -13,7 +13,7 @@ void CycledActivity::InitActivity(const std::string& remoteConfig) {
         SetInitState(ActivityModuleState::Error);
         return;
     }
-    const DateTimeOffset now = Oxa::TimerSystem::ServerUtcNow();
+    const DateTimeOffset now = Now();
     if (!FindWindow(now)) {
         SetInitState(ActivityModuleState::Closed);
         return;
@@ -21,11 +21,17 @@ void CycledActivity::InitActivity(const std::string& remoteConfig) {
     FitStoredCycle(now);
     BuildView();
     SetInitState(ActivityModuleState::Success);
-    if (const auto timers = Oxa::TimerSystem::Instance()) {
+    const Ref<TimerRunner> timers =
+        UsesGameClock() ? Ref<TimerRunner>(::TimerSystem::Instance()) : Ref<TimerRunner>(Oxa::TimerSystem::Instance());
+    if (timers) {
         if (nextRefreshTimer)
             timers->RemoveTimer(nextRefreshTimer);
         nextRefreshTimer = timers->AddTimer(StoredEnd(), Bind(&m_timerOwner, [this] { OnCycleEnd(); }));
     }
+}
+
+DateTimeOffset CycledActivity::Now() const {
+    return UsesGameClock() ? ::TimerSystem::ServerUtcNow() : Oxa::TimerSystem::ServerUtcNow();
 }
 
 void CycledActivity::FitStoredCycle(DateTimeOffset now) {

@@ -30,6 +30,9 @@ protected:
     virtual void BuildView() = 0;
 
     bool Running() const { return InitState() == ActivityModuleState::Success; }
+    // The registry's activities follow the SDK's clock; the game's own may follow the game's server clock.
+    virtual bool UsesGameClock() const { return false; }
+    DateTimeOffset Now() const;
 
 private:
     // Moves the stored state to the current window: a new cycle once the stored one has ended, else the end that the

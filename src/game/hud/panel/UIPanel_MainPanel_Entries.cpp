@@ -57,13 +57,13 @@ void Nudge(Ref<SceneObject> icon) {
 
 void RefreshCycleGift(const CycleGiftActivity& gifts, bool justShown, Ref<SceneObject> pip, Ref<SceneObject> icon,
                       Ref<Label> label) {
-    if (justShown && Lists::HasIndex(gifts.cycleGiftPacks, gifts.currentIndex)) {
-        const std::string& type = gifts.cycleGiftPacks[gifts.currentIndex].type;
+    if (justShown) {
+        const std::string type = gifts.CurrentCardType();
         if (type == "ad" || type == "free")
             pip->SetActive(true);
     }
     Nudge(icon);
-    CountDownByServer(label, gifts.endDate);
+    CountDownByServer(label, gifts.EndDate().UtcDateTime());
 }
 
 void ShowBoost(Ref<SceneObject> container, Ref<Label> label, bool show, const std::string& countdown) {

@@ -1,0 +1,221 @@
+#include "game/core/time/TimerSystem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/inappmessage/InAppMessagePackData.h"
+#include "game/events/live/ActivitySystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+// Six cards from Monday 5 January to Friday 9 January, noticed on the Sunday before, every week.
+std::string Config(const std::string& extra = "", const std::string& packages = "") {
+    const std::string cards = packages.empty() ? R"([
+        {"type": "free", "rewards": [{"name": "gems", "num": 5, "target": "main"}]},
+        {"type": "ad", "rewards": [{"name": "gems", "num": 6}]},
+        {"type": "pay", "pay_id": 273, "value": "1.5", "rewards": [{"name": "gems", "num": 7}]},
+        {"type": "free", "rewards": [{"name": "gems", "num": 8}]},
+        {"type": "ad", "rewards": [{"name": "gems", "num": 9}]},
+        {"type": "pay", "pay_id": 274, "rewards": [{"name": "gems", "num": 10}]}])"
+                                               : packages;
+    return R"({"notice": "2026-01-04 00:00:00Z", "start": "2026-01-05 00:00:00Z", "end": "2026-01-09 00:00:00Z",
+               "cycle": 7, "title": "Obj/Name/Cyclegift/TitleName3")" +
+           extra + R"(, "packages": )" + cards + "}";
+}
+
+class CycleGifts : public SaveTest {
+protected:
+    CycleGifts() {
+        WallClock::SetSource([this] { return now.UtcDateTime(); });
+        OpenStore();
+    }
+    ~CycleGifts() override { WallClock::SetSource({}); }
+
+    // A start-up: the registry with the registry's gift, then the game's two gifts.
+    void Start(const std::string& config2, const std::string& config3 = "") {
+        sdk->Steer({"remote", "activity_cyclegift2", config2});
+        sdk->Steer({"remote", "activity_cyclegift3", config3});
+        Engine::Step();
+        ActivitySystem::Instance()->InitSystemAsync(ActivitySystemConfig_Tumlins());
+        Engine::Run(1);
+        CycleGiftConfig::Instance()->ReInfoOtherCycleGift3();
+    }
+
+    void Pass(TimeSpan span) {
+        now = now + span;
+        Engine::Step(static_cast<float>(span.TotalSeconds()));
+    }
+
+    Ref<Activity_CycleGift2> gift2 = Activity_CycleGift2::Instance();
+    Ref<Activity_CycleGift3> gift3 = Activity_CycleGift3::Instance();
+    // Tuesday 6 January 2026, in the first window.
+    DateTimeOffset now = DateTimeOffset::Parse("2026-01-06T12:00:00Z");
+};
+
+} // namespace
+
+TEST_F(CycleGifts, ConfigurationsOpenCloseOrFail) {
+    const std::pair<std::string, ActivityModuleState> cases[] = {
+        {"", ActivityModuleState::Closed},
+        {"not json", ActivityModuleState::Error},
+        {R"({"start": "2026-01-05 00:00:00Z"})", ActivityModuleState::Closed},
+        {R"({"start": "2026-01-05 00:00:00Z", "end": "2026-01-09 00:00:00Z", "cycle": "seven"})",
+         ActivityModuleState::Error},
+        {R"({"notice": "2026-01-06 00:00:00Z", "start": "2026-01-05 00:00:00Z", "end": "2026-01-09 00:00:00Z"})",
+         ActivityModuleState::Closed},
+        {R"({"start": "2026-01-07 00:00:00Z", "end": "2026-01-09 00:00:00Z"})", ActivityModuleState::Closed},
+        {R"({"start": "2026-01-01 00:00:00Z", "end": "2026-01-02 00:00:00Z", "cycle": 0})",
+         ActivityModuleState::Closed},
+        {Config(), ActivityModuleState::Success},
+    };
+    for (const auto& [config, state] : cases) {
+        Start(config, config);
+        EXPECT_EQ(gift2->InitState(), state) << config;
+        // The glue leaves the game's kind alone without a value.
+        EXPECT_EQ(gift3->InitState(), config.empty() ? ActivityModuleState::None : state) << config;
+    }
+    // A value that is no number spoils the game's kinds only, which read it.
+    const std::string badValue = Config("", R"([{"type": "free", "value": "much"}])");
+    Start(badValue, badValue);
+    EXPECT_EQ(gift2->InitState(), ActivityModuleState::Success);
+    EXPECT_EQ(gift3->InitState(), ActivityModuleState::Error);
+}
+
+TEST_F(CycleGifts, CardsAreTakenInOrderAndOnlyTheRegistrysGiftStartsAgain) {
+    Start(Config(), Config());
+    ASSERT_TRUE(gift2->HasCycleGift());
+    ASSERT_TRUE(gift3->HasCycleGift());
+    EXPECT_EQ(gift3->Cards()[2].value, 1.5f);
+    for (CycleGiftActivity* gift :
+         {static_cast<CycleGiftActivity*>(&*gift2), static_cast<CycleGiftActivity*>(&*gift3)}) {
+        EXPECT_FALSE(gift->CanBuy(1));
+        EXPECT_FALSE(gift->ClaimReward(1));
+        for (int card = 0; card < 6; ++card)
+            EXPECT_TRUE(gift->ClaimReward(card)) << card;
+    }
+    EXPECT_EQ(gift2->CurrentIndex(), 0);
+    EXPECT_EQ(gift2->CurrentCardType(), "free");
+    EXPECT_EQ(gift3->CurrentIndex(), 6);
+    EXPECT_EQ(gift3->CurrentCardType(), "");
+    for (int card = 0; card <= 6; ++card)
+        EXPECT_FALSE(gift3->CanBuy(card));
+
+    // A start-up later in the same window keeps both indexes.
+    ASSERT_TRUE(gift2->ClaimReward(0));
+    Pass(TimeSpan::FromHours(2));
+    Start(Config(), Config());
+    EXPECT_EQ(gift2->CurrentIndex(), 1);
+    EXPECT_EQ(gift3->CurrentIndex(), 6);
+}
+
+TEST_F(CycleGifts, AtTheWindowsEndTheRegistrysGiftWaitsForTheNextNoticeAndTheGamesForTheNextStart) {
+    Start(Config(), Config());
+    ASSERT_TRUE(gift2->ClaimReward(0));
+    ASSERT_TRUE(gift3->ClaimReward(0));
+    Pass(TimeSpan::FromDays(3)); // Friday 9 January, past the end.
+    Engine::Run(2);
+    EXPECT_EQ(gift2->InitState(), ActivityModuleState::Closed);
+    EXPECT_EQ(gift3->InitState(), ActivityModuleState::NeedRefresh);
+    EXPECT_FALSE(gift3->HasCycleGift());
+    Pass(TimeSpan::FromDays(2)); // Sunday 11 January, in the next window's notice.
+    Start(Config(), Config());
+    for (CycleGiftActivity* gift :
+         {static_cast<CycleGiftActivity*>(&*gift2), static_cast<CycleGiftActivity*>(&*gift3)}) {
+        EXPECT_TRUE(gift->HasCycleGift());
+        EXPECT_EQ(gift->CurrentIndex(), 0);
+        EXPECT_EQ(gift->EndDate(), DateTimeOffset::Parse("2026-01-16T00:00:00Z"));
+    }
+}
+
+TEST_F(CycleGifts, AScheduleChangeMovesTheEndAndKeepsTheIndexThatStillFits) {
+    Start(Config(), Config());
+    for (int card = 0; card < 5; ++card) {
+        ASSERT_TRUE(gift2->ClaimReward(card));
+        ASSERT_TRUE(gift3->ClaimReward(card));
+    }
+    const std::string twoCards = R"([{"type": "free"}, {"type": "ad"}])";
+    const std::string moved =
+        R"({"start": "2026-01-05 00:00:00Z", "end": "2026-01-10 00:00:00Z", "packages": )" + twoCards + "}";
+    Start(moved, moved);
+    EXPECT_EQ(gift2->EndDate(), DateTimeOffset::Parse("2026-01-10T00:00:00Z"));
+    EXPECT_EQ(gift2->CurrentIndex(), 0); // Past the two cards: the registry's kind starts again.
+    EXPECT_EQ(gift3->CurrentIndex(), 5); // The game's kind keeps it, with nothing to take.
+    EXPECT_FALSE(gift3->CanBuy(5));
+
+    // Without cards nothing can be taken and the index is 0.
+    const std::string none = R"({"start": "2026-01-05 00:00:00Z", "end": "2026-01-10 00:00:00Z"})";
+    Start(none, none);
+    EXPECT_EQ(gift2->InitState(), ActivityModuleState::Success);
+    EXPECT_EQ(gift2->CurrentIndex(), 0);
+    EXPECT_FALSE(gift2->CanBuy(0));
+    EXPECT_FALSE(gift3->CanBuy(5));
+}
+
+TEST_F(CycleGifts, TheRegistrysGiftTravelsInTheCloudDocument) {
+    Start(Config());
+    ASSERT_TRUE(gift2->ClaimReward(0));
+    const Json cloud = ActivityData_CycleGift2::GetLocalDataForCloudData();
+    EXPECT_EQ(cloud["CycleGift2_Version"].AsInt(), 2);
+    EXPECT_EQ(cloud["CycleGift2_Index"].AsInt(), 1);
+    EXPECT_EQ(DateTimeOffset::Parse(cloud["CycleGift2_EndDate"].AsString()),
+              DateTimeOffset::Parse("2026-01-09T00:00:00Z"));
+    ActivityData_CycleGift2::SetCloudDataToLocalData(Json::Object({{"CycleGift2_Index", 4}}));
+    Start(Config());
+    EXPECT_EQ(gift2->CurrentIndex(), 4);
+}
+
+TEST_F(CycleGifts, APaidCardIsClaimedOnTheKindThatWasShownWhenItsPurchaseStarted) {
+    Start(Config(), Config());
+    const auto glue = CycleGiftConfig::Instance();
+    glue->OpenPanel(CycleEventType::Cycle3);
+    ASSERT_TRUE(gift3->ClaimReward(0));
+    ASSERT_TRUE(gift3->ClaimReward(1));
+    glue->SetReward({RewardPackItem("gems", 7, "Level_Home")}, {}, {RewardPackItem("gems", 7, "Level_Home")}, 2, -2);
+    glue->OpenPanel(CycleEventType::Cycle2);
+    const auto product = MakeShared<PremiumCurrencyPackDefinition>("CycleGift3", "273", 0.0f);
+    EXPECT_TRUE(glue->PaySuccessEvent(product));
+    EXPECT_EQ(gift3->CurrentIndex(), 3);
+    EXPECT_EQ(gift2->CurrentIndex(), 0);
+
+    // Delivered at a later start, with no card waiting: the order's own rewards, and the claim when it still fits.
+    ASSERT_TRUE(gift3->ClaimReward(3));
+    ASSERT_TRUE(gift3->ClaimReward(4));
+    const auto late = MakeShared<PremiumCurrencyPackDefinition>("CycleGift3", "274", 0.0f);
+    EXPECT_FALSE(glue->PaySuccessEvent(late)); // Nothing to give: the order stays open.
+    late->RewardPackList = {RewardPackItem("gems", 10, "Level_Home")};
+    EXPECT_TRUE(glue->PaySuccessEvent(late));
+    EXPECT_EQ(gift3->CurrentIndex(), 6);
+}
+
+TEST_F(CycleGifts, TheMessagesKindStartsFromAPackAndStopsAfterItsLastCard) {
+    CampKeys::SetInt(ActivityData_CycleGift::Key_OldVersion, 3);
+    CampKeys::SetString(ActivityData_CycleGift::Key_DisplayName, "spring");
+    const auto gift = Activity_CycleGift::Instance();
+    gift->InitActivity("");
+    EXPECT_FALSE(CampKeys::HasKey(ActivityData_CycleGift::Key_OldVersion));
+    EXPECT_EQ(CampKeys::GetInt(ActivityData_CycleGift::Key_Version), 3);
+    EXPECT_EQ(gift->ActivityData.displayName, "spring");
+
+    Oxa::InAppMessage::InAppMessagePackData pack;
+    pack.cycleGift_RemoteConfigKey = "cycle_key";
+    pack.cycleGift_RemoteConfig = R"({"duration": 0, "packages": [{"type": "free"}]})";
+    // Registered by no list, the registry is not ready: nothing starts.
+    gift->SaveNewCycleGiftPack(pack);
+    EXPECT_FALSE(gift->HasCycleGift());
+    Start("");
+    ASSERT_EQ(gift->InitState(), ActivityModuleState::Success);
+    gift->SaveNewCycleGiftPack(pack);
+    EXPECT_EQ(gift->InitState(), ActivityModuleState::Closed);
+    gift->InitActivity("");
+    pack.cycleGift_RemoteConfig = R"({"duration": 60, "packages": [{"type": "free"}, {"type": "ad"}]})";
+    gift->SaveNewCycleGiftPack(pack);
+    ASSERT_TRUE(gift->HasCycleGift());
+    EXPECT_EQ(gift->GetCurrentInfo().cycleGiftPacks[1].pack_id, "cycle_pack_1");
+    EXPECT_TRUE(gift->ClaimReward(0));
+    EXPECT_TRUE(gift->ClaimReward(1));
+    EXPECT_FALSE(gift->CanBuy(0));
+    EXPECT_FALSE(gift->CanBuy(2));
+    Pass(TimeSpan::FromSeconds(61));
+    Engine::Run(2);
+    EXPECT_FALSE(gift->HasCycleGift());
+}
