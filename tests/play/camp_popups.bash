@@ -6,6 +6,9 @@
 #   Monday to Wednesday.
 # - The crawl tower's entry opens at the camp's first HUD of each UTC day once the camp has the power for the tower;
 #   the skipped tutorial counts its first day as seen.
+# - The gift row opens at the camp's first HUD of each UTC day from Sunday to Thursday once the second level is won in a
+#   camp of 26 Tumlin Power and the live event is loaded, unless it opened earlier that day. The card row follows it,
+#   unless it was asked for earlier that day, even by a run that ended before it opened.
 # A script starts on a fixed date (the driver's, or its --now), so it knows which of them it meets.
 
 # close PANEL: the lines that close that open popup.
@@ -19,6 +22,8 @@ close_christmas_tip=$(close DoublePackTip_Christmas)
 close_three_for_two=$(close ThreeForTwoGift)
 close_three_in_one=$(close ThreeInOneGift)
 close_crawl_tower=$(close WonderLand)
+close_cycle_gift=$(close CycleGift)
+close_cycle_gift_special=$(close CycleGift_Special)
 
 # The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.
 close_return_popups="$close_newcomer_gift

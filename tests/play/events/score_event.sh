@@ -9,6 +9,8 @@ drive "$1" 2026-12-29T10:00:00Z <<END
 wait 8
 $close_double_tip
 $close_christmas_tip
+$close_cycle_gift
+$close_cycle_gift_special
 $close_crawl_tower
 # The live event's island is announced first, then the camp's welcome sale opens.
 press TipNext
@@ -119,6 +121,8 @@ play "$1" bo 2026-12-29T10:00:00Z <<END
 wait 8
 $close_double_tip
 $close_christmas_tip
+$close_cycle_gift
+$close_cycle_gift_special
 $close_crawl_tower
 press TipNext
 wait 2

@@ -8,6 +8,7 @@ drive "$1" 2026-12-29T10:05:00Z <<END
 wait 8
 $close_double_tip
 $close_christmas_tip
+$close_cycle_gift
 # The live event's island is announced first.
 press TipNext
 wait 2

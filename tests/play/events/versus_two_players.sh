@@ -12,6 +12,7 @@ search() {
 wait 8
 $close_double_tip
 $close_christmas_tip
+$close_cycle_gift
 # The live event's island is announced first.
 press TipNext
 wait 2

@@ -183,7 +183,7 @@ void CycleGiftConfig::TryAutoOpen() {
     if (MMUtils::HasKey(SaveId_LastOpenDate) && MMUtils::GetString(SaveId_LastOpenDate) == TodayText())
         return;
     cycleEventType = CycleEventType::Cycle2;
-    UIManager::Instance()->AddToWaitShowList(Hud::Panel(PanelKey, UIShowLayer::Popup));
+    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_CycleGift>(CycleEventType::Cycle2));
 }
 
 // --- The special cycle gift ---

@@ -511,7 +511,13 @@ const char* UIPanel_CycleGift::Key() const {
     return CycleGiftConfig::PanelKey;
 }
 
+UIPanelData_CycleGift::UIPanelData_CycleGift(CycleEventType type)
+    : UIPanelDataBase(CycleGiftConfig::PanelKey, UIShowLayer::Popup), type(type) {}
+
 void UIPanel_CycleGift::MarkOpened() {
+    // A panel that waited in the queue shows the row it was asked for, not the row opened since.
+    if (const auto data = UIPanelData.As<UIPanelData_CycleGift>())
+        CycleGiftConfig::Instance()->OpenPanel(data->type);
     if (!MMUtils::HasKey(CycleGiftConfig::SaveId_IsShowedPanel)) {
         MMUtils::SetBool(CycleGiftConfig::SaveId_IsShowedPanel, true);
         ZoAnalyticsHelper::SendCustomEvent("firstopen_cyclegiftpanel");

@@ -373,9 +373,9 @@ void BuildPassEntries(MainPanelBuilder& ui, const UiNode& grid) {
          p.monthCardBtn, nullptr, &p.monthCardPip);
     Keep(AddEntry(grid, "CycleGift", "Icon_Gift", OpensCycleGift(CycleEventType::Cycle2)), p.activity_CycleGift,
          &p.lbl_Activity_CycleGift, &p.activityPip_CycleGift, &p.cycleGiftShakeTran);
-    Keep(AddEntry(grid, "CycleGift2", "emoji:🎀", OpensCycleGift(CycleEventType::Cycle3)), p.activity_CycleGift_2,
-         &p.lbl_Activity_CycleGift_2, &p.activityPip_CycleGift_2, &p.cycleGiftShakeTran_2);
-    Keep(AddEntry(grid, "CycleGiftSpecial", "emoji:🎴", Shows("Kivo/UIPanel_CycleGift_Special", Popup)),
+    Keep(AddEntry(grid, "CycleGift2", "Icon_CycleGift3", OpensCycleGift(CycleEventType::Cycle3)),
+         p.activity_CycleGift_2, &p.lbl_Activity_CycleGift_2, &p.activityPip_CycleGift_2, &p.cycleGiftShakeTran_2);
+    Keep(AddEntry(grid, "CycleGiftSpecial", "Icon_CycleGiftSpecial", Shows("Kivo/UIPanel_CycleGift_Special", Popup)),
          p.activity_CycleGift_Special, &p.lbl_Activity_CycleGift_Special, &p.activityPip_CycleGift_Special,
          &p.cycleGiftShakeTran_Special);
     Keep(AddEntry(grid, "MysteryBox", "emoji:🎰", Shows("Kivo/MysteryBox/UIPanel_MysteryBox", Normal)),
