@@ -8,6 +8,7 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/ConsoleLine.h"
 #include "game/devtools/DeveloperActions.h"
+#include "game/devtools/SdkSocialCommands.h"
 #include "game/devtools/demo/ConsoleDemo.h"
 
 #include <cxxabi.h>
@@ -76,6 +77,7 @@ void DeveloperConsole::Install() {
     const Ref<DeveloperConsole> console = object->AddComponent<DeveloperConsole>();
     console->Init("ConsoleCommands", ConsoleCommands::Methods());
     console->AddCommands("DeveloperActions", DeveloperActions::Methods());
+    console->AddCommands("SdkSocialCommands", SdkSocialCommands::Methods());
     object->SetActive(true);
 
     // The frame rate, in the corner under everything the console draws.

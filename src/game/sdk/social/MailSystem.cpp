@@ -75,9 +75,12 @@ bool MailDocumentBase::ParseMails(const std::string& json) {
         return false;
     if (!parsed->IsObject())
         return true;
+    otherMembers = Json::Object();
     for (const auto& [key, value] : parsed->Members()) {
-        if (key != ListMember())
+        if (key != ListMember()) {
+            otherMembers.Set(key, value);
             continue;
+        }
         const Json list = MailListOf(value);
         if (!list.IsArray())
             continue;
@@ -180,7 +183,10 @@ void SystemMail::CheckGlobalMail(const MailMap& globalEmails) {
     }
     if (!added)
         return;
-    const std::string text = DocumentText();
+    // The game's own mail keeps members of its own in this document; the whole write leaves them as they were read.
+    Json document = otherMembers;
+    document.Set(ListMember(), Json::Parse(DocumentText())[ListMember()]);
+    const std::string text = document.Dump();
     FirebaseSystem::Instance()->SetFirestoreAsync(
         CollectionName, text, {}, [text] { FirebaseSystem::Instance()->SetFirestoreAsync(CollectionName, text); });
 }

@@ -41,6 +41,8 @@ public:
     std::string DocumentText() const;
 
     MailMap mails;
+    // The members of the last document read beside the list, such as the game's own mail's; a whole write keeps them.
+    Json otherMembers = Json::Object();
 
 protected:
     virtual const char* Collection() const = 0;

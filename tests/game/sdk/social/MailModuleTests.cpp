@@ -187,7 +187,10 @@ TEST_F(MailModule, ARepeatedIdSkipsOnlyTheRepeatAndAFailedMergeWriteIsSentOnceMo
     mail->InitSystem({});
     const Json systems = Json::Array({MailJson(1, 1, "first"), MailJson(1, 1, "repeat"), MailJson(2, 1, "later"),
                                       MailJson(0, 1, "no id"), MailJson(3, 4, "expired"), Json(7)});
-    Answer({"system", "user"}, {}, systems, Json::Array());
+    // The game's own mail keeps a member of its own in the system document.
+    FakeSdkRoad::Read("system_mails",
+                      Json::Object({{"lastReadTime", "2026-12-01 00:00:00Z"}, {"systems", systems.Dump()}}).Dump());
+    Answer({"user"}, {}, {}, Json::Array());
     EXPECT_THAT(Titles(mail->_systemMail.GetShowMails()), ElementsAre("first", "later"));
 
     const Json global = Json::Object({{"news", MailJson(9, 0, "news").Set("expired_time", MsBefore(-2))}});
@@ -197,6 +200,11 @@ TEST_F(MailModule, ARepeatedIdSkipsOnlyTheRepeatAndAFailedMergeWriteIsSentOnceMo
     const std::vector<FakeSdkRoad::Sent> writes = road->CallsOf("setFirestore");
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[1].arguments, writes[0].arguments);
+    const Json written = Json::Parse(writes[0].arguments[1].AsString());
+    EXPECT_EQ(written["lastReadTime"], Json("2026-12-01 00:00:00Z"));
+    EXPECT_EQ(
+        Text::Join(",", Lists::Select(written["systems"].Items(), [](const Json& m) { return m["title"].AsString(); })),
+        "first,later,news");
     FakeSdkRoad::Written("system_mails", false);
     EXPECT_EQ(road->CallsOf("setFirestore").size(), 2u);
 }
