@@ -20,6 +20,7 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
@@ -176,6 +177,7 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("InAppMessage_CleanCurrent", &C::InAppMessage_CleanCurrent),
         Make("SavingPot_SetValue", &C::SavingPot_SetValue),
         Make("Freshman_EndWeek", &C::Freshman_EndWeek),
+        Make("RemotePushPack_Reload", &C::RemotePushPack_Reload),
         Make("ResetTutorial", &C::ResetTutorial),
         Make("ShowTutorial", &C::ShowTutorial),
         Make("ShowRatingDialog", &C::ShowRatingDialog),
@@ -609,6 +611,11 @@ void ConsoleCommands::InAppMessage_ShowPushUI() {
 
 void ConsoleCommands::InAppMessage_CleanCurrent() {
     InAppMessageSystem::Instance()->CleanCurrentPack();
+}
+
+void ConsoleCommands::RemotePushPack_Reload() {
+    RemotePushPackManager::Instance()->initialized = false;
+    RemotePushPackManager::Instance()->LoadConfig();
 }
 
 void ConsoleCommands::Freshman_EndWeek() {

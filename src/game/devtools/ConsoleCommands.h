@@ -100,6 +100,8 @@ public:
     static void InAppMessage_CleanCurrent();
     static void SavingPot_SetValue(float gems);
     static void Freshman_EndWeek();
+    // Reads the pushed packs' remote value again, which the game reads once a run.
+    static void RemotePushPack_Reload();
 
     // --- Tutorial, rating, interface and timers ---
     static void ResetTutorial();

@@ -32,6 +32,7 @@
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/NewbieStepPackManager.h"
+#include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"

@@ -36,6 +36,16 @@ void Gallery::ShowSpendingRewards() {
     NewbieStepPackManager::Instance()->ReadConfig(steps + "}");
     Show(ModalDialogDefinition::Create(NewbieStepPackManager::PanelKey), {"press Right"});
     Show(ModalDialogDefinition::Create(NewbieStepPackManager::TabbedPanelKey), {"press Tab1"});
+    // Two pushed packs, a page each.
+    std::string pushed = "[";
+    for (int pack = 1; pack <= 2; ++pack)
+        pushed += Format(R"({0}{{"saveId": "pushpack_{1}", "payId": "35{1}", "titleKey":
+            "SceneUI/RemotePushPack/Pack_{2}", "limitBuyNum": 1, "endTimeStr": "2040-01-01 00:00:00", "imageIndex": 0,
+            "discount": "-50%", "rewards": [{{"name": "gems", "num": 120}}, {{"name": "Mystery_Egg_2", "num": 1}},
+            {{"name": "Treasure_Chest_3", "num": 1}}]}})",
+                         pack == 1 ? "" : ",", pack - 1, pack == 1 ? "Forest" : "Lagoon");
+    RemotePushPackManager::Instance()->ReadConfig(pushed + "]");
+    Show(ModalDialogDefinition::Create(RemotePushPackManager::PanelKey), {"press Right"});
 
     // The daily passes' questions and the day's gems of the classic pass.
     const auto pass = [](const char* saveId) { return PremiumCurrencyPackDefinition::Find(saveId); };

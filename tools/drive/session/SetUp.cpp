@@ -9,6 +9,7 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
+#include "game/economy/offers/RemotePushPackManager.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -16,6 +17,7 @@
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/ui/framework/UIManager.h"
@@ -69,10 +71,13 @@ void SkipTutorial(Session& session) {
     }
     TomeTip::CLear();
     TomeTip::HideShowingTmomTip();
-    // The first chest's arrow, today's automatic sign-in calendar and today's crawl tower count as seen, as the tips
-    // do.
+    // The first chest's arrow, today's automatic sign-in calendar, today's crawl tower and today's pushed packs count
+    // as seen, as the tips do.
     SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, true);
     SaveUtils::SetString(WonderLandManager::SaveKey_UIPanelShow, TimeSystem::ServerDateTimeOffsetNow().ToString("o"));
+    CampKeys::SetString(RemotePushPackManager::SaveKey_ShowRemotePushPackPanel,
+                        TimeSystem::ServerDateTimeOffsetNow().ToString("o"));
+    RemotePushPackManager::Instance()->lastShowTime = TimeSystem::ServerUtcNow();
     UIGlobal::RemoveFollowArrow();
     UIManager::Instance()->CloseUIPanel("Kivo/FollowArrow");
     LoginRewardSystem::Instance()->SetAutoShowPanelNow();
