@@ -9,6 +9,8 @@
 # - The gift row opens at the camp's first HUD of each UTC day from Sunday to Thursday once the second level is won in a
 #   camp of 26 Tumlin Power and the live event is loaded, unless it opened earlier that day. The card row follows it,
 #   unless it was asked for earlier that day, even by a run that ended before it opened.
+# - A new player's first week, once it is scheduled, opens at the camp's first HUD of each run once the camp has 20
+#   Tumlin Power (and by itself the first time the camp reaches it), within a week of the first session.
 # A script starts on a fixed date (the driver's, or its --now), so it knows which of them it meets.
 
 # close PANEL: the lines that close that open popup.
@@ -24,6 +26,7 @@ close_three_in_one=$(close ThreeInOneGift)
 close_crawl_tower=$(close WonderLand)
 close_cycle_gift=$(close CycleGift)
 close_cycle_gift_special=$(close CycleGift_Special)
+close_seven_day=$(close SevenDayTask)
 
 # The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.
 close_return_popups="$close_newcomer_gift

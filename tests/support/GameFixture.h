@@ -24,15 +24,14 @@ protected:
     }
 
     // Closes by their close buttons, for as long as one of them is open, the offers that the game opens by itself once
-    // a level is won: the newcomer and bundle gifts and the day's double-reward tips.
+    // a level is won: the newcomer and bundle gifts and the day's double-reward tips, and the first week's panel.
     void CloseSelfOpeningOffers() {
-        const std::vector<std::string> offers = {"NewComerGift", "ThreeForTwoGift", "ThreeInOneGift", "DoublePackTip",
-                                                 "DoublePackTip_Christmas"};
+        const std::vector<std::string> offers = {"NewComerGift",  "ThreeForTwoGift",         "ThreeInOneGift",
+                                                 "DoublePackTip", "DoublePackTip_Christmas", "SevenDayTask"};
         for (int closed = 0; closed < 8; ++closed) {
             const std::string panels = DescribeGame(session)["panels"].ToString();
-            const auto open = std::ranges::find_if(offers, [&](const std::string& offer) {
-                return Text::Contains(panels, "\"Kivo/UIPanel_" + offer + "\"");
-            });
+            const auto open = std::ranges::find_if(
+                offers, [&](const std::string& offer) { return Text::Contains(panels, "/UIPanel_" + offer + "\""); });
             if (open == offers.end())
                 return;
             Play("press UIPanel_" + *open + "/Container/Sheet/Close\n wait 1");
