@@ -157,6 +157,33 @@ TEST_F(Widgets, DraggingAListScrollsItWithoutAClickAndItSpringsBack) {
     EXPECT_EQ(view->Offset(), 0);
 }
 
+TEST_F(Widgets, AnInnerListHandsItsDragsToTheListAroundItOnlyWithAHandOff) {
+    for (const bool handOff : {false, true}) {
+        SCOPED_TRACE(handOff ? "with a hand-off" : "without");
+        const UiNode outer = screen.Column(Concat("Frame", handOff)).Width(600).ScrollColumn("Outer", 300);
+        const UiNode inner = outer.ScrollRow("Inner", 140);
+        for (int i = 0; i < 3; ++i)
+            inner.Button(ToText(i), "Cell", [] { FAIL(); });
+        for (int i = 0; i < 8; ++i)
+            outer.Button(Concat("Row", i), "Row");
+        if (handOff)
+            inner.Up().Add<DoubleScrollView>();
+        // The content holds the inner view, so the outer one is asked for on its own object.
+        const Ref<ScrollView> view = outer.Up().Object()->GetComponent<ScrollView>();
+        const Vec2 start = Middle(inner.Find("1"));
+        Pointer(InputEvent::Kind::MouseDown, start);
+        Pointer(InputEvent::Kind::MouseMove, start + Vec2(0, 40));
+        Pointer(InputEvent::Kind::MouseMove, start + Vec2(0, 80));
+        if (handOff)
+            EXPECT_GT(view->Offset(), 0);
+        else
+            EXPECT_EQ(view->Offset(), 0);
+        Pointer(InputEvent::Kind::MouseUp, start + Vec2(0, 80));
+        Engine::Run(2);
+        DestroyImmediate(outer.Up().Up().Object());
+    }
+}
+
 TEST_F(Widgets, APressAndReleaseWithinOneFrameStillClickAndTypingKeepsWholeCharacters) {
     const Ref<TextInput> input = screen.TextInput("Input");
     input->characterLimit = 3;

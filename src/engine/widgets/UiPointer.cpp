@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/internal/DrawList.h"
+#include "engine/widgets/DoubleScrollView.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 
@@ -16,6 +17,8 @@ struct PointerState {
     Ref<SceneObject> hovered;
     Ref<SceneObject> pressed;
     Ref<ScrollView> scrolling;
+    // Where a drag is handed on to as well, from an element that stands in a scroll view.
+    Ref<DoubleScrollView> handing;
     Vec2 pressedAt;
     Vec2 lastAt;
 };
@@ -62,6 +65,15 @@ Ref<ScrollView> ScrollViewAround(Ref<SceneObject> object) {
     return view && view->draggable && view->MaxOffset() > 0 ? view : nullptr;
 }
 
+// The nearest hand-off above the pressed object, unless it would hand the drag to the view that has it already.
+Ref<DoubleScrollView> HandOffAround(Ref<SceneObject> object, Ref<ScrollView> scrolling) {
+    const Ref<DoubleScrollView> handOff = object ? object->GetComponentInParent<DoubleScrollView>() : nullptr;
+    if (!handOff || !handOff->IsActiveAndEnabled() || !handOff->OuterScrollView() ||
+        !handOff->OuterScrollView()->draggable || handOff->OuterScrollView() == scrolling)
+        return nullptr;
+    return handOff;
+}
+
 void Hover(Ref<SceneObject> object) {
     if (object == g_pointer.hovered)
         return;
@@ -78,13 +90,19 @@ void Press(Ref<SceneObject> object, Vec2 at) {
 
 void Drag(Vec2 at) {
     const Vec2 moved = at - std::exchange(g_pointer.lastAt, at);
-    if (!g_pointer.scrolling && Vec2::Distance(at, g_pointer.pressedAt) > kDragThresholdInches * Screen::Dpi()) {
+    if (!g_pointer.scrolling && !g_pointer.handing &&
+        Vec2::Distance(at, g_pointer.pressedAt) > kDragThresholdInches * Screen::Dpi()) {
         g_pointer.scrolling = ScrollViewAround(g_pointer.pressed);
         if (g_pointer.scrolling)
             g_pointer.scrolling->BeginDrag();
+        g_pointer.handing = HandOffAround(g_pointer.pressed, g_pointer.scrolling);
+        if (g_pointer.handing)
+            g_pointer.handing->OnBeginDrag();
     }
     if (g_pointer.scrolling)
         g_pointer.scrolling->DragBy(moved);
+    if (g_pointer.handing)
+        g_pointer.handing->OnDragBy(moved);
     if (moved != Vec2())
         Send(g_pointer.pressed, [&](Component& component) { component.OnDrag(moved); });
 }
@@ -93,9 +111,12 @@ void Release(Ref<SceneObject> over) {
     const Ref<ScrollView> scrolled = std::exchange(g_pointer.scrolling, nullptr);
     if (scrolled)
         scrolled->EndDrag();
+    const Ref<DoubleScrollView> handed = std::exchange(g_pointer.handing, nullptr);
+    if (handed)
+        handed->OnEndDrag();
     UiPointer::AnyPress().Raise(g_pointer.pressed, false);
     Send(g_pointer.pressed, [](Component& component) { component.OnPress(false); });
-    if (g_pointer.enabled && !scrolled && over == g_pointer.pressed)
+    if (g_pointer.enabled && !scrolled && !handed && over == g_pointer.pressed)
         UiPointer::Click(over);
 }
 

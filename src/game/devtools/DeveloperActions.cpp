@@ -6,6 +6,7 @@
 #include "game/devtools/aids/DeveloperAids.h"
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
+#include "game/events/collections/module/CardModulePanel.h"
 #include "game/sdk/social/LeaderboardSamples.h"
 #include "game/services/promotion/CrossPromotionSystem.h"
 
@@ -49,6 +50,7 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("ShowResumePromotion", &DeveloperActions::ShowResumePromotion),
         Make("CheckResumePromotion", &DeveloperActions::CheckResumePromotion),
         Make("SampleLeaderboard", &DeveloperActions::SampleLeaderboard, {std::string()}),
+        Make("OpenCardModulePanel", &DeveloperActions::OpenCardModulePanel, {std::string()}),
     };
     return methods;
 }
@@ -64,6 +66,14 @@ bool DeveloperActions::CheckResumePromotion() {
         return false;
     system->StartRoutine(system->CheckCanShow());
     return system->CanShowResumePromotion();
+}
+
+std::string DeveloperActions::OpenCardModulePanel(std::string panel, std::string argument) {
+    using namespace Activity::CollectCard;
+    CardModuleHost::Attach();
+    if (!CardModuleHost::Open(panel, argument))
+        return "No such panel; one of " + Text::Join(", ", CardModuleHost::PanelNames());
+    return CardModulePanelData::KeyOf(panel);
 }
 
 std::string DeveloperActions::SaveGardenMap() {

@@ -33,4 +33,7 @@ public:
     // Plays the weekend leaderboard sample on the backend: "join", "update", "group" or "claim" sends that request;
     // every call answers the sample's state, its group and its first ranks.
     static std::string SampleLeaderboard(std::string step);
+    // Opens one of the card album module's own panels by its class name, such as "UIPanel_CollectCard", with its
+    // group, card, joker or pack; from then on the module's panels open one another. Answers what it opened.
+    static std::string OpenCardModulePanel(std::string panel, std::string argument);
 };

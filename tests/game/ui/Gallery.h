@@ -43,6 +43,8 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/events/collections/UIPanel_CollectCard.h"
+#include "game/events/collections/module/CardModulePack.h"
+#include "game/events/collections/module/CardModuleTips.h"
 #include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
@@ -239,6 +241,7 @@ protected:
     void ShowSpendingRewards();
     void ShowCampPanels();
     void ShowCardPanels();
+    void ShowCardModulePanels();
     void ShowTaskPassPanels();
     void ShowSevenDayPanels();
     void ShowShipPassPanel();

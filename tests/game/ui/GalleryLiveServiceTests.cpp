@@ -71,10 +71,40 @@ void Gallery::ShowCardPanels() {
     Show(MakeShared<ShowCard>("Season1_G1_1"));
     Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardInfo"), {"press Right", "press Right"});
     Show(ModalDialogDefinition::Create("Kivo/CollectCard/UIPanel_CollectCardFinallyReward"));
+    ShowCardModulePanels();
     Show("TumlinsTree");
     Show("TumlinsTreeInfo");
     Show("TumlinsTreeTip");
     Show("TumlinsTreeUpgrade");
+}
+
+// The card module's own panels, which nothing in the game opens, on an album with some cards, spares and a joker.
+void Gallery::ShowCardModulePanels() {
+    using namespace Activity::CollectCard;
+    CollectCardSystem& model = CollectCardSystem::Instance();
+    model.AddCardByList({"Season1_G1_1", "Season1_G1_1", "Season1_G1_1", "Season1_G1_2", "Season1_G2_3"});
+    model.AddCardByNameAndCount(CollectCardSystem::kGoldJokerName, 1);
+    const auto open = [](const std::string& className) {
+        return MakeShared<UIPanelDataBase>(CardModulePanelData::KeyOf(className), UIShowLayer::Vgui_PopUp);
+    };
+    Show(open("UIPanel_CardGroup"));
+    Show(open("UIPanel_CollectCard"), {"press Right\n wait 0.5", "swipe 1100 400 300 400\n wait 1"});
+    Show(MakeShared<CardModulePanelData>(
+             "UIPanel_OpenCardPakage",
+             [](Ref<CardModulePanel> panel) { panel.As<UIPanel_OpenCardPakage>()->RefreshPanel("Season_Pack3", {}); }),
+         {"press TapToOpen\n wait 1.6", "press TapToClaim\n wait 0.3"});
+    Show(open("UIPanel_OpenCardPakage"));
+    Show(MakeShared<CardModulePanelData>("UIPanel_CardTip", [](Ref<CardModulePanel> panel) {
+        panel.As<UIPanel_CardTip>()->RefreshCard("Season1_G1_1");
+    }));
+    Show(open("UIPanel_CardTip"));
+    Show(open("UIPanel_CompleteCardGroup"));
+    Show(open("UIPanel_CompleteTotal"));
+    Show(open("UIPanel_GetjokerCard"));
+    Show(open("UIPanel_ChooseNow"));
+    Show(open("UIPanel_JokerCardChoose"), {"press OnlyShowDontHaveCard"});
+    Show(open("UIPanel_FixChoose"));
+    Show(open("UIPanel_CollectCardGuide"), {"press Dot3", "press Dot6"});
 }
 
 // The task pass with a task to claim and a tier reached, and its puzzle with a piece waiting and a box to open.
