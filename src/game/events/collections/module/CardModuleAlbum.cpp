@@ -166,6 +166,8 @@ void UIPanel_CardGroup::Build(PanelBuilder<UIPanel_CardGroup>& ui) {
     ui->inProgressRoot = inProgress;
     ui->t_RewardDesc = inProgress.Small("", "RewardDesc").MaxSize(220, 90);
     ui->rewardSlots.Build(inProgress.Row("Rewards").Gap(8), kRewardSlots, 96);
+    ui->rewardParents = ui->rewardSlots.parents;
+    ui->t_RewardNum = ui->rewardSlots.counts;
     ui->t_Complete = reward.Label("Complete").FontSize(32).Outline().MaxSize(420, 60).Hidden();
     ui->btn_ShowTip = head.IconButton("ShowTip", "Icon_Info", {}, 80);
     ui->trans_Grid = body.Grid("Groups", 3).Gap(16);
@@ -317,6 +319,8 @@ void UI_CollectCardPage::Build(PanelBuilder<UI_CollectCardPage>& ui) {
     ui->t_RewardDesc = notComplete.Small("", "RewardDesc").MaxSize(260, 90);
     const UiNode rewards = notComplete.Row("Rewards").Gap(8);
     ui->rewardSlots.Build(rewards, kRewardSlots, 96);
+    ui->rewardParents = ui->rewardSlots.parents;
+    ui->t_RewardNums = ui->rewardSlots.counts;
     for (const Ref<SceneObject>& slot : ui->rewardSlots.parents)
         ui->go_tips.push_back(slot);
     const UiNode bar = notComplete.ProgressBar("Progress", 340, 44);

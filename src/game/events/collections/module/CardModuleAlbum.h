@@ -19,6 +19,7 @@ class UIPanel_CollectCard;
 struct CardRewardSlots {
     std::vector<Ref<SceneObject>> parents;
     std::vector<Ref<Component_Kivo_DrawnObjectIcon>> icons;
+    // The count label of each slot.
     std::vector<Ref<Label>> counts;
 
     // Builds `count` slots in a row.
@@ -68,6 +69,9 @@ public:
     Ref<Label> t_LeftTime, t_Complete, t_RewardDesc, t_Progress;
     Ref<SceneObject> inProgressRoot;
     CardRewardSlots rewardSlots;
+    // The slots of rewardSlots and their count labels.
+    std::vector<Ref<SceneObject>> rewardParents;
+    std::vector<Ref<Label>> t_RewardNum;
     Ref<Slider> slider_Progress;
     Ref<SceneObject> trans_Grid;
     OrderedMap<std::string, Ref<Item_CardGroup>> groupItemList;
@@ -114,6 +118,9 @@ public:
     Ref<Label> t_SuperStory, t_RewardDesc, t_Progress, t_CompleteGroup, t_GroupName;
     Ref<SceneObject> notCompleteRoot;
     CardRewardSlots rewardSlots;
+    // The slots of rewardSlots and their count labels.
+    std::vector<Ref<SceneObject>> rewardParents;
+    std::vector<Ref<Label>> t_RewardNums;
     std::vector<Ref<SceneObject>> go_tips;
     Ref<Slider> slider_Progress;
     Ref<SceneObject> itemGroup;

@@ -83,6 +83,36 @@ void UIPanel_CollectCardGuide::Build(PanelBuilder<UIPanel_CollectCardGuide>& ui)
             labels.push_back(lines.Text("", Concat("Desc", line + 1)).AlignText(TextAlign::Left));
         ui->tipLabels.push_back(std::move(labels));
     }
+    ui->t_Tip1_Title = ui->tipLabels[0][0];
+    ui->t_Tip1_Desc1 = ui->tipLabels[0][1];
+    ui->t_Tip1_Desc2 = ui->tipLabels[0][2];
+    ui->t_Tip1_Desc3 = ui->tipLabels[0][3];
+    ui->t_Tip2_Title = ui->tipLabels[1][0];
+    ui->t_Tip2_Desc1 = ui->tipLabels[1][1];
+    ui->t_Tip2_Desc2 = ui->tipLabels[1][2];
+    ui->t_Tip2_Desc3 = ui->tipLabels[1][3];
+    ui->t_Tip3_Title = ui->tipLabels[2][0];
+    ui->t_Tip3_Desc1 = ui->tipLabels[2][1];
+    ui->t_Tip3_Desc2 = ui->tipLabels[2][2];
+    ui->t_Tip3_Desc3 = ui->tipLabels[2][3];
+    ui->t_Tip3_Desc4 = ui->tipLabels[2][4];
+    ui->t_Tip3_Desc5 = ui->tipLabels[2][5];
+    ui->t_Tip3_Desc6 = ui->tipLabels[2][6];
+    ui->t_Tip4_Title = ui->tipLabels[3][0];
+    ui->t_Tip4_Desc1 = ui->tipLabels[3][1];
+    ui->t_Tip4_Desc2 = ui->tipLabels[3][2];
+    ui->t_Tip4_Desc3 = ui->tipLabels[3][3];
+    ui->t_Tip5_Title = ui->tipLabels[4][0];
+    ui->t_Tip5_Desc1 = ui->tipLabels[4][1];
+    ui->t_Tip5_Desc2 = ui->tipLabels[4][2];
+    ui->t_Tip5_Desc3 = ui->tipLabels[4][3];
+    ui->t_Tip5_Desc4 = ui->tipLabels[4][4];
+    ui->t_Tip5_Desc5 = ui->tipLabels[4][5];
+    ui->t_Tip5_Desc6 = ui->tipLabels[4][6];
+    ui->t_Tip6_Title = ui->tipLabels[5][0];
+    ui->t_Tip6_Desc1 = ui->tipLabels[5][1];
+    ui->t_Tip6_Desc2 = ui->tipLabels[5][2];
+    ui->t_Tip6_Desc3 = ui->tipLabels[5][3];
     const UiNode dots = main.Row("Dots").Gap(18).Anchor(Side::Bottom, 0, 40);
     for (int page = 0; page < kPages; ++page) {
         const UiNode dot =

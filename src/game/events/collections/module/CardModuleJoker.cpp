@@ -238,6 +238,7 @@ void UI_ChooseCardGroup::Build(PanelBuilder<UI_ChooseCardGroup>& ui) {
     head.Spacer(30);
     ui->t_SetPrize = head.Small("", "SetPrize").MaxSize(200, 70);
     ui->RewardParents.Build(head.Row("Rewards").Gap(6), kRewardSlots, 80);
+    ui->t_RewardNums = ui->RewardParents.counts;
     ui->trans_CardParent = block.Grid("Cards", 5).Gap(10);
 }
 

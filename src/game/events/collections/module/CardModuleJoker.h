@@ -83,6 +83,8 @@ public:
     Ref<Image> img_HeadIcon;
     Ref<Label> t_GroupName, t_OwnCardsThisGroup, t_SetPrize;
     CardRewardSlots RewardParents;
+    // The count labels of RewardParents.
+    std::vector<Ref<Label>> t_RewardNums;
     Ref<SceneObject> trans_CardParent;
     std::vector<std::pair<Shared<CollectCardDefinition>, Ref<Item_ChooseCard>>> cardDic;
     int lackCardsThisGroup = 0;

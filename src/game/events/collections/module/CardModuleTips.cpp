@@ -193,6 +193,7 @@ void UIPanel_CompleteCardGroup::Build(PanelBuilder<UIPanel_CompleteCardGroup>& u
     ui->t_GroupName = body.Heading("", "GroupName");
     ui->t_Reward = body.Small("", "Reward");
     ui->trans_RewardBg.Build(body.Row("Rewards").Gap(14), kRewardSlots, 120);
+    ui->t_RewardNum = ui->trans_RewardBg.counts;
     ui->btn_Claim = body.Button("Claim", "");
     ui->t_Claim = UiNode(ui->btn_Claim->Object());
 }
@@ -242,6 +243,7 @@ void UIPanel_CompleteTotal::Build(PanelBuilder<UIPanel_CompleteTotal>& ui) {
     ui->img_Book = body.Image("Book").Size(240, 240);
     ui->t_Reward = body.Small("", "Reward");
     ui->trans_RewardBg.Build(body.Row("Rewards").Gap(14), kRewardSlots, 120);
+    ui->t_RewardNum = ui->trans_RewardBg.counts;
     ui->btn_Claim = body.Button("Claim", "");
     ui->t_Claim = UiNode(ui->btn_Claim->Object());
 }

@@ -51,6 +51,8 @@ public:
     Ref<Label> t_Wonderful, t_Complete, t_GroupName, t_Reward, t_Claim;
     Ref<Image> img_Group;
     CardRewardSlots trans_RewardBg;
+    // The count labels of trans_RewardBg.
+    std::vector<Ref<Label>> t_RewardNum;
     Ref<Button> btn_Claim;
     std::string groupName;
     std::string assetKey;
@@ -72,6 +74,8 @@ public:
     Ref<Label> t_Wonderful, t_Complete, t_Reward, t_Claim;
     Ref<Image> img_Book;
     CardRewardSlots trans_RewardBg;
+    // The count labels of trans_RewardBg.
+    std::vector<Ref<Label>> t_RewardNum;
     Ref<Button> btn_Claim;
     std::string assetKey;
 };
