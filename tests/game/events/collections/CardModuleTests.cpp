@@ -184,6 +184,9 @@ TEST_F(CardModule, AGroupTileOpensItsPageAndACompleteGroupShowsItsMark) {
     EXPECT_FALSE(done->slider_CollectProgress->Object()->IsActiveSelf());
     EXPECT_TRUE(done->t_Complete->Object()->Parent()->IsActiveSelf());
     EXPECT_TRUE(list->groupItemList.Get("Season1_G1")->slider_CollectProgress->Object()->IsActiveSelf());
+    // New cards mark their group's tile.
+    EXPECT_TRUE(done->redPoint->IsActiveSelf());
+    EXPECT_FALSE(list->groupItemList.Get("Season1_G1")->redPoint->IsActiveSelf());
     EXPECT_EQ(list->t_Progress->GetText(),
               Concat(group->cardList.size(), "/", model.GetCurSeasonCommonCardDic().Count()));
 

@@ -110,7 +110,9 @@ void Item_CardGroup::Build(PanelBuilder<Item_CardGroup>& ui) {
     const UiNode done = tile.Row("Done").Gap(6).Hidden();
     done.Image("Check", "Icon_Check", 36);
     ui->t_Complete = done.Label("Complete").FontSize(28).MaxSize(kWidth - 80, 40);
-    ui->redPoint = tile.Badge("New").Term("!").Hidden();
+    const UiNode point = tile.Badge("New").Hidden();
+    point.Get<Label>()->SetText("!");
+    ui->redPoint = point;
 }
 
 void Item_CardGroup::InitCardGroup(const Shared<CardGroupData>& group) {

@@ -20,13 +20,14 @@ namespace Activity::CollectCard {
 void CardModulePanel::Present() {
     if (!std::exchange(m_initDone, true))
         InitPanel();
+    // Listening first, so that what the refresh raises (the group list's red points) is heard.
+    if (!std::exchange(m_listening, true))
+        AddEvent();
     const auto record = UIPanelData.As<CardModulePanelData>();
     if (record && record->refreshPanel)
         record->refreshPanel(this);
     else
         RefreshDefault();
-    if (!std::exchange(m_listening, true))
-        AddEvent();
     Cover(true);
 }
 
