@@ -145,10 +145,12 @@ TEST_F(CycleGifts, AScheduleChangeMovesTheEndAndKeepsTheIndexThatStillFits) {
     // Without cards nothing can be taken and the index is 0.
     const std::string none = R"({"start": "2026-01-05 00:00:00Z", "end": "2026-01-10 00:00:00Z"})";
     Start(none, none);
-    EXPECT_EQ(gift2->InitState(), ActivityModuleState::Success);
-    EXPECT_EQ(gift2->CurrentIndex(), 0);
-    EXPECT_FALSE(gift2->CanBuy(0));
-    EXPECT_FALSE(gift3->CanBuy(5));
+    for (CycleGiftActivity* gift :
+         {static_cast<CycleGiftActivity*>(&*gift2), static_cast<CycleGiftActivity*>(&*gift3)}) {
+        EXPECT_EQ(gift->InitState(), ActivityModuleState::Success);
+        EXPECT_EQ(gift->CurrentIndex(), 0);
+        EXPECT_FALSE(gift->CanBuy(0));
+    }
 }
 
 TEST_F(CycleGifts, TheRegistrysGiftTravelsInTheCloudDocument) {

@@ -1,5 +1,6 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/inappmessage/InAppMessageEvent.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -184,6 +185,20 @@ TEST_F(InAppQueue, KeepsFiveWaitingDropsTheOldestAndNeverTakesAnIdTwice) {
     for (const std::string action : {"x://inappmessage?type=remote_config",
                                      "x://crosspromotion?pkg=", "x://event?type=sale", "x://inappmessage?lt=5"})
         EXPECT_FALSE(queue->TryAddToPackDataList(queue->ParseJsonToPackData(IamMessage("k", action)))) << action;
+}
+
+TEST_F(InAppQueue, ACycleGiftPackWaitsUnshownWhileItsRowIsRegisteredByNoList) {
+    // A remote value whose configuration reads: the content's lucky row, which has no "duration".
+    queue->ParsePackData(IamMessage("c", "x://cyclegift?config_key=activity_cyclegift3"));
+    queue->ParsePackData(IamMessage("none", "x://cyclegift?config_key=iam_absent_row"));
+    ASSERT_EQ(WaitingIds(*queue), std::vector<std::string>{"c"});
+    for (int second = 0; second < 3; ++second)
+        queue->TryRefreshCurrentPackData();
+    ASSERT_TRUE(queue->CurrentPackData);
+    EXPECT_EQ(queue->CurrentPackData->id, "c");
+    EXPECT_EQ(Activity_CycleGift::Instance()->InitState(), ActivityModuleState::None);
+    EXPECT_EQ(queue->showCalls, 0);
+    EXPECT_FALSE(queue->CurrentPackData->HasShow());
 }
 
 TEST_F(InAppQueue, APlaceholderTakesTheActionOfItsRemoteValue) {

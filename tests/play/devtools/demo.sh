@@ -1,5 +1,6 @@
-# The console's demo stage with the activity samples: it opens over the camp from the console, its sample buttons
-# run, and leaving it hands the game its own activities back.
+# The console's demo stage with the activity and in-app message samples: it opens over the camp from the console, its
+# sample buttons run, a demo message sent through the device's listener opens the demo panel on the samples' own queue,
+# and leaving the stage hands the game its own activities back.
 set -eu
 drive=$1
 
@@ -15,6 +16,12 @@ wait 1.2
 press btn_SignIn
 press btn_AddCount
 press btn_BuyPass
+press btn_Buy
+press btn_Send1
+wait 2
+shot demo_stage.png
+press btn_BuyOrCollect
+wait 1
 key backquote
 wait 1.2
 type "LeaveDemoScene"

@@ -9,6 +9,7 @@
 #include "game/devtools/DebugSetting.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/devtools/samples/ActivitySamples.h"
+#include "game/devtools/samples/InAppMessageSamples.h"
 #include "game/events/live/ActivitySystem.h"
 
 namespace {
@@ -177,6 +178,10 @@ Ref<SceneObject> ExampleScene::Open() {
     samples.Object()->AddComponent<Oxa::Activity::Sample::TestActivity_Start>();
     AddPart<Oxa::Activity::SignIn::Sample::TestActivity_UI_SignIn>(samples, "SignIn");
     AddPart<TestActivity_UI_TaskPass>(samples, "TaskPass");
+    AddPart<Oxa::Activity::CycleGift::Sample::TestActivity_UI_CycleGiftPack>(samples, "CycleGiftPack");
+    // The in-app message samples, below the objects, on a queue of their own.
+    const UiNode messages = stage.Column("InAppMessageSamples").Anchor(Side::BottomLeft, 30, 100).Gap(12).Scale(0.8f);
+    AddPart<Oxa::InAppMessage::Sample::InAppMessagePackSampleMonoStart>(messages, "Scripts");
     stage.Object()->AddComponent<ExampleScene>();
     return root->Object();
 }

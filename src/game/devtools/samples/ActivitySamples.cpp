@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/events/activities/Activity_SignIn.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/passes/Activity_TaskPass.h"
@@ -104,6 +105,39 @@ void TestActivity_UI_SignIn::RefreshUText() {
 }
 
 } // namespace Oxa::Activity::SignIn::Sample
+
+namespace Oxa::Activity::CycleGift::Sample {
+
+void TestActivity_UI_CycleGiftPack::Build(PanelBuilder<TestActivity_UI_CycleGiftPack>& ui) {
+    const UiNode card = ui.Card("CycleGiftSample").Width(560).Padding(24).Gap(12);
+    ui->text = card.Label("text").FontSize(22).AlignText(TextAlign::Left).FillWidth();
+    const UiNode row = card.Row("BuyRow").Gap(12);
+    ui->input = row.TextInput("input", "", 200);
+    ui->btn_Buy = SampleButton(row, "btn_Buy", "Buy").Object();
+}
+
+void TestActivity_UI_CycleGiftPack::OnStart() {
+    btn_Buy->GetComponent<Button>()->onClick.Add(Ref<Component>(this), [self = Ref(this)] {
+        if (self)
+            self->ClickBuy();
+    });
+    RefreshText();
+}
+
+void TestActivity_UI_CycleGiftPack::ClickBuy() {
+    const auto gift = Activity_CycleGift::Instance();
+    if (const std::optional<int> index = Parse::Int(input->GetText()); index && gift->CanBuy(*index))
+        gift->ClaimReward(*index);
+    RefreshText();
+}
+
+void TestActivity_UI_CycleGiftPack::RefreshText() {
+    const auto gift = Activity_CycleGift::Instance();
+    if (gift->InitState() == ActivityModuleState::Success)
+        text->SetText(Format("currentIndex:{0}", gift->GetCurrentInfo().currentIndex));
+}
+
+} // namespace Oxa::Activity::CycleGift::Sample
 
 void TestActivity_UI_TaskPass::Build(PanelBuilder<TestActivity_UI_TaskPass>& ui) {
     const UiNode card = ui.Card("TaskPassSample").Width(560).Padding(24).Gap(12);

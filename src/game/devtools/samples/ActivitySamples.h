@@ -46,6 +46,24 @@ public:
 
 } // namespace Oxa::Activity::SignIn::Sample
 
+namespace Oxa::Activity::CycleGift::Sample {
+
+// Claims a typed card of the cycle gift that in-app messages start, and shows its current card.
+class TestActivity_UI_CycleGiftPack : public Component {
+public:
+    static void Build(PanelBuilder<TestActivity_UI_CycleGiftPack>& ui);
+
+    void OnStart() override;
+    void ClickBuy();
+    void RefreshText();
+
+    Ref<Label> text;
+    Ref<TextInput> input;
+    Ref<SceneObject> btn_Buy;
+};
+
+} // namespace Oxa::Activity::CycleGift::Sample
+
 // Buys the task pass and counts a task, for the sample.
 class TestActivity_UI_TaskPass : public Component {
 public:

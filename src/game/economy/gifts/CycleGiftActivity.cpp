@@ -338,6 +338,11 @@ bool GameCycleGift<ConfigT, DataT>::FindWindow(DateTimeOffset now) {
 template <class ConfigT, class DataT>
 void GameCycleGift<ConfigT, DataT>::BuildView() {
     this->m_cards = ActivityConfig->GiftPacks.value_or(std::vector<Cycle3Pack>());
+    // Without a card list the row is empty, and its index 0.
+    if (!ActivityConfig->GiftPacks && ActivityData.currentIndex != 0) {
+        ActivityData.currentIndex = 0;
+        ActivityData.SaveToLocal();
+    }
     m_info.currentIndex = ActivityData.currentIndex;
     m_info.endDate = ActivityData.EndDate;
     m_info.title = ActivityConfig->title;

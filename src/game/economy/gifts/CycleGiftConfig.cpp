@@ -60,6 +60,7 @@ void CycleGiftEntryBase::SetReward(const std::vector<RewardPackItem>& thisArea,
     allList = all;
     cardIndex = index;
     pos = splitCode;
+    hasPendingCard = true;
 }
 
 std::string CycleGiftEntryBase::TodayText() {
@@ -158,7 +159,7 @@ void CycleGiftConfig::SetReward(const std::vector<RewardPackItem>& thisArea,
 }
 
 bool CycleGiftConfig::PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>& def) {
-    if (allList.empty())
+    if (!std::exchange(hasPendingCard, false))
         return DeliverUnclaimed(def,
                                 def && def->SaveID == "CycleGift3" ? CycleEventType::Cycle3 : CycleEventType::Cycle2);
     // The card is claimed on the kind that was shown when its purchase started, whatever is shown now.
@@ -168,7 +169,8 @@ bool CycleGiftConfig::PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition
                     AnimateCycleGiftWhenOpen<UIPanel_CycleGift>(PanelKey), true);
     if (gift && gift->ClaimReward(cardIndex))
         TrackClaim(type, cardIndex);
-    allList.clear();
+    if (allList.empty())
+        AnimateCycleGiftWhenOpen<UIPanel_CycleGift>(PanelKey)();
     return true;
 }
 
@@ -211,14 +213,15 @@ bool CycleGiftSpecialEntry::CanBuy(int index) const {
 }
 
 bool CycleGiftSpecialEntry::PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition>& def) {
-    if (allList.empty())
+    if (!std::exchange(hasPendingCard, false))
         return DeliverUnclaimed(def, CycleEventType::CycleSpecial);
     const auto gift = Activity_CycleGift_Special::Instance();
     GiveCardRewards(rewardList1, rewardList2, allList, pos, RewardTitle(gift->TitleTerm()),
                     AnimateCycleGiftWhenOpen<UIPanel_CycleGift_Special>(PanelKey), true);
     if (gift->ClaimReward(cardIndex))
         TrackClaim(CycleEventType::CycleSpecial, cardIndex);
-    allList.clear();
+    if (allList.empty())
+        AnimateCycleGiftWhenOpen<UIPanel_CycleGift_Special>(PanelKey)();
     return true;
 }
 

@@ -18,8 +18,8 @@ public:
     // Stores the paid card whose purchase is about to start.
     void SetReward(const std::vector<RewardPackItem>& thisArea, const std::vector<RewardPackItem>& otherArea,
                    const std::vector<RewardPackItem>& all, int index, int splitCode);
-    // Keeps the cached live event: a new one is found at the next run.
-    void ReReadConfig() {}
+    // Forgets the cached live event level, so that a live event loaded since is found; the pending card stays.
+    void ReReadConfig() { EventID.clear(); }
 
     // The device's current UTC date at midnight, as the day's openings are stored.
     static std::string TodayText();
@@ -44,6 +44,7 @@ public:
     std::string EventID;
     // The stored rewards of the card waiting for its purchase; empty once granted.
     std::vector<RewardPackItem> allList, rewardList1, rewardList2;
+    bool hasPendingCard = false;
     int cardIndex = -1;
     int pos = 0;
     bool isOtherInited = false;

@@ -425,15 +425,19 @@ void CycleGiftPanelBase::ClaimCard(int index, const std::vector<RewardPackItem>&
     CycleGiftActivity* gift = Gift();
     const std::string term = gift ? gift->TitleTerm() : CycleGiftEntryBase::kDefaultTitle;
     const char* key = Key();
+    const Action<> slide = [key] {
+        Ref<PopupUIBase> popup;
+        if (UIManager::Instance()->TryGetUI(key, popup))
+            if (const auto panel = popup.As<CycleGiftPanelBase>())
+                panel->StartAnimation();
+    };
     CycleGiftEntryBase::GiveCardRewards(thisArea, otherArea, all, splitCode, CycleGiftEntryBase::RewardTitle(term),
-                                        [key] {
-                                            Ref<PopupUIBase> popup;
-                                            if (UIManager::Instance()->TryGetUI(key, popup))
-                                                if (const auto panel = popup.As<CycleGiftPanelBase>())
-                                                    panel->StartAnimation();
-                                        });
+                                        slide);
     if (gift && gift->ClaimReward(index))
         CycleGiftEntryBase::TrackClaim(ShownType(), index);
+    // Without rewards no rewards panel closes to start the slide.
+    if (all.empty())
+        slide();
 }
 
 void CycleGiftPanelBase::StartAnimation() {
@@ -479,6 +483,11 @@ void CycleGiftPanelBase::AnimationStepB() {
 
 void CycleGiftPanelBase::OnRemove() {
     SetHudDot();
+    // The crawl tower's own HUD part comes back, when the panel was opened over its play panel.
+    Ref<PopupUIBase> playing;
+    if (const auto main = CommonUISystem::MainPanel();
+        main && UIManager::Instance()->TryGetUI(kCycleWonderLandPlaying, playing))
+        main->SetWonderLandPanel(true);
     PopupUIBase::OnRemove();
 }
 
