@@ -11,6 +11,7 @@
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
@@ -247,6 +248,23 @@ Json DescribeGame(const Session& session) {
                                      {"scores", scores},
                                      {"tiers", tiers},
                                      {"passes", passes}}));
+    const Ref<CrazyVorivManager> timed = CrazyVorivManager::Instance();
+    const CrazyEventData& timedRecord = timed->crazyVorivEventData;
+    state.Set("timed_merge", Json::Object({{"open", timed->isAllowOpen},
+                                           {"error", timed->isError},
+                                           {"running", timed->isStart},
+                                           {"map", timed->LevelID},
+                                           {"chances", timedRecord.chanceCount},
+                                           {"total", timedRecord.totalEventPoint},
+                                           {"best", timedRecord.historyMaxPoint},
+                                           {"run", timed->nowEventpoint},
+                                           {"last_run", timed->lastRunPoint},
+                                           {"milestones", timed->ReachedMilestones()},
+                                           {"gold_pass", timedRecord.isPay},
+                                           {"board", timed->leaderBoardID},
+                                           {"rank", timed->CurrentLeaderBoardRank},
+                                           {"claimed", timed->isClaimedLeaderBoard},
+                                           {"key", timed->eventRankKey()}}));
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

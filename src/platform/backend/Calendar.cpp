@@ -136,4 +136,10 @@ void CalendarKind_value(const CalendarRow& row, const CalendarWindow& current, c
     serving.values.Set(row.id, filled.IsString() ? filled.AsString() : filled.Dump());
 }
 
+// A detail document that holds its own window: the template with "{start}", "{end}" and the like filled in.
+void CalendarKind_dated(const CalendarRow& row, const CalendarWindow& current, const CalendarWindow& next,
+                        const Json& templateJson, CalendarServing& serving) {
+    serving.documents.Set(row.id, FillWindow(templateJson, current, next));
+}
+
 } // namespace Platform

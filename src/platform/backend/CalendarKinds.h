@@ -8,4 +8,5 @@
     KIND(newbie, "documents/configs")                                                                                  \
     KIND(score, "documents/configs")                                                                                   \
     KIND(salon, "documents/configs")                                                                                   \
+    KIND(dated, "documents/configs")                                                                                   \
     KIND(value, "windows")

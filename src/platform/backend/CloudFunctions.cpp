@@ -5,6 +5,7 @@
 #include "platform/Network.h"
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
+#include "platform/backend/CrazyMergeFunctions.h"
 #include "platform/backend/FriendsFunctions.h"
 #include "platform/backend/InviteFunctions.h"
 #include "platform/backend/LeaderboardFunctions.h"
@@ -56,6 +57,7 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
         {"leaderboard-", &Make<LeaderboardFunctions>},
         {"friends-", &Make<FriendsFunctions>},
         {"invite-", &Make<InviteFunctions>},
+        {"crazymerge-", &Make<CrazyMergeFunctions>},
     };
     for (const auto& [prefix, make] : families)
         m_families.Set(prefix, make(server));

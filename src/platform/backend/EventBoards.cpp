@@ -5,8 +5,12 @@
 
 namespace Platform {
 
-EventBoards::EventBoards(ServerContext server, std::string family, int lowest, int highest)
-    : m_server(server), m_family(std::move(family)), m_lowest(lowest), m_highest(std::max(lowest, highest)) {
+EventBoards::EventBoards(ServerContext server, std::string family, int lowest, int highest, int size)
+    : m_server(server),
+      m_family(std::move(family)),
+      m_lowest(lowest),
+      m_highest(std::max(lowest, highest)),
+      m_size(std::max(1, size)) {
     Database& db = server.backend;
     db.Run("CREATE TABLE IF NOT EXISTS event_boards (id TEXT PRIMARY KEY, family TEXT NOT NULL, "
            "event_key TEXT NOT NULL, number INTEGER NOT NULL, real_players INTEGER NOT NULL)");
@@ -32,7 +36,7 @@ std::string EventBoards::Join(const std::string& eventKey, const std::string& pl
     std::optional<std::string> board =
         db.Find("SELECT id FROM event_boards WHERE family = ? AND event_key = ? AND real_players < ? "
                 "ORDER BY number DESC LIMIT 1",
-                {m_family, eventKey, kBoardSize});
+                {m_family, eventKey, m_size});
     if (!board) {
         const int number = Parse::Int(db.Find("SELECT COUNT(*) FROM event_boards WHERE family = ? AND event_key = ?",
                                               {m_family, eventKey})
@@ -41,7 +45,7 @@ std::string EventBoards::Join(const std::string& eventKey, const std::string& pl
         board = Format("{0}_{1}_{2}", m_family, eventKey, number);
         db.Run("INSERT INTO event_boards VALUES (?, ?, ?, ?, 0)", {*board, m_family, eventKey, number});
         const std::vector<int> rivals =
-            m_server.population.Draw({"board", m_family, eventKey, std::to_string(number)}, kBoardSize);
+            m_server.population.Draw({"board", m_family, eventKey, std::to_string(number)}, m_size);
         for (int place = 0; place < Lists::Count(rivals); ++place)
             db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 1, 0)",
                    {*board, m_server.population.At(rivals[place]).id, m_family, eventKey, place});
@@ -51,9 +55,9 @@ std::string EventBoards::Join(const std::string& eventKey, const std::string& pl
         db.Run("SELECT player, place FROM event_board_rows WHERE board = ? AND simulated = 1 "
                "ORDER BY place DESC LIMIT 1",
                {*board});
-    int place = kBoardSize;
+    int place = m_size;
     if (!last.empty()) {
-        place = Parse::Int(last[0][1]).value_or(kBoardSize);
+        place = Parse::Int(last[0][1]).value_or(m_size);
         db.Run("DELETE FROM event_board_rows WHERE board = ? AND player = ?", {*board, last[0][0]});
     }
     db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 0, 0)", {*board, playerId, m_family, eventKey, place});

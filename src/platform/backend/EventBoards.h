@@ -17,16 +17,17 @@ struct BoardWindow {
     DateTime end;
 };
 
-// Leaderboards of 50 players for one event key of a family ("pk", "level", "point"). The real players who join take
-// the places first; population players fill the places left, and a joining real player takes one of theirs over. A
-// new board opens once real players fill one. A simulated rival's score grows evenly over the event's run towards a
-// seeded total that its keenness sets, so a board moves while a player watches without anything running.
+// Leaderboards of 50 players (or another size) for one event key of a family ("pk", "level", "point"). The real players
+// who join take the places first; population players fill the places left, and a joining real player takes one of
+// theirs over. A new board opens once real players fill one. A simulated rival's score grows evenly over the event's
+// run towards a seeded total that its keenness sets, so a board moves while a player watches without anything running.
 class EventBoards {
 public:
     static constexpr int kBoardSize = 50;
 
-    // `lowest`..`highest`: the range of the rivals' totals; a keen rival reaches the top of it.
-    EventBoards(ServerContext server, std::string family, int lowest, int highest);
+    // `lowest`..`highest`: the range of the rivals' totals; a keen rival reaches the top of it. A board holds `size`
+    // players.
+    EventBoards(ServerContext server, std::string family, int lowest, int highest, int size = kBoardSize);
 
     // The player's board of that key, joining one when they have none.
     std::string Join(const std::string& eventKey, const std::string& playerId);
@@ -48,6 +49,7 @@ private:
     std::string m_family;
     int m_lowest;
     int m_highest;
+    int m_size;
 };
 
 } // namespace Platform

@@ -38,10 +38,12 @@
 #include "game/level/LevelData.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
@@ -150,6 +152,7 @@ void InLevel_UIEventHandler::SetUpArea() {
     OfferPackManager::Instance()->CheckOffer();
     RewardPackSystem::Instance()->TryGiveRewardInCurrentScene();
     CrazyVorivManager::Instance()->ReSetStatus();
+    CrazyVorivManager::Instance()->Info();
     GoogleAchievementManager::Instance()->Info();
     if (home) {
         GoogleAchievementManager::Instance()->ForceUpdateAchievement();
@@ -186,8 +189,18 @@ void InLevel_UIEventHandler::StartLevelClock(const Shared<LevelData>& data) {
     _isChallengeLevel = data->IsChallenge;
     if (_isChallengeLevel)
         return StartChallenge(data);
-    if (data->LevelID == "Level_Event_VorivStone")
+    if (data->LevelID == "Level_Event_VorivStone") {
+        // A paid run starts with its intro; the level entered any other way only shows the board.
+        if (CrazyVorivManager::Instance()->TakePendingRun())
+            UIManager::Instance()->OpenUIPanel(
+                MakeShared<ModalDialogDefinition_ChallengeIntro>(Bind(this,
+                                                                      [this] {
+                                                                          CrazyVorivManager::Instance()->BeginRun();
+                                                                          OnChallengeIntroClose();
+                                                                      })),
+                UIShowLayer::Normal);
         return;
+    }
     CommonUISystem::MainPanel()->LevelTimer->Object()->SetActive(false);
     ChallengeLevelController::Instance()->SetAsDisabled();
     Game::ActiveLevel()->ShowLevelStartTipAndStartMusic();

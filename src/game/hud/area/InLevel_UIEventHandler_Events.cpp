@@ -318,9 +318,9 @@ Routine InLevel_UIEventHandler::CreateItems() {
         const bool flowers = event->LevelID == event->Level_flower;
         const std::vector<Vec2>& points = flowers ? event->flower_CreatPosArray : event->stone_CreatPosArray;
         for (int left = std::min(createCount, FreeGroundTiles()); left > 0 && !points.empty(); --left) {
-            const auto object = DrawnObject::CreateAtPointAndSwoopToFreeCell(
-                flowers ? event->flowerPrefabName : event->stonePrefabName, points[lastDir++ % points.size()]);
-            object->Definition->Saves = false;
+            // The event level is never saved; the definition is shared with the camp's objects, so it stays as it is.
+            DrawnObject::CreateAtPointAndSwoopToFreeCell(flowers ? event->flowerPrefabName : event->stonePrefabName,
+                                                         points[lastDir++ % points.size()]);
         }
         co_await Seconds(waitSecond);
     }

@@ -49,6 +49,7 @@ public:
     void RollOverDailyTasks();
     void UpdateCycleGift();
     void UpdateWonderLand();
+    void UpdateCrazyVoriv();
     void UpdateTumlinPowerPass();
     void UpdateSuperPack();
 

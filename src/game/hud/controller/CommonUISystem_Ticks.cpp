@@ -23,6 +23,7 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
@@ -150,6 +151,7 @@ void CommonUISystem::UpdateEntries() {
     UpdateCycleGift();
     UpdateCrossPromotion();
     UpdateWonderLand();
+    UpdateCrazyVoriv();
     UpdateChristmasParty();
     UpdateVorivTwo();
     mainPanel->ShowCollectCard(home && CollectCardSystem_Tumlins::Instance()->CanShowIcon());
@@ -252,6 +254,12 @@ void CommonUISystem::UpdateCrossPromotion() {
 
 void CommonUISystem::UpdateWonderLand() {
     mainPanel->ShowWonderLand(WonderLandManager::Instance()->IsOpen() && Game::InAHomeArea());
+}
+
+void CommonUISystem::UpdateCrazyVoriv() {
+    const auto event = CrazyVorivManager::Instance();
+    mainPanel->ShowCrazyVorivEventBtn(event->isAllowOpen && !event->isError && Game::InAHomeArea() &&
+                                      Hud::HasWon("Level_1_2"));
 }
 
 void CommonUISystem::UpdateChristmasParty() {

@@ -83,6 +83,8 @@ public:
     void RefreshThreeInOneGiftBtn();
     void RefreshPiggyGiftBtn();
     void ShowWonderLand(bool show);
+    void ShowCrazyVorivEventBtn(bool show);
+    void SetCrazyVorivPip(bool show);
     void ShowVorivTwo(bool show);
     void ShowChristmasParty(bool show);
     void SetTumlinInfinityEnergy(bool isShow, float sliderValue, const std::string& countDownStr);
@@ -204,8 +206,6 @@ public:
     void SetLockBtnPos(bool) {}
     void SetInEventCountDownClock(const std::string&) {}
     void ShowOrHideEventCountDownBtn(bool) {}
-    void ShowCrazyVorivEventBtn(bool) {}
-    void SetCrazyVorivPip(bool) {}
     void HideActivityCrazyVoriv_RankChange() {}
     void ShowActivityCrazyVoriv_RankChange(int, int) {}
     void SetNetworkState(bool, bool) {}
@@ -489,6 +489,9 @@ public:
     Ref<SceneObject> WonderlandContainer;
     Ref<SceneObject> WonderlandBtn;
     Ref<Label> wonderlandSecondsLeft;
+    Ref<SceneObject> CrazyVorivContainer;
+    Ref<SceneObject> CrazyVorivPip;
+    Ref<Label> CrazyVorivSecondsLeft;
     Ref<SceneObject> VorivTwoContainer;
     Ref<SceneObject> VorivTwoBtn;
     Ref<Label> lbl_VorivTwo;

@@ -67,8 +67,8 @@ float Component_Kivo_ModalChallengeIntro::ShowEventTargets() {
         event->LevelID == event->Level_flower ? event->flowerPrefabNameArray : event->stonePrefabNameArray;
     for (int i = 0; i < std::min(Lists::Count(prefabs), Lists::Count(threeItemTargets)); ++i) {
         threeItemTargets[i]->Show(prefabs[i]);
-        if (event->pointInfoDic.ContainsKey(i + 1))
-            threeItemTargetCounts[i]->SetText(Concat("+", event->pointInfoDic.At(i + 1)));
+        // What one of them adds to the board: by its tier, as the run's score counts it.
+        threeItemTargetCounts[i]->SetText(Concat("+", event->BoardValueOf(prefabs[i])));
     }
     return static_cast<float>(event->levelCountdownsTotalSecond);
 }

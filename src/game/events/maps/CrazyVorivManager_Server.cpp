@@ -1,0 +1,199 @@
+#include "game/devtools/DebugSetting.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/events/versus/ScoreEventBase.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/controller/Hud.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+#include "engine/animation/Tweens.h"
+
+namespace {
+
+void SendCrazyMerge(const char* function, const Json& parameters) {
+    ZentaSdk::Instance()->CloudFunction(function, parameters.Dump());
+}
+
+std::optional<int> CrazyRankIn(const Json& value) {
+    if (value.IsNumber())
+        return value.AsInt();
+    return value.IsNull() ? std::nullopt : Parse::Int(Text::Trim(value.ToString()));
+}
+
+} // namespace
+
+std::string CrazyVorivManager::eventRankKey() const {
+    return "crazy_voriv_" + crazyVorivEventData.startTime.DateTime().ToString("yyyyMMdd");
+}
+
+// ---- requests
+
+void CrazyVorivManager::CloudFunction_Init(Action<> successCB) {
+    cloudFunction_init_successCB = std::move(successCB);
+    SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_INIT,
+                   Json::Object({{"event_id", eventRankKey()}, {"score", crazyVorivEventData.totalEventPoint}}));
+}
+
+void CrazyVorivManager::CloudFunction_Update() {
+    SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_UPDATE, Json::Object({{"event_id", eventRankKey()},
+                                                                  {"score", crazyVorivEventData.totalEventPoint},
+                                                                  {"leaderboard", leaderBoardID}}));
+}
+
+void CrazyVorivManager::CloudFunction_GetRank(Action<> successCB) {
+    cloudFunction_GetRank_successCB = std::move(successCB);
+    SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_GETRANKS,
+                   Json::Object({{"event_id", eventRankKey()}, {"leaderboard", leaderBoardID}}));
+}
+
+void CrazyVorivManager::CloudFunction_ClaimReward() {
+    SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS,
+                   Json::Object({{"event_id", eventRankKey()}, {"leaderboard", leaderBoardID}}));
+}
+
+void CrazyVorivManager::ClaimWhenBoardKnown() {
+    if (!leaderBoardID.empty())
+        CloudFunction_ClaimReward();
+}
+
+// ---- replies
+
+void CrazyVorivManager::ShowRankChange(int newRank) {
+    const auto panel = CommonUISystem::MainPanel();
+    if (CurrentLeaderBoardRank != -1 && CurrentLeaderBoardRank != newRank && panel)
+        panel->ShowActivityCrazyVoriv_RankChange(CurrentLeaderBoardRank, newRank);
+    CurrentLeaderBoardRank = newRank;
+}
+
+void CrazyVorivManager::ParseCrazyVoriv_Init(const Json& reply) {
+    if (!ScoreEventBase::ReplyOk(reply))
+        return Log::Warning("[ParseCrazyVoriv_Init] is not ok!");
+    try {
+        leaderBoardID = reply.Has("leaderboard") ? reply["leaderboard"].ToString() : "";
+        if (const auto rank = CrazyRankIn(reply["rank"]))
+            CurrentLeaderBoardRank = *rank;
+        if (cloudFunction_init_successCB)
+            cloudFunction_init_successCB();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseCrazyVoriv_Init] error!");
+    }
+}
+
+void CrazyVorivManager::ParseCrazyVoriv_Update(const Json& reply) {
+    if (!ScoreEventBase::ReplyOk(reply))
+        return Log::Warning("[ParseCrazyVoriv_Update] is not ok!");
+    try {
+        if (const auto rank = CrazyRankIn(reply["rank"]))
+            ShowRankChange(*rank);
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseCrazyVoriv_Update] error!");
+    }
+}
+
+void CrazyVorivManager::ParseCrazyVoriv_GetRanks(const Json& reply) {
+    if (!ScoreEventBase::ReplyOk(reply))
+        return Log::Warning("[ParseCrazyVoriv_Update] is not ok!");
+    try {
+        if (reply.Has("data")) {
+            const Json data = reply["data"].IsString() ? Json::Parse(reply["data"].AsString()) : reply["data"];
+            if (data.Has("users")) {
+                rankingListDataList.clear();
+                const Json users = data["users"].IsString() ? Json::Parse(data["users"].AsString()) : data["users"];
+                for (const auto& [key, user] : users.Members()) {
+                    const auto text = [&](const char* field) {
+                        return user.Has(field) ? user[field].ToString() : std::string();
+                    };
+                    rankingListDataList.push_back({CrazyRankIn(user["rank"]).value_or(0), text("uid"), text("profile"),
+                                                   text("name"), text("score"), 0});
+                }
+                std::stable_sort(rankingListDataList.begin(), rankingListDataList.end(),
+                                 [](const auto& a, const auto& b) { return a.rank < b.rank; });
+            }
+        }
+        if (const auto rank = CrazyRankIn(reply["rank"]))
+            CurrentLeaderBoardRank = *rank;
+        if (reply.Has("uid"))
+            UID = reply["uid"].ToString();
+        if (cloudFunction_GetRank_successCB)
+            cloudFunction_GetRank_successCB();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseCrazyVoriv_Update] error!");
+    }
+}
+
+void CrazyVorivManager::ParseCrazyVoriv_ClaimRewards(const Json& reply) {
+    if (!ScoreEventBase::ReplyOk(reply))
+        return Log::Warning("[ParseCrazyVoriv_ClaimRewards] is not ok!");
+    try {
+        if (CrazyRankIn(reply["claimed"]) == 1) {
+            isClaimedLeaderBoard = true;
+            return;
+        }
+        const auto rank = CrazyRankIn(reply["rank"]);
+        if (!rank || *rank < 0)
+            return;
+        CurrentLeaderBoardRank = *rank;
+        GiveRankingListReward(*rank);
+        isClaimedLeaderBoard = true;
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseCrazyVoriv_ClaimRewards] error!");
+    }
+}
+
+bool CrazyVorivManager::ParseCrazyVorivSnapMessage_RankUpdate(const std::string& text) {
+    if (!isAllowOpen || isError)
+        return false;
+    try {
+        const Json value = Json::TryParse(text).value_or(Json(text));
+        if (const auto rank = CrazyRankIn(value))
+            ShowRankChange(*rank);
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseCrazyVorivSnapMessage_RankUpdate] error!");
+    }
+    return true;
+}
+
+void CrazyVorivManager::ParseRemoteConfig_LeaderBoardReward(const std::string& json) {
+    leaderBoardRewardList.clear();
+    if (Text::Trim(json).empty())
+        return;
+    try {
+        const Json list = Json::Parse(json);
+        if (!list.IsArray())
+            throw std::runtime_error("not a list of brackets");
+        for (const Json& bracket : list.Items()) {
+            if (!bracket.IsArray())
+                throw std::runtime_error("not a list of rewards");
+            Activity_Rank_Reward row{Lists::Count(leaderBoardRewardList) + 1, {}};
+            for (const Json& entry : bracket.Items()) {
+                const std::vector<std::string> parts = Text::Split(entry.ToString(), ',');
+                row.giftRewardList.push_back(parts.size() == 2
+                                                 ? GiftReward{parts[0], Parse::Int(Text::Trim(parts[1])).value_or(0)}
+                                                 : GiftReward{});
+            }
+            leaderBoardRewardList.push_back(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[ParseRemoteConfig_LeaderBoardReward] parse error:");
+    }
+}
+
+void CrazyVorivManager::GiveRankingListReward(int rank) {
+    isNeedRankPanel = true;
+    Tweens::DelayedCall(1.f, [] { Hud::Queue(kPassPanel, UIShowLayer::Normal); });
+    const int bracket = ActivityRank::BracketOf(rank);
+    // A list too short for the place grants nothing, whatever the place; the claim is settled all the same.
+    if (bracket >= Lists::Count(leaderBoardRewardList))
+        return;
+    ZoAnalyticsHelper::FindTreasureEvent_ClaimLeaderBoard(eventRankKey());
+    std::vector<GiftReward> rewards;
+    for (const GiftReward& reward : leaderBoardRewardList[bracket].giftRewardList)
+        if (!reward.name.empty())
+            rewards.push_back(reward);
+    UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Script/Event_RankingRewards"), rewards,
+                                 EnumEconEarnType::POINT_RANK);
+}

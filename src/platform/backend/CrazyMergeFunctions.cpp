@@ -1,0 +1,214 @@
+#include "platform/backend/CrazyMergeFunctions.h"
+
+#include "platform/backend/Accounts.h"
+#include "platform/backend/Documents.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kCrazyMostWindows = 2000;
+constexpr TimeSpan kCrazyDefaultWindow = TimeSpan::FromTicks(5 * TimeSpan::TicksPerDay);
+constexpr TimeSpan kCrazyPollEvery = TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond);
+// A player hears that someone passed them at most this often.
+constexpr TimeSpan kCrazyRankNoticeEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
+constexpr int kCrazyLongestDays = 40;
+
+struct CrazyMergeRefusal : Error {
+    using Error::Error;
+};
+
+Json CrazyMergeContent() {
+    static const Json content = Json::Parse(Assets::TryRead(CrazyMergeFunctions::kContentFile).value_or("{}"));
+    return content;
+}
+
+std::optional<DateTime> CrazyWindowTime(const Json& value) {
+    if (!value.IsString() || value.AsString().empty())
+        return std::nullopt;
+    const std::optional<DateTimeOffset> time = DateTimeOffset::TryParse(value.AsString());
+    return time ? std::optional(DateTime::SpecifyKind(time->UtcDateTime(), DateTimeKind::Utc)) : std::nullopt;
+}
+
+std::string CheckedEventKey(const Json& parameters) {
+    const std::string key = parameters["event_id"].IsString() ? parameters["event_id"].AsString() : "";
+    const size_t prefix = std::string_view(CrazyMergeFunctions::kKeyPrefix).size();
+    if (key.size() != prefix + 8 || !key.starts_with(CrazyMergeFunctions::kKeyPrefix) ||
+        !DateTime::TryParseExact(key.substr(prefix), "yyyyMMdd"))
+        throw CrazyMergeRefusal("no such event");
+    return key;
+}
+
+int CheckedScore(const Json& parameters) {
+    const Json& score = parameters["score"];
+    if (!score.IsInteger() || score.AsInt64(-1) < 0 || score.AsInt64(0) > INT32_MAX)
+        throw CrazyMergeRefusal("score is a whole number from 0");
+    return score.AsInt();
+}
+
+} // namespace
+
+CrazyMergeFunctions::CrazyMergeFunctions(ServerContext server)
+    : m_server(server),
+      m_boards(server, "crazymerge", CrazyMergeContent()["lowest"].AsInt(0), CrazyMergeContent()["highest"].AsInt(0),
+               CrazyMergeContent()["rivals"].AsInt(30) + 1) {
+    server.backend.Run("CREATE TABLE IF NOT EXISTS crazymerge_players (event_key TEXT NOT NULL, player TEXT NOT NULL, "
+                       "claimed INTEGER NOT NULL, last_rank INTEGER NOT NULL, noticed INTEGER NOT NULL, "
+                       "PRIMARY KEY (event_key, player))");
+    server.backend.Run("CREATE INDEX IF NOT EXISTS crazymerge_players_by_player ON crazymerge_players (player)");
+}
+
+Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
+    static const FunctionTable<CrazyMergeFunctions> functions = {
+        {"crazymerge-init", &CrazyMergeFunctions::Init},
+        {"crazymerge-update", &CrazyMergeFunctions::Update},
+        {"crazymerge-get_ranks", &CrazyMergeFunctions::GetRanks},
+        {"crazymerge-claim_rewards", &CrazyMergeFunctions::ClaimRewards},
+    };
+    if (!m_server.accounts.IsSignedIn())
+        return Reply::Fail("not signed in");
+    if (!parameters.IsObject())
+        return Reply::Fail("bad request");
+    try {
+        return functions.Run(*this, name, parameters);
+    } catch (const CrazyMergeRefusal& refusal) {
+        return Reply::Fail(refusal.what());
+    }
+}
+
+std::optional<BoardWindow> CrazyMergeFunctions::WindowIn(const Json& config, const std::string& key) {
+    std::optional<DateTime> start = CrazyWindowTime(config["start"]);
+    std::optional<DateTime> end = CrazyWindowTime(config["end"]);
+    const Json& cycleValue = config["cycle"];
+    const int cycle = cycleValue.IsString() ? Parse::Int(cycleValue.AsString()).value_or(0) : cycleValue.AsInt(0);
+    if (!start || !end || cycle < 1 || *start > *end)
+        return std::nullopt;
+    // The served window may be an earlier or a later one than the key's: walk to it either way.
+    const auto keyOf = [](DateTime time) { return kKeyPrefix + time.ToString("yyyyMMdd"); };
+    for (int turn = 0; turn < kCrazyMostWindows && keyOf(*start) < key; ++turn) {
+        start = start->AddDays(cycle);
+        end = end->AddDays(cycle);
+    }
+    for (int turn = 0; turn < kCrazyMostWindows && keyOf(*start) > key; ++turn) {
+        start = start->AddDays(-cycle);
+        end = end->AddDays(-cycle);
+    }
+    if (keyOf(*start) == key)
+        return BoardWindow{*start, *end};
+    return std::nullopt;
+}
+
+std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) const {
+    return WindowIn(m_server.documents.Load("configs", "event_crazymerge"), key);
+}
+
+BoardWindow CrazyMergeFunctions::WindowOf(const std::string& key) const {
+    if (std::optional<BoardWindow> served = Served(key))
+        return *served;
+    const DateTime start = DateTime::SpecifyKind(
+        DateTime::ParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd"), DateTimeKind::Utc);
+    return {start, start + kCrazyDefaultWindow};
+}
+
+std::string CrazyMergeFunctions::BoardFor(const std::string& key, const Json& parameters) const {
+    const std::optional<std::string> board = m_boards.BoardOf(key, m_server.accounts.PlayerId());
+    if (!board || !parameters["leaderboard"].IsString() || parameters["leaderboard"].AsString() != *board)
+        throw CrazyMergeRefusal("not on this leaderboard");
+    return *board;
+}
+
+int CrazyMergeFunctions::RankOf(const std::string& board, const BoardWindow& window, DateTime now) const {
+    return m_boards.RankOf(board, m_server.accounts.PlayerId(), window, now).value_or(-1);
+}
+
+Json CrazyMergeFunctions::Init(const Json& parameters) {
+    const std::string key = CheckedEventKey(parameters);
+    const int score = CheckedScore(parameters);
+    const std::string& player = m_server.accounts.PlayerId();
+    const BoardWindow window = WindowOf(key);
+    const DateTime now = DateTime::UtcNow();
+    // After the window the totals stand: a player on a board still learns it, to claim; nobody joins.
+    const bool ended = now >= window.end;
+    const std::optional<std::string> joined = m_boards.BoardOf(key, player);
+    if (ended && !joined)
+        throw CrazyMergeRefusal("the event has ended");
+    if (!ended && now < window.start)
+        throw CrazyMergeRefusal("the event has not started");
+    const std::string board = joined ? *joined : m_boards.Join(key, player);
+    if (!ended)
+        m_boards.SetScore(board, player, score);
+    m_server.backend.Run("INSERT OR IGNORE INTO crazymerge_players VALUES (?, ?, 0, -1, 0)", {key, player});
+    Json reply = Json::Object({{"result", "ok"}, {"leaderboard", board}});
+    reply.Set("rank", RankOf(board, window, ended ? window.end : now));
+    return reply;
+}
+
+Json CrazyMergeFunctions::Update(const Json& parameters) {
+    const std::string key = CheckedEventKey(parameters);
+    const int score = CheckedScore(parameters);
+    const std::string board = BoardFor(key, parameters);
+    const BoardWindow window = WindowOf(key);
+    if (DateTime::UtcNow() >= window.end)
+        throw CrazyMergeRefusal("the event has ended");
+    m_boards.SetScore(board, m_server.accounts.PlayerId(), score);
+    return Json::Object({{"result", "ok"}, {"rank", RankOf(board, window, DateTime::UtcNow())}});
+}
+
+Json CrazyMergeFunctions::GetRanks(const Json& parameters) {
+    const std::string key = CheckedEventKey(parameters);
+    const std::string board = BoardFor(key, parameters);
+    const BoardWindow window = WindowOf(key);
+    const DateTime at = std::min(DateTime::UtcNow(), window.end);
+    Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(board, window, at)}}));
+    reply.Set("rank", RankOf(board, window, at));
+    reply.Set("uid", m_server.accounts.PlayerId());
+    return reply;
+}
+
+Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
+    const std::string key = CheckedEventKey(parameters);
+    const std::string board = BoardFor(key, parameters);
+    const std::optional<BoardWindow> window = Served(key);
+    if (!window || DateTime::UtcNow() < window->end)
+        throw CrazyMergeRefusal("the event has not ended");
+    const std::string& player = m_server.accounts.PlayerId();
+    if (m_server.backend.Find("SELECT claimed FROM crazymerge_players WHERE event_key = ? AND player = ?",
+                              {key, player}) == "1")
+        return Json::Object({{"result", "ok"}, {"claimed", 1}});
+    m_server.backend.Run("INSERT OR IGNORE INTO crazymerge_players VALUES (?, ?, 0, -1, 0)", {key, player});
+    m_server.backend.Run("UPDATE crazymerge_players SET claimed = 1 WHERE event_key = ? AND player = ?", {key, player});
+    return Json::Object({{"result", "ok"}, {"rank", RankOf(board, *window, window->end)}});
+}
+
+void CrazyMergeFunctions::Poll() {
+    const DateTime now = DateTime::UtcNow();
+    if (!m_server.accounts.IsSignedIn() || (now >= m_lastPoll && now - m_lastPoll < kCrazyPollEvery))
+        return;
+    m_lastPoll = now;
+    m_server.backend.Transaction([&] {
+        const std::string& player = m_server.accounts.PlayerId();
+        for (const Database::Row& row : m_server.backend.Run(
+                 "SELECT event_key, last_rank, noticed FROM crazymerge_players WHERE player = ? AND claimed = 0 AND "
+                 "event_key >= ?",
+                 {player, kKeyPrefix + now.AddDays(-kCrazyLongestDays).ToString("yyyyMMdd")})) {
+            const BoardWindow window = WindowOf(row[0]);
+            const std::optional<std::string> board = m_boards.BoardOf(row[0], player);
+            if (!board || now >= window.end)
+                continue;
+            const int rank = RankOf(*board, window, now);
+            const int lastRank = Parse::Int(row[1]).value_or(-1);
+            const int64_t noticed = Parse::Int64(row[2]).value_or(0);
+            // Only a fall is news: the player's own rise comes back in their update's reply.
+            const bool passed = lastRank >= 0 && rank > lastRank;
+            if (passed && now - DateTime::FromUnixTimeMilliseconds(noticed) < kCrazyRankNoticeEvery)
+                continue;
+            if (passed)
+                m_server.documents.PushMessage("crazymerge_rank", ToText(rank));
+            if (rank != lastRank)
+                m_server.backend.Run(
+                    "UPDATE crazymerge_players SET last_rank = ?, noticed = ? WHERE event_key = ? AND player = ?",
+                    {rank, passed ? now.ToUnixTimeMilliseconds() : noticed, row[0], player});
+        }
+    });
+}
+
+} // namespace Platform

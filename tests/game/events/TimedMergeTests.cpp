@@ -1,0 +1,268 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "support/SaveFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class TimedMerge : public SaveTest {
+protected:
+    TimedMerge() {
+        WallClock::SetSource([this] { return now; });
+        OpenStore();
+        MMUtils::DeleteKey("crazymerge_data");
+    }
+    ~TimedMerge() override { WallClock::SetSource({}); }
+
+    // A configuration whose first window starts and ends that many days from now.
+    std::string Config(double startDays, double endDays, int cycle = 7, const std::string& active = "true") const {
+        const auto at = [&](double days) { return DateTimeOffset(now).AddDays(days).ToString("o"); };
+        return Concat(R"({"active": ")", active, R"(", "cycle": ")", cycle, R"(", "start": ")", at(startDays),
+                      R"(", "end": ")", at(endDays), R"(", "rewards": [
+            {"point": "100", "free_item": "Coins", "free_num": "10", "item": "gems", "num": "5"},
+            {"point": "200", "free_item": "energy", "free_num": "x", "item": "gems", "num": "6"},
+            {"point": "", "free_item": "Coins", "free_num": "30", "item": "gems", "num": "7"},
+            {"point": "300", "free_item": "Coins", "free_num": "40", "item": "", "num": "8"}]})");
+    }
+
+    DateTimeOffset Now(double days = 0) const { return DateTimeOffset(now).AddDays(days); }
+
+    DateTime now{2026, 12, 29, 10, 0, 0, DateTimeKind::Utc};
+    CrazyVorivManager event;
+};
+
+TEST_F(TimedMerge, TheWindowRepeatsEveryCycleAndOpensOnlyOncePassedItsStart) {
+    struct Case {
+        double start, end;
+        int cycle;
+        const char* active;
+        bool open;
+        std::optional<double> windowStart; // days from now, when a window is recorded
+        std::optional<double> startTimer;
+    };
+    const Case kCases[] = {
+        {-10, -5, 7, "true", true, -3, std::nullopt},         // the window from 3 days ago to 2 days ahead
+        {-10, -9, 7, "true", false, std::nullopt, 4},         // between windows: the next start is armed
+        {1, 3, 7, "true", false, std::nullopt, std::nullopt}, // not yet begun: nothing is armed
+        {-1, 1, 7, "false", false, -1, std::nullopt},         // opened, then closed by "active"
+        {-1, 1, 0, "true", false, std::nullopt, std::nullopt}, {-1, -2, 7, "true", false, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        CrazyVorivManager fresh;
+        MMUtils::DeleteKey("crazymerge_data");
+        fresh.ParseEventConfig_ScoreEvent(Config(c.start, c.end, c.cycle, c.active));
+        SCOPED_TRACE(Concat(c.start, " ", c.end, " ", c.cycle, " ", c.active));
+        EXPECT_EQ(fresh.isAllowOpen, c.open);
+        EXPECT_FALSE(fresh.isError);
+        if (c.windowStart) {
+            EXPECT_EQ(fresh.crazyVorivEventData.startTime, Now(*c.windowStart));
+            EXPECT_EQ(fresh.crazyVorivEventData.chanceCount, 3);
+        } else {
+            EXPECT_EQ(fresh.crazyVorivEventData.startTime, DateTimeOffset::MinValue());
+        }
+        EXPECT_EQ(bool(fresh.startEventTimer), c.startTimer.has_value());
+        if (c.startTimer && fresh.startEventTimer)
+            EXPECT_EQ(fresh.startEventTimer->DeadTime, Now(*c.startTimer));
+        EXPECT_EQ(bool(fresh.endEventTimer), c.open);
+    }
+}
+
+TEST_F(TimedMerge, RowsAreReadFieldByFieldAndASecondReadingReplacesThem) {
+    for (int reading = 0; reading < 2; ++reading)
+        event.ParseEventConfig_ScoreEvent(Config(-1, 1));
+    EXPECT_THAT(event.pointList, ElementsAre(100, 200, 300));
+    EXPECT_THAT(event.normalItemArray,
+                ElementsAre(GiftReward{"Coins", 10}, GiftReward{"Coins", 30}, GiftReward{"Coins", 40}));
+    EXPECT_THAT(event.goldItemArray, ElementsAre(GiftReward{"gems", 5}, GiftReward{"gems", 6}, GiftReward{"gems", 7}));
+
+    event.ParseEventConfig_ScoreEvent("");
+    EXPECT_TRUE(event.isError);
+    EXPECT_FALSE(event.isAllowOpen);
+}
+
+TEST_F(TimedMerge, ARecordOfTheSameWindowKeepsItsPointsAndAnotherIsReset) {
+    event.ParseEventConfig_ScoreEvent(Config(-1, 1));
+    event.crazyVorivEventData.totalEventPoint = 450;
+    event.crazyVorivEventData.chanceCount = 1;
+    event.SaveData();
+
+    CrazyVorivManager again;
+    again.LoadData();
+    again.ParseEventConfig_ScoreEvent(Config(-1, 1));
+    EXPECT_EQ(again.crazyVorivEventData.totalEventPoint, 450);
+    EXPECT_EQ(again.crazyVorivEventData.chanceCount, 1);
+
+    CrazyVorivManager next;
+    next.LoadData();
+    next.ParseEventConfig_ScoreEvent(Config(-2, 1));
+    EXPECT_EQ(next.crazyVorivEventData.totalEventPoint, 0);
+    EXPECT_EQ(next.crazyVorivEventData.chanceCount, 3);
+}
+
+TEST_F(TimedMerge, TheRecordKeepsItsFieldsAndABrokenOneClosesTheEvent) {
+    CrazyEventData& record = event.crazyVorivEventData;
+    record.startTime = Now(-1);
+    record.endTime = Now(2);
+    record.lastEnterTime = Now(-0.1);
+    record.totalEventPoint = 2345;
+    record.isPay = true;
+    record.chanceCount = 2;
+    record.historyMaxPoint = 900;
+    record.isGetNormal[3] = true;
+    record.isGetGold[9] = true;
+    event.SaveData();
+    const Json saved = Json::Parse(MMUtils::GetString("crazymerge_data"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : saved.Members())
+        keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre("startTime", "endTime", "lastEnterTime", "totalEventPoint", "isPay", "chanceCount",
+                                  "historyMaxPoint", "isGetNormal", "isGetGold"));
+
+    CrazyVorivManager loaded;
+    loaded.LoadData();
+    EXPECT_FALSE(loaded.isError);
+    EXPECT_EQ(loaded.crazyVorivEventData.ToJson(), record.ToJson());
+
+    MMUtils::SetString("crazymerge_data", R"({"startTime": "soon", "totalEventPoint": 5})");
+    CrazyVorivManager broken;
+    broken.LoadData();
+    EXPECT_TRUE(broken.isError);
+    EXPECT_THAT(errors, testing::HasSubstr("Parse error in CrazyVorivManager LoadData__"));
+    errors.clear();
+}
+
+TEST_F(TimedMerge, MilestonesAddUpTheirStepsAndTheGoldPassPaysTheTakenOnes) {
+    event.pointList = {100, 200, 300};
+    const std::pair<int, int> kTotals[] = {{99, 0}, {100, 1}, {299, 1}, {300, 2}, {600, 3}, {5000, 3}};
+    for (const auto& [total, reached] : kTotals) {
+        event.crazyVorivEventData.totalEventPoint = total;
+        EXPECT_EQ(event.ReachedMilestones(), reached) << total;
+    }
+    EXPECT_EQ(event.MilestoneTotal(2), 600);
+
+    event.goldItemArray = {{"gems", 5}, {"gems", 6}, {"gems", 7}};
+    event.GetNormalReward(0);
+    event.GetNormalReward(2);
+    event.PaySucessAction();
+    const CrazyEventData& record = event.crazyVorivEventData;
+    EXPECT_TRUE(record.isPay);
+    EXPECT_TRUE(record.isGetGold[0]);
+    EXPECT_FALSE(record.isGetGold[1]);
+    EXPECT_TRUE(record.isGetGold[2]);
+}
+
+TEST_F(TimedMerge, SpentChancesComeBackByWholePeriods) {
+    struct Case {
+        double minutesAgo;
+        int chances;
+        int after;
+        std::optional<double> periodStartMinutesAgo; // none: the refill period is over
+        std::optional<double> timerInMinutes;
+    };
+    const Case kCases[] = {
+        {10, 2, 2, 10, 170},                     // still running
+        {400, 1, 3, std::nullopt, std::nullopt}, // two periods add two chances and fill up
+        {400, 0, 2, 40, 140},                    // two periods, the third is under way
+        {180.5, 2, 3, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.minutesAgo);
+        CrazyVorivManager fresh;
+        CrazyEventData& record = fresh.crazyVorivEventData;
+        record.chanceCount = c.chances;
+        record.lastEnterTime = DateTimeOffset(now).AddMinutes(-c.minutesAgo);
+        fresh.CheckAndSetTimerForFreeChange();
+        EXPECT_EQ(record.chanceCount, c.after);
+        if (c.periodStartMinutesAgo)
+            EXPECT_EQ(record.lastEnterTime, DateTimeOffset(now).AddMinutes(-*c.periodStartMinutesAgo));
+        else
+            EXPECT_EQ(record.lastEnterTime, DateTimeOffset::MinValue());
+        ASSERT_EQ(bool(fresh.nextRefreshTimer), c.timerInMinutes.has_value());
+        if (c.timerInMinutes)
+            EXPECT_EQ(fresh.nextRefreshTimer->DeadTime, DateTimeOffset(now).AddMinutes(*c.timerInMinutes));
+    }
+
+    // Spending from a full set starts a period; a second spend leaves it where it began.
+    event.crazyVorivEventData.chanceCount = 3;
+    event.ReduceChance();
+    EXPECT_EQ(event.crazyVorivEventData.chanceCount, 2);
+    EXPECT_EQ(event.crazyVorivEventData.lastEnterTime, Now());
+    now = now + TimeSpan::FromMinutes(10);
+    event.ReduceChance();
+    EXPECT_EQ(event.crazyVorivEventData.lastEnterTime, Now(-10.0 / 1440));
+    EXPECT_EQ(event.nextRefreshTimer->DeadTime, Now(170.0 / 1440));
+    EXPECT_EQ(event.gemsValue(), 170);
+}
+
+TEST_F(TimedMerge, EachTierIsWorthThreeOfTheOneBelowPlusTwo) {
+    const std::pair<int, int> kTiers[] = {{0, 1}, {1, 1}, {2, 5}, {3, 17}, {4, 53}, {8, 4373}, {9, 13121}, {12, 13121}};
+    for (const auto& [tier, value] : kTiers)
+        EXPECT_EQ(event.BoardValueOfTier(tier), value) << tier;
+    // Ten objects of tier 1 and one of tier 3.
+    EXPECT_EQ(10 * event.BoardValueOfTier(1) + event.BoardValueOfTier(3), 27);
+}
+
+TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
+    int followUps = 0;
+    event.CloudFunction_Init([&] { ++followUps; });
+    event.ParseCrazyVoriv_Init(Json::Parse(R"({"result": "fail", "leaderboard": "x", "rank": 1})"));
+    EXPECT_EQ(event.leaderBoardID, "");
+    EXPECT_EQ(followUps, 0);
+    event.ParseCrazyVoriv_Init(Json::Parse(R"({"result": "ok", "leaderboard": "crazymerge_a_0", "rank": 4})"));
+    EXPECT_EQ(event.leaderBoardID, "crazymerge_a_0");
+    EXPECT_EQ(event.CurrentLeaderBoardRank, 4);
+    EXPECT_EQ(followUps, 1);
+
+    event.CurrentLeaderBoardRank = -1;
+    event.ParseCrazyVoriv_Update(Json::Parse(R"({"result": "ok", "rank": 12})"));
+    EXPECT_EQ(event.CurrentLeaderBoardRank, 12);
+    event.ParseCrazyVoriv_Update(Json::Parse(R"({"result": "ok", "rank": "bad"})"));
+    EXPECT_EQ(event.CurrentLeaderBoardRank, 12);
+
+    event.ParseCrazyVoriv_GetRanks(Json::Parse(R"({"result": "ok", "rank": 1, "uid": "me", "data": {"users": {
+        "b": {"rank": 1, "uid": "me", "name": "Me", "score": 40}, "a": {"rank": 0, "uid": "a", "name": "Ann", "score": 90}}}})"));
+    ASSERT_EQ(event.rankingListDataList.size(), 2u);
+    EXPECT_EQ(event.rankingListDataList[0].name, "Ann");
+    EXPECT_EQ(event.rankingListDataList[1].score, "40");
+    EXPECT_EQ(event.UID, "me");
+
+    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "rank": -1})"));
+    EXPECT_FALSE(event.isClaimedLeaderBoard);
+    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "claimed": 1})"));
+    EXPECT_TRUE(event.isClaimedLeaderBoard);
+
+    // A place beyond the brackets grants nothing and still settles the claim, so that it is not asked for forever.
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,5"], ["gems,4"], ["gems,3"], ["gems,2"], ["gems,1"]])");
+    for (const char* reply : {R"({"result": "ok", "rank": 25})", R"({"result": "ok", "rank": "15"})"}) {
+        event.isClaimedLeaderBoard = false;
+        const int gems = Currencies::Premium();
+        event.ParseCrazyVoriv_ClaimRewards(Json::Parse(reply));
+        EXPECT_TRUE(event.isClaimedLeaderBoard) << reply;
+        EXPECT_EQ(event.CurrentLeaderBoardRank, Parse::Int(Json::Parse(reply)["rank"].ToString()).value_or(-2));
+        if (std::string_view(reply).find("25") != std::string_view::npos)
+            EXPECT_EQ(Currencies::Premium(), gems);
+    }
+}
+
+TEST_F(TimedMerge, RankBracketsAreReadInOrderWithEmptyRewardsInPlace) {
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,100", "energy,20"], ["gems", "Coins,x"]])");
+    ASSERT_EQ(event.leaderBoardRewardList.size(), 2u);
+    EXPECT_EQ(event.leaderBoardRewardList[1].rewardLevel, 2);
+    EXPECT_THAT(event.leaderBoardRewardList[0].giftRewardList,
+                ElementsAre(GiftReward{"gems", 100}, GiftReward{"energy", 20}));
+    EXPECT_THAT(event.leaderBoardRewardList[1].giftRewardList, ElementsAre(GiftReward{}, GiftReward{"Coins", 0}));
+    event.ParseRemoteConfig_LeaderBoardReward("");
+    EXPECT_TRUE(event.leaderBoardRewardList.empty());
+}
+
+TEST_F(TimedMerge, TheEventKeyIsTheWindowStartsDate) {
+    event.crazyVorivEventData.startTime = DateTimeOffset::Parse("2026-12-28T00:00:00+00:00");
+    EXPECT_EQ(event.eventRankKey(), "crazy_voriv_20261228");
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "platform/DesktopSdk.h"
+#include "platform/backend/CrazyMergeFunctions.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::SizeIs;
+
+// A game on a backend of its own that calls the timed merge event's functions.
+class CrazyMergeGame : public Tracked {
+public:
+    explicit CrazyMergeGame(const std::string& name)
+        : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / (TestName() + "_" + name),
+                                           Application::DataFolder() / (TestName() + "_backend.db"))) {
+        NativeBridge::Received().Add(this, [this](const std::string& callback, const std::string& text) {
+            m_replies.push_back({callback, text});
+        });
+        sdk->Call("signIn", {});
+        Step();
+    }
+
+    Json Call(const std::string& function, Json parameters) {
+        m_replies.clear();
+        sdk->Call("cloudfunction", {"crazymerge-" + function, parameters.Dump()});
+        Step();
+        for (const auto& [callback, text] : m_replies)
+            if (callback.starts_with("onCloudFunction") && text.starts_with("crazymerge-" + function + "|"))
+                return Json::Parse(text.substr(text.find('|') + 1));
+        ADD_FAILURE() << function << " had no reply";
+        return Json();
+    }
+    std::string Id() { return sdk->Call("getFirebaseUserId", {}).AsString(); }
+    void Step() {
+        NativeBridge::Install(sdk);
+        Engine::StepFrames(20);
+    }
+
+    std::shared_ptr<Platform::DesktopSdk> sdk;
+
+private:
+    static std::string TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    std::vector<std::pair<std::string, std::string>> m_replies;
+};
+
+class CrazyMergeServer : public testing::Test {
+protected:
+    CrazyMergeServer() {
+        WallClock::SetSource([this] { return now; });
+    }
+    ~CrazyMergeServer() override { WallClock::SetSource({}); }
+
+    // Tuesday of the calendar's week: its window runs from Monday to Saturday.
+    DateTime now{2026, 12, 29, 9, 0, 0, DateTimeKind::Utc};
+};
+
+constexpr const char* kKey = "crazy_voriv_20261228";
+
+TEST_F(CrazyMergeServer, RefusesWhatIsNotTheEventsOrThePlayers) {
+    CrazyMergeGame player("a");
+    const std::pair<const char*, Json> kRefused[] = {
+        {"init", Json::Object({{"event_id", "crazy_voriv_2026"}, {"score", 1}})},
+        {"init", Json::Object({{"event_id", kKey}, {"score", -4}})},
+        {"init", Json::Object({{"event_id", kKey}, {"score", "12"}})},
+        {"update", Json::Object({{"event_id", kKey}, {"score", 5}, {"leaderboard", "crazymerge_x_0"}})},
+        {"get_ranks", Json::Object({{"event_id", kKey}, {"leaderboard", "crazymerge_x_0"}})},
+    };
+    for (const auto& [function, parameters] : kRefused)
+        EXPECT_EQ(player.Call(function, parameters)["result"].AsString(), "fail") << function << parameters.Dump();
+    EXPECT_EQ(player.Call("nonsense", Json::Object())["result"].AsString(), "error");
+}
+
+TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheEnd) {
+    CrazyMergeGame player("a");
+    const Json joined = player.Call("init", Json::Object({{"event_id", kKey}, {"score", 2100}}));
+    ASSERT_EQ(joined["result"].AsString(), "ok");
+    const std::string board = joined["leaderboard"].AsString();
+    EXPECT_GE(joined["rank"].AsInt(), 0);
+
+    const Json parameters = Json::Object({{"event_id", kKey}, {"leaderboard", board}});
+    const Json early = player.Call("get_ranks", parameters);
+    ASSERT_THAT(early["data"]["users"].Members(), SizeIs(31));
+    EXPECT_EQ(early["uid"].AsString(), player.Id());
+    EXPECT_EQ(early["data"]["users"][player.Id()]["score"].AsInt(), 2100);
+    int earlyRivals = 0;
+    for (const auto& [id, user] : early["data"]["users"].Members())
+        earlyRivals += id == player.Id() ? 0 : user["score"].AsInt();
+
+    EXPECT_EQ(player.Call("claim_rewards", parameters)["result"].AsString(), "fail");
+    Json update = parameters;
+    update.Set("score", 1000000);
+    EXPECT_EQ(player.Call("update", update)["rank"].AsInt(), 0);
+
+    now = now.AddDays(2);
+    int laterRivals = 0;
+    for (const auto& [id, user] : player.Call("get_ranks", parameters)["data"]["users"].Members())
+        laterRivals += id == player.Id() ? 0 : user["score"].AsInt();
+    EXPECT_GT(laterRivals, earlyRivals);
+
+    now = DateTime{2027, 1, 2, 0, 0, 1, DateTimeKind::Utc};
+    EXPECT_EQ(player.Call("update", update)["result"].AsString(), "fail");
+    const Json claimed = player.Call("claim_rewards", parameters);
+    EXPECT_EQ(claimed["rank"].AsInt(), 0);
+    EXPECT_FALSE(claimed.Has("claimed"));
+    EXPECT_EQ(player.Call("claim_rewards", parameters)["claimed"].AsInt(), 1);
+    // A player who learns the board only after the end still can; one who never joined cannot.
+    EXPECT_EQ(player.Call("init", Json::Object({{"event_id", kKey}, {"score", 0}}))["leaderboard"].AsString(), board);
+    CrazyMergeGame late("b");
+    EXPECT_EQ(late.Call("init", Json::Object({{"event_id", kKey}, {"score", 3000}}))["result"].AsString(), "fail");
+}
+
+TEST_F(CrazyMergeServer, TheKeyFindsItsWindowFromAnEarlierOrALaterServedOne) {
+    const Json config =
+        Json::Parse(R"({"start": "2026-12-28 00:00:00Z", "end": "2027-01-02 00:00:00Z", "cycle": "7"})");
+    const std::pair<const char*, std::optional<DateTime>> kKeys[] = {
+        {"crazy_voriv_20261228", DateTime{2027, 1, 2, 0, 0, 0, DateTimeKind::Utc}},
+        {"crazy_voriv_20270111", DateTime{2027, 1, 16, 0, 0, 0, DateTimeKind::Utc}},
+        {"crazy_voriv_20261221", DateTime{2026, 12, 26, 0, 0, 0, DateTimeKind::Utc}},
+        {"crazy_voriv_20261229", std::nullopt},
+    };
+    for (const auto& [key, end] : kKeys) {
+        const std::optional<Platform::BoardWindow> window = Platform::CrazyMergeFunctions::WindowIn(config, key);
+        ASSERT_EQ(window.has_value(), end.has_value()) << key;
+        if (end)
+            EXPECT_EQ(window->end, *end) << key;
+    }
+}
+
+} // namespace
