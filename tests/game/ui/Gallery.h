@@ -52,6 +52,7 @@
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
@@ -249,6 +250,7 @@ protected:
     void ShowOverlays();
     void ShowSeasonalEvents();
     void ShowCrawlTower();
+    void ShowTimedMerge();
     void ShowMergeGarden();
     void ShowLooseParts();
     void ShowPromotionCarousel();

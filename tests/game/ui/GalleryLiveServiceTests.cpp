@@ -408,6 +408,7 @@ void Gallery::ShowSeasonalEvents() {
     TumlinsTowerSystem::Instance()->InitSystem();
     Show("TumlinsTower", {"wait 3"});
     Show("TumlinsTowerTip");
+    ShowTimedMerge();
 }
 
 void Gallery::ShowCrawlTower() {
@@ -426,6 +427,24 @@ void Gallery::ShowCrawlTower() {
     Show("WonderLand_Playing", {"wait 5", "press Rewards/Leave", "press EndStay\n press Chest1\n wait 1"});
     tower->ClearReward();
     tower->ReInfo();
+}
+
+void Gallery::ShowTimedMerge() {
+    const auto event = CrazyVorivManager::Instance();
+    const auto at = [](double days) { return DateTimeOffset::UtcNow().AddDays(days).ToString("o"); };
+    Json rewards = Json::Array();
+    for (int i = 0; i < CrazyEventData::kMilestones; ++i)
+        rewards.Push(Json::Object(
+            {{"point", "100"}, {"free_item", "Coins"}, {"free_num", "20"}, {"item", "gems"}, {"num", "5"}}));
+    event->ParseEventConfig_ScoreEvent(
+        Json::Object({{"active", "true"}, {"cycle", "7"}, {"start", at(-1)}, {"end", at(2)}, {"rewards", rewards}})
+            .Dump());
+    // Two milestones reached, the first taken; a run of 340 has just ended.
+    event->crazyVorivEventData.totalEventPoint = 250;
+    event->crazyVorivEventData.isGetNormal[0] = true;
+    event->lastRunPoint = 340;
+    Show("CrazyVorivPass");
+    Show("CrazyVorivEnd");
 }
 
 void Gallery::ShowGiftPanels() {

@@ -133,7 +133,7 @@ void CrazyVorivManager::Info() {
     LoadData();
     if (isError)
         return;
-    LevelID = Globals::CoinFlip() ? Level_flower : Level_stone;
+    DrawMap();
     Event_Active::Instance()->ReadDocument("event_crazymerge");
 }
 

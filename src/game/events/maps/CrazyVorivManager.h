@@ -73,6 +73,8 @@ public:
     void OverCreate();
     void ReSetStatus();
     bool IsBlockTobeWonderItem(const std::string& name) const;
+    // The map of the next run: flowers or stones, each half the time.
+    void DrawMap();
     void CreateFirstGroupItems();
     // Spends a chance and loads the event level for a run; false when no chance is left or the window is shut.
     bool TryEnterRun();

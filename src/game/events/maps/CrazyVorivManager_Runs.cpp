@@ -27,10 +27,16 @@ bool CrazyNoRefill(const CrazyEventData& record) {
 
 } // namespace
 
+void CrazyVorivManager::DrawMap() {
+    // The event's own draw leaves the game's random sequence as it was, so the board plays as it would without it.
+    const Random::KeptSequence kept;
+    LevelID = Globals::CoinFlip() ? Level_flower : Level_stone;
+}
+
 // ---- chances
 
 void CrazyVorivManager::ReduceChance() {
-    LevelID = Globals::CoinFlip() ? Level_flower : Level_stone;
+    DrawMap();
     Level::DeleteSaveFileAndBackup(assetID);
     CrazyEventData& record = crazyVorivEventData;
     --record.chanceCount;

@@ -1,0 +1,71 @@
+# The timed merge event of the calendar: its HUD entry in the camp opens its panel, a chance buys a run of the event
+# level with its intro, the rain fills the board and merges raise its value, the exit asks first and confirming adds
+# the run to the total; the total, the best run and the spent chance outlast a restart, and the chance comes back
+# three hours later.
+. "$(dirname "$0")/strong_camp.bash"
+. "$(dirname "$0")/../camp_popups.bash"
+strong_camp "$1" game 2026-12-28T10:00:00Z
+
+drive "$1" 2026-12-29T10:00:00Z <<END
+wait 8
+$close_double_tip
+$close_christmas_tip
+$close_crawl_tower
+press TipNext
+wait 2
+back
+settle
+expect /timed_merge/open true
+expect /timed_merge/chances 3
+expect /timed_merge/key crazy_voriv_20261228
+press CrazyVoriv
+wait 2
+expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
+shot timed_merge_pass.png
+press Play
+wait 3
+settle
+expect /area Level_Event_VorivStone
+expect /panels ["Kivo/UIPanel_ChallengeIntro"]
+expect /timed_merge/chances 2
+expect /timed_merge/running false
+shot timed_merge_intro.png
+press Start
+wait 4.2
+expect /timed_merge/running true
+expect /timed_merge/map Level_Event_VorivFlower
+merge-all Dreamflower_1 3
+expect /timed_merge/run 1375
+wait 3
+shot timed_merge_run.png
+press EventExit
+wait 1
+expect /panels ["Kivo/UIPanel_CommonPopupDoubleBtn"]
+press Right
+wait 2
+expect /timed_merge/running false
+expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
+shot timed_merge_end.png
+press Continue
+wait 3
+settle
+expect /area Level_Home
+$close_newcomer_gift
+expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
+expect /timed_merge/total 1690
+expect /timed_merge/milestones 6
+shot timed_merge_after.png
+END
+
+# A restart keeps the total, the best run and the spent chance; three hours after the spend the chance is back.
+drive "$1" 2026-12-29T10:30:00Z <<END
+wait 8
+settle
+show /panels
+expect /timed_merge/chances 2
+expect /timed_merge/total 1690
+expect /timed_merge/best 1690
+away 10800
+wait 3
+expect /timed_merge/chances 3
+END
