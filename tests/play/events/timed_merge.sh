@@ -1,7 +1,8 @@
 # The timed merge event of the calendar: its HUD entry in the camp opens its panel, a chance buys a run of the event
 # level with its intro, the rain fills the board and merges raise its value, the exit asks first and confirming adds
-# the run to the total; the total, the best run and the spent chance outlast a restart, and the chance comes back
-# three hours later.
+# the run to the total, and a run that times out ends by itself. Past 2000 points the player is ranked among the
+# rivals of the window's board. The total, the chances and the board outlast a restart, a spent chance comes back
+# three hours later, and after the window the rank's bracket is paid once.
 . "$(dirname "$0")/strong_camp.bash"
 . "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-28T10:00:00Z
@@ -44,6 +45,7 @@ expect /panels ["Kivo/UIPanel_CommonPopupDoubleBtn"]
 press Right
 wait 2
 expect /timed_merge/running false
+expect /timed_merge/total 1690
 expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
 shot timed_merge_end.png
 press Continue
@@ -52,20 +54,46 @@ settle
 expect /area Level_Home
 $close_newcomer_gift
 expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
-expect /timed_merge/total 1690
 expect /timed_merge/milestones 6
-shot timed_merge_after.png
+# The second run is left to the clock: a full board of flowers.
+press Play
+wait 3
+settle
+press Start
+wait 64
+settle
+expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
+expect /timed_merge/total 2240
+expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
+press Continue
+wait 3
+settle
+expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
+expect /timed_merge/rank 9
+shot timed_merge_board.png
 END
 
-# A restart keeps the total, the best run and the spent chance; three hours after the spend the chance is back.
 drive "$1" 2026-12-29T10:30:00Z <<END
 wait 8
 settle
-show /panels
-expect /timed_merge/chances 2
-expect /timed_merge/total 1690
+expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
+press UIPanel_Activity_MoonProgress/Container/Sheet/Close
+wait 1
+expect /timed_merge/chances 1
+expect /timed_merge/total 2240
 expect /timed_merge/best 1690
+expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
 away 10800
 wait 3
-expect /timed_merge/chances 3
+expect /timed_merge/chances 2
+END
+
+drive "$1" 2027-01-02T01:00:00Z <<END
+wait 8
+settle
+expect /timed_merge/claimed true
+expect /balances/gems 110
+expect /timed_merge/rank 22
+expect /panels ["Kivo/UIPanel_DoublePackTip","Kivo/UIPanel_RewardsPanel"]
+shot timed_merge_claim.png
 END
