@@ -40,7 +40,10 @@ show /league_event'
 a=$(play a <<<"$island" | tail -1)
 [[ $(field "$a" state) == InProgress ]]
 (($(field "$a" points) > 0))
-b=$(play b <<<"$island" | tail -1)
+# The second member goes in through the camp's own button for the event, which counts down to its end.
+b=$(play b <<<"wait 5
+press LeagueEvent
+${island#*ToEventLevelBtn$'\n'}" | tail -1)
 (($(field "$b" points) > 0))
 # At most one send a minute, and each carries the total so far.
 (($(members) == 2))

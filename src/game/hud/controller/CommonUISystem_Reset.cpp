@@ -340,6 +340,7 @@ void CommonUISystem::ResetAwayFromHome(bool inEvent) {
     PlaceAwayScrollLock(*mainPanel);
     HideCycleGifts();
     mainPanel->ShowWonderLand(false);
+    mainPanel->ShowLeagueEvent(false);
     UpdateChristmasParty();
     mainPanel->ShowOrHideEventRankIcon_InEvent(inEvent);
     mainPanel->ShowOrHideEventRankIcon_InHome(false);

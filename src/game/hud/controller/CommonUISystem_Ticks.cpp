@@ -254,6 +254,9 @@ void CommonUISystem::UpdateCrossPromotion() {
 
 void CommonUISystem::UpdateWonderLand() {
     mainPanel->ShowWonderLand(WonderLandManager::Instance()->IsOpen() && Game::InAHomeArea());
+    const auto league = LeagueSystem::Instance();
+    mainPanel->ShowLeagueEvent(Game::InAHomeArea() && league->leagueEventSaveData &&
+                               (league->isNoticeEvent || league->isOpenEvent));
 }
 
 void CommonUISystem::UpdateCrazyVoriv() {

@@ -85,6 +85,8 @@ public:
     void ShowWonderLand(bool show);
     void ShowCrazyVorivEventBtn(bool show);
     void SetCrazyVorivPip(bool show);
+    // The club league's event, announced or running; counts down to its start, then to its end.
+    void ShowLeagueEvent(bool show);
     void ShowVorivTwo(bool show);
     void ShowChristmasParty(bool show);
     void SetTumlinInfinityEnergy(bool isShow, float sliderValue, const std::string& countDownStr);
@@ -492,6 +494,8 @@ public:
     Ref<SceneObject> CrazyVorivContainer;
     Ref<SceneObject> CrazyVorivPip;
     Ref<Label> CrazyVorivSecondsLeft;
+    Ref<SceneObject> LeagueEventContainer;
+    Ref<Label> leagueEventSecondsLeft;
     Ref<SceneObject> VorivTwoContainer;
     Ref<SceneObject> VorivTwoBtn;
     Ref<Label> lbl_VorivTwo;

@@ -33,6 +33,7 @@
 #include "game/level/LevelManager.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/animation/SmallAnimations.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -330,6 +331,15 @@ void UIPanel_MainPanel::ShowCrazyVorivEventBtn(bool show) {
 void UIPanel_MainPanel::SetCrazyVorivPip(bool show) {
     if (CrazyVorivPip)
         CrazyVorivPip->SetActive(show);
+}
+
+void UIPanel_MainPanel::ShowLeagueEvent(bool show) {
+    ShowGridEntry(LeagueEventContainer, show);
+    const auto league = LeagueSystem::Instance();
+    const auto info = league->leagueActivityTimeInfo;
+    if (show && info)
+        CountDownByServer(leagueEventSecondsLeft,
+                          (league->isOpenEvent ? info->EndDate : info->StartDate).UtcDateTime());
 }
 
 void UIPanel_MainPanel::ShowVorivTwo(bool show) {

@@ -503,6 +503,8 @@ void BuildSeasonalEntries(MainPanelBuilder& ui, const UiNode& row) {
     p.WonderlandBtn = p.WonderlandContainer;
     Keep(AddEntry(row, "CrazyVoriv", "Icon_CrazyVoriv", &UIPanel_MainPanel::OnBtnCrazyVorivClicked),
          p.CrazyVorivContainer, &p.CrazyVorivSecondsLeft, &p.CrazyVorivPip);
+    Keep(AddEntry(row, "LeagueEvent", "Salon_WishingWell", &UIPanel_MainPanel::ClickBtnLeagueEvent),
+         p.LeagueEventContainer, &p.leagueEventSecondsLeft);
     Keep(AddEntry(row, "VorivTwo", "Icon_Merge", &UIPanel_MainPanel::EnterMiniGame), p.VorivTwoContainer,
          &p.lbl_VorivTwo);
     // The task pass's puzzle is an event of its own weeks, and the right grid is full in a camp with many offers.
