@@ -1,7 +1,8 @@
 # The tower of downloaded isles. At a new season the tower shows its twelve isles and plays the unlock of the first;
 # its progress panel opens once the isle's map is in, and its button enters the isle. Tapping moonstones
 # there fills the isle's track and pays its tiers; the gold pass bought with gems later pays the passed tiers' gold
-# rewards at once. A restart keeps the records; a later season resets them and opens the first isle again.
+# rewards at once. A restart keeps the records; the backend may reset single isles, and a later season resets them all
+# and opens the first isle again.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,6 +55,12 @@ press btn_Premium
 settle
 expect /balances/gems 200
 expect /tower/passes/0 true
+# The backend resets the first isle's record; the unlocked isles stay as they were.
+sdk message resetData_tower2 [1]
+wait 2
+expect /tower/scores/0 0
+expect /tower/passes/0 false
+expect /tower/unlocked 1
 END
 
 # A later season resets the records and opens the first isle again.
