@@ -81,9 +81,7 @@ void HudInPlay::ExpectEveryHudButtonAnswers() {
     const std::string shown = panels();
     for (const std::string& button : buttons) {
         // A button may go with what an earlier one did.
-        // The crawl tower's entry is pressed by its own play script: closed with the back key here, its panel lets the
-        // event's waiting tip in front of the buttons that follow.
-        if (!Lists::Contains(hudButtons(), button) || button.ends_with("Wonderland"))
+        if (!Lists::Contains(hudButtons(), button))
             continue;
         const std::string before = Looks();
         Play("press " + button + "\n settle");
