@@ -116,6 +116,8 @@ TEST_F(ResumePromotion, AnUnreadableListLeavesEverythingEmpty) {
         EXPECT_FALSE(fresh->InitSuccess) << text;
     }
     EXPECT_FALSE(fresh->CanShowResumePromotion());
+    EXPECT_FALSE(fresh->GetShowResumePromotionAppInfo()) << "nothing of the list read at start-up is left";
+    EXPECT_EQ(fresh->GetLocalizedText("play_now"), "play_now");
     EXPECT_TRUE(fresh->GetShowMoreGameAppInfo().empty());
     EXPECT_EQ(fresh->GetCrossPromoteBannerUrl("invalid.example.puddlehop"), "");
 
@@ -173,6 +175,18 @@ TEST_F(ResumePromotion, TheCarouselShowsEveryOtherAppAndFlicksRoundBothEnds) {
     Play("press DrennicUI_ResumePromotion/Slide/Close\nwait 1");
     EXPECT_FALSE(system->IsShowingResumePromotion);
     EXPECT_FALSE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
+}
+
+TEST_F(ResumePromotion, APanelThatFailsToBuildLeavesTheNextCheckFree) {
+    const std::string key = CrossPromotionSystem::GetUIPath() + CrossPromotionSystem::kPanelName;
+    Templates::Register(key, [](Ref<SceneObject>) { throw Error("broken template"); });
+    system->ShowResumePromotionUI();
+    Templates::Register(key, [](Ref<SceneObject> root) { BuildPanel<DrennicUI_ResumePromotion>(root); });
+    EXPECT_TRUE(session.Forgive("broken template"));
+    EXPECT_FALSE(system->IsShowingResumePromotion);
+
+    ASSERT_TRUE(OpenPanel());
+    EXPECT_TRUE(system->IsShowingResumePromotion);
 }
 
 TEST_F(ResumePromotion, ACellKeepsItsBlockForTheSameTemplateAndRebindsIt) {

@@ -126,7 +126,9 @@ void CrossPromotionSystem::InitSystem() {
 }
 
 void CrossPromotionSystem::Parse(const std::string& json) {
+    // An unreadable text leaves nothing of an earlier list behind.
     InitSuccess = false;
+    _crossPromotionInfo = {};
     if (json.empty())
         return;
     try {
@@ -213,6 +215,8 @@ void CrossPromotionSystem::ShowResumePromotionUI() {
         const Ref<SceneObject> panel = Templates::InstantiateInactive(key, PanelLayer());
         panel->SetActive(true);
     } catch (const std::exception& failure) {
+        // No panel came up to clear the flag, which would otherwise keep every later check from showing it.
+        IsShowingResumePromotion = false;
         Log::Warning("[CrossPromotion] The resume panel did not open: " + std::string(failure.what()));
     }
 }
