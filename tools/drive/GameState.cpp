@@ -7,6 +7,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
@@ -18,16 +19,19 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/goals/trade/LevelRefreshManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/services/ads/AdManager.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/FogGroupID.h"
@@ -133,6 +137,18 @@ void DescribeLessons(Json& state) {
     state.Set("lessons_done", done);
     if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance())
         state.Set("guide", Json::Array({guide->GuideStep, guide->GuideSubStep}));
+}
+
+// The bottles that drift by the trade ship's berth and can be tapped, and the bottles watched towards the bonus.
+Json DescribeAds() {
+    int bottles = 0;
+    if (const Ref<LevelRefreshManager> water = LevelRefreshManager::Instance()) {
+        for (const Ref<SceneObject>& point : {water->BottlePoint, water->BottlePoint2}) {
+            const Ref<Collider> tapArea = point ? point->GetComponentInChildren<Collider>() : nullptr;
+            bottles += tapArea && tapArea->IsEnabled() ? 1 : 0;
+        }
+    }
+    return Json::Object({{"bottles", bottles}, {"bottle_progress", AdManager::BoatADProgressCount()}});
 }
 
 } // namespace
@@ -265,6 +281,8 @@ Json DescribeGame(const Session& session) {
                                            {"rank", timed->CurrentLeaderBoardRank},
                                            {"claimed", timed->isClaimedLeaderBoard},
                                            {"key", timed->eventRankKey()}}));
+    state.Set("toast", Toast::ShownText());
+    state.Set("ads", DescribeAds());
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},
                                            {"shown", console->DisplayAmount()},

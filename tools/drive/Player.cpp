@@ -67,12 +67,13 @@ void Player::Tap(IntVector2 position, int times) {
         Click(pixel);
 }
 
-// The first living object of that name, or the fixture with that tag.
+// The first living object of that name, or the fixture with that tag, or the visitor (boat, bottle) of that template.
 Ref<DrawnObject> Player::FindNamed(const std::string& name) const {
     const auto objects = Scenes::FindComponents<DrawnObject>();
     return Lists::Find(objects, [&](Ref<DrawnObject> object) {
-        const bool named =
-            object->Definition ? object->Definition->PrefabName == name : object->Object()->Tag() == name;
+        const bool named = object->Definition
+                               ? object->Definition->PrefabName == name
+                               : object->Object()->Tag() == name || (!name.empty() && object->Object()->Name() == name);
         return named && !object->Dead() && object->Object()->IsActiveInHierarchy();
     });
 }

@@ -57,3 +57,7 @@ void Toast::Hide() {
     Tweens::Stop(m_screenTip->Object());
     m_screenTip->Object()->SetActive(false);
 }
+
+std::string Toast::ShownText() {
+    return m_screenTip && m_text && m_screenTip->Object()->IsActiveInHierarchy() ? m_text->GetText() : "";
+}

@@ -12,6 +12,8 @@ public:
                         TextTypeID typeID = TextTypeID::Text);
     // Takes the tip away at once, as a screen that covers everything comes up.
     static void Hide();
+    // The text of the tip on screen, empty when none shows.
+    static std::string ShownText();
 
 private:
     static bool MakeTip();
