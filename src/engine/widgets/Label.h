@@ -17,6 +17,8 @@ public:
     void SetTerm(const std::string& key);
     // The size of the text as it is drawn.
     Vec2 PrintedSize() const;
+    // The size of the letters as they are drawn in the label's present size.
+    Vec2 DrawnSize() const { return ContentSize(Size()); }
     // True when the text is longer than its size can show: a word had to be cut to fit, or it still overflows.
     bool IsCramped() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest-spi.h>
+
 #include "base/Csv.h"
 #include "engine/assets/Assets.h"
 #include "game/app/Consts.h"
@@ -200,8 +202,10 @@ protected:
         for (const int width : {960, 1680, 1280}) {
             Screen::SetSize(width, 720);
             Play("wait 0.2");
-            for (const Ref<Label>& label : panel->GetComponentsInChildren<Label>())
+            const std::vector<Ref<Label>> labels = panel->GetComponentsInChildren<Label>();
+            for (const Ref<Label>& label : labels)
                 ExpectReadable(label);
+            ExpectApart(labels);
             if (folder)
                 Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
         }
@@ -233,6 +237,110 @@ protected:
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
                         Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
                 << "runs off the window " << WhereWritten(label->GetText());
+        }
+    }
+
+    // How strongly a widget shows: its alpha and that of everything above it.
+    static float ShownAlpha(const Ref<Widget>& widget) {
+        float alpha = 1;
+        for (Ref<SceneObject> up = widget->Object(); up; up = up->Parent())
+            if (const Ref<Widget> above = up->GetComponent<Widget>())
+                alpha *= above->Alpha();
+        return alpha;
+    }
+
+    // Texts that move, or whose panel is still moving in, are judged once they have come to rest.
+    static bool InMotion(const Ref<Label>& label) {
+        for (Ref<SceneObject> up = label->Object(); up; up = up->Parent())
+            if (Tweens::Count(up) > 0)
+                return true;
+        return false;
+    }
+
+    // Where a label's letters stand on the screen, cut by the views that clip it; empty when none of it shows.
+    static std::optional<Rect> PrintedScreenRect(const Ref<Label>& label) {
+        if (!label->IsVisible() || label->GetText().empty() || ShownAlpha(label) < 0.5f || InMotion(label))
+            return std::nullopt;
+        const Rect widget = label->ScreenRect();
+        if (label->Width() <= 0 || widget.Width() <= 0)
+            return std::nullopt;
+        const float scale = widget.Width() / label->Width();
+        const Vec2 printed = label->DrawnSize() * scale;
+        const float alignment = static_cast<int>(label->style.align) / 2.f;
+        const float left = widget.min.x + (widget.Width() - printed.x) * alignment;
+        Rect shown = Rect::Around({left + printed.x / 2, widget.Center().y}, printed);
+        for (Ref<SceneObject> above = label->Object()->Parent(); above; above = above->Parent()) {
+            const Ref<WidgetPanel> panel = above->GetComponent<WidgetPanel>();
+            if (panel && panel->clips)
+                shown = shown.Intersection(panel->ScreenRect());
+        }
+        shown = shown.Intersection(Rect({}, Screen::Size()));
+        if (shown.Width() <= 1 || shown.Height() <= 1)
+            return std::nullopt;
+        return shown;
+    }
+
+    // The place of an object in the order of drawing: by depth among its siblings, then by the order of the tree.
+    static std::vector<std::pair<int, int>> DrawingPlace(const Ref<SceneObject>& object) {
+        std::vector<std::pair<int, int>> place;
+        for (Ref<SceneObject> up = object; up; up = up->Parent()) {
+            const Ref<Widget> widget = up->GetComponent<Widget>();
+            place.emplace_back(widget ? widget->Depth() : 0, up->SiblingIndex());
+        }
+        std::ranges::reverse(place);
+        return place;
+    }
+
+    // Whether a picture that is drawn over `below` but under `above`'s text, such as the sheet of a tip that stands
+    // over a panel, covers the place where both would show.
+    static bool Covered(const Ref<Label>& below, const Ref<Label>& above, const Rect& where) {
+        const auto covers = [&](const Ref<SceneObject>& object) {
+            const Ref<Image> picture = object->GetComponent<Image>();
+            if (!picture || !picture->picture || !picture->IsVisible() || ShownAlpha(picture) < 0.9f)
+                return false;
+            const Rect sheet = picture->ScreenRect();
+            return sheet.Contains(where.min) && sheet.Contains(where.max);
+        };
+        const auto abovePlace = DrawingPlace(above->Object());
+        for (Ref<SceneObject> up = above->Object()->Parent(); up; up = up->Parent()) {
+            if (below->Object()->IsChildOf(up))
+                return false;
+            if (covers(up))
+                return true;
+            // A background drawn as the first child, behind the text's own branch.
+            for (SceneObject* child : up->ChildList())
+                if (!above->Object()->IsChildOf(child) && DrawingPlace(child) < abovePlace && covers(child))
+                    return true;
+        }
+        return false;
+    }
+
+    // No two texts that show may print over each other. A text that stands inside another's object, such as a count
+    // on its button, counts as one with it.
+    static void ExpectApart(const std::vector<Ref<Label>>& labels) {
+        std::vector<std::pair<Ref<Label>, Rect>> shown;
+        for (const Ref<Label>& label : labels) {
+            if (const std::optional<Rect> rect = PrintedScreenRect(label))
+                shown.emplace_back(label, *rect);
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                auto [a, first] = shown[i];
+                auto [b, second] = shown[j];
+                if (a->Object()->IsChildOf(b->Object()) || b->Object()->IsChildOf(a->Object()))
+                    continue;
+                const Rect both = first.Intersection(second);
+                const float smaller = std::min(first.Width() * first.Height(), second.Width() * second.Height());
+                if (both.Width() <= 4 || both.Height() <= 4 || both.Width() * both.Height() < 0.2f * smaller)
+                    continue;
+                if (DrawingPlace(b->Object()) < DrawingPlace(a->Object()))
+                    std::swap(a, b);
+                if (Covered(a, b, both))
+                    continue;
+                ADD_FAILURE() << "texts overlap at " << Screen::Width() << " pixels: " << a->Object()->Path() << " ("
+                              << a->GetText() << ") and " << b->Object()->Path() << " (" << b->GetText() << ") "
+                              << WhereWritten(a->GetText());
+            }
         }
     }
 

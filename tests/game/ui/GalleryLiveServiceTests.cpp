@@ -472,7 +472,8 @@ void Gallery::ShowGiftPanels() {
     for (const char* key : {MysteryBoxManager::PanelKey, MysteryBoxManager::PoolKey})
         Show(ModalDialogDefinition::Create(key));
     Show(MakeShared<UIPanelData_MysteryBoxTicketShop>(box->GetTicketPacks(), box->MakeTicketProducts()));
-    box->TempSaveReward({MakeShared<RewardItem>("gems", 5), MakeShared<RewardItem>("Mystery_Egg_3", 1)});
+    // A single draw: a draw of ten deals two rows, any other count stacks its cards in the middle.
+    box->TempSaveReward({MakeShared<RewardItem>("Mystery_Egg_3", 1)});
     Show(ModalDialogDefinition::Create(MysteryBoxManager::DrawAnimKey), {"wait 1\n touch 640 360\n wait 4"});
     box->CheckSaveAndSend();
     ShowCycleGifts();

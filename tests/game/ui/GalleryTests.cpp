@@ -324,3 +324,26 @@ TEST_F(Gallery, EveryButtonOfTheCampAndOfTheSettingsLeadsSomewhere) {
         }
     }
 }
+
+TEST_F(Gallery, TextsThatPrintOverEachOtherAreNamedUnlessHiddenByASheetOrAView) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const Ref<Label> first = stage.Label("First", "Gather the glimmers").FontSize(40).At(0, 0);
+    const Ref<Label> second = stage.Label("Second", "Gather the glimmers").FontSize(40).At(30, 10);
+    const Ref<Label> apart = stage.Label("Apart", "Gather the glimmers").FontSize(40).At(0, 300);
+    // A tip's sheet over the first text hides it, and a text scrolled out of its view shows nowhere.
+    const UiNode sheet = stage.Box("Tip", 900, 240).At(0, -300).Background(Picture("Theme_Sheet"));
+    const Ref<Label> under = stage.Label("Under", "Gather the glimmers").FontSize(40).At(0, -300);
+    under->Object()->SetSiblingIndex(0);
+    const Ref<Label> onSheet = sheet.Label("OnSheet", "Gather the glimmers").FontSize(40);
+    const UiNode row = stage.Box("Window", 400, 100).At(-600, 0).ScrollRow("View", 100);
+    row.Spacer(2000);
+    const Ref<Label> scrolled = row.Label("Scrolled", "Gather the glimmers").FontSize(40);
+    const Ref<Label> beside = stage.Label("Beside", "Gather the glimmers").FontSize(40).At(-600, 0);
+    Play("wait 0.3");
+
+    EXPECT_NONFATAL_FAILURE(ExpectApart({first, second}), "texts overlap");
+    ExpectApart({first, apart});
+    ExpectApart({under, onSheet});
+    ExpectApart({scrolled, beside});
+    Destroy(stage.Object());
+}

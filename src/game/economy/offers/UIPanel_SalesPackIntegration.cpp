@@ -363,21 +363,24 @@ Ref<UIPanel_SalesPackMonthCardSlot> UIPanel_SalesPackMonthCardSlot::Create(const
     slot->title = card.Heading("", "Title").FontSize(32).MaxSize(300, 50);
     slot->countDown = card.Countdown("TimeLeft");
     slot->countDownHolder = slot->countDown->Object()->Parent();
-    slot->mainIcon = GameUi::Icon(card, "Icon", 150).Get<Component_Kivo_DrawnObjectIcon>();
+    // Sized so that two-line tips, as longer languages write them, still leave room for the button.
+    slot->mainIcon = GameUi::Icon(card, "Icon", 110).Get<Component_Kivo_DrawnObjectIcon>();
     const UiNode gems = card.Row("Gems").Gap(6);
     gems.Image("Gem", "Icon_Gem", 40);
     slot->dailyGems = gems.Number("Daily").FontSize(34);
-    slot->totalGems = card.Label("Total").FontSize(24);
+    slot->totalGems = card.Label("Total").FontSize(24).MaxSize(296, 32);
     const UiNode rewards = card.Row("Rewards").Gap(8);
     slot->rewards = rewards;
-    slot->sp1 = GameUi::RewardSlot(rewards, "Reward1", 96);
-    slot->sp2 = GameUi::RewardSlot(rewards, "Reward2", 96);
-    slot->tip1 = card.Small("", "Tip1").FontSize(22).MaxSize(296, 60);
-    slot->tip2 = card.Small("", "Tip2").FontSize(22).MaxSize(296, 60);
-    slot->tip3 = card.Small("", "Tip3").FontSize(22).MaxSize(296, 60);
+    slot->sp1 = GameUi::RewardSlot(rewards, "Reward1", 84);
+    slot->sp2 = GameUi::RewardSlot(rewards, "Reward2", 84);
+    slot->tip1 = card.Small("", "Tip1").FontSize(22).MaxSize(296, 48);
+    slot->tip2 = card.Small("", "Tip2").FontSize(22).MaxSize(296, 48);
+    slot->tip3 = card.Small("", "Tip3").FontSize(22).MaxSize(296, 48);
     card.Spacer();
     slot->bottomTip = card.Small("", "BottomTip").FontSize(20).MaxSize(296, 50);
     slot->loading = card.Image("Loading", "Icon_Clock", 50).Hidden();
+    // Room for the points badge that stands over the button's corner.
+    card.Spacer(14);
     const UiNode button = card.Button(
                                   "Buy", "",
                                   [slot] {

@@ -230,6 +230,8 @@ void UI_CompetitionPanel_Rank::Build(PanelBuilder<UI_CompetitionPanel_Rank>& ui)
     ui->rankItemsArray[0] = AddPart<UI_Competition_RankItem>(pages, "Page0");
     ui->rankItemsArray[1] = AddPart<UI_Competition_RankItem>(pages, "Page1");
     ui->rankItemsArray[1]->itemIndex = 1;
+    // The first page shows until the view is filled and paged.
+    ui->rankItemsArray[1]->Object()->SetActive(false);
     ui->btn_LeftBtn = pages
                           .IconButton(
                               "btn_LeftBtn", "Icon_Back",
