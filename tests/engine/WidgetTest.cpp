@@ -95,6 +95,7 @@ TEST_F(Widgets, TextShrinksIntoItsBoxAndMarkupTakesNoRoom) {
     };
     EXPECT_EQ(width("[FF0000]a[-][u]b[/u]"), width("ab"));
     EXPECT_GT(width("[no]ab"), width("ab"));
+    EXPECT_EQ(width("<color=#1078FC><b><link=\"terms\">ab</link></b></color>"), width("ab"));
 }
 
 TEST_F(Widgets, TextsShownByTermFollowTheLanguageOnScreenInTheWorldAndInCopies) {

@@ -35,7 +35,9 @@ struct Markup {
     bool Apply(std::string_view tag) {
         const bool closes = tag.starts_with('/');
         const std::string_view name = tag.substr(closes ? 1 : 0);
-        if (tag == "-" || tag == "/color") {
+        // A link changes nothing about how its letters look; the dialogs that use links find them themselves.
+        if ((tag.starts_with("link=\"") && tag.size() >= 7 && tag.ends_with('"')) || tag == "/link") {
+        } else if (tag == "-" || tag == "/color") {
             if (!colors.empty())
                 colors.pop_back();
         } else if (name == "u" || name == "s") {

@@ -7,6 +7,7 @@
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
 #include "game/events/collections/module/CardModulePanel.h"
+#include "game/sdk/policy/DataPolicyProbe.h"
 #include "game/sdk/social/LeaderboardSamples.h"
 #include "game/services/promotion/CrossPromotionSystem.h"
 
@@ -51,8 +52,13 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("CheckResumePromotion", &DeveloperActions::CheckResumePromotion),
         Make("SampleLeaderboard", &DeveloperActions::SampleLeaderboard, {std::string()}),
         Make("OpenCardModulePanel", &DeveloperActions::OpenCardModulePanel, {std::string()}),
+        Make("ShowDataPolicy", &DeveloperActions::ShowDataPolicy, {std::string()}),
     };
     return methods;
+}
+
+std::string DeveloperActions::ShowDataPolicy(std::string step) {
+    return DataPolicyProbe::Instance().Run(step);
 }
 
 void DeveloperActions::ShowResumePromotion() {

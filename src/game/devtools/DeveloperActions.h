@@ -36,4 +36,8 @@ public:
     // Opens one of the card album module's own panels by its class name, such as "UIPanel_CollectCard", with its
     // group, card, joker or pack; from then on the module's panels open one another. Answers what it opened.
     static std::string OpenCardModulePanel(std::string panel, std::string argument);
+    // Opens the data-policy dialogs: a dialog by its name (the privacy settings when none is named), "sequence" for
+    // the notice, consent and privacy settings one after another, "loading"/"ready", "close" or "events". Answers the
+    // dialog shown and the events the dialogs have raised.
+    static std::string ShowDataPolicy(std::string step);
 };

@@ -92,6 +92,7 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/sdk/policy/DataPolicyProbe.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanelData_FlyAD.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
@@ -362,6 +363,7 @@ protected:
     void ShowMergeGarden();
     void ShowLooseParts();
     void ShowPromotionCarousel();
+    void ShowDataPolicyDialogs();
     void ShowLevelPanels();
     void ShowEventLevelPanels();
     void ShowDeveloperPanels();

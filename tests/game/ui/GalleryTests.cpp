@@ -221,6 +221,23 @@ void Gallery::ShowPromotionCarousel() {
     EXPECT_FALSE(CrossPromotionSystem::Instance()->IsShowingResumePromotion);
 }
 
+// The data-policy dialogs, one after another on their controller's root, and its loading indicator.
+void Gallery::ShowDataPolicyDialogs() {
+    DataPolicyProbe& probe = DataPolicyProbe::Instance();
+    for (const char* dialog : {"Notice", "Consent", "PrivacySettings", "ShowMyData", "Confirmation", "Success",
+                               "DeleteMyData", "DeleteMyDataConfirmation", "DeletedData", "Error"}) {
+        probe.Run(dialog);
+        Play("wait 0.5");
+        ASSERT_EQ(probe.Controller()->CurrentDialog()->Name(), std::string(dialog) + "Dialog");
+        Inspect(probe.Controller()->Object(), std::string("DataPolicy") + dialog);
+    }
+    probe.Run("close");
+    probe.Run("loading");
+    Inspect(probe.Controller()->Object(), "DataPolicyLoading");
+    probe.Run("ready");
+    EXPECT_FALSE(probe.Controller()->Root()->IsActiveSelf());
+}
+
 void Gallery::ShowLevelPanels() {
     Show(MakeShared<ModalChooseLevelDefinition>(false, "", false));
     Play("enter Level_1_4");
@@ -278,6 +295,7 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowMergeGarden();
     ShowLooseParts();
     ShowPromotionCarousel();
+    ShowDataPolicyDialogs();
     ShowDeveloperPanels();
     ShowLevelPanels();
     ShowEventLevelPanels();
