@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 // The index of a cell in a `ZoGrid`.
@@ -19,7 +21,19 @@ struct ZoIndex {
         }
     }
 
+    Vec2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+    // Mixes the column into the high bits, wrapping like 32-bit arithmetic.
+    int GetHashCode() const { return static_cast<int>((static_cast<uint32_t>(x) * 397u) ^ static_cast<uint32_t>(y)); }
+    std::string ToString() const { return Format("({0}, {1})", x, y); }
+
+    ZoIndex operator+(ZoIndex other) const { return {x + other.x, y + other.y}; }
+    ZoIndex operator-(ZoIndex other) const { return {x - other.x, y - other.y}; }
     bool operator==(const ZoIndex&) const = default;
+};
+
+template <>
+struct std::hash<ZoIndex> {
+    size_t operator()(ZoIndex index) const { return static_cast<size_t>(index.GetHashCode()); }
 };
 
 // A rectangular grid. Outside it, reads give the default value and writes are ignored, so neighbours can be probed

@@ -15,6 +15,7 @@
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/social/friends/ZoIsometric.h"
 #include "game/social/friends/ZoUserModel.h"
 #include "game/social/friends/ZoWanderer.h"
 #include "game/world/board/Board.h"
@@ -30,9 +31,14 @@ constexpr float kWanderSpeed = 2.0f;
 constexpr float kWanderSpeedFactor = 0.65f;
 constexpr Color kFogShade = Color::Hex(0xB9B2D6);
 
+// The camp's projection: the board's own factors.
+const ZoIsometric& Isometric() {
+    static const ZoIsometric isometric(Board::A, Board::B, Board::C, Board::D);
+    return isometric;
+}
+
 Vec3 CellCenter(int x, int y) {
-    const Vec2 center = Board::MapGridToWorld(x + 0.5f, y + 0.5f);
-    return {center, center.y};
+    return Isometric().GetPosition3D(x + 0.5f, y + 0.5f);
 }
 
 } // namespace
@@ -86,8 +92,7 @@ ZoDestination ZoCamp::GetDragonDestination() const {
     if (visibleIndices.empty())
         return {Object()->Position()};
     const IntVector2 cell = visibleIndices[Random::Range(0, Lists::Count(visibleIndices))];
-    const Vec2 corner = Board::MapGridToWorld(static_cast<float>(cell.x), static_cast<float>(cell.y));
-    return {{corner, corner.y}};
+    return {Isometric().GetPosition3D(static_cast<float>(cell.x), static_cast<float>(cell.y))};
 }
 
 int ZoCamp::GetDragonCount(float percentage, int limit) {
