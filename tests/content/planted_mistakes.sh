@@ -31,7 +31,7 @@ for language in de es fr id it ja ko nl pt-BR ru tr zh-CN; do
     printf 'key,text\nScript/Planted_Only_Here,-\n' > "text/$language/planted_$language.csv"
 done
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
-printf '\nShow("Script/Unwritten");\nShow(Script::Report_Desc(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
+printf '\nShow("Script/Unwritten");\nShow(Script::Competition_Dec_2017_End_Event_Th(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
 
 if "$check" . > ../report; then
     echo "The check passed in spite of the mistakes."
@@ -56,5 +56,5 @@ de/planted.csv:3: the term "Obj/Name/Wood_1" is already written at
 en/planted.csv:2: "Script/Planted_Only_Here" has no text in zh-TW
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
-src/game/Planted.cpp:3: no term is named "Script/Report_Desc"
+src/game/Planted.cpp:3: no term is named "Script/Competition_Dec_2017_End_Event_Th"
 EXPECTED

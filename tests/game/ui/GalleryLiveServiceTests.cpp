@@ -1,5 +1,7 @@
 #include "Gallery.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/social/friends/ZoUserModel.h"
+#include "game/ui/dialogs/FriendDialogRecords.h"
 
 // The panels of the live service: events, passes, offers, gifts, clubs and the merge garden.
 
@@ -202,6 +204,14 @@ void Gallery::ShowLeaguePanels() {
     Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
     Show("EditProfile");
     Show(ModalDialogDefinition::Create("Kivo/E_mailPanel"));
+    auto reported = MakeShared<ZoUserModel::Friend>();
+    reported->Name = "Grumbleweed Hollow";
+    Show(MakeShared<ModalBlockOrReportDefinition>(reported, nothing));
+    Show(MakeShared<ModalBlockUnBlockDefinition>(true, reported, nothing));
+    Show(MakeShared<ModalBlockUnBlockDefinition>(false, reported, nothing));
+    Show(MakeShared<ModalReportDefinition>(reported), {"press Reason3\n press Detail\n type \"A rude name\""});
+    for (const char* key : {"Kivo/Modal_ReportOkay", "Kivo/Modal_ReportReceived", "Kivo/Modal_BanReceived"})
+        Show(ModalDialogDefinition::Create(key));
     const auto member = [](const char* uid, const char* name, int power, int star) {
         return Json::Object(
             {{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", power}, {"star", star}});

@@ -1,3 +1,4 @@
+#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/Snap_Message.h"
 #include "game/core/data/UExt.h"
@@ -49,7 +50,9 @@ void GrantCurrency(CurrencyID currency, int num, bool aboveCap, bool fly) {
         Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currency, num, EnumName(EnumEconEarnType::MAIL));
     else
         Currencies::Credit(currency, num, EnumEconEarnType::MAIL);
-    if (fly)
+    // Flying icons wait for the board to run again and hold their bar until they land, so over the open mail box the
+    // bar would keep the old count; there it counts up by itself.
+    if (fly && !Game::IsSimulationPaused())
         EffectManager::CreateMainFaceFlyingEffect(currency);
 }
 
