@@ -41,6 +41,15 @@ Ref<Button> SheetCloseButton(const DialogSheet& sheet) {
     return sheet.object.CloseButton({}).Anchor(Side::TopRight, 18, 18);
 }
 
+// The two deleting dialogs' row of Cancel and Yes, and their close button.
+template <class Dialog>
+void AddCancelYesAndClose(const DialogSheet& sheet, Dialog& dialog) {
+    const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
+    dialog.cancelButton = buttons.Button("Cancel", "", {}, ButtonStyle::Blue).MinSize(300, kButtonHeight);
+    dialog.yesButton = buttons.Button("Yes", "", {}, ButtonStyle::Red).MinSize(300, kButtonHeight);
+    dialog.closeButton = SheetCloseButton(sheet);
+}
+
 Ref<Button> WideButton(const UiNode& parent, const std::string& name, ButtonStyle style) {
     return parent.Button(name, "", {}, style).MinSize(kWideButton, kButtonHeight);
 }
@@ -157,10 +166,7 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
         dialog->deleteMyDataTitle = sheet.title;
         dialog->deleteMyDataBody = RichText(sheet.body, "DeleteMyDataBody");
         dialog->deleteMyDataConfirmationBody = RichText(sheet.body, "DeleteMyDataConfirmationBody");
-        const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
-        dialog->cancelButton = buttons.Button("Cancel", "", {}, ButtonStyle::Blue).MinSize(300, kButtonHeight);
-        dialog->yesButton = buttons.Button("Yes", "", {}, ButtonStyle::Red).MinSize(300, kButtonHeight);
-        dialog->closeButton = SheetCloseButton(sheet);
+        AddCancelYesAndClose(sheet, *dialog);
         ui->deleteMyDataDialog = sheet.object;
     }
     {
@@ -170,10 +176,7 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
         dialog->deleteMyDataConfirmationBody = RichText(sheet.body, "DeleteMyDataConfirmationBody");
         dialog->deleteMyDataConfirmationConfirmationBody =
             RichText(sheet.body, "DeleteMyDataConfirmationConfirmationBody").FontSize(Theme::kHeadingText);
-        const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
-        dialog->cancelButton = buttons.Button("Cancel", "", {}, ButtonStyle::Blue).MinSize(300, kButtonHeight);
-        dialog->yesButton = buttons.Button("Yes", "", {}, ButtonStyle::Red).MinSize(300, kButtonHeight);
-        dialog->closeButton = SheetCloseButton(sheet);
+        AddCancelYesAndClose(sheet, *dialog);
         ui->deleteMyDataConfirmationDialog = sheet.object;
     }
     {
