@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     CheckTables(content, report);
     CheckMaps(content, report);
     CheckCalendar(content, report);
+    CheckPrices(content, report);
     CheckAdValues(content, report);
     CheckTexts(content, report);
     CheckNamesInCode(content);

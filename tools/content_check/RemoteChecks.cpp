@@ -1,6 +1,9 @@
 #include "Checks.h"
 #include "base/Files.h"
+#include "base/Format.h"
+
 #include "platform/backend/CalendarRows.h"
+#include <map>
 
 void CheckCalendar(const Content& content, Report& report) {
     const Files::Path file = content.Folder() / "remote" / "calendar.csv";
@@ -18,6 +21,23 @@ void CheckCalendar(const Content& content, Report& report) {
     }
     for (const Platform::CalendarMistake& mistake : mistakes)
         report.Add(content.PlaceOf(file, mistake.line), mistake.what);
+}
+
+void CheckPrices(const Content& content, Report& report) {
+    const Files::Path file = content.Folder() / "remote" / "prices.csv";
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        return;
+    std::map<std::string, Place> firstUse;
+    const std::vector<std::string> lines = Text::Split(*text, '\n');
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string id = Text::Split(lines[i], ',').front();
+        if (id.empty())
+            continue;
+        const Place place = content.PlaceOf(file, static_cast<int>(i) + 1);
+        if (const auto [first, isNew] = firstUse.emplace(id, place); !isNew)
+            report.Add(place, Format("pay id {0} is already priced at {1}", id, first->second));
+    }
 }
 
 namespace {
