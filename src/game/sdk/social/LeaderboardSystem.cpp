@@ -156,7 +156,8 @@ void LeaderboardSystem::ListenToRankChanges() {
     if (AddSnapMessageListener)
         return;
     AddSnapMessageListener = true;
-    Snap_Message::Route(SnapMessage_Leaderboard, [](const std::string& value) {
+    // A listener beside any handler of the key, so that neither replaces the other.
+    Snap_Message::AddListener(SnapMessage_Leaderboard, [](const std::string& value) {
         try {
             const Json changes = Json::Parse(value);
             std::map<std::string, int> ranks;

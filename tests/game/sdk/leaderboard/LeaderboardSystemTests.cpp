@@ -215,6 +215,9 @@ TEST(LeaderboardSystem, MembersAreKeyedByTheirOwnUidAndRankedByScoreThenRefreshT
 
 TEST(LeaderboardSystem, PushedRankChangesRaiseTheEventOnlyOnceAnInitHasSucceeded) {
     const auto road = FunctionRoad::Start();
+    // Another part of the game that handles the same key keeps hearing it.
+    int heardElsewhere = 0;
+    Snap_Message::Route("leaderboard", [&](const std::string&) { ++heardElsewhere; });
     const Ref<LeaderboardSystem> system = LeaderboardSystem::Instance();
     std::vector<std::string> raised;
     system->GroupRankChanged.Add([&](const std::map<std::string, int>& ranks) {
@@ -240,6 +243,7 @@ TEST(LeaderboardSystem, PushedRankChangesRaiseTheEventOnlyOnceAnInitHasSucceeded
     push(Json::Object());
     push("not json");
     EXPECT_THAT(raised, ElementsAre("g1=3", "g1=2", "g2=7"));
+    EXPECT_EQ(heardElsewhere, 5);
 }
 
 TEST(LeaderboardSamples, JoinWithTheirFixedValuesAndCallNothingElseUntilAGroupIsHeld) {
