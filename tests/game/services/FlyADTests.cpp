@@ -122,6 +122,23 @@ TEST_F(FlyADGate, WatchesCountByDayAndAreStoredAsTicks) {
     EXPECT_EQ(system->TodayWatchCountInGarden, 0);
 }
 
+TEST_F(FlyADGate, AWatchBeforeTheGateAskedAddsToTheStoredDay) {
+    // A balloon offer paid later by the notice bar can come before the gate has read the area's counters.
+    const std::string today = ToText(now.Ticks());
+    MMUtils::SetInt(FlyADSystem::kTodayWatchCountInGarden, 4);
+    MMUtils::SetInt(FlyADSystem::kTodayWatchGemCountInGarden, 1);
+    MMUtils::SetString(FlyADSystem::kLastRefreshDateTimeInGarden, today);
+    MMUtils::SetInt(FlyADSystem::kTodayWatchCountInEvent, 3);
+    MMUtils::SetInt(FlyADSystem::kTodayWatchGemCountInEvent, 1);
+    MMUtils::SetString(FlyADSystem::kLastRefreshDateTimeInEvent, today);
+    system->OnWatchGardenADCB();
+    system->OnWatchEventLevelGemADCB();
+    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchCountInGarden, 0, true), 5);
+    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchGemCountInGarden, 0, true), 1);
+    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchCountInEvent, 0, true), 3);
+    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchGemCountInEvent, 0, true), 2);
+}
+
 TEST_F(FlyADGate, ALevelsCounterIsCountAndTicks) {
     const std::string key = FlyADSystem::kWatchDataInNormalLevel + std::string("7");
     const struct {

@@ -124,6 +124,7 @@ bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
 }
 
 void FlyADSystem::OnWatchGardenADCB() {
+    LoadFlyADData_Garden();
     const DateTime now = TimeSystem::ServerUtcNow();
     TodayWatchCountInGarden = IsToday(LastRefreshDateTimeInGarden, now) ? TodayWatchCountInGarden + 1 : 1;
     LastRefreshDateTimeInGarden = now;
@@ -131,6 +132,7 @@ void FlyADSystem::OnWatchGardenADCB() {
 }
 
 void FlyADSystem::OnWatchGardenGemADCB() {
+    LoadFlyADData_Garden();
     const DateTime now = TimeSystem::ServerUtcNow();
     if (IsToday(LastRefreshDateTimeInGarden, now)) {
         ++TodayWatchGemCountInGarden;
@@ -143,6 +145,7 @@ void FlyADSystem::OnWatchGardenGemADCB() {
 }
 
 void FlyADSystem::OnWatchEventLevelADCB() {
+    LoadFlyADData_Event();
     const DateTime now = TimeSystem::ServerUtcNow();
     if (IsToday(LastRefreshDateTimeInEvent, now)) {
         ++TodayWatchCountInEvent;
@@ -155,6 +158,7 @@ void FlyADSystem::OnWatchEventLevelADCB() {
 }
 
 void FlyADSystem::OnWatchEventLevelGemADCB() {
+    LoadFlyADData_Event();
     const DateTime now = TimeSystem::ServerUtcNow();
     if (IsToday(LastRefreshDateTimeInEvent, now)) {
         ++TodayWatchGemCountInEvent;

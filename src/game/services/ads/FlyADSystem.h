@@ -44,6 +44,7 @@ public:
     // Whether the wind may release a balloon now. A level index below 0 stands for the current level's.
     bool CanShowFlyADNow(int levelIndex);
 
+    // Each reads the stored counters first: the notice bar may pay a balloon before the gate has asked about the area.
     void OnWatchGardenADCB();
     void OnWatchGardenGemADCB();
     void OnWatchEventLevelADCB();
