@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The lucky draw: its HUD entry opens the panel, the free ticket pack adds one ticket, the ad gives one free single draw
-# a window, the cards are dealt and turned over, a paid pack delivers its tickets and gems once, and a ten-draw without
+# a window (a week), the cards are dealt and turned over, a paid pack delivers its tickets and gems once, and a ten-draw without
 # ten tickets offers the shop. What was drawn is granted within a second even with the panels closed.
 set -eu
 work=$(mktemp -d)
@@ -75,4 +75,19 @@ wait 1.2
 wait 2
 expect /gifts/lucky_draw/tickets 5
 expect /gifts/lucky_draw/ad_watched true
+away 604800
+END
+
+# The draw runs in weekly windows: the game started in the next one gives a new free draw and keeps the tickets.
+"$1" --developer --data-dir "$work" <<'END'
+wait 2
+key backquote
+wait 1.2
+type "SetDragonPower 25"
+key return
+key backquote
+wait 3
+expect /gifts/lucky_draw/open true
+expect /gifts/lucky_draw/ad_watched false
+expect /gifts/lucky_draw/tickets 5
 END
