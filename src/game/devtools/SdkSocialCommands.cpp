@@ -1,11 +1,15 @@
 #include "game/devtools/SdkSocialCommands.h"
 
+#include "game/core/data/VarnekConsts.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/sdk/social/FriendsSystem.h"
 #include "game/sdk/social/InvitePlayerSystem.h"
 #include "game/sdk/social/MailSystem.h"
+#include "game/social/league/sdk/LeagueSystem.h"
 
 namespace {
+
+namespace SdkLeague = Oxa::League;
 
 void SocialConsolePrint(const std::string& text) {
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance())
@@ -33,6 +37,28 @@ void SocialConsoleInvite(const Oxa::InvitePlayer::InvitePlayerData<>& record) {
                               record.friends.Count(), record.fruitInfo.claim_count, record.fruitInfo.total_count));
 }
 
+std::string SocialConsoleLeagueLine(const Shared<SdkLeague::LeagueData>& league) {
+    if (!league)
+        return "no league";
+    return Format("league {0} \"{1}\" ({2}, {3}): {4} members, score {5}, leader {6}", league->LeagueID().value_or("?"),
+                  league->LeagueName(), league->LeagueType(), league->LeagueLanguage(),
+                  league->Members_InOrder().size(), league->TotalScore(), league->LeaderFirebaseID());
+}
+
+void SocialConsolePlayerLeague(const Shared<SdkLeague::LeaguePlayerData>& player,
+                               const Shared<SdkLeague::LeagueData>& league) {
+    SocialConsolePrint(Format("SDK league: player {0} in {1} ({2}); {3}",
+                              player ? player->FirebaseID.value_or("?") : "none",
+                              player ? player->LeagueID.value_or("") : "", player ? EnumName(player->JoinState()) : "",
+                              SocialConsoleLeagueLine(league)));
+}
+
+void SocialConsoleLeagues(const std::vector<Shared<SdkLeague::LeagueData>>& leagues) {
+    SocialConsolePrint(Format("SDK league: {0} leagues", leagues.size()));
+    for (const Shared<SdkLeague::LeagueData>& league : leagues)
+        SocialConsolePrint("  " + SocialConsoleLeagueLine(league));
+}
+
 } // namespace
 
 const std::vector<ConsoleMethod>& SdkSocialCommands::Methods() {
@@ -48,6 +74,14 @@ const std::vector<ConsoleMethod>& SdkSocialCommands::Methods() {
         Make("SdkFriendsClaim", &SdkSocialCommands::SdkFriendsClaim),
         Make("SdkInviteInit", &SdkSocialCommands::SdkInviteInit),
         Make("SdkInviteBind", &SdkSocialCommands::SdkInviteBind),
+        Make("SdkLeagueInit", &SdkSocialCommands::SdkLeagueInit),
+        Make("SdkLeagueRequest", &SdkSocialCommands::SdkLeagueRequest),
+        Make("SdkLeagueRecommend", &SdkSocialCommands::SdkLeagueRecommend),
+        Make("SdkLeagueSearch", &SdkSocialCommands::SdkLeagueSearch),
+        Make("SdkLeagueCreate", &SdkSocialCommands::SdkLeagueCreate),
+        Make("SdkLeagueJoin", &SdkSocialCommands::SdkLeagueJoin),
+        Make("SdkLeagueLeave", &SdkSocialCommands::SdkLeagueLeave),
+        Make("SdkLeagueCheckName", &SdkSocialCommands::SdkLeagueCheckName),
     };
     return methods;
 }
@@ -121,4 +155,49 @@ void SdkSocialCommands::SdkInviteBind(std::string tag) {
     using namespace Oxa::InvitePlayer;
     InvitePlayerSystem::Instance()->BindInviterAsync(MakeShared<InvitePlayerParams_BindInviter>(tag),
                                                      SocialConsoleInvite, SocialConsoleError);
+}
+
+void SdkSocialCommands::SdkLeagueInit(std::string name, int score) {
+    SdkLeague::LeagueSystem::Instance()->InitLeagueAsync(
+        MakeShared<SdkLeague::InitCloudFuncParams>(name, std::nullopt, score), SocialConsolePlayerLeague,
+        SocialConsoleError, VarnekConsts::ChatDatabaseUrl);
+}
+
+void SdkSocialCommands::SdkLeagueRequest() {
+    SdkLeague::LeagueSystem::Instance()->RequestMyselfLeagueAsync(SocialConsolePlayerLeague, SocialConsoleError);
+}
+
+void SdkSocialCommands::SdkLeagueRecommend(int count) {
+    SdkLeague::LeagueSystem::Instance()->RecomendLeagueAsync(MakeShared<SdkLeague::RecommendCloudFuncParams>(count),
+                                                             SocialConsoleLeagues, SocialConsoleError);
+}
+
+void SdkSocialCommands::SdkLeagueSearch(std::string key) {
+    SdkLeague::LeagueSystem::Instance()->SearchLeagueAsync(MakeShared<SdkLeague::SearchCloudFuncParams>(key, 20),
+                                                           SocialConsoleLeagues, SocialConsoleError);
+}
+
+void SdkSocialCommands::SdkLeagueCreate(std::string name) {
+    if (!SdkLeague::LeagueSystem::IsValidLeagueName(name))
+        return SocialConsoleError("the name \"" + name + "\" is refused");
+    SdkLeague::LeagueSystem::Instance()->CreateLeagueAsync(
+        MakeShared<SdkLeague::CreateCloudFuncParams>(name, std::nullopt, std::nullopt, "normal", "", 30, 0),
+        SocialConsolePlayerLeague, SocialConsoleError);
+}
+
+void SdkSocialCommands::SdkLeagueJoin(std::string leagueId) {
+    SdkLeague::LeagueSystem::Instance()->JoinLeagueAsync(MakeShared<SdkLeague::JoinCloudFuncParams>(leagueId),
+                                                         SocialConsolePlayerLeague, SocialConsoleError);
+}
+
+void SdkSocialCommands::SdkLeagueLeave() {
+    SdkLeague::LeagueSystem::Instance()->LeaveLeagueAsync(
+        [](const Shared<SdkLeague::LeaguePlayerData>& player) {
+            SocialConsolePrint("SDK league: left; now in \"" + (player ? player->LeagueID.value_or("") : "") + "\"");
+        },
+        SocialConsoleError);
+}
+
+std::string SdkSocialCommands::SdkLeagueCheckName(std::string name) {
+    return SdkLeague::LeagueSystem::IsValidLeagueName(name) ? "valid" : "refused";
 }

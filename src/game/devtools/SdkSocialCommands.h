@@ -2,8 +2,8 @@
 
 #include "game/devtools/ConsoleMethod.h"
 
-// Console commands that reach the SDK's social modules, which no feature of the game calls: mail, friends and
-// invites on the backend of the signed-in account. Replies are printed into the console when they arrive.
+// Console commands that reach the SDK's social modules, which no feature of the game calls: mail, friends, invites
+// and the SDK's league on the backend of the signed-in account. Replies are printed into the console when they arrive.
 class SdkSocialCommands {
 public:
     static const std::vector<ConsoleMethod>& Methods();
@@ -23,4 +23,15 @@ public:
 
     static void SdkInviteInit(std::string name);
     static void SdkInviteBind(std::string tag);
+
+    // The SDK's own league module, on the club chat's database.
+    static void SdkLeagueInit(std::string name, int score);
+    static void SdkLeagueRequest();
+    static void SdkLeagueRecommend(int count);
+    static void SdkLeagueSearch(std::string key);
+    static void SdkLeagueCreate(std::string name);
+    static void SdkLeagueJoin(std::string leagueId);
+    static void SdkLeagueLeave();
+    // Whether a host's create form would take the name.
+    static std::string SdkLeagueCheckName(std::string name);
 };

@@ -127,7 +127,10 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     const UiNode more = event.Row("MoreContainer").Gap(16).Hidden();
     more.Button(
         "Setting", "Dialogs/Clan_Main_UI_Edit",
-        [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear); },
+        [] {
+            UIPanel_LeagueInfo::shown = LeagueSystem::Instance()->leagueData_Myself;
+            UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::Popup);
+        },
         ButtonStyle::Orange);
     ui->inLeague_Event_DailyButton = more.Button(
         "DailyMessage", "Dialogs/Clan_Set_DailyMessage",
@@ -563,18 +566,20 @@ void UIPanel_League::RefreshInLeagueEventPanel() {
     const auto league = LeagueSystem::Instance();
     using State = LeagueActivityState;
     inLeague_Event_MoreContainer->SetActive(false);
-    State state = league->leagueActivityState;
+    const State state = league->leagueActivityState;
+    bool over = false;
+    // An event drawn after its close moves on to its next state, and the tab shows the one to come.
     if (state == State::InClose && league->leagueActivityTimeInfo &&
         league->leagueActivityTimeInfo->LeftCloseDate().Ticks() < 0) {
         league->leagueActivityTimeInfo->RefreshOpenInfo();
         league->RefreshLeagueEventState();
-        state = league->leagueActivityState;
+        over = true;
     }
     const Shared<LeagueActivityData> data = league->currentEventData;
     // A club change during the event may leave no event data to show: the tab then shows the coming event.
     const bool active =
-        (state == State::InProgress || state == State::CannotEnter_ChangeLeague || state == State::InClose) && data &&
-        (data->nowEventConfig || league->leagueEventConfig);
+        !over && (state == State::InProgress || state == State::CannotEnter_ChangeLeague || state == State::InClose) &&
+        data && (data->nowEventConfig || league->leagueEventConfig);
     inLeague_Event_TopInfo->SetActive(active);
     inLeague_Event_RankingList->SetActive(active);
     inLeague_SelfPointTipLabel->Object()->SetActive(false);
@@ -621,7 +626,8 @@ void UIPanel_League::RefreshInLeagueEventPanel() {
     inLeague_Event_NowIndex = LadderStep(ladder, total);
     const int target = ladder.empty() ? 0 : ladder[inLeague_Event_NowIndex];
     inLeague_SelfPointTipLabel->Object()->SetActive(data->EventPoints_Myself->eventPoint < 6250);
-    inLeague_Event_Slider->SetValue(target > 0 ? std::min(1.0f, static_cast<float>(total) / target) : 1.0f);
+    // Past the last threshold the value exceeds 1, and the slider shows full.
+    inLeague_Event_Slider->SetValue(target > 0 ? static_cast<float>(total) / target : 1.0f);
     inLeague_Event_Current->SetText(LeagueEventWidgets::GroupedScore(total));
     inLeague_Event_Target->SetText(LeagueEventWidgets::GroupedScore(target));
 }

@@ -33,7 +33,10 @@ Json UpdateCloudFuncParams::ToJson() const {
 }
 
 Json SearchCloudFuncParams::ToJson() const {
-    return With(CloudFuncParams::ToJson(), {{"key", leagueName}, {"count", maxCount}});
+    Json json = CloudFuncParams::ToJson();
+    Fields::PutText(json, "key", leagueName, false);
+    json.Set("count", maxCount);
+    return json;
 }
 
 Json RecommendCloudFuncParams::ToJson() const {

@@ -31,9 +31,10 @@ struct UpdateCloudFuncParams : InitCloudFuncParams {
 };
 
 struct SearchCloudFuncParams : CloudFuncParams {
-    SearchCloudFuncParams(std::string name, int count) : leagueName(std::move(name)), maxCount(count) {}
+    SearchCloudFuncParams(std::optional<std::string> name, int count) : leagueName(std::move(name)), maxCount(count) {}
     Json ToJson() const override;
-    std::string leagueName;
+    // No name is sent as null.
+    std::optional<std::string> leagueName;
     int maxCount = 0;
 };
 
@@ -147,10 +148,9 @@ struct ProcessInviteJoinCFP : CloudFuncParams {
 };
 
 struct AddHelpsParams : CloudFuncParams {
-    AddHelpsParams(std::string helps, std::string message)
-        : add_helps(std::move(helps)), message_id(std::move(message)) {}
+    AddHelpsParams(int helps, std::string message) : add_helps(helps), message_id(std::move(message)) {}
     Json ToJson() const override;
-    std::string add_helps;
+    int add_helps = 0;
     std::string message_id;
 };
 
