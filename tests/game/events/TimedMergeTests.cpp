@@ -1,6 +1,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/CrazyVorivManager.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/SaveFixture.h"
 
@@ -258,6 +259,19 @@ TEST_F(TimedMerge, RankBracketsAreReadInOrderWithEmptyRewardsInPlace) {
     EXPECT_THAT(event.leaderBoardRewardList[1].giftRewardList, ElementsAre(GiftReward{}, GiftReward{"Coins", 0}));
     event.ParseRemoteConfig_LeaderBoardReward("");
     EXPECT_TRUE(event.leaderBoardRewardList.empty());
+
+    // The score event reads the same table the same way, and both keep the brackets read before a broken one.
+    const auto score = ActivitySystem_FindTreasure::Instance();
+    const std::string broken = R"([["gems,100"], null, ["gems,50", "Coins,3"], {"gems": 1}, ["gems,1"]])";
+    event.ParseRemoteConfig_LeaderBoardReward(broken);
+    score->ParseRemoteConfig_LeaderBoardReward(broken);
+    for (const auto* brackets : {&event.leaderBoardRewardList, &score->leaderBoardRewardList}) {
+        ASSERT_EQ(brackets->size(), 3u);
+        EXPECT_THAT((*brackets)[0].giftRewardList, ElementsAre(GiftReward{"gems", 100}));
+        EXPECT_TRUE((*brackets)[1].giftRewardList.empty());
+        EXPECT_THAT((*brackets)[2].giftRewardList, ElementsAre(GiftReward{"gems", 50}, GiftReward{"Coins", 3}));
+        EXPECT_EQ((*brackets)[2].rewardLevel, 3);
+    }
 }
 
 TEST_F(TimedMerge, TheEventKeyIsTheWindowStartsDate) {

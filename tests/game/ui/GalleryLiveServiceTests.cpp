@@ -524,8 +524,8 @@ void Gallery::ShowScorePanels() {
     hunt->ParseFindTreasureActivity_EventJson(*Assets::TryRead("remote/documents/configs/event_score.json"));
     hunt->CurrentPoints = 52;
     hunt->FreeCollectedArray[0] = true;
-    hunt->leaderBoardRewardList = ScoreEventBase::ParseRankRewards(R"([["gems,120"], ["gems,80"], ["gems,60"],
-        ["gems,40"], ["gems,20"], ["gems,10"]])");
+    ActivityRank::ReadBrackets(R"([["gems,120"], ["gems,80"], ["gems,60"], ["gems,40"], ["gems,20"], ["gems,10"]])",
+                               hunt->leaderBoardRewardList);
     for (int i = 0; i < 12; ++i)
         hunt->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
                                              "Rival " + ToText(i + 1), ToText(90 - i)});

@@ -29,6 +29,12 @@ inline int BracketOf(int rank) {
     return rank <= 19 ? 4 : 5;
 }
 
+// Reads the brackets of "point_rank_rewards": a list of lists of "name,count" texts, the n-th list (from 1) being
+// bracket n. A text of two parts gives that reward (count 0 when it is no number), any other an empty reward in its
+// place; a null list a bracket without rewards. `brackets` is emptied first, and keeps the brackets read before a
+// fault. An empty text or null gives none; throws for a text that is no such list.
+void ReadBrackets(const std::string& text, std::vector<Activity_Rank_Reward>& brackets);
+
 // A profile picture name from server data is shown only when it is a plain name: letters, digits and "_".
 inline bool IsPlainPictureName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {

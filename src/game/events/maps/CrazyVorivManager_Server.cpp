@@ -158,25 +158,8 @@ bool CrazyVorivManager::ParseCrazyVorivSnapMessage_RankUpdate(const std::string&
 }
 
 void CrazyVorivManager::ParseRemoteConfig_LeaderBoardReward(const std::string& json) {
-    leaderBoardRewardList.clear();
-    if (Text::Trim(json).empty())
-        return;
     try {
-        const Json list = Json::Parse(json);
-        if (!list.IsArray())
-            throw std::runtime_error("not a list of brackets");
-        for (const Json& bracket : list.Items()) {
-            if (!bracket.IsArray())
-                throw std::runtime_error("not a list of rewards");
-            Activity_Rank_Reward row{Lists::Count(leaderBoardRewardList) + 1, {}};
-            for (const Json& entry : bracket.Items()) {
-                const std::vector<std::string> parts = Text::Split(entry.ToString(), ',');
-                row.giftRewardList.push_back(parts.size() == 2
-                                                 ? GiftReward{parts[0], Parse::Int(Text::Trim(parts[1])).value_or(0)}
-                                                 : GiftReward{});
-            }
-            leaderBoardRewardList.push_back(std::move(row));
-        }
+        ActivityRank::ReadBrackets(json, leaderBoardRewardList);
     } catch (const std::exception& e) {
         DebugSetting::LogError(e, "[ParseRemoteConfig_LeaderBoardReward] parse error:");
     }

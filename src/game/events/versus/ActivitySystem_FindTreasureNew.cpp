@@ -332,7 +332,7 @@ void ActivitySystem_FindTreasureNew::ParsePoint_ClaimRewards(const Json& reply) 
 
 void ActivitySystem_FindTreasureNew::ParseRemoteConfig_WeekLeaderBoardReward(const std::string& rewardsStr) {
     try {
-        weekLeaderBoardRewardList = ParseRankRewards(rewardsStr);
+        ActivityRank::ReadBrackets(rewardsStr, weekLeaderBoardRewardList);
         InitRemoteConfigSuccess = true;
     } catch (const std::exception& e) {
         Log::Warning(Concat("[ParseRemoteConfig_WeekLeaderBoardReward] parse error: ", e.what()));

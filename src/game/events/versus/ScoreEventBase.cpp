@@ -353,27 +353,6 @@ bool ScoreEventBase::ReplyOk(const Json& reply) {
     return !reply.Has("result") || reply["result"].ToString() == "ok";
 }
 
-std::vector<Activity_Rank_Reward> ScoreEventBase::ParseRankRewards(const std::string& text) {
-    std::vector<Activity_Rank_Reward> brackets;
-    if (Text::Trim(text).empty() || Text::Trim(text) == "null")
-        return brackets;
-    const Json list = Json::Parse(text);
-    if (!list.IsArray())
-        throw std::runtime_error("not a list of brackets");
-    for (const Json& bracket : list.Items()) {
-        if (!bracket.IsArray())
-            throw std::runtime_error("not a list of rewards");
-        Activity_Rank_Reward reward{Lists::Count(brackets) + 1, {}};
-        for (const Json& entry : bracket.Items()) {
-            const std::vector<std::string> parts = Text::Split(entry.ToString(), ',');
-            reward.giftRewardList.push_back(
-                parts.size() == 2 ? GiftReward{parts[0], Parse::Int(Text::Trim(parts[1])).value_or(0)} : GiftReward{});
-        }
-        brackets.push_back(std::move(reward));
-    }
-    return brackets;
-}
-
 // ---- the run's word
 
 std::string ScoreEventBase::GetChangedReward() {

@@ -98,8 +98,6 @@ public:
     void TryClaimLeaderBoard();
     // A reply of a "point-" function counts as failed only when it says so.
     static bool ReplyOk(const Json& reply);
-    // "point_rank_rewards": brackets of "name,count" texts. Throws for a text that is no such list.
-    static std::vector<Activity_Rank_Reward> ParseRankRewards(const std::string& text);
 
     // ---- the run's reward word, shared by the score events
     std::string GetChangedReward();

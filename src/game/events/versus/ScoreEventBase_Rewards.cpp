@@ -315,7 +315,7 @@ void ScoreEventBase::ParsePoint_ClaimRewards(const Json& reply) {
 
 void ScoreEventBase::ParseRemoteConfig_LeaderBoardReward(const std::string& rewardsStr) {
     try {
-        leaderBoardRewardList = ParseRankRewards(rewardsStr);
+        ActivityRank::ReadBrackets(rewardsStr, leaderBoardRewardList);
         InitRemoteConfigSuccess = true;
     } catch (const std::exception& e) {
         DebugSetting::LogError(e, "[ParseRemoteConfig_LeaderBoardReward] parse error:");

@@ -110,15 +110,17 @@ TEST_F(ScoreEvent, TheServersResetReplacesTheStoredRun) {
 }
 
 TEST_F(ScoreEvent, ClaimRepliesMarkTheRunAndRankBracketsComeFromTheRemoteTable) {
-    const auto brackets = ScoreEventBase::ParseRankRewards(R"([["gems,100", "broken"], [], ["Coins,x"]])");
+    std::vector<Activity_Rank_Reward> brackets;
+    ActivityRank::ReadBrackets(R"([["gems,100", "broken"], [], ["Coins,x"]])", brackets);
     ASSERT_EQ(brackets.size(), 3u);
     EXPECT_EQ(brackets[0].rewardLevel, 1);
     EXPECT_EQ(brackets[0].giftRewardList[0].name, "gems");
     EXPECT_EQ(brackets[0].giftRewardList[0].num, 100);
     EXPECT_EQ(brackets[0].giftRewardList[1].name, "");
     EXPECT_EQ(brackets[2].giftRewardList[0].num, 0);
-    EXPECT_TRUE(ScoreEventBase::ParseRankRewards("").empty());
-    EXPECT_ANY_THROW(ScoreEventBase::ParseRankRewards(R"({"gems": 1})"));
+    ActivityRank::ReadBrackets("", brackets);
+    EXPECT_TRUE(brackets.empty());
+    EXPECT_ANY_THROW(ActivityRank::ReadBrackets(R"({"gems": 1})", brackets));
 
     ActivitySystem_FindTreasure& event = Live();
     struct Case {
