@@ -14,10 +14,14 @@ std::string Rows(int count, const std::string& extra = "") {
     return "[" + rows + extra + "]";
 }
 
-std::string Document(const std::string& rows) {
-    return Concat(R"({"id": "Level_Event_Tower_A", "name": "A", "icon_prefix": "TowerA", "rewards": )", rows,
-                  R"(, "goal_reward": [{"item": "Gems", "num": 50}],
-        "custom_data": "{\"level_name\": \"Level_Tower_A\", \"event_resource_id\": \"Tower_Coin_A\", \"asset_bundles\": [\"a.assetbundle\", \"b.png\", \"\"]}",
+std::string Document(const std::string& rows, const std::string& id = "Level_Event_Tower_A",
+                     const std::string& levelName = "Level_Tower_A") {
+    return Concat(
+        R"({"id": ")", id, R"(", "name": "A", "icon_prefix": "TowerA", "rewards": )", rows,
+        R"(, "goal_reward": [{"item": "Gems", "num": 50}],
+        "custom_data": "{\"level_name\": \")",
+        levelName,
+        R"(\", \"event_resource_id\": \"Tower_Coin_A\", \"asset_bundles\": [\"a.assetbundle\", \"b.png\", \"\"]}",
         "event_pack2_key": "p2", "event_pack2": {"payID": 341, "time": 3600, "items": [
             {"item": "Gems", "num": 10, "target": "garden&event"}, {"item": "Gems", "num": 5, "target": "x"},
             {"item": "Gems", "num": 5}]},
@@ -26,8 +30,16 @@ std::string Document(const std::string& rows) {
 
 class TowerConfig : public SaveTest {
 protected:
-    TowerConfig() { Server::TumlinsTowerCloudConfigMap.Clear(); }
-    ~TowerConfig() override { Server::TumlinsTowerCloudConfigMap.Clear(); }
+    TowerConfig() {
+        Server::TumlinsTowerCloudConfigMap.Clear();
+        // The slot that asks for the first level's document.
+        TumlinsTowerSystem::Instance()->currentShowTumlinsTowerLevel = {
+            MakeShared<TumlinsTowerShowLevel>(TumlinsTowerShowLevel{0, "level_event_tower_a", "Level_Tower_A"})};
+    }
+    ~TowerConfig() override {
+        Server::TumlinsTowerCloudConfigMap.Clear();
+        TumlinsTowerSystem::Instance()->currentShowTumlinsTowerLevel.clear();
+    }
 
     Shared<TumlinsTowerCloudConfig> Config(const std::string& eventId) {
         const auto config = Server::TumlinsTowerCloudConfigMap.Get(eventId);
@@ -74,6 +86,30 @@ TEST_F(TowerConfig, ATrackWithoutTenUsableTiersIsNotOffered) {
     Server::Instance()->ParseCloudData("tower_a|{not json");
     EXPECT_FALSE(Config(eventId));
     EXPECT_NE(errors.find("[ParseTumlinsTowerConfig error]"), std::string::npos);
+}
+
+TEST_F(TowerConfig, ADocumentOfAnotherLevelThanTheSlotAskedForIsRefused) {
+    const std::string eventId = "level_event_tower_a";
+    const std::pair<const char*, const char*> kOthers[] = {
+        {"Level_Event_Tower_B", "Level_Tower_A"},
+        {"Level_Event_Tower_A", "Level_Tower_B"},
+        {"Level_Event_Tower_A", ""},
+    };
+    for (const auto& [id, levelName] : kOthers) {
+        errors.clear();
+        Server::TumlinsTowerCloudConfigMap.Set(eventId, nullptr);
+        Server::Instance()->ParseCloudData("tower_a|" + Document(Rows(10), id, levelName));
+        EXPECT_FALSE(Config(eventId)) << id << " " << levelName;
+        EXPECT_NE(errors.find("[ParseTumlinsTowerConfig error]level_event_tower_a"), std::string::npos);
+        // Refused like a download that failed: the slot is not offered its level.
+        EXPECT_NE(TumlinsTowerSystem::Instance()->GetCurrentLevelCloudState(eventId),
+                  TumlinsTowerSystem::TumlinsTowerLevelCloudState::Success);
+    }
+    // Nobody asked for this one.
+    TumlinsTowerSystem::Instance()->currentShowTumlinsTowerLevel.clear();
+    Server::TumlinsTowerCloudConfigMap.Set(eventId, nullptr);
+    Server::Instance()->ParseCloudData("tower_a|" + Document(Rows(10)));
+    EXPECT_FALSE(Config(eventId));
 }
 
 TEST_F(TowerConfig, ThePassPriceFallsBackToItsDefaults) {

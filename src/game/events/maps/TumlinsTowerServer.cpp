@@ -194,6 +194,16 @@ void TumlinsTowerServer::ParseTumlinsTowerConfig(const std::string& eventID, con
         TumlinsTowerCloudConfigMap.Set(eventID, nullptr);
         return;
     }
+    // The document must be the one its slot asked for: another id or map would fill the slot with another level. It
+    // counts as a failed download.
+    Shared<TumlinsTowerShowLevel> slot;
+    if (!TumlinsTowerSystem::Instance()->TryGetShowLevel_ByEventID(eventID, slot) ||
+        config->id != Text::ToLower(slot->eventID) || config->level_name != slot->levelID) {
+        Log::Error(Concat("[ParseTumlinsTowerConfig error]", eventID, ": the document is \"", config->id, "\" of \"",
+                          config->level_name, "\", not the slot's \"", slot ? slot->levelID : "", "\""));
+        TumlinsTowerCloudConfigMap.Set(eventID, nullptr);
+        return;
+    }
     TumlinsTowerCloudConfigMap.Set(eventID, config);
     TumlinsTowerSystem::Instance()->GetCloudConfigSuccessCB(config->id, config->level_name);
 }
