@@ -100,6 +100,9 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
 
     now = DateTime{2027, 1, 2, 0, 0, 1, DateTimeKind::Utc};
     EXPECT_EQ(player.Call("update", update)["result"].AsString(), "fail");
+    // A claim whose reply fails settles nothing: the next one is paid.
+    player.sdk->Steer({"fail", "crazymerge-claim_rewards"});
+    EXPECT_EQ(player.Call("claim_rewards", parameters)["result"].AsString(), "error");
     const Json claimed = player.Call("claim_rewards", parameters);
     EXPECT_EQ(claimed["rank"].AsInt(), 0);
     EXPECT_FALSE(claimed.Has("claimed"));

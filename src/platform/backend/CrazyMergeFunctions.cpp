@@ -174,9 +174,15 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
     if (m_server.backend.Find("SELECT claimed FROM crazymerge_players WHERE event_key = ? AND player = ?",
                               {key, player}) == "1")
         return Json::Object({{"result", "ok"}, {"claimed", 1}});
+    // The claim is settled only by the reply that pays it: one without a place is refused and leaves it open, and
+    // the reply is complete before the claim is written, in the same transaction.
+    const int rank = RankOf(board, *window, window->end);
+    if (rank < 0)
+        throw CrazyMergeRefusal("no place on this leaderboard");
+    Json reply = Json::Object({{"result", "ok"}, {"rank", rank}});
     m_server.backend.Run("INSERT OR IGNORE INTO crazymerge_players VALUES (?, ?, 0, -1, 0)", {key, player});
     m_server.backend.Run("UPDATE crazymerge_players SET claimed = 1 WHERE event_key = ? AND player = ?", {key, player});
-    return Json::Object({{"result", "ok"}, {"rank", RankOf(board, *window, window->end)}});
+    return reply;
 }
 
 void CrazyMergeFunctions::Poll() {
