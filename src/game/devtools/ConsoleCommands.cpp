@@ -27,6 +27,7 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -178,6 +179,8 @@ const std::vector<ConsoleMethod>& ConsoleCommands::Methods() {
         Make("SavingPot_SetValue", &C::SavingPot_SetValue),
         Make("Freshman_EndWeek", &C::Freshman_EndWeek),
         Make("RemotePushPack_Reload", &C::RemotePushPack_Reload),
+        Make("CrazyVoriv_Info", &C::CrazyVoriv_Info),
+        Make("CrazyVoriv_Play", &C::CrazyVoriv_Play),
         Make("ResetTutorial", &C::ResetTutorial),
         Make("ShowTutorial", &C::ShowTutorial),
         Make("ShowRatingDialog", &C::ShowRatingDialog),
@@ -616,6 +619,15 @@ void ConsoleCommands::InAppMessage_CleanCurrent() {
 void ConsoleCommands::RemotePushPack_Reload() {
     RemotePushPackManager::Instance()->initialized = false;
     RemotePushPackManager::Instance()->LoadConfig();
+}
+
+void ConsoleCommands::CrazyVoriv_Info() {
+    CrazyVorivManager::Instance()->Info();
+}
+
+void ConsoleCommands::CrazyVoriv_Play() {
+    if (!CrazyVorivManager::Instance()->TryEnterRun())
+        GuiManager::ErrorMessage("The timed merge event is not open, or no chance is left.");
 }
 
 void ConsoleCommands::Freshman_EndWeek() {

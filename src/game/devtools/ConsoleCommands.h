@@ -102,6 +102,10 @@ public:
     static void Freshman_EndWeek();
     // Reads the pushed packs' remote value again, which the game reads once a run.
     static void RemotePushPack_Reload();
+    // The timed merge event, which nothing in the game starts: its start-up (the record, then the calendar's
+    // configuration), and a run of its level for a chance.
+    static void CrazyVoriv_Info();
+    static void CrazyVoriv_Play();
 
     // --- Tutorial, rating, interface and timers ---
     static void ResetTutorial();

@@ -1,13 +1,24 @@
-# The timed merge event of the calendar: its HUD entry in the camp opens its panel, a chance buys a run of the event
-# level with its intro, the rain fills the board and merges raise its value, the exit asks first and confirming adds
-# the run to the total, and a run that times out ends by itself. Past 2000 points the player is ranked among the
-# rivals of the window's board. The total, the chances and the board outlast a restart, a spent chance comes back
-# three hours later, and after the window the rank's bracket is paid once.
+# The timed merge event of the calendar, which nothing in the game starts: the developer console's CrazyVoriv_Info
+# runs its start-up (the record, then the calendar's configuration) and CrazyVoriv_Play buys a run of the event level
+# for a chance. The run's intro starts the clock, the rain fills the board and merges raise its value; the exit asks
+# first, and confirming adds the run to the stored total, which the end panel shows. A run that times out ends by
+# itself. Past 2000 points the player is ranked among the rivals of the window's board. The total, the chances and the
+# board outlast a restart, a spent chance comes back three hours later, and after the window the rank's bracket is
+# paid once: a claim that fails is made again at the next start-up.
 . "$(dirname "$0")/strong_camp.bash"
 . "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-28T10:00:00Z
 
-drive "$1" 2026-12-29T10:00:00Z <<END
+# console LINE: the line typed into the developer console, which opens and closes around it.
+console() {
+    printf 'key backquote\nwait 1.2\ntype "%s"\nkey return\nkey backquote\nwait 1.2\n' "$1"
+}
+# A member of the JSON object that `show /timed_merge` prints last.
+field() { python3 -c 'import json, sys; print(json.loads(sys.stdin.read().strip().splitlines()[-1])[sys.argv[1]])' "$2" <<<"$1"; }
+pictures=${TUMLINS_PICTURES:-$work}
+developer() { "$1" --developer --data-dir "$work/game" --backend "$work/backend.db" --now "$2"; }
+
+first=$(developer "$1" 2026-12-29T10:00:00Z <<END
 wait 8
 $close_double_tip
 $close_christmas_tip
@@ -18,30 +29,38 @@ press TipNext
 wait 2
 back
 settle
+# Nothing in the game starts the event, and the HUD has no way into it.
+expect /timed_merge/open false
+$(console CrazyVoriv_Info)
+wait 2
+# The live event's documents are read with it, and the live event's lesson shows.
+press TipNext
+wait 1
 expect /timed_merge/open true
 expect /timed_merge/chances 3
+expect /timed_merge/total 0
 expect /timed_merge/key crazy_voriv_20261228
-press CrazyVoriv
+open Kivo/UIPanel_CrazyVorivPass
+wait 1
+shot $pictures/timed_merge_pass.png
+press UIPanel_CrazyVorivPass/Container/Sheet/Close
+wait 1
+$(console CrazyVoriv_Play)
 wait 2
-expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
-shot timed_merge_pass.png
-press Play
-wait 3
 settle
 expect /area Level_Event_VorivStone
 expect /panels ["Kivo/UIPanel_ChallengeIntro"]
 expect /timed_merge/chances 2
 expect /timed_merge/running false
-shot timed_merge_intro.png
+shot $pictures/timed_merge_intro.png
 press Start
 wait 4.2
 expect /timed_merge/running true
 # The rain brings flowers or stones, by the map of the run.
 merge-all Dreamflower_1 3
 merge-all Living_Stone_1 3
-show /timed_merge/run
 wait 3
-shot timed_merge_run.png
+shot $pictures/timed_merge_run.png
 press EventExit
 wait 1
 expect /panels ["Kivo/UIPanel_CommonPopupDoubleBtn"]
@@ -49,17 +68,33 @@ press Right
 wait 2
 expect /timed_merge/running false
 expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
-show /timed_merge/total
-shot timed_merge_end.png
+shot $pictures/timed_merge_end.png
+show /timed_merge
 press Continue
 wait 3
 settle
 expect /area Level_Home
 $close_newcomer_gift
-expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
+$(close Freshman)
+expect /panels []
+END
+)
+# Confirming added the run's score to the total, which was 0.
+run=$(field "$first" last_run)
+((run > 0))
+(($(field "$first" total) == run))
+(($(field "$first" best) == run))
+
 # The second run ends by the clock.
-press Play
-wait 3
+second=$(developer "$1" 2026-12-29T10:20:00Z <<END
+wait 8
+settle
+$(console CrazyVoriv_Info)
+wait 2
+expect /timed_merge/total $run
+expect /timed_merge/chances 2
+$(console CrazyVoriv_Play)
+wait 2
 settle
 press Start
 wait 4.2
@@ -69,34 +104,60 @@ wait 60
 settle
 expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
 expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
+show /timed_merge
 press Continue
 wait 3
 settle
-expect /panels ["Kivo/UIPanel_CrazyVorivPass"]
-show /timed_merge
-shot timed_merge_board.png
+open Kivo/UIPanel_CrazyVorivPass
+wait 3
+shot $pictures/timed_merge_board.png
 END
+)
+total=$(field "$second" total)
+((total == run + $(field "$second" last_run)))
+((total >= 2000))
 
 drive "$1" 2026-12-29T10:30:00Z <<END
 wait 8
 settle
-expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
-press UIPanel_Activity_MoonProgress/Container/Sheet/Close
-wait 1
+# Without its start-up the event stays shut, its record untouched.
+expect /timed_merge/open false
+END
+developer "$1" 2026-12-29T10:40:00Z <<END
+wait 8
+settle
+$(console CrazyVoriv_Info)
+wait 2
 expect /timed_merge/chances 1
+expect /timed_merge/total $total
 expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
-show /timed_merge
 away 10800
 wait 3
 expect /timed_merge/chances 2
 END
 
-drive "$1" 2027-01-02T01:00:00Z <<END
+# After the window the first claim fails on its way: nothing is paid or settled.
+developer "$1" 2027-01-02T01:00:00Z <<END
 wait 8
 settle
+sdk fail crazymerge-claim_rewards
+$(console CrazyVoriv_Info)
+wait 3
+expect /timed_merge/claimed false
+END
+# The next start-up claims again and is paid; the one after hears that it was.
+gems=$(developer "$1" 2027-01-02T02:00:00Z <<END
+wait 8
+settle
+show /balances/gems
+$(console CrazyVoriv_Info)
+wait 3
 expect /timed_merge/claimed true
 show /timed_merge/rank
+shot $pictures/timed_merge_claim.png
 show /balances/gems
-expect /panels ["Kivo/UIPanel_DoublePackTip","Kivo/UIPanel_RewardsPanel"]
-shot timed_merge_claim.png
 END
+)
+before=$(sed -n '1p' <<<"$gems")
+after=$(sed -n '3p' <<<"$gems")
+((after > before))

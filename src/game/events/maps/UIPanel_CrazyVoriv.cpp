@@ -5,7 +5,6 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/UIPanel_FindTreasure.h"
-#include "game/hud/controller/Hud.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -41,12 +40,10 @@ void UIPanel_CrazyVorivPass::Build(PanelBuilder<UIPanel_CrazyVorivPass>& ui) {
     ui->bestLabel = top.Number("Best").FontSize(28);
     body.Text("Script/Event_CrazyVoriv_Rules", "Rules").AlignText(TextAlign::Center);
 
-    const auto play = body.Row("PlayRow").Gap(24);
-    const auto chances = play.Column("Chances").Gap(2);
+    const auto chances = body.Column("Chances").Gap(2);
     ui->chancesLabel = chances.Number("Count").FontSize(32);
     ui->refillLabel = chances.Small("", "Refill");
-    ui->playButton = play.Button("Play", "Script/Event_CrazyVoriv_Play", &Panel::Play);
-    ui->noChanceNote = play.Small("Script/Event_CrazyVoriv_NoChance", "NoChance").Hidden();
+    ui->noChanceNote = chances.Small("Script/Event_CrazyVoriv_NoChance", "NoChance").Hidden();
 
     const auto track = body.ScrollRow("Track", 430).Gap(10);
     for (int i = 0; i < CrazyEventData::kMilestones; ++i)
@@ -108,9 +105,7 @@ void UIPanel_CrazyVorivPass::FillChances() {
     if (refilling)
         refillLabel->SetText(CrazyWithValue("Script/Event_CrazyVoriv_Refill",
                                             UIGlobal::GetFormatTime(std::max(0, event->gemsValue()) * 60)));
-    const bool canPlay = record.chanceCount > 0 && event->isAllowOpen;
-    playButton->SetActive(canPlay);
-    noChanceNote->SetActive(!canPlay);
+    noChanceNote->SetActive(record.chanceCount <= 0);
 }
 
 void UIPanel_CrazyVorivPass::FillTrack() {
@@ -156,13 +151,6 @@ void UIPanel_CrazyVorivPass::FillRank() {
     }
 }
 
-void UIPanel_CrazyVorivPass::Play() {
-    const auto event = CrazyEvent();
-    if (event->crazyVorivEventData.chanceCount <= 0 || !event->isAllowOpen)
-        return FillChances();
-    UIManager::Instance()->CloseAllUI(false, false, [] { CrazyVorivManager::Instance()->TryEnterRun(); });
-}
-
 void UIPanel_CrazyVorivPass::BuyGoldPass() {
     const auto event = CrazyEvent();
     if (event->crazyVorivEventData.isPay)
@@ -198,8 +186,6 @@ void UIPanel_CrazyVorivEnd::InitPanel() {
 
 void UIPanel_CrazyVorivEnd::GoHome() {
     UIManager::Instance()->HideUI(this);
-    if (Game::CurrentLevelID() != CrazyEvent()->assetID)
-        return;
-    UIManager::Instance()->returnHomeCallBack = [] { Hud::Queue(CrazyVorivManager::kPassPanel, UIShowLayer::Popup); };
-    Game::Instance()->Request_LoadHome(false);
+    if (Game::CurrentLevelID() == CrazyEvent()->assetID)
+        Game::Instance()->Request_LoadHome(false);
 }

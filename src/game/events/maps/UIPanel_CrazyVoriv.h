@@ -4,8 +4,8 @@
 
 class UI_FindTreasure_Item;
 
-// The timed merge event's panel: the window's time left, the chances and their refill, the way into a run, the ten
-// milestones on their free and gold rows, the gold pass for gems and the leaderboard.
+// The timed merge event's panel: the window's time left, the chances and their refill, the ten milestones on their
+// free and gold rows, the gold pass for gems and the leaderboard.
 class UIPanel_CrazyVorivPass : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_CrazyVorivPass>& ui);
@@ -13,14 +13,13 @@ public:
     void Update() override;
 
     Ref<Label> countdownLabel, chancesLabel, refillLabel, totalLabel, bestLabel, passStateLabel, rankLabel;
-    Ref<SceneObject> playButton, noChanceNote, buyPassBox, passOwnedNote;
+    Ref<SceneObject> noChanceNote, buyPassBox, passOwnedNote;
     Ref<Label> passPriceLabel;
     std::vector<Ref<UI_FindTreasure_Item>> items;
     Ref<SceneObject> rankRows;
     std::vector<Ref<Label>> rankNames, rankScores;
 
 private:
-    void Play();
     void BuyGoldPass();
     void FillTrack();
     void FillChances();

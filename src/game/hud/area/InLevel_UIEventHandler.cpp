@@ -152,7 +152,6 @@ void InLevel_UIEventHandler::SetUpArea() {
     OfferPackManager::Instance()->CheckOffer();
     RewardPackSystem::Instance()->TryGiveRewardInCurrentScene();
     CrazyVorivManager::Instance()->ReSetStatus();
-    CrazyVorivManager::Instance()->Info();
     GoogleAchievementManager::Instance()->Info();
     if (home) {
         GoogleAchievementManager::Instance()->ForceUpdateAchievement();

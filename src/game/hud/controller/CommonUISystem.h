@@ -49,7 +49,6 @@ public:
     void RollOverDailyTasks();
     void UpdateCycleGift();
     void UpdateWonderLand();
-    void UpdateCrazyVoriv();
     void UpdateTumlinPowerPass();
     void UpdateSuperPack();
 

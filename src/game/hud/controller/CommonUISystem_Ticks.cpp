@@ -23,7 +23,6 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
@@ -151,7 +150,6 @@ void CommonUISystem::UpdateEntries() {
     UpdateCycleGift();
     UpdateCrossPromotion();
     UpdateWonderLand();
-    UpdateCrazyVoriv();
     UpdateChristmasParty();
     UpdateVorivTwo();
     mainPanel->ShowCollectCard(home && CollectCardSystem_Tumlins::Instance()->CanShowIcon());
@@ -257,12 +255,6 @@ void CommonUISystem::UpdateWonderLand() {
     const auto league = LeagueSystem::Instance();
     mainPanel->ShowLeagueEvent(Game::InAHomeArea() && league->leagueEventSaveData &&
                                (league->isNoticeEvent || league->isOpenEvent));
-}
-
-void CommonUISystem::UpdateCrazyVoriv() {
-    const auto event = CrazyVorivManager::Instance();
-    mainPanel->ShowCrazyVorivEventBtn(event->isAllowOpen && !event->isError && Game::InAHomeArea() &&
-                                      Hud::HasWon("Level_1_2"));
 }
 
 void CommonUISystem::UpdateChristmasParty() {

@@ -158,10 +158,6 @@ void UIPanel_MainPanel::OnBtnSuperThreeDayPackClicked() {
     OpenFromHud("Kivo/UIPanel_SuperThreeDayPack", UIShowLayer::Normal);
 }
 
-void UIPanel_MainPanel::OnBtnCrazyVorivClicked() {
-    OpenFromHud("Kivo/UIPanel_CrazyVorivPass", UIShowLayer::Popup);
-}
-
 void UIPanel_MainPanel::ClickSalesPackIntegration() {
     // The player asked for it, so it opens now rather than after the panels that wait their turn.
     if (SalesPackSystem::Instance()->CanShowMainPanelIcon())

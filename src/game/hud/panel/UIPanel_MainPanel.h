@@ -46,7 +46,6 @@ public:
     void OnBtnDailyTaskClicked();
     void OnClickCloudNetworkIcon();
     void OnBtnSuperThreeDayPackClicked();
-    void OnBtnCrazyVorivClicked();
     void ClickSalesPackIntegration();
     void EnterMiniGame();
 
@@ -83,8 +82,6 @@ public:
     void RefreshThreeInOneGiftBtn();
     void RefreshPiggyGiftBtn();
     void ShowWonderLand(bool show);
-    void ShowCrazyVorivEventBtn(bool show);
-    void SetCrazyVorivPip(bool show);
     // The club league's event, announced or running; counts down to its start, then to its end.
     void ShowLeagueEvent(bool show);
     void ShowVorivTwo(bool show);
@@ -208,6 +205,9 @@ public:
     void SetLockBtnPos(bool) {}
     void SetInEventCountDownClock(const std::string&) {}
     void ShowOrHideEventCountDownBtn(bool) {}
+    // The timed merge event has no entry in the HUD: its button, pip and rank change show nothing.
+    void ShowCrazyVorivEventBtn(bool) {}
+    void SetCrazyVorivPip(bool) {}
     void HideActivityCrazyVoriv_RankChange() {}
     void ShowActivityCrazyVoriv_RankChange(int, int) {}
     void SetNetworkState(bool, bool) {}
@@ -491,9 +491,6 @@ public:
     Ref<SceneObject> WonderlandContainer;
     Ref<SceneObject> WonderlandBtn;
     Ref<Label> wonderlandSecondsLeft;
-    Ref<SceneObject> CrazyVorivContainer;
-    Ref<SceneObject> CrazyVorivPip;
-    Ref<Label> CrazyVorivSecondsLeft;
     Ref<SceneObject> LeagueEventContainer;
     Ref<Label> leagueEventSecondsLeft;
     Ref<SceneObject> VorivTwoContainer;

@@ -16,7 +16,6 @@
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
-#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
@@ -319,18 +318,6 @@ void UIPanel_MainPanel::ShowWonderLand(bool show) {
         WonderLandManager::Instance()->TryShowUIPanel();
     if (show)
         CountDownByServer(wonderlandSecondsLeft, WonderLandManager::Instance()->EndDate.UtcDateTime());
-}
-
-void UIPanel_MainPanel::ShowCrazyVorivEventBtn(bool show) {
-    ShowGridEntry(CrazyVorivContainer, show);
-    if (show)
-        CountDownByServer(CrazyVorivSecondsLeft,
-                          CrazyVorivManager::Instance()->crazyVorivEventData.endTime.UtcDateTime());
-}
-
-void UIPanel_MainPanel::SetCrazyVorivPip(bool show) {
-    if (CrazyVorivPip)
-        CrazyVorivPip->SetActive(show);
 }
 
 void UIPanel_MainPanel::ShowLeagueEvent(bool show) {

@@ -501,8 +501,6 @@ void BuildSeasonalEntries(MainPanelBuilder& ui, const UiNode& row) {
     Keep(AddEntry(row, "Wonderland", "emoji:🏰", Shows("Kivo/UIPanel_WonderLand", UIShowLayer::Popup)),
          p.WonderlandContainer, &p.wonderlandSecondsLeft);
     p.WonderlandBtn = p.WonderlandContainer;
-    Keep(AddEntry(row, "CrazyVoriv", "Icon_CrazyVoriv", &UIPanel_MainPanel::OnBtnCrazyVorivClicked),
-         p.CrazyVorivContainer, &p.CrazyVorivSecondsLeft, &p.CrazyVorivPip);
     Keep(AddEntry(row, "LeagueEvent", "Salon_WishingWell", &UIPanel_MainPanel::ClickBtnLeagueEvent),
          p.LeagueEventContainer, &p.leagueEventSecondsLeft);
     Keep(AddEntry(row, "VorivTwo", "Icon_Merge", &UIPanel_MainPanel::EnterMiniGame), p.VorivTwoContainer,
