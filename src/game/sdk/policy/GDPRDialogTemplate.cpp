@@ -7,6 +7,8 @@ constexpr float kSheetWidth = 900;
 constexpr float kNarrowSheetWidth = 760;
 constexpr float kWideButton = 560;
 constexpr float kButtonHeight = 84;
+// What a sheet keeps above its body for the title ribbon.
+constexpr float kRibbonRoom = 34;
 constexpr Color kErrorInk = Color::Hex(0xD8402F);
 
 // Turns while it is shown.
@@ -110,6 +112,8 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
         sheet.object.Height(PrivacySettingsDialog::kHeightWithConsent);
         sheet.title->SetText("");
         sheet.object.Find("Ribbon").Hidden();
+        // Without the ribbon its room at the top goes to the buttons, which fill the fixed height.
+        sheet.object.Object()->GetComponent<Widget>()->flow.padding.top -= kRibbonRoom;
         const Ref<PrivacySettingsDialog> dialog = sheet.object.Add<PrivacySettingsDialog>();
         dialog->logo = sheet.object.Image("Logo", {}, 130).Anchor(Side::TopLeft, -34, 40);
         sheet.body.Gap(16);

@@ -287,6 +287,23 @@ TEST_F(DataPolicyDialogs, ThePrivacySettingsFitTheirButtonsAndLeadOn) {
     const Ref<PrivacySettingsDialog> settings =
         Open<PrivacySettingsDialog>(Type::PrivacySettings, DialogOptionsMap{{DialogOptions::SKIP_CONSENT, true}});
     const Ref<Widget> sheet = settings->GetComponent<Widget>();
+    // The room between the sheet's edge and the nearest button, in the sheet's own units.
+    const auto clearance = [&] {
+        Engine::Step();
+        const Rect frame = sheet->ScreenRect();
+        float least = frame.Height();
+        for (const Ref<Button>& button :
+             {settings->termsOfServiceButton, settings->privacySettingsButton, settings->changeConsentStatusButton,
+              settings->showMyDataButton, settings->deleteMyDataButton})
+            if (button->Object()->IsActiveSelf()) {
+                const Rect drawn = button->GetComponent<Widget>()->ScreenRect();
+                least = std::min({least, drawn.min.y - frame.min.y, frame.max.y - drawn.max.y});
+            }
+        return least * sheet->Height() / frame.Height();
+    };
+    // The buttons stay clear of the frame, whose border takes about a third of the sheet's padding of 54.
+    constexpr float kLeastRoom = 36;
+    EXPECT_GE(clearance(), kLeastRoom);
     const float width = sheet->Width();
     EXPECT_FALSE(settings->changeConsentStatusButton->Object()->IsActiveSelf());
     EXPECT_EQ(sheet->Height(), 547);
@@ -302,6 +319,7 @@ TEST_F(DataPolicyDialogs, ThePrivacySettingsFitTheirButtonsAndLeadOn) {
     EXPECT_TRUE(settings->changeConsentStatusButton->Object()->IsActiveSelf());
     EXPECT_EQ(sheet->Height(), 647);
     EXPECT_EQ(sheet->Width(), width);
+    EXPECT_GE(clearance(), kLeastRoom);
     Click(settings->changeConsentStatusButton);
     EXPECT_THAT(log, ElementsAre("show 2"));
     const Ref<ConsentDialog> consent = Dialog<ConsentDialog>(Type::Consent);
