@@ -226,4 +226,60 @@ TEST_F(SocialFunctions, AnEventBoardIsJoinedAboveTenAndItsRewardClaimedOnceAfter
               "fail");
 }
 
+TEST_F(SocialFunctions, RankingListsShowTheEventsEntrantsTheCallersFriendsAndTheCallersClub) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    SocialPlayer cy("Cy");
+    const std::string key = "event_harvest_20260315";
+    for (auto [player, score] : {std::pair{&ann, 400}, std::pair{&bo, 50}, std::pair{&cy, 20}})
+        ASSERT_EQ(player
+                      ->Social("rank-init",
+                               Json::Object({{"score", score}, {"event", "event_harvest"}, {"key", key}}))["result"]
+                      .AsString(),
+                  "ok");
+    ASSERT_EQ(ann.Result("social-invite_friend", bo.id), "ok");
+    ASSERT_EQ(bo.Result("social-accept_friend", ann.id), "ok");
+    const auto users = [](const Json& reply) {
+        std::map<int, std::string> byRank;
+        for (const auto& [id, entry] : Json::Parse(Json::Parse(reply["data"].AsString())["users"].AsString()).Members())
+            byRank[entry["rank"].AsInt()] = entry["uid"].AsString();
+        return byRank;
+    };
+
+    const Json global =
+        ann.Social("level-global_rankinglist", Json::Object({{"event", key}, {"collection", "rank_leaderboard"}}));
+    ASSERT_EQ(global["result"].AsString(), "ok");
+    EXPECT_EQ(global["uid"].AsString(), ann.id);
+    const std::map<int, std::string> everyone = users(global);
+    EXPECT_THAT(everyone, SizeIs(50));
+    EXPECT_EQ(everyone.rbegin()->first, 49) << "ranks run from 0 without gaps";
+    EXPECT_THAT(everyone, testing::Contains(testing::Pair(testing::_, cy.id)));
+
+    // Friends and club lists are the caller's own, whatever the request names.
+    const Json circle = Json::Object({{"event", key}, {"collection1", "rank_user"}, {"collection2", "users"}});
+    EXPECT_EQ(users(ann.Social("level-friends_rankinglist", circle)),
+              (std::map<int, std::string>{{0, ann.id}, {1, bo.id}}));
+    EXPECT_EQ(users(cy.Social("level-friends_rankinglist", circle)), (std::map<int, std::string>{{0, cy.id}}));
+    Json league = circle;
+    league.Set("league_id", "someone_elses_club");
+    EXPECT_EQ(users(cy.Social("level-league_rankinglist", league)), (std::map<int, std::string>{{0, cy.id}}));
+
+    // Each entry carries what a row shows.
+    const Json entry = Json::Parse(
+        Json::Parse(ann.Social("level-friends_rankinglist", circle)["data"].AsString())["users"].AsString())[bo.id];
+    EXPECT_EQ(entry["name"].AsString(), "Bo");
+    EXPECT_EQ(entry["score"].AsInt(), 50);
+    EXPECT_TRUE(entry.Has("star") && entry.Has("profile"));
+
+    for (const Json& refused : {Json::Object({{"event", key}, {"collection", "no_such_boards"}}),
+                                Json::Object({{"event", "not a key"}, {"collection", "rank_leaderboard"}}),
+                                Json::Object({{"event", "point_2026"}, {"collection", "point_leaderboard"}})})
+        EXPECT_EQ(ann.Social("level-global_rankinglist", refused)["result"].AsString(), "fail") << refused.Dump();
+    // An event that nobody has entered yet still lists the population's entrants.
+    const Json crazy = ann.Social("crazymerge-global_rankinglist",
+                                  Json::Object({{"event", "crazy_voriv_20260308"}, {"collection1", "crazymerge"}}));
+    ASSERT_EQ(crazy["result"].AsString(), "ok");
+    EXPECT_FALSE(users(crazy).empty());
+}
+
 } // namespace

@@ -55,6 +55,9 @@ public:
     static constexpr char CLOUDFUNCTION_POINTACTIVITY_INIT[] = "point-init";
     static constexpr char CLOUDFUNCTION_POINTACTIVITY_UPDATE[] = "point-update";
     static constexpr char CLOUDFUNCTION_POINTACTIVITY_UPDATEPROFILE[] = "point-update_profile";
+    static constexpr char CRAZYMERGE_GLOBALRANKINGLIST[] = "crazymerge-global_rankinglist";
+    static constexpr char CRAZYMERGE_LEAGUERANKINGLIST[] = "crazymerge-league_rankinglist";
+    static constexpr char CRAZYMERGE_FRIENDRANKINGLIST[] = "crazymerge-friends_rankinglist";
 
     static inline GameStateID GameState = GameStateID::GameLoad;
     static inline bool IsChangingScenes = false;
@@ -107,6 +110,24 @@ public:
     static void ActivityPKLevel_GetRankingList();
     static void ActivityPKLevel_ClaimedLeaderBoard();
     static void ActivityPKLevel_update_profile();
+
+    // The ranking lists of the competitive activities, one request per kind and scope. Each marks its kind as the
+    // one that the next ranking-list answer belongs to, and keeps the callback that runs once that list is filed.
+    static void FriendRankingList_Point(Action<> successCallback);
+    static void LeagueRankingList_Point(Action<> successCallback);
+    static void GlobalRankingList_Point(Action<> successCallback);
+    static void FriendRankingList_Event(Action<> successCallback);
+    static void LeagueRankingList_Event(Action<> successCallback);
+    static void GlobalRankingList_Event(Action<> successCallback);
+    static void FriendRankingList_Competition(Action<> successCallback);
+    static void LeagueRankingList_Competition(Action<> successCallback);
+    static void GlobalRankingList_Competition(Action<> successCallback);
+    static void FriendRankingList_PKLevel(Action<> successCallback);
+    static void LeagueRankingList_PKLevel(Action<> successCallback);
+    static void GlobalRankingList_PKLevel(Action<> successCallback);
+    static void FriendRankingList_CrazyVoriv(Action<> successCallback);
+    static void LeagueRankingList_CrazyVoriv(Action<> successCallback);
+    static void GlobalRankingList_CrazyVoriv(Action<> successCallback);
 
     // The current level and its table row; null outside an area.
     static Shared<Level> ActiveLevel();

@@ -8,6 +8,7 @@
 #include "game/events/versus/VersusRoutes.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
+#include "game/social/rankings/Activity_GlobalRankingList.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void CloudFunctionDispatcher::OnRegistCloudFunction() {
     Route("date", OnServerTime);
     Route(Game::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
     VersusRoutes::Register();
+    Activity_GlobalRankingList::RegisterRoutes();
     ZentaSdkListener::OnCloudFunctionFailed.Add(&OnFunctionFailed);
     ZentaSdkListener::OnCloudFunctionResult.Add(&OnCloudFunctionResult);
 }

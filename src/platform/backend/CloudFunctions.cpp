@@ -11,6 +11,7 @@
 #include "platform/backend/LeaderboardFunctions.h"
 #include "platform/backend/PointFunctions.h"
 #include "platform/backend/RankFunctions.h"
+#include "platform/backend/RankingLists.h"
 #include "platform/backend/SocialFunctions.h"
 #include "platform/backend/VersusFunctions.h"
 
@@ -102,6 +103,9 @@ Json CloudFunctions::Run(const std::string& name, const Json& parameters) {
     };
     if (const auto handler = handlers.Get(name))
         return (this->*handler)(parameters);
+    if (const std::optional<RankingScope> scope = RankingLists::ScopeOf(name))
+        if (name.starts_with("level-") || name.starts_with("crazymerge-"))
+            return RankingList(*scope, name.starts_with("crazymerge-") ? "crazymerge" : "", parameters);
     for (auto& [prefix, family] : m_families) {
         if (!name.starts_with(prefix))
             continue;
@@ -110,6 +114,25 @@ Json CloudFunctions::Run(const std::string& name, const Json& parameters) {
         return reply;
     }
     throw Error("NOT_FOUND");
+}
+
+Json CloudFunctions::RankingList(RankingScope scope, std::string collection, const Json& parameters) {
+    if (!m_server.accounts.IsSignedIn())
+        return Reply::Fail("not signed in");
+    if (!parameters.IsObject())
+        return Reply::Fail("bad request");
+    if (collection.empty())
+        collection = RankingLists::CollectionOf(parameters);
+    Json reply = Reply::Fail("no such collection");
+    m_server.backend.Transaction([&] {
+        for (auto& [prefix, family] : m_families) {
+            if (std::optional<Json> answer = family->RankingList(scope, collection, parameters)) {
+                reply = std::move(*answer);
+                return;
+            }
+        }
+    });
+    return reply;
 }
 
 Json CloudFunctions::Date(const Json&) {

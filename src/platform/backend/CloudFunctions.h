@@ -27,6 +27,8 @@ public:
 private:
     Json Run(const std::string& name, const Json& parameters);
     Json Date(const Json& parameters);
+    // The friends, league and global lists of an event board, answered by the family that keeps the collection.
+    Json RankingList(RankingScope scope, std::string collection, const Json& parameters);
     // Redeems a code of content/remote/codes.json, once a player.
     Json ClaimCode(const Json& parameters);
 

@@ -2,6 +2,7 @@
 
 #include "platform/backend/Accounts.h"
 #include "platform/backend/Documents.h"
+#include "platform/backend/RankingLists.h"
 
 namespace Platform {
 namespace {
@@ -70,6 +71,18 @@ Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
         return Reply::Fail("bad request");
     try {
         return functions.Run(*this, name, parameters);
+    } catch (const CrazyMergeRefusal& refusal) {
+        return Reply::Fail(refusal.what());
+    }
+}
+
+std::optional<Json> CrazyMergeFunctions::RankingList(RankingScope scope, const std::string& collection,
+                                                     const Json& parameters) {
+    if (collection != "crazymerge")
+        return std::nullopt;
+    try {
+        const std::string key = CheckedEventKey(Json::Object({{"event_id", parameters["event"]}}));
+        return RankingLists::Answer(m_server, m_boards, scope, key, WindowOf(key), DateTime::UtcNow());
     } catch (const CrazyMergeRefusal& refusal) {
         return Reply::Fail(refusal.what());
     }

@@ -17,6 +17,7 @@ public:
 
     Json Run(const std::string& name, const Json& parameters) override;
     void Poll() override;
+    std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) override;
 
     // The window of the configuration document whose start gives that key, if any.
     static std::optional<BoardWindow> WindowIn(const Json& config, const std::string& key);

@@ -122,4 +122,41 @@ Json EventBoards::Users(const std::string& board, const BoardWindow& window, Dat
     return users;
 }
 
+std::vector<BoardRow> EventBoards::EventRows(const std::string& eventKey, const BoardWindow& window, DateTime now,
+                                             int most) const {
+    std::vector<BoardRow> rows;
+    for (const Database::Row& board : m_server.backend.Run(
+             "SELECT id FROM event_boards WHERE family = ? AND event_key = ? ORDER BY number", {m_family, eventKey})) {
+        std::vector<BoardRow> boardRows = Rows(board[0], window, now);
+        rows.insert(rows.end(), boardRows.begin(), boardRows.end());
+    }
+    if (rows.empty()) {
+        const std::string board = Format("{0}_{1}_0", m_family, eventKey);
+        for (const int index : m_server.population.Draw({"board", m_family, eventKey, "0"}, m_size)) {
+            const std::string& id = m_server.population.At(index).id;
+            rows.push_back({id, RivalScore(board, id, window, now), 0});
+        }
+    }
+    // Boards hold their own ranks; across them the best score comes first, and earlier boards win ties.
+    std::stable_sort(rows.begin(), rows.end(), [](const BoardRow& a, const BoardRow& b) { return a.score > b.score; });
+    if (Lists::Count(rows) > most)
+        rows.resize(static_cast<size_t>(std::max(0, most)));
+    for (int rank = 0; rank < Lists::Count(rows); ++rank)
+        rows[static_cast<size_t>(rank)].rank = rank;
+    return rows;
+}
+
+int EventBoards::ScoreOf(const std::string& eventKey, const std::string& playerId, const BoardWindow& window,
+                         DateTime now) const {
+    const std::vector<Database::Row> row = m_server.backend.Run(
+        "SELECT board, simulated, score FROM event_board_rows WHERE family = ? AND event_key = ? AND player = ? "
+        "LIMIT 1",
+        {m_family, eventKey, playerId});
+    if (!row.empty())
+        return row[0][1] == "1" ? RivalScore(row[0][0], playerId, window, now) : Parse::Int(row[0][2]).value_or(0);
+    if (!Population::IsSimulated(playerId))
+        return 0;
+    return RivalScore(Format("{0}_{1}_outside", m_family, eventKey), playerId, window, now);
+}
+
 } // namespace Platform

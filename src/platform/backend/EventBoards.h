@@ -41,6 +41,15 @@ public:
     // {id: {rank, uid, profile, name, score}} for the whole board.
     Json Users(const std::string& board, const BoardWindow& window, DateTime now) const;
 
+    // The best `most` players of every board of that key, ranked across them. Before any board of the key exists,
+    // the entrants are the population players whom the key's first board would draw.
+    std::vector<BoardRow> EventRows(const std::string& eventKey, const BoardWindow& window, DateTime now,
+                                    int most) const;
+    // A player's score in that key's event: their row on a board, else what a simulated player would have scored
+    // outside the boards; 0 for a real player who has not joined.
+    int ScoreOf(const std::string& eventKey, const std::string& playerId, const BoardWindow& window,
+                DateTime now) const;
+
 private:
     int RivalScore(const std::string& board, const std::string& playerId, const BoardWindow& window,
                    DateTime now) const;

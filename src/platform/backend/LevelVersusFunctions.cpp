@@ -23,6 +23,6 @@ std::vector<std::string> DrawLevelTasks(RandomSource& random) {
 } // namespace
 
 LevelVersusFunctions::LevelVersusFunctions(ServerContext server)
-    : VersusMatches(server, {"level", "pklevel_dates", "level_match", "level_rank", &DrawLevelTasks}) {}
+    : VersusMatches(server, {"level", "pklevel_dates", "level_match", "level_rank", "pk_level", &DrawLevelTasks}) {}
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "platform/backend/Accounts.h"
 #include "platform/backend/Calendar.h"
 #include "platform/backend/Documents.h"
+#include "platform/backend/RankingLists.h"
 
 namespace Platform {
 namespace {
@@ -108,6 +109,18 @@ BoardWindow PointFunctions::WindowOf(const std::string& key) const {
     const DateTime start = DateTime::SpecifyKind(
         DateTime::ParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd"), DateTimeKind::Utc);
     return {start, start + kDefaultRunLength};
+}
+
+std::optional<Json> PointFunctions::RankingList(RankingScope scope, const std::string& collection,
+                                                const Json& parameters) {
+    if (collection != "point_leaderboard")
+        return std::nullopt;
+    try {
+        const std::string key = CheckedKey(Json::Object({{"key", parameters["event"]}}));
+        return RankingLists::Answer(m_server, m_boards, scope, key, WindowOf(key), DateTime::UtcNow());
+    } catch (const PointRefusal& refusal) {
+        return Reply::Fail(refusal.what());
+    }
 }
 
 Json PointFunctions::Answer(const std::string& key, Json reply) const {

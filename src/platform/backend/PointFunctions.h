@@ -15,6 +15,7 @@ public:
 
     Json Run(const std::string& name, const Json& parameters) override;
     void Poll() override;
+    std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) override;
 
     // The run that the schedule serves under "scoreevents_v2" whose start gives that key, if any.
     static std::optional<BoardWindow> ServedRun(const Json& eventConfig, const std::string& key);

@@ -1,6 +1,7 @@
 #include "platform/backend/RankFunctions.h"
 
 #include "platform/backend/Accounts.h"
+#include "platform/backend/RankingLists.h"
 
 namespace Platform {
 namespace {
@@ -77,6 +78,19 @@ Json RankFunctions::Run(const std::string& name, const Json& parameters) {
         return Reply::Fail("bad request");
     try {
         return functions.Run(*this, name, parameters);
+    } catch (const RankRefusal& refusal) {
+        return Reply::Fail(refusal.what());
+    }
+}
+
+std::optional<Json> RankFunctions::RankingList(RankingScope scope, const std::string& collection,
+                                               const Json& parameters) {
+    if (collection != "rank_leaderboard" && collection != "rank_user")
+        return std::nullopt;
+    try {
+        const RankKey key = CheckedRankKey(Json::Object({{"key", parameters["event"]}}));
+        const DateTime now = std::min(DateTime::UtcNow(), key.window.end);
+        return RankingLists::Answer(m_server, m_boards, scope, key.key, key.window, now);
     } catch (const RankRefusal& refusal) {
         return Reply::Fail(refusal.what());
     }

@@ -16,6 +16,7 @@ public:
     explicit RankFunctions(ServerContext server);
 
     Json Run(const std::string& name, const Json& parameters) override;
+    std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) override;
 
     // The bracket (0 to 5) of a 0-based rank: 0, 1, 2, 3 to 9, 10 to 24, 25 to 49; -1 beyond.
     static int BracketOf(int rank);

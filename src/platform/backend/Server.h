@@ -36,6 +36,13 @@ Json Ok(const Json& data = Json::Object());
 Json Fail(const std::string& message, const std::string& result = "fail");
 } // namespace Reply
 
+// Which players a ranking list of an event shows.
+enum class RankingScope {
+    Friends, // the caller and their friends
+    League,  // the members of the caller's club
+    Global,  // the event's best entrants
+};
+
 // One family of cloud functions ("pk-", "club-", ...), which keeps its state in tables of the backend file. Each
 // request runs in a transaction of its own, so a request that throws changes nothing and is answered as a refusal.
 class CloudFunctionFamily {
@@ -44,6 +51,12 @@ public:
 
     // Answers the function by its whole name. Throws `Error("NOT_FOUND")` for a name that the family lacks.
     virtual Json Run(const std::string& name, const Json& parameters) = 0;
+    // Answers a ranking list of the boards that the family keeps under that collection name; none for another
+    // collection.
+    virtual std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) {
+        (void)scope, (void)collection, (void)parameters;
+        return std::nullopt;
+    }
     // Called every few seconds of game time, to post what has come due (pushed messages, replies of other players).
     virtual void Poll() {}
     // Carries out a script's `sdk` words that belong to this family; false for words that it does not know.

@@ -27,6 +27,6 @@ std::vector<std::string> DrawCampTasks(RandomSource& random) {
 } // namespace
 
 VersusFunctions::VersusFunctions(ServerContext server)
-    : VersusMatches(server, {"pk", "pk_dates", "match", "pk_rank", &DrawCampTasks}) {}
+    : VersusMatches(server, {"pk", "pk_dates", "match", "pk_rank", "pk_match", &DrawCampTasks}) {}
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "platform/backend/Accounts.h"
 #include "platform/backend/Documents.h"
 #include "platform/backend/Population.h"
+#include "platform/backend/RankingLists.h"
 #include "platform/backend/RemoteValues.h"
 
 namespace Platform {
@@ -156,6 +157,18 @@ std::optional<VersusWindow> VersusMatches::CurrentWindow(const std::string& fami
         end = end->AddDays(cycle);
     }
     return std::nullopt;
+}
+
+std::optional<Json> VersusMatches::RankingList(RankingScope scope, const std::string& collection,
+                                               const Json& parameters) {
+    if (collection != m_rules.collection)
+        return std::nullopt;
+    try {
+        const VersusWindow window = WindowFor(parameters);
+        return RankingLists::Answer(m_server, m_boards, scope, window.eventKey, Window(window), DateTime::UtcNow());
+    } catch (const VersusRefusal& refusal) {
+        return Reply::Fail(refusal.what());
+    }
 }
 
 VersusWindow VersusMatches::WindowFor(const Json& parameters) const {

@@ -10,6 +10,7 @@ struct VersusRules {
     std::string windowValue;  // the remote value that serves the event's window
     std::string matchMessage; // pushed with a match that another player's request paired or ended
     std::string rankMessage;  // pushed with the player's new 0-based place
+    std::string collection;   // the name of its boards in ranking-list requests
     // Three distinct task texts "Name,count" for a match.
     std::function<std::vector<std::string>(RandomSource&)> drawTasks;
 };
@@ -38,6 +39,7 @@ public:
 
     Json Run(const std::string& name, const Json& parameters) override;
     void Poll() override;
+    std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) override;
 
     // The window whose notice ≤ now < end + 1 day, following the served cycles at most 100 times.
     static std::optional<VersusWindow> CurrentWindow(const std::string& family, const Json& served, DateTime now);

@@ -4,6 +4,7 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/social/friends/FriendsSystem.h"
+#include "game/social/rankings/UIPanel_GlobalRankingList.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kBodyKey = "Kivo/UI_Activity_MoonRank_Body";
 constexpr const char* kTitleKey = "Kivo/UI_Activity_MoonRank_Title";
-constexpr const char* kGlobalRankingKey = "Kivo/Competition/UIPanel_GlobalRankingList";
 constexpr std::array kMedals{"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
 constexpr float kRowWidth = 820;
 constexpr float kTop3Shift = 0.15f;
@@ -340,10 +340,9 @@ void UIPanel_Activity_MoonRank::HideAddFriendContainer() {
 }
 
 void UIPanel_Activity_MoonRank::ClickGlobalRanking() {
-    // The global ranking belongs to the rankings, which open it once they have it.
-    if (!Templates::Exists(kGlobalRankingKey))
-        return;
-    UIManager::Instance()->ShowUI(MakeShared<ModalDialogDefinition>(kGlobalRankingKey, UIShowLayer::PopupFront));
+    UIManager::Instance()->OpenUIPanel(
+        MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::Event, event_resource_id),
+        UIShowLayer::PopupFront, ShowUIType::AddFirst);
 }
 
 void UIPanel_Activity_MoonRank::ClickTips() {

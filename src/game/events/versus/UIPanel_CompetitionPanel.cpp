@@ -6,6 +6,7 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/social/rankings/UIPanel_GlobalRankingList.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 
@@ -14,7 +15,6 @@ REGISTER_PANEL("Kivo/Competition/UIPanel_CompetitionPanel", UIPanel_CompetitionP
 namespace {
 
 constexpr float kPanelWidth = 1340;
-constexpr char kGlobalRankingList[] = "Kivo/Competition/UIPanel_GlobalRankingList";
 
 Ref<UI_Competition_Tab> AddTab(const UiNode& bar, int index, Action<> select) {
     const UiNode tab = bar.Box("Tab" + ToText(index), 300, 84).OnClick(std::move(select));
@@ -83,9 +83,12 @@ void UIPanel_CompetitionPanel::Build(PanelBuilder<UIPanel_CompetitionPanel>& ui)
     const UiNode leaderboard = footer.Button(
         "GlobalRankingList", "Dialogs/Leaderboard_Title",
         [self] {
-            // The global ranking list belongs to the social features; until they are in, the button opens nothing.
-            if (self && Templates::Exists(kGlobalRankingList))
-                UIManager::Instance()->OpenUIPanel(kGlobalRankingList, UIShowLayer::PopupFront, ShowUIType::AddFirst);
+            if (!self)
+                return;
+            const RankingListActivityType kind =
+                self->isActivityCompetition ? RankingListActivityType::PK : RankingListActivityType::PKLevel;
+            UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_GlobalRankingList>(kind, "kingicon"),
+                                               UIShowLayer::PopupFront, ShowUIType::AddFirst);
         },
         ButtonStyle::Blue);
     ui->btn_GlobalRankingList = leaderboard;

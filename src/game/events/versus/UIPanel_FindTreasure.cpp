@@ -5,6 +5,7 @@
 #include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/CompetitionViews.h"
+#include "game/social/rankings/UIPanel_GlobalRankingList.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -16,7 +17,6 @@ REGISTER_PANEL("Kivo/UI_Activity_FindTreasureRank_Body", UI_Activity_MoonRank_Bo
 namespace {
 
 constexpr float kScorePanelWidth = 1320;
-constexpr char kScoreGlobalRanking[] = "Kivo/Competition/UIPanel_GlobalRankingList";
 
 // The mission pictures of the rules' first page, by task type.
 int TipPicture(GameActionTypeID mission) {
@@ -116,9 +116,9 @@ void UI_FindTreasureRank::SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_
     const ScoreEventBase& event = source.event();
     const auto button = btn_Play->GetComponent<Button>();
     const auto playLeaderboard = [] {
-        // The global ranking belongs to the social features; until they are in, it opens nothing.
-        if (Templates::Exists(kScoreGlobalRanking))
-            UIManager::Instance()->OpenUIPanel(kScoreGlobalRanking, UIShowLayer::PopupFront, ShowUIType::AddFirst);
+        UIManager::Instance()->OpenUIPanel(
+            MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::Point, "pointicon"),
+            UIShowLayer::PopupFront, ShowUIType::AddFirst);
     };
     const bool entered = source.entryPoints() >= ScoreEventBase::Restrict_EnterRankPoints;
     switch (event.activityState) {

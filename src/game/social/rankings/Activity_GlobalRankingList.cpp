@@ -1,7 +1,10 @@
 #include "game/social/rankings/Activity_GlobalRankingList.h"
 
 #include "base/Parse.h"
+#include "game/app/Game.h"
+#include "game/backend/CloudFunctionDispatcher.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
 
@@ -49,6 +52,24 @@ void Activity_GlobalRankingList::SetList(RankingListActivityType kind, RankingLi
 void Activity_GlobalRankingList::SetSuccessCallback(RankingListActivityType kind, RankingListTargetType target,
                                                     Action<> callback) {
     m_callbacks[SlotOf(kind, target)] = std::move(callback);
+}
+
+void Activity_GlobalRankingList::RegisterRoutes() {
+    for (const char* name :
+         {Game::GLOBALRANKINGLIST_ACTIVITY, Game::LeagueRANKINGLIST_ACTIVITY, Game::FRIENDRANKINGLIST_ACTIVITY,
+          Game::CRAZYMERGE_GLOBALRANKINGLIST, Game::CRAZYMERGE_LEAGUERANKINGLIST, Game::CRAZYMERGE_FRIENDRANKINGLIST}) {
+        const RankingListTargetType target = *TargetOfFunction(name);
+        CloudFunctionDispatcher::Route(
+            name,
+            [target](const std::string& json) {
+                ZentaSdk::Instance()->HideProgressBar();
+                const int kind = Game::CurrentActivityType;
+                if (kind < 0 || kind >= kKinds)
+                    return;
+                Instance().ParsePlayerData(static_cast<RankingListActivityType>(kind), target, Json::TryParse(json));
+            },
+            true);
+    }
 }
 
 std::optional<RankingListTargetType> Activity_GlobalRankingList::TargetOfFunction(std::string_view functionName) {
@@ -103,5 +124,6 @@ void Activity_GlobalRankingList::ParsePlayerData(RankingListActivityType kind, R
             callback();
     } catch (const std::exception& e) {
         Log::Error(Concat("[GlobalRankingList ParsePlayerData] error!", e.what()));
+        Log::Info(Concat("[GlobalRankingList ParsePlayerData] error!", e.what()));
     }
 }

@@ -23,6 +23,9 @@ public:
     // Files a ranking-list reply in its list and runs that list's callback. A reply that is missing, not "ok" or
     // malformed changes nothing and calls nothing.
     void ParsePlayerData(RankingListActivityType kind, RankingListTargetType target, const std::optional<Json>& reply);
+    // Routes the six ranking-list functions to `ParsePlayerData`, under the kind of the latest ranking request. A call
+    // that fails on its way reads as a refusal.
+    static void RegisterRoutes();
     // The list's scope by the name of the cloud function that answers it; none for any other name.
     static std::optional<RankingListTargetType> TargetOfFunction(std::string_view functionName);
 
