@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/social/friends/ZoUserModel.h"
+#include "game/social/rankings/UIPanel_GlobalRankingList.h"
 #include "game/ui/dialogs/FriendDialogRecords.h"
 
 // The panels of the live service: events, passes, offers, gifts, clubs and the merge garden.
@@ -350,6 +351,10 @@ void Gallery::ShowVersusPanels() {
     race->currentMatchTask = match;
     race->matchState = ActivityMatchState::InProgress;
     Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false), {"press btn_RankReward"});
+    Show(MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::PK, "kingicon"),
+         {"wait 1", "press tabContainer2/Tab1\n wait 1", "press Item1/Row/avatarTexture\n wait 0.5"});
+    Show(MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::Event, "Dreamflower_2"),
+         {"press tabContainer2/Tab1\n wait 1"});
     Show(MakeShared<UIPanelData_CompetitionVictory>(true, race->matchPlayer_me, match,
                                                     std::vector<GiftReward>{{"Coins", 30}, {"energy", 8}}));
     match.myselfProgress = std::vector<int>{1, 2, 0};

@@ -13,6 +13,7 @@
 REGISTER_PANEL(Consts::UI_Modal_BlockOrReport, Component_Kivo_ModalBlockOrReport);
 REGISTER_PANEL(Consts::UI_Modal_BlockUnBlock, Component_Kivo_ModalBlockUnBlock);
 REGISTER_PANEL(Consts::UI_Modal_Report, Component_Kivo_ModalReport);
+REGISTER_PANEL(Component_Kivo_ModalReport::reasonRowTemplate, Component_Kivo_ReportReasonRow);
 REGISTER_PANEL(Consts::UI_Modal_ReportOkay, Component_Kivo_ModalReportOkay);
 REGISTER_PANEL(Consts::UI_Modal_ReportReceived, Component_Kivo_ModalReportReceived);
 REGISTER_PANEL(Consts::UI_Modal_BanReceived, Component_Kivo_ModalBanReceived);
@@ -105,6 +106,31 @@ void Component_Kivo_ModalBlockUnBlock::OnActionButtonClicked() {
 
 void Component_Kivo_ModalBlockUnBlock::OnExitClicked() {
     HideDialog(*this);
+}
+
+void Component_Kivo_ReportReasonRow::Build(PanelBuilder<Component_Kivo_ReportReasonRow>& ui) {
+    const UiNode row = ui.Card("Row").AsRow().Gap(16).Padding(18, 10).Width(520);
+    row.OnClick(&Component_Kivo_ReportReasonRow::OnClicked);
+    const UiNode mark = row.Box("Mark", 44, 44);
+    mark.Image("Ring", "Hud_Round", 40).Tint(Color(0.5f, 0.5f, 0.5f));
+    ui->selectedMark = mark.Image("Selected", "Hud_RoundGold", 30).Hidden();
+    ui->reasonLabel = row.Label("Reason").AlignText(TextAlign::Left).FontSize(30).Width(420);
+}
+
+void Component_Kivo_ReportReasonRow::SetReason(const std::string& term, Action<const std::string&> clicked) {
+    reason = term;
+    onClicked = std::move(clicked);
+    reasonLabel->SetText(ScriptLocalization::Get(term));
+    SetSelected(false);
+}
+
+void Component_Kivo_ReportReasonRow::SetSelected(bool selected) {
+    selectedMark->SetActive(selected);
+}
+
+void Component_Kivo_ReportReasonRow::OnClicked() {
+    if (onClicked)
+        onClicked(reason);
 }
 
 const std::vector<std::string>& Component_Kivo_ModalReport::ReasonTerms() {

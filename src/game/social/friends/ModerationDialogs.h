@@ -44,10 +44,27 @@ public:
 };
 
 // A report: one of the reasons and a detail text, which must hold more than spaces.
+// A reason row of the report dialog, as a template of its own: a round mark that shows whether it is chosen, and the
+// reason's text.
+class Component_Kivo_ReportReasonRow : public Component {
+public:
+    static void Build(PanelBuilder<Component_Kivo_ReportReasonRow>& ui);
+    void SetReason(const std::string& term, Action<const std::string&> clicked);
+    void SetSelected(bool selected);
+    void OnClicked();
+
+    std::string reason;
+    Ref<SceneObject> selectedMark;
+    Ref<Label> reasonLabel;
+    Action<const std::string&> onClicked;
+};
+
 class Component_Kivo_ModalReport : public PopupUIBase {
 public:
     // The reason rows, as term keys.
     static const std::vector<std::string>& ReasonTerms();
+    // The template of a reason row; the dialog's own rows are part of its template.
+    static constexpr const char* reasonRowTemplate = "Kivo/Modal_Report_ReasonRow";
 
     static void Build(PanelBuilder<Component_Kivo_ModalReport>& ui);
     static bool IsDetailSendable(const std::string& detail);
