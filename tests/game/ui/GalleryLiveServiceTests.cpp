@@ -351,6 +351,13 @@ void Gallery::ShowVersusPanels() {
     race->currentMatchTask = match;
     race->matchState = ActivityMatchState::InProgress;
     Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false), {"press btn_RankReward"});
+    // The lists that the server sent last show at once; the gallery's event is unknown to it, so they stay.
+    Activity_GlobalRankingList::PlayerDataList everyone;
+    for (int i = 0; i < 150; ++i)
+        everyone.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1), "Rival " + ToText(i + 1),
+                            ToText(900 - i * 5), i % 40});
+    Activity_GlobalRankingList::Instance().SetList(RankingListActivityType::PK, RankingListTargetType::Global,
+                                                   everyone);
     Show(MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::PK, "kingicon"),
          {"wait 1", "press tabContainer2/Tab1\n wait 1", "press Item1/Row/avatarTexture\n wait 0.5"});
     Show(MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::Event, "Dreamflower_2"),

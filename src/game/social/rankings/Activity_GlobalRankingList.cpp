@@ -92,9 +92,9 @@ void Activity_GlobalRankingList::ParsePlayerData(RankingListActivityType kind, R
     if (!reply || reply->IsNull())
         return Log::Error("[ParsePlayerData] jsonDict is null");
     if (!reply->Has("result"))
-        return Log::Error("[ParsePlayerData] is not contains result");
+        return Log::Warning("[ParsePlayerData] is not contains result");
     if ((*reply)["result"].ToString() != "ok")
-        return Log::Error("[ParsePlayerData] result is not ok");
+        return Log::Warning("[ParsePlayerData] result is not ok");
     try {
         const int slot = SlotOf(kind, target);
         if (reply->Has("uid"))
