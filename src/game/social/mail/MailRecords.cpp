@@ -1,16 +1,28 @@
 #include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
+#include "game/backend/ServerUtils.h"
 #include "game/backend/Snap_Message.h"
 #include "game/core/data/UExt.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/PlayerUtils.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/premium/Component_Kivo_PremiumLand.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/passes/BattlePassActivity.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectManager.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/minigame/engine/Activity1System.h"
+#include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/engine/VorivMapConfig.h"
+#include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/VorivTwoActivity.h"
+#include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -54,6 +66,69 @@ void GrantCurrency(CurrencyID currency, int num, bool aboveCap, bool fly) {
     // bar would keep the old count; there it counts up by itself.
     if (fly && !Game::IsSimulationPaused())
         EffectManager::CreateMainFaceFlyingEffect(currency);
+}
+
+// A pass that a mail gives, in the place of the holder's pass of that kind.
+void GrantDailyPass(Shared<DailyPass_V2> DailyPassV2Manager::* slot, const char* product) {
+    const auto definition = PremiumCurrencyPackDefinition::Find(product);
+    if (!definition)
+        throw Error(Concat("there is no product ", product, " for a mailed pass"));
+    (*DailyPassV2Manager::Instance()).*slot = MakeShared<DailyPass_V2>(definition);
+}
+
+// The gifts that are no object and no mini-game item, by their exact names. False for any other name.
+bool GrantNamedGift(const GiftItem& item, const std::string& para1) {
+    const std::string& name = item.name;
+    if (name == "Gems" || name == "gems") {
+        GrantCurrency(CurrencyID::Premium, item.num, false, true);
+    } else if (name == "Gold" || name == "gold") {
+        GrantCurrency(CurrencyID::Emblems, item.num, true, true);
+    } else if (name == "Stone" || name == "stone") {
+        GrantCurrency(CurrencyID::Stone, item.num, true, false);
+    } else if (name == "Energy" || name == "energy") {
+        GrantCurrency(CurrencyID::Energy, item.num, true, false);
+    } else if (name == "battlepass") {
+        // The card of the month that the mail names, for the time that it carries.
+        if (para1.empty())
+            return true;
+        const DateTime time = ServerUtils::ToServerUTCTime(para1);
+        if (time.Month() == item.num)
+            BattlePassActivity::Instance()->AddToGiveBattlePassCard(time);
+    } else if (name == "voriv2eventBP") {
+        NewYearPassManager::Instance()->PaySuccess(nullptr);
+    } else if (name == "VorivTwoEnergy") {
+        if (VorivTwoActivity::Instance()->activityState == ActivityModuleState::Success)
+            VorivTwoEnergy::AddEnergy(item.num, "default");
+    } else if (name == "monthly_card_4") {
+        GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_Normal, "dailypass4");
+    } else if (name == "monthly_card_5") {
+        GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_Voriv, "dailypass5");
+    } else if (name == "monthly_card_7") {
+        GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_NoAds_Monthly, "dailypass7");
+    } else if (name == "lt_card_3") {
+        GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_NoAds, "dailypass5");
+    } else if (name == "premium_land_4") {
+        Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand4();
+        ZoAnalyticsHelper::FirebaseTrackEvent("land4_unlocked", {{"type", "gm"}});
+    } else if (name == "premium_land_5") {
+        Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand5();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A mini-game item goes into the garden's current level while its event runs.
+bool GrantGardenItem(const GiftItem& item) {
+    if (!MiniGame::VorivTwo::VorivItemConfig::Find(item.name))
+        return false;
+    const auto garden = VorivTwoActivity::Instance();
+    if (garden->activityState != ActivityModuleState::Success)
+        return true;
+    const std::string level =
+        garden->activityPart1 && garden->activityPart1->MapCfg ? garden->activityPart1->MapCfg->levelName : "";
+    garden->AddReward(level, {item.name, item.num, "mail"}, true, nullptr);
+    return true;
 }
 
 } // namespace
@@ -124,25 +199,22 @@ void Mail_Reward::ReceiveRewards() {
                 continue;
             }
             const std::string& name = item.name;
-            if (name == "Gems" || name == "gems") {
-                GrantCurrency(CurrencyID::Premium, item.num, false, true);
-            } else if (name == "Gold" || name == "gold") {
-                GrantCurrency(CurrencyID::Emblems, item.num, true, true);
-            } else if (name == "Stone" || name == "stone") {
-                GrantCurrency(CurrencyID::Stone, item.num, true, false);
-            } else if (name == "Energy" || name == "energy") {
-                GrantCurrency(CurrencyID::Energy, item.num, true, false);
-            } else if (name == "retrybilling") {
-                // The payload of a re-delivered purchase ends the claim.
-                Billing::Instance()->GiveBilling_Mail(item.num);
-                if (!para1.empty())
+            if (name == "retrybilling") {
+                // A re-delivered purchase with its payload ends the claim.
+                if (para1.empty()) {
+                    Billing::Instance()->GiveBilling_Mail(item.num);
+                } else {
+                    Billing::Instance()->GiveBillingWithPayload_Email(item.num, para1);
                     return;
+                }
+            } else if (GrantNamedGift(item, para1)) {
+                continue;
             } else if (Shared<MatchObjectDefinition> definition; MatchObjectDefinition::TryGetValue(name, definition)) {
                 pack.push_back(item.ToGiftPackItem());
                 Toast::ShowTip(
                     Text::Replace(ScriptLocalization::Get("SceneUI/Receive_Reward"), "{0}", definition->Name()),
                     InfoTextColorID::Green, TextTypeID::Text);
-            } else {
+            } else if (!GrantGardenItem(item)) {
                 Log::Info("A mail gift of no known kind is left out: " + name);
             }
         }
@@ -160,7 +232,31 @@ void Mail_Reward::ReceiveRewards() {
 }
 
 std::vector<GiftItem> Mail_Reward::GetShowMailGift() const {
-    return gift;
+    std::vector<GiftItem> shown;
+    for (const GiftItem& item : gift) {
+        if (item.name != "retrybilling") {
+            shown.push_back(item);
+            continue;
+        }
+        // A re-delivered purchase shows what the product holds.
+        const int payId = Parse::Int(ToText(item.num)).value_or(0);
+        auto product = PremiumCurrencyPackDefinition::GetPackByPayID(payId);
+        if (!product) {
+            // A product made at run time is known from its stored copy, and is registered again from it.
+            product = PlayerUtils::GetPremiumCurrencyPackDefinitionPrefs(payId);
+            if (product) {
+                PremiumCurrencyPackDefinition::DefinitionMap.Set(product->SaveID, product);
+                PremiumCurrencyPackDefinition::DefinitionPayVantelIDs.Set(product->VantelID, product->SaveID);
+            }
+        }
+        if (!product) {
+            shown.push_back(item);
+            continue;
+        }
+        for (const BundleItem& bundle : product->BundleItems)
+            shown.emplace_back(bundle.BundleItemID, bundle.Amount, "");
+    }
+    return shown;
 }
 
 Json Mail_Reward::ToJson() const {
