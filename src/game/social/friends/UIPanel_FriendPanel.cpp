@@ -2,6 +2,8 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/events/live/ZoEventDefinition.h"
+#include "game/events/live/ZoEventManager.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/ui/helpers/UIGlobal.h"
 
@@ -48,7 +50,10 @@ void UIPanel_FriendPanel::ResizeFriendsPanel() {
 }
 
 void UIPanel_FriendPanel::OnClickExitBtn() {
-    // A visit that began in an event area leads home as well: this build has no way back into an event from here.
-    FriendsSystem::LastLevelIsEvent = false;
+    // A visit that began in the event's area leads back there; entering it again costs no energy.
+    if (std::exchange(FriendsSystem::LastLevelIsEvent, false) && ZoEventManager::AreEventsUnlockedForPlayer()) {
+        if (const auto event = ZoEventManager::GetCurrentEvent(); event && !event->GetLevelId().empty())
+            return Game::Instance()->LoadLevel(event->GetLevelId());
+    }
     Game::Instance()->Request_LoadHome(false);
 }

@@ -3,11 +3,16 @@
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/goals/level/Goal.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/audio/AudioService.h"
+#include "game/hud/audio/MusicManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/motion/Component_RotatesWithMovement.h"
 #include "game/hud/motion/ZoFlying.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/persistence/records/level/SaveData_Board.h"
@@ -20,6 +25,7 @@
 #include "game/social/friends/ZoWanderer.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/GroundLook.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "game/world/maps/TiledTileset.h"
@@ -30,6 +36,8 @@ constexpr int kFirstBuiltRow = 3;
 constexpr float kWanderSpeed = 2.0f;
 constexpr float kWanderSpeedFactor = 0.65f;
 constexpr Color kFogShade = Color::Hex(0xB9B2D6);
+// A fog marker stands a row back, so that it never hides what stands on the cell in front.
+constexpr float kFogBehindCell = 0.9f;
 
 // The camp's projection: the board's own factors.
 const ZoIsometric& Isometric() {
@@ -99,6 +107,42 @@ int ZoCamp::GetDragonCount(float percentage, int limit) {
     return static_cast<int>(std::ceil(percentage * static_cast<float>(limit) / 100.f));
 }
 
+ZoCamp::CreatureRecords ZoCamp::ChooseCreatures(const CreatureRecords& record, RandomSource& random) {
+    if (Lists::Count(record) <= kCreaturesShownInOrder)
+        return CreatureRecords(record.begin(), record.begin() + std::min<size_t>(record.size(), kMostCreaturesShown));
+    // By rarity (event, common, other) and by level (high, low).
+    std::array<std::array<CreatureRecords, 2>, 3> catalogue;
+    for (const auto& creature : record) {
+        Shared<MatchObjectDefinition> definition;
+        if (!creature || !creature->m_monsterData || !creature->m_monsterData->IsAtHome() ||
+            !MatchObjectDefinition::TryGetValue(creature->m_prefabName, definition))
+            continue;
+        const size_t group = definition->RarityId == RarityID::Event    ? 0
+                             : definition->RarityId == RarityID::Common ? 1
+                                                                        : 2;
+        catalogue[group][definition->ItemLevel >= 5 ? 0 : 1].push_back(creature);
+    }
+    for (auto& group : catalogue)
+        for (CreatureRecords& list : group)
+            for (int i = Lists::Count(list) - 1; i > 0; --i)
+                std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(random.Range(0, i + 1))]);
+    struct Share {
+        size_t group, level;
+        float percent;
+    };
+    constexpr std::array kShares{Share{0, 0, 30}, Share{0, 1, 30}, Share{1, 0, 5},
+                                 Share{1, 1, 5},  Share{2, 0, 20}, Share{2, 1, 10}};
+    CreatureRecords chosen;
+    for (const Share& share : kShares) {
+        const CreatureRecords& list = catalogue[share.group][share.level];
+        const int count = std::min(GetDragonCount(share.percent, kMostCreaturesShown), Lists::Count(list));
+        chosen.insert(chosen.end(), list.begin(), list.begin() + count);
+    }
+    for (size_t i = 0; Lists::Count(chosen) < kMostCreaturesShown && i < record.size(); ++i)
+        chosen.push_back(record[i]);
+    return chosen;
+}
+
 void ZoCamp::LoadCamp(const Shared<ZoUserModel>& visited, const Shared<ZoFriendCamp>& campData) {
     user = visited;
     friendCampData = campData;
@@ -137,6 +181,21 @@ void ZoCamp::LoadCamp(const Shared<ZoUserModel>& visited, const Shared<ZoFriendC
         CameraManager::SetZoom(8.104266f);
     }
     SetEnabled(true);
+    // The camp's music begins again after a moment, with the chime of arriving.
+    if (const auto music = MusicManager::Instance())
+        music->StopTrack();
+    StartRoutine(StartMusicLater(), "StartMusic");
+    Oxa::Audio::AudioService::PlaySound("SFX_Moon_RewardObtained");
+}
+
+Routine ZoCamp::StartMusicLater() {
+    co_await Seconds(2);
+    StartMusic();
+}
+
+void ZoCamp::StartMusic() {
+    if (const auto music = MusicManager::Instance())
+        music->StartTrack();
 }
 
 void ZoCamp::BuildGround() {
@@ -162,12 +221,36 @@ void ZoCamp::BuildGround() {
         look->crust->Object()->SetActive(isDead);
         if (fogged) {
             look->face->SetColor(kFogShade);
-            foggedIndices.push_back(position);
+            AddFogMarker(position, fog->m_fogGroupIDMapDict.Get(position, FogGroupID::NONE));
         } else {
             m_openIndices.push_back(position);
         }
         visibleIndices.push_back(position);
     }
+}
+
+std::optional<std::string> ZoCamp::FogMarkerOf(GameActionTypeID goalType) {
+    switch (goalType) {
+    case GameActionTypeID::PremiumLand:
+    case GameActionTypeID::PremiumLand2:
+    case GameActionTypeID::PremiumLand3:
+    case GameActionTypeID::PremiumLand4:
+    case GameActionTypeID::PremiumLand5: return "Fog_Gold";
+    case GameActionTypeID::DragonPower: return "Fog_Purple";
+    default: return std::nullopt;
+    }
+}
+
+void ZoCamp::AddFogMarker(IntVector2 position, FogGroupID group) {
+    // The goals that open the fog are the home camp's.
+    const Shared<LevelData> home = LevelDataManager::LevelData.Get(Level::LevelHomeID);
+    const Shared<Goal> goal = home ? home->FogGoals.Get(group) : nullptr;
+    const std::optional<std::string> marker = goal ? FogMarkerOf(goal->GoalType) : std::nullopt;
+    if (!marker)
+        return;
+    if (const Ref<SceneObject> fog = Picture(*marker, CellCenter(position.x, position.y)))
+        fog->SetLocalPosition(fog->LocalPosition() + Vec3(0, 0, kFogBehindCell));
+    foggedIndices.push_back(position);
 }
 
 Ref<SceneObject> ZoCamp::Picture(const std::string& prefabName, Vec3 position) {
@@ -207,8 +290,8 @@ void ZoCamp::BuildCreatures() {
     std::vector<Shared<SaveData_DrawnObject>> all;
     for (const auto& [guid, creature] : friendCampData->monsters->OwnedMonsters)
         all.push_back(creature);
-    std::vector<Shared<SaveData_DrawnObject>> chosen(all.begin(),
-                                                     all.begin() + std::min<size_t>(all.size(), kMostCreaturesShown));
+    RandomSource random(static_cast<uint64_t>(Random::Range(1, INT32_MAX)));
+    const CreatureRecords chosen = ChooseCreatures(all, random);
     for (const auto& creature : chosen) {
         // A creature's record keeps no place of its own: it starts on an open cell of the camp.
         Vec3 start = creature->m_position;

@@ -3,9 +3,12 @@
 #include "game/core/data/IntVector2.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/world/fog/FogGroupID.h"
 
 class MapData;
 class SaveData_Level;
+class SaveData_DrawnObject;
 class SaveData_OwnedMonsters;
 class ZoUserModel;
 
@@ -45,7 +48,14 @@ public:
     Vec3 GetCenterPosition(int x, int y) const;
     ZoDestination GetDragonDestination() const;
     static int GetDragonCount(float percentage, int limit);
+    using CreatureRecords = std::vector<Shared<SaveData_DrawnObject>>;
+    // The creatures that a visit shows: of up to forty, the first twenty in the record's order; of more, a mix of
+    // rare and common, high and low levels of those at home, filled up from the record's start.
+    // The marker of a fogged land by the type of the goal that opens it; none for other goals.
+    static std::optional<std::string> FogMarkerOf(GameActionTypeID goalType);
+    static CreatureRecords ChooseCreatures(const CreatureRecords& record, RandomSource& random);
 
+    void StartMusic();
     int CreaturesShown() const { return m_creaturesShown; }
     int ObjectsShown() const { return m_objectsShown; }
 
@@ -53,6 +63,8 @@ private:
     void BuildGround();
     void BuildObjects();
     void BuildCreatures();
+    void AddFogMarker(IntVector2 position, FogGroupID group);
+    Routine StartMusicLater();
     // A copy of an object's template that keeps only its pictures, placed where it was saved.
     Ref<SceneObject> Picture(const std::string& prefabName, Vec3 position);
 

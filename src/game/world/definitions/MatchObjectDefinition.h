@@ -129,6 +129,8 @@ public:
     std::string EnglishName;
     std::vector<CategoryID> Categories;
     Shared<::Rarity> Rarity;
+    // Also for the rarities that have no record (Premium, Event).
+    RarityID RarityId = RarityID::NONE;
     int ItemLevel = 1;
     int VisibleLevel = -1;
     bool IsEgg = false;

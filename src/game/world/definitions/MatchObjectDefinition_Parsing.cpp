@@ -66,7 +66,8 @@ void MatchObjectDefinition::ParseIdentity(const ConfigRow& row) {
 
     if (row.ContainsKey("Categories"))
         ParseCategories(Text::Split(row.GetString("Categories"), ','));
-    Rarity = ::Rarity::Get(EnumParse<RarityID>(row.GetString("Rarity", "Common")).value_or(RarityID::NONE));
+    RarityId = EnumParse<RarityID>(row.GetString("Rarity", "Common")).value_or(RarityID::NONE);
+    Rarity = ::Rarity::Get(RarityId);
 }
 
 void MatchObjectDefinition::ParseChain(const ConfigRow& row) {
