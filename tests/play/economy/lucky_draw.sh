@@ -5,17 +5,18 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-"$1" --developer --seed 7 --data-dir "$work" <<'END'
-skip-tutorial
-expect /gifts/lucky_draw/open false
-key backquote
+# The draw opens at 25 Tumlin Power, which the console gives the camp of each run.
+power='key backquote
 wait 1.2
 type "SetDragonPower 25"
 key return
 key backquote
-wait 1.2
-wait 2
+wait 3'
+
+"$1" --developer --seed 7 --data-dir "$work" <<END
+skip-tutorial
+expect /gifts/lucky_draw/open false
+$power
 expect /gifts/lucky_draw/open true
 press MysteryBox
 wait 1.5
@@ -64,29 +65,18 @@ wait 1
 END
 
 # Over a restart the tickets stay, the free pack is sold out, and the ad of this window is spent.
-"$1" --developer --data-dir "$work" <<'END'
+"$1" --developer --data-dir "$work" <<END
 wait 2
-key backquote
-wait 1.2
-type "SetDragonPower 25"
-key return
-key backquote
-wait 1.2
-wait 2
+$power
 expect /gifts/lucky_draw/tickets 5
 expect /gifts/lucky_draw/ad_watched true
 away 604800
 END
 
 # The draw runs in weekly windows: the game started in the next one gives a new free draw and keeps the tickets.
-"$1" --developer --data-dir "$work" <<'END'
+"$1" --developer --data-dir "$work" <<END
 wait 2
-key backquote
-wait 1.2
-type "SetDragonPower 25"
-key return
-key backquote
-wait 3
+$power
 expect /gifts/lucky_draw/open true
 expect /gifts/lucky_draw/ad_watched false
 expect /gifts/lucky_draw/tickets 5
