@@ -24,17 +24,30 @@ protected:
     }
 
     // Closes by their close buttons, for as long as one of them is open, the offers that the game opens by itself once
-    // a level is won: the newcomer and bundle gifts and the day's double-reward tips, and the first week's panel.
+    // a level is won: the newcomer and bundle gifts, the day's double-reward tips, the first week's panel and, in a
+    // strong camp, the step packs and the welcome sale that waits for them.
     void CloseSelfOpeningOffers() {
-        const std::vector<std::string> offers = {"NewComerGift",  "ThreeForTwoGift",         "ThreeInOneGift",
-                                                 "DoublePackTip", "DoublePackTip_Christmas", "SevenDayTask"};
-        for (int closed = 0; closed < 8; ++closed) {
+        const std::vector<std::string> offers = {"UIPanel_NewComerGift",
+                                                 "UIPanel_ThreeForTwoGift",
+                                                 "UIPanel_ThreeInOneGift",
+                                                 "UIPanel_DoublePackTip",
+                                                 "UIPanel_DoublePackTip_Christmas",
+                                                 "UIPanel_NewbieStepPack_Type2",
+                                                 "UIPanel_SevenDayTask",
+                                                 "GeneralPackPanel"};
+        bool waited = false;
+        for (int closed = 0; closed < 12; ++closed) {
             const std::string panels = DescribeGame(session)["panels"].ToString();
             const auto open = std::ranges::find_if(
-                offers, [&](const std::string& offer) { return Text::Contains(panels, "/UIPanel_" + offer + "\""); });
-            if (open == offers.end())
+                offers, [&](const std::string& offer) { return Text::Contains(panels, "/" + offer + "\""); });
+            // One that waits for the others to close shows a moment after them.
+            if (open == offers.end() && std::exchange(waited, true))
                 return;
-            Play("press UIPanel_" + *open + "/Container/Sheet/Close\n wait 1");
+            if (open == offers.end()) {
+                Play("wait 1");
+                continue;
+            }
+            Play("press " + *open + "/Container/Sheet/Close\n wait 1");
         }
     }
 

@@ -13,6 +13,7 @@ $close_cycle_gift
 $close_cycle_gift_special
 $close_crawl_tower
 # The live event's island is announced first, then the camp's welcome sale opens.
+$close_step_packs
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -124,6 +125,7 @@ $close_christmas_tip
 $close_cycle_gift
 $close_cycle_gift_special
 $close_crawl_tower
+$close_step_packs
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]

@@ -10,6 +10,7 @@ $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
 # The live event's island is announced first.
+$close_step_packs
 press TipNext
 wait 2
 # The camp's welcome sale opens by itself at the first visit after the first level.

@@ -14,6 +14,7 @@ $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
 # The live event's island is announced first.
+$close_step_packs
 press TipNext
 wait 2
 # The camp's welcome sale opens by itself at the first visit after the first level.
@@ -41,6 +42,9 @@ fi
 play "$1" ada 2026-12-29T10:02:00Z <<'END'
 wait 8
 # The live event's island is announced first.
+wait 1
+press UIPanel_NewbieStepPack_Type2/Container/Sheet/Close
+wait 1
 press TipNext
 wait 2
 # The camp's welcome sale opens by itself at the first visit after the first level.

@@ -9,6 +9,7 @@ wait 8
 $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
+$close_step_packs
 press TipNext
 wait 2
 # The camp's welcome sale opens by itself at the first visit after the first level.
@@ -28,6 +29,7 @@ END
 # Each task's object is made by merging three of the object that merges into it, on land cleared for them.
 tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended = 0")
 script="wait 8
+$close_step_packs
 press TipNext
 wait 1
 # The welcome sale opens again at this visit.
