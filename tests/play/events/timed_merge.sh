@@ -25,6 +25,7 @@ $close_christmas_tip
 $close_cycle_gift
 $close_cycle_gift_special
 $close_crawl_tower
+$close_step_packs
 press TipNext
 wait 2
 back
