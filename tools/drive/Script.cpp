@@ -48,7 +48,12 @@ std::span<const Script::Command> Script::Commands() {
         {"drag", 4, [](Script& s, W w) { s.m_player.Drag(GridAt(w, 0), GridAt(w, 2)); }},
         {"carry", 4, [](Script& s, W w) { s.m_player.Carry(GridAt(w, 0), GridAt(w, 2)); }},
         {"let-go", 0, [](Script& s, W) { s.m_player.LetGo(); }},
-        {"merge-all", 2, [](Script& s, W w) { s.m_tactics.MergeAll(w[0], IntAt(w, 1)); }},
+        {"merge-all", -1,
+         [](Script& s, W w) {
+             if (w.size() != 2 && w.size() != 3)
+                 throw Error("it takes a name, a count and at most how many drags");
+             s.m_tactics.MergeAll(w[0], IntAt(w, 1), w.size() == 3 ? std::optional(IntAt(w, 2)) : std::nullopt);
+         }},
         {"tap-each", 2, [](Script& s, W w) { s.m_tactics.TapEach(w[0], 1, FloatAt(w, 1)); }},
         {"doubletap-each", 2, [](Script& s, W w) { s.m_tactics.TapEach(w[0], 2, FloatAt(w, 1)); }},
         {"bring", 3, [](Script& s, W w) { s.m_tactics.Bring(w[0], GridAt(w, 1)); }},

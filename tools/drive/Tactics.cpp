@@ -62,11 +62,13 @@ std::vector<MergePlanner::Spot> LoosePieces(const std::string& name) {
 
 } // namespace
 
-void Tactics::MergeAll(const std::string& name, int groupSize) {
+void Tactics::MergeAll(const std::string& name, int groupSize, std::optional<int> mostDrags) {
     // Planned afresh after every drag, for whatever was shoved aside lands by chance.
     // A piece that drags keep leaving where it was (out of reach of the camera, say) is planned around as if rooted.
     std::map<MergePlanner::Spot, int> missed;
     for (int drags = 0; drags < kMostDragsOfOneCommand; ++drags) {
+        if (mostDrags && drags >= *mostDrags)
+            return;
         MergePlanner::Layout layout = LayoutOf(name);
         for (const auto& [spot, misses] : missed) {
             if (misses >= kMissesOfAStuckPiece && layout.pieces.contains(spot))

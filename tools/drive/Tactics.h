@@ -9,8 +9,9 @@ class Tactics {
 public:
     explicit Tactics(Session& session) : m_session(session), m_player(session) {}
 
-    // Lays out and makes merges of at least that many, for as long as there are any.
-    void MergeAll(const std::string& name, int groupSize);
+    // Lays out and makes merges of at least that many, for as long as there are any, or until it has made that many
+    // drags: a board that keeps bringing more (a timed run's rain) would otherwise keep it going to the run's end.
+    void MergeAll(const std::string& name, int groupSize, std::optional<int> mostDrags = std::nullopt);
     // Taps every one that stands on living land now, and lets that much time pass after each.
     void TapEach(const std::string& name, int times, float pauseSeconds);
     void Bring(const std::string& name, IntVector2 cell);

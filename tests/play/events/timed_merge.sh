@@ -57,9 +57,10 @@ shot $pictures/timed_merge_intro.png
 press Start
 wait 4.2
 expect /timed_merge/running true
-# The rain brings flowers or stones, by the map of the run.
-merge-all Dreamflower_1 3
-merge-all Living_Stone_1 3
+# The rain brings flowers or stones, by the map of the run, and keeps bringing them: a bounded number of merges
+# leaves the run time to be left by its exit.
+merge-all Dreamflower_1 3 12
+merge-all Living_Stone_1 3 12
 wait 3
 shot $pictures/timed_merge_run.png
 press EventExit
@@ -99,8 +100,12 @@ wait 2
 settle
 press Start
 wait 4.2
-merge-all Dreamflower_1 3
-merge-all Living_Stone_1 3
+merge-all Dreamflower_1 3 10
+merge-all Dreamflower_2 3 10
+merge-all Dreamflower_3 3 5
+merge-all Living_Stone_1 3 10
+merge-all Living_Stone_2 3 10
+merge-all Living_Stone_3 3 5
 wait 60
 settle
 expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
