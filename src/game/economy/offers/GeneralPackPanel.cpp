@@ -8,12 +8,15 @@
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/fog/FogChestSystem.h"
+#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
 REGISTER_PANEL("Kivo/GeneralPackPanel", GeneralPackPanel);
@@ -25,6 +28,17 @@ void ShowUnlessEmpty(Ref<Label> label, const std::string& text) {
     label->Object()->SetActive(!text.empty());
 }
 
+// The closing flight of an event shop pack: it shrinks towards the HUD's right column, then goes into its button.
+constexpr float kFlightScale = 0.12f;
+constexpr float kFlightShrinkSeconds = 0.1f;
+constexpr Vec3 kFlightWaypoint{529, 154, 0};
+constexpr float kFlightWaypointSeconds = 0.15f;
+constexpr float kFlightIntoButtonSeconds = 0.1f;
+constexpr float kFlightEndSeconds = 0.15f;
+// Any other pack shrinks where it stands.
+constexpr float kShrinkScale = 0.2f;
+constexpr float kShrinkSeconds = 0.2f;
+
 } // namespace
 
 void GeneralPackPanel::Build(PanelBuilder<GeneralPackPanel>& ui) {
@@ -32,7 +46,8 @@ void GeneralPackPanel::Build(PanelBuilder<GeneralPackPanel>& ui) {
     const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, 1040);
     ui->m_title = body.Find("Title");
     ui->m_offer = body.Text("", "Offer");
-    ui->m_rewards = body.Well().Grid("Rewards", 5);
+    const UiNode well = body.Well();
+    ui->m_rewards = well.Grid("Rewards", 5);
     ui->m_tip = body.Text("", "Tip");
     ui->m_timeLeft = body.Countdown("TimeLeft");
     const UiNode buy = body.Button("Buy", "", &GeneralPackPanel::ClickBuyBtn, ButtonStyle::Orange);
@@ -55,6 +70,7 @@ void GeneralPackPanel::SetDefinition(GeneralPackPanelType type, const std::strin
                                      const std::string& tipText, const Shared<PremiumCurrencyPackDefinition>& pack,
                                      bool isCountdown, TimeSpan leftTime, Ref<DrawnObject> clicked,
                                      const std::string& offerText) {
+    this->type = type;
     PremiumPackDef = pack;
     clickObj = clicked;
     if (pack->SaveID.empty())
@@ -128,4 +144,48 @@ void GeneralPackPanel::ClickBuyBtn() {
         Currencies::Charge(CurrencyID::Premium, PremiumPackDef->NumberOfGems, "generalpack");
         GeneralPackManager::Instance()->OnPaySuccessAction(PremiumPackDef);
     }
+}
+
+void GeneralPackPanel::OnShowEnd() {
+    if (!m_glow && m_rewards)
+        m_glow = Globals::CreateParticlesOverUI("ParticleRoot_PackGlow", m_rewards->Parent()->GetComponent<Widget>());
+}
+
+Ref<SceneObject> GeneralPackPanel::FlightTarget() const {
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    if (!hud)
+        return {};
+    Ref<SceneObject> button;
+    switch (type) {
+    case GeneralPackPanelType::GeneralPack_shopPack_1: button = hud->event_ShopPack; break;
+    case GeneralPackPanelType::GeneralPack_shopPack_2: button = hud->event_ShopPack2; break;
+    case GeneralPackPanelType::GeneralPack_shopPack_4: button = hud->event_ShopPack4; break;
+    default: return {};
+    }
+    // A pack whose button has gone (the last one bought, or the HUD folded away) has nowhere to fly.
+    return button && button->IsActiveInHierarchy() ? button : nullptr;
+}
+
+Routine GeneralPackPanel::HidePopupTween() {
+    if (m_glow)
+        m_glow->SetActive(false);
+    if (!_mainContainer)
+        co_return;
+    const Ref<SceneObject> box = _mainContainer->Object();
+    Tweens::Stop(box);
+    if (!FlightTarget()) {
+        Tweens::ScaleTo(box, kShrinkScale, kShrinkSeconds).SetEase(Ease::InBack);
+        co_await Seconds(kShrinkSeconds);
+        co_return;
+    }
+    Tweens::ScaleTo(box, kFlightScale, kFlightShrinkSeconds).SetEase(Ease::Linear);
+    Tweens::MoveTo(box, kFlightWaypoint, kFlightWaypointSeconds).SetEase(Ease::Linear);
+    co_await RealSeconds(kFlightWaypointSeconds);
+    // The trail is drawn at the size of the panel, not of the shrunk pack.
+    m_flyEffect = Globals::CreateParticlesOverUI("ParticleRoot_PackFlight", _mainContainer);
+    if (m_flyEffect)
+        m_flyEffect->SetLocalScale(m_flyEffect->LocalScale() * (1 / kFlightScale));
+    if (const Ref<SceneObject> button = FlightTarget())
+        Tweens::MoveTo(box, button->Position(), kFlightIntoButtonSeconds, Space::World).SetEase(Ease::Linear);
+    co_await Seconds(kFlightEndSeconds);
 }

@@ -25,6 +25,11 @@ public:
     void ChangeSaveID(const std::string& newId);
     void Update() override;
     void ClickBuyBtn();
+    void OnShowEnd() override;
+    // An event shop pack flies into its HUD button; any other pack shrinks away.
+    Routine HidePopupTween() override;
+    // The HUD button that an event shop pack flies into as the panel closes, when it shows.
+    Ref<SceneObject> FlightTarget() const;
 
     // For each reward, where it goes; may be empty.
     std::vector<std::string> levelInfoText;
@@ -37,6 +42,7 @@ private:
     // The kind of the fog chest on offer, when that is sold for a currency of the game.
     Shared<FogChestConfigData> ChestSoldForCurrency() const;
 
+    GeneralPackPanelType type = GeneralPackPanelType::GeneralPack_fogChest;
     Shared<PremiumCurrencyPackDefinition> PremiumPackDef;
     Ref<DrawnObject> clickObj;
     std::optional<DateTime> m_endTime;
@@ -49,4 +55,7 @@ private:
     Ref<SceneObject> m_storeButton;
     Ref<Label> m_storePrice;
     Ref<PriceButton> m_currencyPrice;
+    // Sparkles over the rewards while the panel is open, and the trail of its flight into the HUD.
+    Ref<SceneObject> m_glow;
+    Ref<SceneObject> m_flyEffect;
 };
