@@ -261,8 +261,12 @@ void Gallery::ShowLeaguePanels() {
         ASSERT_TRUE(LeagueSystem::ParseOneLeagueChatMessage(message, read));
         league->leagueChatData->TryAddChatMessage(read);
     }
-    Show("LeagueJoined");
-    Show("League", {"press Tab1", "press Tab2", "press Tab3"});
+    // Each face of the joined panel.
+    for (const LeagueJoinedPanelType face : EnumValues<LeagueJoinedPanelType>()) {
+        UIPanel_LeagueJoined::next = UIPanelData_LeagueJoined::OfMyLeague(face);
+        Show("LeagueJoined");
+    }
+    Show("League", {"press Tab1", "press Btn_More", "press Tab2", "press Tab3", "press Btn_More"});
     for (const char* name : {"LeagueEvent_WishTimeup", "TargetSelect", "LeagueBattlePass", "League_EventPreview",
                              "LeagueActivityLevelPanel"})
         Show(name);

@@ -56,7 +56,7 @@ member_running=$!
 exec {member_in}>"$work/member.in" {member_out}<"$work/member.out"
 echo $'wait 5\npress League\nsettle\nshow /area' >&"$member_in"
 read -r <&"$member_out"
-send $'press Tab1\nwait 2\nsettle\npress Info\nsettle\npress Remove\nwait 2\nsettle'
+send $'press Tab1\nwait 2\nsettle\npress Info\nsettle\npress More\npress Remove\nwait 2\nsettle'
 [[ $(ask 'show /panels') != *UIPanel_LeagueMemberInfo* ]]
 exec {leader[1]}>&-
 wait "$running"

@@ -1,15 +1,19 @@
 #include "game/social/league/LeaguePanels.h"
 
 #include "engine/theme/PriceButton.h"
+#include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/services/analytics/EconomyReasons.h"
+#include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/Toast.h"
 
 REGISTER_PANEL("Kivo/UIPanel_LeagueInfo", UIPanel_LeagueInfo);
 REGISTER_PANEL("Kivo/UIPanel_LeagueJoined", UIPanel_LeagueJoined);
@@ -37,12 +41,6 @@ Ref<UIPanel_League> OpenLeaguePanel() {
 void RefreshLeaguePanel() {
     if (const Ref<UIPanel_League> panel = OpenLeaguePanel())
         panel->OnShowBegin();
-}
-
-std::string MemberFacts(const LeagueData& league) {
-    return Format(ScriptLocalization::Get("Dialogs/Clan_Info_Facts"), league.membersCount, LeagueSystem::kMostMembers,
-                  league.TotalPower, league.minPowerLimitCount,
-                  LeagueSystem::GetLeagueTypeDisplayText(league.leagueType), league.LeagueLanguageDisplay());
 }
 
 } // namespace
@@ -217,124 +215,354 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
 void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Info_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
-    const UiNode head = body.Row("Head").Gap(20);
+    const UiNode head = body.Row("Head").Gap(24);
     ui->m_flag = head.Image("Flag", "AllianceFlag1", 130);
-    ui->m_name = head.Heading("", "LeagueName");
-    ui->m_facts = body.Text("", "Facts");
-    ui->m_description = body.Text("", "Description");
-    ui->m_members = body.ScrollColumn("Members", 300).Gap(8).Align(Side::Top);
-    ui->m_join = body.Button("Join", "Dialogs/Clan_Info_Join", &UIPanel_LeagueInfo::Join);
+    const UiNode names = head.Column("Names").Align(Side::Left).Gap(8);
+    ui->m_name = names.Heading("", "LeagueName");
+    const UiNode totals = names.Row("Totals").Gap(16);
+    const UiNode power = totals.Pill("Power");
+    power.Image("PowerIcon", "Icon_Power", 44);
+    ui->m_power = power.Number("Amount");
+    const UiNode stars = totals.Pill("Stars");
+    stars.Image("StarIcon", "Icon_Star", 44);
+    ui->m_stars = stars.Number("Amount");
+    ui->m_count = totals.Label("MemberCount");
+    const UiNode facts = body.Column("Facts").Gap(10);
+    const auto fact = [&](const char* name, const char* caption) {
+        const UiNode row = facts.Row(Concat(name, "Row")).Gap(20);
+        row.Small(caption, Concat(name, "Caption")).Width(340).AlignText(TextAlign::Left);
+        return row.Label(name).Width(720).AlignText(TextAlign::Left);
+    };
+    ui->m_leader = fact("Leader", "Dialogs/Clan_Role_Message_Role_Leader");
+    ui->m_description = fact("Description", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
+    ui->m_language = fact("Language", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
+    ui->m_type = fact("Type", "Dialogs/Clan_Main_UI_Create_Clan_Type");
+    const UiNode tipRow = facts.Row("TypeTipRow").Gap(20);
+    tipRow.Spacer(340);
+    ui->m_typeTip = tipRow.Small("", "TypeTip").Width(720).AlignText(TextAlign::Left);
+    ui->m_created = fact("Established", "Dialogs/Clan_Main_UI_Established");
+    ui->m_minPower = fact("MinPower", "Dialogs/Clan_Info_MinPower");
+    ui->m_join = body.Button("Join", "Dialogs/Clan_Main_UI_Detail_Join", &UIPanel_LeagueInfo::Join);
 }
 
 void UIPanel_LeagueInfo::OnShowBegin() {
-    if (!shown)
+    if (!shown) {
+        Log::Info("leaugeData is null");
         return;
-    m_flag->picture = shown->leagueFlag;
-    m_name->SetText(shown->leagueName);
-    m_facts->SetText(MemberFacts(*shown));
-    m_description->SetText(shown->leagueDescription);
-    m_members->DestroyChildren();
-    if (shown->membersList) {
-        for (const auto& member : *shown->membersList)
-            UiNode(m_members, this)
-                .Label(member->uid, Format("{0}. {1}   {2}", member->numIndex + 1, member->name, member->power));
     }
-    DateTimeOffset end;
+    const LeagueData& data = *shown;
+    m_flag->picture = data.leagueFlag;
+    m_name->SetText(data.leagueName);
+    m_power->SetText(std::to_string(data.TotalPower));
+    m_stars->SetText(std::to_string(data.TotalStar));
+    m_count->SetText(Format("{0} /30 {1}", data.membersCount, ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members")));
+    m_leader->SetText(data.leaderInfo ? data.leaderInfo->name : "");
+    m_description->SetText(data.leagueDescription);
+    m_language->SetText(data.LeagueLanguageDisplay());
+    m_type->SetText(LeagueSystem::GetLeagueTypeDisplayText(data.leagueType));
+    m_typeTip->SetText(LeagueSystem::GetLeagueTypeTipText(data.leagueType));
+    m_created->SetText(data.createTime.ToString("d"));
+    m_minPower->SetText(std::to_string(data.minPowerLimitCount));
     const auto league = LeagueSystem::Instance();
-    const bool canJoin = shown->visibility && shown->membersCount < LeagueSystem::kMostMembers &&
-                         UIGlobal::GetHomeTumlinsPower() >= shown->minPowerLimitCount && !league->HasLeague() &&
-                         !league->IsPlayerBanned_JoinThisLeague(shown->leagueID, end);
+    // The player's own club has nothing to join.
+    const bool mine = league->HasLeague() && league->LeagueID == data.leagueID;
+    m_join->Object()->SetActive(!mine);
+    DateTimeOffset end;
+    const bool canJoin = !league->HasLeague() && UIGlobal::GetHomeTumlinsPower() >= data.minPowerLimitCount &&
+                         data.membersCount <= LeagueSystem::kMostMembers - 1 && data.visibility &&
+                         !league->IsPlayerBanned_JoinThisLeague(data.leagueID, end);
     m_join->SetInteractable(canJoin);
 }
 
 void UIPanel_LeagueInfo::Join() {
     if (IsClosing() || !shown)
         return;
-    LeagueSystem::Instance()->CloudFunction_Join(shown->leagueID, Bind(this, [this] {
-                                                     ClickCloseBtnEvent();
-                                                     RefreshLeaguePanel();
-                                                     UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined",
-                                                                                        UIShowLayer::PopupNear);
-                                                 }));
+    const Shared<LeagueData> league = shown;
+    LeagueSystem::Instance()->CloudFunction_Join(
+        league->leagueID, Bind(this, [this, league] {
+            ClickCloseBtnEvent();
+            RefreshLeaguePanel();
+            UIPanelData_LeagueJoined::Of(LeagueJoinedPanelType::StartChat, *league).Open(UIShowLayer::PopupFront);
+            SevenDayTaskManager::Instance()->SatisfyAction_JoinSalon();
+        }));
 }
 
 // --- Joined ---
 
+UIPanelData_LeagueJoined UIPanelData_LeagueJoined::Of(LeagueJoinedPanelType type, const LeagueData& league) {
+    UIPanelData_LeagueJoined data;
+    data.panelType = type;
+    data.leagueFlag = league.leagueFlag;
+    data.leagueType = league.leagueType;
+    data.leagueName = league.leagueName;
+    return data;
+}
+
+UIPanelData_LeagueJoined UIPanelData_LeagueJoined::OfMyLeague(LeagueJoinedPanelType type) {
+    const auto league = LeagueSystem::Instance();
+    if (league->leagueData_Myself)
+        return Of(type, *league->leagueData_Myself);
+    UIPanelData_LeagueJoined data;
+    data.panelType = type;
+    return data;
+}
+
+void UIPanelData_LeagueJoined::Open(UIShowLayer layer) const {
+    UIPanel_LeagueJoined::next = *this;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", layer);
+}
+
 void UIPanel_LeagueJoined::Build(PanelBuilder<UIPanel_LeagueJoined>& ui) {
     ui.Add<Component_Kivo_IsModal>();
-    const UiNode body = ui.Dialog("Dialogs/Clan_Joined_Title", &PopupUIBase::ClickCloseBtnEvent, 1100);
+    const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, 1100);
+    ui->m_title = ui.Find("Title");
     ui->m_flag = body.Image("Flag", "AllianceFlag1", 160);
-    ui->m_name = body.Heading("", "LeagueName");
-    body.Small("Dialogs/Clan_Joined_Daily");
-    ui->m_daily = body.Text("", "Daily");
-    const UiNode edit = body.Row("Edit").Gap(16);
-    ui->m_dailyInput = edit.TextInput("DailyInput", "Dialogs/Clan_Joined_Daily_Placeholder", 700);
-    edit.Button("SaveDaily", "Dialogs/Clan_Joined_Save", &UIPanel_LeagueJoined::Save, ButtonStyle::Orange);
-    ui->m_save = edit;
-    body.Button("Okay", "Script/Button_Okay", &PopupUIBase::ClickCloseBtnEvent);
+
+    const UiNode start = body.Column("StartChatBox").Gap(12);
+    ui->m_typeHeader = start.Heading("", "TypeHeader");
+    ui->m_typeBody = start.Text("", "TypeBody");
+    start.Button("Okay", "Dialogs/Clan_Chat_Start", &PopupUIBase::ClickCloseBtnEvent);
+    ui->m_startChat = start;
+
+    const UiNode leave = body.Column("LeaveBox").Gap(16);
+    ui->m_leaveText = leave.Text("", "LeaveText");
+    ui->m_leaveButton =
+        leave.Button("LeaveButton", "Dialogs/Clan_Main_UI_Leave", &UIPanel_LeagueJoined::Leave, ButtonStyle::Red);
+    ui->m_leave = leave;
+
+    const UiNode create = body.Column("CreateBox").Gap(10);
+    create.Text("Dialogs/Clan_Created_Content1");
+    create.Heading("Dialogs/Clan_Join_Sociality", "Sociality");
+    create.Text("Dialogs/Clan_Created_Content2");
+    create.Button("Okay", "UI/Btn/OK", &PopupUIBase::ClickCloseBtnEvent);
+    ui->m_create = create;
+
+    const UiNode daily = body.Column("DailyBox").Gap(16);
+    ui->m_dailyInput = daily.TextInput("DailyInput", "", 800);
+    daily.Button("SaveDaily", "UI/Btn/OK2", &UIPanel_LeagueJoined::Save);
+    ui->m_daily = daily;
+
+    const UiNode change = body.Column("ChangeLeaderBox").Gap(16);
+    change.Text("Dialogs/Clan_Main_UI_Manage_Promote_Desc2");
+    change.Button("ChangeLeaderButton", "UI/Btn/OK", &UIPanel_LeagueJoined::ChangeLeader);
+    ui->m_changeLeader = change;
+}
+
+std::string UIPanel_LeagueJoined::LeaveText(const std::string& leagueName) {
+    using State = LeagueWeeklyChestState;
+    const auto league = LeagueSystem::Instance();
+    const State chest = league->leagueWeeklyChestActivityState;
+    const std::string plain = Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Leave_Content"), "{0}", leagueName);
+    if (chest != State::InProgress && chest != State::WaitForCollect && chest != State::NotOpen_ChangeLeague)
+        return plain;
+    if (league->isOpenEvent)
+        return plain + "\r\n" + ScriptLocalization::Get("Salon/QuitSalonTips");
+    return Text::Replace(ScriptLocalization::Get("Salon/Cheat/OutTips"), "{0}", leagueName);
 }
 
 void UIPanel_LeagueJoined::OnShowBegin() {
-    const auto league = LeagueSystem::Instance();
-    m_save->SetActive(league->IsLeader());
-    if (!league->leagueData_Myself)
+    using Type = LeagueJoinedPanelType;
+    m_data = next;
+    if (!m_data.leagueFlag.empty())
+        m_flag->picture = m_data.leagueFlag;
+    const Type type = m_data.panelType;
+    m_startChat->SetActive(type == Type::StartChat);
+    m_leave->SetActive(type == Type::LeaveNotLeader || type == Type::LeaveIsLeader);
+    m_create->SetActive(type == Type::Create);
+    m_daily->SetActive(type == Type::SetDailyMessage);
+    m_changeLeader->SetActive(type == Type::ChangeLeader);
+    const auto named = [this](const char* term) {
+        return Text::Replace(ScriptLocalization::Get(term), "{0}", m_data.leagueName);
+    };
+    switch (type) {
+    case Type::StartChat: {
+        m_title->SetText(named("Dialogs/Clan_Joined"));
+        m_typeHeader->SetText(Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Joined_Type"), "{0}",
+                                            LeagueSystem::GetLeagueTypeDisplayText(m_data.leagueType)));
+        const char* body = m_data.leagueType == LeagueType::Hard   ? "Dialogs/Clan_Joined_Type_Kind3"
+                           : m_data.leagueType == LeagueType::Easy ? "Dialogs/Clan_Joined_Type_Kind1"
+                                                                   : "Dialogs/Clan_Joined_Type_Kind2";
+        m_typeBody->SetText(ScriptLocalization::Get(body));
+        break;
+    }
+    case Type::LeaveNotLeader:
+        m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_Leave_Title"));
+        m_leaveText->SetText(LeaveText(m_data.leagueName));
+        m_leaveButton->SetInteractable(true);
+        break;
+    case Type::LeaveIsLeader:
+        m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Title"));
+        m_leaveText->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Content"));
+        m_leaveButton->SetInteractable(false);
+        break;
+    case Type::Create: m_title->SetText(named("Dialogs/Clan_Created_Title")); break;
+    case Type::SetDailyMessage: {
+        m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_Set_EditDailyMessage"));
+        const auto& mine = LeagueSystem::Instance()->leagueData_Myself;
+        m_dailyInput->SetText(mine ? mine->daily_message : "");
+        break;
+    }
+    case Type::ChangeLeader: m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Manage_Promote")); break;
+    }
+}
+
+void UIPanel_LeagueJoined::Leave() {
+    if (IsClosing() || m_data.panelType != LeagueJoinedPanelType::LeaveNotLeader)
         return;
-    m_flag->picture = league->leagueData_Myself->leagueFlag;
-    m_name->SetText(league->leagueData_Myself->leagueName);
-    m_daily->SetText(league->leagueData_Myself->daily_message);
+    m_data.leaveCB();
+    ClickCloseBtnEvent();
+    // Leaving inside the club's event level takes the player home.
+    const auto league = LeagueSystem::Instance();
+    const std::string level = Game::CurrentLevelID();
+    if (!league->nowLeagueEventLevelName.empty() && level == league->nowLeagueEventLevelName && league->isInitSystem &&
+        league->isOpenEvent && level != "Level_Home")
+        Game::Instance()->LoadLevel("Level_Home");
 }
 
 void UIPanel_LeagueJoined::Save() {
     const auto league = LeagueSystem::Instance();
-    std::string daily = Text::Trim(m_dailyInput->GetText());
-    if (!league->leagueData_Myself || !LeagueSystem::IsValidLeagueText(daily, true))
+    std::string daily = m_dailyInput->GetText();
+    if (IsClosing() || !league->leagueData_Myself || !LeagueSystem::IsValidLeagueText(daily, true) ||
+        daily == league->leagueData_Myself->daily_message)
         return;
     const LeagueData& data = *league->leagueData_Myself;
     league->CloudFunction_ChangeLeagueInfo(data.leagueName, data.leagueFlag, data.leagueType, data.leagueDescription,
                                            daily, data.LeagueLanguageCode(), data.minPowerLimitCount, data.visibility,
                                            Bind(this, [this] {
-                                               OnShowBegin();
+                                               ClickCloseBtnEvent();
                                                RefreshLeaguePanel();
                                            }));
+}
+
+void UIPanel_LeagueJoined::ChangeLeader() {
+    if (IsClosing())
+        return;
+    const Action<> changeLeader = m_data.changeLeaderCB;
+    ClickCloseBtnEvent();
+    changeLeader();
 }
 
 // --- Member ---
 
 void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
-    const UiNode body = ui.Dialog("Dialogs/Clan_Member_Title", &PopupUIBase::ClickCloseBtnEvent, 1000);
-    ui->m_avatar = body.Image("Avatar", "Profile_picture_1", 140);
-    ui->m_name = body.Heading("", "MemberName");
-    ui->m_facts = body.Text("", "Facts");
-    const UiNode buttons = body.Row("LeaderButtons").Gap(24);
-    buttons.Button("Promote", "Dialogs/Clan_Member_Promote", &UIPanel_LeagueMemberInfo::Promote, ButtonStyle::Orange);
-    buttons.Button("Remove", "Dialogs/Clan_Member_Remove", &UIPanel_LeagueMemberInfo::Remove, ButtonStyle::Red);
-    ui->m_leaderButtons = buttons;
+    const UiNode body = ui.Dialog("Dialogs/Clan_Member_Title", &PopupUIBase::ClickCloseBtnEvent, 1100);
+    const UiNode head = body.Row("Head").Gap(24);
+    ui->m_left = head.IconButton("Left", "Icon_Back", &UIPanel_LeagueMemberInfo::StepLeft, 90);
+    ui->m_avatar = head.Image("Avatar", "Profile_picture_1", 140);
+    const UiNode names = head.Column("Names").Align(Side::Left).Gap(6);
+    ui->m_name = names.Heading("", "MemberName");
+    ui->m_lastOnline = names.Small("", "LastOnline");
+    ui->m_right = head.IconButton("Right", "Icon_Next", &UIPanel_LeagueMemberInfo::StepRight, 90);
+    const UiNode facts = body.Row("Facts").Gap(40);
+    const UiNode power = facts.Card("PowerCard").Gap(4).Padding(30, 10);
+    power.Small("Dialogs/Clan_Main_UI_DragonPower", "PowerTitle");
+    ui->m_power = power.Number("Power");
+    const UiNode stars = facts.Card("StarCard").Gap(4).Padding(30, 10);
+    stars.Small("Dialogs/Clan_Main_UI_Stars", "StarTitle");
+    ui->m_stars = stars.Number("Stars");
+    const UiNode buttons = body.Row("Buttons").Gap(24);
+    ui->m_visit = buttons.Button("Visit", "Dialogs/Clan_Main_UI_VisitCamp", &UIPanel_LeagueMemberInfo::Visit);
+    ui->m_addFriend = buttons.Button("AddFriend", "Dialogs/Friend_Add_Tab_Title", &UIPanel_LeagueMemberInfo::AddFriend);
+    ui->m_moreButton = buttons.Button("More", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_LeagueMemberInfo::ToggleMore,
+                                      ButtonStyle::Orange);
+    const UiNode more = body.Row("MoreBox").Gap(24).Hidden();
+    more.Button("Promote", "Dialogs/Clan_Main_UI_Manage_Promote", &UIPanel_LeagueMemberInfo::Promote,
+                ButtonStyle::Orange);
+    more.Button("Remove", "Dialogs/Clan_Main_UI_Manage_Remove", &UIPanel_LeagueMemberInfo::Remove, ButtonStyle::Red);
+    ui->m_moreBox = more;
 }
 
 void UIPanel_LeagueMemberInfo::OnShowBegin() {
-    if (!shown)
+    m_member = shown;
+    RefreshMemberInfo();
+}
+
+void UIPanel_LeagueMemberInfo::RefreshMemberInfo() {
+    const auto league = LeagueSystem::Instance();
+    if (!league->HasLeague() || !m_member || !league->leagueData_Myself) {
+        m_left->SetActive(false);
+        m_right->SetActive(false);
         return;
-    m_avatar->picture = Avatar(shown->profile);
-    m_name->SetText(shown->name);
-    m_facts->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Member_Facts"), shown->power, shown->star));
-    m_leaderButtons->SetActive(LeagueSystem::Instance()->IsLeader());
+    }
+    const int count = league->leagueData_Myself->membersList
+                          ? static_cast<int>(league->leagueData_Myself->membersList->size())
+                          : league->leagueData_Myself->membersCount;
+    m_right->SetActive(m_member->numIndex < count - 1);
+    m_left->SetActive(m_member->numIndex != 0);
+    m_moreBox->SetActive(false);
+    m_avatar->picture = Avatar(m_member->profile);
+    m_name->SetText(m_member->name);
+    m_lastOnline->SetText(UIGlobal::GetDateTimeOffsetStringAgo(m_member->lastOnlineTime));
+    m_power->SetText(std::to_string(m_member->power));
+    m_stars->SetText(std::to_string(m_member->star));
+    const bool mine = league->IsMySelf_ByUid(m_member->uid);
+    m_moreButton->SetActive(!mine && league->IsLeader());
+    m_visit->SetInteractable(!mine);
+    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
+    m_addFriend->SetInteractable(!mine && !friends->IsMyFriend(m_member->uid));
+}
+
+void UIPanel_LeagueMemberInfo::StepLeft() {
+    Step(-1);
+}
+
+void UIPanel_LeagueMemberInfo::StepRight() {
+    Step(1);
+}
+
+void UIPanel_LeagueMemberInfo::Step(int by) {
+    const auto league = LeagueSystem::Instance();
+    if (!m_member || !league->leagueData_Myself || !league->leagueData_Myself->membersList)
+        return;
+    const auto& members = *league->leagueData_Myself->membersList;
+    const int index = m_member->numIndex + by;
+    if (index < 0 || index >= static_cast<int>(members.size()) || members.size() < 2) {
+        (by < 0 ? m_left : m_right)->SetActive(false);
+        return;
+    }
+    m_member = members[index];
+    RefreshMemberInfo();
+}
+
+void UIPanel_LeagueMemberInfo::ToggleMore() {
+    m_moreBox->SetActive(!m_moreBox->IsActiveSelf());
+}
+
+void UIPanel_LeagueMemberInfo::Visit() {
+    if (m_member && !LeagueSystem::Instance()->IsMySelf_ByUid(m_member->uid))
+        FriendsSystem::Instance()->VisitCamp(m_member->uid);
+}
+
+void UIPanel_LeagueMemberInfo::AddFriend() {
+    if (!m_member || LeagueSystem::Instance()->IsMySelf_ByUid(m_member->uid) ||
+        FriendsSystem::Instance()->IsMyFriend(m_member->uid))
+        return;
+    FriendsSystem::Instance()->InviteFriend(m_member->uid, [] {
+        Toast::ShowTip(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Invite_Send"), InfoTextColorID::Green);
+    });
 }
 
 void UIPanel_LeagueMemberInfo::Promote() {
-    if (IsClosing() || !shown)
-        return;
     const auto league = LeagueSystem::Instance();
-    league->CloudFunction_ChangeLeader(league->LeagueID, shown->uid, Bind(this, [this] {
-                                           ClickCloseBtnEvent();
-                                           RefreshLeaguePanel();
-                                       }));
+    if (IsClosing() || !m_member || !league->IsLeader() || !league->leagueData_Myself)
+        return;
+    UIPanelData_LeagueJoined data = UIPanelData_LeagueJoined::OfMyLeague(LeagueJoinedPanelType::ChangeLeader);
+    data.changeLeaderCB = Bind(this, [this, member = m_member] {
+        const auto league = LeagueSystem::Instance();
+        league->CloudFunction_ChangeLeader(league->leagueData_Myself ? league->leagueData_Myself->leagueID : "",
+                                           member->uid, Bind(this, [this] {
+                                               ClickCloseBtnEvent();
+                                               RefreshLeaguePanel();
+                                           }));
+    });
+    data.Open(UIShowLayer::PopupFront);
 }
 
 void UIPanel_LeagueMemberInfo::Remove() {
-    if (IsClosing() || !shown)
+    if (IsClosing() || !m_member || !LeagueSystem::Instance()->IsLeader())
         return;
-    LeagueSystem::Instance()->CloudFunction_RemoveMember(shown->uid, Bind(this, [this] {
+    LeagueSystem::Instance()->CloudFunction_RemoveMember(m_member->uid, Bind(this, [this] {
                                                              ClickCloseBtnEvent();
                                                              RefreshLeaguePanel();
                                                          }));
@@ -344,18 +572,28 @@ void UIPanel_LeagueMemberInfo::Remove() {
 
 void UIPanel_LeagueWarmup::Build(PanelBuilder<UIPanel_LeagueWarmup>& ui) {
     ui.Add<Component_Kivo_IsModal>();
-    const UiNode body = ui.Dialog("Dialogs/Clan_Warmup_Title", &PopupUIBase::ClickCloseBtnEvent);
-    body.Image("Flag", "AllianceFlag7", 200);
-    body.Text("Dialogs/Clan_Warmup_Body");
+    const UiNode body = ui.Dialog("Dialogs/Clan_Join_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
+    body.Text("Dialogs/Clan_Join_Condition", "Desc");
     ui->m_bar = body.ProgressBar("PowerBar", 600, 50);
-    ui->m_power = body.Label("Power");
-    body.Button("Okay", "Script/Button_Okay", &PopupUIBase::ClickCloseBtnEvent);
+    ui->m_power = body.Label("PowerTip");
+    const UiNode offers = body.Row("Offers").Gap(20).Align(Side::Top);
+    const auto offer = [&](const char* name, Picture picture, const char* title, const char* text) {
+        const UiNode card = offers.Card(name).Width(340).Gap(8).Padding(16, 14);
+        card.Image("Icon", picture, 110);
+        card.Heading(title, "Title");
+        card.Small(text, "Body").Width(300);
+    };
+    offer("Join", "AllianceFlag7", "Dialogs/Clan_Join_Clan", "Dialogs/Clan_Join_Clan_Eenefit");
+    offer("Social", "Icon_Gift", "Dialogs/Clan_Join_Sociality", "Dialogs/Clan_Join_Sociality_Eenefit");
+    offer("Event", "Icon_Trophy", "Dialogs/Clan_Join_Event", "Dialogs/Clan_Join_Event_Eenefit");
+    body.Button("Play", "Dialogs/Clan_Join_Dragon", &PopupUIBase::ClickCloseBtnEvent);
 }
 
 void UIPanel_LeagueWarmup::OnShowBegin() {
     const int power = UIGlobal::GetHomeTumlinsPower();
     m_bar->SetValue(std::clamp(static_cast<float>(power) / LeagueSystem::ShowLeagueLimitPower, 0.f, 1.f));
-    m_power->SetText(Format("{0}/{1}", power, LeagueSystem::ShowLeagueLimitPower));
+    m_power->SetText(Format("{0}/{1}  {2}", power, LeagueSystem::ShowLeagueLimitPower,
+                            ScriptLocalization::Get("Dialogs/Clan_Join_Dragonpower")));
 }
 
 void UIPanel_LeagueChestHelp::Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui) {

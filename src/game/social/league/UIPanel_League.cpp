@@ -32,6 +32,25 @@ std::string Flag(int index) {
 
 } // namespace
 
+// The menu of the members and event tabs: the club's info, the daily message (for the leader), the search and the
+// leave, behind a button in the tab's row of buttons that shows them.
+void UIPanel_League::BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& page, const UiNode& buttons,
+                               Ref<SceneObject>& container, Ref<SceneObject>& dailyButton,
+                               void (UIPanel_League::*toggle)()) {
+    buttons.Button("Btn_More", "Dialogs/Clan_Main_UI_MoreOptions", toggle, ButtonStyle::Orange);
+    // The menu stands over the list, just above the buttons.
+    const UiNode more =
+        page.Card("MoreContainer").AsRow().Gap(16).Padding(20, 14).Anchor(Side::Bottom, 0, 96).BlockPointer().Hidden();
+    more.Button("Setting", "Dialogs/Clan_Main_UI_Edit", &UIPanel_League::OpenMyLeagueInfo, ButtonStyle::Orange);
+    dailyButton = more.Button("DailyMessage", "Dialogs/Clan_Set_DailyMessage", &UIPanel_League::EditDailyMessage,
+                              ButtonStyle::Orange);
+    more.Button(
+        "Search", "Dialogs/Clan_Main_UI_Search_Button", [panel = ui.Panel()] { panel->ShowPage(kSearchPage); },
+        ButtonStyle::Orange);
+    more.Button("Leave", "Dialogs/Clan_Main_UI_Leave", &UIPanel_League::Leave, ButtonStyle::Red);
+    container = more;
+}
+
 void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Main_UI_Title", &PopupUIBase::ClickCloseBtnEvent, kWindowWidth);
@@ -72,12 +91,8 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     const UiNode members = pages.Layer("MembersPage").AsColumn().Gap(12);
     ui->m_daily = members.Text("", "DailyMessage");
     ui->m_memberList = members.ScrollColumn("MemberList", kListHeight - 60).Gap(10).Align(Side::Top);
-    const UiNode memberButtons = members.Row("MemberButtons").Gap(24);
-    memberButtons.Button(
-        "Edit", "Dialogs/Clan_Main_UI_Edit",
-        [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear); },
-        ButtonStyle::Orange);
-    memberButtons.Button("Leave", "Dialogs/Clan_Main_UI_Leave", &UIPanel_League::Leave, ButtonStyle::Red);
+    BuildMenu(ui, members, members.Row("Buttons").Gap(24), ui->inLeague_Member_MoreContainer,
+              ui->inLeague_Member_DailyButton, &UIPanel_League::ToggleMemberMenu);
     ui->m_pages[kMembersPage] = members;
 
     const UiNode chestPage = pages.Layer("ChestPage").AsRow().Gap(30).Align(Side::Top);
@@ -119,28 +134,11 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     upcoming.Heading("Dialogs/Clan_Event_Upcoming_Title");
     upcoming.Text("Dialogs/Engagement_Event_Calendar_Subtile_Upcoming", "lbl_Event");
     ui->lbl_Event = upcoming;
-    const UiNode eventButtons = event.Row("EventButtons").Gap(24);
+    const UiNode eventButtons = event.Row("Buttons").Gap(24);
     ui->inLeague_Event_ToEventLevelBtn = eventButtons.Button("ToEventLevelBtn", "SalonEvent/Tips48",
                                                              &UIPanel_League::ClickEventLevel, ButtonStyle::Green);
-    eventButtons.Button("Btn_More", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_League::ToggleEventMenu,
-                        ButtonStyle::Orange);
-    const UiNode more = event.Row("MoreContainer").Gap(16).Hidden();
-    more.Button(
-        "Setting", "Dialogs/Clan_Main_UI_Edit",
-        [] {
-            UIPanel_LeagueInfo::shown = LeagueSystem::Instance()->leagueData_Myself;
-            UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::Popup);
-        },
-        ButtonStyle::Orange);
-    ui->inLeague_Event_DailyButton = more.Button(
-        "DailyMessage", "Dialogs/Clan_Set_DailyMessage",
-        [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear); },
-        ButtonStyle::Orange);
-    more.Button(
-        "Search", "Dialogs/Clan_Main_UI_Search_Button", [panel = ui.Panel()] { panel->ShowPage(kSearchPage); },
-        ButtonStyle::Orange);
-    more.Button("Leave", "Dialogs/Clan_Main_UI_Leave", &UIPanel_League::Leave, ButtonStyle::Red);
-    ui->inLeague_Event_MoreContainer = more;
+    BuildMenu(ui, event, eventButtons, ui->inLeague_Event_MoreContainer, ui->inLeague_Event_DailyButton,
+              &UIPanel_League::ToggleEventMenu);
     ui->m_pages[kEventPage] = event;
 
     const UiNode find = pages.Layer("FindPage").AsColumn().Gap(12);
@@ -402,7 +400,7 @@ void UIPanel_League::Create() {
         Currencies::Charge(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost, "create league");
         RefreshHeader();
         ShowPage(kMembersPage);
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueJoined", UIShowLayer::PopupNear);
+        UIPanelData_LeagueJoined::OfMyLeague(LeagueJoinedPanelType::Create).Open(UIShowLayer::PopupFront);
     });
     const auto taken = Bind(this, [this] { ShowTopTip("Script/Button_Disable", "Dialogs/Clan_NameSame_Content"); });
     LeagueSystem::Instance()->CloudFunction_Create(name, Flag(m_flagIndex), static_cast<LeagueType>(m_typeIndex), desc,
@@ -413,6 +411,7 @@ void UIPanel_League::Create() {
 
 void UIPanel_League::RedrawMembers() {
     const auto league = LeagueSystem::Instance();
+    inLeague_Member_MoreContainer->SetActive(false);
     m_memberList->DestroyChildren();
     if (!league->leagueData_Myself)
         return;
@@ -424,13 +423,41 @@ void UIPanel_League::RedrawMembers() {
 }
 
 void UIPanel_League::Leave() {
+    CloseMenus();
     const auto league = LeagueSystem::Instance();
+    if (!league->HasLeague())
+        return;
+    using Type = LeagueJoinedPanelType;
+    // A leader who still has members is told to hand over the lead; nothing goes to the server.
     if (league->IsLeader() && league->leagueData_Myself && league->leagueData_Myself->membersCount > 1)
-        return ShowTopTip("Dialogs/Clan_Main_UI_Leave", "Dialogs/Clan_Leave_Leader");
-    league->CloudFunction_Leave(league->LeagueID, Bind(this, [this] {
-                                    RefreshHeader();
-                                    OnShowBegin();
-                                }));
+        return UIPanelData_LeagueJoined::OfMyLeague(Type::LeaveIsLeader).Open(UIShowLayer::PopupFront);
+    UIPanelData_LeagueJoined data = UIPanelData_LeagueJoined::OfMyLeague(Type::LeaveNotLeader);
+    data.leaveCB = Bind(this, [this] {
+        const auto league = LeagueSystem::Instance();
+        league->CloudFunction_Leave(league->LeagueID, Bind(this, [this] {
+                                        RefreshHeader();
+                                        OnShowBegin();
+                                    }));
+    });
+    data.Open(UIShowLayer::PopupFront);
+}
+
+void UIPanel_League::CloseMenus() {
+    inLeague_Member_MoreContainer->SetActive(false);
+    inLeague_Event_MoreContainer->SetActive(false);
+}
+
+void UIPanel_League::OpenMyLeagueInfo() {
+    CloseMenus();
+    UIPanel_LeagueInfo::shown = LeagueSystem::Instance()->leagueData_Myself;
+    if (UIPanel_LeagueInfo::shown)
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::Popup);
+}
+
+void UIPanel_League::EditDailyMessage() {
+    CloseMenus();
+    if (LeagueSystem::Instance()->IsLeader())
+        UIPanelData_LeagueJoined::OfMyLeague(LeagueJoinedPanelType::SetDailyMessage).Open(UIShowLayer::Popup);
 }
 
 // --- Chat ---
@@ -650,4 +677,10 @@ void UIPanel_League::ToggleEventMenu() {
     const bool show = !inLeague_Event_MoreContainer->IsActiveSelf();
     inLeague_Event_MoreContainer->SetActive(show);
     inLeague_Event_DailyButton->SetActive(LeagueSystem::Instance()->IsLeader());
+}
+
+void UIPanel_League::ToggleMemberMenu() {
+    const bool show = !inLeague_Member_MoreContainer->IsActiveSelf();
+    inLeague_Member_MoreContainer->SetActive(show);
+    inLeague_Member_DailyButton->SetActive(LeagueSystem::Instance()->IsLeader());
 }

@@ -66,6 +66,12 @@ private:
     void CollectChest();
     void ClickEventLevel();
     void ToggleEventMenu();
+    void ToggleMemberMenu();
+    void OpenMyLeagueInfo();
+    void CloseMenus();
+    void EditDailyMessage();
+    static void BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& page, const UiNode& buttons,
+                          Ref<SceneObject>& container, Ref<SceneObject>& dailyButton, void (UIPanel_League::*toggle)());
     void NextFlag();
     void NextType();
     Routine HideTipLater();
@@ -114,6 +120,8 @@ private:
     Ref<SceneObject> lbl_Event;
     Ref<SceneObject> inLeague_Event_MoreContainer;
     Ref<SceneObject> inLeague_Event_DailyButton;
+    Ref<SceneObject> inLeague_Member_MoreContainer;
+    Ref<SceneObject> inLeague_Member_DailyButton;
     std::vector<LeagueEventMemberData> eventTempList;
     int inLeague_Event_NowIndex = 0;
     Ref<TextInput> m_createName;

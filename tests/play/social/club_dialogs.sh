@@ -1,0 +1,95 @@
+# The club's small dialogs: joining greets with the club's kind, leaving asks first and a leader who still has members
+# is refused without a call, the lead is handed over only after its confirmation, and only the leader edits the message
+# of the day.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+db() { sqlite3 "$work/backend.db" "$1"; }
+me() { db "SELECT uid FROM club_members WHERE uid NOT LIKE 'npc_%'"; }
+
+play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
+
+# Join, and the welcome names the club; the member's menu has no daily message, and leaving waits for the confirmation.
+out=$(play <<'SCRIPT'
+wait 5
+press League
+settle
+press View
+settle
+press Join
+wait 2
+settle
+show /panels
+press Okay
+settle
+press MemberTabs/Tab1
+wait 2
+settle
+press Btn_More
+show /pressable
+press Leave
+settle
+show /panels
+SCRIPT
+)
+[[ $(sed -n 1p <<<"$out") == *UIPanel_LeagueJoined* ]]
+[[ $(sed -n 2p <<<"$out") == *MoreContainer/Leave* && $(sed -n 2p <<<"$out") != *DailyMessage* ]]
+[[ $(sed -n 3p <<<"$out") == *UIPanel_LeagueJoined* ]]
+club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
+[[ -n $club ]]
+
+# Made leader of a club with members: leaving is refused and nothing is sent; the hand-over needs its OK.
+out=$(play <<'SCRIPT'
+wait 5
+sdk club promote
+wait 10
+settle
+press League
+settle
+press MemberTabs/Tab1
+wait 2
+settle
+press Btn_More
+press Leave
+settle
+show /pressable
+press Close
+settle
+press Info
+settle
+press More
+press Promote
+settle
+show /panels
+press ChangeLeaderButton
+wait 3
+settle
+show /panels
+SCRIPT
+)
+[[ $(sed -n 1p <<<"$out") != *LeaveBox/LeaveButton* ]]
+[[ $(sed -n 2p <<<"$out") == *UIPanel_LeagueMemberInfo*UIPanel_LeagueJoined* ]]
+[[ $(sed -n 3p <<<"$out") != *UIPanel_LeagueMemberInfo* ]]
+[[ $(db "SELECT count(*) FROM club_members WHERE uid = '$(me)' AND club = '$club'") == 1 ]]
+[[ $(db "SELECT leader FROM clubs WHERE id = '$club'") != "$(me)" ]]
+
+# No longer the leader, the player leaves after confirming.
+play <<'SCRIPT' >/dev/null
+wait 5
+press League
+settle
+press MemberTabs/Tab1
+wait 2
+settle
+press Btn_More
+press Leave
+settle
+press LeaveButton
+wait 2
+settle
+expect /panels/1 "Kivo/UIPanel_League"
+SCRIPT
+[[ -z $(me) ]]
