@@ -103,6 +103,7 @@ void Player::BringOnto(const std::string& name, const std::string& target) {
     constexpr int kTries = 30;
     constexpr int kFramesBetweenTries = 10;
     constexpr int kSpringBackFrames = 60;
+    constexpr int kCatchUpFrames = 180;
     bool any = false;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         for (const Ref<DrawnObject> object : Scenes::FindComponents<DrawnObject>()) {
@@ -121,6 +122,13 @@ void Player::BringOnto(const std::string& name, const std::string& target) {
                 if (Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) != object)
                     continue;
                 PressAndMove(pixel, PixelOf(to));
+                // Carried off the board the object lags far behind the hand, which holds still until it has come
+                // over the target, as a player waits for it before letting go.
+                for (int frame = 0;
+                     frame < kCatchUpFrames &&
+                     object->IsInState({MatchStateID::SwoopingToCell, MatchStateID::SwoopingToOffGridLocation});
+                     ++frame)
+                    m_session.StepFrames(1);
                 LetGo();
                 return;
             }

@@ -1,3 +1,4 @@
+#include "Player.h"
 #include "game/events/collections/FairyTreeRewardDefinition.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/persistence/service/CampKeys.h"
@@ -60,6 +61,17 @@ TEST_F(TumlinsTree, ObjectsFillOneTierAtATimeAndTheStateIsKept) {
     EXPECT_EQ(tree->CurrentTier, 2);
     EXPECT_EQ(tree->TotalScore, 140);
     EXPECT_EQ(CampKeys::GetInt(TumlinsTreeSystem::SaveKey_CurrentTier), 2);
+}
+
+// The player's own drag: an object carried off the board onto the tree flies in for its score.
+TEST_F(TumlinsTree, AnObjectDraggedOntoTheTreeFliesIn) {
+    Play("skip-tutorial\n fill Dragon_Grass_4_Root 12\n wait 3\n clear\n fill Dreamflower_4 2\n wait 1");
+    ASSERT_TRUE(tree->PowerEnoughToOpen());
+    Player player(session);
+    player.BringOnto("Dreamflower_4", "TumlinsTree");
+    Play("wait 2");
+    EXPECT_EQ(tree->TotalScore, 20);
+    Play("expect /counts/Dreamflower_4 1");
 }
 
 TEST_F(TumlinsTree, ATierUpgradesTheEventsRewardsByItsItems) {
