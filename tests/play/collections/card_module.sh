@@ -1,6 +1,6 @@
 # The card album module's own panels, which nothing in the game opens, reached from the developer console: the
 # group list opens the album on a tapped group, the album pages with its arrows and opens the rules, a pack opens
-# into cards that the group list then counts, and a joker is changed for a card through its four steps.
+# into cards and closes after its claim, and the group list then counts them.
 . "$(dirname "$0")/../first_level.bash"
 drive=$1
 shots=${CARD_SHOTS:-$work}
