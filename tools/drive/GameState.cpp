@@ -193,6 +193,7 @@ Json DescribeGame(const Session& session) {
     state.Set("minigame", DescribeMiniGame());
     state.Set("inapp", DescribeInAppMessages());
     state.Set("gifts", DescribeGifts());
+    state.Set("collections", DescribeCollections());
     state.Edit("minigame").Set("host", DescribeMiniGameHost());
     const auto hunt = ActivitySystem_FindTreasure::Instance();
     state.Set("score_event", Json::Object({{"open", hunt->OpenPointsActivity()},

@@ -12,6 +12,8 @@ const Json& ValueAt(const Json& state, const std::string& pointer);
 Json DescribeInAppMessages();
 // The gifts: the saving pot, the lucky draw, the new player's sign-in and the cycle gifts.
 Json DescribeGifts();
+// The Tumlins tree's tier and score, and the card album's season, cards, jokers and claims.
+Json DescribeCollections();
 // The mini-game's part of the state: its energy, and the board that is shown, if any.
 Json DescribeMiniGame();
 // The event that hosts the mini-game: its state, task ladder and pass.

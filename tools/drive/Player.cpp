@@ -6,6 +6,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "session/SetUp.h"
 
@@ -113,15 +114,23 @@ void Player::BringOnto(const std::string& name, const std::string& target) {
             any = true;
             const Vec2 from = Globals::GetTotalColliderBounds(object->Object()).center.XY();
             if (!IsInClearView(from) || !IsInClearView(to)) {
-                BringIntoView(from, to);
+                // Two points far apart end up near the edges, where the HUD may cover one of them: each try after
+                // the first draws the view further back.
+                BringIntoView(from, to, attempt == 0 ? kMargin : kMargin * 1.4f);
                 // A camera drawn out past its bounds springs back for a while longer.
                 m_session.StepFrames(kSpringBackFrames);
             }
             for (const Vec2 offset : kOffsets) {
                 const Vec2 pixel = PixelOf(from + offset);
-                if (Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) != object)
+                // A button of the HUD over the object takes the press itself.
+                if (UiPointer::WidgetAt(pixel) || Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y) != object)
                     continue;
                 PressAndMove(pixel, PixelOf(to));
+                if (const Ref<DrawnObject> held = MasterObjectMover::Instance()->m_activeObject; held != object) {
+                    LetGo();
+                    throw Error("the hand took " + (held ? held->Object()->Name() : std::string("nothing")) +
+                                " instead of " + name);
+                }
                 // Carried off the board the object lags far behind the hand, which holds still until it has come
                 // over the target, as a player waits for it before letting go.
                 for (int frame = 0;
@@ -248,14 +257,14 @@ std::vector<UiPointer::Target> Player::Pressable() {
     return targets;
 }
 
-void Player::BringIntoView(Vec2 first, Vec2 second) {
+void Player::BringIntoView(Vec2 first, Vec2 second, float margin) {
     const Ref<CameraManager> camera = CameraManager::Instance();
     if (camera->isLocked || (IsInClearView(first) && IsInClearView(second)))
         return;
     const Vec2 middle = (first + second) / 2;
     const Vec2 span = second - first;
-    const float zoom = std::max(std::abs(span.x) / CameraManager::Camera()->Aspect(), std::abs(span.y)) * 0.85f;
-    CameraManager::SetZoom(std::max(CameraManager::Zoom(), zoom));
+    const float fit = std::max(std::abs(span.x) / CameraManager::Camera()->Aspect(), std::abs(span.y));
+    CameraManager::SetZoom(std::max(CameraManager::Zoom(), fit * margin));
     camera->CenterAt(middle.x, middle.y);
     // The camera may have to spring back into its bounds.
     m_session.StepFrames(20);

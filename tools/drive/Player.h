@@ -39,9 +39,11 @@ public:
     static std::vector<UiPointer::Target> Pressable();
 
 private:
+    static constexpr float kMargin = 0.85f;
+
     void PressAndMove(Vec2 from, Vec2 to);
-    // Moves the camera unless both world points are in clear view.
-    void BringIntoView(Vec2 first, Vec2 second);
+    // Moves the camera unless both world points are in clear view, so that they span that share of the view.
+    void BringIntoView(Vec2 first, Vec2 second, float margin = kMargin);
     Ref<DrawnObject> FindNamed(const std::string& name) const;
     // The pixel at which a player would take hold of what stands on the cell, or else hovers over it.
     static Vec2 GripOn(Ref<Cell> cell);
