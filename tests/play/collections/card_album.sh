@@ -1,46 +1,9 @@
 # The seasonal card album: it appears in a strong camp once its pictures have arrived, a daily goal pays card packs
 # that open card by card into the album, a complete group pays its reward once, and all of it is kept across a
 # restart. Without its pictures the album stays hidden and the same goal pays coins.
-. "$(dirname "$0")/../first_level.bash"
+. "$(dirname "$0")/cards.bash"
 drive=$1
 shots=${CARD_SHOTS:-$work}
-
-# Tomorrow's only daily goal is three merges for a number of card packs.
-pack_goal() {
-    echo "sdk remote daily_goals_v2 [{\"GoalID\":\"Daily_CardPack\",\"Difficulty\":1,\"Objective_Type\":\"Match\",\"Target_Category\":\"ANY\",\"Count\":3,\"Reward\":\"$1,$2\",\"Desc\":\"Daily/CardPack\",\"Icon\":\"$1\"}]
-sdk remote daily_goals_override_v2 {\"Difficult_Count\":[1,0,0],\"Goals\":[]}
-away 86400
-wait 3"
-}
-
-strong_camp='fill Dragon_Grass_3_Root 6
-wait 3
-fill PlainGrass 12
-merge-all PlainGrass 3
-wait 3'
-
-# Opens that many packs of that many cards, flipping each card.
-open_packs() {
-    for _ in $(seq "$1"); do
-        echo "press BgMask"
-        echo "wait 1"
-        for card in $(seq 0 $(($2 - 1))); do echo "press Card$card/Tap"; done
-        echo "wait 1.5"
-        echo "press Continue"
-        echo "wait 1"
-    done
-}
-
-merge_for_goal='fill PlainGrass 9
-merge-all PlainGrass 3
-wait 3
-clear
-press DailyTask
-wait 2
-press Claim
-wait 2'
-
-panels() { grep -o '"panels": *\[[^]]*\]' <<<"$1" || true; }
 
 "$drive" --data-dir "$work/album" <<END
 $win_first_level

@@ -84,6 +84,8 @@ CollectCardSystem& CollectCardSystem::Instance() {
 // --- Start ---
 
 void CollectCardSystem::SelectSeason() {
+    // The season of an earlier start is not kept: a list that has lost its seasons closes the album.
+    curSeason.clear();
     const std::string text = RemoteConfigSystem::GetRemoteConfig_String("collectCard");
     const std::optional<Json> list = text.empty() ? std::nullopt : Json::TryParse(text);
     if (list && list->IsArray()) {

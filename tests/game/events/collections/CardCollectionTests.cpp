@@ -162,6 +162,20 @@ TEST_F(CardCollection, TheSeasonIsChosenFromTheListAndRolledOnByItsCycle) {
     ServeSeasons(Json::Array({Season("Season7", now.AddDays(-1), 30)}));
     Start(weak, 14);
     EXPECT_EQ(weak.collectActivityState, ActivityModuleState::Closed);
+
+    // A running album whose list has since lost every season stops at its next start.
+    for (const char* list : {"[]", ""}) {
+        SCOPED_TRACE(list);
+        ServeSeasons(Json::Array({Season("Season7", now.AddDays(-1), 30)}));
+        CollectCardSystem running;
+        Start(running);
+        ASSERT_TRUE(running.IsRunning());
+        sdk->Steer({"remote", "collectCard", list});
+        Engine::Step();
+        Start(running);
+        EXPECT_EQ(running.collectActivityState, ActivityModuleState::Error);
+        EXPECT_EQ(running.curSeason, "");
+    }
 }
 
 TEST_F(CardCollection, TheShippedSeasonRunsTodayAndInLaterMonths) {
