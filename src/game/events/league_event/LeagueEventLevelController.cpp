@@ -139,9 +139,10 @@ bool WishedByChainTerm(const std::string& chain) {
     return chains.contains(chain);
 }
 
-// The event's rules name objects as the event's content does; renamed ones are compared by that name.
-std::string RuleName(const std::string& name) {
-    return UGameFileNames::Instance()->GetOldName(name);
+// The event's rules name objects as the event's content does. A rule's name is followed to the object it stands for,
+// since several old names may lead to one object and the object's way back names only one of them.
+bool IsRuleObject(const std::string& prefabName, const std::string& ruleName) {
+    return prefabName == ruleName || UGameFileNames::Instance()->GetNewName(ruleName) == prefabName;
 }
 
 std::string ChainNameOf(const std::string& target) {
@@ -923,26 +924,20 @@ bool LeagueEventLevelController::ChangeOutputInLegueEvent(const std::string& out
     return false;
 }
 
-namespace {
-
-// The shelter that a living stone of that name gives.
-std::optional<std::string> ShelterOfStone(const std::string& name) {
-    if (!name.starts_with("LivingStone_"))
-        return std::nullopt;
-    const std::optional<int> number = Parse::Int(name.substr(std::string_view("LivingStone_").size()));
-    if (!number || *number < 1 || *number > 10)
-        return std::nullopt;
-    return *number <= 4 ? "Salon_Shelter1" : *number <= 8 ? "Salon_Shelter2" : "Salon_Shelter3";
+std::optional<std::string> LeagueEventLevelController::StoneShelter(const std::string& prefabName) {
+    for (int number = 1; number <= 10; ++number) {
+        if (IsRuleObject(prefabName, Concat("LivingStone_", number)))
+            return number <= 4 ? "Salon_Shelter1" : number <= 8 ? "Salon_Shelter2" : "Salon_Shelter3";
+    }
+    return std::nullopt;
 }
-
-} // namespace
 
 bool LeagueEventLevelController::ChangeHarvestOutputInLegueEvent(const std::string& output,
                                                                  std::string& replacement) const {
     replacement.clear();
     if (!EventLeague()->IsInLeagueEventLevel())
         return false;
-    if (const std::optional<std::string> shelter = ShelterOfStone(RuleName(output))) {
+    if (const std::optional<std::string> shelter = StoneShelter(output)) {
         replacement = *shelter;
         return true;
     }
@@ -952,23 +947,23 @@ bool LeagueEventLevelController::ChangeHarvestOutputInLegueEvent(const std::stri
 void LeagueEventLevelController::MatchInLegueEvent(Ref<DrawnObject> object) {
     if (!object)
         return;
-    const std::string name = RuleName(object->GetPrefabName());
+    const std::string name = object->GetPrefabName();
     std::string extra;
-    if (name == "Salon_Shelter2")
+    if (IsRuleObject(name, "Salon_Shelter2"))
         extra = "Salon_PandaEgg";
-    else if (name == "Salon_Shelter3")
+    else if (IsRuleObject(name, "Salon_Shelter3"))
         extra = "Salon_Panda1";
-    else if (name == "Salon_Shelter4" || name == "Salon_Shelter5")
+    else if (IsRuleObject(name, "Salon_Shelter4") || IsRuleObject(name, "Salon_Shelter5"))
         extra = "Salon_Panda2";
-    else if (name != "LivingStone_10")
-        extra = ShelterOfStone(name).value_or("");
+    else if (!IsRuleObject(name, "LivingStone_10"))
+        extra = StoneShelter(name).value_or("");
     if (!extra.empty())
         DrawnObject::CreateAtPointAndSwoopToFreeCell(extra, object->RootPosition().XY());
 }
 
 bool LeagueEventLevelController::IsBlockTobeWonderItem(const std::string& name) const {
     return EventLeague()->IsInLeagueEventLevel() && !name.empty() &&
-           (Lists::Contains(blockWonderList, name) || Lists::Contains(blockWonderList, RuleName(name)));
+           Lists::Any(blockWonderList, [&](const std::string& rule) { return IsRuleObject(name, rule); });
 }
 
 bool LeagueEventLevelController::TryCreateFloatingItem(float speed, const std::string&) {

@@ -96,6 +96,8 @@ public:
     // --- Object rules ---
     bool ChangeOutputInLegueEvent(const std::string& output, std::string& replacement) const;
     bool ChangeHarvestOutputInLegueEvent(const std::string& output, std::string& replacement) const;
+    // The shelter that a living stone gives, counted by the event's names of the stones; none for another object.
+    static std::optional<std::string> StoneShelter(const std::string& prefabName);
     void MatchInLegueEvent(Ref<DrawnObject> object);
     bool IsBlockTobeWonderItem(const std::string& name) const;
     bool TryCreateFloatingItem(float speed, const std::string& name);

@@ -203,3 +203,19 @@ TEST_F(LeagueEventSchedule, PhasesFollowTheServerClockAtTheirEdges) {
     backwards->RefreshOpenInfo();
     EXPECT_FALSE(backwards->IsNotice || backwards->IsOpen || backwards->IsClose);
 }
+
+// The event's rules name the living stones as its content does, and the game's stones carry other names. The timed
+// merge event's boulders lead to the first three stones too, which must not hide them from these rules.
+class LeagueEventObjects : public GameTest {};
+
+TEST_F(LeagueEventObjects, LivingStonesGiveTheirSheltersUnderTheGamesNames) {
+    const std::pair<const char*, const char*> kStones[] = {{"Living_Stone_1", "Salon_Shelter1"},
+                                                           {"Living_Stone_3", "Salon_Shelter1"},
+                                                           {"Living_Stone_4", "Salon_Shelter1"},
+                                                           {"Living_Stone_5", "Salon_Shelter2"},
+                                                           {"Wonder_Stone", "Salon_Shelter3"},
+                                                           {"Dreamflower_1", ""},
+                                                           {"Salon_Shelter1", ""}};
+    for (const auto& [stone, shelter] : kStones)
+        EXPECT_EQ(LeagueEventLevelController::StoneShelter(stone).value_or(""), shelter) << stone;
+}
