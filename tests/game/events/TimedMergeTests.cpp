@@ -274,6 +274,28 @@ TEST_F(TimedMerge, RankBracketsAreReadInOrderWithEmptyRewardsInPlace) {
     }
 }
 
+TEST_F(TimedMerge, ARunIsScoredOnceAndTheNextStartsFromNothing) {
+    const CrazyEventData& record = event.crazyVorivEventData;
+    event.isStart = true;
+    event.nowEventpoint = 120;
+    event.OverCreate();
+    EXPECT_EQ(record.totalEventPoint, 120);
+    EXPECT_EQ(event.lastRunPoint, 120);
+    EXPECT_FALSE(event.isStart);
+
+    // A run without a creation scores the board's ground, none here, and not the run before it again.
+    event.isStart = true;
+    event.OverCreate();
+    EXPECT_EQ(record.totalEventPoint, 120);
+    EXPECT_EQ(event.lastRunPoint, 0);
+    EXPECT_EQ(record.historyMaxPoint, 120);
+
+    // Leaving once the run is over adds nothing.
+    event.nowEventpoint = 50;
+    event.OverCreate();
+    EXPECT_EQ(record.totalEventPoint, 120);
+}
+
 TEST_F(TimedMerge, TheEventKeyIsTheWindowStartsDate) {
     event.crazyVorivEventData.startTime = DateTimeOffset::Parse("2026-12-28T00:00:00+00:00");
     EXPECT_EQ(event.eventRankKey(), "crazy_voriv_20261228");

@@ -122,6 +122,7 @@ wait 2
 expect /tower/scores/0 0
 expect /tower/passes/0 false
 expect /tower/season_end "2027-06-01T00:00:00.0000000+00:00"
+expect /tower/unlocked 1
 open Kivo/UIPanel_TumlinsTower
 wait 1
 expect /tower/unlock_pending true
