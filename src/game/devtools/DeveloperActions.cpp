@@ -10,6 +10,7 @@
 #include "game/sdk/policy/DataPolicyProbe.h"
 #include "game/sdk/social/LeaderboardSamples.h"
 #include "game/services/promotion/CrossPromotionSystem.h"
+#include "game/services/social/UI_ContactUs.h"
 
 namespace {
 
@@ -53,12 +54,20 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("SampleLeaderboard", &DeveloperActions::SampleLeaderboard, {std::string()}),
         Make("OpenCardModulePanel", &DeveloperActions::OpenCardModulePanel, {std::string()}),
         Make("ShowDataPolicy", &DeveloperActions::ShowDataPolicy, {std::string()}),
+        Make("ContactUs", &DeveloperActions::ContactUs),
     };
     return methods;
 }
 
 std::string DeveloperActions::ShowDataPolicy(std::string step) {
     return DataPolicyProbe::Instance().Run(step);
+}
+
+void DeveloperActions::ContactUs() {
+    Ref<UI_ContactUs> button = AidsObject()->GetComponent<UI_ContactUs>();
+    if (!button)
+        button = AidsObject()->AddComponent<UI_ContactUs>();
+    button->Event_ContactUsTapped();
 }
 
 void DeveloperActions::ShowResumePromotion() {

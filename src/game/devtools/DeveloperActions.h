@@ -40,4 +40,7 @@ public:
     // the notice, consent and privacy settings one after another, "loading"/"ready", "close" or "events". Answers the
     // dialog shown and the events the dialogs have raised.
     static std::string ShowDataPolicy(std::string step);
+    // Taps a contact-us button, which no panel holds: the SDK's support form opens, or the game's page when the SDK
+    // cannot reach it.
+    static void ContactUs();
 };

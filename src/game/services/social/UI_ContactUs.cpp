@@ -19,7 +19,7 @@ void UI_ContactUs::Event_ContactUsTapped() {
         ZentaSdk::Instance()->AppFeedback(uid, Json::Object().Dump());
     } catch (const std::exception& error) {
         LogUtils::LogErrorToSDK("[Event_ContactUsTapped] error,uid:" + uid, error);
-        AppLinks::Open(AppBuildSettings::kSocialPageUrl);
+        AppLinks::OpenWebPage(AppBuildSettings::kSocialPageUrl);
     }
 }
 
