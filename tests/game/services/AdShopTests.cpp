@@ -7,6 +7,7 @@
 #include "game/services/ads/FlyADSystem.h"
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -27,6 +28,17 @@ protected:
         const Shared<ADShop_Task> task = shop->FindTask(key);
         ASSERT_TRUE(task);
         ASSERT_TRUE(shop->OnTaskWatched(key, task->rewardItems));
+    }
+
+    // The title of the open rewards panel, "none" without one.
+    static std::string RewardsPanelTitle() {
+        const Ref<SceneObject> panel = Scenes::Find("UIPanel_RewardsPanel");
+        if (!panel || !panel->IsActiveInHierarchy())
+            return "none";
+        for (const Ref<Label>& label : panel->GetComponentsInChildren<Label>())
+            if (label->Object()->Name() == "Title")
+                return label->GetText();
+        return "none";
     }
 
     std::vector<std::string> Keys() const {
@@ -93,11 +105,19 @@ TEST_F(AdShop, ATaskPaysEveryRoundOfWatchesUpToItsLimit) {
     ASSERT_TRUE(task);
     const int expectedCollects[] = {0, 1, 1, 2, 2};
     const int shownCounts[] = {1, 0, 1, 2, 2};
+    // A payout's rewards panel is titled with the shop's progress line, in the player's language.
+    const std::string tip = ScriptLocalization::Get("Script/RV_Progess");
+    ASSERT_EQ(tip, "Ten videos earn a bonus:");
     for (int watch = 0; watch < 5; ++watch) {
         SCOPED_TRACE(watch + 1);
         Watch("item1");
+        Play("wait 0.5");
         EXPECT_EQ(task->todayTotalCollectTimes, expectedCollects[watch]);
         EXPECT_EQ(task->ShownWatchCount(), shownCounts[watch]);
+        const bool paid = watch == 1 || watch == 3;
+        EXPECT_EQ(RewardsPanelTitle(), paid ? tip : "none");
+        UIManager::Instance()->CloseAllUI();
+        Play("settle");
     }
     EXPECT_TRUE(task->IsFinished());
     EXPECT_TRUE(ADShopSystem::IsTodayAllCollected());

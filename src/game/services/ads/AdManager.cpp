@@ -24,6 +24,7 @@
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 
 namespace {
@@ -87,6 +88,10 @@ void AdManager::PlayAd(ADTag adTag, const std::string& reward, const std::string
 
 void AdManager::PlayFullAd(ADTag adTag) {
     ZentaSdk::Instance()->ShowAd(EnumName(adTag));
+}
+
+std::string AdManager::AdRewardTip() {
+    return ScriptLocalization::Get(kAdRewardTipTerm);
 }
 
 bool AdManager::HasRewardAd() {

@@ -26,8 +26,9 @@ public:
     };
 
     static constexpr int BoatRewardTimes = 10;
-    // The title of the rewards panel after an ad: the panel's own congratulations.
-    static constexpr const char* kAdRewardTip = "";
+    // The term of the rewards panel's title after an ad pays, and its text in the player's language.
+    static constexpr const char* kAdRewardTipTerm = "Script/RV_Progess";
+    static std::string AdRewardTip();
     static inline bool AdIsPlaying = false;
     static inline bool EnableUserLayer = true;
 

@@ -122,13 +122,13 @@ void UIPanel_TopNoticeBar::PayFlyAD() {
     // Paid by where the player is now, whichever area the balloon flew in.
     const Ref<FlyADSystem> system = FlyADSystem::Instance();
     if (Game::InAHomeArea()) {
-        UIGlobal::GiveReward_WithTip(AdManager::kAdRewardTip, currentReward, EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchGardenADCB();
     } else if (Game::InAnEventArea()) {
-        UIGlobal::GiveReward_WithTip(AdManager::kAdRewardTip, currentReward, EnumEconEarnType::AD_FLY, true, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, true, true);
         system->OnWatchEventLevelADCB();
     } else {
-        UIGlobal::GiveReward_WithTip(AdManager::kAdRewardTip, currentReward, EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchNormalLevelADCB();
     }
     if (data->adFailEvent.para.empty())
