@@ -37,6 +37,7 @@ void UIPanel_Dialogue_AdConfirm::Build(PanelBuilder<UIPanel_Dialogue_AdConfirm>&
     auto buttons = body.Row("Buttons");
     buttons.Button("CancelBtn", "Script/RV_NoThanks", &UIPanel_Dialogue_AdConfirm::Click_CancelBtn, ButtonStyle::Blue);
     ui->OKBtn = buttons.Button("OKBtn", "Script/RV_Watch", &UIPanel_Dialogue_AdConfirm::Click_OKBtn);
+    // A tap on the counting button plays the rewarded ad at once; the end of the count does not.
     const UiNode autoButton = buttons.Button("AutoADBtn", "", &UIPanel_Dialogue_AdConfirm::Click_OKBtn).Hidden();
     ui->AutoADBtn = autoButton;
     ui->AutoADLabel = autoButton;
@@ -55,19 +56,35 @@ void UIPanel_Dialogue_AdConfirm::InitFromDefinition(const Shared<ModalDialogDefi
     label_Body->SetText(m_offer->DescStr);
     OKBtn->SetActive(!m_offer->IsAutoAD());
     AutoADBtn->SetActive(m_offer->IsAutoAD());
-    // The extra half second keeps the first number on screen.
-    if (const auto automatic = m_offer.As<UIPanelData_AutoAD>())
-        Routines::Start(this, CountDown(automatic->m_delayInterval + 0.5f));
+    if (const auto automatic = m_offer.As<UIPanelData_AutoAD>()) {
+        ShowTime = static_cast<int>(automatic->m_delayInterval);
+        // The extra half second keeps the first number on screen.
+        WaitForToTime.Set(automatic->m_delayInterval + 0.5f);
+        ShowAutoADLabel();
+        Routines::Start(this, CountDown());
+    }
 }
 
-Routine UIPanel_Dialogue_AdConfirm::CountDown(float seconds) {
-    for (; m_offer && seconds > 0; seconds -= Time::Delta()) {
-        AutoADLabel->SetText(Text::Replace(ScriptLocalization::Get("Script/RV_Chalice_Autoplay_Play"), "{0}",
-                                           ToText(static_cast<int>(seconds))));
+void UIPanel_Dialogue_AdConfirm::ShowAutoADLabel() {
+    AutoADLabel->SetText(
+        Text::Replace(ScriptLocalization::Get("Script/RV_Chalice_Autoplay_Play"), "{0}", ToText(ShowTime)));
+}
+
+Routine UIPanel_Dialogue_AdConfirm::CountDown() {
+    while (m_offer) {
         co_await NextFrame();
+        if (!m_offer)
+            co_return;
+        WaitForToTime.Update(Time::Delta());
+        if (const int shown = std::max(0, static_cast<int>(WaitForToTime.TimeLeft())); shown != ShowTime) {
+            ShowTime = shown;
+            ShowAutoADLabel();
+        }
+        if (WaitForToTime.Done()) {
+            Click_OKAuto();
+            co_return;
+        }
     }
-    if (m_offer)
-        Click_OKBtn();
 }
 
 void UIPanel_Dialogue_AdConfirm::Click_OKBtn() {
@@ -76,6 +93,17 @@ void UIPanel_Dialogue_AdConfirm::Click_OKBtn() {
         return;
     UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
     AdManager::PlayAd(offer->adTag, offer->clickPlayBtnCB, offer->useIntervel, offer->adKey, offer->recordWatchTimes);
+}
+
+void UIPanel_Dialogue_AdConfirm::Click_OKAuto() {
+    const Shared<UIPanelData_AD> offer = std::exchange(m_offer, nullptr);
+    if (!offer)
+        return;
+    UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
+    WaitForToTime.Set(0);
+    // Rewarded interstitials are switched off, so the end of the count closes the popup and pays nothing.
+    AdManager::PlayInterstitial(offer->adTag, offer->clickPlayBtnCB, offer->useIntervel, offer->adKey,
+                                offer->recordWatchTimes);
 }
 
 void UIPanel_Dialogue_AdConfirm::Click_CancelBtn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/time/Timer.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -24,7 +25,8 @@ public:
     bool recordWatchTimes;
 };
 
-// The same popup, but it starts the ad by itself after a countdown.
+// The same popup with a countdown. A tap on its button plays the rewarded ad; when the count ends, the popup closes and
+// asks for a rewarded interstitial, which is switched off.
 class UIPanelData_AutoAD : public UIPanelData_AD {
 public:
     UIPanelData_AutoAD(std::string title, std::string desc, ADTag tag, Action<> onPlay, Action<> onCancel = {},
@@ -45,10 +47,14 @@ public:
     void ClickCloseBtnEvent() override { Click_CancelBtn(); }
 
     void Click_OKBtn();
+    void Click_OKAuto();
     void Click_CancelBtn();
 
+    int ShowTime = 0; // The whole seconds shown.
+
 private:
-    Routine CountDown(float seconds);
+    Routine CountDown();
+    void ShowAutoADLabel();
 
     Ref<Label> label_title;
     Ref<Label> label_Body;
@@ -56,4 +62,5 @@ private:
     Ref<SceneObject> AutoADBtn;
     Ref<Label> AutoADLabel;
     Shared<UIPanelData_AD> m_offer; // Null once the player has chosen.
+    Timer WaitForToTime;
 };
