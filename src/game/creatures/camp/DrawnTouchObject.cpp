@@ -3,6 +3,7 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/devtools/DebugSystem.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/maps/WonderLandManager.h"
@@ -46,10 +47,14 @@ void ShowNotice(const std::string& title, const std::string& text, const std::st
         ScriptLocalization::Get(button), Action<>(), Action<>(), layer));
 }
 
+UIPanelData_BoatAD::Rewards OneReward(const GiftReward& reward) {
+    return {MakeShared<RewardItem>(reward.name, reward.num)};
+}
+
 void OpenBottle(const std::string& bottle, Action<> finished) {
     UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_BoatAD>(
-        BoatType::Bottle, ScriptLocalization::Get("Script/RV_Bottle_Title"), RemoteConfig::ADReward_bottle(),
-        RemoteConfig::ADReward_BoatTotalReward(), std::move(finished), bottle));
+        ScriptLocalization::Get("Script/RV_Bottle_Title"), BoatType::Bottle, OneReward(RemoteConfig::ADReward_bottle()),
+        OneReward(RemoteConfig::ADReward_BoatTotalReward()), std::move(finished), bottle));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/services/ads/AdManager.h"
+#include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/RewardWidgets.h"
@@ -11,15 +12,16 @@
 
 namespace {
 
-void GiveBottleReward(const GiftReward& reward) {
-    UIGlobal::GiveReward(MakeShared<RewardItem>(reward.name, reward.num));
+void GiveAll(const UIPanelData_BoatAD::Rewards& rewards) {
+    for (const Shared<RewardItem>& reward : rewards)
+        UIGlobal::GiveReward(reward);
 }
 
 // A heap of gems is labelled with what it is worth.
-int ShownBonusCount(const GiftReward& bonus) {
+int ShownBonusCount(const RewardItem& bonus) {
     Shared<MatchObjectDefinition> gems;
-    const bool isGems = Lists::Contains(PrefabDB::kPrefabNames_Gems, bonus.name) &&
-                        MatchObjectDefinition::TryGetValue(bonus.name, gems);
+    const bool isGems = Lists::Contains(PrefabDB::kPrefabNames_Gems, bonus.prefabName) &&
+                        MatchObjectDefinition::TryGetValue(bonus.prefabName, gems);
     return isGems ? static_cast<int>(gems->Strength) : bonus.num;
 }
 
@@ -27,9 +29,15 @@ bool IsBottleBonusEarned() {
     return AdManager::BoatADProgressCount() >= AdManager::BoatRewardTimes;
 }
 
+std::string RewardText(const UIPanelData_BoatAD::Rewards& rewards) {
+    return Text::Join(";", Lists::Select(rewards, [](const Shared<RewardItem>& reward) {
+                          return Concat(reward->prefabName, ',', reward->num);
+                      }));
+}
+
 } // namespace
 
-UIPanelData_BoatAD::UIPanelData_BoatAD(BoatType type, std::string title, GiftReward perWatch, GiftReward bonus,
+UIPanelData_BoatAD::UIPanelData_BoatAD(std::string title, BoatType type, Rewards perWatch, Rewards bonus,
                                        Action<> watched, std::string bottle)
     : ModalDialogDefinition("Kivo/UIPanel_BoatAD"),
       titleStr(std::move(title)),
@@ -42,23 +50,28 @@ UIPanelData_BoatAD::UIPanelData_BoatAD(BoatType type, std::string title, GiftRew
 REGISTER_PANEL("Kivo/UIPanel_BoatAD", UIPanel_BoatAD);
 
 void UIPanel_BoatAD::Build(PanelBuilder<UIPanel_BoatAD>& ui) {
-    auto body = ui.TitledDialog(&UIPanel_BoatAD::ClickCloseBtnEvent, 1200);
+    auto body = ui.TitledDialog(&UIPanel_BoatAD::ClickCloseBtnEvent, 1300);
     ui->titleLabel = ui.Find("Container/Title");
-    ui->m_vessel = body.Image("Vessel", "emoji:⛵", 140);
+    auto vessel = body.Box("Vessel", 160, 140);
+    ui->boatSprite = vessel.Image("Boat", "emoji:⛵", 140);
+    ui->bottleSprite = vessel.Image("Bottle", "SceneWorld_Driftingbottle", 140);
     auto offers = body.Row("Offers").Gap(30);
 
-    auto watch = offers.Card("Video").Size(500, 450);
+    auto watch = offers.Card("Video").Size(640, 460);
     watch.Label("Caption").Term("Script/RV_Body1");
-    ui->m_watchReward = GameUi::RewardSlot(watch);
+    auto grid = watch.Row("Rewards").Gap(16);
+    for (int slot = 0; slot < kShownRewards; ++slot)
+        ui->adRewards.push_back(GameUi::RewardSlot(grid, "Reward" + ToText(slot + 1), 150));
     watch.Spacer();
     watch.Button("Watch", "Script/RV_ClaimButton", &UIPanel_BoatAD::ClickWatchADBtn, ButtonStyle::Blue);
 
-    auto bonus = offers.Card("Bonus").Size(540, 450);
+    auto bonus = offers.Card("Bonus").Size(540, 460);
     bonus.Label("Caption").Term("Script/RV_Progess");
-    ui->m_bonus = GameUi::RewardSlot(bonus);
+    ui->rewardCurrency = GameUi::RewardSlot(bonus);
     ui->slider = bonus.ProgressBar("Progress");
     bonus.Spacer();
-    ui->m_collect = bonus.Button("Collect", "Script/RV_Progess_ClaimButton", &UIPanel_BoatAD::ClickCollectRewardBtn);
+    ui->rewardBtnSprite =
+        bonus.Button("Collect", "Script/RV_Progess_ClaimButton", &UIPanel_BoatAD::ClickCollectRewardBtn);
 }
 
 void UIPanel_BoatAD::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
@@ -66,9 +79,13 @@ void UIPanel_BoatAD::InitFromDefinition(const Shared<ModalDialogDefinition>& def
     if (!data)
         return;
     titleLabel->SetText(data->titleStr);
-    m_vessel->picture = data->boatType == BoatType::Bottle ? "SceneWorld_Driftingbottle" : "emoji:⛵";
-    m_watchReward->SetRewardItem(data->normalReward.name, data->normalReward.num);
-    m_bonus->SetRewardItem(data->totalReward.name, ShownBonusCount(data->totalReward));
+    const bool bottle = data->boatType == BoatType::Bottle;
+    boatSprite->Object()->SetActive(!bottle);
+    bottleSprite->Object()->SetActive(bottle);
+}
+
+void UIPanel_BoatAD::OnShowBegin() {
+    PopupUIBase::OnShowBegin();
     SetInfo();
 }
 
@@ -76,15 +93,34 @@ void UIPanel_BoatAD::SetInfo() {
     const int watched = AdManager::BoatADProgressCount();
     slider->SetValue(static_cast<float>(watched) / AdManager::BoatRewardTimes);
     slider->label->SetText(Format("{0}/{1}", watched, AdManager::BoatRewardTimes));
-    m_collect->SetInteractable(IsBottleBonusEarned());
+    if (data && !data->normalReward.empty()) {
+        for (int slot = 0; slot < kShownRewards; ++slot) {
+            const Ref<UI_GiftReward_Item> shown = adRewards[slot];
+            if (slot >= Lists::Count(data->normalReward)) {
+                shown->Object()->SetActive(false);
+                continue;
+            }
+            const RewardItem& reward = *data->normalReward[slot];
+            shown->SetRewardItem(reward.prefabName, reward.num);
+            shown->countLabel->SetText(ToText(reward.num));
+        }
+    }
+    if (data && !data->totalReward.empty()) {
+        const RewardItem& bonus = *data->totalReward.front();
+        rewardCurrency->SetRewardItem(bonus.prefabName, bonus.num);
+        rewardCurrency->countLabel->SetText(ToText(ShownBonusCount(bonus)));
+    }
+    const bool earned = watched > AdManager::BoatRewardTimes - 1;
+    GameUi::SetStyle(rewardBtnSprite, earned ? UIBtnType::Green_Big : UIBtnType::Grey_Big);
+    rewardBtnSprite->animates = earned;
 }
 
 void UIPanel_BoatAD::ClickWatchADBtn() {
-    if (!data)
+    if (!data || data->normalReward.empty())
         return;
+    // Without a ready ad, the manager says so and offers the same again once one has loaded.
     AdManager::PlayAd(data->boatType == BoatType::Bottle ? ADTag::BottleAD : ADTag::BoatAD,
-                      Concat(data->normalReward.name, ',', data->normalReward.num), data->para,
-                      Bind(this, &UIPanel_BoatAD::OnWatched));
+                      RewardText(data->normalReward), data->para, Bind(this, &UIPanel_BoatAD::OnWatched));
 }
 
 void UIPanel_BoatAD::OnWatched() {
@@ -94,13 +130,13 @@ void UIPanel_BoatAD::OnWatched() {
     offer->finishCB();
     AdManager::SetBoatADProgressCount(AdManager::BoatADProgressCount() + 1);
     UIManager::Instance()->HideUI(this);
-    GiveBottleReward(offer->normalReward);
+    GiveAll(offer->normalReward);
 }
 
 void UIPanel_BoatAD::ClickCollectRewardBtn() {
-    if (!data || !IsBottleBonusEarned())
+    if (!data || !IsBottleBonusEarned() || data->totalReward.empty())
         return;
     AdManager::SetBoatADProgressCount(0);
     SetInfo();
-    GiveBottleReward(data->totalReward);
+    GiveAll(data->totalReward);
 }
