@@ -11,6 +11,7 @@ wait 8
 $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
+$close_step_packs
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
