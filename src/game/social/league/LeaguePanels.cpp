@@ -242,7 +242,9 @@ void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     ui->m_typeTip = tipRow.Small("", "TypeTip").Width(720).AlignText(TextAlign::Left);
     ui->m_created = fact("Established", "Dialogs/Clan_Main_UI_Established");
     ui->m_minPower = fact("MinPower", "Dialogs/Clan_Info_MinPower");
-    ui->m_join = body.Button("Join", "Dialogs/Clan_Main_UI_Detail_Join", &UIPanel_LeagueInfo::Join);
+    const UiNode join = body.Button("Join", "", &UIPanel_LeagueInfo::Join);
+    ui->m_join = join;
+    ui->m_joinLabel = join;
 }
 
 void UIPanel_LeagueInfo::OnShowBegin() {
@@ -264,9 +266,13 @@ void UIPanel_LeagueInfo::OnShowBegin() {
     m_created->SetText(data.createTime.ToString("d"));
     m_minPower->SetText(std::to_string(data.minPowerLimitCount));
     const auto league = LeagueSystem::Instance();
-    // The player's own club has nothing to join.
+    // In the own club the leader edits it here, and other members see no button.
     const bool mine = league->HasLeague() && league->LeagueID == data.leagueID;
-    m_join->Object()->SetActive(!mine);
+    m_join->Object()->SetActive(!mine || league->IsLeader());
+    m_joinLabel->SetText(
+        ScriptLocalization::Get(mine ? "Dialogs/Clan_Main_UI_Edit" : "Dialogs/Clan_Main_UI_Detail_Join"));
+    if (mine)
+        return m_join->SetInteractable(true);
     DateTimeOffset end;
     const bool canJoin = !league->HasLeague() && UIGlobal::GetHomeTumlinsPower() >= data.minPowerLimitCount &&
                          data.membersCount <= LeagueSystem::kMostMembers - 1 && data.visibility &&
@@ -275,8 +281,16 @@ void UIPanel_LeagueInfo::OnShowBegin() {
 }
 
 void UIPanel_LeagueInfo::Join() {
-    if (IsClosing() || !shown)
+    if (IsClosing() || !shown || shown->leagueID.empty())
         return;
+    const auto system = LeagueSystem::Instance();
+    if (system->HasLeague() && system->LeagueID == shown->leagueID) {
+        if (!system->IsLeader())
+            return;
+        if (const Ref<UIPanel_League> panel = OpenLeaguePanel())
+            panel->RefreshAfterLeagueInfo();
+        return ClickCloseBtnEvent();
+    }
     const Shared<LeagueData> league = shown;
     LeagueSystem::Instance()->CloudFunction_Join(
         league->leagueID, Bind(this, [this, league] {

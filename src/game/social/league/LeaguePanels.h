@@ -60,6 +60,7 @@ private:
     Ref<Label> m_created;
     Ref<Label> m_minPower;
     Ref<Button> m_join;
+    Ref<Label> m_joinLabel;
 };
 
 NAMED_ENUM(LeagueJoinedPanelType, StartChat = 0, LeaveNotLeader = 1, LeaveIsLeader = 2, Create = 3, SetDailyMessage = 4,

@@ -5,6 +5,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
@@ -23,6 +24,7 @@ constexpr float kWindowWidth = 1500;
 constexpr float kListHeight = 560;
 constexpr float kTipSeconds = 3;
 constexpr int kFlagCount = 20;
+constexpr int kDescriptionLimit = 140;
 // The view follows a new message only when it was this near the bottom.
 constexpr float kFollowDistance = 100;
 
@@ -164,27 +166,50 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 140).Gap(10).Align(Side::Top);
     ui->m_pages[kSearchPage] = search;
 
-    const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(18);
+    const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(14);
     const UiNode flagRow = create.Row("FlagRow").Gap(24);
-    ui->m_createFlag = flagRow.Image("CreateFlag", Flag(1), 120);
-    flagRow.Button("ChangeFlag", "Dialogs/Clan_Create_ChangeFlag", &UIPanel_League::NextFlag, ButtonStyle::Orange);
-    ui->m_createName = create.TextInput("CreateName", "Dialogs/Clan_Create_Name_Placeholder", 900);
-    ui->m_createDesc = create.TextInput("CreateDesc", "Dialogs/Clan_Create_Desc_Placeholder", 900);
-    const UiNode typeRow = create.Row("TypeRow").Gap(24);
-    ui->m_createType = typeRow.Label("CreateType");
-    typeRow.Button("ChangeType", "Dialogs/Clan_Create_ChangeType", &UIPanel_League::NextType, ButtonStyle::Orange);
-    const UiNode price = create.Button("CreateButton", "", &UIPanel_League::Create);
-    ui->m_createPrice = price;
+    ui->m_createFlag = flagRow.Image("CreateFlag", Flag(1), 110);
+    flagRow.Button("ChangeFlag", "Dialogs/Clan_Main_UI_EditEmblem", &UIPanel_League::NextFlag, ButtonStyle::Orange);
+    const auto field = [&](const char* name, const char* caption) {
+        const UiNode row = create.Row(name).Gap(20);
+        row.Small(caption, "Caption").Width(320).AlignText(TextAlign::Right);
+        return row;
+    };
+    ui->m_createName = field("NameRow", "Dialogs/Clan_Main_UI_Create_Clan_Name")
+                           .TextInput("CreateName", "Dialogs/Clan_Create_Name_Placeholder", 820);
+    const UiNode descRow = field("DescRow", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
+    ui->m_createDesc = descRow.TextInput("CreateDesc", "Dialogs/Clan_Create_Desc_Placeholder", 700);
+    ui->m_createDesc->characterLimit = kDescriptionLimit;
+    ui->m_createDesc->onChange.Add(ui.Panel(), &UIPanel_League::OnDescriptionChanged);
+    ui->m_createDescCount = descRow.Small("", "DescCount").Width(100);
+    const UiNode formOptions = create.Row("OptionsRow").Gap(20).Align(Side::Top);
+    const auto option = [&](const char* name, const char* caption, void (UIPanel_League::*click)()) {
+        const UiNode column = formOptions.Column(Concat(name, "Column")).Gap(6);
+        column.Small(caption, "Caption");
+        return column.Button(name, "", click, ButtonStyle::Orange).Width(300);
+    };
+    ui->m_createLanguage = option("CreateLanguage", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language",
+                                  &UIPanel_League::NextCreateLanguage);
+    ui->m_createType = option("ChangeType", "Dialogs/Clan_Main_UI_Create_Clan_Type", &UIPanel_League::NextType);
+    ui->m_createMinPower = option("CreateMinPower", "Dialogs/Clan_Info_MinPower", &UIPanel_League::NextMinPower);
+    ui->m_createMinPowerCount = formOptions.Find("CreateMinPowerColumn").TextInput("CreateMinPowerCount", "", 260);
+    ui->m_createMinPowerCount->characterLimit = 7;
+    ui->m_createVisibility =
+        option("CreateVisibility", "Dialogs/Clan_Main_UI_Visibility", &UIPanel_League::ToggleVisibility);
+    const UiNode formButtons = create.Row("FormButtons").Gap(24);
+    const UiNode createButton = formButtons.Button("CreateButton", "", &UIPanel_League::Create);
+    ui->m_createPrice = createButton;
+    ui->m_createButton = createButton;
+    ui->m_saveEdit = formButtons.Button("SaveEdit", "Dialogs/Friend_Save", &UIPanel_League::SaveEdit);
+    ui->m_cancelEdit =
+        formButtons.Button("CancelEdit", "Script/Button_Cancel", &UIPanel_League::CancelEdit, ButtonStyle::Red);
     ui->m_pages[kCreatePage] = create;
 }
 
 void UIPanel_League::InitPanel() {
     PopupUIBase::InitPanel();
-    m_createPrice->SetText(
-        Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Create_Button"), LeagueSystem::CreateLeagueCost));
-    NextType();
-    m_typeIndex = 0;
-    m_createType->SetText(LeagueSystem::GetLeagueTypeDisplayText(LeagueType::Noraml));
+    m_createPrice->SetText(Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"),
+                                  LeagueSystem::CreateLeagueCost));
     StartRoutine(TickEverySecond());
 }
 
@@ -260,6 +285,7 @@ void UIPanel_League::ShowPage(Page page) {
         ResetSearchInfo();
         m_searchList->DestroyChildren();
         break;
+    case kCreatePage: RefreshEditInfoPanel(); break;
     default: break;
     }
 }
@@ -379,32 +405,225 @@ LeagueLanguageType UIPanel_League::NextLeagueLanguage(LeagueLanguageType languag
     return value >= 1 && value <= 12 ? static_cast<LeagueLanguageType>(value + 1) : LeagueLanguageType::en;
 }
 
+// --- The club form: creating a club, or the leader's edit ---
+
+bool UIPanel_League::IsEditingMyLeague() {
+    const auto league = LeagueSystem::Instance();
+    return league->HasLeague() && league->IsLeader() && league->leagueData_Myself;
+}
+
+LeagueType UIPanel_League::GetNextLeagueType(LeagueType type) {
+    switch (type) {
+    case LeagueType::Noraml: return LeagueType::Hard;
+    case LeagueType::Hard: return LeagueType::Easy;
+    default: return LeagueType::Noraml;
+    }
+}
+
+LeagueMinPowerLimitType UIPanel_League::NextMinPowerLimit(LeagueMinPowerLimitType type) {
+    using Limit = LeagueMinPowerLimitType;
+    switch (type) {
+    case Limit::NoLimit: return Limit::Min50;
+    case Limit::Min50: return Limit::Min100;
+    case Limit::Min100: return Limit::Min500;
+    case Limit::Min500: return Limit::Min1000;
+    case Limit::Min1000: return Limit::Other;
+    case Limit::Other: return Limit::NoLimit;
+    }
+    return type;
+}
+
+std::optional<int> UIPanel_League::ParseCustomMinPower(const std::string& text) {
+    return Parse::Int(Text::Replace(Text::Replace(Text::Replace(Text::Trim(text), "\n", ""), "\r", ""), " ", ""));
+}
+
+Shared<LeagueData> UIPanel_League::EditData() {
+    if (editLeagueData)
+        return editLeagueData;
+    const auto league = LeagueSystem::Instance();
+    const auto copy = MakeShared<LeagueData>();
+    if (league->HasLeague() && league->leagueData_Myself) {
+        const LeagueData& mine = *league->leagueData_Myself;
+        copy->leagueFlag = mine.leagueFlag;
+        copy->leagueName = mine.leagueName;
+        copy->leagueDescription = mine.leagueDescription;
+        copy->leagueType = mine.leagueType;
+        copy->leagueLanguageType = mine.leagueLanguageType;
+        copy->minPowerLimitType = mine.minPowerLimitType;
+        copy->minPowerLimitCount = mine.minPowerLimitCount;
+        copy->visibility = mine.visibility;
+        copy->daily_message = mine.daily_message;
+    } else {
+        copy->leagueFlag = Flag(Random::Range(1, kFlagCount + 1));
+        copy->leagueType = LeagueType::Easy;
+        copy->leagueLanguageType = LeagueLanguageType::en;
+        copy->minPowerLimitType = LeagueMinPowerLimitType::NoLimit;
+        copy->minPowerLimitCount = 0;
+        copy->visibility = true;
+    }
+    editLeagueData = copy;
+    return copy;
+}
+
+void UIPanel_League::RefreshEditInfoPanel() {
+    const Shared<LeagueData> data = EditData();
+    m_createFlag->GetComponent<Image>()->picture = data->leagueFlag;
+    m_createName->SetText(data->leagueName);
+    m_createDesc->SetText(data->leagueDescription);
+    RefreshDescriptionCount();
+    m_createLanguage->SetText(data->LeagueLanguageDisplay());
+    m_createType->SetText(LeagueSystem::GetLeagueTypeDisplayText(data->leagueType));
+    RefreshMinPower();
+    m_createVisibility->SetText(ScriptLocalization::Get(data->visibility ? "Dialogs/Clan_Main_UI_Create_Open_Kind1"
+                                                                         : "Dialogs/Clan_Main_UI_Create_Open_Kind3"));
+    const bool editing = IsEditingMyLeague();
+    m_createButton->SetActive(!editing);
+    m_saveEdit->SetActive(editing);
+    m_cancelEdit->SetActive(editing);
+}
+
+void UIPanel_League::OnDescriptionChanged(const std::string&) {
+    RefreshDescriptionCount();
+}
+
+void UIPanel_League::RefreshDescriptionCount() {
+    m_createDescCount->SetText(Format("{0}/{1}", Text::ToUtf16(m_createDesc->GetText()).size(), kDescriptionLimit));
+}
+
+void UIPanel_League::RefreshMinPower() {
+    using Limit = LeagueMinPowerLimitType;
+    const Shared<LeagueData> data = EditData();
+    const Limit type = data->minPowerLimitType;
+    m_createMinPowerCount->Object()->SetActive(type == Limit::Other);
+    if (type == Limit::NoLimit)
+        m_createMinPower->SetText(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Open_Kind1_Sub"));
+    else if (type == Limit::Other) {
+        m_createMinPower->SetText(ScriptLocalization::Get("Dialogs/ChalicesInfo_MoreIn"));
+        m_createMinPowerCount->SetText(std::to_string(data->minPowerLimitCount));
+    } else
+        m_createMinPower->SetText(std::to_string(static_cast<int>(type)));
+}
+
+void UIPanel_League::KeepTypedInput() {
+    const Shared<LeagueData> data = EditData();
+    data->leagueName = Text::Replace(Text::Replace(Text::Trim(m_createName->GetText()), "\n", ""), "\r", "");
+    data->leagueDescription = m_createDesc->GetText();
+    if (data->minPowerLimitType == LeagueMinPowerLimitType::Other)
+        data->minPowerLimitCount = ParseCustomMinPower(m_createMinPowerCount->GetText()).value_or(0);
+}
+
 void UIPanel_League::NextFlag() {
-    m_flagIndex = m_flagIndex % kFlagCount + 1;
-    m_createFlag->GetComponent<Image>()->picture = Flag(m_flagIndex);
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    int index = 0;
+    if (data->leagueFlag.starts_with(LeagueData::LeagueFlag_Prefix))
+        index = Parse::Int(data->leagueFlag.substr(std::string_view(LeagueData::LeagueFlag_Prefix).size())).value_or(0);
+    data->leagueFlag = Flag(index % kFlagCount + 1);
+    RefreshEditInfoPanel();
 }
 
 void UIPanel_League::NextType() {
-    m_typeIndex = (m_typeIndex + 1) % 3;
-    m_createType->SetText(LeagueSystem::GetLeagueTypeDisplayText(static_cast<LeagueType>(m_typeIndex)));
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->leagueType = GetNextLeagueType(data->leagueType);
+    RefreshEditInfoPanel();
+}
+
+void UIPanel_League::NextCreateLanguage() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->leagueLanguageType = NextLeagueLanguage(data->leagueLanguageType);
+    RefreshEditInfoPanel();
+}
+
+void UIPanel_League::NextMinPower() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->minPowerLimitType = NextMinPowerLimit(data->minPowerLimitType);
+    RefreshEditInfoPanel();
+}
+
+void UIPanel_League::ToggleVisibility() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->visibility = !data->visibility;
+    RefreshEditInfoPanel();
+}
+
+bool UIPanel_League::CheckInputIsValid() {
+    const Shared<LeagueData> data = EditData();
+    KeepTypedInput();
+    if (Text::IsBlank(data->leagueName) || !LeagueSystem::IsValidLeagueName(data->leagueName)) {
+        ShowTopTip("Script/Button_Disable", "Dialogs/Clan_Name_Invalid");
+        return false;
+    }
+    if (!LeagueSystem::IsValidLeagueText(data->leagueDescription, true)) {
+        data->leagueDescription.clear();
+        m_createDesc->SetText("");
+        ShowTopTip("Script/Button_Disable", "Dialogs/Clan_Name_Invalid");
+        return false;
+    }
+    data->minPowerLimitCount = data->minPowerLimitType == LeagueMinPowerLimitType::Other
+                                   ? ParseCustomMinPower(m_createMinPowerCount->GetText()).value_or(0)
+                                   : static_cast<int>(data->minPowerLimitType);
+    return true;
 }
 
 void UIPanel_League::Create() {
-    std::string name = Text::Trim(m_createName->GetText());
-    std::string desc = Text::Trim(m_createDesc->GetText());
-    if (!LeagueSystem::IsValidLeagueName(name) || !LeagueSystem::IsValidLeagueText(desc, true))
-        return ShowTopTip("Dialogs/Clan_Create_Title", "Dialogs/Clan_Name_Invalid");
+    if (IsEditingMyLeague() || !CheckInputIsValid())
+        return;
     if (!Currencies::CanAffordOrTip(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost))
         return;
-    const auto created = Bind(this, [this] {
+    const Shared<LeagueData> data = EditData();
+    const auto created = Bind(this, [this, data] {
         Currencies::Charge(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost, "create league");
         RefreshHeader();
         ShowPage(kMembersPage);
-        UIPanelData_LeagueJoined::OfMyLeague(LeagueJoinedPanelType::Create).Open(UIShowLayer::PopupFront);
+        UIPanelData_LeagueJoined::Of(LeagueJoinedPanelType::Create, *data).Open(UIShowLayer::Popup);
+        SevenDayTaskManager::Instance()->SatisfyAction_JoinSalon();
     });
     const auto taken = Bind(this, [this] { ShowTopTip("Script/Button_Disable", "Dialogs/Clan_NameSame_Content"); });
-    LeagueSystem::Instance()->CloudFunction_Create(name, Flag(m_flagIndex), static_cast<LeagueType>(m_typeIndex), desc,
-                                                   "en", 0, true, created, taken);
+    LeagueSystem::Instance()->CloudFunction_Create(data->leagueName, data->leagueFlag, data->leagueType,
+                                                   data->leagueDescription, data->LeagueLanguageCode(),
+                                                   data->minPowerLimitCount, data->visibility, created, taken);
+}
+
+bool UIPanel_League::SameAsMyLeague(const LeagueData& edit, const LeagueData& mine) {
+    const std::string code = edit.LeagueLanguageCode();
+    return (Text::IsBlank(edit.leagueName) || edit.leagueName == mine.leagueName) &&
+           (Text::IsBlank(edit.leagueFlag) || edit.leagueFlag == mine.leagueFlag) &&
+           edit.leagueType == mine.leagueType && edit.leagueDescription == mine.leagueDescription &&
+           edit.daily_message == mine.daily_message && (Text::IsBlank(code) || code == mine.LeagueLanguageCode()) &&
+           edit.minPowerLimitCount == mine.minPowerLimitCount && edit.visibility == mine.visibility;
+}
+
+void UIPanel_League::SaveEdit() {
+    if (!IsEditingMyLeague() || !CheckInputIsValid())
+        return;
+    const auto league = LeagueSystem::Instance();
+    const Shared<LeagueData> data = EditData();
+    if (SameAsMyLeague(*data, *league->leagueData_Myself))
+        return ShowPage(kMembersPage);
+    league->CloudFunction_ChangeLeagueInfo(data->leagueName, data->leagueFlag, data->leagueType,
+                                           data->leagueDescription, data->daily_message, data->LeagueLanguageCode(),
+                                           data->minPowerLimitCount, data->visibility, Bind(this, [this] {
+                                               RefreshHeader();
+                                               if (m_page == kCreatePage)
+                                                   ShowPage(kMembersPage);
+                                           }));
+}
+
+void UIPanel_League::CancelEdit() {
+    editLeagueData = {};
+    if (m_page == kCreatePage)
+        ShowPage(kMembersPage);
+}
+
+void UIPanel_League::RefreshAfterLeagueInfo() {
+    if (!IsEditingMyLeague())
+        return;
+    editLeagueData = {};
+    ShowPage(kCreatePage);
 }
 
 // --- Members ---

@@ -44,6 +44,16 @@ public:
     };
     static LeagueType NextLeagueType(LeagueType type);
     static LeagueLanguageType NextLeagueLanguage(LeagueLanguageType language);
+    // Noraml, Hard, Easy and round again.
+    static LeagueType GetNextLeagueType(LeagueType type);
+    // No limit, 50, 100, 500, 1000, a number of the player's own, and round again.
+    static LeagueMinPowerLimitType NextMinPowerLimit(LeagueMinPowerLimitType type);
+    // The typed minimum without spaces or line breaks; none when it is no whole number.
+    static std::optional<int> ParseCustomMinPower(const std::string& text);
+    // Whether saving the form would change nothing of the own club.
+    static bool SameAsMyLeague(const LeagueData& edit, const LeagueData& mine);
+    // The info panel's edit button: the leader's form, filled from the own club.
+    void RefreshAfterLeagueInfo();
 
 private:
     void SelectTab(int tab);
@@ -74,6 +84,22 @@ private:
                           Ref<SceneObject>& container, Ref<SceneObject>& dailyButton, void (UIPanel_League::*toggle)());
     void NextFlag();
     void NextType();
+    void NextCreateLanguage();
+    void NextMinPower();
+    void ToggleVisibility();
+    void SaveEdit();
+    void CancelEdit();
+    // The form's working copy of the club: the own club's values for a member, a new club's defaults otherwise.
+    Shared<LeagueData> EditData();
+    void RefreshEditInfoPanel();
+    void RefreshDescriptionCount();
+    void OnDescriptionChanged(const std::string& text);
+    void RefreshMinPower();
+    // Takes the typed name and description into the working copy.
+    void KeepTypedInput();
+    // Checks the form; a failure shows in the top tip.
+    bool CheckInputIsValid();
+    static bool IsEditingMyLeague();
     Routine HideTipLater();
     Routine TickEverySecond();
 
@@ -129,9 +155,16 @@ private:
     Ref<SceneObject> m_createFlag;
     Ref<Label> m_createType;
     Ref<Label> m_createPrice;
+    Ref<Label> m_createDescCount;
+    Ref<Label> m_createLanguage;
+    Ref<Label> m_createMinPower;
+    Ref<TextInput> m_createMinPowerCount;
+    Ref<Label> m_createVisibility;
+    Ref<SceneObject> m_createButton;
+    Ref<SceneObject> m_saveEdit;
+    Ref<SceneObject> m_cancelEdit;
+    Shared<LeagueData> editLeagueData;
     Page m_page = kFindPage;
     size_t m_drawnMessages = 0;
-    int m_flagIndex = 1;
-    int m_typeIndex = 0;
     Routine m_tipRoutine;
 };
