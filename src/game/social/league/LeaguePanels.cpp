@@ -169,8 +169,21 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
         const auto text = message.As<LeagueChatMessage_Text>();
         const bool mine = LeagueSystem::Instance()->IsMySelf_ByUid(message->speaker ? message->speaker->uid : "");
         const UiNode row = list.Row(id).Width(kRowWidth).Gap(16).Align(mine ? Side::Right : Side::Left);
-        if (!mine)
-            row.Image("Avatar", Avatar(message->speaker ? message->speaker->profile : ""), 80);
+        if (!mine) {
+            // A tap on a member's picture opens that member, while they are still in the club.
+            const std::string uid = message->speaker ? message->speaker->uid : "";
+            row.Image("Avatar", Avatar(message->speaker ? message->speaker->profile : ""), 80).OnClick([uid] {
+                const auto& myLeague = LeagueSystem::Instance()->leagueData_Myself;
+                if (!myLeague || !myLeague->membersList)
+                    return;
+                for (const Shared<LeagueMemberData>& member : *myLeague->membersList) {
+                    if (member->uid == uid) {
+                        UIPanel_LeagueMemberInfo::shown = member;
+                        return UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+                    }
+                }
+            });
+        }
         const UiNode bubble = row.Bubble("Bubble").MaxSize(700).Align(Side::Left);
         bubble.Small("", "Speaker").Get<Label>()->SetText(speaker);
         bubble.Label("Text", text ? text->chatTextContext : "").Width(640).AlignText(TextAlign::Left);
@@ -178,10 +191,14 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
     }
     case LeagueChatMessageType::Reward: {
         const auto gift = message.As<LeagueChatMessage_GiftReward>();
-        const UiNode row = list.Card(id).AsRow().Width(kRowWidth).Gap(20);
+        UiNode row = list.Card(id).AsRow().Width(kRowWidth).Gap(20);
+        // The month's banner of the pass behind the gift.
+        if (gift->monthly >= 1 && gift->monthly <= 12)
+            row = row.Background(Concat("GoldpassRewardBg_", gift->monthly));
         row.Image("GiftIcon", "Icon_Gift", 90);
         const UiNode texts = row.Column("Texts").Align(Side::Left);
-        texts.Label("From", Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Chat_Gift"), "{0}", speaker));
+        texts.Label("From", Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Chat_BattlePass"), "{0}", speaker));
+        texts.Small("Dialogs/Clan_Chat_FreeGift", "Tip2");
         texts.Small("", "Claims").Get<Label>()->SetText(Format("{0}/{1}", gift->claimCount, gift->claimeMaxCount));
         row.Spacer();
         const std::string messageId = message->messageID;
@@ -191,14 +208,20 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
                 messageId,
                 [](Shared<LeagueChatMessage_GiftReward> claimed) {
                     LeagueSystem::Instance()->leagueChatData->TryAddChatMessage(claimed);
-                    UIGlobal::GiveReward_WithTip("league_chat_reward", {claimed->chatGiftReward},
-                                                 EnumEconEarnType::COLLECT);
+                    UIGlobal::GiveReward_WithTip("", {claimed->chatGiftReward}, EnumEconEarnType::LEAGUE_CHAT);
                     RefreshLeaguePanel();
                 },
-                [](std::string, Shared<LeagueChatMessage_GiftReward> claimed) {
-                    LeagueSystem::Instance()->leagueChatData->TryAddChatMessage(claimed);
-                    if (const Ref<UIPanel_League> panel = OpenLeaguePanel())
-                        panel->ShowTopTip("Dialogs/Clan_Chat_Gift_Title", "Dialogs/Friend_Gift_Collected");
+                [](std::string reason, Shared<LeagueChatMessage_GiftReward> claimed) {
+                    if (claimed)
+                        LeagueSystem::Instance()->leagueChatData->TryAddChatMessage(claimed);
+                    const char* body = reason == "claimed"         ? "Dialogs/Friend_Gift_Collected"
+                                       : reason == "limit"         ? "Dialogs/Clan_SeasonGoldOut"
+                                       : reason == "limit_monthly" ? "Dialogs/Clan_SeasonGold"
+                                                                   : nullptr;
+                    RefreshLeaguePanel();
+                    const Ref<UIPanel_League> panel = OpenLeaguePanel();
+                    if (panel && body)
+                        panel->ShowTopTip("Script/RV_ClaimButton", body);
                 });
         };
         const UiNode button = row.Button("Claim", "Dialogs/Messaging_Claim", claim);
