@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
 
 // The game's own panels, and the two walks through them.
 
@@ -207,6 +208,7 @@ void Gallery::ShowLooseParts() {
     AddPart<UI_BannerTip>(banners, "Going")->SetInfo_ByProgress("3/10");
     AddPart<UI_BannerTip>(banners, "Done")->SetInfo_ByFinished("Collect", nothing);
     banners.Image("Gleam", "Icon_Gem", 120).Add<EffectFlowLightForTex>()->mUvSpeed = 0.01f;
+    AddPart<Component_Kivo_SocialDragonProgress>(sheet.Find("Container"), "SocialDragon")->UpdateUI();
     Inspect(sheet, "LooseParts");
     Destroy(sheet.Object());
 }

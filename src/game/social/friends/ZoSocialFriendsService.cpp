@@ -2,10 +2,13 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/time/TimerService.h"
+#include "game/events/live/ZoEventDefinition.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/Level.h"
@@ -13,16 +16,26 @@
 #include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/ads/ZoPlayer.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/social/friends/ZoUserModel.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
 
 namespace {
 
-constexpr const char* kVisitFunction = "social-visit_camp";
+constexpr const char* kVisitFunction = ZoSocialFriendsService::VISIT_CAMP_FUNCTIONNAME;
+constexpr TimeSpan kInviteCooldown = TimeSpan::FromTicks(23 * TimeSpan::TicksPerHour);
+constexpr TimeSpan kFindFriendsCooldown = TimeSpan::FromTicks(TimeSpan::TicksPerDay);
+
+bool After(int64_t ticks, DateTime now) {
+    return ticks > now.Ticks();
+}
 
 std::string TextOf(const Json& value) {
     return value.IsString() ? value.AsString() : (value.IsNull() ? "" : value.Dump());
@@ -119,4 +132,139 @@ void ZoSocialFriendsService::OnResponseVisitCamp(const std::string& reply) {
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("OnResponseVisitCamp error!dict:" + reply, e);
     }
+}
+
+// --- The device-only service ---
+
+ZoSocialFriendsService::ZoSocialFriendsService(Shared<ZoPlayer> player, Shared<IPersistencyService> persistency)
+    : m_player(std::move(player)), persistencyService(std::move(persistency)) {}
+
+DateTime ZoSocialFriendsService::Now() {
+    const auto timer = ZoServices::GetTimerService();
+    return DateTime::UtcNow() + TimeSpan::FromSeconds(timer ? timer->RemoteLocalTimeDelta() : 0);
+}
+
+void ZoSocialFriendsService::Start() {
+    if (!persistencyService)
+        return;
+    const std::string stored = persistencyService->GetString(PERSISTENCY_KEY__LOCAL_GIFT_SENT_USERS);
+    if (stored.empty())
+        return WriteGiftList();
+    giftSentDuringCooldownUserIDLocalPersistedList.clear();
+    const std::optional<Json> list = Json::TryParse(stored);
+    for (const Json& id : list && list->IsArray() ? list->Items() : std::vector<Json>())
+        if (id.IsString())
+            giftSentDuringCooldownUserIDLocalPersistedList.push_back(id.AsString());
+}
+
+void ZoSocialFriendsService::WriteGiftList() const {
+    if (!persistencyService)
+        return;
+    Json list = Json::Array();
+    for (const std::string& id : giftSentDuringCooldownUserIDLocalPersistedList)
+        list.Push(id);
+    persistencyService->SetString(PERSISTENCY_KEY__LOCAL_GIFT_SENT_USERS, list.Dump());
+}
+
+void ZoSocialFriendsService::Authenticate(Action<bool> callback) {
+    if (callback)
+        callback(true);
+}
+
+bool ZoSocialFriendsService::HasCampProfileBeenSet() const {
+    return ownPlayer && !ownPlayer->CampName().empty();
+}
+
+int ZoSocialFriendsService::GetSocialInvitesSent() const {
+    return m_player->invitesSent;
+}
+
+void ZoSocialFriendsService::SocialInviteSent(Action<bool> callback) {
+    const bool counted = !IsSocialInviteInCooldown();
+    if (counted) {
+        m_player->inviteResetTime = (Now() + kInviteCooldown).Ticks();
+        ++m_player->invitesSent;
+    }
+    if (callback)
+        callback(counted);
+}
+
+void ZoSocialFriendsService::SetUserShowHideStatus(const Shared<ZoUserModel>&, bool, Action<> success, Action<>) {
+    if (success)
+        success();
+}
+
+bool ZoSocialFriendsService::HasUserBeenSentGift(const Shared<ZoUserModel>& user) const {
+    if (!user)
+        return false;
+    if (Lists::Contains(giftSentDuringCooldownUserIDLocalPersistedList, user->Id))
+        return true;
+    return std::ranges::any_of(sentGiftRequestListLocalCopy,
+                               [&](const Shared<ZoGiftRequestModel>& gift) { return gift && gift->To == user->Id; });
+}
+
+bool ZoSocialFriendsService::IsGiftingInCooldown() const {
+    return After(m_player->giftResetTime, Now());
+}
+
+std::string ZoSocialFriendsService::GetFormattedGiftCooldown() const {
+    const double seconds = std::max((DateTime(m_player->giftResetTime, DateTimeKind::Utc) - Now()).TotalSeconds(), 0.0);
+    return Format(ScriptLocalization::Get("Script/Event_Camp_Side_Button_Before"),
+                  "\n" + UIGlobal::GetFormatTime(static_cast<int>(seconds)));
+}
+
+void ZoSocialFriendsService::CheckGiftCooldown() const {
+    if (m_player->giftsSent < NUMBER_OF_GIFTS_TO_SEND || IsGiftingInCooldown())
+        return;
+    m_player->giftsSent = 0;
+    if (ownPlayer)
+        ownPlayer->GiftRecipients.clear();
+    giftSentDuringCooldownUserIDLocalPersistedList.clear();
+    WriteGiftList();
+}
+
+int ZoSocialFriendsService::GetNumberOfGiftsLeftToSend() const {
+    CheckGiftCooldown();
+    return NumberOfGiftsLeft();
+}
+
+int ZoSocialFriendsService::NumberOfGiftsLeft() const {
+    return std::max(NUMBER_OF_GIFTS_TO_SEND - m_player->giftsSent, 0);
+}
+
+bool ZoSocialFriendsService::IsSocialInviteInCooldown() const {
+    return After(m_player->inviteResetTime, Now());
+}
+
+bool ZoSocialFriendsService::IsFindFriendsResetInCooldown() const {
+    return After(m_player->findFriendsResetTime, Now());
+}
+
+void ZoSocialFriendsService::ResetFindFriendsCooldown() {
+    m_player->findFriendsResetTime = (Now() + kFindFriendsCooldown).Ticks();
+}
+
+std::string ZoSocialFriendsService::GetFormattedFindFriendsCooldown() const {
+    return ZoEventDefinition::FormatTimeSpan(DateTime(m_player->findFriendsResetTime, DateTimeKind::Utc) - Now());
+}
+
+std::string ZoSocialFriendsService::GetFormattedInviteCooldown() const {
+    return Format(ScriptLocalization::Get("Script/Friend_Social_Dragon_Come_Back"),
+                  ZoEventDefinition::FormatTimeSpan(DateTime(m_player->inviteResetTime, DateTimeKind::Utc) - Now()));
+}
+
+bool ZoSocialFriendsService::CanClaimSocialDragon() const {
+    return m_player->invitesSent >= kInvitesForADragon;
+}
+
+void ZoSocialFriendsService::TryClaimSocialDragon(Action<bool> callback) {
+    const bool claimed = CanClaimSocialDragon();
+    if (claimed)
+        m_player->invitesSent = 0;
+    callback(claimed);
+}
+
+void ZoSocialFriendsService::SetAsSecondaryDevice(const std::string&, Action<bool> callback) {
+    if (callback)
+        callback(true);
 }

@@ -1,9 +1,34 @@
 #include "game/social/friends/ZoUserModel.h"
 
+#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/text/ScriptLocalization.h"
 
 std::string ZoUserModel::CampName() const {
     return campName.empty() ? ScriptLocalization::Get("UI/Main/GardenName") : campName;
+}
+
+bool ZoUserModel::ShouldAppear(bool) const {
+    return true;
+}
+
+ZoNakamaFriendApi::Payload::Stats ZoUserModel::GetStats() const {
+    return {BestLevelId, DragonPower, DragonsDiscovered, Score, StarCount};
+}
+
+std::string ZoUserModel::ToString() const {
+    return Format("{0}: {1}, {2}: {3}, {4}: {5}", "Id", Id, "Tag", Tag, "Name", Name);
+}
+
+bool ZoUserModel::Friend::ShouldAppear(bool editMode) const {
+    if (Disabled)
+        return false;
+    if (!editMode)
+        return !IsHidden && !IsBlocked;
+    // In edit mode, with reporting on, only blocked friends show; built-in camps never do.
+    if (VorivTumlinsAppConfig::FRIEND_REPORTING_ENABLED() && !IsBlocked)
+        return false;
+    return ProfileType != 1;
 }
 
 Json ZoUserModel::ToJson() const {
@@ -45,6 +70,7 @@ void ZoUserModel::ReadJson(const Json& json) {
 
 Json ZoUserModel::Player::ToJson() const {
     Json json = ZoUserModel::ToJson();
+    json.Set("RewardsClaimed", RewardsClaimed);
     json.Set("InvitesSent", InvitesSent);
     json.Set("InviteResetTimestamp", InviteResetTimestamp);
     json.Set("GiftResetTimestamp", GiftResetTimestamp);
@@ -62,6 +88,7 @@ Json ZoUserModel::Player::ToJson() const {
 
 void ZoUserModel::Player::ReadJson(const Json& json) {
     ZoUserModel::ReadJson(json);
+    RewardsClaimed = json["RewardsClaimed"].AsInt(0);
     InvitesSent = json["InvitesSent"].AsInt(0);
     InviteResetTimestamp = json["InviteResetTimestamp"].AsInt64(0);
     GiftResetTimestamp = json["GiftResetTimestamp"].AsInt64(0);

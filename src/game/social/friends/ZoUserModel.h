@@ -1,5 +1,9 @@
 #pragma once
 
+namespace ZoNakamaFriendApi::Payload {
+struct Stats;
+}
+
 // A player's public profile, as other players see it. `Player` is the local player's own, with the gift and invite
 // windows; `Friend` is someone else's, as a friend list holds it.
 class ZoUserModel {
@@ -13,6 +17,14 @@ public:
     std::string CampName() const;
     void SetCampName(const std::string& name) { campName = name; }
     const std::string& RawCampName() const { return campName; }
+
+    // Whether the user shows in a friends list, outside or in its edit mode.
+    virtual bool ShouldAppear(bool editMode) const;
+    int GetGuildRole() const { return GuildRole; }
+    // The numbers that the friend server keeps of a player.
+    ZoNakamaFriendApi::Payload::Stats GetStats() const;
+    // "Id: <id>, Tag: <tag>, Name: <name>".
+    std::string ToString() const;
 
     // Every public field under its own name, plus "CampName".
     virtual Json ToJson() const;
@@ -44,6 +56,10 @@ struct ZoUserModel::Player : ZoUserModel {
     static Shared<Player> FromJson(const std::string& text);
 
     int GiftsSent() const { return Lists::Count(GiftRecipients); }
+    // Only outside a list's edit mode: the own row cannot be edited.
+    bool ShouldAppear(bool editMode) const override { return !editMode; }
+    bool IsCreated() const { return !Tag.empty(); }
+    int RewardsClaimed = 0; // social creatures already claimed
 
     int InvitesSent = 0;
     int64_t InviteResetTimestamp = 0; // Unix seconds
@@ -55,6 +71,7 @@ struct ZoUserModel::Player : ZoUserModel {
 struct ZoUserModel::Friend : ZoUserModel {
     Friend() = default;
     explicit Friend(const ZoUserModel& user) : ZoUserModel(user) {}
+    bool ShouldAppear(bool editMode) const override;
 
     Json ToJson() const override;
     void ReadJson(const Json& json) override;
