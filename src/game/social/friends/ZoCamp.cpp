@@ -57,6 +57,42 @@ ZoFriendCamp::ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMo
                            std::optional<TimeStamp> firstSession)
     : level(std::move(level)), monsters(std::move(monsters)), first_session(firstSession) {
     map = LoadCampMapData();
+    if (NeedsMigrationForPremiumLand())
+        MigrateCampForPremiumLand();
+}
+
+bool ZoFriendCamp::NeedsMigrationForPremiumLand() const {
+    return level && level->m_boardData && level->m_boardData->m_fogMapData &&
+           level->m_boardData->m_fogMapData->mapversion == 0;
+}
+
+void ZoFriendCamp::MigrateCampForPremiumLand() {
+    try {
+        const Shared<SaveData_Board>& board = level->m_boardData;
+        OrderedMap<IntVector2, FogGroupID>& fog = board->m_fogMapData->m_fogGroupIDMapDict;
+        for (int x = 0; x < kOldCampColumns; ++x) {
+            // An old cell that the save lacks reads as open, like a save without fog: the camp is still moved whole.
+            std::vector<FogGroupID> old;
+            for (int y = 0; y < kOldCampRows; ++y)
+                old.push_back(fog.Get({x, y}, FogGroupID::NONE));
+            for (int y = 0; y < kAddedRows; ++y) {
+                const Shared<TiledTile> tile = map ? map->TileAt(MapTileLayerID::Fog, x, y) : nullptr;
+                fog.Set({x, y}, tile ? tile->FogGroup : FogGroupID::NONE);
+            }
+            for (int y = 0; y < kOldCampRows; ++y)
+                fog.Set({x, y + kAddedRows}, old[static_cast<size_t>(y)]);
+        }
+        for (const Shared<SaveData_Cell>& cell : board->m_cellsData)
+            if (cell)
+                cell->m_yIndex += kAddedRows;
+        const Vec2 shift = Board::MapGridToWorld(0.f, static_cast<float>(kAddedRows)) - Board::MapGridToWorld(0.f, 0.f);
+        for (const Shared<SaveData_DrawnObject>& object : level->m_drawnObjectsData)
+            if (object)
+                object->m_position += Vec3(shift.x, shift.y, 0);
+        Log::Info("friend camp Migrated old camp data for premium land");
+    } catch (const std::exception& e) {
+        Log::Error(Concat("friend camp MigrateCampForPremiumLand error!", e.what()));
+    }
 }
 
 bool ZoFriendCamp::IsPremiumLand4AfterSevenDays() const {

@@ -22,6 +22,13 @@ public:
     // The home map with the first variant of every land, and land 4 once the friend has played a week.
     Shared<MapData> LoadCampMapData() const;
     bool IsPremiumLand4AfterSevenDays() const;
+    // A camp saved before the premium lands has a fog map of version 0, 36 columns by 28 rows.
+    bool NeedsMigrationForPremiumLand() const;
+    // Moves such a camp up by 17 rows, whose fog then comes from the camp map.
+    void MigrateCampForPremiumLand();
+    static constexpr int kOldCampColumns = 36;
+    static constexpr int kOldCampRows = 28;
+    static constexpr int kAddedRows = 17;
 
     Shared<MapData> map;
     Shared<SaveData_Level> level;
