@@ -247,8 +247,11 @@ void SevenDayTaskManager::TryAutoOpenPanel() {
 }
 
 void SevenDayTaskManager::AutoOpenPanel() {
-    const auto record = MakeShared<UIPanelDataBase>(PanelKey_Task, UIShowLayer::Popup);
     const Ref<UIManager> ui = UIManager::Instance();
+    // The HUD may have queued the panel already for a player who has not seen it yet; it opens once.
+    if (ui->ContainesUI(PanelKey_Task) || ui->IsWaitingToShow(PanelKey_Task))
+        return;
+    const auto record = MakeShared<UIPanelDataBase>(PanelKey_Task, UIShowLayer::Popup);
     if (ui->HasUIShow())
         ui->AddLastWaitShowList(record);
     else

@@ -294,8 +294,12 @@ void CommonUISystem::UpdateSevenDayTask() {
     mainPanel->lbl_Activity_SevenDayTask->SetText(Hud::TwoUnits(TimeUntil(tasks->endTime)));
     mainPanel->activityPip_SevenDayTask->SetActive(tasks->Task_GetIconPipState());
     mainPanel->activityPipEffect_SevenDayTask->SetActive(tasks->Task_GetIconPipState());
-    if (!MMUtils::HasKey("ShowedPanel_SevenDayTask"))
-        Hud::ShowOrQueue("Kivo/SevenDayTask/UIPanel_SevenDayTask", UIShowLayer::Popup);
+    // Until the player has seen the panel once it opens by itself, once: not again while it is open or waiting.
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!MMUtils::HasKey(SevenDayTaskManager::Key_ShowedPanel) &&
+        !ui->ContainesUI(SevenDayTaskManager::PanelKey_Task) &&
+        !ui->IsWaitingToShow(SevenDayTaskManager::PanelKey_Task))
+        Hud::ShowOrQueue(SevenDayTaskManager::PanelKey_Task, UIShowLayer::Popup);
 }
 
 void CommonUISystem::UpdatePerSecond_MonthCard() {

@@ -374,6 +374,11 @@ bool UIManager::HasUIShowDataInWaitList(const std::string& uiName) const {
     return Lists::Any(_waitShowUIQueue, [&](const Record& record) { return record->HasKey(uiName); });
 }
 
+bool UIManager::IsWaitingToShow(const std::string& uiName) const {
+    const auto named = [&](const Record& record) { return record->HasKey(uiName); };
+    return Lists::Any(_waitShowUIQueue, named) || Lists::Any(_lastWaitShowUIQueue, named);
+}
+
 void UIManager::AddPanelAfterAllClose(const std::string& key, const Record& def, UIShowLayer uiLayer) {
     afterAllCloseAndwaitForShowUIQueueDic.TryAdd(key, [this, def, uiLayer] { AddToWaitShowList(def, uiLayer); });
 }

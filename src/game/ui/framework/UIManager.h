@@ -36,6 +36,8 @@ public:
     // Shown only when every other panel, open or waiting, is gone.
     void AddLastWaitShowList(const Record& uiData);
     bool HasUIShowDataInWaitList(const std::string& uiName) const;
+    // Whether a panel of that name waits to show, in the queue or among those shown last.
+    bool IsWaitingToShow(const std::string& uiName) const;
     void RemoveAllUIInWaitList() { _waitShowUIQueue.clear(); }
     bool GetBaseWaitList() const { return HasUIShow(); }
     // The next close-all queues the record again.
