@@ -416,7 +416,7 @@ int LeagueEventLevelController::GetStarCount(int& total) const {
 void LeagueEventLevelController::Clear() {
     isShowShop = isSpanWishWellWorldUI = isHighLight = isWish = hasGiveGoalReward = isNeedOpenWishEndPanel = false;
     nowEventWishTarget.clear();
-    wishPointCount = 0;
+    wishPointCount = endedWishPointCount = 0;
     lastCollectFreeDate = 0;
     freeCardWatchADCount = 0;
     lastStartWishTime = {};
@@ -529,10 +529,10 @@ void LeagueEventLevelController::EndWish() {
     isWish = false;
     record.isNeedOpenWishEndPanel = true;
     isNeedOpenWishEndPanel = true;
+    // The ended wish's points stay in the record until its panel takes them, also when the wish ends away from the
+    // event level and the panel waits for the next entry.
     WishTimeOver();
     nowEventWishTarget.clear();
-    wishPointCount = 0;
-    record.LeagueEvent_wishPointCount = 0;
     SetHighLight(false, true);
     leagueEventNextRefreshWishWellTimer = nullptr;
     record.IsLeagueWish = false;
@@ -550,8 +550,12 @@ void LeagueEventLevelController::WishTimeOver() {
     const auto league = EventLeague();
     if (!league->IsInLeagueEventLevel())
         return;
+    auto& record = *league->leagueEventSaveData;
     isNeedOpenWishEndPanel = false;
-    league->leagueEventSaveData->isNeedOpenWishEndPanel = false;
+    record.isNeedOpenWishEndPanel = false;
+    endedWishPointCount = record.LeagueEvent_wishPointCount;
+    wishPointCount = 0;
+    record.LeagueEvent_wishPointCount = 0;
     Hud::Queue("Kivo/UIPanel_LeagueEvent_WishTimeup", UIShowLayer::Popup);
 }
 

@@ -118,6 +118,8 @@ public:
     int freeCardWatchADCount = 0;
     bool isNeedOpenWishEndPanel = false;
     int wishPointCount = 0;
+    // The points of the wish whose wish-ended panel was queued last; the panel shows them.
+    int endedWishPointCount = 0;
     bool isDragOn = false;
     std::array<std::string, 3> wishTargetLocalChainID;
     OrderedMap<std::string, std::vector<std::string>> dragPetWishlist;

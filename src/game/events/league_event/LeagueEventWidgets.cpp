@@ -322,7 +322,7 @@ void UIPanel_LeagueEvent_WishTimeup::Build(PanelBuilder<UIPanel_LeagueEvent_Wish
 }
 
 void UIPanel_LeagueEvent_WishTimeup::OnShowBegin() {
-    Info(LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_wishPointCount);
+    Info(Controller()->endedWishPointCount);
 }
 
 void UIPanel_LeagueEvent_WishTimeup::Info(int num) {

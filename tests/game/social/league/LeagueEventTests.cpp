@@ -1,7 +1,11 @@
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
@@ -204,6 +208,27 @@ TEST_F(LeagueEventSchedule, PhasesFollowTheServerClockAtTheirEdges) {
     EXPECT_FALSE(backwards->IsNotice || backwards->IsOpen || backwards->IsClose);
 }
 
+namespace {
+
+// Lets the league take the area the player stands in, or another, for its event level.
+void OpenLeagueEventIn(const std::string& levelName) {
+    const auto league = LeagueSystem::Instance();
+    league->LeagueID = "club_1";
+    league->isInitSystem = league->isOpenEvent = true;
+    league->nowLeagueEventLevelName = levelName;
+    if (!league->leagueEventSaveData)
+        league->leagueEventSaveData = MakeShared<LeagueEventSaveData>();
+}
+
+void CloseLeagueEvent() {
+    const auto league = LeagueSystem::Instance();
+    league->LeagueID.clear();
+    league->isOpenEvent = false;
+    league->nowLeagueEventLevelName.clear();
+}
+
+} // namespace
+
 // The event's rules name the living stones as its content does, and the game's stones carry other names. The timed
 // merge event's boulders lead to the first three stones too, which must not hide them from these rules.
 class LeagueEventObjects : public GameTest {};
@@ -218,4 +243,79 @@ TEST_F(LeagueEventObjects, LivingStonesGiveTheirSheltersUnderTheGamesNames) {
                                                            {"Salon_Shelter1", ""}};
     for (const auto& [stone, shelter] : kStones)
         EXPECT_EQ(LeagueEventLevelController::StoneShelter(stone).value_or(""), shelter) << stone;
+}
+
+// A wish's points stay until its wish-ended panel shows them: the wish may end in the event level, where the panel
+// queues at once, or away from it, where the panel waits for the next entry.
+class LeagueEventWishEnd : public GameTest {};
+
+TEST_F(LeagueEventWishEnd, TheEndedPanelShowsTheWishsPoints) {
+    Play("skip-tutorial\nsettle");
+    OpenLeagueEventIn("Level_Event_Salon");
+    const auto league = LeagueSystem::Instance();
+    LeagueEventSaveData& record = *league->leagueEventSaveData;
+    const Shared<LeagueEventLevelController> level = league->eventLevelController;
+    const auto shownPoints = [] {
+        for (const Ref<Label>& label : Scenes::FindComponents<Label>()) {
+            if (label->Object()->Name() == "Points")
+                return label->GetText();
+        }
+        return std::string("no panel");
+    };
+    const auto startWish = [&](int points) {
+        level->isWish = record.IsLeagueWish = true;
+        level->nowEventWishTarget = "Obj/Chain/Water";
+        level->wishPointCount = record.LeagueEvent_wishPointCount = points;
+    };
+    const std::string label = ScriptLocalization::Get("SalonEvent/Tips52");
+
+    // Ended away from the event level: nothing shows yet and the points are kept for the entry.
+    startWish(37);
+    level->EndWish();
+    Play("settle");
+    EXPECT_EQ(shownPoints(), "no panel");
+    EXPECT_TRUE(record.isNeedOpenWishEndPanel);
+    EXPECT_FALSE(record.IsLeagueWish);
+    EXPECT_EQ(record.LeagueEvent_wishPointCount, 37);
+
+    // The entry shows them, and the next wish counts from nothing.
+    league->nowLeagueEventLevelName = Game::CurrentLevelID();
+    level->WishTimeOver();
+    Play("settle");
+    EXPECT_EQ(shownPoints(), Concat(label, 37));
+    EXPECT_FALSE(record.isNeedOpenWishEndPanel);
+    EXPECT_EQ(record.LeagueEvent_wishPointCount, 0);
+    EXPECT_EQ(level->wishPointCount, 0);
+    Play("wait 5\nsettle");
+    EXPECT_EQ(shownPoints(), "no panel");
+
+    // Ended in the event level: the panel shows at once, with the points.
+    startWish(12);
+    level->EndWish();
+    Play("settle");
+    EXPECT_EQ(shownPoints(), Concat(label, 12));
+    EXPECT_EQ(record.LeagueEvent_wishPointCount, 0);
+
+    CloseLeagueEvent();
+}
+
+// The event's rules name the tops of the chains and the wind's seeds as its content does: each must lead to an object
+// of the game, or the rule holds for nothing.
+TEST_F(LeagueEventObjects, TheBlockedTopsAndTheWindSeedsAreTheGamesObjects) {
+    Play("skip-tutorial\nsettle");
+    OpenLeagueEventIn(Game::CurrentLevelID());
+    const LeagueEventLevelController& level = *LeagueSystem::Instance()->eventLevelController;
+    for (const char* top : {"Fruit_Tree_5", "Gold_Tree_4", "Wonder_Tree", "Meadow_5", "Wonder_Bloom", "Bush_5",
+                            "Hill_5", "Wonder_Stone", "Wonder_Water"})
+        EXPECT_TRUE(level.IsBlockTobeWonderItem(top)) << top;
+    for (const char* free : {"Meadow_4", "Water_5", "Living_Stone_6", "Green_Tree_6"})
+        EXPECT_FALSE(level.IsBlockTobeWonderItem(free)) << free;
+    for (const std::string& rule : level.blockWonderList)
+        EXPECT_TRUE(MatchObjectDefinition::GetDefinition(rule)) << rule;
+    for (const auto& [chain, seed] : level.windSeeds) {
+        const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(seed);
+        ASSERT_TRUE(definition) << chain;
+        EXPECT_TRUE(Lists::Contains(definition->Categories, CategoryID::Seeds)) << chain;
+    }
+    CloseLeagueEvent();
 }
