@@ -207,10 +207,19 @@ protected:
             for (const Ref<Label>& label : labels)
                 ExpectReadable(label);
             ExpectApart(labels);
+            if (!kPicturesOverTextsToMend.contains(name))
+                ExpectUncovered(labels, panel->GetComponentsInChildren<Image>());
             if (folder)
                 Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
         }
     }
+
+    // Panels in which pictures still lie over texts: check marks and buttons over their neighbours' words, a greyed day
+    // over its count, glows and tip bubbles over titles, a treasure list over its heading. They are to be mended and
+    // then leave this list.
+    static inline const std::set<std::string> kPicturesOverTextsToMend = {
+        "UIPanel_WonderLand_Playing", "UIPanel_CompetitionPanel", "NewPassPanel",         "PuzzlePanel",
+        "UIPanel_DailyActivity",      "UIPanel_NewYearPass",      "UIPanel_SevenDayTask", "UIPanel_PremiumShop"};
 
     // Where the language's text tables write a text, as "file:row" (a header is row 1), for the fault's message.
     static std::string WhereWritten(const std::string& text) {
@@ -251,8 +260,8 @@ protected:
     }
 
     // Texts that move, or whose panel is still moving in, are judged once they have come to rest.
-    static bool InMotion(const Ref<Label>& label) {
-        for (Ref<SceneObject> up = label->Object(); up; up = up->Parent())
+    static bool InMotion(const Ref<Widget>& widget) {
+        for (Ref<SceneObject> up = widget->Object(); up; up = up->Parent())
             if (Tweens::Count(up) > 0)
                 return true;
         return false;
@@ -341,6 +350,42 @@ protected:
                 ADD_FAILURE() << "texts overlap at " << Screen::Width() << " pixels: " << a->Object()->Path() << " ("
                               << a->GetText() << ") and " << b->Object()->Path() << " (" << b->GetText() << ") "
                               << WhereWritten(a->GetText());
+            }
+        }
+    }
+
+    // No picture that is drawn after a text may lie over part of it, as a badge on the line above its button or a lock
+    // on a button's word would. Only the parts that stand near the text in the tree are judged (those under its
+    // parent or the parent's parent: a button beside it, the badge on that button), for views and tips laid over a
+    // panel hide what they cover. A sheet that covers a text whole and is far larger than it hides it on purpose.
+    static void ExpectUncovered(const std::vector<Ref<Label>>& labels, const std::vector<Ref<Image>>& pictures) {
+        for (const Ref<Label>& label : labels) {
+            const std::optional<Rect> text = PrintedScreenRect(label);
+            if (!text)
+                continue;
+            const auto textPlace = DrawingPlace(label->Object());
+            const float textArea = text->Width() * text->Height();
+            for (const Ref<Image>& picture : pictures) {
+                if (!picture->picture || !picture->IsVisible() || ShownAlpha(picture) < 0.5f || InMotion(picture))
+                    continue;
+                const Ref<SceneObject> object = picture->Object();
+                // The text's own parts, what it stands on, and what lies far from it in the tree.
+                const Ref<SceneObject> near = label->Object()->Parent() ? label->Object()->Parent()->Parent() : nullptr;
+                if (object == label->Object() || label->Object()->IsChildOf(object) ||
+                    object->IsChildOf(label->Object()) || !near || !object->IsChildOf(near) ||
+                    DrawingPlace(object) < textPlace)
+                    continue;
+                const Rect sheet = picture->ScreenRect();
+                const Rect both = sheet.Intersection(*text);
+                const float smaller = std::min(textArea, sheet.Width() * sheet.Height());
+                if (both.Width() <= 4 || both.Height() <= 4 || both.Width() * both.Height() < 0.2f * smaller)
+                    continue;
+                if (sheet.Contains(text->min) && sheet.Contains(text->max) &&
+                    sheet.Width() * sheet.Height() >= 4 * textArea)
+                    continue;
+                ADD_FAILURE() << "a picture covers a text at " << Screen::Width() << " pixels: " << object->Path()
+                              << " (" << picture->picture.Name() << ") over " << label->Object()->Path() << " ("
+                              << label->GetText() << ") " << WhereWritten(label->GetText());
             }
         }
     }

@@ -348,7 +348,7 @@ TEST_F(Gallery, EveryButtonOfTheCampAndOfTheSettingsLeadsSomewhere) {
     }
 }
 
-TEST_F(Gallery, TextsThatPrintOverEachOtherAreNamedUnlessHiddenByASheetOrAView) {
+TEST_F(Gallery, TextsThatPrintOverEachOtherOrUnderAPictureAreNamedUnlessHiddenByASheetOrAView) {
     const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
     const Ref<Label> first = stage.Label("First", "Gather the glimmers").FontSize(40).At(0, 0);
     const Ref<Label> second = stage.Label("Second", "Gather the glimmers").FontSize(40).At(30, 10);
@@ -368,5 +368,14 @@ TEST_F(Gallery, TextsThatPrintOverEachOtherAreNamedUnlessHiddenByASheetOrAView) 
     ExpectApart({first, apart});
     ExpectApart({under, onSheet});
     ExpectApart({scrolled, beside});
+
+    // A lock laid on a word covers it, and so does a badge that hangs over the line above; the sheet that hides the
+    // text under it whole, and an icon that the text is drawn over, do not.
+    const Ref<Image> lock = stage.Image("Lock", Picture("Icon_Lock"), 70).At(0, 300);
+    const Ref<Image> icon = stage.Image("Icon", Picture("Icon_Lock"), 70).At(0, 0);
+    icon->Object()->SetSiblingIndex(0);
+    Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectUncovered({apart}, {lock}), "a picture covers a text");
+    ExpectUncovered({under, first}, {sheet.Get<Image>(), icon});
     Destroy(stage.Object());
 }

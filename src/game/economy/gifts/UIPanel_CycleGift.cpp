@@ -122,7 +122,9 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
                            .At(0, -72);
     ui->buyBtn = buy.Get<Button>();
     ui->buyLabel = buy.Object()->template GetComponentInChildren<Label>();
-    ui->adObj = buy.Image("Ad", "Icon_Ad", 40).Anchor(Side::Left, 6, 0).Object();
+    // In the button's row, before its word, so that a long word makes room for it.
+    ui->adObj = buy.Image("Ad", "Icon_Ad", 40).Object();
+    ui->adObj->SetAsFirstSibling();
     if (spendingPoints)
         UI_CumulativePoint::AddTo(buy);
     ui->lockObj = place.Image("Lock", "Icon_Lock", 44).Anchor(Side::TopLeft, 4, 4).Hidden().Object();

@@ -3,11 +3,14 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 
-Ref<UI_CumulativePoint> UI_CumulativePoint::AddTo(const UiNode& button, float x, float y) {
-    const UiNode pill = button.Pill("CumulativePoint").Anchor(Side::TopLeft, x, y).Hidden();
-    pill.Image("Icon", "Icon_Points", 36);
+// The badge stands in the button's row, after its price: it takes room of its own, so that it covers neither the
+// price nor the line above the button, and a price that then lacks room shrinks. Being last, it leaves the button's
+// first text its price.
+Ref<UI_CumulativePoint> UI_CumulativePoint::AddTo(const UiNode& button) {
+    const UiNode pill = button.Pill("CumulativePoint").Padding(12, 2).Gap(4).Hidden();
+    pill.Image("Icon", "Icon_Points", 30);
     const auto badge = pill.Add<UI_CumulativePoint>();
-    badge->countLabel = pill.Number("Count").FontSize(26).OneLine();
+    badge->countLabel = pill.Number("Count").FontSize(24).OneLine();
     return badge;
 }
 

@@ -12,8 +12,8 @@ class UI_CumulativePoint : public UIBase {
 public:
     static constexpr const char* RewardName = "CumulativePaymentPoint";
 
-    // Puts a hidden badge on the corner of a button or card.
-    static Ref<UI_CumulativePoint> AddTo(const UiNode& button, float x = -10, float y = 26);
+    // Puts a hidden badge into a button's row, after what the button says.
+    static Ref<UI_CumulativePoint> AddTo(const UiNode& button);
 
     void SetCountBySaveID(const std::string& saveId);
     void SetCount(int n);

@@ -120,7 +120,9 @@ void UIPanel_ThreeForTwoGift::Build(PanelBuilder<UIPanel_ThreeForTwoGift>& ui) {
     ui->buy2 = AddColumn(row, "Pack2", "SceneUI/ThreeForTwoGift/Pack2", 4, &UIPanel_ThreeForTwoGift::ClickBuy2);
     ui->free = AddColumn(row, "Free", "SceneUI/ThreeForTwoGift/Free", 4, {});
     ui->free.buy->GetComponent<Button>()->onClick.Add(ui.Panel(), [panel = ui.Panel()] { panel->ClickFree(); });
-    ui->freeLock = UiNode(ui->free.buy->Parent()).Image("Lock", "Icon_Lock", 70);
+    // The lock stands in the free button's row, before its word.
+    ui->freeLock = UiNode(ui->free.buy).Image("Lock", "Icon_Lock", 48);
+    ui->freeLock->SetAsFirstSibling();
 }
 
 void UIPanel_ThreeForTwoGift::OnRefresh() {

@@ -18,7 +18,8 @@ UiNode EntryPlate(const UiNode& parent, const std::string& name, UiHandler<> cli
 }
 
 Entry FinishEntry(const UiNode& button, const UiNode& icon) {
-    return {button, icon, button.Number("Label").FontSize(24).Size(150, 56).At(0, -54), button.Badge("Pip").Hidden()};
+    // Narrower than a grid cell, so that the counts of neighbours never meet.
+    return {button, icon, button.Number("Label").FontSize(24).Size(138, 56).At(0, -54), button.Badge("Pip").Hidden()};
 }
 
 void Repeat(const UiNode& node, WidgetTweener::Property property, Vec3 to, float seconds, LoopType loop, Ease ease) {

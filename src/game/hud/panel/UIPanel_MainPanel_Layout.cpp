@@ -630,10 +630,14 @@ void UIPanel_MainPanel::RefreshRightPipGrid() {
     m_rightGridStale = true;
 }
 
-// Columns fill from the right. The first ten entries are interleaved by their sort keys.
+// Columns fill from the right. The first ten entries are interleaved by their sort keys. Beyond three full columns
+// the entries stand smaller, five to a column, so that a camp with many offers keeps the middle of the window.
 void UIPanel_MainPanel::PlaceRightGrid() {
     constexpr int rightTopIndexToSort[] = {0, 1, 2, 5, 6, 7, 3, 8, 4, 9};
     constexpr int kMaxPerLine = 4;
+    constexpr int kFullColumns = 3;
+    constexpr int kMaxPerSmallLine = 5;
+    constexpr float kSmallScale = 0.8f;
     constexpr Vec2 kCell{146, 146};
     std::vector<std::pair<int, Ref<SceneObject>>> shown;
     for (const auto& entry : rightTopContainerGrid->Object()->Children()) {
@@ -644,9 +648,19 @@ void UIPanel_MainPanel::PlaceRightGrid() {
     }
     Lists::SortBy(shown, [](const auto& entry) { return entry.first; });
     // The grid makes way when the setting group reaches down beside it.
-    const int firstColumn = settingGroup->Height() > kCell.y ? 1 : 0;
-    for (int i = 0; i < Lists::Count(shown); ++i)
-        shown[i].second->SetLocalPosition(-kCell.Scaled(Vec2(firstColumn + i / kMaxPerLine, i % kMaxPerLine)));
+    const float firstColumn = settingGroup->Height() > kCell.y ? kCell.x : 0;
+    const bool small = Lists::Count(shown) > kFullColumns * kMaxPerLine;
+    const float scale = small ? kSmallScale : 1;
+    const int perLine = small ? kMaxPerSmallLine : kMaxPerLine;
+    const Vec2 cell = kCell * scale;
+    // A smaller entry keeps the top right corner of a full one.
+    const Vec2 corner = (kCell - cell) / 2;
+    for (int i = 0; i < Lists::Count(shown); ++i) {
+        const Ref<SceneObject> entry = shown[i].second;
+        entry->SetLocalScale(scale);
+        entry->SetLocalPosition(Vec2(corner.x - firstColumn - cell.x * static_cast<float>(i / perLine),
+                                     -corner.y - cell.y * static_cast<float>(i % perLine)));
+    }
 }
 
 void UIPanel_MainPanel::LeftBottomGridReposition() {
