@@ -147,8 +147,16 @@ void GeneralPackPanel::ClickBuyBtn() {
 }
 
 void GeneralPackPanel::OnShowEnd() {
-    if (!m_glow && m_rewards)
-        m_glow = Globals::CreateParticlesOverUI("ParticleRoot_PackGlow", m_rewards->Parent()->GetComponent<Widget>());
+    if (m_glow || !m_rewards)
+        return;
+    m_glow = Globals::CreateParticlesOverUI("ParticleRoot_PackGlow", m_rewards->Parent()->GetComponent<Widget>());
+    // The sparkles spread as wide as the rewards stand: narrower for two to four, as wide as five for one or five.
+    constexpr float kGlowWidthByRewards[] = {1, 1, 0.47f, 0.67f, 0.88f};
+    const size_t rewards = PremiumPackDef ? PremiumPackDef->RewardPackList.size() : 0;
+    if (m_glow && rewards < std::size(kGlowWidthByRewards)) {
+        for (const Ref<ParticleEmitter>& emitter : m_glow->GetComponentsInChildren<ParticleEmitter>(true))
+            emitter->settings.area.x *= kGlowWidthByRewards[rewards];
+    }
 }
 
 Ref<SceneObject> GeneralPackPanel::FlightTarget() const {
