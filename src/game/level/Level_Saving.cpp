@@ -136,6 +136,7 @@ Shared<SaveData_Level> Level::GetSaveDataObject() {
     record->m_levelComplete = LevelComplete;
     record->m_timeRemaining = ChallengeLevelController::Instance()->TimeLeftInSeconds();
     record->m_numTimePurchases = ChallengeLevelController::Instance()->NumPurchasesMade();
+    record->m_isSnapshot = true;
     return record;
 }
 

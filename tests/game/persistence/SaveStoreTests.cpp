@@ -405,6 +405,62 @@ TEST_F(SaveStore, ACampOfOnlyCreaturesIsSavedAndAnEmptyOneIsNot) {
     EXPECT_THAT(StoredJson(ZoSaveLoad::CAMP), HasSubstr("4_24"));
 }
 
+// The text of a level built from the live one is written behind play. What the file holds is known at once, as its
+// text tells it, so that the camp stays protected; whatever reads the file, and the store's transaction, wait for it.
+TEST_F(SaveStore, ALevelBuiltFromPlayIsWrittenBehindAndWaitedFor) {
+    const std::vector<std::string> levels{
+        R"({"0":1})",
+        R"({"0":40,"1":{"0":{"4_24":{"0":4,"1":24}}}})",
+        R"({"2":{"1":{"0":"1","1":"Seed"},"2":{"0":"2","1":""}},"3":{"0":{"x":1,"y":2,"z":-10},"1":8}})",
+        R"({"2":{"2":{"0":"2","1":""}},"4":{"a":{"0":"a"}},"5":{"0":1,"1":1},"6":{"0":0}})",
+    };
+    for (const std::string& json : levels) {
+        const auto level = ImportRecord<SaveData_Level>(ZoSyncObject(json));
+        SyncJsonWriter text;
+        level->ExportTo(text);
+        EXPECT_EQ(level->FilledTrees(), text.FilledTrees()) << json;
+    }
+
+    const auto snapshotOf = [](const std::string& json) {
+        const auto level = ImportRecord<SaveData_Level>(ZoSyncObject(json));
+        level->m_isSnapshot = true;
+        return level;
+    };
+    const auto older = snapshotOf(levels[1]);
+    const auto camp = snapshotOf(levels[2]);
+    const std::string tree = camp->Export().WriteToJson();
+    // Queued one after the other before either is written: the newer text is the one on disk.
+    EXPECT_TRUE(ZoSaveLoad::WriteFiles({{ZoSaveLoad::CAMP, older}}, false));
+    EXPECT_TRUE(ZoSaveLoad::WriteFiles({{ZoSaveLoad::CAMP, camp}}, false));
+    EXPECT_EQ(ZoSaveLoad::GetFileJson(ZoSaveLoad::CAMP), tree);
+    EXPECT_TRUE(ZoSaveLoad::WaitForDisk());
+    EXPECT_EQ(StoredJson(ZoSaveLoad::CAMP), tree);
+
+    ZoSaveLoad::WriteFiles({{ZoSaveLoad::CAMP, snapshotOf(levels[0])}}, false);
+    EXPECT_THAT(errors, HasSubstr("would clear a protected file: Level_Home"));
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), tree);
+}
+
+// A text that fails to be written behind play fails its save as a refused write does: the store stops.
+TEST_F(SaveStore, ATextThatCannotBeWrittenBehindStopsTheStore) {
+    ZoSaveLoad::WriteFiles({{"first", StatsWithPower(1)}});
+    const auto failing = []() -> std::string { throw Error("the record broke"); };
+    ZoSyncManager::Instance()->ApplyActionToGameState(
+        ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile("broken", SyncText::Behind({}, failing))));
+    ZoSyncManager::Instance()->ApplyActionToGameState(
+        ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile("first", ZoSyncObject(R"({"0":2})"))));
+    ZoSyncManager::Instance()->Flush();
+    EXPECT_FALSE(ZoSaveLoad::WaitForDisk());
+    Engine::Step();
+    EXPECT_EQ(fatalCode, "SAVE_FAILED");
+    EXPECT_THAT(errors, HasSubstr("the record broke"));
+
+    ASSERT_TRUE(OpenStore());
+    EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":1)"));
+    EXPECT_FALSE(ZoSaveLoad::HasGameData("broken"));
+}
+
 // A feature's value moves into the set from its old store once. At the load, what the saves hold wins over a value set
 // while the game started.
 TEST_F(SaveStore, CampKeysComeFromTheirOldStoreOnceAndTheSavedValuesWin) {

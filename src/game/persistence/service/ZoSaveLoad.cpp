@@ -1,6 +1,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
 #include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -21,10 +22,18 @@ bool ApplyAndFlush(ZoSyncAction action, bool toDisk = true) {
     return applied && *flushed && (!toDisk || ZoSyncManager::Instance()->AwaitWrites());
 }
 
-// Written straight to text: the tree of a crowded camp takes several times the memory of its text.
-SyncText TextOf(ISyncObject& record) {
+// Written straight to text: the tree of a crowded camp takes several times the memory of its text. The text of a
+// level built from the live one, the largest of a save, is written behind play, as it shares nothing with it.
+SyncText TextOf(const Shared<ISyncObject>& record) {
+    if (auto level = record.As<SaveData_Level>(); level && level->m_isSnapshot)
+        return SyncText::Behind(level->FilledTrees(), [level]() mutable {
+            // The records are freed there too, once written.
+            std::string text = level->ExportJson();
+            level = nullptr;
+            return text;
+        });
     SyncJsonWriter text;
-    record.ExportTo(text);
+    record->ExportTo(text);
     std::vector<std::string> filledTrees = text.FilledTrees();
     return {std::move(filledTrees), text.TakeJson()};
 }
@@ -35,7 +44,7 @@ bool WriteToSyncStore(const SaveFiles& files, bool toDisk) {
         if (record.As<ClearedFile>())
             action.Add(SyncAction_ClearFile(fileId));
         else if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
-            action.Add(SyncAction_ReplaceFile(fileId, TextOf(*syncRecord)));
+            action.Add(SyncAction_ReplaceFile(fileId, TextOf(syncRecord)));
     }
     return action.Payload().empty() || ApplyAndFlush(std::move(action), toDisk);
 }

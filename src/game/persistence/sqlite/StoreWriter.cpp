@@ -70,7 +70,7 @@ void StoreWriter::Run() {
         _changed.wait(hold, [&] { return _stopping || !_waiting.IsEmpty(); });
         if (_waiting.IsEmpty())
             return;
-        const OrderedMap<std::string, std::optional<std::string>> changes = std::exchange(_waiting, {});
+        const OrderedMap<std::string, FileText> changes = std::exchange(_waiting, {});
         const uint64_t first = _done + 1;
         const uint64_t last = _queued;
         hold.unlock();
@@ -88,12 +88,12 @@ void StoreWriter::Run() {
     }
 }
 
-bool StoreWriter::Write(const OrderedMap<std::string, std::optional<std::string>>& changes) {
+bool StoreWriter::Write(const OrderedMap<std::string, FileText>& changes) {
     std::vector<SqliteRow> rows;
     rows.reserve(changes.size());
     bool made = Log::Guard("enciphering the save", [&] {
-        for (const auto& [fileId, text] : changes)
-            rows.push_back(_rowOf(fileId, text));
+        for (const auto& [fileId, file] : changes)
+            rows.push_back(_rowOf(fileId, file.unwritten ? std::optional(file.unwritten->Json()) : file.text));
     });
     return made && _database->ChangeRowsInTable(_tableName, rows) >= 0;
 }

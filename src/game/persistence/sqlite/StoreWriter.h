@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sync/ZoSyncAction.h"
 
 // Writes the save store's rows on a thread of its own, so that a save costs the frame that makes it only the text of
 // its files: enciphering them and SQLite's transaction with its syncs happen here.
@@ -15,8 +16,13 @@
 // rows of the last batch written and never a part of one. Each batch gets a number, in the order queued.
 class StoreWriter {
 public:
-    // A file's new text, or none to delete its row.
-    using Change = std::pair<std::string, std::optional<std::string>>;
+    // A file's new text, or none to delete its row. A text that is still being written behind play stands in its
+    // place, and is waited for before the transaction that holds it.
+    struct FileText {
+        std::optional<std::string> text;
+        Shared<const SyncText> unwritten;
+    };
+    using Change = std::pair<std::string, FileText>;
 
     // Turns a file's id and text into its row, on the writer's thread; a row of the key alone deletes the file.
     using RowMaker = std::function<SqliteRow(const std::string& fileId, const std::optional<std::string>& text)>;
@@ -44,7 +50,7 @@ public:
 
 private:
     void Run();
-    bool Write(const OrderedMap<std::string, std::optional<std::string>>& changes);
+    bool Write(const OrderedMap<std::string, FileText>& changes);
     bool FailedLocked(uint64_t batch) const;
 
     Shared<SqliteDatabase> _database;
@@ -52,7 +58,7 @@ private:
     const RowMaker _rowOf;
     mutable std::mutex _lock;
     std::condition_variable _changed;
-    OrderedMap<std::string, std::optional<std::string>> _waiting;
+    OrderedMap<std::string, FileText> _waiting;
     uint64_t _queued = 0;
     uint64_t _done = 0;
     // The first and last batch of each write that failed, oldest first.

@@ -40,7 +40,14 @@ SqliteRow RowOfFile(const ZoKeyValuePair& file) {
 }
 
 StoreWriter::Change ChangeOf(const ZoKeyValuePair& file, bool clears) {
-    return {file.key, clears ? std::nullopt : std::optional<std::string>(file.value)};
+    if (clears)
+        return {file.key, {}};
+    return {file.key, {file.unwritten ? std::nullopt : std::optional(file.value), file.unwritten}};
+}
+
+// A text written behind play always has entries.
+bool IsEmptyText(const ZoKeyValuePair& file) {
+    return file.value.empty() && !file.unwritten;
 }
 
 const ZoSyncManager::ErrorStatus kWriteFailed{"SAVE_FAILED", "failed to save files!"};
@@ -184,9 +191,9 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::Execute(const SyncCommand& com
 ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSave(const SyncCommand& command) {
     if (command.Data.empty())
         return ErrorStatus{"SAVE_INVALID", "save command has an empty payload"};
-    for (const auto& [fileId, json] : command.Data) {
-        if (json.empty() && IsFileProtected(fileId))
-            return ErrorStatus{"SAVE_DENIED", "tried to save empty data to a protected file: " + fileId};
+    for (const ZoKeyValuePair& file : command.Data) {
+        if (IsEmptyText(file) && IsFileProtected(file.key))
+            return ErrorStatus{"SAVE_DENIED", "tried to save empty data to a protected file: " + file.key};
     }
     if (!_writer)
         return kWriteFailed;
@@ -219,7 +226,7 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSequence(const SyncCom
             return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
         for (const ZoKeyValuePair& file : item.Data) {
             const bool clears = item.ActionID == SyncCommandType::clear_file;
-            if (IsFileProtected(file.key) && (clears || file.value.empty()))
+            if (IsFileProtected(file.key) && (clears || IsEmptyText(file)))
                 return ErrorStatus{"SEQUENCE_FAILED", "sequence command failed"};
             changes.push_back(ChangeOf(file, clears));
         }
@@ -248,7 +255,9 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
         return done(true);
 
     ZoSyncAction action(SyncType::Offline);
-    for (const auto& [fileId, rowText] : rows) {
+    for (const ZoKeyValuePair& row : rows) {
+        const std::string& fileId = row.key;
+        const std::string& rowText = row.value;
         if (fileId.empty() || rowText.empty())
             continue;
         ZoSyncObject file;

@@ -27,22 +27,37 @@ void ReportLoss(const SyncAction& save) {
 
 } // namespace
 
+SyncText SyncText::Behind(std::vector<std::string> filledTrees, std::function<std::string()> write) {
+    SyncText text;
+    text.m_filledTrees = std::move(filledTrees);
+    text.m_behind = std::async(std::launch::async, std::move(write)).share();
+    return text;
+}
+
+bool SyncText::IsWritten() const {
+    return !m_behind.valid() || m_behind.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 ZoSyncObject SyncFile::Tree() const {
-    return m_text ? ZoSyncObject(m_text->json) : m_tree.Reference();
+    return m_text ? ZoSyncObject(m_text->Json()) : m_tree.Reference();
 }
 
 std::string SyncFile::Json() const {
-    return m_text ? m_text->json : m_tree.WriteToJson();
+    return m_text ? m_text->Json() : m_tree.WriteToJson();
 }
 
 bool SyncFile::IsEmpty() const {
-    return m_text ? m_text->json == "{}" : m_tree.IsEmpty();
+    return m_text ? m_text->IsEmpty() : m_tree.IsEmpty();
 }
 
 bool SyncFile::HasFilledTree(const SyncKey& key) const {
     if (m_text)
-        return Lists::Contains(m_text->filledTrees, key.text);
+        return Lists::Contains(m_text->FilledTrees(), key.text);
     return !m_tree.GetSyncObjectReference(key).IsEmpty();
+}
+
+Shared<const SyncText> SyncFile::UnwrittenText() const {
+    return m_text && !m_text->IsWritten() ? m_text : nullptr;
 }
 
 ZoSyncObject& SyncFile::Edit() {

@@ -2,6 +2,8 @@
 
 #include "game/persistence/sync/ZoSyncObject.h"
 
+#include <future>
+
 // Offline actions change memory only; the others are queued for the store, and Synchronous ones flush at once.
 NAMED_ENUM(SyncType, Undefined = 0, Offline = 1, Synchronous = 2, Asynchronous = 3);
 NAMED_ENUM(SyncCommandType, Undefined = 0, save = 1, patch = 2, unsafe_patch = 3, clear_file = 4, sequence = 5);
@@ -11,9 +13,30 @@ using SyncFiles = OrderedMap<std::string, ZoSyncObject>;
 
 // The JSON text of a save file written from its record, with the top-level keys that hold a tree with entries, so that
 // whether the file holds data is known without reading the text.
-struct SyncText {
-    std::vector<std::string> filledTrees;
-    std::string json;
+//
+// The text of a large record may be written behind play, on a thread of its own, from a record that shares nothing
+// with live state: whatever reads the text waits until it is written, and so does the store's writer before the
+// transaction that holds it. Its filled trees are known at once.
+class SyncText {
+public:
+    SyncText(std::vector<std::string> filledTrees, std::string json)
+        : m_filledTrees(std::move(filledTrees)), m_json(std::move(json)) {}
+    // The text that `write` gives, which it writes on another thread; it must have at least one entry.
+    static SyncText Behind(std::vector<std::string> filledTrees, std::function<std::string()> write);
+
+    const std::vector<std::string>& FilledTrees() const { return m_filledTrees; }
+    // Waits for a text written behind; rethrows what its writing threw.
+    const std::string& Json() const { return m_behind.valid() ? m_behind.get() : m_json; }
+    // False while a text written behind is still being written.
+    bool IsWritten() const;
+    bool IsEmpty() const { return !m_behind.valid() && m_json == "{}"; }
+
+private:
+    SyncText() = default;
+
+    std::vector<std::string> m_filledTrees;
+    std::string m_json;
+    std::shared_future<std::string> m_behind;
 };
 
 // A save file in the game state: a tree, or the text that a save wrote, which takes a fraction of the tree's memory
@@ -29,6 +52,8 @@ public:
     std::string Json() const;
     bool IsEmpty() const;
     bool HasFilledTree(const SyncKey& key) const;
+    // The text, while it is still being written behind play; null once it is written, or for a tree.
+    Shared<const SyncText> UnwrittenText() const;
     // The file as a live tree from now on, to be changed in place.
     ZoSyncObject& Edit();
 
@@ -107,6 +132,8 @@ private:
 struct ZoKeyValuePair {
     std::string key;
     std::string value;
+    // In place of `value`, a text still being written behind play (`SyncText::Behind`).
+    Shared<const SyncText> unwritten;
 };
 
 // A command for the store: the files to save, patch or clear, or a sequence of further commands.

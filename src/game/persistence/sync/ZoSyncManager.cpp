@@ -234,7 +234,12 @@ ZoSyncManager::GeneratePackedServerActionListFromSnapshotList(const std::vector<
     std::vector<SyncCommand> commands;
     SyncFileStates group;
     SyncCommandType groupType = SyncCommandType::Undefined;
-    const auto pairOf = [](const auto& file) { return ZoKeyValuePair{file.first, file.second.Json()}; };
+    // A text still being written behind play is handed on as it is: the store's writer waits for it.
+    const auto pairOf = [](const auto& file) {
+        if (Shared<const SyncText> unwritten = file.second.UnwrittenText())
+            return ZoKeyValuePair{file.first, {}, std::move(unwritten)};
+        return ZoKeyValuePair{file.first, file.second.Json()};
+    };
     const auto closeGroup = [&] {
         if (!group.IsEmpty())
             commands.push_back({groupType, Lists::Select(group, pairOf), {}});

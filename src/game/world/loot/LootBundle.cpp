@@ -37,7 +37,10 @@ void LootBundle::InitFromSaveData(const Shared<SaveData_LootBundle>& data) {
 Shared<SaveData_LootBundle> LootBundle::GetSaveDataObject() const {
     const auto data = MakeShared<SaveData_LootBundle>();
     data->m_lootPrefabNames = PrefabLoot;
-    data->m_instanceLoot = InstanceLoot;
+    // Copies, so that the record shares nothing with the bundle and its text can be written behind play.
+    data->m_instanceLoot = Lists::Select(InstanceLoot, [](const Shared<SaveData_DrawnObject>& object) {
+        return ImportRecord<SaveData_DrawnObject>(object->Export());
+    });
     return data;
 }
 

@@ -95,6 +95,8 @@ void DrawnObject::WritePlacement(SaveData_DrawnObject& data) const {
     data.m_position = Vec3(position, Z());
     if (OriginalDefinition)
         data.m_position = Globals::WideLevelBoundsCheck(Definition, data.m_position);
+    // Checked here, on the game's thread, as the level's text may be written on another.
+    data.m_position = Globals::InfinityAndNaNCheck(data.m_position);
 }
 
 void DrawnObject::WriteCounters(SaveData_DrawnObject& data) const {

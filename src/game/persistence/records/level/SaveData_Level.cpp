@@ -75,6 +75,26 @@ void SaveData_Level::VisitSync(SyncArchive& sync) {
     });
 }
 
+std::vector<std::string> SaveData_Level::FilledTrees() const {
+    using Key = SyncKeys_Level;
+    // Each of these records writes at least one key.
+    const std::array<std::pair<Key, bool>, 6> trees{{
+        {Key::BoardData, static_cast<bool>(m_boardData)},
+        {Key::DrawnObjects,
+         Lists::Any(m_drawnObjectsData, [](const auto& object) { return object && !object->m_prefabName.empty(); })},
+        {Key::Camera, static_cast<bool>(m_cameraData)},
+        {Key::Goals, Lists::Any(m_goals, [](const auto& goal) { return static_cast<bool>(goal); })},
+        {Key::PlayTime, static_cast<bool>(m_playTimeData)},
+        {Key::EnemyDirector, m_enemyDirector_exists && m_enemyDirector},
+    }};
+    std::vector<std::string> filled;
+    for (const auto& [key, isFilled] : trees) {
+        if (isFilled)
+            filled.push_back(SyncKey(key).text);
+    }
+    return filled;
+}
+
 void SaveData_Level::VisitBinary(ByteArchive& bytes) {
     bytes.Guard(bytes.IsReading() ? "[SaveData_Level] Read error!" : "[SaveData_Level] Write error!", [&] {
         VisitBinaryHead(bytes);

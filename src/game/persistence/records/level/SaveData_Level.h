@@ -47,6 +47,8 @@ public:
     static inline Shared<SaveData_Level> CurrentLoadedData;
     static void DisposeLoadedData() { CurrentLoadedData = nullptr; }
 
+    // The top-level keys whose tree has entries in the text that `ExportTo` writes, known without writing it.
+    std::vector<std::string> FilledTrees() const;
     int ReadOnlyToMapVersion(ZoBinaryReader& reader);
     void ReloadGameDataInitCamera();
     Json GetMessage();
@@ -66,6 +68,8 @@ public:
     float m_timeRemaining = 0;
     int m_numTimePurchases = 0;
     std::string m_assetMapVersion;
+    // Set on a record built from the live level, of which it shares nothing: its text may be written behind play.
+    bool m_isSnapshot = false;
 
 private:
     void VisitSync(SyncArchive& sync) override;
