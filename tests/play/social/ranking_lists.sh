@@ -7,18 +7,7 @@ shots=${SHOTS:-$work}
 strong_camp "$1" game 2026-12-29T10:00:00Z
 
 drive "$1" 2026-12-29T10:05:00Z <<END
-wait 8
-$close_double_tip
-$close_christmas_tip
-$close_cycle_gift
-$close_step_packs
-press TipNext
-wait 2
-expect /panels ["Kivo/GeneralPackPanel"]
-back
-settle
-press RightTopGrid/Competition
-wait 2
+$(to_versus)
 press tipMaskBtn
 press tipMaskBtn
 press Tabs/Tab2
