@@ -3,9 +3,11 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoUI_Task_Card.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -81,6 +83,76 @@ TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {
     EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level).size(), waiting + 2);
     EXPECT_EQ(VorivTwoEnergy::Energy, energy + 5);
     Application::SetDeveloperMode(false);
+}
+
+// Every item view standing on the board shows an item that the board still holds.
+void ExpectNoStrayViews(const mg::VorivController& controller) {
+    for (const Ref<mg::VorivItem>& view : controller.UIField.itemRoot->GetComponentsInChildren<mg::VorivItem>()) {
+        const Shared<mg::VorivItemData> record = view->ItemData;
+        ASSERT_TRUE(record) << view->Object()->Name();
+        EXPECT_EQ(controller.MapData->ItemDataDic.Get(record->GridPos), record) << record->PrefabName;
+    }
+}
+
+TEST_F(GardenBoard, AClaimTakesTheNeededItemAndItsViewOffTheBoard) {
+    Play("skip-tutorial\n wait 1");
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    ASSERT_TRUE(garden->IsOpen());
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    // The first task asks for a sprout, which two seeds of the layout make.
+    Play("wait 2\n mg-drag 3 8 4 8\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2\n press Claim\n wait 5");
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->MapData->ItemDataDic.ContainsKey({4, 8}));
+    ExpectNoStrayViews(*controller);
+    Play("expect /minigame/host/open_tasks [\"T1_2\",\"T1_3\"]");
+}
+
+TEST_F(GardenBoard, ATaskCardLaysOutItsNeedsAndRewardsByHowManyThereAre) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<SceneObject> root = UIManager::Instance()->vgui_Top_Tran;
+    const Ref<VorivTwoUI_Task_Card> card =
+        Templates::Instantiate(VorivTwoUI_Task_Card::kTemplate, root)->GetComponent<VorivTwoUI_Task_Card>();
+    struct Case {
+        int needs;
+        bool itemReward;
+        float starsX;
+        Sizing rowSizing;
+        Flow::Align rowAlign;
+    };
+    const Case cases[] = {
+        {1, false, 0, Sizing::Fixed, Flow::Align::Center},
+        {2, true, -56, Sizing::Fixed, Flow::Align::Center},
+        {3, true, -56, Sizing::Fit, Flow::Align::Start},
+    };
+    for (const Case& c : cases) {
+        mg::Activity1Task task;
+        task.id = "T";
+        task.totalRewardPoint = 5;
+        for (int i = 0; i < c.needs; ++i)
+            task.needItemList.push_back({Concat("Bloom_", i + 1), 2, ""});
+        if (c.itemReward)
+            task.rewardItemList = {{"Dew_Drop", 3, ""}, {"Berry_1", 1, ""}};
+        // A card filled for one task and then another keeps nothing of the first.
+        card->SetCard(task, nullptr);
+        EXPECT_EQ(card->StarRewardGO->LocalPosition().x, c.starsX) << c.needs;
+        EXPECT_EQ(card->StarRewardGO->LocalPosition().y, 122);
+        EXPECT_EQ(card->ItemRewardGO->IsActiveSelf(), c.itemReward);
+        EXPECT_EQ(card->sizeFitter(), c.rowSizing) << c.needs;
+        EXPECT_EQ(card->layoutGroup().along, c.rowAlign) << c.needs;
+        if (c.rowSizing == Sizing::Fixed)
+            EXPECT_FLOAT_EQ(card->layoutGroupRectTran->Width(), 238.17f);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(card->needItems[i]->Object()->IsActiveSelf(), i < c.needs) << c.needs << " " << i;
+        EXPECT_EQ(card->needItems[0]->txt_Count->GetText(), "0/2");
+        if (c.itemReward)
+            EXPECT_EQ(card->txt_RewardCount->GetText(), "x3");
+        EXPECT_FALSE(card->btn_claim->IsActiveSelf());
+    }
 }
 
 } // namespace

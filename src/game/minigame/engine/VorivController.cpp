@@ -4,6 +4,7 @@
 #include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/BubbleItem.h"
 #include "game/minigame/engine/EventManager.h"
+#include "game/minigame/engine/VorivEffects.h"
 #include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
@@ -266,6 +267,7 @@ Vec3 VorivController::StorePosition() const {
 void VorivController::ForgetItemView(const Shared<VorivItemData>& record) {
     if (record && record == SelectItemData)
         SetCurrentSelectData(nullptr);
+    UnspawnView(record);
 }
 
 void VorivController::RefreshRewardBox() const {
@@ -445,6 +447,10 @@ void VorivController::RefreshVorivAboveEffect(bool showEffect, Vec3 endPos) {
     effect_VorivAbove->SetPosition(endPos);
     if (showEffect != isShowAboveEffect) {
         effect_VorivAbove->SetActive(showEffect);
+        if (showEffect)
+            VorivEffects::Play(effect_VorivAbove);
+        else
+            VorivEffects::Stop(effect_VorivAbove);
         isShowAboveEffect = showEffect;
     }
 }
@@ -466,6 +472,7 @@ void VorivController::PlayVorivEffect(Ref<SceneObject> parentTF) {
     vorivEffect->SetLocalRotation(0);
     vorivEffect->SetLocalScale(0.6f);
     vorivEffect->SetAsFirstSibling();
+    VorivEffects::Play(vorivEffect);
     // The glow swells under the new item and is gone again.
     const Ref<SceneObject> glow = vorivEffect;
     Tweens::Stop(glow);

@@ -84,6 +84,7 @@ public:
     Vec3 WorldPositionOfCell(VorivGridPos pos) const;
     Vec3 WorldPositionOf(const Shared<VorivItemData>& record) const;
     Vec3 StorePosition() const;
+    // An item taken off the board: no longer selected, and its view back in its pool.
     void ForgetItemView(const Shared<VorivItemData>& record);
     void RefreshRewardBox() const;
     void RefreshDoubleEnergyState() { RefreshDoubleEnergyIcon(); }

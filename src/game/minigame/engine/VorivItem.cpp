@@ -4,6 +4,7 @@
 #include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/EventManager.h"
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivEffects.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 
 namespace MiniGame::VorivTwo {
@@ -957,6 +958,7 @@ void VorivItem::RefreshBagToMapEffet() {
     if (!Badge(fromBagToMapEffect, VorivTwoSystem::GetConfig_String(VorivTwoConsts::FromBagToMapEffect), std::nullopt))
         return;
     fromBagToMapEffect->SetActive(true);
+    VorivEffects::Play(fromBagToMapEffect);
     fromBagToMapEffect->SetAsFirstSibling();
 }
 
@@ -970,6 +972,7 @@ void VorivItem::PlayTween_Devour() {
     devour->SetLocalPosition({});
     devour->SetLocalRotation(0);
     devour->SetLocalScale(1);
+    VorivEffects::Play(devour);
 }
 
 void VorivItem::StopPlayAllTween() {

@@ -4,6 +4,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivEffects.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
@@ -20,7 +21,20 @@ REGISTER_TEMPLATE(VorivTwoUI_Task_Card::kTemplate, VorivTwoUI_Task_Card::Build);
 
 namespace {
 
-constexpr float kNeedSize = 64;
+constexpr const char* kBoom = "Effect_Boom_Big";
+constexpr int kPooledBooms = 2;
+constexpr float kNeedSize = 72;
+constexpr float kNeedGap = 6;
+constexpr float kCardWidth = 360;
+constexpr float kCardHeight = 300;
+// Where the stars stand: in the middle, or left of the item reward when there is one.
+constexpr Vec2 kStarsAlone{0, 122};
+constexpr Vec2 kStarsBesideItem{-56, 122};
+constexpr Vec2 kItemReward{56, 122};
+constexpr float kNeedsY = 12;
+constexpr float kActionY = -104;
+// Fewer than three needed items stand centred in a row of this width; three make the row as wide as they are.
+constexpr float kCenteredNeedsWidth = 238.17f;
 
 // Shows `name` under `parent`, keeping the view when it already shows that name.
 void ShowView(Ref<SceneObject>& view, std::string& shown, const std::string& name, Ref<SceneObject> parent,
@@ -48,6 +62,9 @@ void VorivTwoUI_Task_NeedItem::SetNeedItem(const VorivMapData* mapData, const Vo
     greenBg->SetActive(enough);
     checkIcon->SetActive(enough);
     txt_Count->SetText(Format("{0}/{1}", count, item.num));
+    const Ref<Button> question = btn_Question->GetComponent<Button>();
+    question->onClick.Clear();
+    question->onClick.Add(this, [this] { OnItemBtnClick(); });
 }
 
 void VorivTwoUI_Task_NeedItem::OnItemBtnClick() {
@@ -58,30 +75,33 @@ void VorivTwoUI_Task_NeedItem::OnItemBtnClick() {
 void VorivTwoUI_Task_Card::Build(Ref<SceneObject> root) {
     MakePanelRoot(root);
     const Ref<VorivTwoUI_Task_Card> card = root->AddComponent<VorivTwoUI_Task_Card>();
-    const UiNode body = UiNode(root, card).Card("Card").AsRow().Padding(10, 8).Gap(8).Width(370);
-    const UiNode needs = body.Row("Needs").Gap(4).Width(150);
-    card->needRow = needs;
+    const UiNode body = UiNode(root, card).Card("Card").Size(kCardWidth, kCardHeight);
+    card->StarRewardGO = body.Row("Stars").Gap(2).At(kStarsAlone.x, kStarsAlone.y);
+    UiNode(card->StarRewardGO).Image("Star", Picture("VorivTwoStar"), 44);
+    card->txt_StarCount = UiNode(card->StarRewardGO).Number("StarCount").FontSize(30);
+    card->ItemRewardGO = body.Row("Item").Gap(2).At(kItemReward.x, kItemReward.y);
+    card->ItemRoot = UiNode(card->ItemRewardGO).Box("ItemRoot", 52, 52);
+    card->txt_RewardCount = UiNode(card->ItemRewardGO).Number("RewardCount").FontSize(26);
+    const UiNode needs = body.Row("Needs").Gap(kNeedGap).Height(kNeedSize + 40).At(0, kNeedsY);
+    card->layoutGroupRectTran = Ref<Widget>(needs);
     for (int i = 0; i < 3; ++i) {
-        const UiNode slot = needs.Box(Concat("Need", i + 1), kNeedSize, kNeedSize + 26);
+        const UiNode slot = needs.Box(Concat("Need", i + 1), kNeedSize + 8, kNeedSize + 40);
         const Ref<VorivTwoUI_Task_NeedItem> need = slot.Object()->AddComponent<VorivTwoUI_Task_NeedItem>();
-        need->greenBg = slot.Image("GreenBg", Picture("VorivTwoGlow"), kNeedSize).Tint(Theme::kGood).Alpha(0.5f);
-        need->root = slot.Box("Root", kNeedSize, kNeedSize).OnClick([need] { need->OnItemBtnClick(); });
-        need->checkIcon = slot.Image("Check", Picture("Icon_Check"), 34).Anchor(Side::TopRight, 0, 0);
-        need->txt_Count = slot.Number("Count").FontSize(24).Anchor(Side::Bottom, 0, 0);
+        need->greenBg =
+            slot.Image("GreenBg", Picture("VorivTwoGlow"), kNeedSize + 8).Tint(Theme::kGood).Alpha(0.5f).At(0, 14);
+        need->root = slot.Box("Root", kNeedSize, kNeedSize).At(0, 14);
+        need->checkIcon = slot.Image("Check", Picture("Icon_Check"), 32).At(kNeedSize / 2 - 8, -kNeedSize / 2 + 22);
+        need->btn_Question =
+            slot.IconButton("Question", Picture("Question_Mark"), {}, 34).At(kNeedSize / 2 - 4, kNeedSize / 2 + 10);
+        need->txt_Count = slot.Number("Count").FontSize(26).Anchor(Side::Bottom, 0, 0);
         card->needItems[i] = need;
     }
-    const UiNode reward = body.Column("Reward").Gap(4).Width(96);
-    card->StarRewardGO = reward.Row("Stars").Gap(2);
-    UiNode(card->StarRewardGO).Image("Star", Picture("VorivTwoStar"), 36);
-    card->txt_StarCount = UiNode(card->StarRewardGO).Number("StarCount").FontSize(26);
-    card->ItemRewardGO = reward.Row("Item").Gap(2);
-    card->ItemRoot = UiNode(card->ItemRewardGO).Box("ItemRoot", 48, 48);
-    card->txt_RewardCount = UiNode(card->ItemRewardGO).Number("RewardCount").FontSize(24);
-    const UiNode action = body.Box("Action", 100, 80);
-    card->btn_claim = action.Button("Claim", "Dialogs/Messaging_Claim", [card] { card->Claim(); }).Scale(0.55f);
-    card->btn_claim_grey = action.Button("ClaimGrey", "Dialogs/Messaging_Claim").Scale(0.55f).Hidden();
+    const UiNode action = body.Box("Action", 200, 80).At(0, kActionY);
+    card->btn_claim = action.Button("Claim", "Dialogs/Messaging_Claim", [card] { card->Claim(); }).Scale(0.6f);
+    card->btn_claim_grey = action.Button("ClaimGrey", "Dialogs/Messaging_Claim").Scale(0.6f).Hidden();
+    card->btn_claim_grey->GetComponent<Widget>()->SetGrey(true);
     card->btn_test = action.Box("Test", 1, 1).Hidden();
-    card->mask = body.Box("Mask", 1, 1).Hidden();
+    card->mask = body.Box("Mask", kCardWidth, kCardHeight).At(0, 0).BlockPointer().Hidden();
 }
 
 void VorivTwoUI_Task_Card::SetCard(const Activity1Task& shown, VorivController* boardController) {
@@ -90,8 +110,10 @@ void VorivTwoUI_Task_Card::SetCard(const Activity1Task& shown, VorivController* 
     txt_StarCount->SetText(Format("+{0}", task.totalRewardPoint));
     StarRewardGO->SetActive(true);
     const bool hasItem = !task.rewardItemList.empty();
+    const Vec2 stars = hasItem ? kStarsBesideItem : kStarsAlone;
+    StarRewardGO->SetLocalPosition({stars.x, stars.y, 0});
     if (hasItem) {
-        ShowView(m_rewardView, m_rewardName, task.rewardItemList.front().name, ItemRoot, 48);
+        ShowView(m_rewardView, m_rewardName, task.rewardItemList.front().name, ItemRoot, 52);
         txt_RewardCount->SetText(Format("x{0}", task.rewardItemList.front().num));
     }
     ItemRewardGO->SetActive(hasItem);
@@ -102,8 +124,21 @@ void VorivTwoUI_Task_Card::SetCard(const Activity1Task& shown, VorivController* 
         if (used)
             needItems[i]->SetNeedItem(mapData, task.needItemList[i]);
     }
+    if (task.needItemList.size() == 1)
+        needItems[0]->Object()->SetLocalPosition({});
+    LayOutNeeds(task.needItemList.size());
     btn_claim->SetActive(CanClaim());
     btn_claim_grey->SetActive(false);
+}
+
+void VorivTwoUI_Task_Card::LayOutNeeds(size_t count) {
+    if (count >= needItems.size()) {
+        sizeFitter() = Sizing::Fit;
+        layoutGroup().along = Flow::Align::Start;
+        return;
+    }
+    layoutGroup().along = Flow::Align::Center;
+    layoutGroupRectTran->SetWidth(kCenteredNeedsWidth);
 }
 
 void VorivTwoUI_Task_Card::SetMask(bool isShow) {
@@ -148,13 +183,16 @@ Routine VorivTwoUI_Task_Card::ClaimRoutine(Ref<VorivTwoUI_Task_Card> card) {
         }
         co_await RealSeconds(0.4f);
         if (card && VorivTwoSystem::AssetSystem) {
-            const Ref<SceneObject> boom = VorivTwoSystem::AssetSystem->Instantiate("Effect_Boom_Big", top);
-            boom->SetAsLastSibling();
-            boom->SetPosition(card->btn_claim->Position());
-            TimerSystem::Instance()->AddTimer(TimerSystem::UtcNow().AddSeconds(2), [boom] {
-                if (boom)
-                    Destroy(boom);
-            });
+            const Ref<SceneObject> boom = VorivTwoSystem::AssetSystem->SpawnUI(kBoom, top);
+            if (boom) {
+                boom->SetAsLastSibling();
+                boom->SetPosition(card->btn_claim->Position());
+                VorivEffects::Play(boom);
+                TimerSystem::Instance()->AddTimer(TimerSystem::UtcNow().AddSeconds(2), [boom] {
+                    if (boom && VorivTwoSystem::AssetSystem)
+                        VorivTwoSystem::AssetSystem->UnspawnUI(kBoom, boom, kPooledBooms);
+                });
+            }
         }
         co_await RealSeconds(0.8f);
     }

@@ -13,7 +13,7 @@ public:
     void SetNeedItem(const MiniGame::VorivTwo::VorivMapData* mapData, const MiniGame::VorivTwo::VorivRewardItem& item);
     void OnItemBtnClick();
 
-    Ref<SceneObject> root, greenBg, checkIcon;
+    Ref<SceneObject> root, greenBg, checkIcon, btn_Question;
     Ref<Label> txt_Count;
 
 private:
@@ -33,12 +33,17 @@ public:
     void SetMask(bool isShow);
     const std::string& TaskId() const { return task.id; }
 
-    Ref<SceneObject> btn_claim, btn_claim_grey, btn_test, needRow, StarRewardGO, ItemRewardGO, ItemRoot, mask;
+    Ref<SceneObject> btn_claim, btn_claim_grey, btn_test, StarRewardGO, ItemRewardGO, ItemRoot, mask;
+    // The row of needed items; layoutGroup() is how it places them, sizeFitter() whether it is as wide as they are.
+    Ref<Widget> layoutGroupRectTran;
+    Flow& layoutGroup() const { return layoutGroupRectTran->flow; }
+    Sizing& sizeFitter() const { return layoutGroupRectTran->widthSizing; }
     Ref<Label> txt_StarCount, txt_RewardCount;
     std::array<Ref<VorivTwoUI_Task_NeedItem>, 3> needItems;
 
 private:
     bool CanClaim() const;
+    void LayOutNeeds(size_t count);
     void Claim();
     static Routine ClaimRoutine(Ref<VorivTwoUI_Task_Card> card);
 
