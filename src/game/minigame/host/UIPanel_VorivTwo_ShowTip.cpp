@@ -3,6 +3,7 @@
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
+#include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoTool.h"
@@ -17,6 +18,8 @@ REGISTER_TEMPLATE(VorivTwoUI_ShowTip_Item::kTemplate, VorivTwoUI_ShowTip_Item::B
 namespace {
 
 constexpr float kEntry = 96;
+// Tip entries kept for the next tip: a long chain and its outputs.
+constexpr int kPooledEntries = 16;
 
 bool Known(const Shared<VorivItemConfig>& item) {
     const VorivItemDiscoveryState state = VorivItemDiscoverySystem::GetDiscoveryState(item->PrefabName);
@@ -66,7 +69,7 @@ void VorivTwoUI_ShowTip_Item::SetItem(const Shared<VorivItemConfig>& itemConfig,
     btn_Up->SetActive(showUp);
     if (showUp && m_view)
         for (const Ref<Image>& image : m_view->GetComponentsInChildren<Image>(true))
-            image->SetColor(Color(0.6f, 0.6f, 0.6f, 1));
+            image->shading = greyMaterial;
     icon_DoubleEnergy->SetActive(showDoubleEnergy);
 }
 
@@ -75,6 +78,7 @@ void UIPanel_VorivTwo_ShowTip::Build(PanelBuilder<UIPanel_VorivTwo_ShowTip>& ui)
     const UiNode body = ui.Sheet("MainGroup", "", &UIPanel_VorivTwo_ShowTip::Hide, 900);
     ui->txt_title = body.Heading("", "Title");
     const UiNode scroll = body.ScrollColumn("Scroll", 560).Gap(14);
+    ui->scrollRect = scroll.Object()->GetComponentInParent<ScrollView>();
     ui->txt_Chain_Title = scroll.Text("", "ChainTitle");
     ui->chainRoot = scroll.Grid("ChainRoot", 4);
     ui->txt_Production_Title = scroll.Text("Obj/VorivTwo/Tip/Production", "ProductionTitle");
@@ -141,53 +145,61 @@ Routine UIPanel_VorivTwo_ShowTip::OnShowUI() {
             doubleEnergyTip->SetActive(false);
         }
     }
+    scrollRect->SetFraction(0);
     co_await VguiPanelBase::OnShowUI();
 }
 
 Routine UIPanel_VorivTwo_ShowTip::OnHideUI() {
     co_await VguiPanelBase::OnHideUI();
-    ClearEntries();
+    ReturnEntries(itemList);
+    ReturnEntries(productionList);
 }
 
-void UIPanel_VorivTwo_ShowTip::ClearEntries() {
-    for (auto* list : {&itemList, &productionList}) {
-        for (const Ref<VorivTwoUI_ShowTip_Item>& entry : *list)
-            if (entry)
-                Destroy(entry->Object());
-        list->clear();
+void UIPanel_VorivTwo_ShowTip::ReturnEntries(std::vector<Ref<VorivTwoUI_ShowTip_Item>>& list) {
+    for (const Ref<VorivTwoUI_ShowTip_Item>& entry : list) {
+        if (!entry)
+            continue;
+        if (VorivTwoSystem::AssetSystem)
+            VorivTwoSystem::AssetSystem->UnspawnUI(VorivTwoUI_ShowTip_Item::kTemplate, entry->Object(), kPooledEntries);
+        else
+            Destroy(entry->Object());
     }
+    list.clear();
 }
 
 Ref<VorivTwoUI_ShowTip_Item> UIPanel_VorivTwo_ShowTip::AddEntry(Ref<SceneObject> root) {
-    return Templates::Instantiate(VorivTwoUI_ShowTip_Item::kTemplate, root)->GetComponent<VorivTwoUI_ShowTip_Item>();
+    const Ref<SceneObject> object = VorivTwoSystem::AssetSystem
+                                        ? VorivTwoSystem::AssetSystem->SpawnUI(VorivTwoUI_ShowTip_Item::kTemplate, root)
+                                        : Templates::Instantiate(VorivTwoUI_ShowTip_Item::kTemplate, root);
+    return object ? object->GetComponent<VorivTwoUI_ShowTip_Item>() : Ref<VorivTwoUI_ShowTip_Item>();
 }
 
 void UIPanel_VorivTwo_ShowTip::ShowChainInfo(const Shared<VorivItemConfig>& config) {
-    for (const Ref<VorivTwoUI_ShowTip_Item>& entry : itemList)
-        if (entry)
-            Destroy(entry->Object());
-    itemList.clear();
+    ReturnEntries(itemList);
     const auto chain = VorivItemChain::GetConfigsInChain(config->PrefabName, false);
     for (size_t i = 0; i < chain.size(); ++i) {
         const Ref<VorivTwoUI_ShowTip_Item> entry = AddEntry(chainRoot);
+        if (!entry)
+            continue;
         entry->SetItem(chain[i], chain[i]->PrefabName == itemName, i + 1 < chain.size(), false, false, {});
         itemList.push_back(entry);
     }
 }
 
 void UIPanel_VorivTwo_ShowTip::ShowOutput(const Shared<VorivItemConfig>& config) {
-    for (const Ref<VorivTwoUI_ShowTip_Item>& entry : productionList)
-        if (entry)
-            Destroy(entry->Object());
-    productionList.clear();
+    ReturnEntries(productionList);
     const auto arrow = Bind(this, [this](Vec3 position) { ShowArrow(position); });
     for (const Shared<VorivItemConfig>& output : config->GetProbableOutput()) {
         const Ref<VorivTwoUI_ShowTip_Item> entry = AddEntry(productionRoot);
+        if (!entry)
+            continue;
         entry->SetItem(output, output->PrefabName == itemName, false, false, false, arrow);
         productionList.push_back(entry);
     }
     for (const Shared<VorivItemConfig>& output : VorivItemChain::GetNewOutputInNextUnlock(config->PrefabName)) {
         const Ref<VorivTwoUI_ShowTip_Item> entry = AddEntry(productionRoot);
+        if (!entry)
+            continue;
         entry->SetItem(output, output->PrefabName == itemName, false, true, false, arrow);
         productionList.push_back(entry);
     }

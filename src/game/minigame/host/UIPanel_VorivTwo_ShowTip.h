@@ -28,6 +28,8 @@ public:
 
     Ref<SceneObject> bg_normal, icon_normal_arrow, bg_green, icon_green_arrow, itemRoot, icon_Question, btn_Up,
         icon_DoubleEnergy;
+    // How every picture of the view is drawn while the up button shows.
+    Shading greyMaterial{.saturation = 0, .value = 0.8f};
 
 private:
     Ref<SceneObject> m_view;
@@ -55,10 +57,11 @@ public:
 
 private:
     void Hide();
-    void ClearEntries();
+    void ReturnEntries(std::vector<Ref<VorivTwoUI_ShowTip_Item>>& list);
     Ref<VorivTwoUI_ShowTip_Item> AddEntry(Ref<SceneObject> root);
 
     Ref<Label> txt_title, txt_Chain_Title, txt_Production_Title, txt_doubleEnergyTip;
+    Ref<ScrollView> scrollRect;
     Ref<SceneObject> chainRoot, productionRoot, sourceContainer, sourceRoot, btn_Source, bottomMask, sourceRoot1,
         sourceRoot2, sourceRoot3, containerOutput, outputRoot1, outputRoot2, outputRoot3, middleTipRoot, middleTipTran,
         doubleEnergyTip;
