@@ -58,7 +58,7 @@ void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     const UiNode main = ui.Layer("MainGroup").Background(Picture("VorivTwoBackground"));
     // The top bar.
     const UiNode top = main.Row("TopBar").Anchor(Side::Top, 0, 12).Gap(18);
-    top.IconButton("Home", Picture("Icon_Camp"), &UIPanel_VorivTwo::ClickHome, 96);
+    ui->btn_home = top.IconButton("Home", Picture("Icon_Camp"), &UIPanel_VorivTwo::ClickHome, 96);
     const UiNode level = top.Pill("Level").AsRow().Gap(10);
     ui->txt_Level = level.Number("LevelNumber", "1").FontSize(44);
     ui->img_Level = level.ProgressBar("LevelBar", 260, 36);
@@ -71,9 +71,11 @@ void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     ui->txt_pack = pack.Number("PackTime").FontSize(24).Anchor(Side::Bottom, 0, -6);
     ui->btn_pass = top.IconButton("Pass", Picture("VorivTwoPass"), &UIPanel_VorivTwo::ClickPass, 96);
     const UiNode gems = top.Pill("Gems").AsRow().Gap(6).OnClick(&UIPanel_VorivTwo::ClickGems);
+    ui->btn_Gems = gems;
     ui->GemsTrans = gems.Image("GemsIcon", Picture("VorivTwoGems"), 56);
     ui->txt_Gems = gems.Number("GemsCount").FontSize(36);
     const UiNode energy = top.Pill("Energy").AsRow().Gap(6).OnClick(&UIPanel_VorivTwo::ClickEnergy);
+    ui->btn_Energy = energy;
     ui->EnergyTrans = energy.Image("EnergyIcon", Picture("VorivTwoEnergy"), 56);
     ui->txt_Energy = energy.Number("EnergyCount").FontSize(36);
     ui->energyCountDownGO = energy.Box("EnergyCountDown", 100, 40);
@@ -705,7 +707,9 @@ void UIPanel_VorivTwo::ClickGems() {
     PremiumShopSystem::Instance()->ShowPanel();
 }
 
-void UIPanel_VorivTwo::ClickEnergy() {}
+void UIPanel_VorivTwo::ClickEnergy() {
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_Energy>(Controller()));
+}
 
 void UIPanel_VorivTwo::ClickPass() {
     const auto host = Host();

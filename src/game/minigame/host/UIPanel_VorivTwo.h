@@ -114,7 +114,7 @@ private:
     Ref<SceneObject> showItemRoot, showTip_showItemGO, showBubbleRoot, editRoot, bagRoot;
     Ref<Label> Txt_bubbleCountDown, txt_showName, txt_showDesc, txt_Des_Unlock, txt_Cost_Unlock, txt_Des_OpenBox,
         txt_Speed, txt_ClearCDCost, txt_doubleEnergyOpen, txt_doubleEnergyClose;
-    Ref<SceneObject> btn_pack, btn_pass;
+    Ref<SceneObject> btn_home, btn_pack, btn_pass, btn_Gems, btn_Energy;
     Ref<SceneObject> btn_info, btn_Unlock, btn_Ad, btn_OpenBox, btn_Sell, btn_RevokeSell, btn_SpeedTime, btn_ClearCD,
         btn_doubleEnergy, doubleEnergyOpenGO, doubleEnergyCloseGO;
     std::string rewardBoxPrefab;

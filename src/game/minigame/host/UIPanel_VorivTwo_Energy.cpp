@@ -27,6 +27,8 @@ REGISTER_PANEL("Vgui/UIPanel_VorivTwo_ShowDoubleEnergyActive", UIPanel_VorivTwo_
 namespace {
 
 constexpr int kAdEnergy = 25;
+// The gem price of an item that the item table does not define.
+constexpr int kUnknownItemCost = 99;
 
 Ref<VorivTwoActivity> ShopHost() {
     return VorivTwoActivity::Instance();
@@ -66,22 +68,31 @@ UIPanelData_VorivTwo_Energy::UIPanelData_VorivTwo_Energy(VorivController* board,
       controller(board ? Ref<VorivController>(board) : Ref<VorivController>()) {}
 
 void UIPanel_VorivTwo_EnergyPopup::Build(PanelBuilder<UIPanel_VorivTwo_EnergyPopup>& ui) {
-    ui.Mask(&UIPanel_VorivTwo_EnergyPopup::Hide, "MaskGroup", "MaskBtn");
+    const UiNode mask = ui.Mask(&UIPanel_VorivTwo_EnergyPopup::Hide, "MaskGroup", "MaskBtn");
+    ui->maskBtn = mask.Find("MaskBtn").Object();
     const UiNode body = ui.Sheet("MainGroup", "Dialogs/Voriv2/EnergyPack", &UIPanel_VorivTwo_EnergyPopup::Hide, 760);
+    ui->titleText = body.Up().Find("Ribbon/Title").Object()->GetComponent<Label>();
     const UiNode energy = body.Row("Energy").Gap(10);
     energy.Image("EnergyIcon", Picture("VorivTwoEnergy"), 120);
     ui->energyText = energy.Number("EnergyCount", "100").FontSize(72);
     const UiNode gems = body.PriceButton("Gems", &UIPanel_VorivTwo_EnergyPopup::BuyWithGems, ButtonStyle::Green);
+    ui->gemsBtn = gems;
     ui->gemsBtnText = Ref<PriceButton>(gems)->amount;
-    body.Small("Dialogs/Voriv2/Freeenergy", "Tip");
-    body.Button("Ad", "Script/Rewarded_Ask_Confirm_Button", &UIPanel_VorivTwo_EnergyPopup::WatchAd, ButtonStyle::Blue);
+    ui->tipText = body.Small("Dialogs/Voriv2/Freeenergy", "Tip");
+    const UiNode ad = body.Button("Ad", "Script/Rewarded_Ask_Confirm_Button", &UIPanel_VorivTwo_EnergyPopup::WatchAd,
+                                  ButtonStyle::Blue);
+    ui->adBtn = ad;
+    ui->adBtnText = Ref<Label>(ad);
 }
 
 Routine UIPanel_VorivTwo_EnergyPopup::OnShowUI() {
     const Ref<VorivTwoActivity> host = ShopHost();
     host->RefreshEnergyPackData(ShopBoardController());
+    titleText->SetText(ScriptLocalization::Get("Dialogs/Voriv2/EnergyPack"));
     energyText->SetText("100");
-    Object()->GetComponentInChildren<PriceButton>()->SetPrice(ToText(host->EnergyCard1Cost()), Picture("VorivTwoGems"));
+    gemsBtn->GetComponent<PriceButton>()->SetPrice(ToText(host->EnergyCard1Cost()), Picture("VorivTwoGems"));
+    tipText->SetText(ScriptLocalization::Get("Dialogs/Voriv2/Freeenergy"));
+    adBtnText->SetText(ScriptLocalization::Get("Script/Rewarded_Ask_Confirm_Button"));
     co_await VguiPanelBase::OnShowUI();
 }
 
@@ -117,8 +128,9 @@ void UIPanel_VorivTwo_EnergyPopup::Hide() {
 void VorivTwoUI_EnergyShop_Energy::SetCard(const std::string& titleKey, int count, int cost, Action<> buyCB) {
     txt_title->SetText(ScriptLocalization::Get(titleKey));
     txt_count->SetText(ToText(count));
-    Object()->GetComponentInChildren<PriceButton>()->SetPrice(ToText(cost), Picture("VorivTwoGems"));
-    onBuy = std::move(buyCB);
+    btn_buy->GetComponent<PriceButton>()->SetPrice(ToText(cost), Picture("VorivTwoGems"));
+    btn_buy->onClick.Clear();
+    btn_buy->onClick.Add(std::move(buyCB));
 }
 
 void VorivTwoUI_EnergyShop_Card::SetCard(const std::string& prefabName, int count, Action<> buyCB) {
@@ -130,16 +142,40 @@ void VorivTwoUI_EnergyShop_Card::SetCard(const std::string& prefabName, int coun
     }
     txt_Count->SetText(Text::Replace(ScriptLocalization::Get("Obj/EventXmas/Remaining"), "{0}", ToText(count)));
     const Shared<VorivItemConfig> item = VorivItemConfig::Find(prefabName);
-    Object()->GetComponentInChildren<PriceButton>()->SetPrice(ToText(item ? item->PriceGems : 99),
-                                                              Picture("VorivTwoGems"));
-    onBuy = std::move(buyCB);
+    btn_Buy->GetComponent<PriceButton>()->SetPrice(ToText(item ? item->PriceGems : kUnknownItemCost),
+                                                   Picture("VorivTwoGems"));
+    btn_Question->onClick.Clear();
+    btn_Question->onClick.Add(this, [this] {
+        if (!lastShowItemPrefab.empty())
+            UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_ShowTip>(lastShowItemPrefab));
+    });
+    btn_Buy->onClick.Clear();
+    btn_Buy->onClick.Add(std::move(buyCB));
+}
+
+void VorivTwoUI_EnergyShop_Tab::SetTab(bool show) {
+    showGO->SetActive(show);
+    hideGO->SetActive(!show);
 }
 
 void UIPanel_VorivTwo_EnergyShop::Build(PanelBuilder<UIPanel_VorivTwo_EnergyShop>& ui) {
     ui.Mask({}, "MaskGroup", "MaskBtn");
     const UiNode body = ui.Sheet("MainGroup", "Obj/VorivTwo/Shop/Title", &UIPanel_VorivTwo_EnergyShop::Hide, 1100);
-    body.Tabs("Tabs", {"Dialogs/Voriv2/EnergyPack", "Obj/VorivTwo/Shop/Items"},
-              [panel = ui.Panel()](int index) { panel->RefreshUI(index); });
+    ui->btn_Close = body.Up().Find("Close").Object();
+    const UiNode tabRow = body.Row("Tabs").Gap(10);
+    const std::array<const char*, 2> tabTerms{"Dialogs/Voriv2/EnergyPack", "Obj/VorivTwo/Shop/Items"};
+    for (int i = 0; i < 2; ++i) {
+        const UiNode tab = tabRow.Box(Concat("Tab", i), 300, 84).OnClick([panel = ui.Panel(), i] {
+            if (panel->tabIndex != i)
+                panel->RefreshUI(i);
+        });
+        const Ref<VorivTwoUI_EnergyShop_Tab> look = tab.Object()->AddComponent<VorivTwoUI_EnergyShop_Tab>();
+        look->hideGO = tab.Layer("Off").Background(Picture("Theme_TabOff"));
+        look->showGO = tab.Layer("On").Background(Picture("Theme_TabOn"));
+        tab.Label("Label").Term(tabTerms[i]).OneLine();
+        ui->tabBtns[i] = tab.Object()->GetComponent<Button>();
+        ui->tabs[i] = look;
+    }
     ui->txt_Desc = body.Small("", "Refresh");
     ui->EnergyRoot = body.Row("EnergyRoot").Gap(40);
     for (int i = 0; i < 2; ++i) {
@@ -148,25 +184,27 @@ void UIPanel_VorivTwo_EnergyShop::Build(PanelBuilder<UIPanel_VorivTwo_EnergyShop
         energy->txt_title = card.Text("", "Title");
         card.Image("Icon", Picture("VorivTwoEnergy"), 120 + i * 30);
         energy->txt_count = card.Number("Count").FontSize(48);
-        card.PriceButton("Buy", [energy] {
-            if (energy->onBuy)
-                energy->onBuy();
-        });
+        energy->btn_buy = card.PriceButton("Buy").Object()->GetComponent<Button>();
         ui->energyCards[i] = energy;
     }
     ui->ShopRoot = body.Grid("ShopRoot", 4).Gap(16);
     const auto itemCard = [&](const std::string& name) {
         const UiNode card = UiNode(ui->ShopRoot).Card(name).Gap(6).Width(220);
         const Ref<VorivTwoUI_EnergyShop_Card> shop = card.Object()->AddComponent<VorivTwoUI_EnergyShop_Card>();
-        shop->itemRoot = card.Box("ItemRoot", 120, 120).OnClick([shop] {
-            if (!shop->lastShowItemPrefab.empty())
-                UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_ShowTip>(shop->lastShowItemPrefab));
-        });
+        // The fixed card stands out in yellow.
+        const bool fixed = name == "FirstCard";
+        shop->bg_yellow = card.Layer("BgYellow").Background(Picture("Theme_TabOn"), Theme::kGold).Alpha(0.45f);
+        shop->bg_white = card.Layer("BgWhite").Background(Picture("Theme_TabOn"));
+        shop->bg_yellow->SetActive(fixed);
+        shop->bg_white->SetActive(!fixed);
+        const UiNode item = card.Box("Item", 120, 120);
+        shop->itemRoot = item.Box("ItemRoot", 120, 120);
+        shop->btn_Question = item.IconButton("Question", Picture("Question_Mark"), {}, 40)
+                                 .Anchor(Side::TopRight, 4, 4)
+                                 .Object()
+                                 ->GetComponent<Button>();
         shop->txt_Count = card.Small("", "Count");
-        card.PriceButton("Buy", [shop] {
-            if (shop->onBuy)
-                shop->onBuy();
-        });
+        shop->btn_Buy = card.PriceButton("Buy").Object()->GetComponent<Button>();
         return shop;
     };
     ui->firstShopCard = itemCard("FirstCard");
@@ -207,6 +245,8 @@ void UIPanel_VorivTwo_EnergyShop::RefreshLabel() {
 
 void UIPanel_VorivTwo_EnergyShop::RefreshUI(int index) {
     tabIndex = index;
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
+        tabs[i]->SetTab(i == index);
     EnergyRoot->SetActive(index == 0);
     ShopRoot->SetActive(index == 1);
     const Ref<VorivTwoActivity> host = ShopHost();

@@ -28,7 +28,8 @@ private:
     void WatchAd();
     void Hide();
 
-    Ref<Label> energyText, gemsBtnText;
+    Ref<Label> titleText, energyText, gemsBtnText, tipText, adBtnText;
+    Ref<SceneObject> gemsBtn, adBtn, maskBtn;
 };
 
 // One energy offer of the shop.
@@ -37,7 +38,7 @@ public:
     void SetCard(const std::string& titleKey, int count, int cost, Action<> buyCB);
 
     Ref<Label> txt_title, txt_count, txt_cost;
-    Action<> onBuy;
+    Ref<Button> btn_buy;
 };
 
 // One item offer of the shop's hourly stock.
@@ -45,11 +46,20 @@ class VorivTwoUI_EnergyShop_Card : public Component {
 public:
     void SetCard(const std::string& prefabName, int count, Action<> buyCB);
 
-    Ref<SceneObject> itemRoot;
+    // The two backgrounds are the template's; the shop never switches them.
+    Ref<SceneObject> bg_yellow, bg_white, itemRoot;
+    Ref<Button> btn_Question, btn_Buy;
     Ref<Label> txt_Cost, txt_Count;
     std::string lastShowItemPrefab;
     Ref<SceneObject> selectShowItemGO;
-    Action<> onBuy;
+};
+
+// A tab of the shop: one look while it is shown, another while it is not.
+class VorivTwoUI_EnergyShop_Tab : public Component {
+public:
+    void SetTab(bool show);
+
+    Ref<SceneObject> hideGO, showGO;
 };
 
 // The garden's shop: energy for gems, and an hourly stock of items.
@@ -66,7 +76,9 @@ private:
     void BuyItem(const std::string& prefabName, bool first);
     void Hide();
 
-    std::array<Ref<SceneObject>, 2> tabs;
+    Ref<SceneObject> btn_Close;
+    std::array<Ref<Button>, 2> tabBtns;
+    std::array<Ref<VorivTwoUI_EnergyShop_Tab>, 2> tabs;
     Ref<SceneObject> EnergyRoot, ShopRoot;
     Ref<Label> txt_Desc;
     std::array<Ref<VorivTwoUI_EnergyShop_Energy>, 2> energyCards;

@@ -43,7 +43,9 @@ void UIPanel_VorivTwo_Pack::Build(PanelBuilder<UIPanel_VorivTwo_Pack>& ui) {
     ui.Mask({}, "MaskGroup", "MaskBtn");
     const UiNode body = ui.Sheet("MainGroup", "Obj/VorivTwo/Pack/Title", &UIPanel_VorivTwo_Pack::Hide, 900);
     body.Image("Picture", Picture("VorivTwoPack"), 180);
-    body.Text("Obj/VorivTwo/Pack/Offer", "Offer");
+    ui->txt_Title = body.Up().Find("Ribbon/Title").Object()->GetComponent<Label>();
+    ui->btn_Close = body.Up().Find("Close").Object();
+    ui->txt_offer = body.Text("Obj/VorivTwo/Pack/Offer", "Offer");
     const UiNode currencies = body.Row("Currencies").Gap(40);
     const UiNode gems = currencies.Pill("Gems").AsRow().Gap(8);
     gems.Image("GemsIcon", Picture("VorivTwoGems"), 64);
@@ -53,6 +55,7 @@ void UIPanel_VorivTwo_Pack::Build(PanelBuilder<UIPanel_VorivTwo_Pack>& ui) {
     ui->txt_Energy = energy.Number("EnergyCount").FontSize(40);
     ui->itemRoot = body.Row("Items").Gap(12);
     const UiNode buy = body.PriceButton("Buy", &UIPanel_VorivTwo_Pack::Buy, ButtonStyle::Green);
+    ui->btn_Buy = buy;
     ui->txt_Cost = Ref<PriceButton>(buy)->amount;
 }
 

@@ -48,7 +48,9 @@ private:
     void Hide();
 
     Ref<SceneObject> itemRoot;
-    Ref<Label> txt_Gems, txt_Energy, txt_Cost;
+    // The title and the offer's line are the template's own texts.
+    Ref<Label> txt_Title, txt_offer, txt_Gems, txt_Energy, txt_Cost;
+    Ref<SceneObject> btn_Close, btn_Buy;
     Shared<PackConfig> packConfig;
     Shared<PremiumCurrencyPackDefinition> packDefinition;
     std::vector<Ref<VorivTwoUI_Pack_Item>> itemList;
