@@ -20,6 +20,14 @@ REGISTER_TEMPLATE(UIPanel_NewYearPassSlot::kTemplate, UIPanel_NewYearPassSlot::B
 namespace {
 
 constexpr float kRewardIcon = 84;
+constexpr float kTrackWidth = 190;
+constexpr float kTrackHeight = 150;
+constexpr float kSlotWidth = 200;
+constexpr float kSlotGap = 10;
+// A mini-game item stands a little smaller than its holder, the second of two smaller still.
+constexpr float kItemScale = 0.7f;
+constexpr float kSecondItemScale = 0.5f;
+constexpr float kReceivedAlpha = 0.65f;
 
 Ref<UIPanel_VorivTwo> PassBoard() {
     Ref<UIPanel_VorivTwo> board;
@@ -27,24 +35,8 @@ Ref<UIPanel_VorivTwo> PassBoard() {
     return board;
 }
 
-// Shows one or two rewards under `root`, each with its count; made again only when the names change.
-void ShowRewards(Ref<SceneObject> root, Ref<SceneObject>& icons, std::string& shown, const std::string& first,
-                 int firstNum, const std::string& second, int secondNum) {
-    const std::string names = first + "|" + second;
-    if (icons && shown == names)
-        return;
-    if (icons)
-        Destroy(icons);
-    const UiNode row = UiNode(root).Row("Icons").Gap(4);
-    icons = row;
-    shown = names;
-    for (const auto& [name, num] : {std::pair{first, firstNum}, std::pair{second, secondNum}}) {
-        if (name.empty())
-            continue;
-        const UiNode box = row.Box(name, kRewardIcon, kRewardIcon);
-        AssetSystem::ShowIcon(name, box, kRewardIcon - 8);
-        box.Number("Count", Format("x{0}", num)).FontSize(26).Anchor(Side::BottomRight, 0, 0);
-    }
+Ref<Button> ButtonOf(const UiNode& node) {
+    return node.Object()->GetComponent<Button>();
 }
 
 } // namespace
@@ -52,22 +44,55 @@ void ShowRewards(Ref<SceneObject> root, Ref<SceneObject>& icons, std::string& sh
 void UIPanel_NewYearPassSlot::Build(Ref<SceneObject> root) {
     MakePanelRoot(root);
     const Ref<UIPanel_NewYearPassSlot> slot = root->AddComponent<UIPanel_NewYearPassSlot>();
-    const UiNode column = UiNode(root, slot).Column("Slot").Gap(8).Width(200);
-    const UiNode gold = column.Card("Gold").Size(190, 150).OnClick([slot] { slot->ClickGold(true); });
-    slot->goldReadyBack = gold.Image("Ready", Picture("VorivTwoGlow"), 150).Hidden();
-    slot->goldRoot = gold.Box("Rewards", 180, 100);
-    slot->lockObj = gold.Image("Lock", Picture("Icon_Lock"), 44).Anchor(Side::TopRight, -4, 4);
-    slot->finishGoldObj = gold.Image("Done", Picture("Icon_Check"), 56).Hidden();
+    const UiNode column = UiNode(root, slot).Column("Slot").Gap(8).Width(kSlotWidth);
+    const auto fill = [&](const std::string& name, Ref<SceneObject>& ready, Ref<SceneObject>& single,
+                          Ref<SceneObject>& singleIcon, Ref<Label>& singleLabel, Ref<SceneObject>& finish,
+                          Ref<SceneObject>& two, Ref<SceneObject>& icon1, Ref<SceneObject>& icon2, Ref<Label>& twoLabel,
+                          Ref<SceneObject>& frame, Ref<SceneObject>& finishTwo) {
+        const UiNode card = column.Card(name).Size(kTrackWidth, kTrackHeight);
+        ready = card.Image("Ready", Picture("VorivTwoGlow"), kTrackHeight).At(0, 0).Hidden();
+        const UiNode one = card.Box("Single", kTrackWidth - 16, kTrackHeight - 16).At(0, 0);
+        single = one;
+        singleIcon = one.Box("Icon", kRewardIcon + 16, kRewardIcon + 16).At(0, 6);
+        singleLabel = one.Number("Count").FontSize(28).Anchor(Side::BottomRight, -6, 2);
+        finish = one.Image("Done", Picture("Icon_Check"), 56).At(0, 0).Hidden();
+        const UiNode pair = card.Box("Two", kTrackWidth - 16, kTrackHeight - 16).At(0, 0).Hidden();
+        two = pair;
+        frame = pair;
+        icon1 = pair.Box("Icon1", kRewardIcon, kRewardIcon).At(-42, 10);
+        icon2 = pair.Box("Icon2", kRewardIcon, kRewardIcon).At(42, 10);
+        twoLabel = pair.Number("Count2").FontSize(26).Anchor(Side::BottomRight, -6, 2);
+        finishTwo = pair.Image("Done", Picture("Icon_Check"), 56).At(0, 0).Hidden();
+        return card;
+    };
+    const UiNode gold = fill("Gold", slot->goldReadyBack, slot->SingleGoldObj, slot->goldDrawnObjectIcon,
+                             slot->goldPrefabLabel, slot->finishGoldObj, slot->TwoGoldObj, slot->goldIcon_1,
+                             slot->goldIcon_2, slot->goldIconLabel, slot->view_gold, slot->finishGoldTwoObj);
+    slot->lockObj = gold.Image("Lock", Picture("Icon_Lock"), 44).Anchor(Side::TopRight, -4, -4);
+    slot->btnGold = ButtonOf(UiNode(slot->SingleGoldObj).OnClick([slot] { slot->ClickGold(true); }));
+    slot->btnGold_up = ButtonOf(UiNode(slot->goldIcon_1).OnClick([slot] { slot->ClickGold(true); }));
+    slot->btnGold_down = ButtonOf(UiNode(slot->goldIcon_2).OnClick([slot] { slot->ClickGold(false); }));
     const UiNode level = column.Box("Level", 90, 70);
     slot->levelOffObj = level.Image("Off", Picture("Icon_StarEmpty"), 70);
     slot->levelOnObj = level.Image("On", Picture("VorivTwoStar"), 70);
     slot->finallyImageObj = level.Image("Final", Picture("Icon_Trophy"), 70).Hidden();
     slot->levelLabel = level.Number("LevelNumber").FontSize(30);
-    const UiNode normal = column.Card("Normal").Size(190, 150).OnClick([slot] { slot->ClickNormal(true); });
-    slot->normalReadyBack = normal.Image("Ready", Picture("VorivTwoGlow"), 150).Hidden();
-    slot->normalRoot = normal.Box("Rewards", 180, 100);
-    slot->finishNormalObj = normal.Image("Done", Picture("Icon_Check"), 56).Hidden();
-    slot->goldPrefabLabel = slot->normalPrefabLabel = slot->levelLabel;
+    fill("Normal", slot->normalReadyBack, slot->SingleNormalObj, slot->normalDrawnObjectIcon, slot->normalPrefabLabel,
+         slot->finishNormalObj, slot->TwoNormalObj, slot->normalIcon_1, slot->normalIcon_2, slot->normalIconLabel,
+         slot->view_normal, slot->finishNormalTwoObj);
+    slot->btnNormal = ButtonOf(UiNode(slot->SingleNormalObj).OnClick([slot] { slot->ClickNormal(true); }));
+    slot->btnNormal_up = ButtonOf(UiNode(slot->normalIcon_1).OnClick([slot] { slot->ClickNormal(true); }));
+    slot->btnNormal_down = ButtonOf(UiNode(slot->normalIcon_2).OnClick([slot] { slot->ClickNormal(false); }));
+}
+
+UIPanel_NewYearPassSlot::Track UIPanel_NewYearPassSlot::GoldTrack() {
+    return {SingleGoldObj, TwoGoldObj,      goldDrawnObjectIcon, goldIcon_1, goldIcon_2,
+            view_gold,     goldPrefabLabel, goldIconLabel,       res_gold,   obj_gold};
+}
+
+UIPanel_NewYearPassSlot::Track UIPanel_NewYearPassSlot::NormalTrack() {
+    return {SingleNormalObj, TwoNormalObj,      normalDrawnObjectIcon, normalIcon_1, normalIcon_2,
+            view_normal,     normalPrefabLabel, normalIconLabel,       res_normal,   obj_normal};
 }
 
 void UIPanel_NewYearPassSlot::Info(const std::string& goldPrefab, int goldNum, const std::string& goldPrefab2,
@@ -91,11 +116,10 @@ void UIPanel_NewYearPassSlot::Info(const std::string& goldPrefab, int goldNum, c
     const auto shown = [](const std::string& name) {
         return name.empty() ? name : UIGlobal::GetGiftRewardShowPrefabName(name);
     };
-    goldPrefabName = goldPrefab;
-    goldPrefabName2 = goldPrefab2;
-    normalPrefabName = normalPrefab;
-    normalPrefabName2 = normalPrefab2;
-    (void)shown;
+    goldPrefabName = shown(goldPrefab);
+    goldPrefabName2 = shown(goldPrefab2);
+    normalPrefabName = shown(normalPrefab);
+    normalPrefabName2 = shown(normalPrefab2);
     SetMarks();
     if (isLock) {
         normalReadyBack->SetActive(!isReceivedNormal);
@@ -104,17 +128,73 @@ void UIPanel_NewYearPassSlot::Info(const std::string& goldPrefab, int goldNum, c
     } else {
         levelLabel->SetColor(OnColor);
     }
-    ShowRewards(goldRoot, m_goldIcons, m_goldShown, goldPrefab, goldNum, goldPrefab2, goldNum2);
-    ShowRewards(normalRoot, m_normalIcons, m_normalShown, normalPrefab, normalNum, normalPrefab2, normalNum2);
-    for (const Ref<Image>& image : m_normalIcons->GetComponentsInChildren<Image>(true))
-        image->SetAlpha(isReceivedNormal ? 0.65f : 1);
-    for (const Ref<Image>& image : m_goldIcons->GetComponentsInChildren<Image>(true))
-        image->SetAlpha(isPay && isReceivedGold ? 0.65f : 1);
+    ShowTrack(GoldTrack(), goldPrefabName, goldNum, goldPrefabName2, goldNum2, isPay && isReceivedGold);
+    ShowTrack(NormalTrack(), normalPrefabName, normalNum, normalPrefabName2, normalNum2, isReceivedNormal);
+    BindButtons();
+}
+
+void UIPanel_NewYearPassSlot::ShowTrack(const Track& track, const std::string& first, int firstNum,
+                                        const std::string& second, int secondNum, bool received) {
+    const bool two = !second.empty();
+    track.single->SetActive(!two);
+    track.two->SetActive(two);
+    // The icons of a track are made once a slot.
+    if (track.res.empty() && track.obj.empty()) {
+        if (!two) {
+            MakeIcon(first, track.singleIcon, kItemScale, track);
+        } else {
+            MakeIcon(first, track.icon1, kItemScale, track);
+            if (const Ref<SceneObject> icon = MakeIcon(second, track.icon2, kSecondItemScale, track);
+                icon && VorivItemConfig::Find(second)) {
+                icon->SetParent(track.frame, false);
+                icon->SetLocalPosition(track.icon2->LocalPosition());
+                icon->SetAsFirstSibling();
+            }
+        }
+    }
+    if (two)
+        track.twoLabel->SetText(Format("x{0}", secondNum));
+    else
+        track.singleLabel->SetText(Format("x{0}", firstNum));
+    for (const std::vector<Ref<SceneObject>>* icons : {&track.res, &track.obj})
+        for (const Ref<SceneObject>& icon : *icons)
+            if (icon)
+                for (const Ref<Graphic>& graphic : icon->GetComponentsInChildren<Graphic>(true))
+                    graphic->SetAlpha(received ? kReceivedAlpha : 1);
+}
+
+Ref<SceneObject> UIPanel_NewYearPassSlot::MakeIcon(const std::string& name, Ref<SceneObject> parent, float scale,
+                                                   Track track) {
+    if (name.empty())
+        return {};
+    const bool item = static_cast<bool>(VorivItemConfig::Find(name));
+    // A mini-game item is its own picture; anything else shows the main game's object.
+    const Ref<SceneObject> icon =
+        AssetSystem::ShowIcon(name, parent, item ? (kRewardIcon + 16) * scale / kItemScale : kRewardIcon);
+    (item ? track.obj : track.res).push_back(icon);
+    return icon;
+}
+
+void UIPanel_NewYearPassSlot::BindButtons() {
+    const auto rebind = [this](const Ref<Button>& button, void (UIPanel_NewYearPassSlot::*click)(bool), bool isUp) {
+        button->onClick.Clear();
+        button->onClick.Add(this, [this, click, isUp] { (this->*click)(isUp); });
+    };
+    rebind(btnNormal, &UIPanel_NewYearPassSlot::ClickNormal, true);
+    rebind(btnNormal_up, &UIPanel_NewYearPassSlot::ClickNormal, true);
+    rebind(btnNormal_down, &UIPanel_NewYearPassSlot::ClickNormal, false);
+    rebind(btnGold, &UIPanel_NewYearPassSlot::ClickGold, true);
+    rebind(btnGold_up, &UIPanel_NewYearPassSlot::ClickGold, true);
+    rebind(btnGold_down, &UIPanel_NewYearPassSlot::ClickGold, false);
 }
 
 void UIPanel_NewYearPassSlot::SetMarks() {
-    finishNormalObj->SetActive(isReceivedNormal);
-    finishGoldObj->SetActive(isPay && isReceivedGold);
+    const bool normalTwo = !normalPrefabName2.empty();
+    const bool goldTwo = !goldPrefabName2.empty();
+    finishNormalObj->SetActive(!normalTwo && isReceivedNormal);
+    finishNormalTwoObj->SetActive(normalTwo && isReceivedNormal);
+    finishGoldObj->SetActive(!goldTwo && isPay && isReceivedGold);
+    finishGoldTwoObj->SetActive(goldTwo && isPay && isReceivedGold);
 }
 
 void UIPanel_NewYearPassSlot::ShowTip(const std::string& name) {
@@ -156,9 +236,15 @@ void UIPanel_NewYearPass::Build(PanelBuilder<UIPanel_NewYearPass>& ui) {
     const UiNode labels = tracks.Column("Labels").Gap(60).Width(150);
     labels.Text("Obj/VorivTwo/Pass/Gold", "GoldLabel").Tint(Theme::kGold);
     labels.Text("Obj/VorivTwo/Pass/Free", "FreeLabel");
-    const UiNode scroll = tracks.ScrollRow("Rows", 420).Width(1180);
-    ui->grid = scroll.Row("Grid").Gap(10);
-    ui->slider = body.ProgressBar("Slider", 1200, 30);
+    // The bar runs under the rows and scrolls with them, a row's width for each level.
+    const UiNode scroll = tracks.ScrollRow("Rows", 440);
+    scroll.Up().Width(1180);
+    const UiNode rows = scroll.Column("Levels").Gap(6);
+    ui->grid = rows.Row("Grid").Gap(kSlotGap);
+    const UiNode bar = rows.ProgressBar("Slider", kSlotWidth, 24);
+    ui->sliderTransform = Ref<Widget>(bar);
+    ui->slider = Ref<::Slider>(bar);
+    ui->view = body.Image("View", Picture("VorivTwoGlow"), 10).At(0, 0);
     const UiNode buy = body.PriceButton("Buy", &UIPanel_NewYearPass::Buy, ButtonStyle::Green);
     ui->btnText = Ref<PriceButton>(buy)->amount;
 }
@@ -169,6 +255,7 @@ void UIPanel_NewYearPass::Hide() {
 
 void UIPanel_NewYearPass::OnInitUI() {
     VguiPanelBase::OnInitUI();
+    view->SetColor(Color(0, 0, 0, 0));
     if (const Ref<UIPanel_VorivTwo> board = PassBoard())
         board->SetTaskMask(false);
 }
@@ -211,6 +298,7 @@ void UIPanel_NewYearPass::Refresh() {
                            row.normalItem1Num, row.normalItem2Name, row.normalItem2Num, level, nowlevel, pass->IsPay,
                            index < pass->NowReceivedNormalCount, index < pass->NowReceivedGoldCount, level == count);
     }
+    sliderTransform->SetWidth(std::max(count, 1) * (kSlotWidth + kSlotGap) - kSlotGap);
     slider->SetValue(count > 0 ? static_cast<float>(nowlevel) / count : 0);
 }
 

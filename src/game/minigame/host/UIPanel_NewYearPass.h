@@ -20,7 +20,8 @@ struct UIPanelData_NewYearPass : UIPanelDataBase {
     Shared<ActivityEventConfig1> CurrentEventConfig;
 };
 
-// One level of the pass: its free and gold rewards, and whether they are reached, paid and claimed.
+// One level of the pass: its free and gold rewards, one or two on each track, and whether they are reached, paid and
+// claimed.
 class UIPanel_NewYearPassSlot : public Component {
 public:
     static constexpr const char* kTemplate = "Vgui/UIPanel_NewYearPassSlot";
@@ -32,23 +33,46 @@ public:
     void ClickNormal(bool isUp);
     void ClickGold(bool isUp);
 
-    Ref<SceneObject> levelOnObj, levelOffObj, finallyImageObj, lockObj, goldReadyBack, finishGoldObj, normalReadyBack,
-        finishNormalObj, goldRoot, normalRoot;
-    Ref<Label> levelLabel, goldPrefabLabel, normalPrefabLabel;
+    // The level marks.
+    Ref<SceneObject> levelOnObj, levelOffObj, finallyImageObj;
+    Ref<Label> levelLabel;
+    // The gold track and the free track, each with a one-reward and a two-reward layout.
+    Ref<SceneObject> lockObj, goldReadyBack, finishGoldObj, finishGoldTwoObj;
+    Ref<SceneObject> normalReadyBack, finishNormalObj, finishNormalTwoObj;
+    Ref<SceneObject> SingleGoldObj, SingleNormalObj, goldDrawnObjectIcon, normalDrawnObjectIcon;
+    Ref<Label> goldPrefabLabel, normalPrefabLabel;
+    Ref<SceneObject> TwoGoldObj, TwoNormalObj, goldIcon_1, goldIcon_2, normalIcon_1, normalIcon_2, view_gold,
+        view_normal;
+    Ref<Label> goldIconLabel, normalIconLabel;
+    Ref<Button> btnNormal, btnGold, btnGold_up, btnGold_down, btnNormal_up, btnNormal_down;
     Color OnColor = Color(1, 1, 0.6f, 1);
     int nowlevel = 0;
     bool isLock = false;
     bool isPay = false;
     bool isReceivedNormal = false;
     bool isReceivedGold = false;
+    // The icons made: of main-game objects and of mini-game items, for each track.
+    std::vector<Ref<SceneObject>> res_normal, res_gold;
+    std::vector<Ref<SceneObject>> obj_normal, obj_gold;
     std::string goldPrefabName, goldPrefabName2, normalPrefabName, normalPrefabName2;
 
 private:
-    void SetMarks();
-    static void ShowTip(const std::string& name);
+    // What one track of a slot is built of.
+    struct Track {
+        Ref<SceneObject> single, two, singleIcon, icon1, icon2, frame;
+        Ref<Label> singleLabel, twoLabel;
+        std::vector<Ref<SceneObject>>& res;
+        std::vector<Ref<SceneObject>>& obj;
+    };
 
-    Ref<SceneObject> m_goldIcons, m_normalIcons;
-    std::string m_goldShown, m_normalShown;
+    Track GoldTrack();
+    Track NormalTrack();
+    void SetMarks();
+    void ShowTrack(const Track& track, const std::string& first, int firstNum, const std::string& second, int secondNum,
+                   bool received);
+    static Ref<SceneObject> MakeIcon(const std::string& name, Ref<SceneObject> parent, float scale, Track track);
+    static void ShowTip(const std::string& name);
+    void BindButtons();
 };
 
 // The pass of the merge garden: a row per task level with a free and a gold reward, claimed together up to the
@@ -68,7 +92,9 @@ private:
 
     Ref<Label> titleText, proText, timeText, btnText;
     Ref<SceneObject> grid;
+    Ref<Widget> sliderTransform;
     Ref<::Slider> slider;
+    Ref<Image> view;
     Shared<MiniGame::VorivTwo::Activity1System> CurrentMapData;
     Shared<ActivityEventConfig1> CurrentEventConfig;
     std::vector<Ref<UIPanel_NewYearPassSlot>> slots;
