@@ -50,6 +50,21 @@ Json Player_BaseInfo::GetLocalData() {
     return m_lastSent;
 }
 
+int Player_BaseInfo::GetAppVersionInt() {
+    constexpr int kVersionOfUnnamedBuilds = 180;
+    constexpr int kVersionOfFailedRead = 123;
+    try {
+        if (app_version.empty())
+            return kVersionOfUnnamedBuilds;
+        if (is_SyncData)
+            app_version = Text::Replace(app_version, ".", "");
+        return Parse::Int(app_version).value_or(0);
+    } catch (const std::exception&) {
+        Log::Error("GetAppVersionInt error!app_version:" + app_version);
+        return kVersionOfFailedRead;
+    }
+}
+
 void Player_BaseInfo::ParseCloudData(const std::string& json) {
     ServerMessage::ParseCloudData(json);
     uid = m_cloudData["uid"].AsString();

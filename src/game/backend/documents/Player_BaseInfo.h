@@ -28,6 +28,9 @@ public:
     // The installed version is at or above `version`, compared number by number; "1.2" is below "1.2.0".
     static bool CompareLargeOrEqualLocalVersion(const std::string& version);
     static bool CompareVersions(const std::string& installed, const std::string& required);
+    // The app version as a number: 180 when there is none, 0 when it does not read as one ("1.6.5"). With
+    // `is_SyncData` set, the dots are taken out first, and stay out: "1.6.5" reads 165.
+    int GetAppVersionInt();
 
     std::string uid;
     int total_stars = 0;

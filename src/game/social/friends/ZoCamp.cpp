@@ -2,7 +2,10 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/backend/ServerUtils.h"
+#include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioService.h"
@@ -23,6 +26,7 @@
 #include "game/social/friends/ZoIsometric.h"
 #include "game/social/friends/ZoUserModel.h"
 #include "game/social/friends/ZoWanderer.h"
+#include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/GroundLook.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -49,16 +53,162 @@ Vec3 CellCenter(int x, int y) {
     return Isometric().GetPosition3D(x + 0.5f, y + 0.5f);
 }
 
+// The premium lands 4 and 5 as the camp map lays them, the way the home map does.
+IntVector2 Land4Offset() {
+    return Consts::LevelHomeMapOffsetDict.At(Consts::HomeMapCurrentVersion);
+}
+
+IntVector2 Land5Offset() {
+    return Land4Offset() - IntVector2(0, 1);
+}
+
+// A premium land's map alone, with the first variant of the land.
+Shared<MapData> LandMap(const std::string& name, IntVector2 offset) {
+    const std::string path = "Levels/" + name;
+    const auto land = MakeShared<MapData>(MakeShared<LoadedXmlData>(path), std::vector<MapData::AdditiveMapInfo>{},
+                                          offset.x, offset.y);
+    if (land->HadLoadError)
+        throw Error("The map " + path + " could not be read.");
+    return land;
+}
+
+// Where a land stood before the premium lands moved; each edge is taken from one of its corner cells.
+Rect OldLandArea(Vec2 left, Vec2 right, Vec2 bottom, Vec2 top) {
+    return {{Board::MapGridToWorld(left).x, Board::MapGridToWorld(bottom).y},
+            {Board::MapGridToWorld(right).x, Board::MapGridToWorld(top).y}};
+}
+
+bool StrictlyInside(const Rect& area, Vec3 point) {
+    return area.min.x < point.x && point.x < area.max.x && area.min.y < point.y && point.y < area.max.y;
+}
+
+// "first_session" is uploaded as Unix seconds, but older summaries hold a date text. Without one, the friend's first
+// session is now.
+TimeStamp FirstSessionOf(const std::string& text) {
+    if (text.empty() || text == "null")
+        return TimeStamp();
+    if (const std::optional<uint64_t> seconds = Parse::UInt64(text))
+        return TimeStamp(*seconds);
+    const DateTime date = ServerUtils::ToServerUTCTime(text);
+    return TimeStamp(static_cast<int64_t>((date - DateTime::UnixEpoch()).TotalSeconds()));
+}
+
 } // namespace
 
 // --- The downloaded camp ---
 
 ZoFriendCamp::ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMonsters> monsters,
-                           std::optional<TimeStamp> firstSession)
-    : level(std::move(level)), monsters(std::move(monsters)), first_session(firstSession) {
+                           const Shared<Player_BaseInfo>& summary, bool checkPremiumLand5)
+    : level(std::move(level)), monsters(std::move(monsters)) {
+    if (summary)
+        first_session = FirstSessionOf(summary->first_session);
     map = LoadCampMapData();
     if (NeedsMigrationForPremiumLand())
         MigrateCampForPremiumLand();
+    Player_BaseInfo noSummary;
+    FitPremiumLands(summary ? *summary : noSummary, checkPremiumLand5);
+}
+
+ZoFriendCamp::ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMonsters> monsters)
+    : level(std::move(level)), monsters(std::move(monsters)) {
+    map = LoadCampMapData();
+}
+
+void ZoFriendCamp::FitPremiumLands(Player_BaseInfo& summary, bool checkPremiumLand5) {
+    if (summary.GetAppVersionInt() > kLastVersionToFit)
+        return;
+    const Shared<SaveData_Board> board = level ? level->m_boardData : nullptr;
+    if (board && board->m_fogMapData) {
+        OrderedMap<IntVector2, FogGroupID>& fog = board->m_fogMapData->m_fogGroupIDMapDict;
+        const bool noA4 = !fog.ContainsValue(FogGroupID::A4);
+        const bool noP3 = !fog.ContainsValue(FogGroupID::P3);
+        // Read again without the dots: "1.6.5" is 165.
+        summary.is_SyncData = true;
+        const int version = summary.GetAppVersionInt();
+        summary.is_SyncData = false;
+        const bool fixA4 = noA4 && checkPremiumLand5 && version >= kFirstVersionCheckingLand5;
+        for (auto& [cell, group] : fog)
+            if (group == FogGroupID::A4 || group == FogGroupID::P3)
+                group = FogGroupID::NONE;
+
+        Shared<MapData> land4;
+        Shared<MapData> land5;
+        const auto loadLand4 = [&] {
+            return land4 ? land4 : land4 = LandMap(Consts::Land_4_Names.at(0), Land4Offset());
+        };
+        const auto loadLand5 = [&] {
+            return land5 ? land5 : land5 = LandMap(Consts::Land_5_Names.at(0), Land5Offset());
+        };
+        if (noP3 || fixA4)
+            MoveObjectsOntoPremiumLands(noP3 ? loadLand4() : nullptr, fixA4 ? loadLand5() : nullptr);
+        // A land still closed gets its fog back where the land lies now.
+        const auto layFog = [&](const Shared<MapData>& land) {
+            for (const auto& [cell, tile] : land->FogDict)
+                fog.Set(cell, tile->FogGroup);
+        };
+        if (!noP3)
+            layFog(loadLand4());
+        if (!fixA4)
+            layFog(loadLand5());
+    }
+    OwnedMonsterManager::UpdatePremiumLandMonsterPosition(monsters);
+}
+
+void ZoFriendCamp::MoveObjectsOntoPremiumLands(const Shared<MapData>& land4, const Shared<MapData>& land5) {
+    const Rect oldLand4 = OldLandArea({16, 6}, {23, 3}, {16, 0}, {23, 6});
+    const Rect oldLand5 = OldLandArea({11, 6}, {15, 3}, {11, 2}, {15, 7});
+    const std::vector<IntVector2> places4 = land4 ? land4->EntitiesDict.Keys() : std::vector<IntVector2>{};
+    const std::vector<IntVector2> places5 = land5 ? land5->EntitiesDict.Keys() : std::vector<IntVector2>{};
+    size_t used4 = 0;
+    size_t used5 = 0;
+    const auto place = [](SaveData_DrawnObject& object, IntVector2 cell) {
+        const Vec2 point = Board::MapGridToWorld(static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f);
+        object.m_position = Vec3(point.x, point.y, 0);
+    };
+    for (const Shared<SaveData_DrawnObject>& object : level->m_drawnObjectsData) {
+        if (!object || !object->m_requiresCellPlacement)
+            continue;
+        if (land4 && used4 < places4.size() && StrictlyInside(oldLand4, object->m_position)) {
+            place(*object, places4[used4++]);
+            continue;
+        }
+        if (land5 && used5 < places5.size() && StrictlyInside(oldLand5, object->m_position))
+            place(*object, places5[used5++]);
+    }
+}
+
+std::optional<std::vector<ZoIndex>> ZoFriendCamp::LoadPremiumLand4Indices() {
+    Shared<MapData> land;
+    try {
+        land = LandMap(Consts::Land_4_Names.at(0), Land4Offset());
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return std::nullopt;
+    }
+    std::vector<ZoIndex> cells;
+    for (const auto& [cell, tile] : land->FogDict)
+        if (tile->FogGroup != FogGroupID::NONE)
+            cells.push_back({cell.x, cell.y});
+    return cells;
+}
+
+bool ZoFriendCamp::HasItemOverPremiumLand4() const {
+    try {
+        if (!pl4Indices) {
+            const std::optional<std::vector<ZoIndex>> cells = LoadPremiumLand4Indices();
+            if (!cells)
+                throw Error("the map of premium land 4 could not be read");
+            pl4Indices.emplace(cells->begin(), cells->end());
+        }
+        if (!level || !level->m_boardData)
+            throw Error("the camp has no board");
+        for (const Shared<SaveData_Cell>& cell : level->m_boardData->m_cellsData)
+            if (cell && pl4Indices->contains({cell->m_xIndex, cell->m_yIndex}))
+                return true;
+    } catch (const std::exception& e) {
+        GuiManager::ErrorMessage(e, "HasItemOverPremiumLand4 error");
+    }
+    return false;
 }
 
 bool ZoFriendCamp::NeedsMigrationForPremiumLand() const {
@@ -106,8 +256,8 @@ Shared<MapData> ZoFriendCamp::LoadCampMapData() const {
                                                    {Consts::Land_2_Names.at(0), dx, dy - 1},
                                                    {Consts::Land_3_Names.at(0), dx, dy - 1}};
     if (IsPremiumLand4AfterSevenDays())
-        lands.push_back({Consts::Land_4_Names.at(0), dx, dy});
-    lands.push_back({Consts::Land_5_Names.at(0), dx, dy - 1});
+        lands.push_back({Consts::Land_4_Names.at(0), Land4Offset().x, Land4Offset().y});
+    lands.push_back({Consts::Land_5_Names.at(0), Land5Offset().x, Land5Offset().y});
     const std::string path = Format("Levels/{0}v{1}", Level::LevelHomeID, Consts::HomeMapCurrentVersion);
     const auto camp = MakeShared<MapData>(MakeShared<LoadedXmlData>(path), lands, dx, dy);
     if (camp->HadLoadError)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/collections/ZoGrid.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
@@ -7,6 +8,7 @@
 #include "game/world/fog/FogGroupID.h"
 
 class MapData;
+class Player_BaseInfo;
 class SaveData_Level;
 class SaveData_DrawnObject;
 class SaveData_OwnedMonsters;
@@ -16,8 +18,13 @@ class ZoUserModel;
 // is ever saved.
 class ZoFriendCamp {
 public:
+    // Fits the camp to this build's home map: an old camp is moved up, its objects are moved onto premium lands the
+    // friend opened before those lands moved, the lands' fog is laid anew, and its creatures are strewn over the camp.
+    // `checkPremiumLand5` tells that the friend's game has already moved the objects onto land 5 once.
     ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMonsters> monsters,
-                 std::optional<TimeStamp> firstSession);
+                 const Shared<Player_BaseInfo>& summary, bool checkPremiumLand5);
+    // Takes the camp as it is, with only its map loaded.
+    ZoFriendCamp(Shared<SaveData_Level> level, Shared<SaveData_OwnedMonsters> monsters);
 
     // The home map with the first variant of every land, and land 4 once the friend has played a week.
     Shared<MapData> LoadCampMapData() const;
@@ -29,11 +36,26 @@ public:
     static constexpr int kOldCampColumns = 36;
     static constexpr int kOldCampRows = 28;
     static constexpr int kAddedRows = 17;
+    // Builds newer than this one keep their camps fitted themselves.
+    static constexpr int kLastVersionToFit = 200;
+    // From this version on, a game that has moved its objects onto land 5 says so in its camp.
+    static constexpr int kFirstVersionCheckingLand5 = 165;
+
+    // Whether a saved cell of the camp lies on premium land 4. False, reported, when that land's map cannot be read.
+    bool HasItemOverPremiumLand4() const;
+    // The cells of premium land 4 that its map covers with fog; none when the map cannot be read.
+    static std::optional<std::vector<ZoIndex>> LoadPremiumLand4Indices();
+    static inline std::optional<std::unordered_set<ZoIndex>> pl4Indices;
 
     Shared<MapData> map;
     Shared<SaveData_Level> level;
     Shared<SaveData_OwnedMonsters> monsters;
     std::optional<TimeStamp> first_session;
+
+private:
+    void FitPremiumLands(Player_BaseInfo& summary, bool checkPremiumLand5);
+    // Objects that stood where lands 4 and 5 were go, in order, to the places of the lands' maps, while any is left.
+    void MoveObjectsOntoPremiumLands(const Shared<MapData>& land4, const Shared<MapData>& land5);
 };
 
 // A point that a wandering creature walks to.

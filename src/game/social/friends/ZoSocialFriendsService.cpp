@@ -6,10 +6,12 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Board.h"
@@ -41,15 +43,26 @@ std::string TextOf(const Json& value) {
     return value.IsString() ? value.AsString() : (value.IsNull() ? "" : value.Dump());
 }
 
-// "first_session" is uploaded as Unix seconds, but older summaries hold a date text.
-std::optional<TimeStamp> FirstSession(const Json& summary) {
-    const std::string text = summary["first_session"].ToString();
-    if (text.empty() || text == "null")
-        return TimeStamp();
-    if (const std::optional<uint64_t> seconds = Parse::UInt64(text))
-        return TimeStamp(*seconds);
-    const DateTime date = ServerUtils::ToServerUTCTime(text);
-    return TimeStamp(static_cast<int64_t>((date - DateTime::UnixEpoch()).TotalSeconds()));
+// The friend's summary, as far as the visit reads it. The player's own summary is left alone.
+Shared<Player_BaseInfo> SummaryOf(const Json& summary) {
+    auto info = MakeShared<Player_BaseInfo>();
+    info->uid = summary["uid"].ToString();
+    info->camp_name = summary["camp_name"].IsString() ? summary["camp_name"].AsString() : "";
+    info->profile = summary["profile"].IsString() ? summary["profile"].AsString() : "";
+    info->camp_power = summary["camp_power"].AsInt(0);
+    info->score = summary["score"].AsInt(0);
+    info->total_stars = summary["total_stars"].AsInt(0);
+    info->first_session = summary["first_session"].ToString();
+    info->app_version = summary["app_version"].IsNull() ? "" : summary["app_version"].ToString();
+    return info;
+}
+
+// A boolean written as text; anything else is false.
+bool FlagOf(const Json& value) {
+    if (value.IsBool())
+        return value.AsBool();
+    const std::string text = Text::ToLower(Text::Trim(value.IsString() ? value.AsString() : ""));
+    return text == "true";
 }
 
 } // namespace
@@ -93,18 +106,18 @@ void ZoSocialFriendsService::OnResponseVisitCamp(const std::string& reply) {
             Log::Info("[OnResponseVisitCamp]dailyQuestJson is null");
         if (home.empty() || baseinfo.empty())
             return;
-        const Json summary = Json::Parse(baseinfo);
-        if (summary["uid"].ToString().empty()) {
+        const Shared<Player_BaseInfo> summary = SummaryOf(Json::Parse(baseinfo));
+        if (summary->uid.empty()) {
             Log::Info("[OnResponseVisitCamp]user.uid is null");
             return;
         }
         auto user = MakeShared<ZoUserModel>();
-        user->Id = summary["uid"].ToString();
-        user->SetCampName(summary["camp_name"].IsString() ? summary["camp_name"].AsString() : "");
-        user->ProfilePicUrl = summary["profile"].IsString() ? summary["profile"].AsString() : "";
-        user->DragonPower = summary["camp_power"].AsInt(0);
-        user->Score = summary["score"].AsInt(0);
-        user->StarCount = summary["total_stars"].AsInt(0);
+        user->Id = summary->uid;
+        user->SetCampName(summary->camp_name);
+        user->ProfilePicUrl = summary->profile;
+        user->DragonPower = summary->camp_power;
+        user->Score = summary->score;
+        user->StarCount = summary->total_stars;
 
         const Json levelDocument = ZoJson::Deserialize(home);
         const Shared<SaveData_Level> level = SaveData_Level::Parse(levelDocument);
@@ -126,9 +139,11 @@ void ZoSocialFriendsService::OnResponseVisitCamp(const std::string& reply) {
             Log::Info("[OnResponseVisitCamp]user_monsters is null");
             return;
         }
-        const auto camp = MakeShared<ZoFriendCamp>(level, creatures, FirstSession(summary));
+        const bool checkPremiumLand5 = FlagOf(levelDocument["check_premiumLand5"]);
+        const auto camp = MakeShared<ZoFriendCamp>(level, creatures, summary, checkPremiumLand5);
         FriendsSystem::LastLevelIsEvent = Game::InAnEventArea();
         Game::Instance()->LoadFriendCamp(user, camp);
+        GoogleAchievementManager::Instance()->UpdateGoogleAchievement_VisitFriend();
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("OnResponseVisitCamp error!dict:" + reply, e);
     }
