@@ -2,6 +2,7 @@
 
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/app/module/EventDispatcher.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
@@ -160,6 +161,8 @@ DateTime ZoSocialFriendsService::Now() {
 }
 
 void ZoSocialFriendsService::Start() {
+    // The sign-in of the service framework asks nothing of this service; the listener stays for its life.
+    EventDispatcher::AddEventListener("zoevent-gbs-auth-success", [](const std::string&, const Json&) {}, false);
     if (!persistencyService)
         return;
     const std::string stored = persistencyService->GetString(PERSISTENCY_KEY__LOCAL_GIFT_SENT_USERS);

@@ -1,3 +1,4 @@
+#include "game/app/module/EventDispatcher.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/social/friends/ZoSocialFriendsService.h"
 #include "game/social/friends/ZoSocialGifts.h"
@@ -28,6 +29,17 @@ TEST(SocialFriendsService, AFriendShowsByItsFlagsAndTheListsEditMode) {
     }
     EXPECT_TRUE(ZoUserModel::Player().ShouldAppear(false));
     EXPECT_FALSE(ZoUserModel::Player().ShouldAppear(true));
+}
+
+// The framework's sign-in asks nothing of the service, but its listener stays once it has been heard.
+TEST(SocialFriendsService, AStartedServiceKeepsListeningToTheFrameworkSignIn) {
+    const std::string event = "zoevent-gbs-auth-success";
+    const int before = EventDispatcher::EventListenerCountByType(event);
+    ZoSocialFriendsService service(MakeShared<ZoPlayer>(), nullptr);
+    service.Start();
+    EXPECT_EQ(EventDispatcher::EventListenerCountByType(event), before + 1);
+    EventDispatcher::DispatchEvent(event, Json::Object({{"user", "someone"}}));
+    EXPECT_EQ(EventDispatcher::EventListenerCountByType(event), before + 1);
 }
 
 TEST(SocialFriendsService, AnInviteCountsOnceInTwentyThreeHoursAndFourClaimACreature) {
