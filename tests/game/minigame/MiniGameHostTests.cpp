@@ -1,6 +1,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/ExtensionTool.h"
+#include "game/minigame/engine/VorivRewardItem.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -115,6 +116,54 @@ TEST(MiniGameCountDown, ShowsTheTwoLargestParts) {
     };
     for (const auto& [span, text] : cases)
         EXPECT_EQ(ExtensionTool::GetCountDownString(span), text);
+}
+
+TEST(MiniGameRewardStrings, EachFormTakesOnlyWholeEntries) {
+    struct ListCase {
+        const char* text;
+        bool parsed;
+        std::vector<std::pair<std::string, int>> rewards;
+    };
+    const ListCase lists[] = {
+        {"A:5,,B,C:x,C:1", true, {{"A", 5}, {"C", 1}}},
+        {"B,C:x", true, {}},
+        {":3,A:,A:2:1", true, {}},
+        {"", false, {}},
+    };
+    for (const ListCase& c : lists) {
+        std::optional<std::vector<VorivRewardItem>> list;
+        EXPECT_EQ(ExtensionTool::TryParseVorivRewardItemList2(c.text, list), c.parsed) << c.text;
+        ASSERT_EQ(list.has_value(), c.parsed) << c.text;
+        std::vector<std::pair<std::string, int>> got;
+        for (const VorivRewardItem& item : list.value_or(std::vector<VorivRewardItem>()))
+            got.emplace_back(item.name, item.num);
+        EXPECT_EQ(got, c.rewards) << c.text;
+    }
+
+    const std::tuple<const char*, bool, const char*, int> singles[] = {
+        {"Berry_2,3", true, "Berry_2", 3}, {"Berry_2,3,1", false, "", 0}, {"Berry_2", false, "", 0},
+        {"Berry_2,x", false, "", 0},       {",3", false, "", 0},
+    };
+    for (const auto& [text, parsed, name, num] : singles) {
+        VorivRewardItem item("old", 9, "old");
+        EXPECT_EQ(ExtensionTool::TryParseVorivRewardItem(text, item), parsed) << text;
+        EXPECT_EQ(item.name, name) << text;
+        EXPECT_EQ(item.num, num) << text;
+    }
+
+    Shared<VorivRewardItemPool> pool;
+    EXPECT_TRUE(ExtensionTool::TryParseVorivRewardItemPool("Loot_Test", "A,3;B;C,x;D,1", pool));
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->poolID, "Loot_Test");
+    ASSERT_EQ(pool->rewardItemsList.size(), 2u);
+    EXPECT_EQ(pool->rewardItemsList[0]->rewardItem.name, "A");
+    EXPECT_EQ(pool->rewardItemsList[0]->rewardItem.num, 1);
+    EXPECT_EQ(pool->rewardItemsList[0]->weight, 3);
+    EXPECT_EQ(pool->totalWeight, 4);
+    EXPECT_FALSE(ExtensionTool::TryParseVorivRewardItemPool("Loot_Empty", "", pool));
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->poolID, "Loot_Empty");
+    EXPECT_TRUE(pool->rewardItemsList.empty());
 }
 
 TEST(MiniGameDates, TheSavedFormReadsBackInUtc) {

@@ -28,15 +28,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 // "A:3,B:1": entries that split at ":" into a name and a whole count; others are skipped.
 std::vector<VorivRewardItem> ReadItems(const std::string& text) {
-    std::vector<VorivRewardItem> items;
-    for (const std::string& entry : Text::Split(text, ",")) {
-        const std::vector<std::string> parts = Text::Split(entry, ":");
-        if (parts.size() != 2 || parts[0].empty() || parts[1].empty())
-            continue;
-        if (const std::optional<int> count = Parse::Int(parts[1]))
-            items.push_back(VorivRewardItem(parts[0], *count, ""));
-    }
-    return items;
+    std::optional<std::vector<VorivRewardItem>> items;
+    ExtensionTool::TryParseVorivRewardItemList2(text, items);
+    return items.value_or(std::vector<VorivRewardItem>());
 }
 
 std::vector<std::string> ReadIds(const std::string& text) {

@@ -1,6 +1,8 @@
 #include "game/minigame/engine/ExtensionTool.h"
 
 #include "game/core/time/TimerSystem.h"
+#include "game/minigame/engine/VorivItemData.h"
+#include "game/minigame/engine/VorivRewardItem.h"
 
 namespace {
 
@@ -79,5 +81,54 @@ Vec2 DoAnimTools::Parabola(Vec2 start, Vec2 end, float height, float t) {
     point.y += 4 * height * (t - t * t);
     return point;
 }
+
+bool ExtensionTool::TryParseVorivRewardItemList2(const std::string& rewardStr,
+                                                 std::optional<std::vector<VorivRewardItem>>& list) {
+    list.reset();
+    if (rewardStr.empty())
+        return false;
+    const std::vector<std::string> entries = Text::Split(rewardStr, ',');
+    if (entries.empty())
+        return false;
+    list.emplace();
+    for (const std::string& entry : entries) {
+        const std::vector<std::string> parts = Text::Split(entry, ':');
+        if (parts.size() != 2 || parts[0].empty() || parts[1].empty())
+            continue;
+        if (const std::optional<int> count = Parse::Int(parts[1]))
+            list->push_back(VorivRewardItem(parts[0], *count, ""));
+    }
+    return true;
+}
+
+bool ExtensionTool::TryParseVorivRewardItem(const std::string& rewardStr, VorivRewardItem& rewardItem) {
+    rewardItem = VorivRewardItem();
+    const std::vector<std::string> parts = Text::Split(rewardStr, ',');
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty())
+        return false;
+    const std::optional<int> count = Parse::Int(parts[1]);
+    if (!count)
+        return false;
+    rewardItem = VorivRewardItem(parts[0], *count, "");
+    return true;
+}
+
+bool ExtensionTool::TryParseVorivRewardItemPool(const std::string& poolID, const std::string& rewardListStr,
+                                                Shared<VorivRewardItemPool>& rewardItemPool) {
+    rewardItemPool = MakeShared<VorivRewardItemPool>(poolID);
+    if (rewardListStr.empty())
+        return false;
+    for (const std::string& entry : Text::Split(rewardListStr, ';')) {
+        const std::vector<std::string> parts = Text::Split(entry, ',');
+        if (parts.size() != 2)
+            continue;
+        if (const std::optional<int> weight = Parse::Int(parts[1]))
+            rewardItemPool->TryAddVorivRewardItem(MakeShared<VorivRewardItemWithWidget>(
+                VorivRewardItemWithWidget{VorivRewardItem(parts[0], 1, ""), *weight}));
+    }
+    return true;
+}
+
+void GridImageCornerUtil::SetGridImageCorner(Ref<Image> /*image*/, VorivGridPos /*position*/) {}
 
 } // namespace MiniGame::VorivTwo

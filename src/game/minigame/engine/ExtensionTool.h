@@ -2,6 +2,10 @@
 
 namespace MiniGame::VorivTwo {
 
+struct VorivGridPos;
+struct VorivRewardItem;
+class VorivRewardItemPool;
+
 // Count-down texts, date tests against the mini-game's clock (the device's UTC time) and the saved date form.
 class ExtensionTool {
 public:
@@ -22,6 +26,17 @@ public:
     // Reads the saved form (or ISO text); text without an offset is UTC. The result is in UTC; nothing for text that
     // is empty or no date.
     static std::optional<DateTimeOffset> TryParseSavedDate(std::string_view text);
+
+    // "A:5,B:1". True with a list, maybe empty, for any text that has entries; entries that are no name and whole
+    // count are skipped. False and no list for an empty text.
+    static bool TryParseVorivRewardItemList2(const std::string& rewardStr,
+                                             std::optional<std::vector<VorivRewardItem>>& list);
+    // "A,5": exactly a name and a whole count; otherwise the empty reward and false.
+    static bool TryParseVorivRewardItem(const std::string& rewardStr, VorivRewardItem& rewardItem);
+    // "A,3;B,1": names and weights, each offered to the pool as one of the item. The pool is always made; false for an
+    // empty text.
+    static bool TryParseVorivRewardItemPool(const std::string& poolID, const std::string& rewardListStr,
+                                            Shared<VorivRewardItemPool>& rewardItemPool);
 };
 
 // The curves along which items fly.
@@ -32,6 +47,12 @@ public:
     // The straight line at t clamped to 0..1, raised by 4·height·(t − t²).
     static Vec3 Parabola(Vec3 start, Vec3 end, float height, float t);
     static Vec2 Parabola(Vec2 start, Vec2 end, float height, float t);
+};
+
+// The rounded corners of a cell's floor picture; the floors are drawn whole, so it changes nothing.
+class GridImageCornerUtil {
+public:
+    static void SetGridImageCorner(Ref<Image> image, VorivGridPos position);
 };
 
 } // namespace MiniGame::VorivTwo
