@@ -1,5 +1,5 @@
 # A new player does what the game shows, with playing commands only: through the camp's tutorials to the levels, and
-# through the first ten of those, whose loot must be in the camp after a restart. Then the game is started again from
+# through the first ten of those, whose loot must be in the camp after a restart, then through every other level. Then the game is started again from
 # every point of the camp's road, as after a crash there, and the same player must still get on: to the next patch of
 # fog, or to the levels.
 set -u
@@ -16,6 +16,7 @@ fail() { echo "$1 (from ${origin:-the start}): ${state%%\"fogged*}"; exit 1; }
 has() { [[ $state == *"$1"* ]]; }
 tutorial() { [[ $state =~ \"tutorial\":\"([A-Za-z_0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
 power() { [[ $state =~ \"power\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
+gems() { [[ $state =~ \"gems\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
 # The cells of the living (false) or withered (true) objects of a name, one "X Y" a line.
 cells() { grep -oE "\"name\":\"$1\",\"cell\":\[[0-9]+,[0-9]+\],\"dead\":$2" <<<"$state" | sed -E 's/.*\[(.*),(.*)\].*/\1 \2/'; }
 first() { cells "$1" false | head -1; }
@@ -109,10 +110,40 @@ enter_level() {
     look
     if [[ $2 == *Challenge ]]; then
         play 'press Start' 'wait 6'
-    elif ! has '/TipNext"'; then
+    elif [[ $(level_column $2 'Level Start Tip') ]] && ! has '/TipNext"'; then
         fail "level $1 did not open with its tip"
     fi
     read_tips
+}
+
+# A column of a level's row in the table of levels.
+level_column() {
+    awk -F, -v level="$1" -v name="$2" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == name) column = i }
+        $1 == level { print $column }' "$(dirname "$0")/../../../content/tables/Levels/chapters.csv"
+}
+energy_cost() { level_column "$1" 'Energy Cost'; }
+
+# Backs out of whatever the game has opened by itself, such as a new day's offers.
+close_panels() {
+    local tries
+    for ((tries = 0; tries < 12; ++tries)); do
+        look
+        has '"panels":[]' && return
+        if has '/TipNext"'; then play 'press TipNext'; else play back; fi
+        play 'wait 1'
+    done
+    fail "the camp's panels never closed"
+}
+
+wait_for_energy() {
+    local hours
+    for ((hours = 0; hours < 12; ++hours)); do
+        look
+        [[ $state =~ \"energy\":([0-9]+) ]] && ((BASH_REMATCH[1] >= $1)) && return
+        play 'away 1800' 'wait 2'
+        close_panels
+    done
+    fail "the energy for $1 never came back"
 }
 
 # Makes the moves of the level's own script.
@@ -120,8 +151,29 @@ solve_level() {
     local move
     while read -r move; do
         read_tips
+        ((number > 10)) && close_panels
         play "$move"
     done < <(grep -E '^(merge-all|tap-each|doubletap-each|bring|wait) ' "$(dirname "$0")/../levels/$1.play")
+}
+
+# A level's own script makes the moves of its own run; where the drops fell otherwise, the player goes on merging
+# what can be merged, each kind in turn from the lower ones, and tapping Glimmers, until the level is won.
+finish_level() {
+    local rounds counts kind kinds
+    for ((rounds = 0; rounds < 30; ++rounds)); do
+        play 'wait 2'
+        read_tips
+        close_panels
+        has '"level_state":"Playing"' || return 0
+        counts=${state#*\"counts\":\{} counts=${counts%%\}*}
+        mapfile -t kinds < <(grep -oE '"[A-Za-z_0-9]+":([3-9]|[1-9][0-9]+)' <<<"$counts" | cut -d'"' -f2 | sort -t_ -k2n)
+        kind=${kinds[rounds % (${#kinds[@]} + 1)]:-}
+        [[ $kind == Fallen_Star_* ]] && kind=
+        [[ $(first 'Life_(Essence|Orb_[0-9])_Root') ]] && play "tap $(first 'Life_(Essence|Orb_[0-9])_Root')" 'wait 2'
+        # Five make two: the player merges five where there are five.
+        [[ $kind ]] && play "merge-all $kind $(($(grep -oE "\"$kind\":[0-9]+" <<<"$counts" | cut -d: -f2) >= 5 ? 5 : 3))"
+        play 'wait 3'
+    done
 }
 
 leave_won_level() {
@@ -132,7 +184,9 @@ leave_won_level() {
         if has '"area":"Level_Home"'; then
             return
         elif has '/Footer/Done"'; then
-            play 'press Item0' 'press Done'
+            # The first item of the first levels' loot is free; later ones may cost gems, and the player takes none.
+            ((number <= 10)) && play 'press Item0' 'wait 1'
+            play 'press Done'
         elif has '/Continue"'; then
             play 'press Continue'
         elif has '"tally":"WaitForContinueTap"'; then
@@ -182,7 +236,24 @@ play 'wait 4' back 'wait 3'
 stop
 
 start "$work/data"
-play 'wait 3' 'expect /counts/Loot_Orb_1_Root 5' 'expect /balances/energy 5' 'press ChooseLevel' 'wait 3' 'press Level11'
+play 'wait 3' 'expect /counts/Loot_Orb_1_Root 5' 'expect /balances/energy 5'
+# The rest of the levels, each reached through the map and won with its own script's moves. The player waits for the
+# energy that a level costs, as anyone without gems would.
+number=10
+look
+gems_before=$(gems)
+for level in Level_2_{7,8} Level_3_{1..9} Level_4_{1..9}; do
+    close_panels
+    wait_for_energy "$(energy_cost $level)"
+    play 'press ChooseLevel' 'wait 3'
+    enter_level $((++number)) $level
+    has '/ToWinPanel/Card"' && play 'press ToWinPanel/Card' 'wait 1'
+    solve_level $level
+    finish_level
+    leave_won_level
+    (($(gems) >= gems_before)) || fail "gems were spent on $level"
+done
+play 'wait 4' back 'wait 3'
 stop
 
 for origin in "$work"/turns/*; do
