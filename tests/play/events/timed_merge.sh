@@ -59,8 +59,11 @@ wait 4.2
 expect /timed_merge/running true
 # The rain brings flowers or stones, by the map of the run, and keeps bringing them: a bounded number of merges
 # leaves the run time to be left by its exit.
-merge-all Dreamflower_1 3 12
-merge-all Living_Stone_1 3 12
+wait 2
+merge-all PlainGrass 3 40
+merge-all Dreamflower_1 3 15
+merge-all Living_Stone_1 3 40
+merge-all Living_Stone_2 3 15
 wait 3
 shot $pictures/timed_merge_run.png
 press EventExit
@@ -87,40 +90,46 @@ run=$(field "$first" last_run)
 (($(field "$first" total) == run))
 (($(field "$first" best) == run))
 
-# The second run ends by the clock.
-second=$(developer "$1" 2026-12-29T10:20:00Z <<END
+# The second and third runs end by the clock. Past 2000 points in all, the player is on the window's board.
+# timed_run TOTAL CHANCES: a run played from the console, with the total and chances it starts from.
+timed_run() {
+    cat <<END
 wait 8
 settle
 $(console CrazyVoriv_Info)
 wait 2
-expect /timed_merge/total $run
-expect /timed_merge/chances 2
+expect /timed_merge/total $1
+expect /timed_merge/chances $2
 $(console CrazyVoriv_Play)
 wait 2
 settle
 press Start
-wait 4.2
-merge-all Dreamflower_1 3 10
-merge-all Dreamflower_2 3 10
-merge-all Dreamflower_3 3 5
+wait 6
+merge-all PlainGrass 3 10
+merge-all Dreamflower_1 3 6
+merge-all Dreamflower_2 3 3
 merge-all Living_Stone_1 3 10
-merge-all Living_Stone_2 3 10
-merge-all Living_Stone_3 3 5
+merge-all Living_Stone_2 3 6
+merge-all Living_Stone_3 3 3
 wait 60
 settle
 expect /panels ["Kivo/UIPanel_CrazyVorivEnd"]
-expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
 show /timed_merge
 press Continue
 wait 3
 settle
+END
+}
+second=$(developer "$1" 2026-12-29T10:20:00Z <<<"$(timed_run "$run" 2)")
+middle=$(field "$second" total)
+((middle == run + $(field "$second" last_run)))
+third=$(developer "$1" 2026-12-29T10:25:00Z <<<"$(timed_run "$middle" 1)
+expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
 open Kivo/UIPanel_CrazyVorivPass
 wait 3
-shot $pictures/timed_merge_board.png
-END
-)
-total=$(field "$second" total)
-((total == run + $(field "$second" last_run)))
+shot $pictures/timed_merge_board.png")
+total=$(field "$third" total)
+((total == middle + $(field "$third" last_run)))
 ((total >= 2000))
 
 drive "$1" 2026-12-29T10:30:00Z <<END
@@ -134,12 +143,12 @@ wait 8
 settle
 $(console CrazyVoriv_Info)
 wait 2
-expect /timed_merge/chances 1
+expect /timed_merge/chances 0
 expect /timed_merge/total $total
 expect /timed_merge/board crazymerge_crazy_voriv_20261228_0
 away 10800
 wait 3
-expect /timed_merge/chances 2
+expect /timed_merge/chances 1
 END
 
 # After the window the first claim fails on its way: nothing is paid or settled.

@@ -238,6 +238,8 @@ TEST_F(LeagueEventObjects, LivingStonesGiveTheirSheltersUnderTheGamesNames) {
                                                            {"Living_Stone_3", "Salon_Shelter1"},
                                                            {"Living_Stone_4", "Salon_Shelter1"},
                                                            {"Living_Stone_5", "Salon_Shelter2"},
+                                                           {"Living_Stone_8", "Salon_Shelter2"},
+                                                           {"Living_Stone_9", "Salon_Shelter3"},
                                                            {"Wonder_Stone", "Salon_Shelter3"},
                                                            {"Dreamflower_1", ""},
                                                            {"Salon_Shelter1", ""}};
@@ -300,18 +302,18 @@ TEST_F(LeagueEventWishEnd, TheEndedPanelShowsTheWishsPoints) {
 }
 
 // The event's rules name the tops of the chains and the wind's seeds as its content does: each must lead to an object
-// of the game, or the rule holds for nothing.
+// of the game, or the rule holds for nothing. The elder trees are the one chain the game does not have.
 TEST_F(LeagueEventObjects, TheBlockedTopsAndTheWindSeedsAreTheGamesObjects) {
     Play("skip-tutorial\nsettle");
     OpenLeagueEventIn(Game::CurrentLevelID());
     const LeagueEventLevelController& level = *LeagueSystem::Instance()->eventLevelController;
-    for (const char* top : {"Fruit_Tree_5", "Gold_Tree_4", "Wonder_Tree", "Meadow_5", "Wonder_Bloom", "Bush_5",
-                            "Hill_5", "Wonder_Stone", "Wonder_Water"})
+    for (const char* top :
+         {"Gold_Tree_4", "Wonder_Tree", "Meadow_5", "Wonder_Bloom", "Bush_5", "Hill_5", "Wonder_Stone", "Wonder_Water"})
         EXPECT_TRUE(level.IsBlockTobeWonderItem(top)) << top;
-    for (const char* free : {"Meadow_4", "Water_5", "Living_Stone_6", "Green_Tree_6"})
+    for (const char* free : {"Meadow_4", "Water_5", "Living_Stone_9", "Green_Tree_6", "Fruit_Tree_5"})
         EXPECT_FALSE(level.IsBlockTobeWonderItem(free)) << free;
     for (const std::string& rule : level.blockWonderList)
-        EXPECT_TRUE(MatchObjectDefinition::GetDefinition(rule)) << rule;
+        EXPECT_EQ(MatchObjectDefinition::GetDefinition(rule) == nullptr, rule == "Elder_Tree_10") << rule;
     for (const auto& [chain, seed] : level.windSeeds) {
         const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(seed);
         ASSERT_TRUE(definition) << chain;
