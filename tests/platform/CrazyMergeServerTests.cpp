@@ -106,7 +106,10 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
     const Json claimed = player.Call("claim_rewards", parameters);
     EXPECT_EQ(claimed["rank"].AsInt(), 0);
     EXPECT_FALSE(claimed.Has("claimed"));
-    EXPECT_EQ(player.Call("claim_rewards", parameters)["claimed"].AsInt(), 1);
+    // A settled claim tells the place again, for a game whose first answer was lost.
+    const Json again = player.Call("claim_rewards", parameters);
+    EXPECT_EQ(again["claimed"].AsInt(), 1);
+    EXPECT_EQ(again["rank"].AsInt(), 0);
     // A player who learns the board only after the end still can; one who never joined cannot.
     EXPECT_EQ(player.Call("init", Json::Object({{"event_id", kKey}, {"score", 0}}))["leaderboard"].AsString(), board);
     CrazyMergeGame late("b");

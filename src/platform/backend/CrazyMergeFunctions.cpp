@@ -184,12 +184,18 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
     if (!window || DateTime::UtcNow() < window->end)
         throw CrazyMergeRefusal("the event has not ended");
     const std::string& player = m_server.accounts.PlayerId();
+    const int rank = RankOf(board, *window, window->end);
+    // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps
+    // its own mark of what it paid.
     if (m_server.backend.Find("SELECT claimed FROM crazymerge_players WHERE event_key = ? AND player = ?",
-                              {key, player}) == "1")
-        return Json::Object({{"result", "ok"}, {"claimed", 1}});
+                              {key, player}) == "1") {
+        Json settled = Json::Object({{"result", "ok"}, {"claimed", 1}});
+        if (rank >= 0)
+            settled.Set("rank", rank);
+        return settled;
+    }
     // The claim is settled only by the reply that pays it: one without a place is refused and leaves it open, and
     // the reply is complete before the claim is written, in the same transaction.
-    const int rank = RankOf(board, *window, window->end);
     if (rank < 0)
         throw CrazyMergeRefusal("no place on this leaderboard");
     Json reply = Json::Object({{"result", "ok"}, {"rank", rank}});

@@ -3,6 +3,8 @@
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
@@ -116,13 +118,14 @@ TEST_F(TimedMerge, TheRecordKeepsItsFieldsAndABrokenOneClosesTheEvent) {
     record.historyMaxPoint = 900;
     record.isGetNormal[3] = true;
     record.isGetGold[9] = true;
+    record.isGetRank = true;
     event.SaveData();
     const Json saved = Json::Parse(MMUtils::GetString("crazymerge_data"));
     std::vector<std::string> keys;
     for (const auto& [key, value] : saved.Members())
         keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("startTime", "endTime", "lastEnterTime", "totalEventPoint", "isPay", "chanceCount",
-                                  "historyMaxPoint", "isGetNormal", "isGetGold"));
+                                  "historyMaxPoint", "isGetNormal", "isGetGold", "isGetRank"));
 
     CrazyVorivManager loaded;
     loaded.LoadData();
@@ -241,6 +244,7 @@ TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
     event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,5"], ["gems,4"], ["gems,3"], ["gems,2"], ["gems,1"]])");
     for (const char* reply : {R"({"result": "ok", "rank": 25})", R"({"result": "ok", "rank": "15"})"}) {
         event.isClaimedLeaderBoard = false;
+        event.crazyVorivEventData.isGetRank = false;
         const int gems = Currencies::Premium();
         event.ParseCrazyVoriv_ClaimRewards(Json::Parse(reply));
         EXPECT_TRUE(event.isClaimedLeaderBoard) << reply;
@@ -248,6 +252,36 @@ TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
         if (std::string_view(reply).find("25") != std::string_view::npos)
             EXPECT_EQ(Currencies::Premium(), gems);
     }
+}
+
+// The server settles a claim as it answers it. A game that never got the answer asks again and hears "claimed" with
+// the place: it pays once, by its own mark, which a restart keeps. Paying is seen by the rank panel it asks for.
+TEST_F(TimedMerge, AClaimWhoseAnswerWasLostIsPaidWhenAskedAgain) {
+    const std::string brackets = R"([["gems,50"], ["gems,40"], ["gems,30"], ["gems,20"], ["gems,10"]])";
+    const Json settled = Json::Parse(R"({"result": "ok", "claimed": 1, "rank": 15})");
+    event.ParseRemoteConfig_LeaderBoardReward(brackets);
+    event.ParseCrazyVoriv_ClaimRewards(settled);
+    EXPECT_TRUE(event.isNeedRankPanel);
+    EXPECT_EQ(event.CurrentLeaderBoardRank, 15);
+    EXPECT_TRUE(event.isClaimedLeaderBoard);
+    EXPECT_TRUE(event.crazyVorivEventData.isGetRank);
+
+    // After a restart neither a settled claim nor a fresh answer pays again.
+    for (const char* reply : {R"({"result": "ok", "claimed": 1, "rank": 15})", R"({"result": "ok", "rank": 15})"}) {
+        CrazyVorivManager again;
+        again.LoadData();
+        again.ParseRemoteConfig_LeaderBoardReward(brackets);
+        again.ParseCrazyVoriv_ClaimRewards(Json::Parse(reply));
+        EXPECT_FALSE(again.isNeedRankPanel) << reply;
+        EXPECT_TRUE(again.isClaimedLeaderBoard) << reply;
+    }
+    // A settled claim without a place only marks it, as before.
+    event.RetData();
+    EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
+    event.isNeedRankPanel = false;
+    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "claimed": 1})"));
+    EXPECT_FALSE(event.isNeedRankPanel);
+    EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
 }
 
 TEST_F(TimedMerge, RankBracketsAreReadInOrderWithEmptyRewardsInPlace) {
@@ -294,6 +328,34 @@ TEST_F(TimedMerge, ARunIsScoredOnceAndTheNextStartsFromNothing) {
     event.nowEventpoint = 50;
     event.OverCreate();
     EXPECT_EQ(record.totalEventPoint, 120);
+}
+
+// Each map rains the first tier of a chain whose merges climb one tier at a time through all nine tiers that the board
+// counts, up to an object that the level keeps from merging.
+class TimedMergeContent : public GameTest {};
+
+TEST_F(TimedMergeContent, BothRainChainsClimbThroughNineTiers) {
+    const CrazyVorivManager& event = *CrazyVorivManager::Instance();
+    for (const std::string& rain : {event.flowerPrefabName, event.stonePrefabName}) {
+        Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(rain);
+        ASSERT_TRUE(definition) << rain;
+        int tier = 1;
+        for (; definition->MatchRecipe; ++tier) {
+            EXPECT_EQ(definition->ItemLevel, tier) << definition->PrefabName;
+            const std::string next = definition->MatchRecipe->m_defaultOutput->GetOutputName();
+            definition = MatchObjectDefinition::GetDefinition(next);
+            ASSERT_TRUE(definition) << next;
+        }
+        EXPECT_GE(definition->ItemLevel, 9) << definition->PrefabName;
+        EXPECT_TRUE(Lists::Any(event.blockWonderList, [&](const std::string& top) {
+            return MatchObjectDefinition::GetDefinition(top) == definition;
+        })) << definition->PrefabName;
+    }
+    // The three tiers that the run's intro shows are the first three of the chain.
+    for (const auto* shown : {&event.flowerPrefabNameArray, &event.stonePrefabNameArray}) {
+        for (int tier = 1; tier <= 3; ++tier)
+            EXPECT_EQ(MatchObjectDefinition::GetDefinition((*shown)[tier - 1])->ItemLevel, tier) << (*shown)[0];
+    }
 }
 
 TEST_F(TimedMerge, TheEventKeyIsTheWindowStartsDate) {

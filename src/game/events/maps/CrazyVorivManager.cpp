@@ -71,7 +71,8 @@ std::string CrazyEventData::ToJson() const {
                          {"chanceCount", chanceCount},
                          {"historyMaxPoint", historyMaxPoint},
                          {"isGetNormal", CrazyFlagList(isGetNormal)},
-                         {"isGetGold", CrazyFlagList(isGetGold)}})
+                         {"isGetGold", CrazyFlagList(isGetGold)},
+                         {"isGetRank", isGetRank}})
         .Dump();
 }
 
@@ -95,6 +96,8 @@ void CrazyEventData::ReadJson(const Json& json) {
         CrazyReadFlags(json["isGetNormal"], isGetNormal);
     if (has("isGetGold"))
         CrazyReadFlags(json["isGetGold"], isGetGold);
+    if (has("isGetRank") && json["isGetRank"].IsBool())
+        isGetRank = json["isGetRank"].AsBool();
 }
 
 CrazyVorivManager::CrazyVorivManager() {
@@ -172,6 +175,7 @@ void CrazyVorivManager::RetData() {
     record.historyMaxPoint = 0;
     record.isGetNormal = {};
     record.isGetGold = {};
+    record.isGetRank = false;
     SaveData();
 }
 

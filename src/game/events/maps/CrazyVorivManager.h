@@ -24,6 +24,9 @@ struct CrazyEventData {
     int historyMaxPoint = 0;
     std::array<bool, kMilestones> isGetNormal{};
     std::array<bool, kMilestones> isGetGold{};
+    // The rank reward of this window was paid. The server settles a claim as it answers it, so a claim whose answer
+    // was lost is told apart by this mark when it is asked again.
+    bool isGetRank = false;
 
     std::string ToJson() const;
     // Reads the keys that are present; throws on a value that is no date or a list that is no list of booleans.

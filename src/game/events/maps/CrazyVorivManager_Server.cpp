@@ -129,16 +129,21 @@ void CrazyVorivManager::ParseCrazyVoriv_ClaimRewards(const Json& reply) {
     if (!ScoreEventBase::ReplyOk(reply))
         return Log::Warning("[ParseCrazyVoriv_ClaimRewards] is not ok!");
     try {
-        if (CrazyRankIn(reply["claimed"]) == 1) {
+        // The record's mark says whether this window's place was paid. A claim the server has settled is paid here
+        // only when its first answer never arrived: the server tells the place again, and the mark is not set.
+        const bool settled = CrazyRankIn(reply["claimed"]) == 1;
+        const auto rank = CrazyRankIn(reply["rank"]);
+        if (crazyVorivEventData.isGetRank || (settled && !rank)) {
             isClaimedLeaderBoard = true;
             return;
         }
-        const auto rank = CrazyRankIn(reply["rank"]);
         if (!rank || *rank < 0)
             return;
         CurrentLeaderBoardRank = *rank;
         GiveRankingListReward(*rank);
         isClaimedLeaderBoard = true;
+        crazyVorivEventData.isGetRank = true;
+        SaveData();
     } catch (const std::exception& e) {
         DebugSetting::LogError(e, "[ParseCrazyVoriv_ClaimRewards] error!");
     }
