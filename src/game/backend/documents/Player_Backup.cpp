@@ -5,6 +5,7 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
+#include "game/devtools/DebugSetting.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -49,6 +50,50 @@ ZoSyncObject FileFromStream(const StreamEntry& entry, const std::string& stream)
     return file;
 }
 
+// The timed merge event's record and the crawl tower's run travel as entries of their own, under their keys.
+struct ActivityEntry {
+    const char* key;
+    PlayerKeys::Kind kind;
+};
+
+constexpr ActivityEntry kActivityEntries[] = {
+    {"crazymerge_data", PlayerKeys::Kind::String},
+    {"WonderLand_CoinNum", PlayerKeys::Kind::Int},
+    {"WonderLand_NowFloorNum", PlayerKeys::Kind::Int},
+    {"WonderLand_BadChooseNum", PlayerKeys::Kind::Int},
+    {"WonderLand_AlreadyChooseIndex", PlayerKeys::Kind::Int},
+    {"WonderLand_LastPlayDate", PlayerKeys::Kind::String},
+    {"WonderLand_FloorDic", PlayerKeys::Kind::String},
+    {"WonderLand_IsWaitPay", PlayerKeys::Kind::Bool},
+    {"WonderLand_SafeLevelNum", PlayerKeys::Kind::Int},
+    {"WonderLand_IsWaitRecover", PlayerKeys::Kind::Bool},
+    {"WonderLand_isHaveContinued", PlayerKeys::Kind::Bool},
+    {"WonderLand_guideNum", PlayerKeys::Kind::Int},
+    {"WonderLand_haveOpenTip", PlayerKeys::Kind::Bool},
+};
+
+Json ReadActivityEntry(const ActivityEntry& entry) {
+    switch (entry.kind) {
+    case PlayerKeys::Kind::Int: return MMUtils::GetInt(entry.key);
+    case PlayerKeys::Kind::Bool: return MMUtils::GetBool(entry.key);
+    case PlayerKeys::Kind::Long:
+    case PlayerKeys::Kind::String: break;
+    }
+    return MMUtils::GetString(entry.key);
+}
+
+// A value of another kind than the entry's is left out rather than read as something else.
+void WriteActivityEntry(const ActivityEntry& entry, const Json& value) {
+    if (entry.kind == PlayerKeys::Kind::Int && value.IsNumber())
+        MMUtils::SetInt(entry.key, value.AsInt());
+    else if (entry.kind == PlayerKeys::Kind::Bool && value.IsBool())
+        MMUtils::SetBool(entry.key, value.AsBool());
+    else if (entry.kind == PlayerKeys::Kind::String && value.IsString())
+        MMUtils::SetString(entry.key, value.AsString());
+    else
+        DebugSetting::LogError(Concat("The other activity data holds ", entry.key, " in a form it cannot take"));
+}
+
 } // namespace
 
 Json Player_Backup::GetLocalData() {
@@ -86,12 +131,17 @@ Json Player_OtherActivityData::GetLocalData() {
     const Json tutorials = Json::Object({{"lessons", UI_TutorManager::Instance()->ExportProgress()},
                                          {"guide_step", GuidePlayManager::Instance()->GuideStep}});
     const Ref<TumlinsTreeSystem> tree = TumlinsTreeSystem::Instance();
-    return Json::Object({{"keys", PlayerKeys::Export()},
-                         {"marks", marks},
-                         {"tutorials", tutorials},
-                         {"Tree_CurrentTier", tree->CurrentTier},
-                         {"Tree_EventTier", tree->CurrentEventRewardTier()},
-                         {"Tree_TotalScore", tree->TotalScore}});
+    Json document = Json::Object({{"keys", PlayerKeys::Export()},
+                                  {"marks", marks},
+                                  {"tutorials", tutorials},
+                                  {"Tree_CurrentTier", tree->CurrentTier},
+                                  {"Tree_EventTier", tree->CurrentEventRewardTier()},
+                                  {"Tree_TotalScore", tree->TotalScore}});
+    for (const ActivityEntry& entry : kActivityEntries) {
+        if (MMUtils::HasKey(entry.key))
+            document.Set(entry.key, ReadActivityEntry(entry));
+    }
+    return document;
 }
 
 void Player_OtherActivityData::SaveCloudDataToLocal() {
@@ -103,13 +153,19 @@ void Player_OtherActivityData::SaveCloudDataToLocal() {
         tree->ResetData_Totalcore(m_cloudData["Tree_TotalScore"].AsInt());
     if (m_cloudData["Tree_EventTier"].IsNumber())
         tree->ResetData_EventTier(m_cloudData["Tree_EventTier"].AsInt());
-    if (!m_cloudData.Has("keys"))
-        return;
-    TumlinStoreHouseManager::Instance()->Clear();
-    PlayerKeys::Replace(m_cloudData["keys"]);
-    for (const auto& [key, mark] : m_cloudData["marks"].Members())
-        ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
-    ZoServices::GetDB()->PersistData();
+    if (m_cloudData.Has("keys")) {
+        TumlinStoreHouseManager::Instance()->Clear();
+        PlayerKeys::Replace(m_cloudData["keys"]);
+        for (const auto& [key, mark] : m_cloudData["marks"].Members())
+            ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
+        ZoServices::GetDB()->PersistData();
+    }
+    for (const ActivityEntry& entry : kActivityEntries) {
+        if (m_cloudData.Has(entry.key) && !m_cloudData[entry.key].IsNull())
+            WriteActivityEntry(entry, m_cloudData[entry.key]);
+        else
+            MMUtils::DeleteKey(entry.key);
+    }
 }
 
 void Player_OtherActivityData::RestoreTutorials() {
