@@ -28,7 +28,6 @@
 #include "game/level/input/CameraManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/social/friends/ZoCamp.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
@@ -202,18 +201,7 @@ Json DescribeGame(const Session& session) {
                                            {"progress", hunt->CurrentProgressPoints()},
                                            {"gold_pass", hunt->BuyGoldPass},
                                            {"board", hunt->leaderBoardID}}));
-    const auto league = LeagueSystem::Instance();
-    const auto& event = league->currentEventData;
-    const auto& wellLevel = league->eventLevelController;
-    state.Set("league_event", Json::Object({{"state", EnumName(league->leagueActivityState)},
-                                            {"open", league->isOpenEvent},
-                                            {"event", event ? event->EventID : ""},
-                                            {"points", league->SaveData_LeagueEventPoints},
-                                            {"coins", league->SaveData_LeagueEventCoins},
-                                            {"club_total", event ? event->EventPoints_LeagueTotal.eventPoint : 0},
-                                            {"tier", wellLevel->nowEventUnlockIndex},
-                                            {"wish", wellLevel->isWish ? wellLevel->nowEventWishTarget : ""},
-                                            {"gold_pass", league->isBuyGoldPass}}));
+    state.Set("league_event", DescribeLeagueEvent());
     const auto tower = WonderLandManager::Instance();
     Json chests = Json::Array();
     if (const auto* floor = tower->FloorDic.Find(WonderLandManager::kCurrentFloor)) {
@@ -283,6 +271,7 @@ Json DescribeGame(const Session& session) {
                                            {"claimed", timed->isClaimedLeaderBoard},
                                            {"key", timed->eventRankKey()}}));
     state.Set("toast", Toast::ShownText());
+    state.Set("floating", DescribeFloatingTexts());
     state.Set("ads", DescribeAds());
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {
         state.Set("console", Json::Object({{"showing", console->IsShowing()},

@@ -14,6 +14,10 @@ Json DescribeInAppMessages();
 Json DescribeGifts();
 // The Tumlins tree's tier and score, and the card album's season, cards, jokers and claims.
 Json DescribeCollections();
+// The club event's state, its level's wish, glow, shop widget and vault card, and the rewards that wait to go home.
+Json DescribeLeagueEvent();
+// The texts that float over the board or the panels now, such as a merge's points.
+Json DescribeFloatingTexts();
 // The mini-game's part of the state: its energy, and the board that is shown, if any.
 Json DescribeMiniGame();
 // The event that hosts the mini-game: its state, task ladder and pass.
