@@ -5,6 +5,7 @@
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VorivItemPlayTween.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/minigame/host/VorivTwoUI_Task_Card.h"
@@ -109,7 +110,26 @@ TEST_F(GardenBoard, AClaimTakesTheNeededItemAndItsViewOffTheBoard) {
     ASSERT_TRUE(controller);
     EXPECT_FALSE(controller->MapData->ItemDataDic.ContainsKey({4, 8}));
     ExpectNoStrayViews(*controller);
+    // The claimed sprout was selected: the selection and its frame went with it.
+    EXPECT_FALSE(controller->SelectItemData);
+    EXPECT_FALSE(controller->UIField.selectBox->IsActiveSelf());
     Play("expect /minigame/host/open_tasks [\"T1_2\",\"T1_3\"]");
+}
+
+TEST_F(GardenBoard, ABrokenBoxPlaysItsClipOnceAndIsHiddenAfter) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<SceneObject> effect = Templates::Instantiate("ItemBoxBroke_Effect", UIManager::Instance()->vgui_Top_Tran);
+    const Ref<mg::ItemPlayTweenBase> tween = effect->GetComponent<mg::ItemPlayTweenBase>();
+    ASSERT_TRUE(tween);
+    for (int round = 0; round < 2; ++round) {
+        effect->SetActive(true);
+        tween->PlayTween();
+        Play("wait 0.3");
+        EXPECT_TRUE(effect->IsActiveSelf()) << round;
+        EXPECT_EQ(effect->GetComponent<ClipAnimator>()->CurrentClip(), VorivItemPlayTween::kClip);
+        Play("wait 0.5");
+        EXPECT_FALSE(effect->IsActiveSelf()) << round;
+    }
 }
 
 TEST_F(GardenBoard, ATaskCardLaysOutItsNeedsAndRewardsByHowManyThereAre) {

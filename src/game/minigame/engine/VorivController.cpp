@@ -265,8 +265,11 @@ Vec3 VorivController::StorePosition() const {
 }
 
 void VorivController::ForgetItemView(const Shared<VorivItemData>& record) {
-    if (record && record == SelectItemData)
+    if (record && record == SelectItemData) {
+        // The frame goes with the item, as it does when an item is used up.
+        HideBoxSelected_WithTween();
         SetCurrentSelectData(nullptr);
+    }
     UnspawnView(record);
 }
 

@@ -9,8 +9,30 @@ namespace {
 // Effects are drawn in units of about a cell of the board, their particles too.
 constexpr float kParticleUnit = 100;
 
-// An effect of the board: its picture, when there is one, and its particles, which burst each time it is shown.
-void BuildEffect(Ref<SceneObject> root, const char* picture, const char* particles) {
+struct EffectLook {
+    const char* name;
+    const char* particles;
+};
+
+constexpr EffectLook kEffects[] = {
+    {"ItemVoriv_Effect", "VorivFx_Merge"},       {"Effect_Boom_Big", "VorivFx_Boom"},
+    {"ItemDead_Effect", "VorivFx_Dead"},         {"BubbleBroke_Effect", "VorivFx_BubbleBroke"},
+    {"FromBagToMapEffect", "VorivFx_FromBag"},   {"TimeBoosterEffect", "VorivFx_Booster"},
+    {"Effect_VorivAboveOther", "VorivFx_Above"}, {"ItemSpine_BoxParticle", "VorivFx_Spin"},
+};
+
+bool RegisterEffects() {
+    for (const EffectLook& effect : kEffects)
+        Templates::Register(
+            effect.name, [effect](Ref<SceneObject> root) { VorivEffects::Build(root, effect.name, effect.particles); });
+    return true;
+}
+
+AT_START_UP(RegisterEffects());
+
+} // namespace
+
+void VorivEffects::Build(Ref<SceneObject> root, const std::string& picture, const std::string& particles) {
     if (Picture::Exists(picture)) {
         const Ref<Image> image = root->AddComponent<Image>();
         image->picture = Picture(picture);
@@ -24,30 +46,6 @@ void BuildEffect(Ref<SceneObject> root, const char* picture, const char* particl
     burst->SetLocalScale(kParticleUnit);
     burst->SetLayerRecursively(Layers::kUi);
 }
-
-struct EffectLook {
-    const char* name;
-    const char* particles;
-};
-
-constexpr EffectLook kEffects[] = {
-    {"ItemVoriv_Effect", "VorivFx_Merge"},         {"Effect_Boom_Big", "VorivFx_Boom"},
-    {"ItemDead_Effect", "VorivFx_Dead"},           {"ItemBoxBroke_Effect", "VorivFx_BoxBroke"},
-    {"BubbleBroke_Effect", "VorivFx_BubbleBroke"}, {"FromBagToMapEffect", "VorivFx_FromBag"},
-    {"TimeBoosterEffect", "VorivFx_Booster"},      {"Effect_VorivAboveOther", "VorivFx_Above"},
-    {"ItemSpine_BoxParticle", "VorivFx_Spin"},
-};
-
-bool RegisterEffects() {
-    for (const EffectLook& effect : kEffects)
-        Templates::Register(effect.name,
-                            [effect](Ref<SceneObject> root) { BuildEffect(root, effect.name, effect.particles); });
-    return true;
-}
-
-AT_START_UP(RegisterEffects());
-
-} // namespace
 
 void VorivEffects::Play(Ref<SceneObject> effect) {
     if (!effect)
