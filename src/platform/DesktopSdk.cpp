@@ -116,6 +116,8 @@ void DesktopSdk::Steer(const std::vector<std::string>& words) {
         Post("onNetworkChanged", m_services->network.isOnline ? "1" : "0");
     } else if (is("fail", 1)) {
         m_services->network.FailNext(words[1]);
+    } else if (is("lose", 1)) {
+        m_services->network.LoseNextAnswer(words[1]);
     } else if (is("payment", 1)) {
         m_services->store.outcome = ParseOutcome<PaymentOutcome>(words[1]);
     } else if (is("ad", 1)) {
@@ -133,9 +135,10 @@ void DesktopSdk::Steer(const std::vector<std::string>& words) {
     } else if (is("uninstall", 1)) {
         m_services->apps.Uninstall(words[1]);
     } else if (!m_services->functions.Steer(words)) {
-        throw Error("sdk takes: offline | online | fail NAME | payment OUTCOME | ad OUTCOME | remote KEY VALUE | "
-                    "message KEY JSON | document COLLECTION ID JSON | callback NAME TEXT | install PACKAGE | "
-                    "uninstall PACKAGE");
+        throw Error(
+            "sdk takes: offline | online | fail NAME | lose NAME | payment OUTCOME | ad OUTCOME | remote KEY VALUE | "
+            "message KEY JSON | document COLLECTION ID JSON | callback NAME TEXT | install PACKAGE | "
+            "uninstall PACKAGE");
     }
 }
 

@@ -16,4 +16,8 @@ void Network::Request(const std::vector<std::string>& names, const Action<>& wor
     }
 }
 
+bool Network::LosesAnswer(const std::vector<std::string>& names) {
+    return Lists::Any(names, [this](const std::string& name) { return Lists::Remove(m_lost, name); });
+}
+
 } // namespace Platform

@@ -74,6 +74,9 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
             // The request's id goes back with its answer, so that the game pairs them.
             if (reply.IsObject() && parameters.IsObject() && parameters.Has(kRequestId) && !reply.Has(kRequestId))
                 reply.Set(kRequestId, parameters[kRequestId]);
+            // An answer lost on its way back reaches the game as a call that timed out.
+            if (network.LosesAnswer({"cloudfunction", name}))
+                return NativeBridge::Post("onCloudFunctionFailed", name + '|' + Refusal("deadline-exceeded").Dump());
             NativeBridge::Post("onCloudFunctionResult", name + '|' + reply.Dump());
         };
         network.Request({"cloudfunction", name}, call, [&](const std::string& reason) {

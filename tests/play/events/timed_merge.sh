@@ -4,7 +4,7 @@
 # first, and confirming adds the run to the stored total, which the end panel shows. A run that times out ends by
 # itself. Past 2000 points the player is ranked among the rivals of the window's board. The total, the chances and the
 # board outlast a restart, a spent chance comes back three hours later, and after the window the rank's bracket is
-# paid once: a claim that fails is made again at the next start-up.
+# paid once: a claim that fails, or whose answer is lost, is made again at the next start-up.
 . "$(dirname "$0")/strong_camp.bash"
 . "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-28T10:00:00Z
@@ -160,7 +160,21 @@ $(console CrazyVoriv_Info)
 wait 3
 expect /timed_merge/claimed false
 END
-# The next start-up claims again and is paid; the one after hears that it was.
+# The next claim is settled by the backend, but its answer is lost on the way back: the game has not been paid.
+lost=$(developer "$1" 2027-01-02T01:30:00Z <<END
+wait 8
+settle
+show /balances/gems
+sdk lose crazymerge-claim_rewards
+$(console CrazyVoriv_Info)
+wait 3
+expect /timed_merge/claimed false
+show /balances/gems
+END
+)
+(($(sed -n 1p <<<"$lost") == $(sed -n 2p <<<"$lost")))
+[[ $(sqlite3 "$work/backend.db" "SELECT claimed FROM crazymerge_players WHERE event_key = 'crazy_voriv_20261228'") == 1 ]]
+# The next start-up claims again: the backend names the claim settled and tells the place, and the game pays it.
 gems=$(developer "$1" 2027-01-02T02:00:00Z <<END
 wait 8
 settle
@@ -176,3 +190,14 @@ END
 before=$(sed -n '1p' <<<"$gems")
 after=$(sed -n '3p' <<<"$gems")
 ((after > before))
+# The start-up after that hears the claim settled and pays nothing more.
+again=$(developer "$1" 2027-01-02T03:00:00Z <<END
+wait 8
+settle
+$(console CrazyVoriv_Info)
+wait 3
+expect /timed_merge/claimed true
+show /balances/gems
+END
+)
+((again == after))
