@@ -11,8 +11,38 @@ points() { sqlite3 "$work/backend.db" "SELECT max(points) FROM club_chest_points
 # The club's league event, whose club rewards would come home too, is not scheduled here.
 play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
 play me <<<$'wait 5\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle'
+# Before any merge the own picture stands beside the locked first chest, with no button to collect; the help tells how
+# the chest fills.
+out=$(play me <<SCRIPT
+wait 5
+press League
+settle
+press Tab2
+wait 2
+settle
+shot ${SHOTS:-$work}/chest_locked.png
+show /pressable
+press HelpButton
+wait 2
+settle
+shot ${SHOTS:-$work}/chest_help.png
+show /panels
+SCRIPT
+)
+[[ $(sed -n 1p <<<"$out") == *HelpButton* && $(sed -n 1p <<<"$out") != *GetButton* ]]
+[[ $(sed -n 2p <<<"$out") == *UIPanel_LeagueChestHelp* ]]
+
 play me <<<$'wait 5\nfill Dragon_Cosmos_3_Root 9\nwait 70\nsave' >/dev/null
 (($(points) >= 50))
+play me <<SCRIPT >/dev/null
+wait 5
+press League
+settle
+press Tab2
+wait 2
+settle
+shot ${SHOTS:-$work}/chest_progress.png
+SCRIPT
 
 chest=$(play me <<<$'away 604800
 wait 10
@@ -20,7 +50,9 @@ press League
 settle
 press Tab2
 wait 2
-press Collect
+settle
+shot '"${SHOTS:-$work}"$'/chest_to_collect.png
+press GetButton
 wait 3
 settle
 touch 640 600

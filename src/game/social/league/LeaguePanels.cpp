@@ -2,6 +2,7 @@
 
 #include "engine/theme/PriceButton.h"
 #include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/events/passes/SevenDayTaskManager.h"
@@ -21,6 +22,10 @@ REGISTER_PANEL("Kivo/UIPanel_LeagueMemberInfo", UIPanel_LeagueMemberInfo);
 REGISTER_PANEL("Kivo/UIPanel_LeagueWarmup", UIPanel_LeagueWarmup);
 REGISTER_PANEL("Kivo/UIPanel_LeagueChestHelp", UIPanel_LeagueChestHelp);
 REGISTER_PANEL("Kivo/UIPanel_LeagueChestReward", UIPanel_LeagueChestReward);
+REGISTER_PANEL(UIPanel_LeagueChestSlot::kTemplate, UIPanel_LeagueChestSlot);
+REGISTER_PANEL(UI_LeagueSearch_Item::kTemplate, UI_LeagueSearch_Item);
+REGISTER_PANEL(UI_LeagueMember_Item::kTemplate, UI_LeagueMember_Item);
+REGISTER_PANEL(UI_LeagueEvent_Item::kTemplate, UI_LeagueEvent_Item);
 
 namespace {
 
@@ -30,6 +35,16 @@ const Color kSystemLine{0.45f, 0.38f, 0.3f};
 std::string Avatar(const std::string& profile) {
     return Text::IsBlank(profile) ? "Profile_picture_1" : profile;
 }
+
+} // namespace
+
+std::string LeagueChatRow::SentAgo(DateTimeOffset sent) {
+    // The stamp is the server's; seen from the device's clock, which the time text measures against.
+    return UIGlobal::GetDateTimeOffsetStringAgo(
+        sent + (TimeSystem::ClientDateTimeOffsetUtcNow() - TimeSystem::ServerDateTimeOffsetNow()));
+}
+
+namespace {
 
 Ref<UIPanel_League> OpenLeaguePanel() {
     Ref<PopupUIBase> panel;
@@ -47,122 +62,198 @@ void RefreshLeaguePanel() {
 
 // --- Rows ---
 
-Ref<SceneObject> LeagueListRow::Add(const UiNode& list, const Shared<LeagueData>& league) {
-    const UiNode row = list.Card(league->leagueID).AsRow().Width(kRowWidth).Gap(20);
-    row.Image("Flag", league->leagueFlag, 90);
+void UI_LeagueSearch_Item::Build(PanelBuilder<UI_LeagueSearch_Item>& ui) {
+    const UiNode row = ui.Size(kRowWidth, 126).Card().Fill().AsRow().Gap(20).Padding(20, 8);
+    ui->leagueIcon = row.Image("Flag", "AllianceFlag1", 90);
     const UiNode names = row.Column("Names").Align(Side::Left);
-    names.Heading("", "Name").Term("").Get<Label>()->SetText(league->leagueName);
-    names.Small("", "Facts")
-        .Get<Label>()
-        ->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Row_Facts"), league->membersCount,
-                         LeagueSystem::kMostMembers, LeagueSystem::GetLeagueTypeDisplayText(league->leagueType)));
+    ui->lbl_leagueName = names.Heading("", "Name").Width(600).AlignText(TextAlign::Left).OneLine();
+    ui->lbl_memberCount = names.Small("", "Facts");
     row.Spacer();
     const UiNode power = row.Pill("Power");
     power.Image("PowerIcon", "Icon_Power", 48);
-    power.Number("Amount", std::to_string(league->TotalPower));
-    row.Button("View", "Dialogs/Clan_Row_View", [league] {
-        UIPanel_LeagueInfo::shown = league;
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::PopupNear);
-    });
-    return row;
+    ui->lbl_powerCount = power.Number("Amount");
+    row.Button("View", "Dialogs/Clan_Row_View", &UI_LeagueSearch_Item::OnBtnItemClicked);
 }
 
-Ref<SceneObject> LeagueMemberRow::Add(const UiNode& list, const Shared<LeagueMemberData>& member) {
-    const auto league = LeagueSystem::Instance();
-    const UiNode row = list.Card(member->uid).AsRow().Width(kRowWidth).Gap(20);
-    row.Number("Place", std::to_string(member->numIndex + 1)).Width(70);
-    row.Image("Avatar", Avatar(member->profile), 80);
+void UI_LeagueSearch_Item::SetItemInfo(const Shared<LeagueData>& data) {
+    leagueData = data;
+    leagueIcon->picture = data->leagueFlag;
+    lbl_leagueName->SetText(data->leagueName);
+    lbl_memberCount->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Row_Facts"), data->membersCount,
+                                    LeagueSystem::kMostMembers,
+                                    LeagueSystem::GetLeagueTypeDisplayText(data->leagueType)));
+    lbl_powerCount->SetText(std::to_string(data->TotalPower));
+}
+
+void UI_LeagueSearch_Item::OnBtnItemClicked() {
+    if (!leagueData)
+        return;
+    UIPanel_LeagueInfo::shown = leagueData;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::PopupNear);
+}
+
+void UI_LeagueMember_Item::Build(PanelBuilder<UI_LeagueMember_Item>& ui) {
+    const UiNode row = ui.Size(kRowWidth, 110).Card().Fill().AsRow().Gap(20).Padding(20, 8);
+    ui->lbl_LeagueLevel = row.Number("Place").Width(70);
+    ui->texture_Avatar = row.Image("Avatar", "Profile_picture_1", 80);
     const UiNode names = row.Column("Names").Align(Side::Left);
-    names.Label("Name", member->name);
-    if (league->IsLeagueLeader_ByUid(member->uid))
-        names.Small("Dialogs/Clan_Member_Leader", "Leader");
+    ui->lbl_MemberName = names.Label("Name").Width(560).AlignText(TextAlign::Left).OneLine();
+    ui->leaderIcon = names.Small("Dialogs/Clan_Member_Leader", "Leader");
     row.Spacer();
     const UiNode stars = row.Pill("Stars");
     stars.Image("StarIcon", "Icon_Star", 44);
-    stars.Number("Amount", std::to_string(member->star));
+    ui->lbl_Star = stars.Number("Amount");
     const UiNode power = row.Pill("Power");
     power.Image("PowerIcon", "Icon_Power", 44);
-    power.Number("Amount", std::to_string(member->power));
-    if (!league->IsMySelf_ByUid(member->uid)) {
-        row.Button("Info", "Dialogs/Clan_Row_View", [member] {
-            UIPanel_LeagueMemberInfo::shown = member;
-            UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::PopupNear);
-        });
-    }
-    return row;
+    ui->lbl_MemberPower = power.Number("Amount");
+    ui->btn_Info = row.Button("Info", "Dialogs/Clan_Row_View", &UI_LeagueMember_Item::OnBtnItemClicked);
 }
 
-Ref<SceneObject> LeagueEventRow::Add(const UiNode& list, const LeagueEventMemberData& entry, int rank) {
-    static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
+void UI_LeagueMember_Item::SetMemberItemInfo(const Shared<LeagueMemberData>& data) {
+    memberData = data;
     const auto league = LeagueSystem::Instance();
-    const Shared<LeagueMemberData> member = entry.leagueMemberData;
-    const bool mine = league->IsMySelf_ByUid(member->uid);
-    const bool leader = league->IsLeagueLeader_ByUid(member->uid);
-    const UiNode row = list.Card(member->uid).AsRow().Width(kRowWidth).Gap(18).OnClick([member] {
-        UIPanel_LeagueMemberInfo::shown = member;
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
-    });
-    if (rank >= 1 && rank <= 3)
-        row.Image("RankBadge", medals[rank - 1], 64);
-    else
-        row.Number("Rank", std::to_string(rank)).Width(64);
-    row.Image("Avatar", Avatar(member->profile), 80);
-    if (leader)
-        row.Image("LeaderIcon", "Icon_Leader", 44);
+    lbl_LeagueLevel->SetText(std::to_string(data->numIndex + 1));
+    texture_Avatar->picture = Avatar(data->profile);
+    lbl_MemberName->SetText(data->name);
+    leaderIcon->SetActive(league->IsLeagueLeader_ByUid(data->uid));
+    lbl_Star->SetText(std::to_string(data->star));
+    lbl_MemberPower->SetText(std::to_string(data->power));
+    btn_Info->SetActive(!league->IsMySelf_ByUid(data->uid));
+}
+
+void UI_LeagueMember_Item::OnBtnItemClicked() {
+    if (!memberData)
+        return;
+    UIPanel_LeagueMemberInfo::shown = memberData;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::PopupNear);
+}
+
+void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
+    const UiNode row = ui.Size(kRowWidth, 110)
+                           .Card()
+                           .Fill()
+                           .AsRow()
+                           .Gap(18)
+                           .Padding(20, 8)
+                           .OnClick(&UI_LeagueEvent_Item::OnBtnItemClicked);
+    const UiNode place = row.Box("Place", 64, 64);
+    ui->rankBadge = place.Image("RankBadge", "RankingListGoldMedal", 64);
+    ui->normalRank = place.Number("Rank");
+    ui->texture_Avatar = row.Image("Avatar", "Profile_picture_1", 80);
+    ui->leaderIcon = row.Image("LeaderIcon", "Icon_Leader", 44);
     const UiNode names = row.Column("Names").Align(Side::Left);
-    names.Label(mine ? "MyName" : "MemberName", member->name)
-        .Tint(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
-    names.Small("", "OutlineState").Term("").Tint(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
-    names.Find("OutlineState").Get<Label>()->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
-    if (mine)
-        names.Small("Your", "YourLabel");
+    ui->memberNameLabel = names.Label("MemberName").Width(520).AlignText(TextAlign::Left).OneLine();
+    ui->outlineStateLabel = names.Small("", "OutlineState");
+    ui->yourLabel = names.Small("Your", "YourLabel");
     row.Spacer();
     const UiNode coins = row.Pill("Coins");
     coins.Image("CoinIcon", "Event_Moonstone", 44);
-    coins.Number("Amount", Concat("x", entry.magicCoinCount));
-    row.Number("Score", LeagueEventWidgets::GroupedScore(entry.eventScore)).Width(200);
-    return row;
+    ui->getMagicCoinCountLabel = coins.Number("Amount");
+    ui->eventScoreShow = row.Number("Score").Width(200);
 }
 
-Ref<SceneObject> LeagueChestSlot::Add(const UiNode& list, const Shared<LeagueMemberData>& member, int chestPoint,
-                                      int place) {
+void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, int rank) {
     static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
+    eventMemberData = data;
     const auto league = LeagueSystem::Instance();
+    const Shared<LeagueMemberData>& member = data.leagueMemberData;
     const bool mine = league->IsMySelf_ByUid(member->uid);
-    const UiNode row = list.Card(member->uid).AsRow().Width(620).Gap(14);
-    if (place < 3)
-        row.Image("Medal", medals[place], 64);
-    else
-        row.Number("Place", std::to_string(place + 1)).Width(64);
-    if (league->IsLeagueLeader_ByUid(member->uid))
-        row.Image("LeaderIcon", "Icon_Leader", 44);
-    const UiNode names = row.Column("Names").Align(Side::Left);
-    names.Label("MemberName", member->name);
-    if (mine)
-        names.Small("Dialogs/Clan_Chest_You", "You");
-    else
-        names.Small("", "OnlineState")
-            .Get<Label>()
-            ->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
-    row.Spacer();
-    row.Number("MemberPoints", std::to_string(chestPoint));
-    row.OnClick([member] {
-        UIPanel_LeagueMemberInfo::shown = member;
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
-    });
-    return row;
+    const bool medal = rank >= 1 && rank <= 3;
+    rankBadge->Object()->SetActive(medal);
+    if (medal)
+        rankBadge->picture = medals[rank - 1];
+    normalRank->Object()->SetActive(!medal);
+    normalRank->SetText(std::to_string(rank));
+    texture_Avatar->picture = Avatar(member->profile);
+    leaderIcon->SetActive(league->IsLeagueLeader_ByUid(member->uid));
+    memberNameLabel->SetText(member->name);
+    memberNameLabel->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
+    outlineStateLabel->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
+    outlineStateLabel->SetColor(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
+    yourLabel->SetActive(mine);
+    getMagicCoinCountLabel->SetText(Concat("x", data.magicCoinCount));
+    eventScoreShow->SetText(LeagueEventWidgets::GroupedScore(data.eventScore));
 }
 
-Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message) {
+void UI_LeagueEvent_Item::OnBtnItemClicked() {
+    if (!eventMemberData.leagueMemberData)
+        return;
+    UIPanel_LeagueMemberInfo::shown = eventMemberData.leagueMemberData;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+}
+
+void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
+    const UiNode card = ui.Size(620, 100).Card().Fill().AsRow().Gap(14).Padding(14, 8).OnClick(
+        &UIPanel_LeagueChestSlot::OnBtnItemClicked);
+    const UiNode place = card.Box("Place", 64, 64);
+    ui->LeagueLevelFrontSprite = place.Image("Medal", "RankingListGoldMedal", 64);
+    const UiNode other = place.Box("Other", 64, 64);
+    other.Image("OtherBg", "Hud_Round", 60);
+    ui->lbl_LeagueLevel = other.Number("Number");
+    ui->LeagueLevelOtherSprite = other;
+    ui->texture_Avatar = card.Image("Avatar", "Profile_picture_1", 72);
+    ui->leaderIcon = card.Image("LeaderIcon", "Icon_Leader", 44);
+    const UiNode names = card.Column("Names").Align(Side::Left);
+    ui->lbl_self_MemberName = names.Label("MemberName").Width(240).AlignText(TextAlign::Left).OneLine();
+    ui->lbl_you = names.Small("", "You");
+    ui->lbl_self_OnlineState = names.Small("", "OnlineState");
+    card.Spacer();
+    ui->lbl_MemberPower = card.Number("MemberPoints");
+    // The own row is drawn in green, the others' in brown.
+    ui->myselfContainer = ui->lbl_you->Object();
+    ui->normalContainer = ui->lbl_self_OnlineState->Object();
+}
+
+void UIPanel_LeagueChestSlot::SetMemberItemInfo(const LeagueChestMemberData& data, int num) {
+    static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
+    memberData = data;
+    const auto league = LeagueSystem::Instance();
+    const LeagueMemberData& member = *data.leagueMemberData;
+    const bool mine = league->IsMySelf_ByUid(member.uid);
+    myselfContainer->SetActive(mine);
+    normalContainer->SetActive(!mine);
+    leaderIcon->SetActive(league->IsLeagueLeader_ByUid(member.uid));
+    lbl_self_MemberName->SetText(member.name);
+    lbl_self_MemberName->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
+    lbl_self_OnlineState->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member.lastOnlineTime));
+    lbl_you->SetText(ScriptLocalization::Get("Dialogs/Clan_Chest_You"));
+    lbl_MemberPower->SetText(std::to_string(data.chestPoint));
+    const bool medal = num >= 0 && num < 3;
+    LeagueLevelFrontSprite->Object()->SetActive(medal);
+    if (medal)
+        LeagueLevelFrontSprite->picture = medals[num];
+    LeagueLevelOtherSprite->SetActive(!medal);
+    lbl_LeagueLevel->SetText(std::to_string(num + 1));
+    texture_Avatar->picture = Avatar(member.profile);
+}
+
+void UIPanel_LeagueChestSlot::OnBtnItemClicked() {
+    if (!memberData.leagueMemberData)
+        return;
+    UIPanel_LeagueMemberInfo::shown = memberData.leagueMemberData;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+}
+
+std::string LeagueChatRow::JoinAndExitText(const LeagueChatMessageBase& message) {
+    const std::string speaker = message.speaker ? message.speaker->name : "";
+    switch (message.chatType) {
+    case LeagueChatMessageType::Join:
+        return Concat(speaker, " ", ScriptLocalization::Get("Dialogs/Chat_Notification_New_Player"));
+    case LeagueChatMessageType::Exit:
+        return Concat(speaker, " ", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Leave"));
+    default: Log::Warning("message is not join or exit"); return {};
+    }
+}
+
+Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message,
+                                    Ref<Label>* sentAgo) {
     const std::string id = "Message_" + message->messageID;
     const std::string speaker = message->speaker ? message->speaker->name : "";
     switch (message->chatType) {
     case LeagueChatMessageType::Join:
     case LeagueChatMessageType::Exit: {
-        const char* term =
-            message->chatType == LeagueChatMessageType::Join ? "Dialogs/Clan_Chat_Joined" : "Dialogs/Clan_Chat_Left";
         const UiNode line = list.Row(id).Width(kRowWidth);
-        line.Label("Notice", Text::Replace(ScriptLocalization::Get(term), "{0}", speaker)).Tint(kSystemLine);
+        line.Label("Notice", JoinAndExitText(*message)).Tint(kSystemLine);
         return line;
     }
     case LeagueChatMessageType::Text: {
@@ -185,7 +276,12 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
             });
         }
         const UiNode bubble = row.Bubble("Bubble").MaxSize(700).Align(Side::Left);
-        bubble.Small("", "Speaker").Get<Label>()->SetText(speaker);
+        const UiNode heading = bubble.Row("Heading").Gap(16);
+        heading.Small("", "Speaker").Get<Label>()->SetText(speaker);
+        const Ref<Label> time = heading.Small("", "MessageTime").Get<Label>();
+        time->SetText(SentAgo(message->sendTime));
+        if (sentAgo)
+            *sentAgo = time;
         bubble.Label("Text", text ? text->chatTextContext : "").Width(640).AlignText(TextAlign::Left);
         return row;
     }
@@ -231,6 +327,20 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
     }
     default: return {};
     }
+}
+
+void UI_LeagueFlag_Item::SetItemInfo(bool isCurrentChose, const std::string& flag,
+                                     Action<const std::string&> chooseCB) {
+    m_flag = flag;
+    m_chooseCB = std::move(chooseCB);
+    flagIcon->picture = flag;
+    chooseBg->SetActive(isCurrentChose);
+    chooseMark->SetActive(isCurrentChose);
+}
+
+void UI_LeagueFlag_Item::OnBtnFlagChooseClicked() {
+    if (m_chooseCB)
+        m_chooseCB(m_flag);
 }
 
 // --- Info ---
@@ -635,10 +745,50 @@ void UIPanel_LeagueWarmup::OnShowBegin() {
 
 void UIPanel_LeagueChestHelp::Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui) {
     ui.Add<Component_Kivo_IsModal>();
-    const UiNode body = ui.Dialog("Dialogs/Clan_Chest_Help_Title", &PopupUIBase::ClickCloseBtnEvent);
-    body.Image("Chest", "Tumlin_Dragon_3", 180);
-    body.Text("Dialogs/Clan_Chest_Help");
+    const UiNode body = ui.Dialog("Salon/Cheat/Help/CheatName", &PopupUIBase::ClickCloseBtnEvent, 1200);
+    const UiNode top = body.Row("Top").Gap(30).Align(Side::Top);
+    top.Image("Icon", "Tumlin_Dragon_3", 200);
+    const UiNode texts = top.Column("Texts").Gap(14).Align(Side::Left);
+    ui->help_Rule_UILabel_1 = texts.Text("", "Rules").Width(820).AlignText(TextAlign::Left);
+    ui->help_Tips_UILabel = texts.Small("", "Tips").Width(820).AlignText(TextAlign::Left);
+    const UiNode remain = body.Row("Remain").Gap(12);
+    ui->clockObj = remain.Image("ClockIcon", "Icon_Clock", 44);
+    ui->help_Remain_UILabel = remain.Small("", "RemainLabel");
+    ui->inLeague_Chest_DownTime_UILabel = remain.Label("DownTime");
     body.Button("Okay", "Script/Button_Okay", &PopupUIBase::ClickCloseBtnEvent);
+}
+
+void UIPanel_LeagueChestHelp::OnShowBegin() {
+    help_Remain_UILabel->SetText(ScriptLocalization::Get("Script/StarterPack_TimeLeft"));
+    help_Rule_UILabel_1->SetText(Concat(ScriptLocalization::Get("Salon/Cheat/Help/Tips1"), "\n",
+                                        ScriptLocalization::Get("Salon/Cheat/Help/Tips2"), "\n",
+                                        ScriptLocalization::Get("Salon/Cheat/Help/Tips3")));
+    help_Tips_UILabel->SetText(ScriptLocalization::Get("Salon/Cheat/Help/Tips4"));
+    updateTime = 1;
+    ShowCountdown();
+}
+
+void UIPanel_LeagueChestHelp::Update() {
+    updateTime += Time::Delta();
+    if (updateTime < 1)
+        return;
+    updateTime = 0;
+    ShowCountdown();
+}
+
+void UIPanel_LeagueChestHelp::ShowCountdown() {
+    const auto& window = LeagueSystem::Instance()->activityOpenInfo_LeagueWeeklyChest;
+    const TimeSpan left = window && window->NextRefreshDate != DateTimeOffset::MaxValue()
+                              ? window->NextRefreshDate - TimeSystem::ServerDateTimeOffsetNow()
+                              : TimeSpan();
+    if (left.TotalSeconds() < 0.1) {
+        help_Remain_UILabel->SetText(ScriptLocalization::Get("Script/Event_Scavenge_End"));
+        clockObj->SetActive(false);
+        inLeague_Chest_DownTime_UILabel->SetText("");
+        return;
+    }
+    clockObj->SetActive(true);
+    inLeague_Chest_DownTime_UILabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(left));
 }
 
 // --- Chest reward ---

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/events/league_event/LeagueActivityData.h"
+#include "game/social/league/LeagueChestTabView.h"
 #include "game/social/league/LeagueData.h"
 #include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIBase.h"
 
 class LeagueChatMessageBase;
 class PriceButton;
@@ -11,30 +13,134 @@ struct LeagueMemberData;
 class TextInput;
 
 // A club in a list: its flag, name, members and power, with a button that opens its info panel.
-namespace LeagueListRow {
-Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueData>& league);
-}
+class UI_LeagueSearch_Item : public UIBase {
+public:
+    static constexpr const char* kTemplate = "Kivo/UI_LeagueSearch_Item";
+    static void Build(PanelBuilder<UI_LeagueSearch_Item>& ui);
+    void SetItemInfo(const Shared<LeagueData>& data);
+    void OnBtnItemClicked();
 
-// A member of the player's club, with its place, power and stars; a tap opens the member panel.
-namespace LeagueMemberRow {
-Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member);
-}
+    Shared<LeagueData> leagueData;
 
-// A member's place in the weekly chest: a medal for the first three, the place number after them.
-namespace LeagueChestSlot {
-Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueMemberData>& member, int chestPoint, int place);
-}
+private:
+    Ref<Image> leagueIcon;
+    Ref<Label> lbl_leagueName;
+    Ref<Label> lbl_memberCount;
+    Ref<Label> lbl_powerCount;
+};
+
+// A member of the player's club, with its place, power and stars; a tap on its button opens the member panel.
+class UI_LeagueMember_Item : public UIBase {
+public:
+    static constexpr const char* kTemplate = "Kivo/UI_LeagueMember_Item";
+    static void Build(PanelBuilder<UI_LeagueMember_Item>& ui);
+    void SetMemberItemInfo(const Shared<LeagueMemberData>& data);
+    void OnBtnItemClicked();
+
+    Shared<LeagueMemberData> memberData;
+
+private:
+    Ref<Label> lbl_LeagueLevel;
+    Ref<Image> texture_Avatar;
+    Ref<Label> lbl_MemberName;
+    Ref<SceneObject> leaderIcon;
+    Ref<Label> lbl_Star;
+    Ref<Label> lbl_MemberPower;
+    Ref<SceneObject> btn_Info;
+};
 
 // A member's place in the league event: the badge of the first three or the place, the name, the last time online,
 // the coins and the event points; a tap opens the member panel.
-namespace LeagueEventRow {
-Ref<SceneObject> Add(const UiNode& list, const LeagueEventMemberData& entry, int rank);
+class UI_LeagueEvent_Item : public UIBase {
+public:
+    static constexpr const char* kTemplate = "Kivo/UI_LeagueEvent_Item";
+    static void Build(PanelBuilder<UI_LeagueEvent_Item>& ui);
+    void SetEventItemInfo(const LeagueEventMemberData& data, int rank);
+    void OnBtnItemClicked();
+
+    LeagueEventMemberData eventMemberData;
+
+private:
+    Ref<Image> rankBadge;
+    Ref<Label> normalRank;
+    Ref<Image> texture_Avatar;
+    Ref<SceneObject> leaderIcon;
+    Ref<Label> memberNameLabel;
+    Ref<Label> outlineStateLabel;
+    Ref<SceneObject> yourLabel;
+    Ref<Label> getMagicCoinCountLabel;
+    Ref<Label> eventScoreShow;
+};
+
+// Rows of a list are kept between drawings: the rows of the last drawing are filled again in order, missing ones are
+// made, and those left over are handed back.
+template <class Row, class Entry, class Make, class Fill, class Drop>
+void ReuseRows(std::vector<Row>& rows, const std::vector<Entry>& entries, Make make, Fill fill, Drop drop) {
+    std::vector<Row> old = std::move(rows);
+    rows.clear();
+    size_t next = 0;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        Row row = next < old.size() ? old[next++] : make();
+        if (!row) {
+            Log::Warning("item is null");
+            continue;
+        }
+        rows.push_back(row);
+        fill(row, entries[index], static_cast<int>(index));
+    }
+    for (; next < old.size(); ++next)
+        drop(old[next]);
 }
+
+// A member's place in the weekly chest: a medal for the first three, the place number after them; the own row in its
+// own colours. A tap opens the member.
+class UIPanel_LeagueChestSlot : public UIBase {
+public:
+    static constexpr const char* kTemplate = "Kivo/UIPanel_LeaguChestSlot";
+    static void Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui);
+    void SetMemberItemInfo(const LeagueChestMemberData& data, int num);
+    void OnBtnItemClicked();
+
+    LeagueChestMemberData memberData;
+
+private:
+    Ref<SceneObject> myselfContainer;
+    Ref<SceneObject> normalContainer;
+    Ref<Label> lbl_self_MemberName;
+    Ref<Label> lbl_self_OnlineState;
+    Ref<Label> lbl_MemberPower;
+    Ref<Image> texture_Avatar;
+    Ref<Label> lbl_you;
+    Ref<Image> LeagueLevelFrontSprite;
+    Ref<SceneObject> LeagueLevelOtherSprite;
+    Ref<Label> lbl_LeagueLevel;
+    Ref<SceneObject> leaderIcon;
+};
 
 // One message of the club chat: a join or an exit as a line, a text as a bubble, a gift with its claim button.
 namespace LeagueChatRow {
-Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message);
-}
+// A join or an exit: the member's name, then what they did.
+std::string JoinAndExitText(const LeagueChatMessageBase& message);
+// How long ago a message was sent, by the server's stamp, also when the device's clock is off.
+std::string SentAgo(DateTimeOffset sent);
+// A text's row hands back its label of the time since it was sent, which the chat keeps current.
+Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message, Ref<Label>* sentAgo = nullptr);
+} // namespace LeagueChatRow
+
+// One emblem of the club form's emblem choice: the emblem, and a background and check mark when it is the chosen one.
+class UI_LeagueFlag_Item : public Component {
+public:
+    void SetItemInfo(bool isCurrentChose, const std::string& flag, Action<const std::string&> chooseCB);
+    void OnBtnFlagChooseClicked();
+
+    Ref<Image> flagIcon;
+    Ref<SceneObject> chooseBg;
+    Ref<SceneObject> chooseMark;
+
+private:
+    std::string m_flag;
+    Action<const std::string&> m_chooseCB;
+};
 
 // Shows a club that the player may join: its description, type, language, limit and members.
 class UIPanel_LeagueInfo : public PopupUIBase {
@@ -162,6 +268,19 @@ private:
 class UIPanel_LeagueChestHelp : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui);
+    void OnShowBegin() override;
+    void Update() override;
+
+private:
+    // The time to the week's end, or that the week has ended.
+    void ShowCountdown();
+
+    Ref<Label> help_Remain_UILabel;
+    Ref<Label> help_Rule_UILabel_1;
+    Ref<Label> help_Tips_UILabel;
+    Ref<Label> inLeague_Chest_DownTime_UILabel;
+    Ref<SceneObject> clockObj;
+    float updateTime = 1;
 };
 
 // Opened by tapping a club chest on the board: the ordinary chest opens for free, the advanced one, with every reward

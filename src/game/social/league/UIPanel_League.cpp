@@ -7,10 +7,12 @@
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/social/league/LeagueChestTabView.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -27,9 +29,23 @@ constexpr int kFlagCount = 20;
 constexpr int kDescriptionLimit = 140;
 // The view follows a new message only when it was this near the bottom.
 constexpr float kFollowDistance = 100;
+constexpr const char* kChestHelpKey = "Kivo/UIPanel_LeagueChestHelp";
 
 std::string Flag(int index) {
     return Format("{0}{1}", LeagueData::LeagueFlag_Prefix, index);
+}
+
+// A list's rows come from its row template and go back to it; the rows of the last drawing are filled again.
+template <class Row, class Entry, class Fill>
+void DrawRows(std::vector<Ref<Row>>& rows, const Ref<SceneObject>& parent, const std::vector<Entry>& entries,
+              Fill fill) {
+    ReuseRows(
+        rows, entries,
+        [&parent] {
+            const Ref<SceneObject> object = UIPoolManager::Spawn(Row::kTemplate, parent);
+            return object ? object->template GetComponent<Row>() : Ref<Row>();
+        },
+        fill, [](const Ref<Row>& row) { UIPoolManager::UnSpawn(Row::kTemplate, row->Object(), 10); });
 }
 
 } // namespace
@@ -98,16 +114,39 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->m_pages[kMembersPage] = members;
 
     const UiNode chestPage = pages.Layer("ChestPage").AsRow().Gap(30).Align(Side::Top);
-    const UiNode chest = chestPage.Column("ChestProgress").Width(700).Gap(16);
-    ui->m_chestIcon = chest.Image("ChestIcon", "Salon_Box_1", 180);
-    ui->m_chestState = chest.Text("", "ChestState");
-    ui->m_chestSlider = chest.ProgressBar("ChestSlider", 640, 50);
-    ui->m_chestPoints = chest.Label("ChestPoints");
-    ui->m_chestCountdown = chest.Small("", "ChestCountdown");
-    ui->m_collect = chest.Button("Collect", "Dialogs/Clan_Chest_Collect", &UIPanel_League::CollectChest);
-    chest.Small("Dialogs/Clan_Chest_Help").Width(660);
+    const UiNode chest = chestPage.Column("ChestProgress").Width(720).Gap(14);
+    ui->inLeague_Chest_UnopenText = chest.Text("", "UnopenText").Width(680).Hidden();
+    const UiNode openObj = chest.Column("OpenObj").Gap(14);
+    ui->inLeague_Chest_OpenObj = openObj;
+    openObj.Heading("Salon/Cheat/CheatName", "ChestTitle");
+    const UiNode levels = openObj.Row("Levels").Gap(20).Align(Side::Top);
+    const UiNode left = levels.Column("Left").Width(170).Gap(6);
+    ui->inLeague_Chest_Avatar = left.Image("Avatar", "Profile_picture_1", 130);
+    ui->inLeague_ChestLeftIcon = left.Image("LeftIcon", "Salon_Box_1", 130);
+    ui->inLeague_Chest_LeftCom = left.Image("LeftCom", "Icon_Check", 48);
+    ui->inLeague_Chest_Left_NowLevelText = left.Small("", "LeftLevel");
+    const UiNode middle = levels.Column("Middle").Width(320).Gap(10);
+    ui->inLeague_Chest_Slider = middle.ProgressBar("Slider", 300, 44);
+    ui->inLeague_Chest_Right_UILabel = middle.Label("Points");
+    const UiNode max = middle.Column("Max").Gap(8).Hidden();
+    ui->inLeague_Chest_Max = max;
+    const UiNode getButton = max.Button("GetButton", "", &UIPanel_League::CollectChest);
+    ui->inLeague_Chest_getBtn = getButton;
+    ui->inLeague_Chest_MaxGetText = getButton.Get<Button>()->Caption();
+    ui->inLeague_Chest_MaxTipText = max.Small("", "MaxTip").Width(300);
+    const UiNode right = levels.Column("Right").Width(170).Gap(6);
+    ui->inLeague_ChestRightIcon = right.Image("RightIcon", "Salon_Box_1", 130);
+    ui->inLeague_Chest_RightLock = right.Image("RightLock", "Icon_Lock", 48);
+    ui->inLeague_Chest_Right_NowLevelText = right.Small("", "RightLevel");
+    ui->inLeague_Chest_title = openObj.Label("UnlockTitle");
+    const UiNode clock = openObj.Row("Clock").Gap(10);
+    ui->inLeague_Chest_ClockObj = clock.Image("ClockIcon", "Icon_Clock", 44);
+    ui->inLeague_Chest_Right_leftText = clock.Small("", "TimeLeft");
+    ui->inLeague_Chest_DownTime_UILabel = clock.Label("DownTime");
+    openObj.IconButton(
+        "HelpButton", "Icon_Info", [] { UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup); }, 80);
     const UiNode ranking = chestPage.Column("ChestRanking").Width(640).Gap(8);
-    ranking.Small("Salon/Cheat/Rank");
+    ranking.Small("Salon/Cheat/Rank", "ListText");
     ui->m_chestMembers = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
     ui->m_pages[kChestPage] = chestPage;
 
@@ -169,7 +208,7 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(14);
     const UiNode flagRow = create.Row("FlagRow").Gap(24);
     ui->m_createFlag = flagRow.Image("CreateFlag", Flag(1), 110);
-    flagRow.Button("ChangeFlag", "Dialogs/Clan_Main_UI_EditEmblem", &UIPanel_League::NextFlag, ButtonStyle::Orange);
+    flagRow.Button("ChangeFlag", "Dialogs/Clan_Main_UI_EditEmblem", &UIPanel_League::OpenEditFlag, ButtonStyle::Orange);
     const auto field = [&](const char* name, const char* caption) {
         const UiNode row = create.Row(name).Gap(20);
         row.Small(caption, "Caption").Width(320).AlignText(TextAlign::Right);
@@ -204,6 +243,14 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->m_cancelEdit =
         formButtons.Button("CancelEdit", "Script/Button_Cancel", &UIPanel_League::CancelEdit, ButtonStyle::Red);
     ui->m_pages[kCreatePage] = create;
+
+    const UiNode flagPage = pages.Layer("FlagPage").AsColumn().Gap(16);
+    flagPage.Heading("Dialogs/Clan_Main_UI_Create_Emblem", "FlagTitle");
+    const UiNode choice = flagPage.Row("Choice").Gap(40);
+    ui->editFlag_Sprite_LeaugeFlag = choice.Image("LargeFlag", Flag(1), 220);
+    ui->m_flagGrid = choice.Grid("Flags", 5).Gap(12);
+    flagPage.Button("SaveFlag", "Dialogs/Friend_Save", &UIPanel_League::SaveFlag);
+    ui->m_pages[kFlagPage] = flagPage;
 }
 
 void UIPanel_League::InitPanel() {
@@ -258,12 +305,12 @@ void UIPanel_League::SelectTab(int tab) {
 
 void UIPanel_League::ShowPage(Page page) {
     m_page = page;
-    for (int index = 0; index <= kCreatePage; ++index)
+    for (int index = 0; index <= kFlagPage; ++index)
         m_pages[index]->SetActive(index == page);
     if (page <= kEventPage)
         m_memberTabs->Select(page);
     else
-        m_finderTabs->Select(page - kFindPage);
+        m_finderTabs->Select(std::min(page, kCreatePage) - kFindPage);
     const auto league = LeagueSystem::Instance();
     switch (page) {
     case kChatPage: RedrawChat(); break;
@@ -283,9 +330,11 @@ void UIPanel_League::ShowPage(Page page) {
     case kFindPage: FillLeagueList(league->leagueDataList_Recommond); break;
     case kSearchPage:
         ResetSearchInfo();
-        m_searchList->DestroyChildren();
+        DrawRows(ui_LeagueSearch_ItemList, m_searchList, std::vector<Shared<LeagueData>>(),
+                 [](const Ref<UI_LeagueSearch_Item>&, const Shared<LeagueData>&, int) {});
         break;
     case kCreatePage: RefreshEditInfoPanel(); break;
+    case kFlagPage: RefreshEditFlagPanel(); break;
     default: break;
     }
 }
@@ -325,16 +374,20 @@ Routine UIPanel_League::TickEverySecond() {
         const auto& list = LeagueSystem::Instance()->leagueChatData->ChatMessageList;
         if (m_page == kChatPage && list && list->size() != m_drawnMessages)
             AddNewChatMessage({});
+        else if (m_page == kChatPage) {
+            for (const auto& [label, sent] : m_sentAgo)
+                label->SetText(LeagueChatRow::SentAgo(sent));
+        }
     }
 }
 
 // --- Finding a club ---
 
 void UIPanel_League::FillLeagueList(const std::vector<Shared<LeagueData>>& leagues) {
-    const Ref<SceneObject> list = m_page == kSearchPage ? m_searchList : m_leagueList;
-    list->DestroyChildren();
-    for (const auto& league : leagues)
-        LeagueListRow::Add(UiNode(list, this), league);
+    const bool search = m_page == kSearchPage;
+    DrawRows(
+        search ? ui_LeagueSearch_ItemList : ui_LeagueRecommend_ItemList, search ? m_searchList : m_leagueList, leagues,
+        [](const Ref<UI_LeagueSearch_Item>& row, const Shared<LeagueData>& league, int) { row->SetItemInfo(league); });
 }
 
 void UIPanel_League::Search() {
@@ -512,14 +565,42 @@ void UIPanel_League::KeepTypedInput() {
         data->minPowerLimitCount = ParseCustomMinPower(m_createMinPowerCount->GetText()).value_or(0);
 }
 
-void UIPanel_League::NextFlag() {
+void UIPanel_League::OpenEditFlag() {
     KeepTypedInput();
+    // A member's choice starts from the own club again: edits of the form not yet saved are dropped.
+    if (LeagueSystem::Instance()->HasLeague())
+        editLeagueData = {};
+    ShowPage(kFlagPage);
+}
+
+void UIPanel_League::RefreshEditFlagPanel() {
     const Shared<LeagueData> data = EditData();
-    int index = 0;
-    if (data->leagueFlag.starts_with(LeagueData::LeagueFlag_Prefix))
-        index = Parse::Int(data->leagueFlag.substr(std::string_view(LeagueData::LeagueFlag_Prefix).size())).value_or(0);
-    data->leagueFlag = Flag(index % kFlagCount + 1);
-    RefreshEditInfoPanel();
+    m_createFlag->GetComponent<Image>()->picture = data->leagueFlag;
+    editFlag_Sprite_LeaugeFlag->picture = data->leagueFlag;
+    // The rows of the last drawing are filled again; only missing ones are made.
+    while (ui_LeagueFlag_ItemList.size() < kFlagCount) {
+        const UiNode tile = UiNode(m_flagGrid, this).Box(Concat("Flag", ui_LeagueFlag_ItemList.size() + 1), 120, 120);
+        const auto item = tile.Add<UI_LeagueFlag_Item>();
+        item->chooseBg = tile.Image("ChooseBg", "Hud_RoundGold", 120);
+        item->flagIcon = tile.Image("FlagIcon", Flag(1), 96);
+        item->chooseMark = tile.Image("Check", "Icon_Check", 44).Anchor(Side::BottomRight, -4, 4);
+        tile.OnClick([item] { item->OnBtnFlagChooseClicked(); });
+        ui_LeagueFlag_ItemList.push_back(item);
+    }
+    for (int index = 1; index <= kFlagCount; ++index) {
+        const std::string flag = Flag(index);
+        ui_LeagueFlag_ItemList[index - 1]->SetItemInfo(
+            data->leagueFlag == flag, flag, Bind(this, [this](const std::string& chosen) { ChooseFlag(chosen); }));
+    }
+}
+
+void UIPanel_League::ChooseFlag(const std::string& flag) {
+    EditData()->leagueFlag = flag;
+    RefreshEditFlagPanel();
+}
+
+void UIPanel_League::SaveFlag() {
+    ShowPage(kCreatePage);
 }
 
 void UIPanel_League::NextType() {
@@ -554,13 +635,13 @@ bool UIPanel_League::CheckInputIsValid() {
     const Shared<LeagueData> data = EditData();
     KeepTypedInput();
     if (Text::IsBlank(data->leagueName) || !LeagueSystem::IsValidLeagueName(data->leagueName)) {
-        ShowTopTip("Script/Button_Disable", "Dialogs/Clan_Name_Invalid");
+        ShowTopTip("Script/Button_Disable", "Dialogs/Report_Option6");
         return false;
     }
     if (!LeagueSystem::IsValidLeagueText(data->leagueDescription, true)) {
         data->leagueDescription.clear();
         m_createDesc->SetText("");
-        ShowTopTip("Script/Button_Disable", "Dialogs/Clan_Name_Invalid");
+        ShowTopTip("Script/Button_Disable", "Dialogs/Report_Option1");
         return false;
     }
     data->minPowerLimitCount = data->minPowerLimitType == LeagueMinPowerLimitType::Other
@@ -631,14 +712,16 @@ void UIPanel_League::RefreshAfterLeagueInfo() {
 void UIPanel_League::RedrawMembers() {
     const auto league = LeagueSystem::Instance();
     inLeague_Member_MoreContainer->SetActive(false);
-    m_memberList->DestroyChildren();
     if (!league->leagueData_Myself)
         return;
     m_daily->SetText(league->leagueData_Myself->daily_message);
+    // Without a member list the rows stay as they are.
     if (!league->leagueData_Myself->membersList)
         return;
-    for (const auto& member : *league->leagueData_Myself->membersList)
-        LeagueMemberRow::Add(UiNode(m_memberList, this), member);
+    DrawRows(ui_LeagueMember_ItemList, m_memberList, *league->leagueData_Myself->membersList,
+             [](const Ref<UI_LeagueMember_Item>& row, const Shared<LeagueMemberData>& member, int) {
+                 row->SetMemberItemInfo(member);
+             });
 }
 
 void UIPanel_League::Leave() {
@@ -683,6 +766,7 @@ void UIPanel_League::EditDailyMessage() {
 
 void UIPanel_League::RedrawChat() {
     m_chatList->DestroyChildren();
+    m_sentAgo.clear();
     const auto& list = LeagueSystem::Instance()->leagueChatData->ChatMessageList;
     if (list) {
         for (const auto& message : *list)
@@ -695,7 +779,10 @@ void UIPanel_League::RedrawChat() {
 }
 
 void UIPanel_League::AddChatRow(const Shared<LeagueChatMessageBase>& message) {
-    LeagueChatRow::Add(UiNode(m_chatList, this), message);
+    Ref<Label> sentAgo;
+    LeagueChatRow::Add(UiNode(m_chatList, this), message, &sentAgo);
+    if (sentAgo)
+        m_sentAgo.emplace_back(sentAgo, message->sendTime);
 }
 
 void UIPanel_League::AddNewChatMessage(const Shared<LeagueChatMessageBase>& message) {
@@ -710,10 +797,13 @@ void UIPanel_League::AddNewChatMessage(const Shared<LeagueChatMessageBase>& mess
 }
 
 void UIPanel_League::SendText() {
-    const std::string text = m_chatText->GetText();
-    LeagueSystem::Instance()->SendChatMessage(LeagueChatMessageType::Text, text);
+    std::string text = m_chatText->GetText();
+    // A text with a blocked word stays in the box, and nothing is sent.
+    if (!LeagueSystem::IsValidLeagueText(text, true))
+        return ShowTopTip("Script/Button_Disable", "Dialogs/Report_Option1");
     if (!Text::IsBlank(text))
-        m_chatText->SetText("");
+        LeagueSystem::Instance()->SendChatMessage(LeagueChatMessageType::Text, text);
+    m_chatText->SetText("");
 }
 
 // --- Chest ---
@@ -724,72 +814,111 @@ void UIPanel_League::RefreshChestTab() {
     const State state = league->leagueWeeklyChestActivityState;
     const Shared<LeagueWeeklyChestData> week =
         state == State::WaitForCollect ? league->lastWeeklyChestData : league->currentWeeklyChestData;
-    m_collect->Object()->SetActive(state == State::WaitForCollect);
-    static const OrderedMap<State, const char*> texts = {
-        {State::InProgress, "Dialogs/Clan_Chest_InProgress"},
-        {State::WaitForCollect, "Dialogs/Clan_Chest_WaitForCollect"},
-        {State::NotOpen_ChangeLeague, "Dialogs/Clan_Chest_ChangeLeague"},
-    };
-    m_chestState->SetText(ScriptLocalization::Get(texts.Get(state, "Dialogs/Clan_Chest_Closed")));
-    if (!week || week->ChestLevelPointsConfig.empty()) {
-        m_chestSlider->SetValue(0);
-        m_chestPoints->SetText("");
-        m_chestCountdown->SetText("");
-        m_chestMembers->DestroyChildren();
-        m_rankedWeek = {};
+    const LeagueChestTabView view = LeagueChestTabView::Of(state, week.Get(), league->HasWeeklyChestToCollect());
+    inLeague_Chest_OpenObj->SetActive(view.open);
+    inLeague_Chest_UnopenText->Object()->SetActive(!view.open);
+    if (!view.open) {
+        inLeague_Chest_UnopenText->SetText(
+            ScriptLocalization::Get("Dialogs/Engagement_Event_Calendar_Subtile_Upcoming"));
+        chestTempList.clear();
+        DrawChestRows();
         return;
     }
-    const std::vector<int>& thresholds = week->ChestLevelPointsConfig;
-    const auto walk = LeagueChestLevelWalk::Of(thresholds, week->WeeklyChestPoints_LeagueTotal);
-    const int last = static_cast<int>(thresholds.size()) - 1;
-    const int nowIndex = std::min(walk.level, last);
-    const bool unlocked = week->IsUnlockLeagueWeeklyChest();
-    m_chestIcon->picture = Concat("Salon_Box_", std::clamp(walk.level, 1, static_cast<int>(thresholds.size())));
-    if (unlocked && walk.level <= last) {
-        m_chestSlider->SetValue(std::clamp(static_cast<float>(walk.remaining) / thresholds[nowIndex], 0.f, 1.f));
-    } else if (unlocked) {
-        m_chestSlider->SetValue(1);
-    } else {
-        m_chestSlider->SetValue(
-            std::clamp(static_cast<float>(week->WeeklyChestPoints_Myself) / thresholds.front(), 0.f, 1.f));
-    }
-    m_chestPoints->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Chest_Points"), week->WeeklyChestPoints_Myself,
-                                  week->WeeklyChestPoints_LeagueTotal, walk.level));
+    inLeague_Chest_NowIndex = view.nowIndex;
+    const std::string selfProfile = RedrawChestMembers(*week);
+    const auto levelText = [](int level) {
+        return level > 0 ? Text::Replace(ScriptLocalization::Get("Salon/Cheat/level"), "{0}", std::to_string(level))
+                         : std::string();
+    };
+    inLeague_Chest_Avatar->SetActive(view.showAvatar);
+    inLeague_Chest_Avatar->GetComponent<Image>()->picture =
+        Text::IsBlank(selfProfile) ? "Profile_picture_1" : selfProfile;
+    inLeague_ChestLeftIcon->SetActive(view.showLeftIcon);
+    inLeague_ChestLeftIcon->GetComponent<Image>()->picture = view.leftIcon;
+    inLeague_Chest_LeftCom->SetActive(view.showLeftCom);
+    inLeague_Chest_Left_NowLevelText->SetText(levelText(view.leftLevel));
+    inLeague_ChestRightIcon->SetActive(view.showRightIcon);
+    const Ref<Image> rightIcon = inLeague_ChestRightIcon->GetComponent<Image>();
+    rightIcon->picture = view.rightIcon;
+    rightIcon->SetAlpha(view.rightIconAlpha);
+    inLeague_Chest_RightLock->SetActive(view.showRightLock);
+    inLeague_Chest_Right_NowLevelText->SetText(levelText(view.rightLevel));
+    inLeague_Chest_title->SetText(view.unlockThreshold > 0
+                                      ? Concat(ScriptLocalization::Get("Salon/Cheat/Unlock"), " ", view.unlockThreshold)
+                                      : "");
+    inLeague_Chest_Slider->Object()->SetActive(view.showSlider);
+    inLeague_Chest_Slider->SetValue(std::clamp(view.slider, 0.f, 1.f));
+    inLeague_Chest_Right_UILabel->Object()->SetActive(view.showSlider);
+    inLeague_Chest_Right_UILabel->SetText(Format("{0}/{1}", view.progress, view.progressTarget));
+    inLeague_Chest_Max->SetActive(view.showMax);
+    Theme::SetStyle(inLeague_Chest_getBtn, ButtonStyle::Green);
+    inLeague_Chest_getBtn->GetComponent<Widget>()->SetGrey(!view.buttonGreen);
+    inLeague_Chest_MaxGetText->SetText(view.buttonTerm.empty() ? "" : ScriptLocalization::Get(view.buttonTerm));
+    inLeague_Chest_MaxTipText->SetText(view.tipTerm.empty() ? "" : ScriptLocalization::Get(view.tipTerm));
+    inLeague_Chest_ClockObj->SetActive(view.showClock);
+    inLeague_Chest_Right_leftText->SetText(view.showTimeLeft ? ScriptLocalization::Get("Script/StarterPack_TimeLeft")
+                                                             : "");
     const auto& window = league->activityOpenInfo_LeagueWeeklyChest;
-    const bool counting = state == State::InProgress && window && window->NextRefreshDate != DateTimeOffset::MaxValue();
-    m_chestCountdown->SetText(counting ? Concat(ScriptLocalization::Get("Script/StarterPack_TimeLeft"), " ",
-                                                UIGlobal::GetFormatTime_BySecond_ThreeUnit(
-                                                    window->NextRefreshDate - TimeSystem::ServerDateTimeOffsetNow()))
-                                       : "");
-    RedrawChestMembers(*week);
+    const bool counting = view.showCountdown && window && window->NextRefreshDate != DateTimeOffset::MaxValue();
+    inLeague_Chest_DownTime_UILabel->SetText(counting
+                                                 ? UIGlobal::GetFormatTime_BySecond_ThreeUnit(
+                                                       window->NextRefreshDate - TimeSystem::ServerDateTimeOffsetNow())
+                                                 : "");
 }
 
-void UIPanel_League::RedrawChestMembers(const LeagueWeeklyChestData& week) {
+std::string UIPanel_League::RedrawChestMembers(const LeagueWeeklyChestData& week) {
     const auto league = LeagueSystem::Instance();
-    const std::string drawn =
-        Concat(week.WeeklyID, week.WeeklyChestPoints_LeagueTotal, week.WeeklyChestPointsDataDict.size());
-    if (drawn == m_rankedWeek)
-        return;
-    m_rankedWeek = drawn;
-    m_chestMembers->DestroyChildren();
-    if (!league->leagueData_Myself || !league->leagueData_Myself->membersList)
-        return;
-    std::vector<std::pair<Shared<LeagueMemberData>, int>> rows;
-    for (const auto& member : *league->leagueData_Myself->membersList) {
-        const int* points = week.WeeklyChestPointsDataDict.Find(member->uid);
-        rows.emplace_back(member, points ? *points : 0);
+    static const std::vector<Shared<LeagueMemberData>> none;
+    const auto& mine = league->leagueData_Myself;
+    chestTempList = ChestRanking(week, mine && mine->membersList ? *mine->membersList : none);
+    std::string selfProfile;
+    for (const LeagueChestMemberData& entry : chestTempList) {
+        if (league->IsMySelf_ByUid(entry.leagueMemberData->uid))
+            selfProfile = entry.leagueMemberData->profile;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    for (size_t place = 0; place < rows.size(); ++place)
-        LeagueChestSlot::Add(UiNode(m_chestMembers, this), rows[place].first, rows[place].second,
-                             static_cast<int>(place));
+    DrawChestRows();
+    return selfProfile;
+}
+
+void UIPanel_League::DrawChestRows() {
+    DrawRows(ui_LeagueChest_ItemList, m_chestMembers, chestTempList,
+             [](const Ref<UIPanel_LeagueChestSlot>& row, const LeagueChestMemberData& entry, int place) {
+                 row->SetMemberItemInfo(entry, place);
+             });
+}
+
+std::vector<LeagueChestMemberData> UIPanel_League::ChestRanking(const LeagueWeeklyChestData& week,
+                                                                const std::vector<Shared<LeagueMemberData>>& members) {
+    std::vector<LeagueChestMemberData> rows;
+    // Only members with points in the week are listed, each once.
+    for (const auto& [uid, points] : week.WeeklyChestPointsDataDict) {
+        for (const auto& member : members) {
+            if (member->uid == uid) {
+                rows.push_back({member, points});
+                break;
+            }
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const LeagueChestMemberData& a, const LeagueChestMemberData& b) {
+        if (a.chestPoint != b.chestPoint)
+            return a.chestPoint > b.chestPoint;
+        if (a.leagueMemberData->power != b.leagueMemberData->power)
+            return a.leagueMemberData->power > b.leagueMemberData->power;
+        if (a.leagueMemberData->star != b.leagueMemberData->star)
+            return a.leagueMemberData->star > b.leagueMemberData->star;
+        return a.leagueMemberData->uid > b.leagueMemberData->uid;
+    });
+    return rows;
 }
 
 void UIPanel_League::CollectChest() {
     const auto league = LeagueSystem::Instance();
-    const int level = league->lastWeeklyChestData ? LeagueSystem::ChestLevelOf(*league->lastWeeklyChestData) : 0;
-    if (level < 1 || !league->chestRewardData.IsInitConfigSuccess)
-        return UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestHelp", UIShowLayer::PopupNear);
+    // Until the week has ended with a level reached, the button explains the chest.
+    if (league->leagueWeeklyChestActivityState != LeagueWeeklyChestState::WaitForCollect ||
+        inLeague_Chest_NowIndex == 0)
+        return UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup);
+    if (!league->HasWeeklyChestToCollect() || !league->chestRewardData.IsInitConfigSuccess)
+        return;
     league->CollectLastWeeklyChestAsync(Bind(this,
                                              [this] {
                                                  LeagueSystem::Instance()->GiveCollectedChest();
@@ -864,9 +993,10 @@ void UIPanel_League::RefreshInLeagueEventPanel() {
             return a.leagueMemberData->star > b.leagueMemberData->star;
         return a.leagueMemberData->uid > b.leagueMemberData->uid;
     });
-    inLeague_Event_Grid->DestroyChildren();
-    for (size_t place = 0; place < eventTempList.size(); ++place)
-        LeagueEventRow::Add(UiNode(inLeague_Event_Grid, this), eventTempList[place], static_cast<int>(place) + 1);
+    DrawRows(ui_LeagueEvent_ItemList, inLeague_Event_Grid, eventTempList,
+             [](const Ref<UI_LeagueEvent_Item>& row, const LeagueEventMemberData& entry, int index) {
+                 row->SetEventItemInfo(entry, index + 1);
+             });
     const std::vector<int> ladder = data->nowEventConfig ? data->nowEventConfig->league_point : std::vector<int>();
     const int total = data->EventPoints_LeagueTotal.eventPoint;
     inLeague_Event_NowIndex = LadderStep(ladder, total);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/league_event/LeagueActivityData.h"
+#include "game/social/league/LeagueChestTabView.h"
 #include "game/social/league/LeagueData.h"
 #include "game/ui/framework/PopupUIBase.h"
 
@@ -9,12 +10,17 @@ class LeagueData;
 class LeagueWeeklyChestData;
 class TabBar;
 class TextInput;
+class UI_LeagueFlag_Item;
+class UIPanel_LeagueChestSlot;
+class UI_LeagueSearch_Item;
+class UI_LeagueMember_Item;
+class UI_LeagueEvent_Item;
 
 // The league window. A player without a club finds one here (recommended clubs, a search, a form to found one); a
 // member reads and writes the club chat, sees the members, the weekly chest and the club's league event.
 class UIPanel_League : public PopupUIBase {
 public:
-    enum Page { kChatPage, kMembersPage, kChestPage, kEventPage, kFindPage, kSearchPage, kCreatePage };
+    enum Page { kChatPage, kMembersPage, kChestPage, kEventPage, kFindPage, kSearchPage, kCreatePage, kFlagPage };
 
     static void Build(PanelBuilder<UIPanel_League>& ui);
 
@@ -27,6 +33,9 @@ public:
     void ShowTopTipText(const std::string& title, const std::string& body);
     void AddNewChatMessage(const Shared<LeagueChatMessageBase>& message);
     void RefreshChestTab();
+    // The chest ranking of a week: members with points in it, by points, power, stars and id, all descending.
+    static std::vector<LeagueChestMemberData> ChestRanking(const LeagueWeeklyChestData& week,
+                                                           const std::vector<Shared<LeagueMemberData>>& members);
     // Draws the event tab: the club's total against its next league reward and the members' event points, or the
     // notice that the event is coming.
     void RefreshInLeagueEventPanel();
@@ -58,7 +67,10 @@ public:
 private:
     void SelectTab(int tab);
     void RefreshHeader();
-    void RedrawChestMembers(const LeagueWeeklyChestData& week);
+    // Draws the ranking and answers the player's own picture.
+    std::string RedrawChestMembers(const LeagueWeeklyChestData& week);
+    // Fills the ranking's rows from chestTempList.
+    void DrawChestRows();
     void FillLeagueList(const std::vector<Shared<LeagueData>>& leagues);
     void RedrawChat();
     void AddChatRow(const Shared<LeagueChatMessageBase>& message);
@@ -82,7 +94,11 @@ private:
     void EditDailyMessage();
     static void BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& page, const UiNode& buttons,
                           Ref<SceneObject>& container, Ref<SceneObject>& dailyButton, void (UIPanel_League::*toggle)());
-    void NextFlag();
+    // The emblem choice: the form's emblem large, and the twenty emblems with the chosen one marked.
+    void OpenEditFlag();
+    void RefreshEditFlagPanel();
+    void ChooseFlag(const std::string& flag);
+    void SaveFlag();
     void NextType();
     void NextCreateLanguage();
     void NextMinPower();
@@ -105,7 +121,7 @@ private:
 
     Ref<TabBar> m_memberTabs;
     Ref<TabBar> m_finderTabs;
-    Ref<SceneObject> m_pages[kCreatePage + 1];
+    Ref<SceneObject> m_pages[kFlagPage + 1];
     Ref<Label> m_name;
     Ref<Label> m_count;
     Ref<SceneObject> m_flag;
@@ -126,14 +142,33 @@ private:
     Ref<TextInput> m_chatText;
     Ref<SceneObject> m_memberList;
     Ref<Label> m_daily;
-    Ref<Label> m_chestPoints;
-    Ref<Label> m_chestState;
-    Ref<Slider> m_chestSlider;
-    Ref<Image> m_chestIcon;
-    Ref<Label> m_chestCountdown;
+    Ref<Label> inLeague_Chest_UnopenText;
+    Ref<SceneObject> inLeague_Chest_OpenObj;
+    Ref<SceneObject> inLeague_Chest_Avatar;
+    Ref<SceneObject> inLeague_ChestLeftIcon;
+    Ref<SceneObject> inLeague_ChestRightIcon;
+    Ref<SceneObject> inLeague_Chest_LeftCom;
+    Ref<SceneObject> inLeague_Chest_RightLock;
+    Ref<Label> inLeague_Chest_Left_NowLevelText;
+    Ref<Label> inLeague_Chest_Right_NowLevelText;
+    Ref<Label> inLeague_Chest_Right_leftText;
+    Ref<Label> inLeague_Chest_DownTime_UILabel;
+    Ref<SceneObject> inLeague_Chest_ClockObj;
+    Ref<Slider> inLeague_Chest_Slider;
+    Ref<Label> inLeague_Chest_Right_UILabel;
+    Ref<SceneObject> inLeague_Chest_Max;
+    Ref<Button> inLeague_Chest_getBtn;
+    Ref<Label> inLeague_Chest_MaxGetText;
+    Ref<Label> inLeague_Chest_MaxTipText;
+    Ref<Label> inLeague_Chest_title;
     Ref<SceneObject> m_chestMembers;
-    std::string m_rankedWeek;
-    Ref<Button> m_collect;
+    std::vector<LeagueChestMemberData> chestTempList;
+    std::vector<Ref<UIPanel_LeagueChestSlot>> ui_LeagueChest_ItemList;
+    std::vector<Ref<UI_LeagueSearch_Item>> ui_LeagueSearch_ItemList;
+    std::vector<Ref<UI_LeagueSearch_Item>> ui_LeagueRecommend_ItemList;
+    std::vector<Ref<UI_LeagueMember_Item>> ui_LeagueMember_ItemList;
+    std::vector<Ref<UI_LeagueEvent_Item>> ui_LeagueEvent_ItemList;
+    int inLeague_Chest_NowIndex = 0;
     Ref<SceneObject> inLeague_Event_TopInfo;
     Ref<SceneObject> inLeague_Event_RankingList;
     Ref<SceneObject> inLeague_Event_Grid;
@@ -153,6 +188,9 @@ private:
     Ref<TextInput> m_createName;
     Ref<TextInput> m_createDesc;
     Ref<SceneObject> m_createFlag;
+    Ref<Image> editFlag_Sprite_LeaugeFlag;
+    Ref<SceneObject> m_flagGrid;
+    std::vector<Ref<UI_LeagueFlag_Item>> ui_LeagueFlag_ItemList;
     Ref<Label> m_createType;
     Ref<Label> m_createPrice;
     Ref<Label> m_createDescCount;
@@ -166,5 +204,7 @@ private:
     Shared<LeagueData> editLeagueData;
     Page m_page = kFindPage;
     size_t m_drawnMessages = 0;
+    // The drawn texts' labels of the time since they were sent.
+    std::vector<std::pair<Ref<Label>, DateTimeOffset>> m_sentAgo;
     Routine m_tipRoutine;
 };
