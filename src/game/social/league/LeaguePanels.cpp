@@ -26,6 +26,7 @@ REGISTER_PANEL(UIPanel_LeagueChestSlot::kTemplate, UIPanel_LeagueChestSlot);
 REGISTER_PANEL(UI_LeagueSearch_Item::kTemplate, UI_LeagueSearch_Item);
 REGISTER_PANEL(UI_LeagueMember_Item::kTemplate, UI_LeagueMember_Item);
 REGISTER_PANEL(UI_LeagueEvent_Item::kTemplate, UI_LeagueEvent_Item);
+REGISTER_PANEL(UI_LeagueFlag_Item::kTemplate, UI_LeagueFlag_Item);
 
 namespace {
 
@@ -66,7 +67,7 @@ void UI_LeagueSearch_Item::Build(PanelBuilder<UI_LeagueSearch_Item>& ui) {
     const UiNode row = ui.Size(kRowWidth, 126).Card().Fill().AsRow().Gap(20).Padding(20, 8);
     ui->leagueIcon = row.Image("Flag", "AllianceFlag1", 90);
     const UiNode names = row.Column("Names").Align(Side::Left);
-    ui->lbl_leagueName = names.Heading("", "Name").Width(600).AlignText(TextAlign::Left).OneLine();
+    ui->lbl_leagueName = names.Heading("", "Name").Width(520).AlignText(TextAlign::Left).OneLine();
     ui->lbl_memberCount = names.Small("", "Facts");
     row.Spacer();
     const UiNode power = row.Pill("Power");
@@ -77,6 +78,7 @@ void UI_LeagueSearch_Item::Build(PanelBuilder<UI_LeagueSearch_Item>& ui) {
 
 void UI_LeagueSearch_Item::SetItemInfo(const Shared<LeagueData>& data) {
     leagueData = data;
+    Object()->SetName(data->leagueID);
     leagueIcon->picture = data->leagueFlag;
     lbl_leagueName->SetText(data->leagueName);
     lbl_memberCount->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Row_Facts"), data->membersCount,
@@ -97,7 +99,7 @@ void UI_LeagueMember_Item::Build(PanelBuilder<UI_LeagueMember_Item>& ui) {
     ui->lbl_LeagueLevel = row.Number("Place").Width(70);
     ui->texture_Avatar = row.Image("Avatar", "Profile_picture_1", 80);
     const UiNode names = row.Column("Names").Align(Side::Left);
-    ui->lbl_MemberName = names.Label("Name").Width(560).AlignText(TextAlign::Left).OneLine();
+    ui->lbl_MemberName = names.Label("Name").Width(400).AlignText(TextAlign::Left).OneLine();
     ui->leaderIcon = names.Small("Dialogs/Clan_Member_Leader", "Leader");
     row.Spacer();
     const UiNode stars = row.Pill("Stars");
@@ -111,6 +113,7 @@ void UI_LeagueMember_Item::Build(PanelBuilder<UI_LeagueMember_Item>& ui) {
 
 void UI_LeagueMember_Item::SetMemberItemInfo(const Shared<LeagueMemberData>& data) {
     memberData = data;
+    Object()->SetName(data->uid);
     const auto league = LeagueSystem::Instance();
     lbl_LeagueLevel->SetText(std::to_string(data->numIndex + 1));
     texture_Avatar->picture = Avatar(data->profile);
@@ -157,6 +160,7 @@ void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, in
     eventMemberData = data;
     const auto league = LeagueSystem::Instance();
     const Shared<LeagueMemberData>& member = data.leagueMemberData;
+    Object()->SetName(member->uid);
     const bool mine = league->IsMySelf_ByUid(member->uid);
     const bool medal = rank >= 1 && rank <= 3;
     rankBadge->Object()->SetActive(medal);
@@ -209,6 +213,7 @@ void UIPanel_LeagueChestSlot::SetMemberItemInfo(const LeagueChestMemberData& dat
     memberData = data;
     const auto league = LeagueSystem::Instance();
     const LeagueMemberData& member = *data.leagueMemberData;
+    Object()->SetName(member.uid);
     const bool mine = league->IsMySelf_ByUid(member.uid);
     myselfContainer->SetActive(mine);
     normalContainer->SetActive(!mine);
@@ -329,9 +334,18 @@ Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatM
     }
 }
 
+void UI_LeagueFlag_Item::Build(PanelBuilder<UI_LeagueFlag_Item>& ui) {
+    const UiNode tile = ui.Size(120, 120).OnClick(&UI_LeagueFlag_Item::OnBtnFlagChooseClicked);
+    ui->chooseBg = tile.Image("ChooseBg", "Hud_RoundGold", 120);
+    ui->flagIcon = tile.Image("FlagIcon", "AllianceFlag1", 96);
+    ui->chooseMark = tile.Image("Check", "Icon_Check", 44).Anchor(Side::BottomRight, -4, 4);
+}
+
 void UI_LeagueFlag_Item::SetItemInfo(bool isCurrentChose, const std::string& flag,
                                      Action<const std::string&> chooseCB) {
     m_flag = flag;
+    // Named by the emblem's number, as "Flag7".
+    Object()->SetName(Text::Replace(flag, LeagueData::LeagueFlag_Prefix, "Flag"));
     m_chooseCB = std::move(chooseCB);
     flagIcon->picture = flag;
     chooseBg->SetActive(isCurrentChose);

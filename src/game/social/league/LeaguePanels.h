@@ -128,8 +128,10 @@ Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& me
 } // namespace LeagueChatRow
 
 // One emblem of the club form's emblem choice: the emblem, and a background and check mark when it is the chosen one.
-class UI_LeagueFlag_Item : public Component {
+class UI_LeagueFlag_Item : public UIBase {
 public:
+    static constexpr const char* kTemplate = "Kivo/UI_LeagueFlag_Item";
+    static void Build(PanelBuilder<UI_LeagueFlag_Item>& ui);
     void SetItemInfo(bool isCurrentChose, const std::string& flag, Action<const std::string&> chooseCB);
     void OnBtnFlagChooseClicked();
 

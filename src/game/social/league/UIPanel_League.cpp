@@ -25,7 +25,6 @@ namespace {
 constexpr float kWindowWidth = 1500;
 constexpr float kListHeight = 560;
 constexpr float kTipSeconds = 3;
-constexpr int kFlagCount = 20;
 constexpr int kDescriptionLimit = 140;
 // The view follows a new message only when it was this near the bottom.
 constexpr float kFollowDistance = 100;
@@ -507,7 +506,7 @@ Shared<LeagueData> UIPanel_League::EditData() {
         copy->visibility = mine.visibility;
         copy->daily_message = mine.daily_message;
     } else {
-        copy->leagueFlag = Flag(Random::Range(1, kFlagCount + 1));
+        copy->leagueFlag = Flag(Random::Range(1, leagueFlagCount + 1));
         copy->leagueType = LeagueType::Easy;
         copy->leagueLanguageType = LeagueLanguageType::en;
         copy->minPowerLimitType = LeagueMinPowerLimitType::NoLimit;
@@ -577,21 +576,14 @@ void UIPanel_League::RefreshEditFlagPanel() {
     const Shared<LeagueData> data = EditData();
     m_createFlag->GetComponent<Image>()->picture = data->leagueFlag;
     editFlag_Sprite_LeaugeFlag->picture = data->leagueFlag;
-    // The rows of the last drawing are filled again; only missing ones are made.
-    while (ui_LeagueFlag_ItemList.size() < kFlagCount) {
-        const UiNode tile = UiNode(m_flagGrid, this).Box(Concat("Flag", ui_LeagueFlag_ItemList.size() + 1), 120, 120);
-        const auto item = tile.Add<UI_LeagueFlag_Item>();
-        item->chooseBg = tile.Image("ChooseBg", "Hud_RoundGold", 120);
-        item->flagIcon = tile.Image("FlagIcon", Flag(1), 96);
-        item->chooseMark = tile.Image("Check", "Icon_Check", 44).Anchor(Side::BottomRight, -4, 4);
-        tile.OnClick([item] { item->OnBtnFlagChooseClicked(); });
-        ui_LeagueFlag_ItemList.push_back(item);
-    }
-    for (int index = 1; index <= kFlagCount; ++index) {
-        const std::string flag = Flag(index);
-        ui_LeagueFlag_ItemList[index - 1]->SetItemInfo(
-            data->leagueFlag == flag, flag, Bind(this, [this](const std::string& chosen) { ChooseFlag(chosen); }));
-    }
+    std::vector<std::string> flags;
+    for (int index = 1; index <= leagueFlagCount; ++index)
+        flags.push_back(Flag(index));
+    DrawRows(ui_LeagueFlag_ItemList, m_flagGrid, flags,
+             [this, chosen = data->leagueFlag](const Ref<UI_LeagueFlag_Item>& row, const std::string& flag, int) {
+                 row->SetItemInfo(chosen == flag, flag,
+                                  Bind(this, [this](const std::string& picked) { ChooseFlag(picked); }));
+             });
 }
 
 void UIPanel_League::ChooseFlag(const std::string& flag) {

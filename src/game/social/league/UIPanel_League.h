@@ -20,6 +20,8 @@ class UI_LeagueEvent_Item;
 // member reads and writes the club chat, sees the members, the weekly chest and the club's league event.
 class UIPanel_League : public PopupUIBase {
 public:
+    // Emblems are "AllianceFlag" followed by 1 to this.
+    static constexpr int leagueFlagCount = 20;
     enum Page { kChatPage, kMembersPage, kChestPage, kEventPage, kFindPage, kSearchPage, kCreatePage, kFlagPage };
 
     static void Build(PanelBuilder<UIPanel_League>& ui);
