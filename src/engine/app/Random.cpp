@@ -33,9 +33,13 @@ Vec2 RandomSource::InsideUnitCircle() {
 namespace Random {
 
 static constinit RandomSource g_shared;
+// Offset from the shared seed so that the two sequences never run side by side.
+constexpr uint64_t kDecorSeedOffset = 0x5DEECE66DULL;
+static constinit RandomSource g_decor(1 + kDecorSeedOffset);
 
 void Seed(uint64_t seed) {
     g_shared = RandomSource(seed);
+    g_decor = RandomSource(seed + kDecorSeedOffset);
 }
 uint64_t Next() {
     return g_shared.Next();
@@ -57,5 +61,17 @@ KeptSequence::KeptSequence() : m_saved(g_shared) {}
 KeptSequence::~KeptSequence() {
     g_shared = m_saved;
 }
+
+namespace Decor {
+float Value() {
+    return g_decor.Value();
+}
+float Range(float min, float max) {
+    return g_decor.Range(min, max);
+}
+int Range(int min, int max) {
+    return g_decor.Range(min, max);
+}
+} // namespace Decor
 
 } // namespace Random

@@ -22,8 +22,9 @@ private:
     uint64_t m_state;
 };
 
-// The game's shared generator. Effects that only decorate draw from their own, so they never change a run.
+// The game's shared generator. Effects that only decorate draw from `Random::Decor`, so they never change a run.
 namespace Random {
+// Seeds the shared generator and, from the same seed, the decoration's.
 void Seed(uint64_t seed);
 uint64_t Next();
 float Value();
@@ -42,4 +43,12 @@ public:
 private:
     RandomSource m_saved;
 };
+
+// The generator of what only decorates: floating texts, shakes, wiggles, fireworks, sounds. However often a panel or
+// an effect draws from it, the shared sequence, and so every outcome of play, stays where it was.
+namespace Decor {
+float Value();
+float Range(float min, float max);
+int Range(int min, int max);
+} // namespace Decor
 } // namespace Random

@@ -13,6 +13,7 @@
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/animation/IdleMotion.h"
+#include "game/hud/animation/ObjectAnim.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
@@ -361,6 +362,29 @@ TEST_F(HudInPlay, FloatingTextsFromOnePlaceStandOneAboveAnother) {
     EXPECT_GT(third, second + 0.2f);
     Play("wait 1");
     EXPECT_NEAR(rise(), first, 1e-3f);
+}
+
+// What only decorates draws from a generator of its own: floating texts of every kind, flying icons, jolts,
+// fireworks and the sounds they play leave the game's own draws, and so every outcome of play, where they were.
+TEST_F(HudInPlay, DecorationLeavesTheGamesDrawsAsTheyWere) {
+    Play("fill PlainGrass 1");
+    const Ref<DrawnObject> grass = DrawnObject::GetDefObject("PlainGrass").at(0);
+    const auto nextDraws = [] { return std::vector{Random::Next(), Random::Next(), Random::Next()}; };
+    Random::Seed(11);
+    const std::vector<uint64_t> undisturbed = nextDraws();
+
+    Random::Seed(11);
+    const Vec3 place(2, 20, 0);
+    FloatingText::CreateCelebrationText(place);
+    FloatingText::CreateChainText("Misc/Combo_3B", 3, place);
+    FloatingText::CreateDeathHealedPointsText(2, "SceneWorldUITitle_023", place);
+    FloatingText::CreateObjectMatchedPointsText(5, "SceneWorldUITitle_023", grass);
+    FloatingText::CreateInfoText("Misc/Combo_3B", InfoTextColorID::Green, grass);
+    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Emblems);
+    ObjectAnim::PlayTapBehaviorJitter(grass);
+    ObjectAnim::PlayObjectHitByProjectile(grass);
+    Globals::PlayFireworks(3);
+    EXPECT_EQ(nextDraws(), undisturbed);
 }
 
 TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {

@@ -4,7 +4,8 @@ set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$1" --data-dir "$work" <<'END'
+# The seed fixes the draws of the camp and its offers that the counts below follow.
+"$1" --seed 2 --data-dir "$work" <<'END'
 skip-tutorial
 fill Dragon_Grass_3_Root 6
 enter Level_1_1
@@ -17,7 +18,7 @@ expect /balances/emblems 65
 END
 
 # Each one bought raises the price of the next.
-"$1" --data-dir "$work" <<'END'
+"$1" --seed 2 --data-dir "$work" <<'END'
 press UberShopButton
 wait 1
 press TabDaily
@@ -29,7 +30,7 @@ expect /balances/emblems 25
 END
 
 # Two months on, a new offer is at its first price.
-"$1" --data-dir "$work" --now 2027-03-01T12:00:00Z <<'END'
+"$1" --seed 2 --data-dir "$work" --now 2027-03-01T12:00:00Z <<'END'
 give emblems 100
 press UberShopButton
 wait 1
@@ -44,15 +45,15 @@ END
 # The offer rolled at midnight waits, like the one rolled on arrival, until the camp is strong enough: a weak camp
 # would otherwise see it for one day and lose it at the next start.
 weak=$work/weak
-"$1" --data-dir "$weak" --now 2027-03-01T12:00:00Z <<<skip-tutorial
+"$1" --seed 2 --data-dir "$weak" --now 2027-03-01T12:00:00Z <<<skip-tutorial
 for run in 'past midnight' 'after a restart'; do
-    state=$("$1" --data-dir "$weak" --now 2027-03-02T12:00:00Z <<<$'wait 2\nstate')
+    state=$("$1" --seed 2 --data-dir "$weak" --now 2027-03-02T12:00:00Z <<<$'wait 2\nstate')
     if [[ $state == *TimedShopStrip* ]]; then
         echo "A weak camp is offered the daily strip $run."
         exit 1
     fi
 done
-"$1" --data-dir "$weak" --now 2027-03-02T13:00:00Z <<'END'
+"$1" --seed 2 --data-dir "$weak" --now 2027-03-02T13:00:00Z <<'END'
 fill Dragon_Grass_3_Root 6
 enter Level_1_1
 enter Level_Home

@@ -13,7 +13,7 @@ key return
 key backquote
 wait 3'
 
-"$1" --developer --seed 7 --data-dir "$work" <<END
+"$1" --developer --seed 3 --data-dir "$work" <<END
 skip-tutorial
 expect /gifts/lucky_draw/open false
 $power

@@ -17,7 +17,7 @@ print(next(i for i, name in enumerate(chests) if name.startswith("EvilMonster_")
 
 # A camp strong enough for the tower sees its entry (the skipped tutorial counts today's opening of the entry panel
 # as seen); the free climb opens floor 1 with four chests. Two picks are banked and the run stands on floor 3.
-"$1" --data-dir "$work" --now 2026-12-29T10:00:00Z --seed 7 <<END >"$work/out"
+"$1" --data-dir "$work" --now 2026-12-29T10:00:00Z --seed 3 <<END >"$work/out"
 skip-tutorial
 unfog
 fill Dragon_Grass_3_Root 6

@@ -59,8 +59,8 @@ wait 1
 press GeneralPackPanel/Container/Sheet/Body/Buy
 wait 3
 expect /panels/0 "Kivo/UIPanel_RewardsPanel"
-expect /counts/Event_Moonstone 28
-expect /counts/Loot_Orb_1_Root 7
+expect /counts/Event_Moonstone 26
+expect /counts/Loot_Orb_1_Root 6
 END
 
 # After a restart the pass is still owned, the level keeps what was played, and the free card is waiting: taking the
@@ -74,7 +74,7 @@ press btn_Collect
 settle
 expect /area Level_Event_Moon
 expect /counts/Moon_Vault_1 1
-expect /counts/Event_Moonstone 28
+expect /counts/Event_Moonstone 26
 wait 1
 press RightTopGrid/ColorBubble
 wait 1
@@ -85,5 +85,5 @@ press Confirm
 wait 2
 expect /balances/gems 92
 # The board is full of moonstones, so the card waits in an orb.
-expect /counts/Loot_Orb_1_Root 8
+expect /counts/Loot_Orb_1_Root 7
 END

@@ -16,6 +16,10 @@ float RangeF::Random() const {
     return Globals::Random(Min, Max);
 }
 
+float RangeF::DecorRandom() const {
+    return Globals::DecorRandom(Min, Max);
+}
+
 std::string RangeF::ToString() const {
     return Format("RangeF: ({0}, {1})", Min, Max);
 }

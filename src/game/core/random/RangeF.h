@@ -17,6 +17,8 @@ public:
     float Span() const { return std::abs(Max - Min); }
     float Midpoint() const { return GetValueAtPercentOfRange(0.5f); }
     float Random() const;
+    // From the decoration's generator (`Globals::DecorRandom`).
+    float DecorRandom() const;
     float GetValueAtPercentOfRange(float percent) const { return Min + (Max - Min) * percent; }
     float GetPercentOfRangeAtValue(float value) const { return (value - Min) / Span(); }
     void ClampMinAt(float clamp) { Min = clamp > Min ? clamp : Min; }

@@ -27,10 +27,10 @@ void MonsterAnim::StopHarvest(Ref<Monster> monster) {
 
 void MonsterAnim::PlayBuild(Ref<Monster> monster) {
     const float reach = monster->FlipController ? 0.5f : 0.75f;
-    const float sideways = Globals::Random(-reach, reach);
+    const float sideways = Globals::DecorRandom(-reach, reach);
     monster->DisableFlipController();
     const Ref<SceneObject> anchor = monster->LocalPositionAnimTarget();
-    Tweens::MoveBy(anchor, {sideways, Globals::Random(0.5f, 0.7f)}, k_strokeSeconds)
+    Tweens::MoveBy(anchor, {sideways, Globals::DecorRandom(0.5f, 0.7f)}, k_strokeSeconds)
         .SetLoops(LoopType::PingPong)
         .SetName(k_BuildMonsterAnimName);
     Tweens::Sequence(anchor)

@@ -99,7 +99,7 @@ void Monster::TryAddExtraActionsOnBeingHatched() {
 }
 
 void Monster::TryShowGreeting() {
-    if (Game::InLevelOrHome() && (Game::InAHomeArea() || Globals::Chance(k_chanceOfDragonGreeting)))
+    if (Game::InLevelOrHome() && (Game::InAHomeArea() || Globals::DecorChance(k_chanceOfDragonGreeting)))
         StartRoutine(Co_ShowGreeting());
 }
 

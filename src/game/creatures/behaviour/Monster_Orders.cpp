@@ -114,7 +114,7 @@ bool Monster::TryAcceptWorkOrder(Ref<DrawnObject> target) {
 void Monster::InitiatePlayerDirectedAttackOn(Ref<DrawnObject> target) {
     StopCurrentAction();
     InitiateAttackOn(target);
-    if (Globals::Chance(k_chanceOfBattleCry))
+    if (Globals::DecorChance(k_chanceOfBattleCry))
         Shouts::Shout(ShoutCategoryID::BattleCry, ShoutPrefabID::FloatingTextPro_ShoutYelloPurple, this);
     const Ref<SceneObject> anchor = target->Object()->Parent();
     if (const auto marker = PrefabDB::InstantiatePrefab(PrefabDB::kPrefabName_GameObject_RedTarget, anchor))
@@ -128,7 +128,7 @@ void Monster::PlayUserDirectedFeedback() {
         AudioManager::PlayAt(AudioManager::SFX_MonsterUserDirectedActionDrop, DrawnObjectPosition());
         Globals::CreateFromPrefabAt("ParticleRoot_UserDirectedAction", m_actionTarget->RootPosition());
     }
-    if (Globals::Chance(k_chanceOfAnsweringAnOrder))
+    if (Globals::DecorChance(k_chanceOfAnsweringAnOrder))
         Shouts::Shout(ShoutCategoryID::UserDirect, ShoutPrefabID::FloatingTextPro_ShoutYelloPurple, this);
 }
 

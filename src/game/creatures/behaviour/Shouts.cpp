@@ -24,7 +24,7 @@ void Shouts::AddShout(const ConfigRow& row) {
 
 std::string Shouts::GetShout(ShoutCategoryID category) {
     if (const auto* lines = ShoutSets.Find(category))
-        return '"' + ScriptLocalization::Get(Globals::RandomElement(*lines)) + '"';
+        return '"' + ScriptLocalization::Get(Globals::DecorRandomElement(*lines)) + '"';
     GuiManager::ErrorMessage("No shout exists of category: " + EnumName(category));
     return "";
 }

@@ -43,7 +43,7 @@ REGISTER_TEMPLATE("ZarorodTower", BuildTower);
 
 void Component_ZarorodTower_Anim::OnStart() {
     // So that towers do not move in step.
-    animator->Advance(Globals::Random(0.0f, 1.0f));
+    animator->Advance(Globals::DecorRandom(0.0f, 1.0f));
 }
 
 void Component_ZarorodTower_Anim::PlayTapAnim() {

@@ -20,7 +20,7 @@ constexpr float k_projectileAcceleration = 100;
 
 AudioClip PickClip(const AudioClipBundleRef& sound) {
     const AudioClipList bundle = sound.AudioBundleClip();
-    return bundle ? bundle[Globals::RandomInt(0, bundle.Count() - 1)] : sound.AudioClip();
+    return bundle ? bundle[Globals::DecorRandomInt(0, bundle.Count() - 1)] : sound.AudioClip();
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void Enemy::EnemyUpdate() {
         m_spawnTimer.Update(Time::Delta());
         if (m_spawnTimer.Going())
             break;
-        if (Globals::Chance(k_chanceOfAppearShout))
+        if (Globals::DecorChance(k_chanceOfAppearShout))
             Shouts::Shout(ShoutCategoryID::EnemyAppear, ShoutPrefabID::FloatingTextPro_ShoutRed, this);
         ChooseAction();
         break;
@@ -146,7 +146,7 @@ bool Enemy::TryInitiateEvilAction(EnemyStateID action) {
 }
 
 void Enemy::MaybeLaugh() {
-    if (Globals::Chance(k_chanceOfLaugh))
+    if (Globals::DecorChance(k_chanceOfLaugh))
         AudioManager::PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Root());
 }
 

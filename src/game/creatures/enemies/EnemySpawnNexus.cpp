@@ -36,7 +36,7 @@ void EnemySpawnNexus::Spawn() {
     enemy->SpawnInit();
     AudioManager::PlayAt_ItemLevelBased(AudioManager::SFX_Bundle_EnemyAppear, BundlePlayTypeID::BasedOnItemLevel,
                                         Object(), enemy->Definition->ItemLevel);
-    if (Globals::Chance(chanceOfLaugh))
+    if (Globals::DecorChance(chanceOfLaugh))
         AudioManager::PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Object());
     ObjectAnim::PlayNewEnemyAppear(enemy);
 }

@@ -252,7 +252,7 @@ void Component_MonsterHome::EjectARelaxer() {
         return;
     const Ref<Monster> relaxer = Relaxers.front();
     ForceDragonOutOfHome(relaxer, true, true);
-    if (Globals::Chance(k_chanceOfRelaxerGreeting))
+    if (Globals::DecorChance(k_chanceOfRelaxerGreeting))
         Shouts::Shout(ShoutCategoryID::Hi, ShoutPrefabID::FloatingTextPro_ShoutYelloPurple, relaxer);
 }
 

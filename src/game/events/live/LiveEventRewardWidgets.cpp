@@ -96,7 +96,7 @@ void Component_Kivo_LiveEvent_RewardDisc_Slot::SpinTheWheel(int targetNumber, Ac
     FrameGlow->SetActive(false);
     const float target = targetNumber != 0 ? 5.5f : 5.0f;
     const Ref<Component_Kivo_LiveEvent_RewardDisc_Slot> self = this;
-    Tweens::Value(Object(), 0, 1, SpinSeconds(slotIndex) + Random::Range(0.0f, 0.1f),
+    Tweens::Value(Object(), 0, 1, SpinSeconds(slotIndex) + Random::Decor::Range(0.0f, 0.1f),
                   [self, target](float value) {
                       if (!self)
                           return;

@@ -328,7 +328,7 @@ Routine PuzzlePanel::FlyPiece(Ref<PuzzleMovingUIItem> item, Vec3 start, Vec3 end
     co_await Seconds(seconds);
     if (!item)
         co_return;
-    start.x += Random::Range(-kPieceSpread, kPieceSpread);
+    start.x += Random::Decor::Range(-kPieceSpread, kPieceSpread);
     const Vec3 control = (start + end) / 2 + Vec3(0, -kPieceDrop, 0);
     const float flight = std::clamp(Vec3::Distance(start, end) / kFlightPace, kShortestFlight, kLongestFlight);
     Tweens::ScaleTo(item->Object(), 0.8f, flight);

@@ -832,7 +832,7 @@ Routine NewPassPanel::FlyPoints(int count, Vec3 start, Vec3 end) {
         const Ref<SceneObject> item = UIPoolManager::Spawn(Consts::NewPassMovingUIItem, QuestCards_animationPanel);
         if (!item)
             continue;
-        start.x += Random::Range(-kFlightSpread, kFlightSpread);
+        start.x += Random::Decor::Range(-kFlightSpread, kFlightSpread);
         const Vec3 control = (start + end) / 2 + Vec3(0, -kFlightDrop, 0);
         PassFlight::Fly(item, start, control, end, kFlightSeconds);
         Destroy(item, kFlightLife);

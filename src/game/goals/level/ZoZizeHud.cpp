@@ -93,7 +93,7 @@ void ZoZizeHud::SetExpression(Expression expression) {
 }
 
 void ZoZizeHud::SetExpression(Expression expression, float chance) {
-    if (Globals::Chance(chance))
+    if (Globals::DecorChance(chance))
         SetExpression(expression);
 }
 
@@ -110,7 +110,7 @@ Routine ZoZizeHud::PlayExpression(Expression expression) {
     Tween::PunchScale(faceSprite->Object(), "Bounce", 0.6f, 0.2f);
     PlayRandomSound(expression);
     Pull(expression);
-    co_await Seconds(kExpressionSeconds.Random());
+    co_await Seconds(kExpressionSeconds.DecorRandom());
     Pull(Expression::Normal);
     isAnimating = false;
 }

@@ -9,7 +9,7 @@ constexpr float kBlinkSeconds = 0.2f;
 // One blink in five follows the last at once.
 float NextBlinkDelay() {
     constexpr std::pair<RangeF, float> k_blinkChances[] = {{{0.1f, 0.2f}, 0.3f}, {{3, 5}, 0.5f}, {{10, 12}, 0.7f}};
-    return Globals::RandomElementWeighted(std::span(k_blinkChances)).Random();
+    return Globals::DecorRandomElementWeighted(std::span(k_blinkChances)).DecorRandom();
 }
 } // namespace
 

@@ -41,7 +41,7 @@ bool Component_BaseAnimTween::Setup() {
 }
 
 void Component_BaseAnimTween::ResetRest() {
-    m_restLeft = m_randomAnimDelayMax > 0 ? Globals::Random(m_randomAnimDelayMax) : kDefaultRestSeconds;
+    m_restLeft = m_randomAnimDelayMax > 0 ? Globals::DecorRandom(m_randomAnimDelayMax) : kDefaultRestSeconds;
 }
 
 bool Component_BaseAnimTween::IsAnimated() const {
@@ -66,7 +66,7 @@ void Component_BaseAnimTween::StepJitter() {
     if (!m_jitterReady || (m_jitterLeft -= Time::Delta()) > 0)
         return;
     Tween::ShakePosition(m_owner->m_localPositionAnimTarget, kIdleJitter, m_jitterAmount.x, m_jitterAmount.y);
-    m_jitterLeft = Globals::Random(m_jitterDelayRange.x, m_jitterDelayRange.y);
+    m_jitterLeft = Globals::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
 }
 
 void Component_BaseAnimTween::StartAnim() {
@@ -82,7 +82,7 @@ void Component_BaseAnimTween::StartAnim() {
         Tween::RotateTo(m_owner, kIdleTurn, m_animTimeRot, m_TweenRot, m_RotLoop, TurnEase());
     m_jitterReady = m_jitterAmount != Vec2();
     if (m_jitterReady)
-        m_jitterLeft = Globals::Random(m_jitterDelayRange.x, m_jitterDelayRange.y);
+        m_jitterLeft = Globals::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
     ResetRest();
     m_startAnim = true;
 }
@@ -117,7 +117,7 @@ void Component_GameObjBaseAnimTween::OnStart() {
 }
 
 void Component_GameObjBaseAnimTween::ResetRest() {
-    m_restLeft = m_randomAnimDelayMax > 0 ? Globals::Random(m_randomAnimDelayMax) : 0;
+    m_restLeft = m_randomAnimDelayMax > 0 ? Globals::DecorRandom(m_randomAnimDelayMax) : 0;
 }
 
 void Component_GameObjBaseAnimTween::Update() {

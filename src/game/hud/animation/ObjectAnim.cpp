@@ -21,8 +21,8 @@ constexpr int kBackingOrder = -3;
 void Jolt(Ref<DrawnObject> target, const std::string& name, float maxX, LoopType loop = LoopType::None) {
     if (!target)
         return;
-    const float x = Globals::Random(maxX);
-    const float y = Globals::Random(0.2f);
+    const float x = Globals::DecorRandom(maxX);
+    const float y = Globals::DecorRandom(0.2f);
     Tween::PunchPosition(target->m_localPositionAnimTarget, name, 0.3f, x, y, loop);
 }
 
@@ -175,7 +175,7 @@ void ObjectAnim::PlayBeingFiredProjectile(Ref<DrawnObject> being, Ref<DrawnObjec
     if (!being || !firedAt || IsMoving(being, kRecoil))
         return;
     const Vec2 away = (being->DrawnObjectPosition2D() - firedAt->DrawnObjectPosition2D()).Normalized();
-    const Vec2 recoil = away * Globals::Random(0.2f, 0.4f);
+    const Vec2 recoil = away * Globals::DecorRandom(0.2f, 0.4f);
     Tween::PunchPosition(being->m_localPositionAnimTarget, kRecoil, 1.5f, recoil.x, recoil.y);
 }
 

@@ -72,7 +72,7 @@ void TavrelAnimationPlay::SetBabyList(const std::vector<Ref<ClipAnimator>>& skel
 }
 
 TavrelAnimationPlay::AnimationPlay TavrelAnimationPlay::GetRandomBabyAnimationState() {
-    return Globals::RandomElement(animationStateList);
+    return Globals::DecorRandomElement(animationStateList);
 }
 
 void TavrelAnimationPlay::OnPlayUpdate() {

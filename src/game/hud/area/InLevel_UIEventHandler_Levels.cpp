@@ -179,14 +179,14 @@ void InLevel_UIEventHandler::ShowVictoryAnimation(const std::string& victoryText
 void InLevel_UIEventHandler::PlaySingleFirework(bool offset) {
     const auto firework = Globals::CreateFromPrefab("Other/FireworksFX");
     if (firework && offset)
-        firework->SetPosition(firework->Position() + Vec3{Globals::Random(-2, 2), Globals::Random(-1, 3)});
+        firework->SetPosition(firework->Position() + Vec3{Globals::DecorRandom(-2, 2), Globals::DecorRandom(-1, 3)});
     AudioManager::Play(AudioManager::SFX_Bundle_ZizeAppear_Fireworks, BundlePlayTypeID::Random);
 }
 
 Routine InLevel_UIEventHandler::Co_PlayZizeFireworks() {
     PlaySingleFirework(false);
     for (int i = 0; i < 2; ++i) {
-        co_await Seconds(Globals::Random(0.2f, 0.4f));
+        co_await Seconds(Globals::DecorRandom(0.2f, 0.4f));
         if (!Game::InLevelOrHome())
             co_return;
         PlaySingleFirework(true);

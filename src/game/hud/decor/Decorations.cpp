@@ -56,5 +56,5 @@ void ChristmasHat::OnStart() {
 void Component_RandomizedSprite::OnCreate() {
     std::erase(sprites, Picture());
     if (spriteRenderer && !sprites.empty())
-        spriteRenderer->picture = Globals::RandomElement(sprites);
+        spriteRenderer->picture = Globals::DecorRandomElement(sprites);
 }

@@ -14,7 +14,7 @@ constexpr float kGlobeMoveThreshold = 0.02f;
 constexpr size_t kGlobeHistorySize = 3;
 
 Vec2 RandomWithin(float bound) {
-    return {Globals::Random(-bound, bound), Globals::Random(-bound, bound)};
+    return {Globals::DecorRandom(-bound, bound), Globals::DecorRandom(-bound, bound)};
 }
 } // namespace
 
@@ -30,10 +30,10 @@ void SnowGlobeSnowParticle::PickTurn() {
 void SnowGlobeSnowParticle::Move(float globeRadius, bool wasShaken) {
     const float dt = Time::Delta();
     if (wasShaken)
-        m_velocity = RandomWithin(kFlakeVelocityCap) * kShakeBoost.Random();
+        m_velocity = RandomWithin(kFlakeVelocityCap) * kShakeBoost.DecorRandom();
     m_velocity.y += dt * kFlakeGravity;
     Vec2 position = Object()->LocalPosition().XY() + m_velocity;
-    m_velocity -= m_velocity * kFlakeDamping.Random() * dt;
+    m_velocity -= m_velocity * kFlakeDamping.DecorRandom() * dt;
     m_velocity = {Math::Clamp(m_velocity.x, -kFlakeVelocityCap, kFlakeVelocityCap),
                   Math::Clamp(m_velocity.y, -kFlakeVelocityCap, kFlakeVelocityCap)};
     position += m_velocity * dt;
@@ -45,8 +45,8 @@ void SnowGlobeSnowParticle::Move(float globeRadius, bool wasShaken) {
 }
 
 void SnowGlobeSnowParticle::Bounce() {
-    m_velocity = (m_turn - m_velocity * kFlakeRebound.Random()) * Time::Delta();
-    if (Globals::Chance(0.97f))
+    m_velocity = (m_turn - m_velocity * kFlakeRebound.DecorRandom()) * Time::Delta();
+    if (Globals::DecorChance(0.97f))
         PickTurn();
 }
 

@@ -31,12 +31,12 @@ void EffectFlyCurrencyBar::MoveEffect(Ref<SceneObject> target, RangeF velocityRa
         m_Target = target;
     else
         GuiManager::ErrorMessage("EffectFlyCurrencyBar Component got a null cell as a target in Init()");
-    m_velocity = {velocityRange.Random(), 0};
+    m_velocity = {velocityRange.DecorRandom(), 0};
     m_accel = accel;
     m_maxSpeed = maxSpeed;
     m_initialized = true;
-    m_delayLeft = Globals::Random(0.25f, 1);
-    vectScale = k_burstScaleComponentRange.Random();
+    m_delayLeft = Globals::DecorRandom(0.25f, 1);
+    vectScale = k_burstScaleComponentRange.DecorRandom();
     Object()->SetLocalScale({0, 0, 1});
 }
 
@@ -49,7 +49,7 @@ void EffectFlyCurrencyBar::Update() {
     if ((m_delayLeft -= Time::Delta()) > 0)
         return Pulse();
     if (Object()->LocalScale().x < 1) {
-        vectScale = k_burstScaleComponentRange.Random();
+        vectScale = k_burstScaleComponentRange.DecorRandom();
         Grow();
     }
     if (std::abs(Object()->Position().y - m_Target->Position().y) < k_hitTargetTolerance)
@@ -61,9 +61,9 @@ void EffectFlyCurrencyBar::Update() {
 void EffectFlyCurrencyBar::Pulse() {
     const float scale = Object()->LocalScale().x;
     if (scale > 1.2f)
-        vectScale = -k_burstScaleComponentRange.Random();
+        vectScale = -k_burstScaleComponentRange.DecorRandom();
     else if (scale < 0.2f)
-        vectScale = k_burstScaleComponentRange.Random();
+        vectScale = k_burstScaleComponentRange.DecorRandom();
     Grow();
 }
 

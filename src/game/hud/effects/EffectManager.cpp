@@ -67,8 +67,8 @@ void EffectManager::CreateMainFaceFlyingEffect(Ref<Component_CurrencyBar> bar, i
         image->picture = bar->m_iconSprite->picture;
         image->SetColor(bar->m_iconSprite->GetColor());
         image->SetSize(bar->m_iconSprite->Size() * kIconScale);
-        const int x = Globals::RandomInt(-3, 3) * kScatterStep;
-        const int y = Globals::RandomInt(-2, 2) * kScatterStep;
+        const int x = Globals::DecorRandomInt(-3, 3) * kScatterStep;
+        const int y = Globals::DecorRandomInt(-2, 2) * kScatterStep;
         image->Object()->SetName("flying_icon_" + ToText(i));
         image->Object()->SetLocalPosition(Vec3(x, y));
         icons[i]->MoveEffect(bar);

@@ -140,9 +140,10 @@ Ref<FloatingText> FloatingText::CreateChainText(const std::string& textLocKey, i
 }
 
 Ref<FloatingText> FloatingText::CreateCelebrationText(Vec3 position) {
-    const int style = Globals::RandomInt(0, Lists::Count(FloatingTextManager::ChainTextNames) - 1);
-    return CreateChainText(K_CELEBRATION_TEXT_KEYS[Globals::RandomInt(0, Lists::Count(K_CELEBRATION_TEXT_KEYS) - 1)],
-                           style, position);
+    const int style = Globals::DecorRandomInt(0, Lists::Count(FloatingTextManager::ChainTextNames) - 1);
+    return CreateChainText(
+        K_CELEBRATION_TEXT_KEYS[Globals::DecorRandomInt(0, Lists::Count(K_CELEBRATION_TEXT_KEYS) - 1)], style,
+        position);
 }
 
 void FloatingText::CreateDragonPowerUp(Ref<DrawnObject> owner) {
@@ -186,11 +187,12 @@ Ref<FloatingText> FloatingText::CreateObjectMatchedPointsText(int points, const 
         return {};
     const float scale = k_pointsScale * ScaleForPoints(points);
     return Create("+" + ToText(points), TextTypeID::Text, prefabName, overObject->PositionTopCenter(),
-                  {Globals::Random(0.5f, scale / 2), scale / 2, 6, scale});
+                  {Globals::DecorRandom(0.5f, scale / 2), scale / 2, 6, scale});
 }
 
 Ref<FloatingText> FloatingText::CreateDeathHealedPointsText(int points, const std::string& prefabName, Vec3 position) {
-    return Create("+" + ToText(points), TextTypeID::Text, prefabName, position, {Globals::Random(0.5f, 1), 0.5f, 6, 1});
+    return Create("+" + ToText(points), TextTypeID::Text, prefabName, position,
+                  {Globals::DecorRandom(0.5f, 1), 0.5f, 6, 1});
 }
 
 Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoTextColorID color,
@@ -220,7 +222,7 @@ Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoText
     object->SetPosition(GetPositionForText(showOver, toggler->GetActiveTextGameObject(), location));
     if (parentToObject)
         object->SetParent(showOver->IsABeing() ? showOver->m_root : showOver->m_localPositionAnimTarget);
-    return Launch(object, {moveY ? Globals::Random(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.f : 0, 1});
+    return Launch(object, {moveY ? Globals::DecorRandom(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.f : 0, 1});
 }
 
 void FloatingText::MuteFor(float seconds) {
@@ -230,11 +232,12 @@ void FloatingText::MuteFor(float seconds) {
 void FloatingText::Init(float riseYDistance, float randomXMovement, float rotationRandomDegrees, float growToScale) {
     m_lifetime = k_secondsToLive;
     Object()->SetLocalRotation(Object()->LocalRotation() +
-                               Globals::Random(-rotationRandomDegrees, rotationRandomDegrees));
+                               Globals::DecorRandom(-rotationRandomDegrees, rotationRandomDegrees));
     Object()->SetLocalScale({0, 0, 1});
     Tween::ScaleTo(Object(), "Floating Text - Scale Up", 0.5f, growToScale, growToScale);
-    Tween::MoveBy(Object(), "Floating Text - Rise", k_secondsToLive, Globals::Random(-randomXMovement, randomXMovement),
-                  riseYDistance, LoopType::None, Ease::OutQuint);
+    Tween::MoveBy(Object(), "Floating Text - Rise", k_secondsToLive,
+                  Globals::DecorRandom(-randomXMovement, randomXMovement), riseYDistance, LoopType::None,
+                  Ease::OutQuint);
     m_initialized = true;
 }
 

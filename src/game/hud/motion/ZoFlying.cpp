@@ -19,7 +19,7 @@ void ZoFlying::StopFlying() {
 }
 
 Routine ZoFlying::Hover() {
-    co_await Seconds(animationDelayRange.Random());
+    co_await Seconds(animationDelayRange.DecorRandom());
     Tweens::MoveToY(Object(), Object()->LocalPosition().y + displacementY, animationDuration)
         .SetEase(Ease::InOutQuad)
         .SetLoops(LoopType::PingPong);

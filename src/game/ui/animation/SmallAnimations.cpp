@@ -42,7 +42,7 @@ void Component_UI_ShakeAnim::StopJitter(bool immediately) {
 }
 
 void Component_UI_ShakeAnim::RestartTimer() {
-    m_secondsToJitter = Random::Range(m_jitterDelayRange.x, m_jitterDelayRange.y);
+    m_secondsToJitter = Random::Decor::Range(m_jitterDelayRange.x, m_jitterDelayRange.y);
 }
 
 void Component_UI_ShakeAnim::Settle() {

@@ -78,7 +78,7 @@ void TapsLeft_Visualizer::TapAmountChanged() {
 
 // A random slot if it is in that state, else the first that is. There must be one.
 int TapsLeft_Visualizer::PickSlot(bool shown) const {
-    const int slot = Globals::RandomInt(0, Lists::Count(DrawnIcons) - 1);
+    const int slot = Globals::DecorRandomInt(0, Lists::Count(DrawnIcons) - 1);
     if (DrawnIcons[slot] == shown)
         return slot;
     return static_cast<int>(std::find(DrawnIcons.begin(), DrawnIcons.end(), shown) - DrawnIcons.begin());

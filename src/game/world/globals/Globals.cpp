@@ -103,8 +103,15 @@ float Globals::RandomDEBUG(float min, float max, int, int originalMax) {
     return draw;
 }
 
+int Globals::DecorRandomInt(int min, int max) {
+    return std::min(Math::FloorToInt(DecorRandom(min, max + 0.9999f)), max);
+}
+
 size_t Globals::RandomWeightedIndex(const std::vector<float>& weights) {
-    const float draw = Random(Lists::Sum(weights));
+    return WeightedIndexAt(weights, Random(Lists::Sum(weights)));
+}
+
+size_t Globals::WeightedIndexAt(const std::vector<float>& weights, float draw) {
     float runningTotal = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
         runningTotal += weights[i];
@@ -220,7 +227,7 @@ Routine LaunchFireworks(int amount, Vec3 position) {
     const Ref<SceneObject> scene = CreateSceneMarker();
     for (int launched = 0; launched < amount && scene; ++launched) {
         Globals::PlaySingleFireworkAt(launched > 0, position);
-        co_await Seconds(Globals::Random(0.2f, 0.4f));
+        co_await Seconds(Globals::DecorRandom(0.2f, 0.4f));
     }
     Destroy(scene);
 }
@@ -250,7 +257,8 @@ void Globals::PlayFireworksAt(int amount, Vec3 worldPosition) {
 
 void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vec3 worldPosition) {
     if (scatterAroundScreen)
-        worldPosition = CameraManager::Camera()->ViewportToWorldPoint({Random(0.1f, 0.9f), Random(0.5f, 1.0f)});
+        worldPosition =
+            CameraManager::Camera()->ViewportToWorldPoint({DecorRandom(0.1f, 0.9f), DecorRandom(0.5f, 1.0f)});
     CreateFromPrefabAt("Other/FireworksFX", worldPosition.x, worldPosition.y, k_fireworkDepth);
     AudioManager::Play(AudioManager::SFX_Bundle_ZizeAppear_Fireworks, BundlePlayTypeID::Random);
 }

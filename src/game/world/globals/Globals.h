@@ -117,6 +117,32 @@ public:
     static float RandomDEBUG(float min, float max, int originalMin, int originalMax);
     static Ref<Monster> GetRandomMonsterFromList(const std::vector<Ref<DrawnObject>>& list);
 
+    // Draws for what only decorates (floating texts, shakes, wiggles, fireworks, sounds), from a generator of their
+    // own: they never move the draws above, so a panel that plays an effect changes no outcome of play.
+    static float DecorRandom(float min, float max) { return ::Random::Decor::Range(min, max); }
+    static float DecorRandom(float max) { return DecorRandom(0, max); }
+    // Both ends included.
+    static int DecorRandomInt(int min, int max);
+    static bool DecorChance(float chanceOfSuccess) { return ::Random::Decor::Value() <= chanceOfSuccess; }
+    static bool DecorCoinFlip() { return ::Random::Decor::Value() > 0.5f; }
+
+    template <class T>
+    static T DecorRandomElement(const std::vector<T>& list) {
+        return list.empty() ? T{} : list[DecorRandomInt(0, int(list.size()) - 1)];
+    }
+
+    template <class Weighted>
+    static auto DecorRandomElementWeighted(const Weighted& weightedList) {
+        std::vector<std::remove_cvref_t<decltype(weightedList.begin()->first)>> keys;
+        std::vector<float> weights;
+        for (const auto& [key, weight] : weightedList) {
+            keys.push_back(key);
+            weights.push_back(weight);
+        }
+        return keys.empty() ? typename decltype(keys)::value_type{}
+                            : keys[WeightedIndexAt(weights, DecorRandom(Lists::Sum(weights)))];
+    }
+
     template <class T>
     static T RandomElement(const std::vector<T>& list) {
         return list.empty() ? T{} : list[RandomIndex(list.size())];
@@ -203,5 +229,6 @@ private:
     static void LoadGlobalVariables();
     static int RandomIndex(size_t count) { return RandomInt(0, int(count) - 1); }
     static size_t RandomWeightedIndex(const std::vector<float>& weights);
+    static size_t WeightedIndexAt(const std::vector<float>& weights, float draw);
     static void ReportUnknownEnumValue(const std::string& text, const std::type_info& type);
 };

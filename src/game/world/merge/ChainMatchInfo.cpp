@@ -103,7 +103,7 @@ void ChainMatchInfo::CheckForChainEnd(const Shared<ChainMatchInfo>& chainInfo) {
 void ChainMatchInfo::ChainEndCelebration() const {
     if (ChainCount <= 1)
         return;
-    const char variant = kComboVariants[Globals::RandomInt(0, Lists::Count(kComboVariants) - 1)];
+    const char variant = kComboVariants[Globals::DecorRandomInt(0, Lists::Count(kComboVariants) - 1)];
     FloatingText::CreateChainText(Concat("Misc/Combo_", std::min(ChainCount, kLongestNamedChain), variant), ChainCount,
                                   Vec3(MostRecentMatchLeaderPosition.XY(), -2));
 }
