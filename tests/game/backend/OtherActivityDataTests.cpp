@@ -33,6 +33,16 @@ TEST_F(OtherActivityData, CarriesTheTimedMergeRecordAndTheCrawlTowerUnderTheirKe
     EXPECT_EQ(MMUtils::GetInt("WonderLand_NowFloorNum"), 4);
     EXPECT_FALSE(MMUtils::HasKey("WonderLand_IsWaitPay"));
 
+    // A document from before the entries had their own names still brings them back from among its keys.
+    Json older = sent;
+    older.Remove("crazymerge_data");
+    older.Remove("WonderLand_NowFloorNum");
+    MMUtils::DeleteKey("crazymerge_data");
+    document.ParseCloudData(older.ToString());
+    document.SaveCloudDataToLocal();
+    EXPECT_EQ(MMUtils::GetString("crazymerge_data"), record);
+    EXPECT_EQ(MMUtils::GetInt("WonderLand_NowFloorNum"), 4);
+
     // An entry of the wrong kind is refused, said in the log, and not read as something else.
     document.ParseCloudData(R"({"crazymerge_data": 12, "WonderLand_NowFloorNum": 5})");
     document.SaveCloudDataToLocal();

@@ -160,10 +160,12 @@ void Player_OtherActivityData::SaveCloudDataToLocal() {
             ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
         ZoServices::GetDB()->PersistData();
     }
+    // A document written before these entries had their own names holds them among the keys only, which have been
+    // written back above.
     for (const ActivityEntry& entry : kActivityEntries) {
         if (m_cloudData.Has(entry.key) && !m_cloudData[entry.key].IsNull())
             WriteActivityEntry(entry, m_cloudData[entry.key]);
-        else
+        else if (!m_cloudData["keys"].Has(entry.key))
             MMUtils::DeleteKey(entry.key);
     }
 }
