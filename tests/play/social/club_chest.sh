@@ -11,12 +11,16 @@ points() { sqlite3 "$work/backend.db" "SELECT max(points) FROM club_chest_points
 # The club's league event, whose club rewards would come home too, is not scheduled here.
 play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
 play me <<<$'wait 5\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle'
-# Before any merge the own picture stands beside the locked first chest, with no button to collect; the help tells how
+# A pip marks the chest's tab until it is seen. Before any merge the own picture stands beside the locked first chest, with no button to collect; the help tells how
 # the chest fills.
 out=$(play me <<SCRIPT
 wait 5
 press League
 settle
+press MemberTabs/Tab1
+wait 2
+settle
+shot ${SHOTS:-$work}/chest_pip.png
 press Tab2
 wait 2
 settle

@@ -81,6 +81,8 @@ public:
     static bool IsValidLeagueText(std::string& text, bool canEmpty);
     bool CanShowLeaguePip(bool ignoreChest) const;
     bool CanShowLeagueChestPip() const;
+    // Shows or hides the HUD's league pip.
+    void RefreshMainPanelPip() const;
     bool HasWeeklyChestToCollect() const;
     bool HasLeagueActivityToCollect() const;
     std::string UID_Myself() const;
@@ -300,7 +302,6 @@ private:
     // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
     static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);
     void ReadLeagueInto(const Json& data);
-    void RefreshMainPanelPip() const;
     Ref<UIPanel_League> TopLeaguePanel() const;
     void OnChestPoints(int actionId, Ref<DrawnObject> target);
     void OnLeagueRefreshed(const Shared<LeagueData>& league);

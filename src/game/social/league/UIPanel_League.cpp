@@ -89,6 +89,9 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
                                  {"Dialogs/Clan_Main_UI_Tab_Chat", "Dialogs/Clan_Main_UI_Tab_Members",
                                   "Dialogs/Clan_Main_UI_Tab_Chest", "Dialogs/Clan_Main_UI_Tab_Event"},
                                  &UIPanel_League::SelectTab);
+    // New messages and an unseen chest show a pip on their tabs.
+    ui->inLeague_Pip_ChatTab = UiNode(ui->m_memberTabs->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+    ui->inLeague_Pip_ChestTab = UiNode(ui->m_memberTabs->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
     ui->m_finderTabs = head.Tabs(
         "FinderTabs",
         {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Tab_Search", "Dialogs/Clan_Main_UI_Tab_Create"},
@@ -281,10 +284,17 @@ void UIPanel_League::OnHideBegin() {
     LeagueSystem::Instance()->SaveNewChatMessageDate();
 }
 
+void UIPanel_League::RefreshTabs() {
+    const auto league = LeagueSystem::Instance();
+    inLeague_Pip_ChatTab->SetActive(m_page != kChatPage && league->CanShowLeaguePip(true));
+    inLeague_Pip_ChestTab->SetActive(league->CanShowLeagueChestPip());
+}
+
 void UIPanel_League::RefreshHeader() {
     const auto league = LeagueSystem::Instance();
     const bool member = league->HasLeague() && league->leagueData_Myself;
     m_memberTabs->Object()->SetActive(member);
+    RefreshTabs();
     m_finderTabs->Object()->SetActive(!member);
     m_flag->SetActive(member);
     if (member) {
@@ -317,6 +327,8 @@ void UIPanel_League::ShowPage(Page page) {
     case kChestPage:
         league->SetLeagueChestPipData_Open(true);
         RefreshChestTab();
+        RefreshTabs();
+        league->RefreshMainPanelPip();
         league->RefreshLeagueWeeklyDataAsync(Bind(this, [this] { RefreshChestTab(); }));
         break;
     case kEventPage:
@@ -360,6 +372,7 @@ Routine UIPanel_League::HideTipLater() {
 Routine UIPanel_League::TickEverySecond() {
     while (true) {
         co_await Seconds(1);
+        RefreshTabs();
         if (m_page == kChestPage)
             RefreshChestTab();
         if (m_page == kEventPage) {

@@ -69,6 +69,7 @@ public:
 private:
     void SelectTab(int tab);
     void RefreshHeader();
+    void RefreshTabs();
     // Draws the ranking and answers the player's own picture.
     std::string RedrawChestMembers(const LeagueWeeklyChestData& week);
     // Fills the ranking's rows from chestTempList.
@@ -123,6 +124,8 @@ private:
 
     Ref<TabBar> m_memberTabs;
     Ref<TabBar> m_finderTabs;
+    Ref<SceneObject> inLeague_Pip_ChatTab;
+    Ref<SceneObject> inLeague_Pip_ChestTab;
     Ref<SceneObject> m_pages[kFlagPage + 1];
     Ref<Label> m_name;
     Ref<Label> m_count;
