@@ -1,6 +1,7 @@
 #include "game/social/friends/FriendsSystem.h"
 
 #include "game/app/Consts.h"
+#include "game/app/Game.h"
 #include "game/app/services/AppBuildSettings.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/CloudFunctionDispatcher.h"
@@ -229,6 +230,8 @@ void FriendsSystem::OnConfirmInviteReply(const Json& reply) {
         GiveShareReward();
     if (uiPanel_Friends)
         uiPanel_Friends->OnShareSucessCB();
+    if (m_confirmInvite)
+        m_confirmInvite();
 }
 
 // --- Local lists ---
@@ -406,7 +409,7 @@ void FriendsSystem::ShareToFriend() {
 }
 
 void FriendsSystem::OnShareFriendSuccessCB() {
-    Request("social-confirm_invite", Json(), {}, {});
+    Game::FriendsSystem_ConfirmInvite({});
 }
 
 void FriendsSystem::VisitCamp(const std::string& uid) {
@@ -417,28 +420,26 @@ void FriendsSystem::VisitCamp(const std::string& uid) {
 // --- Server operations ---
 
 void FriendsSystem::SocialInit(Callback onNews, Callback onTag) {
-    m_initNews = std::move(onNews);
-    m_initTag = std::move(onTag);
-    Request("social-init", Json(), {}, {});
+    Game::FriendsSystem_SocialInit(std::move(onNews), std::move(onTag));
 }
 
 void FriendsSystem::RefreshMyFriendsList(Callback success, Callback fail) {
-    Request(
-        "social-my_friends", Json(),
+    Game::FriendsSystem_MyFriends(
+
         [this, success, fail](const std::string& data) { ParseMyFriendsData(data, success, fail); },
         [this, success, fail] { ParseMyFriendsData("", success, fail); });
 }
 
 void FriendsSystem::RefreshMessageList(Callback success, Callback fail) {
-    Request(
-        "social-friend_messages", Json(),
+    Game::FriendsSystem_FriendMessages(
+
         [this, success, fail](const std::string& data) { ParseFriendMessageData(data, success, fail); },
         [this, success, fail] { ParseFriendMessageData("", success, fail); });
 }
 
 void FriendsSystem::RefreshReommendFriendsList(Callback success, Callback fail) {
-    Request(
-        "social-recommend_friends", Json(),
+    Game::FriendsSystem_RecommendFriends(
+
         [this, success, fail](const std::string& data) { ParseRecommendFriendsData(data, success, fail); },
         [this, success, fail] { ParseRecommendFriendsData("", success, fail); });
 }
@@ -447,8 +448,9 @@ void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const Frien
                                       Callback fail) {
     if (tag.empty())
         return;
-    Request(
-        "social-search_friend_by_tag", Json::Object({{"tag", tag}}),
+    Game::FriendsSystem_SearchFriendByTag(
+        tag,
+
         [this, success, fail](const std::string& data) { ParseSearchFriendByTagData(data, success, fail); },
         [this, success, fail] { ParseSearchFriendByTagData("", success, fail); });
 }
@@ -456,8 +458,9 @@ void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const Frien
 void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-accept_friend", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_AcceptFriend(
+        uid,
+
         [this, success](const std::string&) {
             RefreshMyFriendsList();
             // The message list's own reply, ok or not, ends the accept.
@@ -469,16 +472,18 @@ void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback succ
 void FriendsSystem::DeclineFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-decline_friend", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_DeclineFriend(
+        uid,
+
         [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
 }
 
 void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-send_gift", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_SendGift(
+        uid,
+
         [this, uid, success](const std::string&) {
             Log::Guard("reporting a sent gift", [] {
                 DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::GiveGifts);
@@ -494,8 +499,9 @@ void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback 
 void FriendsSystem::AcceptGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-accept_gift", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_AcceptGift(
+        uid,
+
         [this, success](const std::string&) {
             GiveGiftReward();
             RefreshMessageList(success, success);
@@ -506,8 +512,9 @@ void FriendsSystem::AcceptGiftAndRefresh(const std::string& uid, Callback succes
 void FriendsSystem::AcceptGiftOnly(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-accept_gift", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_AcceptGift(
+        uid,
+
         [this, success](const std::string&) {
             GiveGiftReward();
             if (success)
@@ -519,16 +526,18 @@ void FriendsSystem::AcceptGiftOnly(const std::string& uid, Callback success, Cal
 void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-decline_gift", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_DeclineGift(
+        uid,
+
         [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
 }
 
 void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-invite_friend", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_InviteFriend(
+        uid,
+
         [this, uid, success](const std::string&) {
             AddToAddFriendDict(uid);
             if (success)
@@ -540,8 +549,9 @@ void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callb
 void FriendsSystem::DeleteFriend(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Request(
-        "social-delete_friend", Json::Object({{"friend_uid", uid}}),
+    Game::FriendsSystem_DeleteFriend(
+        uid,
+
         [this, success](const std::string&) { RefreshMyFriendsList(success, success); }, fail);
 }
 

@@ -120,10 +120,11 @@ public:
     static std::string MyselfTag();
     static void SetMyselfTag(const std::string& tag);
 
-private:
     // Sends a function with its pending pair of callbacks, which the reply's reader calls.
     void Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
                  Callback fail);
+
+private:
     static void OnReply(const std::string& function, const std::string& json);
     void OnInitReply(const Json& reply);
     void OnConfirmInviteReply(const Json& reply);
@@ -136,4 +137,8 @@ private:
     std::map<std::string, Pending> m_pending;
     Callback m_initNews;
     Callback m_initTag;
+    Callback m_confirmInvite;
+
+    // The game's first requests keep their callbacks here.
+    friend class Game;
 };

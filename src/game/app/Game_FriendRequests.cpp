@@ -1,0 +1,70 @@
+#include "game/app/Game.h"
+#include "game/social/friends/FriendsSystem.h"
+
+namespace {
+
+void Send(const char* function, const Json& parameters, Game::FriendReply success, Action<> fail) {
+    FriendsSystem::Instance()->Request(function, parameters, std::move(success), std::move(fail));
+}
+
+Json Friend(const std::string& uid) {
+    return Json::Object({{"friend_uid", uid}});
+}
+
+} // namespace
+
+void Game::FriendsSystem_MyFriends(FriendReply successedCB, Action<> failedCB) {
+    Send("social-my_friends", Json(), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_FriendMessages(FriendReply successedCB, Action<> failedCB) {
+    Send("social-friend_messages", Json(), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_RecommendFriends(FriendReply successedCB, Action<> failedCB) {
+    Send("social-recommend_friends", Json(), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_AcceptFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-accept_friend", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_DeclineFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-decline_friend", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_SendGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-send_gift", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_AcceptGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-accept_gift", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_DeclineGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-decline_gift", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_InviteFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-invite_friend", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_DeleteFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
+    Send("social-delete_friend", Friend(friendUID), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_SearchFriendByTag(const std::string& tag, FriendReply successedCB, Action<> failedCB) {
+    Send("social-search_friend_by_tag", Json::Object({{"tag", tag}}), std::move(successedCB), std::move(failedCB));
+}
+
+void Game::FriendsSystem_SocialInit(Action<> showPipSuccessedCB, Action<> myTagCB) {
+    const auto friends = FriendsSystem::Instance();
+    friends->m_initNews = std::move(showPipSuccessedCB);
+    friends->m_initTag = std::move(myTagCB);
+    Send("social-init", Json(), {}, {});
+}
+
+void Game::FriendsSystem_ConfirmInvite(Action<> successedCB) {
+    FriendsSystem::Instance()->m_confirmInvite = std::move(successedCB);
+    Send("social-confirm_invite", Json(), {}, {});
+}
