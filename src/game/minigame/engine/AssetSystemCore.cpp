@@ -94,6 +94,10 @@ void AssetSystemCore::UnspawnVorivGrid(const std::string& key, Ref<VorivGrid> gO
 
 // Items.
 
+Ref<VorivItem> AssetSystemCore::CreatePoolVorivItem(const std::string& prefabName) {
+    return BuildItemView(prefabName, PoolRootTran, false);
+}
+
 Ref<VorivItem> AssetSystemCore::BuildItemView(const std::string& prefabName, Ref<SceneObject> parent, bool spawned) {
     const Ref<SceneObject> shell = SceneObject::CreateInactive(prefabName, parent);
     const Ref<SceneObject> spriteRoot = SceneObject::Create("SpriteRoot", shell);
@@ -272,7 +276,7 @@ void AssetSystemCore::PreloadVorivItems() {
         std::vector<Ref<VorivItem>>* stack = vorivItemPoolDict.Find(name);
         if (stack && stack->size() > 1)
             continue;
-        const Ref<VorivItem> view = BuildItemView(name, PoolRootTran, false);
+        const Ref<VorivItem> view = CreatePoolVorivItem(name);
         if (!view)
             continue;
         view->Object()->SetActive(false);

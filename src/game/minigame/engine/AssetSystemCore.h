@@ -41,6 +41,8 @@ public:
     Ref<SceneObject> PoolRootTran;
 
 private:
+    // A view made ahead into the pool: built as a spawned one, under the pool root, untagged and left inactive.
+    Ref<VorivItem> CreatePoolVorivItem(const std::string& prefabName);
     Ref<VorivItem> BuildItemView(const std::string& prefabName, Ref<SceneObject> parent, bool spawned);
     void Park(Ref<SceneObject> object);
 };

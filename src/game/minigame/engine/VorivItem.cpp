@@ -155,13 +155,13 @@ void VorivItem::RefreshBoxState() {
         _boxKey = std::string(VorivTwoConsts::ItemState_Box) + ToText(Random::Range(1, 4));
         _BoxWidget = Pools()->SpawnUI(_boxKey, Object());
         FitToCell(_BoxWidget);
+        _BoxUnlockLimitText = _BoxWidget ? _BoxWidget->GetComponentInChildren<Label>(true) : Ref<Label>();
     }
     ShowBadge(_BoxWidget, ItemData->InBox);
-    if (_BoxWidget && ItemData->InBox)
-        if (const Ref<Label> count = _BoxWidget->GetComponentInChildren<Label>(true)) {
-            count->Object()->SetActive(ItemData->OpenBoxLimit >= 1);
-            count->SetText(ToText(ItemData->OpenBoxLimit));
-        }
+    if (_BoxWidget && ItemData->InBox && _BoxUnlockLimitText) {
+        _BoxUnlockLimitText->Object()->SetActive(ItemData->OpenBoxLimit >= 1);
+        _BoxUnlockLimitText->SetText(ToText(ItemData->OpenBoxLimit));
+    }
     if (itemRoot)
         itemRoot->SetActive(!ItemData->InBox);
     ShowBadge(_BoxBrokeEffect, false);
@@ -462,6 +462,7 @@ void VorivItem::BeforeUnspawn() {
         }
     }
     _BoxWidget = nullptr;
+    _BoxUnlockLimitText = nullptr;
     CurDraggingPos = m_dragging ? VorivGridPos{} : CurDraggingPos;
     m_dragging = false;
 }
@@ -530,7 +531,7 @@ void VorivItem::OnDrag(Vec2 /*pixels*/) {
 }
 
 void VorivItem::OnClick() {
-    if (m_dragged)
+    if (InTutor_OnClick() || m_dragged)
         return;
     if (!ItemData || !ItemData->ItemConfig || ItemData->InBox || !CurrentController || !CurrentController->MapData ||
         !CurrentController->MapData->ItemDataDic.ContainsKey(ItemData->GridPos))
@@ -555,9 +556,10 @@ void VorivItem::OnClick() {
 }
 
 void VorivItem::BeginDrag() {
-    if (!ItemData || !ItemData->ItemConfig || ItemData->Locked || ItemData->InBox || !CurrentController ||
-        !CurrentController->MapData || !CurrentController->MapData->ItemDataDic.ContainsKey(ItemData->GridPos) ||
-        !ItemData->ItemConfig->CanMove || CurDraggingPos != VorivGridPos{} || !IsCanMove || !interactable)
+    if (InTutor_OnDrag() || !ItemData || !ItemData->ItemConfig || ItemData->Locked || ItemData->InBox ||
+        !CurrentController || !CurrentController->MapData ||
+        !CurrentController->MapData->ItemDataDic.ContainsKey(ItemData->GridPos) || !ItemData->ItemConfig->CanMove ||
+        CurDraggingPos != VorivGridPos{} || !IsCanMove || !interactable)
         return;
     m_dragging = true;
     CurDraggingPos = ItemData->GridPos;
@@ -572,7 +574,7 @@ void VorivItem::BeginDrag() {
 }
 
 void VorivItem::DragTo(Vec3 world) {
-    if (!ItemData || ItemData->GridPos != CurDraggingPos)
+    if (!ItemData || ItemData->GridPos != CurDraggingPos || InTutor_OnDrag())
         return;
     CurrentController->hasItemDragging = true;
     Object()->SetPosition(world);
@@ -587,6 +589,8 @@ void VorivItem::EndDrag() {
     if (!ItemData || ItemData->GridPos != CurDraggingPos)
         return;
     CurDraggingPos = {};
+    if (InTutor_OnDrag())
+        return;
     const Ref<VorivController> controller = CurrentController;
     controller->hasItemDragging = false;
     if (controller->UIField.itemRoot)

@@ -50,6 +50,9 @@ public:
 
     virtual Vec3 DefaultLocalScale() const { return {1, 1, 1}; }
     virtual Vec3 DefaultStoreScale() const { return {1, 1, 1}; }
+    // A tutorial's view answers true to take a tap or a drag for itself; the board's own views never do.
+    virtual bool InTutor_OnClick() { return false; }
+    virtual bool InTutor_OnDrag() { return false; }
 
     void InitItem(Ref<VorivController> controller, Shared<VorivItemData> data);
     void RefreshAllStates();
@@ -122,6 +125,7 @@ private:
     Routine BubbleBroke(bool unspawnInFinish);
     Routine FirstRefresh();
 
+    Ref<Label> _BoxUnlockLimitText;
     Ref<SceneObject> _LockedWidget, _BoxWidget, _TaskFinishIconBg, _ChargeOverWidget, _ClockWidget, _needEnergyGO,
         _SpinParticle, saveMaxLevelTag, _SwallowGO, _doubleEnergyGO;
     Ref<SceneObject> _ItemDeadEffect, _BoxBrokeEffect, _BubbleBrokeEffect, fromBagToMapEffect, devour;

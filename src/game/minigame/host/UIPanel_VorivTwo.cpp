@@ -9,6 +9,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/minigame/engine/AssetSystemCore.h"
 #include "game/minigame/engine/EventManager.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivItemConfig.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr int kGridWidth = 88;
 constexpr float kSideWidth = 380;
 constexpr float kSaveSeconds = 600;
+// A task level has up to four tasks.
+constexpr int kPooledTaskCards = 4;
 
 std::string Term(const std::string& key) {
     return ScriptLocalization::Get(key);
@@ -580,8 +583,13 @@ void UIPanel_VorivTwo::RefreshBottomStore(int) {
 void UIPanel_VorivTwo::RefreshTask(bool refreshTaskLevel) {
     if (refreshTaskLevel)
         RefreshTaskLevel();
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
     for (const Ref<VorivTwoUI_Task_Card>& card : taskCardList) {
-        if (card)
+        if (!card)
+            continue;
+        if (pools)
+            pools->UnspawnUI(VorivTwoUI_Task_Card::kTemplate, card->Object(), kPooledTaskCards);
+        else
             Destroy(card->Object());
     }
     taskCardList.clear();
@@ -604,7 +612,8 @@ void UIPanel_VorivTwo::RefreshTask(bool refreshTaskLevel) {
         const Activity1Task* task = part->TaskConfig->Find(id);
         if (!task)
             continue;
-        const Ref<SceneObject> object = Templates::Instantiate(VorivTwoUI_Task_Card::kTemplate, taskRoot);
+        const Ref<SceneObject> object = pools ? pools->SpawnUI(VorivTwoUI_Task_Card::kTemplate, taskRoot)
+                                              : Templates::Instantiate(VorivTwoUI_Task_Card::kTemplate, taskRoot);
         const Ref<VorivTwoUI_Task_Card> card = object ? object->GetComponent<VorivTwoUI_Task_Card>() : nullptr;
         if (!card)
             continue;

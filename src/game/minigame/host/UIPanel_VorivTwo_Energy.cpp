@@ -315,7 +315,8 @@ void UIPanel_VorivTwo_DoubleEnergyTip::Build(PanelBuilder<UIPanel_VorivTwo_Doubl
     icons.Image("Energy1", Picture("VorivTwoEnergy"), 110);
     icons.Image("Energy2", Picture("VorivTwoEnergy"), 110);
     body.Text("Obj/VorivTwo/DoubleEnergy/Body", "Body");
-    body.Button("Get", "Obj/VorivTwo/DoubleEnergy/Get", &UIPanel_VorivTwo_DoubleEnergyTip::Get, ButtonStyle::Green);
+    ui->btn_get =
+        body.Button("Get", "Obj/VorivTwo/DoubleEnergy/Get", &UIPanel_VorivTwo_DoubleEnergyTip::Get, ButtonStyle::Green);
 }
 
 void UIPanel_VorivTwo_DoubleEnergyTip::Get() {

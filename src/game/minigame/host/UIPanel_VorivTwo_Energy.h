@@ -96,6 +96,8 @@ public:
 
 private:
     void Get();
+
+    Ref<SceneObject> btn_get;
 };
 
 // Says for a second whether double energy is on.

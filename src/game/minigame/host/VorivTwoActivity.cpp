@@ -105,9 +105,13 @@ void VorivTwoActivity::OnOpenConfig(const std::string& text, bool reload) {
         isLoading = false;
         return;
     }
+    ParseOpenConfig(text);
+    CalculateActivity(reload);
+}
+
+void VorivTwoActivity::ParseOpenConfig(const std::string& text) {
     if (std::optional<VorivTwoActivityConfigs> parsed = VorivTwoActivityConfigs::TryParse(text))
         openConfig = std::move(parsed);
-    CalculateActivity(reload);
 }
 
 void VorivTwoActivity::CalculateActivity(bool reload) {

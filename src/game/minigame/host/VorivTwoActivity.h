@@ -72,6 +72,8 @@ public:
 
 private:
     void OnOpenConfig(const std::string& text, bool reload);
+    // The window document; one that does not read leaves the windows read before.
+    void ParseOpenConfig(const std::string& text);
     void CalculateActivity(bool reload);
     void OnEventConfig(const std::string& text, const VorivTwoActivityConfig& event, DateTimeOffset notice,
                        DateTimeOffset start, DateTimeOffset end, bool reload);
