@@ -4,6 +4,8 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
+#include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivItemPlayTween.h"
 #include "game/minigame/host/VorivTwoActivity.h"
@@ -130,6 +132,61 @@ TEST_F(GardenBoard, ABrokenBoxPlaysItsClipOnceAndIsHiddenAfter) {
         Play("wait 0.5");
         EXPECT_FALSE(effect->IsActiveSelf()) << round;
     }
+}
+
+TEST_F(GardenBoard, ATapOnAReachedFreeRewardClaimsThePassUpToTheFinishedLevels) {
+    Play("skip-tutorial\n wait 1");
+    ZoEventManager::LevelHomeTumlinsPower = 30;
+    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
+    garden->InitActivity(false);
+    Play("wait 1");
+    ASSERT_TRUE(garden->IsOpen());
+    const auto part = garden->activityPart1;
+    while (part->TaskFinishedLevel() < 2) {
+        const std::vector<std::string> open = part->GetCurrentLevelTaskList();
+        ASSERT_FALSE(open.empty());
+        bool finishLevel = false;
+        ASSERT_TRUE(part->CompleteTask(open.front(), nullptr, finishLevel));
+    }
+    const auto pass = NewYearPassManager::Instance();
+    const auto openPass = [&] {
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_NewYearPass>(part, garden->activityEventConfig1));
+        Play("wait 1");
+        Ref<UIPanel_NewYearPass> panel;
+        EXPECT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_NewYearPass", panel));
+        return panel ? panel->GetComponentsInChildren<UIPanel_NewYearPassSlot>()
+                     : std::vector<Ref<UIPanel_NewYearPassSlot>>();
+    };
+    std::vector<Ref<UIPanel_NewYearPassSlot>> slots = openPass();
+    const size_t rows = garden->activityEventConfig1->bpConfig->rewardPackItems.size();
+    ASSERT_EQ(slots.size(), rows);
+    // Each level reads the level it leads to; the last shows the final mark instead.
+    EXPECT_EQ(slots[0]->levelLabel->GetText(), "2");
+    EXPECT_TRUE(slots[1]->isLock);
+    EXPECT_FALSE(slots[2]->isLock);
+    EXPECT_EQ(slots.back()->levelLabel->GetText(), "");
+    EXPECT_TRUE(slots.back()->finallyImageObj->IsActiveSelf());
+    // The first free level has two rewards, side by side.
+    EXPECT_TRUE(slots[0]->TwoNormalObj->IsActiveSelf());
+    EXPECT_FALSE(slots[0]->SingleNormalObj->IsActiveSelf());
+    EXPECT_TRUE(slots[0]->normalReadyBack->IsActiveSelf());
+    // Without the gold track a gold reward of gems explains nothing and claims nothing.
+    slots[0]->btnGold_up->onClick.Raise();
+    Play("wait 0.5");
+    EXPECT_EQ(pass->NowReceivedGoldCount, 0);
+    EXPECT_TRUE(UIManager::Instance()->ContainesUI("Vgui/UIPanel_NewYearPass"));
+    // The second reward's button of the first level claims both levels reached and closes the pass.
+    slots[0]->btnNormal_down->onClick.Raise();
+    Play("wait 1");
+    EXPECT_EQ(pass->NowReceivedNormalCount, 2);
+    EXPECT_FALSE(UIManager::Instance()->ContainesUI("Vgui/UIPanel_NewYearPass"));
+    UIManager::Instance()->HideUI("Vgui/UIPanel_RewardsPanel_Vgui");
+    Play("wait 1");
+    slots = openPass();
+    ASSERT_EQ(slots.size(), rows);
+    EXPECT_TRUE(slots[0]->finishNormalTwoObj->IsActiveSelf());
+    EXPECT_FALSE(slots[0]->normalReadyBack->IsActiveSelf());
+    EXPECT_FALSE(slots[2]->finishNormalTwoObj->IsActiveSelf() || slots[2]->finishNormalObj->IsActiveSelf());
 }
 
 TEST_F(GardenBoard, ATaskCardLaysOutItsNeedsAndRewardsByHowManyThereAre) {
