@@ -218,8 +218,8 @@ protected:
     // over its count, glows and tip bubbles over titles, a treasure list over its heading. They are to be mended and
     // then leave this list.
     static inline const std::set<std::string> kPicturesOverTextsToMend = {
-        "UIPanel_WonderLand_Playing", "UIPanel_CompetitionPanel", "NewPassPanel",         "PuzzlePanel",
-        "UIPanel_DailyActivity",      "UIPanel_NewYearPass",      "UIPanel_SevenDayTask", "UIPanel_PremiumShop"};
+        "UIPanel_CompetitionPanel", "NewPassPanel",         "PuzzlePanel",        "UIPanel_DailyActivity",
+        "UIPanel_NewYearPass",      "UIPanel_SevenDayTask", "UIPanel_PremiumShop"};
 
     // Where the language's text tables write a text, as "file:row" (a header is row 1), for the fault's message.
     static std::string WhereWritten(const std::string& text) {
@@ -267,6 +267,16 @@ protected:
         return false;
     }
 
+    // What the views above a widget let show of a place on the screen.
+    static Rect ClippedByViews(const Ref<Widget>& widget, Rect shown) {
+        for (Ref<SceneObject> above = widget->Object()->Parent(); above; above = above->Parent()) {
+            const Ref<WidgetPanel> panel = above->GetComponent<WidgetPanel>();
+            if (panel && panel->clips)
+                shown = shown.Intersection(panel->ScreenRect());
+        }
+        return shown;
+    }
+
     // Where a label's letters stand on the screen, cut by the views that clip it; empty when none of it shows.
     static std::optional<Rect> PrintedScreenRect(const Ref<Label>& label) {
         if (!label->IsVisible() || label->GetText().empty() || ShownAlpha(label) < 0.5f || InMotion(label))
@@ -278,12 +288,7 @@ protected:
         const Vec2 printed = label->DrawnSize() * scale;
         const float alignment = static_cast<int>(label->style.align) / 2.f;
         const float left = widget.min.x + (widget.Width() - printed.x) * alignment;
-        Rect shown = Rect::Around({left + printed.x / 2, widget.Center().y}, printed);
-        for (Ref<SceneObject> above = label->Object()->Parent(); above; above = above->Parent()) {
-            const Ref<WidgetPanel> panel = above->GetComponent<WidgetPanel>();
-            if (panel && panel->clips)
-                shown = shown.Intersection(panel->ScreenRect());
-        }
+        Rect shown = ClippedByViews(label, Rect::Around({left + printed.x / 2, widget.Center().y}, printed));
         shown = shown.Intersection(Rect({}, Screen::Size()));
         if (shown.Width() <= 1 || shown.Height() <= 1)
             return std::nullopt;
@@ -375,7 +380,10 @@ protected:
                     object->IsChildOf(label->Object()) || !near || !object->IsChildOf(near) ||
                     DrawingPlace(object) < textPlace)
                     continue;
-                const Rect sheet = picture->ScreenRect();
+                // A picture scrolled partly out of its view covers only what the view shows of it.
+                const Rect sheet = ClippedByViews(picture, picture->ScreenRect());
+                if (sheet.Width() <= 1 || sheet.Height() <= 1)
+                    continue;
                 const Rect both = sheet.Intersection(*text);
                 const float smaller = std::min(textArea, sheet.Width() * sheet.Height());
                 if (both.Width() <= 4 || both.Height() <= 4 || both.Width() * both.Height() < 0.2f * smaller)

@@ -377,5 +377,13 @@ TEST_F(Gallery, TextsThatPrintOverEachOtherOrUnderAPictureAreNamedUnlessHiddenBy
     Play("wait 0.3");
     EXPECT_NONFATAL_FAILURE(ExpectUncovered({apart}, {lock}), "a picture covers a text");
     ExpectUncovered({under, first}, {sheet.Get<Image>(), icon});
+
+    // A picture that pokes out of its view shows only within it, and covers nothing beyond.
+    const Ref<Label> byTheView = stage.Label("ByTheView", "Gather the glimmers").FontSize(40).At(600, -420);
+    const UiNode view = stage.Box("Frame", 400, 100).At(600, -300).ScrollRow("Clipped", 100);
+    const Ref<Image> poking = view.Image("Poking", Picture("Theme_Sheet")).Size(300, 300);
+    Play("wait 0.3");
+    ASSERT_GT(poking->ScreenRect().Intersection(*PrintedScreenRect(byTheView)).Height(), 4);
+    ExpectUncovered({byTheView}, {poking});
     Destroy(stage.Object());
 }

@@ -133,12 +133,13 @@ void UIPanel_WonderLand_Playing::Build(PanelBuilder<UIPanel_WonderLand_Playing>&
     ui->grid_Level = levels.ScrollRow("FloorList", 90);
     ui->bar_Level = ui->grid_Level->Parent()->GetComponent<ScrollView>();
 
-    const UiNode progress = slots.Column("Treasures").Width(310).Gap(6).At(-555, -20);
+    // Tall enough for a tower of thirty floors (six treasure rows), whose rows then show whole; a taller one scrolls.
+    const UiNode progress = slots.Column("Treasures").Width(310).Gap(6).At(-555, -40);
     ui->progressSlot = progress;
     const UiNode progressHead = progress.Row("Head").Gap(8);
     ui->titleLabel_Progress = progressHead.Number("TreasureTitle").FontSize(28);
     progressHead.IconButton("ProgressTip", "Icon_Chest", &UIPanel_WonderLand_Playing::BtnTip_Progress, 60);
-    ui->grid_Progress = progress.ScrollColumn("TreasureList", 640);
+    ui->grid_Progress = progress.ScrollColumn("TreasureList", 680);
     ui->bar_Progress = ui->grid_Progress->Parent()->GetComponent<ScrollView>();
 
     const UiNode rewards = slots.Column("Rewards").Width(350).Gap(6).At(555, -20);
