@@ -373,7 +373,7 @@ void Gallery::ShowVersusPanels() {
     Show(MakeShared<UIPanelData_Competition_Upgrade>(5));
     Show(MakeShared<UIPanelData_Competition_Upgrade>(Competition_MatchRankType::Platinum));
     race->activityState = ActivityState::WarmUp;
-    Show(MakeShared<UIPanelData_CompetitionPanel>(false, UIShowLayer::Popup, 0, false));
+    Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false));
     race->activityState = ActivityState::InProgress;
     race->shopList = {{{"energy", 20}, 30}, {{"Dreamflower_2", 1}, 60}, {{"Living_Stone_3", 1}, 90}};
     Show(ModalDialogDefinition::Create("Kivo/Competition/UIPanel_CompetitionShop"));

@@ -187,7 +187,12 @@ void UIPanel_CompetitionPanel::Refresh(bool competition) {
         }
         OpenTabs(competition);
         return;
-    default: return;
+    default:
+        // An event that is not running has nothing to show: none of the views stays up half filled.
+        HideViews();
+        warmupContainer->Object()->SetActive(false);
+        lbl_bottomTip->SetText("");
+        return;
     }
 }
 
