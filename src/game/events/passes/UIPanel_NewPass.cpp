@@ -118,8 +118,9 @@ void NewPassQuestSlot::Build(PanelBuilder<NewPassQuestSlot>& ui) {
 
     const auto right = card.Column("Reward").Width(130).Gap(2);
     ui->title_rightLabel = right.Small("Dialogs/Level_UI_Reward", "RewardTitle").FontSize(22);
-    const auto points = right.Box("Points", 120, 70);
-    ui->rightEffectSprite = HudParts::Rays(points, "Glow", 110);
+    const auto points = right.Box("Points", 120, 86);
+    // The glow turns behind the points' icon, and at any angle its corners stay within their row, off the word above.
+    ui->rightEffectSprite = HudParts::Rays(points, "Glow", 60).Anchor(Side::Left, 2, 0);
     ui->rightIconSprite = points.Image("PointIcon", "Icon_Points", 56).Anchor(Side::Left, 4, 0);
     ui->rightLabel = points.Number("Count").FontSize(32).Anchor(Side::Right, -8, 0);
     ui->rightFinishSprite = points.Image("Done", "Icon_Check", 64);
