@@ -410,6 +410,8 @@ void PuzzlePanel::OpenTip(const std::vector<RewardPack>& list, int index) {
     }
     lastIndex = index;
     const float x = (BoxPlace(index) - 0.5f) * kBarWidth;
+    // The bubble rises over the line that explains the pieces, which gives way while it shows and keeps its room.
+    tipLabel->SetAlpha(0);
     tipObj->SetActive(true);
     tipArrowObj->SetActive(true);
     tipObj->SetLocalPosition({std::clamp(x, -kBarWidth / 2 + 240, kBarWidth / 2 - 240), 150, 0});
@@ -430,6 +432,7 @@ void PuzzlePanel::CloseTip() {
     lastIndex = -99;
     tipObj->SetActive(false);
     tipArrowObj->SetActive(false);
+    tipLabel->SetAlpha(1);
 }
 
 void PuzzlePanel::Close() {
