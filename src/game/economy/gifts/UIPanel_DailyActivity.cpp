@@ -22,7 +22,6 @@ namespace {
 constexpr int kDaysPerRow = 6;
 constexpr const char* kTabTerms[UIPanel_DailyActivity::kTabCount] = {"Script/Signin_Title", "Script/RV_Shop_Title",
                                                                      "UI/Return/Signin"};
-constexpr float kAdButtonBeside = 150;
 
 Ref<LoginRewardSystem> Login() {
     return LoginRewardSystem::Instance();
@@ -69,10 +68,11 @@ void UI_LoginReward_BtnItem::Build(PanelBuilder<UI_LoginReward_BtnItem>& ui) {
     const auto item = ui.Size(132, 150).Box("Day", 132, 150).OnClick(&UI_LoginReward_BtnItem::Explain);
     ui->yellowBg = item.Image("Yellow", "SignIn_Day_Yellow", 132).Size(132, 150);
     ui->blueBg = item.Image("Blue", "SignIn_Day_Blue", 132).Size(132, 150).Hidden();
-    ui->dayLabel = item.Number("DayNum").FontSize(24).At(0, 54);
     ui->icon = GameUi::Icon(item, "Icon", 80).At(0, -2);
-    ui->countLabel = item.Number("Count").FontSize(24).Anchor(Side::BottomRight, 10, 8);
+    // A day that is past greys its tile and its reward; its name and count stay readable over the grey.
     ui->greyMask = item.Image("Grey", "SignIn_Day_Grey", 132).Size(132, 150).Hidden();
+    ui->dayLabel = item.Number("DayNum").FontSize(24).At(0, 54);
+    ui->countLabel = item.Number("Count").FontSize(24).Anchor(Side::BottomRight, 10, 8);
     ui->checkMark = item.Image("Check", "Icon_Check", 64).Hidden();
     ui->missedLabel = item.Number("Missed").Term("Script/Signin_Missed").FontSize(24).Hidden();
 }
@@ -114,14 +114,15 @@ void UIPanel_LoginReward::Build(PanelBuilder<UIPanel_LoginReward>& ui) {
     ui->scroll = grid.Up();
     for (int day = 1; day <= LoginRewardSystem::kWindowDays; ++day)
         ui->dayItems.push_back(AddPart<UI_LoginReward_BtnItem>(grid, "Day" + ToText(day)));
-    const auto actions = column.Box("Actions", 860, 110);
-    ui->collectButton =
-        actions.Button("Collect", "Script/Chest_Room_Collect", &UIPanel_LoginReward::Collect).At(-150, 0).Object();
+    // The two buttons stand side by side, the video's alone in the middle once the plain reward is taken.
+    const auto actions = column.Row("Actions").Gap(40).MinSize(860, 110);
+    ui->collectButton = actions.Button("Collect", "Script/Chest_Room_Collect", &UIPanel_LoginReward::Collect).Object();
     const UiNode ad =
         actions.Button("Watch", "Script/RV_VideoRewards_Button", &UIPanel_LoginReward::WatchAd, ButtonStyle::Blue);
     ui->adButton = ad;
     ui->adLabel = ad;
-    ad.Image("AdIcon", "Icon_Ad", 44).At(-150, 0);
+    // The video's mark stands before the button's word.
+    ad.Image("AdIcon", "Icon_Ad", 44).Object()->SetAsFirstSibling();
     ui->adBadge = ad.Badge("Double");
     ui->countdownLabel = ad.Number("Countdown").FontSize(26).Hidden();
 }
@@ -171,8 +172,6 @@ void UIPanel_LoginReward::RefreshButtons() {
     const bool plain = login->IsTodayCollectedNormal();
     const bool ad = login->IsTodayCollectedAD();
     Show(collectButton, !plain);
-    // Alone in the middle once the plain reward is taken, else beside the collect button.
-    adButton->SetLocalPosition({plain ? 0.0f : kAdButtonBeside, 0, 0});
     const bool both = plain && ad;
     Ref<Widget>(adButton->GetComponent<Widget>())->SetGrey(both);
     Show(adLabel->Object(), !both);
