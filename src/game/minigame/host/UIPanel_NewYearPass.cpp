@@ -24,6 +24,9 @@ constexpr float kTrackWidth = 190;
 constexpr float kTrackHeight = 150;
 constexpr float kSlotWidth = 200;
 constexpr float kSlotGap = 10;
+constexpr float kLevelHeight = 70;
+// The bar under the levels, 6 below them.
+constexpr float kBarHeight = 24;
 // A mini-game item stands a little smaller than its holder, the second of two smaller still.
 constexpr float kItemScale = 0.7f;
 constexpr float kSecondItemScale = 0.5f;
@@ -72,7 +75,7 @@ void UIPanel_NewYearPassSlot::Build(Ref<SceneObject> root) {
     slot->btnGold = ButtonOf(UiNode(slot->SingleGoldObj).OnClick([slot] { slot->ClickGold(true); }));
     slot->btnGold_up = ButtonOf(UiNode(slot->goldIcon_1).OnClick([slot] { slot->ClickGold(true); }));
     slot->btnGold_down = ButtonOf(UiNode(slot->goldIcon_2).OnClick([slot] { slot->ClickGold(false); }));
-    const UiNode level = column.Box("Level", 90, 70);
+    const UiNode level = column.Box("Level", 90, kLevelHeight);
     slot->levelOffObj = level.Image("Off", Picture("Icon_StarEmpty"), 70);
     slot->levelOnObj = level.Image("On", Picture("VorivTwoStar"), 70);
     slot->finallyImageObj = level.Image("Final", Picture("Icon_Trophy"), 70).Hidden();
@@ -233,15 +236,18 @@ void UIPanel_NewYearPass::Build(PanelBuilder<UIPanel_NewYearPass>& ui) {
     clock.Image("ClockIcon", Picture("Theme_Clock"), 44);
     ui->timeText = clock.Number("TimeLeft").FontSize(32);
     const UiNode tracks = body.Row("Tracks").Gap(12);
-    const UiNode labels = tracks.Column("Labels").Gap(60).Width(150);
-    labels.Text("Obj/VorivTwo/Pass/Gold", "GoldLabel").Tint(Theme::kGold);
-    labels.Text("Obj/VorivTwo/Pass/Free", "FreeLabel");
+    // Each track's name stands level with its row of cards, above the bar's room.
+    const UiNode labels = tracks.Column("Labels").Gap(8).Width(150);
+    labels.Box("Gold", 150, kTrackHeight).Text("Obj/VorivTwo/Pass/Gold", "GoldLabel").Tint(Theme::kGold);
+    labels.Box("Level", 150, kLevelHeight);
+    labels.Box("Free", 150, kTrackHeight).Text("Obj/VorivTwo/Pass/Free", "FreeLabel");
+    labels.Box("Bar", 150, 6 + kBarHeight - 8);
     // The bar runs under the rows and scrolls with them, a row's width for each level.
     const UiNode scroll = tracks.ScrollRow("Rows", 440);
     scroll.Up().Width(1180);
     const UiNode rows = scroll.Column("Levels").Gap(6);
     ui->grid = rows.Row("Grid").Gap(kSlotGap);
-    const UiNode bar = rows.ProgressBar("Slider", kSlotWidth, 24);
+    const UiNode bar = rows.ProgressBar("Slider", kSlotWidth, kBarHeight);
     ui->sliderTransform = Ref<Widget>(bar);
     ui->slider = Ref<::Slider>(bar);
     ui->view = body.Image("View", Picture("VorivTwoGlow"), 10).At(0, 0);
