@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kRowWidth = 1000;
 constexpr float kRowHeight = 140;
+// Of a task's row: its description and bar, and its buttons.
+constexpr float kMiddleWidth = 430;
+constexpr float kButtonsWidth = 250;
 constexpr float kRowsHeight = 390;
 constexpr float kMarkerWidth = UIPanel_SevenDayTask::kStepWidth;
 constexpr float kTokenSeconds = 0.5f;
@@ -81,21 +84,26 @@ void UI_SDT_TaskItem::Build(PanelBuilder<UI_SDT_TaskItem>& ui) {
     score.Image("Token", "Icon_Points", 56);
     ui->_labelRewardScore = score.Number("Count").FontSize(28);
     ui->_animStartPos = score;
-    const auto middle = card.Column("Middle").Width(520).Gap(8).Align(Side::Left);
-    ui->_taskDesc = middle.Label("Description").FontSize(28).Width(520);
-    ui->_taskSlider = middle.ProgressBar("Progress", 420, 38);
+    const auto middle = card.Column("Middle").Width(kMiddleWidth).Gap(8).Align(Side::Left);
+    ui->_taskDesc = middle.Label("Description").FontSize(28).Width(kMiddleWidth);
+    ui->_taskSlider = middle.ProgressBar("Progress", kMiddleWidth - 20, 38);
     const auto reward = card.Slot("Reward", 104);
     ui->_taskReward2 = GameUi::Icon(reward, "Icon", 84);
     ui->_taskReward2Num = reward.Number("Count").FontSize(26).Anchor(Side::BottomRight, -4, 2);
-    const auto buttons = card.Box("Buttons", 200, 100);
+    // The buttons keep within their place beside the reward, however long their word.
+    const auto buttons = card.Box("Buttons", kButtonsWidth, 100);
+    const auto fit = [](const UiNode& button) {
+        button.Scale(0.8f).Find("Label").MaxSize(kButtonsWidth / 0.8f - 70);
+        return button;
+    };
     const auto self = ui.Panel();
-    const auto claim = buttons.Button("Claim", "Dialogs/Messaging_Claim", [self] { self->Claim(); });
+    const auto claim = fit(buttons.Button("Claim", "Dialogs/Messaging_Claim", [self] { self->Claim(); }));
     ui->_btnClaim = claim;
     ui->_labelClaim = claim.Get<Label>();
-    const auto go = buttons.Button("Go", "Script/DailyTask_Go", [self] { self->Go(); }, ButtonStyle::Blue);
+    const auto go = fit(buttons.Button("Go", "Script/DailyTask_Go", [self] { self->Go(); }, ButtonStyle::Blue));
     ui->_btnGo = go;
     ui->_labelGo = go.Get<Label>();
-    const auto done = buttons.Button("Done", "TaskResult/Received", {}, ButtonStyle::Green);
+    const auto done = fit(buttons.Button("Done", "TaskResult/Received", {}, ButtonStyle::Green));
     GameUi::SetStyle(done.Get<Button>(), UIBtnType::Grey);
     ui->_goCompleted = done;
     ui->_labelCompleted = done.Get<Label>();
