@@ -209,6 +209,7 @@ protected:
             ExpectApart(labels);
             if (!kPicturesOverTextsToMend.contains(name))
                 ExpectUncovered(labels, panel->GetComponentsInChildren<Image>());
+            ExpectButtonsOnTheirSheet(panel);
             if (folder)
                 Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
         }
@@ -393,6 +394,29 @@ protected:
                               << " (" << picture->picture.Name() << ") over " << label->Object()->Path() << " ("
                               << label->GetText() << ") " << WhereWritten(label->GetText());
             }
+        }
+    }
+
+    // A button stands on the dialog's sheet that holds it, not half off its edge. The close button sits on the
+    // sheet's corner on purpose.
+    static void ExpectButtonsOnTheirSheet(const Ref<SceneObject>& panel) {
+        for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>()) {
+            const Ref<Widget> face = button->GetComponent<Widget>();
+            if (!face || !face->IsVisible() || ShownAlpha(face) < 0.5f || InMotion(face) ||
+                button->Object()->Name() == "Close")
+                continue;
+            Ref<Widget> sheet;
+            for (Ref<SceneObject> up = button->Object()->Parent(); up && !sheet; up = up->Parent())
+                if (up->Name() == "Sheet" && up->GetComponent<Image>())
+                    sheet = up->GetComponent<Widget>();
+            const Rect shown = ClippedByViews(face, face->ScreenRect());
+            if (!sheet || shown.Width() <= 1 || shown.Height() <= 1)
+                continue;
+            const Rect on = sheet->ScreenRect();
+            const Rect outside = shown.Union(on);
+            if (outside.Width() > on.Width() + 2 || outside.Height() > on.Height() + 2)
+                ADD_FAILURE() << "a button stands off its sheet at " << Screen::Width()
+                              << " pixels: " << button->Object()->Path();
         }
     }
 

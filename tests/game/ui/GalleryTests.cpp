@@ -387,3 +387,15 @@ TEST_F(Gallery, TextsThatPrintOverEachOtherOrUnderAPictureAreNamedUnlessHiddenBy
     ExpectUncovered({byTheView}, {poking});
     Destroy(stage.Object());
 }
+
+TEST_F(Gallery, AButtonThatHangsOffItsDialogsSheetIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const UiNode body = stage.Sheet("Sheet", "", {}, 700);
+    body.Button("OnIt", "Script/FreeExclamation");
+    const Ref<SceneObject> hanging = body.Button("Hanging", "Script/FreeExclamation").At(0, 240);
+    Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectButtonsOnTheirSheet(stage.Object()), "Stage/Sheet/Body/Hanging");
+    hanging->SetActive(false);
+    ExpectButtonsOnTheirSheet(stage.Object());
+    Destroy(stage.Object());
+}

@@ -18,6 +18,7 @@ REGISTER_PANEL(ThreeInOneGiftManager::PanelKey, UIPanel_ThreeInOneGift);
 namespace {
 
 constexpr float kRewardSize = 118;
+constexpr float kRewardGap = 8;
 
 } // namespace
 
@@ -27,10 +28,13 @@ RemoteGiftPanelBase::PackColumn RemoteGiftPanelBase::AddColumn(const UiNode& par
                                                                const std::string& titleTerm, int slots,
                                                                UiHandler<> buy) {
     PackColumn column;
-    const UiNode card = parent.Card(name).Size(380, 470).Padding(12, 12).Gap(8).Align(Side::Top);
-    card.Heading(titleTerm, "Title").FontSize(32).MaxSize(350, 50);
-    column.discount = card.Pill("Discount").Number("Value").FontSize(24).MaxSize(330);
-    const UiNode grid = card.Grid("Rewards", 2).Gap(8);
+    // Two rewards to a row, or three for a pack of more than four, so that the rows leave room for the button.
+    const int perRow = slots > 4 ? 3 : 2;
+    const float width = std::max(380.f, perRow * (kRewardSize + kRewardGap) + 40);
+    const UiNode card = parent.Card(name).Size(width, 470).Padding(12, 12).Gap(8).Align(Side::Top);
+    card.Heading(titleTerm, "Title").FontSize(32).MaxSize(width - 30, 50);
+    column.discount = card.Pill("Discount").Number("Value").FontSize(24).MaxSize(width - 50);
+    const UiNode grid = card.Grid("Rewards", perRow).Gap(kRewardGap);
     for (int i = 0; i < slots; ++i)
         column.slots.push_back(GameUi::RewardSlot(grid, Concat("Reward", i), kRewardSize));
     card.Spacer();

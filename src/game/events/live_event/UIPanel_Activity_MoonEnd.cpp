@@ -61,12 +61,15 @@ std::vector<GiftReward> TierGifts(const std::vector<ActivitySystem_Moon::PointsR
 
 void UIPanel_Activity_MoonEnd::Build(PanelBuilder<UIPanel_Activity_MoonEnd>& ui) {
     using Panel = UIPanel_Activity_MoonEnd;
-    const UiNode body = ui.Dialog("Event/End_Title", &Panel::ClickCloseBtn, Theme::kWideDialogWidth);
+    // Ten tiers of cells 124 wide stand side by side on the sheet, the bar as long as their row.
+    constexpr float kCellGap = 8;
+    constexpr float kLaneWidth = 124 * kTierCells + kCellGap * (kTierCells - 1);
+    const UiNode body = ui.Dialog("Event/End_Title", &Panel::ClickCloseBtn, kLaneWidth + 120);
     ui->lbl_BottomTitle = body.Text("", "BottomTitle");
     const UiNode lanes = body.Column("Lanes").Gap(12);
-    const UiNode freeRow = lanes.Row("FreeRow").Gap(12);
-    ui->progressSlider = lanes.ProgressBar("Bar", 136.0f * kTierCells + 12, 30);
-    const UiNode passRow = lanes.Row("PassRow").Gap(12);
+    const UiNode freeRow = lanes.Row("FreeRow").Gap(kCellGap);
+    ui->progressSlider = lanes.ProgressBar("Bar", kLaneWidth, 30);
+    const UiNode passRow = lanes.Row("PassRow").Gap(kCellGap);
     for (int i = 0; i < kTierCells; ++i) {
         ui->moonRewardItemArray.push_back(AddPart<UI_Activity_MoonRewardItem>(freeRow, Concat("Free", i)));
         ui->moonRewardItemArray.back()->RemoveLock();
