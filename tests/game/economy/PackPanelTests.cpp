@@ -72,3 +72,62 @@ TEST_F(PackPanelClosing, AnyOtherPackShrinksAway) {
         EXPECT_LT((at - m_restingAt).XY().Magnitude(), 2.f);
     }
 }
+
+namespace {
+
+class PackPanelSheet : public GameTest {
+protected:
+    PackPanelSheet() { Play("skip-tutorial"); }
+
+    Ref<GeneralPackPanel> Open(size_t rewards) {
+        static const char* const kNames[] = {"gems",         "Dreamflower_2", "Mystery_Egg_2", "Treasure_Chest_3",
+                                             "Fruit_Tree_2", "Bush_2"};
+        const auto pack = MakeShared<PremiumCurrencyPackDefinition>("", "0", 0.f);
+        for (size_t i = 0; i < rewards; ++i)
+            pack->RewardPackList.push_back({kNames[i], 1});
+        pack->NumberOfGems = 20;
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(
+            "Kivo/GeneralPackPanel", UIShowLayer::Popup,
+            [pack](Ref<Oxa::UI::UIBase> panel) {
+                panel.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_findTreasure, "Offer",
+                                                            "A tip that runs over a good part of the sheet", pack);
+            },
+            nullptr));
+        Play("wait 1.5");
+        Ref<GeneralPackPanel> panel;
+        EXPECT_TRUE(UIManager::Instance()->TryGetUI("Kivo/GeneralPackPanel", panel));
+        return panel;
+    }
+
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
+               inner.max.y <= outer.max.y + 1;
+    }
+};
+
+} // namespace
+
+// The sheet stands as wide as its rewards, one to five; more keep the sheet as built and wrap. Rewards and the buy
+// button stay on it, and the close button keeps to its top right corner.
+TEST_F(PackPanelSheet, TheSheetIsAsWideAsTheRewardsItShows) {
+    const std::pair<size_t, float> widths[] = {{1, 734}, {2, 875}, {3, 951}, {4, 1028}, {5, 1252}, {6, 1040}};
+    for (const auto& [rewards, width] : widths) {
+        SCOPED_TRACE(rewards);
+        const Ref<GeneralPackPanel> panel = Open(rewards);
+        ASSERT_TRUE(panel);
+        const UiNode sheet = UiNode(panel->Object()).Find("Container/Sheet");
+        EXPECT_FLOAT_EQ(sheet.Get<Widget>()->Width(), width);
+        const Rect on = sheet.Get<Widget>()->ScreenRect();
+        const auto slots = sheet.Find("Body/Well/Rewards").Object()->ChildList();
+        EXPECT_EQ(slots.size(), rewards);
+        for (SceneObject* slot : slots)
+            EXPECT_TRUE(Inside(slot->GetComponent<Widget>()->ScreenRect(), on)) << slot->Path();
+        EXPECT_TRUE(Inside(sheet.Find("Body/Spend").Get<Widget>()->ScreenRect(), on));
+        const Rect close = sheet.Find("Close").Get<Widget>()->ScreenRect();
+        EXPECT_LT(std::abs(close.Center().x - on.max.x), 0.12f * on.Width());
+        // A single reward's sheet has its own narrower button.
+        EXPECT_EQ(sheet.Find("Body/Spend").Get<Widget>()->Width() == 339, rewards == 1);
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
+}

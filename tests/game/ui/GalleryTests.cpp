@@ -125,6 +125,17 @@ void Gallery::ShowShopsAndOffers() {
             FogChestSystem::Instance()->FindConfig("nest")->PayDefinition(), true, TimeSpan::FromSeconds(9000));
     };
     Show(MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fillPackPanel, nullptr));
+    // A pack of a single reward stands on its narrow sheet.
+    const auto single = MakeShared<PremiumCurrencyPackDefinition>("", "0", 0.f);
+    single->RewardPackList = {{"Mystery_Egg_2", 1}};
+    single->NumberOfGems = 60;
+    Show(MakeShared<UIPanelDataBase>(
+        "Kivo/GeneralPackPanel", UIShowLayer::Popup,
+        [single](Ref<Oxa::UI::UIBase> panel) {
+            panel.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_crazyVoriv,
+                                                        Term("SceneUI/PremiumShop/PackCardTitle"), "", single);
+        },
+        nullptr));
     Def("Water_5")->dupeADNumber = 2;
     for (const bool forAnAd : {false, true})
         Show(MakeShared<UIPanelData_ProgressionDupeOffer>(forAnAd, glassCase, "Water_5"));

@@ -39,11 +39,23 @@ constexpr float kFlightEndSeconds = 0.15f;
 constexpr float kShrinkScale = 0.2f;
 constexpr float kShrinkSeconds = 0.2f;
 
+// The sheet is as wide as the rewards it shows, one to five; more wrap onto a second row of the sheet as built.
+constexpr float kBuiltSheetWidth = 1040;
+constexpr float kSheetWidthByRewards[] = {kBuiltSheetWidth, 734, 875, 951, 1028, 1252};
+// Of the wooden frame and the ribbon's ends beside the sheet.
+constexpr float kRibbonMargin = 140;
+// A single reward's narrow sheet has a smaller title, a narrower tip and a narrower button.
+constexpr float kSingleTitleSize = 36;
+constexpr float kSingleTipWidth = 495;
+constexpr float kSingleTipHeight = 92;
+constexpr float kSingleBuyWidth = 339;
+
 } // namespace
 
 void GeneralPackPanel::Build(PanelBuilder<GeneralPackPanel>& ui) {
     ui->SetCycleType(UICycleType::Destory);
-    const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, 1040);
+    const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, kBuiltSheetWidth);
+    ui->m_sheet = body.Up();
     ui->m_title = body.Find("Title");
     ui->m_offer = body.Text("", "Offer");
     const UiNode well = body.Well();
@@ -83,6 +95,21 @@ void GeneralPackPanel::SetDefinition(GeneralPackPanelType type, const std::strin
     m_timeLeft->Object()->Parent()->SetActive(isCountdown);
     ShowRewards();
     ShowPrice();
+    FitSheetToRewards();
+}
+
+void GeneralPackPanel::FitSheetToRewards() {
+    const size_t rewards = PremiumPackDef->RewardPackList.size();
+    const float width = rewards < std::size(kSheetWidthByRewards) ? kSheetWidthByRewards[rewards] : kBuiltSheetWidth;
+    // The close button keeps to the sheet's top right corner, and the sheet blocks presses as far as it reaches.
+    UiNode(m_sheet).Width(width);
+    UiNode(m_sheet).Find("Ribbon").MaxSize(width - kRibbonMargin);
+    if (rewards != 1)
+        return;
+    UiNode(m_title->Object()).FontSize(kSingleTitleSize);
+    UiNode(m_tip->Object()).MaxSize(kSingleTipWidth, kSingleTipHeight);
+    UiNode(m_storeButton).Width(kSingleBuyWidth);
+    UiNode(m_currencyPrice->Object()).Width(kSingleBuyWidth);
 }
 
 void GeneralPackPanel::ShowRewards() {

@@ -39,6 +39,7 @@ public:
 private:
     void ShowRewards();
     void ShowPrice();
+    void FitSheetToRewards();
     // The kind of the fog chest on offer, when that is sold for a currency of the game.
     Shared<FogChestConfigData> ChestSoldForCurrency() const;
 
@@ -47,6 +48,7 @@ private:
     Ref<DrawnObject> clickObj;
     std::optional<DateTime> m_endTime;
 
+    Ref<SceneObject> m_sheet;
     Ref<Label> m_title;
     Ref<Label> m_tip;
     Ref<Label> m_offer;
