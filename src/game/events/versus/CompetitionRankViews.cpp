@@ -555,7 +555,8 @@ void UI_Competition_TipContainer::Build(PanelBuilder<UI_Competition_TipContainer
                                          "matchContainer4",         "matchContainer5",        "matchContainer6",
                                          "matchContainer1_PKLevel", "matchContainer3_PKLevel"};
     for (int i = 0; i < 8; ++i)
-        ui->illustrations[i] = pictures.Image(kNames[i], Format("VersusTip_{0}", i + 1), 430);
+        // Each drawing is three wide by two high, and keeps within its place under the tip's title.
+        ui->illustrations[i] = pictures.Image(kNames[i], Format("VersusTip_{0}", i + 1)).Size(430, 287);
     ui->lbl_Body = sheet.Text("", "lbl_Body").FontSize(30);
     const UiNode buttons = sheet.Row("btnContainer").Gap(30);
     ui->btnContainer = buttons;

@@ -44,8 +44,13 @@ void UI_ADShop_Item::Build(PanelBuilder<UI_ADShop_Item>& ui) {
         button.Button("Main", "Script/RV_Watch", &UI_ADShop_Item::ClickBtn, ButtonStyle::Blue).MinSize(300, 0);
     ui->mainBtn = main;
     ui->btnLabel = main;
-    ui->adIcon = main.Image("AdIcon", "Icon_Ad", 44).Anchor(Side::Left, 18, 0);
-    ui->clockGO = main.Image("Clock", "Icon_Clock", 44).Anchor(Side::Left, 18, 0).Hidden();
+    // The video's mark, or the clock while the next watch waits, stands before the button's word.
+    ui->adIcon = main.Image("AdIcon", "Icon_Ad", 44);
+    ui->clockGO = main.Image("Clock", "Icon_Clock", 44).Hidden();
+    ui->adIcon->SetSiblingIndex(0);
+    ui->clockGO->SetSiblingIndex(1);
+    // The word shrinks so that the button keeps its width, clear of the badge on its corner.
+    main.Find("Label").MaxSize(170);
     ui->pipGO = button.Badge("Pip").Anchor(Side::TopRight, -6, -6).Hidden();
 }
 
