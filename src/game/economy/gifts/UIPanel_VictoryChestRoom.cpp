@@ -27,6 +27,9 @@ constexpr const char* kRoomTemplate = "Kivo/UIPanel_VictoryChestRoom";
 constexpr float kTimerSliderPrefillValue = 0.01f;
 constexpr float kIconScale = 1.1f;
 constexpr float kPunchStrength = 1.5f;
+// Within a chest's card, and the longest word of a button scaled to its row of actions.
+constexpr float kCardInside = 286;
+constexpr float kActionWord = 260;
 
 std::string TwoUnits(TimeSpan span) {
     return UIGlobal::GetFormatTime(span, 2);
@@ -79,7 +82,8 @@ void VictoryChestLook::ShowProgress(const VictoryChestVO& slot) {
 
 void Component_Kivo_VictoryChestRoom_ChestItem::Build(PanelBuilder<Component_Kivo_VictoryChestRoom_ChestItem>& ui) {
     const auto card = ui.Size(310, 520).Card("Slot").Gap(8).Padding(12);
-    ui->look.nameLabel = card.Heading("", "Name").FontSize(30).OneLine();
+    // Long names and words shrink to keep within the card, so that the cards stand apart and their buttons on them.
+    ui->look.nameLabel = card.Heading("", "Name").FontSize(30).OneLine().MaxSize(kCardInside);
     const auto stage = card.Box("Stage", 260, 220).OnClick(&Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed);
     stage.Image("Floor", "ChestRoom_Slot", 240);
     const UiNode icon = GameUi::Icon(stage, "Icon", 190);
@@ -96,10 +100,12 @@ void Component_Kivo_VictoryChestRoom_ChestItem::Build(PanelBuilder<Component_Kiv
                                    .Button("StartUnlock", "ScreenUI/ChestRoot/StartUnlock",
                                            &Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed)
                                    .Scale(0.85f);
+    UiNode(ui->startUnlockingButton).Find("Label").MaxSize(kActionWord);
     const UiNode cant = actions
                             .Button("CantUnlock", "ScreenUI/ChestRoot/CantUnlock",
                                     &Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed)
                             .Scale(0.85f);
+    cant.Find("Label").MaxSize(kActionWord);
     Ref<Widget>(cant)->SetGrey(true);
     ui->cantUnlockButton = cant;
     const UiNode buy =
@@ -107,6 +113,7 @@ void Component_Kivo_VictoryChestRoom_ChestItem::Build(PanelBuilder<Component_Kiv
     const Ref<PriceButton> price = buy;
     price->SetPrice("0", GameUi::CurrencyPicture(CurrencyID::Premium));
     price->SetCaption(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
+    UiNode(price->caption->Object()).MaxSize(kActionWord - 130);
     ui->buyButton = buy;
     ui->openNowLabel = price->caption->Object();
     ui->look.gemIcon = price->icon->Object();
@@ -114,6 +121,7 @@ void Component_Kivo_VictoryChestRoom_ChestItem::Build(PanelBuilder<Component_Kiv
     const UiNode collect =
         actions.Button("Collect", "Script/Chest_Room_Collect", &Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed)
             .Scale(0.85f);
+    collect.Find("Label").MaxSize(kActionWord);
     ui->collectButton = collect;
     ui->collectLabel = collect;
     const auto ad = card.Row("Ad").Gap(6);
@@ -292,12 +300,14 @@ void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::Build(
     const Ref<PriceButton> price = buy;
     price->SetPrice("0", GameUi::CurrencyPicture(CurrencyID::Premium));
     price->SetCaption(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
+    UiNode(price->caption->Object()).MaxSize(kActionWord - 130);
     ui->buyButton = buy;
     ui->openNowLabel = price->caption->Object();
     ui->look.gemIcon = price->icon->Object();
     ui->look.gemLabel = price->amount;
     const UiNode collect = actions.Button("Collect", "Script/Chest_Room_Collect",
                                           &Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::ButtonPressed);
+    collect.Find("Label").MaxSize(kActionWord);
     ui->collectButton = collect;
     ui->collectLabel = collect;
 }

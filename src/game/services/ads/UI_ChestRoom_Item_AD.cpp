@@ -25,7 +25,7 @@ void ShowSlotPart(const Ref<SceneObject>& object, bool shown) {
 
 void UI_ChestRoom_Item_AD::Build(PanelBuilder<UI_ChestRoom_Item_AD>& ui) {
     const auto card = ui.Size(310, 520).Card("Slot").Gap(8).Padding(12);
-    ui->chestTitleLabel = card.Heading("Obj/Name/Ad_Chest", "Name").FontSize(30).OneLine();
+    ui->chestTitleLabel = card.Heading("Obj/Name/Ad_Chest", "Name").FontSize(30).OneLine().MaxSize(286);
     const auto stage = card.Box("Stage", 260, 220).OnClick(&UI_ChestRoom_Item_AD::ClickDrawnObject);
     stage.Image("Floor", "ChestRoom_Slot", 240);
     ui->drawnObjectIcon = GameUi::Icon(stage, "Icon", 190);
@@ -50,7 +50,10 @@ void UI_ChestRoom_Item_AD::Build(PanelBuilder<UI_ChestRoom_Item_AD>& ui) {
                               .Scale(0.85f);
     ui->watchADBtn = button;
     ui->watchADBtnLabel = button;
-    ui->adIcon = button.Image("AdIcon", "Icon_Ad", 48).Anchor(Side::Left, -18, 0);
+    // The video's mark stands before the button's word, which shrinks to keep the button on its card.
+    ui->adIcon = button.Image("AdIcon", "Icon_Ad", 48);
+    ui->adIcon->SetAsFirstSibling();
+    button.Find("Label").MaxSize(210);
 }
 
 void UI_ChestRoom_Item_AD::OnEnable() {
