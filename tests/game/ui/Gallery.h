@@ -215,10 +215,8 @@ protected:
         }
     }
 
-    // Panels in which pictures still lie over texts: check marks and buttons over their neighbours' words, a greyed day
-    // over its count, glows and tip bubbles over titles, a treasure list over its heading. They are to be mended and
-    // then leave this list.
-    static inline const std::set<std::string> kPicturesOverTextsToMend = {"UIPanel_PremiumShop"};
+    // Panels in which pictures still lie over texts, to be mended and then to leave this list.
+    static inline const std::set<std::string> kPicturesOverTextsToMend = {};
 
     // Where the language's text tables write a text, as "file:row" (a header is row 1), for the fault's message.
     static std::string WhereWritten(const std::string& text) {

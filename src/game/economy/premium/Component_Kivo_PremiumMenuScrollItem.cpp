@@ -75,7 +75,8 @@ std::string ProductTitle(const Shared<PremiumCurrencyPackDefinition>& product) {
 
 void ProductCard::Build(PanelBuilder<ProductCard>& ui) {
     ui.AsColumn().Size(380, kHeight).Background("Theme_Card").Padding(18, 20).Gap(4).Align(Side::Top);
-    ui->m_productName = ui.Heading("", "Title").FontSize(38).Size(340, 52).OneLine();
+    // The title is drawn over the rays that turn behind the product's picture below it.
+    ui->m_productName = ui.Heading("", "Title").FontSize(38).Size(340, 52).OneLine().Depth(1);
     ui->m_picture = ui.Box("Picture", 220, 185);
     const UiNode gems = ui.Row("GemLine").Gap(8);
     gems.Image("Gem", "Icon_Gem", 46);
