@@ -49,7 +49,7 @@ wait 1
 expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press btn_Collect
 settle
-expect /area Level_Event_Moon
+expect /area Level_Event_MiniMoon
 tap-each Event_Moonstone 1
 tap-each Moon_Geode 1
 settle
