@@ -330,6 +330,11 @@ void UIManager::CloseAllUI(bool progressCB, bool isUseTween, Action<> closeAllCa
     RunOnHost(CloseAll(progressCB, isUseTween, std::move(closeAllCallBack)));
 }
 
+bool UIManager::IsAreaBeingLeft() {
+    const Ref<Game> game = Game::Instance();
+    return (game && game->IsSceneLoadPending()) || Game::isInLoadingScene();
+}
+
 Routine UIManager::CloseAll(bool progressCB, bool isUseTween, Action<> closeAllCallBack) {
     const std::string area = Game::CurrentLevelID();
     if (!_uiList.empty()) {
@@ -347,6 +352,10 @@ Routine UIManager::CloseAll(bool progressCB, bool isUseTween, Action<> closeAllC
     }
     if (progressCB)
         ProgressCallBack();
+    // A panel queued again now would open in the area being left and close with its scene unseen: it waits for the
+    // close-all of the area that the load brings.
+    if (IsAreaBeingLeft())
+        co_return;
     for (const auto& [key, action] : std::exchange(afterAllCloseAndwaitForShowUIQueueDic, {}))
         action();
 }

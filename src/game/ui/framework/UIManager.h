@@ -66,6 +66,8 @@ public:
 
     bool IsShowingUINow() const { return HasInShowingUI(); }
     bool HasUIShow() const { return HasUI(); }
+    // A scene load has been asked for or is under way.
+    static bool IsAreaBeingLeft();
     // Whether any panel is sliding in or out.
     bool IsAnimating() const;
 

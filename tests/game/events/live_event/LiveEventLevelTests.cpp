@@ -1,3 +1,4 @@
+#include "game/app/Game.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -422,4 +423,34 @@ TEST_F(LiveEventLevel, TheSpinChargesItsRisingPricesAndCollectingShowsEachDouble
     }
     EXPECT_EQ(dialogs, 3);
     EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
+}
+
+// Short of gems for a respin, the player goes to the gem shop and on into a level: the spin comes back there with the
+// marks and the price it had, instead of opening in the camp being left and closing with it unseen.
+TEST_F(LiveEventLevel, ASpinShortOfGemsComesBackInTheNextAreaWithItsMarks) {
+    if (Currencies::Premium() < 180)
+        Play("give gems " + ToText(180 - Currencies::Premium()));
+    const auto record = Record({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 75);
+    const auto panel =
+        Open<UIPanel_Activity_MoonDoubleReward>(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record));
+    ASSERT_TRUE(panel);
+    panel->ClickShuffleBtn();
+    const std::vector<bool> marks = panel->doublingVector;
+    const int gems = Currencies::Premium();
+    ASSERT_LT(gems, 20);
+    panel->ClickShuffleBtn();
+    EXPECT_EQ(Currencies::Premium(), gems);
+    Play("wait 1\npress Confirm\nwait 1");
+    EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
+
+    // A level is entered as its button does: the panels close, then the level loads.
+    UIManager::Instance()->CloseAllUI();
+    Game::Instance()->LoadLevel("Level_1_1");
+    Play("settle\nwait 1");
+    EXPECT_EQ(Game::CurrentLevelID(), "Level_1_1");
+    const auto back = Scenes::FindComponent<UIPanel_Activity_MoonDoubleReward>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->spinCount, 1);
+    EXPECT_EQ(back->doublingVector, marks);
+    EXPECT_EQ(back->purchaseCost, 20);
 }
