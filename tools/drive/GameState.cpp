@@ -11,6 +11,7 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
@@ -26,6 +27,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/records/player/SaveData_Event.h"
 #include "game/services/ads/AdManager.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/ui/framework/OxaUIBase.h"
@@ -150,6 +152,23 @@ Json DescribeAds() {
     return Json::Object({{"bottles", bottles}, {"bottle_progress", AdManager::BoatADProgressCount()}});
 }
 
+// The live event on the calendar, and the saved records of the events played, with what their end offers have shown.
+Json DescribeLiveEvent() {
+    const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
+    Json records = Json::Array();
+    for (const Shared<SaveData_Event>& record : ZoEventManager::UserEventData()) {
+        records.Push(Json::Object({{"id", record->m_eventId},
+                                   {"points", record->m_eventProgress},
+                                   {"tiers", ZoEventManager::ReachedTierIndex(*record)},
+                                   {"over", record->IsEventOver()},
+                                   {"end_offer_seen", record->m_hasUserSeenEventUpSellPopup},
+                                   {"spin_seen", record->m_hasUserSeenDoubleOffer}}));
+    }
+    return Json::Object({{"event", event ? event->LiveventRO().ID : ""},
+                         {"phase", event ? std::string(EnumName(event->GetEventState())) : ""},
+                         {"records", records}});
+}
+
 } // namespace
 
 Json DescribeGame(const Session& session) {
@@ -201,6 +220,7 @@ Json DescribeGame(const Session& session) {
                                            {"progress", hunt->CurrentProgressPoints()},
                                            {"gold_pass", hunt->BuyGoldPass},
                                            {"board", hunt->leaderBoardID}}));
+    state.Set("live_event", DescribeLiveEvent());
     state.Set("league_event", DescribeLeagueEvent());
     const auto tower = WonderLandManager::Instance();
     Json chests = Json::Array();
