@@ -270,7 +270,26 @@ void Gallery::ShowLeaguePanels() {
     for (const char* name : {"LeagueEvent_WishTimeup", "TargetSelect", "LeagueBattlePass", "League_EventPreview",
                              "LeagueActivityLevelPanel"})
         Show(name);
+    // The wish's gift panel with a running wish and the event's blocks, half of which the club has unlocked.
+    const auto wishLevel = league->eventLevelController;
+    wishLevel->nowEventWishTarget = "Obj/Chain/Water";
+    wishLevel->wishUITargetArray = {"Water_1", "Water_2", "Water_3"};
+    wishLevel->pointTimesArray = {5, 10, 15, 20, 25, 30, 35, 40};
+    const auto wishConfig = MakeShared<LeagueEventConfig>();
+    wishConfig->blocks = {
+        {"Obj/Chain/Water", "Obj/Chain/Hills"}, {"Obj/Chain/Bushes"}, {"Obj/Chain/Grass", "Obj/Chain/Mushrooms"}};
+    wishConfig->point = {100, 200, 300};
+    league->currentEventData = MakeShared<LeagueActivityData>();
+    league->currentEventData->nowEventConfig = wishConfig;
+    league->leagueActivityState = LeagueActivityState::InProgress;
+    league->SaveData_LeagueEventPoints = 350;
     Show("GiftOfWishWell", {"press Right", "press Right"});
+    league->currentEventData = nullptr;
+    league->leagueActivityState = LeagueActivityState::None;
+    league->SaveData_LeagueEventPoints = 0;
+    wishLevel->nowEventWishTarget.clear();
+    wishLevel->wishUITargetArray.clear();
+    wishLevel->pointTimesArray = {};
     Show(ModalDialogDefinition::Create("Kivo/LeagueActivityBaseRulePanel"), {});
     league->LeagueID.clear();
     league->leagueData_Myself = nullptr;

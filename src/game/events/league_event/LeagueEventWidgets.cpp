@@ -16,6 +16,7 @@
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -32,6 +33,8 @@ REGISTER_PANEL("Kivo/UIPanel_LeagueEvent_WishTimeup", UIPanel_LeagueEvent_WishTi
 REGISTER_PANEL("Kivo/UI_TargetSelect_Item", UI_TargetSelect_Item);
 REGISTER_PANEL("Kivo/UIPanel_TargetSelect", UIPanel_TargetSelect);
 REGISTER_PANEL("Kivo/UIPanel_GiftOfWishWell", UIPanel_GiftOfWishWell);
+REGISTER_PANEL("Kivo/UI_LevelAndScoreRate_Item", UI_LevelAndScoreRate_Item);
+REGISTER_PANEL("Kivo/UI_VorivTargetState_Item", UI_VorivTargetState_Item);
 REGISTER_PANEL("Kivo/UIPanel_LeagueEventShopWorldUI", UIPanel_LeagueEventShopWorldUI);
 REGISTER_PANEL("Kivo/LeagueActivityBaseRulePanel", LeagueActivityBaseRulePanel);
 REGISTER_PANEL("Kivo/UIPanel_LeagueBattlePassLevelSlot", UIPanel_LeagueBattlePassLevelSlot);
@@ -229,8 +232,9 @@ void UIPanel_CheckOrChangeTarget::Build(PanelBuilder<UIPanel_CheckOrChangeTarget
         [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_GiftOfWishWell", UIShowLayer::Popup); }, 70);
     ui->targetNameLabel = card.Heading("", "TargetName");
     const UiNode icons = card.Row("Icons").Gap(8);
-    for (int slot = 0; slot < 3; ++slot)
-        ui->drawnObjectIcons[slot] = GameUi::Icon(icons, Concat("Icon", slot + 1), 110);
+    ui->drawnObjectIcon1 = GameUi::Icon(icons, "Icon1", 110);
+    ui->drawnObjectIcon2 = GameUi::Icon(icons, "Icon2", 110);
+    ui->drawnObjectIcon3 = GameUi::Icon(icons, "Icon3", 110);
     ui->countDownLabel = card.Label("CountDown");
     const UiNode tips = card.Column("Tips").Gap(6);
     ui->tipsLabel = tips.Small("", "TipsText").Width(340);
@@ -253,11 +257,12 @@ void UIPanel_CheckOrChangeTarget::SetItemInfo(const std::vector<std::string>& na
     targetChangeBtnLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips11"));
     tipsLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips10"));
     targetNameLabel->SetText(ScriptLocalization::Get(controller->nowEventWishTarget));
-    for (int slot = 0; slot < 3; ++slot) {
-        if (slot < static_cast<int>(names.size()) && !names[slot].empty())
-            drawnObjectIcons[slot]->Show(names[slot]);
+    const Ref<Component_Kivo_DrawnObjectIcon> icons[] = {drawnObjectIcon1, drawnObjectIcon2, drawnObjectIcon3};
+    for (size_t slot = 0; slot < 3; ++slot) {
+        if (slot < names.size() && !names[slot].empty())
+            icons[slot]->Show(names[slot]);
         else
-            drawnObjectIcons[slot]->Clear();
+            icons[slot]->Clear();
     }
     isTipsOpen = true;
     tipsBtn->Turn(controller->isHighLight);
@@ -359,21 +364,22 @@ void UI_TargetSelect_Item::Build(PanelBuilder<UI_TargetSelect_Item>& ui) {
     const UiNode names = row.Column("Names").Align(Side::Left).Width(300);
     ui->targetTypeLabel = names.Small("", "TargetType");
     ui->targetLabel = names.Heading("", "Target");
-    for (int slot = 0; slot < 3; ++slot)
-        ui->drawnObjectIcons[slot] = GameUi::Icon(row, Concat("Icon", slot + 1), 130);
+    ui->drawnObjectIcon1 = GameUi::Icon(row, "Icon1", 130);
+    ui->drawnObjectIcon2 = GameUi::Icon(row, "Icon2", 130);
+    ui->drawnObjectIcon3 = GameUi::Icon(row, "Icon3", 130);
 }
 
 void UI_TargetSelect_Item::SetItemsInfo(const std::string& name1, const std::string& name2, const std::string& name3,
                                         const std::string& target) {
-    drawnObjectIcons[0]->Show(name1);
+    drawnObjectIcon1->Show(name1);
     if (!name2.empty())
-        drawnObjectIcons[1]->Show(name2);
+        drawnObjectIcon2->Show(name2);
     else
-        drawnObjectIcons[1]->Clear();
+        drawnObjectIcon2->Clear();
     if (!name3.empty())
-        drawnObjectIcons[2]->Show(name3);
+        drawnObjectIcon3->Show(name3);
     else
-        drawnObjectIcons[2]->Clear();
+        drawnObjectIcon3->Clear();
     targetTypeLabel->SetText(ScriptLocalization::Get("SceneUI/TumlinsBook/Voriv"));
     targetLabel->SetText(ScriptLocalization::Get(target));
 }
@@ -464,103 +470,147 @@ void UIPanel_TargetSelect::DestroyDCWW() {
 
 // --- Wish explanation ---
 
-std::vector<UIPanel_GiftOfWishWell::BlockRow> UIPanel_GiftOfWishWell::BlockRows(const std::vector<int>& points,
-                                                                                int blocks, int playerPoints) {
-    std::vector<BlockRow> rows;
-    int sum = 0;
-    for (int block = 0; block < blocks; ++block) {
-        const int required = block < static_cast<int>(points.size()) ? points[block] : 0;
-        sum += required;
-        rows.push_back({required, sum, playerPoints >= sum});
-    }
-    return rows;
+void UI_LevelAndScoreRate_Item::Build(PanelBuilder<UI_LevelAndScoreRate_Item>& ui) {
+    ui.Size(460, 44).AsRow().Gap(0);
+    ui->itemBg = ui.Layer("ItemBg").Background("Theme_Card", Theme::kSky.WithAlpha(0.25f)).Hidden();
+    ui->levelLabel = ui.Label("Level").Width(230).AlignText(TextAlign::Center);
+    ui->scoreRateLabel = ui.Label("ScoreRate").Width(230).AlignText(TextAlign::Center);
 }
 
-void UIPanel_GiftOfWishWell::Build(PanelBuilder<UIPanel_GiftOfWishWell>& ui) {
-    const UiNode body = ui.Dialog("SalonEvent/Tips14", &PopupUIBase::ClickCloseBtnEvent, 1200);
-    const UiNode stack = body.Box("Pages").FillWidth().Height(720);
-
-    const UiNode rate = stack.Layer("ScoreRate").AsColumn().Gap(10);
-    rate.Text("SalonEvent/Tips23");
-    const UiNode head = rate.Row("Head").Gap(20);
-    head.Small("SceneUI/TumlinsBook/Voriv");
-    ui->itemNameLabel = head.Heading("", "ItemName");
-    const UiNode icons = rate.Row("Icons").Gap(12);
-    for (int slot = 0; slot < 3; ++slot)
-        ui->drawnIconContainers[slot] = GameUi::Icon(icons, Concat("Icon", slot + 1), 120);
-    const UiNode time = rate.Row("Time").Gap(12);
-    time.Small("Script/StarterPack_TimeLeft");
-    ui->countDownLabel = time.Label("CountDown");
-    const UiNode titles = rate.Row("Titles").Gap(200);
-    titles.Small("SalonEvent/Tips25");
-    titles.Small("SalonEvent/Tips24");
-    ui->rateList = rate.ScrollColumn("Rates", 260).Gap(4);
-    rate.Small("SalonEvent/Tips26").Width(1000);
-    const UiNode rateNav = rate.Row("Nav").Gap(20);
-    rateNav.Button("Right", "SalonEvent/Tips18", [panel = ui.Panel()] { panel->ShowPage(1); }, ButtonStyle::Orange);
-    ui->pages[0] = rate;
-
-    const UiNode progress = stack.Layer("TargetProgress").AsColumn().Gap(10);
-    progress.Text("SalonEvent/Tips15");
-    progress.Small("SalonEvent/Tips16");
-    const UiNode columns = progress.Row("Columns").Gap(200);
-    columns.Small("SalonEvent/Tips17");
-    columns.Small("SalonEvent/Tips18");
-    ui->targetList = progress.ScrollColumn("Targets", 330).Gap(6);
-    ui->progressSlider = progress.ProgressBar("Progress", 900, 44);
-    ui->progressLabel = ui->progressSlider->label;
-    const UiNode progressNav = progress.Row("Nav").Gap(20);
-    progressNav.Button("Left", "SalonEvent/Tips17", [panel = ui.Panel()] { panel->ShowPage(0); }, ButtonStyle::Orange);
-    progressNav.Button("Right", "SalonEvent/Tips18", [panel = ui.Panel()] { panel->ShowPage(2); }, ButtonStyle::Orange);
-    ui->pages[1] = progress;
-
-    const UiNode description = stack.Layer("TargetDescription").AsColumn().Gap(14);
-    description.Heading("SalonEvent/Tips19");
-    description.Text("SalonEvent/Tips20").Width(1000);
-    description.Heading("SalonEvent/Tips21");
-    description.Text("SalonEvent/Tips22").Width(1000);
-    description.Button("Left", "SalonEvent/Tips17", [panel = ui.Panel()] { panel->ShowPage(1); }, ButtonStyle::Orange);
-    ui->pages[2] = description;
+void UI_LevelAndScoreRate_Item::SetItemInfo(int itemLevel, int scoreRate) {
+    levelLabel->SetText(std::to_string(itemLevel));
+    scoreRateLabel->SetText(std::to_string(scoreRate));
 }
 
-void UIPanel_GiftOfWishWell::OnShowBegin() {
-    ShowPage(0);
-    RefreshScoreRate();
-    RefreshTargetProgress();
+void UIPanel_ScoreRate::Build(PanelBuilder<UIPanel_ScoreRate>& ui) {
+    ui.AsColumn().Gap(12);
+    ui->topLabel = ui.Text("SalonEvent/Tips23", "TopLabel");
+    const UiNode halves = ui.Row("Halves").Gap(30).Align(Side::Top);
+
+    const UiNode left = halves.Card("Left").Width(420).Gap(10);
+    ui->leftTitleLabel = left.Small("SceneUI/TumlinsBook/Voriv", "LeftTitle");
+    ui->itemNameLabel = left.Heading("", "ItemName");
+    const UiNode icons = left.Row("Icons").Gap(10);
+    ui->drawnIconContainer1 = GameUi::Icon(icons, "DrawnIconContainer1", 120);
+    ui->drawnIconContainer2 = GameUi::Icon(icons, "DrawnIconContainer2", 120);
+    ui->drawnIconContainer3 = GameUi::Icon(icons, "DrawnIconContainer3", 120);
+    const UiNode time = left.Row("Time").Gap(12);
+    ui->remainingTimeLabel = time.Small("Script/StarterPack_TimeLeft", "RemainingTime");
+    ui->countDownLabel = time.Countdown("CountDown");
+
+    const UiNode right = halves.Card("Right").Width(500).Gap(8);
+    ui->rightTitleLabel = right.Heading("SalonEvent/Tips24", "RightTitle");
+    const UiNode titles = right.Row("Titles").Gap(0);
+    ui->itemLevelLabel = titles.Small("SalonEvent/Tips25", "ItemLevel").Width(230).AlignText(TextAlign::Center);
+    ui->scoreRateLabel = titles.Small("SalonEvent/Tips24", "ScoreRate").Width(230).AlignText(TextAlign::Center);
+    ui->scrollView = right.ScrollColumn("ScrollView", 360).Gap(0);
+
+    ui->bottomLabel = ui.Small("SalonEvent/Tips26", "BottomLabel").Width(950);
+    ui.IconButton("Right", "Icon_Back", &UIPanel_ScoreRate::ClickSwitchRight, 80).Rotate(180).Anchor(Side::Right, 0, 0);
 }
 
-void UIPanel_GiftOfWishWell::ShowPage(int page) {
-    for (int other = 0; other < 3; ++other)
-        pages[other]->SetActive(other == page);
-}
-
-void UIPanel_GiftOfWishWell::RefreshScoreRate() {
+void UIPanel_ScoreRate::RefreshInfo() {
     const auto controller = Controller();
-    itemNameLabel->SetText(ScriptLocalization::Get(controller->nowEventWishTarget));
+    showName = controller->nowEventWishTarget;
     const std::vector<std::string>& names = controller->wishUITargetArray;
-    for (int slot = 0; slot < 3; ++slot) {
-        const int entry = 2 - slot;
-        if (entry < static_cast<int>(names.size()))
-            drawnIconContainers[slot]->Show(names[entry]);
-        else
-            drawnIconContainers[slot]->Clear();
-    }
+    const auto entry = [&names](size_t index) { return index < names.size() ? names[index] : std::string(); };
+    drawnObjectName1 = entry(2);
+    drawnObjectName2 = entry(1);
+    drawnObjectName3 = entry(0);
     endTime = controller->leagueEventNextRefreshWishWellTimer
                   ? controller->leagueEventNextRefreshWishWellTimer->DeadTime
                   : TimeSystem::ServerDateTimeOffsetNow();
-    rateList->DestroyChildren();
-    const UiNode list(rateList);
-    for (int level = 0; level < static_cast<int>(controller->pointTimesArray.size()); ++level) {
-        const UiNode row = list.Row(Concat("Rate", level + 1)).Gap(260).Padding(20, 4);
-        if (level % 2 == 1)
-            row.Background("Theme_Card", Theme::kSky.WithAlpha(0.25f));
-        row.Label("Level", std::to_string(level + 1));
-        row.Label("Rate", std::to_string(controller->pointTimesArray[level]));
+    itemNameLabel->SetText(ScriptLocalization::Get(showName));
+    const std::pair<Ref<Component_Kivo_DrawnObjectIcon>, const std::string*> icons[] = {
+        {drawnIconContainer1, &drawnObjectName1},
+        {drawnIconContainer2, &drawnObjectName2},
+        {drawnIconContainer3, &drawnObjectName3}};
+    for (const auto& [icon, name] : icons) {
+        if (name->empty())
+            icon->Clear();
+        else
+            icon->Show(*name);
     }
+    for (const Ref<UI_LevelAndScoreRate_Item>& row : levelAndScoreRateList)
+        UIPoolManager::UnSpawn(UI_LevelAndScoreRate_Item::kTemplate, row->Object());
+    levelAndScoreRateList.clear();
+    for (size_t i = 0; i < controller->pointTimesArray.size(); ++i) {
+        const Ref<SceneObject> object = UIPoolManager::Spawn(UI_LevelAndScoreRate_Item::kTemplate, scrollView);
+        const Ref<UI_LevelAndScoreRate_Item> row = object->GetComponent<UI_LevelAndScoreRate_Item>();
+        object->SetName(Concat("Rate", i + 1));
+        row->SetItemInfo(static_cast<int>(i) + 1, controller->pointTimesArray[i]);
+        row->itemBg->SetActive(i % 2 == 1);
+        levelAndScoreRateList.push_back(row);
+    }
+    timer = 1;
+    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(endTime)));
 }
 
-void UIPanel_GiftOfWishWell::RefreshTargetProgress() {
-    targetList->DestroyChildren();
+void UIPanel_ScoreRate::Update() {
+    timer += Time::Delta();
+    if (timer <= 1)
+        return;
+    timer -= 1;
+    timeSpan = LeftUntil(endTime);
+    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(timeSpan));
+}
+
+void UIPanel_ScoreRate::ClickSwitchRight() {
+    if (switchRightCB)
+        switchRightCB();
+}
+
+void UI_VorivTargetState_Item::Build(PanelBuilder<UI_VorivTargetState_Item>& ui) {
+    ui.Size(920, 52).AsRow().Gap(0);
+    ui->targetStateBg = ui.Layer("TargetStateBg").Background("Theme_Card", Theme::kSky.WithAlpha(0.25f)).Hidden();
+    ui->unlockRequiredLabel = ui.Label("UnlockRequired").Width(200).AlignText(TextAlign::Center);
+    const auto target = [&ui](int slot, Ref<Label>& label, Ref<SceneObject>& check, Ref<SceneObject>& lock) {
+        const UiNode cell = ui.Row(Concat("Target", slot)).Width(360).Gap(10);
+        label = cell.Label(Concat("VorivTarget", slot)).Width(290).OneLine();
+        check = cell.Image(Concat("CheckMark", slot), "Icon_Check", 44);
+        lock = cell.Image(Concat("Lock", slot), "Icon_Lock", 44);
+    };
+    target(1, ui->vorivTargetLabel1, ui->checkMark1, ui->lock1);
+    target(2, ui->vorivTargetLabel2, ui->checkMark2, ui->lock2);
+}
+
+void UI_VorivTargetState_Item::SetItemInfo(int required, const std::string& vorivTarget1,
+                                           const std::string& vorivTarget2, int pointSum) {
+    unlockRequiredLabel->SetText(std::to_string(required));
+    vorivTargetLabel1->SetText(ScriptLocalization::Get(vorivTarget1));
+    vorivTargetLabel2->SetText(vorivTarget2 == kNoTarget ? vorivTarget2 : ScriptLocalization::Get(vorivTarget2));
+    SetLockState(pointSum, vorivTarget2);
+}
+
+void UI_VorivTargetState_Item::SetLockState(int pointSum, const std::string& vorivTarget2) {
+    const bool locked = LeagueSystem::Instance()->SaveData_LeagueEventPoints < pointSum;
+    lock1->SetActive(locked);
+    checkMark1->SetActive(!locked);
+    const bool second = vorivTarget2 != kNoTarget;
+    lock2->SetActive(second && locked);
+    checkMark2->SetActive(second && !locked);
+}
+
+void UIPanel_TargetProgress::Build(PanelBuilder<UIPanel_TargetProgress>& ui) {
+    ui.AsColumn().Gap(10);
+    ui->topLabel = ui.Text("SalonEvent/Tips15", "TopLabel");
+    ui->midLabel = ui.Small("SalonEvent/Tips16", "MidLabel");
+    const UiNode columns = ui.Row("Columns").Gap(0);
+    ui->leftLabel = columns.Small("SalonEvent/Tips17", "LeftLabel").Width(200).AlignText(TextAlign::Center);
+    ui->rightLabel = columns.Small("SalonEvent/Tips18", "RightLabel").Width(720).AlignText(TextAlign::Center);
+    ui->scrollView = ui.ScrollColumn("ScrollView", 360).Gap(0);
+    ui->progressSlider = ui.ProgressBar("Progress", 860, 44);
+    ui->progressLabel = ui->progressSlider->label;
+    ui.IconButton("Left", "Icon_Back", &UIPanel_TargetProgress::ClickSwitchLeft, 80).Anchor(Side::Left, 0, 0);
+    ui.IconButton("Right", "Icon_Back", &UIPanel_TargetProgress::ClickSwitchRight, 80)
+        .Rotate(180)
+        .Anchor(Side::Right, 0, 0);
+}
+
+void UIPanel_TargetProgress::RefreshInfo() {
+    for (const Ref<UI_VorivTargetState_Item>& row : vorivTargetStateList)
+        UIPoolManager::UnSpawn(UI_VorivTargetState_Item::kTemplate, row->Object());
+    vorivTargetStateList.clear();
     const auto league = LeagueSystem::Instance();
     using State = LeagueActivityState;
     Shared<LeagueActivityData> data;
@@ -572,25 +622,25 @@ void UIPanel_GiftOfWishWell::RefreshTargetProgress() {
     const auto config = data ? data->nowEventConfig : nullptr;
     if (!config)
         return;
-    const int points = league->SaveData_LeagueEventPoints;
-    const std::vector<BlockRow> rows = BlockRows(config->point, static_cast<int>(config->blocks.size()), points);
-    const UiNode list(targetList);
-    for (size_t block = 0; block < rows.size(); ++block) {
-        const UiNode row = list.Row(Concat("Block", block + 1)).Gap(24).Padding(20, 4);
-        if (block % 2 == 1)
-            row.Background("Theme_Card", Theme::kSky.WithAlpha(0.25f));
-        row.Label("Required", std::to_string(rows[block].required)).Width(160);
-        const std::vector<std::string>& keys = config->blocks[block];
-        for (size_t key = 0; key < 2; ++key) {
-            const bool shown = key < keys.size();
-            row.Label(Concat("Target", key + 1), shown ? ScriptLocalization::Get(keys[key]) : " ").Width(300);
-            if (shown)
-                row.Image(Concat("State", key + 1), rows[block].unlocked ? "Icon_Check" : "Icon_Lock", 48);
-        }
+    int sum = 0;
+    for (size_t j = 0; j < config->blocks.size(); ++j) {
+        const std::vector<std::string>& keys = config->blocks[j];
+        const int required = j < config->point.size() ? config->point[j] : 0;
+        sum += required;
+        const Ref<SceneObject> object = UIPoolManager::Spawn(UI_VorivTargetState_Item::kTemplate, scrollView);
+        const Ref<UI_VorivTargetState_Item> row = object->GetComponent<UI_VorivTargetState_Item>();
+        object->SetName(Concat("Block", j + 1));
+        row->SetItemInfo(required, keys.empty() ? std::string() : keys[0],
+                         keys.size() > 1 ? keys[1] : std::string(UI_VorivTargetState_Item::kNoTarget), sum);
+        row->targetStateBg->SetActive(j % 2 == 1);
+        vorivTargetStateList.push_back(row);
     }
-    const int total = rows.empty() ? 0 : rows.back().sum;
+    int total = 0;
+    for (const int point : config->point)
+        total += point;
     if (total <= 0)
         return;
+    const int points = league->SaveData_LeagueEventPoints;
     if (points > total) {
         progressSlider->SetValue(1);
         progressLabel->SetText(Format("{0}+/{0}", total));
@@ -600,12 +650,72 @@ void UIPanel_GiftOfWishWell::RefreshTargetProgress() {
     }
 }
 
-void UIPanel_GiftOfWishWell::Update() {
-    timer += Time::Delta();
-    if (timer <= 1)
-        return;
-    timer -= 1;
-    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(endTime)));
+void UIPanel_TargetProgress::ClickSwitchRight() {
+    if (switchRightCB)
+        switchRightCB();
+}
+
+void UIPanel_TargetProgress::ClickSwitchLeft() {
+    if (switchLeftCB)
+        switchLeftCB();
+}
+
+void UIPanel_TargetDescription::Build(PanelBuilder<UIPanel_TargetDescription>& ui) {
+    ui.AsColumn().Gap(14);
+    ui->topLabel1 = ui.Heading("SalonEvent/Tips19", "TopLabel1");
+    ui->topLabel2 = ui.Text("SalonEvent/Tips20", "TopLabel2").Width(960);
+    ui->midLabel1 = ui.Heading("SalonEvent/Tips21", "MidLabel1");
+    ui->midLabel2 = ui.Text("SalonEvent/Tips22", "MidLabel2").Width(960);
+    ui.IconButton("Left", "Icon_Back", &UIPanel_TargetDescription::ClickSwitchLeft, 80).Anchor(Side::Left, 0, 0);
+}
+
+void UIPanel_TargetDescription::RefreshInfo() {
+    topLabel1->SetText(ScriptLocalization::Get("SalonEvent/Tips19"));
+    topLabel2->SetText(ScriptLocalization::Get("SalonEvent/Tips20"));
+    midLabel1->SetText(ScriptLocalization::Get("SalonEvent/Tips21"));
+    midLabel2->SetText(ScriptLocalization::Get("SalonEvent/Tips22"));
+}
+
+void UIPanel_TargetDescription::ClickSwitchLeft() {
+    if (switchCB)
+        switchCB();
+}
+
+void UIPanel_GiftOfWishWell::Build(PanelBuilder<UIPanel_GiftOfWishWell>& ui) {
+    const UiNode body = ui.TitledDialog(&UIPanel_GiftOfWishWell::ClosePanel, 1240);
+    ui->titleLabel = ui.Find("Title");
+    ui->closeBtn = ui.Find("Close");
+    const UiNode pages = body.Box("Pages").Size(1160, 640);
+    ui->uIPanel_ScoreRate = AddPart<UIPanel_ScoreRate>(pages, "UIPanel_ScoreRate");
+    ui->uIPanel_TargetProgress = AddPart<UIPanel_TargetProgress>(pages, "UIPanel_TargetProgress");
+    ui->uIPanel_TargetDescription = AddPart<UIPanel_TargetDescription>(pages, "UIPanel_TargetDescription");
+}
+
+void UIPanel_GiftOfWishWell::OnShowBegin() {
+    const Ref<SceneObject> scoreRate = uIPanel_ScoreRate->Object();
+    const Ref<SceneObject> targetProgress = uIPanel_TargetProgress->Object();
+    const Ref<SceneObject> targetDescription = uIPanel_TargetDescription->Object();
+    scoreRate->SetActive(true);
+    targetProgress->SetActive(false);
+    targetDescription->SetActive(false);
+    uIPanel_ScoreRate->RefreshInfo();
+    uIPanel_TargetProgress->RefreshInfo();
+    uIPanel_TargetDescription->RefreshInfo();
+    titleLabel->SetText(ScriptLocalization::Get("SalonEvent/Tips14"));
+    const auto turn = [](Ref<SceneObject> from, Ref<SceneObject> to) {
+        return [from, to] {
+            to->SetActive(true);
+            from->SetActive(false);
+        };
+    };
+    uIPanel_ScoreRate->switchRightCB = turn(scoreRate, targetProgress);
+    uIPanel_TargetProgress->switchRightCB = turn(targetProgress, targetDescription);
+    uIPanel_TargetProgress->switchLeftCB = turn(targetProgress, scoreRate);
+    uIPanel_TargetDescription->switchCB = turn(targetDescription, targetProgress);
+}
+
+void UIPanel_GiftOfWishWell::ClosePanel() {
+    UIManager::Instance()->CloseUIPanel(this);
 }
 
 // --- Event shop ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIBase.h"
 
 class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
@@ -64,7 +65,9 @@ public:
     Ref<Label> targetChangeBtnLabel;
     Ref<Label> tipsLabel;
     Ref<Label> countDownLabel;
-    std::array<Ref<Component_Kivo_DrawnObjectIcon>, 3> drawnObjectIcons;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon1;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon2;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon3;
     Ref<ToggleButton> tipsBtn;
     Ref<SceneObject> tips;
     bool isTipsOpen = true;
@@ -99,7 +102,9 @@ public:
 
     Ref<Label> targetTypeLabel;
     Ref<Label> targetLabel;
-    std::array<Ref<Component_Kivo_DrawnObjectIcon>, 3> drawnObjectIcons;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon1;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon2;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon3;
     Ref<SceneObject> frame;
     Action<> selectCB;
 };
@@ -132,33 +137,121 @@ private:
     void Confirm(int row);
 };
 
-// Explains the wish: the points per level of the target, the targets that the event's points unlock, and how it works.
+// One level of the wish target with its multiplier; every other row on a background.
+class UI_LevelAndScoreRate_Item : public UIBase {
+public:
+    static constexpr char kTemplate[] = "Kivo/UI_LevelAndScoreRate_Item";
+    static void Build(PanelBuilder<UI_LevelAndScoreRate_Item>& ui);
+    void SetItemInfo(int itemLevel, int scoreRate);
+
+    Ref<Label> levelLabel;
+    Ref<Label> scoreRateLabel;
+    Ref<SceneObject> itemBg;
+};
+
+// The wish's first page: the running target, its objects, the time left and the points per object level.
+class UIPanel_ScoreRate : public UIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_ScoreRate>& ui);
+    void Update() override;
+    void RefreshInfo();
+    void ClickSwitchRight();
+    void SwitchRightCB(Action<> action) { switchRightCB = std::move(action); }
+
+    Ref<Label> topLabel;
+    Ref<Label> bottomLabel;
+    Ref<Label> rightTitleLabel;
+    Ref<Label> leftTitleLabel;
+    Ref<Label> itemNameLabel;
+    Ref<Label> remainingTimeLabel;
+    Ref<Label> countDownLabel;
+    Ref<Label> itemLevelLabel;
+    Ref<Label> scoreRateLabel;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnIconContainer1;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnIconContainer2;
+    Ref<Component_Kivo_DrawnObjectIcon> drawnIconContainer3;
+    Ref<SceneObject> scrollView;
+    Action<> switchRightCB;
+    std::vector<Ref<UI_LevelAndScoreRate_Item>> levelAndScoreRateList;
+    std::string drawnObjectName1;
+    std::string drawnObjectName2;
+    std::string drawnObjectName3;
+    std::string showName;
+    float timer = 1;
+    TimeSpan timeSpan;
+    DateTimeOffset endTime;
+};
+
+// One block of merge targets: the event points that unlock it and its one or two chains, each locked or checked.
+class UI_VorivTargetState_Item : public UIBase {
+public:
+    static constexpr char kTemplate[] = "Kivo/UI_VorivTargetState_Item";
+    // The second chain of a block that has only one.
+    static constexpr char kNoTarget[] = " ";
+    static void Build(PanelBuilder<UI_VorivTargetState_Item>& ui);
+    void SetItemInfo(int required, const std::string& vorivTarget1, const std::string& vorivTarget2, int pointSum);
+    // Locked while the league's event points are below the running sum.
+    void SetLockState(int pointSum, const std::string& vorivTarget2);
+
+    Ref<SceneObject> targetStateBg;
+    Ref<Label> unlockRequiredLabel;
+    Ref<Label> vorivTargetLabel1;
+    Ref<SceneObject> checkMark1;
+    Ref<SceneObject> lock1;
+    Ref<Label> vorivTargetLabel2;
+    Ref<SceneObject> checkMark2;
+    Ref<SceneObject> lock2;
+};
+
+// The wish's second page: the event's target blocks and the league's progress towards them.
+class UIPanel_TargetProgress : public UIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_TargetProgress>& ui);
+    void RefreshInfo();
+    void ClickSwitchRight();
+    void ClickSwitchLeft();
+    void SwitchRightCB(Action<> action) { switchRightCB = std::move(action); }
+    void SwitchLeftCB(Action<> action) { switchLeftCB = std::move(action); }
+
+    Ref<Label> topLabel;
+    Ref<Label> midLabel;
+    Ref<Label> leftLabel;
+    Ref<Label> rightLabel;
+    Ref<Label> progressLabel;
+    Ref<Slider> progressSlider;
+    Ref<SceneObject> scrollView;
+    std::vector<Ref<UI_VorivTargetState_Item>> vorivTargetStateList;
+    Action<> switchRightCB;
+    Action<> switchLeftCB;
+};
+
+// The wish's third page: four lines on how coins and pandas work.
+class UIPanel_TargetDescription : public UIBase {
+public:
+    static void Build(PanelBuilder<UIPanel_TargetDescription>& ui);
+    void RefreshInfo();
+    void ClickSwitchLeft();
+    void SwitchLeftCB(Action<> action) { switchCB = std::move(action); }
+
+    Ref<Label> topLabel1;
+    Ref<Label> topLabel2;
+    Ref<Label> midLabel1;
+    Ref<Label> midLabel2;
+    Action<> switchCB;
+};
+
+// Explains the wish on three pages turned by arrows: score rate, target progress, description.
 class UIPanel_GiftOfWishWell : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_GiftOfWishWell>& ui);
     void OnShowBegin() override;
-    void Update() override;
-    void ShowPage(int page);
-    void RefreshScoreRate();
-    void RefreshTargetProgress();
-    // The running sums of the blocks, and whether the points reach each.
-    struct BlockRow {
-        int required = 0;
-        int sum = 0;
-        bool unlocked = false;
-    };
-    static std::vector<BlockRow> BlockRows(const std::vector<int>& points, int blocks, int playerPoints);
+    void ClosePanel();
 
-    std::array<Ref<SceneObject>, 3> pages;
-    Ref<Label> itemNameLabel;
-    Ref<Label> countDownLabel;
-    std::array<Ref<Component_Kivo_DrawnObjectIcon>, 3> drawnIconContainers;
-    Ref<SceneObject> rateList;
-    Ref<SceneObject> targetList;
-    Ref<Slider> progressSlider;
-    Ref<Label> progressLabel;
-    DateTimeOffset endTime;
-    float timer = 1;
+    Ref<Button> closeBtn;
+    Ref<Label> titleLabel;
+    Ref<UIPanel_ScoreRate> uIPanel_ScoreRate;
+    Ref<UIPanel_TargetProgress> uIPanel_TargetProgress;
+    Ref<UIPanel_TargetDescription> uIPanel_TargetDescription;
 };
 
 // Offers the running wish's shop item over the goblin shop.

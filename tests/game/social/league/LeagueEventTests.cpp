@@ -1,10 +1,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
+#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
@@ -170,11 +172,6 @@ TEST(LeagueEventPanels, TheTabsLadderScoresAndBlocksCountAsTheRulesSay) {
     EXPECT_EQ(LeagueEventWidgets::GroupedScore(1234567), "1,234,567");
     EXPECT_EQ(LeagueEventWidgets::GroupedScore(999), "999");
     EXPECT_EQ(LeagueEventWidgets::GroupedScore(1000), "1,000");
-    const auto rows = UIPanel_GiftOfWishWell::BlockRows({100, 200, 300}, 3, 250);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].sum, 300);
-    EXPECT_TRUE(rows[0].unlocked);
-    EXPECT_FALSE(rows[1].unlocked);
 }
 
 class LeagueEventSchedule : public GameTest {};
@@ -298,6 +295,89 @@ TEST_F(LeagueEventWishEnd, TheEndedPanelShowsTheWishsPoints) {
     EXPECT_EQ(shownPoints(), Concat(label, 12));
     EXPECT_EQ(record.LeagueEvent_wishPointCount, 0);
 
+    CloseLeagueEvent();
+}
+
+// The wish's gift panel: points per level on its first page, the target blocks and the league's progress on its
+// second, turned by its arrows.
+class LeagueEventGiftPanel : public GameTest {};
+
+TEST_F(LeagueEventGiftPanel, PagesShowTheRatesTheBlocksAndTheLeaguesProgress) {
+    Play("skip-tutorial\nsettle");
+    OpenLeagueEventIn("Level_Event_Salon");
+    const auto league = LeagueSystem::Instance();
+    const auto config = MakeShared<LeagueEventConfig>();
+    config->blocks = {
+        {"Obj/Chain/Water", "Obj/Chain/Hills"}, {"Obj/Chain/Bushes"}, {"Obj/Chain/Grass", "Obj/Chain/Mushrooms"}};
+    config->point = {100, 200, 300};
+    league->currentEventData = MakeShared<LeagueActivityData>();
+    league->currentEventData->nowEventConfig = config;
+    league->leagueActivityState = LeagueActivityState::InProgress;
+    league->eventLevelController->pointTimesArray = {1, 2, 3, 4, 5, 6, 7, 8};
+
+    const struct {
+        int points;
+        std::string label;
+        float slider;
+        bool unlocked[3];
+    } cases[] = {{250, "250/600", 250.f / 600, {true, false, false}},
+                 {600, "600/600", 1, {true, true, true}},
+                 {700, "600+/600", 1, {true, true, true}},
+                 {0, "0/600", 0, {false, false, false}}};
+    for (const auto& c : cases) {
+        league->SaveData_LeagueEventPoints = c.points;
+        UIManager::Instance()->OpenUIPanel(Consts::UIPanel_GiftOfWishWell, UIShowLayer::Popup);
+        Play("settle");
+        const Ref<UIPanel_GiftOfWishWell> panel = Scenes::FindComponent<UIPanel_GiftOfWishWell>();
+        ASSERT_TRUE(panel) << c.points;
+        EXPECT_EQ(panel->titleLabel->GetText(), ScriptLocalization::Get("SalonEvent/Tips14"));
+
+        const UIPanel_ScoreRate& rates = *panel->uIPanel_ScoreRate;
+        EXPECT_TRUE(rates.Object()->IsActiveInHierarchy());
+        ASSERT_EQ(rates.levelAndScoreRateList.size(), 8u);
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(rates.levelAndScoreRateList[i]->levelLabel->GetText(), std::to_string(i + 1));
+            EXPECT_EQ(rates.levelAndScoreRateList[i]->scoreRateLabel->GetText(), std::to_string(i + 1));
+            EXPECT_EQ(rates.levelAndScoreRateList[i]->itemBg->IsActiveSelf(), i % 2 == 1) << i;
+        }
+
+        const UIPanel_TargetProgress& targets = *panel->uIPanel_TargetProgress;
+        EXPECT_FALSE(targets.Object()->IsActiveInHierarchy());
+        Play("press Right\nsettle");
+        EXPECT_FALSE(rates.Object()->IsActiveInHierarchy());
+        EXPECT_TRUE(targets.Object()->IsActiveInHierarchy());
+        EXPECT_EQ(targets.progressLabel->GetText(), c.label);
+        EXPECT_NEAR(targets.progressSlider->Value(), c.slider, 0.001f);
+        ASSERT_EQ(targets.vorivTargetStateList.size(), 3u);
+        const char* required[] = {"100", "200", "300"};
+        for (size_t j = 0; j < 3; ++j) {
+            const UI_VorivTargetState_Item& row = *targets.vorivTargetStateList[j];
+            EXPECT_EQ(row.unlockRequiredLabel->GetText(), required[j]);
+            EXPECT_EQ(row.lock1->IsActiveSelf(), !c.unlocked[j]) << c.points << " " << j;
+            EXPECT_EQ(row.checkMark1->IsActiveSelf(), c.unlocked[j]) << c.points << " " << j;
+            EXPECT_EQ(row.targetStateBg->IsActiveSelf(), j % 2 == 1);
+        }
+        // A block of one chain shows neither a lock nor a check mark in its second column.
+        const UI_VorivTargetState_Item& single = *targets.vorivTargetStateList[1];
+        EXPECT_EQ(single.vorivTargetLabel1->GetText(), ScriptLocalization::Get("Obj/Chain/Bushes"));
+        EXPECT_EQ(single.vorivTargetLabel2->GetText(), " ");
+        EXPECT_FALSE(single.lock2->IsActiveSelf() || single.checkMark2->IsActiveSelf());
+        EXPECT_NE(targets.vorivTargetStateList[0]->lock2->IsActiveSelf(),
+                  targets.vorivTargetStateList[0]->checkMark2->IsActiveSelf());
+
+        const UIPanel_TargetDescription& description = *panel->uIPanel_TargetDescription;
+        Play("press Right\nsettle");
+        EXPECT_TRUE(description.Object()->IsActiveInHierarchy());
+        EXPECT_FALSE(targets.Object()->IsActiveInHierarchy());
+        Play("press Left\nsettle");
+        EXPECT_TRUE(targets.Object()->IsActiveInHierarchy());
+        Play("press Left\nsettle");
+        EXPECT_TRUE(rates.Object()->IsActiveInHierarchy());
+        panel->ClosePanel();
+        Play("settle");
+    }
+    league->currentEventData = nullptr;
+    league->leagueActivityState = LeagueActivityState::None;
     CloseLeagueEvent();
 }
 
