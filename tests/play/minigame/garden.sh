@@ -4,6 +4,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+shots=${SHOTS:-$work}
 drive() { "$1" --data-dir "$work" --now "$2"; }
 
 # A new camp has no entry.
@@ -38,7 +39,7 @@ settle
 END
 
 # After the start the entry opens the board of the layout, at task level 1.
-drive "$1" 2026-12-22T10:00:00Z <<'END'
+drive "$1" 2026-12-22T10:00:00Z <<END
 wait 2
 # The camp's crawl tower opens its entry once a day, before the rest.
 expect /panels/0 Kivo/UIPanel_WonderLand
@@ -61,7 +62,7 @@ mg-tap 4 5
 mg-tap 4 5
 wait 1
 expect /minigame/energy 99
-shot garden.png
+shot $shots/garden.png
 press TopBar/Home
 settle
 expect /area Level_Home
