@@ -122,4 +122,41 @@ TEST_F(BoardViews, FlightsTakeTheirLengthFromTheDistance) {
     EXPECT_FLOAT_EQ(mg::VorivItem::FlightSeconds(4000, 1), 2.0f);
 }
 
+bool HoldsBadge(const Ref<SceneObject>& object, const std::string& name) {
+    for (int i = 0; i < object->ChildCount(); ++i)
+        if (object->Child(i)->Name() == name || HoldsBadge(object->Child(i), name))
+            return true;
+    return false;
+}
+
+TEST_F(BoardViews, BoxesAndLocksWearTheBranchLookOnlyOnBranchLevels) {
+    for (const mg::VorivLevelType type : {mg::VorivLevelType::normal, mg::VorivLevelType::branch}) {
+        SCOPED_TRACE(type == mg::VorivLevelType::branch ? "branch" : "normal");
+        const char* suffix = type == mg::VorivLevelType::branch ? "_Branch" : "";
+        board->LevelType = type;
+        pools = MakeShared<PlainPools>();
+        pools->InitSystem(SceneObject::Create("Pool"));
+        mg::VorivTwoSystem::AssetSystem = pools;
+        board->ItemDataDic.Set(
+            {1, 2}, mg::VorivItemData::CreateFromLayout(mg::VorivItemConfig::Find("Pip_1"), {1, 2}, false, true, 2));
+        board->ItemDataDic.Set(
+            {2, 2}, mg::VorivItemData::CreateFromLayout(mg::VorivItemConfig::Find("Pip_2"), {2, 2}, true, false, 0));
+        controller->EnterMap(board, field, nullptr);
+        // The views dress themselves in the frame after they come.
+        for (int i = 0; i < 3; ++i)
+            Engine::Step();
+        const Ref<SceneObject> boxed = board->ItemDataDic.At({1, 2})->ItemGO->Object();
+        int covers = 0;
+        for (int variant = 1; variant <= 3; ++variant) {
+            covers += HoldsBadge(boxed, Concat("ItemState_Box", variant, suffix)) ? 1 : 0;
+            if (*suffix)
+                EXPECT_FALSE(HoldsBadge(boxed, Concat("ItemState_Box", variant)));
+        }
+        EXPECT_EQ(covers, 1);
+        const Ref<SceneObject> locked = board->ItemDataDic.At({2, 2})->ItemGO->Object();
+        EXPECT_TRUE(HoldsBadge(locked, mg::VorivTwoSystem::GetConfig_String("ItemState_Locked") + suffix));
+        controller->ExitMap();
+    }
+}
+
 } // namespace

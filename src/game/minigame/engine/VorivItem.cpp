@@ -128,6 +128,13 @@ Ref<SceneObject> VorivItem::Badge(Ref<SceneObject>& badge, const std::string& te
     return badge;
 }
 
+// Branch levels dress their boxes and locks in badges of their own.
+const char* VorivItem::BranchSuffix() const {
+    const bool branch = CurrentController && CurrentController->MapData &&
+                        CurrentController->MapData->LevelType == VorivLevelType::branch;
+    return branch ? "_Branch" : "";
+}
+
 void VorivItem::ShowBadge(Ref<SceneObject>& badge, bool show) {
     if (badge && badge->IsActiveSelf() != show)
         badge->SetActive(show);
@@ -139,7 +146,8 @@ void VorivItem::RefreshAllStates() {
     RefreshBoxState();
     const bool locked = ItemData->Locked && !ItemData->InBox;
     if (locked)
-        Badge(_LockedWidget, VorivTwoSystem::GetConfig_String(VorivTwoConsts::ItemState_Locked), std::nullopt);
+        Badge(_LockedWidget, VorivTwoSystem::GetConfig_String(VorivTwoConsts::ItemState_Locked) + BranchSuffix(),
+              std::nullopt);
     ShowBadge(_LockedWidget, locked);
     RefreshTaskCheckIcon();
     RefreshChargeAndClockState();
@@ -152,7 +160,7 @@ void VorivItem::RefreshAllStates() {
 
 void VorivItem::RefreshBoxState() {
     if (ItemData->InBox && !_BoxWidget && Pools()) {
-        _boxKey = std::string(VorivTwoConsts::ItemState_Box) + ToText(Random::Range(1, 4));
+        _boxKey = std::string(VorivTwoConsts::ItemState_Box) + ToText(Random::Range(1, 4)) + BranchSuffix();
         _BoxWidget = Pools()->SpawnUI(_boxKey, Object());
         FitToCell(_BoxWidget);
         _BoxUnlockLimitText = _BoxWidget ? _BoxWidget->GetComponentInChildren<Label>(true) : Ref<Label>();

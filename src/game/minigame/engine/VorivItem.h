@@ -105,6 +105,7 @@ private:
     Ref<SceneObject> Badge(Ref<SceneObject>& badge, const std::string& templateName, std::optional<Vec3> position,
                            bool first = false);
     void ShowBadge(Ref<SceneObject>& badge, bool show);
+    const char* BranchSuffix() const;
     float CellScale() const;
     void FitToCell(const Ref<SceneObject>& badge) const;
     void ShowCharge(bool show, bool energySync);

@@ -35,6 +35,10 @@ void BuildClock(Ref<SceneObject> root) {
 REGISTER_TEMPLATE("ItemState_Box1", [](Ref<SceneObject> root) { BuildBoxCover(root, "ItemState_Box1"); });
 REGISTER_TEMPLATE("ItemState_Box2", [](Ref<SceneObject> root) { BuildBoxCover(root, "ItemState_Box2"); });
 REGISTER_TEMPLATE("ItemState_Box3", [](Ref<SceneObject> root) { BuildBoxCover(root, "ItemState_Box3"); });
+REGISTER_TEMPLATE("ItemState_Box1_Branch", [](Ref<SceneObject> root) { BuildBoxCover(root, "ItemState_Box1"); });
+REGISTER_TEMPLATE("ItemState_Box2_Branch", [](Ref<SceneObject> root) { BuildBoxCover(root, "ItemState_Box2"); });
+REGISTER_TEMPLATE("ItemState_Box3_Branch", [](Ref<SceneObject> root) { BuildBoxCover(root, "ItemState_Box3"); });
+REGISTER_TEMPLATE("ItemState_Locked_Branch", [](Ref<SceneObject> root) { AddPicture(root, "ItemState_Locked"); });
 REGISTER_TEMPLATE(VorivTwoConsts::ItemState_Clock, BuildClock);
 
 } // namespace MiniGame::VorivTwo
