@@ -27,6 +27,11 @@ void Black_Board::CheckBlackBoard() {
         Instance()->Request();
 }
 
+bool Black_Board::UnBlock_EventPoint() {
+    const Json& document = Instance()->m_cloudData;
+    return document["unblock_event_point"].AsBool();
+}
+
 void Black_Board::ParseCloudData(const std::string& json) {
     ServerMessage::ParseCloudData(json);
     if (m_cloudData["block"].AsInt() == 1)

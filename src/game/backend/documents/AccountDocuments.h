@@ -5,10 +5,13 @@
 
 class UserDayAction;
 
-// Whether the backend has blocked the account. The game only reads it.
+// Whether the backend has blocked the account, and whether it lets the account's event points pass the ceiling
+// (member "unblock_event_point"). The game only reads it.
 class Black_Board : public CloudDocument<Black_Board> {
 public:
     static void CheckBlackBoard();
+    // True when the account is exempt from the event-point ceiling; false until the document has been read.
+    static bool UnBlock_EventPoint();
 
     std::string GetMessageName() const override { return "black_board"; }
     void ParseCloudData(const std::string& json) override;

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/documents/AccountDocuments.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/events/live/ActivityRankData.h"
@@ -53,6 +54,38 @@ void Popup(const std::string& titleTerm, const std::string& bodyTerm, const std:
         MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Get(titleTerm), ScriptLocalization::Get(bodyTerm),
                                                  UIBtnType::Green, ScriptLocalization::Get(buttonTerm)),
         UIShowLayer::PopupFront);
+}
+
+// The event rank records as one JSON object, for the log.
+Json DataAsJson(const std::map<std::string, Rank_Event::EventRankRecord>& data) {
+    Json all = Json::Object();
+    for (const auto& [event, record] : data) {
+        Json entry = Json::Object({{"leaderboard", record.leaderboard},
+                                   {"event_resource_id", record.event_resource_id},
+                                   {"request_reward", record.request_reward}});
+        if (record.rank)
+            entry.Set("rank", *record.rank);
+        if (record.rankList) {
+            Json list = Json::Array();
+            for (const Json& row : *record.rankList)
+                list.Push(row);
+            entry.Set("rankList", list);
+        }
+        if (record.ranking_rewards) {
+            Json brackets = Json::Object();
+            for (const auto& [bracket, rewards] : *record.ranking_rewards) {
+                Json gifts = Json::Array();
+                for (const GiftReward& gift : rewards)
+                    gifts.Push(gift.name + "," + std::to_string(gift.num));
+                brackets.Set(std::to_string(bracket), gifts);
+            }
+            entry.Set("ranking_rewards", brackets);
+        }
+        if (record.rewards)
+            entry.Set("rewards", *record.rewards);
+        all.Set(event, entry);
+    }
+    return all;
 }
 
 } // namespace
@@ -169,6 +202,16 @@ void Rank_Event::Request_EventRankInit() {
     }
 }
 
+int Rank_Event::ScoreToSend(int eventProgress) {
+    const int score = std::max(eventProgress, 0);
+    return score >= kScoreCeiling && !Black_Board::UnBlock_EventPoint() ? kCappedScore : score;
+}
+
+bool Rank_Event::IsCurrentEventName(const std::string& event) {
+    const auto definition = ZoEventManager::GetCurrentEvent();
+    return definition && definition->GetLevelType() == event;
+}
+
 void Rank_Event::Request_EventRankUpdate() {
     const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent();
     if (!record || record->IsEventOver())
@@ -179,10 +222,7 @@ void Rank_Event::Request_EventRankUpdate() {
     const std::string key = definition ? definition->GetPeriodsNumberKey() : "";
     if (key.empty())
         return;
-    int score = std::max(record->m_eventProgress, 0);
-    if (score >= kScoreCeiling)
-        score = kCappedScore;
-    Send(Rank_Function_DocementUpdate, Json::Object({{"score", score},
+    Send(Rank_Function_DocementUpdate, Json::Object({{"score", ScoreToSend(record->m_eventProgress)},
                                                      {"event", record->m_eventType.value_or("")},
                                                      {"leaderboard", record->m_leaderBoardId},
                                                      {"key", key}}));
@@ -193,8 +233,7 @@ void Rank_Event::Response_EventRankInit(const Json& reply) {
         if (!IsResultOK(reply) || !reply.Has("event"))
             return;
         const std::string event = EventOf(reply);
-        const auto definition = ZoEventManager::GetCurrentEvent();
-        if (!definition || definition->GetLevelType() != event)
+        if (!IsCurrentEventName(event))
             Log::Info("init current event name not equal liveEvent name, eventName:" + event);
         if (event.empty())
             return;
@@ -222,8 +261,7 @@ void Rank_Event::Response_EventRankUpdate(const Json& reply) {
         if (!IsResultOK(reply) || !reply.Has("event"))
             return;
         const std::string event = EventOf(reply);
-        const auto definition = ZoEventManager::GetCurrentEvent();
-        if (!definition || definition->GetLevelType() != event)
+        if (!IsCurrentEventName(event))
             Log::Info("update current event name not equal liveEvent name, eventName:" + event);
         if (!event.empty() && reply.Has("rank"))
             SetEventRank(event, NumberOf(reply["rank"]));
@@ -301,6 +339,7 @@ void Rank_Event::Response_EventRankGetList(const Json& reply) {
             record.event_resource_id = TextOf(reply["resource"]);
         if (reply.Has("rank"))
             SetEventRank(event, NumberOf(reply["rank"]));
+        Log::Warning("Response_EventRankGetList Data:" + DataAsJson(Data).Dump());
         if (!_rankDataUpdateNoShowProgress)
             TryParseEventRankDataAndOpenUI(record);
     } catch (const std::exception& e) {
@@ -324,15 +363,18 @@ void Rank_Event::TryParseEventRankDataAndOpenUI(const EventRankRecord& record) {
     }
     std::vector<Activity_Rank_Reward> brackets;
     if (record.ranking_rewards) {
-        for (int bracket = 1; bracket <= kShownBrackets; ++bracket) {
-            const auto found = record.ranking_rewards->find(bracket);
-            brackets.push_back(
-                {bracket, found != record.ranking_rewards->end() ? found->second : std::vector<GiftReward>()});
+        try {
+            const auto moon = ActivitySystem_Moon::Instance();
+            moon->rank_RewardList.clear();
+            for (int bracket = 1; bracket <= kShownBrackets; ++bracket) {
+                const auto found = record.ranking_rewards->find(bracket);
+                brackets.push_back(
+                    {bracket, found != record.ranking_rewards->end() ? found->second : std::vector<GiftReward>()});
+                moon->rank_RewardList.push_back(MakeShared<Activity_Rank_Reward>(brackets.back()));
+            }
+        } catch (const std::exception& e) {
+            LogUtils::LogErrorToSDK("ranking_rewards  error!", e);
         }
-        const auto moon = ActivitySystem_Moon::Instance();
-        moon->rank_RewardList.clear();
-        for (const auto& row : brackets)
-            moon->rank_RewardList.push_back(MakeShared<Activity_Rank_Reward>(row));
     }
     if (record.rankList && record.ranking_rewards)
         UIManager::Instance()->AddToWaitShowList(
@@ -355,7 +397,7 @@ void Rank_Event::OpenEventRankPanel(const Shared<SaveData_Event>& record) {
                          "RestoreUtils.FirestoreID:" +
                          id);
     if (!record->m_leaderBoardId.empty()) {
-        if (record->m_eventProgress >= kScoreCeiling)
+        if (record->m_eventProgress >= kScoreCeiling && !Black_Board::UnBlock_EventPoint())
             Popup("Dialogs/Settings_OpenTipsButton", "Event/Rank/IntegralTips", "UI/Btn/OK");
         const auto found = record->m_eventType ? Data.find(*record->m_eventType) : Data.end();
         if (record->IsEventOver() && found != Data.end() && found->second.rankList && found->second.ranking_rewards)
@@ -449,6 +491,10 @@ void Rank_Event::Request_EventRankUpdateProfile() {
 }
 
 void Rank_Event::Response_EventRankUpdateProfile(const Json& reply) {
-    if (IsResultOK(reply))
-        Log::Info("Response_EventRankUpdateProfile success");
+    try {
+        if (IsResultOK(reply))
+            Log::Info("Response_EventRankUpdateProfile success");
+    } catch (const std::exception& e) {
+        Log::Error(Concat("Response_EventRankUpdateProfile error!", e.what()));
+    }
 }

@@ -47,6 +47,14 @@ public:
     void Response_EventRankGetReward(const Json& reply);
     void Response_EventRankUpdateProfile(const Json& reply);
 
+    // The score a leaderboard is sent: never negative, and a score past the ceiling goes as the capped score unless
+    // the account is exempt from the ceiling.
+    static int ScoreToSend(int eventProgress);
+    // Whether the event is the type of the live definition.
+    static bool IsCurrentEventName(const std::string& event);
+    // The leaderboards here have no settlement window of their own.
+    static bool IsCurrentEventSettlementTime() { return false; }
+
     // "name,count;name,count": pieces of other shapes are left out, a negative count reads as 0.
     static std::vector<GiftReward> ConvertReward(const std::string& text);
     // Highest first: by rank where both entries have one, else by score.
