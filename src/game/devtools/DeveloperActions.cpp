@@ -7,10 +7,13 @@
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
 #include "game/events/collections/module/CardModulePanel.h"
+#include "game/level/input/CameraManager.h"
 #include "game/sdk/policy/DataPolicyProbe.h"
 #include "game/sdk/social/LeaderboardSamples.h"
 #include "game/services/promotion/CrossPromotionSystem.h"
 #include "game/services/social/UI_ContactUs.h"
+#include "game/social/friends/ZoCamp.h"
+#include "game/social/mail/MailDocuments.h"
 
 namespace {
 
@@ -55,6 +58,8 @@ const std::vector<ConsoleMethod>& DeveloperActions::Methods() {
         Make("OpenCardModulePanel", &DeveloperActions::OpenCardModulePanel, {std::string()}),
         Make("ShowDataPolicy", &DeveloperActions::ShowDataPolicy, {std::string()}),
         Make("ContactUs", &DeveloperActions::ContactUs),
+        Make("Debug_TestSendMail", &DeveloperActions::Debug_TestSendMail),
+        Make("QuitCamp", &DeveloperActions::QuitCamp),
     };
     return methods;
 }
@@ -68,6 +73,19 @@ void DeveloperActions::ContactUs() {
     if (!button)
         button = AidsObject()->AddComponent<UI_ContactUs>();
     button->Event_ContactUsTapped();
+}
+
+void DeveloperActions::Debug_TestSendMail() {
+    Mail_User::Instance()->Debug_TestSendMail();
+}
+
+bool DeveloperActions::QuitCamp() {
+    const auto camera = CameraManager::Instance();
+    const auto camp = ZoCamp::Instance();
+    if (!camp || !camera || !camera->isInFriendArea)
+        return false;
+    camp->QuitCamp();
+    return true;
 }
 
 void DeveloperActions::ShowResumePromotion() {

@@ -43,4 +43,8 @@ public:
     // Taps a contact-us button, which no panel holds: the SDK's support form opens, or the game's page when the SDK
     // cannot reach it.
     static void ContactUs();
+    // Reads the developers' test mail into the user mails as if the cloud had sent it (it replaces that list).
+    static void Debug_TestSendMail();
+    // Leaves the visited camp by the camp's own way home. False when no camp is being visited.
+    static bool QuitCamp();
 };

@@ -9,7 +9,7 @@ void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
         return done(false);
     Json document;
     try {
-        document = GetLocalData();
+        document = LocalDataToJson();
     } catch (const std::exception& e) {
         DebugSetting::LogError(Concat("[SendData] error", e));
     }

@@ -22,8 +22,10 @@ public:
     bool is_SyncData = false;
 
 protected:
-    // Null when there is nothing to send.
-    virtual Json GetLocalData() = 0;
+    // The document as the live game makes it; null when there is nothing to send.
+    virtual Json GetLocalData() { return {}; }
+    // What `SendData` writes; null when there is nothing to send. Unless a document says otherwise, its local data.
+    virtual Json LocalDataToJson() { return GetLocalData(); }
     // Changes some members of the document, when uploads are allowed.
     void SendUpdate(const std::string& updateId, const Json& members) const;
 

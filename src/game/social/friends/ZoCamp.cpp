@@ -296,31 +296,31 @@ int ZoCamp::GetDragonCount(float percentage, int limit) {
 ZoCamp::CreatureRecords ZoCamp::ChooseCreatures(const CreatureRecords& record, RandomSource& random) {
     if (Lists::Count(record) <= kCreaturesShownInOrder)
         return CreatureRecords(record.begin(), record.begin() + std::min<size_t>(record.size(), kMostCreaturesShown));
-    // By rarity (event, common, other) and by level (high, low).
-    std::array<std::array<CreatureRecords, 2>, 3> catalogue;
+    DragonCatalog catalogue;
     for (const auto& creature : record) {
         Shared<MatchObjectDefinition> definition;
         if (!creature || !creature->m_monsterData || !creature->m_monsterData->IsAtHome() ||
             !MatchObjectDefinition::TryGetValue(creature->m_prefabName, definition))
             continue;
-        const size_t group = definition->RarityId == RarityID::Event    ? 0
-                             : definition->RarityId == RarityID::Common ? 1
-                                                                        : 2;
-        catalogue[group][definition->ItemLevel >= 5 ? 0 : 1].push_back(creature);
+        DragonGroup& group = definition->RarityId == RarityID::Event    ? catalogue.highRarity
+                             : definition->RarityId == RarityID::Common ? catalogue.lowRarity
+                                                                        : catalogue.others;
+        (definition->ItemLevel >= 5 ? group.highLevels : group.lowLevels).push_back(creature);
     }
-    for (auto& group : catalogue)
-        for (CreatureRecords& list : group)
-            for (int i = Lists::Count(list) - 1; i > 0; --i)
-                std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(random.Range(0, i + 1))]);
+    for (DragonGroup* group : {&catalogue.highRarity, &catalogue.lowRarity, &catalogue.others})
+        for (CreatureRecords* list : {&group->highLevels, &group->lowLevels})
+            for (int i = Lists::Count(*list) - 1; i > 0; --i)
+                std::swap((*list)[static_cast<size_t>(i)], (*list)[static_cast<size_t>(random.Range(0, i + 1))]);
     struct Share {
-        size_t group, level;
+        const CreatureRecords& list;
         float percent;
     };
-    constexpr std::array kShares{Share{0, 0, 30}, Share{0, 1, 30}, Share{1, 0, 5},
-                                 Share{1, 1, 5},  Share{2, 0, 20}, Share{2, 1, 10}};
+    const std::array kShares{Share{catalogue.highRarity.highLevels, 30}, Share{catalogue.highRarity.lowLevels, 30},
+                             Share{catalogue.lowRarity.highLevels, 5},   Share{catalogue.lowRarity.lowLevels, 5},
+                             Share{catalogue.others.highLevels, 20},     Share{catalogue.others.lowLevels, 10}};
     CreatureRecords chosen;
     for (const Share& share : kShares) {
-        const CreatureRecords& list = catalogue[share.group][share.level];
+        const CreatureRecords& list = share.list;
         const int count = std::min(GetDragonCount(share.percent, kMostCreaturesShown), Lists::Count(list));
         chosen.insert(chosen.end(), list.begin(), list.begin() + count);
     }
@@ -344,12 +344,7 @@ void ZoCamp::LoadCamp(const Shared<ZoUserModel>& visited, const Shared<ZoFriendC
 
     const MapData& map = *friendCampData->map;
     if (const auto camera = CameraManager::Instance()) {
-        const Vec2 low = Board::MapGridToWorld(0.f, 0.f);
-        const Vec2 left = Board::MapGridToWorld(0.f, static_cast<float>(map.m_heightInCells));
-        const Vec2 right = Board::MapGridToWorld(static_cast<float>(map.m_widthInCells), 0.f);
-        const Vec2 high =
-            Board::MapGridToWorld(static_cast<float>(map.m_widthInCells), static_cast<float>(map.m_heightInCells));
-        camera->m_homeBounds = Bounds::FromMinMax({left.x, low.y, -499999.5f}, {right.x, high.y, 499999.5f});
+        camera->m_homeBounds = GetBounds({map.m_widthInCells, map.m_heightInCells});
         camera->bounds = camera->m_homeBounds;
         camera->zoomMin = 1;
         camera->zoomMax = 12;
@@ -377,6 +372,24 @@ void ZoCamp::LoadCamp(const Shared<ZoUserModel>& visited, const Shared<ZoFriendC
 Routine ZoCamp::StartMusicLater() {
     co_await Seconds(2);
     StartMusic();
+}
+
+Bounds ZoCamp::GetBounds(IntVector2 dimensions) {
+    const float width = static_cast<float>(dimensions.x);
+    const float height = static_cast<float>(dimensions.y);
+    const Vec2 low = Board::MapGridToWorld(0.f, 0.f);
+    const Vec2 left = Board::MapGridToWorld(0.f, height);
+    const Vec2 right = Board::MapGridToWorld(width, 0.f);
+    const Vec2 high = Board::MapGridToWorld(width, height);
+    return Bounds::FromMinMax({left.x, low.y, -499999.5f}, {right.x, high.y, 499999.5f});
+}
+
+void ZoCamp::QuitCamp() {
+    Game::Instance()->Request_LoadHome(false);
+    if (const auto music = MusicManager::Instance()) {
+        music->StopTrack();
+        music->StartTrack();
+    }
 }
 
 void ZoCamp::StartMusic() {

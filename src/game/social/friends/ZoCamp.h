@@ -63,6 +63,30 @@ struct ZoDestination {
     Vec3 position;
 };
 
+// A creature's details for a book of the visited camp's creatures.
+struct ZoDragonInfo {
+    Shared<SaveData_DrawnObject> monster;
+    std::string prefabName;
+    std::string firstName;
+    int level = 0;
+    int power = 0;
+    bool isSummoned = false;
+    std::string levelId;
+};
+
+// One rarity's creatures at home, by level: five and up, and below.
+struct DragonGroup {
+    std::vector<Shared<SaveData_DrawnObject>> lowLevels;
+    std::vector<Shared<SaveData_DrawnObject>> highLevels;
+};
+
+// The creatures at home of a camp with many: event creatures, common ones, and all others.
+struct DragonCatalog {
+    DragonGroup highRarity;
+    DragonGroup lowRarity;
+    DragonGroup others;
+};
+
 // Builds a look-only copy of a visited camp: ground, dead land, fog markers, the friend's objects as pictures and up to
 // twenty creatures that stroll about.
 class ZoCamp : public Singleton<ZoCamp> {
@@ -84,7 +108,16 @@ public:
     static std::optional<std::string> FogMarkerOf(GameActionTypeID goalType);
     static CreatureRecords ChooseCreatures(const CreatureRecords& record, RandomSource& random);
 
+    // The box the camera keeps within: the camp map's rectangle as the board draws it.
+    static Bounds GetBounds(IntVector2 dimensions);
+
     void StartMusic();
+    // The camp's own way home: loads the home level and starts its music anew.
+    void QuitCamp();
+    // The camp's report and creature-book buttons show nothing.
+    void OnReportClicked() {}
+    void OpenDragonBook() {}
+    void CloseDragonBook() {}
     int CreaturesShown() const { return m_creaturesShown; }
     int ObjectsShown() const { return m_objectsShown; }
 

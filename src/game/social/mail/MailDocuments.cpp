@@ -172,6 +172,22 @@ Ref<Mail_User> Mail_User::Instance() {
     return &document;
 }
 
+void Mail_User::Debug_TestSendMail() {
+    Mail_Reward mail;
+    mail.id = 1640827123293;
+    mail.type = "default";
+    mail.record_time = "1706700550000";
+    mail.expired_time = "1799986323293";
+    mail.is_read = false;
+    mail.received = false;
+    mail.subtype = "Voriv Tumlins Team";
+    mail.title = "You received gift";
+    mail.content = "Happy merging, here is the gift. please click to claim.";
+    mail.link = "weqgwqgqggwag";
+    mail.gift = {GiftItem("gems", 20, "")};
+    ParseCloudData(Json::Object({{"users", Json::Array({mail.ToJson()})}}).Dump());
+}
+
 void Mail_User::ParseCloudData(const std::string& json) {
     mails.Clear();
     m_loaded = true;

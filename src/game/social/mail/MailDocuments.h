@@ -39,7 +39,7 @@ public:
 
 protected:
     const char* ListMember() const override { return "systems"; }
-    Json GetLocalData() override { return Json(); }
+    Json LocalDataToJson() override { return Json(); }
 };
 
 // The player's user mails: those that players and the game itself sent.
@@ -51,12 +51,15 @@ public:
     std::string GetMessageName() const override { return CollectionName; }
     void ParseCloudData(const std::string& json) override;
     void SendSelf(const Shared<Mail_Reward>& mail, Action<bool> stored = {});
+    // For developers: reads a document holding only a gift mail of 20 gems from the team, as if it had come from the
+    // cloud, which then holds just that mail.
+    void Debug_TestSendMail();
     // A read of the document has come back this run.
     bool IsLoaded() const { return m_loaded; }
 
 protected:
     const char* ListMember() const override { return "users"; }
-    Json GetLocalData() override { return ListJson(); }
+    Json LocalDataToJson() override { return ListJson(); }
 
 private:
     bool m_loaded = false;
@@ -75,7 +78,7 @@ public:
     DateTime reqServerTime;
 
 protected:
-    Json GetLocalData() override { return Json(); }
+    Json LocalDataToJson() override { return Json(); }
 };
 
 // "lastReadTime" as the system document writes it: "yyyy-MM-dd HH:mm:ssZ".
