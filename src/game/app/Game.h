@@ -147,6 +147,9 @@ public:
     // The pip callback runs when messages wait, the tag callback once the player's tag is known.
     static void FriendsSystem_SocialInit(Action<> showPipSuccessedCB, Action<> myTagCB);
     static void FriendsSystem_ConfirmInvite(Action<> successedCB);
+    // The player's own friend tag, kept in the key/value store ("myselfTag"); an empty tag is not stored.
+    static std::string MyselfTag();
+    static void SetMyselfTag(const std::string& tag);
 
     // The current level and its table row; null outside an area.
     static Shared<Level> ActiveLevel();

@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/social/friends/FriendsSystem.h"
 
 namespace {
@@ -67,4 +68,13 @@ void Game::FriendsSystem_SocialInit(Action<> showPipSuccessedCB, Action<> myTagC
 void Game::FriendsSystem_ConfirmInvite(Action<> successedCB) {
     FriendsSystem::Instance()->m_confirmInvite = std::move(successedCB);
     Send("social-confirm_invite", Json(), {}, {});
+}
+
+std::string Game::MyselfTag() {
+    return MMUtils::GetString(FriendsSystem::kMyselfTagKey);
+}
+
+void Game::SetMyselfTag(const std::string& tag) {
+    if (!tag.empty())
+        MMUtils::SetString(FriendsSystem::kMyselfTagKey, tag);
 }

@@ -5,6 +5,7 @@
 #include "game/app/services/ZoServices.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/patterns/GlobalAsset.h"
+#include "game/hud/audio/AudioService.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -66,10 +67,15 @@ void Component_Kivo_EditCampProfile::Build(PanelBuilder<Component_Kivo_EditCampP
     ui->CloseButton = ui.Find("Close");
     body.Small("Dialogs/Friend_Camp_Name");
     ui->CampNameInput = body.TextInput("CampNameInput", "UI/Main/GardenName", 760);
+    ui->CampNameInput->onChange.Add(ui.Panel(), &Component_Kivo_EditCampProfile::OnCampNameInputChange);
     body.Small("Dialogs/Friend_Choose_Picture");
     ui->profileRoot = body.Grid("Pictures", kPictureColumns).Gap(10);
     ui->ChangeLaterReminder = body.Small("Dialogs/Friend_Change_Later", "ChangeLaterReminder").Hidden();
     body.Button("Save", "Dialogs/Friend_Save_Profile", &Component_Kivo_EditCampProfile::OnCampProfileSaveClicked);
+}
+
+void Component_Kivo_EditCampProfile::OnCampNameInputChange(const std::string& /*text*/) {
+    Oxa::Audio::AudioService::PlaySound("SFX_Friend_TextEntryCharacter");
 }
 
 void Component_Kivo_EditCampProfile::InitPanel() {

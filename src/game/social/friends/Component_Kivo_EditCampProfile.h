@@ -33,6 +33,8 @@ public:
 
     void OnCampProfileSaveClicked();
     void OnExitClicked();
+    // Each change of the typed camp name ticks.
+    void OnCampNameInputChange(const std::string& text);
     void OnProfilePicChanged(const std::string& key);
 
     // Letters, digits, punctuation and white space only, no listed word once " ", "." and "_" are gone, and no web

@@ -155,15 +155,6 @@ void FriendsSystem::RegisterRoutes() {
     });
 }
 
-std::string FriendsSystem::MyselfTag() {
-    return MMUtils::GetString(kMyselfTagKey);
-}
-
-void FriendsSystem::SetMyselfTag(const std::string& tag) {
-    if (!tag.empty())
-        MMUtils::SetString(kMyselfTagKey, tag);
-}
-
 void FriendsSystem::Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
                             Callback fail) {
     m_pending[function] = {std::move(success), std::move(fail)};
@@ -211,8 +202,8 @@ void FriendsSystem::OnInitReply(const Json& reply) {
     const Json data = Entry(reply["data"]);
     if (data["num"].AsInt(0) >= 1 && m_initNews)
         m_initNews();
-    SetMyselfTag(data["tag"].IsString() ? data["tag"].AsString() : "");
-    if (!MyselfTag().empty() && m_initTag)
+    Game::SetMyselfTag(data["tag"].IsString() ? data["tag"].AsString() : "");
+    if (!Game::MyselfTag().empty() && m_initTag)
         m_initTag();
     ConfirmInviteNum = data["invite_num"].AsInt(0);
     lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;

@@ -116,10 +116,6 @@ public:
     int lastRecommendFriendRemainTime = -1;
     float getRecommendFriendRealtimeSinceStartUp = 0;
 
-    // The player's own friend tag, kept in the key/value store; an empty tag is not stored.
-    static std::string MyselfTag();
-    static void SetMyselfTag(const std::string& tag);
-
     // Sends a function with its pending pair of callbacks, which the reply's reader calls.
     void Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
                  Callback fail);

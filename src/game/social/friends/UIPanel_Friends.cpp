@@ -2,6 +2,7 @@
 
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/TextInput.h"
+#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -186,7 +187,7 @@ void UIPanel_Friends::ClickBottomRewardBtn() {
 }
 
 void UIPanel_Friends::ClickCopyTagBtn() {
-    const std::string tag = FriendsSystem::MyselfTag();
+    const std::string tag = Game::MyselfTag();
     if (tag.empty())
         return;
     ZentaSdk::Instance()->CopyText(tag);
@@ -226,7 +227,7 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         };
         friends->RefreshMessageList(done, done);
     } else {
-        const std::string tag = FriendsSystem::MyselfTag();
+        const std::string tag = Game::MyselfTag();
         if (!tag.empty() || FirebaseSystem::Instance()->IsFirebaseLinked()) {
             search_BottomTagTip->SetText(Format(ScriptLocalization::Get("Dialogs/Friend_My_Tag"), tag));
             search_BottomTagTip->Object()->SetActive(true);
@@ -240,8 +241,8 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         if (tag.empty()) {
             friends->SocialInit({}, Bind(this, [this] {
                                     loginBtn->SetActive(false);
-                                    search_BottomTagTip->SetText(Format(
-                                        ScriptLocalization::Get("Dialogs/Friend_My_Tag"), FriendsSystem::MyselfTag()));
+                                    search_BottomTagTip->SetText(
+                                        Format(ScriptLocalization::Get("Dialogs/Friend_My_Tag"), Game::MyselfTag()));
                                     search_BottomTagTip->Object()->SetActive(true);
                                 }));
         }

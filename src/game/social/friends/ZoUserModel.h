@@ -92,12 +92,12 @@ struct ZoBaseRequestModel {
 };
 
 struct ZoFriendRequestModel : ZoBaseRequestModel {
-    Shared<ZoUserModel> Sender;
-    std::string Source;
-    std::string Status;
+    std::string SenderId;
+    std::string FriendSource;
+    int FriendRequestStatus = 0;
 };
 
 struct ZoGiftRequestModel : ZoBaseRequestModel {
-    Shared<ZoUserModel> Sender;
-    std::string GiftId;
+    std::string SenderID;
+    std::string GiftID;
 };

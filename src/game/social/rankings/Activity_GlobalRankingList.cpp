@@ -39,14 +39,34 @@ int Activity_GlobalRankingList::SlotOf(RankingListActivityType kind, RankingList
     return k * kTargets + t;
 }
 
+Activity_GlobalRankingList::ListSlot Activity_GlobalRankingList::List(int slot) {
+    static constexpr std::array<ListSlot, kKinds * kTargets> kSlots = {
+        &Activity_GlobalRankingList::playerDataList_Point_FriendsRank,
+        &Activity_GlobalRankingList::playerDataList_Point_LeagueRank,
+        &Activity_GlobalRankingList::playerDataList_Point_GlobalRank,
+        &Activity_GlobalRankingList::playerDataList_Event_FriendsRank,
+        &Activity_GlobalRankingList::playerDataList_Event_LeagueRank,
+        &Activity_GlobalRankingList::playerDataList_Event_GlobalRank,
+        &Activity_GlobalRankingList::playerDataList_PK_FriendsRank,
+        &Activity_GlobalRankingList::playerDataList_PK_LeagueRank,
+        &Activity_GlobalRankingList::playerDataList_PK_GlobalRank,
+        &Activity_GlobalRankingList::playerDataList_PKLevel_FriendsRank,
+        &Activity_GlobalRankingList::playerDataList_PKLevel_LeagueRank,
+        &Activity_GlobalRankingList::playerDataList_PKLevel_GlobalRank,
+        &Activity_GlobalRankingList::playerDataList_CrazyVoriv_FriendsRank,
+        &Activity_GlobalRankingList::playerDataList_CrazyVoriv_LeagueRank,
+        &Activity_GlobalRankingList::playerDataList_CrazyVoriv_GlobalRank};
+    return kSlots[static_cast<size_t>(slot)];
+}
+
 const std::optional<Activity_GlobalRankingList::PlayerDataList>&
 Activity_GlobalRankingList::GetList(RankingListActivityType kind, RankingListTargetType target) const {
-    return m_lists[SlotOf(kind, target)];
+    return this->*List(SlotOf(kind, target));
 }
 
 void Activity_GlobalRankingList::SetList(RankingListActivityType kind, RankingListTargetType target,
                                          std::optional<PlayerDataList> list) {
-    m_lists[SlotOf(kind, target)] = std::move(list);
+    this->*List(SlotOf(kind, target)) = std::move(list);
 }
 
 void Activity_GlobalRankingList::SetSuccessCallback(RankingListActivityType kind, RankingListTargetType target,
@@ -119,7 +139,7 @@ void Activity_GlobalRankingList::ParsePlayerData(RankingListActivityType kind, R
             }
         }
         std::ranges::sort(list, {}, &Activity_Rank_PlayerData::rank);
-        m_lists[slot] = std::move(list);
+        this->*List(slot) = std::move(list);
         if (const Action<> callback = m_callbacks[slot])
             callback();
     } catch (const std::exception& e) {

@@ -32,6 +32,20 @@ public:
 private:
     static int SlotOf(RankingListActivityType kind, RankingListTargetType target);
 
-    std::array<std::optional<PlayerDataList>, kKinds * kTargets> m_lists;
+    // The list of a slot: kinds in the order of `RankingListActivityType`, each with its friends, league and global
+    // list.
+    using ListSlot = std::optional<PlayerDataList> Activity_GlobalRankingList::*;
+    static ListSlot List(int slot);
+
+    std::optional<PlayerDataList> playerDataList_Point_FriendsRank, playerDataList_Point_LeagueRank,
+        playerDataList_Point_GlobalRank;
+    std::optional<PlayerDataList> playerDataList_Event_FriendsRank, playerDataList_Event_LeagueRank,
+        playerDataList_Event_GlobalRank;
+    std::optional<PlayerDataList> playerDataList_PK_FriendsRank, playerDataList_PK_LeagueRank,
+        playerDataList_PK_GlobalRank;
+    std::optional<PlayerDataList> playerDataList_PKLevel_FriendsRank, playerDataList_PKLevel_LeagueRank,
+        playerDataList_PKLevel_GlobalRank;
+    std::optional<PlayerDataList> playerDataList_CrazyVoriv_FriendsRank, playerDataList_CrazyVoriv_LeagueRank,
+        playerDataList_CrazyVoriv_GlobalRank;
     std::array<Action<>, kKinds * kTargets> m_callbacks;
 };

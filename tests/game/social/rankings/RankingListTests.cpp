@@ -55,6 +55,25 @@ TEST(RankingLists, ARepliedListIsSortedByRankFiledInItsSlotAndCallsItsCallback) 
     EXPECT_EQ(calls, 3);
 }
 
+// Each kind and scope has a list of its own.
+TEST(RankingLists, EveryKindAndScopeKeepsItsOwnList) {
+    Activity_GlobalRankingList lists;
+    const auto name = [](int kind, int target) { return Format("{0}-{1}", kind, target); };
+    for (int kind = 0; kind < Activity_GlobalRankingList::kKinds; ++kind)
+        for (int target = 0; target < Activity_GlobalRankingList::kTargets; ++target) {
+            Activity_Rank_PlayerData row;
+            row.uid = name(kind, target);
+            lists.SetList(static_cast<Kind>(kind), static_cast<Target>(target),
+                          Activity_GlobalRankingList::PlayerDataList{row});
+        }
+    for (int kind = 0; kind < Activity_GlobalRankingList::kKinds; ++kind)
+        for (int target = 0; target < Activity_GlobalRankingList::kTargets; ++target) {
+            const auto& list = lists.GetList(static_cast<Kind>(kind), static_cast<Target>(target));
+            ASSERT_TRUE(list);
+            EXPECT_THAT(Uids(*list), testing::ElementsAre(name(kind, target)));
+        }
+}
+
 TEST(RankingLists, TheFunctionNameGivesTheScope) {
     const struct {
         const char* name;
