@@ -1,0 +1,32 @@
+# A player who joins a club fills its weekly chest from the join on, in the same run: merges right after joining
+# count, with no restart between.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+points() { sqlite3 "$work/backend.db" "SELECT coalesce(max(points), 0) FROM club_chest_points WHERE uid NOT LIKE 'npc_%'"; }
+
+play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
+# Join, then merge at once: the points reach the club before the run ends.
+play me <<SCRIPT >/dev/null
+wait 5
+press League
+settle
+press View
+settle
+press Join
+wait 2
+settle
+press Okay
+settle
+fill Dragon_Cosmos_3_Root 9
+wait 70
+press MemberTabs/Tab2
+wait 2
+settle
+shot ${SHOTS:-$work}/chest_after_join.png
+save
+SCRIPT
+(($(points) >= 50))
