@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/social/friends/ZoUserModel.h"
+#include "game/social/league/LeagueWeeklyChestData.h"
 #include "game/social/rankings/UIPanel_GlobalRankingList.h"
 #include "game/ui/dialogs/FriendDialogRecords.h"
 
@@ -266,7 +267,31 @@ void Gallery::ShowLeaguePanels() {
         UIPanel_LeagueJoined::next = UIPanelData_LeagueJoined::OfMyLeague(face);
         Show("LeagueJoined");
     }
-    Show("League", {"press Tab1", "press Btn_More", "press Tab2", "press Tab3", "press Btn_More"});
+    // Without a running chest week the tabs are chat, members and event; with one the chest's tab stands before the
+    // event's.
+    Show("League", {"press Tab1", "press Btn_More", "press Tab2", "press Btn_More"});
+    auto week = MakeShared<LeagueWeeklyChestData>();
+    week->IsInitSuccess = true;
+    week->ChestLevelPointsConfig = {100, 300, 600, 1000, 1500};
+    for (int level = 1; level <= 5; ++level)
+        week->ChestLevelsRewardConfig.emplace_back(Concat("Salon_Box_", level), 1);
+    week->WeeklyChestPointsDataDict = {{"npc_1", 180}, {"npc_2", 40}, {"me", 60}};
+    week->WeeklyChestPoints_Myself = 60;
+    week->WeeklyChestPoints_LeagueTotal = 280;
+    week->WeeklyID = "260105";
+    week->BelongToLeagueID = "club_9";
+    week->StartDate = DateTimeOffset::Parse("2026-01-05T00:00:00Z");
+    auto windows = MakeShared<ActivityOpenInfo>();
+    windows->IsOpen = true;
+    windows->StartDate = week->StartDate;
+    windows->EndDate = windows->NextRefreshDate = TimeSystem::ServerDateTimeOffsetNow() + TimeSpan::FromDays(3);
+    const auto keptWindows = std::exchange(league->activityOpenInfo_LeagueWeeklyChest, windows);
+    league->currentWeeklyChestData = week;
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
+    Show("League", {"press Tab2", "press Tab3", "press Btn_More"});
+    league->currentWeeklyChestData = nullptr;
+    league->activityOpenInfo_LeagueWeeklyChest = keptWindows;
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::None;
     for (const char* name : {"LeagueEvent_WishTimeup", "TargetSelect", "LeagueBattlePass", "League_EventPreview",
                              "LeagueActivityLevelPanel"})
         Show(name);

@@ -9,8 +9,8 @@ play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 points() { sqlite3 "$work/backend.db" "SELECT coalesce(max(points), 0) FROM club_chest_points WHERE uid NOT LIKE 'npc_%'"; }
 
 play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
-# Join, then merge at once: the points reach the club before the run ends.
-play me <<SCRIPT >/dev/null
+# Join, then merge at once: the points reach the club before the run ends, and the window keeps its chest tab.
+out=$(play me <<SCRIPT
 wait 5
 press League
 settle
@@ -27,6 +27,33 @@ press MemberTabs/Tab2
 wait 2
 settle
 shot ${SHOTS:-$work}/chest_after_join.png
+show /pressable
 save
 SCRIPT
+)
+[[ $out == */MemberTabs/Tab3* && $out != *MemberTabsWithoutChest* ]]
 (($(points) >= 50))
+
+# Another player whose chest could not be read on joining gets the tabs without the chest; the members' tab counts
+# the club.
+play other <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
+out=$(play other <<SCRIPT
+wait 5
+sdk fail club-weekly_chest_init
+press League
+settle
+press View
+settle
+press Join
+wait 2
+settle
+press Okay
+settle
+press MemberTabsWithoutChest/Tab1
+wait 2
+settle
+shot ${SHOTS:-$work}/tabs_without_chest.png
+show /pressable
+SCRIPT
+)
+[[ $out == *MemberTabsWithoutChest/Tab2* && $out != */MemberTabs/* && $out != *Tab3* ]]

@@ -47,6 +47,27 @@ void DrawRows(std::vector<Ref<Row>>& rows, const Ref<SceneObject>& parent, const
         fill, [](const Ref<Row>& row) { UIPoolManager::UnSpawn(Row::kTemplate, row->Object(), 10); });
 }
 
+// The pages behind the tabs of each member bar, in order.
+std::vector<UIPanel_League::Page> MemberBarPages(int bar) {
+    using P = UIPanel_League::Page;
+    switch (bar) {
+    case 0: return {P::kChatPage, P::kMembersPage, P::kChestPage, P::kEventPage};
+    case 1: return {P::kChatPage, P::kMembersPage, P::kEventPage};
+    case 2: return {P::kChatPage, P::kMembersPage, P::kSearchPage, P::kEventPage, P::kChestPage};
+    default: return {P::kChatPage, P::kMembersPage, P::kSearchPage, P::kEventPage};
+    }
+}
+
+std::string TabTerm(UIPanel_League::Page page) {
+    switch (page) {
+    case UIPanel_League::kChatPage: return "Dialogs/Clan_Chat_Label";
+    case UIPanel_League::kMembersPage: return "Dialogs/Clan_Main_UI_Members";
+    case UIPanel_League::kChestPage: return "Salon/Cheat/TitleName";
+    case UIPanel_League::kEventPage: return "Dialogs/Engagement_Event_Calendar_Title";
+    default: return "Dialogs/Clan_Main_UI_Search_Title";
+    }
+}
+
 } // namespace
 
 // The menu of the members and event tabs: the club's info, the daily message (for the leader), the search and the
@@ -85,16 +106,24 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->m_name = names.Heading("", "LeagueName");
     ui->m_count = names.Small("", "MemberCount");
     head.Spacer();
-    ui->m_memberTabs = head.Tabs("MemberTabs",
-                                 {"Dialogs/Clan_Main_UI_Tab_Chat", "Dialogs/Clan_Main_UI_Tab_Members",
-                                  "Dialogs/Clan_Main_UI_Tab_Chest", "Dialogs/Clan_Main_UI_Tab_Event"},
-                                 &UIPanel_League::SelectTab);
-    // New messages and an unseen chest show a pip on their tabs.
-    ui->inLeague_Pip_ChatTab = UiNode(ui->m_memberTabs->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
-    ui->inLeague_Pip_ChestTab = UiNode(ui->m_memberTabs->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+    // Each bar's tabs in order; the club search's tab has no action of its own.
+    for (int bar = 0; bar < kMemberBarCount; ++bar) {
+        static const char* const kBarNames[] = {"MemberTabs", "MemberTabsWithoutChest", "MemberSearchTabs",
+                                                "MemberSearchTabsWithoutChest"};
+        std::vector<std::string> terms;
+        for (const Page page : MemberBarPages(bar))
+            terms.push_back(TabTerm(page));
+        ui->m_memberBars[bar] =
+            head.Tabs(kBarNames[bar], terms, [panel = ui.Panel(), bar](int tab) { panel->ChooseTab(bar, tab); });
+        // New messages show a pip on the chat's tab, an unseen chest on the chest's.
+        ui->m_chatPips[bar] = UiNode(ui->m_memberBars[bar]->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+    }
+    ui->inLeague_Pip_ChatTab = ui->m_chatPips[kWithChest];
+    ui->inLeague_Pip_ChestTab =
+        UiNode(ui->m_memberBars[kWithChest]->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
     ui->m_finderTabs = head.Tabs(
         "FinderTabs",
-        {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Tab_Search", "Dialogs/Clan_Main_UI_Tab_Create"},
+        {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Search_Title", "Dialogs/Clan_Main_UI_Create_Title"},
         [panel = ui.Panel()](int tab) { panel->SelectTab(kFindPage + tab); });
 
     const UiNode pages = body.Box("Pages").FillWidth().Height(kListHeight + 120);
@@ -257,6 +286,7 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
 
 void UIPanel_League::InitPanel() {
     PopupUIBase::InitPanel();
+    LeagueSystem::Instance()->RefreshLeagueWeeklyChestState();
     m_createPrice->SetText(Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"),
                                   LeagueSystem::CreateLeagueCost));
     StartRoutine(TickEverySecond());
@@ -284,18 +314,66 @@ void UIPanel_League::OnHideBegin() {
     LeagueSystem::Instance()->SaveNewChatMessageDate();
 }
 
+bool UIPanel_League::ShowsChestTab(LeagueWeeklyChestState state) {
+    using State = LeagueWeeklyChestState;
+    return state == State::NotOpen_ChangeLeague || state == State::WaitForCollect || state == State::InProgress;
+}
+
 void UIPanel_League::RefreshTabs() {
+    RefreshTabBars();
+}
+
+void UIPanel_League::RefreshTabBars() {
     const auto league = LeagueSystem::Instance();
-    inLeague_Pip_ChatTab->SetActive(m_page != kChatPage && league->CanShowLeaguePip(true));
-    inLeague_Pip_ChestTab->SetActive(league->CanShowLeagueChestPip());
+    const bool member = league->HasLeague() && league->leagueData_Myself;
+    const bool chest = ShowsChestTab(league->leagueWeeklyChestActivityState);
+    const bool memberSearch = m_page == kSearchPage || m_page == kCreatePage;
+    int shown = -1;
+    if (member && m_page != kFlagPage)
+        shown = memberSearch ? (chest ? kSearchWithChest : kSearchWithoutChest) : (chest ? kWithChest : kWithoutChest);
+    for (int bar = 0; bar < kMemberBarCount; ++bar)
+        m_memberBars[bar]->Object()->SetActive(bar == shown);
+    m_finderTabs->Object()->SetActive(!member && m_page != kFlagPage);
+    if (!member) {
+        m_finderTabs->Select(std::min(m_page, kCreatePage) - kFindPage);
+        return;
+    }
+    if (shown < 0)
+        return;
+    const Ref<TabBar> bar = m_memberBars[shown];
+    const std::vector<Page> pages = MemberBarPages(shown);
+    const auto at = std::find(pages.begin(), pages.end(), m_page == kCreatePage ? kSearchPage : m_page);
+    bar->Select(at == pages.end() ? -1 : static_cast<int>(at - pages.begin()));
+    const int count = league->leagueData_Myself->membersCount;
+    for (size_t tab = 0; tab < pages.size(); ++tab) {
+        const Ref<Label> caption = bar->Tab(static_cast<int>(tab))->Caption();
+        if (pages[tab] == kMembersPage)
+            caption->SetText(Format("{0}\n({1}/30)", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members"), count));
+        else if (pages[tab] == kSearchPage && m_page == kCreatePage && shown == kSearchWithChest)
+            caption->SetTerm("Dialogs/Clan_Main_UI_Create_Emblem_Change");
+        else
+            caption->SetTerm(TabTerm(pages[tab]));
+    }
+    const bool chatPip = m_page != kChatPage && league->CanShowLeaguePip(true);
+    for (int other = 0; other < kMemberBarCount; ++other)
+        m_chatPips[other]->SetActive(other == shown && chatPip);
+    inLeague_Pip_ChestTab->SetActive(shown == kWithChest && league->CanShowLeagueChestPip());
+}
+
+void UIPanel_League::ChooseTab(int bar, int tab) {
+    const std::vector<Page> pages = MemberBarPages(bar);
+    if (tab < 0 || tab >= static_cast<int>(pages.size()))
+        return;
+    // The club search's own tab, and the tab already shown, do nothing.
+    if (pages[tab] == kSearchPage || pages[tab] == m_page)
+        return RefreshTabBars();
+    ShowPage(pages[tab]);
 }
 
 void UIPanel_League::RefreshHeader() {
     const auto league = LeagueSystem::Instance();
     const bool member = league->HasLeague() && league->leagueData_Myself;
-    m_memberTabs->Object()->SetActive(member);
-    RefreshTabs();
-    m_finderTabs->Object()->SetActive(!member);
+    RefreshTabBars();
     m_flag->SetActive(member);
     if (member) {
         const auto& data = *league->leagueData_Myself;
@@ -316,10 +394,7 @@ void UIPanel_League::ShowPage(Page page) {
     m_page = page;
     for (int index = 0; index <= kFlagPage; ++index)
         m_pages[index]->SetActive(index == page);
-    if (page <= kEventPage)
-        m_memberTabs->Select(page);
-    else
-        m_finderTabs->Select(std::min(page, kCreatePage) - kFindPage);
+    RefreshTabBars();
     const auto league = LeagueSystem::Instance();
     switch (page) {
     case kChatPage: RedrawChat(); break;
@@ -820,6 +895,7 @@ void UIPanel_League::RefreshChestTab() {
     const Shared<LeagueWeeklyChestData> week =
         state == State::WaitForCollect ? league->lastWeeklyChestData : league->currentWeeklyChestData;
     const LeagueChestTabView view = LeagueChestTabView::Of(state, week.Get(), league->HasWeeklyChestToCollect());
+    RefreshTabBars();
     inLeague_Chest_OpenObj->SetActive(view.open);
     inLeague_Chest_UnopenText->Object()->SetActive(!view.open);
     if (!view.open) {

@@ -44,6 +44,9 @@ public:
     // The ladder step that a club total stands on: thresholds strictly below it, capped at the last.
     static int LadderStep(const std::vector<int>& thresholds, int total);
     void ShowPage(Page page);
+    // The member tab bars with the chest's tab are shown while the week's chest runs, waits to be collected or belongs
+    // to another club the player left this week; the bars without it otherwise.
+    static bool ShowsChestTab(LeagueWeeklyChestState state);
 
     // What the search tab asks for.
     struct SearchInfo {
@@ -70,6 +73,9 @@ private:
     void SelectTab(int tab);
     void RefreshHeader();
     void RefreshTabs();
+    // Shows the tab bar that fits the page and the chest's state, highlights the page's tab and labels the tabs.
+    void RefreshTabBars();
+    void ChooseTab(int bar, int tab);
     // Draws the ranking and answers the player's own picture.
     std::string RedrawChestMembers(const LeagueWeeklyChestData& week);
     // Fills the ranking's rows from chestTempList.
@@ -122,8 +128,11 @@ private:
     Routine HideTipLater();
     Routine TickEverySecond();
 
-    Ref<TabBar> m_memberTabs;
+    // The member bars: with the chest's tab, without it, and the two that add the club search.
+    enum MemberBar { kWithChest, kWithoutChest, kSearchWithChest, kSearchWithoutChest, kMemberBarCount };
+    Ref<TabBar> m_memberBars[kMemberBarCount];
     Ref<TabBar> m_finderTabs;
+    Ref<SceneObject> m_chatPips[kMemberBarCount];
     Ref<SceneObject> inLeague_Pip_ChatTab;
     Ref<SceneObject> inLeague_Pip_ChestTab;
     Ref<SceneObject> m_pages[kFlagPage + 1];
