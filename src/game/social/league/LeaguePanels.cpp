@@ -186,22 +186,45 @@ void UI_LeagueEvent_Item::OnBtnItemClicked() {
     UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
 }
 
+namespace {
+
+// The names' box stands where the row's own coordinates run from -265 to 155 across; its middle is at -55.
+constexpr float kChestNamesWidth = 420;
+constexpr float kChestNamesMiddle = -55;
+// The name's line stands this far above the row's middle, the last-online line a little further below.
+constexpr float kSlotLineY = 15;
+
+// Where the leader's mark and the name stand in a chest row, and how wide the name may be: the own row leaves room on
+// the left for "You", a leader's mark pushes the name to the right.
+struct ChestSlotPlaces {
+    float markX;
+    float nameX;
+    float nameWidth;
+};
+
+ChestSlotPlaces ChestSlotPlacesOf(bool mine, bool leader) {
+    if (mine)
+        return leader ? ChestSlotPlaces{-154, 12, 282} : ChestSlotPlaces{0, -11, 328};
+    return leader ? ChestSlotPlaces{-237, -28, 362} : ChestSlotPlaces{0, -48, 406};
+}
+
+} // namespace
+
 void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
-    const UiNode card = ui.Size(620, 100).Card().Fill().AsRow().Gap(14).Padding(14, 8).OnClick(
+    const UiNode card = ui.Size(640, 100).Card().Fill().AsRow().Gap(8).Padding(10, 8).OnClick(
         &UIPanel_LeagueChestSlot::OnBtnItemClicked);
-    const UiNode place = card.Box("Place", 64, 64);
-    ui->LeagueLevelFrontSprite = place.Image("Medal", "RankingListGoldMedal", 64);
-    const UiNode other = place.Box("Other", 64, 64);
-    other.Image("OtherBg", "Hud_Round", 60);
+    const UiNode place = card.Box("Place", 56, 64);
+    ui->LeagueLevelFrontSprite = place.Image("Medal", "RankingListGoldMedal", 60);
+    const UiNode other = place.Box("Other", 56, 64);
+    other.Image("OtherBg", "Hud_Round", 56);
     ui->lbl_LeagueLevel = other.Number("Number");
     ui->LeagueLevelOtherSprite = other;
-    ui->texture_Avatar = card.Image("Avatar", "Profile_picture_1", 72);
-    ui->leaderIcon = card.Image("LeaderIcon", "Icon_Leader", 44);
-    const UiNode names = card.Column("Names").Align(Side::Left);
-    ui->lbl_self_MemberName = names.Label("MemberName").Width(240).AlignText(TextAlign::Left).OneLine();
-    ui->lbl_you = names.Small("", "You");
-    ui->lbl_self_OnlineState = names.Small("", "OnlineState");
-    card.Spacer();
+    ui->texture_Avatar = card.Image("Avatar", "Profile_picture_1", 64);
+    const UiNode names = card.Box("Names", kChestNamesWidth, 84);
+    ui->leaderIcon = names.Image("LeaderIcon", "Icon_Leader", 44).At(0, kSlotLineY);
+    ui->lbl_self_MemberName = names.Label("MemberName").AlignText(TextAlign::Left).OneLine();
+    ui->lbl_you = names.Small("", "You").Width(80).At(-217 - kChestNamesMiddle, kSlotLineY);
+    ui->lbl_self_OnlineState = names.Small("", "OnlineState").AlignText(TextAlign::Left).OneLine();
     ui->lbl_MemberPower = card.Number("MemberPoints");
     // The own row is drawn in green, the others' in brown.
     ui->myselfContainer = ui->lbl_you->Object();
@@ -217,7 +240,14 @@ void UIPanel_LeagueChestSlot::SetMemberItemInfo(const LeagueChestMemberData& dat
     const bool mine = league->IsMySelf_ByUid(member.uid);
     myselfContainer->SetActive(mine);
     normalContainer->SetActive(!mine);
-    leaderIcon->SetActive(league->IsLeagueLeader_ByUid(member.uid));
+    const bool leader = league->IsLeagueLeader_ByUid(member.uid);
+    const ChestSlotPlaces places = ChestSlotPlacesOf(mine, leader);
+    leaderIcon->SetActive(leader);
+    leaderIcon->SetLocalPosition({places.markX - kChestNamesMiddle, kSlotLineY});
+    lbl_self_MemberName->SetWidth(places.nameWidth);
+    lbl_self_MemberName->Object()->SetLocalPosition({places.nameX - kChestNamesMiddle, kSlotLineY});
+    lbl_self_OnlineState->SetWidth(places.nameWidth);
+    lbl_self_OnlineState->Object()->SetLocalPosition({places.nameX - kChestNamesMiddle, -kSlotLineY - 6});
     lbl_self_MemberName->SetText(member.name);
     lbl_self_MemberName->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
     lbl_self_OnlineState->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member.lastOnlineTime));

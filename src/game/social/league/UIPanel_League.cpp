@@ -145,7 +145,7 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->m_pages[kMembersPage] = members;
 
     const UiNode chestPage = pages.Layer("ChestPage").AsRow().Gap(30).Align(Side::Top);
-    const UiNode chest = chestPage.Column("ChestProgress").Width(720).Gap(14);
+    const UiNode chest = chestPage.Column("ChestProgress").Width(700).Gap(14);
     ui->inLeague_Chest_UnopenText = chest.Text("", "UnopenText").Width(680).Hidden();
     const UiNode openObj = chest.Column("OpenObj").Gap(14);
     ui->inLeague_Chest_OpenObj = openObj;
@@ -176,7 +176,7 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->inLeague_Chest_DownTime_UILabel = clock.Label("DownTime");
     openObj.IconButton(
         "HelpButton", "Icon_Info", [] { UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup); }, 80);
-    const UiNode ranking = chestPage.Column("ChestRanking").Width(640).Gap(8);
+    const UiNode ranking = chestPage.Column("ChestRanking").Width(660).Gap(8);
     ranking.Small("Salon/Cheat/Rank", "ListText");
     ui->m_chestMembers = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
     ui->m_pages[kChestPage] = chestPage;
