@@ -1,5 +1,11 @@
+#include "game/core/time/TimeSystem.h"
+#include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/RemotePushPackManager.h"
+#include "game/economy/offers/UIPanel_RemotePushPack.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -10,6 +16,14 @@ std::string PackJson(const std::string& saveId, int limit, const std::string& en
     return Concat(R"({"SAVEID": ")", saveId, R"(", "payId": "350", "limitBuyNum": )", limit, R"(, "endTimeStr": ")",
                   end, R"(", "rewards": [{"name": "gems", "num": 30}, {"Name": "Mystery_Egg_1", "num": 2}]})");
 }
+
+void SetServerClock(DateTime utc) {
+    TimerSystem::ParseServerUtc(
+        Format(R"({{"result":"ok","value":"{0}"}})", DateTimeOffset(utc).ToUnixTimeMilliseconds()));
+}
+
+constexpr const char* kPanelOpen = R"(expect /panels ["Kivo/RemotePushPack/UIPanel_RemotePushPack"])";
+constexpr const char* kClosePanel = "press UIPanel_RemotePushPack/Container/Pages/TabGrid/Close\n wait 1";
 
 } // namespace
 
@@ -73,4 +87,113 @@ TEST_F(RemotePushPacks, AMalformedListLeavesNoPacks) {
     EXPECT_TRUE(packs->ReadConfig(""));
     EXPECT_TRUE(packs->ReadConfig("null"));
     EXPECT_TRUE(packs->RemotePushPacks.empty());
+}
+
+// The entry counts a pack while the server's clock is before its end; a page is made while the device's clock is not
+// after it. Each end below lies on the clock named, an hour away from the other.
+TEST_F(RemotePushPacks, TheEntryAndThePagesReadTheirOwnClocksAndBounds) {
+    const auto packs = RemotePushPackManager::Instance();
+    ASSERT_TRUE(packs->ReadConfig(Concat("[", PackJson("p_clock", 1, "2040-01-01 00:00:00"), "]")));
+    constexpr int kHour = 3600;
+    struct Case {
+        const char* name;
+        int serverAhead;
+        bool endOnServer;
+        int endAfter;
+        bool entry;
+        bool page;
+    };
+    const Case cases[] = {
+        {"ends as the server's now", kHour, true, 0, false, true},
+        {"ends as the device's now", kHour, false, 0, false, true},
+        {"server behind, ends as the device's now", -kHour, false, 0, true, true},
+        {"server behind, ended on the device", -kHour, false, -1, true, false},
+        {"server behind, ends as its now", -kHour, true, 0, false, false},
+    };
+    const DateTime device = DateTime::UtcNow();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetServerClock(device.AddSeconds(test.serverAhead));
+        const DateTime server = TimeSystem::ServerUtcNow();
+        ASSERT_EQ(DateTime::UtcNow().Ticks(), device.Ticks());
+        packs->RemotePushPacks[0].endTime = (test.endOnServer ? server : device).AddSeconds(test.endAfter);
+        EXPECT_EQ(packs->NeedShowIcon(), test.entry);
+        EXPECT_EQ(packs->RemotePushPacks[0].Avaliable(), test.page);
+    }
+}
+
+// The last show is kept only for the run: a new run shows the panel again the same day, unless the stored day says it
+// was seen. A server clock before the start of 2026 leaves the last show unset, so every try shows it.
+TEST_F(RemotePushPacks, ThePanelShowsItselfOnceADayWithinARunAndAtTheFirstChanceOfEachRun) {
+    Play("skip-tutorial");
+    const auto packs = RemotePushPackManager::Instance();
+    ASSERT_TRUE(packs->ReadConfig(Concat("[", PackJson("p_show", 1, "2040-01-01 00:00:00"), "]")));
+    const auto newRun = [&](std::optional<DateTime> storedShow) {
+        packs->lastShowTime = DateTime();
+        CampKeys::DeleteKey(RemotePushPackManager::SaveKey_ShowRemotePushPackPanel);
+        if (storedShow)
+            CampKeys::SetString(RemotePushPackManager::SaveKey_ShowRemotePushPackPanel,
+                                DateTimeOffset(*storedShow).ToString("o"));
+    };
+    const auto shows = [&] {
+        packs->TryShowPanel();
+        Play("wait 1");
+        Ref<UIPanel_RemotePushPack> panel;
+        const bool shown = UIManager::Instance()->TryGetUI(RemotePushPackManager::PanelKey, panel);
+        if (shown)
+            Play(kClosePanel);
+        Play("expect /panels []");
+        return shown;
+    };
+
+    newRun(std::nullopt);
+    EXPECT_TRUE(shows());
+    EXPECT_FALSE(shows());
+    newRun(std::nullopt);
+    EXPECT_TRUE(shows());
+    newRun(TimeSystem::ServerUtcNow());
+    EXPECT_FALSE(shows());
+    newRun(TimeSystem::ServerUtcNow().AddDays(-1));
+    EXPECT_TRUE(shows());
+    EXPECT_FALSE(shows());
+
+    SetServerClock(DateTime(2025, 6, 1, 12, 0, 0));
+    newRun(std::nullopt);
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(shows());
+}
+
+// Pages show one at a time behind the arrows; an image index without pictures gives its page no background and no
+// badge.
+TEST_F(RemotePushPacks, PagesTurnByTheArrowsAndAnIndexWithoutPicturesShowsNeither) {
+    Play("skip-tutorial");
+    const std::string far = "2040-01-01 00:00:00";
+    std::string second = PackJson("p_plain", 1, far);
+    second.insert(1, R"("imageIndex": 7, "discount": "-40%", )");
+    ASSERT_TRUE(
+        RemotePushPackManager::Instance()->ReadConfig(Concat("[", PackJson("p_art", 1, far), ",", second, "]")));
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(RemotePushPackManager::PanelKey, UIShowLayer::Normal));
+    Play("wait 1");
+    Play(kPanelOpen);
+    Ref<UIPanel_RemotePushPack> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(RemotePushPackManager::PanelKey, panel));
+    ASSERT_EQ(panel->tabs.size(), 2u);
+    const auto& art = panel->tabs[0];
+    const auto& plain = panel->tabs[1];
+    EXPECT_TRUE(art->background->Object()->IsActiveSelf());
+    EXPECT_TRUE(art->_discount_panel->IsActiveSelf());
+    EXPECT_FALSE(plain->background->Object()->IsActiveSelf());
+    EXPECT_FALSE(plain->_discount_panel->IsActiveSelf());
+
+    const auto shown = [&] {
+        return std::tuple{art->Object()->IsActiveSelf(), plain->Object()->IsActiveSelf(),
+                          panel->leftArrow->IsActiveSelf(), panel->rightArrow->IsActiveSelf()};
+    };
+    EXPECT_EQ(shown(), std::tuple(true, false, false, true));
+    Play("press Right\n wait 1");
+    EXPECT_EQ(panel->currentIndex, 1);
+    EXPECT_EQ(shown(), std::tuple(false, true, true, false));
+    Play("press Left\n wait 1");
+    EXPECT_EQ(shown(), std::tuple(true, false, false, true));
+    Play(kClosePanel);
 }

@@ -21,6 +21,8 @@ namespace {
 constexpr float kPushPageWidth = 1160;
 constexpr float kPushPageHeight = 600;
 constexpr float kPushRewardSize = 130;
+constexpr float kPushArrowSize = 96;
+constexpr float kPushArrowGap = 24;
 
 void RefreshHudEntry() {
     if (const auto hud = CommonUISystem::Instance(); hud && hud->mainPanel)
@@ -70,7 +72,7 @@ void UI_RemotePushPack_Tab::Init(const RemotePushPack& shown, int imageIndex, Pi
                                           pack.rewards[i].num);
     }
     const Picture badge = UIPanel_RemotePushPack::BadgeAt(imageIndex);
-    _discount_panel->SetActive(static_cast<bool>(badge) && !pack.discount.empty());
+    _discount_panel->SetActive(static_cast<bool>(badge));
     discountBadge->picture = badge;
     discountLabel->SetText(pack.discount);
     background->picture = picture;
@@ -133,12 +135,18 @@ void UIPanel_RemotePushPack::Build(PanelBuilder<UIPanel_RemotePushPack>& ui) {
     ui->SetCycleType(UICycleType::Destory);
     ui.Mask(&PopupUIBase::ClickCloseBtnEvent);
     const UiNode container = ui.Layer("Container");
-    const UiNode row = container.Row("Pages").Gap(24);
-    ui->leftArrow = row.IconButton("Left", "Icon_Back", &UIPanel_RemotePushPack::ClickLeft, 96);
+    const UiNode row = container.Row("Pages");
     const UiNode grid = row.Box("TabGrid", kPushPageWidth, kPushPageHeight).BlockPointer();
     ui->tabGrid = grid;
     grid.CloseButton(&PopupUIBase::ClickCloseBtnEvent).Anchor(Side::TopRight, -30, -30).Depth(3);
-    ui->rightArrow = row.IconButton("Right", "Icon_Back", &UIPanel_RemotePushPack::ClickRight, 96).Rotate(180);
+    // Beside the page and out of its row, so that the page keeps its place while an arrow shows or hides.
+    ui->leftArrow = grid.IconButton("Left", "Icon_Back", &UIPanel_RemotePushPack::ClickLeft, kPushArrowSize)
+                        .Anchor(Side::Left, -kPushArrowSize - kPushArrowGap, 0)
+                        .Depth(3);
+    ui->rightArrow = grid.IconButton("Right", "Icon_Back", &UIPanel_RemotePushPack::ClickRight, kPushArrowSize)
+                         .Rotate(180)
+                         .Anchor(Side::Right, kPushArrowSize + kPushArrowGap, 0)
+                         .Depth(3);
 }
 
 void UIPanel_RemotePushPack::InitPanel() {
