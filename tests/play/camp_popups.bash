@@ -12,6 +12,9 @@
 # - A new player's first week, once it is scheduled, opens at the camp's first HUD of each run once the camp has 20
 #   Tumlin Power (and by itself the first time the camp reaches it), within a week of the first session.
 # - The step packs open once a run, when no other panel is up, in a camp of 52 Tumlin Power once the first level is won.
+# - The pushed packs open at the camp's first HUD of each run once no panel or lesson is up, and at a return to the camp
+#   on a later UTC day, while one can still be bought; the skipped tutorial counts its own UTC day as seen, also in later
+#   runs on that data folder.
 # A script starts on a fixed date (the driver's, or its --now), so it knows which of them it meets.
 
 # close PANEL: the lines that close that open popup.
@@ -29,6 +32,7 @@ close_cycle_gift=$(close CycleGift)
 close_cycle_gift_special=$(close CycleGift_Special)
 close_seven_day=$(close SevenDayTask)
 close_step_packs=$(close NewbieStepPack_Type2)
+close_push_packs=$(printf 'wait 1\npress UIPanel_RemotePushPack/Container/Pages/TabGrid/Close\nwait 1\n')
 
 # The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.
 close_return_popups="$close_newcomer_gift

@@ -73,6 +73,8 @@ TEST_F(DeveloperPanels, TheEventSelectorListsEachCodeOnceAndHighlightsTheChoice)
 }
 
 TEST_F(DeveloperPanels, TheUserLayerButtonsOnlyCloseThePanelWhileTheConfigurationIsDormant) {
+    // Past its lessons, so that no popup of the camp waits for the panel to close.
+    Play("skip-tutorial");
     UIPanel_DebugUserLayer::SetTest_userLayerID(7);
     for (const auto click : {&UIPanel_DebugUserLayer::Click1Btn, &UIPanel_DebugUserLayer::ClickCustomBtn,
                              &UIPanel_DebugUserLayer::ClickAddStar}) {

@@ -5,6 +5,7 @@ set -eu
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 
 "$drive" --developer --data-dir "$work" <<'SCRIPT'
 skip-tutorial
@@ -78,10 +79,12 @@ wait 1
 SCRIPT
 
 # The claimed promotion ends at the next start: the camp has no entry for it.
-pressable=$("$drive" --developer --data-dir "$work" <<'SCRIPT'
+pressable=$("$drive" --developer --data-dir "$work" <<SCRIPT
 wait 3
 settle
 press UIPanel_DoublePackTip/Container/Sheet/Close
+settle
+$close_push_packs
 settle
 show /pressable
 SCRIPT

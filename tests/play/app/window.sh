@@ -30,9 +30,10 @@ coins_left() {
 
 for ending in close INT TERM; do
     rm -rf "$data/camp"
-    # The tap leaves the camera on the field of coins.
+    # The tap leaves the camera on the field of coins. The camp is set up on the real clock's day, which the game in
+    # the window plays on, so that the day's popups count as seen.
     printf '%s\n' skip-tutorial unfog heal 'wait 5' clear 'fill Magic_Coin_1_Root 120' 'tap 7 25' 'wait 2' |
-        "$drive" --data-dir "$data/camp"
+        "$drive" --data-dir "$data/camp" --now "$(date -u +%FT%TZ)"
     before=$(coins_left)
     rm -f "$data/camp/game.log"
 

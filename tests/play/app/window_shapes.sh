@@ -7,7 +7,8 @@ game=$(dirname "$drive")/tumlins
 data=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 
-printf '%s\n' skip-tutorial 'wait 3' | "$drive" --data-dir "$data/camp"
+# Set up on the real clock's day, which the game in the window plays on, so that the day's popups count as seen.
+printf '%s\n' skip-tutorial 'wait 3' | "$drive" --data-dir "$data/camp" --now "$(date -u +%FT%TZ)"
 rm -f "$data/camp/game.log"
 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/camp" --size 640x800 &
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Voriv Tumlins')

@@ -15,7 +15,8 @@ fill Dragon_Grass_4_Root 12
 wait 3
 clear
 fill Green_Tree_4 3
-wait 1
+# The camp's creatures, which crowd round the trees, are given a moment to walk off them.
+wait 3
 bring-onto Green_Tree_4 TumlinsTree
 wait 0.55
 shot $shots/tree_feed_flying.png

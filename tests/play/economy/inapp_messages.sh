@@ -27,9 +27,11 @@ expect /inapp/push_packs_bought/0 IAM_PushUIPack_2
 expect /balances/gems 180
 END
 
-# The shown pack keeps its day-long window over a restart; the device's message is not delivered again.
+# The shown pack keeps its day-long window over a restart; the device's message is not delivered again, nor is the
+# pack bought before.
 "$1" --developer --data-dir "$work" <<'END'
 wait 2
+expect /balances/gems 180
 expect /inapp/current/id iam_starter_2026
 expect /inapp/current/shown true
 sdk callback onInAppMessageDisplayed {"id":"m1","action":"x://inappmessage?type=free&lt=60"}

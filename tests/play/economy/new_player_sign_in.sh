@@ -46,6 +46,7 @@ drive "$1" 2026-12-30T09:00:00Z <<END
 settle
 $close_double_tip
 $close_christmas_tip
+$close_push_packs
 press LogInReward
 wait 2
 press LogIn/Actions/Collect

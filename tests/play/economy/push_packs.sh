@@ -1,31 +1,28 @@
-# The packs of "remote_push_pack" page one at a time behind their HUD entry. A cancelled purchase changes nothing; a
-# pack bought to its limit loses its page, and the entry goes with the last one. The panel opens by itself at the
-# first chance of a run on a day on which it has not shown. The desktop's values do not set the list, which the game
-# reads once a run; the console reads it again.
+#!/usr/bin/env bash
+# The packs of "remote_push_pack" in the desktop's values (a forest pack sold once, a lagoon pack twice) page one at a
+# time behind their HUD entry. A cancelled purchase changes nothing; a pack bought to its limit loses its page, and the
+# entry goes with the last one. The panel opens by itself at the camp's first HUD of a run on a UTC day that does not
+# count as seen (the skipped tutorial counts its own), and a run keeps no memory of having shown it.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+shots=${PUSH_SHOTS:-$work}
+. "$(dirname "$0")/../camp_popups.bash"
+panel='["Kivo/RemotePushPack/UIPanel_RemotePushPack"]'
 
-packs='[{\"saveId\":\"pushpack_forest\",\"payId\":\"350\",\"titleKey\":\"SceneUI/RemotePushPack/Pack_Forest\",\"rewards\":[{\"name\":\"gems\",\"num\":120,\"target\":\"Home\"},{\"name\":\"Mystery_Egg_2\",\"num\":1,\"target\":\"Home\"},{\"name\":\"Treasure_Chest_3\",\"num\":1,\"target\":\"Home\"}],\"limitBuyNum\":1,\"endTimeStr\":\"2030-12-31 00:00:00\",\"imageIndex\":0,\"discount\":\"-50%\"},{\"saveId\":\"pushpack_lagoon\",\"payId\":\"351\",\"titleKey\":\"SceneUI/RemotePushPack/Pack_Lagoon\",\"rewards\":[{\"name\":\"gems\",\"num\":300,\"target\":\"Home\"},{\"name\":\"Dragon_Ray_Nest\",\"num\":1,\"target\":\"Home\"},{\"name\":\"Life_Orb_3_Root\",\"num\":2,\"target\":\"Home\"}],\"limitBuyNum\":2,\"endTimeStr\":\"2030-12-31 00:00:00\",\"imageIndex\":0,\"discount\":\"-60%\"}]'
-reload="sdk remote remote_push_pack \"$packs\"
-key backquote
-wait 1.2
-type RemotePushPack_Reload
-key return
-key backquote
-wait 1.2"
-
-"$1" --developer --data-dir "$work/buy" <<END
+# The skipped tutorial's day is seen: the entry opens the panel.
+"$1" --data-dir "$work/game" <<END
 skip-tutorial
-$reload
-wait 2
+wait 3
 settle
 expect /panels []
 press RemotePushPack
 settle
-expect /panels ["Kivo/RemotePushPack/UIPanel_RemotePushPack"]
+expect /panels $panel
+shot $shots/push_pack_forest.png
 press Right
 wait 1
+shot $shots/push_pack_lagoon.png
 press Left
 wait 1
 sdk payment cancel
@@ -33,59 +30,95 @@ press Tab1/Foot/Buy
 wait 3
 settle
 expect /balances/gems 100
+expect /panels $panel
 sdk payment buy
 press Tab1/Foot/Buy
 wait 3
 settle
+shot $shots/push_pack_forest_paid.png
 expect /balances/gems 220
 touch 640 600
 wait 2
 settle
-expect /panels ["Kivo/RemotePushPack/UIPanel_RemotePushPack"]
-press Tab2/Foot/Buy
+expect /panels $panel
+shot $shots/push_pack_lagoon_alone.png
+press UIPanel_RemotePushPack/Container/Pages/TabGrid/Close
+wait 1
+settle
+expect /panels []
+tap-object Loot_Orb_1_Root
 wait 3
 settle
+expect /counts/Mystery_Egg_2 1
+expect /counts/Treasure_Chest_3 1
+away 86400
+wait 3
+settle
+expect /panels []
+END
+
+# A day later the restart opens the panel at once, with the forest pack's page gone; the lagoon pack sells twice, and
+# the panel and the entry go with its last purchase.
+"$1" --data-dir "$work/game" <<END
+wait 3
+settle
+expect /panels $panel
+shot $shots/push_pack_restart.png
+sdk payment buy
+press Tab1/Foot/Buy
+wait 3
+settle
+expect /balances/gems 520
 touch 640 600
 wait 2
 settle
-press Tab2/Foot/Buy
+expect /panels $panel
+press Tab1/Foot/Buy
 wait 3
 settle
 touch 640 600
 wait 2
 settle
 expect /balances/gems 820
-expect /panels []
-END
-
-# Sold out, the packs have no entry any more, also after a restart.
-! "$1" --developer --data-dir "$work/buy" 2>"$work/refusal" <<END
-$reload
-wait 2
-settle
-press RemotePushPack
-END
-grep -q 'RemotePushPack' "$work/refusal"
-
-"$1" --developer --data-dir "$work/show" <<END
-skip-tutorial
-$reload
-wait 2
-settle
-expect /panels []
-away 86400
-wait 2
-settle
-expect /panels []
-END
-
-"$1" --developer --data-dir "$work/show" <<END
-$reload
+expect /counts/Loot_Orb_1_Root 2
+tap-object Loot_Orb_1_Root
 wait 3
 settle
-expect /panels ["Kivo/RemotePushPack/UIPanel_RemotePushPack"]
-press UIPanel_RemotePushPack/Container/Pages/TabGrid/Close
-wait 1
+tap-object Loot_Orb_1_Root
+wait 3
+settle
+expect /counts/Dragon_Ray_Nest 2
+expect /panels []
+shot $shots/push_pack_sold_out.png
+END
+
+# Sold out, the packs have neither a panel nor an entry after a restart.
+"$1" --data-dir "$work/game" <<END >"$work/state"
+wait 3
+settle
+expect /panels []
+state
+END
+if grep -q 'RemotePushPack' "$work/state"; then
+    echo "the sold-out packs still show" >&2
+    exit 1
+fi
+
+# A run does not remember that it showed the panel: a second start on the same day shows it again. This camp's
+# tutorial was skipped a day before.
+"$1" --data-dir "$work/show" <<END
+skip-tutorial
+away 86400
+wait 3
+settle
+END
+for run in 1 2; do
+    "$1" --data-dir "$work/show" <<END
+wait 3
+settle
+expect /panels $panel
+$close_push_packs
 settle
 expect /panels []
 END
+done

@@ -48,6 +48,7 @@ drive "$1" 2026-12-30T10:00:00Z <<END
 settle
 $close_double_tip
 $close_christmas_tip
+$close_push_packs
 press LogInReward
 wait 2
 sdk ad finish
@@ -63,6 +64,7 @@ END
 drive "$1" 2027-01-01T10:00:00Z <<END
 settle
 $close_double_tip
+$close_push_packs
 press LogInReward
 wait 2
 press LoginReward/Actions/Collect

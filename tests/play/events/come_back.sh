@@ -4,6 +4,7 @@ set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=${TUMLINS_PICTURES:-$work}
+. "$(dirname "$0")/../camp_popups.bash"
 
 # Off by default.
 "$1" --data-dir "$work" --now 2026-12-29T10:00:00Z <<END
@@ -31,6 +32,7 @@ END
 # The next day brings the second day's list, once: a started cycle runs on without the flag.
 "$1" --data-dir "$work" --now 2026-12-30T09:00:00Z <<END
 wait 3
+$close_push_packs
 expect /panels ["Kivo/UIPanel_ComeBack"]
 shot $pictures/come_back_day2.png
 press Collect

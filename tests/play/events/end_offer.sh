@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=${TUMLINS_PICTURES:-$work}
 drive() { "$1" --data-dir "$work" --now "$2"; }
+. "$(dirname "$0")/../camp_popups.bash"
 
 # A camp that has had its two newbie events, with the fog open so that no guiding arrow holds the popups back.
 drive "$1" 2026-12-24T10:00:00Z <<'END'
@@ -29,7 +30,7 @@ wait 2
 press TipNext
 wait 1
 press UIPanel_WonderLand/Container/Sheet/Close
-wait 1
+$close_push_packs
 expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
 press btn_Collect
 settle
@@ -53,7 +54,8 @@ wait 3
 press TipNext
 wait 1
 press UIPanel_WonderLand/Container/Sheet/Close
-wait 2
+$close_push_packs
+wait 1
 expect /panels ["Kivo/UIPanel_Activity_MoonEnd"]
 expect /live_event/records/1/over true
 shot $pictures/end_offer_first.png
@@ -120,9 +122,10 @@ END
 
 # Both were seen once, and the ended event's record is kept beside the next event's: a restart in the camp opens
 # neither.
-drive "$1" 2027-01-04T02:00:00Z <<'END'
+drive "$1" 2027-01-04T02:00:00Z <<END
 wait 3
 expect /area Level_Home
+$close_push_packs
 expect /live_event/records/1/end_offer_seen true
 expect /live_event/records/1/spin_seen true
 expect /panels []

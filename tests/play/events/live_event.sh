@@ -4,6 +4,7 @@ set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 drive() { "$1" --data-dir "$work" --now "$2"; }
+. "$(dirname "$0")/../camp_popups.bash"
 panels() { grep -o '"panels": *\[[^]]*\]' <<<"$1" || true; }
 
 drive "$1" 2026-12-29T10:00:00Z <<'END'
@@ -16,12 +17,12 @@ END
 drive "$1" 2026-12-30T12:00:00Z <<<'wait 2'
 
 # Both newbie windows are over: the mini event is in its countdown, and its teaser names it.
-drive "$1" 2027-01-03T06:00:00Z <<'END'
+drive "$1" 2027-01-03T06:00:00Z <<END
 wait 3
 # The camp's crawl tower opens its entry once a day, before the rest.
 expect /panels/0 Kivo/UIPanel_WonderLand
 press UIPanel_WonderLand/Container/Sheet/Close
-wait 1
+$close_push_packs
 expect /panels/0 Kivo/UIPanel_Activity_EventCountDown
 press OK
 wait 1
@@ -38,14 +39,14 @@ if [[ $(panels "$state") == *EventCountDown* ]]; then
 fi
 
 # Live: the start promo opens the progress panel, whose button enters the event level.
-drive "$1" 2027-01-04T01:00:00Z <<'END'
+drive "$1" 2027-01-04T01:00:00Z <<END
 wait 3
 # The camp's crawl tower opens its entry once a day, before the event's panel; the trade ship's lesson stands in front.
 expect /panels ["Kivo/UIPanel_WonderLand"]
 press TipNext
 wait 1
 press UIPanel_WonderLand/Container/Sheet/Close
-wait 1
+$close_push_packs
 expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press btn_Collect
 settle
@@ -59,9 +60,10 @@ expect /panels/0 Kivo/UIPanel_GenericPopup1WithObject
 END
 
 # After a restart the event is still live and its panel opens from the camp.
-drive "$1" 2027-01-04T01:20:00Z <<'END'
+drive "$1" 2027-01-04T01:20:00Z <<END
 wait 2
 expect /area Level_Home
+$close_push_packs
 press Event
 wait 2
 expect /panels/0 Kivo/UIPanel_Activity_MoonProgress

@@ -5,6 +5,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 
 "$1" --data-dir "$work" --now 2026-12-24T10:00:00Z <<'END'
 skip-tutorial
@@ -16,7 +17,7 @@ END
 # The second newbie event opens when the first is over.
 "$1" --data-dir "$work" --now 2026-12-26T12:00:00Z <<<'wait 2'
 
-"$1" --data-dir "$work" --now 2026-12-29T10:00:00Z <<'END'
+"$1" --data-dir "$work" --now 2026-12-29T10:00:00Z <<END
 wait 2
 press RightTopGrid/Event
 wait 1
@@ -29,7 +30,8 @@ tap-each Event_Moonstone 1
 wait 2
 expect /panels/0 "Kivo/UIPanel_GenericPopup1WithObject"
 press Okay
-wait 1
+# The pushed packs, asked for in the camp behind its lesson's arrow, open once the popup has closed.
+$close_push_packs
 press LeftPin/EventProgress
 wait 1
 sdk payment buy

@@ -14,6 +14,7 @@ $close_cycle_gift_special
 $close_crawl_tower
 # The live event's island is announced first, then the camp's welcome sale opens.
 $close_step_packs
+$close_push_packs
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -126,6 +127,8 @@ $close_cycle_gift
 $close_cycle_gift_special
 $close_crawl_tower
 $close_step_packs
+$close_push_packs
+# The newbie event's lesson, which waited behind the popups, comes up now.
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -139,9 +142,6 @@ press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
 open Kivo/UIPanel_ScoreActivity
 wait 2
-# The newbie event's lesson, which waited behind the crawl tower's entry, comes up now.
-press TipNext
-wait 1
 press Card1/Card/buyBtn
 wait 1
 press Confirm

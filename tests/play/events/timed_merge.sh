@@ -26,6 +26,8 @@ $close_cycle_gift
 $close_cycle_gift_special
 $close_crawl_tower
 $close_step_packs
+$close_push_packs
+# The live event's lesson, which waited behind the popups, comes up before the welcome sale.
 press TipNext
 wait 2
 back
@@ -34,9 +36,7 @@ settle
 expect /timed_merge/open false
 $(console CrazyVoriv_Info)
 wait 2
-# The live event's documents are read with it, and the live event's lesson shows.
-press TipNext
-wait 1
+# The live event's documents are read with it.
 expect /timed_merge/open true
 expect /timed_merge/chances 3
 expect /timed_merge/total 0
@@ -96,6 +96,8 @@ timed_run() {
     cat <<END
 wait 8
 settle
+$close_step_packs
+$close_push_packs
 $(console CrazyVoriv_Info)
 wait 2
 expect /timed_merge/total $1

@@ -5,6 +5,7 @@ set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
+. "$(dirname "$0")/../camp_popups.bash"
 drive() { "$1" --data-dir "$work" --now "$2"; }
 
 # A new camp has no entry.
@@ -44,7 +45,7 @@ wait 2
 # The camp's crawl tower opens its entry once a day, before the rest.
 expect /panels/0 Kivo/UIPanel_WonderLand
 press UIPanel_WonderLand/Container/Sheet/Close
-wait 1
+$close_push_packs
 # The live event of the calendar greets the day first.
 expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press UIPanel_Activity_MoonProgress/Container/Sheet/Close

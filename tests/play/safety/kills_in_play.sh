@@ -9,16 +9,19 @@
 # input alike, so a copy of the camp played without a kill says what that would be. That copy must play every step,
 # and tells how long the play lasts: each kill falls inside it, while a step is under way. Every kill starts from a
 # copy of the same camp. A second argument is the number of kills.
-exec python3 - "$1" "${2:-6}" <<'PYTHON'
+. "$(dirname "$0")/../camp_popups.bash"
+exec python3 - "$1" "${2:-6}" "$close_push_packs" <<'PYTHON'
 import json, random, re, shutil, subprocess, sys, tempfile, threading, time
 
-drive, kills = sys.argv[1], int(sys.argv[2])
+drive, kills, close_push_packs = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 LOOK = "state\n"
 
 
 def camp_play():
-    # Each round starts on the next day, so that the energy for its levels is back.
+    # Each round starts on the next day, so that the energy for its levels is back. The first is the run's first camp
+    # HUD, where the pushed packs open.
     next_day = "away 90000\nwait 1\n" + LOOK
+    first_day = "away 90000\nwait 1\n" + close_push_packs + "\n" + LOOK
     buy_egg = "press UberShopButton\nwait 1\npress TabEggs\npress Dragon_Grass_0\nwait 0.5\nback\nwait 0.5\n" + LOOK
     buy_nest = ("press UberShopButton\nwait 1\npress TabChests\npress Dragon_Grass_Nest\nwait 1\npress Confirm\n"
                 "wait 1\nback\nwait 0.5\n" + LOOK)
@@ -28,11 +31,12 @@ def camp_play():
                     for panel in ("NewComerGift", "DoublePackTip"))
     win = (enter + "press GuidedControl\nwait 1\nmerge-all PlainGrass 3\nmerge-all ElderStatue_Broken_Root 3\n"
            "wait 30\n" + LOOK + "enter Level_Home\n" + LOOK + close)
-    level = enter + "enter Level_Home\n" + LOOK
+    # Back from a level on a later day than their last showing, the pushed packs open again.
+    level = enter + "enter Level_Home\n" + LOOK + close_push_packs + "\n" + LOOK
     sale = "put Dragon_Grass_0 8 23\n" + LOOK + "tap 8 23\nwait 1\npress Sell\nwait 1\npress Confirm\nwait 1\n" + LOOK
     claim = "open Kivo/UIPanel_RewardCode\nwait 1\npress Code\ntype WELCOME\npress Claim\nwait 3\nback\nwait 1\n" + LOOK
     merge = "merge-all Dragon_Grass_0 3\nwait 2\n" + LOOK
-    return (next_day + buy_egg * 3 + merge + win + sale + claim + buy_nest + next_day + buy_egg * 3 + merge + level
+    return (first_day + buy_egg * 3 + merge + win + sale + claim + buy_nest + next_day + buy_egg * 3 + merge + level
             + sale)
 
 

@@ -3,6 +3,7 @@ set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 done_so_far() {
@@ -38,6 +39,7 @@ diff <(done_so_far first) <(done_so_far second)
 
 play second <<PLAY
 wait 3
+$close_push_packs
 tap 5 28
 wait 8
 expect /tutorial SD_VorivStep1

@@ -5,6 +5,7 @@ set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 
 to_the_orb_lesson='wait 3
 press TipNext
@@ -67,6 +68,8 @@ for way in "${!runs[@]}"; do
     data=$work/$way
     "$drive" --data-dir "$data" <<<"${runs[$way]}" || { echo "the lesson was lost ($way)"; exit 1; }
     if [[ $way == restarted ]]; then
-        "$drive" --data-dir "$data" <<<"$heal_and_merge" || { echo "the lesson was lost ($way)"; exit 1; }
+        # The restart opens the pushed packs first.
+        "$drive" --data-dir "$data" <<<"wait 3"$'\n'"$close_push_packs"$'\n'"$heal_and_merge" ||
+            { echo "the lesson was lost ($way)"; exit 1; }
     fi
 done
