@@ -222,7 +222,8 @@ void UI_ReturnedReward_Item::Build(PanelBuilder<UI_ReturnedReward_Item>& ui) {
     const auto action = row.Box("Action", 260, 100);
     ui->getButton = action.Button("Get", "", &UI_ReturnedReward_Item::Claim).Scale(0.8f);
     ui->greyButton = GreyButton(action, "Wait", "").Scale(0.8f);
-    ui->costLabel = action.Number("State").FontSize(30).Depth(2);
+    // Within the grey button, whose width the longest state text would pass.
+    ui->costLabel = action.Number("State").FontSize(30).Size(170, 56).Depth(2);
     ui->IconLock = action.Image("Lock", "Icon_Lock", 70);
     ui->blackMask = ui.Box("Mask").Fill().Background("Theme_Pill").Alpha(0.25f).Hidden();
 }

@@ -1,0 +1,100 @@
+# A camp of 40 or more creature power that comes back 30 or more days after its last visit is welcomed back: the
+# welcome popup leads to seven daily gifts of the tier its power falls in, and the HUD's pack button sells the
+# welcome-back packs through the store up to their limits. The cloud's "returned_event" document keeps the state, so
+# the next day brings the second gift and a sold-out pack stays sold out.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pictures=${TUMLINS_PICTURES:-$work}
+drive() { "$1" --data-dir "$work" --now "$2"; }
+returned() { sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.$1') FROM documents WHERE collection = 'returned_event'"; }
+check() {
+    if [[ $(returned "$1") != "$2" ]]; then
+        echo "returned_event $1 is $(returned "$1"), not $2"
+        exit 1
+    fi
+}
+
+# The last visit, at 79 power.
+drive "$1" 2026-12-29T10:00:00Z <<'END'
+skip-tutorial
+unfog
+fill Dragon_Grass_3_Root 6
+enter Level_Home
+wait 2
+expect /power 79
+END
+check RT_LastLoginTime 20261229
+
+# 34 days later. The camp's own popups come first: the crawl tower's entry behind the trade ship's lesson, and the
+# live event's start promo.
+drive "$1" 2027-02-01T10:00:00Z <<END
+wait 3
+press TipNext
+wait 1
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 3
+expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
+press UIPanel_Activity_MoonProgress/Container/Sheet/Close
+wait 3
+expect /panels ["Kivo/Returned/UIPanel_ReturnedEntry"]
+shot $pictures/returned_welcome.png
+press Enter
+wait 2
+expect /panels ["Kivo/Returned/UIPanel_ReturnedReward"]
+shot $pictures/returned_days.png
+press Get
+wait 2
+expect /panels/1 Kivo/UIPanel_RewardsPanel
+touch 640 600
+wait 2
+expect /balances/emblems 155
+press UIPanel_ReturnedReward/Container/Sheet/Close
+wait 1
+press ReturnedPack
+wait 2
+expect /panels ["Kivo/Returned/UIPanel_ReturnedGifts"]
+shot $pictures/returned_packs.png
+sdk payment buy
+press Pack0/Pack/Action/Buy
+wait 3
+expect /panels/1 Kivo/UIPanel_RewardsPanel
+expect /balances/gems 160
+touch 640 600
+wait 2
+press Pack0/Pack/Action/SoldOut
+shot $pictures/returned_sold_out.png
+END
+check RT_StartTime 20270201
+check RT_TumlinPower 79
+check RT_LoginRewardsState '[true,false,false,false,false,false,false]'
+check RT_GiftPackBuyNum '[1,0,0,0,0]'
+
+# The next day: the welcome comes once more, now with the second day's gift; the first pack is still sold out.
+drive "$1" 2027-02-02T09:00:00Z <<END
+wait 3
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 3
+expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
+press UIPanel_Activity_MoonProgress/Container/Sheet/Close
+wait 3
+expect /panels ["Kivo/Returned/UIPanel_ReturnedEntry"]
+press Enter
+wait 2
+press Get
+wait 2
+expect /panels/1 Kivo/UIPanel_RewardsPanel
+touch 640 600
+wait 2
+expect /balances/stone 50
+shot $pictures/returned_day2.png
+press UIPanel_ReturnedReward/Container/Sheet/Close
+wait 1
+press ReturnedPack
+wait 2
+press Pack0/Pack/Action/SoldOut
+expect /balances/gems 160
+END
+check RT_StartTime 20270201
+check RT_LoginRewardsState '[true,true,false,false,false,false,false]'
+check RT_GiftPackBuyNum '[1,0,0,0,0]'
