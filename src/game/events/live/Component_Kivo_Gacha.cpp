@@ -17,11 +17,13 @@ constexpr std::array<const char*, Component_Kivo_Gacha::kTierCount> kCardNames{"
                                                                                "ExtraLarge"};
 constexpr int kChances = 5;
 
+// A prize named from before a rename shows the object that its name leads to.
 void ShowObject(const Ref<Component_Kivo_DrawnObjectIcon>& icon, const std::string& name) {
-    if (name.empty() || !MatchObjectDefinition::Definitions.ContainsKey(name))
+    const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
+    if (!definition)
         return icon->Clear();
-    if (icon->PrefabNameOfDrawnObject() != name)
-        icon->Show(name);
+    if (icon->PrefabNameOfDrawnObject() != definition->PrefabName)
+        icon->Show(definition->PrefabName);
 }
 
 } // namespace

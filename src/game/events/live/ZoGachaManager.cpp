@@ -39,6 +39,12 @@ std::vector<LiveEventGachaEntryRO> GenerateDummyItems(std::span<const char* cons
     return items;
 }
 
+// A prize may carry an object's name from before a rename; the chest holds the object that the name leads to.
+std::string GameObjectName(const std::string& name) {
+    const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
+    return definition ? definition->PrefabName : name;
+}
+
 bool IsFreePull(GachaLevel level) {
     return level == GachaLevel::Small && ZoGachaManager::IsGachaFree();
 }
@@ -208,7 +214,7 @@ void ZoGachaManager::Pull(GachaLevel level, Action<bool> onComplete) {
     }
     const auto bundle = MakeShared<LootBundle>();
     for (const std::string& name : rewards)
-        bundle->AddLoot(name);
+        bundle->AddLoot(GameObjectName(name));
 
     const Ref<DrawnObject> chest =
         DrawnObject::CreateInFreeCell(tier->PrefabName, "ParticleRoot_ShopBuyImpact", true, true, false, {}, -0.5f);
