@@ -2,14 +2,17 @@
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/LiveEventRewardWidgets.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
+#include "game/events/live/ZoCurrencyManager.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -346,4 +349,51 @@ TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
     EXPECT_EQ(record->m_rewardAgainAdTimes[0], -3);
     EXPECT_TRUE(ZoEventManager::GetAgainRewardInfo(0).Get("receive").AsBool());
     UIManager::Instance()->CloseAllUI(false, false);
+}
+
+TEST(ZoCurrencyManagerStore, KeepsTheEventCurrencyWithinItsBoundsAndHandsItToThePlayerData) {
+    ZoCurrencyManager::currencies.clear();
+    EXPECT_THAT([] { ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Currency EventCurrency not set")));
+    EXPECT_THROW(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 1), Error);
+
+    ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, 5);
+    EXPECT_FALSE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, -6));
+    EXPECT_TRUE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 1000));
+    ZoCurrencyManager::currencies[ZoCurrencyId::EventCurrency].MaxValue = 1010;
+    EXPECT_FALSE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 6));
+    EXPECT_TRUE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 5));
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 1010);
+    // A plain adjustment is not bounded.
+    ZoCurrencyManager::AdjustCurrency(ZoCurrencyId::EventCurrency, -2000);
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), -990);
+    // Setting keeps the maximum.
+    ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, 7);
+    EXPECT_EQ(ZoCurrencyManager::currencies[ZoCurrencyId::EventCurrency].MaxValue, 1010);
+
+    SaveData_PlayerData saved;
+    ZoCurrencyManager::OnSave(saved);
+    EXPECT_EQ(saved.eventCurrencyValue, 7);
+    ZoCurrencyManager::SetNewGameData();
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 0);
+    ZoCurrencyManager::OnLoad(saved);
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 7);
+    ZoCurrencyManager::currencies.clear();
+}
+
+TEST_F(LiveEventRecords, ThePlaceholderGachaSellsAChestOfTheGameAndDrawsTheGamesObjects) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 40; ++i) {
+        const auto definition = ZoGachaManager::GenerateDummyGachaDefinition();
+        for (const char* key : {"small", "medium", "large"}) {
+            const auto tier = definition->GachaTierMap.Get(key);
+            ASSERT_TRUE(tier);
+            EXPECT_TRUE(MatchObjectDefinition::GetDefinition(tier->PrefabName)) << tier->PrefabName;
+            for (const LiveEventGachaEntryRO& entry : tier->Items)
+                drawn.insert(entry.RewardId);
+        }
+    }
+    EXPECT_EQ(drawn.size(), 5u);
+    for (const std::string& name : drawn)
+        EXPECT_TRUE(MatchObjectDefinition::GetDefinition(name)) << name << " leads to no object";
 }
