@@ -6,7 +6,7 @@
 class ZoBinaryReader;
 class ZoBinaryWriter;
 
-// TODO(events): not built yet.
+// TODO(auto-choose-shop): not built yet.
 
 // The save file of a feature whose layout this program does not know. Its tree is carried as it is; its legacy file
 // cannot be converted, so migration leaves that file on disk.
