@@ -5,6 +5,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../camp_popups.bash"
 pictures=${TUMLINS_PICTURES:-$work}
 drive() { "$1" --data-dir "$work" --now "$2"; }
 returned() { sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.$1') FROM documents WHERE collection = 'returned_event'"; }
@@ -26,14 +27,15 @@ expect /power 79
 END
 check RT_LastLoginTime 20261229
 
-# 34 days later. The camp's own popups come first: the crawl tower's entry behind the trade ship's lesson, and the
-# live event's start promo.
+# 34 days later. The camp's own popups come first: the crawl tower's entry behind the trade ship's lesson, the pushed
+# packs, and the live event's start promo.
 drive "$1" 2027-02-01T10:00:00Z <<END
 wait 3
 press TipNext
 wait 1
 press UIPanel_WonderLand/Container/Sheet/Close
 wait 3
+$close_push_packs
 expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
 press UIPanel_Activity_MoonProgress/Container/Sheet/Close
 wait 3
@@ -75,6 +77,7 @@ drive "$1" 2027-02-02T09:00:00Z <<END
 wait 3
 press UIPanel_WonderLand/Container/Sheet/Close
 wait 3
+$close_push_packs
 expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
 press UIPanel_Activity_MoonProgress/Container/Sheet/Close
 wait 3
