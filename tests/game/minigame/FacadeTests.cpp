@@ -113,24 +113,38 @@ TEST(MiniGameBus, ARaiseOfOtherArgumentsCallsNothingAndAFailingHandlerStopsTheRe
 // start of the error that it raises without `omitError`.
 TEST(MiniGameJson, ReadsTheLenientDialect) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* read;
         const char* error = nullptr;
     };
     const Case cases[] = {
         {R"({"a":1 "b":2})", R"({"a":1,"b":2})"},
         {"[1,,2,]", "[1,2]"},
+        {R"({"a":1,,})", R"({"a":1})"},
         {"{\n# note\n\"a\": // also\n 1, / lone slash\n\"b\":[#x\n2]}", R"({"a":1,"b":[2]})"},
         {R"({"a":null})", R"({"a":null})"},
         {R"({"a":1,"a":2,"b":3})", R"({"a":2,"b":3})"},
-        {"[1.5e3, .5, -0, 3.0]", "[1500,0.5,0,3]"},
+        {"[1.5e3, .5, -0, 3.0, 007]", "[1500,0.5,0,3,7]"},
         {"[1] trailing text", "[1]"},
-        {R"(["a\qb", "\u00e9\t"])", R"(["ab","\u00e9\t"])"},
+        {"[1] # a last note", "[1]"},
+        {R"(["a\qb", "\u00e9\t", "\/\"\\"])", R"(["ab","\u00e9\t","/\"\\"])"},
         {R"("open)", R"("open")"},
-        {R"(["open)", "null", "Invalid JSON: (1:6)"},
-        {"[True]", "null", "Invalid JSON: "},
+        {"\"line\nbreak\"", R"("line\nbreak")"},
+        // The end of the text ends what is open: that list is absent, without an error.
+        {R"(["open)", "null"},
+        {"   ", "null"},
+        {"[True]", "null", "Invalid JSON: (1:5) True]"},
+        {R"({"a":yes})", R"({"a":null})", "Invalid JSON: (1:8) \"a\":yes}"},
         {R"({"a" 1})", "null", "Invalid JSON: (1:5) \"a\" 1}"},
-        {"[1, :, 2]", "null", "Invalid JSON: (1:"},
+        {"{\"a\" # no note here\n:1}", "null", "Invalid JSON: (1:5) \"a\" # no note"},
+        // Lines count a CR LF once, a lone CR or LF once each; the column counts from the line's break.
+        {"{\r\n\"a\" 1}", "null", "Invalid JSON: (2:5) \"a\" 1}"},
+        {"[1,\r\n2,\n3 x]", "null", "Invalid JSON: (3:4) 3 x]"},
+        // A colon where an element belongs breaks the list, and reading goes on after it.
+        {"[1, :, 2]", "null", "Invalid JSON: (1:4) 1, :, 2]"},
+        {"[[1:2],3]", "[null,2]", "Invalid JSON: (1:3) [1:2],3]"},
+        // Nesting deeper than any table is broken rather than read until the stack runs out.
+        {std::string(300, '[') + std::string(300, ']'), "null", "Invalid JSON: "},
         {"", "null", "Invalid JSON: json string is null or empty."},
     };
     for (const Case& c : cases) {
@@ -142,8 +156,38 @@ TEST(MiniGameJson, ReadsTheLenientDialect) {
         else
             EXPECT_EQ(CustomJSON::Serialize(CustomJSON::Deserialize(c.text)), c.read) << c.text;
     }
-    for (const char* number : {"1e5", "0x10", "[-]"})
-        EXPECT_THROW(CustomJSON::Deserialize(number, true), Error) << number;
+    // Numbers and character codes that do not read fail whatever `omitError` says.
+    for (const char* broken : {"1e5", "0x10", "[-]", "[1.2.3]", "99999999999999999999", R"("\u00)", R"("\u00zz")"})
+        EXPECT_THROW(CustomJSON::Deserialize(broken, true), Error) << broken;
+}
+
+// What the writer gives reads back as the same tree, in both of its modes.
+TEST(MiniGameJson, WrittenTablesReadBackTheSame) {
+    struct Case {
+        const char* text;
+        const char* unicode;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {R"({"Sheet":{"1":{"PrefabName":"Leaf_1","Level":1,"Points":2.5,"x":true,"gone":null}}})",
+         R"({"Sheet":{"1":{"PrefabName":"Leaf_1","Level":1,"Points":2.5,"x":true,"gone":null}}})", nullptr},
+        {R"(["é 日本", "tab\tq\"b\\s/", "\u0001", -12, [], {}])",
+         R"(["\u00e9 \u65e5\u672c","tab\tq\"b\\s/","\u0001",-12,[],{}])",
+         "[\"é 日本\",\"tab\\tq\\\"b\\\\s/\",\"\x01\",-12,[],{}]"},
+        {R"({"emoji":"😀","r":0.000125,"big":9007199254740993})",
+         R"({"emoji":"\ud83d\ude00","r":0.000125,"big":9007199254740993})",
+         R"({"emoji":"😀","r":0.000125,"big":9007199254740993})"},
+    };
+    for (const Case& c : cases) {
+        const CustomJSONObject tree = CustomJSON::Deserialize(c.text);
+        for (const bool toUnicodeString : {true, false}) {
+            const std::string written = CustomJSON::Serialize(tree, toUnicodeString);
+            EXPECT_EQ(written, toUnicodeString ? c.unicode : (c.plain ? c.plain : c.unicode)) << c.text;
+            EXPECT_EQ(CustomJSON::Deserialize(written).o(), tree.o()) << written;
+        }
+    }
+    // A wrapper made by hand without a payload writes as null.
+    EXPECT_EQ(CustomJSON::Serialize(CustomJSONObject()), "null");
 }
 
 TEST(MiniGameJson, ValuesConvertAsTheTablesReadThem) {
