@@ -90,6 +90,43 @@ TEST_F(BoardViews, EnteringShowsEveryCellAndItemAndLeavingPoolsThem) {
     EXPECT_TRUE(MMUtils::HasKey("MMT_LevelData_Views"));
 }
 
+// A drop onto a cell that shows nothing is ignored; onto an item that shows nothing, that stale entry is cleared and
+// nothing else happens. Either way the dragged item keeps its place.
+TEST_F(BoardViews, ADropOntoWhatShowsNothingLeavesTheDraggedItemWhereItWas) {
+    struct Case {
+        const char* what;
+        mg::VorivGridPos target;
+        bool hideCell;
+        const char* leftAtTarget;
+    };
+    const Case cases[] = {
+        {"a free cell without its view", {2, 2}, true, ""},
+        {"a twin without its view", {2, 1}, false, ""},
+        {"a twin on a cell without its view", {2, 1}, true, "Pip_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const mg::VorivGridPos pos : {mg::VorivGridPos{1, 1}, {2, 1}})
+            board->ItemDataDic.Set(
+                pos, mg::VorivItemData::CreateFromLayout(mg::VorivItemConfig::Find("Pip_1"), pos, false, false, 0));
+        controller->EnterMap(board, field, nullptr);
+        if (c.hideCell)
+            board->GridDataDic.At(c.target)->ChangeGridGO({});
+        else
+            board->ItemDataDic.At(c.target)->SetData_ItemGO({});
+        const Ref<mg::VorivItem> dragged = board->ItemDataDic.At({1, 1})->ItemGO;
+        controller->TryVorivItem(dragged, c.target);
+        for (int i = 0; i < 60; ++i)
+            Engine::Step();
+        ASSERT_TRUE(board->ItemDataDic.ContainsKey({1, 1}));
+        EXPECT_EQ(board->ItemDataDic.At({1, 1})->ItemGO, dragged);
+        EXPECT_EQ(board->GetPrefabCount("Pip_2"), 0) << "no merge";
+        const auto left = board->ItemDataDic.Get(c.target);
+        EXPECT_EQ(left ? left->PrefabName : "", c.leftAtTarget);
+        controller->ExitMap();
+    }
+}
+
 TEST_F(BoardViews, PoolsKeepAFewViewsOfEachKind) {
     std::vector<Ref<mg::VorivItem>> views;
     for (int i = 0; i < 4; ++i) {

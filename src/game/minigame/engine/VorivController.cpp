@@ -822,6 +822,16 @@ void VorivController::TryVorivItem(Ref<VorivItem> draggingItem, VorivGridPos end
     const Shared<VorivItemData> target = MapData->ItemDataDic.Get(endGridPos);
     const Ref<VorivItem> targetView = target ? target->ItemGO : Ref<VorivItem>();
     const bool targetLocked = target && target->Locked;
+    if (endGridPos != origin) {
+        // A cell that shows nothing takes no drop; an item there that shows nothing is a stale entry, cleared.
+        const Shared<VorivGridData> cell = MapData->GridDataDic.Get(endGridPos);
+        if (cell && !cell->GridGO)
+            return;
+        if (target && target != dragged && !targetView) {
+            MapData->ChangeItemData(this, endGridPos, nullptr);
+            return;
+        }
+    }
     const auto flyTo = [this](Ref<VorivItem> view, VorivGridPos cell, bool frame) {
         const Vec3 at = WorldPositionOfCell(cell);
         view->PlayTween_Flying(
@@ -910,7 +920,9 @@ void VorivController::RemoveItemFromStore(Shared<VorivItemData> itemData) {
 }
 
 bool VorivController::TryVorivItemFromStore(Shared<VorivItemData> storeItemData, VorivGridPos endGridPos) {
-    if (!storeItemData || !MapData || !MapData->GridDataDic.ContainsKey(endGridPos))
+    if (!storeItemData || !MapData)
+        return false;
+    if (const Shared<VorivGridData> cell = MapData->GridDataDic.Get(endGridPos); !cell || !cell->GridGO)
         return false;
     const Shared<VorivItemData> target = MapData->ItemDataDic.Get(endGridPos);
     if (!target) {
