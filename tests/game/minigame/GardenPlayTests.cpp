@@ -2,8 +2,10 @@
 #include "game/devtools/DebugConfigSO.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/minigame/engine/AssetSystemCore.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
+#include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
@@ -18,18 +20,32 @@ namespace {
 
 namespace mg = MiniGame::VorivTwo;
 
-class GardenBoard : public GameTest {};
+class GardenBoard : public GameTest {
+protected:
+    // The event open for a camp strong enough for it.
+    void OpenGarden() {
+        Play("skip-tutorial\n wait 1");
+        ZoEventManager::LevelHomeTumlinsPower = 30;
+        garden = VorivTwoActivity::Instance();
+        garden->InitActivity(false);
+        Play("wait 1");
+        ASSERT_TRUE(garden->IsOpen());
+    }
+
+    // The event's board panel, shown and settled.
+    void ShowBoard() {
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+        Play("wait 2");
+    }
+
+    Ref<VorivTwoActivity> garden;
+};
 
 TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
-    Play("skip-tutorial\n wait 1");
-    ZoEventManager::LevelHomeTumlinsPower = 30;
-    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
-    garden->InitActivity(false);
-    Play("wait 1");
-    ASSERT_TRUE(garden->IsOpen());
-    UIManager::Instance()->ShowUI(
-        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
-    Play("wait 2\n expect /minigame/board/items/4,5/name Sprout_Pot");
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Play("expect /minigame/board/items/4,5/name Sprout_Pot");
     const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
     ASSERT_TRUE(controller);
     const int before = controller->MapData->ItemDataDic.Count();
@@ -44,14 +60,9 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
 }
 
 TEST_F(GardenBoard, ASaleTakenBackPutsTheItemAndItsViewBack) {
-    Play("skip-tutorial\n wait 1");
-    ZoEventManager::LevelHomeTumlinsPower = 30;
-    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
-    garden->InitActivity(false);
-    Play("wait 1");
-    UIManager::Instance()->ShowUI(
-        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
-    Play("wait 2\n mg-drag 3 8 4 8\n wait 1\n mg-tap 4 8\n wait 0.5");
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Play("mg-drag 3 8 4 8\n wait 1\n mg-tap 4 8\n wait 0.5");
     const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
     ASSERT_TRUE(controller);
     const int emblems = Currencies::Emblems();
@@ -67,18 +78,11 @@ TEST_F(GardenBoard, ASaleTakenBackPutsTheItemAndItsViewBack) {
 }
 
 TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {
-    Play("skip-tutorial\n wait 1");
-    ZoEventManager::LevelHomeTumlinsPower = 30;
-    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
-    garden->InitActivity(false);
-    Play("wait 1");
-    ASSERT_TRUE(garden->IsOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
     Application::SetDeveloperMode(true);
     DebugConfigSO config;
     config.rewardList2 = {{"Bloom_2", 2}, {VorivTwoEnergy::kCurrencyName, 5}};
-    UIManager::Instance()->ShowUI(
-        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
-    Play("wait 2");
+    ShowBoard();
     const std::string level = garden->activityPart1->MapData->LevelName;
     const size_t waiting = mg::RewardBoxSystem::rewardItemDic.Get(level).size();
     const int energy = VorivTwoEnergy::Energy;
@@ -98,16 +102,10 @@ void ExpectNoStrayViews(const mg::VorivController& controller) {
 }
 
 TEST_F(GardenBoard, AClaimTakesTheNeededItemAndItsViewOffTheBoard) {
-    Play("skip-tutorial\n wait 1");
-    ZoEventManager::LevelHomeTumlinsPower = 30;
-    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
-    garden->InitActivity(false);
-    Play("wait 1");
-    ASSERT_TRUE(garden->IsOpen());
-    UIManager::Instance()->ShowUI(
-        MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
     // The first task asks for a sprout, which two seeds of the layout make.
-    Play("wait 2\n mg-drag 3 8 4 8\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2\n press Claim\n wait 5");
+    Play("mg-drag 3 8 4 8\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2\n press Claim\n wait 5");
     const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
     ASSERT_TRUE(controller);
     EXPECT_FALSE(controller->MapData->ItemDataDic.ContainsKey({4, 8}));
@@ -115,6 +113,12 @@ TEST_F(GardenBoard, AClaimTakesTheNeededItemAndItsViewOffTheBoard) {
     // The claimed sprout was selected: the selection and its frame went with it.
     EXPECT_FALSE(controller->SelectItemData);
     EXPECT_FALSE(controller->UIField.selectBox->IsActiveSelf());
+    // The sprout flew to the card as a pooled view of its name, and is back in the pool.
+    const std::vector<Ref<SceneObject>>* flown = mg::VorivTwoSystem::AssetSystem->gameObjectPoolDict.Find("Bloom_2");
+    ASSERT_TRUE(flown);
+    ASSERT_EQ(flown->size(), 1u);
+    EXPECT_FALSE(flown->front()->IsActiveSelf());
+    EXPECT_NE(flown->front()->Parent(), UIManager::Instance()->vgui_Top_Tran);
     Play("expect /minigame/host/open_tasks [\"T1_2\",\"T1_3\"]");
 }
 
@@ -135,12 +139,7 @@ TEST_F(GardenBoard, ABrokenBoxPlaysItsClipOnceAndIsHiddenAfter) {
 }
 
 TEST_F(GardenBoard, ATapOnAReachedFreeRewardClaimsThePassUpToTheFinishedLevels) {
-    Play("skip-tutorial\n wait 1");
-    ZoEventManager::LevelHomeTumlinsPower = 30;
-    const Ref<VorivTwoActivity> garden = VorivTwoActivity::Instance();
-    garden->InitActivity(false);
-    Play("wait 1");
-    ASSERT_TRUE(garden->IsOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
     const auto part = garden->activityPart1;
     while (part->TaskFinishedLevel() < 2) {
         const std::vector<std::string> open = part->GetCurrentLevelTaskList();

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kBoom = "Effect_Boom_Big";
 constexpr int kPooledBooms = 2;
+// Claimed items fly this wide, and so many of a name wait in the pool for the next claim.
+constexpr float kFlyingSize = 90;
+constexpr int kPooledFlights = 3;
 constexpr float kNeedSize = 72;
 constexpr float kNeedGap = 6;
 constexpr float kCardWidth = 360;
@@ -168,10 +171,16 @@ Routine VorivTwoUI_Task_Card::ClaimRoutine(Ref<VorivTwoUI_Task_Card> card) {
     UIPanel_VorivTwo::isPlayingTaskTween = true;
     const auto removed = controller->MapData->RemoveDateFromMap(&*controller, &card->task.needItemList, true);
     const Ref<SceneObject> top = UIManager::Instance()->vgui_Top_Tran;
+    AssetSystemCore* pools = VorivTwoSystem::AssetSystem.Get();
     if (removed && !removed->empty()) {
         const Vec3 target = card->Object()->Position();
         for (const auto& [name, position] : *removed) {
-            const Ref<SceneObject> view = AssetSystem::ShowIcon(name, top, 90);
+            // A flying item is a pooled view of its name; one that cannot be had flies nothing.
+            const Ref<SceneObject> view = pools ? pools->SpawnUI(name, top) : Ref<SceneObject>();
+            if (!view)
+                continue;
+            if (const Ref<Widget> face = view->GetComponent<Widget>())
+                face->SetSize({kFlyingSize, kFlyingSize});
             view->SetPosition(position);
             const Vec2 p1(position.x, position.y);
             const Vec2 p3(target.x, target.y);
@@ -179,7 +188,12 @@ Routine VorivTwoUI_Task_Card::ClaimRoutine(Ref<VorivTwoUI_Task_Card> card) {
             Tweens::Value(view, 0, 1, 0.5f, [view, p1, p2, p3, z = target.z](float t) {
                 const Vec2 at = DoAnimTools::Bezier(p1, p2, p3, t);
                 view->SetPosition({at.x, at.y, z});
-            }).OnComplete([view] { Destroy(view); });
+            }).OnComplete([view, name] {
+                if (VorivTwoSystem::AssetSystem)
+                    VorivTwoSystem::AssetSystem->UnspawnUI(name, view, kPooledFlights);
+                else
+                    Destroy(view);
+            });
         }
         co_await RealSeconds(0.4f);
         if (card && VorivTwoSystem::AssetSystem) {
