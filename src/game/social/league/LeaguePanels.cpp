@@ -31,7 +31,6 @@ REGISTER_PANEL(UI_LeagueFlag_Item::kTemplate, UI_LeagueFlag_Item);
 namespace {
 
 constexpr float kRowWidth = 1300;
-const Color kSystemLine{0.45f, 0.38f, 0.3f};
 
 std::string Avatar(const std::string& profile) {
     return Text::IsBlank(profile) ? "Profile_picture_1" : profile;
@@ -138,7 +137,7 @@ void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
                            .AsRow()
                            .Gap(18)
                            .Padding(20, 8)
-                           .OnClick(&UI_LeagueEvent_Item::OnBtnItemClicked);
+                           .OnClick(&UI_LeagueRankedMemberRow::OnBtnItemClicked);
     const UiNode place = row.Box("Place", 64, 64);
     ui->rankBadge = place.Image("RankBadge", "RankingListGoldMedal", 64);
     ui->normalRank = place.Number("Rank");
@@ -155,21 +154,34 @@ void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
     ui->eventScoreShow = row.Number("Score").Width(200);
 }
 
-void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, int rank) {
+void UI_LeagueRankedMemberRow::ShowRankedMember(const Shared<LeagueMemberData>& member, int place,
+                                                const Ref<Image>& medal, const Ref<SceneObject>& number,
+                                                const Ref<Label>& numberText) {
     static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
-    eventMemberData = data;
-    const auto league = LeagueSystem::Instance();
-    const Shared<LeagueMemberData>& member = data.leagueMemberData;
+    rankedMember = member;
     Object()->SetName(member->uid);
-    const bool mine = league->IsMySelf_ByUid(member->uid);
-    const bool medal = rank >= 1 && rank <= 3;
-    rankBadge->Object()->SetActive(medal);
-    if (medal)
-        rankBadge->picture = medals[rank - 1];
-    normalRank->Object()->SetActive(!medal);
-    normalRank->SetText(std::to_string(rank));
+    const bool medalled = place >= 1 && place <= 3;
+    medal->Object()->SetActive(medalled);
+    if (medalled)
+        medal->picture = medals[place - 1];
+    number->SetActive(!medalled);
+    numberText->SetText(std::to_string(place));
     texture_Avatar->picture = Avatar(member->profile);
-    leaderIcon->SetActive(league->IsLeagueLeader_ByUid(member->uid));
+    leaderIcon->SetActive(LeagueSystem::Instance()->IsLeagueLeader_ByUid(member->uid));
+}
+
+void UI_LeagueRankedMemberRow::OnBtnItemClicked() {
+    if (!rankedMember)
+        return;
+    UIPanel_LeagueMemberInfo::shown = rankedMember;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+}
+
+void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, int rank) {
+    eventMemberData = data;
+    const Shared<LeagueMemberData>& member = data.leagueMemberData;
+    ShowRankedMember(member, rank, rankBadge, normalRank->Object(), normalRank);
+    const bool mine = LeagueSystem::Instance()->IsMySelf_ByUid(member->uid);
     memberNameLabel->SetText(member->name);
     memberNameLabel->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
     outlineStateLabel->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
@@ -177,13 +189,6 @@ void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, in
     yourLabel->SetActive(mine);
     getMagicCoinCountLabel->SetText(Concat("x", data.magicCoinCount));
     eventScoreShow->SetText(LeagueEventWidgets::GroupedScore(data.eventScore));
-}
-
-void UI_LeagueEvent_Item::OnBtnItemClicked() {
-    if (!eventMemberData.leagueMemberData)
-        return;
-    UIPanel_LeagueMemberInfo::shown = eventMemberData.leagueMemberData;
-    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
 }
 
 namespace {
@@ -212,7 +217,7 @@ ChestSlotPlaces ChestSlotPlacesOf(bool mine, bool leader) {
 
 void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
     const UiNode card = ui.Size(640, 100).Card().Fill().AsRow().Gap(8).Padding(10, 8).OnClick(
-        &UIPanel_LeagueChestSlot::OnBtnItemClicked);
+        &UI_LeagueRankedMemberRow::OnBtnItemClicked);
     const UiNode place = card.Box("Place", 56, 64);
     ui->LeagueLevelFrontSprite = place.Image("Medal", "RankingListGoldMedal", 60);
     const UiNode other = place.Box("Other", 56, 64);
@@ -232,17 +237,15 @@ void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
 }
 
 void UIPanel_LeagueChestSlot::SetMemberItemInfo(const LeagueChestMemberData& data, int num) {
-    static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
     memberData = data;
     const auto league = LeagueSystem::Instance();
     const LeagueMemberData& member = *data.leagueMemberData;
-    Object()->SetName(member.uid);
+    ShowRankedMember(data.leagueMemberData, num + 1, LeagueLevelFrontSprite, LeagueLevelOtherSprite, lbl_LeagueLevel);
     const bool mine = league->IsMySelf_ByUid(member.uid);
     myselfContainer->SetActive(mine);
     normalContainer->SetActive(!mine);
     const bool leader = league->IsLeagueLeader_ByUid(member.uid);
     const ChestSlotPlaces places = ChestSlotPlacesOf(mine, leader);
-    leaderIcon->SetActive(leader);
     leaderIcon->SetLocalPosition({places.markX - kChestNamesMiddle, kSlotLineY});
     lbl_self_MemberName->SetWidth(places.nameWidth);
     lbl_self_MemberName->Object()->SetLocalPosition({places.nameX - kChestNamesMiddle, kSlotLineY});
@@ -253,20 +256,6 @@ void UIPanel_LeagueChestSlot::SetMemberItemInfo(const LeagueChestMemberData& dat
     lbl_self_OnlineState->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member.lastOnlineTime));
     lbl_you->SetText(ScriptLocalization::Get("Dialogs/Clan_Chest_You"));
     lbl_MemberPower->SetText(std::to_string(data.chestPoint));
-    const bool medal = num >= 0 && num < 3;
-    LeagueLevelFrontSprite->Object()->SetActive(medal);
-    if (medal)
-        LeagueLevelFrontSprite->picture = medals[num];
-    LeagueLevelOtherSprite->SetActive(!medal);
-    lbl_LeagueLevel->SetText(std::to_string(num + 1));
-    texture_Avatar->picture = Avatar(member.profile);
-}
-
-void UIPanel_LeagueChestSlot::OnBtnItemClicked() {
-    if (!memberData.leagueMemberData)
-        return;
-    UIPanel_LeagueMemberInfo::shown = memberData.leagueMemberData;
-    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
 }
 
 std::string LeagueChatRow::JoinAndExitText(const LeagueChatMessageBase& message) {
@@ -277,90 +266,6 @@ std::string LeagueChatRow::JoinAndExitText(const LeagueChatMessageBase& message)
     case LeagueChatMessageType::Exit:
         return Concat(speaker, " ", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Leave"));
     default: Log::Warning("message is not join or exit"); return {};
-    }
-}
-
-Ref<SceneObject> LeagueChatRow::Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message,
-                                    Ref<Label>* sentAgo) {
-    const std::string id = "Message_" + message->messageID;
-    const std::string speaker = message->speaker ? message->speaker->name : "";
-    switch (message->chatType) {
-    case LeagueChatMessageType::Join:
-    case LeagueChatMessageType::Exit: {
-        const UiNode line = list.Row(id).Width(kRowWidth);
-        line.Label("Notice", JoinAndExitText(*message)).Tint(kSystemLine);
-        return line;
-    }
-    case LeagueChatMessageType::Text: {
-        const auto text = message.As<LeagueChatMessage_Text>();
-        const bool mine = LeagueSystem::Instance()->IsMySelf_ByUid(message->speaker ? message->speaker->uid : "");
-        const UiNode row = list.Row(id).Width(kRowWidth).Gap(16).Align(mine ? Side::Right : Side::Left);
-        if (!mine) {
-            // A tap on a member's picture opens that member, while they are still in the club.
-            const std::string uid = message->speaker ? message->speaker->uid : "";
-            row.Image("Avatar", Avatar(message->speaker ? message->speaker->profile : ""), 80).OnClick([uid] {
-                const auto& myLeague = LeagueSystem::Instance()->leagueData_Myself;
-                if (!myLeague || !myLeague->membersList)
-                    return;
-                for (const Shared<LeagueMemberData>& member : *myLeague->membersList) {
-                    if (member->uid == uid) {
-                        UIPanel_LeagueMemberInfo::shown = member;
-                        return UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
-                    }
-                }
-            });
-        }
-        const UiNode bubble = row.Bubble("Bubble").MaxSize(700).Align(Side::Left);
-        const UiNode heading = bubble.Row("Heading").Gap(16);
-        heading.Small("", "Speaker").Get<Label>()->SetText(speaker);
-        const Ref<Label> time = heading.Small("", "MessageTime").Get<Label>();
-        time->SetText(SentAgo(message->sendTime));
-        if (sentAgo)
-            *sentAgo = time;
-        bubble.Label("Text", text ? text->chatTextContext : "").Width(640).AlignText(TextAlign::Left);
-        return row;
-    }
-    case LeagueChatMessageType::Reward: {
-        const auto gift = message.As<LeagueChatMessage_GiftReward>();
-        UiNode row = list.Card(id).AsRow().Width(kRowWidth).Gap(20);
-        // The month's banner of the pass behind the gift.
-        if (gift->monthly >= 1 && gift->monthly <= 12)
-            row = row.Background(Concat("GoldpassRewardBg_", gift->monthly));
-        row.Image("GiftIcon", "Icon_Gift", 90);
-        const UiNode texts = row.Column("Texts").Align(Side::Left);
-        texts.Label("From", Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Chat_BattlePass"), "{0}", speaker));
-        texts.Small("Dialogs/Clan_Chat_FreeGift", "Tip2");
-        texts.Small("", "Claims").Get<Label>()->SetText(Format("{0}/{1}", gift->claimCount, gift->claimeMaxCount));
-        row.Spacer();
-        const std::string messageId = message->messageID;
-        const auto claim = [messageId] {
-            const auto league = LeagueSystem::Instance();
-            league->CloudFunction_ClaimChatReward(
-                messageId,
-                [](Shared<LeagueChatMessage_GiftReward> claimed) {
-                    LeagueSystem::Instance()->leagueChatData->TryAddChatMessage(claimed);
-                    UIGlobal::GiveReward_WithTip("", {claimed->chatGiftReward}, EnumEconEarnType::LEAGUE_CHAT);
-                    RefreshLeaguePanel();
-                },
-                [](std::string reason, Shared<LeagueChatMessage_GiftReward> claimed) {
-                    if (claimed)
-                        LeagueSystem::Instance()->leagueChatData->TryAddChatMessage(claimed);
-                    const char* body = reason == "claimed"         ? "Dialogs/Friend_Gift_Collected"
-                                       : reason == "limit"         ? "Dialogs/Clan_SeasonGoldOut"
-                                       : reason == "limit_monthly" ? "Dialogs/Clan_SeasonGold"
-                                                                   : nullptr;
-                    RefreshLeaguePanel();
-                    const Ref<UIPanel_League> panel = OpenLeaguePanel();
-                    if (panel && body)
-                        panel->ShowTopTip("Script/RV_ClaimButton", body);
-                });
-        };
-        const UiNode button = row.Button("Claim", "Dialogs/Messaging_Claim", claim);
-        if (gift->HasGiftRewardClaimed() || !gift->IsGiftRewardClaimedCountNotMax())
-            button.Get<Button>()->SetInteractable(false);
-        return row;
-    }
-    default: return {};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/social/league/LeagueData.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
+#include "game/ui/framework/UIPoolManager.h"
 
 class LeagueChatMessageBase;
 class PriceButton;
@@ -49,22 +50,35 @@ private:
     Ref<SceneObject> btn_Info;
 };
 
+// A member's place in a ranking of the club: a medal for the first three, the place's number after them, the
+// member's picture and the leader's mark. A tap opens the member panel.
+class UI_LeagueRankedMemberRow : public UIBase {
+public:
+    void OnBtnItemClicked();
+
+protected:
+    // The place counts from 1; the number's object is hidden under a medal.
+    void ShowRankedMember(const Shared<LeagueMemberData>& member, int place, const Ref<Image>& medal,
+                          const Ref<SceneObject>& number, const Ref<Label>& numberText);
+
+    Shared<LeagueMemberData> rankedMember;
+    Ref<Image> texture_Avatar;
+    Ref<SceneObject> leaderIcon;
+};
+
 // A member's place in the league event: the badge of the first three or the place, the name, the last time online,
-// the coins and the event points; a tap opens the member panel.
-class UI_LeagueEvent_Item : public UIBase {
+// the coins and the event points.
+class UI_LeagueEvent_Item : public UI_LeagueRankedMemberRow {
 public:
     static constexpr const char* kTemplate = "Kivo/UI_LeagueEvent_Item";
     static void Build(PanelBuilder<UI_LeagueEvent_Item>& ui);
     void SetEventItemInfo(const LeagueEventMemberData& data, int rank);
-    void OnBtnItemClicked();
 
     LeagueEventMemberData eventMemberData;
 
 private:
     Ref<Image> rankBadge;
     Ref<Label> normalRank;
-    Ref<Image> texture_Avatar;
-    Ref<SceneObject> leaderIcon;
     Ref<Label> memberNameLabel;
     Ref<Label> outlineStateLabel;
     Ref<SceneObject> yourLabel;
@@ -92,14 +106,25 @@ void ReuseRows(std::vector<Row>& rows, const std::vector<Entry>& entries, Make m
         drop(old[next]);
 }
 
-// A member's place in the weekly chest: a medal for the first three, the place number after them; the own row in its
-// own colours. A tap opens the member.
-class UIPanel_LeagueChestSlot : public UIBase {
+// A list's rows come from its row template and go back to it; the rows of the last drawing are filled again.
+template <class Row, class Entry, class Fill>
+void DrawRows(std::vector<Ref<Row>>& rows, const Ref<SceneObject>& parent, const std::vector<Entry>& entries,
+              Fill fill) {
+    ReuseRows(
+        rows, entries,
+        [&parent] {
+            const Ref<SceneObject> object = UIPoolManager::Spawn(Row::kTemplate, parent);
+            return object ? object->template GetComponent<Row>() : Ref<Row>();
+        },
+        fill, [](const Ref<Row>& row) { UIPoolManager::UnSpawn(Row::kTemplate, row->Object(), 10); });
+}
+
+// A member's place in the weekly chest, with the member's points; the own row in its own colours.
+class UIPanel_LeagueChestSlot : public UI_LeagueRankedMemberRow {
 public:
     static constexpr const char* kTemplate = "Kivo/UIPanel_LeaguChestSlot";
     static void Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui);
     void SetMemberItemInfo(const LeagueChestMemberData& data, int num);
-    void OnBtnItemClicked();
 
     LeagueChestMemberData memberData;
 
@@ -109,22 +134,18 @@ private:
     Ref<Label> lbl_self_MemberName;
     Ref<Label> lbl_self_OnlineState;
     Ref<Label> lbl_MemberPower;
-    Ref<Image> texture_Avatar;
     Ref<Label> lbl_you;
     Ref<Image> LeagueLevelFrontSprite;
     Ref<SceneObject> LeagueLevelOtherSprite;
     Ref<Label> lbl_LeagueLevel;
-    Ref<SceneObject> leaderIcon;
 };
 
-// One message of the club chat: a join or an exit as a line, a text as a bubble, a gift with its claim button.
+// Texts of the club chat's rows.
 namespace LeagueChatRow {
 // A join or an exit: the member's name, then what they did.
 std::string JoinAndExitText(const LeagueChatMessageBase& message);
 // How long ago a message was sent, by the server's stamp, also when the device's clock is off.
 std::string SentAgo(DateTimeOffset sent);
-// A text's row hands back its label of the time since it was sent, which the chat keeps current.
-Ref<SceneObject> Add(const UiNode& list, const Shared<LeagueChatMessageBase>& message, Ref<Label>* sentAgo = nullptr);
 } // namespace LeagueChatRow
 
 // One emblem of the club form's emblem choice: the emblem, and a background and check mark when it is the chosen one.

@@ -3,6 +3,7 @@
 #include "game/events/league_event/LeagueActivityData.h"
 #include "game/social/league/LeagueChestTabView.h"
 #include "game/social/league/LeagueData.h"
+#include "game/social/league/WrapContent_LeagueChat.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class LeagueChatMessageBase;
@@ -33,7 +34,17 @@ public:
     // A line across the top of the window, for a few seconds.
     void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm);
     void ShowTopTipText(const std::string& title, const std::string& body);
+    // Lays the chat tab out again from the club's chat and shows its newest message.
+    void RefreshInLeague_ChatPanel();
+    // Adds a message below the laid-out ones; the view follows it when it was near the bottom.
     void AddNewChatMessage(const Shared<LeagueChatMessageBase>& message);
+    // Shows the newest message at the bottom of the view, springing there only to follow a new one.
+    void RepositionLeagueChatPanel(bool useSpring);
+    // A message's height in the chat's list.
+    static int ChatItemHeight(const LeagueChatMessageBase& message);
+    // The chat's layout, for the rows it shows.
+    const Shared<LeagueChatLayout>& ChatLayout() const { return chatItemDataList; }
+    Ref<WrapContent_LeagueChat> ChatList() const { return wrapContent_LeagueChat; }
     void RefreshChestTab();
     // The chest ranking of a week: members with points in it, by points, power, stars and id, all descending.
     static std::vector<LeagueChestMemberData> ChestRanking(const LeagueWeeklyChestData& week,
@@ -56,10 +67,10 @@ public:
         LeagueLanguageType languageType = LeagueLanguageType::en;
         bool onlyCanJoin = false;
     };
-    static LeagueType NextLeagueType(LeagueType type);
-    static LeagueLanguageType NextLeagueLanguage(LeagueLanguageType language);
     // Noraml, Hard, Easy and round again.
     static LeagueType GetNextLeagueType(LeagueType type);
+    // English to Korean in order, then English again; anything else goes to English.
+    static LeagueLanguageType GetNextLeaguageCode(LeagueLanguageType language);
     // No limit, 50, 100, 500, 1000, a number of the player's own, and round again.
     static LeagueMinPowerLimitType NextMinPowerLimit(LeagueMinPowerLimitType type);
     // The typed minimum without spaces or line breaks; none when it is no whole number.
@@ -70,6 +81,15 @@ public:
     void RefreshAfterLeagueInfo();
 
 private:
+    static constexpr float kListHeight = 560;
+    static std::string Flag(int index);
+    // Each tab's page within the window's pages.
+    static void BuildChatPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
+    static void BuildMembersPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
+    static void BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
+    static void BuildEventPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
+    // Finding a club, the search, the club form and the emblem choice.
+    static void BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
     void SelectTab(int tab);
     void RefreshHeader();
     void RefreshTabs();
@@ -81,8 +101,16 @@ private:
     // Fills the ranking's rows from chestTempList.
     void DrawChestRows();
     void FillLeagueList(const std::vector<Shared<LeagueData>>& leagues);
-    void RedrawChat();
-    void AddChatRow(const Shared<LeagueChatMessageBase>& message);
+    // Appends an item for the message below the last one.
+    void AddChatItem(const Shared<LeagueChatMessageBase>& message);
+    // The template of a message's row; empty for a kind without one.
+    static std::string ChatRowTemplate(const LeagueChatMessageBase& message);
+    // Messages that came while a popup covered the window are laid out once it shows again; the texts' times move
+    // on.
+    void RefreshChatTimes();
+    Ref<SceneObject> CreateChatItem(int index);
+    void RefreshChatItem(int index, Ref<SceneObject> row);
+    void DestroyChatItem(int index, Ref<SceneObject> row);
     void RedrawMembers();
     void SendText();
     void Search();
@@ -151,8 +179,12 @@ private:
     Ref<Label> m_optionLanguage;
     Ref<Label> m_optionOnly;
     SearchInfo m_searchInfo;
-    Ref<SceneObject> m_chatList;
     Ref<ScrollView> m_chatScroll;
+    Ref<WrapContent_LeagueChat> wrapContent_LeagueChat;
+    // Null until the chat tab is first laid out.
+    Shared<LeagueChatLayout> chatItemDataList;
+    // Where the next item's top goes.
+    int chatItemPosY = WrapContent_LeagueChat::messageChatScrollViewHeightHalf;
     Ref<TextInput> m_chatText;
     Ref<SceneObject> m_memberList;
     Ref<Label> m_daily;
@@ -217,8 +249,5 @@ private:
     Ref<SceneObject> m_cancelEdit;
     Shared<LeagueData> editLeagueData;
     Page m_page = kFindPage;
-    size_t m_drawnMessages = 0;
-    // The drawn texts' labels of the time since they were sent.
-    std::vector<std::pair<Ref<Label>, DateTimeOffset>> m_sentAgo;
     Routine m_tipRoutine;
 };

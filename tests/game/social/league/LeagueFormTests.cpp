@@ -16,7 +16,7 @@ TEST(LeagueForm, OptionButtonsCycleAndTheCustomMinimumIgnoresSpaces) {
     for (int press = 0; press < 6; ++press)
         limits.push_back(static_cast<int>(limit = UIPanel_League::NextMinPowerLimit(limit)));
     EXPECT_THAT(limits, testing::ElementsAre(50, 100, 500, 1000, 1001, 0));
-    EXPECT_EQ(UIPanel_League::NextLeagueLanguage(LeagueLanguageType::ko), LeagueLanguageType::en);
+    EXPECT_EQ(UIPanel_League::GetNextLeaguageCode(LeagueLanguageType::ko), LeagueLanguageType::en);
 
     const struct {
         const char* typed;

@@ -1,0 +1,401 @@
+#include "game/social/league/UIPanel_League.h"
+
+#include "game/economy/currency/Currencies.h"
+#include "game/events/passes/SevenDayTaskManager.h"
+#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+
+namespace {
+
+constexpr int kDescriptionLimit = 140;
+
+} // namespace
+
+std::string UIPanel_League::Flag(int index) {
+    return Format("{0}{1}", LeagueData::LeagueFlag_Prefix, index);
+}
+
+void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const UiNode& pages) {
+    const UiNode find = pages.Layer("FindPage").AsColumn().Gap(12);
+    find.Text("Dialogs/Clan_Join_Recommend");
+    ui->m_leagueList = find.ScrollColumn("LeagueList", kListHeight).Gap(10).Align(Side::Top);
+    ui->m_pages[kFindPage] = find;
+
+    const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12);
+    const UiNode ask = search.Row("Ask").Gap(16);
+    ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_Placeholder", 800);
+    ask.Button("SearchButton", "Dialogs/Clan_Search_Button", &UIPanel_League::Search);
+    ask.Button("MoreOptions", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_League::ToggleOptions, ButtonStyle::Orange);
+    const UiNode options = search.Row("Options").Gap(16).Hidden();
+    options.Small("Dialogs/Clan_Main_UI_Create_Clan_Type");
+    ui->m_optionType = options.Button("OptionType", "", &UIPanel_League::NextOptionType, ButtonStyle::Orange);
+    options.Small("Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
+    ui->m_optionLanguage =
+        options.Button("OptionLanguage", "", &UIPanel_League::NextOptionLanguage, ButtonStyle::Orange);
+    options.Small("Dialogs/Clan_Main_UI_Only");
+    ui->m_optionOnly = options.Button("OptionOnly", "", &UIPanel_League::ToggleOnlyCanJoin, ButtonStyle::Orange);
+    ui->m_options = options;
+    ui->m_noResult = search.Text("Dialogs/Clan_Search_No_Clan_Found", "NoResult").Hidden();
+    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 140).Gap(10).Align(Side::Top);
+    ui->m_pages[kSearchPage] = search;
+
+    const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(14);
+    const UiNode flagRow = create.Row("FlagRow").Gap(24);
+    ui->m_createFlag = flagRow.Image("CreateFlag", Flag(1), 110);
+    flagRow.Button("ChangeFlag", "Dialogs/Clan_Main_UI_EditEmblem", &UIPanel_League::OpenEditFlag, ButtonStyle::Orange);
+    const auto field = [&](const char* name, const char* caption) {
+        const UiNode row = create.Row(name).Gap(20);
+        row.Small(caption, "Caption").Width(320).AlignText(TextAlign::Right);
+        return row;
+    };
+    ui->m_createName = field("NameRow", "Dialogs/Clan_Main_UI_Create_Clan_Name")
+                           .TextInput("CreateName", "Dialogs/Clan_Create_Name_Placeholder", 820);
+    const UiNode descRow = field("DescRow", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
+    ui->m_createDesc = descRow.TextInput("CreateDesc", "Dialogs/Clan_Create_Desc_Placeholder", 700);
+    ui->m_createDesc->characterLimit = kDescriptionLimit;
+    ui->m_createDesc->onChange.Add(ui.Panel(), &UIPanel_League::OnDescriptionChanged);
+    ui->m_createDescCount = descRow.Small("", "DescCount").Width(100);
+    const UiNode formOptions = create.Row("OptionsRow").Gap(20).Align(Side::Top);
+    const auto option = [&](const char* name, const char* caption, void (UIPanel_League::*click)()) {
+        const UiNode column = formOptions.Column(Concat(name, "Column")).Gap(6);
+        column.Small(caption, "Caption");
+        return column.Button(name, "", click, ButtonStyle::Orange).Width(300);
+    };
+    ui->m_createLanguage = option("CreateLanguage", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language",
+                                  &UIPanel_League::NextCreateLanguage);
+    ui->m_createType = option("ChangeType", "Dialogs/Clan_Main_UI_Create_Clan_Type", &UIPanel_League::NextType);
+    ui->m_createMinPower = option("CreateMinPower", "Dialogs/Clan_Info_MinPower", &UIPanel_League::NextMinPower);
+    ui->m_createMinPowerCount = formOptions.Find("CreateMinPowerColumn").TextInput("CreateMinPowerCount", "", 260);
+    ui->m_createMinPowerCount->characterLimit = 7;
+    ui->m_createVisibility =
+        option("CreateVisibility", "Dialogs/Clan_Main_UI_Visibility", &UIPanel_League::ToggleVisibility);
+    const UiNode formButtons = create.Row("FormButtons").Gap(24);
+    const UiNode createButton = formButtons.Button("CreateButton", "", &UIPanel_League::Create);
+    ui->m_createPrice = createButton;
+    ui->m_createButton = createButton;
+    ui->m_saveEdit = formButtons.Button("SaveEdit", "Dialogs/Friend_Save", &UIPanel_League::SaveEdit);
+    ui->m_cancelEdit =
+        formButtons.Button("CancelEdit", "Script/Button_Cancel", &UIPanel_League::CancelEdit, ButtonStyle::Red);
+    ui->m_pages[kCreatePage] = create;
+
+    const UiNode flagPage = pages.Layer("FlagPage").AsColumn().Gap(16);
+    flagPage.Heading("Dialogs/Clan_Main_UI_Create_Emblem", "FlagTitle");
+    const UiNode choice = flagPage.Row("Choice").Gap(40);
+    ui->editFlag_Sprite_LeaugeFlag = choice.Image("LargeFlag", Flag(1), 220);
+    ui->m_flagGrid = choice.Grid("Flags", 5).Gap(12);
+    flagPage.Button("SaveFlag", "Dialogs/Friend_Save", &UIPanel_League::SaveFlag);
+    ui->m_pages[kFlagPage] = flagPage;
+}
+
+// --- Finding a club ---
+
+void UIPanel_League::FillLeagueList(const std::vector<Shared<LeagueData>>& leagues) {
+    const bool search = m_page == kSearchPage;
+    DrawRows(
+        search ? ui_LeagueSearch_ItemList : ui_LeagueRecommend_ItemList, search ? m_searchList : m_leagueList, leagues,
+        [](const Ref<UI_LeagueSearch_Item>& row, const Shared<LeagueData>& league, int) { row->SetItemInfo(league); });
+}
+
+void UIPanel_League::Search() {
+    const std::string typed = m_searchKey->GetText();
+    if (typed == ScriptLocalization::Get("Dialogs/Clan_Search_Placeholder"))
+        return;
+    m_searchInfo.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
+    if (Text::IsBlank(m_searchInfo.key) && !m_searchInfo.useMoreOption)
+        return;
+    LeagueSystem::Instance()->CloudFunction_Search(
+        m_searchInfo.key, m_searchInfo.useMoreOption, m_searchInfo.type,
+        LeagueData::ConvertLanguageTypeToCode(m_searchInfo.languageType), m_searchInfo.onlyCanJoin, Bind(this, [this] {
+            if (m_page != kSearchPage)
+                return;
+            const auto& found = LeagueSystem::Instance()->leagueDataList_Search;
+            m_noResult->SetActive(found.empty());
+            FillLeagueList(found);
+        }));
+}
+
+void UIPanel_League::ResetSearchInfo() {
+    m_searchInfo = {};
+    m_searchInfo.languageType = LeagueData::ConvertCodeToLanguageType(LanguageManager::CurrentLangaugeCode());
+    if (m_searchInfo.languageType == LeagueLanguageType::None)
+        m_searchInfo.languageType = LeagueLanguageType::en;
+    m_options->SetActive(false);
+    m_noResult->SetActive(false);
+    RefreshSearchOptions();
+}
+
+void UIPanel_League::RefreshSearchOptions() {
+    m_optionType->SetText(LeagueSystem::GetLeagueTypeDisplayText(m_searchInfo.type));
+    m_optionLanguage->SetText(LeagueData::ConvertLanguageTypeToDisplayText(m_searchInfo.languageType));
+    m_optionOnly->SetText(
+        ScriptLocalization::Get(m_searchInfo.onlyCanJoin ? "Dialogs/Clan_Main_UI_Yes" : "Dialogs/Clan_Main_UI_No"));
+}
+
+void UIPanel_League::ToggleOptions() {
+    m_searchInfo.useMoreOption = !m_searchInfo.useMoreOption;
+    m_options->SetActive(m_searchInfo.useMoreOption);
+}
+
+void UIPanel_League::NextOptionType() {
+    m_searchInfo.type = GetNextLeagueType(m_searchInfo.type);
+    RefreshSearchOptions();
+}
+
+void UIPanel_League::NextOptionLanguage() {
+    m_searchInfo.languageType = GetNextLeaguageCode(m_searchInfo.languageType);
+    RefreshSearchOptions();
+}
+
+void UIPanel_League::ToggleOnlyCanJoin() {
+    m_searchInfo.onlyCanJoin = !m_searchInfo.onlyCanJoin;
+    RefreshSearchOptions();
+}
+
+LeagueLanguageType UIPanel_League::GetNextLeaguageCode(LeagueLanguageType language) {
+    const int value = static_cast<int>(language);
+    return value >= 1 && value <= 12 ? static_cast<LeagueLanguageType>(value + 1) : LeagueLanguageType::en;
+}
+
+// --- The club form: creating a club, or the leader's edit ---
+
+bool UIPanel_League::IsEditingMyLeague() {
+    const auto league = LeagueSystem::Instance();
+    return league->HasLeague() && league->IsLeader() && league->leagueData_Myself;
+}
+
+LeagueType UIPanel_League::GetNextLeagueType(LeagueType type) {
+    switch (type) {
+    case LeagueType::Noraml: return LeagueType::Hard;
+    case LeagueType::Hard: return LeagueType::Easy;
+    default: return LeagueType::Noraml;
+    }
+}
+
+LeagueMinPowerLimitType UIPanel_League::NextMinPowerLimit(LeagueMinPowerLimitType type) {
+    using Limit = LeagueMinPowerLimitType;
+    switch (type) {
+    case Limit::NoLimit: return Limit::Min50;
+    case Limit::Min50: return Limit::Min100;
+    case Limit::Min100: return Limit::Min500;
+    case Limit::Min500: return Limit::Min1000;
+    case Limit::Min1000: return Limit::Other;
+    case Limit::Other: return Limit::NoLimit;
+    }
+    return type;
+}
+
+std::optional<int> UIPanel_League::ParseCustomMinPower(const std::string& text) {
+    return Parse::Int(Text::Replace(Text::Replace(Text::Replace(Text::Trim(text), "\n", ""), "\r", ""), " ", ""));
+}
+
+Shared<LeagueData> UIPanel_League::EditData() {
+    if (editLeagueData)
+        return editLeagueData;
+    const auto league = LeagueSystem::Instance();
+    const auto copy = MakeShared<LeagueData>();
+    if (league->HasLeague() && league->leagueData_Myself) {
+        const LeagueData& mine = *league->leagueData_Myself;
+        copy->leagueFlag = mine.leagueFlag;
+        copy->leagueName = mine.leagueName;
+        copy->leagueDescription = mine.leagueDescription;
+        copy->leagueType = mine.leagueType;
+        copy->leagueLanguageType = mine.leagueLanguageType;
+        copy->minPowerLimitType = mine.minPowerLimitType;
+        copy->minPowerLimitCount = mine.minPowerLimitCount;
+        copy->visibility = mine.visibility;
+        copy->daily_message = mine.daily_message;
+    } else {
+        copy->leagueFlag = Flag(Random::Range(1, leagueFlagCount + 1));
+        copy->leagueType = LeagueType::Easy;
+        copy->leagueLanguageType = LeagueLanguageType::en;
+        copy->minPowerLimitType = LeagueMinPowerLimitType::NoLimit;
+        copy->minPowerLimitCount = 0;
+        copy->visibility = true;
+    }
+    editLeagueData = copy;
+    return copy;
+}
+
+void UIPanel_League::RefreshEditInfoPanel() {
+    const Shared<LeagueData> data = EditData();
+    m_createFlag->GetComponent<Image>()->picture = data->leagueFlag;
+    m_createName->SetText(data->leagueName);
+    m_createDesc->SetText(data->leagueDescription);
+    RefreshDescriptionCount();
+    m_createLanguage->SetText(data->LeagueLanguageDisplay());
+    m_createType->SetText(LeagueSystem::GetLeagueTypeDisplayText(data->leagueType));
+    RefreshMinPower();
+    m_createVisibility->SetText(ScriptLocalization::Get(data->visibility ? "Dialogs/Clan_Main_UI_Create_Open_Kind1"
+                                                                         : "Dialogs/Clan_Main_UI_Create_Open_Kind3"));
+    const bool editing = IsEditingMyLeague();
+    m_createButton->SetActive(!editing);
+    m_saveEdit->SetActive(editing);
+    m_cancelEdit->SetActive(editing);
+}
+
+void UIPanel_League::OnDescriptionChanged(const std::string&) {
+    RefreshDescriptionCount();
+}
+
+void UIPanel_League::RefreshDescriptionCount() {
+    m_createDescCount->SetText(Format("{0}/{1}", Text::ToUtf16(m_createDesc->GetText()).size(), kDescriptionLimit));
+}
+
+void UIPanel_League::RefreshMinPower() {
+    using Limit = LeagueMinPowerLimitType;
+    const Shared<LeagueData> data = EditData();
+    const Limit type = data->minPowerLimitType;
+    m_createMinPowerCount->Object()->SetActive(type == Limit::Other);
+    if (type == Limit::NoLimit)
+        m_createMinPower->SetText(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Open_Kind1_Sub"));
+    else if (type == Limit::Other) {
+        m_createMinPower->SetText(ScriptLocalization::Get("Dialogs/ChalicesInfo_MoreIn"));
+        m_createMinPowerCount->SetText(std::to_string(data->minPowerLimitCount));
+    } else
+        m_createMinPower->SetText(std::to_string(static_cast<int>(type)));
+}
+
+void UIPanel_League::KeepTypedInput() {
+    const Shared<LeagueData> data = EditData();
+    data->leagueName = Text::Replace(Text::Replace(Text::Trim(m_createName->GetText()), "\n", ""), "\r", "");
+    data->leagueDescription = m_createDesc->GetText();
+    if (data->minPowerLimitType == LeagueMinPowerLimitType::Other)
+        data->minPowerLimitCount = ParseCustomMinPower(m_createMinPowerCount->GetText()).value_or(0);
+}
+
+void UIPanel_League::OpenEditFlag() {
+    KeepTypedInput();
+    // A member's choice starts from the own club again: edits of the form not yet saved are dropped.
+    if (LeagueSystem::Instance()->HasLeague())
+        editLeagueData = {};
+    ShowPage(kFlagPage);
+}
+
+void UIPanel_League::RefreshEditFlagPanel() {
+    const Shared<LeagueData> data = EditData();
+    m_createFlag->GetComponent<Image>()->picture = data->leagueFlag;
+    editFlag_Sprite_LeaugeFlag->picture = data->leagueFlag;
+    std::vector<std::string> flags;
+    for (int index = 1; index <= leagueFlagCount; ++index)
+        flags.push_back(Flag(index));
+    DrawRows(ui_LeagueFlag_ItemList, m_flagGrid, flags,
+             [this, chosen = data->leagueFlag](const Ref<UI_LeagueFlag_Item>& row, const std::string& flag, int) {
+                 row->SetItemInfo(chosen == flag, flag,
+                                  Bind(this, [this](const std::string& picked) { ChooseFlag(picked); }));
+             });
+}
+
+void UIPanel_League::ChooseFlag(const std::string& flag) {
+    EditData()->leagueFlag = flag;
+    RefreshEditFlagPanel();
+}
+
+void UIPanel_League::SaveFlag() {
+    ShowPage(kCreatePage);
+}
+
+void UIPanel_League::NextType() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->leagueType = GetNextLeagueType(data->leagueType);
+    RefreshEditInfoPanel();
+}
+
+void UIPanel_League::NextCreateLanguage() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->leagueLanguageType = GetNextLeaguageCode(data->leagueLanguageType);
+    RefreshEditInfoPanel();
+}
+
+void UIPanel_League::NextMinPower() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->minPowerLimitType = NextMinPowerLimit(data->minPowerLimitType);
+    RefreshEditInfoPanel();
+}
+
+void UIPanel_League::ToggleVisibility() {
+    KeepTypedInput();
+    const Shared<LeagueData> data = EditData();
+    data->visibility = !data->visibility;
+    RefreshEditInfoPanel();
+}
+
+bool UIPanel_League::CheckInputIsValid() {
+    const Shared<LeagueData> data = EditData();
+    KeepTypedInput();
+    if (Text::IsBlank(data->leagueName) || !LeagueSystem::IsValidLeagueName(data->leagueName)) {
+        ShowTopTip("Script/Button_Disable", "Dialogs/Report_Option6");
+        return false;
+    }
+    if (!LeagueSystem::IsValidLeagueText(data->leagueDescription, true)) {
+        data->leagueDescription.clear();
+        m_createDesc->SetText("");
+        ShowTopTip("Script/Button_Disable", "Dialogs/Report_Option1");
+        return false;
+    }
+    data->minPowerLimitCount = data->minPowerLimitType == LeagueMinPowerLimitType::Other
+                                   ? ParseCustomMinPower(m_createMinPowerCount->GetText()).value_or(0)
+                                   : static_cast<int>(data->minPowerLimitType);
+    return true;
+}
+
+void UIPanel_League::Create() {
+    if (IsEditingMyLeague() || !CheckInputIsValid())
+        return;
+    if (!Currencies::CanAffordOrTip(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost))
+        return;
+    const Shared<LeagueData> data = EditData();
+    const auto created = Bind(this, [this, data] {
+        Currencies::Charge(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost, "create league");
+        RefreshHeader();
+        ShowPage(kMembersPage);
+        UIPanelData_LeagueJoined::Of(LeagueJoinedPanelType::Create, *data).Open(UIShowLayer::Popup);
+        SevenDayTaskManager::Instance()->SatisfyAction_JoinSalon();
+    });
+    const auto taken = Bind(this, [this] { ShowTopTip("Script/Button_Disable", "Dialogs/Clan_NameSame_Content"); });
+    LeagueSystem::Instance()->CloudFunction_Create(data->leagueName, data->leagueFlag, data->leagueType,
+                                                   data->leagueDescription, data->LeagueLanguageCode(),
+                                                   data->minPowerLimitCount, data->visibility, created, taken);
+}
+
+bool UIPanel_League::SameAsMyLeague(const LeagueData& edit, const LeagueData& mine) {
+    const std::string code = edit.LeagueLanguageCode();
+    return (Text::IsBlank(edit.leagueName) || edit.leagueName == mine.leagueName) &&
+           (Text::IsBlank(edit.leagueFlag) || edit.leagueFlag == mine.leagueFlag) &&
+           edit.leagueType == mine.leagueType && edit.leagueDescription == mine.leagueDescription &&
+           edit.daily_message == mine.daily_message && (Text::IsBlank(code) || code == mine.LeagueLanguageCode()) &&
+           edit.minPowerLimitCount == mine.minPowerLimitCount && edit.visibility == mine.visibility;
+}
+
+void UIPanel_League::SaveEdit() {
+    if (!IsEditingMyLeague() || !CheckInputIsValid())
+        return;
+    const auto league = LeagueSystem::Instance();
+    const Shared<LeagueData> data = EditData();
+    if (SameAsMyLeague(*data, *league->leagueData_Myself))
+        return ShowPage(kMembersPage);
+    league->CloudFunction_ChangeLeagueInfo(data->leagueName, data->leagueFlag, data->leagueType,
+                                           data->leagueDescription, data->daily_message, data->LeagueLanguageCode(),
+                                           data->minPowerLimitCount, data->visibility, Bind(this, [this] {
+                                               RefreshHeader();
+                                               if (m_page == kCreatePage)
+                                                   ShowPage(kMembersPage);
+                                           }));
+}
+
+void UIPanel_League::CancelEdit() {
+    editLeagueData = {};
+    if (m_page == kCreatePage)
+        ShowPage(kMembersPage);
+}
+
+void UIPanel_League::RefreshAfterLeagueInfo() {
+    if (!IsEditingMyLeague())
+        return;
+    editLeagueData = {};
+    ShowPage(kCreatePage);
+}
