@@ -70,9 +70,10 @@ TEST_F(DailyTasks, CountWhatTheyAskForPayOnceAndSurviveAReload) {
     Tasks()->TodayGoals = {MakeShared<DailyGoals>(flowers)};
     Currencies::SetEmblems(0);
 
-    Play("clear\n put Meadow_1 6 25\n put Meadow_1 7 25\n put Meadow_1 9 25\n drag 9 25 8 25\n settle");
+    // The merges are made wherever the camp's creatures leave room, as they walk where they will.
+    Play("clear\n fill Meadow_1 3\n merge-all Meadow_1 3\n settle\n expect /counts/Meadow_2 1");
     EXPECT_FALSE(Tasks()->FinishDailyGoals("Daily_Flowers", {}));
-    Play("clear\n put PlainGrass 6 25\n put PlainGrass 7 25\n put PlainGrass 9 25\n drag 9 25 8 25\n settle\n"
+    Play("clear\n fill PlainGrass 3\n merge-all PlainGrass 3\n settle\n expect /counts/Dreamflower_1 1\n"
          "press DailyTask\n settle\n press ClaimTask\n wait 3\n expect /balances/emblems 25");
 
     Tasks()->TodayGoals.clear();

@@ -127,8 +127,16 @@ void Gallery::ShowTaskPassPanels() {
 // The first week of a new player: a day's tasks, the score track, and the day's pack.
 
 void Gallery::ShowSevenDayPanels() {
-    // The game's content does not schedule the week yet: a week of two days.
+    // A week of two days of its own, so that every look of a task shows. The camp's own week, which the game's
+    // content schedules, is kept aside meanwhile: its save names tasks that this week lacks.
     const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
+    const char* const keys[] = {SevenDayTaskManager::Key_SaveTime, SevenDayTaskManager::Key_Task,
+                                SevenDayTaskManager::Key_Other};
+    std::vector<std::optional<std::string>> kept;
+    for (const char* key : keys) {
+        kept.push_back(CampKeys::HasKey(key) ? std::optional(CampKeys::GetString(key)) : std::nullopt);
+        CampKeys::DeleteKey(key);
+    }
     const auto task = [](const char* id, int day, const char* type, int goal) {
         return Json::Object({{"taskId", id},
                              {"day", day},
@@ -159,6 +167,12 @@ void Gallery::ShowSevenDayPanels() {
     Show(ModalDialogDefinition::Create(SevenDayTaskManager::PanelKey_Task),
          {"press Day2", "press Day1\n wait 0.5\n press Task_merge/Card/Buttons/Claim\n wait 2"});
     week->ResetForRun();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i])
+            CampKeys::SetString(keys[i], *kept[i]);
+        else
+            CampKeys::DeleteKey(keys[i]);
+    }
     const auto pack = MakeShared<UIData_SevenDayTask>();
     pack->BillingInfo = PremiumCurrencyPackDefinition::Create("sevenday_pack_1", "603",
                                                               std::vector<GiftReward>{{"Mystery_Egg_3", 1}}, 50, 0);
