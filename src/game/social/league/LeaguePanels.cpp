@@ -269,6 +269,51 @@ std::string LeagueChatRow::JoinAndExitText(const LeagueChatMessageBase& message)
     }
 }
 
+void UI_LeagueSearch_Tween::OnEnable() {
+    for (const Ref<Button>& collider : colliders)
+        collider->SetEnabled(false);
+    for (const Ref<WidgetTweener>& tween : {tweenPosition, tweenRotation}) {
+        if (!tween)
+            continue;
+        tween->PlayForward();
+        tween->ResetToBeginning();
+        tween->SetEnabled(false);
+    }
+    if (iconTran)
+        iconTran->SetLocalRotation(0);
+    if (containerTran)
+        containerTran->SetLocalPosition({0, kClosedContainerY});
+    tweenHeight.progress = 0;
+    tweenHeight.direction = -1;
+    if (bgSprite)
+        bgSprite->SetHeight(kClosedHeight);
+    GetComponent<Widget>()->SetHeight(kClosedHeight);
+    isShowContainer = false;
+}
+
+void UI_LeagueSearch_Tween::ShowOrHide(bool useMoreOption) {
+    isShowContainer = useMoreOption;
+    for (const Ref<Button>& collider : colliders)
+        collider->SetEnabled(useMoreOption);
+    for (const Ref<WidgetTweener>& tween : {tweenPosition, tweenRotation}) {
+        if (tween && useMoreOption)
+            tween->PlayForward();
+        else if (tween)
+            tween->PlayReverse();
+    }
+    tweenHeight.direction = useMoreOption ? 1 : -1;
+}
+
+void UI_LeagueSearch_Tween::Update() {
+    const float before = tweenHeight.progress;
+    tweenHeight.progress = Math::Clamp01(before + tweenHeight.direction * Time::UnscaledDelta() / kSeconds);
+    if (tweenHeight.progress == before || !bgSprite)
+        return;
+    const float height = Math::Lerp(tweenHeight.from, tweenHeight.to, tweenHeight.progress);
+    bgSprite->SetHeight(height);
+    GetComponent<Widget>()->SetHeight(height);
+}
+
 void UI_LeagueFlag_Item::Build(PanelBuilder<UI_LeagueFlag_Item>& ui) {
     const UiNode tile = ui.Size(120, 120).OnClick(&UI_LeagueFlag_Item::OnBtnFlagChooseClicked);
     ui->chooseBg = tile.Image("ChooseBg", "Hud_RoundGold", 120);

@@ -140,6 +140,35 @@ private:
     Ref<Label> lbl_LeagueLevel;
 };
 
+// The drawer of the club search's options. Closed, its option buttons take no taps; it opens with its arrow turning,
+// its options sliding down into view and its background growing under them, and closes the same way back.
+class UI_LeagueSearch_Tween : public Component {
+public:
+    static constexpr float kClosedContainerY = 422;
+    static constexpr float kClosedHeight = 210;
+    static constexpr float kSeconds = 0.25f;
+
+    // Each time it is enabled the drawer starts closed.
+    void OnEnable() override;
+    void Update() override;
+    void ShowOrHide(bool useMoreOption);
+
+    Ref<SceneObject> iconTran;
+    Ref<SceneObject> containerTran;
+    Ref<Widget> bgSprite;
+    std::vector<Ref<Button>> colliders;
+    Ref<WidgetTweener> tweenPosition;
+    Ref<WidgetTweener> tweenRotation;
+    // The background's height, from closed to open, played as the other two are.
+    struct HeightTween {
+        float from = kClosedHeight;
+        float to = kClosedHeight;
+        float progress = 0;
+        float direction = -1;
+    } tweenHeight;
+    bool isShowContainer = false;
+};
+
 // Texts of the club chat's rows.
 namespace LeagueChatRow {
 // A join or an exit: the member's name, then what they did.

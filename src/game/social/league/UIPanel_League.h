@@ -14,6 +14,7 @@ class TextInput;
 class UI_LeagueFlag_Item;
 class UIPanel_LeagueChestSlot;
 class UI_LeagueSearch_Item;
+class UI_LeagueSearch_Tween;
 class UI_LeagueMember_Item;
 class UI_LeagueEvent_Item;
 
@@ -142,6 +143,9 @@ private:
     void ToggleVisibility();
     void SaveEdit();
     void CancelEdit();
+    // The leader's form goes back to the members; from any other tab the error is logged with the tab's name.
+    void BackToMembers(const std::string& error);
+    std::string TabTypeName() const;
     // The form's working copy of the club: the own club's values for a member, a new club's defaults otherwise.
     Shared<LeagueData> EditData();
     void RefreshEditInfoPanel();
@@ -173,7 +177,7 @@ private:
     Ref<SceneObject> m_leagueList;
     Ref<SceneObject> m_searchList;
     Ref<TextInput> m_searchKey;
-    Ref<SceneObject> m_options;
+    Ref<UI_LeagueSearch_Tween> search_moreOptionTween;
     Ref<SceneObject> m_noResult;
     Ref<Label> m_optionType;
     Ref<Label> m_optionLanguage;

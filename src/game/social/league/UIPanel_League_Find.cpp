@@ -1,5 +1,6 @@
 #include "game/social/league/UIPanel_League.h"
 
+#include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/social/league/LeaguePanels.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kDescriptionLimit = 140;
+constexpr float kDrawerWidth = 1400;
+constexpr float kDrawerOpenHeight = 380;
 
 } // namespace
 
@@ -19,26 +22,63 @@ std::string UIPanel_League::Flag(int index) {
 
 void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const UiNode& pages) {
     const UiNode find = pages.Layer("FindPage").AsColumn().Gap(12);
-    find.Text("Dialogs/Clan_Join_Recommend");
+    find.Text("Dialogs/Clan_Main_UI_Recommend", "RecommendTitle");
     ui->m_leagueList = find.ScrollColumn("LeagueList", kListHeight).Gap(10).Align(Side::Top);
     ui->m_pages[kFindPage] = find;
 
-    const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12);
-    const UiNode ask = search.Row("Ask").Gap(16);
-    ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_Placeholder", 800);
-    ask.Button("SearchButton", "Dialogs/Clan_Search_Button", &UIPanel_League::Search);
-    ask.Button("MoreOptions", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_League::ToggleOptions, ButtonStyle::Orange);
-    const UiNode options = search.Row("Options").Gap(16).Hidden();
-    options.Small("Dialogs/Clan_Main_UI_Create_Clan_Type");
-    ui->m_optionType = options.Button("OptionType", "", &UIPanel_League::NextOptionType, ButtonStyle::Orange);
-    options.Small("Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
-    ui->m_optionLanguage =
-        options.Button("OptionLanguage", "", &UIPanel_League::NextOptionLanguage, ButtonStyle::Orange);
-    options.Small("Dialogs/Clan_Main_UI_Only");
-    ui->m_optionOnly = options.Button("OptionOnly", "", &UIPanel_League::ToggleOnlyCanJoin, ButtonStyle::Orange);
-    ui->m_options = options;
+    const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12).Align(Side::Top);
+    // The box of the search grows as its options open, and the list below makes room.
+    const UiNode drawer = search.Box("SearchDrawer", kDrawerWidth, UI_LeagueSearch_Tween::kClosedHeight);
+    const Ref<UI_LeagueSearch_Tween> tween = drawer.Add<UI_LeagueSearch_Tween>();
+    const UiNode background = drawer.Image("bgSprite", "Theme_Card")
+                                  .Size(kDrawerWidth, UI_LeagueSearch_Tween::kClosedHeight)
+                                  .Anchor(Side::Top);
+    background.Get<Image>()->stretch = true;
+    tween->bgSprite = background;
+    tween->tweenHeight.to = kDrawerOpenHeight;
+    const UiNode ask = drawer.Row("Ask").Gap(16).Anchor(Side::Top, 0, -50);
+    ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_CTA", 760);
+    ask.Button("SearchButton", "Dialogs/Clan_Main_UI_Search_Button", &UIPanel_League::Search);
+    const UiNode more = ask.Button("MoreOptions", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_League::ToggleOptions,
+                                   ButtonStyle::Orange);
+    const UiNode arrow = more.Image("Arrow", "Arrow_Down", 40);
+    tween->iconTran = arrow;
+    tween->tweenRotation = arrow.Add<WidgetTweener>();
+    tween->tweenRotation->property = WidgetTweener::Property::Rotation;
+    tween->tweenRotation->to = {180, 0, 0};
+    // The options wait above the clip, out of sight, and slide down into it.
+    const Ref<SceneObject> clip = SceneObject::Create("OptionsClip", drawer.Object());
+    clip->AddComponent<WidgetPanel>()->clips = true;
+    const UiNode clipNode = UiNode(clip, ui.Panel())
+                                .Size(kDrawerWidth, kDrawerOpenHeight - UI_LeagueSearch_Tween::kClosedHeight + 40)
+                                .Anchor(Side::Top, 0, -UI_LeagueSearch_Tween::kClosedHeight + 30);
+    const UiNode options = clipNode.Row("Options").Gap(16).At(0, UI_LeagueSearch_Tween::kClosedContainerY);
+    tween->containerTran = options;
+    tween->tweenPosition = options.Add<WidgetTweener>();
+    tween->tweenPosition->property = WidgetTweener::Property::Position;
+    tween->tweenPosition->from = {0, UI_LeagueSearch_Tween::kClosedContainerY, 0};
+    tween->tweenPosition->to = {0, 0, 0};
+    for (const Ref<WidgetTweener>& moving : {tween->tweenPosition, tween->tweenRotation}) {
+        moving->duration = UI_LeagueSearch_Tween::kSeconds;
+        moving->ease = Ease::OutQuad;
+        moving->SetEnabled(false);
+    }
+    const auto searchOption = [&](const char* name, const char* caption, void (UIPanel_League::*click)()) {
+        const UiNode column = options.Column(Concat(name, "Column")).Gap(4);
+        column.Small(caption, "Caption");
+        const UiNode button = column.Button(name, "", click, ButtonStyle::Orange).Width(300);
+        tween->colliders.push_back(button.Get<Button>());
+        return button;
+    };
+    ui->m_optionType =
+        searchOption("OptionType", "Dialogs/Clan_Main_UI_Create_Clan_Type", &UIPanel_League::NextOptionType);
+    ui->m_optionLanguage = searchOption("OptionLanguage", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language",
+                                        &UIPanel_League::NextOptionLanguage);
+    ui->m_optionOnly = searchOption("OptionOnly", "Dialogs/Clan_Main_UI_Only", &UIPanel_League::ToggleOnlyCanJoin);
+    ui->search_moreOptionTween = tween;
     ui->m_noResult = search.Text("Dialogs/Clan_Search_No_Clan_Found", "NoResult").Hidden();
-    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 140).Gap(10).Align(Side::Top);
+    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 100).Gap(10).Align(Side::Top);
+    UiNode(ui->m_searchList).Up().FillHeight();
     ui->m_pages[kSearchPage] = search;
 
     const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(14);
@@ -51,7 +91,7 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
         return row;
     };
     ui->m_createName = field("NameRow", "Dialogs/Clan_Main_UI_Create_Clan_Name")
-                           .TextInput("CreateName", "Dialogs/Clan_Create_Name_Placeholder", 820);
+                           .TextInput("CreateName", "Dialogs/Clan_Search_CTA", 820);
     const UiNode descRow = field("DescRow", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
     ui->m_createDesc = descRow.TextInput("CreateDesc", "Dialogs/Clan_Create_Desc_Placeholder", 700);
     ui->m_createDesc->characterLimit = kDescriptionLimit;
@@ -100,7 +140,7 @@ void UIPanel_League::FillLeagueList(const std::vector<Shared<LeagueData>>& leagu
 
 void UIPanel_League::Search() {
     const std::string typed = m_searchKey->GetText();
-    if (typed == ScriptLocalization::Get("Dialogs/Clan_Search_Placeholder"))
+    if (typed == ScriptLocalization::Get("Dialogs/Clan_Search_CTA"))
         return;
     m_searchInfo.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
     if (Text::IsBlank(m_searchInfo.key) && !m_searchInfo.useMoreOption)
@@ -121,7 +161,7 @@ void UIPanel_League::ResetSearchInfo() {
     m_searchInfo.languageType = LeagueData::ConvertCodeToLanguageType(LanguageManager::CurrentLangaugeCode());
     if (m_searchInfo.languageType == LeagueLanguageType::None)
         m_searchInfo.languageType = LeagueLanguageType::en;
-    m_options->SetActive(false);
+    search_moreOptionTween->ShowOrHide(false);
     m_noResult->SetActive(false);
     RefreshSearchOptions();
 }
@@ -135,7 +175,7 @@ void UIPanel_League::RefreshSearchOptions() {
 
 void UIPanel_League::ToggleOptions() {
     m_searchInfo.useMoreOption = !m_searchInfo.useMoreOption;
-    m_options->SetActive(m_searchInfo.useMoreOption);
+    search_moreOptionTween->ShowOrHide(m_searchInfo.useMoreOption);
 }
 
 void UIPanel_League::NextOptionType() {
@@ -222,6 +262,8 @@ void UIPanel_League::RefreshEditInfoPanel() {
     const Shared<LeagueData> data = EditData();
     m_createFlag->GetComponent<Image>()->picture = data->leagueFlag;
     m_createName->SetText(data->leagueName);
+    m_createName->placeholder->SetText(data->leagueName.empty() ? ScriptLocalization::Get("Dialogs/Clan_Search_CTA")
+                                                                : data->leagueName);
     m_createDesc->SetText(data->leagueDescription);
     RefreshDescriptionCount();
     m_createLanguage->SetText(data->LeagueLanguageDisplay());
@@ -376,21 +418,41 @@ void UIPanel_League::SaveEdit() {
         return;
     const auto league = LeagueSystem::Instance();
     const Shared<LeagueData> data = EditData();
+    // Nothing changed: back to the members without asking the server.
     if (SameAsMyLeague(*data, *league->leagueData_Myself))
-        return ShowPage(kMembersPage);
+        return BackToMembers("currentTabType error1");
     league->CloudFunction_ChangeLeagueInfo(data->leagueName, data->leagueFlag, data->leagueType,
                                            data->leagueDescription, data->daily_message, data->LeagueLanguageCode(),
                                            data->minPowerLimitCount, data->visibility, Bind(this, [this] {
                                                RefreshHeader();
-                                               if (m_page == kCreatePage)
-                                                   ShowPage(kMembersPage);
+                                               BackToMembers("currentTabType error1");
                                            }));
 }
 
 void UIPanel_League::CancelEdit() {
     editLeagueData = {};
+    BackToMembers("currentTabType error2");
+}
+
+void UIPanel_League::BackToMembers(const std::string& error) {
     if (m_page == kCreatePage)
-        ShowPage(kMembersPage);
+        return ShowPage(kMembersPage);
+    DebugSetting::LogError(Concat(error, TabTypeName()));
+}
+
+std::string UIPanel_League::TabTypeName() const {
+    const bool member = LeagueSystem::Instance()->HasLeague();
+    switch (m_page) {
+    case kChatPage: return "InLeague_Chat";
+    case kMembersPage: return "InLeague_Members";
+    case kChestPage: return "InLeague_Chest";
+    case kEventPage: return "InLeague_Event";
+    case kFindPage:
+    case kSearchPage: return member ? "InLeague_Search" : "Search";
+    case kCreatePage: return member ? "InLeague_EditInfo" : "EditInfo";
+    case kFlagPage: return member ? "InLeague_EditFlag" : "EditFlag";
+    }
+    return "None";
 }
 
 void UIPanel_League::RefreshAfterLeagueInfo() {

@@ -1,0 +1,60 @@
+# The club search's options: the drawer opens with the options' buttons, a search by options alone finds the easy
+# English clubs, then the demanding ones, and none of these that the player may join, and the drawer closes again.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${SHOTS:-$work}
+
+play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+rows() { grep -o 'SearchList/Content/[^"]*/View' <<<"$1" | wc -l; }
+
+play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 23\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave' >/dev/null
+out=$(play <<<"wait 5
+press League
+settle
+press Tab1
+wait 1
+show /pressable
+press SearchButton
+wait 2
+show /pressable
+press MoreOptions
+wait 1
+shot $shots/club_search_options.png
+show /pressable
+press SearchButton
+wait 2
+show /pressable
+press OptionType
+press OptionType
+press SearchButton
+wait 2
+shot $shots/club_search_hard.png
+show /pressable
+press OptionOnly
+press SearchButton
+wait 2
+shot $shots/club_search_joinable.png
+show /pressable
+press MoreOptions
+wait 1
+shot $shots/club_search_closed.png
+show /pressable")
+
+closed=$(sed -n 1p <<<"$out")
+blank=$(sed -n 2p <<<"$out")
+open=$(sed -n 3p <<<"$out")
+easy=$(sed -n 4p <<<"$out")
+hard=$(sed -n 5p <<<"$out")
+joinable=$(sed -n 6p <<<"$out")
+again=$(sed -n 7p <<<"$out")
+# Closed, the options take no taps, and an empty search box asks for nothing.
+[[ $closed != *OptionType* ]]
+(($(rows "$blank") == 0))
+[[ $open == *OptionType* && $open == *OptionOnly* ]]
+# Easy English clubs: Mossy Lanterns and Full Moon Orchard; demanding ones: Stormpeak Wardens, which asks for 500.
+(($(rows "$easy") == 2))
+(($(rows "$hard") == 1))
+(($(rows "$joinable") == 0))
+[[ $again != *OptionOnly* ]]
