@@ -1,5 +1,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/assets/PngEncoder.h"
+#include "engine/internal/Canvas.h"
+#include "engine/internal/PictureData.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -66,4 +68,44 @@ TEST(Pictures, AScreenshotAsPngIsTheScreenshot) {
     EXPECT_TRUE(encoded.rgba == whole.rgba);
     DestroyImmediate(sprite->Object());
     DestroyImmediate(camera->Object());
+}
+
+// A ground tile is drawn as its four-sided outline instead of its box: nothing of the picture may lie outside that
+// outline, and the quad drawn for the whole picture stands on it.
+TEST(Pictures, AGroundTileDrawsAsItsOutlineAndNothingLiesOutsideIt) {
+    const auto inside = [](const std::array<Vec2, 4>& hull, Vec2 point) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 edge = hull[(i + 1) % 4] - hull[i];
+            const Vec2 to = point - hull[i];
+            if (edge.x * to.y - edge.y * to.x < 0)
+                return false;
+        }
+        return true;
+    };
+    for (const std::string kind : {"Grass", "Dead", "Sand", "Stone"}) {
+        for (const std::string& name : {"Ground_" + kind + "_A", "Ground_" + kind + "_B"}) {
+            PictureData& picture = *Picture(name).Data();
+            ASSERT_TRUE(picture.hull) << name;
+            const Bitmap bitmap = picture.paint();
+            int outside = 0;
+            for (int y = 0; y < bitmap.height; ++y)
+                for (int x = 0; x < bitmap.width; ++x)
+                    if (bitmap.rgba[size_t{4} * (y * bitmap.width + x) + 3] > 0 &&
+                        !inside(*picture.hull, {(x + 0.5f) / bitmap.width, 1 - (y + 0.5f) / bitmap.height}))
+                        ++outside;
+            EXPECT_EQ(outside, 0) << name;
+
+            Canvas canvas;
+            canvas.DrawPicture(picture, Rect{{10, 20}, {10 + 2 * picture.size.x, 20 + picture.size.y}}, Color());
+            ASSERT_EQ(canvas.quads.size(), 1u);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(canvas.quads[0].source[i], (*picture.hull)[i]) << name;
+                EXPECT_NEAR(canvas.quads[0].corners[i].x, 10 + 2 * picture.size.x * (*picture.hull)[i].x, 1e-3f);
+                EXPECT_NEAR(canvas.quads[0].corners[i].y, 20 + picture.size.y * (*picture.hull)[i].y, 1e-3f);
+            }
+            // Part of a picture is still drawn as its rectangle.
+            canvas.DrawPicture(picture, Rect{{0, 0}, {1, 1}}, Color(), Rect{{0, 0}, {0.5f, 1}});
+            EXPECT_EQ(canvas.quads[1].source[1], Vec2(0.5f, 0));
+        }
+    }
 }

@@ -33,14 +33,15 @@ const std::unordered_map<std::string, std::string>& ArtFiles() {
 }
 
 // The numbers in one attribute of the root element; missing ones are 0.
-std::optional<std::array<float, 4>> SvgNumbers(std::string_view svg, const std::string& attribute) {
+template <size_t kCount = 4>
+std::optional<std::array<float, kCount>> SvgNumbers(std::string_view svg, const std::string& attribute) {
     svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
     svg = svg.substr(0, svg.find('>'));
     for (size_t at = svg.find(attribute + "=\""); at != std::string_view::npos;
          at = svg.find(attribute + "=\"", at + 1)) {
         if (!Text::IsWhiteSpace(svg[at - 1]))
             continue;
-        std::array<float, 4> numbers{};
+        std::array<float, kCount> numbers{};
         const std::string_view value = svg.substr(at + attribute.size() + 2);
         const auto words = Text::SplitAny(value.substr(0, value.find('"')), " ,", Text::RemoveEmpty);
         for (size_t i = 0; i < std::min(words.size(), numbers.size()); ++i)
@@ -48,6 +49,37 @@ std::optional<std::array<float, 4>> SvgNumbers(std::string_view svg, const std::
         return numbers;
     }
     return std::nullopt;
+}
+
+// Four corners in the picture's pixels, counted from its top left, as fractions from its bottom left. Each side is
+// moved out by a pixel and a half, so that the softened edge of what they enclose stays inside; a corner may then lie
+// up to two pixels beyond the picture, in the clear margin that the atlas keeps around it.
+std::array<Vec2, 4> HullOf(const std::array<float, 8>& numbers, Vec2 size) {
+    constexpr float kMargin = 1.5f;
+    constexpr float kBeyond = 2;
+    std::array<Vec2, 4> given;
+    float area = 0;
+    for (int i = 0; i < 4; ++i)
+        given[i] = {numbers[2 * i], size.y - numbers[2 * i + 1]};
+    for (int i = 0; i < 4; ++i)
+        area += given[i].x * given[(i + 1) % 4].y - given[(i + 1) % 4].x * given[i].y;
+    // The side from corner i to the next, moved out: a point on it and its direction.
+    const auto side = [&](int i) {
+        const Vec2 along = (given[(i + 1) % 4] - given[i]).Normalized();
+        return std::pair{given[i] + Vec2(along.y, -along.x) * (area < 0 ? -kMargin : kMargin), along};
+    };
+    std::array<Vec2, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+        const auto [from, along] = side((i + 3) % 4);
+        const auto [to, next] = side(i);
+        const float turn = along.x * next.y - along.y * next.x;
+        const Vec2 between = to - from;
+        const Vec2 corner =
+            std::abs(turn) < 1e-6f ? to : from + along * ((between.x * next.y - between.y * next.x) / turn);
+        corners[i] = {std::clamp(corner.x, -kBeyond, size.x + kBeyond) / size.x,
+                      std::clamp(corner.y, -kBeyond, size.y + kBeyond) / size.y};
+    }
+    return corners;
 }
 
 PictureData DescribeFile(const std::string& name, const std::string& path) {
@@ -68,6 +100,8 @@ PictureData DescribeFile(const std::string& name, const std::string& path) {
         data.lowBorder = {left, bottom};
         data.highBorder = {right, top};
     }
+    if (const auto hull = SvgNumbers<8>(bytes, "data-hull"))
+        data.hull = HullOf(*hull, data.size);
     return data;
 }
 

@@ -21,6 +21,9 @@ struct PictureData {
     // The nine-slice border in pixels: left and bottom, right and top.
     Vec2 lowBorder;
     Vec2 highBorder;
+    // Where set, the picture is clear outside this quadrilateral (fractions from its bottom left, in the order of a
+    // quad's corners), and a whole picture is drawn as that shape instead of its rectangle, which saves its clear part.
+    std::optional<std::array<Vec2, 4>> hull;
     std::function<Bitmap()> paint;
     std::optional<AtlasSpot> spot;
 

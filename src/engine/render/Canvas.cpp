@@ -9,7 +9,12 @@ uint8_t ToByte(float fraction) {
 } // namespace
 
 void Canvas::DrawPicture(PictureData& picture, const Rect& rect, Color color, const Rect& source) {
-    DrawPicture(picture, CornersOf(rect), CornersOf(source), color);
+    if (!picture.hull || source != Rect{{0, 0}, {1, 1}})
+        return DrawPicture(picture, CornersOf(rect), CornersOf(source), color);
+    std::array<Vec2, 4> corners;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = rect.min + (rect.max - rect.min).Scaled((*picture.hull)[i]);
+    DrawPicture(picture, corners, *picture.hull, color);
 }
 
 void Canvas::DrawPicture(PictureData& picture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& source,
