@@ -131,7 +131,7 @@ void GameWindow::Run() {
         Engine::Step(seconds, ShowFrame);
         SDL_GL_SwapWindow(m_window);
         // A little short, so that a display of the same rate sets the pace. Left alone, the game shows what only
-        // idles and sways at half the rate: a frame drawn without a graphics card costs several cores.
+        // idles and sways at a quarter of the rate: a frame drawn without a graphics card costs several cores.
         int rate = Application::TargetFrameRate();
         if (now - m_lastInput > kIdleAfter)
             rate = std::min(rate > 0 ? rate : 60, kIdleFrameRate);

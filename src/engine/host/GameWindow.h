@@ -32,7 +32,7 @@ private:
     void FollowSize() const;
 
     static constexpr std::chrono::seconds kIdleAfter{4};
-    static constexpr int kIdleFrameRate = 30;
+    static constexpr int kIdleFrameRate = 15;
 
     SDL_Window* m_window = nullptr;
     std::chrono::steady_clock::time_point m_lastInput = std::chrono::steady_clock::now();
