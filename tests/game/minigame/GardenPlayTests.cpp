@@ -92,6 +92,17 @@ TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {
     Application::SetDeveloperMode(false);
 }
 
+// The pack on offer opens from the top bar, and in place of an unlock that the gems do not pay for.
+TEST_F(GardenBoard, ThePackButtonAndAnUnpaidUnlockOpenThePackOnOffer) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Play("press TopBar/Pack/PackButton\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
+    UIManager::Instance()->HideUI("Vgui/UIPanel_VorivTwo_Pack");
+    Currencies::SetPremium(0);
+    Play("wait 1\n mg-tap 1 1\n wait 0.5\n press Unlock\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
+    Play("expect /minigame/board/items/1,1/lock true");
+}
+
 // Every item view standing on the board shows an item that the board still holds.
 void ExpectNoStrayViews(const mg::VorivController& controller) {
     for (const Ref<mg::VorivItem>& view : controller.UIField.itemRoot->GetComponentsInChildren<mg::VorivItem>()) {

@@ -702,7 +702,9 @@ void UIPanel_VorivTwo::GiveRewardItem_Outside(const VorivRewardItem& reward, con
     RewardPackSystem::Instance()->GiveReward({RewardPackItem(reward.name, reward.num, "", "")}, false, "");
 }
 
-void UIPanel_VorivTwo::ClickPack() {}
+void UIPanel_VorivTwo::ClickPack() {
+    Host()->OpenCurrentPack(Controller());
+}
 
 void UIPanel_VorivTwo::ClickHome() {
     Host()->SaveAllData(true);
