@@ -1,6 +1,7 @@
 #include "game/ui/rewards/VguiItemPanels.h"
 
 #include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoTool.h"
 #include "game/ui/framework/UIManager.h"
@@ -16,9 +17,12 @@ using MiniGame::VorivTwo::VorivItemConfig;
 
 namespace {
 
+// A garden item is drawn as the garden draws it: the game has no template per item.
+constexpr float kGardenItemSize = 150;
+
 void PictureItem(Ref<Component_Kivo_DrawnObjectIcon> icon, const std::string& name) {
     if (VorivItemConfig::Find(name))
-        Templates::Instantiate(name, icon->Object());
+        AssetSystem::ShowIcon(name, icon->Object(), kGardenItemSize);
     else
         icon->Show(UIGlobal::GetGiftRewardShowPrefabName(name));
 }
