@@ -1,0 +1,116 @@
+# The merge garden's energy: a producer's tap spends a point, time brings one back every 120 s up to 100, and out of
+# energy the tap opens the energy popup, whose ad gives 25 and whose gems buy 100 for 10; the shop's card of 100 then
+# asks 20 and 40 within the hour. Each point here is spent for real: a tap on a producer, its output sold.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${SHOTS:-$work}
+
+# spend X Y OUT_X OUT_Y COUNT: COUNT taps on the producer at X Y, each output (landing at OUT_X OUT_Y) sold.
+spend() {
+    for ((i = 0; i < $5; i++)); do
+        printf 'mg-tap %s %s\nmg-tap %s %s\nwait 0.6\nmg-tap %s %s\nwait 0.3\npress Sell\nwait 0.3\n' $1 $2 $1 $2 $3 $4
+    done
+}
+# Both producers of the layout, as far as their charges go: the pot (24) and the pool (12).
+spend_both() { spend 4 5 3 4 24; spend 2 2 1 2 12; }
+
+{
+    cat <<'END'
+skip-tutorial
+unfog
+fill Dragon_Grass_1_Root 24
+enter Level_Home
+wait 2
+fill Dragon_Grass_1_Root 2
+wait 1
+press RightActiveGrid/VorivTwo
+settle
+expect /minigame/energy 100
+END
+    spend 4 5 3 4 3
+    cat <<'END'
+expect /minigame/energy 97
+# Time brings the energy back to 100 and no further.
+away 900
+wait 1
+expect /minigame/energy 100
+END
+    spend_both
+    cat <<'END'
+expect /minigame/energy 64
+# One point for each 120 s.
+away 900
+wait 1
+expect /minigame/energy 71
+END
+    spend_both
+    printf 'away 900\nwait 1\n'
+    spend_both
+    printf 'expect /minigame/energy 8\naway 300\nwait 1\nexpect /minigame/energy 10\n'
+    spend 4 5 3 4 11
+    cat <<END
+expect /minigame/energy 0
+expect /balances/gems 100
+# Out of energy the producer's tap opens the popup: 100 for 10 gems, or 25 for an ad.
+mg-tap 4 5
+mg-tap 4 5
+wait 1
+expect /panels/1 Vgui/UIPanel_VorivTwo_EnergyPopup
+expect /minigame/energy 0
+shot $shots/garden_energy_popup.png
+sdk ad finish
+press UIPanel_VorivTwo_EnergyPopup/MainGroup/Body/Ad
+wait 2
+expect /minigame/energy 25
+expect /panels ["Vgui/UIPanel_VorivTwo"]
+away 1200
+wait 1
+expect /minigame/energy 35
+END
+    spend 4 5 3 4 24
+    spend 2 2 1 2 11
+    cat <<END
+expect /minigame/energy 0
+# The popup's gems: 100 for 10.
+mg-tap 4 5
+mg-tap 4 5
+wait 1
+expect /panels/1 Vgui/UIPanel_VorivTwo_EnergyPopup
+press UIPanel_VorivTwo_EnergyPopup/MainGroup/Body/Gems
+wait 2
+expect /balances/gems 90
+expect /minigame/energy 100
+expect /panels ["Vgui/UIPanel_VorivTwo"]
+# Within the hour the shop's card of 100 asks 20, then 40.
+press TopBar/Energy
+wait 1
+expect /panels/1 Vgui/UIPanel_VorivTwo_EnergyShop
+shot $shots/garden_energy_shop_20.png
+press EnergyCard1/Buy
+wait 1
+expect /balances/gems 70
+expect /minigame/energy 200
+shot $shots/garden_energy_shop_40.png
+press EnergyCard1/Buy
+wait 1
+expect /balances/gems 30
+expect /minigame/energy 300
+END
+} >"$work/script"
+"$1" --data-dir "$work" --now 2026-12-22T10:00:00Z <"$work/script"
+
+# What the game reported: the energy spent on taps, the energy earned by reason as the board reports it (the ad's 25,
+# then the popup's and the shop's 300 together), and the shop's two sales at their prices.
+log=$work/analytics.log
+expect_line() {
+    if ! grep -qF "$1" "$log"; then
+        echo "analytics.log lacks $1"
+        exit 1
+    fi
+}
+expect_line 'spendVirtualCurrency ["VorivTwoEnergy"'
+expect_line 'earnVirtualCurrency ["VorivTwoEnergy","default",25,25]'
+expect_line 'earnVirtualCurrency ["VorivTwoEnergy","default",300,300]'
+expect_line 'trackActivityEvent ["VorivTwo_Garden_1","shop_energy1",20.0,false]'
+expect_line 'trackActivityEvent ["VorivTwo_Garden_1","shop_energy1",40.0,false]'
