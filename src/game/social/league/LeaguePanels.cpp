@@ -314,6 +314,17 @@ void UI_LeagueSearch_Tween::Update() {
     GetComponent<Widget>()->SetHeight(height);
 }
 
+void UI_League_TopTipWindow::ShowTopWindow(const std::string& title, const std::string& body) {
+    lbl_Title->SetText(title);
+    lbl_Desc->SetText(body);
+    Object()->SetActive(true);
+}
+
+void UI_League_TopTipWindow::HideTopWindow() {
+    if (Object()->IsActiveSelf())
+        Object()->SetActive(false);
+}
+
 void UI_LeagueFlag_Item::Build(PanelBuilder<UI_LeagueFlag_Item>& ui) {
     const UiNode tile = ui.Size(120, 120).OnClick(&UI_LeagueFlag_Item::OnBtnFlagChooseClicked);
     ui->chooseBg = tile.Image("ChooseBg", "Hud_RoundGold", 120);

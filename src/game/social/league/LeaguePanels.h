@@ -169,6 +169,17 @@ public:
     bool isShowContainer = false;
 };
 
+// The strip across the top of the league window for its notices: a title and a text, and a button that closes it.
+class UI_League_TopTipWindow : public UIBase {
+public:
+    void ShowTopWindow(const std::string& title, const std::string& body);
+    void HideTopWindow();
+
+    Ref<Button> btn_Close;
+    Ref<Label> lbl_Title;
+    Ref<Label> lbl_Desc;
+};
+
 // Texts of the club chat's rows.
 namespace LeagueChatRow {
 // A join or an exit: the member's name, then what they did.

@@ -47,9 +47,12 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     const UiNode tip = body.Card("TopTip").AsRow().FillWidth().Gap(16).Hidden();
     tip.Image("TipIcon", "Icon_Info", 64);
     const UiNode tipTexts = tip.Column("TipTexts").Align(Side::Left);
-    ui->m_tipTitle = tipTexts.Heading("", "TipTitle");
-    ui->m_tipBody = tipTexts.Text("", "TipBody");
-    ui->m_tip = tip;
+    const Ref<UI_League_TopTipWindow> window = tip.Add<UI_League_TopTipWindow>();
+    window->lbl_Title = tipTexts.Heading("", "TipTitle");
+    window->lbl_Desc = tipTexts.Text("", "TipBody");
+    tip.Spacer();
+    window->btn_Close = tip.CloseButton([window] { window->HideTopWindow(); }, "TipClose");
+    ui->topTipWindow = window;
 
     const UiNode head = body.Row("Head").FillWidth().Gap(16);
     ui->m_flag = head.Image("Flag", Flag(1), 96);
@@ -236,16 +239,14 @@ void UIPanel_League::ShowTopTip(const std::string& titleTerm, const std::string&
 }
 
 void UIPanel_League::ShowTopTipText(const std::string& title, const std::string& body) {
-    m_tipTitle->SetText(title);
-    m_tipBody->SetText(body);
-    m_tip->SetActive(true);
+    topTipWindow->ShowTopWindow(title, body);
     StopRoutine("HideTip");
     StartRoutine(HideTipLater(), "HideTip");
 }
 
 Routine UIPanel_League::HideTipLater() {
     co_await Seconds(kTipSeconds);
-    m_tip->SetActive(false);
+    topTipWindow->HideTopWindow();
 }
 
 Routine UIPanel_League::TickEverySecond() {

@@ -15,6 +15,7 @@ class UI_LeagueFlag_Item;
 class UIPanel_LeagueChestSlot;
 class UI_LeagueSearch_Item;
 class UI_LeagueSearch_Tween;
+class UI_League_TopTipWindow;
 class UI_LeagueMember_Item;
 class UI_LeagueEvent_Item;
 
@@ -121,7 +122,8 @@ private:
     void NextOptionType();
     void NextOptionLanguage();
     void ToggleOnlyCanJoin();
-    void Create();
+    // Founds a club from the form, charging the emblems once the server has made it.
+    void OnBtnCreateLeagueClicked();
     void Leave();
     void CollectChest();
     void ClickEventLevel();
@@ -171,9 +173,7 @@ private:
     Ref<Label> m_name;
     Ref<Label> m_count;
     Ref<SceneObject> m_flag;
-    Ref<SceneObject> m_tip;
-    Ref<Label> m_tipTitle;
-    Ref<Label> m_tipBody;
+    Ref<UI_League_TopTipWindow> topTipWindow;
     Ref<SceneObject> m_leagueList;
     Ref<SceneObject> m_searchList;
     Ref<TextInput> m_searchKey;
@@ -182,7 +182,7 @@ private:
     Ref<Label> m_optionType;
     Ref<Label> m_optionLanguage;
     Ref<Label> m_optionOnly;
-    SearchInfo m_searchInfo;
+    SearchInfo searchInfoData;
     Ref<ScrollView> m_chatScroll;
     Ref<WrapContent_LeagueChat> wrapContent_LeagueChat;
     // Null until the chat tab is first laid out.
@@ -238,6 +238,7 @@ private:
     Ref<TextInput> m_createName;
     Ref<TextInput> m_createDesc;
     Ref<SceneObject> m_createFlag;
+    Ref<Button> editInfo_Btn_Edit;
     Ref<Image> editFlag_Sprite_LeaugeFlag;
     Ref<SceneObject> m_flagGrid;
     std::vector<Ref<UI_LeagueFlag_Item>> ui_LeagueFlag_ItemList;

@@ -84,7 +84,8 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(14);
     const UiNode flagRow = create.Row("FlagRow").Gap(24);
     ui->m_createFlag = flagRow.Image("CreateFlag", Flag(1), 110);
-    flagRow.Button("ChangeFlag", "Dialogs/Clan_Main_UI_EditEmblem", &UIPanel_League::OpenEditFlag, ButtonStyle::Orange);
+    ui->editInfo_Btn_Edit = flagRow.Button("ChangeFlag", "Dialogs/Clan_Main_UI_EditEmblem",
+                                           &UIPanel_League::OpenEditFlag, ButtonStyle::Orange);
     const auto field = [&](const char* name, const char* caption) {
         const UiNode row = create.Row(name).Gap(20);
         row.Small(caption, "Caption").Width(320).AlignText(TextAlign::Right);
@@ -112,7 +113,7 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     ui->m_createVisibility =
         option("CreateVisibility", "Dialogs/Clan_Main_UI_Visibility", &UIPanel_League::ToggleVisibility);
     const UiNode formButtons = create.Row("FormButtons").Gap(24);
-    const UiNode createButton = formButtons.Button("CreateButton", "", &UIPanel_League::Create);
+    const UiNode createButton = formButtons.Button("CreateButton", "", &UIPanel_League::OnBtnCreateLeagueClicked);
     ui->m_createPrice = createButton;
     ui->m_createButton = createButton;
     ui->m_saveEdit = formButtons.Button("SaveEdit", "Dialogs/Friend_Save", &UIPanel_League::SaveEdit);
@@ -142,12 +143,13 @@ void UIPanel_League::Search() {
     const std::string typed = m_searchKey->GetText();
     if (typed == ScriptLocalization::Get("Dialogs/Clan_Search_CTA"))
         return;
-    m_searchInfo.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
-    if (Text::IsBlank(m_searchInfo.key) && !m_searchInfo.useMoreOption)
+    searchInfoData.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
+    if (Text::IsBlank(searchInfoData.key) && !searchInfoData.useMoreOption)
         return;
     LeagueSystem::Instance()->CloudFunction_Search(
-        m_searchInfo.key, m_searchInfo.useMoreOption, m_searchInfo.type,
-        LeagueData::ConvertLanguageTypeToCode(m_searchInfo.languageType), m_searchInfo.onlyCanJoin, Bind(this, [this] {
+        searchInfoData.key, searchInfoData.useMoreOption, searchInfoData.type,
+        LeagueData::ConvertLanguageTypeToCode(searchInfoData.languageType), searchInfoData.onlyCanJoin,
+        Bind(this, [this] {
             if (m_page != kSearchPage)
                 return;
             const auto& found = LeagueSystem::Instance()->leagueDataList_Search;
@@ -157,39 +159,39 @@ void UIPanel_League::Search() {
 }
 
 void UIPanel_League::ResetSearchInfo() {
-    m_searchInfo = {};
-    m_searchInfo.languageType = LeagueData::ConvertCodeToLanguageType(LanguageManager::CurrentLangaugeCode());
-    if (m_searchInfo.languageType == LeagueLanguageType::None)
-        m_searchInfo.languageType = LeagueLanguageType::en;
+    searchInfoData = {};
+    searchInfoData.languageType = LeagueData::ConvertCodeToLanguageType(LanguageManager::CurrentLangaugeCode());
+    if (searchInfoData.languageType == LeagueLanguageType::None)
+        searchInfoData.languageType = LeagueLanguageType::en;
     search_moreOptionTween->ShowOrHide(false);
     m_noResult->SetActive(false);
     RefreshSearchOptions();
 }
 
 void UIPanel_League::RefreshSearchOptions() {
-    m_optionType->SetText(LeagueSystem::GetLeagueTypeDisplayText(m_searchInfo.type));
-    m_optionLanguage->SetText(LeagueData::ConvertLanguageTypeToDisplayText(m_searchInfo.languageType));
+    m_optionType->SetText(LeagueSystem::GetLeagueTypeDisplayText(searchInfoData.type));
+    m_optionLanguage->SetText(LeagueData::ConvertLanguageTypeToDisplayText(searchInfoData.languageType));
     m_optionOnly->SetText(
-        ScriptLocalization::Get(m_searchInfo.onlyCanJoin ? "Dialogs/Clan_Main_UI_Yes" : "Dialogs/Clan_Main_UI_No"));
+        ScriptLocalization::Get(searchInfoData.onlyCanJoin ? "Dialogs/Clan_Main_UI_Yes" : "Dialogs/Clan_Main_UI_No"));
 }
 
 void UIPanel_League::ToggleOptions() {
-    m_searchInfo.useMoreOption = !m_searchInfo.useMoreOption;
-    search_moreOptionTween->ShowOrHide(m_searchInfo.useMoreOption);
+    searchInfoData.useMoreOption = !searchInfoData.useMoreOption;
+    search_moreOptionTween->ShowOrHide(searchInfoData.useMoreOption);
 }
 
 void UIPanel_League::NextOptionType() {
-    m_searchInfo.type = GetNextLeagueType(m_searchInfo.type);
+    searchInfoData.type = GetNextLeagueType(searchInfoData.type);
     RefreshSearchOptions();
 }
 
 void UIPanel_League::NextOptionLanguage() {
-    m_searchInfo.languageType = GetNextLeaguageCode(m_searchInfo.languageType);
+    searchInfoData.languageType = GetNextLeaguageCode(searchInfoData.languageType);
     RefreshSearchOptions();
 }
 
 void UIPanel_League::ToggleOnlyCanJoin() {
-    m_searchInfo.onlyCanJoin = !m_searchInfo.onlyCanJoin;
+    searchInfoData.onlyCanJoin = !searchInfoData.onlyCanJoin;
     RefreshSearchOptions();
 }
 
@@ -385,7 +387,7 @@ bool UIPanel_League::CheckInputIsValid() {
     return true;
 }
 
-void UIPanel_League::Create() {
+void UIPanel_League::OnBtnCreateLeagueClicked() {
     if (IsEditingMyLeague() || !CheckInputIsValid())
         return;
     if (!Currencies::CanAffordOrTip(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost))
