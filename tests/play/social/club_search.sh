@@ -1,5 +1,6 @@
 # The club search's options: the drawer opens with the options' buttons, a search by options alone finds the easy
-# English clubs, then the demanding ones, and none of these that the player may join, and the drawer closes again.
+# English clubs, then the demanding ones, which stay listed across a visit to the suggestions, and none of these that
+# the player may join; the drawer closes again.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -32,6 +33,15 @@ press SearchButton
 wait 2
 shot $shots/club_search_hard.png
 show /pressable
+press Tab0
+wait 1
+press Tab1
+wait 1
+show /pressable
+press MoreOptions
+wait 1
+press OptionType
+press OptionType
 press OptionOnly
 press SearchButton
 wait 2
@@ -47,8 +57,9 @@ blank=$(sed -n 2p <<<"$out")
 open=$(sed -n 3p <<<"$out")
 easy=$(sed -n 4p <<<"$out")
 hard=$(sed -n 5p <<<"$out")
-joinable=$(sed -n 6p <<<"$out")
-again=$(sed -n 7p <<<"$out")
+back=$(sed -n 6p <<<"$out")
+joinable=$(sed -n 7p <<<"$out")
+again=$(sed -n 8p <<<"$out")
 # Closed, the options take no taps, and an empty search box asks for nothing.
 [[ $closed != *OptionType* ]]
 (($(rows "$blank") == 0))
@@ -56,5 +67,8 @@ again=$(sed -n 7p <<<"$out")
 # Easy English clubs: Mossy Lanterns and Full Moon Orchard; demanding ones: Stormpeak Wardens, which asks for 500.
 (($(rows "$easy") == 2))
 (($(rows "$hard") == 1))
+# Back from the suggestions, the last search's result is still shown, with the options reset and closed.
+(($(rows "$back") == 1))
+[[ $back != *OptionType* ]]
 (($(rows "$joinable") == 0))
 [[ $again != *OptionOnly* ]]

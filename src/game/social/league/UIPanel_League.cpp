@@ -101,6 +101,7 @@ void UIPanel_League::OnShowBegin() {
     // A hidden window's routines end with it: the clock starts again with each showing.
     StopRoutine("Tick");
     StartRoutine(TickEverySecond(), "Tick");
+    isSearch = false;
     RefreshHeader();
     if (league->HasLeague()) {
         const Page page = league->isFroceOpenChest ? kChestPage : kChatPage;
@@ -110,7 +111,7 @@ void UIPanel_League::OnShowBegin() {
         ShowPage(kFindPage);
         league->CloudFunction_RecommendList(Bind(this, [this] {
             if (m_page == kFindPage)
-                FillLeagueList(LeagueSystem::Instance()->leagueDataList_Recommond);
+                RefreshSearchPanel();
         }));
     }
     if (const auto callback = std::exchange(league->openPanelCallBack, {}))
@@ -220,11 +221,10 @@ void UIPanel_League::ShowPage(Page page) {
                 RefreshInLeagueEventPanel();
         }));
         break;
-    case kFindPage: FillLeagueList(league->leagueDataList_Recommond); break;
+    case kFindPage: RefreshSearchPanel(); break;
     case kSearchPage:
         ResetSearchInfo();
-        DrawRows(ui_LeagueSearch_ItemList, m_searchList, std::vector<Shared<LeagueData>>(),
-                 [](const Ref<UI_LeagueSearch_Item>&, const Shared<LeagueData>&, int) {});
+        RefreshSearchPanel();
         break;
     case kCreatePage: RefreshEditInfoPanel(); break;
     case kFlagPage: RefreshEditFlagPanel(); break;

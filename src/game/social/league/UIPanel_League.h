@@ -103,6 +103,8 @@ private:
     // Fills the ranking's rows from chestTempList.
     void DrawChestRows();
     void FillLeagueList(const std::vector<Shared<LeagueData>>& leagues);
+    // Draws the shown list of clubs, the search's options and the note that nothing was found.
+    void RefreshSearchPanel();
     // Appends an item for the message below the last one.
     void AddChatItem(const Shared<LeagueChatMessageBase>& message);
     // The template of a message's row; empty for a kind without one.
@@ -183,6 +185,8 @@ private:
     Ref<Label> m_optionLanguage;
     Ref<Label> m_optionOnly;
     SearchInfo searchInfoData;
+    // Set by a search's reply; the window's next drawing clears it.
+    bool isSearch = false;
     Ref<ScrollView> m_chatScroll;
     Ref<WrapContent_LeagueChat> wrapContent_LeagueChat;
     // Null until the chat tab is first laid out.

@@ -13,6 +13,8 @@ namespace {
 constexpr int kDescriptionLimit = 140;
 constexpr float kDrawerWidth = 1400;
 constexpr float kDrawerOpenHeight = 380;
+// How quickly a redrawn list of clubs goes back to its start.
+constexpr float kListSpring = 4;
 
 } // namespace
 
@@ -146,16 +148,40 @@ void UIPanel_League::Search() {
     searchInfoData.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
     if (Text::IsBlank(searchInfoData.key) && !searchInfoData.useMoreOption)
         return;
-    LeagueSystem::Instance()->CloudFunction_Search(
-        searchInfoData.key, searchInfoData.useMoreOption, searchInfoData.type,
-        LeagueData::ConvertLanguageTypeToCode(searchInfoData.languageType), searchInfoData.onlyCanJoin,
-        Bind(this, [this] {
-            if (m_page != kSearchPage)
-                return;
-            const auto& found = LeagueSystem::Instance()->leagueDataList_Search;
-            m_noResult->SetActive(found.empty());
-            FillLeagueList(found);
-        }));
+    LeagueSystem::Instance()->CloudFunction_Search(searchInfoData.key, searchInfoData.useMoreOption,
+                                                   searchInfoData.type,
+                                                   LeagueData::ConvertLanguageTypeToCode(searchInfoData.languageType),
+                                                   searchInfoData.onlyCanJoin, Bind(this, [this] {
+                                                       // A reply for a tab that is no longer shown is dropped.
+                                                       if (m_page != kSearchPage || !Object()->IsActiveInHierarchy())
+                                                           return;
+                                                       isSearch = true;
+                                                       RefreshSearchPanel();
+                                                   }));
+}
+
+void UIPanel_League::RefreshSearchPanel() {
+    const auto league = LeagueSystem::Instance();
+    const bool searchPage = m_page == kSearchPage;
+    if (searchPage) {
+        RefreshSearchOptions();
+        search_moreOptionTween->ShowOrHide(searchInfoData.useMoreOption);
+    }
+    // The search's tab shows what the last search found, until the window is drawn anew; the suggestions' tab the
+    // suggestions.
+    std::vector<Shared<LeagueData>> shown;
+    if (!searchPage || isSearch) {
+        for (const Shared<LeagueData>& found :
+             searchPage ? league->leagueDataList_Search : league->leagueDataList_Recommond) {
+            if (found)
+                shown.push_back(found);
+        }
+    }
+    m_noResult->SetActive(searchPage && isSearch && shown.empty());
+    FillLeagueList(shown);
+    const Ref<ScrollView> view = UiNode(searchPage ? m_searchList : m_leagueList).Up().Get<ScrollView>();
+    view->LayOutNow();
+    view->SpringTo(0, {}, kListSpring);
 }
 
 void UIPanel_League::ResetSearchInfo() {
@@ -164,7 +190,6 @@ void UIPanel_League::ResetSearchInfo() {
     if (searchInfoData.languageType == LeagueLanguageType::None)
         searchInfoData.languageType = LeagueLanguageType::en;
     search_moreOptionTween->ShowOrHide(false);
-    m_noResult->SetActive(false);
     RefreshSearchOptions();
 }
 
