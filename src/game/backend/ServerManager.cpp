@@ -113,7 +113,7 @@ void ServerManager::SendAllServerInfo(Action<bool> done) {
 
 void ServerManager::OnSignedIn(const std::string& result) {
     Black_Board::CheckBlackBoard();
-    Snap_Message::Listen();
+    ServerMessage::InitFireStoreRegisted();
     switch (EnumParse<SignInResult>(result).value_or(SignInResult::Normal)) {
     case SignInResult::DownloadCloudDataForce: return ReqestFirestoreData();
     case SignInResult::NeedCheckCloudData: return CheckCloud(RestoreShowID::CheckAccount);

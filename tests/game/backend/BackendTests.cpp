@@ -1,10 +1,13 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/ServerUtils.h"
+#include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/social/mail/MailDocuments.h"
+#include "support/FakeSdkRoad.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -94,6 +97,26 @@ TEST_F(Backend, NamedDocumentsAnswerTheirOwnRequests) {
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_TRUE(replies[0].starts_with(R"(2 {"id":"event_newbie2")")) << replies[0];
     EXPECT_TRUE(replies[1].starts_with(R"(1 {"id":"event_newbie")")) << replies[1];
+}
+
+// Every sign-in and every read asks for the subscription to pushed messages; the SDK starts one snapshot in a run, and
+// each pushed entry is heard once.
+TEST(CloudDocuments, SubscribeOnceToPushedMessagesHoweverOftenTheyAreReadOrSignedIn) {
+    const std::shared_ptr<FakeSdkRoad> road = FakeSdkRoad::Start();
+    int heard = 0;
+    Snap_Message::Route("probe_message", [&](const std::string&) { ++heard; });
+    ServerManager::OnSignedIn("Normal");
+    Player_BaseInfo::Instance()->Request();
+    Mail_User::Instance()->Request();
+    ServerManager::OnSignedIn("NeedCheckCloudData");
+    Engine::Run(1);
+    const auto snapshots = road->CallsOf("snapshotFirestore");
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].arguments.at(0).AsString(), "messages");
+
+    NativeBridge::Post("onFirestoreSnapshot", R"(messages|{"probe_message":"1"})");
+    Engine::Run(1);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(AppVersions, CompareNumberByNumber) {

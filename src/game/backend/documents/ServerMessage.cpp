@@ -1,6 +1,7 @@
 #include "game/backend/documents/ServerMessage.h"
 
 #include "game/backend/ServerManager.h"
+#include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/devtools/DebugSetting.h"
 
@@ -19,8 +20,15 @@ void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
         GetMessageName(), document.Dump(), [done] { done(true); }, [done] { done(false); });
 }
 
+void ServerMessage::InitFireStoreRegisted() {
+    if (std::exchange(s_isFireStoreRegisted, true))
+        return;
+    Snap_Message::Listen();
+}
+
 void ServerMessage::Request(Action<bool> done) {
     is_SyncData = false;
+    InitFireStoreRegisted();
     const auto parse = [this, done](const std::string& json) {
         done(Log::Guard("reading the cloud document " + GetMessageName(), [&] { ParseCloudData(json); }));
     };

@@ -19,6 +19,11 @@ public:
     // ...and, once they are in place, lets each bring back what lies outside them.
     virtual void SaveCloudDataToLocal() {}
 
+    // Subscribes the documents, once in a run, to what the server pushes into the player's "messages" document.
+    // Each read and sign-in asks for it; a second subscription would start a second snapshot, which hears every
+    // pushed entry again.
+    static void InitFireStoreRegisted();
+
     bool is_SyncData = false;
 
 protected:
@@ -30,6 +35,9 @@ protected:
     void SendUpdate(const std::string& updateId, const Json& members) const;
 
     Json m_cloudData; // As last read.
+
+private:
+    static inline bool s_isFireStoreRegisted = false;
 };
 
 // A document with its one instance.

@@ -254,6 +254,7 @@ void Global_Notify::RequestGlobalMails() {
     TimeSystem::TryExecuteWithServerTime(Bind(this, [this] {
         reqServerTime = TimeSystem::ServerUtcNow();
         is_SyncData = false;
+        InitFireStoreRegisted();
         FirebaseSystem::Instance()->ReadFirestoreAsync(
             GetMessageName(), TableSystemsEmail, Bind(this, [this](const std::string& json) { ParseCloudData(json); }),
             [](const std::string&) {});
