@@ -5,22 +5,44 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
-
-REGISTER_PANEL("Kivo/E_mailPanel", UIPanel_E_mailPanel);
 
 namespace {
 
 constexpr float kListWidth = 560;
 constexpr float kDetailWidth = 760;
 constexpr float kHeight = 620;
+constexpr float kGiftSize = 130;
+
+void BuildGiftSlot(Ref<SceneObject> root) {
+    MakePanelRoot(root);
+    const UiNode slot = UiNode(root).Size(kGiftSize, kGiftSize).Slot("Frame", kGiftSize);
+    GameUi::Icon(slot, "Icon", 100);
+    slot.Number("Count").Anchor(Side::BottomRight, -8, 4);
+}
 
 } // namespace
 
+REGISTER_PANEL("Kivo/E_mailPanel", UIPanel_E_mailPanel);
+REGISTER_PANEL(UIPanel_E_mailSlot::kTemplate, UIPanel_E_mailSlot);
+REGISTER_TEMPLATE(UIPanel_E_mailPanel::kGiftSlotTemplate, BuildGiftSlot);
+
 // --- A row ---
+
+void UIPanel_E_mailSlot::Build(PanelBuilder<UIPanel_E_mailSlot>& ui) {
+    ui.Size(kListWidth - 20, 120).OnClick(&UIPanel_E_mailSlot::ClickEmailBtn);
+    ui->back1_Sprite = ui.Image("Back1", "Floor2").Fill();
+    const UiNode line = ui.Row("Line").Fill().Gap(16).Padding(16, 8);
+    ui->back2_Sprite = line.Image("Back2", "FloorCircle2", 88);
+    const UiNode texts = line.Column("Texts").Align(Side::Left).Gap(4);
+    ui->tipLabel = texts.Label("Title");
+    ui->dateTimeLabel = texts.Small("", "Date");
+    ui->pipObj = ui.Badge("Pip").Anchor(Side::TopRight, -8, -8);
+}
 
 void UIPanel_E_mailSlot::SetEmailInfo(const Shared<Mail_Reward>& shown, Action<> click) {
     mail = shown;
@@ -80,6 +102,7 @@ void UIPanel_E_mailPanel::Build(PanelBuilder<UIPanel_E_mailPanel>& ui) {
         },
         ButtonStyle::Blue);
     ui->linkBtn = link;
+    ui->linkLbl = link;
     ui->deleteBtn = buttons.Button(
         "Delete", "Mail/Delete", [panel = ui.Panel()] { MailUtils::Delete(panel->mail_Reward); }, ButtonStyle::Red);
     const UiNode get = buttons.Button("Claim", "Dialogs/Messaging_Claim", [panel = ui.Panel()] {
@@ -89,6 +112,7 @@ void UIPanel_E_mailPanel::Build(PanelBuilder<UIPanel_E_mailPanel>& ui) {
     });
     ui->getBtn = get;
     ui->getBtnLabel = get.Find("Label").Get<Label>();
+    ui->getBtnSprite = get.Object()->GetComponent<Image>();
 
     const UiNode none = views.Layer("NoMail").AsColumn().Gap(20);
     none.Image("NoMailIcon", "Icon_Mail", 200);
@@ -119,7 +143,7 @@ void UIPanel_E_mailPanel::InitPanel() {
 
 void UIPanel_E_mailPanel::OnRefresh() {
     E_mailSystem::Instance()->uIPanel_E_MailPanel = this;
-    grid->DestroyChildren();
+    ClearRows();
     getBtn->SetActive(false);
     linkBtn->SetActive(false);
     deleteBtn->SetActive(false);
@@ -150,8 +174,15 @@ void UIPanel_E_mailPanel::DeleteMailCB(const std::string&) {
     RefreshUI();
 }
 
+void UIPanel_E_mailPanel::ClearRows() {
+    for (const Ref<SceneObject>& row : mailObjs)
+        if (row)
+            UIPoolManager::UnSpawn(UIPanel_E_mailSlot::kTemplate, row);
+    mailObjs.clear();
+}
+
 void UIPanel_E_mailPanel::RefreshUI() {
-    grid->DestroyChildren();
+    ClearRows();
     firstSlot = nullptr;
     uIPanel_E_MailSlot = nullptr;
     const auto mails = MailUtils::GetEmails();
@@ -159,17 +190,13 @@ void UIPanel_E_mailPanel::RefreshUI() {
     noMail->SetActive(mails.empty());
     loadingObj->SetActive(false);
     for (const auto& mail : mails) {
-        const UiNode row = UiNode(grid, this).Box("Mail_" + mail->ID(), kListWidth - 20, 120);
-        const auto slot = row.Add<UIPanel_E_mailSlot>();
+        const Ref<SceneObject> row = UIPoolManager::Spawn(UIPanel_E_mailSlot::kTemplate, grid);
+        if (!row)
+            continue;
+        row->SetName("Mail_" + mail->ID());
+        mailObjs.push_back(row);
+        const auto slot = row->GetComponent<UIPanel_E_mailSlot>();
         slot->panel = this;
-        slot->back1_Sprite = row.Image("Back1", "Floor2").Fill();
-        const UiNode line = row.Row("Line").Fill().Gap(16).Padding(16, 8);
-        slot->back2_Sprite = line.Image("Back2", "FloorCircle2", 88);
-        const UiNode texts = line.Column("Texts").Align(Side::Left).Gap(4);
-        slot->tipLabel = texts.Label("Title");
-        slot->dateTimeLabel = texts.Small("", "Date");
-        slot->pipObj = row.Badge("Pip").Anchor(Side::TopRight, -8, -8);
-        row.OnClick([slot] { slot->ClickEmailBtn(); });
         slot->SetEmailInfo(mail, Bind(this, [this, mail] {
                                MailUtils::SetRead(mail);
                                SetDetailText(mail);
@@ -190,22 +217,40 @@ void UIPanel_E_mailPanel::SetDetailText(const Shared<Mail_Reward>& mail) {
     mail_Reward = mail;
     tipLabel->SetText(mail->title);
     mainLabel->SetText(mail->content);
-    giftGrid->DestroyChildren();
+    ClearGifts();
     for (const GiftItem& item : mail->GetShowMailGift()) {
-        const UiNode slot = UiNode(giftGrid, this).Slot("Gift_" + item.name, 130);
-        GameUi::Icon(slot, "Icon", 100).Get<Component_Kivo_DrawnObjectIcon>()->Show(item.GetPrefabName());
-        slot.Number("Count", UIGlobal::GetGiftRewardShowCount(item.name, item.num)).Anchor(Side::BottomRight, -8, 4);
+        const Ref<SceneObject> gift = UIPoolManager::Spawn(kGiftSlotTemplate, giftGrid);
+        if (!gift)
+            continue;
+        gift->SetName("Gift_" + item.name);
+        const UiNode slot(gift, this);
+        slot.Get<Component_Kivo_DrawnObjectIcon>()->Show(item.GetPrefabName());
+        slot.Find("Frame/Count").Get<Label>()->SetText(UIGlobal::GetGiftRewardShowCount(item.name, item.num));
+        giftObjs.push_back(gift);
     }
-    linkBtn->SetActive(mail->link && !mail->link->empty());
+    giftGrid->SetActive(true);
+    const bool hasLink = mail->link && !mail->link->empty();
+    linkBtn->SetActive(hasLink);
+    if (hasLink)
+        linkLbl->SetText(ScriptLocalization::Get("Obj/EmailGoTo/BtnGo"));
     getBtn->SetActive(!mail->gift.empty());
     getBtnLabel->SetText(ScriptLocalization::Get(mail->received ? "TaskResult/Received" : "Dialogs/Messaging_Claim"));
+    // A claimed mail's button wears the grey face and takes no click.
+    getBtnSprite->picture = Theme::ButtonPicture(ButtonStyle::Green);
     getBtn->GetComponent<Button>()->SetInteractable(!mail->received);
-    getBtn->GetComponent<Widget>()->SetAlpha(mail->received ? 0.5f : 1.f);
+    getBtnSprite->SetGrey(mail->received);
     deleteBtn->SetActive(true);
 }
 
+void UIPanel_E_mailPanel::ClearGifts() {
+    for (const Ref<SceneObject>& gift : giftObjs)
+        if (gift)
+            UIPoolManager::UnSpawn(kGiftSlotTemplate, gift);
+    giftObjs.clear();
+}
+
 void UIPanel_E_mailPanel::UI_ResetLastMail() {
-    giftGrid->DestroyChildren();
+    ClearGifts();
     if (uIPanel_E_MailSlot)
         uIPanel_E_MailSlot->DeSelected();
 }

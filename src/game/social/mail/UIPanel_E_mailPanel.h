@@ -8,6 +8,9 @@ class UIPanel_E_mailPanel;
 // One row of the mail list: the title and date of a mail, with an unread pip.
 class UIPanel_E_mailSlot : public Component {
 public:
+    static constexpr const char* kTemplate = "Kivo/UIPanel_E_mailSlot";
+    static void Build(PanelBuilder<UIPanel_E_mailSlot>& ui);
+
     void SetEmailInfo(const Shared<Mail_Reward>& mail, Action<> clickCB);
     void ClickEmailBtn();
     void DeSelected();
@@ -31,6 +34,9 @@ private:
 // The mail box: the merged mail list, newest first, and the selected mail's text, gifts, link, claim and delete.
 class UIPanel_E_mailPanel : public PopupUIBase {
 public:
+    // One gift of the shown mail: its object's icon and the count.
+    static constexpr const char* kGiftSlotTemplate = "Kivo/UIPanel_E_mailGiftSlot";
+
     static void Build(PanelBuilder<UIPanel_E_mailPanel>& ui);
 
     void InitPanel() override;
@@ -50,14 +56,21 @@ public:
     Shared<Mail_Reward> mail_Reward;
 
 private:
+    void ClearRows();
+    void ClearGifts();
+
     Ref<SceneObject> deleteBtn;
     Ref<SceneObject> grid;
     Ref<Label> tipLabel;
     Ref<Label> mainLabel;
     Ref<SceneObject> getBtn;
     Ref<Label> getBtnLabel;
+    Ref<Image> getBtnSprite;
     Ref<SceneObject> linkBtn;
+    Ref<Label> linkLbl;
     Ref<SceneObject> giftGrid;
+    std::vector<Ref<SceneObject>> giftObjs;
+    std::vector<Ref<SceneObject>> mailObjs;
     Ref<UIPanel_E_mailSlot> firstSlot;
     Ref<SceneObject> haveMail;
     Ref<SceneObject> noMail;
