@@ -1,7 +1,8 @@
 #include "game/social/friends/UIPanel_Friends.h"
 
-#include "engine/theme/TabBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
+#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeSystem.h"
@@ -11,6 +12,7 @@
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
@@ -18,13 +20,16 @@
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("Kivo/UIPanel_Friends", UIPanel_Friends);
+REGISTER_PANEL(UI_Friends_Item::kTemplate, UI_Friends_Item);
 
 namespace {
 
 constexpr float kWindowWidth = 1500;
 constexpr float kListHeight = 520;
 constexpr float kRowWidth = 1360;
+constexpr float kRowHeight = 140;
 constexpr float kDimmed = 0.5f;
+const Color kMyselfTint(1.f, 0.95f, 0.8f);
 
 void Confirm(const std::string& titleTerm, const std::string& bodyTerm, const std::string& buttonTerm,
              Action<> confirmed) {
@@ -34,46 +39,193 @@ void Confirm(const std::string& titleTerm, const std::string& bodyTerm, const st
         UIShowLayer::Popup);
 }
 
-// The name, picture, power and stars of a row.
-void PersonHead(const UiNode& row, const FriendsDataCore& person) {
-    row.Image("Avatar", UIGlobal::GetProfileTexture(person.IconSpriteName), 96);
-    row.Column("Names").Align(Side::Left).Label("Name", person.Name);
-}
-
-void PowerAndStars(const UiNode& row, const FriendsData_People& people) {
-    const UiNode stars = row.Pill("Stars");
-    stars.Image("StarIcon", "Icon_Star", 44);
-    stars.Number("Amount", std::to_string(people.StarCount));
-    const UiNode power = row.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 44);
-    power.Number("Amount", std::to_string(people.PowerCount));
-}
-
 } // namespace
+
+// --- A tab ---
+
+void UI_Friends_TabItem::Build(PanelBuilder<UI_Friends_TabItem>& ui) {
+    ui.Size(300, 84).OnClick(&UI_Friends_TabItem::OnClick);
+    ui->unSelectedBg = ui.Image("UnSelectedBg", "Theme_TabOff").Fill();
+    ui->unSelectedBg->stretch = true;
+    ui->selectedBg = ui.Image("SelectedBg", "Theme_TabOn").Fill().Hidden();
+    ui->selectedBg->stretch = true;
+    ui->tabLabel = ui.Label("Label").OneLine();
+}
+
+void UI_Friends_TabItem::SetSelected(bool selected) {
+    selectedBg->Object()->SetActive(selected);
+    unSelectedBg->Object()->SetActive(!selected);
+    tabLabel->SetColor(selected ? Theme::kInk : Theme::kFaintInk);
+}
+
+void UI_Friends_TabItem::OnClick() {
+    if (ClickCB)
+        ClickCB();
+}
+
+// --- A row ---
+
+void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
+    ui.Size(kRowWidth, kRowHeight);
+    ui->normalBg = ui.Image("NormalBg", "Theme_Card").Fill();
+    ui->normalBg->stretch = true;
+    ui->myselfBg = ui.Image("MyselfBg", "Theme_Card").Fill().Tint(kMyselfTint).Hidden();
+    ui->myselfBg->stretch = true;
+    const UiNode line = ui.Row("Line").Fill().Gap(20).Padding(22, 10);
+    ui->avatarTexture = line.Image("Avatar", {}, 96);
+    ui->nameLabel = line.Column("Names").Align(Side::Left).Label("Name");
+    ui->messageLabel = line.Label("MessageLabel");
+    line.Spacer();
+    const UiNode numbers = line.Row("PowerAndStars").Gap(20);
+    ui->powerAndStars = numbers;
+    const UiNode stars = numbers.Pill("Stars");
+    stars.Image("StarIcon", "Icon_Star", 44);
+    ui->starLabel = stars.Number("Amount");
+    const UiNode power = numbers.Pill("Power");
+    power.Image("PowerIcon", "Icon_Power", 44);
+    ui->powerLabel = power.Number("Amount");
+
+    const UiNode friendActions = line.Row("FriendAction").Gap(20);
+    ui->friendAction_Container = friendActions;
+    const UiNode gift = friendActions.Button("Gift", "Dialogs/Friend_Gift_Button",
+                                             [row = ui.Panel()] { Run(row->friendList_giveGiftCB); });
+    ui->giveGiftBtn = gift;
+    ui->giveGiftCheckIcon = gift.Image("Check", "Icon_Check", 44).Anchor(Side::TopRight, -6, -6);
+    const UiNode enter = friendActions.Button(
+        "Enter", "Dialogs/Clan_Main_UI_Visit", [row = ui.Panel()] { Run(row->friendList_enterBtnCB); },
+        ButtonStyle::Orange);
+    ui->enterBtn = enter;
+    ui->enterBtnLabel = enter;
+    ui->deleteBtn = friendActions.Button(
+        "Delete", "Dialogs/Friend_Delete_Message", [row = ui.Panel()] { Run(row->friendList_deleteBtnCB); },
+        ButtonStyle::Red);
+
+    const UiNode messageActions = line.Row("MessageAction").Gap(20);
+    ui->messageAction_Container = messageActions;
+    ui->acceptBtnLabel = messageActions.Button("Accept", "Dialogs/Friend_Collect_Gift_Button",
+                                               [row = ui.Panel()] { Run(row->message_acceptCB); });
+    ui->declineBtnLabel = messageActions.Button(
+        "Decline", "Dialogs/Friend_Delete_Message", [row = ui.Panel()] { Run(row->message_declineCB); },
+        ButtonStyle::Red);
+
+    const UiNode addActions = line.Row("AddFriendAction").Gap(20);
+    ui->addFriendAction_Container = addActions;
+    addActions.Button(
+        "Visit", "Dialogs/Clan_Main_UI_Visit", [row = ui.Panel()] { Run(row->addFriend_visitCB); },
+        ButtonStyle::Orange);
+    const UiNode add = addActions.Button("AddFriend", "Dialogs/Friend_Invite_Button",
+                                         [row = ui.Panel()] { Run(row->addFriend_requestAddFriendCB); });
+    ui->addFriendBtn = add;
+    ui->addFriendBtnLabel = add;
+    ui->addFriendCheckIcon = add.Image("Asked", "Icon_Check", 64).Hidden();
+}
+
+void UI_Friends_Item::Run(const Action<>& action) {
+    if (action)
+        action();
+}
+
+void UI_Friends_Item::SetPerson(const FriendsDataCore& person, bool myself) {
+    Object()->SetName(myself ? "Myself" : person.UID);
+    myselfBg->Object()->SetActive(myself);
+    normalBg->Object()->SetActive(!myself);
+    // The picture is loaded only when it changes. A person without one shows the default, not the picture of whoever
+    // the reused row showed before.
+    const std::string avatar = person.IconSpriteName.empty() ? Consts::playerDefaultAvator() : person.IconSpriteName;
+    if (avatar != shownAvatar) {
+        shownAvatar = avatar;
+        avatarTexture->picture = UIGlobal::GetProfileTexture(avatar);
+    }
+    nameLabel->SetText(person.Name);
+}
+
+void UI_Friends_Item::SetPowerAndStars(const FriendsData_People& people, bool shown) {
+    powerAndStars->SetActive(shown);
+    powerLabel->SetText(std::to_string(people.PowerCount));
+    starLabel->SetText(std::to_string(people.StarCount));
+}
+
+void UI_Friends_Item::SetFriendItem(const FriendsData_People& people, bool myself, bool editMode, bool sentToday,
+                                    bool canGive) {
+    SetPerson(people, myself);
+    SetPowerAndStars(people, true);
+    messageLabel->Object()->SetActive(false);
+    friendAction_Container->SetActive(true);
+    messageAction_Container->SetActive(false);
+    addFriendAction_Container->SetActive(false);
+    deleteBtn->SetActive(editMode && !myself);
+    giveGiftBtn->SetActive(!editMode && !myself);
+    enterBtn->SetActive(!editMode || myself);
+    enterBtnLabel->SetText(ScriptLocalization::Get(myself ? "Dialogs/Friend_Profile" : "Dialogs/Clan_Main_UI_Visit"));
+    // Already sent to this friend today: faded, with the check; else clickable while the day's gifts last.
+    giveGiftCheckIcon->SetActive(sentToday);
+    giveGiftBtn->GetComponent<Button>()->SetInteractable(canGive);
+    giveGiftBtn->GetComponent<Widget>()->SetAlpha(canGive ? 1.f : kDimmed);
+}
+
+void UI_Friends_Item::SetMessageItem(const FriendsData_Message& message) {
+    SetPerson(message, false);
+    Object()->SetName(Concat(message.UID, "_", static_cast<int>(message.MessageType)));
+    SetPowerAndStars({}, false);
+    const bool gift = message.MessageType == FriendsMessageType::Gift;
+    messageLabel->Object()->SetActive(true);
+    messageLabel->SetText(
+        ScriptLocalization::Get(gift ? "Dialogs/Friend_Gift_Received" : "Dialogs/Friend_Request_Sent"));
+    friendAction_Container->SetActive(false);
+    messageAction_Container->SetActive(true);
+    addFriendAction_Container->SetActive(false);
+    acceptBtnLabel->SetText(
+        ScriptLocalization::Get(gift ? "Dialogs/Friend_Collect_Gift_Button" : "Dialogs/Friend_Request_Accept"));
+    declineBtnLabel->SetText(
+        ScriptLocalization::Get(gift ? "Dialogs/Friend_Delete_Message" : "Dialogs/Friend_Request_Decline"));
+}
+
+void UI_Friends_Item::SetAddFriendItem(const FriendsData_People& people, bool isFriend, bool asked) {
+    SetPerson(people, false);
+    SetPowerAndStars(people, true);
+    messageLabel->Object()->SetActive(false);
+    friendAction_Container->SetActive(false);
+    messageAction_Container->SetActive(false);
+    addFriendAction_Container->SetActive(true);
+    addFriendBtn->SetActive(!isFriend);
+    // An invitation already on its way shows the check in place of the caption, and is not sent twice.
+    addFriendCheckIcon->SetActive(asked);
+    addFriendBtnLabel->Object()->SetActive(!asked);
+    addFriendBtn->GetComponent<Button>()->SetInteractable(!asked);
+}
+
+// --- The panel ---
 
 void UIPanel_Friends::Build(PanelBuilder<UIPanel_Friends>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Friend_Title", &PopupUIBase::ClickCloseBtnEvent, kWindowWidth);
-    ui->m_tabs = body.Tabs(
-        "Tabs",
-        {"Dialogs/Friend_List_Tab_Title", "Dialogs/Friend_Message_Tab_Title", "Dialogs/Friend_Search_Tab_Title"},
-        [panel = ui.Panel()](int tab) { panel->SwitchTabBtn(tab, false); });
+    const UiNode tabs = body.Row("Tabs").Gap(10);
+    const char* const tabTerms[] = {"Dialogs/Friend_List_Tab_Title", "Dialogs/Friend_Message_Tab_Title",
+                                    "Dialogs/Friend_Search_Tab_Title"};
+    for (int index = 0; index < 3; ++index) {
+        const Ref<UI_Friends_TabItem> tab = AddPart<UI_Friends_TabItem>(tabs, Format("Tab{0}", index));
+        UiNode(tab->tabLabel->Object()).Term(tabTerms[index]);
+        ui->friendsTabItem.push_back(tab);
+    }
     const UiNode pages = body.Box("Pages").FillWidth().Height(kListHeight + 230);
 
     // Friends.
     const UiNode friends = pages.Layer("FriendsPage").AsColumn().Gap(12);
+    ui->friendList_Container = friends;
     const UiNode friendsHead = friends.Row("FriendsHead").FillWidth().Gap(24);
     ui->friendList_friendsCount = friendsHead.Label("FriendsCount");
     friendsHead.Spacer();
     friendsHead.Image("GiftIcon", "Icon_Gift", 56);
     ui->friendList_canGiveGiftCount = friendsHead.Number("GiftsLeft");
-    friendsHead.Small("Dialogs/Friend_Gift_Refresh", "CountDownTitle");
+    ui->friendList_Label_CountDownTitle = friendsHead.Small("Dialogs/Friend_Gift_Refresh", "CountDownTitle");
     ui->friendList_Label_CountDown = friendsHead.Countdown("CountDown");
     friendsHead.Button("Edit", "Dialogs/Friend_Edit_Button", &UIPanel_Friends::ClickEditBtn, ButtonStyle::Orange);
     ui->friendList_Grid = friends.ScrollColumn("FriendList", kListHeight - 110).Gap(10).Align(Side::Top);
+    ui->friendList_ScrollView = UiNode(ui->friendList_Grid).Get<ScrollView>();
+    ui->friendList_mask = ui->friendList_ScrollView->Object();
     const UiNode share = friends.Card("Share").AsRow().FillWidth().Gap(18);
     const UiNode reward = share.Slot("BottomReward", 110).OnClick(&UIPanel_Friends::ClickBottomRewardBtn);
-    GameUi::Icon(reward, "RewardIcon", 90).Get<Component_Kivo_DrawnObjectIcon>()->Show(FriendsSystem::ShareID_Reward);
+    ui->BottomReward_drawnObjectIcon = GameUi::Icon(reward, "RewardIcon", 90).Get<Component_Kivo_DrawnObjectIcon>();
     const UiNode shareTexts = share.Column("ShareTexts").Align(Side::Left).Gap(6);
     ui->tipsLabel = shareTexts.Small("", "Tips");
     const UiNode lights = shareTexts.Row("Lights").Gap(8);
@@ -83,10 +235,10 @@ void UIPanel_Friends::Build(PanelBuilder<UIPanel_Friends>& ui) {
     share.Spacer();
     share.IconButton("ShareInfo", "Icon_Info", &UIPanel_Friends::ClickShareInfoBtn, 72);
     share.Button("ShareButton", "Dialogs/Friend_Share_Button", &UIPanel_Friends::ClickShareBtn);
-    ui->m_pages[0] = friends;
 
     // Messages.
     const UiNode messages = pages.Layer("MessagesPage").AsColumn().Gap(12);
+    ui->message_Container = messages;
     const UiNode messageHead = messages.Row("MessageHead").FillWidth().Gap(20);
     messageHead.Image("GiftIcon", "Icon_Gift", 56);
     ui->message_Label_TotalCollectedGift = messageHead.Number("TotalGifts");
@@ -95,23 +247,33 @@ void UIPanel_Friends::Build(PanelBuilder<UIPanel_Friends>& ui) {
         messageHead.Button("CollectAll", "Dialogs/Friend_Collect_All", &UIPanel_Friends::ClickCollectAllMessageBtn);
     ui->message_Label_NoneMessage = messages.Text("Dialogs/Friend_No_Messages", "NoneMessage").Hidden();
     ui->message_Grid = messages.ScrollColumn("MessageList", kListHeight).Gap(10).Align(Side::Top);
-    ui->m_pages[1] = messages;
+    ui->message_ScrollView = UiNode(ui->message_Grid).Get<ScrollView>();
+    ui->message_mask = ui->message_ScrollView->Object();
 
     // Search.
     const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12);
+    ui->search_Container = search;
     const UiNode ask = search.Row("Ask").Gap(16);
-    ui->search_Input = ask.TextInput("SearchInput", "Dialogs/Friend_Search_Placeholder", 700);
-    ask.Button("SearchButton", "Dialogs/Friend_Search_Button", &UIPanel_Friends::ClickSearchBtn);
+    const UiNode input = ask.TextInput("SearchInput", "Dialogs/Friend_Search_Placeholder", 700);
+    ui->search_Input = input;
+    ui->search_inputLabel = ui->search_Input->label;
+    const UiNode searchButton = ask.Button("SearchButton", "Dialogs/Friend_Search_Button");
+    ui->search_searchBtn = searchButton;
+    ui->search_searchBtnCollider = searchButton.Get<Button>();
+    ui->search_searchBtnCollider->onClick.Add(ui.Panel(), &UIPanel_Friends::ClickSearchBtn);
     const UiNode tagRow = search.Row("TagRow").FillWidth().Gap(16);
     ui->search_BottomTagTip = tagRow.Label("MyTag");
     tagRow.Button("CopyTag", "Dialogs/Friend_Copy_Tag", &UIPanel_Friends::ClickCopyTagBtn, ButtonStyle::Orange);
-    ui->loginBtn = tagRow.Button("Login", "Script/Btn_Bind_Account", &UIPanel_Friends::ClickLoginBtnEvent).Hidden();
+    const UiNode login = tagRow.Button("Login", "Script/Btn_Bind_Account").Hidden();
+    ui->loginBtn = login;
+    ui->loginBtnUILabel = login;
     tagRow.Spacer();
     ui->search_RecommendFriendCountDown = tagRow.Small("", "RecommendCountDown");
     ui->search_ScrollViewTip = search.Heading("", "ListTitle");
     ui->search_Label_NoneSearched = search.Text("Dialogs/Friend_None_Searched", "NoneSearched").Hidden();
     ui->search_Grid = search.ScrollColumn("SearchList", kListHeight - 170).Gap(10).Align(Side::Top);
-    ui->m_pages[2] = search;
+    ui->search_ScrollView = UiNode(ui->search_Grid).Get<ScrollView>();
+    ui->search_mask = ui->search_ScrollView->Object();
 
     ui->loadingIconGO = body.Image("Loading", "Icon_Clock", 64).Hidden();
 }
@@ -128,6 +290,7 @@ void UIPanel_Friends::InitPanel() {
     PopupUIBase::InitPanel();
     SetUIInfo(UITweenSpeed::Slow, UICycleType::Destory);
     SetMaskAction(&PopupUIBase::ClickCloseBtnEvent);
+    loginBtn->GetComponent<Button>()->SetOnClick(Bind(this, [this] { ClickLoginBtnEvent(); }));
 }
 
 void UIPanel_Friends::OnRefresh() {
@@ -136,11 +299,10 @@ void UIPanel_Friends::OnRefresh() {
     friends->LoadFriendList();
     friends->RefreshTodayTotalCanGiveCount();
     currentBtnIndex = -1;
+    for (int index = 0; index < Lists::Count(friendsTabItem); ++index)
+        friendsTabItem[index]->ClickCB = Bind(this, [this, index] { SwitchTabBtn(index, false); });
     isFirstRefresh = true;
     SwitchTabBtn(0, true);
-    // The countdowns tick while the panel shows.
-    StopRoutine("Countdowns");
-    StartRoutine(TickCountdowns(), "Countdowns");
 }
 
 void UIPanel_Friends::OnShowBegin() {
@@ -200,10 +362,15 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     if (btnIndex > 2 || (btnIndex == currentBtnIndex && !forceUpdate))
         return;
     currentBtnIndex = btnIndex;
-    m_tabs->Select(btnIndex);
+    for (int index = 0; index < Lists::Count(friendsTabItem); ++index)
+        friendsTabItem[index]->SetSelected(index == btnIndex);
     isActiveEditMode = false;
-    for (int index = 0; index < 3; ++index)
-        m_pages[index]->SetActive(index == btnIndex);
+    const Ref<SceneObject> containers[] = {friendList_Container, message_Container, search_Container};
+    const Ref<SceneObject> masks[] = {friendList_mask, message_mask, search_mask};
+    for (int index = 0; index < 3; ++index) {
+        containers[index]->SetActive(index == btnIndex);
+        masks[index]->SetActive(index == btnIndex);
+    }
     const auto friends = FriendsSystem::Instance();
     if (btnIndex == 0) {
         RefreshShareTip();
@@ -236,6 +403,7 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
             search_BottomTagTip->SetText("");
             search_BottomTagTip->Object()->SetActive(false);
             search_RecommendFriendCountDown->SetText(ScriptLocalization::Get("Script/Friend_Bind_Account_Title"));
+            loginBtnUILabel->SetText(ScriptLocalization::Get("Script/Btn_Bind_Account"));
             loginBtn->SetActive(true);
         }
         if (tag.empty()) {
@@ -256,70 +424,81 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     }
 }
 
+// --- Lists ---
+
+void UIPanel_Friends::ReuseRows(std::vector<Ref<UI_Friends_Item>>& rows, const Ref<SceneObject>& grid, int count,
+                                const std::function<void(const Ref<UI_Friends_Item>&, int)>& fill) {
+    std::vector<Ref<UI_Friends_Item>> previous = std::move(rows);
+    rows.clear();
+    size_t next = 0;
+    for (int index = 0; index < count; ++index) {
+        Ref<UI_Friends_Item> row;
+        if (next < previous.size()) {
+            row = previous[next++];
+        } else if (const Ref<SceneObject> made = UIPoolManager::Spawn(UI_Friends_Item::kTemplate, grid)) {
+            row = made->GetComponent<UI_Friends_Item>();
+        }
+        if (!row)
+            continue;
+        fill(row, index);
+        row->Object()->SetSiblingIndex(static_cast<int>(rows.size()));
+        rows.push_back(row);
+    }
+    for (; next < previous.size(); ++next)
+        if (previous[next])
+            UIPoolManager::UnSpawn(UI_Friends_Item::kTemplate, previous[next]->Object());
+}
+
 // --- Friends ---
 
 void UIPanel_Friends::RefreshFriendsUIItemList(bool forceResetPos) {
     const auto friends = FriendsSystem::Instance();
     friendList_canGiveGiftCount->SetText(
         std::to_string(FriendsSystem::MaxGiveGiftCountOneDay - friends->TotalGiveGiftCountToday));
-    friendList_Grid->DestroyChildren();
-    if (!isActiveEditMode)
-        AddFriendRow(friends->myselfData, true);
     friendList_friendsCount->SetText(Text::Replace(ScriptLocalization::Get("Script/Friend_Count"), "{0}",
                                                    std::to_string(friends->MyFriendList.size())));
-    for (const FriendsData_Friend& f : friends->MyFriendList)
-        AddFriendRow(f, false);
-    (void)forceResetPos;
-}
-
-void UIPanel_Friends::AddFriendRow(const FriendsData_People& people, bool myself) {
-    const UiNode row = UiNode(friendList_Grid, this)
-                           .Card(myself ? "Myself" : people.UID)
-                           .AsRow()
-                           .Width(kRowWidth)
-                           .Gap(20)
-                           .Tint(myself ? Color(1.f, 0.95f, 0.8f) : Color());
-    PersonHead(row, people);
-    row.Spacer();
-    PowerAndStars(row, people);
-    if (myself) {
-        row.Button("Enter", "Dialogs/Friend_Profile",
-                   [] { UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_EditProfile", UIShowLayer::Popup); });
-        return;
-    }
-    const std::string uid = people.UID;
-    if (isActiveEditMode) {
-        row.Button("Delete", "Dialogs/Friend_Delete_Message",
-                   Bind(this,
-                        [uid] {
-                            Confirm("Dialogs/Friend_Alredy_Friend_Button", "Dialogs/Friend_Gift_Left_Popup_Desc",
-                                    "Dialogs/Friend_Delete_Message", [uid] {
-                                        FriendsSystem::Instance()->DeleteFriend(uid, [] {
-                                            if (const auto shown = Shown())
-                                                shown->RefreshFriendsUIItemList(false);
-                                        });
-                                    });
-                        }),
-                   ButtonStyle::Red);
-        return;
-    }
-    const auto friends = FriendsSystem::Instance();
-    const bool sentToday = FriendsData_Friend::HasSendGiftToday(uid);
-    const bool canGive = !sentToday && friends->TotalGiveGiftCountToday < FriendsSystem::MaxGiveGiftCountOneDay;
-    const UiNode gift = row.Button("Gift", "Dialogs/Friend_Gift_Button", [uid] {
-        FriendsSystem::Instance()->SendGift(uid, [] {
-            if (const auto shown = Shown())
-                shown->RefreshFriendsUIItemList(false);
-        });
+    const size_t rowsBefore = friends_ItemList.size();
+    const bool withMyself = !isActiveEditMode;
+    const int count = static_cast<int>(friends->MyFriendList.size()) + (withMyself ? 1 : 0);
+    ReuseRows(friends_ItemList, friendList_Grid, count, [this, withMyself](const Ref<UI_Friends_Item>& row, int index) {
+        const auto friends = FriendsSystem::Instance();
+        row->friendList_giveGiftCB = {};
+        row->friendList_enterBtnCB = {};
+        row->friendList_deleteBtnCB = {};
+        if (withMyself && index == 0) {
+            row->SetFriendItem(friends->myselfData, true, false, false, false);
+            row->friendList_enterBtnCB = [] {
+                UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_EditProfile", UIShowLayer::Popup);
+            };
+            return;
+        }
+        const FriendsData_Friend& person = friends->MyFriendList[index - (withMyself ? 1 : 0)];
+        const std::string uid = person.UID;
+        const bool sentToday = FriendsData_Friend::HasSendGiftToday(uid);
+        const bool canGive = !sentToday && friends->TotalGiveGiftCountToday < FriendsSystem::MaxGiveGiftCountOneDay;
+        row->SetFriendItem(person, false, isActiveEditMode, sentToday, canGive);
+        row->friendList_deleteBtnCB = [uid] {
+            Confirm("Dialogs/Friend_Alredy_Friend_Button", "Dialogs/Friend_Gift_Left_Popup_Desc",
+                    "Dialogs/Friend_Delete_Message", [uid] {
+                        FriendsSystem::Instance()->DeleteFriend(uid, [] {
+                            if (const auto shown = Shown())
+                                shown->RefreshFriendsUIItemList(false);
+                        });
+                    });
+        };
+        row->friendList_giveGiftCB = [uid] {
+            FriendsSystem::Instance()->SendGift(uid, [] {
+                if (const auto shown = Shown())
+                    shown->RefreshFriendsUIItemList(false);
+            });
+        };
+        row->friendList_enterBtnCB = [uid] {
+            if (!uid.empty())
+                FriendsSystem::Instance()->VisitCamp(uid);
+        };
     });
-    gift.Get<Button>()->SetInteractable(canGive);
-    if (!canGive)
-        gift.Alpha(kDimmed);
-    if (sentToday)
-        gift.Image("Check", "Icon_Check", 44).Anchor(Side::TopRight, -6, -6);
-    row.Button(
-        "Enter", "Dialogs/Clan_Main_UI_Visit", [uid] { FriendsSystem::Instance()->VisitCamp(uid); },
-        ButtonStyle::Orange);
+    if (forceResetPos || rowsBefore != friends->MyFriendList.size() + 1)
+        friendList_ScrollView->ResetPosition();
 }
 
 // --- Messages ---
@@ -327,54 +506,40 @@ void UIPanel_Friends::AddFriendRow(const FriendsData_People& people, bool myself
 void UIPanel_Friends::RefreshMessageUIItemList() {
     const auto friends = FriendsSystem::Instance();
     message_Label_NoneMessage->SetActive(friends->messageList.empty());
-    message_Grid->DestroyChildren();
-    int gifts = 0;
-    for (const FriendsData_Message& message : friends->messageList) {
-        AddMessageRow(message);
-        gifts += message.MessageType == FriendsMessageType::Gift;
-    }
-    message_Label_TotalCollectedGift->SetText(std::to_string(gifts));
-    message_CollectedAllBtn->SetActive(gifts > 0);
-}
-
-void UIPanel_Friends::AddMessageRow(const FriendsData_Message& message) {
-    const bool gift = message.MessageType == FriendsMessageType::Gift;
-    const UiNode row = UiNode(message_Grid, this)
-                           .Card(Concat(message.UID, "_", static_cast<int>(message.MessageType)))
-                           .AsRow()
-                           .Width(kRowWidth)
-                           .Gap(20);
-    PersonHead(row, message);
-    row.Text(gift ? "Dialogs/Friend_Gift_Received" : "Dialogs/Friend_Request_Sent", "MessageLabel");
-    row.Spacer();
-    const std::string uid = message.UID;
     const auto rebuilt = [] {
         if (const auto shown = Shown())
             shown->RefreshMessageUIItemList();
     };
-    if (gift) {
-        row.Button("Accept", "Dialogs/Friend_Collect_Gift_Button",
-                   [uid, rebuilt] { FriendsSystem::Instance()->AcceptGiftAndRefresh(uid, rebuilt); });
-        row.Button(
-            "Decline", "Dialogs/Friend_Delete_Message",
-            [uid, rebuilt] {
-                Confirm("Dialogs/Friend_Gift_Left_Popup_Title", "Dialogs/Friend_Gift_Left_Popup_Desc",
-                        "Dialogs/Friend_Delete_Message",
-                        [uid, rebuilt] { FriendsSystem::Instance()->DeclineGiftAndRefresh(uid, rebuilt); });
-            },
-            ButtonStyle::Red);
-    } else {
-        row.Button("Accept", "Dialogs/Friend_Request_Accept",
-                   [uid, rebuilt] { FriendsSystem::Instance()->AcceptFriendAndRefresh(uid, rebuilt); });
-        row.Button(
-            "Decline", "Dialogs/Friend_Request_Decline",
-            [uid, rebuilt] {
-                Confirm("Dialogs/Friend_Message_Tab_Title", "Dialogs/Friend_Request_Sent",
-                        "Dialogs/Friend_Request_Decline",
-                        [uid, rebuilt] { FriendsSystem::Instance()->DeclineFriendAndRefresh(uid, rebuilt); });
-            },
-            ButtonStyle::Red);
-    }
+    ReuseRows(message_ItemList, message_Grid, Lists::Count(friends->messageList),
+              [rebuilt](const Ref<UI_Friends_Item>& row, int index) {
+                  const FriendsData_Message& message = FriendsSystem::Instance()->messageList[index];
+                  row->SetMessageItem(message);
+                  const std::string uid = message.UID;
+                  if (message.MessageType == FriendsMessageType::Gift) {
+                      row->message_acceptCB = [uid, rebuilt] {
+                          FriendsSystem::Instance()->AcceptGiftAndRefresh(uid, rebuilt);
+                      };
+                      row->message_declineCB = [uid, rebuilt] {
+                          Confirm("Dialogs/Friend_Gift_Left_Popup_Title", "Dialogs/Friend_Gift_Left_Popup_Desc",
+                                  "Dialogs/Friend_Delete_Message",
+                                  [uid, rebuilt] { FriendsSystem::Instance()->DeclineGiftAndRefresh(uid, rebuilt); });
+                      };
+                  } else {
+                      row->message_acceptCB = [uid, rebuilt] {
+                          FriendsSystem::Instance()->AcceptFriendAndRefresh(uid, rebuilt);
+                      };
+                      row->message_declineCB = [uid, rebuilt] {
+                          Confirm("Dialogs/Friend_Message_Tab_Title", "Dialogs/Friend_Request_Sent",
+                                  "Dialogs/Friend_Request_Decline",
+                                  [uid, rebuilt] { FriendsSystem::Instance()->DeclineFriendAndRefresh(uid, rebuilt); });
+                      };
+                  }
+              });
+    const int gifts = static_cast<int>(std::ranges::count_if(
+        friends->messageList, [](const FriendsData_Message& m) { return m.MessageType == FriendsMessageType::Gift; }));
+    message_Label_TotalCollectedGift->SetText(std::to_string(gifts));
+    message_CollectedAllBtn->SetActive(gifts > 0);
+    message_ScrollView->ResetPosition();
 }
 
 void UIPanel_Friends::ClickCollectAllMessageBtn() {
@@ -397,7 +562,6 @@ void UIPanel_Friends::ClickCollectAllMessageBtn() {
 void UIPanel_Friends::RefreshSearchUIItemList(bool isSearch, const std::optional<FriendsData_People>& friendData) {
     search_ScrollViewTip->SetText(
         ScriptLocalization::Get(isSearch ? "Dialogs/Friend_Search_Result" : "Dialogs/Friend_Suggested_Players"));
-    search_Grid->DestroyChildren();
     std::vector<FriendsData_People> entries;
     if (isSearch) {
         if (friendData)
@@ -406,41 +570,35 @@ void UIPanel_Friends::RefreshSearchUIItemList(bool isSearch, const std::optional
         entries = FriendsSystem::Instance()->recommendFriendsList;
     }
     search_Label_NoneSearched->SetActive(isSearch && entries.empty());
-    for (const FriendsData_People& people : entries)
-        AddSearchRow(people, isSearch, friendData);
-}
-
-void UIPanel_Friends::AddSearchRow(const FriendsData_People& people, bool isSearch,
-                                   const std::optional<FriendsData_People>& friendData) {
-    const UiNode row = UiNode(search_Grid, this).Card(people.UID).AsRow().Width(kRowWidth).Gap(20);
-    PersonHead(row, people);
-    row.Spacer();
-    PowerAndStars(row, people);
-    const std::string uid = people.UID;
-    row.Button(
-        "Visit", "Dialogs/Clan_Main_UI_Visit", [uid] { FriendsSystem::Instance()->VisitCamp(uid); },
-        ButtonStyle::Orange);
-    const auto friends = FriendsSystem::Instance();
-    if (friends->IsMyFriend(uid))
-        return;
-    if (friends->ContainsInTryAddFriendDict(uid)) {
-        row.Image("Asked", "Icon_Check", 64);
-        return;
-    }
-    row.Button("AddFriend", "Dialogs/Friend_Invite_Button", [uid, isSearch, friendData] {
-        FriendsSystem::Instance()->InviteFriend(uid, [isSearch, friendData] {
-            if (const auto shown = Shown()) {
-                Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send", InfoTextColorID::Green, TextTypeID::LocKey);
-                shown->RefreshSearchUIItemList(isSearch, friendData);
-            }
+    ReuseRows(
+        search_ItemList, search_Grid, Lists::Count(entries),
+        [&entries, isSearch, friendData](const Ref<UI_Friends_Item>& row, int index) {
+            const auto friends = FriendsSystem::Instance();
+            const std::string uid = entries[index].UID;
+            row->SetAddFriendItem(entries[index], friends->IsMyFriend(uid), friends->ContainsInTryAddFriendDict(uid));
+            row->addFriend_visitCB = [uid] {
+                if (!uid.empty())
+                    FriendsSystem::Instance()->VisitCamp(uid);
+            };
+            row->addFriend_requestAddFriendCB = [uid, isSearch, friendData] {
+                FriendsSystem::Instance()->InviteFriend(uid, [isSearch, friendData] {
+                    if (const auto shown = Shown()) {
+                        Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send", InfoTextColorID::Green, TextTypeID::LocKey);
+                        shown->RefreshSearchUIItemList(isSearch, friendData);
+                    }
+                });
+            };
         });
-    });
+    search_ScrollView->ResetPosition();
 }
 
 void UIPanel_Friends::ClearSearchUIItemList(bool isSearch) {
     search_ScrollViewTip->SetText(
         ScriptLocalization::Get(isSearch ? "Dialogs/Friend_Search_Result" : "Dialogs/Friend_Suggested_Players"));
-    search_Grid->DestroyChildren();
+    for (const Ref<UI_Friends_Item>& row : search_ItemList)
+        if (row)
+            UIPoolManager::UnSpawn(UI_Friends_Item::kTemplate, row->Object());
+    search_ItemList.clear();
 }
 
 void UIPanel_Friends::ClickSearchBtn() {
@@ -469,6 +627,7 @@ void UIPanel_Friends::ClickSearchBtn() {
 // --- Share reward and countdowns ---
 
 void UIPanel_Friends::RefreshShareTip() {
+    BottomReward_drawnObjectIcon->Show(FriendsSystem::ShareID_Reward);
     int lit = 0;
     int available = 0;
     FriendsSystem::Instance()->GetRewardProgress(lit, available);
@@ -485,11 +644,12 @@ void UIPanel_Friends::OnShareSucessCB() {
         RefreshShareTip();
 }
 
-Routine UIPanel_Friends::TickCountdowns() {
-    while (true) {
-        UpdateCountdowns();
-        co_await Seconds(1);
-    }
+void UIPanel_Friends::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    UpdateCountdowns();
 }
 
 void UIPanel_Friends::UpdateCountdowns() {
@@ -500,23 +660,24 @@ void UIPanel_Friends::UpdateCountdowns() {
                 search_RecommendFriendCountDown->SetText("");
             return;
         }
-        const float left = friends->getRecommendFriendRealtimeSinceStartUp - Time::RealTime() +
-                           static_cast<float>(friends->lastRecommendFriendRemainTime);
+        if (!Game::MyselfTag().empty())
+            recommendTimeAgo = friends->getRecommendFriendRealtimeSinceStartUp - Time::RealTime() +
+                               static_cast<float>(friends->lastRecommendFriendRemainTime);
         search_RecommendFriendCountDown->SetText(
             Text::Replace(ScriptLocalization::Get("Script/Friend_List_Refresh"), "{0}",
-                          UIGlobal::GetFormatTime(std::max(static_cast<int>(left), 0))));
+                          UIGlobal::GetFormatTime(std::max(static_cast<int>(recommendTimeAgo), 0))));
     } else if (currentBtnIndex == 0) {
-        const TimeSpan left = giveGiftRefreshEndDateTime - TimeSystem::ServerUtcNow();
-        friendList_Label_CountDown->SetText(left.TotalSeconds() < 1 ? "0s" : UIGlobal::GetFormatTime(left));
+        timeSpan = giveGiftRefreshEndDateTime - TimeSystem::ServerUtcNow();
+        friendList_Label_CountDown->SetText(timeSpan.TotalSeconds() < 1 ? "0s" : UIGlobal::GetFormatTime(timeSpan));
         if (friends->lastConfirmInviteRemainSeconds < 1) {
             tipsLabel->SetText(ScriptLocalization::Get("Dialogs/Friend_Social_Dragon_Desc_Short_Daily"));
             return;
         }
-        const float inviteLeft = friends->getConfirmInviteRealtimeSinceStartUp - Time::RealTime() +
-                                 static_cast<float>(friends->lastConfirmInviteRemainSeconds);
-        tipsLabel->SetText(inviteLeft < 0
+        inviteShareTimeAgo = friends->getConfirmInviteRealtimeSinceStartUp - Time::RealTime() +
+                             static_cast<float>(friends->lastConfirmInviteRemainSeconds);
+        tipsLabel->SetText(inviteShareTimeAgo < 0
                                ? ScriptLocalization::Get("Dialogs/Friend_Social_Dragon_Desc_Short_Daily")
                                : Text::Replace(ScriptLocalization::Get("Script/Friend_Social_Dragon_Come_Back"), "{0}",
-                                               UIGlobal::GetFormatTime(static_cast<int>(inviteLeft))));
+                                               UIGlobal::GetFormatTime(static_cast<int>(inviteShareTimeAgo))));
     }
 }
