@@ -264,20 +264,20 @@ bool ZoNakamaFriendService::HasCampProfileBeenSet() const {
     return _myUser && !_myUser->CampName().empty();
 }
 
-void ZoNakamaFriendService::SetProfileInfo(const std::string& campName, const std::string& profilePicUrl,
-                                           Action<> success, Action<> error) {
+void ZoNakamaFriendService::SetProfileInfo(const std::string& i_campName, const std::string& i_profilePicUrl,
+                                           Action<> i_successCallback, Action<> i_errorCallback) {
     if (!_myUser) {
-        if (error)
-            error();
+        if (i_errorCallback)
+            i_errorCallback();
         return;
     }
     if (const auto hud = CommonUISystem::Instance())
-        hud->SetProFilePicUrl(profilePicUrl);
-    _myUser->SetCampName(campName);
-    _myUser->ProfilePicUrl = profilePicUrl;
+        hud->SetProFilePicUrl(i_profilePicUrl);
+    _myUser->SetCampName(i_campName);
+    _myUser->ProfilePicUrl = i_profilePicUrl;
     SaveLocal();
-    if (success)
-        success();
+    if (i_successCallback)
+        i_successCallback();
 }
 
 void ZoNakamaFriendService::OnSync(const Shared<ZoUserModel::Player>& restored) {

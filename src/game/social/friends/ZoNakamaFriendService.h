@@ -86,6 +86,16 @@ public:
         std::vector<Shared<ZoUserModel::Friend>> friends;
         std::vector<Shared<ZoUserModel>> pending;
     };
+    // How a game-server backend sorts the requests it answers.
+    struct AcceptedInvite {
+        std::string notificationId;
+        std::string friendId;
+    };
+    struct NotificationCategory {
+        std::vector<Shared<ZoGiftRequestModel>> gifts;
+        std::vector<Shared<ZoFriendRequestModel>> pendingInvites;
+        std::vector<AcceptedInvite> acceptedInvites;
+    };
 
     Shared<ZoUserModel::Friend> GetFriendById(const std::string& userId) const;
     Shared<ZoUserModel::Friend> GetFriendByTag(const std::string& tag, bool includeBlocked) const;
@@ -154,8 +164,8 @@ public:
     bool IsSocialModuleEnabled() const override;
     Shared<ZoUserModel::Player> GetMyUserModel() const override { return _myUser; }
     bool HasCampProfileBeenSet() const override;
-    void SetProfileInfo(const std::string& campName, const std::string& profilePicUrl, Action<> success,
-                        Action<> error) override;
+    void SetProfileInfo(const std::string& i_campName, const std::string& i_profilePicUrl, Action<> i_successCallback,
+                        Action<> i_errorCallback) override;
     void OnSync(const Shared<ZoUserModel::Player>& restored) override;
     void GetRequestsList(Action<const std::vector<Shared<ZoBaseRequestModel>>&>, Action<>) override {}
     void GetNPCs(Action<const std::vector<Shared<ZoUserModel::Friend>>&> success, Action<> error) override;
