@@ -2,24 +2,12 @@
 # card, counts the day's visit goal, and the exit button leads home.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db"; }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
+ready_for_visit
 
-out=$(play <<<'wait 5
-press Friends
-settle
-press Tab2
-wait 2
-press Visit
-wait 3
-settle
-wait 5
+out=$(play <<<"$visit_suggested_camp"'wait 5
 shot '"${SHOTS:-$work}"'/camp_visit.png
 show /visit/creatures
 show /visit/objects
