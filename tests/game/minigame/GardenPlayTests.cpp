@@ -14,6 +14,9 @@
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/minigame/host/VorivTwoUI_Task_Card.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -101,6 +104,21 @@ TEST_F(GardenBoard, ThePackButtonAndAnUnpaidUnlockOpenThePackOnOffer) {
     Currencies::SetPremium(0);
     Play("wait 1\n mg-tap 1 1\n wait 0.5\n press Unlock\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
     Play("expect /minigame/board/items/1,1/lock true");
+}
+
+// The rewards panel draws the garden's energy as its own icon and a garden item as the garden draws its items.
+TEST_F(GardenBoard, TheRewardsPanelDrawsTheGardensEnergyAndItems) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel_Vgui>(
+        std::vector<GiftReward>{{VorivTwoEnergy::kCurrencyName, 25}, {"Magic_Wand", 1}}, Action<>()));
+    Play("wait 1");
+    Ref<UIPanel_RewardsPanel_Vgui> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_RewardsPanel_Vgui", panel));
+    const auto icons = panel->GetComponentsInChildren<Component_Kivo_DrawnObjectIcon>();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->PrefabNameOfDrawnObject(), VorivTwoEnergy::kCurrencyName);
+    ASSERT_EQ(icons[1]->Object()->ChildCount(), 1);
+    EXPECT_EQ(icons[1]->Object()->Child(0)->Name(), "Magic_Wand");
 }
 
 // Every item view standing on the board shows an item that the board still holds.
