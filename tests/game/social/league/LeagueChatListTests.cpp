@@ -231,7 +231,7 @@ TEST_F(LeagueChatList, ANewMessageIsFollowedOnlyWhenTheViewWasAtTheBottom) {
     ExpectRowsFollowTheView(panel);
 }
 
-TEST_F(LeagueChatList, AChatThatFitsStandsStillAndCountsAsSeen) {
+TEST_F(LeagueChatList, AChatThatFitsStandsStillCountsAsSeenAndIsFollowedOnceItOutgrowsTheView) {
     for (int n = 0; n < 3; ++n) {
         Shared<LeagueChatMessageBase> message;
         ASSERT_TRUE(LeagueSystem::ParseOneLeagueChatMessage(Json::Object({{"_id", Concat("j", n)},
@@ -252,14 +252,32 @@ TEST_F(LeagueChatList, AChatThatFitsStandsStillAndCountsAsSeen) {
     EXPECT_FALSE(league->HasNewChatMessageDate());
     EXPECT_FALSE(league->CanShowLeaguePip(true));
     ExpectRowsFollowTheView(panel);
+    const Ref<ScrollView> view = panel->ChatList()->mScroll;
 
-    // Many messages at once, as after a while away, outgrow the view: it follows them to the last.
+    // A text long enough to outgrow the view on its own is followed to its end, as the chat was seen to its end.
+    std::string story;
+    for (int sentence = 0; sentence < 24; ++sentence)
+        story += "The dragons hatched at dawn and the whole field turned green again. ";
+    Shared<LeagueChatMessageBase> longText;
+    ASSERT_TRUE(LeagueSystem::ParseOneLeagueChatMessage(Json::Object({{"_id", "long"},
+                                                                      {"type", "text"},
+                                                                      {"timestamp", 1800000100},
+                                                                      {"uid", "npc_2"},
+                                                                      {"name", "Oto"},
+                                                                      {"content", story}}),
+                                                        longText));
+    league->AddOneChatMessageAndShow(longText);
+    ASSERT_GT(items.back()->itemSize.y, Layout::messageChatViewHeight - 248);
+    Play("wait 2");
+    EXPECT_TRUE(view->draggable);
+    EXPECT_GT(view->MaxOffset(), 0);
+    EXPECT_NEAR(view->Offset(), view->MaxOffset(), 0.5f);
+    ExpectRowsFollowTheView(panel);
+
+    // Many messages at once, as after a while away: the view follows them to the last.
     for (int n = 0; n < 12; ++n)
         league->AddOneChatMessageAndShow(Message(200 + n, 600 + n));
     Play("wait 2");
-    const Ref<ScrollView> view = panel->ChatList()->mScroll;
-    EXPECT_TRUE(view->draggable);
-    EXPECT_GT(view->MaxOffset(), 0);
     EXPECT_NEAR(view->Offset(), view->MaxOffset(), 0.5f);
     ExpectRowsFollowTheView(panel);
 }
