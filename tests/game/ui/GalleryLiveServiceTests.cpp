@@ -219,6 +219,7 @@ void Gallery::ShowLeaguePanels() {
     Show("League", {"press Tab1", "press Tab2"});
     Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
     Show("EditProfile");
+    Show("UploadPhoto");
     Show(ModalDialogDefinition::Create("Kivo/E_mailPanel"));
     auto reported = MakeShared<ZoUserModel::Friend>();
     reported->Name = "Grumbleweed Hollow";

@@ -14,6 +14,7 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
+#include "game/social/friends/UIPanel_UploadPhoto.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
@@ -68,7 +69,9 @@ void Component_Kivo_EditCampProfile::Build(PanelBuilder<Component_Kivo_EditCampP
     body.Small("Dialogs/Friend_Camp_Name");
     ui->CampNameInput = body.TextInput("CampNameInput", "UI/Main/GardenName", 760);
     ui->CampNameInput->onChange.Add(ui.Panel(), &Component_Kivo_EditCampProfile::OnCampNameInputChange);
-    body.Small("Dialogs/Friend_Choose_Picture");
+    const UiNode choose = body.Row("ChoosePicture").Gap(20);
+    choose.Small("Dialogs/Friend_Choose_Picture");
+    ui->Btn_UploadPhoto = AddPart<UI_EditProfile_UploadPhoto>(choose, "UploadPhoto")->btn_UploadPhoto;
     ui->profileRoot = body.Grid("Pictures", kPictureColumns).Gap(10);
     ui->ChangeLaterReminder = body.Small("Dialogs/Friend_Change_Later", "ChangeLaterReminder").Hidden();
     body.Button("Save", "Dialogs/Friend_Save_Profile", &Component_Kivo_EditCampProfile::OnCampProfileSaveClicked);

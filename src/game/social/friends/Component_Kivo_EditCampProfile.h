@@ -50,6 +50,8 @@ public:
 
 private:
     Ref<TextInput> CampNameInput;
+    // The photo button; its popup is opened by its own part.
+    Ref<SceneObject> Btn_UploadPhoto;
     Ref<SceneObject> profileRoot;
     Ref<SceneObject> ChangeLaterReminder;
     Ref<SceneObject> CloseButton;
