@@ -46,6 +46,10 @@ void UpdateFields(Json& document, const Json& fields) {
 
 } // namespace
 
+bool Documents::IsServerOwned(const std::string& collection) {
+    return collection == kStandingCollection;
+}
+
 Documents::Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
                      NativeMethods& methods)
     : m_backend(backend), m_network(network), m_accounts(accounts), m_calendar(calendar) {
@@ -69,6 +73,8 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
     });
     methods.Add("deleteFirestore", [this](const Arguments& args) {
         const auto remove = [&] {
+            if (IsServerOwned(args.String(0)))
+                throw Error("permission-denied: the server keeps " + args.String(0));
             m_backend.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {args[0], m_accounts.PlayerId()});
         };
         m_network.Request({"deleteFirestore", args.String(0)}, remove, {});
@@ -134,6 +140,8 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
 void Documents::Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
                       const std::string& report, const Change& change) {
     const auto write = [&] {
+        if (IsServerOwned(collection))
+            throw Error("permission-denied: the server keeps " + collection);
         Modify(collection, m_accounts.PlayerId(), change);
         NativeBridge::Post(callbackStem + "Success", report);
     };

@@ -16,11 +16,16 @@ namespace Platform {
 
 class Calendar;
 
-// JSON documents by collection and id. A player writes the one of each collection that has their own id, and may
-// read any. A document that nobody wrote comes from the calendar, or else from
-// content/remote/documents/<collection>/<id>.json.
+// JSON documents by collection and id. A player writes the one of each collection that has their own id, but for the
+// server's own record of the account, and may read any. A document that nobody wrote comes from the calendar, or else
+// from content/remote/documents/<collection>/<id>.json.
 class Documents {
 public:
+    // The server's record of an account's standing: blocked, or exempt from the event-point ceiling.
+    static constexpr const char* kStandingCollection = "black_board";
+    // Written by the server (and a script's `sdk document`) only.
+    static bool IsServerOwned(const std::string& collection);
+
     Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
               NativeMethods& methods);
 

@@ -1,6 +1,7 @@
 #include "platform/backend/RankFunctions.h"
 
 #include "platform/backend/Accounts.h"
+#include "platform/backend/Documents.h"
 #include "platform/backend/RankingLists.h"
 
 namespace Platform {
@@ -36,10 +37,17 @@ RankKey CheckedRankKey(const Json& parameters) {
     return {key, event, {close - TimeSpan::FromDays(RankContent()["run_days"].AsInt(7)), close}};
 }
 
-int ScoreOf(const Json& parameters) {
+// The game sends a score from this one on as 65000, unless the account is exempt from the ceiling.
+constexpr int kEventPointCeiling = 1000000;
+
+int ScoreOf(const ServerContext& server, const Json& parameters) {
     const int score = parameters["score"].AsInt(-1);
     if (score < 0)
         throw RankRefusal("score is a whole number from 0");
+    if (score >= kEventPointCeiling &&
+        !server.documents.Load(Documents::kStandingCollection, server.accounts.PlayerId())["unblock_event_point"]
+             .AsBool())
+        throw RankRefusal("the score is past the event's ceiling");
     return score;
 }
 
@@ -99,7 +107,7 @@ std::optional<Json> RankFunctions::RankingList(RankingScope scope, const std::st
 Json RankFunctions::Init(const Json& parameters) {
     const RankKey key = CheckedRankKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const int score = ScoreOf(parameters);
+    const int score = ScoreOf(m_server, parameters);
     const std::optional<std::string> joined = m_boards.BoardOf(key.key, player);
     const bool ended = DateTime::UtcNow() >= key.window.end;
     if (!joined && (score <= kJoinScore || ended))
@@ -120,7 +128,7 @@ Json RankFunctions::Update(const Json& parameters) {
     const std::optional<std::string> board = m_boards.BoardOf(key.key, player);
     if (!board || parameters["leaderboard"].AsString() != *board)
         throw RankRefusal("not on this leaderboard");
-    const int score = ScoreOf(parameters);
+    const int score = ScoreOf(m_server, parameters);
     if (DateTime::UtcNow() >= key.window.end)
         throw RankRefusal("the event has ended");
     m_boards.SetScore(*board, player, score);
