@@ -82,8 +82,6 @@ SCRIPT
 pressable=$("$drive" --developer --data-dir "$work" <<SCRIPT
 wait 3
 settle
-press UIPanel_DoublePackTip/Container/Sheet/Close
-settle
 $close_push_packs
 settle
 show /pressable

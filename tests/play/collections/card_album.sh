@@ -45,13 +45,10 @@ wait 2
 shot $shots/card_album_filled.png
 END
 
-# The first group that is complete pays its reward; each try is a restart. The first of them is on a new day, which
-# opens with the double-reward tip.
+# The first group that is complete pays its reward; each try is a restart.
 claimed=""
-tip=$close_double_tip
 for group in 1 2 3 4 5 6; do
     state=$("$drive" --data-dir "$work/album" <<<$"wait 4
-$tip
 press CollectCard
 wait 2
 press Group$group/Tile
@@ -64,7 +61,6 @@ state")
         claimed=$group
         break
     fi
-    tip=""
 done
 if [[ -z $claimed ]]; then
     echo "No group was complete after 65 packs."

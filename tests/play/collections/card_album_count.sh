@@ -48,7 +48,6 @@ fi
 
 after=$("$drive" --data-dir "$work/count" <<END
 wait 4
-$close_double_tip
 press CollectCard
 wait 2
 press Group1/Tile

@@ -34,10 +34,9 @@ owned=$(album_value "$state" 'album["owned"]')
 copies=$(album_value "$state" 'album["copies"]')
 jokers=$(album_value "$state" 'len(album["jokers"])')
 
-# The restart is on the day of the goal, whose first area opens with the double-reward tip.
+# The restart is on the day of the goal, a Thursday: no double-reward tip opens.
 state=$("$drive" --developer --data-dir "$work/jokers" <<END
 wait 4
-$close_double_tip
 $(console "OpenCardModulePanel UIPanel_GetjokerCard $joker")
 shot $shots/joker_1_received.png
 press TapToChoose

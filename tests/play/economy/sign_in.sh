@@ -63,7 +63,6 @@ END
 # alone, and the next collection pays the second reward again.
 drive "$1" 2027-01-01T10:00:00Z <<END
 settle
-$close_double_tip
 $close_push_packs
 press LogInReward
 wait 2

@@ -28,7 +28,7 @@ back
 settle
 back
 settle
-# 2 x 240 gems of the doubled pack and 40 of the other.
+# 2 x 240 gems of the doubled pack and 40 of the other: Monday is in the week's double-reward window.
 expect /balances/gems 620
 press CumulativePayment
 settle
@@ -74,4 +74,25 @@ press Phase/Foot/Claim
 wait 2
 settle
 expect /balances/gems 750
+END
+
+# On Thursday the double-reward window is over: the same pack gives its gems once.
+"$1" --data-dir "$work" --now 2027-03-04T10:00:00Z <<END
+wait 3
+$close_crawl_tower
+$close_push_packs
+wait 3
+press UIPanel_Activity_MoonProgress/Container/Sheet/Close
+wait 3
+expect /panels []
+sdk payment buy
+press PremiumButton
+settle
+press gems_3/Foot/Buy
+wait 2
+back
+settle
+back
+settle
+expect /balances/gems 990
 END

@@ -71,7 +71,6 @@ END
 
 # In the next month the track starts again without the passes, and its gold pass can be bought again.
 state=$("$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<<"wait 4
-$close_double_tip
 press BattlePass
 wait 2
 state")

@@ -26,9 +26,9 @@ def camp_play():
     buy_nest = ("press UberShopButton\nwait 1\npress TabChests\npress Dragon_Grass_Nest\nwait 1\npress Confirm\n"
                 "wait 1\nback\nwait 0.5\n" + LOOK)
     enter = "press ChooseLevel\nwait 3\npress Level1\nwait 1\npress Play\nwait 3\n" + LOOK
-    # Back in the camp after the first win, the newcomer gift and the day's double-reward tip open by themselves.
-    close = "".join(f"wait 1\npress UIPanel_{panel}/Container/Sheet/Close\nwait 1\n"
-                    for panel in ("NewComerGift", "DoublePackTip"))
+    # Back in the camp after the first win, the newcomer gift opens by itself (the day, a Thursday, has no
+    # double-reward window).
+    close = "wait 1\npress UIPanel_NewComerGift/Container/Sheet/Close\nwait 1\n"
     win = (enter + "press GuidedControl\nwait 1\nmerge-all PlainGrass 3\nmerge-all ElderStatue_Broken_Root 3\n"
            "wait 30\n" + LOOK + "enter Level_Home\n" + LOOK + close)
     # Back from a level on a later day than their last showing, the pushed packs open again.
