@@ -6,7 +6,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/camp_popups.bash"
 
-win_first_level='skip-tutorial
+# win_level_1_1 stops in the camp before the popups; win_first_level also closes them.
+win_level_1_1='skip-tutorial
 enter Level_1_1
 press GuidedControl
 wait 1
@@ -18,4 +19,6 @@ wait 3
 settle
 back
 settle
-'"$close_return_popups"
+'
+win_first_level="$win_level_1_1
+$close_return_popups"

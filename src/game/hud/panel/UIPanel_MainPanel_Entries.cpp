@@ -293,7 +293,11 @@ void UIPanel_MainPanel::RefreshSalesBtn() {
     if (!btn_SalesPackIntegration->IsActiveSelf())
         return;
     bool isWaiting = false;
-    const bool due = sales->isNeedMonthCardPip(isWaiting) || sales->isNeedIncrementPip();
+    // Both are asked every time: asking for the increment pip also moves the progressive offer past a slot that was
+    // just sold out, so that the next sales button sells the following slot.
+    const bool monthCard = sales->isNeedMonthCardPip(isWaiting);
+    const bool increment = sales->isNeedIncrementPip();
+    const bool due = monthCard || increment;
     if (due || !isWaiting)
         SalesPackPip->SetActive(due);
 }
