@@ -1,6 +1,7 @@
 #include "GameState.h"
 
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/economy/gifts/SavingPotManager.h"
@@ -54,7 +55,16 @@ Json DescribeGifts() {
                                      {"three", DescribeCycleGift(*Activity_CycleGift3::Instance())},
                                      {"special", DescribeCycleGift(*Activity_CycleGift_Special::Instance())},
                                      {"shown", EnumName(CycleGiftConfig::Instance()->cycleEventType)}});
+    Json monthCard;
+    if (const auto pass = DailyPass::Instance())
+        monthCard = Json::Object({{"gems_per_day", pass->GemsPerDay},
+                                  {"days", pass->TotalDaysStartedWith},
+                                  {"collected", pass->DaysCollected},
+                                  {"left", pass->DaysLeftToCollect},
+                                  {"missed", pass->DaysMissed()},
+                                  {"collected_today", pass->CollectedToday()}});
     return Json::Object({{"lucky_draw", lucky},
+                         {"month_card", monthCard},
                          {"cycle", cycle},
                          {"freshman", Json::Object({{"new", isNew},
                                                     {"days", freshman->_signInDays},

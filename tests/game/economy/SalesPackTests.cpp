@@ -1,8 +1,13 @@
+#include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/GiftPackOpenAndPopManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/SalesPackData.h"
 #include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/offers/UIPanel_SalesPackIntegration.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -196,4 +201,31 @@ TEST(GiftPackRules, WeeklyWinsOverDailyAndOtherKindsStayClosed) {
     EXPECT_TRUE(GiftPackOpenAndPopManager::IsSalesGiftOpen(pack("sales_one_gems_welcome")));
     EXPECT_FALSE(GiftPackOpenAndPopManager::IsSalesGiftOpen(
         MakeShared<SalesPackData_Store>(1, "", "", "", 0, std::vector<Shared<SalesPackItem>>{})));
+}
+
+namespace {
+
+// The points badge over a month card's button.
+bool BadgeShown(const UIPanel_SalesPackMonthCardSlot& card) {
+    const auto badge = card.button->Object()->GetComponentInChildren<UI_CumulativePoint>(true);
+    return badge && badge->Object()->IsActiveInHierarchy();
+}
+
+} // namespace
+
+// The monthly card's button shows the points its purchase earns while it sells the card, and none once the card is
+// owned and the button collects the day's gems.
+TEST_F(GameTest, TheMonthCardsPointsGoOnceTheCardIsOwned) {
+    Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\npress TipNext\nwait 1\n"
+         "open Kivo/UIPanel_SalesPackIntegration\nwait 1\npress \"Monthly Card\"\nwait 1");
+    Ref<UIPanel_SalesPackIntegration> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel));
+    const auto& card = *panel->uIPanel_MonthCard->MonthCard_30days;
+    ASSERT_TRUE(CumulativePaymentManager::Instance()->IsOpen());
+    EXPECT_TRUE(BadgeShown(card));
+    Play("sdk payment buy\npress Card30Days/Buy\nwait 3\nback\nwait 1");
+    ASSERT_TRUE(DailyPass::Instance());
+    EXPECT_FALSE(BadgeShown(card));
+    Play("press Card30Days/Buy\nwait 2\nback\nwait 1\nexpect /gifts/month_card/collected 1");
+    EXPECT_FALSE(BadgeShown(card));
 }

@@ -427,6 +427,8 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
     }
     GameUi::SetStyle(button, UIBtnType::Blue);
     if (owned) {
+        // An owned card sells nothing, so its button earns no points.
+        CumulativePaymentManager::Instance()->TryHideCumulativePoint(button->Object());
         bottomTip->Object()->SetActive(true);
         tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip6"));
         rewards->SetActive(false);
