@@ -1,6 +1,8 @@
+#include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/LoyaltyEvent.h"
 #include "game/persistence/service/CampKeys.h"
+#include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -68,4 +70,21 @@ TEST(SpendingConfig, ShapesThatAreNoObjectFailTheRead) {
 TEST(SpendingDays, RewardTextsKeepOnlyWholePairs) {
     const std::vector<GiftReward> rewards = ParseLoyaltyRewards("gems,20;Life_Orb_3_Root,2;broken;egg,x;;nest,0");
     EXPECT_THAT(rewards, testing::ElementsAre(GiftReward{"gems", 20}, GiftReward{"Life_Orb_3_Root", 2}));
+}
+
+// A camp that grows strong enough for the events in the middle of a run: what its purchases count before the HUD next
+// looks at the events' windows is kept by that look.
+TEST_F(GameTest, WhatIsCountedBeforeTheFirstLookAtTheWindowStays) {
+    Play("skip-tutorial");
+    const auto payments = CumulativePaymentManager::Instance();
+    const auto days = CumulativeByDayManager::Instance();
+    ASSERT_FALSE(payments->IsOpen());
+    Play("unfog\nfill Dragon_Grass_3_Root 3\nwait 2\npress TipNext\nwait 1\npress TipNext\nwait 1");
+    ASSERT_TRUE(payments->IsOpen());
+    ASSERT_TRUE(days->IsOpen());
+    payments->SetPayNum(40);
+    days->TrySetPayToday();
+    Play("enter Level_Home\nwait 2");
+    EXPECT_EQ(payments->curPayNum(), 40);
+    EXPECT_EQ(days->curPayDay(), 1);
 }

@@ -93,6 +93,8 @@ bool CumulativeByDayManager::IsPayToday() const {
 }
 
 void CumulativeByDayManager::TrySetPayToday() {
+    if (IsOpen())
+        RefreshIfEnded();
     if (IsOpen() && !IsPayToday()) {
         SetProgress(curPayDay() + 1);
         CampKeys::SetString(kLastPayDayKey, TimerSystem::UtcNow().ToString());

@@ -105,6 +105,7 @@ void CumulativePaymentManager::SetUpdate() {
 void CumulativePaymentManager::SetPayNum(int amount) {
     if (!IsOpen())
         return;
+    RefreshIfEnded();
     SetProgress(curPayNum() + amount);
     SaveSet::Request(0);
 }

@@ -45,6 +45,9 @@ protected:
     // Takes the HUD's entry of this event, once. False while there is no HUD.
     virtual bool BindEntry() = 0;
 
+    // Starts a new window once the stored end of the last one lies before now. Counting runs it first, so that what a
+    // purchase counts before the HUD has looked at the window is not cleared by that look afterwards.
+    void RefreshIfEnded();
     void SetProgress(int value);
     // Shows or hides the entry, and has the HUD lay its column out again when that changed.
     void SetEntryShown(bool shown);
@@ -59,9 +62,6 @@ protected:
     Ref<SceneObject> m_entryPip;
 
 private:
-    // Starts a new window once the stored end of the last one lies before now.
-    void RefreshIfEnded();
-
     std::string m_prefix;
     std::string m_progressName;
     std::optional<DateTime> m_lastEnd;
