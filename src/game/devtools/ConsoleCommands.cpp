@@ -578,17 +578,15 @@ void ConsoleCommands::Shop_ResetTimedShop() {
 }
 
 void ConsoleCommands::DailyPass_Clear() {
-    DailyPass::Clear();
+    DailyPass::Debug_ClearDailyPass();
 }
 
 void ConsoleCommands::DailyPass_ClearToday() {
-    if (const Shared<DailyPass> pass = DailyPass::Instance(); pass && !DailyPass::HasGemsToCollectToday())
-        pass->Debug_MoveLastCollectionBackADay();
+    DailyPass::Debug_SetTodayAsNotCollected();
 }
 
 void ConsoleCommands::DailyPass_SetDaysLeft(int days) {
-    if (const Shared<DailyPass> pass = DailyPass::Instance())
-        pass->Debug_SetDaysLeft(days);
+    DailyPass::Debug_SetDaysLeft(days);
 }
 
 void ConsoleCommands::DeleteSavedVictoryChests() {

@@ -90,7 +90,12 @@ void DailyPass::InitFromSaveData(const Shared<SaveData_DailyPass>& record) {
     }
 }
 
-void DailyPass::Debug_MoveLastCollectionBackADay() {
-    if (CollectedToday())
-        LastCollectedTime = LastCollectedTime.AddDays(-1);
+void DailyPass::Debug_SetTodayAsNotCollected() {
+    if (s_instance && s_instance->CollectedToday())
+        s_instance->LastCollectedTime = Now().AddDays(-1);
+}
+
+void DailyPass::Debug_SetDaysLeft(int numDaysLeft) {
+    if (s_instance)
+        s_instance->DaysLeftToCollect = numDaysLeft;
 }

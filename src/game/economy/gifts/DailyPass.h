@@ -18,8 +18,10 @@ public:
     static Shared<SaveData_DailyPass> GetSaveDataObject();
     static void InitFromSaveData(const Shared<SaveData_DailyPass>& record);
 
-    void Debug_MoveLastCollectionBackADay();
-    void Debug_SetDaysLeft(int days) { DaysLeftToCollect = days; }
+    // Developer operations: no pass; today's gems not collected yet (when they are); so many days left.
+    static void Debug_ClearDailyPass() { s_instance = nullptr; }
+    static void Debug_SetTodayAsNotCollected();
+    static void Debug_SetDaysLeft(int numDaysLeft);
 
 private:
     static inline Shared<DailyPass> s_instance;

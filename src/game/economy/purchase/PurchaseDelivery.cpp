@@ -187,8 +187,10 @@ void PurchaseDelivery::DeliverSubscription() {
 
     if (Ref<UIPanel_CollectedGems> cards; UIManager::Instance()->TryGetUI("Kivo/UIPanel_CollectedGems", cards))
         cards->RefreshCards();
-    UIManager::Instance()->HideUI(id == "dailypass5" ? "Kivo/UIPanel_ConfirmDailyPass_Special"
-                                                     : "Kivo/UIPanel_ConfirmDailyPass_V2");
+    // The no-ads pass is bought without a confirmation of its own, so it leaves any open one alone.
+    if (id != "dailypass6")
+        UIManager::Instance()->HideUI(id == "dailypass5" ? "Kivo/UIPanel_ConfirmDailyPass_Special"
+                                                         : "Kivo/UIPanel_ConfirmDailyPass_V2");
     SavePlayer();
     Player_MonthlyCard_V2::Instance()->SendData();
 }
