@@ -9,10 +9,17 @@
 #include "engine/app/NativeBridge.h"
 #include "engine/host/LeakCheck.h"
 #include "game/app/GameEntry.h"
+#include "game/backend/Snap_Message.h"
+#include "game/backend/documents/AccountDocuments.h"
+#include "game/backend/documents/Increament_Data.h"
+#include "game/backend/documents/LevelDocuments.h"
+#include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackItem.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/maps/TumlinsTowerServer.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
@@ -28,7 +35,9 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/stores/ZoJson.h"
 #include "game/persistence/sync/ZoSyncObject.h"
+#include "game/social/mail/MailDocuments.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "platform/DesktopSdk.h"
@@ -106,14 +115,71 @@ void FuzzCallbacks(const std::string& input) {
     Engine::Step();
 }
 
+std::shared_ptr<Platform::DesktopSdk> g_sdk;
+
+// The first line of an input is a name (a function, a remote value); the rest is its text.
+std::pair<std::string, std::string> NameAndText(const std::string& input) {
+    const size_t lineEnd = std::min(input.find('\n'), input.size());
+    return {input.substr(0, lineEnd), input.substr(std::min(lineEnd + 1, input.size()))};
+}
+
+// A backend's answer to a cloud function, as the SDK hands it to every listener of the game.
+void FuzzReplies(const std::string& input) {
+    const auto [function, reply] = NameAndText(input);
+    NativeBridge::Post("onCloudFunctionResult", function + '|' + reply);
+    NativeBridge::Post("onCloudFunctionFailed", function + '|' + reply);
+    Engine::Step();
+}
+
+// A remote value of the configuration, new to the game.
+void FuzzRemoteValues(const std::string& input) {
+    const auto [key, value] = NameAndText(input);
+    Attempt([&] { g_sdk->Steer({"remote", key, value}); });
+    Engine::Step();
+}
+
+// What the server pushes into the player's "messages" document: friend, mail, club and rank news.
+void FuzzMessages(const std::string& input) {
+    Attempt([&] { Snap_Message::TryGameSnapData(ZoJson::Deserialize(input)); });
+    Engine::Step();
+}
+
+// The player's and the shared cloud documents as a read answers them: mail, base info, events, configuration.
+void FuzzDocuments(const std::string& input) {
+    const Ref<ServerMessage> documents[] = {
+        Player_BaseInfo::Instance(), Mail_System::Instance(),           Mail_User::Instance(),
+        Global_Notify::Instance(),   Player_Event::Instance(),          Owner_Monster::Instance(),
+        Black_Board::Instance(),     Player_MonthlyCard_V2::Instance(), Increament_Data::Instance(),
+        Event_Active::Instance(),    TumlinsTowerServer::Instance()};
+    for (const Ref<ServerMessage>& document : documents)
+        Attempt([&] { document->ParseCloudData(input); });
+    Engine::Step();
+}
+
+// A request that a misbehaving client could send to the stand-in server: any function, any parameters.
+void FuzzServer(const std::string& input) {
+    const auto [function, parameters] = NameAndText(input);
+    Attempt([&] { g_sdk->Call("cloudfunction", {function, parameters}); });
+    Engine::Step();
+}
+
 // Maps, rewards and callbacks need the tables, so all targets run inside a started game.
 Target StartUp() {
-    static const std::map<std::string, Target> targets{
-        {"json", FuzzJson}, {"bytes", SaveRecords::FuzzBytes}, {"sync", SaveRecords::FuzzSync},
-        {"map", FuzzMap},   {"rewards", FuzzRewards},          {"callbacks", FuzzCallbacks}};
+    static const std::map<std::string, Target> targets{{"json", FuzzJson},
+                                                       {"bytes", SaveRecords::FuzzBytes},
+                                                       {"sync", SaveRecords::FuzzSync},
+                                                       {"map", FuzzMap},
+                                                       {"rewards", FuzzRewards},
+                                                       {"callbacks", FuzzCallbacks},
+                                                       {"replies", FuzzReplies},
+                                                       {"remote", FuzzRemoteValues},
+                                                       {"messages", FuzzMessages},
+                                                       {"documents", FuzzDocuments},
+                                                       {"server", FuzzServer}};
     const char* name = std::getenv("TUMLINS_FUZZ_TARGET");
     Log::AddSink([](Log::Severity, const std::string&) {});
-    NativeBridge::Install(Platform::DesktopSdk::Create(Application::DataFolder()));
+    g_sdk = Platform::DesktopSdk::Create(Application::DataFolder());
+    NativeBridge::Install(g_sdk);
     StartGame();
     Engine::Run(5);
     std::atexit(CheckForLeaks);
