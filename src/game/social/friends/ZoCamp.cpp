@@ -428,26 +428,19 @@ void ZoCamp::BuildGround() {
     }
 }
 
-std::optional<std::string> ZoCamp::FogMarkerOf(GameActionTypeID goalType) {
-    switch (goalType) {
-    case GameActionTypeID::PremiumLand:
-    case GameActionTypeID::PremiumLand2:
-    case GameActionTypeID::PremiumLand3:
-    case GameActionTypeID::PremiumLand4:
-    case GameActionTypeID::PremiumLand5: return "Fog_Gold";
-    case GameActionTypeID::DragonPower: return "Fog_Purple";
-    default: return std::nullopt;
-    }
-}
+const std::map<GameActionTypeID, std::string> ZoCamp::fogPrefabMap = {
+    {GameActionTypeID::PremiumLand, "Fog_Gold"},  {GameActionTypeID::PremiumLand2, "Fog_Gold"},
+    {GameActionTypeID::PremiumLand3, "Fog_Gold"}, {GameActionTypeID::PremiumLand4, "Fog_Gold"},
+    {GameActionTypeID::PremiumLand5, "Fog_Gold"}, {GameActionTypeID::DragonPower, "Fog_Purple"}};
 
 void ZoCamp::AddFogMarker(IntVector2 position, FogGroupID group) {
     // The goals that open the fog are the home camp's.
     const Shared<LevelData> home = LevelDataManager::LevelData.Get(Level::LevelHomeID);
     const Shared<Goal> goal = home ? home->FogGoals.Get(group) : nullptr;
-    const std::optional<std::string> marker = goal ? FogMarkerOf(goal->GoalType) : std::nullopt;
-    if (!marker)
+    const auto marker = goal ? fogPrefabMap.find(goal->GoalType) : fogPrefabMap.end();
+    if (marker == fogPrefabMap.end())
         return;
-    if (const Ref<SceneObject> fog = Picture(*marker, CellCenter(position.x, position.y)))
+    if (const Ref<SceneObject> fog = Picture(marker->second, CellCenter(position.x, position.y)))
         fog->SetLocalPosition(fog->LocalPosition() + Vec3(0, 0, kFogBehindCell));
     foggedIndices.push_back(position);
 }

@@ -101,11 +101,11 @@ public:
     Vec3 GetCenterPosition(int x, int y) const;
     ZoDestination GetDragonDestination() const;
     static int GetDragonCount(float percentage, int limit);
+    // The marker of a fogged land by the type of the goal that opens it; other goals have none.
+    static const std::map<GameActionTypeID, std::string> fogPrefabMap;
     using CreatureRecords = std::vector<Shared<SaveData_DrawnObject>>;
     // The creatures that a visit shows: of up to forty, the first twenty in the record's order; of more, a mix of
     // rare and common, high and low levels of those at home, filled up from the record's start.
-    // The marker of a fogged land by the type of the goal that opens it; none for other goals.
-    static std::optional<std::string> FogMarkerOf(GameActionTypeID goalType);
     static CreatureRecords ChooseCreatures(const CreatureRecords& record, RandomSource& random);
 
     // The box the camera keeps within: the camp map's rectangle as the board draws it.
