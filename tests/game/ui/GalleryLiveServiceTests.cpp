@@ -480,9 +480,10 @@ void Gallery::ShowSeasonalEvents() {
     returned->tumlinPower = 50;
     returned->returnedRewardStartTime = EventReturnedPlayerManager::DayText(DateTime::UtcNow());
     returned->InitEventConfig();
-    for (const char* name : {"Kivo/Returned/UIPanel_ReturnedEntry", "Kivo/Returned/UIPanel_ReturnedReward",
-                             "Kivo/Returned/UIPanel_ReturnedGifts"})
+    for (const char* name : {"Kivo/Returned/UIPanel_ReturnedEntry", "Kivo/Returned/UIPanel_ReturnedGifts"})
         Show(ModalDialogDefinition::Create(name));
+    // The login rewards are the daily activity panel's third tab.
+    Show(MakeShared<UIPanelData_DailyActivity>(true, 2));
     // The come-back gift offers the third day's list.
     Preferences::SetInt(UIPanel_ComeBack::Key_CurrentDay, 2);
     Show("ComeBack");

@@ -1,5 +1,5 @@
 # A camp of 40 or more creature power that comes back 30 or more days after its last visit is welcomed back: the
-# welcome popup leads to seven daily gifts of the tier its power falls in, and the HUD's pack button sells the
+# welcome popup leads to the daily activity panel's tab of seven daily gifts of the tier its power falls in, and the HUD's pack button sells the
 # welcome-back packs through the store up to their limits. The cloud's "returned_event" document keeps the state, so
 # the next day brings the second gift and a sold-out pack stays sold out.
 set -eu
@@ -43,7 +43,7 @@ expect /panels ["Kivo/Returned/UIPanel_ReturnedEntry"]
 shot $pictures/returned_welcome.png
 press Enter
 wait 2
-expect /panels ["Kivo/Returned/UIPanel_ReturnedReward"]
+expect /panels ["Kivo/UIPanel_DailyActivity"]
 shot $pictures/returned_days.png
 press Get
 wait 2
@@ -51,7 +51,7 @@ expect /panels/1 Kivo/UIPanel_RewardsPanel
 touch 640 600
 wait 2
 expect /balances/emblems 155
-press UIPanel_ReturnedReward/Container/Sheet/Close
+press UIPanel_DailyActivity/Container/Sheet/Close
 wait 1
 press ReturnedPack
 wait 2
@@ -91,7 +91,7 @@ touch 640 600
 wait 2
 expect /balances/stone 50
 shot $pictures/returned_day2.png
-press UIPanel_ReturnedReward/Container/Sheet/Close
+press UIPanel_DailyActivity/Container/Sheet/Close
 wait 1
 press ReturnedPack
 wait 2

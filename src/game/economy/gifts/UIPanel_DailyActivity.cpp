@@ -3,6 +3,7 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
+#include "game/events/seasonal/UIPanel_Returned.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/AdManager.h"
@@ -222,10 +223,8 @@ void UIPanel_DailyActivity::Build(PanelBuilder<UIPanel_DailyActivity>& ui) {
     ui->adShopPanel = AddPart<UIPanel_ADShop>(pages, "ADShop");
     ui->adShop = ui->adShopPanel->Object();
     ui->adShop->SetActive(false);
-    const auto returned = pages.Column("ReturnedReward");
-    returned.Button("Open", "UI/Return/Signin",
-                    [] { EventReturnedPlayerManager::Instance()->ShowEventPanelLoginReward(); });
-    ui->returnedReward = returned.Hidden();
+    ui->returnedReward = AddPart<UIPanel_ReturnedReward>(pages, "ReturnedReward");
+    ui->returnedReward->Object()->SetActive(false);
 }
 
 void UIPanel_DailyActivity::InitPanel() {
@@ -235,7 +234,7 @@ void UIPanel_DailyActivity::InitPanel() {
     SetMaskAction(&UIPanel_DailyActivity::ClickCloseBtnEvent);
     if (const auto data = UIPanelData.As<UIPanelData_DailyActivity>(); data && data->assignTab)
         m_requestedTab = data->tabIndex < 0 || data->tabIndex > kTabCount ? 0 : data->tabIndex;
-    RefreshReturnedPip(EventReturnedPlayerManager::Instance()->ShouldShowPip());
+    RefreshReturnedPip(EventReturnedPlayerManager::Instance()->isOpen() && UIPanel_ReturnedReward::ShouldShowPip());
 }
 
 void UIPanel_DailyActivity::OnRefresh() {
@@ -255,9 +254,9 @@ void UIPanel_DailyActivity::OnRefresh() {
 }
 
 void UIPanel_DailyActivity::FixedUpdate() {
-    const auto returned = EventReturnedPlayerManager::Instance();
-    Show(tabItems[2]->Object(), returned->returnedRewardOpen);
-    RefreshReturnedPip(returned->returnedRewardOpen && returned->ShouldShowPip());
+    const bool open = EventReturnedPlayerManager::Instance()->isOpen();
+    Show(tabItems[2]->Object(), open);
+    RefreshReturnedPip(open && UIPanel_ReturnedReward::ShouldShowPip());
 }
 
 void UIPanel_DailyActivity::SwitchTab(int index, bool forceUpdate) {
@@ -268,11 +267,13 @@ void UIPanel_DailyActivity::SwitchTab(int index, bool forceUpdate) {
         tabItems[tab]->SetTabBg(tab == index);
     Show(loginReward->Object(), index == 0);
     Show(adShop, index == 1);
-    Show(returnedReward, index == 2);
+    Show(returnedReward->Object(), index == 2);
     if (index == 0 && Login()->NeedAutoShowPanel())
         Login()->SetAutoShowPanelNow();
     if (index == 1)
         ADShopSystem::RefreshData();
+    if (index == 2)
+        returnedReward->RefreshPanel();
 }
 
 void UIPanel_DailyActivity::RefreshPip(bool show) {

@@ -7,6 +7,7 @@
 class Component_Kivo_DrawnObjectIcon;
 class Label;
 class UIPanel_ADShop;
+class UIPanel_ReturnedReward;
 
 // A tab of the sign-in panels, lit while it is the current one.
 class UI_DailyActivity_TabItem : public UIBase {
@@ -89,7 +90,7 @@ public:
     Ref<UIPanel_LoginReward> loginReward;
     Ref<SceneObject> adShop;
     Ref<UIPanel_ADShop> adShopPanel;
-    Ref<SceneObject> returnedReward;
+    Ref<UIPanel_ReturnedReward> returnedReward;
     Ref<SceneObject> adShopPip;
     Ref<SceneObject> returnedPip;
 

@@ -3,6 +3,7 @@
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kAssetName = "returned_player";
 constexpr const char* kEpochDay = "19700101";
 constexpr const char* kHomeLevel = "Level_Home";
+// The daily activity panel's tab of the login rewards.
+constexpr int kDailyActivityTab = 2;
 
 const FirestoreKV_Base& Document() {
     static const FirestoreKV_Base document("returned_event");
@@ -258,9 +261,7 @@ void EventReturnedPlayerManager::DelayShowEventPanelPopup() {
 }
 
 void EventReturnedPlayerManager::ShowEventPanelLoginReward() {
-    // The sign-in panel that would hold this as a tab is not in the game, so the login rewards open on their own.
-    UIManager::Instance()->AddLastWaitShowList(
-        MakeShared<UIPanelDataBase>("Kivo/Returned/UIPanel_ReturnedReward", UIShowLayer::Normal));
+    UIManager::Instance()->AddLastWaitShowList(MakeShared<UIPanelData_DailyActivity>(true, kDailyActivityTab));
 }
 
 void EventReturnedPlayerManager::ShowEventPanelPackages() {

@@ -19,13 +19,14 @@
 REGISTER_PANEL("Kivo/Returned/UIPanel_ReturnedEntry", UIPanel_ReturnedEntry);
 REGISTER_PANEL("Kivo/Returned/UIPanel_ReturnedGifts", UIPanel_ReturnedPack);
 REGISTER_PANEL("Kivo/Returned/UI_ReturnedGiftCard", UI_ReturnedGiftCard);
-REGISTER_PANEL("Kivo/Returned/UIPanel_ReturnedReward", UIPanel_ReturnedReward);
 REGISTER_PANEL("Kivo/Returned/UI_ReturnedReward_Item", UI_ReturnedReward_Item);
 
 namespace {
 
 constexpr const char* kMascot = "Dragon_Rock_2_Root";
 constexpr int kThreeSlots = 3;
+constexpr float kTabWidth = 880;
+constexpr float kTabHeight = 620;
 
 Ref<EventReturnedPlayerManager> Manager() {
     return EventReturnedPlayerManager::Instance();
@@ -216,7 +217,7 @@ void UIPanel_ReturnedPack::AfterPurchase() {
 void UI_ReturnedReward_Item::Build(PanelBuilder<UI_ReturnedReward_Item>& ui) {
     const auto row = ui.FitContent().Card("Day").AsRow().Padding(20, 10).Gap(14);
     ui->label_dayIndex = row.Label("DayLabel").FontSize(30).Width(150);
-    const auto rewards = row.Row("Rewards").Gap(10).Width(400);
+    const auto rewards = row.Row("Rewards").Gap(10).Width(340);
     for (int slot = 0; slot < 3; ++slot)
         ui->slots.push_back(ReturnedRewardSlot::Make(rewards, "Reward" + ToText(slot), 100));
     const auto action = row.Box("Action", 260, 100);
@@ -235,6 +236,8 @@ void UI_ReturnedReward_Item::SetInfo(const ReturnedRewardItem& item) {
         slots[2].Show(item.rewardName3, item.rewardNum3);
     }
     dayIndex = item.dayIndex;
+    // Scripts and tests find a day's row by its day.
+    Object()->SetName("Day" + ToText(dayIndex));
     label_dayIndex->SetText(Format(ScriptLocalization::Get("Script/Login_Bonus_Day"), item.dayIndex));
     RefreshState();
 }
@@ -280,17 +283,17 @@ void UI_ReturnedReward_Item::Claim() {
 }
 
 void UIPanel_ReturnedReward::Build(PanelBuilder<UIPanel_ReturnedReward>& ui) {
-    const auto body =
-        ui.Dialog("UI/Return/Rewards", &UIPanel_ReturnedReward::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
-    const auto header = body.Row("Header").Gap(20);
+    // As large as the daily activity panel's page.
+    const auto column = ui.Size(kTabWidth, kTabHeight).AsColumn().Gap(10);
+    const auto header = column.Row("Header").Gap(20);
     ui->drawIcon = GameUi::Icon(header, "Mascot", 110);
     ui->popUpText = header.Text("", "Tip").FontSize(30);
-    ui->_grid = body.ScrollColumn("Days", 560).Gap(8);
+    const UiNode days = column.ScrollColumn("Days", 500).Gap(8);
+    ui->_grid = days;
+    ui->scrollView = days.Up();
 }
 
-void UIPanel_ReturnedReward::InitPanel() {
-    PopupUIBase::InitPanel();
-    SetUIInfo(UITweenSpeed::Normal, UICycleType::Destory);
+void UIPanel_ReturnedReward::OnStart() {
     popUpText->SetText(Format(ScriptLocalization::Get("UI/Return/Signin_Day"), EventReturnedPlayerManager::kDays));
     drawIcon->Show(kMascot);
 }

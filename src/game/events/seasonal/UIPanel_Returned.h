@@ -112,12 +112,12 @@ private:
     bool inited = false;
 };
 
-// The returned player's seven login rewards.
-class UIPanel_ReturnedReward : public PopupUIBase {
+// The returned player's seven login rewards: the returned-player tab of the daily activity panel.
+class UIPanel_ReturnedReward : public UIBase {
 public:
     static void Build(PanelBuilder<UIPanel_ReturnedReward>& ui);
-    void InitPanel() override;
-    void OnShowBegin() override { RefreshPanel(); }
+    void OnStart() override;
+    void OnEnable() override { RefreshPanel(); }
     void RefreshPanel();
     static bool ShouldShowPip();
 
@@ -126,6 +126,7 @@ public:
 
 private:
     Ref<SceneObject> _grid;
+    Ref<ScrollView> scrollView;
     std::vector<Ref<UI_ReturnedReward_Item>> returnedRewardItems;
     Ref<Label> popUpText;
     Ref<Component_Kivo_DrawnObjectIcon> drawIcon;
