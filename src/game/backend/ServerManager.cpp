@@ -5,6 +5,7 @@
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
+#include "game/backend/documents/FirestoreKV.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/backend/documents/Player_Backup.h"
@@ -141,6 +142,9 @@ void ServerManager::CompareWithCloud(RestoreShowID showID) {
     else
         FirebaseSystem::Instance()->SaveFirebaseID(false);
     MMUtils::DeleteKey(MMHelper::kSaveDamagedKey);
+    // The values that features wrote while the check ran go up now that the local game stays.
+    if (!mustChoose)
+        FirestoreKV_Base::SendPending();
 
     if (mustChoose || (askedFor && cloud->HasCloudSave()))
         Routines::Start(OfferRestore(askedFor));
@@ -175,12 +179,15 @@ void ServerManager::KeepLocalSave() {
     MMUtils::DeleteKey(kOpenChoiceKey);
     FirebaseSystem::Instance()->SetCheckCloudDataFinish(true);
     FirebaseSystem::Instance()->SaveFirebaseID(false);
+    FirestoreKV_Base::SendPending();
     SendAllServerInfo();
 }
 
 void ServerManager::ReqestFirestoreData() {
-    if (!std::exchange(FirestoreRestoring, true))
-        Routines::Start(Restore());
+    if (std::exchange(FirestoreRestoring, true))
+        return;
+    FirestoreKV_Base::DropPending();
+    Routines::Start(Restore());
 }
 
 Routine ServerManager::Restore() {
@@ -209,6 +216,7 @@ Routine ServerManager::Restore() {
 bool ServerManager::RestoreFrom(const Json& documents, Action<> beforeReplacing) {
     if (std::exchange(FirestoreRestoring, true))
         return false;
+    FirestoreKV_Base::DropPending();
     const bool parsed = Log::Guard("reading cloud documents", [&] {
         for (const Ref<ServerMessage> document : RestoredDocuments())
             document->ParseCloudData(DataExtensions::GetString(documents, document->GetMessageName(), "{}"));

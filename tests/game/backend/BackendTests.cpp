@@ -5,6 +5,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/backend/documents/FirestoreKV.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/social/mail/MailDocuments.h"
 #include "support/FakeSdkRoad.h"
@@ -57,6 +58,33 @@ TEST_F(Backend, UploadsWaitForTheCheckAndStopWhenForbidden) {
     EXPECT_TRUE(ServerManager::IsCanSend());
     FirebaseSystem::_forbidUploadCloudData = true;
     EXPECT_FALSE(ServerManager::IsCanSend());
+}
+
+// A feature that writes its values as the camp loads, before the run's cloud check has ended, loses nothing: they go up
+// once the check lets the local game stay, the later value of a key over the earlier one. A restore forgets what was
+// written before it, as the cloud's documents are the ones to keep then.
+TEST_F(Backend, KeyValuesWrittenBeforeTheCheckGoUpWhenItEnds) {
+    const auto returned = FirestoreKV_Returned::Instance();
+    returned->SetKeyValue(Json::Object({{"RT_GiftPackBuyNum", "[1,0,0,0,0]"}}));
+    EXPECT_FALSE(ServerManager::RestoreFrom(Json::Object()));
+    returned->SetKeyValue(Json::Object({{"RT_StartTime", "20270201"}, {"RT_TumlinPower", 40}}));
+    returned->SetKeyValue(Json::Object({{"RT_TumlinPower", 79}}));
+    EXPECT_FALSE(ServerManager::IsCanSend());
+    const auto read = [&] {
+        replies.clear();
+        account->ReadFirestoreAsync("returned_event", Note(""));
+        Engine::Run(1);
+        return replies;
+    };
+    EXPECT_THAT(read(), ElementsAre("{}"));
+
+    ServerManager::OnSignedIn("Normal");
+    Engine::Run(1);
+    ASSERT_TRUE(ServerManager::IsCanSend());
+    EXPECT_THAT(read(), ElementsAre(R"({"RT_StartTime":"20270201","RT_TumlinPower":79})"));
+    // From then on a write goes at once.
+    returned->SetKeyValue(Json::Object({{"RT_TumlinPower", 80}}));
+    EXPECT_THAT(read(), ElementsAre(R"({"RT_StartTime":"20270201","RT_TumlinPower":80})"));
 }
 
 TEST_F(Backend, RepliesAreRoutedByNameAndBadOnesDropped) {

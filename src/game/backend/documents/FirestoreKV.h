@@ -9,8 +9,14 @@ public:
 
     // The callback gets a JSON object, an empty one when the document is absent or unreadable.
     void GetAllKeyValue(Action<const Json&> callback) const;
-    // Merges the members of a JSON object into the document.
+    // Merges the members of a JSON object into the document. Until the game may upload (the cloud check of the run has
+    // not ended yet), the members wait and go with the next write or when uploads begin.
     void SetKeyValue(const Json& values) const;
+
+    // Sends what waits, once uploads are allowed.
+    static void SendPending();
+    // Forgets what waits: the game is being replaced by the cloud's, which holds the documents' own values.
+    static void DropPending();
 
 private:
     std::string m_collection;

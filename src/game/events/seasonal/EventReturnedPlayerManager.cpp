@@ -21,8 +21,7 @@ constexpr const char* kHomeLevel = "Level_Home";
 constexpr int kDailyActivityTab = 2;
 
 const FirestoreKV_Base& Document() {
-    static const FirestoreKV_Base document("returned_event");
-    return document;
+    return *FirestoreKV_Returned::Instance();
 }
 
 std::vector<ReturnedRewardItem> ReadTier(const Json& days) {
