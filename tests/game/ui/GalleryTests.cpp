@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "game/events/live/LiveEventRewardWidgets.h"
 #include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
 
 // The game's own panels, and the two walks through them.
@@ -204,7 +205,8 @@ void Gallery::ShowOverlays() {
 
 void Gallery::ShowLooseParts() {
     const UiNode sheet = UiNode(ui->popupRootTran).Layer("Parts");
-    const UiNode row = sheet.Dialog("", {}, Theme::kWideDialogWidth).Row();
+    const UiNode body = sheet.Dialog("", {}, Theme::kWideDialogWidth);
+    const UiNode row = body.Row();
     AddPart<Component_Kivo_RewardScrollItem>(row, "Granted")->SetInfo(Def("Water_4"), RewardTierID::Elite, true);
     AddPart<Component_Kivo_RewardScrollItem>(row, "Refused")->SetInfo(Def("Water_5"), RewardTierID::Exalted, false);
     const UiNode tabs = row.Column();
@@ -220,6 +222,22 @@ void Gallery::ShowLooseParts() {
     AddPart<UI_BannerTip>(banners, "Done")->SetInfo_ByFinished("Collect", nothing);
     banners.Image("Gleam", "Icon_Gem", 120).Add<EffectFlowLightForTex>()->mUvSpeed = 0.01f;
     AddPart<Component_Kivo_SocialDragonProgress>(sheet.Find("Container"), "SocialDragon")->UpdateUI();
+    // The live events' reward discs: won and lit, then slots at rest, settled on the doubled half, and spinning.
+    const UiNode discs = body.Row("Discs").Gap(30);
+    const auto won = AddPart<Component_Kivo_LiveEvent_RewardDisc>(discs, "Won");
+    won->SetRewardIcon("Wood_2");
+    won->ShowCompleted();
+    won->Highlight();
+    std::vector<Ref<Component_Kivo_LiveEvent_RewardDisc_Slot>> slots;
+    for (const char* name : {"Resting", "Doubled", "Spinning"}) {
+        slots.push_back(AddPart<Component_Kivo_LiveEvent_RewardDisc_Slot>(discs, name));
+        slots.back()->SetRewardIcon("Life_Orb_1_Root");
+    }
+    Play("wait 0.1");
+    slots[1]->SpinTheWheel(0, {}, 0);
+    Play("wait 2");
+    slots[2]->SpinTheWheel(1, {}, 2);
+    Play("wait 0.4");
     Inspect(sheet, "LooseParts");
     Destroy(sheet.Object());
 }

@@ -16,6 +16,7 @@ REGISTER_PANEL("Kivo/Component_Kivo_CompetitionWelcomeRewardItem", Component_Kiv
 namespace {
 
 constexpr float kDiscSize = 150;
+constexpr float kWheelSize = 64;
 constexpr int kDoubledTiers = 3;
 
 bool IsObject(const std::string& name) {
@@ -28,6 +29,22 @@ void BuildDisc(UiNode ui, Component_Kivo_LiveEvent_RewardDisc& disc) {
     ui.Image("Disc", "MoonReward_Bg", kDiscSize);
     disc.rewardIcon = GameUi::Icon(ui, "RewardIcon", kDiscSize * 0.7f);
     disc.tickImage = ui.Image("Tick", "Icon_Check", 48).Anchor(Side::TopRight).Hidden();
+}
+
+// A window that shows half of a wheel picture's height, in which the picture moves; a copy of it stands above it, so
+// that the window always shows a whole half as the picture goes round. Returns the picture.
+Ref<Image> WheelWindow(const UiNode& disc, const std::string& name, const char* picture) {
+    const Ref<WidgetPanel> window = SceneObject::Create(name, disc.Object())->AddComponent<WidgetPanel>();
+    window->clips = window->floating = true;
+    window->SetSize({kWheelSize, kWheelSize});
+    window->Object()->SetLocalPosition({0, -kDiscSize * 0.5f + kWheelSize * 0.3f, 0});
+    const Ref<Image> wheel = UiNode(window->Object()).Image("Wheel", picture).At(0, 0);
+    wheel->SetSize({kWheelSize, kWheelSize * 2});
+    wheel->stretch = true;
+    const Ref<Image> copy = UiNode(wheel->Object()).Image("Above", picture).At(0, kWheelSize * 2);
+    copy->SetSize({kWheelSize, kWheelSize * 2});
+    copy->stretch = true;
+    return wheel;
 }
 
 void WarnRetired() {
@@ -73,44 +90,63 @@ void Component_Kivo_LiveEvent_RewardDisc::RemoveHighlight() {
 void Component_Kivo_LiveEvent_RewardDisc_Slot::Build(PanelBuilder<Component_Kivo_LiveEvent_RewardDisc_Slot>& ui) {
     BuildDisc(ui, *ui.Panel());
     ui->FrameGlow = ui.Image("FrameGlow", "MoonReward_BgDouble", kDiscSize + 30).Hidden();
-    ui->UnblurredImage = ui.Image("Unblurred", "MoonPip_Lit", kDiscSize * 0.5f);
-    ui->BlurredNumbers = ui.Image("Blurred", "MoonPip_Dark", kDiscSize * 0.5f).Hidden();
+    // The glow stands behind the disc.
+    ui->FrameGlow->SetAsFirstSibling();
+    // The wheel stands at the foot of the disc, under the reward.
+    ui->UnblurredImage = WheelWindow(ui, "Unblurred", "Slot_Wheel");
+    ui->BlurredNumbers = WheelWindow(ui, "Blurred", "Slot_Wheel_Blurred");
+    ui->BlurredNumbers->Object()->Parent()->SetActive(false);
     ui.OnClick(&Component_Kivo_LiveEvent_RewardDisc::OnClick);
 }
 
 void Component_Kivo_LiveEvent_RewardDisc_Slot::OnStart() {
     FrameGlow->SetActive(false);
     SetWheel(0.5f);
-    UnblurredImage->Object()->SetActive(true);
-    BlurredNumbers->Object()->SetActive(false);
+    ShowSharp(true);
+}
+
+void Component_Kivo_LiveEvent_RewardDisc_Slot::ShowSharp(bool sharp) {
+    UnblurredImage->Object()->Parent()->SetActive(sharp);
+    BlurredNumbers->Object()->Parent()->SetActive(!sharp);
+}
+
+bool Component_Kivo_LiveEvent_RewardDisc_Slot::IsSharp() const {
+    return UnblurredImage->Object()->Parent()->IsActiveSelf() && !BlurredNumbers->Object()->Parent()->IsActiveSelf();
+}
+
+float Component_Kivo_LiveEvent_RewardDisc_Slot::ShownFrom() const {
+    // The window's foot stands at -kWheelSize / 2; the picture's foot kWheelSize below the picture's middle.
+    const float foot = UnblurredImage->Object()->LocalPosition().y - kWheelSize;
+    return (-kWheelSize * 0.5f - foot) / (kWheelSize * 2);
 }
 
 void Component_Kivo_LiveEvent_RewardDisc_Slot::SetWheel(float value) {
-    // Picture coordinates wrap around; the half shown starts at the value's fraction.
-    wheel = value - std::floor(value);
+    wheel = value;
+    // The window shows the picture from `value` (as a fraction of its height, from its foot) to half a height above.
+    const float from = value - std::floor(value);
     for (const Ref<Image>& picture : {UnblurredImage, BlurredNumbers})
-        picture->fillAmount = wheel < 0.5f ? 1.0f : 0.5f;
+        picture->Object()->SetLocalPosition({0, kWheelSize * 0.5f - from * kWheelSize * 2, 0});
 }
 
 void Component_Kivo_LiveEvent_RewardDisc_Slot::SpinTheWheel(int targetNumber, Action<> onSpinComplete, int slotIndex) {
+    m_spin.Kill();
     FrameGlow->SetActive(false);
     const float target = targetNumber != 0 ? 5.5f : 5.0f;
     const Ref<Component_Kivo_LiveEvent_RewardDisc_Slot> self = this;
-    Tweens::Value(Object(), 0, 1, SpinSeconds(slotIndex) + Random::Decor::Range(0.0f, 0.1f),
-                  [self, target](float value) {
-                      if (!self)
-                          return;
-                      self->SetWheel(target * value);
-                      self->BlurredNumbers->Object()->SetActive(value < 0.8f);
-                      self->UnblurredImage->Object()->SetActive(value >= 0.8f);
-                  })
-        .SetEase(Ease::OutBack)
-        .OnComplete([self, targetNumber, onSpinComplete] {
-            if (self && targetNumber == 0)
-                self->FrameGlow->SetActive(true);
-            if (onSpinComplete)
-                onSpinComplete();
-        });
+    m_spin = Tweens::Value(Object(), 0, 1, SpinSeconds(slotIndex) + Random::Decor::Range(0.0f, 0.1f),
+                           [self, target](float value) {
+                               if (!self)
+                                   return;
+                               self->SetWheel(target * value);
+                               self->ShowSharp(value >= 0.8f);
+                           })
+                 .SetEase(Ease::OutBack)
+                 .OnComplete([self, targetNumber, onSpinComplete] {
+                     if (self && targetNumber == 0)
+                         self->FrameGlow->SetActive(true);
+                     if (onSpinComplete)
+                         onSpinComplete();
+                 });
 }
 
 void Component_Kivo_StickyRewards_Item::Build(PanelBuilder<Component_Kivo_StickyRewards_Item>& ui) {

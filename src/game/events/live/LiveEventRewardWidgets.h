@@ -30,14 +30,27 @@ public:
     static float SpinSeconds(int slotIndex) { return slotIndex * 0.2f + 1.2f; }
 
     void OnStart() override;
-    // Where the wheel's pictures start, in picture heights; each shows half of its height.
+    // Where the wheel's pictures start, in picture heights from their bottom; each shows half of its height, and
+    // the wheel goes round, so any value shows a half.
     void SetWheel(float value);
+    // Turns the wheel five times and stops it on its lower half (the doubled mark, with the glow) for a target of 0,
+    // else on its upper half. A spin started while one runs takes its place: the earlier one never completes.
     void SpinTheWheel(int targetNumber, Action<> onSpinComplete, int slotIndex);
+    bool IsSpinning() const { return m_spin.IsRunning(); }
+    // Whether the sharp picture shows, not the blurred one.
+    bool IsSharp() const;
+    // Where the half that the window shows starts, as a fraction of the picture's height from its foot.
+    float ShownFrom() const;
 
     Ref<SceneObject> FrameGlow;
     Ref<Image> UnblurredImage;
     Ref<Image> BlurredNumbers;
     float wheel = 0.5f;
+
+private:
+    void ShowSharp(bool sharp);
+
+    TweenHandle m_spin;
 };
 
 // A reward icon whose highlight punches it.

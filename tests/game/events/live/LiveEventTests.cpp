@@ -327,6 +327,62 @@ TEST_F(LiveEventRecords, TheRetiredDoubleOfferKeepsItsPricesAndDoublesThreeTiers
     DestroyImmediate(holder);
 }
 
+// Three slots spun one after another stop one after another, the first after 1.2 to 1.3 seconds and each next 0.2
+// seconds later; they spin blurred and settle sharp, on the doubled half with the glow for a target of 0. A spin
+// started while one runs replaces it, and a slot taken away while it spins calls nothing.
+TEST_F(LiveEventRecords, SlotsSpinBlurredAndStopInTurnOnTheirHalf) {
+    using Slot = Component_Kivo_LiveEvent_RewardDisc_Slot;
+    const UiNode row = UiNode(UIManager::Instance()->popupRootTran).Row("Slots");
+    std::vector<Ref<Slot>> slots;
+    for (int i = 0; i < 4; ++i)
+        slots.push_back(AddPart<Slot>(row, Concat("Slot", i)));
+    Play("wait 0.1");
+    for (const Ref<Slot>& slot : slots) {
+        EXPECT_FALSE(slot->FrameGlow->IsActiveSelf());
+        EXPECT_EQ(slot->wheel, 0.5f);
+        EXPECT_NEAR(slot->ShownFrom(), 0.5f, 1e-4f);
+        EXPECT_TRUE(slot->IsSharp());
+    }
+
+    std::vector<float> stopped(4, -1);
+    float clock = 0;
+    const std::vector<int> targets = {1, 0, 2, 0};
+    for (int i = 0; i < 3; ++i)
+        slots[i]->SpinTheWheel(targets[i], [&stopped, &clock, i] { stopped[i] = clock; }, i);
+    int firstSpins = 0;
+    slots[3]->SpinTheWheel(0, [&firstSpins] { ++firstSpins; }, 0);
+    for (; clock < 2.5f; clock += 0.05f) {
+        Play("wait 0.05");
+        if (std::abs(clock - 0.15f) < 0.01f) {
+            for (const Ref<Slot>& slot : slots)
+                EXPECT_FALSE(slot->IsSharp());
+            // Early in the turn, as the wheel starts fast. The fourth slot is spun again then.
+            slots[3]->SpinTheWheel(0, [&stopped, &clock] { stopped[3] = clock; }, 0);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(stopped[i], Slot::SpinSeconds(i) - 0.05f);
+        EXPECT_LE(stopped[i], Slot::SpinSeconds(i) + 0.1f + 0.05f);
+        EXPECT_TRUE(slots[i]->IsSharp());
+        // Five whole turns, and half a turn more unless the target is 0: the lower half shows, else the upper.
+        EXPECT_NEAR(slots[i]->wheel, targets[i] == 0 ? 5.0f : 5.5f, 1e-4f);
+        EXPECT_NEAR(slots[i]->ShownFrom(), targets[i] == 0 ? 0 : 0.5f, 1e-3f);
+        EXPECT_EQ(slots[i]->FrameGlow->IsActiveSelf(), targets[i] == 0);
+    }
+    EXPECT_EQ(firstSpins, 0);
+    EXPECT_GE(stopped[3], 0.15f + Slot::SpinSeconds(0) - 0.05f);
+    EXPECT_TRUE(slots[3]->FrameGlow->IsActiveSelf());
+
+    int calls = 0;
+    slots[0]->SpinTheWheel(0, [&calls] { ++calls; }, 0);
+    Play("wait 0.5");
+    DestroyImmediate(slots[0]->Object());
+    Play("wait 2");
+    EXPECT_EQ(calls, 0);
+    Destroy(row.Object());
+}
+
 TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
     UseRecords({});
     const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
