@@ -1,8 +1,9 @@
 # A player who reached five tiers of a live event meets, once the event is over, its end panel: the next tier's reward
 # for 240 gems (300 struck through), then the tier after it at 80 % of its take-home cost; closing asks first. The
-# double-reward spin follows: 170 gems, then 20, 40 and 80 for the respins. Short of gems for the next one, the player
-# goes to the gem shop and on into the next event's level, where the spin comes back with its marks and price; collecting
-# gives one more of each of its three marked rewards. Neither comes back after a restart.
+# double-reward spin follows: 170 gems, then 20, 40 and 80 for the respins; a game that ends after a paid spin brings it
+# back at the next start. Short of gems for the next one, the player goes to the gem shop and on into the next event's
+# level, where the spin comes back with its marks and price; collecting gives one more of each of its three marked
+# rewards. Neither comes back after a restart.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -84,6 +85,16 @@ press shuffleBtn
 wait 2
 expect /balances/gems 187
 shot $pictures/spin_first.png
+END
+
+# The game ends there, the spin paid and not collected; the next start brings it back with its marks, one spin done.
+drive "$1" 2027-01-04T01:10:00Z <<END
+wait 3
+$close_push_packs
+wait 1
+expect /panels ["Kivo/UIPanel_Activity_MoonDoubleReward"]
+expect /balances/gems 187
+shot $pictures/spin_restored.png
 press shuffleBtn
 wait 2
 press shuffleBtn

@@ -197,6 +197,9 @@ void UIPanel_Activity_MoonDoubleReward::ClickShuffleBtn() {
     const auto moon = ActivitySystem_Moon::Instance();
     moon->endDoublePanel_purchaseCost = purchaseCost;
     moon->endDoublePanel_doublingVector = doublingVector;
+    // The gems are spent: the marks wait for their collection also across a restart.
+    moon->KeepEndDoubleSpin(*eventSaveData);
+    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
 }
 
 void UIPanel_Activity_MoonDoubleReward::SpinWheel() {
@@ -221,6 +224,7 @@ void UIPanel_Activity_MoonDoubleReward::ClickCollectBtn() {
                                                  EnumEconEarnType::EVENT_COLLECT);
         prizes.push_back(name);
     }
+    ActivitySystem_Moon::Instance()->ForgetEndDoubleSpin();
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
     ShowNextRewardOrHidePopup(true);
     prizeCollected = true;

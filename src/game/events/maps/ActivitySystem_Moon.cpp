@@ -275,3 +275,42 @@ void ActivitySystem_Moon::OnPayPremiumPassSuccess() {
         panels->AddToWaitShowList(MakeShared<UIPanelData_Activity_MoonProgress>(UIShowLayer::Popup),
                                   UIShowLayer::Popup);
 }
+
+void ActivitySystem_Moon::KeepEndDoubleSpin(const SaveData_Event& record) {
+    MMUtils::SetString(Key_EndDoubleSpin, Json::Object({{"event", record.m_eventId},
+                                                        {"end", record.m_timeOfEventEnd},
+                                                        {"cost", endDoublePanel_purchaseCost},
+                                                        {"marks", Json(endDoublePanel_doublingVector)}})
+                                              .Dump());
+}
+
+void ActivitySystem_Moon::ForgetEndDoubleSpin() {
+    MMUtils::DeleteKey(Key_EndDoubleSpin);
+}
+
+Shared<SaveData_Event> ActivitySystem_Moon::TakeUnfinishedEndDoubleSpin() {
+    if (endDoublePanel_purchaseCost != 0 || !MMUtils::HasKey(Key_EndDoubleSpin))
+        return nullptr;
+    const std::optional<Json> kept = Json::TryParse(MMUtils::GetString(Key_EndDoubleSpin));
+    Shared<SaveData_Event> found;
+    std::vector<bool> marks;
+    if (kept && kept->IsObject()) {
+        for (const Json& mark : (*kept)["marks"].Items())
+            marks.push_back(mark.AsBool());
+        for (const Shared<SaveData_Event>& record : ZoEventManager::UserEventData()) {
+            if (record->m_eventId == (*kept)["event"].AsString() &&
+                record->m_timeOfEventEnd == (*kept)["end"].AsInt64() && record->IsEventOver())
+                found = record;
+        }
+    }
+    const int cost = kept && kept->IsObject() ? (*kept)["cost"].AsInt() : 0;
+    if (!found || cost <= 0 || marks.empty()) {
+        Log::Warning("[ActivitySystem_Moon] The kept spin has no ended event to go with: " +
+                     MMUtils::GetString(Key_EndDoubleSpin));
+        ForgetEndDoubleSpin();
+        return nullptr;
+    }
+    endDoublePanel_purchaseCost = cost;
+    endDoublePanel_doublingVector = marks;
+    return found;
+}

@@ -143,6 +143,15 @@ public:
     std::vector<bool> endDoublePanel_doublingVector;
     bool isBuyPayPremiumPassPack = false;
 
+    // A paid spin of an ended event's double-reward panel outlives the run until its prize is collected: the spin's
+    // price and marks are kept with the event's record.
+    static constexpr const char* Key_EndDoubleSpin = "Event_EndDoubleSpin";
+    void KeepEndDoubleSpin(const SaveData_Event& record);
+    void ForgetEndDoubleSpin();
+    // The record of a spin that an earlier run paid and did not collect, with its price and marks taken back as this
+    // run's (so it is taken once); none when this run has a spin of its own or the event's record is gone.
+    Shared<SaveData_Event> TakeUnfinishedEndDoubleSpin();
+
 private:
     Shared<PremiumCurrencyPackDefinition> EventPack(const std::string& keyName, const std::string& packName,
                                                     int& showSecond) const;

@@ -89,7 +89,10 @@ bool HasUpSellPrices() {
 // Returns whether it started a tutorial.
 bool QueueEventAnnouncement() {
     const auto panels = UIManager::Instance();
-    if (const auto record = ZoEventManager::ShouldShowEventDoublePopup()) {
+    // A spin that an earlier run paid for comes back with its marks to be collected.
+    if (const auto record = ActivitySystem_Moon::Instance()->TakeUnfinishedEndDoubleSpin()) {
+        panels->AddToWaitShowList(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record));
+    } else if (const auto record = ZoEventManager::ShouldShowEventDoublePopup()) {
         panels->AddToWaitShowList(MakeShared<UIPanelData_Activity_MoonDoubleReward>(record));
     } else if (ZoEventManager::ShouldShowEventTeaser()) {
         Hud::Queue(kEventCountdownPanel, UIShowLayer::PopupNear);

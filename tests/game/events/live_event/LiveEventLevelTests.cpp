@@ -14,6 +14,7 @@
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -453,4 +454,54 @@ TEST_F(LiveEventLevel, ASpinShortOfGemsComesBackInTheNextAreaWithItsMarks) {
     EXPECT_EQ(back->spinCount, 1);
     EXPECT_EQ(back->doublingVector, marks);
     EXPECT_EQ(back->purchaseCost, 20);
+}
+
+// The game ends after a paid spin, before its prize is collected: the next run brings the spin back with its marks and
+// price, counted as one spin, and collecting it pays the three marked rewards once. Then it is gone for good.
+TEST_F(LiveEventLevel, APaidSpinThatARunLeftComesBackInTheNext) {
+    Play("give gems 300");
+    const auto record = Record({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 75);
+    record->m_timeOfEventEnd = (DateTime::UtcNow() - TimeSpan::FromHours(2)).ToUnixTimeSeconds();
+    record->m_hasUserSeenEventUpSellPopup = true;
+    SaveData_PlayerData data;
+    data.eventsData = {record};
+    ZoEventManager::OnLoad(data);
+    CloseSelfOpeningOffers();
+    Play("wait 3");
+    const auto panel = Scenes::FindComponent<UIPanel_Activity_MoonDoubleReward>();
+    ASSERT_TRUE(panel);
+    panel->ClickShuffleBtn();
+    panel->ClickShuffleBtn();
+    const std::vector<bool> marks = panel->doublingVector;
+    const int gems = Currencies::Premium();
+
+    // What a run keeps in memory is gone with it; the record says the offer was seen.
+    const auto restart = [] {
+        UIManager::Instance()->CloseAllUI(false, false);
+        const auto moon = ActivitySystem_Moon::Instance();
+        moon->endDoublePanel_purchaseCost = 0;
+        moon->endDoublePanel_doublingVector.clear();
+    };
+    restart();
+    EXPECT_TRUE(record->m_hasUserSeenDoubleOffer);
+    Play("wait 3");
+    const auto back = Scenes::FindComponent<UIPanel_Activity_MoonDoubleReward>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->spinCount, 1);
+    EXPECT_EQ(back->doublingVector, marks);
+    EXPECT_EQ(back->purchaseCost, 40);
+    EXPECT_EQ(Currencies::Premium(), gems);
+    back->ClickCollectBtn();
+    Play("wait 1");
+    int dialogs = 0;
+    while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
+        Play("press Okay\nwait 1");
+        ++dialogs;
+    }
+    EXPECT_EQ(dialogs, 3);
+    Play("expect /counts/Life_Orb_1_Root 3");
+
+    restart();
+    Play("wait 3");
+    EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
 }
