@@ -17,6 +17,7 @@
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/UIPanel_VorivTwo_Pack.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -154,7 +155,8 @@ void VorivTwoActivity::OnEventConfig(const std::string& text, const VorivTwoActi
                 Fail();
             });
     } catch (const std::exception& error) {
-        Log::Error(Concat("The merge garden's occurrence does not start: ", error.what()));
+        Log::Error(Concat("The merge garden's board ", event.map_config, " with the tasks ", event.goal_config,
+                          " does not start: ", error.what()));
         Fail();
     }
 }
@@ -280,6 +282,11 @@ void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition
         Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(activityPart1->MapData->LevelName, "pack",
                                                            packDefinition->Cost, true);
     RefreshPack(false);
+    // The open board shows the gems and the reward box as they now are.
+    if (Ref<UIPanel_VorivTwo> board; UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board)) {
+        board->RefreshGems();
+        board->RefreshRewardBox();
+    }
 }
 
 bool VorivTwoActivity::EnergyPackDataDue() const {
