@@ -106,6 +106,32 @@ TEST_F(GardenBoard, ThePackButtonAndAnUnpaidUnlockOpenThePackOnOffer) {
     Play("expect /minigame/board/items/1,1/lock true");
 }
 
+// Gems that a pack brings or a pass row pays show on the open board at once, not at its next opening.
+TEST_F(GardenBoard, GemsFromAPackOrThePassShowOnTheOpenBoard) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Ref<UIPanel_VorivTwo> board;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board));
+    const auto shownGems = [&] {
+        for (const Ref<Label>& label : board->Object()->GetComponentsInChildren<Label>())
+            if (label->Object()->Name() == "GemsCount")
+                return label->GetText();
+        return std::string("no gem count");
+    };
+    const int gems = Currencies::Premium();
+    Play("sdk payment buy\n press TopBar/Pack/PackButton\n wait 1\n press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy");
+    Play("wait 2");
+    ASSERT_GT(Currencies::Premium(), gems);
+    EXPECT_EQ(shownGems(), ToText(Currencies::Premium()));
+    Play("press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn\n wait 2");
+
+    const int beforeRow = Currencies::Premium();
+    NewYearPassManager::Instance()->Receive(1, Action<>());
+    Play("wait 1");
+    ASSERT_GT(Currencies::Premium(), beforeRow);
+    EXPECT_EQ(shownGems(), ToText(Currencies::Premium()));
+}
+
 // The rewards panel draws the garden's energy as its own icon and a garden item as the garden draws its items.
 TEST_F(GardenBoard, TheRewardsPanelDrawsTheGardensEnergyAndItems) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());

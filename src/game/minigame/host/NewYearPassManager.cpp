@@ -102,6 +102,9 @@ void NewYearPassManager::Receive(int level, Action<> finishCB) {
     if (!shown.empty())
         UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel_Vgui>(shown, std::move(finishCB)));
     UIManager::Instance()->HideUI("Vgui/UIPanel_NewYearPass");
+    // Gems paid by a row show on the open board at once.
+    if (board)
+        board->RefreshGems();
     if (activity->activityPart1 && activity->activityPart1->TaskData)
         EndTime = activity->activityPart1->TaskData->endTime;
     LevelName = levelName;
