@@ -60,6 +60,40 @@ TEST(Terms, EveryLanguageSpeaksTheCloudAndGiftCodePanels) {
 
 // A term that the tables lack shows its own key, so it must at least be reported; keys match exactly, blanks and
 // case included.
+// How long ago a club member was online or a chat message was sent: one of a unit reads as the language's own words
+// for one ("a day ago"), more as the count with the unit's plural.
+TEST(Terms, HowLongAgoSaysOneOfAUnitInItsOwnWords) {
+    LanguageManager::Initialize();
+    TermTables& terms = TermTables::Instance();
+    const DateTimeOffset now = DateTimeOffset::UtcNow();
+    struct Case {
+        TimeSpan ago;
+        const char* term;
+        int count;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5), "Script/CloudSave_LastSave_Days_Singular", 0},
+        {TimeSpan::FromDays(2) + TimeSpan::FromMinutes(5), "Script/CloudSave_LastSave_Days_Plural", 2},
+        {TimeSpan::FromHours(1) + TimeSpan::FromMinutes(5), "Script/CloudSave_LastSave_Hours_Singular", 0},
+        {TimeSpan::FromHours(5) + TimeSpan::FromMinutes(5), "Script/CloudSave_LastSave_Hours_Plural", 5},
+        {TimeSpan::FromSeconds(70), "Script/CloudSave_LastSave_Minutes_Singular", 0},
+        {TimeSpan::FromMinutes(12) + TimeSpan::FromSeconds(10), "Script/CloudSave_LastSave_Minutes_Plural", 12},
+    };
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        for (const Case& c : cases) {
+            const std::string text = terms.Translate(c.term, language.code).value_or("");
+            ASSERT_FALSE(text.empty()) << language.code << " " << c.term;
+            EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - c.ago), c.count ? Format(text, c.count) : text)
+                << language.code << " " << c.term;
+            EXPECT_EQ(text.find("{0}") != std::string::npos, c.count != 0) << language.code << " " << c.term;
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - cases[0].ago), "a day ago");
+    EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - cases[1].ago), "2 days ago");
+}
+
 TEST(Terms, AMissingTermGivesItsKeyAndIsReportedOnceAndAnEmptyKeyGivesNothing) {
     std::vector<std::string> errors;
     const int sink = Log::AddSink([&](Log::Severity severity, const std::string& message) {

@@ -68,12 +68,18 @@ std::string UIGlobal::GetDateTimeOffsetStringAgo(DateTimeOffset dateTimeOffset) 
     if (dateTimeOffset <= DateTimeOffset::MinValue())
         return "";
     const TimeSpan ago = DateTimeOffset::UtcNow() - dateTimeOffset;
+    // One of a unit has a text of its own, as the cloud save's age has: "a day ago", never "1 days ago".
+    const auto count = [](int amount, const std::string& one, const std::string& many) {
+        return amount == 1 ? one : Format(many, amount);
+    };
     if (ago.Days() >= 1)
-        return Format(Script::CloudSave_LastSave_Days_Plural(), ago.Days());
+        return count(ago.Days(), Script::CloudSave_LastSave_Days_Singular(), Script::CloudSave_LastSave_Days_Plural());
     if (ago.Hours() >= 1)
-        return Format(Script::CloudSave_LastSave_Hours_Plural(), ago.Hours());
+        return count(ago.Hours(), Script::CloudSave_LastSave_Hours_Singular(),
+                     Script::CloudSave_LastSave_Hours_Plural());
     if (ago.Minutes() >= 1)
-        return Format(Script::CloudSave_LastSave_Minutes_Plural(), ago.Minutes());
+        return count(ago.Minutes(), Script::CloudSave_LastSave_Minutes_Singular(),
+                     Script::CloudSave_LastSave_Minutes_Plural());
     return ago.Seconds() >= 1 ? Script::CloudSave_LastSave_JustNow() : "";
 }
 
