@@ -282,6 +282,31 @@ TEST_F(LeagueChatList, AChatThatFitsStandsStillCountsAsSeenAndIsFollowedOnceItOu
     ExpectRowsFollowTheView(panel);
 }
 
+// The window runs its clock once a second from each showing: a message that reached the club's chat without a word to
+// the window is laid out at the next tick, in a window opened anew as in one that is shown again.
+TEST_F(LeagueChatList, TheWindowsClockRunsFromEachShowing) {
+    FillChat(3);
+    const auto expectTick = [this](const Ref<UIPanel_League>& panel, int n) {
+        const size_t laidOut = panel->ChatLayout()->size();
+        ASSERT_TRUE(league->leagueChatData->TryAddChatMessage(Message(n, 3000 + n * 60)));
+        EXPECT_EQ(panel->ChatLayout()->size(), laidOut);
+        Play("wait 1.5");
+        EXPECT_EQ(panel->ChatLayout()->size(), laidOut + 1);
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(Concat("opening ", opening + 1));
+        const Ref<UIPanel_League> panel = OpenChat();
+        ASSERT_TRUE(panel);
+        expectTick(panel, 50 + opening);
+        // Shown again while open, as after a club change: one clock, still running.
+        panel->OnShowBegin();
+        Play("settle");
+        expectTick(panel, 60 + opening);
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 1");
+    }
+}
+
 TEST(LeagueChatBubble, OneLineKeepsTheNormalHeightAndMoreLinesAddTheirs) {
     const struct {
         float printed;
