@@ -72,7 +72,7 @@ void UI_LeagueSearch_Item::Build(PanelBuilder<UI_LeagueSearch_Item>& ui) {
     const UiNode power = row.Pill("Power");
     power.Image("PowerIcon", "Icon_Power", 48);
     ui->lbl_powerCount = power.Number("Amount");
-    row.Button("View", "Dialogs/Clan_Row_View", &UI_LeagueSearch_Item::OnBtnItemClicked);
+    ui->searchItemBtn = row.Button("View", "Dialogs/Clan_Row_View", &UI_LeagueSearch_Item::ClickItemBtn);
 }
 
 void UI_LeagueSearch_Item::SetItemInfo(const Shared<LeagueData>& data) {
@@ -80,47 +80,100 @@ void UI_LeagueSearch_Item::SetItemInfo(const Shared<LeagueData>& data) {
     Object()->SetName(data->leagueID);
     leagueIcon->picture = data->leagueFlag;
     lbl_leagueName->SetText(data->leagueName);
-    lbl_memberCount->SetText(Format(ScriptLocalization::Get("Dialogs/Clan_Row_Facts"), data->membersCount,
-                                    LeagueSystem::kMostMembers,
-                                    LeagueSystem::GetLeagueTypeDisplayText(data->leagueType)));
+    // The count in green, the word in brown.
+    lbl_memberCount->SetText(Format("[58C828]{0}/30[-] [993300]{1}[-]", data->membersCount,
+                                    ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members")));
     lbl_powerCount->SetText(std::to_string(data->TotalPower));
 }
 
-void UI_LeagueSearch_Item::OnBtnItemClicked() {
+void UI_LeagueSearch_Item::ClickItemBtn() {
     if (!leagueData)
         return;
     UIPanel_LeagueInfo::shown = leagueData;
     UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::PopupNear);
 }
 
+namespace {
+
+// The names' box covers the row's coordinates from -225 to 255 across; its middle is at 15.
+constexpr float kMemberNamesWidth = 480;
+constexpr float kMemberNamesMiddle = 15;
+constexpr float kMemberNamesRight = kMemberNamesMiddle + kMemberNamesWidth / 2;
+constexpr float kYourWidth = 130;
+constexpr float kLeaderIconSize = 44;
+const Color kMyselfRow = Color::Bytes(214, 246, 196);
+
+} // namespace
+
+UI_LeagueMember_Item::Places UI_LeagueMember_Item::PlacesOf(bool mine, bool leader) {
+    if (mine)
+        return leader ? Places{-160, 60.8f} : Places{-215, 1.1f};
+    return leader ? Places{std::nullopt, -43.8f} : Places{std::nullopt, -97};
+}
+
 void UI_LeagueMember_Item::Build(PanelBuilder<UI_LeagueMember_Item>& ui) {
-    const UiNode row = ui.Size(kRowWidth, 110).Card().Fill().AsRow().Gap(20).Padding(20, 8);
-    ui->lbl_LeagueLevel = row.Number("Place").Width(70);
-    ui->texture_Avatar = row.Image("Avatar", "Profile_picture_1", 80);
-    const UiNode names = row.Column("Names").Align(Side::Left);
-    ui->lbl_MemberName = names.Label("Name").Width(400).AlignText(TextAlign::Left).OneLine();
-    ui->leaderIcon = names.Small("Dialogs/Clan_Member_Leader", "Leader");
-    row.Spacer();
-    const UiNode stars = row.Pill("Stars");
+    const UiNode row = ui.Size(kRowWidth, 110).FillWidth().OnClick(&UI_LeagueMember_Item::OnBtnItemClicked, false);
+    // The player's own row on a light green card, the others' on the plain one.
+    const UiNode normal = row.Image("NormalContainer", "Theme_Card").Fill().Anchor(Side::Center);
+    normal.Get<Image>()->stretch = true;
+    ui->normalContainer = normal;
+    const UiNode mine = row.Image("MyselfContainer", "Theme_Card").Fill().Anchor(Side::Center).Tint(kMyselfRow);
+    mine.Get<Image>()->stretch = true;
+    ui->myselfContainer = mine;
+    const UiNode content = row.Row("Content").Fill().Anchor(Side::Center).Gap(20).Padding(20, 8);
+    ui->lbl_LeagueLevel = content.Number("Place").Width(70);
+    ui->texture_Avatar = content.Image("Avatar", "Profile_picture_1", 80);
+    const UiNode names = content.Box("Names", kMemberNamesWidth, 94);
+    const UiNode your = names.Pill("YourContainer").Size(kYourWidth, 44).Pivot(Side::Left);
+    ui->lbl_Your = your.Number("lbl_Your").FontSize(30).OneLine();
+    ui->yourContainer = your;
+    ui->leaderIcon = names.Image("LeaderIcon", "Icon_Leader", kLeaderIconSize);
+    ui->lbl_MemberName = names.Label("lbl_MemberName").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
+    ui->lbl_OnlineState = names.Small("", "lbl_OnlineState").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
+    content.Spacer();
+    const UiNode stars = content.Pill("Stars");
     stars.Image("StarIcon", "Icon_Star", 44);
     ui->lbl_Star = stars.Number("Amount");
-    const UiNode power = row.Pill("Power");
+    const UiNode power = content.Pill("Power");
     power.Image("PowerIcon", "Icon_Power", 44);
     ui->lbl_MemberPower = power.Number("Amount");
-    ui->btn_Info = row.Button("Info", "Dialogs/Clan_Row_View", &UI_LeagueMember_Item::OnBtnItemClicked);
+    ui->btn_Info = content.Button("Info", "Dialogs/Clan_Row_View", &UI_LeagueMember_Item::OnBtnItemClicked);
+}
+
+void UI_LeagueMember_Item::OnEnable() {
+    if (lbl_Your)
+        lbl_Your->SetText(ScriptLocalization::Get("Your"));
 }
 
 void UI_LeagueMember_Item::SetMemberItemInfo(const Shared<LeagueMemberData>& data) {
     memberData = data;
     Object()->SetName(data->uid);
     const auto league = LeagueSystem::Instance();
+    const bool mine = league->IsMySelf_ByUid(data->uid);
+    const bool leader = league->IsLeagueLeader_ByUid(data->uid);
+    myselfContainer->SetActive(mine);
+    normalContainer->SetActive(!mine);
+    yourContainer->SetActive(mine);
+    leaderIcon->SetActive(leader);
+    const Places places = PlacesOf(mine, leader);
+    if (places.yourX)
+        yourContainer->SetLocalPosition({*places.yourX - kMemberNamesMiddle, kLineY});
+    // The leader's mark stands just before the name; the name and the last time online run to the box's end.
+    leaderIcon->SetLocalPosition({places.nameX - kLeaderIconSize / 2 - 5 - kMemberNamesMiddle, kLineY});
+    const float width = kMemberNamesRight - places.nameX - 10;
+    lbl_MemberName->Object()->SetLocalPosition({places.nameX - kMemberNamesMiddle, kLineY});
+    lbl_MemberName->SetWidth(width);
+    lbl_OnlineState->Object()->SetLocalPosition({places.nameX - kMemberNamesMiddle, -kLineY});
+    lbl_OnlineState->SetWidth(width);
+    lbl_MemberName->SetText(data->name);
+    lbl_MemberName->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
+    lbl_OnlineState->SetText(UIGlobal::GetDateTimeOffsetStringAgo(data->lastOnlineTime));
+    lbl_OnlineState->SetColor(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
     lbl_LeagueLevel->SetText(std::to_string(data->numIndex + 1));
     texture_Avatar->picture = Avatar(data->profile);
-    lbl_MemberName->SetText(data->name);
-    leaderIcon->SetActive(league->IsLeagueLeader_ByUid(data->uid));
     lbl_Star->SetText(std::to_string(data->star));
     lbl_MemberPower->SetText(std::to_string(data->power));
-    btn_Info->SetActive(!league->IsMySelf_ByUid(data->uid));
+    btn_Info->SetActive(!mine);
 }
 
 void UI_LeagueMember_Item::OnBtnItemClicked() {
@@ -327,9 +380,10 @@ void UI_League_TopTipWindow::HideTopWindow() {
 
 void UI_LeagueFlag_Item::Build(PanelBuilder<UI_LeagueFlag_Item>& ui) {
     const UiNode tile = ui.Size(120, 120).OnClick(&UI_LeagueFlag_Item::OnBtnFlagChooseClicked);
+    ui->btn_leagueFlagItem = tile;
     ui->chooseBg = tile.Image("ChooseBg", "Hud_RoundGold", 120);
     ui->flagIcon = tile.Image("FlagIcon", "AllianceFlag1", 96);
-    ui->chooseMark = tile.Image("Check", "Icon_Check", 44).Anchor(Side::BottomRight, -4, 4);
+    ui->sprite_CheckIcon = tile.Image("Check", "Icon_Check", 44).Anchor(Side::BottomRight, -4, 4);
 }
 
 void UI_LeagueFlag_Item::SetItemInfo(bool isCurrentChose, const std::string& flag,
@@ -337,15 +391,15 @@ void UI_LeagueFlag_Item::SetItemInfo(bool isCurrentChose, const std::string& fla
     m_flag = flag;
     // Named by the emblem's number, as "Flag7".
     Object()->SetName(Text::Replace(flag, LeagueData::LeagueFlag_Prefix, "Flag"));
-    m_chooseCB = std::move(chooseCB);
+    chooseOneItemCB = std::move(chooseCB);
     flagIcon->picture = flag;
     chooseBg->SetActive(isCurrentChose);
-    chooseMark->SetActive(isCurrentChose);
+    sprite_CheckIcon->SetActive(isCurrentChose);
 }
 
 void UI_LeagueFlag_Item::OnBtnFlagChooseClicked() {
-    if (m_chooseCB)
-        m_chooseCB(m_flag);
+    if (chooseOneItemCB)
+        chooseOneItemCB(m_flag);
 }
 
 // --- Info ---

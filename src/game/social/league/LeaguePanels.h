@@ -19,34 +19,51 @@ public:
     static constexpr const char* kTemplate = "Kivo/UI_LeagueSearch_Item";
     static void Build(PanelBuilder<UI_LeagueSearch_Item>& ui);
     void SetItemInfo(const Shared<LeagueData>& data);
-    void OnBtnItemClicked();
+    void ClickItemBtn();
 
     Shared<LeagueData> leagueData;
 
 private:
+    Ref<Button> searchItemBtn;
     Ref<Image> leagueIcon;
     Ref<Label> lbl_leagueName;
     Ref<Label> lbl_memberCount;
     Ref<Label> lbl_powerCount;
 };
 
-// A member of the player's club, with its place, power and stars; a tap on its button opens the member panel.
+// A member of the player's club, with its place, picture, name, last time online, stars and power; a tap on the row or
+// its button opens the member panel. The player's own row has its own background, colours and the "You" mark; a
+// leader's mark stands before the leader's name.
 class UI_LeagueMember_Item : public UIBase {
 public:
     static constexpr const char* kTemplate = "Kivo/UI_LeagueMember_Item";
     static void Build(PanelBuilder<UI_LeagueMember_Item>& ui);
     void SetMemberItemInfo(const Shared<LeagueMemberData>& data);
     void OnBtnItemClicked();
+    void OnEnable() override;
+
+    // Where the own mark and the name stand in the row's coordinates; the name's line is kLineY above the middle.
+    struct Places {
+        std::optional<float> yourX;
+        float nameX;
+    };
+    static Places PlacesOf(bool mine, bool leader);
+    static constexpr float kLineY = 21;
 
     Shared<LeagueMemberData> memberData;
+    Ref<SceneObject> myselfContainer;
+    Ref<SceneObject> normalContainer;
+    Ref<Label> lbl_MemberName;
+    Ref<SceneObject> yourContainer;
+    Ref<Label> lbl_Your;
+    Ref<Label> lbl_OnlineState;
+    Ref<Label> lbl_MemberPower;
+    Ref<Image> texture_Avatar;
+    Ref<Label> lbl_LeagueLevel;
+    Ref<SceneObject> leaderIcon;
 
 private:
-    Ref<Label> lbl_LeagueLevel;
-    Ref<Image> texture_Avatar;
-    Ref<Label> lbl_MemberName;
-    Ref<SceneObject> leaderIcon;
     Ref<Label> lbl_Star;
-    Ref<Label> lbl_MemberPower;
     Ref<SceneObject> btn_Info;
 };
 
@@ -196,13 +213,14 @@ public:
     void SetItemInfo(bool isCurrentChose, const std::string& flag, Action<const std::string&> chooseCB);
     void OnBtnFlagChooseClicked();
 
+    Ref<Button> btn_leagueFlagItem;
+    Ref<SceneObject> sprite_CheckIcon;
     Ref<Image> flagIcon;
     Ref<SceneObject> chooseBg;
-    Ref<SceneObject> chooseMark;
+    Action<const std::string&> chooseOneItemCB;
 
 private:
     std::string m_flag;
-    Action<const std::string&> m_chooseCB;
 };
 
 // Shows a club that the player may join: its description, type, language, limit and members.
