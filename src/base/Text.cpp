@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <utf8cpp/utf8.h>
 
 namespace Text {
@@ -323,6 +326,47 @@ bool IsPunctuation(char32_t character) {
 
 bool IsSymbol(char32_t character) {
     return HasCategory(character, U_GC_S_MASK);
+}
+
+bool IsHanOrKana(char32_t character) {
+    return (character >= 0x3040 && character <= 0x30FF) || (character >= 0x3400 && character <= 0x9FFF) ||
+           (character >= 0xF900 && character <= 0xFAFF) || (character >= 0x31F0 && character <= 0x31FF) ||
+           (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases) {
+    const bool japanese = std::ranges::any_of(letters, [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+    // Making an iterator loads its rules, so each kind is made once. Strict keeps the long-vowel mark and small kana
+    // with the letter before them.
+    static const auto make = [](const char* locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createLineInstance(locale, status));
+        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+    };
+    static const std::unique_ptr<icu::BreakIterator> byPhrase = make("ja@lw=phrase"), byLetter = make("ja@lb=strict");
+    icu::BreakIterator* iterator = japanese && phrases && byPhrase ? byPhrase.get() : byLetter.get();
+
+    std::vector<bool> starts(letters.size(), false);
+    if (!iterator || letters.empty())
+        return starts;
+    icu::UnicodeString units;
+    // The letter that each UTF-16 unit belongs to.
+    std::vector<size_t> letterAt;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        units.append(static_cast<UChar32>(letters[i]));
+        letterAt.resize(units.length(), i);
+    }
+    iterator->setText(units);
+    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE && at < units.length(); at = iterator->next())
+        starts[letterAt[at]] = true;
+    // The phrase rules end a phrase with the polite prefix ご that begins the next word (とご|ほうび).
+    for (size_t i = 2; japanese && phrases && i < letters.size(); ++i) {
+        if (starts[i] && letters[i - 1] == U'ご' && !starts[i - 1] && IsHanOrKana(letters[i])) {
+            starts[i] = false;
+            starts[i - 1] = true;
+        }
+    }
+    return starts;
 }
 
 std::string ToHex(std::string_view bytes) {

@@ -85,6 +85,14 @@ bool IsWhiteSpace(char32_t character);
 bool IsPunctuation(char32_t character);
 bool IsSymbol(char32_t character);
 
+// Chinese and Japanese, which are written without blanks.
+bool IsHanOrKana(char32_t character);
+// Where a line of Chinese or Japanese may begin: entry i is true when a line may start at letter i. Japanese (a text
+// with kana) keeps its phrases together, such as a noun and its particle; Chinese may break between any two letters.
+// Neither breaks before closing punctuation, a small kana or a long-vowel mark, nor after opening punctuation.
+// `phrases` false gives the letter-by-letter places for Japanese too, for a phrase longer than its line.
+std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases = true);
+
 // Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
 // Percent-encodes everything but the unreserved characters of RFC 3986.

@@ -19,11 +19,8 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShrink = 0.2f;
 // A word is cut only when shrinking this far does not make it fit.
 constexpr float kShrinkBeforeCutting = 0.6f;
-
-// Chinese and Japanese are written without blanks, and may break before any letter but closing punctuation.
-bool BreaksBefore(char32_t code) {
-    return code >= 0x3040 && code <= 0x9FFF;
-}
+// A Chinese or Japanese phrase is broken between two letters only when shrinking this far does not make it fit.
+constexpr float kShrinkToKeepPhrases = 0.8f;
 
 // The tags that are open at some point of a text.
 struct Markup {
@@ -64,14 +61,29 @@ void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 l
 
     // Room for the rounding of a size that was measured from this very text.
     constexpr float kSlack = 1.001f;
-    for (m_shrink = 1;; m_shrink *= kShrinkStep) {
+    const auto arrangeAt = [&](float shrink) {
+        m_shrink = shrink;
         const float em = style.size * m_shrink;
         const bool wordsWhole = BreakLines(style.wrap && limit.x > 0 ? limit.x * kSlack / em : INFINITY);
         m_size = Vec2(std::ranges::max(m_lineWidths), kLineHeight * m_lineWidths.size()) * em;
         const bool fits =
             (limit.x <= 0 || m_size.x <= limit.x * kSlack) && (limit.y <= 0 || m_size.y <= limit.y * kSlack);
         m_whole = fits && wordsWhole;
-        if ((fits && (wordsWhole || m_shrink < kShrinkBeforeCutting)) || m_shrink < kSmallestShrink)
+        return fits;
+    };
+    // The largest size at which the text fits only by breaking a Chinese or Japanese phrase between two letters.
+    float splittingPhrases = 0;
+    for (float shrink = 1;; shrink *= kShrinkStep) {
+        const bool fits = arrangeAt(shrink);
+        if (fits && m_whole && !m_phrasesWhole) {
+            // A little smaller keeps a short label's word on one line; otherwise the phrase breaks at full size.
+            splittingPhrases = splittingPhrases > 0 ? splittingPhrases : shrink;
+            if (shrink * kShrinkStep >= kShrinkToKeepPhrases)
+                continue;
+            arrangeAt(splittingPhrases);
+            return;
+        }
+        if ((fits && (m_whole || m_shrink < kShrinkBeforeCutting)) || m_shrink < kSmallestShrink)
             return;
     }
 }
@@ -94,23 +106,55 @@ void TextLayout::ReadLetters(const std::string& text) {
                                  markup.colors.empty() ? Color() : markup.colors.back(), !markup.colors.empty(),
                                  markup.underline, markup.strike});
     }
+    FindEastAsianBreaks();
+}
+
+void TextLayout::FindEastAsianBreaks() {
+    if (std::ranges::none_of(m_letters, [](const Letter& letter) { return Text::IsHanOrKana(letter.code); }))
+        return;
+    std::u32string codes;
+    for (const Letter& letter : m_letters)
+        codes += letter.code;
+    const std::vector<bool> phrases = Text::EastAsianLineStarts(codes),
+                            letters = Text::EastAsianLineStarts(codes, false);
+    for (size_t i = 0; i < m_letters.size(); ++i) {
+        m_letters[i].startsPhrase = phrases[i];
+        m_letters[i].mayStartLine = phrases[i] || letters[i];
+    }
+}
+
+std::vector<std::u32string> TextLayout::Lines() const {
+    std::vector<std::u32string> lines(m_lineWidths.size());
+    for (const Letter& letter : m_letters)
+        if (letter.code != '\n' && letter.line < static_cast<int>(lines.size()))
+            lines[letter.line] += letter.code;
+    for (std::u32string& line : lines)
+        while (line.ends_with(U' '))
+            line.pop_back();
+    return lines;
 }
 
 bool TextLayout::BreakLines(float widthInEms) {
     m_lineWidths.clear();
+    m_phrasesWhole = true;
     bool wordsWhole = true;
     for (size_t start = 0; start <= m_letters.size();) {
-        // The last place where the line could have ended, and its width there.
-        size_t breakAt = start;
-        float widthAtBreak = 0;
+        // The last place where the line could have ended, and its width there; in Chinese and Japanese also the last
+        // place between two letters, for a phrase longer than the line.
+        size_t breakAt = start, letterBreakAt = start;
+        float widthAtBreak = 0, widthAtLetterBreak = 0;
         float pen = 0;
         float inked = 0;
         size_t end = start;
         for (; end < m_letters.size() && m_letters[end].code != '\n'; ++end) {
             Letter& letter = m_letters[end];
-            if (end > start && letter.code != ' ' && (m_letters[end - 1].code == ' ' || BreaksBefore(letter.code))) {
+            if (end > start && letter.code != ' ' && (m_letters[end - 1].code == ' ' || letter.startsPhrase)) {
                 breakAt = end;
                 widthAtBreak = inked;
+            }
+            if (end > start && letter.mayStartLine) {
+                letterBreakAt = end;
+                widthAtLetterBreak = inked;
             }
             if (end > start && letter.code != ' ' && pen + letter.glyph->advance > widthInEms)
                 break;
@@ -120,6 +164,11 @@ bool TextLayout::BreakLines(float widthInEms) {
             inked = letter.code == ' ' ? inked : pen;
         }
         const bool overflows = end < m_letters.size() && m_letters[end].code != '\n';
+        if (overflows && breakAt == start && letterBreakAt > start) {
+            breakAt = letterBreakAt;
+            widthAtBreak = widthAtLetterBreak;
+            m_phrasesWhole = false;
+        }
         const bool betweenWords = overflows && breakAt > start;
         wordsWhole &= !overflows || betweenWords;
         m_lineWidths.push_back(betweenWords ? widthAtBreak : inked);

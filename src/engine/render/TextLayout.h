@@ -35,6 +35,8 @@ public:
     float Shrink() const { return m_shrink; }
     // False when the text fitted only by cutting a word, or not even shrunk as far as it goes.
     bool Whole() const { return m_whole; }
+    // The letters of each line as they are broken, markup and the blanks at its end left out.
+    std::vector<std::u32string> Lines() const;
     // Centred vertically in the box. Text in a colour tag takes only the alpha of `color`.
     void Draw(Canvas& canvas, const Rect& box, Color color) const;
 
@@ -46,13 +48,18 @@ private:
         bool colored = false;
         bool underline = false;
         bool strike = false;
+        // For Chinese and Japanese, whose lines may break between letters: whether a line may start here without
+        // splitting a phrase, and whether it may start here at all.
+        bool startsPhrase = false;
+        bool mayStartLine = false;
         // In ems from the start of its line.
         float x = 0;
         int line = 0;
     };
 
     void ReadLetters(const std::string& text);
-    // False when a word had to be cut.
+    void FindEastAsianBreaks();
+    // False when a word had to be cut. Sets m_phrasesWhole.
     bool BreakLines(float widthInEms);
 
     std::string m_text;
@@ -63,4 +70,6 @@ private:
     Vec2 m_size;
     float m_shrink = 1;
     bool m_whole = true;
+    // False when a Chinese or Japanese phrase had to break between two letters.
+    bool m_phrasesWhole = true;
 };

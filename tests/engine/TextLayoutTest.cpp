@@ -1,0 +1,41 @@
+#include "engine/render/TextLayout.h"
+#include "base/Text.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// The lines of a text laid out in a box so many ems wide.
+std::vector<std::string> LinesOf(const std::string& text, float ems) {
+    TextLayout layout;
+    const TextStyle style{.size = 10};
+    layout.Arrange(text, style, {ems * style.size, 0});
+    std::vector<std::string> lines;
+    for (const std::u32string& line : layout.Lines())
+        lines.push_back(Text::FromCodePoints(line));
+    return lines;
+}
+
+} // namespace
+
+// Japanese keeps a word with its particle, Chinese breaks between letters, and neither starts a line with a
+// long-vowel mark, a small kana or closing punctuation.
+TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
+    EXPECT_THAT(LinesOf("持っていないカードだけ", 7), testing::ElementsAre("持っていない", "カードだけ"));
+    EXPECT_THAT(LinesOf("期限が切れる前に、ジョーカーを好きなカードに変えよう！", 9),
+                testing::ElementsAre("期限が切れる前に、", "ジョーカーを好きな", "カードに変えよう！"));
+    EXPECT_THAT(LinesOf("グループをそろえるとごほうびがもらえます。", 11.5f),
+                testing::ElementsAre("グループをそろえると", "ごほうびがもらえます。"));
+    EXPECT_THAT(LinesOf("限时活动就要结束了，快来领取奖励吧！", 9.5f),
+                testing::ElementsAre("限时活动就要结束", "了，快来领取奖励", "吧！"));
+    // A word a little longer than its line shrinks a little; a much longer one breaks between letters at full size,
+    // and the text is whole.
+    EXPECT_THAT(LinesOf("ゴールドパス", 5.5f), testing::ElementsAre("ゴールドパス"));
+    TextLayout layout;
+    layout.Arrange("ジョーカーカードコレクション", TextStyle{.size = 10}, {50, 0});
+    EXPECT_TRUE(layout.Whole());
+    EXPECT_EQ(layout.Shrink(), 1);
+    for (const std::u32string& line : layout.Lines())
+        EXPECT_FALSE(line.starts_with(U'ー') || line.starts_with(U'ョ')) << Text::FromCodePoints(line);
+    EXPECT_THAT(LinesOf("Two words", 4), testing::ElementsAre("Two", "words"));
+}
