@@ -6,6 +6,7 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ bool RemoteConfig::TryGet_IsDisplayRetentionOffer() {
 
 std::string RemoteConfig::TryGetRetentionDesc() {
     const std::string text = RemoteConfigSystem::GetRemoteConfig("retention_desc");
-    return text.empty() ? "^_^， Come back tomorrow and claim more rewards~" : text;
+    // The built-in tip is written in each language, as the panel's other texts are.
+    return text.empty() ? ScriptLocalization::Get("UI/ComeBack/Tip") : text;
 }
 
 std::string RemoteConfig::TryGet_EventPass() {

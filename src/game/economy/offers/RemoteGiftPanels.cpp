@@ -70,8 +70,9 @@ void RemoteGiftPanelBase::ShowDiscounts(const std::string& discount, const std::
     const auto parts = Text::Split(discount, ',', Text::RemoveEmpty);
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i]->Object()->Parent()->SetActive(i < parts.size());
+        // A part may name a term, such as the free column's "UI/Btn/Free"; a figure such as "50%" shows as it is.
         if (i < parts.size())
-            labels[i]->SetText(parts[i]);
+            labels[i]->SetText(ScriptLocalization::Get(parts[i]));
     }
 }
 
