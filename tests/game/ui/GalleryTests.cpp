@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "game/events/live/LiveEventRewardWidgets.h"
+#include "game/sdk/policy/Translator.h"
 #include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
 
 // The game's own panels, and the two walks through them.
@@ -7,8 +8,11 @@
 void Gallery::MakeAnEstablishedCamp() {
     ConsoleCommands::TEST_ALWAYS_PROGRESSION_DUPE = true;
     // TUMLINS_LANGUAGE draws the panels in another language.
-    if (const char* language = std::getenv("TUMLINS_LANGUAGE"); language && *language)
+    if (const char* language = std::getenv("TUMLINS_LANGUAGE"); language && *language) {
         LanguageManager::SetCurrentLangaugeCode(language);
+        // The SDK's own panels speak the device's language: this device speaks the one the panels are drawn in.
+        Application::SetSystemLocale(Text::Replace(language, '-', '_'));
+    }
     Play(R"(skip-tutorial
             unfog
             heal
@@ -212,14 +216,14 @@ void Gallery::ShowLooseParts() {
     const UiNode tabs = row.Column();
     for (int i = 0; i < 3; ++i) {
         const auto tab = AddPart<UI_SubTab>(tabs, "Tab");
-        tab->SetInfo(i, Concat("Chapter ", i + 1), i == 2, nullptr);
+        tab->SetInfo(i, Format(Term("Script/Login_Bonus_Day"), i + 1), i == 2, nullptr);
         tab->SetState(i == 0);
         tab->SetPip(i != 0);
     }
     AddPart<UI_DeluxeChest_Item>(tabs, "Item")->SetInfo("Key_2", "x2");
     const UiNode banners = row.Column().Gap(60);
     AddPart<UI_BannerTip>(banners, "Going")->SetInfo_ByProgress("3/10");
-    AddPart<UI_BannerTip>(banners, "Done")->SetInfo_ByFinished("Collect", nothing);
+    AddPart<UI_BannerTip>(banners, "Done")->SetInfo_ByFinished(Term("Script/Chest_Room_Collect"), nothing);
     banners.Image("Gleam", "Icon_Gem", 120).Add<EffectFlowLightForTex>()->mUvSpeed = 0.01f;
     AddPart<Component_Kivo_SocialDragonProgress>(sheet.Find("Container"), "SocialDragon")->UpdateUI();
     // The live events' reward discs: won and lit, then slots at rest, settled on the doubled half, and spinning.
@@ -257,6 +261,8 @@ void Gallery::ShowPromotionCarousel() {
 
 // The data-policy dialogs, one after another on their controller's root, and its loading indicator.
 void Gallery::ShowDataPolicyDialogs() {
+    using namespace QuorvexGames::Module::Services::DataPolicy;
+    Localization::Translator::SwitchTranslationViaSystemLanguage(DeviceSystemLanguage());
     DataPolicyProbe& probe = DataPolicyProbe::Instance();
     for (const char* dialog : {"Notice", "Consent", "PrivacySettings", "ShowMyData", "Confirmation", "Success",
                                "DeleteMyData", "DeleteMyDataConfirmation", "DeletedData", "Error"}) {
