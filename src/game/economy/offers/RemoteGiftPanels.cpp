@@ -72,7 +72,7 @@ void RemoteGiftPanelBase::ShowDiscounts(const std::string& discount, const std::
         labels[i]->Object()->Parent()->SetActive(i < parts.size());
         // A part may name a term, such as the free column's "UI/Btn/Free"; a figure such as "50%" shows as it is.
         if (i < parts.size())
-            labels[i]->SetText(ScriptLocalization::Get(parts[i]));
+            labels[i]->SetText(ScriptLocalization::Has(parts[i]) ? ScriptLocalization::Get(parts[i]) : parts[i]);
     }
 }
 
