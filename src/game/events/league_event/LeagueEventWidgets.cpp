@@ -874,9 +874,9 @@ void UIPanel_LeagueActivityLevelPanel::Build(PanelBuilder<UIPanel_LeagueActivity
 void UIPanel_LeagueActivityLevelPanel::RefreshInfo() {
     timer = 1;
     endTime = DateTimeOffset::UtcNow().AddHours(1);
-    targetCountLabel->SetText("Voriv5");
-    labelLeft->SetText("X3");
-    labelRight->SetText("X5");
+    targetCountLabel->SetText(Text::Replace(ScriptLocalization::Get("Script/VorivN"), "{N}", "5"));
+    labelLeft->SetText("x3");
+    labelRight->SetText("x5");
     costLabel->SetText("30");
     drawnObjectIconLeft->Show("AncientTree_1");
     drawnObjectIconRight->Show("AncientTree_2");

@@ -199,7 +199,8 @@ void UI_CompetitionPanel_Match::Build(PanelBuilder<UI_CompetitionPanel_Match>& u
 void UI_CompetitionPanel_Match::SetMatchPlayerInfo(bool competition, const Competition_ActivityDate& dates,
                                                    const Competition_MatchPlayer& me, bool startFight, Action<> refresh,
                                                    bool showOpponent, const Competition_MatchPlayer& opponent) {
-    titleStr = ScriptLocalization::Get("Script/Event_Scavenge_Left");
+    // A blank between the words and the time, as the ranking view has.
+    titleStr = ScriptLocalization::Get("Script/Event_Scavenge_Left") + " ";
     refreshAction = std::move(refresh);
     isActivityCompetition = competition;
     activityDateTime = dates;
@@ -514,7 +515,7 @@ void UI_CompetitionPanel_Competition::SetCompetitionInfo(int cost, const Competi
     lbl_TopTip->SetText(ScriptLocalization::Get(ActivitySystem_Competition::Instance()->OpenActivityNow()
                                                     ? "Script/Event_Scavenge_Description"
                                                     : "Script/Event_LevelPK_Description"));
-    titleStr = ScriptLocalization::Get("Script/Event_Scavenge_Remaining");
+    titleStr = ScriptLocalization::Get("Script/Event_Scavenge_Remaining") + " ";
     matchRewardContainer = strip;
     giftRewardsList = rewards;
     skipCost = cost;
