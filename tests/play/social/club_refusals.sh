@@ -1,6 +1,6 @@
 # What the clubs refuse: at power 75 the league tree shows the warm-up and the HUD has no league button; a club that
 # the player cannot pay for is not founded, nor one whose name is taken (in other letters' case), and neither charges;
-# a gift whose claim the server settled while its answer was lost is told as collected when claimed again.
+# a gift whose claim the server settled while its answer was lost is paid when claimed again, once.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -60,9 +60,9 @@ SCRIPT
 [[ $taken == *TopTip/TipClose* ]]
 [[ $(clubs 'Mossy Lanterns') == 1 ]]
 
-# A member's gift, claimed while the answer is lost: the gift still offers its claim, and the next claim is told that
-# it was collected, with the gift grey.
-gift=$(play <<SCRIPT
+# A member's gift, claimed while the answer is lost: the server settled the claim, and the gift stays offered, also
+# after a restart; claimed again, it is paid once, through the reward panel.
+lost=$(play <<SCRIPT
 wait 5
 press League
 settle
@@ -82,12 +82,25 @@ press Claim
 wait 3
 settle
 expect-error "[League][ClaimReward]result is not ok!"
-show /pressable
-press Claim
-wait 2
-shot ${SHOTS:-$work}/club_gift_collected.png
+expect /balances/emblems 695
 show /pressable
 SCRIPT
 )
-[[ $(sed -n 1p <<<"$gift") == *btn_Claim* ]]
-[[ $(sed -n 2p <<<"$gift") == *TopTip/TipClose* && $(sed -n 2p <<<"$gift") != *btn_Claim* ]]
+[[ $lost == *btn_Claim* ]]
+[[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM chat WHERE json_extract(body, '$.type') = 'reward' AND json_extract(body, '$.claimed') LIKE '%\"%'") == 1 ]]
+paid=$(play <<SCRIPT
+wait 5
+press League
+settle
+press Claim
+wait 2
+settle
+touch 640 600
+wait 2
+settle
+shot ${SHOTS:-$work}/club_gift_paid_late.png
+show /pressable
+expect /balances/emblems 745
+SCRIPT
+)
+[[ $paid != *btn_Claim* ]]

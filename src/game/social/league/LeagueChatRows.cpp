@@ -172,7 +172,9 @@ void UI_LeagueChat_Reward::Build(PanelBuilder<UI_LeagueChat_Reward>& ui) {
 }
 
 bool UI_LeagueChat_Reward::IsClaimable(const LeagueChatMessage_GiftReward& gift) {
-    return !gift.HasGiftRewardClaimed() && gift.IsGiftRewardClaimedCountNotMax();
+    // A claim that was never answered is offered again, for the server to tell whether it was settled.
+    return (!gift.HasGiftRewardClaimed() && gift.IsGiftRewardClaimedCountNotMax()) ||
+           LeagueSystem::Instance()->HasUnansweredClaim(gift.messageID);
 }
 
 void UI_LeagueChat_Reward::OnEnable() {

@@ -142,6 +142,9 @@ public:
                                        Action<Shared<LeagueChatMessage_GiftReward>> success,
                                        Action<std::string, Shared<LeagueChatMessage_GiftReward>> fail);
     void ParseCloudFunc_ClaimReward(const Json& reply);
+    // A gift claim whose answer never came may have been settled by the server: the gift stays offered, and a later
+    // answer that it was already claimed pays it then, once. Kept across restarts.
+    bool HasUnansweredClaim(const std::string& messageID) const;
     static int GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text);
 
     // --- Weekly chest ---
@@ -327,6 +330,7 @@ private:
     Action<Shared<LeagueData>> cloudFuncSuccessCB_GetMyLeague;
     Action<Shared<LeagueChatMessage_GiftReward>> cloudFuncSuccessCB_ClaimChatReward;
     Action<std::string, Shared<LeagueChatMessage_GiftReward>> cloudFuncFailCB_ClaimChatReward;
+    std::string claimInFlight;
     Pending weeklyChestInit;
     Pending weeklyChestUpdate;
     Pending weeklyChestRefresh;

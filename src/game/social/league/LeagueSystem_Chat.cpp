@@ -10,6 +10,29 @@
 namespace {
 
 constexpr const char* kSeenChatKey = "LeagueChatMessage";
+// Gift messages whose claim went out and was never answered.
+constexpr const char* kUnansweredClaimsKey = "league_unanswered_claims";
+
+std::vector<std::string> UnansweredClaims() {
+    std::vector<std::string> ids;
+    const std::optional<Json> stored = Json::TryParse(MMUtils::GetString(kUnansweredClaimsKey));
+    if (stored && stored->IsArray())
+        for (const Json& id : stored->Items())
+            if (id.IsString())
+                ids.push_back(id.AsString());
+    return ids;
+}
+
+void MarkUnansweredClaim(const std::string& messageID, bool unanswered) {
+    std::vector<std::string> ids = UnansweredClaims();
+    std::erase(ids, messageID);
+    if (unanswered)
+        ids.push_back(messageID);
+    Json list = Json::Array();
+    for (const std::string& id : ids)
+        list.Push(id);
+    MMUtils::SetString(kUnansweredClaimsKey, list.Dump());
+}
 const TimeSpan kChatSpacing = TimeSpan::FromSeconds(0.5);
 constexpr int kGiftClaims = 10;
 
@@ -119,6 +142,7 @@ void LeagueSystem::CloudFunction_ClaimChatReward(const std::string& messageID,
                                                  Action<std::string, Shared<LeagueChatMessage_GiftReward>> fail) {
     cloudFuncSuccessCB_ClaimChatReward = std::move(success);
     cloudFuncFailCB_ClaimChatReward = std::move(fail);
+    claimInFlight = messageID;
     Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", LeagueID}, {"message_id", messageID}}), true);
 }
 
@@ -127,8 +151,12 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         if (reply.IsNull())
             return;
         const std::string result = reply.Has("result") ? reply["result"].AsString() : "ok";
-        const bool refused = result == "claimed" || result == "limit" || result == "limit_monthly";
+        bool refused = result == "claimed" || result == "limit" || result == "limit_monthly";
+        const std::string sent = std::exchange(claimInFlight, {});
         if (!refused && result != "ok") {
+            // No answer: the server may have settled the claim all the same.
+            if (result == "error" && !sent.empty())
+                MarkUnansweredClaim(sent, true);
             DebugSetting::LogError("[League][ClaimReward]result is not ok!" + result);
             return;
         }
@@ -144,12 +172,22 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         const auto gift = message.As<LeagueChatMessage_GiftReward>();
         if (!gift)
             return;
+        // A claim settled while its answer was lost is paid now, and only once.
+        if (HasUnansweredClaim(gift->messageID)) {
+            MarkUnansweredClaim(gift->messageID, false);
+            if (result == "claimed")
+                refused = false;
+        }
         if (refused && cloudFuncFailCB_ClaimChatReward)
             cloudFuncFailCB_ClaimChatReward(result, gift);
         else if (!refused && cloudFuncSuccessCB_ClaimChatReward)
             cloudFuncSuccessCB_ClaimChatReward(gift);
     } catch (const std::exception&) {
     }
+}
+
+bool LeagueSystem::HasUnansweredClaim(const std::string& messageID) const {
+    return Lists::Contains(UnansweredClaims(), messageID);
 }
 
 int LeagueSystem::GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text) {
