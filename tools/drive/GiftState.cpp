@@ -1,5 +1,7 @@
 #include "GameState.h"
 
+#include "game/economy/gifts/CumulativeByDayManager.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
@@ -63,8 +65,12 @@ Json DescribeGifts() {
                                   {"left", pass->DaysLeftToCollect},
                                   {"missed", pass->DaysMissed()},
                                   {"collected_today", pass->CollectedToday()}});
+    const auto payments = CumulativePaymentManager::Instance();
+    const auto payDays = CumulativeByDayManager::Instance();
+    const Json spending = Json::Object({{"points", payments->curPayNum()}, {"pay_days", payDays->curPayDay()}});
     return Json::Object({{"lucky_draw", lucky},
                          {"month_card", monthCard},
+                         {"payments", spending},
                          {"cycle", cycle},
                          {"freshman", Json::Object({{"new", isNew},
                                                     {"days", freshman->_signInDays},

@@ -2,6 +2,7 @@
 
 #include "game/app/SavedState.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/documents/AccountDocuments.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/Player_Backup.h"
 #include "game/backend/documents/Player_BaseInfo.h"
@@ -217,6 +218,7 @@ Routine Game::Reload() {
     co_await NextFrame();
 
     Increament_Data::Instance()->Sync();
+    Player_MonthlyCard_V2::Instance()->Sync();
     Player_OtherActivityData::Instance()->RestoreTutorials();
     FirebaseSystem::Instance()->SetDownloadCloudDataFinish(true);
     FirebaseSystem::Instance()->SaveFirebaseID(true);

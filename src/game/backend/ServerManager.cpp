@@ -45,7 +45,8 @@ std::vector<Ref<ServerMessage>> RestoredDocuments() {
                                                  Level_StatsList::Instance(),
                                                  User_Property::Instance(),
                                                  Player_OtherActivityData::Instance(),
-                                                 Increament_Data::Instance()};
+                                                 Increament_Data::Instance(),
+                                                 Player_MonthlyCard_V2::Instance()};
     // The event levels' documents go out only from their levels; the tower's maps are read after the tower's own.
     documents.push_back(Level_League::Instance());
     documents.push_back(TumlinsTower_Level::Instance());
@@ -219,7 +220,7 @@ bool ServerManager::RestoreFrom(const Json& documents, Action<> beforeReplacing)
     FirestoreKV_Base::DropPending();
     const bool parsed = Log::Guard("reading cloud documents", [&] {
         for (const Ref<ServerMessage> document : RestoredDocuments())
-            document->ParseCloudData(DataExtensions::GetString(documents, document->GetMessageName(), "{}"));
+            document->ParseCloudData(document->FindIn(documents));
     });
     if (parsed && UpdateFirestoreSyncData_EndToReLoadGame(std::move(beforeReplacing)))
         return true;

@@ -1,6 +1,10 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/ModalDefinition_DailyPassConfirm_v2.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/persistence/records/player/DailyRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -67,4 +71,39 @@ TEST_F(DailyPasses, ASecondCardAddsItsDays) {
     DailyPass::NewDailyPassPurchased(Card());
     EXPECT_EQ(DailyPass::Instance()->DaysLeftToCollect, 40);
     EXPECT_EQ(DailyPass::Instance()->TotalDaysStartedWith, 60);
+}
+
+// A later pass bought from its confirmation closes that confirmation. The no-ads pass is bought without one of its
+// own, so it leaves an open confirmation alone, as the other passes leave the confirmation that is not theirs.
+TEST_F(GameTest, EachLaterPassClosesOnlyItsOwnConfirmation) {
+    Play("skip-tutorial");
+    constexpr const char* kV2 = ModalDefinition_DailyPassConfirm_v2::PanelKey;
+    constexpr const char* kSpecial = ModalDefinition_DailyPassConfirm_Special::PanelKey;
+    struct Case {
+        const char* product;
+        const char* confirmation;
+        bool closed;
+    };
+    for (const Case& c :
+         {Case{"dailypass4", kV2, true}, Case{"dailypass4", kSpecial, false}, Case{"dailypass5", kSpecial, true},
+          Case{"dailypass5", kV2, false}, Case{"dailypass6", kV2, false}, Case{"dailypass6", kSpecial, false},
+          Case{"dailypass7", kV2, true}, Case{"dailypass7", kSpecial, false}}) {
+        SCOPED_TRACE(Concat(c.product, " over ", c.confirmation));
+        const auto product = PremiumCurrencyPackDefinition::Find(c.product);
+        ASSERT_TRUE(product);
+        if (c.confirmation == kV2)
+            UIManager::Show(MakeShared<ModalDefinition_DailyPassConfirm_v2>(product, "", "", "", UIBtnType::Blue, "",
+                                                                            nullptr, nullptr));
+        else
+            UIManager::Show(MakeShared<ModalDefinition_DailyPassConfirm_Special>(product, "", "", "", UIBtnType::Blue,
+                                                                                 "", nullptr, nullptr));
+        Play("wait 1");
+        Ref<Oxa::UI::UIBase> open;
+        ASSERT_TRUE(UIManager::Instance()->TryGetUI(c.confirmation, open));
+        EXPECT_TRUE(Billing::Instance()->postProcessPurchase(product));
+        Play("wait 2");
+        EXPECT_EQ(UIManager::Instance()->TryGetUI(c.confirmation, open), !c.closed);
+        UIManager::Instance()->HideAllUI();
+        Play("wait 2");
+    }
 }

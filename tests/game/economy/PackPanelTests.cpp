@@ -1,4 +1,5 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -130,4 +131,29 @@ TEST_F(PackPanelSheet, TheSheetIsAsWideAsTheRewardsItShows) {
         UIManager::Instance()->CloseAllUI(false, false);
         Play("wait 0.5");
     }
+}
+
+// An event shop pack drops the event's share on the board and grants the rest once: each share entry takes only its
+// first match out of the pack, and what it walks past is neither dropped nor granted twice.
+TEST_F(GameTest, AnEventShopPackDropsTheEventsShareAndGrantsTheRestOnce) {
+    Play("skip-tutorial\nclear");
+    const auto count = [&](const std::string& name) {
+        const Json counts = DescribeGame(session)["counts"];
+        return counts.Has(name) ? counts[name].AsInt() : 0;
+    };
+    const auto pack = MakeShared<PremiumCurrencyPackDefinition>("GeneralPack_shopPack_1", "0", 0.f);
+    pack->RewardPackList = {{"PlainGrass", 1}, {"Wood_3", 1}, {"Dreamflower_1", 2}, {"Wood_3", 1}};
+    const auto packs = GeneralPackManager::Instance();
+    packs->Clear();
+    packs->AddOtherRewardsToEvent("Wood_3", 1);
+    EXPECT_TRUE(packs->OnPaySuccessAction(pack));
+    packs->Clear();
+    // The rest comes home in an orb, and no rewards panel shows it.
+    Play("wait 3\nsettle");
+    EXPECT_EQ(count("Wood_3"), 1);
+    EXPECT_THAT(DescribeGame(session)["panels"].ToString(), testing::Not(testing::HasSubstr("RewardsPanel")));
+    Play("expect /counts/Loot_Orb_1_Root 1\ntap-object Loot_Orb_1_Root\nwait 3\nsettle");
+    EXPECT_EQ(count("PlainGrass"), 1);
+    EXPECT_EQ(count("Dreamflower_1"), 2);
+    EXPECT_EQ(count("Wood_3"), 2);
 }

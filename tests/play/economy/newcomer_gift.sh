@@ -33,11 +33,15 @@ press NewComerGift
 settle
 expect /panels ["Kivo/UIPanel_NewComerGift"]
 shot $shots/offered_with_points.png
+expect /gifts/payments/points 0
+expect /gifts/payments/pay_days 0
 sdk payment buy
 press Pack/Foot/Buy
 wait 3
 settle
 expect /balances/gems 300
+expect /gifts/payments/points 40
+expect /gifts/payments/pay_days 1
 expect /panels ["Kivo/UIPanel_RewardsPanel"]
 shot $shots/bought.png
 back
@@ -53,6 +57,8 @@ END
 wait 3
 expect /panels []
 expect /balances/gems 300
+expect /gifts/payments/points 40
+expect /gifts/payments/pay_days 1
 enter Level_Home
 wait 3
 settle

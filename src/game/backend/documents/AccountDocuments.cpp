@@ -1,11 +1,14 @@
 #include "game/backend/documents/AccountDocuments.h"
 
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/data/DataExtensions.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/devtools/DebugSetting.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/records/player/DailyRecords.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -74,13 +77,63 @@ void User_Property::SaveCloudDataToLocal() {
     SaveData_UserActions::Initialize();
 }
 
+namespace {
+
+using PassHolder = Shared<DailyPass_V2> DailyPassV2Manager::*;
+
+struct PassEntry {
+    const char* name;
+    PassHolder holder;
+};
+
+constexpr PassEntry kPassEntries[] = {
+    {"normal", &DailyPassV2Manager::dailyPass_v2_Normal},
+    {"voriv", &DailyPassV2Manager::dailyPass_v2_Voriv},
+    {"noads", &DailyPassV2Manager::dailyPass_v2_NoAds},
+    {"noads_monthly", &DailyPassV2Manager::dailyPass_v2_NoAds_Monthly},
+};
+
+} // namespace
+
+void Player_MonthlyCard_V2::Sync() {
+    const Json passes = std::exchange(m_restored, {});
+    if (!passes.IsObject())
+        return;
+    const Ref<DailyPassV2Manager> holder = DailyPassV2Manager::Instance();
+    bool changed = false;
+    for (const PassEntry& entry : kPassEntries) {
+        const std::string stream = DataExtensions::GetString(passes, entry.name);
+        if (stream.empty())
+            continue;
+        const auto record = MakeShared<SaveData_DailyPass>();
+        if (!MMUtils::InitFromStream(record, stream)) {
+            DebugSetting::LogError(Concat("The month card document's pass ", entry.name, " is damaged"));
+            continue;
+        }
+        Shared<DailyPass_V2>& held = (*holder).*entry.holder;
+        // The document is sent at the purchase; the backup may know the same pass with days collected since.
+        if (held && held->CreationTime >= record->CreationTime)
+            continue;
+        if (const auto pass = DailyPass_V2::InitFromSaveData(record)) {
+            held = pass;
+            changed = true;
+        }
+    }
+    if (changed)
+        ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
+}
+
 Json Player_MonthlyCard_V2::GetLocalData() {
     const Ref<DailyPassV2Manager> holder = DailyPassV2Manager::Instance();
     const auto stream = [](const Shared<DailyPass_V2>& pass) {
         return pass ? MMUtils::GetSaveStream(pass->GetSaveDataObject()) : "";
     };
-    return Json::Object({{"normal", stream(holder->dailyPass_v2_Normal)},
-                         {"voriv", stream(holder->dailyPass_v2_Voriv)},
-                         {"noads", stream(holder->dailyPass_v2_NoAds)},
-                         {"noads_monthly", stream(holder->dailyPass_v2_NoAds_Monthly)}});
+    // Without a pass there is nothing to send, so that a restore can tell a document of today's name that holds
+    // nothing from one that holds passes.
+    if (!DailyPassV2Manager::IsAvailable())
+        return {};
+    Json document = Json::Object();
+    for (const PassEntry& entry : kPassEntries)
+        document.Set(entry.name, stream((*holder).*entry.holder));
+    return document;
 }

@@ -33,11 +33,20 @@ protected:
     Json GetLocalData() override;
 };
 
-// The second-generation passes, sent as soon as one is bought.
+// The second-generation passes, sent as soon as one is bought. A restore brings back each pass the document holds.
 class Player_MonthlyCard_V2 : public CloudDocument<Player_MonthlyCard_V2> {
 public:
-    std::string GetMessageName() const override { return "monthly_card_v2"; }
+    std::string GetMessageName() const override { return "play_monthlycard_v2"; }
+    // Games of before went by this name; a restore reads it when the document of today's name holds nothing.
+    std::string GetFormerMessageName() const override { return "monthly_card_v2"; }
+    void SaveCloudDataToLocal() override { m_restored = m_cloudData; }
+    // Puts the passes that were read for a restore into the reloaded game and saves them with the player, once. A
+    // kind's pass from the same purchase or a later one than the document's keeps the days it has collected since.
+    void Sync();
 
 protected:
     Json GetLocalData() override;
+
+private:
+    Json m_restored;
 };

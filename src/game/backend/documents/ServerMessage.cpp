@@ -3,6 +3,7 @@
 #include "game/backend/ServerManager.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/data/DataExtensions.h"
 #include "game/devtools/DebugSetting.h"
 
 void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
@@ -29,11 +30,28 @@ void ServerMessage::InitFireStoreRegisted() {
 void ServerMessage::Request(Action<bool> done) {
     is_SyncData = false;
     InitFireStoreRegisted();
+    const auto failed = [done](const std::string&) { done(false); };
     const auto parse = [this, done](const std::string& json) {
         done(Log::Guard("reading the cloud document " + GetMessageName(), [&] { ParseCloudData(json); }));
     };
-    FirebaseSystem::Instance()->ReadFirestoreAsync(GetMessageName(), Bind(this, parse),
-                                                   [done](const std::string&) { done(false); });
+    const std::string former = GetFormerMessageName();
+    if (former.empty())
+        return FirebaseSystem::Instance()->ReadFirestoreAsync(GetMessageName(), Bind(this, parse), failed);
+    // A document that holds nothing under today's name may still stand under the former one.
+    const auto parseEither = [this, parse, failed, former](const std::string& json) {
+        const Json document = Json::Parse(json);
+        if (document.IsObject() && document.Size() == 0)
+            return FirebaseSystem::Instance()->ReadFirestoreAsync(former, Bind(this, parse), failed);
+        parse(json);
+    };
+    FirebaseSystem::Instance()->ReadFirestoreAsync(GetMessageName(), Bind(this, parseEither), failed);
+}
+
+std::string ServerMessage::FindIn(const Json& documents) const {
+    const std::string former = GetFormerMessageName();
+    if (!former.empty() && !documents.Has(GetMessageName()) && documents.Has(former))
+        return DataExtensions::GetString(documents, former, "{}");
+    return DataExtensions::GetString(documents, GetMessageName(), "{}");
 }
 
 void ServerMessage::ParseCloudData(const std::string& json) {

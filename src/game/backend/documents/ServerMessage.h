@@ -6,6 +6,10 @@
 class ServerMessage : public virtual Tracked {
 public:
     virtual std::string GetMessageName() const = 0;
+    // The name the document had in earlier games, read in a restore when none of today's name holds anything.
+    virtual std::string GetFormerMessageName() const { return ""; }
+    // The document's text among a restore's documents by name: today's name first, then the former one.
+    std::string FindIn(const Json& documents) const;
 
     // With `needNetwork` nothing is sent unless uploads are allowed.
     void SendData(bool needNetwork = true, Action<bool> done = {});
