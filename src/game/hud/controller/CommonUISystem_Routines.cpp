@@ -225,6 +225,8 @@ Routine CommonUISystem::TryShowIconAnim() {
     if (!Game::InAHomeArea() || UIGlobal::GetHomeTumlinsPower() < kPowerForSalesEntrance || Hud::IsTutoring() ||
         UIManager::Instance()->HasUIShow() || !salesPackList)
         co_return;
+    // Every button of the walk spends its opening of the run. The first opens its pack panel at once; the panel queue
+    // drops a later one's, which has the same id, while that panel is still being shown, so one opens per walk.
     for (const auto& button : *salesPackList)
         IntroduceSale(button);
 }
