@@ -130,3 +130,46 @@ settle
 press Day2/Foot/Claim
 END
 grep -q 'Day2/Foot/Claim' "$work/refusal"
+
+# Day 2 pays a day after the purchase and day 3 a day later; with every day claimed, the button goes once the
+# window has ended.
+"$1" --data-dir "$work" >"$work/three_days" <<'END'
+wait 3
+away 90000
+wait 3
+expect /panels []
+press SuperThreeDay
+settle
+press Day2/Foot/Claim
+wait 2
+settle
+expect /balances/gems 245
+back
+settle
+back
+settle
+expect /panels []
+away 90000
+wait 3
+press SuperThreeDay
+settle
+press Day3/Foot/Claim
+wait 2
+settle
+expect /balances/gems 365
+back
+settle
+back
+settle
+expect /panels []
+show /pressable
+away 126230400
+wait 3
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
+expect /panels []
+show /pressable
+END
+grep -q '/SuperThreeDay"' <(sed -n 1p "$work/three_days") || { echo "no 3-day pack button inside the window"; exit 1; }
+! grep -q '/SuperThreeDay"' <(sed -n 2p "$work/three_days") || { echo "the 3-day pack's button stays after its window"; exit 1; }
