@@ -1,7 +1,10 @@
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/GiftReward.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/persistence/service/CampKeys.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -108,4 +111,108 @@ TEST_F(ComeBack, AFinishedCycleShowsOnItsLastDayAndStartsAgainOnlyWhenEligible) 
     Remote("retention_offer", "");
     Remote("display_retention_offer", "2");
     EXPECT_FALSE(Panel::CanShowToday()) << "no reward table, no gift";
+}
+
+namespace {
+
+// The holiday party in a running game, configured through the remote values; dates are days from the server's now.
+class HolidayParty : public GameTest {
+protected:
+    using Party = ChristmasPartyActivity;
+
+    HolidayParty() {
+        Play("skip-tutorial");
+        Play(Concat("sdk remote event_holidayparty ", Goals("A"), "\n wait 0.1"));
+    }
+
+    // Two goals a day and a store of two entries, under the ids A and B.
+    static std::string Goals(const std::string&) {
+        const std::string entry =
+            R"({"goals_random_count":0,"goals_definite":[)"
+            R"({"GoalID":"Free","Objective_Type":"CompleteLevel","Count":"0","Reward":"Xmas_Score,25"},)"
+            R"({"GoalID":"Sell","Objective_Type":"SellAnyItem","Count":"2","Reward":"Xmas_Score,10"}],)"
+            R"("exchange_store":[{"Item":"Stone_2_Root,1","Score_Count":"20","Limit":"1"},)"
+            R"({"Item":"Energy_1,1","Score_Count":"10","Limit":"0"}]})";
+        return Concat(R"({"A":)", entry, R"(,"B":)", entry, "}");
+    }
+
+    static std::string At(double days) { return TimeSystem::ServerDateTimeOffsetNow().AddDays(days).ToString("o"); }
+
+    // One "events" entry; a cycle below 0 leaves out the dates.
+    static std::string Entry(const std::string& id, double start, double end, int cycle,
+                             const std::string& version = "1.0.0") {
+        const std::string dates = cycle < 0 ? ""
+                                            : Concat(R"(,"dates":[{"startDate":")", At(start), R"(","endDate":")",
+                                                     At(end), R"(","cycle":)", cycle, "}]");
+        return Concat(R"({"event_id":")", id, R"(","open_version":")", version, "\"", dates, "}");
+    }
+
+    // The event that the entries choose at a fresh initialization.
+    std::string Chosen(const std::string& entries) {
+        Play(Concat(R"(sdk remote holidayparty_config {"events":[)", entries, "]}\n wait 0.1"));
+        Party::Instance()->event_id.clear();
+        Party::Instance()->InitSystem();
+        return Party::Instance()->IsOpen() ? Party::Instance()->event_id : "closed";
+    }
+};
+
+} // namespace
+
+TEST_F(HolidayParty, TheFirstCurrentWindowWinsAndAnEndedWindowWithoutACycleIsPassedOver) {
+    const std::string current = Entry("B", -1, 1, 0);
+    const std::pair<std::string, std::string> kCases[] = {
+        {current, "B"},
+        // Ended once and for all: passed over instead of waited on.
+        {Entry("A", -10, -5, 0) + "," + current, "B"},
+        // Started a week ago and two hours before: the repeat of the window is current.
+        {Entry("A", -7.1, -4, 7), "A"},
+        // Between two repeats (the next from day 3 to day 6): the scan goes on.
+        {Entry("A", -4, -1, 7) + "," + current, "B"},
+        {Entry("A", 0.5, 2, 0) + "," + current, "B"},
+        {Entry("A", -1, 1, 0, "99.0.0") + "," + current, "B"},
+        {Entry("A", -1, 1, 0) + "," + current, "A"},
+        // An entry without dates, or with a negative cycle, ends the scan.
+        {Entry("A", 0, 0, -1) + "," + current, "closed"},
+        {Entry("A", -10, -5, -2) + "," + current, "closed"},
+    };
+    for (const auto& [entries, chosen] : kCases)
+        EXPECT_EQ(Chosen(entries), chosen) << entries;
+}
+
+TEST_F(HolidayParty, ClaimsPayOnceProgressRunsOnAndTheStoreKeepsItsLimitsForTheCycle) {
+    ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
+    Party& party = *Party::Instance();
+    EXPECT_TRUE(party.CanShowTip()) << "a goal of count 0 is claimable at once";
+    EXPECT_FALSE(party.TryClaimReward("Sell"));
+    EXPECT_FALSE(party.TryClaimReward("Unknown"));
+    EXPECT_TRUE(party.TryClaimReward("Free"));
+    EXPECT_TRUE(party.TryClaimReward("Free"));
+    EXPECT_EQ(party.Score(), 25);
+
+    for (int sale = 0; sale < 3; ++sale)
+        party.RegistAction(GameActionTypeID::SellAnyItem);
+    party.RegistAction(GameActionTypeID::ShopShopping);
+    EXPECT_EQ(party.Progress("Sell"), 3);
+    EXPECT_TRUE(party.TryClaimReward("Sell"));
+    party.RegistAction(GameActionTypeID::SellAnyItem);
+    EXPECT_EQ(party.Progress("Sell"), 4);
+    EXPECT_EQ(party.Score(), 35);
+
+    EXPECT_TRUE(party.TryBuyItem("Stone_2_Root,1"));
+    EXPECT_FALSE(party.TryBuyItem("Stone_2_Root,1")) << "limit 1";
+    // An entry never bought passes the limit test whatever its limit; once bought, its limit 0 holds.
+    EXPECT_TRUE(party.TryBuyItem("Energy_1,1"));
+    EXPECT_FALSE(party.TryBuyItem("Energy_1,1"));
+    EXPECT_FALSE(party.TryBuyItem("Wood_1,1"));
+    EXPECT_EQ(party.Score(), 5);
+
+    // The same window at the next start keeps everything; a changed end starts a new cycle.
+    party.InitSystem();
+    EXPECT_EQ(party.Score(), 5);
+    EXPECT_EQ(party.Purchases("Stone_2_Root,1"), 1);
+    EXPECT_TRUE(party.IsClaimed("Free"));
+    ASSERT_EQ(Chosen(Entry("A", -1, 2, 0)), "A");
+    EXPECT_EQ(party.Score(), 0);
+    EXPECT_EQ(party.Purchases("Stone_2_Root,1"), 0);
+    EXPECT_FALSE(party.IsClaimed("Free"));
 }
