@@ -1,4 +1,5 @@
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/LiveEventRewardWidgets.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
@@ -452,4 +453,25 @@ TEST_F(LiveEventRecords, ThePlaceholderGachaSellsAChestOfTheGameAndDrawsTheGames
     EXPECT_EQ(drawn.size(), 5u);
     for (const std::string& name : drawn)
         EXPECT_TRUE(MatchObjectDefinition::GetDefinition(name)) << name << " leads to no object";
+}
+
+TEST_F(LiveEventRecords, AFullCampGetsTheGachaChestInAnOrbAndASizeWithoutATierChargesNothing) {
+    Play("enter Level_Home\n wait 2\n give gems 2000");
+    // Every free cell of the camp is taken.
+    EXPECT_ANY_THROW(Play("fill Stone_2_Root 5000"));
+    std::vector<std::pair<GachaLevel, bool>> answers;
+    int gemsBeforeTheLast = 0;
+    for (const GachaLevel level : {GachaLevel::Small, GachaLevel::Medium, GachaLevel::ExtraLarge}) {
+        gemsBeforeTheLast = Currencies::Premium();
+        ZoGachaManager::TryPurchaseGacha(level, [&answers, level](bool given) { answers.emplace_back(level, given); });
+        Play("wait 1");
+        if (UIManager::Instance()->ContainesUI("Kivo/UIPanel_ConfirmPurchase"))
+            Play("press Confirm\n wait 2");
+    }
+    EXPECT_EQ(answers, (std::vector<std::pair<GachaLevel, bool>>{
+                           {GachaLevel::Small, true}, {GachaLevel::Medium, true}, {GachaLevel::ExtraLarge, false}}));
+    EXPECT_LT(Currencies::Premium(), 2100);
+    EXPECT_EQ(Currencies::Premium(), gemsBeforeTheLast);
+    const Json counts = DescribeGame(session)["counts"];
+    EXPECT_GE(counts["Loot_Orb_1_Root"].AsInt(0), 2) << counts.Dump();
 }
