@@ -190,18 +190,30 @@ void Player::Swipe(Vec2 from, Vec2 to) {
     LetGo();
 }
 
+void Player::Swipe(Vec2 from, Vec2 via, Vec2 to) {
+    PressAlong({from, via, to});
+    LetGo();
+}
+
 void Player::PressAndMove(Vec2 from, Vec2 to) {
+    PressAlong({from, to});
+}
+
+void Player::PressAlong(const std::vector<Vec2>& path) {
     constexpr int kSteps = 12;
     // Long enough for a dragged object to catch up, and for the hand to lose its momentum.
     constexpr int kRestingFrames = 14;
-    Input::Push({EventKind::MouseDown, from});
+    Input::Push({EventKind::MouseDown, path.front()});
     m_session.StepFrames(3);
-    for (int step = 1; step <= kSteps; ++step) {
-        Input::Push({EventKind::MouseMove, Vec2::Lerp(from, to, static_cast<float>(step) / kSteps)});
-        m_session.StepFrames(1);
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::Push(
+                {EventKind::MouseMove, Vec2::Lerp(path[leg - 1], path[leg], static_cast<float>(step) / kSteps)});
+            m_session.StepFrames(1);
+        }
     }
     m_session.StepFrames(kRestingFrames);
-    m_heldAt = to;
+    m_heldAt = path.back();
 }
 
 void Player::LetGo() {

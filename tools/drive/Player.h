@@ -27,6 +27,8 @@ public:
     // Pixels count from the bottom left, as the engine's do.
     void Click(Vec2 pixel, int heldFrames = 2);
     void Swipe(Vec2 from, Vec2 to);
+    // A swipe that passes through `via` on its way, as a hand that lifts a slot out of a list before it carries it.
+    void Swipe(Vec2 from, Vec2 via, Vec2 to);
     void Roll(Vec2 pixel, float notches);
     void Type(const std::string& text);
     void Back();
@@ -42,6 +44,8 @@ private:
     static constexpr float kMargin = 0.85f;
 
     void PressAndMove(Vec2 from, Vec2 to);
+    // Presses at the path's first point and moves through the others, still pressed at the last.
+    void PressAlong(const std::vector<Vec2>& path);
     // Moves the camera unless both world points are in clear view, so that they span that share of the view.
     void BringIntoView(Vec2 first, Vec2 second, float margin = kMargin);
     Ref<DrawnObject> FindNamed(const std::string& name) const;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// How far, in pixels, a hand lifts a bag slot out of the bag before carrying it to a cell.
+constexpr float kBagLift = 60;
+
 int IntAt(const std::vector<std::string>& words, int index) {
     return Parse::IntOrThrow(words[index]);
 }
@@ -67,7 +70,11 @@ std::span<const Script::Command> Script::Commands() {
         {"mg-tap-bag", 1, [](Script& s, W w) { s.m_player.Click(MiniGameBagPixel(IntAt(w, 0))); }},
         {"mg-drag-bag", 3,
          [](Script& s, W w) {
-             s.m_player.Swipe(MiniGameBagPixel(IntAt(w, 0)), MiniGameCellPixel(IntAt(w, 1), IntAt(w, 2)));
+             // The bag scrolls sideways: a slot leaves it only by a drag that starts upwards or downwards.
+             const Vec2 slot = MiniGameBagPixel(IntAt(w, 0));
+             const Vec2 cell = MiniGameCellPixel(IntAt(w, 1), IntAt(w, 2));
+             const float lift = cell.y < slot.y ? -kBagLift : kBagLift;
+             s.m_player.Swipe(slot, {slot.x, slot.y + lift}, cell);
          }},
         {"press", 1, [](Script& s, W w) { s.m_player.Press(w[0]); }},
         {"touch", 2, [](Script& s, W w) { s.m_player.Click(PixelAt(w, 0)); }},

@@ -62,6 +62,23 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
     EXPECT_TRUE(controller->MapData->StorePackList.empty());
 }
 
+// A bag slot carried onto a cell puts its item there only: the release that ends the drag is no tap that would bring
+// the same item to the first free cell as well. Every cell then holds an item of its own, and the saved board too.
+TEST_F(GardenBoard, ABagSlotCarriedToACellPutsItsItemThereOnly) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    const int items = controller->MapData->ItemDataDic.Count();
+    Play("mg-tap 3 8\n wait 0.5\n mg-to-bag 3 8\n wait 1\n expect /minigame/board/bag [\"Bloom_1\"]");
+    Play("mg-drag-bag 1 7 4\n wait 1\n expect /minigame/board/bag []\n expect /minigame/board/items/7,4/name Bloom_1");
+    EXPECT_EQ(controller->MapData->ItemDataDic.Count(), items);
+    for (const auto& [pos, record] : controller->MapData->ItemDataDic)
+        EXPECT_EQ(record->GridPos, pos) << record->PrefabName;
+    const Json saved = controller->MapData->ItemDatasToList();
+    EXPECT_EQ(static_cast<int>(saved.Items().size()), items);
+}
+
 TEST_F(GardenBoard, ASaleTakenBackPutsTheItemAndItsViewBack) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());
     ShowBoard();

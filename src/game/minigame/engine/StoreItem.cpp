@@ -102,7 +102,9 @@ bool StoreItem::CellUnder(Vec3 world, VorivGridPos& cell) const {
 }
 
 void StoreItem::OnClick() {
-    if (!canClick || dragCount > 0 || !CurrentController || !ItemData)
+    // The release that ends a drag clicks too; and a slot whose item has left the bag has nothing to bring.
+    if (!canClick || dragCount > 0 || !CurrentController || !ItemData || !CurrentController->MapData ||
+        !Lists::Contains(CurrentController->MapData->StorePackList, ItemData))
         return;
     const Vec3 tipAt = scrollRect ? scrollRect->Object()->Position() : Object()->Position();
     VorivGridPos cell;
@@ -118,6 +120,7 @@ void StoreItem::OnPress(bool pressed) {
     m_pressed = pressed;
     if (pressed) {
         dragCount = 0;
+        canClick = true;
         moveVertical = false;
         startEventDataPos = {Input::MousePosition(), 0};
         startWorldPos = Object()->Position();
@@ -136,8 +139,8 @@ void StoreItem::OnPress(bool pressed) {
         else if (CurrentController && !Lists::Contains(CurrentController->MapData->StorePackList, record))
             Destroy(Object());
     }
+    // A drag's release is no tap: the slot takes taps again from its next press.
     dragCount = 0;
-    canClick = true;
 }
 
 void StoreItem::OnDrag(Vec2 /*pixels*/) {
