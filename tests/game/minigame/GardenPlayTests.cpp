@@ -79,6 +79,17 @@ TEST_F(GardenBoard, ABagSlotCarriedToACellPutsItsItemThereOnly) {
     EXPECT_EQ(static_cast<int>(saved.Items().size()), items);
 }
 
+// The board shown again draws a slot for what its bag holds, and the slot's tap brings the item back.
+TEST_F(GardenBoard, TheBagShowsWhatItHoldsWhenTheBoardOpensAgain) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Play("mg-tap 3 8\n wait 0.5\n mg-to-bag 3 8\n wait 1\n expect /minigame/board/bag [\"Bloom_1\"]");
+    UIManager::Instance()->HideUI("Vgui/UIPanel_VorivTwo");
+    Play("wait 2");
+    ShowBoard();
+    Play("expect /minigame/board/bag [\"Bloom_1\"]\n mg-tap-bag 1\n wait 1\n expect /minigame/board/bag []");
+}
+
 TEST_F(GardenBoard, ASaleTakenBackPutsTheItemAndItsViewBack) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());
     ShowBoard();

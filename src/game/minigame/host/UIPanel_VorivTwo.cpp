@@ -183,6 +183,8 @@ Routine UIPanel_VorivTwo::OnShowUI() {
     // The map editor is there only for a developer.
     editRoot->SetActive(Application::IsDeveloperMode());
     RefreshUI();
+    // What the bag held when the board was last left shows in its slots.
+    RefreshBottomStore(-1);
     RegisterBoardEvents();
     co_await VguiPanelBase::OnShowUI();
     SetMainGroupAlpha(true);
