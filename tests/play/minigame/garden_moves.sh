@@ -127,6 +127,10 @@ expect /minigame/host/open_tasks ["T1_2","T1_3"]
 expect /minigame/energy 104
 shot $shots/garden_moves_restart.png
 state
+# The bag's slot is drawn again: its tap brings the seed back to the board.
+mg-tap-bag 1
+wait 1
+expect /minigame/board/bag []
 press TopBar/Home
 settle
 expect /area Level_Home
