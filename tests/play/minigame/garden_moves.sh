@@ -1,8 +1,9 @@
-# The merge garden's moves by the pointer, and a quit on the board: a watering can takes a lock off, an item dropped on
-# a producer changes places with it, a berry fed to the frog is eaten, a claimed task's drop comes out of the reward box
-# and its energy is used, a sale is taken back, the info button explains the selected item, and an item carried to
-# the bag and out again lands on the cell it is dropped on. The game is then quit with the board open: the next start
-# brings back the board, the bag, the reward box, the energy and the tasks; the home button uploads the garden.
+# The merge garden's moves by the pointer, and a quit on the board: a watering can takes a lock off, and so does a
+# merge onto a locked twin; an item dropped on a producer changes places with it, a berry fed to the frog is eaten, a
+# claimed task's drop comes out of the reward box and its energy is used, a sale is taken back, the info button
+# explains the selected item, and an item carried to the bag and out again lands on the cell it is dropped on. The
+# game is then quit with the board open: the next start brings back the board, the bag, the reward box, the energy
+# and the tasks; the home button uploads the garden.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -93,6 +94,11 @@ expect /panels ["Vgui/UIPanel_VorivTwo","Vgui/UIPanel_VorivTwo_ShowTip"]
 shot $shots/garden_moves_tip.png
 back
 wait 1
+# A sprout merged onto the locked one in the corner makes the next tier there, free of the lock.
+mg-drag 3 5 1 1
+wait 1
+expect /minigame/board/items/1,1 {"name":"Bloom_3"}
+expect /minigame/board/items/3,5 null
 # Into the bag and out again, onto the cell it is dropped on; a second seed stays in the bag.
 mg-tap 2 3
 wait 0.5
