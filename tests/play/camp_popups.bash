@@ -9,8 +9,9 @@
 # - The gift row opens at the camp's first HUD of each UTC day from Sunday to Thursday once the second level is won in a
 #   camp of 26 Tumlin Power and the live event is loaded, unless it opened earlier that day. The card row follows it,
 #   unless it was asked for earlier that day, even by a run that ended before it opened.
-# - A new player's first week, once it is scheduled, opens at the camp's first HUD of each run once the camp has 20
-#   Tumlin Power (and by itself the first time the camp reaches it), within a week of the first session.
+# - A new player's first week opens at the camp's first HUD of each run once the camp has 20 Tumlin Power, within a week
+#   of the first session, and by itself the first time the camp reaches that power (waiting, as every panel does, while
+#   the guide's arrow stands over the fog). Lessons and tips of the camp that come at the same time wait behind it.
 # - The step packs open once a run, when no other panel is up, in a camp of 52 Tumlin Power once the first level is won.
 # - The pushed packs open at the camp's first HUD of each run once no panel or lesson is up, and at a return to the camp
 #   on a later UTC day, while one can still be bought; the skipped tutorial counts its own UTC day as seen, also in later

@@ -1,5 +1,6 @@
 # Sourced by the scripts that visit a camp: what first_level.bash gives, a player past the first level with two
-# creatures in the camp, and the lines that open the friends panel and visit the first suggested player's camp.
+# creatures in the camp, and the lines that close the first week's tasks that open then, open the friends panel and
+# visit the first suggested player's camp.
 # The script defines play() before it calls ready_for_visit.
 . "$(dirname "${BASH_SOURCE[0]}")/first_level.bash"
 
@@ -11,7 +12,8 @@ wait 2
 save" >/dev/null
 }
 
-visit_suggested_camp='wait 5
+visit_suggested_camp="wait 5
+$close_seven_day
 press Friends
 settle
 press Tab2
@@ -19,4 +21,4 @@ wait 2
 press Visit
 wait 3
 settle
-'
+"

@@ -1,15 +1,17 @@
 # The first premium land lies at negative coordinates: it can be bought, played on, and is there after a restart.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 skip-tutorial
 fill Dragon_Grass_3_Root 2
 wait 2
 tap 5 31
 wait 5
-# A camp this strong meets the newbie event's welcome first.
+# A camp this strong meets the first week's tasks, then the newbie event's welcome.
+$close_seven_day
 press TipNext
 sdk payment buy
 tap -2 17
@@ -26,8 +28,9 @@ settle
 expect /counts/Rock_2 1
 END
 
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 2
+$close_seven_day
 press TipNext
 expect /fogged/M3 false
 expect /counts/Rock_2 1

@@ -49,6 +49,7 @@ END
 claimed=""
 for group in 1 2 3 4 5 6; do
     state=$("$drive" --data-dir "$work/album" <<<$"wait 4
+$close_seven_day
 press CollectCard
 wait 2
 press Group$group/Tile
@@ -69,6 +70,7 @@ fi
 
 # After a restart the claimed group shows its mark and pays nothing more.
 state=$("$drive" --data-dir "$work/album" <<<$"wait 4
+$close_seven_day
 press CollectCard
 wait 2
 press Group$claimed/Tile

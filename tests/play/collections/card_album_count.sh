@@ -48,6 +48,7 @@ fi
 
 after=$("$drive" --data-dir "$work/count" <<END
 wait 4
+$close_seven_day
 press CollectCard
 wait 2
 press Group1/Tile

@@ -37,6 +37,7 @@ jokers=$(album_value "$state" 'len(album["jokers"])')
 # The restart is on the day of the goal, a Thursday: no double-reward tip opens.
 state=$("$drive" --developer --data-dir "$work/jokers" <<END
 wait 4
+$close_seven_day
 $(console "OpenCardModulePanel UIPanel_GetjokerCard $joker")
 shot $shots/joker_1_received.png
 press TapToChoose

@@ -2,6 +2,7 @@
 # the tier and score are kept across restarts, and the object that ends the first tier, fed after a restart, opens
 # the upgrade panel and starts the second tier.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,6 +37,7 @@ END
 
 state=$("$drive" --data-dir "$work/camp" <<END
 wait 4
+$close_seven_day
 expect /collections/tree/score 90
 expect /collections/tree/tier 1
 bring-onto Green_Tree_4 TumlinsTree
@@ -57,6 +59,7 @@ fi
 
 "$drive" --data-dir "$work/camp" <<END
 wait 4
+$close_seven_day
 expect /collections/tree/tier 2
 expect /collections/tree/score 120
 tap-object TumlinsTree

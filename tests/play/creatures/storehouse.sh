@@ -1,9 +1,10 @@
 # Eggs go into the storehouse, stay there over a restart, and come out again.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 skip-tutorial
 unfog
 heal
@@ -14,8 +15,9 @@ put Dragon_Rock_0 7 24
 put Dragon_Grass_0 7 22
 put Dragon_Grass_0 7 26
 wait 3
-# A camp this strong meets the newbie event's welcome first.
+# A camp this strong meets the newbie event's welcome first, then the first week's tasks.
 press TipNext
+$close_seven_day
 drag 7 24 10 24
 wait 2
 expect /counts/Dragon_Rock_0 0
@@ -36,8 +38,9 @@ wait 1
 expect /counts/Dragon_Grass_0 0
 END
 
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 2
+$close_seven_day
 press TipNext
 tap 10 24
 settle

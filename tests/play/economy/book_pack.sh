@@ -2,6 +2,7 @@
 # tier for an hour. The HUD keeps the offer over a restart until it is bought, and a second merge in that hour offers
 # nothing more.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,8 +14,10 @@ fill Dragon_Grass_4_Root 1
 fill Dragon_Grass_2_Root 5
 wait 2
 settle
+# The first week's tasks open between the camp's two tips.
 press TipNext
 settle
+$close_seven_day
 press TipNext
 settle
 open Kivo/UIPanel_TumlinsBook
@@ -43,6 +46,7 @@ END
 "$1" --data-dir "$work" <<END
 wait 2
 settle
+$close_seven_day
 press TipNext
 wait 2
 settle
@@ -67,6 +71,7 @@ END
 ! "$1" --data-dir "$work" 2>"$work/refusal" <<END
 wait 2
 settle
+$close_seven_day
 press TipNext
 wait 2
 settle

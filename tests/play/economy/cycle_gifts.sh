@@ -79,8 +79,9 @@ END
 wait 3
 settle
 expect /gifts/cycle/three/index 3
-# The strong camp's step packs open first; the opened fog brought the live event's island, which is announced next,
-# and then the camp's welcome sale.
+# The first week's tasks and the strong camp's step packs open first; the opened fog brought the live event's island,
+# which is announced next, and then the camp's welcome sale.
+$close_seven_day
 $close_step_packs
 press TipNext
 wait 2

@@ -2,6 +2,7 @@
 # The camp's plinth hands out the first chest of its cycle to a camp of seven Tumlin Power, then waits 23 hours for
 # the next one, also over a restart.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,7 +26,8 @@ wait 3
 expect /counts/Chest_Daily_2 0
 END
 
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
+$close_seven_day
 away 900
 settle
 tap-object DailyChestPlinth_Root

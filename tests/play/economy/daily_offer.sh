@@ -1,11 +1,12 @@
 # The shop's daily offer opens once the camp is strong enough, also on the camp's strip, keeps what was bought across a
 # restart, and is rolled afresh on a later day.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The seed fixes the draws of the camp and its offers that the counts below follow.
-"$1" --seed 2 --data-dir "$work" <<'END'
+"$1" --seed 2 --data-dir "$work" <<END
 skip-tutorial
 fill Dragon_Grass_3_Root 6
 enter Level_1_1
@@ -18,7 +19,8 @@ expect /balances/emblems 65
 END
 
 # Each one bought raises the price of the next.
-"$1" --seed 2 --data-dir "$work" <<'END'
+"$1" --seed 2 --data-dir "$work" <<END
+$close_seven_day
 press UberShopButton
 wait 1
 press TabDaily

@@ -9,9 +9,8 @@ $close_christmas_tip
 unfog
 fill Dragon_Grass_3_Root 3
 wait 2
-press TipNext
-wait 1
-# The storehouse's tip comes with the camp's new eggs.
+# The first week's tasks open as the camp grows strong enough, before its tips.
+$close_seven_day
 press TipNext
 wait 1
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -38,10 +37,10 @@ END
 
 # At the next start the weekly gift opens by itself; bought in the store, it is delivered once. The theme store
 # still counts the item sold before.
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 3
-press TipNext
-wait 3
+$close_seven_day
+wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
 sdk payment buy
 press Buy
@@ -58,16 +57,21 @@ settle
 END
 
 # Nothing is delivered again, and the bought-out welcome gift has no button any more.
-! "$1" --data-dir "$work" 2>"$work/refusal" <<'END'
+! "$1" --data-dir "$work" 2>"$work/refusal" <<END
 wait 3
+$close_seven_day
 expect /balances/gems 60
 press Sale_sales_one_gems_welcome
 END
 grep -q 'press Sale_sales_one_gems_welcome' "$work/refusal"
 
 # The monthly card bought from its page pays its gems once a UTC day, also after a restart.
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 3
+$close_seven_day
+# The storehouse's tip, which waited behind the popups since the camp's new eggs, comes now.
+press TipNext
+wait 1
 sdk payment buy
 press SalesPacks
 settle
@@ -95,8 +99,9 @@ press Card30Days/Buy
 wait 1
 expect /balances/gems 85
 END
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 3
+$close_seven_day
 press SalesPacks
 settle
 press "Monthly Card"
@@ -110,8 +115,9 @@ expect /panels []
 END
 
 # The 3-day pack pays day 1 at once and keeps day 2 locked until a day after the purchase.
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 3
+$close_seven_day
 sdk payment buy
 press SuperThreeDay
 settle
@@ -123,8 +129,9 @@ wait 2
 settle
 expect /balances/gems 165
 END
-! "$1" --data-dir "$work" 2>"$work/refusal" <<'END'
+! "$1" --data-dir "$work" 2>"$work/refusal" <<END
 wait 3
+$close_seven_day
 press SuperThreeDay
 settle
 press Day2/Foot/Claim

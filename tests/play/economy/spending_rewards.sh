@@ -39,14 +39,21 @@ expect /balances/gems 650
 END
 
 # Claimed stays claimed, and the second purchase of that day counted no second pay day.
-! "$1" --data-dir "$work" 2>"$work/refusal" <<'END'
+! "$1" --data-dir "$work" 2>"$work/refusal" <<END
+# The first week's tasks open first, and the newbie event's lesson, which waited behind them, comes next.
+$close_seven_day
+press TipNext
+wait 1
 press CumulativePayment
 settle
 press Phase/Foot/Claim
 END
 grep -q 'Phase/Foot/Claim' "$work/refusal"
 
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
+$close_seven_day
+press TipNext
+wait 1
 press CumulativeByDay
 settle
 press Phase/Foot/Claim

@@ -36,6 +36,7 @@ END
 # The second day waits for the next UTC day, also after a restart.
 ! "$1" --data-dir "$work" 2>"$work/refusal" <<END
 wait 3
+$close_seven_day
 press NewbieStepPack
 settle
 press Day2/Foot/Claim
@@ -44,6 +45,7 @@ grep -q 'Day2/Foot/Claim' "$work/refusal"
 
 "$1" --data-dir "$work" <<END
 wait 3
+$close_seven_day
 away 86400
 wait 2
 press NewbieStepPack

@@ -69,6 +69,7 @@ $close_newcomer_gift
 $close_three_for_two
 $close_three_in_one
 $close_double_tip
+$close_seven_day
 press VictoryChests
 wait 1
 sdk ad finish

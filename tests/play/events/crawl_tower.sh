@@ -4,6 +4,7 @@
 # pending at a low floor keeps the run for a paid continue; leaving with nothing pending brings everything home in
 # one orb. The free climb comes back after midnight (UTC), and too few gems offer the tower's gem pack.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=${TUMLINS_PICTURES:-$work}
@@ -23,9 +24,10 @@ unfog
 fill Dragon_Grass_3_Root 6
 fill Dragon_Grass_4_Root 3
 wait 3
-# The newbie event's lesson and then a tip of the camp come first.
+# The newbie event's lesson comes first, then the first week's tasks and a tip of the camp.
 press TipNext
 wait 1
+$close_seven_day
 press TipNext
 wait 1
 expect /crawl_tower/open true
@@ -56,6 +58,7 @@ chest=$(monster)
 # back. The monster waits, and paying 10 gems chases it.
 "$1" --data-dir "$work" <<END >"$work/out"
 wait 3
+$close_seven_day
 expect /panels ["Kivo/UIPanel_CommonPopupDoubleBtn"]
 press Continue
 wait 7
@@ -90,6 +93,7 @@ chest=$(monster)
 # The second monster of the run costs 20. A restart brings it back, still pending and counted once.
 "$1" --data-dir "$work" <<END
 wait 3
+$close_seven_day
 press Continue
 wait 7
 press Chest$chest
@@ -99,6 +103,7 @@ show /crawl_tower/banked
 END
 "$1" --data-dir "$work" <<END >"$work/out"
 wait 3
+$close_seven_day
 press Continue
 wait 8
 expect /crawl_tower/wait_pay true
@@ -131,6 +136,7 @@ END
 chest=$(monster)
 "$1" --data-dir "$work" <<END >"$work/out"
 wait 3
+$close_seven_day
 press Continue
 wait 7
 expect /crawl_tower/safe_floors 2
@@ -152,6 +158,7 @@ tail -2 "$work/out" | python3 -c 'import sys; before, after = map(int, sys.stdin
 # The next day the entry panel opens by itself once, with the free climb back.
 "$1" --data-dir "$work" --now 2026-12-30T09:00:00Z <<END >"$work/out"
 wait 3
+$close_seven_day
 expect /crawl_tower/free true
 expect /panels ["Kivo/UIPanel_WonderLand"]
 press StartFree
@@ -169,6 +176,7 @@ chest=$(monster)
 # Five gems cannot chase a monster away: the tower's gem pack is offered, and the monster still waits.
 "$1" --data-dir "$work" <<END
 wait 3
+$close_seven_day
 press Continue
 wait 7
 give gems -140

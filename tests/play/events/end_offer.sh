@@ -27,11 +27,13 @@ drive "$1" 2026-12-26T12:00:00Z <<<'wait 2'
 tier=$'tap-each Event_Moonstone_3 0.5\nwait 1\npress Okay\nwait 1'
 reminder=$'press UIPanel_CommonPopupSmallWithScrollView/Container/Sheet/Close\nwait 1'
 drive "$1" 2026-12-29T10:00:00Z <<END
+# The first week's tasks open first; the tip waits behind the popups.
 wait 2
-press TipNext
-wait 1
+$close_seven_day
 press UIPanel_WonderLand/Container/Sheet/Close
 $close_push_packs
+press TipNext
+wait 1
 expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
 press btn_Collect
 settle

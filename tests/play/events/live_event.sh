@@ -19,7 +19,8 @@ drive "$1" 2026-12-30T12:00:00Z <<<'wait 2'
 # Both newbie windows are over: the mini event is in its countdown, and its teaser names it.
 drive "$1" 2027-01-03T06:00:00Z <<END
 wait 3
-# The camp's crawl tower opens its entry once a day, before the rest.
+# The first week's tasks open first, then the camp's crawl tower its entry, once a day, before the rest.
+$close_seven_day
 expect /panels/0 Kivo/UIPanel_WonderLand
 press UIPanel_WonderLand/Container/Sheet/Close
 $close_push_packs
@@ -41,12 +42,15 @@ fi
 # Live: the start promo opens the progress panel, whose button enters the event level.
 drive "$1" 2027-01-04T01:00:00Z <<END
 wait 3
-# The camp's crawl tower opens its entry once a day, before the event's panel; the trade ship's lesson stands in front.
+# The first week's tasks open first, then the camp's crawl tower its entry, once a day, before the event's panel; the
+# trade ship's lesson waits behind them.
+$close_seven_day
 expect /panels ["Kivo/UIPanel_WonderLand"]
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 1
+$close_push_packs
 press TipNext
 wait 1
-press UIPanel_WonderLand/Container/Sheet/Close
-$close_push_packs
 expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press btn_Collect
 settle
@@ -63,6 +67,7 @@ END
 drive "$1" 2027-01-04T01:20:00Z <<END
 wait 2
 expect /area Level_Home
+$close_seven_day
 $close_push_packs
 press Event
 wait 2

@@ -19,6 +19,7 @@ END
 
 "$1" --data-dir "$work" --now 2026-12-29T10:00:00Z <<END
 wait 2
+$close_seven_day
 press RightTopGrid/Event
 wait 1
 expect /panels/1 "Kivo/UIPanel_Activity_MoonProgress"
@@ -61,14 +62,15 @@ wait 1
 press GeneralPackPanel/Container/Sheet/Body/Buy
 wait 3
 expect /panels/0 "Kivo/UIPanel_RewardsPanel"
-expect /counts/Event_Moonstone 26
+expect /counts/Event_Moonstone 27
 expect /counts/Loot_Orb_1_Root 6
 END
 
 # After a restart the pass is still owned, the level keeps what was played, and the free card is waiting: taking the
 # first card now costs 8 gems and asks first.
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 2
+$close_seven_day
 press RightTopGrid/Event
 wait 1
 press Active
@@ -76,7 +78,7 @@ press btn_Collect
 settle
 expect /area Level_Event_Moon
 expect /counts/Moon_Vault_1 1
-expect /counts/Event_Moonstone 26
+expect /counts/Event_Moonstone 27
 wait 1
 press RightTopGrid/ColorBubble
 wait 1

@@ -7,6 +7,7 @@ strong_camp "$1" game 2026-12-28T10:00:00Z
 
 drive "$1" 2026-12-29T10:00:00Z <<END
 wait 8
+$close_seven_day
 $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
@@ -32,6 +33,8 @@ shot score_rank_entry.png
 press UIPanel_FindTreasure/Container/Sheet/Close
 wait 1
 fill Dreamflower_1 9
+merge-all Dreamflower_1 3
+# A second pass merges the three that the first leaves.
 merge-all Dreamflower_1 3
 wait 2
 expect /score_event/points 5
@@ -121,6 +124,7 @@ END
 strong_camp "$1" bo 2026-12-28T10:00:00Z
 play "$1" bo 2026-12-29T10:00:00Z <<END
 wait 8
+$close_seven_day
 $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
@@ -128,9 +132,8 @@ $close_cycle_gift_special
 $close_crawl_tower
 $close_step_packs
 $close_push_packs
-# The newbie event's lesson, which waited behind the popups, comes up now.
-press TipNext
-wait 2
+# The welcome sale shows behind the first week's tasks, and the newbie event's lesson, which waited behind the popups,
+# comes up after it.
 expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle
@@ -140,6 +143,8 @@ press Card0/Card/buyBtn
 wait 2
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
+press TipNext
+wait 1
 open Kivo/UIPanel_ScoreActivity
 wait 2
 press Card1/Card/buyBtn

@@ -2,6 +2,7 @@
 # points fill the island's goals in turn, with what is left over carried on; a filled cell clears at a tap, and all
 # of it is there after a restart. The shop sells the season's seed only while the island is open.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=${TUMLINS_PICTURES:-$work}
@@ -24,6 +25,7 @@ END
 # (20) fills, and 10 carry over to the second (30).
 "$1" --data-dir "$work" <<END
 wait 2
+$close_seven_day
 tap -3 -2
 wait 1
 $(for merge in 1 2 3 4 5 6; do printf 'fill Season_Winter_1 3\nmerge-all Season_Winter_1 3\nsettle\n'; done)
@@ -44,6 +46,7 @@ END
 # The cleared cell is land of the camp after a restart, and the winter seed is on sale.
 "$1" --data-dir "$work" <<END
 wait 2
+$close_seven_day
 put Season_Winter_1 -4 0
 expect /at/-4,0 Season_Winter_1
 press UberShopButton

@@ -29,10 +29,10 @@ END
 }
 
 # to_versus: the lines that take the strong camp's first visit of a run, once its first level is won, past the popups
-# that open by themselves (the live event's island is announced first, then the camp's welcome sale) to the versus
-# panel.
+# that open by themselves (the first week's tasks, then the live event's island is announced, then the camp's welcome
+# sale) to the versus panel.
 to_versus() {
-    printf '%s\n' "wait 8" "$close_double_tip" "$close_christmas_tip" "$close_cycle_gift" "$close_step_packs" \
+    printf '%s\n' "wait 8" "$close_seven_day" "$close_double_tip" "$close_christmas_tip" "$close_cycle_gift" "$close_step_packs" \
         "press TipNext" "wait 2" 'expect /panels ["Kivo/GeneralPackPanel"]' "back" "settle" \
         "press RightTopGrid/Competition" "wait 2"
 }

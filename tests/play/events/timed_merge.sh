@@ -20,6 +20,7 @@ developer() { "$1" --developer --data-dir "$work/game" --backend "$work/backend.
 
 first=$(developer "$1" 2026-12-29T10:00:00Z <<END
 wait 8
+$close_seven_day
 $close_double_tip
 $close_christmas_tip
 $close_cycle_gift
@@ -27,11 +28,12 @@ $close_cycle_gift_special
 $close_crawl_tower
 $close_step_packs
 $close_push_packs
-# The live event's lesson, which waited behind the popups, comes up before the welcome sale.
-press TipNext
-wait 2
+# The welcome sale shows behind the first week's tasks, before the live event's lesson that waited behind the popups.
+expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle
+press TipNext
+wait 2
 # Nothing in the game starts the event, and the HUD has no way into it.
 expect /timed_merge/open false
 $(console CrazyVoriv_Info)
@@ -60,10 +62,10 @@ expect /timed_merge/running true
 # The rain brings flowers or stones, by the map of the run, and keeps bringing them: a bounded number of merges
 # leaves the run time to be left by its exit.
 wait 2
-merge-all PlainGrass 3 40
-merge-all Dreamflower_1 3 15
-merge-all Living_Stone_1 3 40
-merge-all Living_Stone_2 3 15
+merge-all PlainGrass 3 10
+merge-all Dreamflower_1 3 4
+merge-all Living_Stone_1 3 10
+merge-all Living_Stone_2 3 4
 wait 3
 shot $pictures/timed_merge_run.png
 press EventExit
@@ -96,6 +98,7 @@ timed_run() {
     cat <<END
 wait 8
 settle
+$close_seven_day
 $close_step_packs
 $close_push_packs
 $(console CrazyVoriv_Info)

@@ -26,12 +26,11 @@ if [[ $pairs != 1 ]]; then
     exit 1
 fi
 # Back in the game, the first finds the match that the other's request made.
-play "$1" ada 2026-12-29T10:02:00Z <<'END'
+play "$1" ada 2026-12-29T10:02:00Z <<END
 wait 8
+$close_seven_day
 # The live event's island is announced first.
-wait 1
-press UIPanel_NewbieStepPack_Type2/Container/Sheet/Close
-wait 1
+$close_step_packs
 press TipNext
 wait 2
 # The camp's welcome sale opens by itself at the first visit after the first level.

@@ -17,6 +17,7 @@ END
 # Each task's object is made by merging three of the object that merges into it, on land cleared for them.
 tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended = 0")
 script="wait 8
+$close_seven_day
 $close_step_packs
 press TipNext
 wait 1

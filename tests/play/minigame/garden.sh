@@ -42,7 +42,8 @@ END
 # After the start the entry opens the board of the layout, at task level 1.
 drive "$1" 2026-12-22T10:00:00Z <<END
 wait 2
-# The camp's crawl tower opens its entry once a day, before the rest.
+# The first week's tasks open first, then the camp's crawl tower its entry, once a day, before the rest.
+$close_seven_day
 expect /panels/0 Kivo/UIPanel_WonderLand
 press UIPanel_WonderLand/Container/Sheet/Close
 $close_push_packs

@@ -2,6 +2,7 @@
 # the next power change opens it. A window whose layout cannot be read is logged and closes the event; with the
 # window's own layout back, the next power change opens it with the board, the energy and the task ladder as they were.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
@@ -46,6 +47,7 @@ END
 drive "$1" 2026-12-22T10:01:00Z >"$work/second" <<END
 wait 2
 settle
+$close_seven_day
 expect /minigame/host/state Success
 # A window that names a layout the game does not have: the failure is logged and the event closes.
 sdk document configs mergetwo2 ${window//VorivTwo_Map_1/VorivTwo_Map_Gone}

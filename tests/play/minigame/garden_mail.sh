@@ -1,6 +1,7 @@
 # Mail carries rewards into the merge garden while its event runs: a garden item waits in the garden's reward box, garden
 # energy joins the garden's store, and the pass's gold track is unlocked. The garden shows them when it opens.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
@@ -40,7 +41,8 @@ END
 # The garden opens with the two drops waiting in its reward box, whose taps put them on the board.
 drive "$1" 2026-12-22T10:05:00Z <<END
 wait 3
-# The camp greets the live event once.
+# The first week's tasks open first; then the camp greets the live event once.
+$close_seven_day
 press TipNext
 wait 1
 settle

@@ -3,6 +3,7 @@
 # wand into the reward box), and after the pack's six hours, across a restart, the second pack in its place.
 # analytics.log holds the task-level steps, the pass and pack sales and the energy earned.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
@@ -101,6 +102,7 @@ END
 drive "$1" 2026-12-22T16:01:00Z <<END
 wait 2
 settle
+$close_seven_day
 expect /minigame/host/pack MMT_VorivTwo_Pack_2
 press RightActiveGrid/VorivTwo
 settle

@@ -45,7 +45,7 @@ shot $shots/battle_pass_gold.png
 END
 
 # The claims and the pass are still there after a restart.
-state=$("$drive" --data-dir "$work/gold" <<<$'wait 4\npress BattlePass\nwait 2\nstate')
+state=$("$drive" --data-dir "$work/gold" <<<$'wait 4\n'"$close_seven_day"$'\npress BattlePass\nwait 2\nstate')
 for claimed in Level1/Card/Free/Claim Level1/Card/Gold/Claim; do
     if [[ $state == *$claimed* ]]; then
         echo "The claim $claimed is offered again after a restart."

@@ -44,6 +44,7 @@ END
 # After a restart the claimed row pays nothing more and the gold pass is still owned.
 "$drive" --data-dir "$work/power" <<END
 wait 2
+$close_seven_day
 press PowerPass
 wait 2
 press Slot0/Card/Free/Slot

@@ -12,21 +12,7 @@ fails() {
     exit 1
 }
 
-# The week is not scheduled in the game's own content yet: the scripts of new players do not expect its panel. This
-# content is the game's with the week's remote values added.
-content=$(cd "$(dirname "$0")/../../../content" && pwd)
-mkdir -p "$work/content/remote/values"
-for entry in "$content"/*; do
-    [[ ${entry##*/} == remote ]] || ln -s "$entry" "$work/content/"
-done
-for entry in "$content"/remote/*; do
-    [[ ${entry##*/} == values ]] || ln -s "$entry" "$work/content/remote/"
-done
-for entry in "$content"/remote/values/*; do
-    ln -s "$entry" "$work/content/remote/values/"
-done
-ln -s "$(cd "$(dirname "$0")" && pwd)/seven_day_values.json" "$work/content/remote/values/seven_day.json"
-drive() { "$1" --content "$work/content" "${@:2}"; }
+drive() { "$1" "${@:2}"; }
 
 state=$(drive "$drive" --data-dir "$work/week" <<END
 skip-tutorial
@@ -85,6 +71,30 @@ press Buy
 wait 3
 settle
 expect /balances/gems 160
+shot $shots/seven_day_pack_bought.png
+touch 640 600
+wait 1
+# Two eggs from the shop spend the day's 50 emblems; that claim takes the score to 25, past the first step.
+press UberShopButton
+wait 1
+press Dragon_Grass_0
+wait 1
+press Dragon_Grass_0
+wait 1
+back
+settle
+press SevenDayTask
+wait 1
+press Task_d1_coins/Card/Buttons/Claim
+wait 2
+touch 640 600
+wait 1
+press Step1/Step/Reward
+wait 2
+shot $shots/seven_day_step_paid.png
+touch 640 600
+wait 1
+expect /balances/gems 170
 END
 
 # After a restart the claims stay claimed, and the day's pack is sold out.

@@ -2,6 +2,7 @@
 # then rests for nine hours, a failed or cancelled purchase changes nothing, the gold pass pays every unlocked gold
 # row, all of it is kept over a restart, and past the cycle's end the ended cycle's missed rows sell for gems.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 drive=$1
@@ -43,6 +44,7 @@ fill Dragon_Grass_3_Root 12
 wait 5
 press TipNext
 wait 1
+$close_seven_day
 $goods
 expect /counts/Divo_Ship 1
 expect /ship_pass/open true
@@ -90,6 +92,7 @@ END
 # which pays the free and the gold reward of the second row.
 drive "$drive" --data-dir "$work/ship" <<END
 wait 3
+$close_seven_day
 expect /ship_pass/rows 1
 expect /ship_pass/gold_pass true
 expect /ship_pass/allowed false
@@ -112,6 +115,7 @@ END
 # of the ended cycle with its free and, as the pass was bought for that cycle, its gold reward: the third costs 30 gems.
 drive "$drive" --data-dir "$work/ship" <<END
 wait 2
+$close_seven_day
 away 1209600
 wait 5
 expect /ship_pass/end_screen true

@@ -102,6 +102,7 @@ END
 # After a restart the claimed tiers and the opened box pay nothing more and the pass is still active.
 "$drive" --data-dir "$work/pass" <<END
 wait 3
+$close_seven_day
 press NewPass
 wait 2
 press Tier1/Gift
@@ -121,6 +122,7 @@ END
 # Past the end of the cycle the open panel closes, and the next cycle starts empty with the next look.
 state=$("$drive" --data-dir "$work/pass" <<END
 wait 3
+$close_seven_day
 press NewPass
 wait 2
 away 1296000

@@ -1,16 +1,20 @@
 # The game is killed 10 s after an ordinary action that pays, earns or grants: each next start has the camp, the
 # creatures and the balances that the game showed at the kill, so that what was paid for is kept and granted once.
-exec python3 - "$1" <<'PYTHON'
+exec python3 - "$1" "$(dirname "$0")/../camp_popups.bash" <<'PYTHON'
 import json, subprocess, sys, tempfile
 
 drive = sys.argv[1]
 SETUP = "skip-tutorial\n"
+# The lines that close the first week's tasks, which open by itself in a camp strong enough for them; in the
+# storehouse's camp the newbie event's welcome waits behind them.
+CLOSE_WEEK = subprocess.run(["bash", "-c", '. "$0"; printf "%s\\n" "$close_seven_day"', sys.argv[2]], text=True,
+                            check=True, stdout=subprocess.PIPE).stdout
 
 ENTER_FIRST_LEVEL = "press ChooseLevel\nwait 3\npress Level1\nwait 1\npress Play\nwait 3\n"
 WIN_FIRST_LEVEL = (ENTER_FIRST_LEVEL + "press GuidedControl\nwait 1\nmerge-all PlainGrass 3\n"
                    "merge-all ElderStatue_Broken_Root 3\nwait 30\nexpect /score/tally WaitForContinueTap\n")
 STOREHOUSE = ("unfog\nheal\nclear\nput Tumlin_house 10 24\nfill Dragon_Grass_4_Root 1\nput Dragon_Rock_0 7 24\n"
-              "put Dragon_Grass_0 7 22\nput Dragon_Grass_0 7 26\nwait 3\npress TipNext\ndrag 7 24 10 24\nwait 2\n")
+              "put Dragon_Grass_0 7 22\nput Dragon_Grass_0 7 26\nwait 3\npress TipNext\n" + CLOSE_WEEK + "drag 7 24 10 24\nwait 2\n")
 PLAYED = ("area", "balances", "creatures", "tutorial")
 
 # Each case: what its camp is given first (then the game quits), the action after which the game is killed, what the
@@ -25,7 +29,7 @@ CASES = {
         PLAYED, ["Dragon_Grass_Nest"]),
     "the daily offer bought, the shop left open": (
         "fill Dragon_Grass_3_Root 6\nenter Level_1_1\nenter Level_Home\n",
-        "press UberShopButton\nwait 1\npress TabDaily\nwait 1\npress Offer1/Foot/Buy\n", PLAYED, ["Green_Tree_2"]),
+        CLOSE_WEEK + "press UberShopButton\nwait 1\npress TabDaily\nwait 1\npress Offer1/Foot/Buy\n", PLAYED, ["Green_Tree_2"]),
     "a building bought, the shop left open": (
         "put Dragon_Rock_1_Root 8 23\n", "press UberShopButton\nwait 1\npress TabBuild\npress CoinStorage_1\n",
         PLAYED, ["Build_Site_1x1"]),
@@ -43,10 +47,10 @@ CASES = {
     # Its stars are counted again at the next start, which is at home.
     "a level won, on its win panel": ("", WIN_FIRST_LEVEL, ("balances",), [], {"area": "Level_Home", "stars": 3}),
     "eggs stored in the storehouse": (
-        STOREHOUSE, "tap 10 24\nsettle\npress StoreAll\nwait 1\n", PLAYED, ["Dragon_Grass_0", "Dragon_Rock_0"]),
+        STOREHOUSE, CLOSE_WEEK + "press TipNext\ntap 10 24\nsettle\npress StoreAll\nwait 1\n", PLAYED, ["Dragon_Grass_0", "Dragon_Rock_0"]),
     "an egg taken out of the storehouse": (
         STOREHOUSE + "tap 10 24\nsettle\npress StoreAll\nwait 1\nback\n",
-        "tap 10 24\nsettle\npress Nest1\nwait 1\n", PLAYED, ["Dragon_Grass_0", "Dragon_Rock_0"]),
+        CLOSE_WEEK + "press TipNext\ntap 10 24\nsettle\npress Nest1\nwait 1\n", PLAYED, ["Dragon_Grass_0", "Dragon_Rock_0"]),
     "eggs hatched, then the auto-save": (
         "clear\nput Dragon_Grass_0 6 24\nput Dragon_Grass_0 6 25\nput Dragon_Grass_0 7 23\n",
         "drag 7 23 7 24\nwait 300\n", PLAYED, ["Dragon_Grass_0"]),

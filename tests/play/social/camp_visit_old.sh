@@ -43,6 +43,7 @@ assert updated == 1, "B has no camp document"
 PY
 
 out=$(play a <<<"wait 5
+$close_seven_day
 press Friends
 settle
 press Tab2

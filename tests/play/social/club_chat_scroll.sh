@@ -1,6 +1,7 @@
 # A long club chat: two days of the members' lines, a gift and three dozen of the player's own texts. The view follows
 # each new text, scrolls up to the first message and down again, and the gift is still claimed after the scroll.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +14,7 @@ play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8
 
 script=$work/chat.play
 {
-    printf 'wait 5\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\n'
+    printf 'wait 5\n%s\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\n' "$close_seven_day"
     # The members speak over the next two days.
     printf 'away 180000\nwait 6\n'
     for n in $(seq 1 36); do

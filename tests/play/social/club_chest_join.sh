@@ -1,6 +1,7 @@
 # A player who joins a club fills its weekly chest from the join on, in the same run: merges right after joining
 # count, with no restart between.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,6 +13,7 @@ play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tu
 # Join, then merge at once: the points reach the club before the run ends, and the window keeps its chest tab.
 out=$(play me <<SCRIPT
 wait 5
+$close_seven_day
 press League
 settle
 press View
@@ -39,6 +41,7 @@ SCRIPT
 play other <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
 out=$(play other <<SCRIPT
 wait 5
+$close_seven_day
 sdk fail club-weekly_chest_init
 press League
 settle

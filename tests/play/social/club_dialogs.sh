@@ -2,6 +2,7 @@
 # is refused without a call, the lead is handed over only after its confirmation, and only the leader edits the message
 # of the day.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,8 +14,9 @@ me() { db "SELECT uid FROM club_members WHERE uid NOT LIKE 'npc_%'"; }
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
 
 # Join, and the welcome names the club; the member's menu has no daily message, and leaving waits for the confirmation.
-out=$(play <<'SCRIPT'
+out=$(play <<SCRIPT
 wait 5
+$close_seven_day
 press League
 settle
 press View
@@ -42,8 +44,9 @@ club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
 [[ -n $club ]]
 
 # Made leader of a club with members: leaving is refused and nothing is sent; the hand-over needs its OK.
-out=$(play <<'SCRIPT'
+out=$(play <<SCRIPT
 wait 5
+$close_seven_day
 sdk club promote
 wait 10
 settle
@@ -77,8 +80,9 @@ SCRIPT
 [[ $(db "SELECT leader FROM clubs WHERE id = '$club'") != "$(me)" ]]
 
 # No longer the leader, the player leaves after confirming.
-play <<'SCRIPT' >/dev/null
+play <<SCRIPT >/dev/null
 wait 5
+$close_seven_day
 press League
 settle
 press MemberTabs/Tab1

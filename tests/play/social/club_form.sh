@@ -3,6 +3,7 @@
 # info, where saving nothing changed sends nothing and a change sends only what changed; a chat text with a blocked word
 # is refused and stays in the box.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,6 +16,7 @@ play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8
 # Refused before anything is charged or sent: the name, then the description.
 play <<SCRIPT >/dev/null
 wait 5
+$close_seven_day
 press League
 settle
 press Tab2
@@ -27,6 +29,7 @@ expect /balances/emblems 95
 SCRIPT
 play <<SCRIPT >/dev/null
 wait 5
+$close_seven_day
 press League
 settle
 press Tab2
@@ -44,6 +47,7 @@ SCRIPT
 # The seventh emblem is chosen; English to German, no limit to 50, 100, 500, 1000 and a number of one's own, typed with a space; anyone to nobody.
 play <<SCRIPT >/dev/null
 wait 5
+$close_seven_day
 give emblems 600
 press League
 settle
@@ -80,6 +84,7 @@ changed=$(club changed)
 # The leader opens the form from the club's info; saving it unchanged goes back to the members without a call.
 out=$(play <<SCRIPT
 wait 5
+$close_seven_day
 press League
 settle
 press MemberTabs/Tab1
@@ -122,6 +127,7 @@ SCRIPT
 # A chat text with a blocked word is not sent and stays in the box.
 play <<SCRIPT >/dev/null
 wait 5
+$close_seven_day
 press League
 settle
 press MemberTabs/Tab0

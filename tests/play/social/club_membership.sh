@@ -1,6 +1,7 @@
 # A camp strong enough for clubs finds the league button, joins a club after a refused try, chats within the send
 # throttle, is muted, claims a member's gift, and still has its club after a restart.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,7 +15,7 @@ weak=$(play <<<$'wait 5\nshow /power\nshow /pressable')
 [[ $weak != *RightPin/SettingGroup/League* ]]
 
 play <<<$'put Dragon_Grass_1_Root 8 23\nwait 2\nsave' >/dev/null
-play <<<$'wait 5
+play <<<$'wait 5\n'"$close_seven_day"$'
 expect /power 76
 press League
 settle
@@ -56,5 +57,5 @@ expect /balances/emblems 145'
 [[ $(said) == "join= text=one reward=" ]]
 
 # After a restart the player is still in the club and the league window opens on its chat.
-after=$(play <<<$'wait 5\npress League\nsettle\nshow /pressable')
+after=$(play <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\nshow /pressable')
 [[ $after == *ChatPage/Say/Send* ]]

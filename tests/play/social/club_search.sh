@@ -2,6 +2,7 @@
 # English clubs, then the demanding ones, which stay listed across a visit to the suggestions, and none of these that
 # the player may join; the drawer closes again.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,6 +13,7 @@ rows() { grep -o 'SearchList/Content/[^"]*/View' <<<"$1" | wc -l; }
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 23\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave' >/dev/null
 out=$(play <<<"wait 5
+$close_seven_day
 press League
 settle
 press Tab1

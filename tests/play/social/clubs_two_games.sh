@@ -1,6 +1,7 @@
 # Two games on one backend file meet in one club: one founds it, the other finds and joins it, they chat, and the
 # leader removes the other member, who is told so.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,12 +22,12 @@ ask() {
     echo "$answer"
 }
 
-send $'wait 5\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Night Owls"\npress CreateButton\nwait 2\nsettle'
+send $'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Night Owls"\npress CreateButton\nwait 2\nsettle'
 [[ $(ask 'show /panels') == *UIPanel_LeagueJoined* ]]
 [[ $(ask 'show /balances/emblems') == 195 ]]
 send $'press Okay\nsettle\npress Tab0\nsettle'
 
-play b <<<$'wait 5
+play b <<<$'wait 5\n'"$close_seven_day"$'
 press League
 settle
 press Tab1
@@ -54,7 +55,7 @@ mkfifo "$work/member.in" "$work/member.out"
 play b <"$work/member.in" >"$work/member.out" &
 member_running=$!
 exec {member_in}>"$work/member.in" {member_out}<"$work/member.out"
-echo $'wait 5\npress League\nsettle\nshow /area' >&"$member_in"
+echo $'wait 5\n'"$close_seven_day"$'\npress League\nsettle\nshow /area' >&"$member_in"
 read -r <&"$member_out"
 send $'press Tab1\nwait 2\nsettle\npress Info\nsettle\npress More\npress Remove\nwait 2\nsettle'
 [[ $(ask 'show /panels') != *UIPanel_LeagueMemberInfo* ]]

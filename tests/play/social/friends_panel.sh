@@ -13,6 +13,7 @@ wait 2
 save" >/dev/null
 
 out=$(play <<<'wait 5
+'"$close_seven_day"'
 press Friends
 settle
 wait 2
@@ -45,6 +46,7 @@ show /panels')
 # The next day each simulated friend has left a gift; collect-all takes both.
 out=$(play <<<'away 86400
 wait 5
+'"$close_seven_day"'
 press Friends
 settle
 press Tab1

@@ -12,6 +12,7 @@ save" >/dev/null
 
 share=$'press ShareButton\nwait 1\npress SdkShare\nwait 2'
 out=$(play <<<"wait 5
+$close_seven_day
 press Friends
 settle
 press ShareButton

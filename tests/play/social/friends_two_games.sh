@@ -19,6 +19,7 @@ tag_a=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%' AND tag !=
 id_a=$(db "SELECT player FROM player_tags WHERE tag = '$tag_a'")
 
 play a <<<"wait 5
+$close_seven_day
 press Friends
 settle
 press Tab2
@@ -34,6 +35,7 @@ wait 2" >/dev/null
 
 # B's requests are listed oldest first: the two of simulated players, then A's.
 play b <<<'wait 5
+'"$close_seven_day"'
 press Friends
 settle
 press Tab1
@@ -60,6 +62,7 @@ camp_b=$(db "SELECT json_extract(body, '$.camp_name') FROM documents WHERE colle
     WHERE collection = 'user_mails' AND json_extract(value, '$.title') = 'Hello neighbour'") == "$camp_b" ]]
 
 play a <<<'wait 5
+'"$close_seven_day"'
 press Friends
 settle
 press Tab1

@@ -5,6 +5,7 @@
 # ends after its minutes, also while the game is closed, with the time-up popup. The vault's first card is free again
 # three hours after it was taken.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,11 +22,12 @@ strong=$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 
 play a <<<"$strong" >/dev/null
 play b <<<"$strong" >/dev/null
 
-play a <<<$'wait 5\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Wish Makers"\npress CreateButton\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
-play b <<<$'wait 5\npress League\nsettle\npress Tab1\npress SearchKey\ntype wish\npress SearchButton\nwait 2\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
+play a <<<$'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Wish Makers"\npress CreateButton\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
+play b <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\npress Tab1\npress SearchKey\ntype wish\npress SearchButton\nwait 2\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
 
 # Into the event from the league window's event tab; the track shows first, and merges there earn points.
 island="wait 5
+$close_seven_day
 press League
 settle
 press MemberTabs/Tab3
@@ -56,6 +58,7 @@ a=$(tail -1 <<<"$first")
 [[ $(field "$a" bring_home) == *Wood_2* ]]
 # The second member goes in through the camp's own button for the event, which counts down to its end.
 b=$(play b <<<"wait 5
+$close_seven_day
 press LeagueEvent
 ${island#*ToEventLevelBtn$'\n'}" | tail -1)
 (($(field "$b" points) > 0))
@@ -64,14 +67,14 @@ ${island#*ToEventLevelBtn$'\n'}" | tail -1)
 (($(sent) == $(field "$a" points) + $(field "$b" points)))
 
 # The club's total on the event tab adds both members.
-totals=$(play a <<<$'wait 5\nshow /league_event/bring_home\nshot '"$pictures"$'/league_event_home.png\ntap-object Loot_Orb_1_Root\nwait 3\nsettle\nshow /counts/Wood_2\npress League\nsettle\npress MemberTabs/Tab3\nwait 3\nsettle\nshow /league_event/club_total')
+totals=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nshow /league_event/bring_home\nshot '"$pictures"$'/league_event_home.png\ntap-object Loot_Orb_1_Root\nwait 3\nsettle\nshow /counts/Wood_2\npress League\nsettle\npress MemberTabs/Tab3\nwait 3\nsettle\nshow /league_event/club_total')
 (($(tail -1 <<<"$totals") == $(sent)))
 # Back in the camp the rewards have come home, in the event's orb, and tapping it lets the log out.
 [[ $(head -1 <<<"$totals") == "[]" ]]
 (($(sed -n 2p <<<"$totals") >= 1))
 
 # Healing the well offers the coin; the coin starts a wish on an unlocked chain.
-wish=$(play a <<<$'wait 5
+wish=$(play a <<<$'wait 5\n'"$close_seven_day"$'
 press League
 settle
 press MemberTabs/Tab3
@@ -91,18 +94,18 @@ save
 show /league_event/wish' | tail -1)
 [[ $wish == \"Obj/Chain/* ]]
 
-after=$(play a <<<$'wait 5\nenter Level_Event_Salon\npress Close\nsettle\nwait 2\nshow /league_event' | tail -1)
+after=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nenter Level_Event_Salon\npress Close\nsettle\nwait 2\nshow /league_event' | tail -1)
 [[ \"$(field "$after" wish)\" == "$wish" ]]
 (($(field "$after" points) >= $(field "$a" points)))
 
 # The panda brings candidates for the next wish, and the choice starts it.
-chosen=$(play a <<<$'wait 5\nenter Level_Event_Salon\npress Close\nsettle\npress Change\nwait 3\nsettle\nshow /panels\npress OK\nwait 2\nsettle\nshow /panels\nshow /league_event/wish')
+chosen=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nenter Level_Event_Salon\npress Close\nsettle\npress Change\nwait 3\nsettle\nshow /panels\npress OK\nwait 2\nsettle\nshow /panels\nshow /league_event/wish')
 [[ $(sed -n 1p <<<"$chosen") == *UIPanel_TargetSelect* ]]
 [[ $(sed -n 2p <<<"$chosen") != *UIPanel_TargetSelect* ]]
 [[ $(sed -n 3p <<<"$chosen") == \"Obj/Chain/* ]]
 
 # A refused send loses nothing: the next one carries the whole total.
-mine=$(play a <<<$'wait 5
+mine=$(play a <<<$'wait 5\n'"$close_seven_day"$'
 enter Level_Event_Salon
 press Close
 settle
@@ -136,6 +139,7 @@ Mushrooms) object=Mushroom_1 ;;
 esac
 wished=$(play a <<END
 wait 5
+$close_seven_day
 enter Level_Event_Salon
 press Close
 settle
@@ -165,6 +169,7 @@ gained=$(($(field "$after" points) - $(field "$before" points)))
 # The wish ends while the game is closed: the next entry shows the time-up popup, and the wish is gone.
 ended=$(play a <<END
 wait 5
+$close_seven_day
 away 2000
 wait 2
 enter Level_Event_Salon
@@ -179,6 +184,7 @@ END
 # The vault's first card is free; once taken it is free again three hours later.
 vault=$(play a <<END
 wait 5
+$close_seven_day
 enter Level_Event_Salon
 press Close
 settle

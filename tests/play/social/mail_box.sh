@@ -16,6 +16,7 @@ wait 2
 save" >/dev/null
 
 out=$(play <<<'wait 5
+'"$close_seven_day"'
 show /balances/gems
 press Settings
 settle
@@ -54,6 +55,7 @@ survey() { sqlite3 "$work/backend.db" "SELECT COUNT(*) FROM documents, json_each
 
 # Offline, a claim is not stored and grants nothing; at the next load the mail is claimable again.
 out=$(play <<<'wait 5
+'"$close_seven_day"'
 press Settings
 settle
 press Mail

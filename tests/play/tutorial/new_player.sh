@@ -237,7 +237,7 @@ play 'wait 4' back 'wait 3'
 stop
 
 start "$work/data"
-play 'wait 3' "$close_push_packs" 'expect /counts/Loot_Orb_1_Root 5' 'expect /balances/energy 5'
+play 'wait 3' "$close_seven_day" "$close_push_packs" 'expect /counts/Loot_Orb_1_Root 5' 'expect /balances/energy 5'
 # The rest of the levels, each reached through the map and won with its own script's moves. The player waits for the
 # energy that a level costs, as anyone without gems would.
 number=10
