@@ -43,10 +43,12 @@ Ref<SevenDayTaskManager> Week() {
     return SevenDayTaskManager::Instance();
 }
 
+// The icons are scenery: they leave the game's random sequence as it was.
 void ShowWeekIcon(Ref<Component_Kivo_DrawnObjectIcon> icon, const std::string& name) {
     std::string prefab;
     const std::string shown =
         UIGlobal::IsRewardNamePrefab(name, prefab) ? name : UIGlobal::GetGiftRewardShowPrefabName(name);
+    const Random::KeptSequence kept;
     if (icon->PrefabNameOfDrawnObject() != shown)
         icon->Show(shown);
 }
@@ -315,7 +317,10 @@ int UIPanel_SevenDayTask::OpeningDay(int today, const std::vector<bool>& pips) {
 
 void UIPanel_SevenDayTask::OnRefresh() {
     const Ref<SevenDayTaskManager> week = Week();
-    _leftBigImage->Show(kBigPicture);
+    {
+        const Random::KeptSequence kept;
+        _leftBigImage->Show(kBigPicture);
+    }
     const int today = week->Task_GetContinueDay();
     BuildTabs(today);
     std::vector<bool> pips;
@@ -576,6 +581,7 @@ void UIPanel_SevenDayPack::SetItem(const UIData_SevenDayTask& data) {
     };
     const auto fill = [](Ref<SceneObject> object, const std::string& name, int count) {
         const auto icon = object->GetComponentInChildren<Component_Kivo_DrawnObjectIcon>();
+        const Random::KeptSequence kept;
         if (icon->PrefabNameOfDrawnObject() != name)
             icon->Show(name);
         object->Find("Count")->GetComponent<Label>()->SetText(Concat("x", count));
@@ -614,13 +620,13 @@ void UIPanel_SevenDayPack::SetBuyButton(const UIData_SevenDayTask& data) {
         return;
     }
     _label_price->SetText("???");
-    BillingSystemBase::AddToPriceInfoWaitSearchList(payId,
-                                                    Bind(this,
-                                                         [this](BillingPriceInfo price) {
-                                                             if (!Bought())
-                                                                 _label_price->SetText(price.Price);
-                                                         }),
-                                                    true);
+    BillingSystemBase::AddToPriceInfoWaitSearchList(
+        payId,
+        Bind(this,
+             [this](BillingPriceInfo price) {
+                 _label_price->SetText(Bought() ? ScriptLocalization::Get("sell out") : price.Price);
+             }),
+        true);
 }
 
 void UIPanel_SevenDayPack::Buy() {
@@ -638,6 +644,7 @@ void UIPanel_SevenDayPack::Buy() {
 void UIPanel_SevenDayPack::ShowBigImage() {
     if (!m_data || m_data->BigImageItemName.empty())
         return;
+    const Random::KeptSequence kept;
     if (_drawnObjectIcon->PrefabNameOfDrawnObject() != m_data->BigImageItemName)
         _drawnObjectIcon->Show(m_data->BigImageItemName);
 }

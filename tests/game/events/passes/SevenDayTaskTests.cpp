@@ -1,8 +1,13 @@
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/passes/UIPanel_SevenDayTask.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -136,6 +141,29 @@ TEST_F(SevenDays, APlayerWhoseFirstSessionIsMoreThanAWeekAgoNeverGetsTheWeek) {
     EXPECT_FALSE(CampKeys::HasKey(SevenDayTaskManager::Key_StartTime));
 }
 
+// The account panel reports each sign-in it started as a success, also one that left the player a guest: the task
+// counts only an account that ends up linked.
+TEST_F(SevenDays, TheAccountTaskCountsOnlyALinkedAccount) {
+    const Ref<FirebaseSystem> account = FirebaseSystem::Instance();
+    account->InitSystem();
+    account->SignInAuto({});
+    Engine::Run(1);
+    ASSERT_TRUE(account->IsFirebaseLinked());
+    Run(Json::Object({{"limitPower", 0}, {"taskList", Json::Array({WeekTask("link", 1, "BindAccount", 1, 10)})}}));
+    ASSERT_TRUE(week->IsOpen());
+
+    week->SatisfyAction_BindAccount();
+    EXPECT_EQ(Task("link").TimesDoneSoFar, 0) << "a guest";
+
+    bool linked = false;
+    account->SignInWith(SignInProvider::PlayGames, [&](const std::string&) { linked = true; }, {});
+    Engine::Run(1);
+    ASSERT_TRUE(linked);
+    ASSERT_TRUE(account->IsGooglePlayGamesLinked());
+    week->SatisfyAction_BindAccount();
+    EXPECT_EQ(Task("link").TimesDoneSoFar, 1);
+}
+
 TEST(SevenDayPanel, TheScoreBarFillsBetweenItsSteps) {
     std::vector<SevenDayProgressData> steps;
     for (const int score : {10, 20, 40, 80})
@@ -162,4 +190,53 @@ TEST(SevenDayPanel, ThePanelOpensOnTheEarliestDayWithAClaimBeforeToday) {
     EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(3, 12), 4);
     EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(40, 40), 30);
     EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(3, 3), 2) << "the nearest marker there is";
+}
+
+namespace {
+
+class SevenDayPack : public GameTest {
+protected:
+    // Opens the day's pack of that save id, with the price still to come from the store.
+    Ref<UIPanel_SevenDayPack> Open(const char* saveId, const char* payId) {
+        const auto pack = MakeShared<UIData_SevenDayTask>();
+        pack->BillingInfo =
+            PremiumCurrencyPackDefinition::Create(saveId, payId, std::vector<GiftReward>{{"Energy_2", 1}}, 50, 0);
+        pack->Title = "Day 1";
+        pack->HasEndTime = true;
+        pack->EndTime = DateTime::UtcNow().AddHours(5);
+        UIManager::Instance()->ShowUI(pack);
+        Ref<UIPanel_SevenDayPack> panel;
+        for (int frame = 0; frame < 30 && !UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Pack, panel);
+             ++frame)
+            Engine::Step();
+        return panel;
+    }
+};
+
+} // namespace
+
+// The store's price answer comes after the panel has opened: it shows on a pack for sale, and never over "sell out".
+TEST_F(SevenDayPack, APriceThatArrivesLateLeavesABoughtPackSoldOut) {
+    Ref<UIPanel_SevenDayPack> panel = Open("sevenday_pack_1", "603");
+    ASSERT_TRUE(panel);
+    Play("wait 2");
+    const std::string price = panel->_label_price->GetText();
+    EXPECT_NE(price, "???");
+    EXPECT_NE(price, ScriptLocalization::Get("sell out"));
+    Play("press UIPanel_SevenDayPack/Container/Sheet/Close\n wait 1");
+
+    CampKeys::SetBool("sevenday_pack_2", true);
+    panel = Open("sevenday_pack_2", "604");
+    ASSERT_TRUE(panel);
+    Play("wait 2");
+    EXPECT_EQ(panel->_label_price->GetText(), ScriptLocalization::Get("sell out"));
+    Play("press UIPanel_SevenDayPack/Container/Sheet/Close\n wait 1");
+
+    // Bought elsewhere while its price was on the way.
+    panel = Open("sevenday_pack_3", "605");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->_label_price->GetText(), "???");
+    CampKeys::SetBool("sevenday_pack_3", true);
+    Play("wait 2");
+    EXPECT_EQ(panel->_label_price->GetText(), ScriptLocalization::Get("sell out"));
 }
