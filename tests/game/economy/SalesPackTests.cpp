@@ -216,7 +216,9 @@ bool BadgeShown(const UIPanel_SalesPackMonthCardSlot& card) {
 // The monthly card's button shows the points its purchase earns while it sells the card, and none once the card is
 // owned and the button collects the day's gems.
 TEST_F(GameTest, TheMonthCardsPointsGoOnceTheCardIsOwned) {
-    Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\npress TipNext\nwait 1\n"
+    Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\n"
+         // The first week's tasks open between the camp's two tips.
+         "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\npress TipNext\nwait 1\n"
          "open Kivo/UIPanel_SalesPackIntegration\nwait 1\npress \"Monthly Card\"\nwait 1");
     Ref<UIPanel_SalesPackIntegration> panel;
     ASSERT_TRUE(UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel));

@@ -14,8 +14,8 @@ $close_newcomer_gift
 unfog
 fill Dragon_Grass_3_Root 3
 wait 2
-press TipNext
-wait 1
+# The first week's tasks open first, before the camp's tip.
+$close_seven_day
 press TipNext
 wait 1
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -74,6 +74,7 @@ mapfile -t seen < <(grep '^\[' "$work/first" | grep 'RightTopGrid')
 # After a restart the third slot is on sale; bought, it leaves no slot to sell.
 "$1" --data-dir "$work" >"$work/second" <<END
 wait 3
+$close_seven_day
 press UIPanel_Evaluate/Container/Sheet/Close
 wait 3
 press TipNext

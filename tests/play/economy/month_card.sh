@@ -3,9 +3,10 @@
 # it keeps that count over a restart.
 . "$(dirname "$0")/../first_level.bash"
 shots=${MONTH_CARD_SHOTS:-$work}
-# What opens at the first start of a later UTC day: the crawl tower's entry, the pushed packs, the live event's
-# progress and the day's gem gift.
-new_day="$close_crawl_tower
+# What opens at the first start of a later UTC day: the first week's tasks, the crawl tower's entry, the pushed packs,
+# the live event's progress and the day's gem gift.
+new_day="$close_seven_day
+$close_crawl_tower
 $close_push_packs
 wait 3
 press UIPanel_Activity_MoonProgress/Container/Sheet/Close
@@ -19,8 +20,8 @@ $win_first_level
 unfog
 fill Dragon_Grass_3_Root 3
 wait 2
-press TipNext
-wait 1
+# The first week's tasks open first, before the camp's tip.
+$close_seven_day
 press TipNext
 wait 1
 # The welcome gift opens by itself with the sales.
@@ -67,11 +68,11 @@ expect /gifts/month_card/collected 1
 END
 
 # The same day after a restart, the card is still owned and today's gems still collected.
-"$1" --data-dir "$work" <<'END'
+"$1" --data-dir "$work" <<END
 wait 3
-# The new players' event's tip, then the weekly gift, which opens by itself once a run.
-press TipNext
-wait 3
+# The first week's tasks open first, then the weekly gift, which opens by itself once a run.
+$close_seven_day
+wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle

@@ -21,8 +21,8 @@ $close_newcomer_gift
 unfog
 fill Dragon_Grass_3_Root 3
 wait 2
-press TipNext
-wait 1
+# The first week's tasks open first, before the camp's tip.
+$close_seven_day
 press TipNext
 wait 1
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -55,6 +55,11 @@ END
 # would), and its button is gone; the payments event holds the gift's points.
 ! "$1" --data-dir "$work" 2>"$work/refusal" <<END
 wait 3
+# The first week's tasks open first; the weekly gift, which opens by itself once a run, waited behind them.
+$close_seven_day
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
 expect /panels []
 expect /balances/gems 300
 expect /gifts/payments/points 40
@@ -63,6 +68,9 @@ enter Level_Home
 wait 3
 settle
 expect /panels []
+# The new players' event's tip, which waited behind the popups.
+press TipNext
+wait 1
 press CumulativePayment
 settle
 shot $shots/points.png

@@ -86,6 +86,7 @@ END
 # On Thursday the double-reward window is over: the same pack gives its gems once.
 "$1" --data-dir "$work" --now 2027-03-04T10:00:00Z <<END
 wait 3
+$close_seven_day
 $close_crawl_tower
 $close_push_packs
 wait 3

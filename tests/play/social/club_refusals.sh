@@ -2,6 +2,7 @@
 # the player cannot pay for is not founded, nor one whose name is taken (in other letters' case), and neither charges;
 # a gift whose claim the server settled while its answer was lost is paid when claimed again, once.
 set -euo pipefail
+. "$(dirname "$0")/../camp_popups.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,6 +13,7 @@ clubs() { sqlite3 "$work/backend.db" "SELECT count(*) FROM clubs WHERE name LIKE
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave' >/dev/null
 weak=$(play <<SCRIPT
 wait 5
+$close_seven_day
 expect /power 75
 tap-object Gold_Tree_4
 wait 1
@@ -28,6 +30,7 @@ play <<<$'put Dragon_Grass_1_Root 8 23\nwait 2\nsave' >/dev/null
 # 95 emblems do not found a club of 500: nothing is sent.
 play <<SCRIPT >/dev/null
 wait 5
+$close_seven_day
 expect /power 76
 press League
 settle
@@ -44,6 +47,7 @@ SCRIPT
 # A simulated club's name in capitals is taken: the notice strip tells it and nothing is charged.
 taken=$(play <<SCRIPT
 wait 5
+$close_seven_day
 give emblems 600
 press League
 settle
@@ -64,6 +68,7 @@ SCRIPT
 # after a restart; claimed again, it is paid once, through the reward panel.
 lost=$(play <<SCRIPT
 wait 5
+$close_seven_day
 press League
 settle
 press Tab0

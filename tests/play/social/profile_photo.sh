@@ -12,6 +12,7 @@ wait 2
 save" >/dev/null
 
 out=$(play <<<'wait 5
+'"$close_seven_day"'
 press Friends
 settle
 press Myself/Enter
