@@ -67,6 +67,17 @@ wait 3
 settle
 expect /balances/gems 300
 shot $shots/battle_pass_premium.png
+touch 640 600
+wait 2
+# Both passes hold their buffs, shown beside the track.
+shot $shots/battle_pass_buffs.png
+# Level 11 is the one in progress, none of its task done: its skip asks the whole 120 gems, and charges them.
+press Level11/Card/Task/Line/Skip
+wait 1
+shot $shots/battle_pass_skip.png
+press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main
+wait 2
+expect /balances/gems 180
 END
 
 # In the next month the track starts again without the passes, and its gold pass can be bought again.
@@ -80,7 +91,7 @@ if [[ $state == *Level1/Card/Free/Claim* ]]; then
 fi
 "$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<END
 wait 2
-expect /balances/gems 300
+expect /balances/gems 180
 press BattlePass
 wait 2
 press GoldPass

@@ -234,3 +234,40 @@ TEST_F(BattlePass, TheRecordKeepsTheStateAndFitsItsFlags) {
     EXPECT_TRUE(pass->GetReceivePayState(2));
     EXPECT_EQ(pass->NowBoxPoint, 17);
 }
+
+// At the last level with a pass, merges fill the daily box; once opened, it waits for the local midnight that begins
+// the day after today's UTC date, whatever the time zone.
+TEST_F(BattlePass, TheBoxFillsWithMergesAtTheLastLevelAndOpensAgainAtTheNextLocalMidnight) {
+    const DateTime now = DateTime::SpecifyKind(DateTime::Parse("2026-06-10T12:00:00"), DateTimeKind::Utc);
+    WallClock::SetSource([now] { return now; });
+    const struct {
+        int zoneHours;
+        const char* opensAgain;
+    } zones[] = {{0, "2026-06-11T00:00:00+00:00"}, {2, "2026-06-11T00:00:00+02:00"}, {-5, "2026-06-11T00:00:00-05:00"}};
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(zone.zoneHours);
+        WallClock::SetZoneOffset(TimeSpan::FromHours(zone.zoneHours));
+        pass->SetLevel(BattlePassData::LEVEL_MAX - 1);
+        pass->m_isPayGoldPass = true;
+        pass->lastReceiveBoxPassTime = DateTimeOffset::MinValue();
+        pass->NowBoxPoint = 0;
+        pass->CategoryBoxGoalAction(GameActionTypeID::Match, {});
+        EXPECT_EQ(pass->NowBoxPoint, 0) << "below the last level";
+
+        pass->SetLevel(BattlePassData::LEVEL_MAX);
+        pass->NowBoxPoint = BattlePassActivity::NeedBoxPoint - 2;
+        pass->CategoryBoxGoalAction(GameActionTypeID::Match5Plus, {});
+        pass->CategoryBoxGoalAction(GameActionTypeID::Match, {});
+        pass->CategoryBoxGoalAction(GameActionTypeID::Create, {});
+        EXPECT_EQ(pass->NowBoxPoint, BattlePassActivity::NeedBoxPoint) << "a five-merge gives two points";
+
+        pass->GiveBoxReward();
+        EXPECT_EQ(pass->NowBoxPoint, 0);
+        EXPECT_EQ(pass->lastReceiveBoxPassTime.UtcDateTime(), DateTimeOffset::TryParse(zone.opensAgain)->UtcDateTime());
+        EXPECT_FALSE(pass->BoxCollecting());
+        pass->CategoryBoxGoalAction(GameActionTypeID::Match, {});
+        EXPECT_EQ(pass->NowBoxPoint, 0) << "the box waits for its time";
+    }
+    WallClock::SetZoneOffset({});
+    WallClock::SetSource({});
+}
