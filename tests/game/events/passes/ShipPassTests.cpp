@@ -3,6 +3,7 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/passes/UIPanel_DivoShipBattlePassPanel.h"
 #include "game/goals/quest/DailyQuest.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -157,6 +158,28 @@ TEST_F(ShipPass, TheGoldPassPaysEveryUnlockedRowThatTheConfigurationHolds) {
 
     EXPECT_EQ(Currencies::Premium(), before + 8);
     EXPECT_TRUE(pass->battlePassData.isPay);
+}
+
+// The creature list is the score events' list of words, which stand inside reward names: a row's template holds the
+// word's place, so that each cycle's gold rewards are creatures of the game.
+TEST_F(ShipPass, TheSharedWordsFillTheRowsTemplatesIntoCreatures) {
+    pass->dailyTumlinForm = {"Grass", "Aqua", "Rock"};
+    pass->dailyTumlinItem_v2 = {"Dragon_Tumlin1_1_Root", "Dragon_Tumlin2_1_Root", "gems"};
+    pass->dailyTumlinNum_v2 = {1, 2, 30};
+    pass->battlePassData.golds = {GiftItem("gems", 1), GiftItem("gems", 1), GiftItem("gems", 1)};
+    pass->lastDailyEventID.clear();
+    pass->tumlinReplaceTimes = 0;
+    const auto golds = [this] {
+        return Lists::Select(pass->battlePassData.golds,
+                             [](const GiftItem& gold) { return gold.name + " " + ToText(gold.num); });
+    };
+    pass->TryRefrehTumlinReward("2026-01-05T00:00:00+00:00");
+    EXPECT_THAT(golds(), testing::ElementsAre("Dragon_Grass_1_Root 1", "Dragon_Aqua_1_Root 2", "gems 30"));
+    pass->TryRefrehTumlinReward("2026-01-19T00:00:00+00:00");
+    EXPECT_THAT(golds(), testing::ElementsAre("Dragon_Rock_1_Root 1", "Dragon_Grass_1_Root 2", "gems 30"));
+    for (const std::string word : {"Grass", "Aqua", "Rock"})
+        EXPECT_TRUE(MatchObjectDefinition::GetDefinition("Dragon_" + word + "_1_Root")) << word;
+    pass->ResetTumlinReplaceData();
 }
 
 } // namespace
