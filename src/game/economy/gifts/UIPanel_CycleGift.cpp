@@ -95,15 +95,16 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
     ui->back = place.Object();
     ui->back_1 = place.Image("Back1", "Floor2").Size(kCycleSlotWidth, kCycleSlotHeight);
     ui->back_2 = place.Image("Back2", "Floor2").Size(kCycleSlotWidth - 24, 118).At(0, 30).Alpha(0.55f);
-    const UiNode one = place.Column("OneGrid").Gap(0).At(0, 34);
-    ui->icon = GameUi::Icon(one, "Icon", 92).OnClick([slot = ui.Panel()] {
+    // Where a reward goes reads on two short lines rather than shrunk onto one.
+    const UiNode one = place.Column("OneGrid").Gap(0).At(0, 38);
+    ui->icon = GameUi::Icon(one, "Icon", 80).OnClick([slot = ui.Panel()] {
         if (slot)
             slot->ExplainReward(1);
     });
     ui->numLabel = one.Number("Num").FontSize(26);
-    ui->areaLabel = one.Small("", "Area").FontSize(17).MaxSize(kCycleSlotWidth - 20, 26);
+    ui->areaLabel = one.Small("", "Area").FontSize(19).MaxSize(kCycleSlotWidth - 16, 48);
     ui->oneGrid = one.Object();
-    const UiNode two = place.Row("TwoGrid").Gap(6).At(0, 34).Hidden();
+    const UiNode two = place.Row("TwoGrid").Gap(6).At(0, 38).Hidden();
     for (int which = 1; which <= 2; ++which) {
         const UiNode column = two.Column("Reward" + ToText(which)).Gap(0);
         const auto view = GameUi::Icon(column, "Icon", 72).OnClick([slot = ui.Panel(), which] {
@@ -111,7 +112,7 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
                 slot->ExplainReward(which);
         });
         const Ref<Label> count = column.Number("Num").FontSize(22);
-        const Ref<Label> area = column.Small("", "Area").FontSize(14).MaxSize(100, 24);
+        const Ref<Label> area = column.Small("", "Area").FontSize(16).MaxSize(104, 40);
         (which == 1 ? ui->icon_1 : ui->icon_2) = view;
         (which == 1 ? ui->numLabel_1 : ui->numLabel_2) = count;
         (which == 1 ? ui->areaLabel_1 : ui->areaLabel_2) = area;
@@ -120,10 +121,12 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
     const UiNode buy = place.Button("Buy", "UI/Btn/Free", &UIPanel_CycleGiftSlot::ClickBuyBtnEvent, ButtonStyle::Blue)
                            .Size(178, 64)
                            .At(0, -72);
+    // A narrow button that may also hold the ad's icon: less margin leaves its word room to read.
+    buy.Padding(14, 5);
     ui->buyBtn = buy.Get<Button>();
     ui->buyLabel = buy.Object()->template GetComponentInChildren<Label>();
     // In the button's row, before its word, so that a long word makes room for it.
-    ui->adObj = buy.Image("Ad", "Icon_Ad", 40).Object();
+    ui->adObj = buy.Image("Ad", "Icon_Ad", 36).Object();
     ui->adObj->SetAsFirstSibling();
     if (spendingPoints)
         UI_CumulativePoint::AddTo(buy);
