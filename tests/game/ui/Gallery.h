@@ -239,12 +239,27 @@ protected:
         SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
         EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
         EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText());
+        EXPECT_GE(PrintedLetterHeight(label), kSmallestReadableLetters)
+            << "shrunk too small to read " << WhereWritten(label->GetText());
         if (!label->GetComponentInParent<ScrollView>()) {
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
                         Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
                 << "runs off the window " << WhereWritten(label->GetText());
         }
+    }
+
+    // A text shrunk to fit its place reads no smaller than this, in pixels of the window, at any window shape.
+    static constexpr float kSmallestReadableLetters = 8;
+
+    // The size of a label's letters on the screen, after any shrinking to fit.
+    static float PrintedLetterHeight(const Ref<Label>& label) {
+        // A label scaled away, as one that is still growing in, prints nothing to read.
+        if (label->Width() <= 0 || label->Height() <= 0 || label->ScreenRect().Width() < 1)
+            return INFINITY;
+        TextLayout layout;
+        layout.Arrange(label->GetText(), label->style, label->Size());
+        return label->style.size * layout.Shrink() * label->ScreenRect().Width() / label->Width();
     }
 
     // How strongly a widget shows: its alpha and that of everything above it.
