@@ -93,8 +93,9 @@ TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
 
     ASSERT_THAT(heard, ElementsAre(StartsWith("onChatMessage {")));
     const Json sender = Json::Parse(heard[0].substr(heard[0].find('{')))["from"];
+    // The other player's documents are their own; the server hands out what others may see of them.
     EXPECT_THAT(device.Ask("readFirestore", {"camp", sender}),
-                ElementsAre("onFirestoreReadData camp|" + sender.AsString() + R"(|{"name":"Bo"})"));
+                ElementsAre(StartsWith("onFirestoreReadFail camp|" + sender.AsString() + "|")));
     EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre("onFirestoreReadData camp|{}"));
     // The channel holds neither player's id, so neither may delete it; a channel named after its owner they may.
     EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", "chats/1"}), IsEmpty());

@@ -150,6 +150,15 @@ TEST_F(SocialFunctions, ACampIsVisitedFromItsOwnersDocumentsOrTheSimulatedTempla
     EXPECT_EQ(Json::Parse(camp["level_home"].AsString())["stream"].AsString(), "abc");
     EXPECT_EQ(Json::Parse(camp["baseinfo"].AsString())["camp_name"].AsString(), "Bo");
     EXPECT_EQ(camp["owner_monster"].AsString(), "");
+    // The visit is the only way in: the owner's documents themselves are theirs alone, while shared ones stay open.
+    for (const char* collection : {"level_home", "play_baseinfo", "messages"})
+        EXPECT_THAT(ann.Ask("readFirestore", {collection, bo.id}),
+                    testing::ElementsAre(testing::StartsWith("onFirestoreReadFail " + std::string(collection) + '|' +
+                                                             bo.id + R"(|{"error":"permission-denied)")));
+    EXPECT_THAT(bo.Ask("readFirestore", {"level_home", bo.id}),
+                testing::ElementsAre(R"(onFirestoreReadData level_home|{"stream":"abc"})"));
+    EXPECT_THAT(ann.Ask("readFirestore", {"global_notify", "mails"}),
+                testing::ElementsAre(testing::StartsWith("onFirestoreReadData global_notify|mails|{")));
 
     const std::string simulated = ann.Uids("social-recommend_friends").back();
     const Json visit = ann.Social("social-visit_camp", Json::Object({{"friend_uid", simulated}}));

@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "base/Format.h"
 #include "game/app/Game.h"
+#include "game/app/services/ZoServices.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -24,11 +25,14 @@
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorData.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/services/ads/AdManager.h"
+#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
@@ -127,6 +131,17 @@ void DescribeInterface(Json& state) {
         state.Edit("pressable").Push(ShortPath(target.widget->Object()));
     if (const Shared<UI_TutorAtomData> tutorial = UI_TutorManager::Instance()->CurrentRunningTutorData())
         state.Set("tutorial", tutorial->Name);
+}
+
+// The player's own profile as the friend service holds it, and the text of the camp's banner.
+Json DescribeProfile() {
+    Json profile = Json::Object();
+    if (const auto friends = ZoServices::GetFriendService())
+        if (const auto me = friends->GetMyUserModel())
+            profile = Json::Object({{"id", me->Id}, {"camp_name", me->CampName()}, {"picture", me->ProfilePicUrl}});
+    if (const auto panel = CommonUISystem::MainPanel(); panel && panel->HeadlineGeneric_Label)
+        profile.Set("banner", panel->HeadlineGeneric_Label->GetText());
+    return profile;
 }
 
 // The lessons that are done and the guide's step, as the next save would keep them.
@@ -291,6 +306,7 @@ Json DescribeGame(const Session& session) {
                                            {"claimed", timed->isClaimedLeaderBoard},
                                            {"key", timed->eventRankKey()}}));
     state.Set("toast", Toast::ShownText());
+    state.Set("profile", DescribeProfile());
     state.Set("floating", DescribeFloatingTexts());
     state.Set("ads", DescribeAds());
     if (const Ref<DeveloperConsole> console = DeveloperConsole::Instance()) {

@@ -26,6 +26,7 @@ Accounts::Accounts(Database& device, Database& backend, Network& network, Native
                {Digest::NewGuid(), Text::ToHex(Digest::RandomBytes(14))});
     backend.Run("CREATE TABLE IF NOT EXISTS links (provider TEXT, subject TEXT, player TEXT NOT NULL, "
                 "password_hash TEXT NOT NULL, PRIMARY KEY (provider, subject), UNIQUE (provider, player))");
+    backend.Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY)");
 
     methods.Add("signIn", [this](const Arguments&) { SignIn(); });
     methods.Add("signOutFirestore", [this](const Arguments&) { m_playerId.clear(); });
@@ -104,7 +105,12 @@ void Accounts::Unlink(const std::string& provider) {
                       [&](const std::string&) { NativeBridge::Post("onFirestoreUnlinkedError", provider); });
 }
 
+bool Accounts::IsPlayer(const std::string& id) const {
+    return m_backend.Find("SELECT 1 FROM players WHERE id = ?", {id}).has_value();
+}
+
 void Accounts::Connect(const std::string& playerId) {
+    m_backend.Run("INSERT OR IGNORE INTO players VALUES (?)", {playerId});
     m_device.Run("UPDATE identity SET account = ?", {playerId});
     m_playerId = playerId;
     NativeBridge::Post("onFirestoreConnected", playerId);

@@ -20,6 +20,8 @@ public:
     bool IsSignedIn() const { return !m_playerId.empty(); }
     // Throws while nobody is signed in.
     const std::string& PlayerId() const;
+    // Whether `id` is an account that has signed in to this backend: its documents are its own.
+    bool IsPlayer(const std::string& id) const;
 
 private:
     struct Credential {

@@ -128,8 +128,10 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
     const bool named = id && !id->empty() && !(m_accounts.IsSignedIn() && *id == m_accounts.PlayerId());
     const std::string head = named ? collection + '|' + *id + '|' : collection + '|';
     const auto read = [&] {
-        // Refuses a reader who is not signed in.
+        // Refuses a reader who is not signed in, and another player's document.
         const std::string& reader = m_accounts.PlayerId();
+        if (named && m_accounts.IsPlayer(*id))
+            throw Error("permission-denied: " + collection + " of another player");
         NativeBridge::Post("onFirestoreReadData", head + Load(collection, named ? *id : reader).Dump());
     };
     m_network.Request({"readFirestore", collection}, read, [&](const std::string& reason) {

@@ -17,8 +17,9 @@ namespace Platform {
 class Calendar;
 
 // JSON documents by collection and id. A player writes the one of each collection that has their own id, but for the
-// server's own record of the account, and may read any. A document that nobody wrote comes from the calendar, or else
-// from content/remote/documents/<collection>/<id>.json.
+// server's own record of the account. They read their own and the shared ones (configuration, broadcasts), never
+// another player's: what others may see of a player, such as a camp to visit, the server's functions hand out. A
+// document that nobody wrote comes from the calendar, or else from content/remote/documents/<collection>/<id>.json.
 class Documents {
 public:
     // The server's record of an account's standing: blocked, or exempt from the event-point ceiling.
