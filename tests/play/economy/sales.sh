@@ -140,8 +140,9 @@ grep -q 'Day2/Foot/Claim' "$work/refusal"
 
 # Day 2 pays a day after the purchase and day 3 a day later; with every day claimed, the button goes once the
 # window has ended.
-"$1" --data-dir "$work" >"$work/three_days" <<'END'
+"$1" --data-dir "$work" >"$work/three_days" <<END
 wait 3
+$close_seven_day
 away 90000
 wait 3
 expect /panels []

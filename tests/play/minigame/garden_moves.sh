@@ -5,6 +5,7 @@
 # game is then quit with the board open: the next start brings back the board, the bag, the reward box, the energy
 # and the tasks; the home button uploads the garden.
 set -eu
+. "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
@@ -123,6 +124,7 @@ END
 drive "$1" 2026-12-22T10:02:00Z >"$work/second" <<END
 wait 2
 settle
+$close_seven_day
 press RightActiveGrid/VorivTwo
 settle
 expect /panels/0 Vgui/UIPanel_VorivTwo

@@ -95,6 +95,7 @@ SCRIPT
 [[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM chat WHERE json_extract(body, '$.type') = 'reward' AND json_extract(body, '$.claimed') LIKE '%\"%'") == 1 ]]
 paid=$(play <<SCRIPT
 wait 5
+$close_seven_day
 press League
 settle
 press Claim
