@@ -1,5 +1,8 @@
 #include "game/core/data/IntVector2.h"
 #include "game/hud/animation/ObjectAnim.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -11,6 +14,7 @@
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/loot/LootOrb.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -64,6 +68,36 @@ TEST_F(FogTest, TheCampsKeyholeSurvivesReloadsBeforeAndAfterItOpens) {
             expect /fogged/Key_A false
             expect /fogged/Key_B true)");
     EXPECT_EQ(Board::Instance()->LivingCells.size() + Board::Instance()->DeadCells.size(), cells);
+}
+
+// A sign of the fog that the view puts under the currency bars slides down out from under them, its bar with it, and
+// goes back to its place once the view lets it stand clear.
+TEST_F(FogTest, ASignUnderTheCurrencyBarsSlidesDownClearOfThem) {
+    Play("skip-tutorial\nwait 1");
+    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
+    const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
+        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy();
+    });
+    ASSERT_NE(shown, areas.end());
+    const Ref<Component_FogArea> area = *shown;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Widget> bars = CommonUISystem::MainPanel()->Obj_Bar_Coins->Parent()->Parent()->GetComponent<Widget>();
+    const auto screenY = [&](Ref<SceneObject> object) { return camera->WorldToScreenPoint(object->Position()).y; };
+    const Ref<SceneObject> meter = area->m_drawnObject->GetProgressBar()->ProgressBar;
+
+    // The sign's root a little under the top of the view, and in the middle of it across.
+    const Vec2 root = area->Object()->Position().XY();
+    CameraManager::SetPosition({root.x, root.y - camera->orthographicSize + 0.4f, CameraManager::Z()});
+    Play("wait 0.2");
+    const float barsBottom = bars->ScreenRect().min.y;
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    EXPECT_LT(area->Sign->LocalPosition().y, -0.5f);
+    EXPECT_LE(screenY(area->Sign) + 0.95f * pixelsPerUnit, barsBottom + 1);
+    EXPECT_NEAR(screenY(meter) - screenY(area->Sign), -0.62f * pixelsPerUnit, 0.35f * pixelsPerUnit);
+
+    CameraManager::SetPosition({root.x, root.y, CameraManager::Z()});
+    Play("wait 0.2");
+    EXPECT_EQ(area->Sign->LocalPosition().y, 0);
 }
 
 class FogChestTest : public GameTest {

@@ -37,6 +37,10 @@ namespace {
 
 constexpr std::array<IntVector2, 4> k_gridSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 constexpr float k_fogMeterHeight = -0.62f;
+// How far above its root a sign's icon reaches, and how far at most a sign slides down out from under the currency
+// bars, in world units.
+constexpr float k_signTop = 0.95f;
+constexpr float k_signLargestSlide = 1.6f;
 // The sign is drawn over everything, but picked after the tiles around it.
 constexpr float k_signDepthBehindTiles = 6;
 
@@ -219,8 +223,9 @@ void Component_FogArea::SetShown(bool shown) {
     if (!shown || isKeyedFog || IsGoalComplete())
         KillProgressMeter();
     else if (!m_progressMeter)
-        m_progressMeter = m_drawnObject->AttachProgressBar(
-            "Kivo/InWorld/WorldUI_Slider_Fog", false, k_fogMeterHeight - m_drawnObject->m_originalHeightOffsetToTop);
+        m_progressMeter =
+            m_drawnObject->AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Fog", false,
+                                             k_fogMeterHeight - m_drawnObject->m_originalHeightOffsetToTop, Sign);
     UpdateCountText();
 }
 
@@ -387,6 +392,7 @@ void Component_FogArea::BeginClearing() {
 }
 
 void Component_FogArea::Update() {
+    KeepSignClearOfTheBars();
     if (!m_inCompletionPhase || Game::IsSimulationPaused())
         return;
     m_healDelayTimer.Update(Time::Delta());
@@ -396,6 +402,29 @@ void Component_FogArea::Update() {
     }
     if (Fog.empty())
         DestroyFogArea();
+}
+
+// A sign that the view puts under the currency bars slides down its fog, a little way at most, so that it can be read.
+void Component_FogArea::KeepSignClearOfTheBars() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    if (!Sign || !camera)
+        return;
+    float slide = 0;
+    // The coins' slot stands in the row of the bars.
+    const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
+    const Ref<SceneObject> bars = slot ? slot->Parent() : nullptr;
+    const Ref<Widget> row = bars && slot->IsActiveInHierarchy() ? bars->GetComponent<Widget>() : nullptr;
+    if (row && !m_inCompletionPhase && camera->orthographicSize > 0) {
+        const Rect under = row->ScreenRect();
+        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+        const Vec3 top = camera->WorldToScreenPoint(Object()->Position() + Vec3(0, k_signTop, 0));
+        const float halfWidth = k_signTop * pixelsPerUnit;
+        if (top.x + halfWidth > under.min.x && top.x - halfWidth < under.max.x)
+            slide = Math::Clamp((top.y - under.min.y) / pixelsPerUnit, 0.f, k_signLargestSlide);
+    }
+    if (Sign->LocalPosition().y != -slide)
+        Sign->SetLocalPosition({0, -slide});
 }
 
 // An object that covers several cells appears whole, so its other cells open with its first.

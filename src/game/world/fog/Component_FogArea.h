@@ -76,6 +76,7 @@ public:
     bool isKeyedFog = false;
 
 private:
+    void KeepSignClearOfTheBars();
     bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;
