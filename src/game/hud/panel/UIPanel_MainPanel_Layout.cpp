@@ -560,7 +560,10 @@ void BuildStatusColumn(MainPanelBuilder& ui) {
 void BuildOverlays(MainPanelBuilder& ui) {
     ui->icon_TimedShop = AddPart<Icon_TimedShop>(ui.Layer("TimedShop"), "TimedShopStrip");
     UiNode(ui->icon_TimedShop->Object()).Anchor(Side::Bottom, 0, 12).Hidden();
-    const auto headline = HudParts::Banner(ui, "Headline", "", 52).At(0, 230);
+    // The name of the area entered, on a ribbon through which nothing shows: low, where it covers no sign of the fog,
+    // which stand clear of the bars above.
+    const auto headline = ui.Row("Headline").Background("Theme_Ribbon").Height(112).Padding(96, 11).At(0, -200);
+    headline.Number("Text").FontSize(52).MaxSize(820).Outline(Color::Hex(0x8C2A1E));
     ui->HeadlineGeneric_Label = headline;
     ui->HeadlineGeneric_Transitioner = HudParts::Fading(headline, 2.5f);
     ui->Headline_DragonsAsleep_Transitioner =
