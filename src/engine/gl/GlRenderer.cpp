@@ -62,10 +62,41 @@ void main() {
     result = texel * color * clamp(inside + 0.5, 0.0, 1.0);
 })";
 
-GLuint LinkProgram() {
+// The same for a quad that shifts no colour, draws no distance field and clips to a rectangle: the software renderer
+// shades every pixel through the whole of the shader above, whatever the quad asks of it.
+constexpr const char* kPlainFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D atlas;
+in vec2 uv;
+flat in vec4 clip;
+flat in vec4 color;
+out vec4 result;
+void main() {
+    vec2 halfSize = (clip.zw - clip.xy) / 2.0;
+    vec2 margin = halfSize - abs(gl_FragCoord.xy - clip.xy - halfSize);
+    result = texture(atlas, uv, -0.4) * color * clamp(min(margin.x, margin.y) + 0.5, 0.0, 1.0);
+})";
+
+// Below this share of the screen, a run of plain quads is drawn with the others, in the same call.
+constexpr float kLeastPlainRun = 0.2f;
+
+constexpr std::array<uint8_t, 4> kNoEffect{0, 85, 85, 0};
+
+bool IsPlain(const Quad& quad) {
+    return (quad.flags & (Quad::kDistanceField | Quad::kRoundClip)) == 0 && quad.effect == kNoEffect;
+}
+
+float AreaOf(const Quad& quad) {
+    float twice = 0;
+    for (int i = 0; i < 4; ++i)
+        twice += quad.corners[i].x * quad.corners[(i + 1) % 4].y - quad.corners[(i + 1) % 4].x * quad.corners[i].y;
+    return std::abs(twice) / 2;
+}
+
+GLuint LinkProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+         {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -108,7 +139,7 @@ GlRenderer& GlRenderer::Instance() {
     return renderer;
 }
 
-GlRenderer::GlRenderer() : m_program(LinkProgram()) {
+GlRenderer::GlRenderer() : m_program(LinkProgram(kFragmentShader)), m_plainProgram(LinkProgram(kPlainFragmentShader)) {
     GLuint vertexArray = 0;
     GLuint buffers[2];
     glGenVertexArrays(1, &vertexArray);
@@ -146,13 +177,20 @@ void GlRenderer::DrawFrame() {
     Upload();
 
     glViewport(0, 0, m_frame.width, m_frame.height);
-    glUniform2f(glGetUniformLocation(m_program, "screen"), m_frame.width, m_frame.height);
+    for (const unsigned program : {m_plainProgram, m_program}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "screen"), m_frame.width, m_frame.height);
+    }
+    m_plainInUse = false;
+    MarkPlainRuns();
     m_drawCalls = 0;
     const auto clear = [](Color color) {
         glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     };
-    clear(Theme::kSky);
+    // The first camera clears the frame itself when it has a background.
+    if (passes.empty() || !passes.front().camera->background)
+        clear(Theme::kSky);
     size_t drawn = 0;
     for (const DrawList::Pass& pass : passes) {
         if (pass.camera->background)
@@ -189,12 +227,32 @@ void GlRenderer::Upload() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
 }
 
+// Long runs of plain quads are drawn with the plain shader; the rest, with its short plain runs, with the whole one.
+void GlRenderer::MarkPlainRuns() {
+    const std::vector<Quad>& quads = m_canvas.quads;
+    m_plain.assign(quads.size(), false);
+    const float least = kLeastPlainRun * m_frame.width * m_frame.height;
+    for (size_t first = 0; first < quads.size();) {
+        size_t end = first;
+        float area = 0;
+        while (end < quads.size() && IsPlain(quads[end]))
+            area += AreaOf(quads[end++]);
+        if (area >= least)
+            std::fill(m_plain.begin() + first, m_plain.begin() + end, true);
+        first = std::max(end, first + 1);
+    }
+}
+
 void GlRenderer::DrawQuads(size_t first, size_t end) {
     const auto pageOf = [&](size_t quad) { return m_canvas.quads[quad].picture->spot->page; };
     while (first < end) {
         size_t stop = first;
-        while (stop < end && pageOf(stop) == pageOf(first))
+        while (stop < end && pageOf(stop) == pageOf(first) && m_plain[stop] == m_plain[first])
             ++stop;
+        if (m_plainInUse != m_plain[first]) {
+            m_plainInUse = m_plain[first];
+            glUseProgram(m_plainInUse ? m_plainProgram : m_program);
+        }
         glBindTexture(GL_TEXTURE_2D, m_atlas.Texture(pageOf(first)));
         glDrawElements(GL_TRIANGLES, 6 * (stop - first), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(6 * first * sizeof(uint32_t)));
@@ -222,8 +280,11 @@ void GlRenderer::Present() const {
 void GlRenderer::Present(int x, int y, int width, int height, int windowWidth, int windowHeight) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the bars beside the game need clearing.
+    if (width < windowWidth || height < windowHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame.framebuffer);
     // The window's rows count from the bottom here, as the frame's do.
     const int bottom = windowHeight - y - height;

@@ -3,7 +3,8 @@
 #include "engine/internal/Atlas.h"
 #include "engine/internal/DrawList.h"
 
-// Draws the scene into a texture of the screen's size, with one shader.
+// Draws the scene into a texture of the screen's size, with one shader, and a plainer one for large runs of quads that
+// need no more.
 class GlRenderer {
 public:
     // Without a window's context, the first call makes one that needs no display. Throws when there is no GL.
@@ -43,6 +44,7 @@ private:
     // Hands the last frame's rows to `take`, from the top, a few at a time, each time with how many there are.
     void ReadFrameRows(const std::function<void(const uint8_t*, int)>& take) const;
     void Upload();
+    void MarkPlainRuns();
     void DrawQuads(size_t first, size_t end);
     void Blur(float pixels);
 
@@ -54,6 +56,10 @@ private:
     Target m_frame;
     std::array<Target, 4> m_blurSteps;
     unsigned m_program = 0;
+    unsigned m_plainProgram = 0;
+    // For each quad of the frame, whether it is drawn with the plain shader.
+    std::vector<bool> m_plain;
+    bool m_plainInUse = false;
     int m_drawCalls = 0;
 };
 
