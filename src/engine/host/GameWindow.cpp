@@ -131,10 +131,12 @@ void GameWindow::Run() {
         Engine::Step(seconds, ShowFrame);
         SDL_GL_SwapWindow(m_window);
         // A little short, so that a display of the same rate sets the pace. Left alone, the game shows what only
-        // idles and sways at a quarter of the rate: a frame drawn without a graphics card costs several cores.
+        // idles and sways at a quarter of the rate, and after half a minute at a sixth: a frame drawn without a
+        // graphics card costs a good part of a core.
         int rate = Application::TargetFrameRate();
         if (now - m_lastInput > kIdleAfter)
-            rate = std::min(rate > 0 ? rate : 60, kIdleFrameRate);
+            rate = std::min(rate > 0 ? rate : 60,
+                            now - m_lastInput > kLongIdleAfter ? kLongIdleFrameRate : kIdleFrameRate);
         std::this_thread::sleep_until(now + Span(0.97f / (rate > 0 ? rate : 60)));
     }
 }

@@ -33,6 +33,8 @@ private:
 
     static constexpr std::chrono::seconds kIdleAfter{4};
     static constexpr int kIdleFrameRate = 15;
+    static constexpr std::chrono::seconds kLongIdleAfter{30};
+    static constexpr int kLongIdleFrameRate = 10;
 
     SDL_Window* m_window = nullptr;
     std::chrono::steady_clock::time_point m_lastInput = std::chrono::steady_clock::now();
