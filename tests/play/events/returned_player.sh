@@ -2,44 +2,15 @@
 # welcome popup leads to the daily activity panel's tab of seven daily gifts of the tier its power falls in, and the HUD's pack button sells the
 # welcome-back packs through the store up to their limits. The cloud's "returned_event" document keeps the state, so
 # the next day brings the second gift and a sold-out pack stays sold out.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/../camp_popups.bash"
-pictures=${TUMLINS_PICTURES:-$work}
-drive() { "$1" --data-dir "$work" --now "$2"; }
-returned() { sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.$1') FROM documents WHERE collection = 'returned_event'"; }
-check() {
-    if [[ $(returned "$1") != "$2" ]]; then
-        echo "returned_event $1 is $(returned "$1"), not $2"
-        exit 1
-    fi
-}
+. "$(dirname "$0")/returned.bash"
 
 # The last visit, at 79 power.
-drive "$1" 2026-12-29T10:00:00Z <<'END'
-skip-tutorial
-unfog
-fill Dragon_Grass_3_Root 6
-enter Level_Home
-wait 2
-expect /power 79
-END
-check RT_LastLoginTime 20261229
+last_visit "$1"
 
 # 34 days later. The camp's own popups come first: the crawl tower's entry behind the trade ship's lesson, the pushed
 # packs, and the live event's start promo.
 drive "$1" 2027-02-01T10:00:00Z <<END
-wait 3
-press TipNext
-wait 1
-press UIPanel_WonderLand/Container/Sheet/Close
-wait 3
-$close_push_packs
-expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
-press UIPanel_Activity_MoonProgress/Container/Sheet/Close
-wait 3
-expect /panels ["Kivo/Returned/UIPanel_ReturnedEntry"]
+$first_to_welcome
 shot $pictures/returned_welcome.png
 press Enter
 wait 2
@@ -74,14 +45,7 @@ check RT_GiftPackBuyNum '[1,0,0,0,0]'
 
 # The next day: the welcome comes once more, now with the second day's gift; the first pack is still sold out.
 drive "$1" 2027-02-02T09:00:00Z <<END
-wait 3
-press UIPanel_WonderLand/Container/Sheet/Close
-wait 3
-$close_push_packs
-expect /panels ["Kivo/UIPanel_Activity_MoonProgress"]
-press UIPanel_Activity_MoonProgress/Container/Sheet/Close
-wait 3
-expect /panels ["Kivo/Returned/UIPanel_ReturnedEntry"]
+$to_welcome
 press Enter
 wait 2
 press Get

@@ -6,6 +6,7 @@
 # and the tasks; the home button uploads the garden.
 set -eu
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/pot.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
@@ -52,19 +53,7 @@ wait 1
 expect /minigame/board/items/1,2 null
 expect /minigame/energy 110
 # Six outputs of the pot: two berries among them.
-mg-tap 4 5
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
+$(pot_outputs 6)
 expect /minigame/energy 104
 expect /minigame/board/items/4,4/name Berry_1
 # Two berries make the one the frog wants: it eats it.

@@ -4,6 +4,7 @@
 # analytics.log holds the task-level steps, the pass and pack sales and the energy earned.
 set -eu
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/pot.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
@@ -21,23 +22,7 @@ press RightActiveGrid/VorivTwo
 settle
 expect /minigame/host/pack MMT_VorivTwo_Pack_1
 # The pot's first eight outputs give what the first level's three tasks ask for.
-mg-tap 4 5
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
-mg-tap 4 5
-wait 0.7
+$(pot_outputs 8)
 expect /minigame/board/items/3,5/name Bloom_2
 press Claim
 wait 5
