@@ -6,11 +6,15 @@
 #include "game/events/live/ZoCurrencyManager.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
+#include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/loot/LootBundle.h"
+#include "game/world/objects/DrawnObject.h"
+#include "platform/DesktopSdk.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -474,4 +478,83 @@ TEST_F(LiveEventRecords, AFullCampGetsTheGachaChestInAnOrbAndASizeWithoutATierCh
     EXPECT_EQ(Currencies::Premium(), gemsBeforeTheLast);
     const Json counts = DescribeGame(session)["counts"];
     EXPECT_GE(counts["Loot_Orb_1_Root"].AsInt(0), 2) << counts.Dump();
+}
+
+TEST_F(LiveEventRecords, TheTimedOfferAtHomeDropsEachTierOnceAndPutsOnlyItsOwnRewardsInTheOrb) {
+    Play("enter Level_Home\n wait 2\n clear\n wait 1");
+    UseRecords({});
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    LiveEventRO event = EventRecord({10, 20, 30}, now - 3600, now + 3600);
+    event.CustomData = R"({"level_name":"Level_Event_Moon","event_type":"event_test",)"
+                       R"("event_dragon_id":"Dragon_Grass_1_Root","event_currency":25,)"
+                       R"("soft_currency_rewards":["Magic_Coin_1_Root","Life_Orb_2_Root"]})";
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+    ZoEventManager::SaveEventData(event, ZoEventCustomData::Parse(event.CustomData), ZoEventManager::eventDefinition);
+    ZoTimedEventOfferManager::LoadTimedOffer(ZoEventManager::eventDefinition);
+    ASSERT_TRUE(ZoTimedEventOfferManager::GetCurrentOffer());
+    ASSERT_TRUE(DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs).empty());
+
+    ZoTimedEventOfferManager::OnPurchaseEventOffer(ZoEventManager::eventDefinition);
+    Play("wait 3");
+    // 25 of the event's currency cross the tiers at 10 and 20: each of their rewards comes once, into the camp.
+    EXPECT_EQ(ZoEventManager::GetCurrentEventCurrency(), 25);
+    EXPECT_EQ(DescribeGame(session)["counts"]["Wood_2"].AsInt(0), 2);
+    const auto orbs = DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs);
+    ASSERT_EQ(orbs.size(), 1u);
+    std::vector<std::string> held;
+    for (const Shared<MatchObjectDefinition>& definition : orbs[0]->CustomLootBundle()->Definitions())
+        held.push_back(definition->PrefabName);
+    EXPECT_THAT(held, testing::ElementsAre("Magic_Coin_1_Root", "Life_Orb_2_Root", "Dragon_Grass_1_Root"));
+    ZoTimedEventOfferManager::_timedEventOffer = nullptr;
+}
+
+namespace {
+
+// A native side whose reads of cloud documents throw, as one in trouble may; it notes the rest and answers nothing.
+class ThrowingReads : public NativeBridge {
+public:
+    Json Call(const std::string& method, const std::vector<Json>& arguments) override {
+        if (method == "readFirestore")
+            throw Error("the document store is gone");
+        calls.push_back(method + Json(arguments).Dump());
+        return {};
+    }
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST_F(LiveEventRecords, AReloadThatCannotGoOnEndsInErrorSoThatTheNextLoadStartsAgain) {
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    // The event level's save cannot be asked for: the load stops, and says so.
+    ZoEventManager::SetEventFetchStatus(EventFetchStatus::InProgress);
+    const auto throwing = std::make_shared<ThrowingReads>();
+    NativeBridge::Install(throwing);
+    bool finished = false;
+    ZoEventManager::LoadNetLeveEvent("Level_Event_Moon", [&finished] { finished = true; });
+    NativeBridge::Install(Platform::DesktopSdk::Create(Application::DataFolder()));
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(ZoEventManager::eventFetchStatus, EventFetchStatus::Error);
+    EXPECT_EQ(Lists::Count(Lists::Where(throwing->calls,
+                                        [](const std::string& call) {
+                                            return Text::StartsWith(call, "logError") &&
+                                                   Text::Contains(call, "LoadNetLeveEvent error!");
+                                        })),
+              1)
+        << Text::Join("\n", throwing->calls);
+
+    // An event whose custom data names no type has no record to reload into.
+    LiveEventRO untyped = EventRecord({10}, now - 3600, now + 3600);
+    untyped.CustomData = R"({"level_name":"Level_Event_Moon"})";
+    ZoEventManager::SetEventFetchStatus(EventFetchStatus::InProgress);
+    ZoEventManager::NeedReloadEventMapData = true;
+    ZoEventManager::OnEventSuccess(untyped);
+    Play("wait 2");
+    EXPECT_EQ(ZoEventManager::eventFetchStatus, EventFetchStatus::Error);
+    EXPECT_TRUE(ZoEventManager::NeedReloadEventMapData);
+
+    // Either way the next load is not turned away as one still under way.
+    ZoEventManager::NeedReloadEventMapData = false;
+    ZoEventManager::LoadEvent();
+    EXPECT_EQ(ZoEventManager::eventFetchStatus, EventFetchStatus::InProgress);
 }
