@@ -17,6 +17,7 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/quest/DailyQuest.h"
@@ -184,6 +185,19 @@ Json DescribeLiveEvent() {
                          {"records", records}});
 }
 
+// The holiday party: its event, spendable points, and today's goals in the order drawn, with progress and claims.
+Json DescribeHolidayParty() {
+    const auto party = ChristmasPartyActivity::Instance();
+    Json goals = Json::Array();
+    for (const std::string& id : party->TodayGoals())
+        goals.Push(Json::Object({{"id", id}, {"progress", party->Progress(id)}, {"claimed", party->IsClaimed(id)}}));
+    return Json::Object({{"open", party->IsOpen()},
+                         {"event", party->event_id},
+                         {"score", party->Score()},
+                         {"refreshed", party->data_refreshDate.ToString("o")},
+                         {"goals", goals}});
+}
+
 } // namespace
 
 Json DescribeGame(const Session& session) {
@@ -236,6 +250,7 @@ Json DescribeGame(const Session& session) {
                                            {"gold_pass", hunt->BuyGoldPass},
                                            {"board", hunt->leaderBoardID}}));
     state.Set("live_event", DescribeLiveEvent());
+    state.Set("holiday_party", DescribeHolidayParty());
     state.Set("league_event", DescribeLeagueEvent());
     const auto tower = WonderLandManager::Instance();
     Json chests = Json::Array();

@@ -27,6 +27,7 @@ bool RunScript(Session& session, uint64_t seed, std::istream& lines, const std::
 int Drive(int argc, char** argv) {
     uint64_t seed = 1;
     std::optional<DateTime> now;
+    Session::Device device;
     LaunchOptions options;
     const std::vector<LaunchOptions::Option> ownOptions{
         {"--seed", "N", "the seed of all chance (1)",
@@ -36,7 +37,17 @@ int Drive(int argc, char** argv) {
         {"--locale", "LL_CC",
          "the device's language and country, such as ko_KR, which a new player's game starts in "
          "(en_US)",
-         [&](const std::string& text) { Application::SetSystemLocale(text); }}};
+         [&](const std::string& text) { Application::SetSystemLocale(text); }},
+        {"--remote", "KEY=VALUE",
+         "a remote value served from the start of the run, as `sdk remote` serves one later (repeatable)",
+         [&](const std::string& text) {
+             const size_t equals = text.find('=');
+             if (equals == std::string::npos || equals == 0)
+                 throw UsageError("--remote takes KEY=VALUE");
+             device.remoteValues.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+         }},
+        {"--zone", "HOURS", "the device's time zone, hours ahead of UTC (0)",
+         [&](const std::string& text) { device.zoneOffset = TimeSpan::FromHours(Parse::DoubleOrThrow(text)); }}};
     if (!options.Read(argc, argv, "tumlins-drive [options] [SCRIPT]", ownOptions))
         return 0;
     if (options.arguments.size() > 1)
@@ -49,7 +60,7 @@ int Drive(int argc, char** argv) {
         throw UsageError("cannot read " + name);
 
     options.Apply();
-    Session session(options, seed, now);
+    Session session(options, seed, now, device);
     const bool succeeded = RunScript(session, seed, fromFile ? file : std::cin, name);
     session.Quit();
     for (const std::string& error : session.Errors())

@@ -40,7 +40,7 @@ std::string FatalFailureText() {
 
 } // namespace
 
-Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start)
+Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start, const Device& device)
     : m_clockFile(options.dataFolder / "driver-clock") {
     m_sink = Log::AddSink([this](Log::Severity severity, const std::string& message) {
         if (severity == Log::Severity::Error && !Lists::Contains(m_errors, message))
@@ -48,9 +48,11 @@ Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<Date
     });
     m_now = start ? *start : DateTimeOffset::Parse(Files::Read(m_clockFile).value_or(kFirstStart)).UtcDateTime();
     WallClock::SetSource([this] { return m_now; });
-    WallClock::SetZoneOffset({});
+    WallClock::SetZoneOffset(device.zoneOffset);
     Random::Seed(seed);
     m_sdk = Platform::DesktopSdk::Create(options.dataFolder, options.backendFile);
+    for (const auto& [key, value] : device.remoteValues)
+        m_sdk->Steer({"remote", key, value});
     NativeBridge::Install(m_sdk);
     StartGame();
 }

@@ -6,8 +6,15 @@
 // One run of the whole game without a window, on a virtual 60 Hz clock.
 class Session {
 public:
+    // What a run may set before the game starts: remote values that the stand-in serves from the first request, as
+    // `sdk remote` does later, and the device's time zone (UTC without it).
+    struct Device {
+        std::vector<std::pair<std::string, std::string>> remoteValues;
+        TimeSpan zoneOffset;
+    };
+
     // Without a start time, the clock goes on from where the last run on this data folder left it.
-    Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start);
+    Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start, const Device& device = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();
