@@ -2,20 +2,8 @@
 # event button, pays a tier for the event currency collected there, sells its gold pass through the store together
 # with the pass rewards of the tiers already reached, and keeps the pass, the progress and the vault's wait over a
 # restart.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/../camp_popups.bash"
-
-"$1" --data-dir "$work" --now 2026-12-24T10:00:00Z <<'END'
-skip-tutorial
-fill Dragon_Grass_3_Root 6
-enter Level_1_1
-enter Level_Home
-wait 2
-END
-# The second newbie event opens when the first is over.
-"$1" --data-dir "$work" --now 2026-12-26T12:00:00Z <<<'wait 2'
+. "$(dirname "$0")/after_newbie.bash"
+after_newbie "$1"
 
 "$1" --data-dir "$work" --now 2026-12-29T10:00:00Z <<END
 wait 2
