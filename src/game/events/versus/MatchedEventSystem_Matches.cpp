@@ -21,6 +21,7 @@ constexpr TimeSpan kNoSearchBeforeTheEnd = TimeSpan::FromTicks(4 * TimeSpan::Tic
 constexpr int kSecondsBetweenSearches = 10;
 constexpr float kProgressTipSeconds = 3;
 constexpr const char* kVersusPanel = "Kivo/Competition/UIPanel_CompetitionPanel";
+constexpr const char* kResultPanel = "Kivo/Competition/UIPanel_CompetitionVictory";
 
 bool AllDone(const std::vector<std::pair<std::string, int>>& tasks, const std::vector<int>& counts) {
     for (size_t task = 0; task < tasks.size(); ++task)
@@ -40,6 +41,10 @@ Ref<UIPanel_MainPanel> VersusMainPanel() {
 
 void MatchedEventSystem::StartSearchMatch() {
     if (matchState == ActivityMatchState::InProgress || !IsActiveMatch)
+        return;
+    // While a match's result is on show the search waits: the player's answer there, to rest or to race on, decides
+    // whether it goes on, and no versus panel opens over the result.
+    if (UIManager::Instance()->ContainesUI(kResultPanel))
         return;
     Log::Warning("StartSearchMatch");
     const DateTime now = TimeSystem::ServerUtcNow();
