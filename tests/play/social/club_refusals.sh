@@ -27,7 +27,7 @@ SCRIPT
 [[ $(sed -n 2p <<<"$weak") != *RightPin/SettingGroup/League* ]]
 
 play <<<$'put Dragon_Grass_1_Root 8 23\nwait 2\nsave' >/dev/null
-# 95 emblems do not found a club of 500: nothing is sent.
+# 95 emblems do not found a club of 500: the tip says so and nothing is sent.
 play <<SCRIPT >/dev/null
 wait 5
 $close_seven_day
@@ -40,6 +40,7 @@ type "Quiet Owls"
 press CreateButton
 wait 0.5
 shot ${SHOTS:-$work}/club_too_poor.png
+expect /toast "You do not have enough emblems."
 expect /balances/emblems 95
 SCRIPT
 [[ $(clubs 'Quiet Owls') == 0 ]]
