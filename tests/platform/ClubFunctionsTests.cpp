@@ -147,6 +147,8 @@ TEST(ClubFunctions, TwoRealPlayersMeetInOneClubAndOnlyItsLeaderRulesIt) {
     EXPECT_EQ(created["data"]["league"]["leader"]["leader_uid"].AsString(), ann.id);
     EXPECT_EQ(bo.Club("club-create", NewClub("tea PARTY"))["message"].AsString(), "same_name");
     EXPECT_EQ(ann.Club("club-create", NewClub("Second"))["result"].AsString(), "fail");
+    // A name is at most 24 letters long, when founded and when changed.
+    EXPECT_EQ(bo.Club("club-create", NewClub("The Quiet Owls of the Nor"))["message"].AsString(), "invalid");
 
     ASSERT_EQ(bo.Club("club-join", Json::Object({{"league_id", clubId}}))["result"].AsString(), "ok");
     std::vector<Json> chat = ann.Listen(clubId);
@@ -165,6 +167,8 @@ TEST(ClubFunctions, TwoRealPlayersMeetInOneClubAndOnlyItsLeaderRulesIt) {
     EXPECT_EQ(bo.Club("club-change_league_info", edit)["result"].AsString(), "fail");
     EXPECT_EQ(bo.Club("club-remove_member", Json::Object({{"member_uid", ann.id}}))["result"].AsString(), "fail");
     EXPECT_EQ(ann.Club("club-leave")["result"].AsString(), "fail");
+    const Json longer = Json::Object({{"league_id", clubId}, {"name", "The Quiet Owls of the Nor"}});
+    EXPECT_EQ(ann.Club("club-change_league_info", longer)["message"].AsString(), "invalid");
     const Json edited = ann.Club("club-change_league_info", edit);
     EXPECT_EQ(edited["data"]["league"]["daily_message"].AsString(), "Be kind");
     EXPECT_EQ(edited["data"]["league"]["description"].AsString(), "Hello");

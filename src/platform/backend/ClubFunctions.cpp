@@ -69,6 +69,12 @@ std::string CleanText(const Json& value, int longest) {
     return text;
 }
 
+// A club's name as it is kept, or empty for one that is blank or longer than the game's name box takes.
+std::string ClubName(const Json& value) {
+    const std::string name = CleanText(value, kLongestName);
+    return Text::Length(name) > kLongestName ? std::string() : name;
+}
+
 // A week id "yyMMdd" is the UTC date of its start.
 std::string WeekId(DateTime start) {
     return start.ToString("yyMMdd");
@@ -479,7 +485,7 @@ Json ClubFunctions::Search(const Json& parameters) {
 
 Json ClubFunctions::Create(const Json& parameters) {
     Database& db = m_server.backend;
-    const std::string name = CleanText(parameters["name"], kLongestName);
+    const std::string name = ClubName(parameters["name"]);
     const std::string type = Lower(parameters["type"].AsString("noraml"));
     const std::string flag = parameters["flag"].AsString();
     if (name.empty() || flag.empty() || !IsClubType(type))
@@ -557,7 +563,7 @@ Json ClubFunctions::ChangeInfo(const Json& parameters) {
     if (clubId.empty() || ClubOf(Caller()) != clubId || !IsLeader(clubId))
         return Reply::Fail("not_allowed");
     if (parameters.Has("name")) {
-        const std::string name = CleanText(parameters["name"], kLongestName);
+        const std::string name = ClubName(parameters["name"]);
         if (name.empty())
             return Reply::Fail("invalid");
         if (db.Find("SELECT id FROM clubs WHERE name_key = ? AND id <> ?", {Lower(name), clubId}))

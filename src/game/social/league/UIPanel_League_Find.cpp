@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kDescriptionLimit = 140;
+// The longest club name, in UTF-16 units, that the league's server keeps.
+constexpr int kNameLimit = 24;
 constexpr float kDrawerWidth = 1400;
 constexpr float kDrawerOpenHeight = 380;
 // How quickly a redrawn list of clubs goes back to its start.
@@ -95,6 +97,7 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     };
     ui->m_createName = field("NameRow", "Dialogs/Clan_Main_UI_Create_Clan_Name")
                            .TextInput("CreateName", "Dialogs/Clan_Search_CTA", 820);
+    ui->m_createName->characterLimit = kNameLimit;
     const UiNode descRow = field("DescRow", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
     ui->m_createDesc = descRow.TextInput("CreateDesc", "Dialogs/Clan_Create_Desc_Placeholder", 700);
     ui->m_createDesc->characterLimit = kDescriptionLimit;

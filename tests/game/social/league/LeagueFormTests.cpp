@@ -1,4 +1,9 @@
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/TextInput.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -48,4 +53,24 @@ TEST(LeagueForm, SavingOnlyCallsTheServerForARealChange) {
     edit = mine;
     edit.leagueLanguageType = LeagueLanguageType::fr;
     EXPECT_FALSE(UIPanel_League::SameAsMyLeague(edit, mine));
+}
+
+namespace {
+
+class LeagueFormInGame : public GameTest {};
+
+} // namespace
+
+TEST_F(LeagueFormInGame, TheNameBoxTakesNoLongerNameThanTheServerKeeps) {
+    Play("skip-tutorial\nsettle");
+    UIManager::Instance()->OpenUIPanel(LeagueSystem::PanelKey, UIShowLayer::Popup);
+    Play("settle\npress Tab2\nwait 1\npress CreateName\ntype \"The Quiet Owls of the Northern Hills\"\nwait 0.5");
+    Ref<TextInput> name;
+    for (const Ref<TextInput>& input : Scenes::FindComponents<TextInput>())
+        if (input->Object()->Name() == "CreateName")
+            name = input;
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetText(), "The Quiet Owls of the No");
+    UIManager::Instance()->CloseAllUI(false, false);
+    Play("wait 0.5");
 }
