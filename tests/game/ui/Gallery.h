@@ -210,6 +210,8 @@ protected:
             if (!kPicturesOverTextsToMend.contains(name))
                 ExpectUncovered(labels, panel->GetComponentsInChildren<Image>());
             ExpectButtonsOnTheirSheet(panel);
+            ExpectButtonsShowWhatTheyDo(panel);
+            ExpectSideBySideButtonsToDiffer(panel);
             if (folder)
                 Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
         }
@@ -430,6 +432,51 @@ protected:
             if (outside.Width() > on.Width() + 2 || outside.Height() > on.Height() + 2)
                 ADD_FAILURE() << "a button stands off its sheet at " << Screen::Width()
                               << " pixels: " << button->Object()->Path();
+        }
+    }
+
+    // A button made with a word on it shows a word or a picture on its face, never an empty plate.
+    static void ExpectButtonsShowWhatTheyDo(const Ref<SceneObject>& panel) {
+        for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>()) {
+            const Ref<Widget> face = button->GetComponent<Widget>();
+            const Ref<SceneObject> caption = button->Object()->Find("Label");
+            if (!face || !face->IsVisible() || ShownAlpha(face) < 0.5f || InMotion(face) || !caption ||
+                caption->Parent() != button->Object() || !caption->GetComponent<Label>())
+                continue;
+            // A word may also stand on the plate from beside it, as a state over a row's action.
+            const Rect plate = face->ScreenRect();
+            const Ref<SceneObject> around = button->Object()->Parent() ? button->Object()->Parent() : button->Object();
+            const bool says = Lists::Any(around->GetComponentsInChildren<Label>(), [&](const Ref<Label>& l) {
+                return l->IsVisible() && !Text::Trim(l->GetText()).empty() &&
+                       (l->Object()->IsChildOf(button->Object()) || plate.Contains(l->ScreenRect().Center()));
+            });
+            const bool shows = Lists::Any(button->Object()->GetComponentsInChildren<Image>(), [&](const Ref<Image>& i) {
+                return i->Object() != button->Object() && i->picture && i->IsVisible();
+            });
+            if (!says && !shows)
+                ADD_FAILURE() << "a button shows nothing at " << Screen::Width()
+                              << " pixels: " << button->Object()->Path();
+        }
+    }
+
+    // Buttons that stand side by side, as the tabs of a panel, each say something of their own. The rows of a list
+    // may repeat their action.
+    static void ExpectSideBySideButtonsToDiffer(const Ref<SceneObject>& panel) {
+        std::map<std::pair<SceneObject*, std::string>, std::string> seen;
+        for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>()) {
+            const Ref<Widget> face = button->GetComponent<Widget>();
+            const Ref<SceneObject> caption = button->Object()->Find("Label");
+            if (!face || !face->IsVisible() || ShownAlpha(face) < 0.5f || !caption || !caption->GetComponent<Label>() ||
+                !caption->IsActiveInHierarchy() || button->GetComponentInParent<ScrollView>())
+                continue;
+            const std::string text = Text::Trim(caption->GetComponent<Label>()->GetText());
+            if (text.empty())
+                continue;
+            const auto [first, isNew] =
+                seen.emplace(std::pair(button->Object()->Parent().Get(), text), button->Object()->Path());
+            if (!isNew)
+                ADD_FAILURE() << "two buttons side by side say the same (" << text << ") at " << Screen::Width()
+                              << " pixels: " << first->second << " and " << button->Object()->Path();
         }
     }
 

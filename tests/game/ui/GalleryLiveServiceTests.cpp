@@ -636,8 +636,10 @@ void Gallery::ShowScorePanels() {
     newbie->activityShowResultEndDateTime = now + TimeSpan::FromDays(7);
     newbie->CanOpenActivity = newbie->InitSystem = newbie->InitOpenDateSuccess = newbie->InOpenData = true;
     newbie->ParseFindTreasureActivity_EventJson("newbie_a", weeklyDocument.Dump());
-    newbie->ParseFindTreasureActivity_EventJson("newbie_b",
-                                                Text::Replace(weeklyDocument.Dump(), "event_score", "event_score_b"));
+    // Each of the day's events has its own name, which its tab shows.
+    newbie->ParseFindTreasureActivity_EventJson(
+        "newbie_b", Text::Replace(Text::Replace(weeklyDocument.Dump(), "event_score", "event_score_b"),
+                                  "Script/Event_Scavenge_Hunt", "Script/Event_Harvest_Name"));
     newbie->RefreshActivity_ByDateTime();
     newbie->GetSaveData("event_score")->CurrentPoints = 3;
     Show(MakeShared<UIPanelData_FindTreasureCombo>(0), {"press Tab1\n wait 1", "press Tab3\n wait 1"});

@@ -122,7 +122,8 @@ void UIPanel_Activity_MoonProgress::Build(PanelBuilder<UIPanel_Activity_MoonProg
     ui->lbl_Pass_Gems = gems.Number("Gems").FontSize(Theme::kBodyText);
     ui->btn_PremiumTip = passButtons.IconButton("btn_PremiumTip", "Icon_Info", &Panel::ClickShowGoldPassInfoBtn, 84);
     const UiNode collect = foot.Column("Collect");
-    const UiNode collectButton = collect.Button("btn_Collect", "", &Panel::ClickCollectedBtn);
+    // Outside the camp and the event level the button only closes the panel.
+    const UiNode collectButton = collect.Button("btn_Collect", "Script/Button_Okay", &Panel::ClickCollectedBtn);
     ui->btn_Collect = collectButton;
     ui->lbl_Collect = collectButton;
     ui->collectBtnScale = collectButton;
