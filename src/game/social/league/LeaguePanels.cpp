@@ -408,35 +408,35 @@ void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Info_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
     const UiNode head = body.Row("Head").Gap(24);
-    ui->m_flag = head.Image("Flag", "AllianceFlag1", 130);
+    ui->avatarIcon = head.Image("Flag", "AllianceFlag1", 130);
     const UiNode names = head.Column("Names").Align(Side::Left).Gap(8);
-    ui->m_name = names.Heading("", "LeagueName");
+    ui->lbl_LeagueName = names.Heading("", "LeagueName");
     const UiNode totals = names.Row("Totals").Gap(16);
     const UiNode power = totals.Pill("Power");
     power.Image("PowerIcon", "Icon_Power", 44);
-    ui->m_power = power.Number("Amount");
+    ui->lbl_LeaguePower = power.Number("Amount");
     const UiNode stars = totals.Pill("Stars");
     stars.Image("StarIcon", "Icon_Star", 44);
-    ui->m_stars = stars.Number("Amount");
-    ui->m_count = totals.Label("MemberCount");
+    ui->lbl_LeagueStar = stars.Number("Amount");
+    ui->lbl_LeagueMemberCount = totals.Label("MemberCount");
     const UiNode facts = body.Column("Facts").Gap(10);
     const auto fact = [&](const char* name, const char* caption) {
         const UiNode row = facts.Row(Concat(name, "Row")).Gap(20);
         row.Small(caption, Concat(name, "Caption")).Width(340).AlignText(TextAlign::Left);
         return row.Label(name).Width(720).AlignText(TextAlign::Left);
     };
-    ui->m_leader = fact("Leader", "Dialogs/Clan_Role_Message_Role_Leader");
-    ui->m_description = fact("Description", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
-    ui->m_language = fact("Language", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
-    ui->m_type = fact("Type", "Dialogs/Clan_Main_UI_Create_Clan_Type");
+    ui->lbl_Leader = fact("Leader", "Dialogs/Clan_Role_Message_Role_Leader");
+    ui->lbl_Desc = fact("Description", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
+    ui->lbl_Language = fact("Language", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
+    ui->lbl_LeagueType = fact("Type", "Dialogs/Clan_Main_UI_Create_Clan_Type");
     const UiNode tipRow = facts.Row("TypeTipRow").Gap(20);
     tipRow.Spacer(340);
-    ui->m_typeTip = tipRow.Small("", "TypeTip").Width(720).AlignText(TextAlign::Left);
-    ui->m_created = fact("Established", "Dialogs/Clan_Main_UI_Established");
-    ui->m_minPower = fact("MinPower", "Dialogs/Clan_Info_MinPower");
+    ui->lbl_LeagueTypeDesc = tipRow.Small("", "TypeTip").Width(720).AlignText(TextAlign::Left);
+    ui->lbl_CreateDateTime = fact("Established", "Dialogs/Clan_Main_UI_Established");
+    ui->lbl_MinTumlinPower = fact("MinPower", "Dialogs/Clan_Info_MinPower");
     const UiNode join = body.Button("Join", "", &UIPanel_LeagueInfo::Join);
-    ui->m_join = join;
-    ui->m_joinLabel = join;
+    ui->btn_Join = join;
+    ui->lbl_Join = join;
 }
 
 void UIPanel_LeagueInfo::OnShowBegin() {
@@ -445,31 +445,31 @@ void UIPanel_LeagueInfo::OnShowBegin() {
         return;
     }
     const LeagueData& data = *shown;
-    m_flag->picture = data.leagueFlag;
-    m_name->SetText(data.leagueName);
-    m_power->SetText(std::to_string(data.TotalPower));
-    m_stars->SetText(std::to_string(data.TotalStar));
-    m_count->SetText(Format("{0} /30 {1}", data.membersCount, ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members")));
-    m_leader->SetText(data.leaderInfo ? data.leaderInfo->name : "");
-    m_description->SetText(data.leagueDescription);
-    m_language->SetText(data.LeagueLanguageDisplay());
-    m_type->SetText(LeagueSystem::GetLeagueTypeDisplayText(data.leagueType));
-    m_typeTip->SetText(LeagueSystem::GetLeagueTypeTipText(data.leagueType));
-    m_created->SetText(data.createTime.ToString("d"));
-    m_minPower->SetText(std::to_string(data.minPowerLimitCount));
+    avatarIcon->picture = data.leagueFlag;
+    lbl_LeagueName->SetText(data.leagueName);
+    lbl_LeaguePower->SetText(std::to_string(data.TotalPower));
+    lbl_LeagueStar->SetText(std::to_string(data.TotalStar));
+    lbl_LeagueMemberCount->SetText(
+        Format("{0} /30 {1}", data.membersCount, ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members")));
+    lbl_Leader->SetText(data.leaderInfo ? data.leaderInfo->name : "");
+    lbl_Desc->SetText(data.leagueDescription);
+    lbl_Language->SetText(data.LeagueLanguageDisplay());
+    lbl_LeagueType->SetText(LeagueSystem::GetLeagueTypeDisplayText(data.leagueType));
+    lbl_LeagueTypeDesc->SetText(LeagueSystem::GetLeagueTypeTipText(data.leagueType));
+    lbl_CreateDateTime->SetText(data.createTime.ToString("d"));
+    lbl_MinTumlinPower->SetText(std::to_string(data.minPowerLimitCount));
     const auto league = LeagueSystem::Instance();
     // In the own club the leader edits it here, and other members see no button.
     const bool mine = league->HasLeague() && league->LeagueID == data.leagueID;
-    m_join->Object()->SetActive(!mine || league->IsLeader());
-    m_joinLabel->SetText(
-        ScriptLocalization::Get(mine ? "Dialogs/Clan_Main_UI_Edit" : "Dialogs/Clan_Main_UI_Detail_Join"));
+    btn_Join->Object()->SetActive(!mine || league->IsLeader());
+    lbl_Join->SetText(ScriptLocalization::Get(mine ? "Dialogs/Clan_Main_UI_Edit" : "Dialogs/Clan_Main_UI_Detail_Join"));
     if (mine)
-        return m_join->SetInteractable(true);
+        return btn_Join->SetInteractable(true);
     DateTimeOffset end;
     const bool canJoin = !league->HasLeague() && UIGlobal::GetHomeTumlinsPower() >= data.minPowerLimitCount &&
                          data.membersCount <= LeagueSystem::kMostMembers - 1 && data.visibility &&
                          !league->IsPlayerBanned_JoinThisLeague(data.leagueID, end);
-    m_join->SetInteractable(canJoin);
+    btn_Join->SetInteractable(canJoin);
 }
 
 void UIPanel_LeagueInfo::Join() {
@@ -521,37 +521,37 @@ void UIPanelData_LeagueJoined::Open(UIShowLayer layer) const {
 void UIPanel_LeagueJoined::Build(PanelBuilder<UIPanel_LeagueJoined>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, 1100);
-    ui->m_title = ui.Find("Title");
-    ui->m_flag = body.Image("Flag", "AllianceFlag1", 160);
+    ui->lbl_Title = ui.Find("Title");
+    ui->sprite_LeagueIcon = body.Image("Flag", "AllianceFlag1", 160);
 
     const UiNode start = body.Column("StartChatBox").Gap(12);
-    ui->m_typeHeader = start.Heading("", "TypeHeader");
-    ui->m_typeBody = start.Text("", "TypeBody");
+    ui->lbl_Desc_Header = start.Heading("", "TypeHeader");
+    ui->lbl_Desc_Body = start.Text("", "TypeBody");
     start.Button("Okay", "Dialogs/Clan_Chat_Start", &PopupUIBase::ClickCloseBtnEvent);
-    ui->m_startChat = start;
+    ui->startChatContainer = start;
 
     const UiNode leave = body.Column("LeaveBox").Gap(16);
-    ui->m_leaveText = leave.Text("", "LeaveText");
-    ui->m_leaveButton =
+    ui->lbl_Desc_Leave = leave.Text("", "LeaveText");
+    ui->Btn_Leave =
         leave.Button("LeaveButton", "Dialogs/Clan_Main_UI_Leave", &UIPanel_LeagueJoined::Leave, ButtonStyle::Red);
-    ui->m_leave = leave;
+    ui->leaveContainer = leave;
 
     const UiNode create = body.Column("CreateBox").Gap(10);
     create.Text("Dialogs/Clan_Created_Content1");
     create.Heading("Dialogs/Clan_Join_Sociality", "Sociality");
     create.Text("Dialogs/Clan_Created_Content2");
     create.Button("Okay", "UI/Btn/OK", &PopupUIBase::ClickCloseBtnEvent);
-    ui->m_create = create;
+    ui->createContainer = create;
 
     const UiNode daily = body.Column("DailyBox").Gap(16);
-    ui->m_dailyInput = daily.TextInput("DailyInput", "", 800);
+    ui->input_inputField = daily.TextInput("DailyInput", "", 800);
     daily.Button("SaveDaily", "UI/Btn/OK2", &UIPanel_LeagueJoined::Save);
-    ui->m_daily = daily;
+    ui->dailyMessageContainer = daily;
 
     const UiNode change = body.Column("ChangeLeaderBox").Gap(16);
     change.Text("Dialogs/Clan_Main_UI_Manage_Promote_Desc2");
     change.Button("ChangeLeaderButton", "UI/Btn/OK", &UIPanel_LeagueJoined::ChangeLeader);
-    ui->m_changeLeader = change;
+    ui->changeLeaderContainer = change;
 }
 
 std::string UIPanel_LeagueJoined::LeaveText(const std::string& leagueName) {
@@ -570,45 +570,45 @@ void UIPanel_LeagueJoined::OnShowBegin() {
     using Type = LeagueJoinedPanelType;
     m_data = next;
     if (!m_data.leagueFlag.empty())
-        m_flag->picture = m_data.leagueFlag;
+        sprite_LeagueIcon->picture = m_data.leagueFlag;
     const Type type = m_data.panelType;
-    m_startChat->SetActive(type == Type::StartChat);
-    m_leave->SetActive(type == Type::LeaveNotLeader || type == Type::LeaveIsLeader);
-    m_create->SetActive(type == Type::Create);
-    m_daily->SetActive(type == Type::SetDailyMessage);
-    m_changeLeader->SetActive(type == Type::ChangeLeader);
+    startChatContainer->SetActive(type == Type::StartChat);
+    leaveContainer->SetActive(type == Type::LeaveNotLeader || type == Type::LeaveIsLeader);
+    createContainer->SetActive(type == Type::Create);
+    dailyMessageContainer->SetActive(type == Type::SetDailyMessage);
+    changeLeaderContainer->SetActive(type == Type::ChangeLeader);
     const auto named = [this](const char* term) {
         return Text::Replace(ScriptLocalization::Get(term), "{0}", m_data.leagueName);
     };
     switch (type) {
     case Type::StartChat: {
-        m_title->SetText(named("Dialogs/Clan_Joined"));
-        m_typeHeader->SetText(Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Joined_Type"), "{0}",
-                                            LeagueSystem::GetLeagueTypeDisplayText(m_data.leagueType)));
+        lbl_Title->SetText(named("Dialogs/Clan_Joined"));
+        lbl_Desc_Header->SetText(Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Joined_Type"), "{0}",
+                                               LeagueSystem::GetLeagueTypeDisplayText(m_data.leagueType)));
         const char* body = m_data.leagueType == LeagueType::Hard   ? "Dialogs/Clan_Joined_Type_Kind3"
                            : m_data.leagueType == LeagueType::Easy ? "Dialogs/Clan_Joined_Type_Kind1"
                                                                    : "Dialogs/Clan_Joined_Type_Kind2";
-        m_typeBody->SetText(ScriptLocalization::Get(body));
+        lbl_Desc_Body->SetText(ScriptLocalization::Get(body));
         break;
     }
     case Type::LeaveNotLeader:
-        m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_Leave_Title"));
-        m_leaveText->SetText(LeaveText(m_data.leagueName));
-        m_leaveButton->SetInteractable(true);
+        lbl_Title->SetText(ScriptLocalization::Get("Dialogs/Clan_Leave_Title"));
+        lbl_Desc_Leave->SetText(LeaveText(m_data.leagueName));
+        Btn_Leave->SetInteractable(true);
         break;
     case Type::LeaveIsLeader:
-        m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Title"));
-        m_leaveText->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Content"));
-        m_leaveButton->SetInteractable(false);
+        lbl_Title->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Title"));
+        lbl_Desc_Leave->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Content"));
+        Btn_Leave->SetInteractable(false);
         break;
-    case Type::Create: m_title->SetText(named("Dialogs/Clan_Created_Title")); break;
+    case Type::Create: lbl_Title->SetText(named("Dialogs/Clan_Created_Title")); break;
     case Type::SetDailyMessage: {
-        m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_Set_EditDailyMessage"));
+        lbl_Title->SetText(ScriptLocalization::Get("Dialogs/Clan_Set_EditDailyMessage"));
         const auto& mine = LeagueSystem::Instance()->leagueData_Myself;
-        m_dailyInput->SetText(mine ? mine->daily_message : "");
+        input_inputField->SetText(mine ? mine->daily_message : "");
         break;
     }
-    case Type::ChangeLeader: m_title->SetText(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Manage_Promote")); break;
+    case Type::ChangeLeader: lbl_Title->SetText(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Manage_Promote")); break;
     }
 }
 
@@ -627,7 +627,7 @@ void UIPanel_LeagueJoined::Leave() {
 
 void UIPanel_LeagueJoined::Save() {
     const auto league = LeagueSystem::Instance();
-    std::string daily = m_dailyInput->GetText();
+    std::string daily = input_inputField->GetText();
     if (IsClosing() || !league->leagueData_Myself || !LeagueSystem::IsValidLeagueText(daily, true) ||
         daily == league->leagueData_Myself->daily_message)
         return;
@@ -654,59 +654,60 @@ void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui)
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Member_Title", &PopupUIBase::ClickCloseBtnEvent, 1100);
     const UiNode head = body.Row("Head").Gap(24);
-    ui->m_left = head.IconButton("Left", "Icon_Back", &UIPanel_LeagueMemberInfo::StepLeft, 90);
-    ui->m_avatar = head.Image("Avatar", "Profile_picture_1", 140);
+    ui->btn_Left = head.IconButton("Left", "Icon_Back", &UIPanel_LeagueMemberInfo::StepLeft, 90);
+    ui->texture_avatar = head.Image("Avatar", "Profile_picture_1", 140);
     const UiNode names = head.Column("Names").Align(Side::Left).Gap(6);
-    ui->m_name = names.Heading("", "MemberName");
-    ui->m_lastOnline = names.Small("", "LastOnline");
-    ui->m_right = head.IconButton("Right", "Icon_Next", &UIPanel_LeagueMemberInfo::StepRight, 90);
+    ui->lbl_Name = names.Heading("", "MemberName");
+    ui->lbl_LastOnline = names.Small("", "LastOnline");
+    ui->btn_right = head.IconButton("Right", "Icon_Next", &UIPanel_LeagueMemberInfo::StepRight, 90);
     const UiNode facts = body.Row("Facts").Gap(40);
     const UiNode power = facts.Card("PowerCard").Gap(4).Padding(30, 10);
     power.Small("Dialogs/Clan_Main_UI_DragonPower", "PowerTitle");
-    ui->m_power = power.Number("Power");
+    ui->lbl_Power = power.Number("Power");
     const UiNode stars = facts.Card("StarCard").Gap(4).Padding(30, 10);
     stars.Small("Dialogs/Clan_Main_UI_Stars", "StarTitle");
-    ui->m_stars = stars.Number("Stars");
+    ui->lbl_Star = stars.Number("Stars");
     const UiNode buttons = body.Row("Buttons").Gap(24);
-    ui->m_visit = buttons.Button("Visit", "Dialogs/Clan_Main_UI_VisitCamp", &UIPanel_LeagueMemberInfo::Visit);
-    ui->m_addFriend = buttons.Button("AddFriend", "Dialogs/Friend_Add_Tab_Title", &UIPanel_LeagueMemberInfo::AddFriend);
-    ui->m_moreButton = buttons.Button("More", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_LeagueMemberInfo::ToggleMore,
-                                      ButtonStyle::Orange);
+    ui->btn_Visit = buttons.Button("Visit", "Dialogs/Clan_Main_UI_VisitCamp", &UIPanel_LeagueMemberInfo::Visit);
+    ui->btn_AddFriend =
+        buttons.Button("AddFriend", "Dialogs/Friend_Add_Tab_Title", &UIPanel_LeagueMemberInfo::AddFriend);
+    ui->btn_More = buttons.Button("More", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_LeagueMemberInfo::ToggleMore,
+                                  ButtonStyle::Orange);
     const UiNode more = body.Row("MoreBox").Gap(24).Hidden();
     more.Button("Promote", "Dialogs/Clan_Main_UI_Manage_Promote", &UIPanel_LeagueMemberInfo::Promote,
                 ButtonStyle::Orange);
     more.Button("Remove", "Dialogs/Clan_Main_UI_Manage_Remove", &UIPanel_LeagueMemberInfo::Remove, ButtonStyle::Red);
-    ui->m_moreBox = more;
+    ui->moreContainer = more;
 }
 
 void UIPanel_LeagueMemberInfo::OnShowBegin() {
-    m_member = shown;
+    currentMemberData = shown;
     RefreshMemberInfo();
 }
 
 void UIPanel_LeagueMemberInfo::RefreshMemberInfo() {
     const auto league = LeagueSystem::Instance();
-    if (!league->HasLeague() || !m_member || !league->leagueData_Myself) {
-        m_left->SetActive(false);
-        m_right->SetActive(false);
+    if (!league->HasLeague() || !currentMemberData || !league->leagueData_Myself) {
+        btn_Left->SetActive(false);
+        btn_right->SetActive(false);
         return;
     }
     const int count = league->leagueData_Myself->membersList
                           ? static_cast<int>(league->leagueData_Myself->membersList->size())
                           : league->leagueData_Myself->membersCount;
-    m_right->SetActive(m_member->numIndex < count - 1);
-    m_left->SetActive(m_member->numIndex != 0);
-    m_moreBox->SetActive(false);
-    m_avatar->picture = Avatar(m_member->profile);
-    m_name->SetText(m_member->name);
-    m_lastOnline->SetText(UIGlobal::GetDateTimeOffsetStringAgo(m_member->lastOnlineTime));
-    m_power->SetText(std::to_string(m_member->power));
-    m_stars->SetText(std::to_string(m_member->star));
-    const bool mine = league->IsMySelf_ByUid(m_member->uid);
-    m_moreButton->SetActive(!mine && league->IsLeader());
-    m_visit->SetInteractable(!mine);
+    btn_right->SetActive(currentMemberData->numIndex < count - 1);
+    btn_Left->SetActive(currentMemberData->numIndex != 0);
+    moreContainer->SetActive(false);
+    texture_avatar->picture = Avatar(currentMemberData->profile);
+    lbl_Name->SetText(currentMemberData->name);
+    lbl_LastOnline->SetText(UIGlobal::GetDateTimeOffsetStringAgo(currentMemberData->lastOnlineTime));
+    lbl_Power->SetText(std::to_string(currentMemberData->power));
+    lbl_Star->SetText(std::to_string(currentMemberData->star));
+    const bool mine = league->IsMySelf_ByUid(currentMemberData->uid);
+    btn_More->SetActive(!mine && league->IsLeader());
+    btn_Visit->SetInteractable(!mine);
     const Ref<FriendsSystem> friends = FriendsSystem::Instance();
-    m_addFriend->SetInteractable(!mine && !friends->IsMyFriend(m_member->uid));
+    btn_AddFriend->SetInteractable(!mine && !friends->IsMyFriend(currentMemberData->uid));
 }
 
 void UIPanel_LeagueMemberInfo::StepLeft() {
@@ -719,42 +720,42 @@ void UIPanel_LeagueMemberInfo::StepRight() {
 
 void UIPanel_LeagueMemberInfo::Step(int by) {
     const auto league = LeagueSystem::Instance();
-    if (!m_member || !league->leagueData_Myself || !league->leagueData_Myself->membersList)
+    if (!currentMemberData || !league->leagueData_Myself || !league->leagueData_Myself->membersList)
         return;
     const auto& members = *league->leagueData_Myself->membersList;
-    const int index = m_member->numIndex + by;
+    const int index = currentMemberData->numIndex + by;
     if (index < 0 || index >= static_cast<int>(members.size()) || members.size() < 2) {
-        (by < 0 ? m_left : m_right)->SetActive(false);
+        (by < 0 ? btn_Left : btn_right)->SetActive(false);
         return;
     }
-    m_member = members[index];
+    currentMemberData = members[index];
     RefreshMemberInfo();
 }
 
 void UIPanel_LeagueMemberInfo::ToggleMore() {
-    m_moreBox->SetActive(!m_moreBox->IsActiveSelf());
+    moreContainer->SetActive(!moreContainer->IsActiveSelf());
 }
 
 void UIPanel_LeagueMemberInfo::Visit() {
-    if (m_member && !LeagueSystem::Instance()->IsMySelf_ByUid(m_member->uid))
-        FriendsSystem::Instance()->VisitCamp(m_member->uid);
+    if (currentMemberData && !LeagueSystem::Instance()->IsMySelf_ByUid(currentMemberData->uid))
+        FriendsSystem::Instance()->VisitCamp(currentMemberData->uid);
 }
 
 void UIPanel_LeagueMemberInfo::AddFriend() {
-    if (!m_member || LeagueSystem::Instance()->IsMySelf_ByUid(m_member->uid) ||
-        FriendsSystem::Instance()->IsMyFriend(m_member->uid))
+    if (!currentMemberData || LeagueSystem::Instance()->IsMySelf_ByUid(currentMemberData->uid) ||
+        FriendsSystem::Instance()->IsMyFriend(currentMemberData->uid))
         return;
-    FriendsSystem::Instance()->InviteFriend(m_member->uid, [] {
+    FriendsSystem::Instance()->InviteFriend(currentMemberData->uid, [] {
         Toast::ShowTip(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Invite_Send"), InfoTextColorID::Green);
     });
 }
 
 void UIPanel_LeagueMemberInfo::Promote() {
     const auto league = LeagueSystem::Instance();
-    if (IsClosing() || !m_member || !league->IsLeader() || !league->leagueData_Myself)
+    if (IsClosing() || !currentMemberData || !league->IsLeader() || !league->leagueData_Myself)
         return;
     UIPanelData_LeagueJoined data = UIPanelData_LeagueJoined::OfMyLeague(LeagueJoinedPanelType::ChangeLeader);
-    data.changeLeaderCB = Bind(this, [this, member = m_member] {
+    data.changeLeaderCB = Bind(this, [this, member = currentMemberData] {
         const auto league = LeagueSystem::Instance();
         league->CloudFunction_ChangeLeader(league->leagueData_Myself ? league->leagueData_Myself->leagueID : "",
                                            member->uid, Bind(this, [this] {
@@ -766,9 +767,9 @@ void UIPanel_LeagueMemberInfo::Promote() {
 }
 
 void UIPanel_LeagueMemberInfo::Remove() {
-    if (IsClosing() || !m_member || !LeagueSystem::Instance()->IsLeader())
+    if (IsClosing() || !currentMemberData || !LeagueSystem::Instance()->IsLeader())
         return;
-    LeagueSystem::Instance()->CloudFunction_RemoveMember(m_member->uid, Bind(this, [this] {
+    LeagueSystem::Instance()->CloudFunction_RemoveMember(currentMemberData->uid, Bind(this, [this] {
                                                              ClickCloseBtnEvent();
                                                              RefreshLeaguePanel();
                                                          }));
@@ -781,7 +782,7 @@ void UIPanel_LeagueWarmup::Build(PanelBuilder<UIPanel_LeagueWarmup>& ui) {
     const UiNode body = ui.Dialog("Dialogs/Clan_Join_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
     body.Text("Dialogs/Clan_Join_Condition", "Desc");
     ui->m_bar = body.ProgressBar("PowerBar", 600, 50);
-    ui->m_power = body.Label("PowerTip");
+    ui->lbl_PowerTip = body.Label("PowerTip");
     const UiNode offers = body.Row("Offers").Gap(20).Align(Side::Top);
     const auto offer = [&](const char* name, Picture picture, const char* title, const char* text) {
         const UiNode card = offers.Card(name).Width(340).Gap(8).Padding(16, 14);
@@ -798,8 +799,8 @@ void UIPanel_LeagueWarmup::Build(PanelBuilder<UIPanel_LeagueWarmup>& ui) {
 void UIPanel_LeagueWarmup::OnShowBegin() {
     const int power = UIGlobal::GetHomeTumlinsPower();
     m_bar->SetValue(std::clamp(static_cast<float>(power) / LeagueSystem::ShowLeagueLimitPower, 0.f, 1.f));
-    m_power->SetText(Format("{0}/{1}  {2}", power, LeagueSystem::ShowLeagueLimitPower,
-                            ScriptLocalization::Get("Dialogs/Clan_Join_Dragonpower")));
+    lbl_PowerTip->SetText(Format("{0}/{1}  {2}", power, LeagueSystem::ShowLeagueLimitPower,
+                                 ScriptLocalization::Get("Dialogs/Clan_Join_Dragonpower")));
 }
 
 void UIPanel_LeagueChestHelp::Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui) {
@@ -868,15 +869,15 @@ void UIPanel_LeagueChestReward::Build(PanelBuilder<UIPanel_LeagueChestReward>& u
         }
         return side;
     };
-    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->m_ordinaryChest, ui->m_counts);
-    ui->m_openButton = ordinary.Button("Open", "Obj/Action/Dragon_Life_Chest", &UIPanel_LeagueChestReward::Open);
-    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->m_advancedChest, ui->m_doubleCounts);
+    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->drawnOrdinaryChest, ui->m_counts);
+    ui->openButton = ordinary.Button("Open", "Obj/Action/Dragon_Life_Chest", &UIPanel_LeagueChestReward::Open);
+    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->drawnAdvancedChest, ui->m_doubleCounts);
     const UiNode offer = advanced.Row("Offer").Gap(12);
     offer.Pill("Rate").Label("RateText", "x2");
     offer.Small("", "Discount")
         .Get<Label>()
         ->SetText(Text::Replace(ScriptLocalization::Get("InAppMessage_Sub_BigDiscount"), "\uFF01", "!"));
-    ui->m_buyButton = advanced.PriceButton("Buy", &UIPanel_LeagueChestReward::Buy);
+    ui->buyButton = advanced.PriceButton("Buy", &UIPanel_LeagueChestReward::Buy);
 }
 
 void UIPanel_LeagueChestReward::OnRefresh() {
@@ -889,14 +890,14 @@ void UIPanel_LeagueChestReward::OnShowBegin() {
 
 void UIPanel_LeagueChestReward::RefreshInfo() {
     const auto league = LeagueSystem::Instance();
-    m_level = league->tempLevel;
+    leagueChestLevel = league->tempLevel;
     int dragons = 0;
     int eggs = 0;
     int objects = 0;
     std::string dragonName;
     for (const auto& [key, items] : league->chestRewardData.LeagueChestDict) {
         try {
-            if (LeagueChestRewardData::LevelOfKey(key) != m_level)
+            if (LeagueChestRewardData::LevelOfKey(key) != leagueChestLevel)
                 continue;
         } catch (const std::exception&) {
             continue;
@@ -912,8 +913,8 @@ void UIPanel_LeagueChestReward::RefreshInfo() {
             }
         }
     }
-    m_ordinaryChest->picture = Concat("Salon_Box_", m_level);
-    m_advancedChest->picture = Concat("Salon_Box_Advanced_", m_level);
+    drawnOrdinaryChest->picture = Concat("Salon_Box_", leagueChestLevel);
+    drawnAdvancedChest->picture = Concat("Salon_Box_Advanced_", leagueChestLevel);
     const std::string names[3] = {dragonName, ScriptLocalization::Get("Salon/Cheat/High/tip1"),
                                   ScriptLocalization::Get("Salon/Cheat/High/tip2")};
     const int counts[3] = {dragons, eggs, objects};
@@ -923,7 +924,7 @@ void UIPanel_LeagueChestReward::RefreshInfo() {
         m_counts[row]->SetText(Concat("+", counts[row]));
         m_doubleCounts[row]->SetText(Concat("+", counts[row] * 2));
     }
-    m_buyButton->SetPrice(std::to_string(LeagueAdvancedChestPrice(m_level)), "Icon_Gem");
+    buyButton->SetPrice(std::to_string(LeagueAdvancedChestPrice(leagueChestLevel)), "Icon_Gem");
 }
 
 void UIPanel_LeagueChestReward::Open() {

@@ -234,20 +234,20 @@ public:
 private:
     void Join();
 
-    Ref<Image> m_flag;
-    Ref<Label> m_name;
-    Ref<Label> m_power;
-    Ref<Label> m_stars;
-    Ref<Label> m_count;
-    Ref<Label> m_leader;
-    Ref<Label> m_description;
-    Ref<Label> m_language;
-    Ref<Label> m_type;
-    Ref<Label> m_typeTip;
-    Ref<Label> m_created;
-    Ref<Label> m_minPower;
-    Ref<Button> m_join;
-    Ref<Label> m_joinLabel;
+    Ref<Image> avatarIcon;
+    Ref<Label> lbl_LeagueName;
+    Ref<Label> lbl_LeaguePower;
+    Ref<Label> lbl_LeagueStar;
+    Ref<Label> lbl_LeagueMemberCount;
+    Ref<Label> lbl_Leader;
+    Ref<Label> lbl_Desc;
+    Ref<Label> lbl_Language;
+    Ref<Label> lbl_LeagueType;
+    Ref<Label> lbl_LeagueTypeDesc;
+    Ref<Label> lbl_CreateDateTime;
+    Ref<Label> lbl_MinTumlinPower;
+    Ref<Button> btn_Join;
+    Ref<Label> lbl_Join;
 };
 
 NAMED_ENUM(LeagueJoinedPanelType, StartChat = 0, LeaveNotLeader = 1, LeaveIsLeader = 2, Create = 3, SetDailyMessage = 4,
@@ -286,18 +286,18 @@ private:
     void ChangeLeader();
 
     UIPanelData_LeagueJoined m_data;
-    Ref<Label> m_title;
-    Ref<Image> m_flag;
-    Ref<SceneObject> m_startChat;
-    Ref<Label> m_typeHeader;
-    Ref<Label> m_typeBody;
-    Ref<SceneObject> m_leave;
-    Ref<Label> m_leaveText;
-    Ref<Button> m_leaveButton;
-    Ref<SceneObject> m_create;
-    Ref<SceneObject> m_daily;
-    Ref<TextInput> m_dailyInput;
-    Ref<SceneObject> m_changeLeader;
+    Ref<Label> lbl_Title;
+    Ref<Image> sprite_LeagueIcon;
+    Ref<SceneObject> startChatContainer;
+    Ref<Label> lbl_Desc_Header;
+    Ref<Label> lbl_Desc_Body;
+    Ref<SceneObject> leaveContainer;
+    Ref<Label> lbl_Desc_Leave;
+    Ref<Button> Btn_Leave;
+    Ref<SceneObject> createContainer;
+    Ref<SceneObject> dailyMessageContainer;
+    Ref<TextInput> input_inputField;
+    Ref<SceneObject> changeLeaderContainer;
 };
 
 // One member of the player's club, with arrows through the members, a visit and a friend request; the leader may
@@ -319,18 +319,18 @@ private:
     void Promote();
     void Remove();
 
-    Shared<LeagueMemberData> m_member;
-    Ref<Image> m_avatar;
-    Ref<Label> m_name;
-    Ref<Label> m_lastOnline;
-    Ref<Label> m_power;
-    Ref<Label> m_stars;
-    Ref<Button> m_visit;
-    Ref<Button> m_addFriend;
-    Ref<SceneObject> m_moreButton;
-    Ref<SceneObject> m_moreBox;
-    Ref<SceneObject> m_left;
-    Ref<SceneObject> m_right;
+    Shared<LeagueMemberData> currentMemberData;
+    Ref<Image> texture_avatar;
+    Ref<Label> lbl_Name;
+    Ref<Label> lbl_LastOnline;
+    Ref<Label> lbl_Power;
+    Ref<Label> lbl_Star;
+    Ref<Button> btn_Visit;
+    Ref<Button> btn_AddFriend;
+    Ref<SceneObject> btn_More;
+    Ref<SceneObject> moreContainer;
+    Ref<SceneObject> btn_Left;
+    Ref<SceneObject> btn_right;
 };
 
 // Shown in place of the league window while the home camp is too weak for clubs: the condition, and what a club
@@ -341,7 +341,7 @@ public:
     void OnShowBegin() override;
 
 private:
-    Ref<Label> m_power;
+    Ref<Label> lbl_PowerTip;
     Ref<Slider> m_bar;
 };
 
@@ -377,12 +377,12 @@ private:
     void Open();
     void Buy();
 
-    int m_level = 0;
-    Ref<Image> m_ordinaryChest;
-    Ref<Image> m_advancedChest;
+    int leagueChestLevel = 0;
+    Ref<Image> drawnOrdinaryChest;
+    Ref<Image> drawnAdvancedChest;
     std::vector<Ref<Label>> m_names;
     Ref<Label> m_counts[3];
     Ref<Label> m_doubleCounts[3];
-    Ref<SceneObject> m_openButton;
-    Ref<PriceButton> m_buyButton;
+    Ref<SceneObject> openButton;
+    Ref<PriceButton> buyButton;
 };

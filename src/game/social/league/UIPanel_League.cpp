@@ -55,7 +55,7 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->topTipWindow = window;
 
     const UiNode head = body.Row("Head").FillWidth().Gap(16);
-    ui->m_flag = head.Image("Flag", Flag(1), 96);
+    ui->inLeague_Member_Flag = head.Image("Flag", Flag(1), 96);
     const UiNode names = head.Column("Names").Align(Side::Left);
     ui->m_name = names.Heading("", "LeagueName");
     ui->m_count = names.Small("", "MemberCount");
@@ -75,7 +75,7 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->inLeague_Pip_ChatTab = ui->m_chatPips[kWithChest];
     ui->inLeague_Pip_ChestTab =
         UiNode(ui->m_memberBars[kWithChest]->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
-    ui->m_finderTabs = head.Tabs(
+    ui->createAndSearchTabContainer = head.Tabs(
         "FinderTabs",
         {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Search_Title", "Dialogs/Clan_Main_UI_Create_Title"},
         [panel = ui.Panel()](int tab) { panel->SelectTab(kFindPage + tab); });
@@ -141,9 +141,9 @@ void UIPanel_League::RefreshTabBars() {
         shown = memberSearch ? (chest ? kSearchWithChest : kSearchWithoutChest) : (chest ? kWithChest : kWithoutChest);
     for (int bar = 0; bar < kMemberBarCount; ++bar)
         m_memberBars[bar]->Object()->SetActive(bar == shown);
-    m_finderTabs->Object()->SetActive(!member && m_page != kFlagPage);
+    createAndSearchTabContainer->Object()->SetActive(!member && m_page != kFlagPage);
     if (!member) {
-        m_finderTabs->Select(std::min(m_page, kCreatePage) - kFindPage);
+        createAndSearchTabContainer->Select(std::min(m_page, kCreatePage) - kFindPage);
         return;
     }
     if (shown < 0)
@@ -182,10 +182,10 @@ void UIPanel_League::RefreshHeader() {
     const auto league = LeagueSystem::Instance();
     const bool member = league->HasLeague() && league->leagueData_Myself;
     RefreshTabBars();
-    m_flag->SetActive(member);
+    inLeague_Member_Flag->SetActive(member);
     if (member) {
         const auto& data = *league->leagueData_Myself;
-        m_flag->GetComponent<Image>()->picture = data.leagueFlag;
+        inLeague_Member_Flag->GetComponent<Image>()->picture = data.leagueFlag;
         m_name->SetText(data.leagueName);
         m_count->SetText(Format("{0}/{1}", data.membersCount, LeagueSystem::kMostMembers));
     } else {

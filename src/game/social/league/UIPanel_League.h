@@ -167,14 +167,14 @@ private:
     // The member bars: with the chest's tab, without it, and the two that add the club search.
     enum MemberBar { kWithChest, kWithoutChest, kSearchWithChest, kSearchWithoutChest, kMemberBarCount };
     Ref<TabBar> m_memberBars[kMemberBarCount];
-    Ref<TabBar> m_finderTabs;
+    Ref<TabBar> createAndSearchTabContainer;
     Ref<SceneObject> m_chatPips[kMemberBarCount];
     Ref<SceneObject> inLeague_Pip_ChatTab;
     Ref<SceneObject> inLeague_Pip_ChestTab;
     Ref<SceneObject> m_pages[kFlagPage + 1];
     Ref<Label> m_name;
     Ref<Label> m_count;
-    Ref<SceneObject> m_flag;
+    Ref<SceneObject> inLeague_Member_Flag;
     Ref<UI_League_TopTipWindow> topTipWindow;
     Ref<SceneObject> m_leagueList;
     Ref<SceneObject> m_searchList;
@@ -194,7 +194,7 @@ private:
     // Where the next item's top goes.
     int chatItemPosY = WrapContent_LeagueChat::messageChatScrollViewHeightHalf;
     Ref<TextInput> m_chatText;
-    Ref<SceneObject> m_memberList;
+    Ref<SceneObject> inLeague_Member_UIGrid;
     Ref<Label> m_daily;
     Ref<Label> inLeague_Chest_UnopenText;
     Ref<SceneObject> inLeague_Chest_OpenObj;
@@ -215,7 +215,7 @@ private:
     Ref<Label> inLeague_Chest_MaxGetText;
     Ref<Label> inLeague_Chest_MaxTipText;
     Ref<Label> inLeague_Chest_title;
-    Ref<SceneObject> m_chestMembers;
+    Ref<SceneObject> inLeague_Chest_UIGrid;
     std::vector<LeagueChestMemberData> chestTempList;
     std::vector<Ref<UIPanel_LeagueChestSlot>> ui_LeagueChest_ItemList;
     std::vector<Ref<UI_LeagueSearch_Item>> ui_LeagueSearch_ItemList;

@@ -49,7 +49,7 @@ void UIPanel_League::BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNo
         "HelpButton", "Icon_Info", [] { UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup); }, 80);
     const UiNode ranking = chestPage.Column("ChestRanking").Width(660).Gap(8);
     ranking.Small("Salon/Cheat/Rank", "ListText");
-    ui->m_chestMembers = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
+    ui->inLeague_Chest_UIGrid = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
     ui->m_pages[kChestPage] = chestPage;
 }
 
@@ -129,7 +129,7 @@ std::string UIPanel_League::RedrawChestMembers(const LeagueWeeklyChestData& week
 }
 
 void UIPanel_League::DrawChestRows() {
-    DrawRows(ui_LeagueChest_ItemList, m_chestMembers, chestTempList,
+    DrawRows(ui_LeagueChest_ItemList, inLeague_Chest_UIGrid, chestTempList,
              [](const Ref<UIPanel_LeagueChestSlot>& row, const LeagueChestMemberData& entry, int place) {
                  row->SetMemberItemInfo(entry, place);
              });

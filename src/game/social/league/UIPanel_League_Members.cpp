@@ -7,7 +7,7 @@
 void UIPanel_League::BuildMembersPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages) {
     const UiNode members = pages.Layer("MembersPage").AsColumn().Gap(12);
     ui->m_daily = members.Text("", "DailyMessage");
-    ui->m_memberList = members.ScrollColumn("MemberList", kListHeight - 60).Gap(10).Align(Side::Top);
+    ui->inLeague_Member_UIGrid = members.ScrollColumn("MemberList", kListHeight - 60).Gap(10).Align(Side::Top);
     BuildMenu(ui, members, members.Row("Buttons").Gap(24), ui->inLeague_Member_MoreContainer,
               ui->inLeague_Member_DailyButton, &UIPanel_League::ToggleMemberMenu);
     ui->m_pages[kMembersPage] = members;
@@ -42,7 +42,7 @@ void UIPanel_League::RedrawMembers() {
     // Without a member list the rows stay as they are.
     if (!league->leagueData_Myself->membersList)
         return;
-    DrawRows(ui_LeagueMember_ItemList, m_memberList, *league->leagueData_Myself->membersList,
+    DrawRows(ui_LeagueMember_ItemList, inLeague_Member_UIGrid, *league->leagueData_Myself->membersList,
              [](const Ref<UI_LeagueMember_Item>& row, const Shared<LeagueMemberData>& member, int) {
                  row->SetMemberItemInfo(member);
              });
