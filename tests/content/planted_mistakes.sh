@@ -31,7 +31,7 @@ for language in de es fr id it ja ko nl pt-BR ru tr zh-CN; do
     printf 'key,text\nScript/Planted_Only_Here,-\n' > "text/$language/planted_$language.csv"
 done
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
-printf '11,0.99,Pinch Again,Priced twice\n' >> remote/prices.csv
+printf '11,0.99,Priced twice\n990,0.99,A product the store cannot name\n' >> remote/prices.csv
 printf '\nShow("Script/Unwritten");\nShow(Script::Competition_Dec_2017_End_Event_Th(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
 
 if "$check" . > ../report; then
@@ -57,6 +57,7 @@ de/planted.csv:3: the term "Obj/Name/Wood_1" is already written at
 en/planted.csv:2: "Script/Planted_Only_Here" has no text in zh-TW
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 : pay id 11 is already priced at content/remote/prices.csv:2
+: pay id 990 has no title: no term Sdk/Store/990
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
 src/game/Planted.cpp:3: no term is named "Script/Competition_Dec_2017_End_Event_Th"
 EXPECTED

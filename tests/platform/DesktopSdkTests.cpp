@@ -1,3 +1,4 @@
+#include "engine/assets/Terms.h"
 #include "platform/DesktopSdk.h"
 #include "platform/device/Reports.h"
 
@@ -199,4 +200,36 @@ TEST(DesktopSdk, SharedDocumentsComeFromWhatWasWrittenThenTheCalendarThenTheCont
     device.sdk->Steer({"remote", "holidayparty_config", "{}"});
     EXPECT_EQ(device.sdk->Call("getRemoteConfigString", {"holidayparty_config"}).AsString(), "{}");
     WallClock::SetSource({});
+}
+
+TEST(DesktopSdk, TheStoreAndTheInAppMessagesSpeakTheLanguageOfTheDevice) {
+    std::string language = "de";
+    const std::map<std::pair<std::string, std::string>, std::string> terms = {
+        {{"de", "Sdk/Store/11"}, "Prise Edelsteine"},
+        {{"ru", "Sdk/Store/11"}, "Щепотка самоцветов"},
+        {{"de", "Sdk/InAppMessage/iam_starter_2026/Title"}, "Starterpakete"},
+        {{"de", "Sdk/InAppMessage/iam_starter_2026/Body"}, "Drei Pakete"}};
+    Terms::SetResolver([&](const std::string& key) {
+        const auto found = terms.find({language, key});
+        return found == terms.end() ? key : found->second;
+    });
+    Device device("a");
+    const std::vector<std::string> started = device.Ask("onCreate");
+    const auto message = std::ranges::find_if(
+        started, [](const std::string& reply) { return reply.starts_with("onInAppMessageDisplayed "); });
+    ASSERT_NE(message, started.end());
+    const Json delivered = Json::Parse(message->substr(message->find(' ') + 1));
+    EXPECT_EQ(delivered["title"], Json("Starterpakete"));
+    EXPECT_EQ(delivered["body"], Json("Drei Pakete"));
+
+    const auto title = [&](const std::string& payId) {
+        return Json::Parse(device.sdk->Call("getPaymentData", {payId}).AsString())["title"].AsString();
+    };
+    EXPECT_EQ(title("11"), "Prise Edelsteine");
+    EXPECT_EQ(Json::Parse(device.sdk->Call("getPaymentDatas", {}).AsString())["11"]["title"], Json("Prise Edelsteine"));
+    // A language chosen later is the one the store lists in at its next answer; a title it lacks stays empty.
+    language = "ru";
+    EXPECT_EQ(title("11"), "Щепотка самоцветов");
+    EXPECT_EQ(title("12"), "");
+    Terms::SetResolver({});
 }

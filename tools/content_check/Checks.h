@@ -8,7 +8,7 @@ void CheckTables(const Content& content, Report& report);
 void CheckMaps(const Content& content, Report& report);
 // The rows of the calendar of scheduled events, and the templates they name.
 void CheckCalendar(const Content& content, Report& report);
-// Store products priced twice, of which the store would sell only the last.
+// Store products priced twice, of which the store would sell only the last, and products without a title.
 void CheckPrices(const Content& content, Report& report);
 // The objects that the remote values of the ads name as rewards.
 void CheckAdValues(const Content& content, Report& report);

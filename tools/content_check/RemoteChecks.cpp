@@ -37,6 +37,9 @@ void CheckPrices(const Content& content, Report& report) {
         const Place place = content.PlaceOf(file, static_cast<int>(i) + 1);
         if (const auto [first, isNew] = firstUse.emplace(id, place); !isNew)
             report.Add(place, Format("pay id {0} is already priced at {1}", id, first->second));
+        // The store lists the product under this title, in every language.
+        if (content.English("Sdk/Store/" + id).empty())
+            report.Add(place, Format("pay id {0} has no title: no term Sdk/Store/{0}", id));
     }
 }
 

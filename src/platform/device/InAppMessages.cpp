@@ -1,6 +1,7 @@
 #include "platform/device/InAppMessages.h"
 
 #include "engine/app/NativeBridge.h"
+#include "platform/device/Screens.h"
 
 namespace Platform {
 
@@ -23,7 +24,12 @@ void InAppMessages::DeliverNew() {
         if (id.empty() || m_device.Find("SELECT id FROM inapp_messages_delivered WHERE id = ?", {id}))
             continue;
         m_device.Run("INSERT INTO inapp_messages_delivered (id) VALUES (?)", {id});
-        NativeBridge::Post("onInAppMessageDisplayed", message.Dump());
+        // The campaign is written in every language, and reaches the device in its own.
+        Json delivered = message;
+        for (const auto& [member, term] : {std::pair("title", "Title"), std::pair("body", "Body")})
+            if (delivered.Has(member))
+                delivered.Set(member, Said(Concat("Sdk/InAppMessage/", id, '/', term), delivered[member].AsString()));
+        NativeBridge::Post("onInAppMessageDisplayed", delivered.Dump());
     }
 }
 

@@ -21,7 +21,6 @@ TestStore::TestStore(Database& database, Network& network, Screens& screens, Nat
         const double dollars = Parse::DoubleOrThrow(row.At("usd"));
         m_prices.Set(row.At("id"), Json::Object({{"price", Format("${0:N2}", dollars)},
                                                  {"usd", row.At("usd")},
-                                                 {"title", row.Get("title")},
                                                  {"descStr", row.Get("description")}}));
     }
 
@@ -29,7 +28,12 @@ TestStore::TestStore(Database& database, Network& network, Screens& screens, Nat
         NativeBridge::Post("onPaymentData", payId + '|' + PriceData(payId).Dump());
     };
     methods.Add("getPaymentData", [this](const Arguments& args) { return PriceData(args.String(0)).Dump(); });
-    methods.Add("getPaymentDatas", [this](const Arguments&) { return m_prices.Dump(); });
+    methods.Add("getPaymentDatas", [this](const Arguments&) {
+        Json all = Json::Object();
+        for (const auto& [payId, price] : m_prices.Members())
+            all.Set(payId, PriceData(payId));
+        return all.Dump();
+    });
     methods.Add("getPaymentDataAsyn", [=](const Arguments& args) { postPrice(args.String(0)); });
     methods.Add("getPaymentDatasAsyn", [=](const Arguments& args) {
         std::ranges::for_each(Text::SplitAny(args.String(0), "[], ", Text::RemoveEmpty), postPrice);
@@ -44,8 +48,13 @@ TestStore::TestStore(Database& database, Network& network, Screens& screens, Nat
     methods.AddConstant("isSubscriptionActive", false);
 }
 
+// A store lists its products in the language of the device at the time it is asked.
 Json TestStore::PriceData(const std::string& payId) const {
-    return m_prices.Has(payId) ? m_prices[payId] : Json::Object();
+    if (!m_prices.Has(payId))
+        return Json::Object();
+    Json price = m_prices[payId];
+    price.Set("title", Said("Sdk/Store/" + payId, ""));
+    return price;
 }
 
 void TestStore::Pay(const std::string& payId, const std::string& payload) {
@@ -59,7 +68,9 @@ void TestStore::Pay(const std::string& payId, const std::string& payload) {
     }
     const Json product = PriceData(payId);
     m_screens.ShowSheet(Said("Sdk/TestPurchase_Title", "Test purchase"),
-                        Format("{0}  {1}\n\n{2}", product["title"].AsString("Product " + payId), product["price"],
+                        Format("{0}  {1}\n\n{2}",
+                               product["title"].AsString().empty() ? "Product " + payId : product["title"].AsString(),
+                               product["price"],
                                Said("Sdk/TestPurchase_Note", "This is a test purchase. No money is moved.")),
                         {{"SdkBuy", Said("Sdk/Buy", "Buy"), buy}, {"SdkCancel", Said("Sdk/Cancel", "Cancel"), cancel}});
 }

@@ -546,7 +546,11 @@ void Gallery::ShowGiftPanels() {
     // The push packs show while an in-app message is current and its window runs.
     const auto inApp = InAppMessageSystem::Instance();
     inApp->CleanCurrentPack();
-    inApp->ParsePackData(R"({"id":"gallery","title":"Starter Packs","action":"x://inappmessage?type=ui&lt=600"})");
+    // The message reaches the device in its language.
+    inApp->ParsePackData(Json::Object({{"id", "gallery"},
+                                       {"title", Term("Sdk/InAppMessage/iam_starter_2026/Title")},
+                                       {"action", "x://inappmessage?type=ui&lt=600"}})
+                             .Dump());
     inApp->TryRefreshCurrentPackData();
     inApp->SetPackShow("gallery");
     Show(MakeShared<UIPanelData_PushPack>(InAppMessageSystem::TryGetPushUIPacks()));
