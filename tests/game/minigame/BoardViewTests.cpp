@@ -127,6 +127,28 @@ TEST_F(BoardViews, ADropOntoWhatShowsNothingLeavesTheDraggedItemWhereItWas) {
     }
 }
 
+// A tap on an item while it flies to its cell neither selects it nor uses it; once it has landed it does.
+TEST_F(BoardViews, AnItemInFlightTakesNoTap) {
+    controller->EnterMap(board, field, nullptr);
+    const auto box = board->ItemDataDic.At({3, 1});
+    const Ref<mg::VorivItem> view = box->ItemGO;
+    controller->SetCurrentSelectData(box);
+    view->PlayTween_Flying(controller->WorldPositionOfCell({3, 1}) + Vec3{0, 3, 0}, {}, 1);
+    view->OnClick();
+    EXPECT_EQ(board->GetPrefabCount("Pip_1"), 2) << "the selected producer was used in flight";
+    controller->SetCurrentSelectData(nullptr);
+    view->OnClick();
+    EXPECT_FALSE(controller->SelectItemData) << "an item in flight was selected";
+    for (int i = 0; i < 120 && !view->interactable; ++i)
+        Engine::Step();
+    ASSERT_TRUE(view->interactable);
+    view->OnClick();
+    EXPECT_EQ(controller->SelectItemData, box);
+    view->OnClick();
+    EXPECT_EQ(board->GetPrefabCount("Pip_1"), 3);
+    controller->ExitMap();
+}
+
 TEST_F(BoardViews, PoolsKeepAFewViewsOfEachKind) {
     std::vector<Ref<mg::VorivItem>> views;
     for (int i = 0; i < 4; ++i) {

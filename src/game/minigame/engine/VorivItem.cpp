@@ -539,7 +539,8 @@ void VorivItem::OnDrag(Vec2 /*pixels*/) {
 }
 
 void VorivItem::OnClick() {
-    if (InTutor_OnClick() || m_dragged)
+    // A view in flight takes no taps, as it takes no drags.
+    if (InTutor_OnClick() || m_dragged || !interactable)
         return;
     if (!ItemData || !ItemData->ItemConfig || ItemData->InBox || !CurrentController || !CurrentController->MapData ||
         !CurrentController->MapData->ItemDataDic.ContainsKey(ItemData->GridPos))
