@@ -100,6 +100,9 @@ public:
     Rect ScreenRect() const;
 
     Rect LocalRect() const override { return {-pivot.Scaled(m_size), m_size - pivot.Scaled(m_size)}; }
+    // Layout moves a widget only when its place changes; after code has put it somewhere itself (an object taken out
+    // of a pool), this makes the next layout place it again.
+    void ForgetPlace() { m_laidOutAt.reset(); }
     void CloneOnto(SceneObject& copy) const override;
 
 protected:

@@ -271,6 +271,29 @@ TEST_F(GardenBoard, ATapOnAReachedFreeRewardClaimsThePassUpToTheFinishedLevels) 
     EXPECT_FALSE(slots[2]->finishNormalTwoObj->IsActiveSelf() || slots[2]->finishNormalObj->IsActiveSelf());
 }
 
+// The cards are pooled: two rebuilds in one frame (a split makes two items at once) hand each card back the place it
+// had, and the cards still stand one below the other.
+TEST_F(GardenBoard, TaskCardsRebuiltTwiceInAFrameStandInTheirPlaces) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Ref<UIPanel_VorivTwo> board;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board));
+    const auto places = [&] {
+        std::vector<float> ys;
+        for (int i = 0; i < board->taskRoot->ChildCount(); ++i)
+            if (const Ref<SceneObject> card = board->taskRoot->Child(i); card->IsActiveSelf())
+                ys.push_back(card->LocalPosition().y);
+        return ys;
+    };
+    const std::vector<float> before = places();
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_NE(before[0], before[1]);
+    board->RefreshTask(true);
+    board->RefreshTask(true);
+    Play("wait 0.1");
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(GardenBoard, ATaskCardLaysOutItsNeedsAndRewardsByHowManyThereAre) {
     Play("skip-tutorial\n wait 1");
     const Ref<SceneObject> root = UIManager::Instance()->vgui_Top_Tran;

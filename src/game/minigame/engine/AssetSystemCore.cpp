@@ -12,6 +12,9 @@ void ResetPose(const Ref<SceneObject>& object) {
     object->SetLocalPosition({});
     object->SetLocalRotation(0);
     object->SetLocalScale(1);
+    // Under a laid-out parent the layout puts it back in its place, even the place it had before it was pooled.
+    if (const Ref<Widget> widget = object->GetComponent<Widget>())
+        widget->ForgetPlace();
 }
 
 } // namespace
