@@ -26,3 +26,5 @@ Json DescribeMiniGameHost();
 Vec2 MiniGameCellPixel(int x, int y);
 Vec2 MiniGameBagPixel(int slot);
 Vec2 MiniGameBagBarPixel();
+// Makes an item on a free cell of the shown mini-game board, as a reward placed there would be.
+void MiniGamePut(const std::string& name, int x, int y);

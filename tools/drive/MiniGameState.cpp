@@ -1,9 +1,14 @@
 #include "GameState.h"
 
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/ui/framework/UIManager.h"
 
 namespace {
 
@@ -17,6 +22,12 @@ Json DescribeRecord(const mg::VorivItemData& record) {
         item.Set("box", true);
     if (record.InBubble)
         item.Set("bubble", true);
+    // The hint's pair bounces while its can-merge animation runs.
+    if (record.ItemGO)
+        if (const mg::ItemTweenSequence* pulse =
+                record.ItemGO->sequenceDict.Find(mg::VorivItemTweenType::CanVorivTween);
+            pulse && pulse->sequence.IsRunning())
+            item.Set("pulse", true);
     return item;
 }
 
@@ -86,6 +97,14 @@ Vec2 MiniGameCellPixel(int x, int y) {
     return PixelOf(controller->Object(), controller->WorldPositionOfCell({x, y}));
 }
 
+void MiniGamePut(const std::string& name, int x, int y) {
+    const Ref<mg::VorivController> controller = ShownBoard();
+    if (!controller->IsFreeCell({x, y}))
+        throw Error("that cell of the mini-game board is not free");
+    if (!controller->CreateItem_InGridDirectly(name, {x, y}, false, 0))
+        throw Error("the mini-game has no such item");
+}
+
 Vec2 MiniGameBagPixel(int slot) {
     const Ref<mg::VorivController> controller = ShownBoard();
     const Ref<SceneObject> object = BagSlot(controller, slot);
@@ -113,6 +132,14 @@ Json DescribeMiniGameHost() {
                                {"pass", Json::Object({{"free", pass->NowReceivedNormalCount},
                                                       {"gold", pass->NowReceivedGoldCount},
                                                       {"paid", pass->IsPay}})}});
+    // The HUD entry's countdown, while the entry shows.
+    if (const auto panel = CommonUISystem::MainPanel();
+        panel && panel->VorivTwoContainer && panel->VorivTwoContainer->IsActiveSelf() && panel->lbl_VorivTwo)
+        state.Set("entry", panel->lbl_VorivTwo->GetText());
+    // The warm-up popup's countdown to the start, while it is open.
+    Ref<UIPanel_NewYearPassWarming> warmUp;
+    if (UIManager::Instance()->TryGetUI("Vgui/UIPanel_NewYearPassWarming", warmUp) && warmUp && warmUp->timeText)
+        state.Set("warm_up", warmUp->timeText->GetText());
     if (part && part->TaskData && part->SystemState == ActivityModuleState::Success) {
         state.Set("level_name", part->TaskData->levelName);
         state.Set("task_level", part->TaskData->currentLevel);

@@ -96,6 +96,11 @@ std::span<const Script::Command> Script::Commands() {
         {"heal", 0, [](Script& s, W) { SetUp::Heal(s.m_session); }},
         {"clear", 0, [](Script& s, W) { SetUp::Clear(s.m_session); }},
         {"put", 3, [](Script& s, W w) { SetUp::Put(s.m_session, w[0], GridAt(w, 1)); }},
+        {"mg-put", 3,
+         [](Script& s, W w) {
+             MiniGamePut(w[0], IntAt(w, 1), IntAt(w, 2));
+             s.m_session.StepFrames(2);
+         }},
         {"fill", 2, [](Script& s, W w) { SetUp::Fill(s.m_session, w[0], IntAt(w, 1)); }},
         {"give", 2, [](Script&, W w) { SetUp::Give(w[0], IntAt(w, 1)); }},
         {"open", 1, [](Script& s, W w) { SetUp::Open(s.m_session, w[0]); }},

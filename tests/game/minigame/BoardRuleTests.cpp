@@ -440,6 +440,7 @@ TEST_F(BoardRules, ADropTakesTheFirstRuleThatApplies) {
         {"Leaf_1", "Bin", false, Drop::Swallowed, "Bin", nullptr},
         {"Brush", "Stone_1", true, Drop::Cleaned, "Stone_1", nullptr},
         {"Wand", "Stone_1", false, Drop::Upgraded, "Stone_2", nullptr},
+        {"Wand", "Stone_1", true, Drop::Upgraded, "Stone_2", nullptr},
         {"Wand", "Stone_2", false, Drop::Swapped, "Wand", nullptr},
         {"Wand", "Crate", false, Drop::Swapped, "Wand", nullptr},
         {"Axe", "Stone_2", false, Drop::Split, "Stone_1", nullptr},
@@ -469,7 +470,7 @@ TEST_F(BoardRules, ADropTakesTheFirstRuleThatApplies) {
             EXPECT_EQ(nameAt({1, 2}), c.atOrigin ? c.atOrigin : "") << c.dragged;
         if (c.result == Drop::Split)
             EXPECT_EQ(controller.MapData->GetPrefabCount("Stone_1"), 2);
-        if (c.targetLocked && c.result == Drop::Merged)
+        if (c.targetLocked && (c.result == Drop::Merged || c.result == Drop::Upgraded))
             EXPECT_FALSE(controller.MapData->ItemDataDic.At({2, 2})->Locked);
     }
 }
