@@ -19,8 +19,8 @@ if grep -q 'VorivTwo"' <<<"$state"; then
     exit 1
 fi
 
-# In the notice hour the entry shows and opens the warm-up popup.
-drive "$1" 2026-12-21T00:35:00Z <<'END'
+# In the notice hour the entry shows and opens the warm-up popup, which counts down to the start at 01:00.
+drive "$1" 2026-12-21T00:35:00Z >"$work/notice" <<END
 unfog
 fill Dragon_Grass_3_Root 12
 enter Level_Home
@@ -32,12 +32,31 @@ press TipNext
 settle
 expect /minigame/host/state Success
 expect /minigame/host/notice true
+show /minigame/host/entry
+shot $shots/garden_notice_hud.png
 press RightActiveGrid/VorivTwo
 wait 1
 expect /panels/0 Vgui/UIPanel_NewYearPassWarming
+show /minigame/host/warm_up
+shot $shots/garden_warm_up.png
+wait 60
+show /minigame/host/warm_up
 press Ok
 settle
 END
+# The HUD entry and the popup count down to 01:00, a minute less a minute later.
+python3 - "$work/notice" <<'EOF'
+import json, re, sys
+texts = [json.loads(line) for line in open(sys.argv[1]) if line.startswith('"')]
+def seconds(text):
+    match = re.fullmatch(r"(\d+)m (\d+)s", text)
+    if not match:
+        sys.exit(f"the countdown reads {text!r}")
+    return int(match[1]) * 60 + int(match[2])
+entry, first, later = map(seconds, texts)
+if not (24 * 60 < first <= entry <= 25 * 60) or first - later != 60:
+    sys.exit(f"the countdowns read {texts}, not the time to the start at 01:00")
+EOF
 
 # After the start the entry opens the board of the layout, at task level 1.
 drive "$1" 2026-12-22T10:00:00Z <<END
