@@ -162,6 +162,7 @@ expect /minigame/host/open_tasks ["T8_1","T8_2"]
 mg-tap 4 5
 wait 0.5
 expect /minigame/board/selection {"name":"Sprout_Pot","cell":[4,5]}
+show /minigame/host/level_name
 show /minigame/energy
 show /minigame/board/items
 mg-tap 4 5
@@ -186,13 +187,51 @@ wait 1
 expect /minigame/board/items/2,5 null
 expect /minigame/board/items/3,4/name Berry_1
 expect /minigame/board/items/2,4/name Berry_1
+wait 2
+# Buds merged until one of the merges sends a bonus bubble floating; each result is sold.
+$(for i in $(seq 10); do printf 'mg-put Bloom_3 5 1\nmg-put Bloom_3 6 1\nmg-drag 5 1 6 1\nwait 1\nexpect /minigame/board/bubbles []\npress Sell\nwait 1\n'; done)
+mg-put Bloom_3 5 1
+mg-put Bloom_3 6 1
+mg-drag 5 1 6 1
+wait 1
+expect /minigame/board/bubbles ["Bloom_4"]
+shot $shots/garden_levels_bubble.png
+show /minigame/board/items
+show /minigame/board/bubbles
+show /minigame/board/reward_box
 END
+
+# The game ended with the board open; the next start brings back the board, the bubble, the reward box's queue, the
+# task ladder, the pass and the double energy.
+"$1" --data-dir "$work" >"$work/again" <<END
+wait 2
+settle
+$close_seven_day
+press RightActiveGrid/VorivTwo
+settle
+expect /panels/0 Vgui/UIPanel_VorivTwo
+expect /minigame/host/task_level 8
+expect /minigame/host/finished_levels 7
+expect /minigame/host/open_tasks ["T8_1","T8_2"]
+expect /minigame/host/pass {"free":7,"gold":0,"paid":false}
+expect /minigame/double_energy true
+shot $shots/garden_levels_restart.png
+show /minigame/board/items
+show /minigame/board/bubbles
+show /minigame/board/reward_box
+END
+garden() { tail -3 "$1" | sed 's/,"pulse":true//g'; }
+if ! diff <(garden "$work/out") <(garden "$work/again"); then
+    echo "The garden did not come back as it was."
+    exit 1
+fi
 
 # The tap in double mode: 2 energy spent, one item more, of a tier above the pot's first.
 python3 - "$work/out" <<'EOF'
 import json, sys
-lines = [json.loads(line) for line in open(sys.argv[1]) if line.strip()[:1] in "{0123456789"]
-energy_before, before, energy_after, after = lines[-4:]
+lines = [json.loads(line) for line in open(sys.argv[1])]
+at = lines.index("VorivTwo_Garden_1")
+energy_before, before, energy_after, after = lines[at + 1 : at + 5]
 # The hint's bounce comes and goes meanwhile.
 for items in (before, after):
     for item in items.values():
