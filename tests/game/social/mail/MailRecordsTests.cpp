@@ -2,7 +2,12 @@
 #include "game/social/mail/QuestionnaireManager.h"
 #include "game/social/mail/UIPanel_E_mailPanel.h"
 
+#include "game/backend/ServerManager.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/world/objects/DrawnObject.h"
+#include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +107,69 @@ TEST(QuestionnaireMail, GiftTextsReadAsNameAndCountPairs) {
     EXPECT_TRUE(QuestionnaireManager::ParseGiftList("").empty());
     EXPECT_THROW(QuestionnaireManager::ParseGiftList("gems"), std::exception);
     EXPECT_THROW(QuestionnaireManager::ParseGiftList("gems,ten"), std::exception);
+}
+
+// A signed-in player whose game may write its cloud documents, in a camp strong enough for surveys, on a clock that
+// stands still.
+class SurveyMail : public SaveTest {
+protected:
+    SurveyMail() {
+        WallClock::SetSource([] { return DateTime(2026, 3, 10, 9, 0, 0, 250, DateTimeKind::Utc); });
+        FirebaseSystem::Instance()->InitSystem();
+        FirebaseSystem::Instance()->SignInAuto({});
+        Engine::Run(1);
+        ServerManager::OnSignedIn("Normal");
+        Engine::Run(1);
+        DrawnObject::TotalDragonPower = QuestionnaireManager::kPowerGate;
+    }
+    ~SurveyMail() override {
+        DrawnObject::TotalDragonPower = 0;
+        WallClock::SetSource({});
+    }
+
+    static QuestionnaireConfig Survey(const std::string& key) {
+        QuestionnaireConfig survey;
+        survey.saveKey = key;
+        survey.startTimeStr = "2025-01-01 00:00:00";
+        survey.endTimeStr = "2099-12-31 00:00:00";
+        survey.type = "user";
+        survey.expireDay = 7;
+        survey.gift = "gems,10";
+        survey.url = "https://voriv-tumlins.example/" + key;
+        return survey;
+    }
+};
+
+// Two surveys due in the same check are built in the same millisecond: each arrives as a mail of its own, under an id
+// of its own, and both are marked as sent once the user mails are stored. Sent again, neither comes twice.
+TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
+    ASSERT_TRUE(ServerManager::IsCanSend());
+    const auto manager = QuestionnaireManager::Instance();
+    manager->_configs = {Survey("survey_a"), Survey("survey_b")};
+    manager->remoteLoaded = true;
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+
+    const auto& mails = Mail_User::Instance()->mails;
+    ASSERT_EQ(mails.Count(), 2);
+    std::set<std::string> ids;
+    std::set<std::string> links;
+    for (const auto& [id, mail] : mails) {
+        ids.insert(mail->ID());
+        links.insert(mail->link.value_or(""));
+        EXPECT_EQ(mail->record_time, mail->ID());
+        EXPECT_EQ(mail->para1, mail->ID());
+    }
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_THAT(links, testing::ElementsAre("https://voriv-tumlins.example/survey_a",
+                                            "https://voriv-tumlins.example/survey_b"));
+    EXPECT_TRUE(SaveUtils::GetBool("survey_a"));
+    EXPECT_TRUE(SaveUtils::GetBool("survey_b"));
+
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+    EXPECT_EQ(mails.Count(), 2);
+    EXPECT_EQ(errors, "");
 }
 
 TEST(MailPanel, OnlyWebAddressesOfAMailAreOpened) {
