@@ -1,5 +1,6 @@
 #include "game/social/friends/Component_Kivo_EditCampProfile.h"
 
+#include "engine/net/Http.h"
 #include "engine/widgets/TextInput.h"
 #include "game/app/Game.h"
 #include "game/app/services/ZoServices.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kPictureColumns = 6;
 constexpr float kTileSize = 130;
 constexpr const char* kFallbackPicture = "Profile_picture_9";
+// The default picture under the clock of a download that runs.
+constexpr float kWaitingAlpha = 0.45f;
 
 void ShowOneButton(const std::string& title, const std::string& body, UIShowLayer layer, ShowUIType type) {
     UIManager::Instance()->OpenUIPanel(
@@ -45,7 +48,61 @@ void Component_Kivo_CampProfilePic::Init(const std::string& pictureUrl,
                                          Action<const std::string&> onProfilePicClicked) {
     _onProfilePicClicked = std::move(onProfilePicClicked);
     _pictureUrl = pictureUrl.empty() ? kFallbackPicture : pictureUrl;
-    ProfilePicture->picture = UIGlobal::GetProfileTexture(_pictureUrl);
+    const bool builtIn = Picture::Exists(_pictureUrl);
+    // A key without a picture of its own is an address: it is downloaded once the tile shows.
+    _waitingToLoadPicture = !builtIn;
+    if (builtIn) {
+        ProfilePicture->picture = Picture(_pictureUrl);
+        ProfilePicture->SetAlpha(1);
+        if (LoadingIcon)
+            LoadingIcon->SetActive(false);
+    } else {
+        ShowDefaultPicture(true);
+    }
+    if (FbFrame)
+        FbFrame->SetActive(!builtIn);
+}
+
+void Component_Kivo_CampProfilePic::ShowDefaultPicture(bool waiting) {
+    ProfilePicture->picture = UIGlobal::GetProfileTexture(kFallbackPicture);
+    ProfilePicture->SetAlpha(waiting ? kWaitingAlpha : 1.f);
+    if (LoadingIcon)
+        LoadingIcon->SetActive(waiting);
+}
+
+void Component_Kivo_CampProfilePic::Update() {
+    if (!_waitingToLoadPicture || !Object()->IsActiveInHierarchy())
+        return;
+    _waitingToLoadPicture = false;
+    StartRoutine(LoadPicture(_pictureUrl), "LoadPicture");
+}
+
+Routine Component_Kivo_CampProfilePic::LoadPicture(std::string url) {
+    // Only a web address goes out; any other key fails at once, as a download that did not come.
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        co_return ShowDefaultPicture(false);
+    m_loading = true;
+    const Shared<HttpResponse> response = Http::Get(url);
+    co_await Until([response] { return response->isDone; });
+    m_loading = false;
+    // A tile given another key meanwhile keeps that one.
+    if (url != _pictureUrl)
+        co_return;
+    std::optional<Bitmap> bitmap;
+    if (response->IsOk()) {
+        try {
+            bitmap = Bitmap::Decode(response->body);
+        } catch (const Error&) {
+            // Bytes that are no picture fail like a download that did not come.
+        }
+    }
+    // A failed download is not reported: the tile shows the default picture.
+    if (!bitmap)
+        co_return ShowDefaultPicture(false);
+    ProfilePicture->picture = Picture::FromBitmap(url, std::move(*bitmap));
+    ProfilePicture->SetAlpha(1);
+    if (LoadingIcon)
+        LoadingIcon->SetActive(false);
 }
 
 void Component_Kivo_CampProfilePic::OnPictureClicked() {
@@ -119,7 +176,9 @@ void Component_Kivo_EditCampProfile::OnRefresh() {
             const UiNode tile = UiNode(profileRoot, this).Box(key, kTileSize, kTileSize);
             const auto pic = tile.Add<Component_Kivo_CampProfilePic>();
             pic->Highlight = tile.Image("Highlight", "Hud_RoundGold", kTileSize);
+            pic->FbFrame = tile.Image("FbFrame", "Hud_Round", kTileSize - 8).Hidden();
             pic->ProfilePicture = tile.Image("Picture", {}, kTileSize - 16);
+            pic->LoadingIcon = tile.Image("Loading", "Icon_Clock", 56).Hidden();
             tile.OnClick([pic] { pic->OnPictureClicked(); });
             ProfilePicsList.push_back(pic);
         }
@@ -142,6 +201,7 @@ void Component_Kivo_EditCampProfile::OnRefresh() {
 void Component_Kivo_EditCampProfile::OnProfilePicChanged(const std::string& key) {
     if (key == _pictureUrl)
         return;
+    Oxa::Audio::AudioService::PlaySound("SFX_Friend_Profile_SelectPortrait");
     if (const auto old = urlToPictureDictionary.find(_pictureUrl); old != urlToPictureDictionary.end())
         old->second->SetIsActive(false);
     urlToPictureDictionary[key]->SetIsActive(true);
@@ -167,6 +227,7 @@ bool Component_Kivo_EditCampProfile::IsValidCampName(const std::string& name) {
 void Component_Kivo_EditCampProfile::OnCampProfileSaveClicked() {
     const std::string name = Text::Replace(Text::Replace(Text::Trim(CampNameInput->GetText()), "\r", ""), "\n", "");
     if (!IsValidCampName(name)) {
+        Oxa::Audio::AudioService::PlaySound("SFX_Friend_Profile_ProfanityFound");
         ShowOneButton(ScriptLocalization::Get("Script/Setting_Edit_Profile_Title"),
                       ScriptLocalization::Get("Script/String_Not_Valid"), UIShowLayer::PopupFront,
                       ShowUIType::AddFirst);
@@ -187,6 +248,7 @@ void Component_Kivo_EditCampProfile::OnCampProfileSaveClicked() {
                           Text::Replace(ScriptLocalization::Get("Script/Settings_Change_Confirmation"), "{0}", name),
                           UIShowLayer::PopupNear, ShowUIType::ReplaceFirst);
             ZoAnalyticsHelper::SendProfileEvent(typed);
+            Oxa::Audio::AudioService::PlaySound("SFX_Friend_Profile_Save");
             Player_BaseInfo::Instance()->SendCampNameAndProfile();
         },
         failed);

@@ -5,19 +5,35 @@
 
 class TextInput;
 
-// One selectable profile picture of the profile editor.
+// One selectable profile picture of the profile editor: a built-in picture, or else one downloaded from the key as an
+// address. While the download runs the tile shows the fallback picture faded under a clock; after a failed one, the
+// fallback picture.
 class Component_Kivo_CampProfilePic : public Component {
 public:
     void Init(const std::string& pictureUrl, Action<const std::string&> onProfilePicClicked);
     void OnPictureClicked();
     void SetIsActive(bool isActive);
+    // A due download starts once the tile is shown.
+    void Update() override;
+
+    bool IsWaitingToLoadPicture() const { return _waitingToLoadPicture; }
+    bool IsLoadingPicture() const { return m_loading; }
 
     Ref<Image> ProfilePicture;
     Ref<SceneObject> Highlight;
+    // Shown only around a downloaded picture.
+    Ref<SceneObject> FbFrame;
+    // The clock over the faded fallback picture while the download runs.
+    Ref<SceneObject> LoadingIcon;
 
 private:
+    Routine LoadPicture(std::string url);
+    void ShowDefaultPicture(bool waiting);
+
     std::string _pictureUrl;
     Action<const std::string&> _onProfilePicClicked;
+    bool _waitingToLoadPicture = false;
+    bool m_loading = false;
 };
 
 // The editor of the camp's profile: the camp name as other players see it, and a profile picture. A valid save goes
