@@ -22,6 +22,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/Component_ShakeWatcher.h"
 #include "game/level/input/InputManager.h"
+#include "game/social/friends/UIPanel_FriendPanel.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
@@ -120,8 +121,22 @@ void BuildLevelScene() {
 
 void BuildFriendCampScene() {
     CreateWorldCamera()->isInFriendArea = true;
-    CreateManagers<ZoCamp>("Camp");
+    const Ref<ZoCamp> camp = CreateManagers<ZoCamp>("Camp")->GetComponent<ZoCamp>();
     HudScene::BuildAreaUI();
+    // The camp's picture, labels and buttons are those of the HUD's card of the visited camp.
+    const auto hud = CommonUISystem::Instance();
+    if (!hud || !hud->friendPanel)
+        return;
+    const Ref<UIPanel_FriendPanel> card = hud->friendPanel;
+    card->Build();
+    camp->photoImage = card->avatarIcon;
+    camp->nameLabel = card->campNameLabel;
+    camp->starsLabel = card->starLabel;
+    camp->dragonPowerLabel = card->powerLabel;
+    camp->scoreLabel = card->scoreLabel;
+    camp->inviteButton = card->inviteButton;
+    camp->inviteSent = card->inviteSent;
+    camp->reportButton = card->reportButton;
 }
 
 template <class T>

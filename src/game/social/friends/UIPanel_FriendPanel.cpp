@@ -8,6 +8,8 @@
 #include "game/ui/helpers/UIGlobal.h"
 
 void UIPanel_FriendPanel::Build() {
+    if (campNameLabel)
+        return;
     const UiNode root(Object(), this);
     const UiNode card = root.Card("FriendCard").AsRow().Gap(18).Padding(18).Anchor(Side::TopLeft, 24, -24);
     leftMiddlePin = card;
@@ -24,6 +26,10 @@ void UIPanel_FriendPanel::Build() {
     const UiNode score = numbers.Pill("Score");
     score.Image("ScoreIcon", "Icon_Points", 44);
     scoreLabel = score.Number("Amount");
+    const UiNode actions = texts.Row("Actions").Gap(12).Hidden();
+    inviteButton = actions.Button("Invite", "Dialogs/Friend_Invite_Button");
+    inviteSent = actions.Image("InviteSent", "Icon_Check", 56).Hidden();
+    reportButton = actions.Button("Report", "Dialogs/Friend_Report_Button", {}, ButtonStyle::Red);
     root.IconButton(
             "FriendCampExit", "Icon_Back",
             [panel = Ref<UIPanel_FriendPanel>(this)] {
@@ -36,8 +42,7 @@ void UIPanel_FriendPanel::Build() {
 
 void UIPanel_FriendPanel::SetPanelForFriends(const std::string& name, const std::string& avatar, int starCount,
                                              int powerCount, int score) {
-    if (!campNameLabel)
-        Build();
+    Build();
     campNameLabel->SetText(name);
     avatarIcon->picture = UIGlobal::GetProfileTexture(avatar.empty() ? Consts::playerDefaultAvator() : avatar);
     starLabel->SetText(std::to_string(starCount));

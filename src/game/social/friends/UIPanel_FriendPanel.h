@@ -7,8 +7,7 @@ public:
                             int score);
     void ResizeFriendsPanel();
     void OnClickExitBtn();
-
-private:
+    // Builds the card once.
     void Build();
 
     Ref<Label> campNameLabel;
@@ -17,4 +16,8 @@ private:
     Ref<Label> powerLabel;
     Ref<Label> scoreLabel;
     Ref<SceneObject> leftMiddlePin;
+    // The card's invite button with its sent mark, and its report button: nothing shows them.
+    Ref<SceneObject> inviteButton;
+    Ref<SceneObject> inviteSent;
+    Ref<SceneObject> reportButton;
 };

@@ -121,6 +121,16 @@ public:
     int CreaturesShown() const { return m_creaturesShown; }
     int ObjectsShown() const { return m_objectsShown; }
 
+    // Set by the scene, from the card of the visited camp's HUD; the camp itself never changes them.
+    Ref<Image> photoImage;
+    Ref<Label> dragonPowerLabel;
+    Ref<Label> scoreLabel;
+    Ref<Label> starsLabel;
+    Ref<Label> nameLabel;
+    Ref<SceneObject> inviteButton;
+    Ref<SceneObject> inviteSent;
+    Ref<SceneObject> reportButton;
+
 private:
     void BuildGround();
     void BuildObjects();
