@@ -35,6 +35,7 @@
 #include "game/services/ads/AdManager.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoCamp.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
@@ -127,14 +128,17 @@ void DescribeInterface(Json& state) {
             state.Edit("panels").Push(panel->UIPanelData->UIPrefabName);
     // A visited camp: whose it is, and what of it stands.
     if (const Ref<ZoCamp> camp = ZoCamp::Instance(); camp && camp->IsEnabled())
-        state.Set("visit", Json::Object({{"objects", camp->ObjectsShown()}, {"creatures", camp->CreaturesShown()}}));
+        state.Set("visit", Json::Object({{"objects", camp->ObjectsShown()},
+                                         {"creatures", camp->CreaturesShown()},
+                                         {"name", camp->nameLabel ? camp->nameLabel->GetText() : ""}}));
     for (const UiPointer::Target& target : Player::Pressable())
         state.Edit("pressable").Push(ShortPath(target.widget->Object()));
     if (const Shared<UI_TutorAtomData> tutorial = UI_TutorManager::Instance()->CurrentRunningTutorData())
         state.Set("tutorial", tutorial->Name);
 }
 
-// The player's own profile as the friend service holds it, and the text of the camp's banner.
+// The player's own profile as the friend service holds it, the text of the camp's banner, the HUD's portrait, and the
+// player's entry in their club as the club's last answer gave it.
 Json DescribeProfile() {
     Json profile = Json::Object();
     if (const auto friends = ZoServices::GetFriendService())
@@ -142,6 +146,10 @@ Json DescribeProfile() {
             profile = Json::Object({{"id", me->Id}, {"camp_name", me->CampName()}, {"picture", me->ProfilePicUrl}});
     if (const auto panel = CommonUISystem::MainPanel(); panel && panel->HeadlineGeneric_Label)
         profile.Set("banner", panel->HeadlineGeneric_Label->GetText());
+    if (const auto hud = CommonUISystem::Instance(); hud && hud->profileCom)
+        profile.Set("avatar", hud->profileCom->picture ? hud->profileCom->picture.Name() : "");
+    if (const auto& member = LeagueSystem::Instance()->memberData_Myself)
+        profile.Set("club_entry", Json::Object({{"name", member->name}, {"picture", member->profile}}));
     return profile;
 }
 

@@ -305,6 +305,9 @@ bool Player::ScrollTo(const std::string& name) {
     for (const UiPointer::Target& target : UiPointer::Reachable()) {
         const Ref<ScrollView> view = target.widget->GetComponentInParent<ScrollView>();
         for (const Ref<Button> button : view ? view->GetComponentsInChildren<Button>() : std::vector<Ref<Button>>()) {
+            // One that cannot be pressed is no reason to scroll.
+            if (!button->IsInteractable())
+                continue;
             if (Answers(button->Object(), name, false) || Answers(button->Object(), name, true)) {
                 view->CenterOn(button->Object());
                 m_session.StepFrames(2);

@@ -1,5 +1,5 @@
 # Two games on one backend file: A finds B by tag and asks, B accepts and sends A a gift that A's collect-all takes,
-# and a mail that B sends to A's tag reaches A's mail box with B's camp name as its sender.
+# a mail that B sends to A's tag reaches A's mail box with B's camp name as its sender, and A visits B's camp.
 set -euo pipefail
 drive=$1
 source "$(dirname "$0")/../first_level.bash"
@@ -61,7 +61,9 @@ camp_b=$(db "SELECT json_extract(body, '$.camp_name') FROM documents WHERE colle
 [[ $(db "SELECT json_extract(value, '$.subtype') FROM documents, json_each(json_extract(body, '$.users'))
     WHERE collection = 'user_mails' AND json_extract(value, '$.title') = 'Hello neighbour'") == "$camp_b" ]]
 
-play a <<<'wait 5
+# A takes B's gift, then visits B's camp from the friends list: B's own camp, with its two creatures strolling.
+id_b=$(db "SELECT player FROM player_tags WHERE tag = '$tag_b'")
+out=$(play a <<<'wait 5
 '"$close_seven_day"'
 press Friends
 settle
@@ -70,5 +72,23 @@ wait 2
 shot '"${SHOTS:-$work}"'/friends_gift_from_b.png
 press CollectAll
 wait 3
-settle' >/dev/null
+settle
+press Tab0
+wait 2
+press '"$id_b"'/Enter
+wait 3
+settle
+wait 5
+shot '"${SHOTS:-$work}"'/friends_visit_b.png
+show /visit/name
+show /visit/creatures
+press FriendCampExit
+wait 3
+settle
+show /visit
+show /area')
+echo "$out"
 [[ $(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND sender NOT LIKE 'npc_%'") == 0 ]]
+[[ $(sed -n 1p <<<"$out") == "\"$camp_b\"" ]]
+[[ $(sed -n 2p <<<"$out") == 2 ]]
+[[ $(sed -n 3p <<<"$out") == null && $(sed -n 4p <<<"$out") == '"Level_Home"' ]]
