@@ -170,6 +170,13 @@ wait 1
 show /minigame/energy
 show /minigame/board/items
 shot $shots/garden_levels_double_tap.png
+# The info button explains the selected pot: its outputs.
+press Info
+wait 1
+expect /panels ["Vgui/UIPanel_VorivTwo","Vgui/UIPanel_VorivTwo_ShowTip"]
+shot $shots/garden_levels_pot_tip.png
+back
+wait 1
 # The reward box hands out its queue, one item a press: the first task rewards, then the wand and the shears.
 $(for i in $(seq 11); do printf 'press RewardBoxButton\nwait 2\n'; done)
 expect /minigame/board/items/2,4/name Magic_Wand
@@ -220,6 +227,13 @@ show /minigame/board/items
 show /minigame/board/bubbles
 show /minigame/board/reward_box
 END
+# analytics.log has the ladder's start and a step for each finished level.
+for line in 'trackActivityStart ["VorivTwo_Garden_1",""]' 'trackActivityStep ["VorivTwo_Garden_1",7]'; do
+    if ! grep -qF "$line" "$work/analytics.log"; then
+        echo "analytics.log lacks $line"
+        exit 1
+    fi
+done
 garden() { tail -3 "$1" | sed 's/,"pulse":true//g'; }
 if ! diff <(garden "$work/out") <(garden "$work/again"); then
     echo "The garden did not come back as it was."
