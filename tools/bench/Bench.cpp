@@ -4,9 +4,14 @@
 #include "engine/internal/GlRenderer.h"
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/shop/ShopPurchase.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/service/SaveSet.h"
@@ -14,6 +19,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "platform/DesktopSdk.h"
 #include "session/SetUp.h"
 
 #include <sqlite3.h>
@@ -27,6 +33,13 @@ namespace {
 constexpr int kObjects = 1500;
 constexpr int kCreatures = 40;
 constexpr int kFrames = 1200;
+// A day on which the calendar runs an event of every kind: the harvest event, the score and versus leaderboards, the
+// timed merge, the salon, the holiday party, the mystery box and the double rewards (content/remote/calendar.csv).
+constexpr const char* kLiveDay = "2026-12-30T12:00:00Z";
+// Levels won, so that the passes and offers that wait for them are on the HUD.
+constexpr int kLevelsWon = 10;
+// The leaderboard of an event: that many entries in boards of 50, and one page of its global list.
+constexpr int kBoardEntries = 100000;
 constexpr std::array kKinds{"PlainGrass",    "Dreamflower_1",     "Dreamflower_2",
                             "Dreamflower_3", "Magic_Coin_1_Root", "Stone_1_Root"};
 
@@ -134,6 +147,8 @@ double SaveFloor() {
 
 struct CampCosts {
     std::vector<double> frames;
+    // The frames in which the HUD's one-second tick refreshed its entries, sorted.
+    std::vector<double> tickFrames;
     // The median of the part of a frame that builds its draw list and emits its quads.
     double drawing = 0;
     size_t quads = 0;
@@ -159,14 +174,21 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     DrawList list;
     Canvas canvas;
     std::vector<double> drawing;
-    costs.frames = Samples(kFrames, [&] {
-        session.StepFrames(1);
+    for (int i = 0; i < kFrames; ++i) {
+        const int ticks = CommonUISystem::Instance()->SecondTicks();
+        const double logic = Milliseconds([&] { session.StepFrames(1); });
+        const bool ticked = CommonUISystem::Instance()->SecondTicks() != ticks;
         drawing.push_back(Milliseconds([&] {
             list.CollectScene();
             list.Paint(canvas);
         }));
-    });
+        costs.frames.push_back(logic + drawing.back());
+        if (ticked)
+            costs.tickFrames.push_back(costs.frames.back());
+    }
+    std::ranges::sort(costs.frames);
     std::ranges::sort(drawing);
+    std::ranges::sort(costs.tickFrames);
     costs.drawing = Percentile(drawing, 50);
     costs.quads = canvas.quads.size();
     costs.save = Median(15, [] { Game::Instance()->SaveCurrentSceneAndPlayerData(); });
@@ -205,47 +227,179 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     return costs;
 }
 
+// Wins the first levels, as a player of some months has, and comes back to the camp, whose HUD then shows every entry
+// that the calendar's events, the passes and the offers give it.
+void PlayForMonths(Session& session) {
+    for (int level = 1; level <= kLevelsWon; ++level)
+        if (const Shared<LevelData> data = LevelManager::GetActiveLevelData(level); data && !data->EverCompleted())
+            data->TimesWon = 1;
+    SetUp::Enter(session, Level::LevelHomeID);
+    session.Wait(3);
+    UIManager::Instance()->CloseAllUI();
+    session.Wait(1);
+}
+
+void ReportHudEntries() {
+    std::vector<std::string> shown;
+    if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
+        for (const Ref<Button>& button : hud->GetComponentsInChildren<Button>())
+            if (button && button->Object()->IsActiveInHierarchy())
+                shown.push_back(button->ObjectName());
+    std::printf("%zu buttons on the HUD: %s\n", shown.size(), Text::Join(", ", shown).c_str());
+}
+
+// The areas of a change: a level, the event levels of the calendar's live event and salon, the merge garden when its
+// event runs, and the camp between them.
+void ChangeArea(Session& session, int change) {
+    static const std::array kAreas{"Level_1_4", "Level_Event_Moon", "Level_Event_Salon"};
+    if (change % 2 == 0)
+        return SetUp::Enter(session, Level::LevelHomeID);
+    if (change % 8 == 7 && CommonUISystem::MainPanel()) {
+        CommonUISystem::MainPanel()->EnterMiniGame();
+        session.Wait(2);
+        UIManager::Instance()->CloseAllUI();
+        return session.Wait(1);
+    }
+    SetUp::Enter(session, kAreas[static_cast<size_t>(change / 2) % kAreas.size()]);
+}
+
 void MeasureMemory(Session& session) {
     double afterTen = 0;
     for (int change = 1; change <= 200; ++change) {
-        SetUp::Enter(session, change % 2 == 1 ? "Level_1_4" : Level::LevelHomeID);
+        ChangeArea(session, change);
         afterTen = change == 10 ? Megabytes("VmRSS") : afterTen;
     }
     Report("memory after 200 and 10 changes of area (MB)", Megabytes("VmRSS"), afterTen, 1.05);
     Report("peak memory without GL, and its limit (MB)", Megabytes("VmHWM"), 150, 1);
 }
 
+// A page of an event's global leaderboard and the player's own rank, as the event's ranking panel asks for them, on a
+// backend of its own whose event has `kBoardEntries` entries; against reading that page's rows by their keys.
+std::pair<double, double> MeasureLeaderboard() {
+    const std::filesystem::path backend = Application::DataFolder() / "leaderboard.db";
+    std::filesystem::remove(backend);
+    const std::shared_ptr<Platform::DesktopSdk> sdk =
+        Platform::DesktopSdk::Create(Application::DataFolder() / "leaderboard", backend);
+    sdk->Call("signIn", {});
+    const std::string me = sdk->Call("getFirebaseUserId", {}).AsString();
+    const std::string key = "event_score_" + DateTime::UtcNow().AddDays(3).ToString("yyyyMMdd");
+    const auto call = [&](const std::string& function, const Json& parameters) {
+        sdk->Call("cloudfunction", {function, parameters.Dump()});
+    };
+
+    sqlite3* database = nullptr;
+    sqlite3_open(backend.c_str(), &database);
+    sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* board = nullptr;
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "INSERT INTO event_boards VALUES (?, 'rank', ?, ?, 50)", -1, &board, nullptr);
+    sqlite3_prepare_v2(database, "INSERT INTO event_board_rows VALUES (?, ?, 'rank', ?, ?, 0, ?)", -1, &row, nullptr);
+    RandomSource random;
+    // Real players fill every board but the last, which the player joins beside the rivals.
+    for (int number = 0; number < kBoardEntries / 50 - 1; ++number) {
+        const std::string id = Format("rank_{0}_{1}", key, number);
+        sqlite3_bind_text(board, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(board, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(board, 3, number);
+        sqlite3_step(board);
+        sqlite3_reset(board);
+        for (int place = 0; place < 50; ++place) {
+            const std::string player = Format("player{0}_{1}", number, place);
+            sqlite3_bind_text(row, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(row, 2, player.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(row, 3, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(row, 4, place);
+            sqlite3_bind_int(row, 5, random.Range(0, 3200));
+            sqlite3_step(row);
+            sqlite3_reset(row);
+        }
+    }
+    sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(board);
+    sqlite3_finalize(row);
+    call("rank-init", Json::Object({{"key", key}, {"score", 500}}));
+
+    std::vector<std::pair<std::string, std::string>> keys;
+    sqlite3_stmt* read = nullptr;
+    const std::string page = Format("SELECT board, player FROM event_board_rows WHERE event_key = '{0}' ORDER BY score "
+                                    "DESC LIMIT 200",
+                                    key);
+    sqlite3_prepare_v2(database, page.c_str(), -1, &read, nullptr);
+    while (sqlite3_step(read) == SQLITE_ROW)
+        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+                          reinterpret_cast<const char*>(sqlite3_column_text(read, 1)));
+    sqlite3_finalize(read);
+    sqlite3_prepare_v2(database, "SELECT board FROM event_board_rows WHERE player = ?", -1, &read, nullptr);
+    sqlite3_bind_text(read, 1, me.c_str(), -1, SQLITE_TRANSIENT);
+    const std::string own = sqlite3_step(read) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(read, 0))
+                                : throw Error("the player did not join the leaderboard");
+    sqlite3_finalize(read);
+    keys.emplace_back(own, me);
+
+    const double answer = Median(15, [&] {
+        call("level-global_rankinglist", Json::Object({{"collection", "rank_leaderboard"}, {"event", key}}));
+        call("rank-get_ranks", Json::Object({{"key", key}, {"leaderboard", own}}));
+    });
+    sqlite3_prepare_v2(database, "SELECT score, place FROM event_board_rows WHERE board = ? AND player = ?", -1, &read,
+                       nullptr);
+    int64_t sum = 0;
+    const double floor = Median(15, [&] {
+        for (const auto& [boardId, player] : keys) {
+            sqlite3_bind_text(read, 1, boardId.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(read, 2, player.c_str(), -1, SQLITE_STATIC);
+            if (sqlite3_step(read) == SQLITE_ROW)
+                sum += sqlite3_column_int(read, 0);
+            sqlite3_reset(read);
+        }
+    });
+    sqlite3_finalize(read);
+    sqlite3_close(database);
+    if (sum == 0)
+        throw Error("the leaderboard's rows were not read");
+    return {answer, floor};
+}
+
 int Measure(int argc, char** argv) {
     LaunchOptions options;
-    if (!options.Read(argc, argv, "tumlins-bench [options] [PICTURE.png]"))
+    DateTime now = DateTimeOffset::Parse(kLiveDay).UtcDateTime();
+    const std::vector<LaunchOptions::Option> ownOptions{
+        {"--now", "ISO-8601", Format("the time at the start ({0})", kLiveDay),
+         [&](const std::string& text) { now = DateTimeOffset::Parse(text).UtcDateTime(); }}};
+    if (!options.Read(argc, argv, "tumlins-bench [options] [PICTURE.png]", ownOptions))
         return 0;
     options.Apply();
     UseCampWithoutCoast();
     std::printf("%-46s %9s %9s\n", "", "figure", "floor");
 
     // A player waits for each frame's work or for the next frame, whichever is later.
-    Session session(options, 1, std::nullopt);
+    Session session(options, 1, now);
     constexpr double kFrameMilliseconds = 1000 * Engine::kFrameSeconds;
     double launch = 0;
-    while (!Game::ActiveLevel() || !Game::ActiveLevel()->LoadComplete)
+    // Playable once the camp is built and the live service knows the server's time, by which its events start.
+    while (!Game::ActiveLevel() || !Game::ActiveLevel()->LoadComplete || !TimeSystem::IsGetServerSuccess())
         launch += std::max(Milliseconds([&] { session.StepFrames(1); }), kFrameMilliseconds);
     Report("launch to the camp, and its idle frames (ms)", launch, Time::FrameCount() * kFrameMilliseconds, 1.5);
 
     session.Settle();
     SetUp::SkipTutorial(session);
+    PlayForMonths(session);
     SetUp::Unfog(session);
     SetUp::Heal(session);
     SetUp::Clear(session);
     const CampCosts quarter = GrowAndMeasure(session, kObjects / 4, kCreatures / 4);
     const CampCosts full = GrowAndMeasure(session, kObjects * 3 / 4, kCreatures * 3 / 4);
     const double frame = Percentile(full.frames, 50);
-    Report("frame: logic and draw list (ms)", frame, FrameFloor(full.quads), 5);
+    ReportHudEntries();
+    Report("frame: logic and draw list (ms)", frame, FrameFloor(full.quads), 3);
     Report("frame: 99th percentile and median (ms)", Percentile(full.frames, 99), frame, 4);
+    Report("frame: the HUD's second, and the median (ms)", Percentile(full.tickFrames, 50), frame, 1.5);
+    std::printf("%-46s %9.2f\n", "frame: the slowest of the HUD's seconds (ms)", full.tickFrames.back());
     std::printf("%-46s %9.2f\n", "frame: of which the draw list (ms)", full.drawing);
     Report("frame: the camp, and a quarter of it (ms)", frame, Percentile(quarter.frames, 50), 4.5);
     Report("save: the camp, and a quarter of it (ms)", full.save, quarter.save, 4.5);
     Report("load: the camp, and a quarter of it (ms)", full.load, quarter.load, 4.5);
-    Report("save: the full camp (ms)", full.save, SaveFloor(), 5);
+    Report("save: the full camp (ms)", full.save, SaveFloor(), 2);
     ReportBeyond("frame: with a save of the camp, and the median", full.frameWithSave, frame, 8);
     ReportBeyond("frame: with a shop card bought, and the median", full.frameWithPurchase, frame, 8);
     MeasureMemory(session);
@@ -259,6 +413,8 @@ int Measure(int argc, char** argv) {
     for (const std::string& file : options.arguments)
         Files::WriteAtomic(file, picture);
     session.Quit();
+    const auto [leaderboard, rowsByKey] = MeasureLeaderboard();
+    Report("leaderboard: a page and the own rank (ms)", leaderboard, rowsByKey, 5);
     for (const std::string& error : session.Errors())
         std::fprintf(stderr, "logged error: %s\n", error.c_str());
     return session.Errors().empty() ? 0 : 1;

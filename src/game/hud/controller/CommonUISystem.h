@@ -98,6 +98,8 @@ public:
     bool isCanelFreshmanAnimation = false;
     // The event button's "starts in" prefix, kept until the language changes.
     std::string countDownStr;
+    // How many times the HUD has refreshed its entries on the one-second tick.
+    int SecondTicks() const { return secondTicks; }
 
 private:
     void OnShareSuccess(const std::string& reply);
@@ -170,6 +172,7 @@ private:
     // These start ahead, so the first ticks come on the first frame and after 20 s.
     float oneSecondCountDownTimer = 1;
     float SixtySecondsCountDownTimer = 40;
+    int secondTicks = 0;
     bool isUpdatedPuzzle = false;
     bool isHaveLeagueChestWorldkivo = false;
     Ref<SceneObject> LeagueChest_Progress;

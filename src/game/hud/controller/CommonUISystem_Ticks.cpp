@@ -95,8 +95,10 @@ void CommonUISystem::Update() {
     oneSecondCountDownTimer += Time::Delta();
     if (oneSecondCountDownTimer >= 1) {
         oneSecondCountDownTimer -= 1;
-        if (Game::IsLoaded())
+        if (Game::IsLoaded()) {
             TickSecond();
+            ++secondTicks;
+        }
     }
     SixtySecondsCountDownTimer += Time::Delta();
     if (SixtySecondsCountDownTimer >= 60) {
