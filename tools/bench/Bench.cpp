@@ -337,9 +337,15 @@ std::pair<double, double> MeasureLeaderboard() {
     sqlite3_finalize(read);
     keys.emplace_back(own, me);
 
-    const double answer = Median(15, [&] {
+    const auto topPage = [&] {
         call("level-global_rankinglist", Json::Object({{"collection", "rank_leaderboard"}, {"event", key}}));
-        call("rank-get_ranks", Json::Object({{"key", key}, {"leaderboard", own}}));
+    };
+    const auto ownRank = [&] { call("rank-get_ranks", Json::Object({{"key", key}, {"leaderboard", own}})); };
+    std::printf("%-46s %9.2f\n", "leaderboard: of which the page of 200 (ms)", Median(15, topPage));
+    std::printf("%-46s %9.2f\n", "leaderboard: of which the own rank (ms)", Median(15, ownRank));
+    const double answer = Median(15, [&] {
+        topPage();
+        ownRank();
     });
     sqlite3_prepare_v2(database, "SELECT score, place FROM event_board_rows WHERE board = ? AND player = ?", -1, &read,
                        nullptr);

@@ -21,11 +21,14 @@ EventBoards::EventBoards(ServerContext server, std::string family, int lowest, i
            "score INTEGER NOT NULL, PRIMARY KEY (board, player))");
     db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_player ON event_board_rows (family, event_key, player)");
     db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_score ON event_board_rows (board, score)");
+    db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_event_score ON event_board_rows (family, event_key, "
+           "simulated, score)");
 }
 
 std::optional<std::string> EventBoards::BoardOf(const std::string& eventKey, const std::string& playerId) const {
+    // "+simulated" keeps SQLite from reaching for the index by score, which would read every row of the event.
     return m_server.backend.Find(
-        "SELECT board FROM event_board_rows WHERE family = ? AND event_key = ? AND player = ? AND simulated = 0",
+        "SELECT board FROM event_board_rows WHERE family = ? AND event_key = ? AND player = ? AND +simulated = 0",
         {m_family, eventKey, playerId});
 }
 
@@ -124,25 +127,50 @@ Json EventBoards::Users(const std::string& board, const BoardWindow& window, Dat
 
 std::vector<BoardRow> EventBoards::EventRows(const std::string& eventKey, const BoardWindow& window, DateTime now,
                                              int most) const {
-    std::vector<BoardRow> rows;
-    for (const Database::Row& board : m_server.backend.Run(
-             "SELECT id FROM event_boards WHERE family = ? AND event_key = ? ORDER BY number", {m_family, eventKey})) {
-        std::vector<BoardRow> boardRows = Rows(board[0], window, now);
-        rows.insert(rows.end(), boardRows.begin(), boardRows.end());
-    }
-    if (rows.empty()) {
+    // Across boards the best score comes first, and earlier boards win ties; a board's own ties go by place.
+    struct Entry {
+        BoardRow row;
+        int board = 0;
+        int place = 0;
+    };
+    std::vector<Entry> entries;
+    // Real players' scores are stored, so only the best of them are read, by the index; the rivals' scores are worked
+    // out from the clock, so each of them is read.
+    for (const Database::Row& row :
+         m_server.backend.Run("SELECT r.player, r.score, b.number, r.place FROM event_board_rows r JOIN event_boards b "
+                              "ON b.id = r.board WHERE r.family = ? AND r.event_key = ? AND r.simulated = 0 "
+                              "ORDER BY r.score DESC, b.number, r.place LIMIT ?",
+                              {m_family, eventKey, std::max(0, most)}))
+        entries.push_back({{row[0], Parse::Int(row[1]).value_or(0), 0},
+                           Parse::Int(row[2]).value_or(0),
+                           Parse::Int(row[3]).value_or(0)});
+    for (const Database::Row& row :
+         m_server.backend.Run("SELECT r.board, r.player, b.number, r.place FROM event_board_rows r JOIN event_boards b "
+                              "ON b.id = r.board WHERE r.family = ? AND r.event_key = ? AND r.simulated = 1",
+                              {m_family, eventKey}))
+        entries.push_back({{row[1], RivalScore(row[0], row[1], window, now), 0},
+                           Parse::Int(row[2]).value_or(0),
+                           Parse::Int(row[3]).value_or(0)});
+    if (entries.empty()) {
         const std::string board = Format("{0}_{1}_0", m_family, eventKey);
         for (const int index : m_server.population.Draw({"board", m_family, eventKey, "0"}, m_size)) {
             const std::string& id = m_server.population.At(index).id;
-            rows.push_back({id, RivalScore(board, id, window, now), 0});
+            entries.push_back({{id, RivalScore(board, id, window, now), 0}, 0, Lists::Count(entries)});
         }
     }
-    // Boards hold their own ranks; across them the best score comes first, and earlier boards win ties.
-    std::stable_sort(rows.begin(), rows.end(), [](const BoardRow& a, const BoardRow& b) { return a.score > b.score; });
-    if (Lists::Count(rows) > most)
-        rows.resize(static_cast<size_t>(std::max(0, most)));
-    for (int rank = 0; rank < Lists::Count(rows); ++rank)
-        rows[static_cast<size_t>(rank)].rank = rank;
+    const auto better = [](const Entry& a, const Entry& b) {
+        if (a.row.score != b.row.score)
+            return a.row.score > b.row.score;
+        return a.board != b.board ? a.board < b.board : a.place < b.place;
+    };
+    const size_t kept = std::min(entries.size(), static_cast<size_t>(std::max(0, most)));
+    std::partial_sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end(), better);
+    std::vector<BoardRow> rows;
+    rows.reserve(kept);
+    for (size_t index = 0; index < kept; ++index) {
+        rows.push_back(std::move(entries[index].row));
+        rows.back().rank = static_cast<int>(index);
+    }
     return rows;
 }
 

@@ -1,0 +1,94 @@
+#include "platform/Database.h"
+#include "platform/NativeMethods.h"
+#include "platform/Network.h"
+#include "platform/backend/Accounts.h"
+#include "platform/backend/Calendar.h"
+#include "platform/backend/Documents.h"
+#include "platform/backend/EventBoards.h"
+#include "platform/backend/Population.h"
+#include "platform/backend/RemoteValues.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Platform;
+
+const DateTime kStart{2026, 12, 28, 0, 0, 0, DateTimeKind::Utc};
+const BoardWindow kWindow{kStart, kStart + TimeSpan::FromDays(7)};
+
+std::string TestName() {
+    return testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+// The server's parts that event boards use, on files of the test's own.
+struct Server {
+    NativeMethods methods;
+    Network network;
+    Database device{Application::DataFolder() / (TestName() + "_device.db")};
+    Database backend{Application::DataFolder() / (TestName() + "_boards.db")};
+    Calendar calendar;
+    RemoteValues values{methods, calendar};
+    Accounts accounts{device, backend, network, methods};
+    Documents documents{backend, network, accounts, calendar, methods};
+    Population population{backend};
+    ServerContext context{backend, accounts, population, documents, values};
+};
+
+std::vector<std::string> Listed(const std::vector<BoardRow>& rows) {
+    std::vector<std::string> listed;
+    for (const BoardRow& row : rows)
+        listed.push_back(Format("{0}:{1}:{2}", row.rank, row.player, row.score));
+    return listed;
+}
+
+// The event's list as each board ranks its own rows: boards in turn, best score first, earlier boards winning ties.
+std::vector<BoardRow> MergedBoards(const EventBoards& boards, const std::vector<std::string>& ids, DateTime now,
+                                   int most) {
+    std::vector<BoardRow> rows;
+    for (const std::string& board : ids)
+        for (const BoardRow& row : boards.Rows(board, kWindow, now))
+            rows.push_back(row);
+    std::ranges::stable_sort(rows, [](const BoardRow& a, const BoardRow& b) { return a.score > b.score; });
+    rows.resize(std::min<size_t>(rows.size(), static_cast<size_t>(most)));
+    for (size_t rank = 0; rank < rows.size(); ++rank)
+        rows[rank].rank = static_cast<int>(rank);
+    return rows;
+}
+
+TEST(EventBoards, TheEventsListIsItsBoardsRowsBestFirstWithEarlierBoardsWinningTies) {
+    Server server;
+    EventBoards boards(server.context, "test", 0, 400, 4);
+    // Eleven players fill two boards and share the third with rivals; scores tie within and across boards.
+    const std::vector<int> scores{90, 40, 90, 10, 40, 90, 0, 250, 40, 90, 5};
+    std::vector<std::string> ids;
+    for (size_t player = 0; player < scores.size(); ++player) {
+        const std::string board = boards.Join("week", Format("player{0}", player));
+        boards.SetScore(board, Format("player{0}", player), scores[player]);
+        if (!Lists::Contains(ids, board))
+            ids.push_back(board);
+    }
+    ASSERT_EQ(ids.size(), 3u);
+    boards.Join("another week", "player0");
+
+    for (const DateTime now : {kStart, kStart + TimeSpan::FromDays(2), kWindow.end})
+        for (const int most : {0, 1, 5, 12, 200})
+            EXPECT_EQ(Listed(boards.EventRows("week", kWindow, now, most)),
+                      Listed(MergedBoards(boards, ids, now, most)))
+                << now.ToString("s") << ", the best " << most;
+}
+
+TEST(EventBoards, AnEventThatNobodyHasEnteredListsTheRivalsOfItsFirstBoard) {
+    Server server;
+    const EventBoards boards(server.context, "test", 0, 400, 4);
+    const std::vector<BoardRow> rows = boards.EventRows("week", kWindow, kStart + TimeSpan::FromDays(3), 10);
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t rank = 0; rank < rows.size(); ++rank) {
+        EXPECT_TRUE(Population::IsSimulated(rows[rank].player));
+        EXPECT_EQ(rows[rank].rank, static_cast<int>(rank));
+        if (rank > 0)
+            EXPECT_GE(rows[rank - 1].score, rows[rank].score);
+    }
+}
+
+} // namespace
