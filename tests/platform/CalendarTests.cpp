@@ -134,3 +134,16 @@ TEST(Calendar, TheLeagueEventScheduleShowsItsResultsUntilTheClose) {
     }
     EXPECT_TRUE(calendar.Document("configs", "event_salon", Utc(2026, 6, 10)));
 }
+
+TEST(Calendar, AValueIsWhatTheWholeServingHoldsUnderItsKey) {
+    const Platform::Calendar calendar;
+    ASSERT_FALSE(calendar.Empty());
+    for (const DateTime now : {Utc(2026, 6, 10, 10), Utc(2026, 12, 30, 12), Utc(2027, 1, 5), Utc(2027, 1, 9, 23)}) {
+        const Platform::CalendarServing serving = calendar.At(now);
+        EXPECT_GT(serving.values.Count(), 2);
+        for (const auto& [key, value] : serving.values)
+            EXPECT_EQ(calendar.Value(key, now), value) << key << " at " << now.ToString("s");
+        for (const char* other : {"event_harvest", "event_config", "display_userlayer_pack", ""})
+            EXPECT_EQ(calendar.Value(other, now), std::nullopt) << other << " at " << now.ToString("s");
+    }
+}

@@ -70,9 +70,17 @@ std::optional<Json> Calendar::Document(const std::string& collection, const std:
 }
 
 std::optional<std::string> Calendar::Value(const std::string& key, DateTime now) const {
-    if (m_rows.empty())
-        return std::nullopt;
-    CalendarServing serving = At(now);
+    // A row serves a value under its own id, so only the rows of that id are worked out: the game asks for remote
+    // values many times a second, most of them values that the calendar does not hold.
+    CalendarServing serving;
+    serving.now = now;
+    for (const CalendarRow& row : m_rows) {
+        if (row.id != key)
+            continue;
+        const auto [current, next] = CalendarWindows(row, now);
+        const Json* templateJson = m_templates.Find(row.id);
+        FindWriter(row.kind)(row, current, next, templateJson ? *templateJson : Json(), serving);
+    }
     if (const std::string* value = serving.values.Find(key))
         return *value;
     return std::nullopt;
