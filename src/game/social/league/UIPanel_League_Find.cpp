@@ -41,7 +41,8 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     tween->bgSprite = background;
     tween->tweenHeight.to = kDrawerOpenHeight;
     const UiNode ask = drawer.Row("Ask").Gap(16).Anchor(Side::Top, 0, -50);
-    ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_CTA", 760);
+    // Narrow enough to leave the two buttons room for their longest words.
+    ui->m_searchKey = ask.TextInput("SearchKey", "Dialogs/Clan_Search_CTA", 620);
     ask.Button("SearchButton", "Dialogs/Clan_Main_UI_Search_Button", &UIPanel_League::Search);
     const UiNode more = ask.Button("MoreOptions", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_League::ToggleOptions,
                                    ButtonStyle::Orange);
