@@ -858,20 +858,26 @@ void UIPanel_LeagueChestReward::Build(PanelBuilder<UIPanel_LeagueChestReward>& u
     const UiNode body = ui.Dialog("Salon/Cheat/CheatName", &PopupUIBase::ClickCloseBtnEvent, 1300);
     const UiNode chests = body.Row("Chests").Gap(40).Align(Side::Top);
     UIPanel_LeagueChestReward& panel = *ui.Panel();
-    const auto column = [&](const char* name, const char* rarity, Ref<Image>& chest, Ref<Label>* counts) {
+    using Labels = std::array<Ref<Label>*, 3>;
+    const auto column = [&](const char* name, const char* rarity, Ref<Image>& chest, const Labels& names,
+                            const Labels& counts) {
         const UiNode side = chests.Card(name).Width(560).Gap(10);
         side.Heading(rarity, "Rarity");
         chest = side.Image("Chest", "Salon_Box_1", 170);
         for (int row = 0; row < 3; ++row) {
             const UiNode line = side.Row(Concat("Reward", row + 1)).Gap(16);
-            panel.m_names.push_back(line.Label("Name").Width(360));
-            counts[row] = line.Number("Count");
+            *names[row] = line.Label("Name").Width(360);
+            *counts[row] = line.Number("Count");
         }
         return side;
     };
-    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->drawnOrdinaryChest, ui->m_counts);
+    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->drawnOrdinaryChest,
+                                   {&panel.rewardLabel1, &panel.rewardLabel2, &panel.rewardLabel3},
+                                   {&panel.numLabel1, &panel.numLabel2, &panel.numLabel3});
     ui->openButton = ordinary.Button("Open", "Obj/Action/Dragon_Life_Chest", &UIPanel_LeagueChestReward::Open);
-    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->drawnAdvancedChest, ui->m_doubleCounts);
+    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->drawnAdvancedChest,
+                                   {&panel.doubleRewardLabel1, &panel.doubleRewardLabel2, &panel.doubleRewardLabel3},
+                                   {&panel.doubleNumLabel1, &panel.doubleNumLabel2, &panel.doubleNumLabel3});
     const UiNode offer = advanced.Row("Offer").Gap(12);
     offer.Pill("Rate").Label("RateText", "x2");
     offer.Small("", "Discount")
@@ -918,11 +924,15 @@ void UIPanel_LeagueChestReward::RefreshInfo() {
     const std::string names[3] = {dragonName, ScriptLocalization::Get("Salon/Cheat/High/tip1"),
                                   ScriptLocalization::Get("Salon/Cheat/High/tip2")};
     const int counts[3] = {dragons, eggs, objects};
-    for (size_t index = 0; index < m_names.size(); ++index)
-        m_names[index]->SetText(names[index % 3]);
+    const Ref<Label> rewards[3] = {rewardLabel1, rewardLabel2, rewardLabel3};
+    const Ref<Label> doubleRewards[3] = {doubleRewardLabel1, doubleRewardLabel2, doubleRewardLabel3};
+    const Ref<Label> nums[3] = {numLabel1, numLabel2, numLabel3};
+    const Ref<Label> doubleNums[3] = {doubleNumLabel1, doubleNumLabel2, doubleNumLabel3};
     for (int row = 0; row < 3; ++row) {
-        m_counts[row]->SetText(Concat("+", counts[row]));
-        m_doubleCounts[row]->SetText(Concat("+", counts[row] * 2));
+        rewards[row]->SetText(names[row]);
+        doubleRewards[row]->SetText(names[row]);
+        nums[row]->SetText(Concat("+", counts[row]));
+        doubleNums[row]->SetText(Concat("+", counts[row] * 2));
     }
     buyButton->SetPrice(std::to_string(LeagueAdvancedChestPrice(leagueChestLevel)), "Icon_Gem");
 }

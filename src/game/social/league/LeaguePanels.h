@@ -380,9 +380,11 @@ private:
     int leagueChestLevel = 0;
     Ref<Image> drawnOrdinaryChest;
     Ref<Image> drawnAdvancedChest;
-    std::vector<Ref<Label>> m_names;
-    Ref<Label> m_counts[3];
-    Ref<Label> m_doubleCounts[3];
+    // The three rows of each chest: what it holds and how many, the advanced chest's twice as many.
+    Ref<Label> rewardLabel1, rewardLabel2, rewardLabel3;
+    Ref<Label> doubleRewardLabel1, doubleRewardLabel2, doubleRewardLabel3;
+    Ref<Label> numLabel1, numLabel2, numLabel3;
+    Ref<Label> doubleNumLabel1, doubleNumLabel2, doubleNumLabel3;
     Ref<SceneObject> openButton;
     Ref<PriceButton> buyButton;
 };

@@ -67,14 +67,13 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
         std::vector<std::string> terms;
         for (const Page page : MemberBarPages(bar))
             terms.push_back(TabTerm(page));
-        ui->m_memberBars[bar] =
+        ui->MemberTabBar(bar) =
             head.Tabs(kBarNames[bar], terms, [panel = ui.Panel(), bar](int tab) { panel->ChooseTab(bar, tab); });
         // New messages show a pip on the chat's tab, an unseen chest on the chest's.
-        ui->m_chatPips[bar] = UiNode(ui->m_memberBars[bar]->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+        ui->ChatTabPip(bar) = UiNode(ui->MemberTabBar(bar)->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
     }
-    ui->inLeague_Pip_ChatTab = ui->m_chatPips[kWithChest];
     ui->inLeague_Pip_ChestTab =
-        UiNode(ui->m_memberBars[kWithChest]->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+        UiNode(ui->inLeagueTabContainer->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
     ui->createAndSearchTabContainer = head.Tabs(
         "FinderTabs",
         {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Search_Title", "Dialogs/Clan_Main_UI_Create_Title"},
@@ -87,6 +86,24 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     BuildChestPage(ui, pages);
     BuildEventPage(ui, pages);
     BuildFinderPages(ui, pages);
+}
+
+Ref<TabBar>& UIPanel_League::MemberTabBar(int bar) {
+    switch (bar) {
+    case kWithChest: return inLeagueTabContainer;
+    case kWithoutChest: return inLeagueTabContainerWithoutChest;
+    case kSearchWithChest: return inLeagueSearchTabContainer;
+    default: return inLeagueSearchTabContainerWithoutChest;
+    }
+}
+
+Ref<SceneObject>& UIPanel_League::ChatTabPip(int bar) {
+    switch (bar) {
+    case kWithChest: return inLeague_Pip_ChatTab;
+    case kWithoutChest: return inLeague_Pip_ChatTabWithout;
+    case kSearchWithChest: return inLeagueSearch_Pip_ChatTab;
+    default: return search_Pip_ChatTabWithout;
+    }
 }
 
 void UIPanel_League::InitPanel() {
@@ -140,7 +157,7 @@ void UIPanel_League::RefreshTabBars() {
     if (member && m_page != kFlagPage)
         shown = memberSearch ? (chest ? kSearchWithChest : kSearchWithoutChest) : (chest ? kWithChest : kWithoutChest);
     for (int bar = 0; bar < kMemberBarCount; ++bar)
-        m_memberBars[bar]->Object()->SetActive(bar == shown);
+        MemberTabBar(bar)->Object()->SetActive(bar == shown);
     createAndSearchTabContainer->Object()->SetActive(!member && m_page != kFlagPage);
     if (!member) {
         createAndSearchTabContainer->Select(std::min(m_page, kCreatePage) - kFindPage);
@@ -148,7 +165,7 @@ void UIPanel_League::RefreshTabBars() {
     }
     if (shown < 0)
         return;
-    const Ref<TabBar> bar = m_memberBars[shown];
+    const Ref<TabBar> bar = MemberTabBar(shown);
     const std::vector<Page> pages = MemberBarPages(shown);
     const auto at = std::find(pages.begin(), pages.end(), m_page == kCreatePage ? kSearchPage : m_page);
     bar->Select(at == pages.end() ? -1 : static_cast<int>(at - pages.begin()));
@@ -164,7 +181,7 @@ void UIPanel_League::RefreshTabBars() {
     }
     const bool chatPip = m_page != kChatPage && league->CanShowLeaguePip(true);
     for (int other = 0; other < kMemberBarCount; ++other)
-        m_chatPips[other]->SetActive(other == shown && chatPip);
+        ChatTabPip(other)->SetActive(other == shown && chatPip);
     inLeague_Pip_ChestTab->SetActive(shown == kWithChest && league->CanShowLeagueChestPip());
 }
 

@@ -166,10 +166,19 @@ private:
 
     // The member bars: with the chest's tab, without it, and the two that add the club search.
     enum MemberBar { kWithChest, kWithoutChest, kSearchWithChest, kSearchWithoutChest, kMemberBarCount };
-    Ref<TabBar> m_memberBars[kMemberBarCount];
+    // The member's four tab bars: with and without the chest's tab, and the same two while the club search shows.
+    Ref<TabBar> inLeagueTabContainer;
+    Ref<TabBar> inLeagueTabContainerWithoutChest;
+    Ref<TabBar> inLeagueSearchTabContainer;
+    Ref<TabBar> inLeagueSearchTabContainerWithoutChest;
+    Ref<TabBar>& MemberTabBar(int bar);
     Ref<TabBar> createAndSearchTabContainer;
-    Ref<SceneObject> m_chatPips[kMemberBarCount];
+    // The new-message pip of each bar's chat tab.
     Ref<SceneObject> inLeague_Pip_ChatTab;
+    Ref<SceneObject> inLeague_Pip_ChatTabWithout;
+    Ref<SceneObject> inLeagueSearch_Pip_ChatTab;
+    Ref<SceneObject> search_Pip_ChatTabWithout;
+    Ref<SceneObject>& ChatTabPip(int bar);
     Ref<SceneObject> inLeague_Pip_ChestTab;
     Ref<SceneObject> m_pages[kFlagPage + 1];
     Ref<Label> m_name;

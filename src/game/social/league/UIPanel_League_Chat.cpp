@@ -114,8 +114,8 @@ void UIPanel_League::RepositionLeagueChatPanel(bool useSpring) {
     league->SaveNewChatMessageDate();
     league->RefreshMainPanelPip();
     const bool chatPip = league->CanShowLeaguePip(true);
-    m_chatPips[kWithChest]->SetActive(chatPip);
-    m_chatPips[kWithoutChest]->SetActive(chatPip);
+    inLeague_Pip_ChatTab->SetActive(chatPip);
+    inLeague_Pip_ChatTabWithout->SetActive(chatPip);
 
     const WrapContentData_LeagueChat& first = *chatItemDataList->front();
     const WrapContentData_LeagueChat& last = *chatItemDataList->back();
