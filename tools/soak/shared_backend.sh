@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Several games share one backend file for some minutes, each playing at random in a rich camp while the calendar's
+# events run, restarting a game day later after each run. It passes when no run crashes or logs an error and no write
+# is refused by a busy database; the files of a failing soak are kept. Not one of the tests, as it runs for minutes:
+#   tools/soak/shared_backend.sh DRIVER [GAMES=8] [MINUTES=3] [GAME_SECONDS_A_RUN=120]
+set -uo pipefail
+drive=$(realpath "$1")
+games=${2:-8}
+minutes=${3:-3}
+seconds=${4:-120}
+work=$(mktemp -d)
+deadline=$((SECONDS + minutes * 60))
+first_day=$(date -u -d 2026-12-28T12:00:00Z +%s)
+
+rich_camp=$'skip-tutorial\nunfog\ngive gems 5000\ngive emblems 5000\ngive stone 5000\nfill Dragon_Crimson_1_Root 6\nfill Dreamflower_2 15'
+
+# One game: runs until the deadline, each a day after the one before, from the first day of the calendar's events.
+play() {
+    local game=$1 run=0
+    while ((SECONDS < deadline)); do
+        local day
+        day=$(date -u -d "@$((first_day + run * 86400 + game * 420))" +%Y-%m-%dT%H:%M:%SZ)
+        {
+            ((run == 0)) && echo "$rich_camp"
+            echo "monkey $seconds"
+        } | "$drive" --data-dir "$work/game$game" --backend "$work/backend.db" --seed $((game * 1000 + run)) \
+            --now "$day" >"$work/game$game.run$run.out" 2>"$work/game$game.run$run.err"
+        echo $? >"$work/game$game.run$run.status"
+        run=$((run + 1))
+    done
+}
+
+for game in $(seq 1 "$games"); do
+    play "$game" &
+done
+wait
+
+runs=0
+failed=0
+for status in "$work"/*.status; do
+    runs=$((runs + 1))
+    run=${status%.status}
+    if [[ $(cat "$status") != 0 ]] || grep -q . "$run.err"; then
+        failed=$((failed + 1))
+        echo "${run##*/}: exit status $(cat "$status")"
+        head -n 20 "$run.err"
+    fi
+done
+# A write that met a busy database throws, and the game logs it; the driver lists it as a logged error above.
+if grep -il "database is locked\|database is busy" "$work"/game*/game.log "$work"/*.err 2>/dev/null; then
+    echo "A write met a busy database."
+    failed=$((failed + 1))
+fi
+integrity=$(sqlite3 "$work/backend.db" 'PRAGMA integrity_check')
+[[ $integrity == ok ]] || {
+    echo "The backend file is damaged: $integrity"
+    failed=$((failed + 1))
+}
+players=$(sqlite3 "$work/backend.db" 'SELECT COUNT(*) FROM players')
+echo "$games games, $runs runs, $players players on the backend, $((runs - failed)) passed, $failed failed"
+if ((failed == 0)); then
+    rm -rf "$work"
+else
+    # Each game's data folder and each run's output, to replay a failure.
+    echo "kept in $work"
+    exit 1
+fi
