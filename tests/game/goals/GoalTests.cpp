@@ -224,6 +224,26 @@ TEST_F(Goals, ABottlePaysForAnAdAndStaysAwayForTenMinutes) {
     EXPECT_TRUE(bottle());
 }
 
+// A bottle's arrow looks like the one that leads the lessons, which never points at an ad: it shows only once the
+// lessons have led a new player to the levels.
+TEST_F(GameTest, ABottlesArrowWaitsUntilTheLessonsHaveLedToTheLevels) {
+    const auto shown = [](const char* name) {
+        const auto refresh = LevelRefreshManager::Instance();
+        int bottles = 0, arrows = 0;
+        for (const Ref<SceneObject>& point : {refresh->BottlePoint, refresh->BottlePoint2}) {
+            bottles += point->GetComponentsInChildren<Collider>().size();
+            for (const Ref<SpriteRenderer>& sprite : point->GetComponentsInChildren<SpriteRenderer>())
+                arrows += sprite->Object()->Name() == "Arrow" && sprite->Object()->IsActiveInHierarchy();
+        }
+        EXPECT_GT(bottles, 0) << name;
+        return arrows;
+    };
+    Play("wait 65");
+    EXPECT_EQ(shown("in the first lesson"), 0);
+    Play("skip-tutorial\n wait 2");
+    EXPECT_GT(shown("after the lessons"), 0);
+}
+
 TEST_F(Goals, AnAchievementIsReportedAtOnceWhenReachedAndOtherwiseOnlyNowAndThen) {
     const auto achievements = GoogleAchievementManager::Instance();
     const auto reports = [] {

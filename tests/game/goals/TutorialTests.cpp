@@ -1,3 +1,4 @@
+#include "engine/animation/Tweens.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TipIDs.h"
@@ -13,6 +14,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
@@ -112,6 +114,31 @@ TEST_F(EggLesson, LetsGoWhenAPieceLeavesItsPlace) {
     Play("clear\n put Dragon_Grass_0 6 24\n put Dragon_Grass_0 7 24\n put Dragon_Grass_0 7 26\n wait 3");
     EXPECT_FALSE(UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs));
     Play("drag 6 24 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
+}
+
+// A piece that the lesson keeps still answers a press with a shake, never with silence, and stays where it is; the
+// lone egg under the hand takes no shake and follows the finger.
+TEST_F(EggLesson, ShakesAPieceItKeepsStillAndLetsTheLoneOneGo) {
+    RaiseTheMask();
+    const auto egg = [](int x, int y) { return Board::Instance()->GetCell(x, y)->Occupant(); };
+    const auto shaking = [](const Ref<DrawnObject>& piece) {
+        return Tweens::CountNamed(piece->LocalPositionAnimTarget(), "lesson_refusal") > 0;
+    };
+    const auto press = [this](const Ref<DrawnObject>& piece) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(piece->Position2D());
+        Play(Format("touch {0:0} {1:0}", pixel.x, Screen::Height() - pixel.y));
+    };
+    for (const auto [x, y] : {std::pair{7, 24}, std::pair{7, 26}}) {
+        const Ref<DrawnObject> kept = egg(x, y);
+        press(kept);
+        EXPECT_TRUE(shaking(kept)) << x << "," << y;
+        Play(Concat("wait 1\n drag ", x, " ", y, " 7 25\n wait 1\n expect /at/", x, ",", y, " Dragon_Grass_0"));
+        EXPECT_FALSE(shaking(kept)) << x << "," << y;
+    }
+    const Ref<DrawnObject> lone = egg(6, 25);
+    press(lone);
+    EXPECT_FALSE(shaking(lone));
+    Play("drag 6 25 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
 }
 
 TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
