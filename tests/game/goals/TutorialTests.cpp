@@ -17,6 +17,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -250,12 +251,18 @@ protected:
         for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>()) {
             if (!area->Sign || !area->Sign->IsActiveInHierarchy())
                 continue;
+            // What the sign shows, and its progress bar, which stands under the world's interface root.
             std::optional<Rect> sign;
+            const auto take = [&sign](const Rect& part) { sign = sign ? sign->Union(part) : part; };
             for (const Ref<Graphic>& graphic : area->Object()->GetComponentsInChildren<Graphic>())
-                if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-                    const Rect part = graphic->WorldBounds().ToRect();
-                    sign = sign ? sign->Union(part) : part;
-                }
+                if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0)
+                    take(graphic->WorldBounds().ToRect());
+            const Ref<Component_ProgressMeter> meter =
+                area->m_drawnObject ? area->m_drawnObject->GetProgressBar() : nullptr;
+            if (meter && meter->ProgressBar && meter->ProgressBar->IsActiveInHierarchy())
+                for (const Ref<Graphic>& graphic : meter->ProgressBar->GetComponentsInChildren<Graphic>())
+                    if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0)
+                        take(graphic->WorldBounds().ToRect());
             if (sign && view.Overlaps(*sign) && !(clear.Contains(sign->min) && clear.Contains(sign->max)))
                 cut.push_back(EnumName(area->m_fogGroup));
         }
@@ -279,6 +286,49 @@ TEST_F(CampFraming, TheLessonsFrameTheFogSignsOfTheCamp) {
                 }
             }
     EXPECT_GT(views, 0);
+}
+
+// The fog lesson opens the camp's first patch, and the merge lessons on it show all that it opened: every cell of the
+// patch with what stands on it, and the signs of the fogs that now border open land wholly in view or wholly out of
+// it, at each common shape of screen.
+TEST_F(CampFraming, TheMergeLessonsOnTheFirstPatchShowAllThatItOpened) {
+    std::vector<IntVector2> cells;
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 64; ++y)
+            if (Board::Instance()->m_fogMap->GetFogGroupId(x, y) == FogGroupID::A0)
+                cells.push_back({x, y});
+    ASSERT_FALSE(cells.empty());
+    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n drag 6 25 7 25\n"
+         "wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n tap 5 28\n wait 5\n expect /tutorial "
+         "SD_VorivStep1\n"
+         "expect /fogged/A0 false");
+    const Json tutorials = Json::Parse(*AssetLoaderService::GetTextAsset("OXAData/runa_tutor"));
+    int views = 0;
+    for (const Json& tutorial : tutorials.Items()) {
+        const std::string name = tutorial["Name"].AsString();
+        if (name != "SD_VorivStep1" && name != "SD_VorivStep2" && name != "SD_VorivStep3")
+            continue;
+        for (const Json& step : tutorial["dataList_"].Items()) {
+            if (!step.Has("endPos"))
+                continue;
+            ++views;
+            const Vec2 center(step["endPos"]["x"].AsFloat(), step["endPos"]["y"].AsFloat());
+            // An object stands up to about a cell above its own cell's middle.
+            constexpr float kObjectHeight = 0.8f;
+            for (const auto [width, height] : kShapes) {
+                Screen::SetSize(width, height);
+                EXPECT_THAT(CutSigns(center, step["endSize"].AsFloat(), 0), testing::IsEmpty())
+                    << name << " at " << width << "x" << height;
+                const Rect seen = CameraManager::Camera()->WorldRect();
+                for (const IntVector2 cell : cells) {
+                    const Vec2 middle = Board::MapGridToWorld(cell.x, cell.y);
+                    EXPECT_TRUE(seen.Contains(middle) && seen.Contains(middle + Vec2(0, kObjectHeight)))
+                        << name << ": " << cell.x << "," << cell.y << " at " << width << "x" << height;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(views, 3);
 }
 
 TEST_F(CampFraming, TheCampsFirstViewKeepsItsFogSignsClearOfTheBars) {
