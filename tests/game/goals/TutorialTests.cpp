@@ -17,6 +17,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -52,6 +53,21 @@ TEST_F(GameTest, AMergeLessonWhosePiecesAreGoneEndsWithoutItsMask) {
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
     Play("wait 1.5\n press TipNext\n wait 2\n expect /tutorial null\n press UberShopButton");
     EXPECT_FALSE(UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2));
+}
+
+// The bar that describes a selected object stands where a lesson's guide does: it makes way while the lesson runs,
+// and the next selection after it brings it back.
+TEST_F(GameTest, TheObjectInfoBarMakesWayForALesson) {
+    Play("skip-tutorial\n clear\n put Bush_2 7 25\n put Bush_2 7 24\n tap 7 25\n wait 0.5");
+    const Ref<SceneObject> bar = CommonUISystem::MainPanel()->ObjectInfoBar->Object();
+    ASSERT_TRUE(bar->IsActiveInHierarchy());
+    UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep2, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
+    Play("wait 1.5");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsTutoring());
+    EXPECT_FALSE(bar->IsActiveInHierarchy());
+    Play("press TipNext\n wait 2\n expect /tutorial null\n tap 7 24\n wait 0.5");
+    EXPECT_TRUE(bar->IsActiveInHierarchy());
 }
 
 TEST_F(GameTest, AHighlightedCardShowsAnIconOfItsOwnThatGoesWithIt) {

@@ -101,6 +101,10 @@ void InfoBar::Build(PanelBuilder<InfoBar>& ui) {
 }
 
 void InfoBar::Update() {
+    // A lesson's guide and texts stand where the bar does: the bar makes way while a lesson runs, and comes back with
+    // the next selection after it.
+    if (UI_TutorManager::Instance()->IsTutoring())
+        return ClearInfo();
     if (!isOn || Time::Now() < lastShowTime + disSelectedSecondCD || MasterObjectMover::IsDraggingObject())
         return;
     lastShowTime = 0;
