@@ -16,6 +16,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/input/InputManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -113,8 +114,9 @@ void ChallengeLevelController::RunClock() {
 
 void ChallengeLevelController::ShowShopTutorial() {
     constexpr auto kTip = GameTipTypeID::Tip_Challenge_Levels_Shop;
-    if (ShopTutorialState == TutorialState::Disabled && IsScreenFree() && !TomeTip::EverShown(kTip) &&
-        TomeTip::ShowGameTip(kTip))
+    // A hint that opened under a finger would swallow the drag it makes: it waits until the board is let go.
+    if (ShopTutorialState == TutorialState::Disabled && IsScreenFree() && !InputManager::MainActionDown() &&
+        !TomeTip::EverShown(kTip) && TomeTip::ShowGameTip(kTip))
         ShopTutorialState = TutorialState::ShowingGameTip;
 }
 
