@@ -55,8 +55,8 @@ TEST_F(GameTest, AMergeLessonWhosePiecesAreGoneEndsWithoutItsMask) {
     EXPECT_FALSE(UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2));
 }
 
-// The bar that describes a selected object stands where a lesson's guide does: it makes way while the lesson runs,
-// and the next selection after it brings it back.
+// The bar that describes a selected object stands where the guide of a lesson or a tip does: it makes way while the
+// lesson runs or the tip is read, and the next selection after it brings it back.
 TEST_F(GameTest, TheObjectInfoBarMakesWayForALesson) {
     Play("skip-tutorial\n clear\n put Bush_2 7 25\n put Bush_2 7 24\n tap 7 25\n wait 0.5");
     const Ref<SceneObject> bar = CommonUISystem::MainPanel()->ObjectInfoBar->Object();
@@ -67,6 +67,12 @@ TEST_F(GameTest, TheObjectInfoBarMakesWayForALesson) {
     ASSERT_TRUE(UI_TutorManager::Instance()->IsTutoring());
     EXPECT_FALSE(bar->IsActiveInHierarchy());
     Play("press TipNext\n wait 2\n expect /tutorial null\n tap 7 24\n wait 0.5");
+    EXPECT_TRUE(bar->IsActiveInHierarchy());
+    std::erase(TomeTip::TipsShownBefore, EnumName(GameTipTypeID::Tip_Challenge_Levels_Shop));
+    ASSERT_TRUE(TomeTip::ShowGameTip(GameTipTypeID::Tip_Challenge_Levels_Shop));
+    Play("wait 1");
+    EXPECT_FALSE(bar->IsActiveInHierarchy());
+    Play("press TipNext\n wait 1\n tap 7 25\n wait 0.5");
     EXPECT_TRUE(bar->IsActiveInHierarchy());
 }
 

@@ -101,9 +101,9 @@ void InfoBar::Build(PanelBuilder<InfoBar>& ui) {
 }
 
 void InfoBar::Update() {
-    // A lesson's guide and texts stand where the bar does: the bar makes way while a lesson runs, and comes back with
-    // the next selection after it.
-    if (UI_TutorManager::Instance()->IsTutoring())
+    // A lesson's and a tip's guide stand where the bar does: the bar makes way while a lesson runs or a tip is read,
+    // and comes back with the next selection after it. A bar slid out leaves only its arrow, which a tip may speak of.
+    if (UI_TutorManager::Instance()->IsTutoring() || (TomeTip::AnyTutorialShowing() && !m_arrowFlipped))
         return ClearInfo();
     if (!isOn || Time::Now() < lastShowTime + disSelectedSecondCD || MasterObjectMover::IsDraggingObject())
         return;
