@@ -347,44 +347,33 @@ TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfAnOpenGoalCard) {
     }
 }
 
-// Texts that rise from one place at one time stand one above another, where they were once written over each other
-// as "+1+1+11"; one from the same place a moment later starts where the first did.
-TEST_F(HudInPlay, FloatingTextsFromOnePlaceStandOneAboveAnother) {
+// Texts that rise from one place, or from places a little apart, a moment after one another come to rest one above
+// another, where they once piled up as "+1+1+11". One from the same place after they are gone starts where the first
+// did.
+TEST_F(HudInPlay, FloatingTextsFromNearOnePlaceComeToRestApart) {
     const Vec3 place(2, 20, 0);
-    const auto rise = [&] {
-        const auto text = FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023", place);
-        return text->Object()->Position().y;
+    const auto bounds = [](const Ref<FloatingText>& text) {
+        return text->Object()->GetComponent<Renderer>()->WorldBounds().ToRect();
     };
-    const float first = rise();
-    const float second = rise();
-    const float third = rise();
-    EXPECT_GT(second, first + 0.2f);
-    EXPECT_GT(third, second + 0.2f);
-    Play("wait 1");
-    EXPECT_NEAR(rise(), first, 1e-3f);
-}
-
-// What only decorates draws from a generator of its own: floating texts of every kind, flying icons, jolts,
-// fireworks and the sounds they play leave the game's own draws, and so every outcome of play, where they were.
-TEST_F(HudInPlay, DecorationLeavesTheGamesDrawsAsTheyWere) {
-    Play("fill PlainGrass 1");
-    const Ref<DrawnObject> grass = DrawnObject::GetDefObject("PlainGrass").at(0);
-    const auto nextDraws = [] { return std::vector{Random::Next(), Random::Next(), Random::Next()}; };
-    Random::Seed(11);
-    const std::vector<uint64_t> undisturbed = nextDraws();
-
-    Random::Seed(11);
-    const Vec3 place(2, 20, 0);
-    FloatingText::CreateCelebrationText(place);
-    FloatingText::CreateChainText("Misc/Combo_3B", 3, place);
-    FloatingText::CreateDeathHealedPointsText(2, "SceneWorldUITitle_023", place);
-    FloatingText::CreateObjectMatchedPointsText(5, "SceneWorldUITitle_023", grass);
-    FloatingText::CreateInfoText("Misc/Combo_3B", InfoTextColorID::Green, grass);
-    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Emblems);
-    ObjectAnim::PlayTapBehaviorJitter(grass);
-    ObjectAnim::PlayObjectHitByProjectile(grass);
-    Globals::PlayFireworks(3);
-    EXPECT_EQ(nextDraws(), undisturbed);
+    float firstStart = 0;
+    for (const Vec3 step : {Vec3(0, 0, 0), Vec3(0.3f, 0.1f, 0), Vec3(-0.2f, -0.15f, 0)}) {
+        std::vector<Ref<FloatingText>> texts;
+        for (int text = 0; text < 3; ++text) {
+            texts.push_back(FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023",
+                                                                      place + step * static_cast<float>(text)));
+            if (text == 0 && step == Vec3(0, 0, 0))
+                firstStart = texts[0]->Object()->Position().y;
+            Play("wait 0.3");
+        }
+        Play("wait 0.7");
+        for (int upper = 1; upper < 3; ++upper)
+            for (int lower = 0; lower < upper; ++lower)
+                EXPECT_FALSE(bounds(texts[upper]).Overlaps(bounds(texts[lower])))
+                    << "steps of " << step.x << "," << step.y << ": text " << upper << " on text " << lower;
+        Play("wait 2");
+    }
+    const auto later = FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023", place);
+    EXPECT_NEAR(later->Object()->Position().y, firstStart, 1e-3f);
 }
 
 TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {

@@ -77,23 +77,33 @@ Vec3 GetPositionForText(Ref<DrawnObject> object, Ref<SceneObject> text, TextAppe
     return position;
 }
 
-// Texts that rise from one place at one time stand one above another, rather than written over each other.
-Vec3 StackedPosition(Vec3 position, float lineHeight) {
-    constexpr float kTogetherSeconds = 0.6f;
-    constexpr float kNear = 0.5f;
-    struct Started {
-        Vec2 place;
+// A text rises most of its way at once and then rests there until it fades, so texts that start near each other
+// within a text's life would come to rest on top of each other, as "+1+1+11". Each one that a new text may rest on,
+// wherever their sideways drifts take them, lifts the new one above it.
+Vec3 StackedPosition(Vec3 position, Vec2 extents, float rise, float drift) {
+    constexpr float kGap = 0.04f;
+    struct Resting {
+        Vec2 center;
+        Vec2 extents;
+        float drift;
         float at;
     };
-    static std::vector<Started> recent;
+    static std::vector<Resting> recent;
     const float now = Time::Now();
-    std::erase_if(recent, [&](const Started& text) { return now - text.at > kTogetherSeconds || now < text.at; });
-    const Vec2 place = position.XY();
-    const int below = Lists::CountIf(recent, [&](const Started& text) {
-        return std::abs(text.place.x - place.x) < kNear && std::abs(text.place.y - place.y) < kNear;
-    });
-    recent.push_back({place, now});
-    return position + Vec3(0, below * lineHeight);
+    std::erase_if(recent, [&](const Resting& text) { return now - text.at > k_secondsToLive || now < text.at; });
+    Vec2 center = position.XY() + Vec2(0, extents.y + rise);
+    // The text only ever moves up, past one resting text at a time, so this ends.
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (const Resting& text : recent)
+            if (std::abs(text.center.x - center.x) < text.extents.x + text.drift + extents.x + drift &&
+                std::abs(text.center.y - center.y) < text.extents.y + extents.y) {
+                center.y = text.center.y + text.extents.y + extents.y + kGap;
+                lifted = true;
+            }
+    }
+    recent.push_back({center, extents, drift, now});
+    return {center.x, center.y - rise, position.z};
 }
 
 } // namespace
@@ -109,10 +119,10 @@ Ref<FloatingText> FloatingText::Create(const std::string& text, TextTypeID type,
         Destroy(object);
         return {};
     }
-    if (const auto renderer = object->GetComponent<Renderer>()) {
-        const float height = renderer->WorldBounds().extents.y;
-        object->SetPosition(StackedPosition(position, 2.2f * height) + Vec3(0, height));
-    }
+    // The text grows to its scale as it rises.
+    if (const auto renderer = object->GetComponent<Renderer>())
+        object->SetPosition(StackedPosition(position, renderer->WorldBounds().extents.XY() * motion.growToScale,
+                                            motion.rise, motion.randomX));
     return Launch(object, motion);
 }
 
