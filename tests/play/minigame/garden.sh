@@ -85,6 +85,8 @@ wait 1
 expect /minigame/energy 99
 shot $shots/garden.png
 press TopBar/Home
+# The HUD shows again while the camp loads; a tap on it then finds no level, and does nothing.
+press DragonBook
 settle
 expect /area Level_Home
 END

@@ -80,19 +80,27 @@ void UI_GoalContainer::HideSlot(int slot) {
 }
 
 void UI_GoalContainer::StarTallyTapped() {
-    InLevel_UIEventHandler::Instance()->StarTallyTapped();
+    // No level answers while an area loads, when the HUD may still be tapped.
+    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
+        level->StarTallyTapped();
 }
 
 void UI_GoalContainer::Goal1_InfoPanelToggle() {
-    InLevel_UIEventHandler::Instance()->Goal1_InfoPanelToggle();
+    // No level answers while an area loads, when the HUD may still be tapped.
+    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
+        level->Goal1_InfoPanelToggle();
 }
 
 void UI_GoalContainer::Goal2_InfoPanelToggle() {
-    InLevel_UIEventHandler::Instance()->Goal2_InfoPanelToggle();
+    // No level answers while an area loads, when the HUD may still be tapped.
+    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
+        level->Goal2_InfoPanelToggle();
 }
 
 void UI_GoalContainer::Goal3_InfoPanelToggle() {
-    InLevel_UIEventHandler::Instance()->Goal3_InfoPanelToggle();
+    // No level answers while an area loads, when the HUD may still be tapped.
+    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
+        level->Goal3_InfoPanelToggle();
 }
 
 void UI_GoalContainer::ClickEventGoalProgressBtn() {

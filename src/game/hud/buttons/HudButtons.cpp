@@ -10,35 +10,63 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
 
+namespace {
+
+// The HUD stays on screen while an area loads, when no level is there to answer its buttons: a tap then does
+// nothing.
+Ref<InLevel_UIEventHandler> LevelHandler() {
+    return InLevel_UIEventHandler::Instance();
+}
+
+} // namespace
+
 void Component_UIButtonEventHandler::EggBankButton_Pressed() {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
     ZoAnalyticsHelper::SendUIEvent("InGame", "EggBank");
-    InLevel_UIEventHandler::Instance()->ShowEggBank();
+    level->ShowEggBank();
 }
 
 void Component_UIButtonEventHandler::DragonBookButton_Pressed() {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
     ZoAnalyticsHelper::SendUIEvent("InGame", "DragonBook");
-    InLevel_UIEventHandler::Instance()->ShowDragonBook();
+    level->ShowDragonBook();
 }
 
 void Component_UIButtonEventHandler::AutoSortButton_Pressed() {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
     ZoAnalyticsHelper::SendUIEvent("InGame", "AutoSort");
-    InLevel_UIEventHandler::Instance()->ShowAutoSort();
+    level->ShowAutoSort();
 }
 
 void Component_UIButtonEventHandler::GachaButton_Pressed() {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
     Log::Info("Gacha button pressed");
     ZoAnalyticsHelper::SendStoreFunnelEvent("gacha", "storeOpen", nullptr, -1, "event");
-    InLevel_UIEventHandler::Instance()->OpenGacha();
+    level->OpenGacha();
 }
 
 void Component_UIButtonEventHandler::Event_TimedOffer_Pressed() {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
     ZoAnalyticsHelper::SendStoreFunnelEvent("event_offer", "storeOpen", nullptr, -1, "event");
-    InLevel_UIEventHandler::Instance()->OpenEventTimedOffer();
+    level->OpenEventTimedOffer();
 }
 
 void Component_UIButtonEventHandler::Land2TimedOffer_Pressed() {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
     ZoAnalyticsHelper::SendStoreFunnelEvent("premium_land_2c", "premium_land_2c", nullptr, -1, "event");
-    InLevel_UIEventHandler::Instance()->ShowPremiumLand2TimedOffer(DrawnObject::TotalDragonPower > 4);
+    level->ShowPremiumLand2TimedOffer(DrawnObject::TotalDragonPower > 4);
 }
 
 void Component_UIButtonEventHandler::UberShop_Buton_Pressed() {
