@@ -6,8 +6,10 @@
 #include "game/economy/offers/SalesPackData.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
+#include "game/economy/purchase/BillingSystemBase.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -230,4 +232,43 @@ TEST_F(GameTest, TheMonthCardsPointsGoOnceTheCardIsOwned) {
     EXPECT_FALSE(BadgeShown(card));
     Play("press Card30Days/Buy\nwait 2\nback\nwait 1\nexpect /gifts/month_card/collected 1");
     EXPECT_FALSE(BadgeShown(card));
+}
+
+// Each pack of the value-pack list gets a row with its rewards, its discount and the store's price once the store
+// answers; each item of the theme store a cell with its object's name, its discount tip only when it has one, and
+// what is left of it.
+TEST_F(GameTest, TheSalesPagesGiveEachItemItsOwnWidget) {
+    Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\n"
+         "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\npress TipNext\nwait 1\n"
+         "open Kivo/UIPanel_SalesPackIntegration\nwait 1\npress \"Value Packs\"\nwait 2");
+    Ref<UIPanel_SalesPackIntegration> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel));
+    const auto& rows = panel->uIPanel_SuperValuePack->superValuePackItemGoList;
+    const auto& packs = panel->uIPanel_SuperValuePack->salesPack->PackItems;
+    ASSERT_EQ(rows.size(), packs.size());
+    ASSERT_FALSE(rows.empty());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = *rows[i];
+        EXPECT_EQ(row.salesPackItem, packs[i]);
+        EXPECT_EQ(row.priceLabel->GetText(), BillingSystemBase::SearchPriceInfo(packs[i]->PayID).Price);
+        EXPECT_NE(row.priceLabel->GetText(), "???");
+        EXPECT_EQ(row.discountValue->GetText(), packs[i]->Discount);
+        EXPECT_FALSE(Text::Contains(row.discountKey->GetText(), "！"));
+        const auto shown = std::ranges::count_if(std::array{row.item1, row.item2, row.item3, row.item4, row.item5},
+                                                 [](const auto& slot) { return slot->Object()->IsActiveSelf(); });
+        EXPECT_EQ(shown, std::min<int>(5, Lists::Count(packs[i]->RewardPackItems)));
+    }
+
+    Play("press \"Theme Store\"\nwait 1");
+    const auto& cells = panel->uIPanel_ThemeStore->themeStoreItemGoList;
+    const auto& items = panel->uIPanel_ThemeStore->salesPack->StoreItems;
+    ASSERT_EQ(cells.size(), items.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& cell = *cells[i];
+        EXPECT_NE(cell.nameLabel->GetText(), "???");
+        EXPECT_EQ(cell.tipBackground->IsActiveSelf(), items[i]->ShowDiscount());
+        EXPECT_EQ(cell.remainingLabel->GetText(),
+                  Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), items[i]->Remaining()));
+        EXPECT_EQ(cell.priceButton->amount->GetText(), ToText(items[i]->GemsCount));
+    }
 }

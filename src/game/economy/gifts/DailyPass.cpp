@@ -42,7 +42,10 @@ void DailyPass::NewDailyPassPurchased(const Shared<PremiumCurrencyPackDefinition
                                            ShowUIType::RefreshSame);
         return;
     }
-    panel->RefreshMonthCard();
+    const auto [prefabName_1, num_1] = BundleItemOf(*def, 0);
+    const auto [prefabName_2, num_2] = BundleItemOf(*def, 1);
+    panel->uIPanel_MonthCard->RefreshUI_30DaysCard(def, true, false, s_instance->DaysCollected, s_instance->GemsPerDay,
+                                                   prefabName_1, num_1, prefabName_2, num_2);
 }
 
 void DailyPass::ShowDailyGemsCollectedDialogAndTryGiveGems() {

@@ -32,7 +32,6 @@ namespace {
 constexpr float kPageWidth = 1000;
 constexpr float kPageHeight = 650;
 constexpr int kGiftBagRewards = 6;
-constexpr int kValuePackRewards = 5;
 constexpr int kGemsWithoutPass = 25;
 constexpr int kCardDays = 30;
 constexpr Color kCheckedText = Color::Bytes(151, 44, 7);
@@ -77,17 +76,37 @@ std::string BigIconOf(const std::vector<RewardPackItem>& rewards, const std::str
     return fallback;
 }
 
-void ShowReward(Ref<UI_GiftReward_Item> slot, const RewardPackItem* reward) {
+void ShowReward(Ref<UI_SpiritGiftBag_Item> slot, const RewardPackItem* reward) {
     slot->Object()->SetActive(reward != nullptr);
     if (reward)
-        slot->SetRewardItem(reward->ShowPrefabName(), reward->Num);
+        slot->SetItemInfo(reward->ShowPrefabName(), reward->ShowCountText());
 }
 
-// A store product's button, with the points badge of the spending event.
-void StoreBuyButton(const UiNode& buy, const SalesPackItem& item) {
-    UI_CumulativePoint::AddTo(buy);
-    Billing::ShowPrice(buy, item.PayID);
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buy, item.SalesID());
+// What every item of a page of many shows below its own contents: its discount, what is left, its buttons.
+struct ItemFoot {
+    Ref<SceneObject> discountHolder, buyBtn, greyBtn;
+    Ref<Label> discountKey, discountValue, remaining;
+};
+
+// A narrow item stacks the discount's key over its value, so that longer languages keep their size.
+ItemFoot LayOutItemFoot(const UiNode& side, bool narrow, const std::function<UiNode(const UiNode&)>& buyButton) {
+    ItemFoot foot;
+    const UiNode pill = side.Pill("Discount").Gap(6);
+    foot.discountHolder = pill;
+    const UiNode lines = narrow ? pill.Column("Lines") : pill;
+    foot.discountKey = lines.Number("Key").FontSize(20).MaxSize(narrow ? 190 : 170);
+    foot.discountValue = lines.Number("Value").FontSize(narrow ? 22 : 20).MaxSize(narrow ? 190 : 60);
+    foot.remaining = side.Label("Remaining").FontSize(22);
+    foot.buyBtn = buyButton(side);
+    const UiNode grey = side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue);
+    Ref<Button>(grey)->SetInteractable(false);
+    foot.greyBtn = grey;
+    return foot;
+}
+
+void ShowButtons(const Ref<SceneObject>& buyBtn, const Ref<SceneObject>& greyBtn, bool canBuy) {
+    buyBtn->SetActive(canBuy);
+    greyBtn->SetActive(!canBuy);
 }
 
 Action<> BuyAction(const Shared<SalesPackItem>& item) {
@@ -98,6 +117,163 @@ Action<> BuyAction(const Shared<SalesPackItem>& item) {
 }
 
 } // namespace
+
+// --- A reward ---
+
+Ref<UI_SpiritGiftBag_Item> UI_SpiritGiftBag_Item::Create(const UiNode& parent, const std::string& name, float size) {
+    const UiNode slot = parent.Slot(name, size);
+    const auto item = slot.Add<UI_SpiritGiftBag_Item>();
+    item->icon = GameUi::Icon(slot, "Icon", size * 0.74f).Get<Component_Kivo_DrawnObjectIcon>();
+    item->countLabel = slot.Number("Count").FontSize(size * 0.22f).Anchor(Side::BottomRight, -10, 4);
+    slot.OnClick(Bind(item, &UI_SpiritGiftBag_Item::ClickItem));
+    return item;
+}
+
+void UI_SpiritGiftBag_Item::SetItemInfo(const std::string& prefabName, const std::string& showCount) {
+    drawnObject = icon->Show(prefabName);
+    countLabel->SetText(showCount);
+}
+
+void UI_SpiritGiftBag_Item::ClickItem() {
+    UIGlobal::ShowDrawnObjectInfoWindow(drawnObject);
+}
+
+// --- A pack of a pack list ---
+
+Ref<UI_SuperValuePack_Item> UI_SuperValuePack_Item::Create(const UiNode& list, const std::string& name) {
+    const UiNode row = list.Card(name).AsRow().Size(960, 190).Padding(16, 10).Gap(10);
+    const auto item = row.Add<UI_SuperValuePack_Item>();
+    for (auto* slot : {&item->item1, &item->item2, &item->item3, &item->item4, &item->item5})
+        *slot = UI_SpiritGiftBag_Item::Create(row, Concat("Reward", slot - &item->item1), 120);
+    row.Spacer();
+    const UiNode side = row.Column("Side").Width(250).Gap(8);
+    const ItemFoot foot = LayOutItemFoot(side, false, [item](const UiNode& parent) {
+        const UiNode buy =
+            parent.Button("Buy", "", Bind(item, &UI_SuperValuePack_Item::MakePurchase), ButtonStyle::Orange);
+        UI_CumulativePoint::AddTo(buy);
+        item->priceLabel = buy;
+        return buy;
+    });
+    item->discountHolder = foot.discountHolder;
+    item->discountKey = foot.discountKey;
+    item->discountValue = foot.discountValue;
+    item->remainingLabel = foot.remaining;
+    item->buyBtn = foot.buyBtn;
+    item->greyBtn = foot.greyBtn;
+    return item;
+}
+
+void UI_SuperValuePack_Item::SetItemInfo1(const std::string& prefabName, const std::string& showCount) {
+    item1->SetItemInfo(prefabName, showCount);
+}
+
+void UI_SuperValuePack_Item::SetItemInfo2(const std::string& prefabName, const std::string& showCount) {
+    item2->SetItemInfo(prefabName, showCount);
+}
+
+void UI_SuperValuePack_Item::SetItemInfo3(const std::string& prefabName, const std::string& showCount) {
+    item3->SetItemInfo(prefabName, showCount);
+}
+
+void UI_SuperValuePack_Item::SetItemInfo4(const std::string& prefabName, const std::string& showCount) {
+    item4->SetItemInfo(prefabName, showCount);
+}
+
+void UI_SuperValuePack_Item::SetItemInfo5(const std::string& prefabName, const std::string& showCount) {
+    item5->SetItemInfo(prefabName, showCount);
+}
+
+void UI_SuperValuePack_Item::SetPackData(const Shared<SalesPackItem>& packItem) {
+    salesPackItem = packItem;
+    using Setter = void (UI_SuperValuePack_Item::*)(const std::string&, const std::string&);
+    constexpr Setter kSetters[kRewardSlots] = {
+        &UI_SuperValuePack_Item::SetItemInfo1, &UI_SuperValuePack_Item::SetItemInfo2,
+        &UI_SuperValuePack_Item::SetItemInfo3, &UI_SuperValuePack_Item::SetItemInfo4,
+        &UI_SuperValuePack_Item::SetItemInfo5};
+    const Ref<UI_SpiritGiftBag_Item> slots[kRewardSlots] = {item1, item2, item3, item4, item5};
+    const auto& rewards = packItem->RewardPackItems;
+    for (int i = 0; i < kRewardSlots; ++i) {
+        const bool shown = i < Lists::Count(rewards);
+        slots[i]->Object()->SetActive(shown);
+        if (shown)
+            (this->*kSetters[i])(rewards[i].ShowPrefabName(), rewards[i].ShowCountText());
+    }
+    const bool canBuy = packItem->CanBuy();
+    SetRemainingCount(canBuy ? packItem->Remaining() : 0);
+    ShowButtons(buyBtn, greyBtn, canBuy);
+    SetCostLabel("???");
+    discountHolder->SetActive(packItem->ShowDiscount());
+    SetValueInfo(DiscountKey(), packItem->Discount);
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn, packItem->SalesID());
+    SuperValuePackItemBtnCB(BuyAction(packItem));
+}
+
+void UI_SuperValuePack_Item::SetCostLabel(const std::string& price) {
+    priceLabel->SetText(price);
+}
+
+void UI_SuperValuePack_Item::SetValueInfo(const std::string& valueKey, const std::string& valueValue) {
+    discountKey->SetText(valueKey);
+    discountValue->SetText(valueValue);
+}
+
+void UI_SuperValuePack_Item::SetRemainingCount(int remainingCount) {
+    remainingLabel->SetText(Remaining(remainingCount));
+}
+
+void UI_SuperValuePack_Item::MakePurchase() {
+    if (buyCB)
+        buyCB();
+}
+
+// --- An item of a theme store ---
+
+Ref<UI_ThemeStore_Item> UI_ThemeStore_Item::Create(const UiNode& list, const std::string& name) {
+    const UiNode cell = list.Card(name).Size(230, 420).Padding(10, 10).Gap(4);
+    const auto item = cell.Add<UI_ThemeStore_Item>();
+    item->nameLabel = cell.Label("Name").FontSize(24).MaxSize(210, 60);
+    item->item = UI_SpiritGiftBag_Item::Create(cell, "Reward", 130);
+    const ItemFoot foot = LayOutItemFoot(cell, true, [item](const UiNode& parent) {
+        const UiNode buy = parent.PriceButton("Buy", Bind(item, &UI_ThemeStore_Item::MakePurchase));
+        item->priceButton = buy;
+        return buy;
+    });
+    item->tipBackground = foot.discountHolder;
+    item->discountKey = foot.discountKey;
+    item->discountValue = foot.discountValue;
+    item->remainingLabel = foot.remaining;
+    item->buyBtn = foot.buyBtn;
+    item->greyBtn = foot.greyBtn;
+    return item;
+}
+
+void UI_ThemeStore_Item::SetItemInfo(const std::string& itemName, const std::string& currencyName,
+                                     const std::string& showCount) {
+    item->SetItemInfo(itemName, showCount);
+    const auto definition = MatchObjectDefinition::GetDefinition(itemName);
+    nameLabel->SetText(definition ? definition->Name() : std::string("???"));
+    // The price shows the picture of the currency that the object stands for.
+    currency =
+        UIGlobal::JustifyRewardType(currencyName) == RewardNameType::Coin ? CurrencyID::Emblems : CurrencyID::Premium;
+}
+
+void UI_ThemeStore_Item::SetCostLabel(int price) {
+    GameUi::SetPrice(priceButton, currency, price);
+}
+
+void UI_ThemeStore_Item::SetValueInfo(const std::string& valueKey, const std::string& valueValue) {
+    discountKey->SetText(valueKey);
+    discountValue->SetText(valueValue);
+}
+
+void UI_ThemeStore_Item::SetRemainingCount(int remainingCount) {
+    remainingLabel->SetText(Remaining(remainingCount));
+}
+
+void UI_ThemeStore_Item::MakePurchase() {
+    if (closeCB)
+        closeCB();
+}
 
 // --- A tab ---
 
@@ -190,7 +366,7 @@ Ref<UIPanel_SpiritGiftBag> UIPanel_SpiritGiftBag::Create(const UiNode& parent) {
     const UiNode grid = right.Well("Rewards").Grid("Grid", 3).Gap(10);
     bag->rewardGrid = grid;
     for (int i = 0; i < kGiftBagRewards; ++i)
-        bag->spiritGiftBagItemList.push_back(GameUi::RewardSlot(grid, Concat("Reward", i), 140));
+        bag->spiritGiftBagItemList.push_back(UI_SpiritGiftBag_Item::Create(grid, Concat("Reward", i), 140));
     bag->remaining = right.Label("Remaining").FontSize(28);
     const UiNode foot = right.Box("Foot", 420, 110);
     const UiNode buy = foot.Button("Buy", "", &UIPanel_SpiritGiftBag::MakePurchase, ButtonStyle::Orange).Width(340);
@@ -249,7 +425,7 @@ void UIPanel_SpiritGiftBag::ShowItem(const Shared<SalesPackItem>& item, const st
     else
         GameUi::SetPrice(gemPrice->GetComponent<PriceButton>(), CurrencyID::Premium, item->GemsCount);
     remaining->SetText(Remaining(canBuy ? item->Remaining() : 0));
-    buyBtnCB = BuyAction(item);
+    SpiritGiftBagBuyBtnCB(BuyAction(item));
 }
 
 void UIPanel_SpiritGiftBag::RefreshInfo() {
@@ -280,32 +456,9 @@ void UIPanel_SpiritGiftBag::MakePurchase() {
 
 // --- The pages of many items ---
 
-void SalesPackItemsPage::ShowItems(const Shared<SalesPackData_Base>& pack,
-                                   const std::vector<Shared<SalesPackItem>>& items, bool resetScrollView,
-                                   const std::function<UiNode(const UiNode&, const SalesPackItem&)>& layOut) {
-    ShowWindow(*pack);
-    for (const auto& card : m_cards)
-        DestroyImmediate(card);
-    m_cards.clear();
-    for (const Shared<SalesPackItem>& item : items) {
-        const UiNode card = UiNode(m_list, this).Card(item->SalesID());
-        m_cards.push_back(card);
-        // The item's own contents, then what every item shows below them.
-        const UiNode side = layOut(card, *item);
-        if (item->ShowDiscount())
-            side.Pill("Discount").Number("Value", DiscountKey() + " " + item->Discount).FontSize(20).MaxSize(220);
-        const bool canBuy = item->CanBuy();
-        side.Label("Remaining", Remaining(canBuy ? item->Remaining() : 0)).FontSize(22);
-        if (!canBuy)
-            Ref<Button>(side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue))->SetInteractable(false);
-        else if (item->IsPay)
-            StoreBuyButton(side.Button("Buy", "", BuyAction(item), ButtonStyle::Orange), *item);
-        else
-            GameUi::SetPrice(side.PriceButton("Buy", BuyAction(item)), CurrencyID::Premium, item->GemsCount);
-    }
-    if (resetScrollView)
-        if (const Ref<ScrollView> view = m_list->GetComponentInParent<ScrollView>())
-            view->SetFraction(0);
+void SalesPackItemsPage::ResetScrollView() {
+    if (const Ref<ScrollView> view = m_list->GetComponentInParent<ScrollView>())
+        view->SetFraction(0);
 }
 
 // --- The pack list ---
@@ -321,14 +474,30 @@ void UIPanel_SuperValuePack::RefreshPanel_SuperValuePack(const Shared<SalesPackD
     if (!packList)
         return;
     salesPack = packList;
-    ShowItems(pack, packList->PackItems, resetScrollView, [](const UiNode& card, const SalesPackItem& item) {
-        const UiNode row = card.AsRow().Size(960, 190).Padding(16, 10).Gap(10);
-        for (int i = 0; i < kValuePackRewards; ++i)
-            ShowReward(GameUi::RewardSlot(row, Concat("Reward", i), 120),
-                       i < Lists::Count(item.RewardPackItems) ? &item.RewardPackItems[i] : nullptr);
-        row.Spacer();
-        return row.Column("Side").Width(250).Gap(8);
-    });
+    RefreshInfo(resetScrollView);
+    endTime = pack->EndDate;
+}
+
+void UIPanel_SuperValuePack::RefreshInfo(bool resetScrollView) {
+    ShowWindow(*salesPack);
+    for (const auto& row : superValuePackItemGoList)
+        DestroyImmediate(row->Object());
+    superValuePackItemGoList.clear();
+    std::vector<std::pair<Shared<BillingDataBase>, BillingSystemBase::PriceCallback>> prices;
+    for (const Shared<SalesPackItem>& item : salesPack->PackItems) {
+        const auto row = UI_SuperValuePack_Item::Create(UiNode(m_list, this), item->SalesID());
+        row->SetPackData(item);
+        superValuePackItemGoList.push_back(row);
+        if (const auto definition = item->PackDefinition())
+            prices.emplace_back(definition,
+                                Bind(row, [row, vantelId = definition->VantelID](const BillingPriceInfo& info) {
+                                    if (info.VantelID() == vantelId)
+                                        row->SetCostLabel(info.Price);
+                                }));
+    }
+    Billing::SearchPriceInfoAsync_List(prices);
+    if (resetScrollView)
+        ResetScrollView();
 }
 
 // --- The theme store ---
@@ -344,14 +513,32 @@ void UIPanel_ThemeStore::RefreshPanel_ThemeStore(const Shared<SalesPackData_Base
     if (!store)
         return;
     salesPack = store;
-    ShowItems(pack, store->StoreItems, resetScrollView, [](const UiNode& card, const SalesPackItem& item) {
-        const UiNode cell = card.Size(230, 360).Padding(10, 10).Gap(4);
-        const RewardPackItem& reward = item.RewardPackItems.front();
-        const auto definition = MatchObjectDefinition::GetDefinition(reward.ShowPrefabName());
-        cell.Label("Name", definition ? definition->Name() : std::string("???")).FontSize(24).MaxSize(210, 60);
-        GameUi::RewardSlot(cell, "Reward", 130)->SetRewardItem(reward.ShowPrefabName(), reward.Num);
-        return cell;
-    });
+    RefreshInfo(resetScrollView);
+    endTime = pack->EndDate;
+}
+
+void UIPanel_ThemeStore::RefreshInfo(bool resetScrollView) {
+    ShowWindow(*salesPack);
+    for (const auto& cell : themeStoreItemGoList)
+        DestroyImmediate(cell->Object());
+    themeStoreItemGoList.clear();
+    for (const Shared<SalesPackItem>& item : salesPack->StoreItems) {
+        const auto cell = UI_ThemeStore_Item::Create(UiNode(m_list, this), item->SalesID());
+        themeStoreItemGoList.push_back(cell);
+        if (!item->RewardPackItems.empty()) {
+            const RewardPackItem& reward = item->RewardPackItems.front();
+            cell->SetItemInfo(reward.ShowPrefabName(), "Gems_0", reward.ShowCountText());
+        }
+        cell->SetCostLabel(item->GemsCount);
+        cell->tipBackground->SetActive(item->ShowDiscount());
+        cell->SetValueInfo(DiscountKey(), item->Discount);
+        const bool canBuy = item->CanBuy();
+        cell->SetRemainingCount(canBuy ? item->Remaining() : 0);
+        ShowButtons(cell->buyBtn, cell->greyBtn, canBuy);
+        cell->ThemeStoreItemBtnCB(BuyAction(item));
+    }
+    if (resetScrollView)
+        ResetScrollView();
 }
 
 // --- A month card ---
@@ -425,7 +612,7 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
                       ? sales->monthLeftTime
                       : DateTime::UtcNow().Date().AddDays(kCardDays);
     }
-    GameUi::SetStyle(button, UIBtnType::Blue);
+    SetButtonSprite("Leaf Button Blue Big");
     if (owned) {
         // An owned card sells nothing, so its button earns no points.
         CumulativePaymentManager::Instance()->TryHideCumulativePoint(button->Object());
@@ -435,7 +622,7 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
         tip2->Object()->SetActive(false);
         countDownHolder->SetActive(thirtyDays);
         price->SetText(ScriptLocalization::Get(collectedToday ? "TaskResult/Received" : "Dialogs/Messaging_Claim"));
-        GameUi::SetStyle(button, collectedToday ? UIBtnType::Grey : UIBtnType::Green);
+        SetButtonSprite(collectedToday ? "Leaf Button grey Big" : "Leaf Button Green Big");
         return;
     }
     if (def) {
@@ -471,6 +658,10 @@ void UIPanel_SalesPackMonthCardSlot::SetNotConnected(const std::string& iconName
     isNeedCardData = true;
 }
 
+void UIPanel_SalesPackMonthCardSlot::SetButtonSprite(const std::string& spriteName) {
+    GameUi::SetStyle(button, UIGlobal::GetUIBtnTypeOfSprite(spriteName));
+}
+
 void UIPanel_SalesPackMonthCardSlot::Update() {
     if (!is30days || !isPay)
         return;
@@ -481,8 +672,12 @@ void UIPanel_SalesPackMonthCardSlot::Update() {
     // The pass has ended.
     DailyPass::Clear();
     isPay = false;
-    if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition())
-        ShowThirtyDayCard(*this, product, false, false, kGemsWithoutPass);
+    if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition()) {
+        const auto [prefabName_1, num_1] = BundleItemOf(*product, 0);
+        const auto [prefabName_2, num_2] = BundleItemOf(*product, 1);
+        RefreshSlotUI(product, "PremiumPack_VeryLarge", true, false, false, prefabName_1, num_1, prefabName_2, num_2,
+                      kGemsWithoutPass);
+    }
 }
 
 void UIPanel_SalesPackMonthCardSlot::ClickBtn() {
@@ -510,18 +705,15 @@ void UIPanel_SalesPackMonthCardSlot::ClickBtn() {
         return;
     SaveSet::Request(0);
     isCollectedToday = true;
-    GameUi::SetStyle(button, UIBtnType::Grey);
+    SetButtonSprite("Leaf Button grey Big");
     price->SetText(ScriptLocalization::Get("TaskResult/Received"));
     pip->SetActive(false);
 }
 
-void ShowThirtyDayCard(UIPanel_SalesPackMonthCardSlot& slot, const Shared<PremiumCurrencyPackDefinition>& product,
-                       bool owned, bool collectedToday, int gemsPerDay) {
-    const auto& items = product->BundleItems;
-    const auto item = [&](size_t i) { return i < items.size() ? &items[i] : nullptr; };
-    slot.RefreshSlotUI(product, "PremiumPack_VeryLarge", true, owned, collectedToday,
-                       item(0) ? item(0)->BundleItemID : "", item(0) ? item(0)->Amount : 0,
-                       item(1) ? item(1)->BundleItemID : "", item(1) ? item(1)->Amount : 0, gemsPerDay);
+std::pair<std::string, int> BundleItemOf(const PremiumCurrencyPackDefinition& product, size_t index) {
+    if (index >= product.BundleItems.size())
+        return {"", 0};
+    return {product.BundleItems[index].BundleItemID, product.BundleItems[index].Amount};
 }
 
 // --- The month card page ---
@@ -541,33 +733,65 @@ void UIPanel_SalesPackMonthCard::Refresh() {
     const auto sales = SalesPackSystem::Instance();
     if (const auto product = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition()) {
         const auto pass = DailyPass::Instance();
-        tip->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip5"));
-        ShowThirtyDayCard(*MonthCard_30days, product, pass != nullptr, pass && pass->CollectedToday(),
-                          pass ? pass->GemsPerDay : kGemsWithoutPass);
+        const auto [prefabName_1, num_1] = BundleItemOf(*product, 0);
+        const auto [prefabName_2, num_2] = BundleItemOf(*product, 1);
+        RefreshUI_30DaysCard(product, pass != nullptr, pass && pass->CollectedToday(), pass ? pass->DaysCollected : 0,
+                             pass ? pass->GemsPerDay : kGemsWithoutPass, prefabName_1, num_1, prefabName_2, num_2);
     }
     // The lifetime cards are products of the shop with their purchase stamps, so their data is always there.
+    const auto shop = PremiumShopSystem::Instance();
     auto cards = PremiumShopSystem::PermanentCardDefList();
     std::ranges::sort(cards, {}, [](const auto& card) { return card->SaveID; });
-    if (cards.size() >= 2) {
-        const auto shop = PremiumShopSystem::Instance();
-        const std::pair<Ref<UIPanel_SalesPackMonthCardSlot>, const char*> slots[] = {
-            {MonthCard_forever_1, "PremiumPack_Large"}, {MonthCard_forever_2, "PremiumPack_Medium"}};
-        for (size_t i = 0; i < 2; ++i) {
+    if (cards.size() < 2) {
+        RefreshUI_NotConnected();
+    } else if (const int count = shop->PermanentCardCount(); count == Lists::Count(cards) && count > 0) {
+        const auto gift = [](const PremiumCurrencyPackDefinition& card, size_t index) {
+            return index < card.GiftRewards.size() ? card.GiftRewards[index] : GiftReward{"", 0};
+        };
+        const std::array refresh = {&UIPanel_SalesPackMonthCard::RefreshUI_forever_1,
+                                    &UIPanel_SalesPackMonthCard::RefreshUI_forever_2};
+        for (size_t i = 0; i < refresh.size(); ++i) {
             const auto& card = cards[i];
-            const auto& gifts = card->GiftRewards;
-            slots[i].first->RefreshSlotUI(card, slots[i].second, false, shop->HasPaidPermanentCard(card->SaveID),
-                                          shop->HasCollectedPermanentCardToday(card->SaveID),
-                                          gifts.size() > 0 ? gifts[0].name : "", gifts.size() > 0 ? gifts[0].num : 0,
-                                          gifts.size() > 1 ? gifts[1].name : "", gifts.size() > 1 ? gifts[1].num : 0,
-                                          card->NumberOfGems);
+            const bool isBuyPermanentCard = shop->HasPaidPermanentCard(card->SaveID);
+            (this->*refresh[i])(card, isBuyPermanentCard, shop->HasCollectedPermanentCardToday(card->SaveID),
+                                card->NumberOfGems, gift(*card, 0).name, gift(*card, 0).num, gift(*card, 1).name,
+                                gift(*card, 1).num);
         }
-    } else {
-        MonthCard_forever_1->SetNotConnected("PremiumPack_Large");
-        MonthCard_forever_2->SetNotConnected("PremiumPack_Medium");
     }
     MMUtils::SetBool(SalesPackSystem::monthPipStr, true);
     RefreshHudSales();
     sales->isRefresh30daysCard = false;
+}
+
+void UIPanel_SalesPackMonthCard::RefreshUI_30DaysCard(const Shared<PremiumCurrencyPackDefinition>& definition,
+                                                      bool isBuy30DaysCard, bool isCollected30DaysCard,
+                                                      int /*collectNum30DaysCard*/, int gemsNum30DaysCard,
+                                                      const std::string& prefabName_1, int num_1,
+                                                      const std::string& prefabName_2, int num_2) {
+    tip->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip5"));
+    MonthCard_30days->RefreshSlotUI(definition, "PremiumPack_VeryLarge", true, isBuy30DaysCard, isCollected30DaysCard,
+                                    prefabName_1, num_1, prefabName_2, num_2, gemsNum30DaysCard);
+}
+
+void UIPanel_SalesPackMonthCard::RefreshUI_forever_1(const Shared<PremiumCurrencyPackDefinition>& definition,
+                                                     bool isBuyMonthCard_1, bool isCollectedMonthCard_1, int gemsNum,
+                                                     const std::string& prefabName_1, int num_1,
+                                                     const std::string& prefabName_2, int num_2) {
+    MonthCard_forever_1->RefreshSlotUI(definition, "PremiumPack_Large", false, isBuyMonthCard_1, isCollectedMonthCard_1,
+                                       prefabName_1, num_1, prefabName_2, num_2, gemsNum);
+}
+
+void UIPanel_SalesPackMonthCard::RefreshUI_forever_2(const Shared<PremiumCurrencyPackDefinition>& definition,
+                                                     bool isBuyMonthCard_2, bool isCollectedMonthCard_2, int gemsNum,
+                                                     const std::string& prefabName_1, int num_1,
+                                                     const std::string& prefabName_2, int num_2) {
+    MonthCard_forever_2->RefreshSlotUI(definition, "PremiumPack_Medium", false, isBuyMonthCard_2,
+                                       isCollectedMonthCard_2, prefabName_1, num_1, prefabName_2, num_2, gemsNum);
+}
+
+void UIPanel_SalesPackMonthCard::RefreshUI_NotConnected() {
+    MonthCard_forever_1->SetNotConnected("PremiumPack_Large");
+    MonthCard_forever_2->SetNotConnected("PremiumPack_Medium");
 }
 
 void UIPanel_SalesPackMonthCard::SetPip(int pos, bool isOn) {
@@ -684,9 +908,4 @@ void UIPanel_SalesPackIntegration::SwitchUIPanel(const Shared<SalesPackData_Base
 void UIPanel_SalesPackIntegration::RefreshInfoIncrement() {
     if (uIPanel_SpiritGiftBag->Object()->IsActiveSelf() && CurrentPackType == SalesPackType::Increment)
         uIPanel_SpiritGiftBag->RefreshInfoIncrement();
-}
-
-void UIPanel_SalesPackIntegration::RefreshMonthCard() {
-    if (CurrentPackType == SalesPackType::Monthcard)
-        uIPanel_MonthCard->Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/offers/SalesPackData.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
@@ -7,6 +8,7 @@
 class PremiumCurrencyPackDefinition;
 class UI_GiftReward_Item;
 class Component_Kivo_DrawnObjectIcon;
+class DrawnObject;
 
 // A tab of the sales panel.
 class UI_SalesPackSwitchButton_Item : public UIBase {
@@ -24,6 +26,65 @@ public:
     Ref<SceneObject> pip;
     Action<> onClickCB;
     bool isMonthCard = false;
+};
+
+// One reward of a sales page: its object's icon and count; a tap tells about the object.
+class UI_SpiritGiftBag_Item : public UIBase {
+public:
+    static Ref<UI_SpiritGiftBag_Item> Create(const UiNode& parent, const std::string& name, float size);
+    void SetItemInfo(const std::string& prefabName, const std::string& showCount);
+    void ClickItem();
+
+    Ref<Component_Kivo_DrawnObjectIcon> icon;
+    Ref<Label> countLabel;
+    Ref<DrawnObject> drawnObject;
+};
+
+// One pack of a pack list: up to five rewards, its discount, what is left of it and its store price.
+class UI_SuperValuePack_Item : public UIBase {
+public:
+    static constexpr int kRewardSlots = 5;
+
+    static Ref<UI_SuperValuePack_Item> Create(const UiNode& list, const std::string& name);
+    void SetItemInfo1(const std::string& prefabName, const std::string& showCount);
+    void SetItemInfo2(const std::string& prefabName, const std::string& showCount);
+    void SetItemInfo3(const std::string& prefabName, const std::string& showCount);
+    void SetItemInfo4(const std::string& prefabName, const std::string& showCount);
+    void SetItemInfo5(const std::string& prefabName, const std::string& showCount);
+    // Rewards, what is left and the buttons of the item; the price waits for the store.
+    void SetPackData(const Shared<SalesPackItem>& salesPackItem);
+    void SetCostLabel(const std::string& price);
+    void SetValueInfo(const std::string& valueKey, const std::string& valueValue);
+    void SetRemainingCount(int remainingCount);
+    void SuperValuePackItemBtnCB(Action<> closeCB) { buyCB = std::move(closeCB); }
+    void MakePurchase();
+
+    Ref<UI_SpiritGiftBag_Item> item1, item2, item3, item4, item5;
+    Ref<Label> remainingLabel, priceLabel, discountKey, discountValue;
+    Ref<SceneObject> discountHolder, buyBtn, greyBtn;
+    Action<> buyCB;
+    Shared<SalesPackItem> salesPackItem;
+};
+
+// One item of a theme store: a single reward for gems, with its name, discount and what is left of it.
+class UI_ThemeStore_Item : public UIBase {
+public:
+    static Ref<UI_ThemeStore_Item> Create(const UiNode& list, const std::string& name);
+    // The item's icon and count, its object's name ("???" when unknown), and the currency its price is in, by the
+    // currency's object.
+    void SetItemInfo(const std::string& itemName, const std::string& currencyName, const std::string& showCount);
+    void SetCostLabel(int price);
+    void SetValueInfo(const std::string& valueKey, const std::string& valueValue);
+    void SetRemainingCount(int remainingCount);
+    void ThemeStoreItemBtnCB(Action<> closeCB_) { closeCB = std::move(closeCB_); }
+    void MakePurchase();
+
+    Ref<UI_SpiritGiftBag_Item> item;
+    Ref<Label> nameLabel, remainingLabel, discountKey, discountValue;
+    Ref<SceneObject> tipBackground, buyBtn, greyBtn;
+    Ref<PriceButton> priceButton;
+    CurrencyID currency = CurrencyID::Premium;
+    Action<> closeCB;
 };
 
 // A page that counts down to the end of its sale's window, once a second.
@@ -54,6 +115,7 @@ public:
     void RefreshPanel_Increment(const Shared<SalesPackData_Base>& pack);
     void RefreshInfo();
     void RefreshInfoIncrement();
+    void SpiritGiftBagBuyBtnCB(Action<> callback) { buyBtnCB = std::move(callback); }
     void MakePurchase();
 
     Shared<SalesPackData_OnePack> salesPack;
@@ -62,7 +124,7 @@ public:
     Ref<SceneObject> rewardGrid, gemPrice, storePrice, buyBtn, greyBtn;
     Ref<Label> storePriceLabel;
     Ref<Component_Kivo_DrawnObjectIcon> bigIcon;
-    std::vector<Ref<UI_GiftReward_Item>> spiritGiftBagItemList;
+    std::vector<Ref<UI_SpiritGiftBag_Item>> spiritGiftBagItemList;
     Action<> buyBtnCB;
 
 private:
@@ -70,33 +132,34 @@ private:
     void ShowPack(const Shared<SalesPackData_Base>& pack);
 };
 
-// A page of many items, each in a card of its own with its discount, what is left of it and its buy button.
+// A page of many items in a scroll view.
 class SalesPackItemsPage : public SalesPackPage {
 protected:
-    // Lays out a card for each item in the list: the layout puts the item's own contents into its card.
-    void ShowItems(const Shared<SalesPackData_Base>& pack, const std::vector<Shared<SalesPackItem>>& items,
-                   bool resetScrollView, const std::function<UiNode(const UiNode&, const SalesPackItem&)>& layOut);
+    void ResetScrollView();
 
     Ref<SceneObject> m_list;
-    std::vector<Ref<SceneObject>> m_cards;
 };
 
-// The page of a pack list: its paid packs side by side.
+// The page of a pack list: its paid packs one under the other.
 class UIPanel_SuperValuePack : public SalesPackItemsPage {
 public:
     static Ref<UIPanel_SuperValuePack> Create(const UiNode& parent);
     void RefreshPanel_SuperValuePack(const Shared<SalesPackData_Base>& pack, bool resetScrollView);
+    void RefreshInfo(bool resetScrollView);
 
     Shared<SalesPackData_PackList> salesPack;
+    std::vector<Ref<UI_SuperValuePack_Item>> superValuePackItemGoList;
 };
 
-// The page of a store: single rewards for gems, each with its own limit.
+// The page of a store: single rewards for gems, each with its own limit, four to a row.
 class UIPanel_ThemeStore : public SalesPackItemsPage {
 public:
     static Ref<UIPanel_ThemeStore> Create(const UiNode& parent);
     void RefreshPanel_ThemeStore(const Shared<SalesPackData_Base>& pack, bool resetScrollView);
+    void RefreshInfo(bool resetScrollView);
 
     Shared<SalesPackData_Store> salesPack;
+    std::vector<Ref<UI_ThemeStore_Item>> themeStoreItemGoList;
 };
 
 // One card of the month card page: the 30-day card or a lifetime card.
@@ -109,6 +172,8 @@ public:
                        int sp1RewardNum, const std::string& sp2RewardName, int sp2RewardNum, int gemsNum);
     void SetNotConnected(const std::string& iconName);
     void SetPip(bool isOn) { pip->SetActive(isOn); }
+    // One of the leaf button pictures, "Leaf Button Blue Big" and its kin.
+    void SetButtonSprite(const std::string& spriteName);
     void ClickBtn();
 
     Ref<Label> title, countDown, dailyGems, totalGems, tip1, tip2, tip3, bottomTip, price;
@@ -129,15 +194,24 @@ class UIPanel_SalesPackMonthCard : public UIBase {
 public:
     static Ref<UIPanel_SalesPackMonthCard> Create(const UiNode& parent);
     void Refresh();
+    void RefreshUI_30DaysCard(const Shared<PremiumCurrencyPackDefinition>& definition, bool isBuy30DaysCard,
+                              bool isCollected30DaysCard, int collectNum30DaysCard, int gemsNum30DaysCard,
+                              const std::string& prefabName_1, int num_1, const std::string& prefabName_2, int num_2);
+    void RefreshUI_forever_1(const Shared<PremiumCurrencyPackDefinition>& definition, bool isBuyMonthCard_1,
+                             bool isCollectedMonthCard_1, int gemsNum, const std::string& prefabName_1, int num_1,
+                             const std::string& prefabName_2, int num_2);
+    void RefreshUI_forever_2(const Shared<PremiumCurrencyPackDefinition>& definition, bool isBuyMonthCard_2,
+                             bool isCollectedMonthCard_2, int gemsNum, const std::string& prefabName_1, int num_1,
+                             const std::string& prefabName_2, int num_2);
+    void RefreshUI_NotConnected();
     void SetPip(int pos, bool isOn);
 
     Ref<Label> tip;
     Ref<UIPanel_SalesPackMonthCardSlot> MonthCard_30days, MonthCard_forever_1, MonthCard_forever_2;
 };
 
-// Shows the shop's 30-day card on its slot: bought or not, collected today or not, with its first two bundle items.
-void ShowThirtyDayCard(UIPanel_SalesPackMonthCardSlot& slot, const Shared<PremiumCurrencyPackDefinition>& product,
-                       bool owned, bool collectedToday, int gemsPerDay);
+// The template name and amount of a product's bundle item, or nothing and 0 past its bundle.
+std::pair<std::string, int> BundleItemOf(const PremiumCurrencyPackDefinition& product, size_t index);
 
 // The sales on view now: a tab for each pack list, store and month card, and the page of the one chosen.
 class UIPanel_SalesPackIntegration : public PopupUIBase {
@@ -152,8 +226,6 @@ public:
     void ChangeTab(int salesPackIndex, bool force, bool resetScrollView);
     void SwitchUIPanel(const Shared<SalesPackData_Base>& packData, int salesPackIndex, bool resetScrollView);
     void RefreshInfoIncrement();
-    // After a month card purchase.
-    void RefreshMonthCard();
 
     std::vector<Ref<UI_SalesPackSwitchButton_Item>> switchButtonItems;
     int CurrentTabIndex = -1;

@@ -13,6 +13,8 @@ public:
     void RefreshShowMainPanelTip();
 
     static std::vector<Shared<PremiumCurrencyPackDefinition>> PermanentCardDefList();
+    // How many lifetime cards the player's data holds: one for each card the shop sells.
+    int PermanentCardCount() const { return static_cast<int>(PermanentCardDefList().size()); }
     void ForceReloadPermanentCardData() { RefreshShowMainPanelTip(); }
     bool HasPaidPermanentCard(const std::string& saveID);
     bool HasPaidPermanentCardInAll();

@@ -102,6 +102,13 @@ std::string UIGlobal::GetUIBtnSpriteName(UIBtnType btnType) {
     return Concat(kButtonLooks[index / 3].sprite, kButtonSizes[index % 3]);
 }
 
+UIBtnType UIGlobal::GetUIBtnTypeOfSprite(const std::string& spriteName) {
+    for (int i = static_cast<int>(UIBtnType::Green); i <= static_cast<int>(UIBtnType::Gold_Small); ++i)
+        if (GetUIBtnSpriteName(static_cast<UIBtnType>(i)) == spriteName)
+            return static_cast<UIBtnType>(i);
+    return UIBtnType::Green;
+}
+
 Color UIGlobal::GetUIBtnLabelEffectColor(UIBtnType btnType) {
     return kButtonLooks[static_cast<int>(IsKnownButton(btnType) ? btnType : UIBtnType::Grey) / 3].labelEffect;
 }

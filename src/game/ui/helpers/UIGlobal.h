@@ -88,6 +88,8 @@ public:
     // "Level 3", or nothing for an object without a visible level.
     static std::string GetLevelLine(const Shared<MatchObjectDefinition>& definition);
     static std::string GetUIBtnSpriteName(UIBtnType btnType);
+    // The type whose sprite that is; Green for a name of none.
+    static UIBtnType GetUIBtnTypeOfSprite(const std::string& spriteName);
     static Color GetUIBtnLabelEffectColor(UIBtnType btnType);
     static std::string GetLocalTitle(const Shared<PremiumCurrencyPackDefinition>& definition);
     static void AddFollowArrow(Ref<SceneObject> animObj);
