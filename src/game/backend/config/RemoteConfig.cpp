@@ -196,6 +196,13 @@ bool RemoteConfig::TryGet_DisplayAdFloatLevel() {
     return *kept;
 }
 
+std::string RemoteConfig::TryGet_SuperThreeDayPackJson() {
+    static std::string kept;
+    if (kept.empty())
+        kept = RemoteConfigSystem::GetRemoteConfig_String("Value3DayPack2");
+    return kept;
+}
+
 ADShopSystem::TaskDict RemoteConfig::TryGetADShopDict() {
     return ADShop_Task::ParseTable(RemoteConfigSystem::GetRemoteConfig_Json("ad_shop"));
 }

@@ -64,6 +64,9 @@ public:
     // "display_retention_offer" is 2.
     static bool TryGet_IsDisplayRetentionOffer();
     static std::string TryGetRetentionDesc();
+    // "Value3DayPack2", the 3-day value pack's windows; kept for the run from the first read that finds it, "" while
+    // it is absent.
+    static std::string TryGet_SuperThreeDayPackJson();
     // The pass prices of the live event, as JSON texts; empty when not configured.
     static std::string TryGet_EventPass();
     static std::string TryGet_MiniEventPass();

@@ -2,7 +2,8 @@
 
 #include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
-#include "game/backend/config/RemoteConfigSystem.h"
+#include "game/backend/config/RemoteConfig.h"
+#include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/PushPackSystem.h"
@@ -84,19 +85,23 @@ void RemoteBasePackData::ReadStream(ZoBinaryReader& reader) {
             PayDate = TimeStamp(reader.Read<uint64_t>());
         if (Format >= 3)
             IsPay = reader.Read<bool>();
-    } catch (const std::exception&) {
-        Log::Info("RemoteBasePackData ReadStream error!");
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("RemoteBasePackData ReadStream error!", failure);
     }
 }
 
 void RemoteBasePackData::WriteStream(ZoBinaryWriter& writer) {
-    writer.Write(Format);
-    writer.Write(StartDate.GetTime());
-    writer.Write(EndDate.GetTime());
-    writer.Write(PayID);
-    writer.Write(Price);
-    writer.Write(PayDate.GetTime());
-    writer.Write(IsPay);
+    try {
+        writer.Write(Format);
+        writer.Write(StartDate.GetTime());
+        writer.Write(EndDate.GetTime());
+        writer.Write(PayID);
+        writer.Write(Price);
+        writer.Write(PayDate.GetTime());
+        writer.Write(IsPay);
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("RemoteBasePackData WriteStream error!", failure);
+    }
 }
 
 // --- The 3-day pack ---
@@ -110,20 +115,24 @@ void RemoteValue3DayPackData::ReadStream(ZoBinaryReader& reader) {
         receive1 = reader.Read<bool>();
         receive2 = reader.Read<bool>();
         receive3 = reader.Read<bool>();
-    } catch (const std::exception&) {
-        Log::Info("RemoteValue3DayPackData ReadStream error!");
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("RemoteValue3DayPackData ReadStream error!", failure);
     }
     Format = 3;
 }
 
 void RemoteValue3DayPackData::WriteStream(ZoBinaryWriter& writer) {
     RemoteBasePackData::WriteStream(writer);
-    WriteDay(writer, items1);
-    WriteDay(writer, items2);
-    WriteDay(writer, items3);
-    writer.Write(receive1);
-    writer.Write(receive2);
-    writer.Write(receive3);
+    try {
+        WriteDay(writer, items1);
+        WriteDay(writer, items2);
+        WriteDay(writer, items3);
+        writer.Write(Receive1());
+        writer.Write(Receive2());
+        writer.Write(Receive3());
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("RemoteValue3DayPackData WriteStream error!", failure);
+    }
 }
 
 void RemoteValue3DayPackData::Save() {
@@ -169,15 +178,15 @@ int RemoteValue3DayPackData::DaysSincePay() const {
 }
 
 bool RemoteValue3DayPackData::IsCanReceive1() const {
-    return IsPay && !receive1;
+    return IsPay && !Receive1();
 }
 
 bool RemoteValue3DayPackData::IsCanReceive2() const {
-    return IsPay && !receive2 && DaysSincePay() > 0;
+    return IsPay && !Receive2() && DaysSincePay() > 0;
 }
 
 bool RemoteValue3DayPackData::IsCanReceive3() const {
-    return IsPay && !receive3 && DaysSincePay() > 1;
+    return IsPay && !Receive3() && DaysSincePay() > 1;
 }
 
 bool RemoteValue3DayPackData::IsCanReceive() const {
@@ -209,7 +218,7 @@ bool RemoteValue3DayPackData::TryReceive3() {
 }
 
 void RemoteValue3DayPackData::UpdateRemoteConfig() {
-    UpdateRemoteConfig(RemoteConfigSystem::GetRemoteConfig_String(SuperThreeDayPackName));
+    UpdateRemoteConfig(RemoteConfig::TryGet_SuperThreeDayPackJson());
 }
 
 void RemoteValue3DayPackData::UpdateRemoteConfig(const std::string& text) {
@@ -242,8 +251,8 @@ void RemoteValue3DayPackData::UpdateRemoteConfig(const std::string& text) {
             if (now > start && now < end)
                 apply(plan);
         }
-    } catch (const std::exception&) {
-        Log::Info("RemoteValue3DayPackData UpdateRemoteConfig error!");
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("RemoteValue3DayPackData UpdateRemoteConfig error!", failure);
     }
 }
 
@@ -252,10 +261,15 @@ bool RemoteValue3DayPackData::IsSuperThreeDayPack(const Shared<PremiumCurrencyPa
 }
 
 bool RemoteValue3DayPackData::OnPaySuccess() {
-    const bool paid = RemoteBasePackData::OnPaySuccess();
-    if (Ref<UIPanel_SuperThreeDayPack> panel; paid && UIManager::Instance()->IsFirstUI(PanelKey, panel))
-        panel->RefreshBuyInfo();
-    return paid;
+    try {
+        const bool paid = RemoteBasePackData::OnPaySuccess();
+        if (Ref<UIPanel_SuperThreeDayPack> panel; paid && UIManager::Instance()->IsFirstUI(PanelKey, panel))
+            panel->RefreshBuyInfo();
+        return paid;
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("RemoteValue3DayPackData PaySuccess error !", failure);
+        return false;
+    }
 }
 
 bool RemoteValue3DayPackData::PaySuccess(const Shared<PremiumCurrencyPackDefinition>& pack) {

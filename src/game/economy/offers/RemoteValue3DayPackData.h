@@ -53,7 +53,10 @@ public:
     void UpdateRemoteConfig();
     // Reads the configuration's text, as "Value3DayPack2" holds it.
     void UpdateRemoteConfig(const std::string& text);
-    bool AllReceived() const { return receive1 && receive2 && receive3; }
+    bool Receive1() const { return receive1; }
+    bool Receive2() const { return receive2; }
+    bool Receive3() const { return receive3; }
+    bool AllReceived() const { return Receive1() && Receive2() && Receive3(); }
     Shared<PremiumCurrencyPackDefinition> SuperPackDef() const { return superPackItem; }
 
     static bool IsSuperThreeDayPack(const Shared<PremiumCurrencyPackDefinition>& pack);

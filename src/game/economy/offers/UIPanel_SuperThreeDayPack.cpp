@@ -109,9 +109,9 @@ void UIPanel_SuperThreeDayPack::RefreshBuyInfo() {
         if (const auto product = pack->SuperPackDef())
             CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn, product->SaveID);
     }
-    FillDay(0, pack->items1, pack->IsCanReceive1(), pack->receive1);
-    FillDay(1, pack->items2, pack->IsCanReceive2(), pack->receive2);
-    FillDay(2, pack->items3, pack->IsCanReceive3(), pack->receive3);
+    FillDay(0, pack->items1, pack->IsCanReceive1(), pack->Receive1());
+    FillDay(1, pack->items2, pack->IsCanReceive2(), pack->Receive2());
+    FillDay(2, pack->items3, pack->IsCanReceive3(), pack->Receive3());
 }
 
 void UIPanel_SuperThreeDayPack::Update() {
