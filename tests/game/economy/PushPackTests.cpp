@@ -95,7 +95,7 @@ TEST_F(ThreeDayPack, SuperThreeWindowsCycleAndResetTheirBuyStateOnce) {
     system->ReadSuperThreePack(config, DateTimeOffset::Parse("2026-05-20 00:00:00Z"));
     ASSERT_TRUE(system->GetRemoteConfigSuccess_SuperThreePack);
     EXPECT_EQ(system->SuperThreePack->startDate, DateTimeOffset::Parse("2026-05-15 00:00:00Z"));
-    ASSERT_TRUE(system->SuperThreePack->packItems[0]);
+    ASSERT_TRUE(system->SuperThreePack->packItem1);
     system->SuperThreePack->buyInfo = 1;
     CampKeys::SetInt("SuperThreeBuyInfo", 1);
     system->ReadSuperThreePack(config, DateTimeOffset::Parse("2026-05-21 00:00:00Z"));

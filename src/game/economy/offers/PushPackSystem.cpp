@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/OfferTime.h"
@@ -23,9 +24,13 @@ REGISTER_PANEL("Kivo/UIPanel_DoublePackTip_Christmas", UIPanel_DoublePackTip);
 
 namespace {
 
-constexpr const char* kBuyEndKey = "SuperThreeBuyEndDate";
-constexpr const char* kBuyInfoKey = "SuperThreeBuyInfo";
-constexpr const char* kFreeKey = "SuperThreeCollectedFree";
+constexpr const char* kBuyEndKey = SuperThreePackData::MMKey_SuperThreeEndDate;
+constexpr const char* kBuyInfoKey = SuperThreePackData::MMKey_SuperThreeBuyInfo;
+constexpr const char* kFreeKey = SuperThreePackData::MMKey_SuperThreeCollectedFree;
+// The save ids of products 1 to 3; bit i of the buy state stands for the (i+1)th.
+constexpr const char* kProductIds[] = {"superthree1", "superthree2", "superthree3"};
+// The members of a product's first "items" object that hold its rewards.
+constexpr const char* kRewardMembers[] = {"item_1", "item_2", "item_3", "item_4", "item_5"};
 constexpr int kMostSteps = 1000;
 
 DateTimeOffset ParseUtc(const Json& text) {
@@ -43,8 +48,8 @@ std::vector<GiftReward> ItemsOf(const Json& product) {
     if (!items.IsArray() || items.Size() == 0)
         return rewards;
     const Json first = ServerUtils::Nested(items[0]);
-    for (int i = 1; i <= 5; ++i) {
-        const auto parts = Text::Split(first[Concat("item_", i)].ToString(), ',');
+    for (const char* member : kRewardMembers) {
+        const auto parts = Text::Split(first[member].ToString(), ',');
         if (parts.size() != 2)
             continue;
         if (const auto count = Parse::Int(Text::Trim(parts[1])))
@@ -60,6 +65,14 @@ bool StampIsToday(int64_t ticks) {
 }
 
 } // namespace
+
+Shared<PremiumCurrencyPackDefinition>& SuperThreePackData::packItem(int number) {
+    return number == 1 ? packItem1 : number == 2 ? packItem2 : packItem3;
+}
+
+std::string& SuperThreePackData::discount(int number) {
+    return number == 1 ? discount1 : number == 2 ? discount2 : discount3;
+}
 
 bool SuperThreePackData::TryCollectedFreeItem() {
     if (isCollectedFree)
@@ -111,7 +124,7 @@ void PushPackSystem::ReadSuperThreePack(const std::string& text, DateTimeOffset 
         return;
     }
     if (!windows) {
-        Log::Info("[InitSuperThreePack]");
+        LogUtils::LogErrorToSDK("[InitSuperThreePack]");
         return;
     }
     for (const Json& value : windows->Items()) {
@@ -153,9 +166,9 @@ void PushPackSystem::ReadSuperThreePack(const std::string& text, DateTimeOffset 
             const std::vector<GiftReward> rewards = ItemsOf(product);
             if (payId.empty() || rewards.empty())
                 continue;
-            pack->packItems[i] = PremiumCurrencyPackDefinition::Create(
-                Concat("superthree", i + 1), payId, rewards, 0, Parse::Float(product["price"].ToString()).value_or(0));
-            pack->discounts[i] = product["discount"].ToString();
+            pack->packItem(i + 1) = PremiumCurrencyPackDefinition::Create(
+                kProductIds[i], payId, rewards, 0, Parse::Float(product["price"].ToString()).value_or(0));
+            pack->discount(i + 1) = product["discount"].ToString();
         }
         if (const Json free = ServerUtils::Nested(window["free"]); free.Has("items"))
             pack->freegiftRewardList = ItemsOf(free);
@@ -167,7 +180,7 @@ void PushPackSystem::ReadSuperThreePack(const std::string& text, DateTimeOffset 
 std::optional<std::vector<DoubleRewardPackData>> PushPackSystem::ReadDoubleRewardPacks(const std::string& text) {
     const std::optional<Json> windows = Json::TryParse(text);
     if (!windows || !windows->IsArray()) {
-        Log::Info("[InitDoubleRewardPack]");
+        LogUtils::LogErrorToSDK("[InitDoubleRewardPack]");
         return std::nullopt;
     }
     std::vector<DoubleRewardPackData> list;
@@ -242,7 +255,7 @@ bool PushPackSystem::BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPac
         if (!SuperThreePack)
             return true;
         for (int i = 0; i < 3; ++i)
-            if (def->SaveID == Concat("superthree", i + 1))
+            if (def->SaveID == kProductIds[i])
                 SuperThreePack->buyInfo |= 1 << i;
         CampKeys::SetInt(kBuyInfoKey, SuperThreePack->buyInfo);
         SaveSet::Request(0);
@@ -264,9 +277,9 @@ bool PushPackSystem::CanShowSuperThreePack() {
 }
 
 std::string PushPackSystem::GetSuperThreePackBestReward() {
-    if (!SuperThreePack || !SuperThreePack->packItems[2] || SuperThreePack->packItems[2]->GiftRewards.empty())
+    if (!SuperThreePack || !SuperThreePack->packItem3 || SuperThreePack->packItem3->GiftRewards.empty())
         return "";
-    const auto& rewards = SuperThreePack->packItems[2]->GiftRewards;
+    const auto& rewards = SuperThreePack->packItem3->GiftRewards;
     Shared<MatchObjectDefinition> best;
     for (const GiftReward& reward : rewards) {
         Shared<MatchObjectDefinition> definition;

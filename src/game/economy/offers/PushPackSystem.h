@@ -14,11 +14,20 @@ struct SuperThreePackData {
     bool IsFreeItemCollected() const { return isCollectedFree; }
     bool TryCollectedFreeItem();
 
+    // Product 1, 2 or 3, and its discount text.
+    Shared<PremiumCurrencyPackDefinition>& packItem(int number);
+    std::string& discount(int number);
+
+    // The buy state's keys in the game's key/value store.
+    static constexpr const char* MMKey_SuperThreeEndDate = "SuperThreeBuyEndDate";
+    static constexpr const char* MMKey_SuperThreeBuyInfo = "SuperThreeBuyInfo";
+    static constexpr const char* MMKey_SuperThreeCollectedFree = "SuperThreeCollectedFree";
+
     bool hasLoadData = false;
     DateTimeOffset startDate;
     DateTimeOffset endDate;
-    std::array<Shared<PremiumCurrencyPackDefinition>, 3> packItems;
-    std::array<std::string, 3> discounts;
+    Shared<PremiumCurrencyPackDefinition> packItem1, packItem2, packItem3;
+    std::string discount1, discount2, discount3;
     std::vector<GiftReward> freegiftRewardList;
     int32_t buyInfo = 0;
     bool isCollectedFree = false;
