@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
@@ -68,7 +69,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& DebugConfig
          {"TumlinStoreHouse_UnlockCellNum", "TumlinStoreHouse_Eggs", "TumlinStoreHouse_HaveTiped"}},
         {"ClearNewYearPassData",
          {"NewYearPass_ReceivedNormalCount", "NewYearPass_ReceivedGoldCount", "NewYearPass_IsPay"}},
-        {"ClearOfferData", {"offer_limit", "offer_pack", "offer_pack_latedate", "offer_event_popup"}},
+        {"ClearOfferData",
+         {OfferPackManager::Offer_LimitDataStr, OfferPackManager::MMKV_STREAM_KEYNAME,
+          OfferPackManager::offerPackSaveKey_date, OfferPackManager::Offer_eventPopupStr}},
         {"ClearLevelPassData", {"giftpack_popup", "giftpack_limit"}},
     };
     return keys;

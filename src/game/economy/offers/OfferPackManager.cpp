@@ -1,7 +1,9 @@
 #include "game/economy/offers/OfferPackManager.h"
 
+#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/logging/LogUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/hud/effects/EffectManager.h"
@@ -98,15 +100,24 @@ std::map<std::string, std::string> OfferPackDefinition::GetConditions() const {
 
 // --- The record of collections ---
 
+void OfferPackManager::Tick(float deltaTime) {
+    if (!std::exchange(started, true))
+        LoadStream(MMKV_STREAM_KEYNAME);
+    if (Game::GameState != GameStateID::InLevel || !Game::IsLoaded() || !autoCheckTimer.IsUpdateDone(deltaTime))
+        return;
+    autoCheckTimer.Reset();
+    CheckOffer();
+}
+
 void OfferPackManager::LoadStream(const std::string& key) {
     try {
         MMUtils::InitFromStream(*this, CampKeys::GetString(key, "", CampKeys::From::KeyValueStore));
-    } catch (const std::exception&) {
-        Log::Info("OfferPackManager ReadStream error!");
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("OfferPackManager ReadStream error!", failure);
     }
 }
 
-void OfferPackManager::WriteStream(ZoBinaryWriter& writer) {
+void OfferPackManager::WriteStream(ZoBinaryWriter& writer) try {
     writer.Write(Format);
     writer.Write(static_cast<int>(collections.size()));
     for (const Shared<OfferPackCollection>& collection : collections) {
@@ -114,6 +125,8 @@ void OfferPackManager::WriteStream(ZoBinaryWriter& writer) {
         writer.Write(collection->times);
         writer.Write(collection->endTime.GetTime());
     }
+} catch (const std::exception& failure) {
+    LogUtils::LogErrorToSDK("OfferPackManager WriteStream error!", failure);
 }
 
 void OfferPackManager::ReadStream(ZoBinaryReader& reader) {
@@ -233,8 +246,8 @@ bool OfferPackManager::PaySuccess(const Shared<PremiumCurrencyPackDefinition>& p
                                                           {"price", ToText(premiumDef->Cost)}});
         if (isOpenEventOffer && offerEventPack)
             OfferPackDefinition::SetEventOfferPack();
-    } catch (const std::exception&) {
-        Log::Info("OfferPackManager PaySuccess error!id:" + premiumDef->SaveID);
+    } catch (const std::exception& failure) {
+        LogUtils::LogErrorToSDK("OfferPackManager PaySuccess error!id:" + premiumDef->SaveID, failure);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/core/time/Timer.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/persistence/records/SaveRecord.h"
 
@@ -60,6 +61,11 @@ public:
     static constexpr const char* PackDefinitionPreview = "offerpack_";
     static constexpr const char* Offer_LimitDataStr = "offer_limit";
     static constexpr const char* offerPackSaveKey_date = "offer_pack_latedate";
+    static constexpr const char* Offer_eventPopupStr = "offer_event_popup";
+    // The themes an offer entry names.
+    static constexpr const char* xmasStr = "xmas";
+    static constexpr const char* newYearStr = "NewYears";
+    static constexpr const char* defaultStr = "default";
 
     struct OfferPackCollection {
         std::string id;
@@ -80,6 +86,8 @@ public:
     static bool IsOfferPack(const Shared<PremiumCurrencyPackDefinition>& premiumDef);
     bool PaySuccess(const Shared<PremiumCurrencyPackDefinition>& premiumDef);
     void CheckOffer() {}
+    // Each frame: the record is read at the first, and in a loaded level the offers are checked once a minute.
+    void Tick(float deltaTime);
     // True at the first call of each UTC day.
     bool CheckPopup() const;
 
@@ -93,6 +101,8 @@ public:
 
     std::vector<Shared<OfferPackCollection>> collections;
     Shared<OfferPackCollection> curentOffer;
+    Timer autoCheckTimer{60};
+    bool started = false;
 
 private:
     bool CountPurchase(const std::string& id);

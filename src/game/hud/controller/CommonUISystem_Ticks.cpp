@@ -92,6 +92,7 @@ bool IsScheduled(const MatchedEventSystem& event) {
 } // namespace
 
 void CommonUISystem::Update() {
+    OfferPackManager::Instance()->Tick(Time::Delta());
     oneSecondCountDownTimer += Time::Delta();
     if (oneSecondCountDownTimer >= 1) {
         oneSecondCountDownTimer -= 1;
@@ -167,7 +168,7 @@ void CommonUISystem::UpdateEntries() {
 void CommonUISystem::UpdateOfferEventPack() {
     const auto offer = OfferPackManager::offerEventPackDefinition;
     const bool open = OfferPackManager::isOpenEventOffer && OfferPackManager::offerEventPack && offer &&
-                      (offer->theme == "xmas" || offer->theme == "default");
+                      (offer->theme == OfferPackManager::xmasStr || offer->theme == OfferPackManager::defaultStr);
     mainPanel->ShowOfferEventPack(open && Hud::HasWon(kLevelForOffers) && TimeSystem::IsGetServerSuccess());
 }
 
