@@ -38,7 +38,9 @@ public:
     static constexpr const char* RemoteKey = "cumulativeByDayConfig";
     static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativeByDay";
 
-    CumulativeByDayManager() : LoyaltyEvent("CumulativeByDay_", "CurrentCumulativeDay") {}
+    CumulativeByDayManager()
+        : LoyaltyEvent(
+              {"CumulativeByDay_CurrentCumulativeDay", "CumulativeByDay_LastEndTime", "CumulativeByDay_FinishState"}) {}
 
     void LoadRemoteConfig();
     bool IsOpen() const override;

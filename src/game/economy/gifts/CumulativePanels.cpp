@@ -19,10 +19,10 @@ namespace {
 constexpr int kIconSlots = 4;
 constexpr float kRewardSlot = 104;
 
-template <class Panel>
-Ref<UI_CumulativeItem> ItemAt(Panel& panel, size_t index) {
+template <class Item, class Panel>
+Ref<Item> ItemAt(Panel& panel, size_t index) {
     while (panel.items.size() <= index)
-        panel.items.push_back(UI_CumulativeItem::Create(UiNode(panel.grid, &panel), kIconSlots));
+        panel.items.push_back(UI_CumulativeItem::Create<Item>(UiNode(panel.grid, &panel), kIconSlots));
     panel.items[index]->Object()->SetActive(true);
     return panel.items[index];
 }
@@ -47,8 +47,15 @@ void HideItemsFrom(Panel& panel, size_t count) {
 // --- A phase ---
 
 Ref<UI_CumulativeItem> UI_CumulativeItem::Create(const UiNode& list, int iconSlots) {
-    const UiNode card = list.Card("Phase").AsRow().Size(980, 150).Padding(20, 8).Gap(14);
-    const auto item = card.Add<UI_CumulativeItem>();
+    return Create<UI_CumulativeItem>(list, iconSlots);
+}
+
+UiNode UI_CumulativeItem::PhaseCard(const UiNode& list) {
+    return list.Card("Phase").AsRow().Size(980, 150).Padding(20, 8).Gap(14);
+}
+
+void UI_CumulativeItem::LayOut(const UiNode& card, int iconSlots) {
+    UI_CumulativeItem* const item = this;
     const UiNode head = card.Column("Head").Width(230).Gap(2);
     const UiNode mark = head.Box("Mark", 70, 70);
     mark.Image("Plate", "Hud_RoundGold", 70);
@@ -64,7 +71,6 @@ Ref<UI_CumulativeItem> UI_CumulativeItem::Create(const UiNode& list, int iconSlo
     item->notEnoughBtn = foot.Button("NotEnough", "Obj/Name/Crad_Collect Rewards_2", {}, ButtonStyle::Blue);
     item->notEnoughBtn->GetComponent<Widget>()->SetGrey(true);
     item->receivedMark = foot.Image("Claimed", "Icon_Check", 80);
-    return item;
 }
 
 void UI_CumulativeItem::SetRewards(const std::vector<GiftReward>& rewards) {
@@ -81,6 +87,24 @@ void UI_CumulativeItem::SetButtons(bool claimed, bool canClaim) {
     receivedMark->SetActive(claimed);
     receiveBtn->SetActive(!claimed && canClaim);
     notEnoughBtn->SetActive(!claimed && !canClaim);
+}
+
+Ref<UI_CumulativeByDayItem> UI_CumulativeByDayItem::Create(const UiNode& list, int iconSlots) {
+    return UI_CumulativeItem::Create<UI_CumulativeByDayItem>(list, iconSlots);
+}
+
+void UI_CumulativeByDayItem::SetInfo(const CumulativeByDayConfigData& entry, int payDays) {
+    phase = entry.phase;
+    phaseLabel->SetText(ToText(entry.phase));
+    needLabel->SetText(Format(
+        ScriptLocalization::Get(entry.needPayDay == 1 ? "UI/CumulativeByDay/Task_One" : "UI/CumulativeByDay/Task"),
+        entry.needPayDay));
+    progressLabel->Object()->SetActive(true);
+    progressLabel->SetText(Concat(ScriptLocalization::Get("UI/CumulativeByDay/Progress"),
+                                  std::min(payDays, entry.needPayDay), "/", entry.needPayDay));
+    for (const auto& button : {receiveBtn, notEnoughBtn})
+        button->GetComponentInChildren<Label>()->SetText(ScriptLocalization::Get("Dialogs/Messaging_Claim"));
+    SetRewards(ParseLoyaltyRewards(entry.rewards));
 }
 
 // --- The total-paid panel ---
@@ -117,7 +141,7 @@ void UIPanel_CumulativePayment::OnRefresh() {
 
     const auto& phases = manager->config ? manager->config->dataList : std::vector<CumulativePaymentConfigData>();
     for (size_t i = 0; i < phases.size(); ++i) {
-        const auto item = ItemAt(*this, i);
+        const auto item = ItemAt<UI_CumulativeItem>(*this, i);
         const int number = phases[i].phase;
         item->phase = number;
         item->phaseLabel->SetText(ToText(number));
@@ -176,19 +200,9 @@ void UIPanel_CumulativeByDay::OnRefresh() {
     const auto manager = CumulativeByDayManager::Instance();
     const auto& phases = manager->config ? manager->config->dataList : std::vector<CumulativeByDayConfigData>();
     for (size_t i = 0; i < phases.size(); ++i) {
-        const auto item = ItemAt(*this, i);
+        const auto item = ItemAt<UI_CumulativeByDayItem>(*this, i);
         const CumulativeByDayConfigData& entry = phases[i];
-        item->phase = entry.phase;
-        item->phaseLabel->SetText(ToText(entry.phase));
-        item->needLabel->SetText(Format(
-            ScriptLocalization::Get(entry.needPayDay == 1 ? "UI/CumulativeByDay/Task_One" : "UI/CumulativeByDay/Task"),
-            entry.needPayDay));
-        item->progressLabel->Object()->SetActive(true);
-        item->progressLabel->SetText(Concat(ScriptLocalization::Get("UI/CumulativeByDay/Progress"),
-                                            std::min(manager->curPayDay(), entry.needPayDay), "/", entry.needPayDay));
-        for (const auto& button : {item->receiveBtn, item->notEnoughBtn})
-            button->GetComponentInChildren<Label>()->SetText(ScriptLocalization::Get("Dialogs/Messaging_Claim"));
-        item->SetRewards(ParseLoyaltyRewards(entry.rewards));
+        item->SetInfo(entry, manager->curPayDay());
         const int number = entry.phase;
         item->receiveBtn->GetComponent<Button>()->onClick.Clear();
         item->receiveBtn->GetComponent<Button>()->onClick.Add(this, [this, number] { ClickReceive(number); });

@@ -8,6 +8,14 @@ class UI_CumulativeItem : public Component {
 public:
     // Lays a phase out under the list.
     static Ref<UI_CumulativeItem> Create(const UiNode& list, int iconSlots);
+    // The same layout for an item of a kind of its own.
+    template <class Item>
+    static Ref<Item> Create(const UiNode& list, int iconSlots) {
+        const UiNode card = PhaseCard(list);
+        const Ref<Item> item = card.Add<Item>();
+        item->LayOut(card, iconSlots);
+        return item;
+    }
     void SetRewards(const std::vector<GiftReward>& rewards);
     void SetButtons(bool claimed, bool canClaim);
 
@@ -19,6 +27,19 @@ public:
     Ref<SceneObject> receiveBtn;
     Ref<SceneObject> notEnoughBtn;
     Ref<SceneObject> receivedMark;
+
+private:
+    static UiNode PhaseCard(const UiNode& list);
+    void LayOut(const UiNode& card, int iconSlots);
+};
+
+struct CumulativeByDayConfigData;
+
+// A phase of the pay-days event: the days it asks, the days paid so far, and what it pays.
+class UI_CumulativeByDayItem : public UI_CumulativeItem {
+public:
+    static Ref<UI_CumulativeByDayItem> Create(const UiNode& list, int iconSlots);
+    void SetInfo(const CumulativeByDayConfigData& entry, int payDays);
 };
 
 // The phases of the total-paid event, the points so far and the way to the shop.
@@ -53,7 +74,7 @@ public:
 
     Ref<Label> lbl_CountDown;
     Ref<SceneObject> grid;
-    std::vector<Ref<UI_CumulativeItem>> items;
+    std::vector<Ref<UI_CumulativeByDayItem>> items;
 
 private:
     float m_tick = 0;

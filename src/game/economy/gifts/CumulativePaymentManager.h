@@ -28,7 +28,9 @@ public:
     static constexpr const char* RemoteKey = "cumulativePaymentConfig";
     static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativePayment";
 
-    CumulativePaymentManager() : LoyaltyEvent("CumulativePayment_", "CurrentPayNum") {}
+    CumulativePaymentManager()
+        : LoyaltyEvent(
+              {"CumulativePayment_CurrentPayNum", "CumulativePayment_LastEndTime", "CumulativePayment_FinishState"}) {}
 
     void LoadRemoteConfig();
     bool IsOpen() const override;

@@ -10,19 +10,19 @@
 #include "game/persistence/service/SaveSet.h"
 
 int LoyaltyEvent::Progress() const {
-    return CampKeys::GetInt(Key(m_progressName), 0, CampKeys::From::KeyValueStore);
+    return CampKeys::GetInt(m_keys.progress, 0, CampKeys::From::KeyValueStore);
 }
 
 void LoyaltyEvent::SetProgress(int value) {
-    CampKeys::SetInt(Key(m_progressName), value);
+    CampKeys::SetInt(m_keys.progress, value);
 }
 
 bool LoyaltyEvent::GetFinishState(int phase) const {
-    return CampKeys::GetBool(Key(Concat("FinishState", phase)), false, CampKeys::From::KeyValueStore);
+    return CampKeys::GetBool(Concat(m_keys.finishState, phase), false, CampKeys::From::KeyValueStore);
 }
 
 void LoyaltyEvent::SetFinishState(int phase, bool claimed) {
-    CampKeys::SetBool(Key(Concat("FinishState", phase)), claimed);
+    CampKeys::SetBool(Concat(m_keys.finishState, phase), claimed);
 }
 
 bool LoyaltyEvent::CheckIfCanReceivePhase(int phase) const {
@@ -55,18 +55,18 @@ void LoyaltyEvent::ShowOrHideBtn() {
 }
 
 void LoyaltyEvent::RefreshIfEnded() {
-    if (!m_lastEnd) {
-        const std::string stored = CampKeys::GetString(Key("LastEndTime"), "", CampKeys::From::KeyValueStore);
-        m_lastEnd = stored.empty() ? DateTime::UnixEpoch() : ServerUtils::ToServerUTCTime(stored);
+    if (!lastEndTime) {
+        const std::string stored = CampKeys::GetString(m_keys.lastEndTime, "", CampKeys::From::KeyValueStore);
+        lastEndTime = stored.empty() ? DateTime::UnixEpoch() : ServerUtils::ToServerUTCTime(stored);
     }
-    if (*m_lastEnd < Now())
+    if (*lastEndTime < Now())
         Reset();
 }
 
 void LoyaltyEvent::Reset() {
     if (HasConfig()) {
-        CampKeys::SetString(Key("LastEndTime"), EndText());
-        m_lastEnd = End();
+        CampKeys::SetString(m_keys.lastEndTime, EndText());
+        lastEndTime = End();
         for (const Phase& phase : Phases())
             SetFinishState(phase.number, false);
     }

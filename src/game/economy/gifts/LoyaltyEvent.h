@@ -31,9 +31,13 @@ protected:
         int need = 0;
     };
 
-    // The keys are the prefix followed by "LastEndTime", "FinishState" and the phase, and by the progress's own name.
-    LoyaltyEvent(std::string prefix, std::string progressName)
-        : m_prefix(std::move(prefix)), m_progressName(std::move(progressName)) {}
+    // The keys of the progress, of the last window's end, and of a phase's claim when the phase follows.
+    struct Keys {
+        const char* progress;
+        const char* lastEndTime;
+        const char* finishState;
+    };
+    explicit LoyaltyEvent(Keys keys) : m_keys(keys) {}
 
     // Reads the configuration when it has not been read as the event wants.
     virtual void EnsureConfig() = 0;
@@ -53,7 +57,6 @@ protected:
     void SetEntryShown(bool shown);
     void SetEntryText(const std::string& text);
     void SetPip(bool shown);
-    std::string Key(const std::string& name) const { return m_prefix + name; }
     static bool InWindow(DateTime start, DateTime end);
     static DateTime Now();
 
@@ -61,10 +64,11 @@ protected:
     Ref<Label> m_entryLabel;
     Ref<SceneObject> m_entryPip;
 
+    // The stored end of the last window, once read.
+    std::optional<DateTime> lastEndTime;
+
 private:
-    std::string m_prefix;
-    std::string m_progressName;
-    std::optional<DateTime> m_lastEnd;
+    Keys m_keys;
 };
 
 // Reads the reward text of a pay-days phase: "name,count;name,count".
