@@ -238,21 +238,34 @@ const std::vector<SpecialLine>& SpecialLines(const std::string& saveId) {
 
 } // namespace
 
+Ref<UI_DailyPassConfirm_Special_Line> UI_DailyPassConfirm_Special_Line::Create(const UiNode& list, int index) {
+    const UiNode row = list.Row(Concat("Line", index)).Gap(16).Width(820);
+    const auto line = row.Add<UI_DailyPassConfirm_Special_Line>();
+    line->icon = GameUi::Icon(row, "Icon", 90).Get<Component_Kivo_DrawnObjectIcon>();
+    line->secondIcon = GameUi::Icon(row, "SecondIcon", 90).Get<Component_Kivo_DrawnObjectIcon>();
+    line->description = row.Label("Description").FontSize(28).MaxSize(520, 80);
+    row.Spacer();
+    line->count = row.Number("Count").FontSize(30);
+    return line;
+}
+
+void UI_DailyPassConfirm_Special_Line::SetInfo(const std::string& term, const std::string& iconName,
+                                               const std::string& countText, const std::string& secondIconName) {
+    description->SetText(ScriptLocalization::Get(term));
+    icon->Show(iconName);
+    secondIcon->Object()->SetActive(!secondIconName.empty());
+    if (!secondIconName.empty())
+        secondIcon->Show(secondIconName);
+    count->SetText(countText);
+}
+
 void ConfirmSpecial::Build(PanelBuilder<ConfirmSpecial>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.TitledDialog(&ConfirmV2::ClickCancel, Theme::kWideDialogWidth);
     ui->title = ui.Find("Title");
     const UiNode list = body.Well("Lines").Column("List").Gap(6);
-    for (int i = 0; i < kLines; ++i) {
-        const UiNode row = list.Row(Concat("Line", i)).Gap(16).Width(820);
-        Line line;
-        line.icon = GameUi::Icon(row, "Icon", 90).Get<Component_Kivo_DrawnObjectIcon>();
-        line.secondIcon = GameUi::Icon(row, "SecondIcon", 90).Get<Component_Kivo_DrawnObjectIcon>();
-        line.description = row.Label("Description").FontSize(28).MaxSize(520, 80);
-        row.Spacer();
-        line.count = row.Number("Count").FontSize(30);
-        ui->lines.push_back(line);
-    }
+    for (int i = 0; i < kLines; ++i)
+        ui->lines.push_back(UI_DailyPassConfirm_Special_Line::Create(list, i));
     const UiNode ok = ConfirmButtons(body, &ConfirmV2::ClickCancel, &ConfirmV2::ClickOk);
     ui->okButton = ok;
     ui->price = ok;
@@ -266,15 +279,10 @@ void ConfirmSpecial::InitFromDefinition(const Shared<ModalDialogDefinition>& def
     const auto& shown = SpecialLines(m_record->product ? m_record->product->SaveID : "");
     for (size_t i = 0; i < lines.size(); ++i) {
         const bool used = i < shown.size();
-        lines[i].description->Object()->Parent()->SetActive(used);
-        if (!used)
-            continue;
-        lines[i].description->SetText(ScriptLocalization::Get(shown[i].term));
-        lines[i].icon->Show(shown[i].icon);
-        lines[i].secondIcon->Object()->SetActive(shown[i].secondIcon != nullptr);
-        if (shown[i].secondIcon)
-            lines[i].secondIcon->Show(shown[i].secondIcon);
-        lines[i].count->SetText(shown[i].count);
+        lines[i]->Object()->SetActive(used);
+        if (used)
+            lines[i]->SetInfo(shown[i].term, shown[i].icon, shown[i].count,
+                              shown[i].secondIcon ? shown[i].secondIcon : "");
     }
 }
 

@@ -47,6 +47,18 @@ protected:
     Shared<ModalDefinition_DailyPassConfirm_v2> m_record;
 };
 
+// One benefit of a pass of several: what it gives, its picture or two, and how many or how long.
+class UI_DailyPassConfirm_Special_Line : public Component {
+public:
+    static Ref<UI_DailyPassConfirm_Special_Line> Create(const UiNode& list, int index);
+    // No second icon when secondIcon is empty.
+    void SetInfo(const std::string& term, const std::string& iconName, const std::string& countText,
+                 const std::string& secondIconName);
+
+    Ref<Label> description, count;
+    Ref<Component_Kivo_DrawnObjectIcon> icon, secondIcon;
+};
+
 // The same question for the passes of several benefits: five fixed lines, each a benefit with its picture.
 class Component_Kivo_ModalDailyPassConfirm_Special : public Component_Kivo_ModalDailyPassConfirm_V2 {
 public:
@@ -55,11 +67,7 @@ public:
     static void Build(PanelBuilder<Component_Kivo_ModalDailyPassConfirm_Special>& ui);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
 
-    struct Line {
-        Ref<Label> description, count;
-        Ref<Component_Kivo_DrawnObjectIcon> icon, secondIcon;
-    };
-    std::vector<Line> lines;
+    std::vector<Ref<UI_DailyPassConfirm_Special_Line>> lines;
 };
 
 // Tells the holder of the classic pass how many of its days are collected, and what a day gives.

@@ -180,9 +180,15 @@ void PurchaseDelivery::DeliverSubscription() {
     if (!m_product->BundleItems.empty())
         ShowRewards(0, BundleRewards());
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
-    const bool secondGeneration = id >= "dailypass4" && id <= "dailypass7";
-    Analytics::ia_analysis_action(secondGeneration ? Concat("ia_monthly_", id.back()) : "ia_monthly_3.99");
-    if (!secondGeneration)
+    // The second generation's passes each have an action of their own; every other is the classic pass.
+    static const std::map<std::string, std::string> kSecondGeneration = {{"dailypass4", "ia_monthly_4"},
+                                                                         {"dailypass5", "ia_monthly_5"},
+                                                                         {"dailypass6", "ia_monthly_6"},
+                                                                         {"dailypass7", "ia_monthly_7"}};
+    const auto secondGeneration = kSecondGeneration.find(id);
+    Analytics::ia_analysis_action(secondGeneration != kSecondGeneration.end() ? secondGeneration->second
+                                                                              : "ia_monthly_3.99");
+    if (secondGeneration == kSecondGeneration.end())
         return;
 
     if (Ref<UIPanel_CollectedGems> cards; UIManager::Instance()->TryGetUI("Kivo/UIPanel_CollectedGems", cards))
