@@ -466,8 +466,9 @@ void ThreeInOneGiftManager::Load() {
         all.insert(all.end(), rewardList_buy3.begin(), rewardList_buy3.end());
         packDefinition = PremiumCurrencyPackDefinition::Create("ThreeInOneGift_all", ToText(payIDList[0]), all, 0, 0);
         const std::array lists{&rewardList_buy1, &rewardList_buy2, &rewardList_buy3};
+        const std::array products{&packDefinition1, &packDefinition2, &packDefinition3};
         for (int i = 0; i < 3; ++i)
-            packDefinitions[i] =
+            *products[i] =
                 PremiumCurrencyPackDefinition::Create("ThreeInOneGift", ToText(payIDList[i + 1]), *lists[i], 0, 0);
     } catch (const std::exception&) {
         isOpen = false;
@@ -495,7 +496,10 @@ void ThreeInOneGiftManager::TryPopUpGift() {
 }
 
 void ThreeInOneGiftManager::TryBuyGift(int index, Action<> callback) {
-    const auto product = index >= 1 && index <= 3 ? packDefinitions[index - 1] : packDefinition;
+    const auto product = index == 1   ? packDefinition1
+                         : index == 2 ? packDefinition2
+                         : index == 3 ? packDefinition3
+                                      : packDefinition;
     if (!product)
         return;
     Billing::TryMakePurchase(product, [callback](const Shared<BillingDataBase>&) {

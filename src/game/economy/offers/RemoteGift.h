@@ -138,6 +138,7 @@ public:
     void TryBuyGift(int index, Action<> callback);
 
     std::vector<GiftReward> rewardList_buy1, rewardList_buy2, rewardList_buy3;
-    std::array<Shared<PremiumCurrencyPackDefinition>, 3> packDefinitions;
+    // The products of packs 1 to 3; `packDefinition` is the three together.
+    Shared<PremiumCurrencyPackDefinition> packDefinition1, packDefinition2, packDefinition3;
     bool haspop = false;
 };

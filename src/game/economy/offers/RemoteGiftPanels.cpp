@@ -35,8 +35,10 @@ RemoteGiftPanelBase::PackColumn RemoteGiftPanelBase::AddColumn(const UiNode& par
     card.Heading(titleTerm, "Title").FontSize(32).MaxSize(width - 30, 50);
     column.discount = card.Pill("Discount").Number("Value").FontSize(24).MaxSize(width - 50);
     const UiNode grid = card.Grid("Rewards", perRow).Gap(kRewardGap);
-    for (int i = 0; i < slots; ++i)
+    for (int i = 0; i < slots; ++i) {
         column.slots.push_back(GameUi::RewardSlot(grid, Concat("Reward", i), kRewardSize));
+        column.counts.push_back(column.slots.back()->countLabel);
+    }
     card.Spacer();
     const UiNode foot = card.Box("Foot", 330, 100);
     if (buy) {
@@ -52,18 +54,22 @@ RemoteGiftPanelBase::PackColumn RemoteGiftPanelBase::AddColumn(const UiNode& par
     return column;
 }
 
-void RemoteGiftPanelBase::FillSlots(const PackColumn& column, const std::vector<GiftReward>& rewards) {
-    for (size_t i = 0; i < column.slots.size(); ++i) {
+void RemoteGiftPanelBase::FillSlots(const std::vector<Ref<UI_GiftReward_Item>>& slots,
+                                    const std::vector<Ref<Label>>& labels, const std::vector<GiftReward>& rewards) {
+    for (size_t i = 0; i < slots.size(); ++i) {
         const bool shown = i < rewards.size();
-        column.slots[i]->Object()->SetActive(shown);
-        if (shown)
-            column.slots[i]->SetRewardItem(UIGlobal::GetGiftRewardShowPrefabName(rewards[i].name), rewards[i].num);
+        slots[i]->Object()->SetActive(shown);
+        if (!shown)
+            continue;
+        slots[i]->SetRewardItem(UIGlobal::GetGiftRewardShowPrefabName(rewards[i].name), rewards[i].num);
+        if (i < labels.size())
+            labels[i]->SetText(Concat("x", rewards[i].num));
     }
 }
 
-void RemoteGiftPanelBase::ShowPrice(const PackColumn& column, const std::string& text) {
-    if (column.price)
-        column.price->SetText(text);
+void RemoteGiftPanelBase::ShowPrice(const Ref<Label>& label, const std::string& text) {
+    if (label)
+        label->SetText(text);
 }
 
 void RemoteGiftPanelBase::ShowDiscounts(const std::string& discount, const std::vector<Ref<Label>>& labels) {
@@ -77,14 +83,14 @@ void RemoteGiftPanelBase::ShowDiscounts(const std::string& discount, const std::
 }
 
 void RemoteGiftPanelBase::Update() {
-    if (!m_counting || !m_clock || IsClosing())
+    if (!m_counting || !t_clock || IsClosing())
         return;
     m_tick += Time::Delta();
     if (m_tick < 1)
         return;
     m_tick -= 1;
     const TimeSpan left = m_end - TimerSystem::ServerUtcNow();
-    m_clock->SetText(OfferTime::Letters(left));
+    t_clock->SetText(OfferTime::Letters(left));
 }
 
 // --- The newcomer gift ---
@@ -93,16 +99,20 @@ void UIPanel_NewComerGift::Build(PanelBuilder<UIPanel_NewComerGift>& ui) {
     ui->SetCycleType(UICycleType::Destory);
     const UiNode body = ui.Dialog("SceneUI/NewComerGift/Title", &PopupUIBase::ClickCloseBtnEvent).Gap(10);
     body.Text("SceneUI/NewComerGift/Desc", "Desc").FontSize(28);
-    ui->pack = AddColumn(body, "Pack", "", 6, &UIPanel_NewComerGift::ClickBuy);
+    const PackColumn pack = AddColumn(body, "Pack", "", 6, &UIPanel_NewComerGift::ClickBuy);
+    pack.discount->Object()->Parent()->SetActive(false);
+    ui->rewardItemList = pack.slots;
+    ui->uILabels = pack.counts;
+    ui->t_price = pack.price;
+    ui->btn_buy = pack.buy;
 }
 
 void UIPanel_NewComerGift::OnRefresh() {
     const auto gift = NewComerGiftManager::Instance();
     gift->ChickOpen();
-    FillSlots(pack, gift->rewardList);
-    pack.discount->Object()->Parent()->SetActive(false);
-    ShowPrice(pack, gift->GetPrice(0, Bind(this, [this](const std::string& price) { ShowPrice(pack, price); })));
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(pack.buy, NewComerGiftManager::SaveId);
+    FillSlots(rewardItemList, uILabels, gift->rewardList);
+    ShowPrice(t_price, gift->GetPrice(0, Bind(this, [this](const std::string& price) { ShowPrice(t_price, price); })));
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(btn_buy, NewComerGiftManager::SaveId);
 }
 
 void UIPanel_NewComerGift::ClickBuy() {
@@ -119,41 +129,60 @@ void UIPanel_ThreeForTwoGift::Build(PanelBuilder<UIPanel_ThreeForTwoGift>& ui) {
         ui.Dialog("SceneUI/ThreeForTwoGift/Title", &PopupUIBase::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
     const UiNode head = body.Row("Head").Gap(16);
     head.Text("SceneUI/ThreeForTwoGift/Desc", "Desc").FontSize(28).MaxSize(900, 90);
-    ui->m_clock = head.Countdown("TimeLeft");
+    ui->t_clock = head.Countdown("TimeLeft");
     const UiNode row = body.Row("Packs").Gap(16);
-    ui->buy1 = AddColumn(row, "Pack1", "SceneUI/ThreeForTwoGift/Pack1", 4, &UIPanel_ThreeForTwoGift::ClickBuy1);
-    ui->buy2 = AddColumn(row, "Pack2", "SceneUI/ThreeForTwoGift/Pack2", 4, &UIPanel_ThreeForTwoGift::ClickBuy2);
-    ui->free = AddColumn(row, "Free", "SceneUI/ThreeForTwoGift/Free", 4, {});
-    ui->free.buy->GetComponent<Button>()->onClick.Add(ui.Panel(), [panel = ui.Panel()] { panel->ClickFree(); });
+    const PackColumn buy1 =
+        AddColumn(row, "Pack1", "SceneUI/ThreeForTwoGift/Pack1", 4, &UIPanel_ThreeForTwoGift::ClickBuy1);
+    const PackColumn buy2 =
+        AddColumn(row, "Pack2", "SceneUI/ThreeForTwoGift/Pack2", 4, &UIPanel_ThreeForTwoGift::ClickBuy2);
+    const PackColumn free = AddColumn(row, "Free", "SceneUI/ThreeForTwoGift/Free", 4, {});
+    free.buy->GetComponent<Button>()->onClick.Add(ui.Panel(), [panel = ui.Panel()] { panel->ClickFree(); });
+    ui->rewardItemList_buy = buy1.slots;
+    ui->t_rewardItemList_buy = buy1.counts;
+    ui->rewardItemList_buy2 = buy2.slots;
+    ui->t_rewardItemList_buy2 = buy2.counts;
+    ui->rewardItemList_free = free.slots;
+    ui->t_rewardItemList_free = free.counts;
+    ui->t_discount1 = buy1.discount;
+    ui->t_discount2 = buy2.discount;
+    ui->t_discount3 = free.discount;
+    ui->t_price = buy1.price;
+    ui->t_price2 = buy2.price;
+    ui->btn_buy = buy1.buy;
+    ui->btn_buy2 = buy2.buy;
+    ui->btn_free = free.buy;
+    ui->go_buy_sellOff = buy1.soldOff;
+    ui->go_buy2_sellOff = buy2.soldOff;
     // The lock stands in the free button's row, before its word.
-    ui->freeLock = UiNode(ui->free.buy).Image("Lock", "Icon_Lock", 48);
-    ui->freeLock->SetAsFirstSibling();
+    ui->go_lockfree = UiNode(ui->btn_free).Image("Lock", "Icon_Lock", 48);
+    ui->go_lockfree->SetAsFirstSibling();
 }
 
 void UIPanel_ThreeForTwoGift::OnRefresh() {
     const auto gift = ThreeForTwoGiftManager::Instance();
-    FillSlots(buy1, gift->rewardList_buy);
-    FillSlots(buy2, gift->rewardList_buy2);
-    FillSlots(free, gift->rewardList_free);
-    ShowDiscounts(gift->discount, {buy1.discount, buy2.discount, free.discount});
+    FillSlots(rewardItemList_buy, t_rewardItemList_buy, gift->rewardList_buy);
+    FillSlots(rewardItemList_buy2, t_rewardItemList_buy2, gift->rewardList_buy2);
+    FillSlots(rewardItemList_free, t_rewardItemList_free, gift->rewardList_free);
+    ShowDiscounts(gift->discount, {t_discount1, t_discount2, t_discount3});
     RefreshButtons();
     m_end = gift->time_End;
     m_counting = true;
     m_tick = 1;
-    ShowPrice(buy1, gift->GetPrice(0, Bind(this, [this](const std::string& price) { ShowPrice(buy1, price); })));
-    ShowPrice(buy2, gift->GetPrice(1, Bind(this, [this](const std::string& price) { ShowPrice(buy2, price); })));
-    for (const auto& column : {buy1, buy2})
-        CumulativePaymentManager::Instance()->TryShowCumulativePoint(column.buy, "ThreeForTwoGift");
+    ShowPrice(t_price, gift->GetPrice(0, Bind(this, [this](const std::string& price) { ShowPrice(t_price, price); })));
+    ShowPrice(t_price2,
+              gift->GetPrice(1, Bind(this, [this](const std::string& price) { ShowPrice(t_price2, price); })));
+    for (const auto& button : {btn_buy, btn_buy2})
+        CumulativePaymentManager::Instance()->TryShowCumulativePoint(button, "ThreeForTwoGift");
 }
 
 void UIPanel_ThreeForTwoGift::RefreshButtons() {
     const auto gift = ThreeForTwoGiftManager::Instance();
     const bool window = gift->hasbought() < 1;
-    buy1.buy->SetActive(window && !gift->IsClaimed_buy);
-    buy1.soldOff->SetActive(!window || gift->IsClaimed_buy);
-    buy2.buy->SetActive(window && !gift->IsClaimed_buy2);
-    buy2.soldOff->SetActive(!window || gift->IsClaimed_buy2);
-    freeLock->SetActive(gift->IsClaimed_free);
+    btn_buy->SetActive(window && !gift->IsClaimed_buy);
+    go_buy_sellOff->SetActive(!window || gift->IsClaimed_buy);
+    btn_buy2->SetActive(window && !gift->IsClaimed_buy2);
+    go_buy2_sellOff->SetActive(!window || gift->IsClaimed_buy2);
+    go_lockfree->SetActive(gift->IsClaimed_free);
 }
 
 void UIPanel_ThreeForTwoGift::ClickBuy1() {
@@ -181,31 +210,51 @@ void UIPanel_ThreeInOneGift::Build(PanelBuilder<UIPanel_ThreeInOneGift>& ui) {
         ui.Dialog("SceneUI/ThreeInOneGift/Title", &PopupUIBase::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
     const UiNode head = body.Row("Head").Gap(16);
     head.Text("SceneUI/ThreeInOneGift/Desc", "Desc").FontSize(28).MaxSize(900, 90);
-    ui->m_clock = head.Countdown("TimeLeft");
+    ui->t_clock = head.Countdown("TimeLeft");
     const UiNode row = body.Row("Packs").Gap(16);
     const auto panel = ui.Panel();
-    for (int i = 0; i < 3; ++i)
-        ui->packs[i] = AddColumn(row, Concat("Pack", i + 1), Concat("SceneUI/ThreeInOneGift/Pack", i + 1), 4,
-                                 [panel, i] { panel->Buy(i + 1); });
+    const auto pack = [&](int number) {
+        return AddColumn(row, Concat("Pack", number), Concat("SceneUI/ThreeInOneGift/Pack", number), 4,
+                         [panel, number] { panel->Buy(number); });
+    };
+    const PackColumn pack1 = pack(1), pack2 = pack(2), pack3 = pack(3);
+    ui->rewardItemList_buy1 = pack1.slots;
+    ui->rewardItemList_buy2 = pack2.slots;
+    ui->rewardItemList_buy3 = pack3.slots;
+    ui->t_rewardItemList_buy1 = pack1.counts;
+    ui->t_rewardItemList_buy2 = pack2.counts;
+    ui->t_rewardItemList_buy3 = pack3.counts;
+    ui->t_discount1 = pack1.discount;
+    ui->t_discount2 = pack2.discount;
+    ui->t_discount3 = pack3.discount;
+    ui->t_price1 = pack1.price;
+    ui->t_price2 = pack2.price;
+    ui->t_price3 = pack3.price;
+    ui->btn_buy1 = pack1.buy;
+    ui->btn_buy2 = pack2.buy;
+    ui->btn_buy3 = pack3.buy;
     const UiNode foot = body.Box("All", 420, 100);
     const UiNode allButton = foot.Button("BuyAll", "", [panel] { panel->Buy(0); }, ButtonStyle::Orange).Width(380);
-    ui->all.buy = allButton;
-    ui->all.price = allButton;
+    ui->btn_buyall = allButton;
+    ui->t_priceall = allButton;
     UI_CumulativePoint::AddTo(allButton);
 }
 
 void UIPanel_ThreeInOneGift::OnRefresh() {
     const auto gift = ThreeInOneGiftManager::Instance();
-    const std::array lists{&gift->rewardList_buy1, &gift->rewardList_buy2, &gift->rewardList_buy3};
-    for (int i = 0; i < 3; ++i) {
-        FillSlots(packs[i], *lists[i]);
-        ShowPrice(packs[i], gift->GetPrice(i + 1, Bind(this, [this, i](const std::string& price) {
-                                               ShowPrice(packs[i], price);
-                                           })));
+    FillSlots(rewardItemList_buy1, t_rewardItemList_buy1, gift->rewardList_buy1);
+    FillSlots(rewardItemList_buy2, t_rewardItemList_buy2, gift->rewardList_buy2);
+    FillSlots(rewardItemList_buy3, t_rewardItemList_buy3, gift->rewardList_buy3);
+    const std::array prices{&t_price1, &t_price2, &t_price3, &t_priceall};
+    for (int i = 0; i < 4; ++i) {
+        // Packs 1 to 3 are products 1 to 3, the three together product 0.
+        const int product = i < 3 ? i + 1 : 0;
+        Ref<Label>* label = prices[i];
+        ShowPrice(*label,
+                  gift->GetPrice(product, Bind(this, [label](const std::string& price) { ShowPrice(*label, price); })));
     }
-    ShowDiscounts(gift->discount, {packs[0].discount, packs[1].discount, packs[2].discount});
-    ShowPrice(all, gift->GetPrice(0, Bind(this, [this](const std::string& price) { ShowPrice(all, price); })));
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(all.buy, "ThreeInOneGift_all");
+    ShowDiscounts(gift->discount, {t_discount1, t_discount2, t_discount3});
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(btn_buyall, "ThreeInOneGift_all");
     m_end = gift->time_End;
     m_counting = true;
     m_tick = 1;

@@ -12,8 +12,11 @@ public:
     void Update() override;
 
 protected:
+    // What the layout of one pack gives: its reward slots with their count labels, its discount, its button with the
+    // button's price label, and the mark that stands in its place once it is bought.
     struct PackColumn {
         std::vector<Ref<UI_GiftReward_Item>> slots;
+        std::vector<Ref<Label>> counts;
         Ref<Label> price;
         Ref<SceneObject> buy;
         Ref<SceneObject> soldOff;
@@ -22,12 +25,15 @@ protected:
 
     static PackColumn AddColumn(const UiNode& parent, const std::string& name, const std::string& titleTerm, int slots,
                                 UiHandler<> buy);
-    static void FillSlots(const PackColumn& column, const std::vector<GiftReward>& rewards);
-    void ShowPrice(const PackColumn& column, const std::string& text);
+    // Slot i shows reward i, with "x" and its count in its label; slots past the list are hidden.
+    static void FillSlots(const std::vector<Ref<UI_GiftReward_Item>>& slots, const std::vector<Ref<Label>>& labels,
+                          const std::vector<GiftReward>& rewards);
+    // A price that the store corrects later, while the label is there.
+    static void ShowPrice(const Ref<Label>& label, const std::string& text);
     // Labels of the comma-separated discount text, in order.
     static void ShowDiscounts(const std::string& discount, const std::vector<Ref<Label>>& labels);
 
-    Ref<Label> m_clock;
+    Ref<Label> t_clock;
     DateTimeOffset m_end;
     bool m_counting = false;
     float m_tick = 1;
@@ -39,7 +45,10 @@ public:
     void OnRefresh() override;
     void ClickBuy();
 
-    PackColumn pack;
+    std::vector<Ref<UI_GiftReward_Item>> rewardItemList;
+    std::vector<Ref<Label>> uILabels;
+    Ref<Label> t_price;
+    Ref<SceneObject> btn_buy;
 };
 
 class UIPanel_ThreeForTwoGift : public RemoteGiftPanelBase {
@@ -51,8 +60,12 @@ public:
     void ClickBuy2();
     void ClickFree();
 
-    PackColumn buy1, buy2, free;
-    Ref<SceneObject> freeLock;
+    std::vector<Ref<UI_GiftReward_Item>> rewardItemList_buy, rewardItemList_buy2, rewardItemList_free;
+    std::vector<Ref<Label>> t_rewardItemList_buy, t_rewardItemList_buy2, t_rewardItemList_free;
+    Ref<Label> t_discount1, t_discount2, t_discount3;
+    Ref<Label> t_price, t_price2;
+    Ref<SceneObject> btn_buy, btn_buy2, btn_free;
+    Ref<SceneObject> go_buy_sellOff, go_buy2_sellOff, go_lockfree;
 };
 
 class UIPanel_ThreeInOneGift : public RemoteGiftPanelBase {
@@ -61,6 +74,9 @@ public:
     void OnRefresh() override;
     void Buy(int index);
 
-    std::array<PackColumn, 3> packs;
-    PackColumn all;
+    std::vector<Ref<UI_GiftReward_Item>> rewardItemList_buy1, rewardItemList_buy2, rewardItemList_buy3;
+    std::vector<Ref<Label>> t_rewardItemList_buy1, t_rewardItemList_buy2, t_rewardItemList_buy3;
+    Ref<Label> t_discount1, t_discount2, t_discount3;
+    Ref<Label> t_price1, t_price2, t_price3, t_priceall;
+    Ref<SceneObject> btn_buy1, btn_buy2, btn_buy3, btn_buyall;
 };
