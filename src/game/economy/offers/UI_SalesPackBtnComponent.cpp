@@ -22,16 +22,30 @@ int HighestUnlockedLevel() {
 
 void UI_SalesPackBtnComponent::OnCreate() {
     t_time = Object()->GetComponentInChildren<Label>(true);
+    // The entry's picture becomes the first of the three icons; the other two stand in its place beside it.
+    for (const auto& image : Object()->GetComponentsInChildren<Image>(true)) {
+        if (image->Object()->Name() != "Picture")
+            continue;
+        constexpr const char* kIcons[] = {"Icon_Gift", "Icon_Gem", "gift_2"};
+        go_itemIcon.push_back(image->Object());
+        for (size_t i = 1; i < std::size(kIcons); ++i) {
+            const auto copy = image->Object()->Clone(image->Object()->Parent());
+            copy->SetName(Concat("Picture", i));
+            go_itemIcon.push_back(copy);
+        }
+        for (size_t i = 0; i < go_itemIcon.size(); ++i)
+            go_itemIcon[i]->GetComponent<Image>()->picture = kIcons[i];
+        break;
+    }
     if (const auto button = Object()->GetComponent<Button>()) {
         button->onClick.Clear();
         button->onClick.Add(this, [this] { Btn_pack_OnClick(); });
     }
 }
 
-void UI_SalesPackBtnComponent::SetIcon(const std::string& picture) {
-    for (const auto& image : Object()->GetComponentsInChildren<Image>(true))
-        if (image->Object()->Name() == "Picture")
-            image->picture = picture;
+void UI_SalesPackBtnComponent::ShowIcon(size_t index) {
+    for (size_t i = 0; i < go_itemIcon.size(); ++i)
+        go_itemIcon[i]->SetActive(i == index);
 }
 
 void UI_SalesPackBtnComponent::Init(const Shared<SalesPackData_Base>& data) {
@@ -41,13 +55,13 @@ void UI_SalesPackBtnComponent::Init(const Shared<SalesPackData_Base>& data) {
         packType = GeneralPackPanelType::GeneralPack_sales_Increment;
         isIngoreCountdown = data->isIngoreTimeDate;
         packDef = SalesPackSystem::Instance()->TryGetIncrementPack();
-        SetIcon("gift_2");
+        ShowIcon(2);
     } else if (const auto onePack = data.As<SalesPackData_OnePack>()) {
         endTime = data->EndDate;
         packType = GeneralPackPanelType::GeneralPack_sales_OnePack;
         isIngoreCountdown = data->isIngoreTimeDate;
         packDef = onePack->OnePackItem;
-        SetIcon(packDef && packDef->IsPay ? "Icon_Gift" : "Icon_Gem");
+        ShowIcon(packDef && packDef->IsPay ? 0 : 1);
     } else {
         Object()->SetActive(false);
         return;

@@ -17,6 +17,8 @@ public:
     // Opens it by itself, once for this button.
     void TryShowEveryLogin();
 
+    // The icons of a paid offer, a gem offer and the increment offer; one shows.
+    std::vector<Ref<SceneObject>> go_itemIcon;
     Shared<SalesPackData_Base> packData;
     Shared<SalesPackItem> packDef;
     bool isIngoreCountdown = false;
@@ -26,7 +28,7 @@ public:
 
 private:
     void OpenPanel(bool queued);
-    void SetIcon(const std::string& picture);
+    void ShowIcon(size_t index);
 
     Ref<Label> t_time;
 };

@@ -46,10 +46,8 @@ Shared<UserLayerPackDefinition> UserLayerPackDefinition::Parse(const std::string
     if (json.Has("discount"))
         definition->discount = json["discount"].ToString();
     for (const Json& set : json["items"].Items()) {
-        UserLayerPrefabItem item;
-        for (size_t i = 0; i < item.items.size(); ++i)
-            item.items[i] = set[Concat("item_", i + 1)].ToString();
-        definition->items.push_back(std::move(item));
+        definition->items.push_back({set["item_1"].ToString(), set["item_2"].ToString(), set["item_3"].ToString(),
+                                     set["item_4"].ToString(), set["item_5"].ToString()});
     }
     return definition;
 }
@@ -143,7 +141,7 @@ Shared<PremiumCurrencyPackDefinition> UserLayer::CreateUserPack(const std::strin
         throw Error(Concat("no item set ", showData.itemsIndex));
     std::vector<RewardPackItem> rewards;
     int gems = 0;
-    for (const std::string& text : definition.items[showData.itemsIndex].items) {
+    for (const std::string& text : definition.items[showData.itemsIndex].Items()) {
         if (text.empty())
             continue;
         const RewardPackItem item = RewardPackItem::ToItem(text, true);

@@ -7,7 +7,9 @@ class PremiumCurrencyPackDefinition;
 // One of a segment pack's item sets: up to five "name,count" texts ("gems" for gems, "group_..." for a member of that
 // remote reward group).
 struct UserLayerPrefabItem {
-    std::array<std::string, 5> items;
+    std::array<std::string, 5> Items() const { return {item_1, item_2, item_3, item_4, item_5}; }
+
+    std::string item_1, item_2, item_3, item_4, item_5;
 };
 
 // The remote value of a segment pack, stored under the pack's own name.
