@@ -8,6 +8,7 @@
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
@@ -271,4 +272,25 @@ TEST_F(GameTest, TheSalesPagesGiveEachItemItsOwnWidget) {
                   Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), items[i]->Remaining()));
         EXPECT_EQ(cell.priceButton->amount->GetText(), ToText(items[i]->GemsCount));
     }
+}
+
+// The record of the progressive offer's collections, which a cloud restore leaves in the store, is read when the
+// manager starts, at its first frame.
+TEST_F(GameTest, TheOfferRecordIsReadAtTheManagersFirstFrame) {
+    const auto manager = OfferPackManager::Instance();
+    manager->collections.clear();
+    manager->collections.push_back(
+        MakeShared<OfferPackManager::OfferPackCollection>("onceoffer_slot2", 3, TimeStamp(int64_t{1800000000})));
+    CampKeys::SetString(OfferPackManager::MMKV_STREAM_KEYNAME, MMUtils::GetSaveStream(*manager));
+    manager->collections.clear();
+    manager->started = false;
+    manager->Tick(0.1f);
+    ASSERT_EQ(manager->collections.size(), 1u);
+    EXPECT_EQ(manager->collections[0]->id, "onceoffer_slot2");
+    EXPECT_EQ(manager->collections[0]->times, 3);
+    EXPECT_EQ(manager->collections[0]->endTime.GetTime(), 1800000000u);
+    // Later frames leave what the manager holds alone.
+    manager->collections.clear();
+    manager->Tick(0.1f);
+    EXPECT_TRUE(manager->collections.empty());
 }
