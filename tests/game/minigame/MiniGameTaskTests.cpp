@@ -81,6 +81,21 @@ TEST_F(MiniGameTasks, TheShippedLadderHasTwelveLevelsOfTwoToFourTasks) {
     EXPECT_EQ(system->TaskData->currentLevel, 12);
 }
 
+// The tip of an item of the universal or count kind explains where it comes from: such an item without a source
+// would show the heading of an empty section, and a producer of that kind never shows the double-energy hint.
+TEST_F(MiniGameTasks, EveryShippedItemWhoseTipTellsItsSourceHasOne) {
+    using mg::VorivItemWindowType;
+    for (const auto& [name, config] : mg::VorivItemConfig::TotalConfigDict) {
+        const bool showsSource =
+            config->WindowType == VorivItemWindowType::universal || config->WindowType == VorivItemWindowType::count;
+        if (!showsSource)
+            continue;
+        const bool known = std::ranges::any_of(
+            config->originList, [](const std::string& origin) { return mg::VorivItemConfig::Find(origin) != nullptr; });
+        EXPECT_TRUE(known) << name;
+    }
+}
+
 TEST_F(MiniGameTasks, AFreshStartOpensTheFirstTasksAndAPrerequisiteHidesItsTask) {
     const auto system = Start();
     EXPECT_EQ(system->SystemState, ActivityModuleState::Success);

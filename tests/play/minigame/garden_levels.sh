@@ -170,7 +170,7 @@ wait 1
 show /minigame/energy
 show /minigame/board/items
 shot $shots/garden_levels_double_tap.png
-# The info button explains the selected pot: its outputs.
+# The info button explains the selected pot: its outputs and, seven levels done, the double energy.
 press Info
 wait 1
 expect /panels ["Vgui/UIPanel_VorivTwo","Vgui/UIPanel_VorivTwo_ShowTip"]
