@@ -337,4 +337,46 @@ TEST_F(GardenBoard, ATaskCardLaysOutItsNeedsAndRewardsByHowManyThereAre) {
     }
 }
 
+// A task reward named by a kind word waits in the reward box by that name; a press delivers one of it as a reward won
+// on the board (energy to the garden, gems to the purse) and takes it out, so that the next entry comes up.
+TEST_F(GardenBoard, AKindWordInTheRewardBoxIsDeliveredAndLeavesTheBox) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    const std::string level = garden->activityPart1->MapData->LevelName;
+    mg::RewardBoxSystem& box = mg::RewardBoxSystem::Instance();
+    box.ResetData(level);
+    box.AddItem(level, {"energy", 1, ""}, false, nullptr);
+    box.AddItem(level, {"gems", 1, ""}, false, nullptr);
+    ShowBoard();
+    const int items = Scenes::FindComponent<mg::VorivController>()->MapData->ItemDataDic.Count();
+    const int energy = VorivTwoEnergy::Energy;
+    const int gems = Currencies::Premium();
+    Play("press RewardBoxButton\n wait 1");
+    EXPECT_EQ(VorivTwoEnergy::Energy, energy + 1);
+    EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level), std::vector<std::string>{"gems"});
+    Play("press RewardBoxButton\n wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 1);
+    EXPECT_TRUE(mg::RewardBoxSystem::rewardItemDic.Get(level).empty());
+    EXPECT_EQ(Scenes::FindComponent<mg::VorivController>()->MapData->ItemDataDic.Count(), items);
+}
+
+// Pass levels past the configured rows are counted as received and pay nothing.
+TEST_F(GardenBoard, APassLevelBeyondTheConfiguredRowsPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    const auto pass = NewYearPassManager::Instance();
+    const int rows = static_cast<int>(garden->activityEventConfig1->bpConfig->rewardPackItems.size());
+    ASSERT_GT(rows, 0);
+    pass->NowReceivedNormalCount = rows;
+    const std::string level = garden->activityPart1->MapData->LevelName;
+    const size_t waiting = mg::RewardBoxSystem::rewardItemDic.Get(level).size();
+    const int energy = VorivTwoEnergy::Energy;
+    const int gems = Currencies::Premium();
+    pass->Receive(rows + 3, Action<>());
+    Play("wait 1");
+    EXPECT_EQ(pass->NowReceivedNormalCount, rows + 3);
+    EXPECT_EQ(VorivTwoEnergy::Energy, energy);
+    EXPECT_EQ(Currencies::Premium(), gems);
+    EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level).size(), waiting);
+    EXPECT_FALSE(UIManager::Instance()->ContainesUI("Vgui/UIPanel_RewardsPanel_Vgui"));
+}
+
 } // namespace
