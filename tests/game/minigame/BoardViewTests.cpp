@@ -21,8 +21,13 @@ constexpr const char* kViewItems = R"({"Sheet": {
 class PlainPools : public mg::AssetSystemCore {
 public:
     Ref<SceneObject> Instantiate(const std::string& prefabName, Ref<SceneObject> parent) override {
-        return prefabName.empty() ? Ref<SceneObject>() : SceneObject::Create(prefabName, parent);
+        if (prefabName.empty() || std::ranges::find(missing, prefabName) != missing.end())
+            return {};
+        return SceneObject::Create(prefabName, parent);
     }
+
+    // Templates that the pools lack.
+    std::vector<std::string> missing;
 };
 
 class BoardViews : public SaveTest {
@@ -88,6 +93,21 @@ TEST_F(BoardViews, EnteringShowsEveryCellAndItemAndLeavingPoolsThem) {
     EXPECT_EQ(field.gridRoot->ChildCount(), 0);
     EXPECT_EQ(pools->vorivGridPoolDict.At("UI_Floor_1").size(), 3u);
     EXPECT_TRUE(MMUtils::HasKey("MMT_LevelData_Views"));
+}
+
+// A spent producer's view plays its dead effect before it goes back to its pool; without that effect's template it
+// goes back at once instead of staying on the board.
+TEST_F(BoardViews, ASpentProducerWithoutItsDeadEffectLeavesTheBoardAtOnce) {
+    pools->missing = {"ItemDead_Effect"};
+    controller->EnterMap(board, field, nullptr);
+    const auto box = board->ItemDataDic.At({3, 1});
+    const Ref<mg::VorivItem> view = box->ItemGO;
+    ASSERT_TRUE(view);
+    controller->SetCurrentSelectData(box);
+    controller->OnClickSelectItem(box);
+    EXPECT_FALSE(board->ItemDataDic.ContainsKey({3, 1}));
+    EXPECT_FALSE(view->Object()->IsActiveSelf());
+    EXPECT_EQ(pools->vorivItemPoolDict.Get("Pip_Box").size(), 1u);
 }
 
 // A drop onto a cell that shows nothing is ignored; onto an item that shows nothing, that stale entry is cleared and
