@@ -32,6 +32,10 @@ for language in de es fr id it ja ko nl pt-BR ru tr zh-CN; do
 done
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
 printf '11,0.99,Priced twice\n990,0.99,A product the store cannot name\n' >> remote/prices.csv
+# The merge garden: a loot table, a task and a pack that give out what the garden does not hold or does not show.
+sed -i 's/"Item2": "Shell_2"/"Item2": "Shell_99"/' data/LootTables_Voriv.json
+sed -i 's/"Reward": "Dew_Drop:1"/"Reward": "Dew_Dorp:1"/' data/VorivTwo_Tasks_1.json
+sed -i 's/"target": "VorivTwo_Garden_1"/"target": ""/' remote/documents/configs/mergetwo2_event1.json
 printf '\nShow("Script/Unwritten");\nShow(Script::Competition_Dec_2017_End_Event_Th(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
 
 if "$check" . > ../report; then
@@ -48,6 +52,9 @@ Object_Definitions/planted.csv:2: no sound is named "SFX_Silence"
 Object_Definitions/planted.csv:2: no loot table or object is named "Loot_Nothing"
 Object_Definitions/planted.csv:2: the chain "Timber" needs "ChainOrder" 6 here, not 9
 LootTables_Event.csv:2: the loot table "Loot_Late" must stand on an earlier row
+data/LootTables_Voriv.json: the loot table Loot_Tide names "Shell_99", which is no garden item or loot table
+data/VorivTwo_Tasks_1.json: the task T1_1 names "Dew_Dorp", which is no garden item
+configs/mergetwo2_event1.json: event_pack1 sends "Magic_Wand" to "", not to the garden's board "VorivTwo_Garden_1"
 Combos_Event.csv:3: no object is named "Wood_99"
 LootLists_Event.csv: the sheet needs at least one row
 objects/planted.csv:2: no picture is named "Undrawn"

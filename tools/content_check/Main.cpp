@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     CheckCalendar(content, report);
     CheckPrices(content, report);
     CheckAdValues(content, report);
+    CheckGarden(content, report);
     CheckTexts(content, report);
     CheckNamesInCode(content);
     std::cout << report.Count() << " mistakes in " << content.Tables().size() << " tables and "
