@@ -91,9 +91,11 @@ void Component_DailyQuest_Ship::CreatePopup() {
     progressPopup = popup->GetComponent<Component_Kivo_DailyQuest_Progress>();
 }
 
+// The lesson asks for a tap on the ship, so it waits until the ship takes one: a camp too weak to open it would be
+// held by a lesson that cannot end.
 void Component_DailyQuest_Ship::ShowGuide() {
     if (GuidePlayManager::IsNoPlay() && Game::InAHomeArea() && Game::GameState == GameStateID::InLevel &&
-        ShipQuests()->GetShip() && Hud::IsPending(TutorStep::Tip_QuestGiver))
+        ShipQuests()->GetShip() && ShipQuests()->CanOpenEvent() && Hud::IsPending(TutorStep::Tip_QuestGiver))
         UI_TutorManager::Instance()->CheckQuestGiverTutor();
 }
 
