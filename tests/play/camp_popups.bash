@@ -16,6 +16,9 @@
 # - The pushed packs open at the camp's first HUD of each run once no panel or lesson is up, and at a return to the camp
 #   on a later UTC day, while one can still be bought; the skipped tutorial counts its own UTC day as seen, also in later
 #   runs on that data folder.
+# - The ship pass's end-of-cycle screen opens at the first camp of a run after a fortnight of the ship's ended (the
+#   fortnights run from Monday 5 January 2026) when that fortnight's fourteen rows were not all taken with the gold pass,
+#   for any player who was in the camp during an earlier fortnight, whatever the power of the camp.
 # A script starts on a fixed date (the driver's, or its --now), so it knows which of them it meets.
 
 # close PANEL: the lines that close that open popup.
@@ -33,6 +36,7 @@ close_cycle_gift=$(close CycleGift)
 close_cycle_gift_special=$(close CycleGift_Special)
 close_seven_day=$(close SevenDayTask)
 close_step_packs=$(close NewbieStepPack_Type2)
+close_ship_pass_end=$(close DivoShipBattlePassPanel)
 close_push_packs=$(printf 'wait 1\npress UIPanel_RemotePushPack/Container/Pages/TabGrid/Close\nwait 1\n')
 
 # The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.

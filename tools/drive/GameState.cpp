@@ -285,6 +285,9 @@ Json DescribeGame(const Session& session) {
     const auto ship = DivoShipBattlePassManager::Instance();
     const auto quests = Game::Instance() ? Game::Instance()->DailyQuestManager : nullptr;
     const bool asks = quests && quests->HasQuest();
+    Json golds = Json::Array();
+    for (const GiftItem& gold : ship->battlePassData.golds)
+        golds.Push(Concat(gold.name, ",", gold.num));
     state.Set("ship_pass",
               Json::Object({{"open", ship->isInfoed && ship->isInfoSuccess},
                             {"rows", ship->battlePassData.unLockCount},
@@ -294,7 +297,8 @@ Json DescribeGame(const Session& session) {
                             {"delivered", ship->battlePassData.lastUnlockCount},
                             {"end_screen", ship->isShowEndPanel},
                             {"ended_rows", ship->battlePassEndata ? ship->battlePassEndata->unLockCount : -1},
-                            {"end_index", ship->end_Index}}));
+                            {"end_index", ship->end_Index},
+                            {"golds", golds}}));
     const auto levels = TumlinsTowerSystem::Instance();
     Json scores = Json::Array();
     Json passes = Json::Array();

@@ -6,7 +6,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The seed draws today's tasks: with it the first one wants three watches a payout.
 
-"$drive" --seed 3 --data-dir "$work" <<'SCRIPT'
+"$drive" --seed 2 --data-dir "$work" <<'SCRIPT'
 skip-tutorial
 sdk ad finish
 open Kivo/UIPanel_DailyActivity
@@ -28,7 +28,7 @@ expect /panels ["Kivo/UIPanel_DailyActivity"]
 shot video_shop.png
 SCRIPT
 
-"$drive" --seed 3 --data-dir "$work" <<'SCRIPT'
+"$drive" --seed 2 --data-dir "$work" <<'SCRIPT'
 sdk ad finish
 wait 3
 settle

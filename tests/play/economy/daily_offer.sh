@@ -14,8 +14,8 @@ enter Level_Home
 wait 1
 press TimedShopStrip/Offer1/Price/Buy
 wait 2
-expect /counts/Green_Tree_2 2
-expect /balances/emblems 65
+expect /counts/Fruit_Tree_2 1
+expect /balances/emblems 60
 END
 
 # Each one bought raises the price of the next.
@@ -27,21 +27,23 @@ press TabDaily
 wait 1
 press Offer1/Foot/Buy
 wait 2
-expect /counts/Green_Tree_2 3
-expect /balances/emblems 25
+expect /counts/Fruit_Tree_2 2
+expect /balances/emblems 13
 END
 
-# Two months on, a new offer is at its first price.
-"$1" --seed 2 --data-dir "$work" --now 2027-03-01T12:00:00Z <<'END'
+# Two months on, a new offer is at its first price. The ship pass's fortnight ended meanwhile: its end-of-cycle
+# screen comes first.
+"$1" --seed 2 --data-dir "$work" --now 2027-03-01T12:00:00Z <<END
 give emblems 100
+$close_ship_pass_end
 press UberShopButton
 wait 1
 press TabDaily
 wait 1
 press Offer1/Foot/Buy
 wait 2
-expect /counts/Green_Tree_2 4
-expect /balances/emblems 95
+expect /counts/Green_Tree_2 2
+expect /balances/emblems 83
 END
 
 # The offer rolled at midnight waits, like the one rolled on arrival, until the camp is strong enough: a weak camp

@@ -173,6 +173,8 @@ expect /panels []
 show /pressable
 away 126230400
 wait 3
+# The ship pass's fortnight ended meanwhile: its end-of-cycle screen comes first.
+$close_ship_pass_end
 expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle

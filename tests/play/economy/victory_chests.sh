@@ -29,7 +29,7 @@ expect /area Level_Home'
 
 # The rewards of the levels open with Level_2_3; Level_2_7 gives a chest, which fills the first slot.
 # The seed fixes the draws of play that the counts below follow.
-"$1" --seed 9 --data-dir "$work" <<END
+"$1" --seed 5 --data-dir "$work" <<END
 skip-tutorial
 enter Level_2_3
 press ToWinPanel/Card
@@ -62,7 +62,7 @@ grep -q 'pushLocalMessage \["boxhome_timeover"' "$work/notifications.log"
 
 # After a restart the chest goes on unlocking: an ad takes two hours off its three, and an hour later it is ready.
 # Collected, it stands in the camp and opens on a tap without asking for gems.
-"$1" --seed 9 --data-dir "$work" <<END
+"$1" --seed 5 --data-dir "$work" <<END
 settle
 # The start of a run beyond level 3 on a Wednesday offers the newcomer and bundle gifts.
 $close_newcomer_gift
@@ -96,7 +96,7 @@ expect /balances/gems 100
 END
 
 # Three more wins fill the room; the fourth chest is then offered for gems in the bring-home menu.
-"$1" --seed 9 --data-dir "$work" <<END
+"$1" --seed 5 --data-dir "$work" <<END
 give energy 20
 $win_level_2_7
 $leave

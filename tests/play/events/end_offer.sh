@@ -50,14 +50,15 @@ expect /live_event/records/1/points 100
 expect /live_event/records/1/tiers 5
 END
 
-# A day after its end, back in the camp: the end panel opens once the crawl tower's entry is closed.
+# A day after its end, back in the camp: the end panel opens once the ship pass's end-of-cycle screen (its fortnight
+# ended at midnight too), the crawl tower's entry, the pushed packs and the trade ship's lesson are closed.
 drive "$1" 2027-01-04T01:00:00Z <<END
 give gems 500
 wait 3
-press TipNext
-wait 1
+$close_ship_pass_end
 press UIPanel_WonderLand/Container/Sheet/Close
 $close_push_packs
+press TipNext
 wait 1
 expect /panels ["Kivo/UIPanel_Activity_MoonEnd"]
 expect /live_event/records/1/over true

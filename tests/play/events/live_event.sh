@@ -42,9 +42,10 @@ fi
 # Live: the start promo opens the progress panel, whose button enters the event level.
 drive "$1" 2027-01-04T01:00:00Z <<END
 wait 3
-# The first week's tasks open first, then the camp's crawl tower its entry, once a day, before the event's panel; the
-# trade ship's lesson waits behind them.
+# The first week's tasks open first, then the ship pass's end-of-cycle screen (its fortnight ended at midnight), then
+# the camp's crawl tower its entry, once a day, before the event's panel; the trade ship's lesson waits behind them.
 $close_seven_day
+$close_ship_pass_end
 expect /panels ["Kivo/UIPanel_WonderLand"]
 press UIPanel_WonderLand/Container/Sheet/Close
 wait 1

@@ -28,17 +28,22 @@ END
     check RT_LastLoginTime 20261229
 }
 
-# The first start after the absence also meets the trade ship's lesson before the crawl tower's entry.
+# The first start after the absence also meets the ship pass's end-of-cycle screen first and the trade ship's lesson
+# after the pushed packs.
+to_moon="expect /panels [\"Kivo/UIPanel_Activity_MoonProgress\"]
+press UIPanel_Activity_MoonProgress/Container/Sheet/Close
+wait 3
+expect /panels [\"Kivo/Returned/UIPanel_ReturnedEntry\"]"
 to_welcome="wait 3
 press UIPanel_WonderLand/Container/Sheet/Close
 wait 3
 $close_push_packs
-expect /panels [\"Kivo/UIPanel_Activity_MoonProgress\"]
-press UIPanel_Activity_MoonProgress/Container/Sheet/Close
-wait 3
-expect /panels [\"Kivo/Returned/UIPanel_ReturnedEntry\"]"
+$to_moon"
 first_to_welcome="wait 3
+$close_ship_pass_end
+press UIPanel_WonderLand/Container/Sheet/Close
+wait 3
+$close_push_packs
 press TipNext
 wait 1
-${to_welcome#wait 3
-}"
+$to_moon"

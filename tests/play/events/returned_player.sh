@@ -7,8 +7,8 @@
 # The last visit, at 79 power.
 last_visit "$1"
 
-# 34 days later. The camp's own popups come first: the crawl tower's entry behind the trade ship's lesson, the pushed
-# packs, and the live event's start promo.
+# 34 days later. The camp's own popups come first: the ship pass's end-of-cycle screen, the crawl tower's entry, the
+# pushed packs, the trade ship's lesson and the live event's start promo.
 drive "$1" 2027-02-01T10:00:00Z <<END
 $first_to_welcome
 shot $pictures/returned_welcome.png

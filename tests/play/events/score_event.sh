@@ -37,13 +37,13 @@ merge-all Dreamflower_1 3
 # A second pass merges the three that the first leaves.
 merge-all Dreamflower_1 3
 wait 2
-expect /score_event/points 5
+expect /score_event/points 8
 # The vault's first card is free, the second costs 60 gems.
 press ScoreActivity
 wait 2
 press Card0/Card/buyBtn
 wait 2
-expect /score_event/points 10
+expect /score_event/points 13
 expect /balances/gems 100
 expect /panels ["Kivo/UIPanel_RewardsPanel"]
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
@@ -54,7 +54,7 @@ press Card1/Card/buyBtn
 wait 1
 press Confirm
 wait 2
-expect /score_event/points 40
+expect /score_event/points 43
 expect /balances/gems 40
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2

@@ -52,12 +52,12 @@ mg-tap 1 2
 wait 1
 expect /minigame/board/items/1,2 null
 expect /minigame/energy 110
-# Six outputs of the pot: two berries among them.
-$(pot_outputs 6)
-expect /minigame/energy 104
-expect /minigame/board/items/4,4/name Berry_1
+# Nine outputs of the pot: berries, seeds and a sprout among them.
+$(pot_outputs 9)
+expect /minigame/energy 101
+expect /minigame/board/items/3,4/name Berry_1
 # Two berries make the one the frog wants: it eats it.
-mg-drag 4 4 2 4
+mg-drag 3 4 2 4
 wait 1
 expect /minigame/board/items/2,4/name Berry_2
 mg-drag 2 4 1 5
@@ -66,18 +66,18 @@ expect /minigame/board/items/2,4 null
 expect /minigame/board/items/1,5/name Hungry_Frog
 shot $shots/garden_moves_fed.png
 # A sale is taken back before anything else is chosen.
-mg-tap 3 4
+mg-tap 4 4
 wait 0.5
 press Sell
 wait 1
-expect /minigame/board/items/3,4 null
+expect /minigame/board/items/4,4 null
 press RevokeSell
 wait 1
-expect /minigame/board/items/3,4/name Bloom_1
+expect /minigame/board/items/4,4/name Bloom_1
 # The info button explains the selected item.
-mg-tap 3 5
+mg-tap 3 6
 wait 0.5
-expect /minigame/board/selection {"name":"Bloom_2","cell":[3,5]}
+expect /minigame/board/selection {"name":"Bloom_2","cell":[3,6]}
 press Info
 wait 1
 expect /panels ["Vgui/UIPanel_VorivTwo","Vgui/UIPanel_VorivTwo_ShowTip"]
@@ -85,24 +85,24 @@ shot $shots/garden_moves_tip.png
 back
 wait 1
 # A sprout merged onto the locked one in the corner makes the next tier there, free of the lock.
-mg-drag 3 5 1 1
+mg-drag 3 6 1 1
 wait 1
 expect /minigame/board/items/1,1 {"name":"Bloom_3"}
-expect /minigame/board/items/3,5 null
+expect /minigame/board/items/3,6 null
 # Into the bag and out again, onto the cell it is dropped on; a second seed stays in the bag.
-mg-tap 2 3
+mg-tap 4 4
 wait 0.5
-mg-to-bag 2 3
+mg-to-bag 4 4
 wait 1
 expect /minigame/board/bag ["Bloom_1"]
-expect /minigame/board/items/2,3 null
+expect /minigame/board/items/4,4 null
 mg-drag-bag 1 7 4
 wait 1
 expect /minigame/board/bag []
 expect /minigame/board/items/7,4/name Bloom_1
-mg-tap 2 5
+mg-tap 4 6
 wait 0.5
-mg-to-bag 2 5
+mg-to-bag 4 6
 wait 1
 expect /minigame/board/bag ["Bloom_1"]
 shot $shots/garden_moves_bag.png
@@ -121,7 +121,7 @@ expect /minigame/board/bag ["Bloom_1"]
 expect /minigame/board/items/7,4/name Bloom_1
 expect /minigame/board/items/5,7 {"name":"Sleepy_Owl"}
 expect /minigame/host/open_tasks ["T1_2","T1_3"]
-expect /minigame/energy 104
+expect /minigame/energy 101
 shot $shots/garden_moves_restart.png
 state
 # The bag's slot is drawn again: its tap brings the seed back to the board.

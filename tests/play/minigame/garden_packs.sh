@@ -21,24 +21,24 @@ wait 1
 press RightActiveGrid/VorivTwo
 settle
 expect /minigame/host/pack MMT_VorivTwo_Pack_1
-# The pot's first eight outputs give what the first level's three tasks ask for.
-$(pot_outputs 8)
-expect /minigame/board/items/3,5/name Bloom_2
+# The pot's first ten outputs give what the first level's three tasks ask for.
+$(pot_outputs 10)
+expect /minigame/board/items/3,6/name Bloom_2
 press Claim
 wait 5
-mg-drag 4 4 2 4
+mg-drag 3 4 2 4
 wait 1
 expect /minigame/board/items/2,4/name Berry_2
 press Claim
 wait 5
 expect /minigame/host/open_tasks ["T1_3"]
-mg-drag 2 3 3 4
+mg-drag 3 8 4 4
 wait 1
-mg-drag 2 5 3 6
+mg-drag 4 8 4 6
 wait 1
-mg-drag 3 4 3 6
+mg-drag 4 4 4 6
 wait 1
-expect /minigame/board/items/3,6/name Bloom_3
+expect /minigame/board/items/4,6/name Bloom_3
 press Claim
 wait 6
 # The level is finished and its free row pays 5 gems and 10 energy.
@@ -46,7 +46,7 @@ expect /minigame/host/finished_levels 1
 expect /minigame/host/pass {"free":1,"gold":0,"paid":false}
 expect /panels/1 Vgui/UIPanel_RewardsPanel_Vgui
 expect /balances/gems 105
-expect /minigame/energy 102
+expect /minigame/energy 100
 press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn
 wait 2
 # The gold track, bought: its row for the finished level pays 20 gems and 30 energy.
@@ -59,7 +59,7 @@ press UIPanel_NewYearPass/MainGroup/Body/Buy
 wait 2
 expect /minigame/host/pass {"free":1,"gold":1,"paid":true}
 expect /balances/gems 125
-expect /minigame/energy 132
+expect /minigame/energy 130
 shot $shots/garden_pass_paid.png
 press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn
 wait 2
@@ -72,7 +72,7 @@ press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy
 wait 2
 expect /panels/1 Vgui/UIPanel_RewardsPanel_Vgui
 expect /balances/gems 185
-expect /minigame/energy 282
+expect /minigame/energy 280
 expect /minigame/board/reward_box ["Dew_Drop","Bloom_1","Bloom_1","Watering_Can","Magic_Wand"]
 shot $shots/garden_pack_1_paid.png
 press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn
@@ -99,7 +99,7 @@ shot $shots/garden_pack_2.png
 press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy
 wait 2
 expect /balances/gems 335
-expect /minigame/energy 682
+expect /minigame/energy 680
 expect /minigame/board/reward_box ["Dew_Drop","Bloom_1","Bloom_1","Watering_Can","Magic_Wand","Magic_Wand","Magic_Wand","Garden_Shears"]
 press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn
 wait 2

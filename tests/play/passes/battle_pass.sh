@@ -80,8 +80,10 @@ wait 2
 expect /balances/gems 180
 END
 
-# In the next month the track starts again without the passes, and its gold pass can be bought again.
+# In the next month the track starts again without the passes, and its gold pass can be bought again. The ship pass's
+# fortnights ended meanwhile too: its end-of-cycle screen comes first.
 state=$("$drive" --data-dir "$work/premium" --now 2027-01-03T12:00:00Z <<<"wait 4
+$close_ship_pass_end
 press BattlePass
 wait 2
 state")

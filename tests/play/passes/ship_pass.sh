@@ -1,6 +1,7 @@
 # The ship pass over the daily ship: the ship moors in a strong camp, an exchange unlocks a row and pays it, the ship
 # then rests for nine hours, a failed or cancelled purchase changes nothing, the gold pass pays every unlocked gold
-# row, all of it is kept over a restart, and past the cycle's end the ended cycle's missed rows sell for gems.
+# row, all of it is kept over a restart, and past the cycle's end the ended cycle's missed rows sell for gems. The
+# calendar schedules it in fortnights, so that it moors on any date.
 set -eu
 . "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
@@ -8,21 +9,7 @@ trap 'rm -rf "$work"' EXIT
 drive=$1
 shots=${PASS_SHOTS:-$work}
 
-# The ship is not scheduled in the game's own content yet: its rest and its end-of-cycle screen would stand in the way
-# of the other scripts. This content is the game's with the ship pass's remote values added.
-content=$(cd "$(dirname "$0")/../../../content" && pwd)
-mkdir -p "$work/content/remote/values"
-for entry in "$content"/*; do
-    [[ ${entry##*/} == remote ]] || ln -s "$entry" "$work/content/"
-done
-for entry in "$content"/remote/*; do
-    [[ ${entry##*/} == values ]] || ln -s "$entry" "$work/content/remote/"
-done
-for entry in "$content"/remote/values/*; do
-    ln -s "$entry" "$work/content/remote/values/"
-done
-ln -s "$(cd "$(dirname "$0")" && pwd)/ship_pass_values.json" "$work/content/remote/values/ship_pass.json"
-drive() { "$1" --content "$work/content" "${@:2}"; }
+drive() { "$@"; }
 
 # Every item that the ship's quest table can ask for, so that whichever it picks is in the camp.
 goods='fill Dreamflower_2 5
@@ -51,6 +38,7 @@ expect /ship_pass/open true
 expect /ship_pass/rows 0
 tap-object Divo_Ship
 wait 1
+shot $shots/ship_pass_camp.png
 tap-object Divo_Ship
 wait 2
 expect /panels/0 KIVO/UIPanel_DivoShipBattlePassPanel
@@ -134,6 +122,18 @@ wait 2
 press UIPanel_DivoShipBattlePassPanel/Container/Sheet/Close
 wait 2
 expect /ship_pass/end_screen false
+# The new cycle's gold rows hold creatures of the game: the templates' places filled with the shared creature words,
+# two words on from the cycle before.
+expect /ship_pass/golds/0 Dragon_Rock_1_Root,1
+expect /ship_pass/golds/1 Dragon_Grass_1_Root,1
+tap-object Divo_Ship
+wait 1
+tap-object Divo_Ship
+wait 2
+expect /panels/0 KIVO/UIPanel_DivoShipBattlePassPanel
+shot $shots/ship_pass_next_cycle.png
+press UIPanel_DivoShipBattlePassPanel/Container/Sheet/Close
+wait 1
 END
 
 # The end-of-cycle screen lives in memory only: a restart shows the new cycle.

@@ -67,7 +67,7 @@ wait 2
 settle
 press Close
 settle
-tap 8 26
+tap-object Loot_Orb_1_Root
 wait 3
 settle
 save
@@ -75,12 +75,12 @@ state' | tail -1 | python3 -c 'import json, sys; print(" ".join(o["name"] for o 
 [[ $chest =~ ^Salon_Box_[1-5]$ ]]
 cp -r "$work/me" "$work/saved"
 
-opened=$(play me <<<$'wait 3\ntap 8 26\nwait 1\nsettle\nshow /panels\npress Open\nwait 2\nsettle\nshow /counts')
+opened=$(play me <<<$'wait 3\ntap-object '"$chest"$'\nwait 1\nsettle\nshow /panels\npress Open\nwait 2\nsettle\nshow /counts')
 [[ $opened == *UIPanel_LeagueChestReward* ]]
 [[ $(tail -1 <<<"$opened") != *Salon_Box_* ]]
 
 rm -rf "$work/me" && cp -r "$work/saved" "$work/me"
 level=${chest##*_}
 prices=(0 40 120 200 290 400)
-gems=$(play me <<<$'wait 3\ngive gems 500\ntap 8 26\nwait 1\nsettle\npress Buy\nwait 2\nsettle\nshow /balances/gems')
+gems=$(play me <<<$'wait 3\ngive gems 500\ntap-object '"$chest"$'\nwait 1\nsettle\npress Buy\nwait 2\nsettle\nshow /balances/gems')
 [[ $gems == $((600 - prices[level])) ]]
