@@ -51,6 +51,9 @@ void BattlePassSystem::ShowOrHideSystem() {
 }
 
 void BattlePassSystem::RefreshBattlePassContainer() {
+    // Play goes on behind the open track: its cards follow each count and level, so that the skip shows what it costs.
+    if (Ref<UIPanel_BattlePass> track; UIManager::Instance()->TryGetUI(kPanelKey, track))
+        track->RefreshCardStateAndRewardState();
     const auto panel = CommonUISystem::MainPanel();
     if (!panel || !panel->battlePassContainer)
         return;

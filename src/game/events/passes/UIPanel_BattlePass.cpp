@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kPremiumPanelKey = "Kivo/UIPanel_PremiumBattlePass";
 constexpr float kClaimedAlpha = 0.6f;
 constexpr float kCardHeight = 530;
-constexpr float kSlotSize = 128;
+constexpr float kSlotSize = 116;
+constexpr float kTaskTextHeight = 54;
 constexpr float kScrollSpring = 4;
 constexpr int kBuffBars = 3;
 constexpr float kPremiumBarMax = 30;
@@ -38,7 +39,7 @@ struct RowParts {
 // One reward of a level card: a slot that a tap acts on, with its marks and a claim button.
 RowParts AddRewardRow(const UiNode& card, const std::string& name, bool gold, Action<> tap) {
     RowParts row;
-    const auto box = card.Box(name, kSlotSize + 40, kSlotSize + 52);
+    const auto box = card.Box(name, kSlotSize + 40, kSlotSize + 46);
     const auto slot = box.Slot("Slot", kSlotSize).At(0, 20).OnClick(tap);
     row.highlight = slot.Image("Highlight", "Hud_RoundGold", kSlotSize - 6);
     row.glow = HudParts::Rays(slot, "Glow", kSlotSize + 60);
@@ -50,7 +51,7 @@ RowParts AddRewardRow(const UiNode& card, const std::string& name, bool gold, Ac
         slot.Image("Crown", "GoldPassCrown", 54).Anchor(Side::Top, 0, -18);
     row.claim = box.Button("Claim", "Script/RV_ClaimButton", tap, gold ? ButtonStyle::Orange : ButtonStyle::Green)
                     .Scale(0.55f)
-                    .At(0, -64);
+                    .At(0, -58);
     return row;
 }
 
@@ -92,7 +93,7 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     const auto self = ui.Panel();
     ui.Size(UIPanel_BattlePass::oneCardItemWidth, kCardHeight);
     const auto card =
-        ui.Card("Card").Size(UIPanel_BattlePass::oneCardItemWidth - 16, kCardHeight).Gap(4).Align(Side::Top);
+        ui.Card("Card").Size(UIPanel_BattlePass::oneCardItemWidth - 16, kCardHeight).Gap(2).Align(Side::Top);
     const RowParts up = AddRewardRow(card, "Gold", true, [self] { self->ClickUpBtn(); });
     ui->upBg = up.highlight;
     ui->upIconContainer = up.icon;
@@ -102,7 +103,7 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     ui->up_particle = up.glow;
     ui->upBtn = up.claim;
 
-    const auto marker = card.Box("Marker", UIPanel_BattlePass::oneCardItemWidth - 16, 44);
+    const auto marker = card.Box("Marker", UIPanel_BattlePass::oneCardItemWidth - 16, 40);
     ui->finishProgressFront =
         marker.Image("Done", "BattlePassTrackFill").Size(UIPanel_BattlePass::oneCardItemWidth, 22);
     const auto right = marker.Pill("Level");
@@ -121,9 +122,13 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     ui->down_particle = down.glow;
     ui->downBtn = down.claim;
 
-    const auto task = card.Column("Task").Gap(4);
+    const auto task = card.Column("Task").Gap(2);
     ui->taskContaienr = task;
-    ui->descLabel = task.Small("", "Description").Width(260).FontSize(24).AlignText(TextAlign::Center);
+    // Two lines at most, shrinking to fit, so that a long task leaves its bar and skip button on the card.
+    ui->descLabel = task.Small("", "Description")
+                        .Size(UIPanel_BattlePass::oneCardItemWidth - 48, kTaskTextHeight)
+                        .FontSize(22)
+                        .AlignText(TextAlign::Center);
     const auto line = task.Row("Line").Gap(2);
     ui->progressSlider = line.ProgressBar("Progress", 150, 32);
     ui->progressLabel = ui->progressSlider->label;

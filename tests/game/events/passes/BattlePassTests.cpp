@@ -7,7 +7,9 @@
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/world/objects/DrawnObject.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -270,4 +272,36 @@ TEST_F(BattlePass, TheBoxFillsWithMergesAtTheLastLevelAndOpensAgainAtTheNextLoca
     }
     WallClock::SetZoneOffset({});
     WallClock::SetSource({});
+}
+
+// The last count of a level made in the camp while the track is open moves the task, its skip and the skip's price to
+// the next card, so that the price shown is the one charged.
+using BattlePassOpenTrack = GameTest;
+
+TEST_F(BattlePassOpenTrack, ALevelFinishedBehindItMovesTheSkipAndItsPriceToTheNextCard) {
+    Play("skip-tutorial");
+    const auto pass = BattlePassActivity::Instance();
+    pass->SetLevel(11);
+    pass->m_isPayGoldPass = true;
+    const int total = pass->GetNextLevelTotalTimes();
+    ASSERT_GT(total, 1);
+    pass->nextLevelTimesDoneSoFar = total - 1;
+    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+    Play("wait 1");
+    Ref<UIPanel_BattlePass> track;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    const auto shownCost = [&](int level) -> std::string {
+        const Ref<UI_BattlePassItem> card = track->battlePassItemsArray[size_t(level - 1)];
+        return card->buyBtnContainer->IsActiveInHierarchy() ? card->lbl_BuyCost->GetText() : "none";
+    };
+    EXPECT_EQ(shownCost(12), ToText(BattlePassSystem::SkipCost(total - 1, total)));
+    EXPECT_EQ(shownCost(13), "none");
+
+    pass->SatisfyOnce();
+    EXPECT_EQ(pass->m_curentLevel, 12);
+    EXPECT_EQ(shownCost(12), "none");
+    EXPECT_EQ(shownCost(13), "120");
+    Play("give gems 100\n press Level13/Card/Task/Line/Skip\n wait 1\n"
+         " press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main\n wait 2\n expect /balances/gems 80");
+    EXPECT_EQ(pass->m_curentLevel, 13);
 }
