@@ -59,6 +59,8 @@
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/events/passes/BattlePassData.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/SevenDayTaskManager.h"

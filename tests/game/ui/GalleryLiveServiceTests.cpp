@@ -187,9 +187,12 @@ void Gallery::ShowSevenDayPanels() {
 // The ship pass with five rows unlocked, then at the end of an unfinished cycle, its missed rows for gems.
 
 void Gallery::ShowShipPassPanel() {
-    // The game's content does not schedule the ship yet: fourteen rows of gems, eggs and creatures.
+    // Fourteen rows of gems, eggs and creatures in place of the shipped ones.
     const Ref<DivoShipBattlePassManager> pass = DivoShipBattlePassManager::Instance();
     const auto live = pass->battlePassData;
+    pass->battlePassData.normals.clear();
+    pass->battlePassData.golds.clear();
+    pass->battlePassData.gems.clear();
     const char* const frees[] = {"gems", "Energy_1", "Magic_Coin_1_Root", "Mystery_Egg_1", "Life_Orb_2_Root"};
     const char* const golds[] = {"Dragon_Grass_1_Root", "gems", "Treasure_Chest_2", "Mystery_Egg_2"};
     for (int row = 0; row < DivoShipBattlePassManager::k_exchangesPerSeason; ++row) {

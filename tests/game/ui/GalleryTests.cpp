@@ -148,6 +148,21 @@ void Gallery::ShowShopsAndOffers() {
 
 void Gallery::ShowCampPanels() {
     Show("BattlePass");
+    // At the last level with the gold pass: the end-of-track card's last cards on sale, and its daily box filling, then
+    // counting down to its next opening.
+    const auto battlePass = BattlePassActivity::Instance();
+    battlePass->SetLevel(BattlePassData::LEVEL_MAX);
+    battlePass->m_isPayGoldPass = true;
+    battlePass->NowBoxPoint = 640;
+    const std::string toTheEnd =
+        "press LastCards/Cards/Offers/NormalCard/Slot\n wait 1\n back\n wait 1\n swipe 900 450 300 450\n wait 2";
+    Show("BattlePass", {toTheEnd});
+    battlePass->NowBoxPoint = 0;
+    battlePass->lastReceiveBoxPassTime = DateTimeOffset::UtcNow() + TimeSpan::FromHours(5);
+    Show("BattlePass", {toTheEnd});
+    battlePass->lastReceiveBoxPassTime = DateTimeOffset::MinValue();
+    battlePass->m_isPayGoldPass = false;
+    battlePass->SetLevel(0);
     Show("PremiumBattlePass");
     Show(MakeShared<UIPanelData_BattlePassEndTip>(PremiumCurrencyPackDefinition::GetBattlePassDefinition()));
     ui->CloseAllUI(false, false);

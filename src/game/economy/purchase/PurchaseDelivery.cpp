@@ -385,10 +385,26 @@ void PurchaseDelivery::DeliverDefault() {
         ShowRewards(m_product->NumberOfGems * m_multiplier, shown,
                     shown.empty() ? UIShowLayer::MostTop : UIShowLayer::PopupNear);
     DropBonusItemsFromGemPack();
+    GrantBattlePassLastCard();
 
     DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
     ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::ShopShopping);
     ia_point_premiumpack();
+}
+
+// A last card of the battle pass holds the month's item in its pack list, which the rest of the default delivery leaves
+// alone: without this the card would be paid for and marked bought with nothing given.
+void PurchaseDelivery::GrantBattlePassLastCard() {
+    const PremiumCurrencyPackDefinition& product = *m_product;
+    if (!product.IsBattlePassLastPayOffer_Pay() && !product.IsBattlePassLastPayOffer_Normal())
+        return;
+    auto rewards = product.RewardPackList;
+    if (rewards.empty())
+        return;
+    for (RewardPackItem& reward : rewards)
+        reward.Num *= m_multiplier;
+    m_granted = true;
+    RewardPackSystem::Instance()->GiveReward(rewards);
 }
 
 void PurchaseDelivery::CountPurchase() {

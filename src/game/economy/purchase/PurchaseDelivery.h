@@ -31,6 +31,7 @@ private:
 
     void CreditGems();
     void DropBonusItemsFromGemPack();
+    void GrantBattlePassLastCard();
     void DropBounsItemsFromEventPack();
     // Here when the player is in the right area; otherwise kept for it.
     void DropObjects(const BundleItem& item, bool forEvent);
