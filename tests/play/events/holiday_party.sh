@@ -17,7 +17,8 @@ play() {
 }
 goals() { grep -o '"id":"[^"]*"' <<<"$1" | tr '\n' ' '; }
 
-# 19:00 local time: the first level won and merges made, the level's goal claimed for its 15 points.
+# 19:00 local time: the first level won and merges made, the level's goal claimed for its 15 points; with this
+# seed one merge also drew its chance of a point.
 first=$(play party 2026-12-17T10:00:00Z <<SCRIPT
 skip-tutorial
 enter Level_1_2
@@ -42,7 +43,7 @@ wait 1
 shot $pictures/holiday_party_goals.png
 press Claim
 wait 1
-expect /holiday_party/score 15
+expect /holiday_party/score 16
 expect /holiday_party/goals/1/claimed true
 shot $pictures/holiday_party_claimed.png
 touch 640 600
@@ -57,7 +58,7 @@ first=$(tail -1 <<<"$first")
 # 22:00 local time: the same day's goals, progress and claim.
 again=$(play party 2026-12-17T13:00:00Z <<SCRIPT | tail -1
 wait 3
-expect /holiday_party/score 15
+expect /holiday_party/score 16
 show /holiday_party/goals
 SCRIPT
 )
@@ -69,7 +70,7 @@ fi
 # 00:30 local time, still 17 December in UTC: a new day's goals, none begun or claimed; the points stay.
 next=$(play party 2026-12-17T15:30:00Z <<SCRIPT | tail -2
 wait 3
-expect /holiday_party/score 15
+expect /holiday_party/score 16
 show /holiday_party/refreshed
 press ChristmasParty
 wait 1
