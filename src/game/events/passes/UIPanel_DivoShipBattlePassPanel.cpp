@@ -109,6 +109,7 @@ void DivoShipBattlePassSlot::ShowInfo() const {
 void UIPanel_DivoShipBattlePassPanel::Build(PanelBuilder<UIPanel_DivoShipBattlePassPanel>& ui) {
     const auto body = ui.TitledDialog(&UIPanel_DivoShipBattlePassPanel::Close, Theme::kWideDialogWidth).Gap(10);
     ui->lbl_title = ui.Find("Container").Find("Title").Get<Label>();
+    ui->clostBtn = ui.Find("Container").Find("Sheet").Find("Close");
 
     const auto head = body.Row("Head").Gap(24);
     const auto request = head.Slot("Request", 150);
@@ -158,6 +159,7 @@ void UIPanel_DivoShipBattlePassPanel::Build(PanelBuilder<UIPanel_DivoShipBattleP
     ui->pay_lastBtn =
         foot.PriceButton("PayLastBtn", &UIPanel_DivoShipBattlePassPanel::Pay_LastEvent, ButtonStyle::Green)
             .Size(300, 90);
+    ui->lbl_last_pay = ui->pay_lastBtn->amount;
 }
 
 Ref<UIPanel_DivoShipBattlePassPanel> UIPanel_DivoShipBattlePassPanel::FindOpen() {
@@ -173,7 +175,7 @@ float UIPanel_DivoShipBattlePassPanel::TrackValue(int reached, float exchange) {
     return exchange * kFirstRow;
 }
 
-UIPanel_DivoShipBattlePassPanel::Record& UIPanel_DivoShipBattlePassPanel::NowData() const {
+UIPanel_DivoShipBattlePassPanel::Record& UIPanel_DivoShipBattlePassPanel::nowData() const {
     const auto pass = Pass();
     return showsEndedCycle && pass->battlePassEndata ? *pass->battlePassEndata : pass->battlePassData;
 }
@@ -193,7 +195,7 @@ void UIPanel_DivoShipBattlePassPanel::InitPanel() {
 
 void UIPanel_DivoShipBattlePassPanel::MarketPaymentCB_Pass(const BillingPriceInfo& info) {
     const auto& price = Pass()->packRemoteConfigPriceInfo;
-    if (price && info.VantelID() == ToText(price->payID) && !NowData().isPay)
+    if (price && info.VantelID() == ToText(price->payID) && !nowData().isPay)
         lbl_pay->SetText(info.Price);
 }
 
@@ -215,7 +217,7 @@ void UIPanel_DivoShipBattlePassPanel::OnRefresh() {
     isEndState = pass->isShowEndPanel;
     if (!ChooseRecord())
         return;
-    const Record& shown = NowData();
+    const Record& shown = nowData();
     isColding = false;
     if (!isallow)
         isallow = pass->isAllowed();
@@ -268,7 +270,7 @@ void UIPanel_DivoShipBattlePassPanel::OnRefresh() {
 
 // Fills the current exchange and returns how far it has come.
 float UIPanel_DivoShipBattlePassPanel::ShowExchange() {
-    const Record& shown = NowData();
+    const Record& shown = nowData();
     const auto quests = ShipQuests();
     float part = 0;
     if (isEndState) {
@@ -319,7 +321,7 @@ void UIPanel_DivoShipBattlePassPanel::SetExchangeSprite(const char* sprite) {
 
 void UIPanel_DivoShipBattlePassPanel::ShowGiveButton() {
     const auto quests = ShipQuests();
-    const bool full = NowData().unLockCount >= kRows;
+    const bool full = nowData().unLockCount >= kRows;
     if (isEndState) {
         lbl_exchange->SetText(Term("Script/Thanksgiving_End_of_Event_Title"));
         SetExchangeSprite(kGreySprite);
@@ -338,7 +340,7 @@ void UIPanel_DivoShipBattlePassPanel::ShowGiveButton() {
 }
 
 void UIPanel_DivoShipBattlePassPanel::ShowLastPrice(int row) {
-    const std::optional<int> price = NowData().GemPrice(row);
+    const std::optional<int> price = nowData().GemPrice(row);
     GameUi::SetPrice(pay_lastBtn, CurrencyID::Premium, price.value_or(0));
     if (!price)
         pay_lastBtn->SetPrice("???");
@@ -391,7 +393,7 @@ void UIPanel_DivoShipBattlePassPanel::ExchangeEvent() {
 
 void UIPanel_DivoShipBattlePassPanel::PayEvent() {
     // Without a price record there is nothing to buy.
-    if (IsClosing() || NowData().isPay || !Pass()->packRemoteConfigPriceInfo)
+    if (IsClosing() || nowData().isPay || !Pass()->packRemoteConfigPriceInfo)
         return;
     Billing::TryMakePurchase(Pass()->PremiumPackDef());
 }
@@ -399,7 +401,7 @@ void UIPanel_DivoShipBattlePassPanel::PayEvent() {
 void UIPanel_DivoShipBattlePassPanel::Pay_LastEvent() {
     if (IsClosing() || !isEndState || !showsEndedCycle || nowIndex >= kRows)
         return;
-    Record& shown = NowData();
+    Record& shown = nowData();
     const std::optional<int> cost = shown.GemPrice(nowIndex);
     if (!cost)
         return;

@@ -63,6 +63,7 @@ public:
     void MarketPaymentCB_Pass(const BillingPriceInfo& info);
 
     Ref<Label> lbl_title, lbl_tip1, lbl_tip2, lbl_leftdownTime;
+    Ref<SceneObject> clostBtn;
     Ref<Component_Kivo_DrawnObjectIcon> icon;
     Ref<Button> exchangeBtn;
     Ref<Label> lbl_exchange;
@@ -70,6 +71,7 @@ public:
     Ref<PriceButton> payBtn;
     Ref<Label> lbl_pay;
     Ref<PriceButton> pay_lastBtn;
+    Ref<Label> lbl_last_pay;
     Ref<ScrollView> levelScrollView;
     Ref<Slider> levelSlider;
     Ref<Slider> slider;
@@ -79,7 +81,7 @@ public:
     std::vector<Ref<DivoShipBattlePassSlot>> downpUIItems;
 
     // The record shown: the live one, or on the end-of-cycle screen the ended cycle's.
-    Record& NowData() const;
+    Record& nowData() const;
     bool showsEndedCycle = false;
     bool isEndState = false;
     int nowIndex = 0;
