@@ -44,24 +44,24 @@ expect /minigame/board/items/4,8 {"name":"Bloom_1","pulse":true}
 expect /minigame/board/items/2,7 {"name":"Bloom_1","box":true}
 shot $shots/garden_levels_hint.png
 # Level 1, by the pot's outputs and merges.
-$(pot_outputs 8)
-expect /minigame/board/items/3,5/name Bloom_2
+$(pot_outputs 10)
+expect /minigame/board/items/3,6/name Bloom_2
 press Claim
 wait 5
-mg-drag 4 4 2 4
+mg-drag 3 4 2 4
 wait 1
 expect /minigame/board/items/2,4/name Berry_2
 press Claim
 wait 5
 expect /minigame/host/open_tasks ["T1_3"]
 expect /minigame/board/items/6,6 {"name":"Berry_1","box":true}
-mg-drag 2 3 3 4
+mg-drag 3 8 4 4
 wait 1
-mg-drag 2 5 3 6
+mg-drag 4 8 4 6
 wait 1
-mg-drag 3 4 3 6
+mg-drag 4 4 4 6
 wait 1
-expect /minigame/board/items/3,6/name Bloom_3
+expect /minigame/board/items/4,6/name Bloom_3
 press Claim
 wait 0.6
 shot $shots/garden_levels_claim.png
@@ -179,27 +179,27 @@ back
 wait 1
 # The reward box hands out its queue, one item a press: the first task rewards, then the wand and the shears.
 $(for i in $(seq 11); do printf 'press RewardBoxButton\nwait 2\n'; done)
-expect /minigame/board/items/2,4/name Magic_Wand
-expect /minigame/board/items/2,5/name Garden_Shears
+expect /minigame/board/items/4,2/name Magic_Wand
+expect /minigame/board/items/5,2/name Garden_Shears
 # The wand dropped on the locked sprout makes it the next tier, free of its lock.
-mg-drag 2 4 1 1
+mg-drag 4 2 1 1
 wait 1
 expect /minigame/board/items/1,1 {"name":"Bloom_3"}
-expect /minigame/board/items/2,4 null
+expect /minigame/board/items/4,2 null
 # The shears dropped on a berry make two of the tier below: one in its cell, one beside it.
-mg-drag 2 5 3 4
+mg-drag 5 2 3 4
 wait 0.3
 shot $shots/garden_levels_shears.png
 wait 1
-expect /minigame/board/items/2,5 null
+expect /minigame/board/items/5,2 null
 expect /minigame/board/items/3,4/name Berry_1
-expect /minigame/board/items/2,4/name Berry_1
+expect /minigame/board/items/4,2/name Berry_1
 wait 2
 # Buds merged until one of the merges sends a bonus bubble floating; each result is sold.
-$(for i in $(seq 10); do printf 'mg-put Bloom_3 5 1\nmg-put Bloom_3 6 1\nmg-drag 5 1 6 1\nwait 1\nexpect /minigame/board/bubbles []\npress Sell\nwait 1\n'; done)
-mg-put Bloom_3 5 1
+$(for i in $(seq 7); do printf 'mg-put Bloom_3 6 1\nmg-put Bloom_3 6 2\nmg-drag 6 1 6 2\nwait 1\nexpect /minigame/board/bubbles []\npress Sell\nwait 1\n'; done)
 mg-put Bloom_3 6 1
-mg-drag 5 1 6 1
+mg-put Bloom_3 6 2
+mg-drag 6 1 6 2
 wait 1
 expect /minigame/board/bubbles ["Bloom_4"]
 shot $shots/garden_levels_bubble.png
