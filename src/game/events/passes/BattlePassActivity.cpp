@@ -415,8 +415,13 @@ void BattlePassActivity::OnPayPremiumGoldPass() {
 }
 
 Shared<RewardItem> BattlePassActivity::GetRewardNormal(int level) const {
-    const auto row = BattlePassData::GetData(level);
-    return row ? MonthEntry(row->normalRewardMonthly, monthlyIndex) : nullptr;
+    try {
+        const auto row = BattlePassData::GetData(level);
+        return row ? MonthEntry(row->normalRewardMonthly, monthlyIndex) : nullptr;
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("[GetRewardNormal] error!", e);
+        return nullptr;
+    }
 }
 
 Shared<RewardItem> BattlePassActivity::GetRewardPay(int level) const {
@@ -437,9 +442,14 @@ std::vector<Shared<RewardItem>> BattlePassActivity::GetRewardNormals() const {
 
 std::vector<Shared<RewardItem>> BattlePassActivity::GetRewardPays() const {
     std::vector<Shared<RewardItem>> rewards;
-    for (int level = 1; level <= BattlePassData::LEVEL_MAX; ++level) {
-        if (BattlePassData::GetData(level))
-            rewards.push_back(GetRewardPay(level));
+    try {
+        for (int level = 1; level <= BattlePassData::LEVEL_MAX; ++level) {
+            if (BattlePassData::GetData(level))
+                rewards.push_back(GetRewardPay(level));
+        }
+    } catch (const std::exception& e) {
+        LogUtils::LogErrorToSDK("[GetRewardPays]error!", e);
+        return {};
     }
     return rewards;
 }

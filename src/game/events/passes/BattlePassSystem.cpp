@@ -64,12 +64,19 @@ void BattlePassSystem::RefreshBattlePassContainer() {
     std::string sprite;
     if (!waiting && GetCurrentTaskIconSpriteName(GetCurrentTaskIconType(), sprite))
         panel->battlePass_TaskIcon->picture = Picture(sprite);
-    const std::string progress = pass->UITimesProgress();
-    if (panel->lbl_battlePassProgress->GetText() != progress) {
-        panel->lbl_battlePassProgress->SetText(progress);
+    // A change of progress plays the entry's punch, which ends by writing the new progress.
+    if (panel->lbl_battlePassProgress->GetText() != pass->UITimesProgress()) {
         if (panel->battlePassDrawnObjectIcon)
             panel->battlePassDrawnObjectIcon->Punch();
+        UI_MainPanel_BattleIconTween::SetProgressLabel();
     }
+}
+
+void UI_MainPanel_BattleIconTween::SetProgressLabel() {
+    const auto panel = CommonUISystem::MainPanel();
+    if (!panel || !panel->lbl_battlePassProgress || !BattlePassActivity::Instance())
+        return;
+    panel->lbl_battlePassProgress->SetText(BattlePassActivity::Instance()->UITimesProgress());
 }
 
 BattlePassSystem::BattlePassIconType BattlePassSystem::GetCurrentTaskIconType() const {

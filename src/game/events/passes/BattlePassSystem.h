@@ -38,3 +38,9 @@ public:
 
     bool isInit = false;
 };
+
+// The progress label of the battle pass's entry: the entry's punch ends by writing the current task's progress into it.
+class UI_MainPanel_BattleIconTween {
+public:
+    static void SetProgressLabel();
+};
