@@ -144,31 +144,51 @@ TEST_F(VersusServer, AWinCountsOnceAndTheEndedMatchStaysUntilTheNextSearch) {
 
 TEST_F(VersusServer, TheOpponentPlaysAsTheClockMoves) {
     BackendGame again("a");
-    const Json second = Paired(again)["data"]["match"];
-    EXPECT_EQ(again.Pk("match_info")["data"]["match"], second);
+    // Whether a simulated opponent gives up part-way follows from the match's id, and so from the player's random id:
+    // one in ten does, maybe before its first unit. Matches are played until an opponent keeps playing to the end;
+    // one who gives up is still never seen to lose a unit.
+    Json reply = Paired(again);
+    bool playedThrough = false;
+    for (int match = 0; match < 10; ++match) {
+        const DateTime started = now;
+        const Json second = reply["data"]["match"];
+        ASSERT_TRUE(second.IsObject()) << reply.Dump();
+        EXPECT_EQ(again.Pk("match_info")["data"]["match"], second);
 
-    std::string opponent;
-    for (const std::string& id : second["users"].Keys())
-        if (id != again.Id())
-            opponent = id;
-    ASSERT_THAT(opponent, testing::StartsWith("npc_"));
-    const auto units = [&](const Json& reply) {
-        int total = 0;
-        for (const auto& [task, count] : reply["data"]["match"]["users"][opponent]["progress"].Members())
-            total += count.AsInt();
-        return total;
-    };
-    EXPECT_EQ(units(again.Pk("match_info")), 0);
-    now = now.AddMinutes(19);
-    EXPECT_EQ(units(again.Pk("match_info")), 0);
-    int last = 0;
-    for (int minutes = 30; minutes <= 4 * 60; minutes += 30) {
-        now = kMonday.AddMinutes(minutes);
-        const int seen = units(again.Pk("match_info"));
-        EXPECT_GE(seen, last);
-        last = seen;
+        std::string opponent;
+        for (const std::string& id : second["users"].Keys())
+            if (id != again.Id())
+                opponent = id;
+        ASSERT_THAT(opponent, testing::StartsWith("npc_"));
+        const auto units = [&](const Json& info) {
+            int total = 0;
+            for (const auto& [task, count] : info["data"]["match"]["users"][opponent]["progress"].Members())
+                total += count.AsInt();
+            return total;
+        };
+        EXPECT_EQ(units(again.Pk("match_info")), 0);
+        now = started.AddMinutes(19);
+        EXPECT_EQ(units(again.Pk("match_info")), 0);
+        int last = 0;
+        Json info;
+        for (int minutes = 30; minutes <= 4 * 60; minutes += 30) {
+            now = started.AddMinutes(minutes);
+            info = again.Pk("match_info");
+            const int seen = units(info);
+            EXPECT_GE(seen, last);
+            last = seen;
+        }
+        if (info["data"]["match"]["is_skip"].AsInt() != 1) {
+            playedThrough = true;
+            EXPECT_GT(last, 0);
+            break;
+        }
+        // The next search pairs anew.
+        reply = again.Pk("start_match");
+        for (int search = 0; search < 3 && !reply["data"].Has("match"); ++search)
+            reply = again.Pk("start_match");
     }
-    EXPECT_GT(last, 0);
+    EXPECT_TRUE(playedThrough);
 }
 
 TEST_F(VersusServer, ATimeOutIsALossThatThePollAnnounces) {
