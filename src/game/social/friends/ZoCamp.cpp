@@ -30,6 +30,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/GroundLook.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "game/world/maps/TiledTileset.h"
@@ -440,8 +441,12 @@ void ZoCamp::AddFogMarker(IntVector2 position, FogGroupID group) {
     const auto marker = goal ? fogPrefabMap.find(goal->GoalType) : fogPrefabMap.end();
     if (marker == fogPrefabMap.end())
         return;
-    if (const Ref<SceneObject> fog = Picture(marker->second, CellCenter(position.x, position.y)))
+    if (const Ref<SceneObject> fog = Picture(marker->second, CellCenter(position.x, position.y))) {
         fog->SetLocalPosition(fog->LocalPosition() + Vec3(0, 0, kFogBehindCell));
+        // As in the home camp, a puff sorts among the objects, and the creatures that stroll over the fog stay in
+        // front of it.
+        Globals::SetSortingLayerOnAll(fog, "Default");
+    }
     foggedIndices.push_back(position);
 }
 

@@ -6,7 +6,9 @@
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/social/friends/FriendsSystem.h"
 #include "game/social/friends/ZoCamp.h"
+#include "game/social/friends/ZoWanderer.h"
 #include "game/world/board/Board.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
@@ -276,6 +278,53 @@ TEST_F(CampCreatures, ASavedCellOnPremiumLand4IsOverIt) {
     cell->m_yIndex = cells->front().y;
     level->m_boardData->m_cellsData.push_back(cell);
     EXPECT_TRUE(camp.HasItemOverPremiumLand4());
+}
+
+// Whether the first renderer is drawn over the second: by layer, order and queue, then the nearer (smaller) depth.
+bool DrawnOver(const Renderer& front, const Renderer& back) {
+    const auto key = [](const Renderer& renderer) {
+        return std::tuple(renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue,
+                          -renderer.Object()->Position().z);
+    };
+    return key(front) > key(back);
+}
+
+// The creatures of a visited camp stroll over all its land, fogged or not; like the home camp's, they are drawn over
+// the fog, which sorts among the objects. Before, the fog's puffs sorted with the creatures, and the puffs of the rows
+// in front hid a creature as soon as it walked into the fog.
+TEST_F(CampCreatures, AVisitedCampsCreaturesAreDrawnOverItsFog) {
+    Play("skip-tutorial");
+    // A suggested player's camp, which has two creatures.
+    FriendsSystem& friends = *FriendsSystem::Instance();
+    friends.RefreshReommendFriendsList({}, {});
+    Play("wait 2");
+    ASSERT_THAT(friends.recommendFriendsList, testing::Not(testing::IsEmpty()));
+    friends.VisitCamp(friends.recommendFriendsList.front().UID);
+    Play("wait 3\n settle");
+    const Ref<ZoCamp> camp = ZoCamp::Instance();
+    ASSERT_TRUE(camp && camp->IsEnabled());
+    std::vector<Ref<Renderer>> creatures;
+    std::vector<Ref<Renderer>> fog;
+    for (const Ref<SceneObject>& shown : camp->Object()->Children()) {
+        const bool creature = static_cast<bool>(shown->GetComponent<ZoWanderer>());
+        if (!creature && !Text::StartsWith(shown->Name(), "Fog_"))
+            continue;
+        // A creature's shadow lies on the ground, under the fog as at home; its body is what must show.
+        for (const Ref<Renderer>& renderer : shown->GetComponentsInChildren<Renderer>())
+            if (!creature)
+                fog.push_back(renderer);
+            else if (renderer->Object()->Name() == "Body")
+                creatures.push_back(renderer);
+    }
+    ASSERT_THAT(creatures, testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(fog, testing::Not(testing::IsEmpty()));
+    // Each creature, walked onto a fogged cell (where a puff stands), is drawn over every puff.
+    const Vec3 fogged = fog.front()->Object()->Position();
+    for (const Ref<Renderer>& creature : creatures) {
+        creature->Object()->SetPosition({fogged.x, fogged.y, fogged.y});
+        for (const Ref<Renderer>& puff : fog)
+            ASSERT_TRUE(DrawnOver(*creature, *puff)) << creature->Object()->Name() << " " << puff->Object()->Name();
+    }
 }
 
 } // namespace
