@@ -1,3 +1,4 @@
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
@@ -6,10 +7,14 @@
 #include "game/economy/offers/SalesPackData.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
+#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/BillingSystemBase.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -272,6 +277,113 @@ TEST_F(GameTest, TheSalesPagesGiveEachItemItsOwnWidget) {
                   Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), items[i]->Remaining()));
         EXPECT_EQ(cell.priceButton->amount->GetText(), ToText(items[i]->GemsCount));
     }
+}
+
+namespace {
+
+constexpr const char* kOpenSalesPanel =
+    "skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\n"
+    "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\npress TipNext\nwait 1\n"
+    "open Kivo/UIPanel_SalesPackIntegration\nwait 1\n";
+
+Ref<UIPanel_SalesPackIntegration> SalesPanel() {
+    Ref<UIPanel_SalesPackIntegration> panel;
+    UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel);
+    return panel;
+}
+
+bool CurrenciesInFront() {
+    const auto hud = CommonUISystem::MainPanel();
+    EXPECT_EQ(hud->go_bar_Coins_Popuse->IsActiveSelf(), hud->go_bar_Premium_Popuse->IsActiveSelf());
+    return hud->go_bar_Coins_Popuse->IsActiveSelf() && hud->go_bar_Premium_Popuse->IsActiveSelf();
+}
+
+} // namespace
+
+// The theme store sells for gems, so the HUD's coins and gems stand in front of the panel exactly while it shows,
+// also when a panel over it closes, and go behind with the panel.
+TEST_F(GameTest, TheHudsCurrenciesStandInFrontOfTheThemeStoreOnly) {
+    Play(std::string(kOpenSalesPanel) + "press \"Value Packs\"\nwait 1");
+    ASSERT_TRUE(SalesPanel());
+    EXPECT_FALSE(CurrenciesInFront());
+    Play("press \"Theme Store\"\nwait 1");
+    EXPECT_TRUE(CurrenciesInFront());
+    SalesPanel()->OnRefresh();
+    EXPECT_TRUE(CurrenciesInFront());
+    Play("press \"Monthly Card\"\nwait 1");
+    EXPECT_FALSE(CurrenciesInFront());
+    Play("press \"Theme Store\"\nwait 1\nback\nwait 1");
+    EXPECT_FALSE(SalesPanel());
+    EXPECT_FALSE(CurrenciesInFront());
+}
+
+// Collecting the month card's gems builds the tabs anew, so the month card tab's pip goes with what was waiting.
+TEST_F(GameTest, CollectingTheMonthCardsGemsPutsOutItsTabsPip) {
+    Play(std::string(kOpenSalesPanel) + "press \"Monthly Card\"\nwait 1\nsdk payment buy\npress Card30Days/Buy\n"
+                                        "wait 3\nback\nwait 1");
+    ASSERT_TRUE(DailyPass::Instance());
+    const auto tab = [] {
+        for (const auto& item : SalesPanel()->switchButtonItems)
+            if (item->isMonthCard)
+                return item;
+        return Ref<UI_SalesPackSwitchButton_Item>();
+    };
+    ASSERT_TRUE(tab());
+    SalesPanel()->ResetAllInfo(true);
+    EXPECT_TRUE(tab()->pip->IsActiveSelf());
+    Play("press Card30Days/Buy\nwait 2\nback\nwait 1\nexpect /gifts/month_card/collected 1");
+    ASSERT_TRUE(tab());
+    EXPECT_FALSE(tab()->pip->IsActiveSelf());
+}
+
+// With fewer than two lifetime cards in the shop the page leaves them waiting for their data, and the page does not
+// count as seen; with the shop's cards the first two by save id fill them.
+TEST_F(GameTest, TheLifetimeCardsWaitUnlessTheShopHasTwo) {
+    const auto products = PremiumCurrencyPackDefinition::Definitions;
+    struct Restore {
+        decltype(products)& kept;
+        ~Restore() { PremiumCurrencyPackDefinition::Definitions = kept; }
+    } restore{products};
+    const auto lifetime = PremiumShopSystem::PermanentCardDefList();
+    ASSERT_GE(lifetime.size(), 2u);
+    std::erase_if(PremiumCurrencyPackDefinition::Definitions,
+                  [&](const auto& product) { return product->IsPernamentPack() && product != lifetime.back(); });
+    Play(std::string(kOpenSalesPanel) + "press \"Monthly Card\"\nwait 1");
+    const auto panel = SalesPanel();
+    ASSERT_TRUE(panel);
+    const auto& page = *panel->uIPanel_MonthCard;
+    for (const auto& card : {page.MonthCard_forever_1, page.MonthCard_forever_2}) {
+        EXPECT_TRUE(card->isNeedCardData);
+        EXPECT_TRUE(card->loading->IsActiveSelf());
+        EXPECT_FALSE(card->definition);
+    }
+    EXPECT_TRUE(page.MonthCard_30days->definition);
+    EXPECT_FALSE(MMUtils::GetBool(SalesPackSystem::monthPipStr));
+
+    PremiumCurrencyPackDefinition::Definitions = products;
+    panel->ResetAllInfo(true);
+    ASSERT_EQ(PremiumShopSystem::PermanentCardDefList().size(), lifetime.size());
+    auto sorted = lifetime;
+    std::ranges::sort(sorted, {}, [](const auto& card) { return card->SaveID; });
+    EXPECT_EQ(page.MonthCard_forever_1->definition, sorted[0]);
+    EXPECT_EQ(page.MonthCard_forever_2->definition, sorted[1]);
+    EXPECT_FALSE(page.MonthCard_forever_1->isNeedCardData);
+    EXPECT_TRUE(MMUtils::GetBool(SalesPackSystem::monthPipStr));
+
+    // A card that shows its contents while what the player owns of it is unknown sells nothing yet.
+    panel->uIPanel_MonthCard->RefreshUI_OnlyDef_2(sorted[1], 45, "Dragon_Cosmos_Nest", 2, "", 0);
+    const auto& card = *page.MonthCard_forever_2;
+    EXPECT_TRUE(card.isNeedCardData);
+    EXPECT_TRUE(card.loading->IsActiveSelf());
+    EXPECT_EQ(card.price->GetText(), "");
+    EXPECT_EQ(card.dailyGems->GetText(), "45");
+    EXPECT_TRUE(card.sp1->Object()->IsActiveSelf());
+    EXPECT_FALSE(card.sp2->Object()->IsActiveSelf());
+    EXPECT_EQ(card.tip1->GetText(), ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip2"));
+    EXPECT_FALSE(card.definition);
+    Play("press CardForever2/Buy\nwait 2");
+    EXPECT_EQ(SalesPanel(), panel);
+    EXPECT_TRUE(UIManager::Instance()->IsFirstUI(SalesPackSystem::PanelKey));
 }
 
 // The record of the progressive offer's collections, which a cloud restore leaves in the store, is read when the

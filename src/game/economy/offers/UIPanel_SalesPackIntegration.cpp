@@ -60,6 +60,14 @@ void RefreshHudSales() {
         hud->RefreshSalesBtn();
 }
 
+// The theme store sells for gems, so the HUD's coins and gems stand in front of the panel while it shows.
+void BringCurrenciesToFront(bool front) {
+    if (const auto hud = CommonUISystem::MainPanel()) {
+        hud->SetCoinBtnDepth(front);
+        hud->SetPremiumBtnDepth(front);
+    }
+}
+
 // The creature that stands for the rewards: the first egg or creature, shown at the first tier above 3 of its chain.
 std::string BigIconOf(const std::vector<RewardPackItem>& rewards, const std::string& fallback) {
     for (const RewardPackItem& reward : rewards) {
@@ -658,6 +666,18 @@ void UIPanel_SalesPackMonthCardSlot::SetNotConnected(const std::string& iconName
     isNeedCardData = true;
 }
 
+void UIPanel_SalesPackMonthCardSlot::SetOnlyDef(const Shared<PremiumCurrencyPackDefinition>& /*definition*/,
+                                                const std::string& mainIconNam, const std::string& sp1RewardName,
+                                                int sp1RewardNum, const std::string& sp2RewardName, int sp2RewardNum,
+                                                int gemsNum) {
+    // Without the product the card asks the store for no price and earns no points.
+    RefreshSlotUI(nullptr, mainIconNam, false, false, false, sp1RewardName, sp1RewardNum, sp2RewardName, sp2RewardNum,
+                  gemsNum);
+    price->SetText("");
+    loading->SetActive(true);
+    isNeedCardData = true;
+}
+
 void UIPanel_SalesPackMonthCardSlot::SetButtonSprite(const std::string& spriteName) {
     GameUi::SetStyle(button, UIGlobal::GetUIBtnTypeOfSprite(spriteName));
 }
@@ -703,6 +723,9 @@ void UIPanel_SalesPackMonthCardSlot::ClickBtn() {
     RefreshHudSales();
     if (!collected)
         return;
+    // The tabs are built anew, so that the month card tab's pip follows what is left to collect.
+    if (const auto panel = OpenPanel())
+        panel->ResetAllInfo(true);
     SaveSet::Request(0);
     isCollectedToday = true;
     SetButtonSprite("Leaf Button grey Big");
@@ -726,6 +749,8 @@ Ref<UIPanel_SalesPackMonthCard> UIPanel_SalesPackMonthCard::Create(const UiNode&
     cards->MonthCard_forever_1 = UIPanel_SalesPackMonthCardSlot::Create(row, "CardForever1");
     cards->MonthCard_forever_2 = UIPanel_SalesPackMonthCardSlot::Create(row, "CardForever2");
     cards->tip = page.Small("", "Tip").FontSize(24).MaxSize(980, 60);
+    // Until the shop's lifetime cards fill them, the two cards wait for them.
+    cards->RefreshUI_NotConnected();
     return cards;
 }
 
@@ -738,13 +763,14 @@ void UIPanel_SalesPackMonthCard::Refresh() {
         RefreshUI_30DaysCard(product, pass != nullptr, pass && pass->CollectedToday(), pass ? pass->DaysCollected : 0,
                              pass ? pass->GemsPerDay : kGemsWithoutPass, prefabName_1, num_1, prefabName_2, num_2);
     }
-    // The lifetime cards are products of the shop with their purchase stamps, so their data is always there.
+    // The lifetime cards are products of the shop with their purchase stamps, so their data is always there. With
+    // fewer than two the cards stay as they were and the page is not marked seen.
     const auto shop = PremiumShopSystem::Instance();
     auto cards = PremiumShopSystem::PermanentCardDefList();
+    if (cards.size() < 2)
+        return;
     std::ranges::sort(cards, {}, [](const auto& card) { return card->SaveID; });
-    if (cards.size() < 2) {
-        RefreshUI_NotConnected();
-    } else if (const int count = shop->PermanentCardCount(); count == Lists::Count(cards) && count > 0) {
+    if (const int count = shop->PermanentCardCount(); count == Lists::Count(cards) && count > 0) {
         const auto gift = [](const PremiumCurrencyPackDefinition& card, size_t index) {
             return index < card.GiftRewards.size() ? card.GiftRewards[index] : GiftReward{"", 0};
         };
@@ -794,6 +820,19 @@ void UIPanel_SalesPackMonthCard::RefreshUI_NotConnected() {
     MonthCard_forever_2->SetNotConnected("PremiumPack_Medium");
 }
 
+void UIPanel_SalesPackMonthCard::RefreshUI_OnlyDef_1(const Shared<PremiumCurrencyPackDefinition>& definition,
+                                                     int gemsNum, const std::string& prefabName_1, int num_1,
+                                                     const std::string& prefabName_2, int num_2) {
+    MonthCard_forever_1->SetOnlyDef(definition, "PremiumPack_Large", prefabName_1, num_1, prefabName_2, num_2, gemsNum);
+}
+
+void UIPanel_SalesPackMonthCard::RefreshUI_OnlyDef_2(const Shared<PremiumCurrencyPackDefinition>& definition,
+                                                     int gemsNum, const std::string& prefabName_1, int num_1,
+                                                     const std::string& prefabName_2, int num_2) {
+    MonthCard_forever_2->SetOnlyDef(definition, "PremiumPack_Medium", prefabName_1, num_1, prefabName_2, num_2,
+                                    gemsNum);
+}
+
 void UIPanel_SalesPackMonthCard::SetPip(int pos, bool isOn) {
     if (pos == 0)
         MonthCard_30days->SetPip(isOn);
@@ -823,6 +862,7 @@ void UIPanel_SalesPackIntegration::InitPanel() {
 }
 
 void UIPanel_SalesPackIntegration::OnRefresh() {
+    BringCurrenciesToFront(CurrentPackType == SalesPackType::Store);
     const auto sales = Sales();
     if (sales->isRemoved)
         sales->RefreshShowList();
@@ -835,6 +875,7 @@ void UIPanel_SalesPackIntegration::OnRefresh() {
 }
 
 void UIPanel_SalesPackIntegration::OnRemove() {
+    BringCurrenciesToFront(false);
     PopupUIBase::OnRemove();
 }
 
@@ -892,6 +933,7 @@ void UIPanel_SalesPackIntegration::SwitchUIPanel(const Shared<SalesPackData_Base
     uIPanel_SuperValuePack->Object()->SetActive(type == SalesPackType::PackList);
     uIPanel_ThemeStore->Object()->SetActive(type == SalesPackType::Store);
     uIPanel_MonthCard->Object()->SetActive(type == SalesPackType::Monthcard);
+    BringCurrenciesToFront(type == SalesPackType::Store);
     switch (type) {
     case SalesPackType::OnePack: uIPanel_SpiritGiftBag->RefreshPanel_SpiritGiftBag(packData); break;
     case SalesPackType::PackList: uIPanel_SuperValuePack->RefreshPanel_SuperValuePack(packData, resetScrollView); break;

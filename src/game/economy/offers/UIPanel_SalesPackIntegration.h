@@ -171,6 +171,10 @@ public:
                        bool is30days, bool isPay, bool isCollectedToday, const std::string& sp1RewardName,
                        int sp1RewardNum, const std::string& sp2RewardName, int sp2RewardNum, int gemsNum);
     void SetNotConnected(const std::string& iconName);
+    // The card's contents without what the player owns of it, while that is still unknown: the button does nothing.
+    void SetOnlyDef(const Shared<PremiumCurrencyPackDefinition>& definition, const std::string& mainIconNam,
+                    const std::string& sp1RewardName, int sp1RewardNum, const std::string& sp2RewardName,
+                    int sp2RewardNum, int gemsNum);
     void SetPip(bool isOn) { pip->SetActive(isOn); }
     // One of the leaf button pictures, "Leaf Button Blue Big" and its kin.
     void SetButtonSprite(const std::string& spriteName);
@@ -204,6 +208,10 @@ public:
                              bool isCollectedMonthCard_2, int gemsNum, const std::string& prefabName_1, int num_1,
                              const std::string& prefabName_2, int num_2);
     void RefreshUI_NotConnected();
+    void RefreshUI_OnlyDef_1(const Shared<PremiumCurrencyPackDefinition>& definition, int gemsNum,
+                             const std::string& prefabName_1, int num_1, const std::string& prefabName_2, int num_2);
+    void RefreshUI_OnlyDef_2(const Shared<PremiumCurrencyPackDefinition>& definition, int gemsNum,
+                             const std::string& prefabName_1, int num_1, const std::string& prefabName_2, int num_2);
     void SetPip(int pos, bool isOn);
 
     Ref<Label> tip;
