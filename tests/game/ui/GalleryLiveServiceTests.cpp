@@ -252,9 +252,9 @@ void Gallery::ShowLeaguePanels() {
                                                               {"me", member("me", "Kit", 140, 20)}})}});
     Shared<LeagueData> data;
     ASSERT_TRUE(LeagueSystem::ParseOneLeagueData(club, data));
-    UIPanel_LeagueInfo::shown = data;
+    UIPanel_LeagueInfo::next = {data};
     Show("LeagueInfo");
-    UIPanel_LeagueMemberInfo::shown = (*data->membersList)[0];
+    UIPanel_LeagueMemberInfo::next = {(*data->membersList)[0]};
     Show("LeagueMemberInfo");
     Show("LeagueChestHelp");
     league->chestRewardData.ParseConfig();

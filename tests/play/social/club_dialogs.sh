@@ -13,7 +13,7 @@ me() { db "SELECT uid FROM club_members WHERE uid NOT LIKE 'npc_%'"; }
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
 
-# Join, and the welcome names the club; the member's menu has no daily message, and leaving waits for the confirmation.
+# Join, and the welcome names the club; the emblem opens the club's details; the member's menu has no daily message, and leaving waits for the confirmation.
 out=$(play <<SCRIPT
 wait 5
 $close_seven_day
@@ -27,6 +27,11 @@ settle
 show /panels
 press Okay
 settle
+press Head/Flag
+settle
+show /panels
+press Close
+settle
 press MemberTabs/Tab1
 wait 2
 settle
@@ -38,8 +43,10 @@ show /panels
 SCRIPT
 )
 [[ $(sed -n 1p <<<"$out") == *UIPanel_LeagueJoined* ]]
-[[ $(sed -n 2p <<<"$out") == *MoreContainer/Leave* && $(sed -n 2p <<<"$out") != *DailyMessage* ]]
-[[ $(sed -n 3p <<<"$out") == *UIPanel_LeagueJoined* ]]
+# The club's emblem over the tabs opens the club's details.
+[[ $(sed -n 2p <<<"$out") == *UIPanel_LeagueInfo* ]]
+[[ $(sed -n 3p <<<"$out") == *MoreContainer/Leave* && $(sed -n 3p <<<"$out") != *DailyMessage* ]]
+[[ $(sed -n 4p <<<"$out") == *UIPanel_LeagueJoined* ]]
 club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
 [[ -n $club ]]
 

@@ -125,8 +125,7 @@ void UI_LeagueChat_ChatBox::OnBtnAvatarClicked() {
     // Only while the speaker is still in the club.
     for (const Shared<LeagueMemberData>& member : *myLeague->membersList) {
         if (member->uid == chatData->speaker->uid) {
-            UIPanel_LeagueMemberInfo::shown = member;
-            return UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+            return UIPanelData_LeagueMemberInfo{member}.Open(UIShowLayer::Popup);
         }
     }
 }

@@ -89,8 +89,7 @@ void UI_LeagueSearch_Item::SetItemInfo(const Shared<LeagueData>& data) {
 void UI_LeagueSearch_Item::ClickItemBtn() {
     if (!leagueData)
         return;
-    UIPanel_LeagueInfo::shown = leagueData;
-    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::PopupNear);
+    UIPanelData_LeagueInfo{leagueData}.Open(UIShowLayer::PopupNear);
 }
 
 namespace {
@@ -179,8 +178,7 @@ void UI_LeagueMember_Item::SetMemberItemInfo(const Shared<LeagueMemberData>& dat
 void UI_LeagueMember_Item::OnBtnItemClicked() {
     if (!memberData)
         return;
-    UIPanel_LeagueMemberInfo::shown = memberData;
-    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::PopupNear);
+    UIPanelData_LeagueMemberInfo{memberData}.Open(UIShowLayer::PopupNear);
 }
 
 void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
@@ -210,7 +208,9 @@ void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
 void UI_LeagueRankedMemberRow::ShowRankedMember(const Shared<LeagueMemberData>& member, int place,
                                                 const Ref<Image>& medal, const Ref<SceneObject>& number,
                                                 const Ref<Label>& numberText) {
-    static const char* const medals[] = {"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
+    static const char* const medals[] = {UIPanel_LeagueChestSlot::firstLevel_spriteName,
+                                         UIPanel_LeagueChestSlot::secondLevel_spriteName,
+                                         UIPanel_LeagueChestSlot::thirdLevel_spriteName};
     rankedMember = member;
     Object()->SetName(member->uid);
     const bool medalled = place >= 1 && place <= 3;
@@ -226,8 +226,7 @@ void UI_LeagueRankedMemberRow::ShowRankedMember(const Shared<LeagueMemberData>& 
 void UI_LeagueRankedMemberRow::OnBtnItemClicked() {
     if (!rankedMember)
         return;
-    UIPanel_LeagueMemberInfo::shown = rankedMember;
-    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", UIShowLayer::Popup);
+    UIPanelData_LeagueMemberInfo{rankedMember}.Open(UIShowLayer::Popup);
 }
 
 void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, int rank) {
@@ -283,7 +282,9 @@ void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
     ui->lbl_self_MemberName = names.Label("MemberName").AlignText(TextAlign::Left).OneLine();
     ui->lbl_you = names.Small("", "You").Width(80).At(-217 - kChestNamesMiddle, kSlotLineY);
     ui->lbl_self_OnlineState = names.Small("", "OnlineState").AlignText(TextAlign::Left).OneLine();
-    ui->lbl_MemberPower = card.Number("MemberPoints");
+    const UiNode points = card.Box("Points", 120, 64);
+    ui->lbl_Myself_MemberPower = points.Number("MyPoints").Tint(Color::Bytes(57, 149, 58));
+    ui->lbl_MemberPower = points.Number("MemberPoints");
     // The own row is drawn in green, the others' in brown.
     ui->myselfContainer = ui->lbl_you->Object();
     ui->normalContainer = ui->lbl_self_OnlineState->Object();
@@ -308,6 +309,9 @@ void UIPanel_LeagueChestSlot::SetMemberItemInfo(const LeagueChestMemberData& dat
     lbl_self_MemberName->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
     lbl_self_OnlineState->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member.lastOnlineTime));
     lbl_you->SetText(ScriptLocalization::Get("Dialogs/Clan_Chest_You"));
+    lbl_Myself_MemberPower->Object()->SetActive(mine);
+    lbl_Myself_MemberPower->SetText(std::to_string(data.chestPoint));
+    lbl_MemberPower->Object()->SetActive(!mine);
     lbl_MemberPower->SetText(std::to_string(data.chestPoint));
 }
 
@@ -407,6 +411,7 @@ void UI_LeagueFlag_Item::OnBtnFlagChooseClicked() {
 void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Info_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
+    ui->btn_Close = ui.Find("Container").Find("Close");
     const UiNode head = body.Row("Head").Gap(24);
     ui->avatarIcon = head.Image("Flag", "AllianceFlag1", 130);
     const UiNode names = head.Column("Names").Align(Side::Left).Gap(8);
@@ -420,31 +425,38 @@ void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     ui->lbl_LeagueStar = stars.Number("Amount");
     ui->lbl_LeagueMemberCount = totals.Label("MemberCount");
     const UiNode facts = body.Column("Facts").Gap(10);
-    const auto fact = [&](const char* name, const char* caption) {
+    const auto fact = [&](const char* name, const char* caption, Ref<Label>& tip, Ref<Label>& value) {
         const UiNode row = facts.Row(Concat(name, "Row")).Gap(20);
-        row.Small(caption, Concat(name, "Caption")).Width(340).AlignText(TextAlign::Left);
-        return row.Label(name).Width(720).AlignText(TextAlign::Left);
+        tip = row.Small(caption, Concat(name, "Caption")).Width(340).AlignText(TextAlign::Left);
+        value = row.Label(name).Width(720).AlignText(TextAlign::Left);
     };
-    ui->lbl_Leader = fact("Leader", "Dialogs/Clan_Role_Message_Role_Leader");
-    ui->lbl_Desc = fact("Description", "Dialogs/Clan_Main_UI_Create_Clan_Desc");
-    ui->lbl_Language = fact("Language", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language");
-    ui->lbl_LeagueType = fact("Type", "Dialogs/Clan_Main_UI_Create_Clan_Type");
+    fact("Leader", "Dialogs/Clan_Role_Message_Role_Leader", ui->lbl_Tip_Leader, ui->lbl_Leader);
+    fact("Description", "Dialogs/Clan_Main_UI_Create_Clan_Desc", ui->lbl_Tip_Desc, ui->lbl_Desc);
+    fact("Language", "Dialogs/Clan_Main_UI_Create_Clan_Favorite_Language", ui->lbl_Tip_Language, ui->lbl_Language);
+    fact("Type", "Dialogs/Clan_Main_UI_Create_Clan_Type", ui->lbl_Tip_LeagueType, ui->lbl_LeagueType);
     const UiNode tipRow = facts.Row("TypeTipRow").Gap(20);
     tipRow.Spacer(340);
     ui->lbl_LeagueTypeDesc = tipRow.Small("", "TypeTip").Width(720).AlignText(TextAlign::Left);
-    ui->lbl_CreateDateTime = fact("Established", "Dialogs/Clan_Main_UI_Established");
-    ui->lbl_MinTumlinPower = fact("MinPower", "Dialogs/Clan_Info_MinPower");
+    fact("Established", "Dialogs/Clan_Main_UI_Established", ui->lbl_Tip_CreateDateTime, ui->lbl_CreateDateTime);
+    fact("MinPower", "Dialogs/Clan_Info_MinPower", ui->lbl_Tip_MinTumlinPower, ui->lbl_MinTumlinPower);
     const UiNode join = body.Button("Join", "", &UIPanel_LeagueInfo::Join);
     ui->btn_Join = join;
+    ui->btn_JoinCollider = join;
     ui->lbl_Join = join;
 }
 
+void UIPanelData_LeagueInfo::Open(UIShowLayer layer) const {
+    UIPanel_LeagueInfo::next = *this;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", layer);
+}
+
 void UIPanel_LeagueInfo::OnShowBegin() {
-    if (!shown) {
+    leagueData = next.leagueData;
+    if (!leagueData) {
         Log::Info("leaugeData is null");
         return;
     }
-    const LeagueData& data = *shown;
+    const LeagueData& data = *leagueData;
     avatarIcon->picture = data.leagueFlag;
     lbl_LeagueName->SetText(data.leagueName);
     lbl_LeaguePower->SetText(std::to_string(data.TotalPower));
@@ -461,29 +473,29 @@ void UIPanel_LeagueInfo::OnShowBegin() {
     const auto league = LeagueSystem::Instance();
     // In the own club the leader edits it here, and other members see no button.
     const bool mine = league->HasLeague() && league->LeagueID == data.leagueID;
-    btn_Join->Object()->SetActive(!mine || league->IsLeader());
+    btn_Join->SetActive(!mine || league->IsLeader());
     lbl_Join->SetText(ScriptLocalization::Get(mine ? "Dialogs/Clan_Main_UI_Edit" : "Dialogs/Clan_Main_UI_Detail_Join"));
     if (mine)
-        return btn_Join->SetInteractable(true);
+        return btn_JoinCollider->SetInteractable(true);
     DateTimeOffset end;
     const bool canJoin = !league->HasLeague() && UIGlobal::GetHomeTumlinsPower() >= data.minPowerLimitCount &&
                          data.membersCount <= LeagueSystem::kMostMembers - 1 && data.visibility &&
                          !league->IsPlayerBanned_JoinThisLeague(data.leagueID, end);
-    btn_Join->SetInteractable(canJoin);
+    btn_JoinCollider->SetInteractable(canJoin);
 }
 
 void UIPanel_LeagueInfo::Join() {
-    if (IsClosing() || !shown || shown->leagueID.empty())
+    if (IsClosing() || !leagueData || leagueData->leagueID.empty())
         return;
     const auto system = LeagueSystem::Instance();
-    if (system->HasLeague() && system->LeagueID == shown->leagueID) {
+    if (system->HasLeague() && system->LeagueID == leagueData->leagueID) {
         if (!system->IsLeader())
             return;
         if (const Ref<UIPanel_League> panel = OpenLeaguePanel())
             panel->RefreshAfterLeagueInfo();
         return ClickCloseBtnEvent();
     }
-    const Shared<LeagueData> league = shown;
+    const Shared<LeagueData> league = leagueData;
     LeagueSystem::Instance()->CloudFunction_Join(
         league->leagueID, Bind(this, [this, league] {
             ClickCloseBtnEvent();
@@ -522,35 +534,47 @@ void UIPanel_LeagueJoined::Build(PanelBuilder<UIPanel_LeagueJoined>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, 1100);
     ui->lbl_Title = ui.Find("Title");
+    ui->btn_Close = ui.Find("Container").Find("Close");
     ui->sprite_LeagueIcon = body.Image("Flag", "AllianceFlag1", 160);
 
     const UiNode start = body.Column("StartChatBox").Gap(12);
     ui->lbl_Desc_Header = start.Heading("", "TypeHeader");
     ui->lbl_Desc_Body = start.Text("", "TypeBody");
-    start.Button("Okay", "Dialogs/Clan_Chat_Start", &PopupUIBase::ClickCloseBtnEvent);
+    const UiNode startChat = start.Button("Okay", "Dialogs/Clan_Chat_Start", &PopupUIBase::ClickCloseBtnEvent);
+    ui->Btn_StartChat = startChat;
+    ui->lbl_StartChat = startChat;
     ui->startChatContainer = start;
 
     const UiNode leave = body.Column("LeaveBox").Gap(16);
     ui->lbl_Desc_Leave = leave.Text("", "LeaveText");
-    ui->Btn_Leave =
+    const UiNode leaveButton =
         leave.Button("LeaveButton", "Dialogs/Clan_Main_UI_Leave", &UIPanel_LeagueJoined::Leave, ButtonStyle::Red);
+    ui->Btn_Leave = leaveButton;
+    ui->Btn_LeaveCollider = leaveButton;
+    ui->lbl_Leave = leaveButton;
     ui->leaveContainer = leave;
 
     const UiNode create = body.Column("CreateBox").Gap(10);
-    create.Text("Dialogs/Clan_Created_Content1");
-    create.Heading("Dialogs/Clan_Join_Sociality", "Sociality");
-    create.Text("Dialogs/Clan_Created_Content2");
-    create.Button("Okay", "UI/Btn/OK", &PopupUIBase::ClickCloseBtnEvent);
+    ui->lbl_Desc_Create1 = create.Text("Dialogs/Clan_Created_Content1");
+    ui->lbl_Desc_Create2 = create.Heading("Dialogs/Clan_Join_Sociality", "Sociality");
+    ui->lbl_Desc_Create3 = create.Text("Dialogs/Clan_Created_Content2");
+    const UiNode createButton = create.Button("Okay", "UI/Btn/OK", &PopupUIBase::ClickCloseBtnEvent);
+    ui->Btn_Create = createButton;
+    ui->lbl_Create = createButton;
     ui->createContainer = create;
 
     const UiNode daily = body.Column("DailyBox").Gap(16);
     ui->input_inputField = daily.TextInput("DailyInput", "", 800);
-    daily.Button("SaveDaily", "UI/Btn/OK2", &UIPanel_LeagueJoined::Save);
+    const UiNode save = daily.Button("SaveDaily", "UI/Btn/OK2", &UIPanel_LeagueJoined::Save);
+    ui->btn_SetDailyMessage = save;
+    ui->lbl_SetDailyMessage = save;
     ui->dailyMessageContainer = daily;
 
     const UiNode change = body.Column("ChangeLeaderBox").Gap(16);
-    change.Text("Dialogs/Clan_Main_UI_Manage_Promote_Desc2");
-    change.Button("ChangeLeaderButton", "UI/Btn/OK", &UIPanel_LeagueJoined::ChangeLeader);
+    ui->lbl_Desc_changeLeader = change.Text("Dialogs/Clan_Main_UI_Manage_Promote_Desc2");
+    const UiNode hand = change.Button("ChangeLeaderButton", "UI/Btn/OK", &UIPanel_LeagueJoined::ChangeLeader);
+    ui->Btn_ChangeLeader = hand;
+    ui->lbl_ChangeLeader = hand;
     ui->changeLeaderContainer = change;
 }
 
@@ -594,12 +618,12 @@ void UIPanel_LeagueJoined::OnShowBegin() {
     case Type::LeaveNotLeader:
         lbl_Title->SetText(ScriptLocalization::Get("Dialogs/Clan_Leave_Title"));
         lbl_Desc_Leave->SetText(LeaveText(m_data.leagueName));
-        Btn_Leave->SetInteractable(true);
+        Btn_LeaveCollider->SetInteractable(true);
         break;
     case Type::LeaveIsLeader:
         lbl_Title->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Title"));
         lbl_Desc_Leave->SetText(ScriptLocalization::Get("Dialogs/Clan_NotLeave_Content"));
-        Btn_Leave->SetInteractable(false);
+        Btn_LeaveCollider->SetInteractable(false);
         break;
     case Type::Create: lbl_Title->SetText(named("Dialogs/Clan_Created_Title")); break;
     case Type::SetDailyMessage: {
@@ -653,6 +677,7 @@ void UIPanel_LeagueJoined::ChangeLeader() {
 void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Member_Title", &PopupUIBase::ClickCloseBtnEvent, 1100);
+    ui->btn_Close = ui.Find("Container").Find("Close");
     const UiNode head = body.Row("Head").Gap(24);
     ui->btn_Left = head.IconButton("Left", "Icon_Back", &UIPanel_LeagueMemberInfo::StepLeft, 90);
     ui->texture_avatar = head.Image("Avatar", "Profile_picture_1", 140);
@@ -662,26 +687,42 @@ void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui)
     ui->btn_right = head.IconButton("Right", "Icon_Next", &UIPanel_LeagueMemberInfo::StepRight, 90);
     const UiNode facts = body.Row("Facts").Gap(40);
     const UiNode power = facts.Card("PowerCard").Gap(4).Padding(30, 10);
-    power.Small("Dialogs/Clan_Main_UI_DragonPower", "PowerTitle");
+    ui->lbl_Title_Power = power.Small("Dialogs/Clan_Main_UI_DragonPower", "PowerTitle");
     ui->lbl_Power = power.Number("Power");
     const UiNode stars = facts.Card("StarCard").Gap(4).Padding(30, 10);
-    stars.Small("Dialogs/Clan_Main_UI_Stars", "StarTitle");
+    ui->lbl_Title_Star = stars.Small("Dialogs/Clan_Main_UI_Stars", "StarTitle");
     ui->lbl_Star = stars.Number("Stars");
     const UiNode buttons = body.Row("Buttons").Gap(24);
-    ui->btn_Visit = buttons.Button("Visit", "Dialogs/Clan_Main_UI_VisitCamp", &UIPanel_LeagueMemberInfo::Visit);
-    ui->btn_AddFriend =
+    const UiNode visit = buttons.Button("Visit", "Dialogs/Clan_Main_UI_VisitCamp", &UIPanel_LeagueMemberInfo::Visit);
+    ui->btn_Visit = visit;
+    ui->collider_BtnVisit = visit;
+    ui->lbl_Visit = visit;
+    const UiNode addFriend =
         buttons.Button("AddFriend", "Dialogs/Friend_Add_Tab_Title", &UIPanel_LeagueMemberInfo::AddFriend);
+    ui->btn_AddFriend = addFriend;
+    ui->collider_btnAddFriend = addFriend;
+    ui->lbl_AddFriend = addFriend;
     ui->btn_More = buttons.Button("More", "Dialogs/Clan_Main_UI_MoreOptions", &UIPanel_LeagueMemberInfo::ToggleMore,
                                   ButtonStyle::Orange);
     const UiNode more = body.Row("MoreBox").Gap(24).Hidden();
-    more.Button("Promote", "Dialogs/Clan_Main_UI_Manage_Promote", &UIPanel_LeagueMemberInfo::Promote,
-                ButtonStyle::Orange);
-    more.Button("Remove", "Dialogs/Clan_Main_UI_Manage_Remove", &UIPanel_LeagueMemberInfo::Remove, ButtonStyle::Red);
+    const UiNode promote = more.Button("Promote", "Dialogs/Clan_Main_UI_Manage_Promote",
+                                       &UIPanel_LeagueMemberInfo::Promote, ButtonStyle::Orange);
+    ui->btn_Upgrade = promote;
+    ui->lbl_Upgrade = promote;
+    const UiNode remove = more.Button("Remove", "Dialogs/Clan_Main_UI_Manage_Remove", &UIPanel_LeagueMemberInfo::Remove,
+                                      ButtonStyle::Red);
+    ui->btn_Remove = remove;
+    ui->lbl_Remove = remove;
     ui->moreContainer = more;
 }
 
+void UIPanelData_LeagueMemberInfo::Open(UIShowLayer layer) const {
+    UIPanel_LeagueMemberInfo::next = *this;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueMemberInfo", layer);
+}
+
 void UIPanel_LeagueMemberInfo::OnShowBegin() {
-    currentMemberData = shown;
+    currentMemberData = next.memberData;
     RefreshMemberInfo();
 }
 
@@ -705,9 +746,9 @@ void UIPanel_LeagueMemberInfo::RefreshMemberInfo() {
     lbl_Star->SetText(std::to_string(currentMemberData->star));
     const bool mine = league->IsMySelf_ByUid(currentMemberData->uid);
     btn_More->SetActive(!mine && league->IsLeader());
-    btn_Visit->SetInteractable(!mine);
+    collider_BtnVisit->SetInteractable(!mine);
     const Ref<FriendsSystem> friends = FriendsSystem::Instance();
-    btn_AddFriend->SetInteractable(!mine && !friends->IsMyFriend(currentMemberData->uid));
+    collider_btnAddFriend->SetInteractable(!mine && !friends->IsMyFriend(currentMemberData->uid));
 }
 
 void UIPanel_LeagueMemberInfo::StepLeft() {
@@ -780,20 +821,28 @@ void UIPanel_LeagueMemberInfo::Remove() {
 void UIPanel_LeagueWarmup::Build(PanelBuilder<UIPanel_LeagueWarmup>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Join_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
-    body.Text("Dialogs/Clan_Join_Condition", "Desc");
+    ui->lbl_Title = ui.Find("Title");
+    ui->btn_Close = ui.Find("Container").Find("Close");
+    ui->lbl_Desc = body.Text("Dialogs/Clan_Join_Condition", "Desc");
     ui->m_bar = body.ProgressBar("PowerBar", 600, 50);
     ui->lbl_PowerTip = body.Label("PowerTip");
     const UiNode offers = body.Row("Offers").Gap(20).Align(Side::Top);
-    const auto offer = [&](const char* name, Picture picture, const char* title, const char* text) {
+    const auto offer = [&](const char* name, Picture picture, const char* title, const char* text,
+                           Ref<Label>& titleLabel, Ref<Label>& bodyLabel) {
         const UiNode card = offers.Card(name).Width(340).Gap(8).Padding(16, 14);
         card.Image("Icon", picture, 110);
-        card.Heading(title, "Title");
-        card.Small(text, "Body").Width(300);
+        titleLabel = card.Heading(title, "Title");
+        bodyLabel = card.Small(text, "Body").Width(300);
     };
-    offer("Join", "AllianceFlag7", "Dialogs/Clan_Join_Clan", "Dialogs/Clan_Join_Clan_Eenefit");
-    offer("Social", "Icon_Gift", "Dialogs/Clan_Join_Sociality", "Dialogs/Clan_Join_Sociality_Eenefit");
-    offer("Event", "Icon_Trophy", "Dialogs/Clan_Join_Event", "Dialogs/Clan_Join_Event_Eenefit");
-    body.Button("Play", "Dialogs/Clan_Join_Dragon", &PopupUIBase::ClickCloseBtnEvent);
+    offer("Join", "AllianceFlag7", "Dialogs/Clan_Join_Clan", "Dialogs/Clan_Join_Clan_Eenefit", ui->lbl_Title_Join,
+          ui->lbl_Body_Join);
+    offer("Social", "Icon_Gift", "Dialogs/Clan_Join_Sociality", "Dialogs/Clan_Join_Sociality_Eenefit",
+          ui->lbl_Title_Social, ui->lbl_Body_Social);
+    offer("Event", "Icon_Trophy", "Dialogs/Clan_Join_Event", "Dialogs/Clan_Join_Event_Eenefit", ui->lbl_Title_Event,
+          ui->lbl_Body_Event);
+    const UiNode play = body.Button("Play", "Dialogs/Clan_Join_Dragon", &PopupUIBase::ClickCloseBtnEvent);
+    ui->btn_Play = play;
+    ui->lbl_Play = play;
 }
 
 void UIPanel_LeagueWarmup::OnShowBegin() {
@@ -806,8 +855,10 @@ void UIPanel_LeagueWarmup::OnShowBegin() {
 void UIPanel_LeagueChestHelp::Build(PanelBuilder<UIPanel_LeagueChestHelp>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Salon/Cheat/Help/CheatName", &PopupUIBase::ClickCloseBtnEvent, 1200);
+    ui->help_Title_UILabel = ui.Find("Title");
+    ui->btn_Close = ui.Find("Container").Find("Close");
     const UiNode top = body.Row("Top").Gap(30).Align(Side::Top);
-    top.Image("Icon", "Tumlin_Dragon_3", 200);
+    ui->Icon = top.Image("Icon", "Tumlin_Dragon_3", 200);
     const UiNode texts = top.Column("Texts").Gap(14).Align(Side::Left);
     ui->help_Rule_UILabel_1 = texts.Text("", "Rules").Width(820).AlignText(TextAlign::Left);
     ui->help_Tips_UILabel = texts.Small("", "Tips").Width(820).AlignText(TextAlign::Left);
@@ -856,13 +907,15 @@ void UIPanel_LeagueChestHelp::ShowCountdown() {
 void UIPanel_LeagueChestReward::Build(PanelBuilder<UIPanel_LeagueChestReward>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Salon/Cheat/CheatName", &PopupUIBase::ClickCloseBtnEvent, 1300);
+    ui->titleLabel = ui.Find("Title");
+    ui->closeButton = ui.Find("Container").Find("Close");
     const UiNode chests = body.Row("Chests").Gap(40).Align(Side::Top);
     UIPanel_LeagueChestReward& panel = *ui.Panel();
     using Labels = std::array<Ref<Label>*, 3>;
-    const auto column = [&](const char* name, const char* rarity, Ref<Image>& chest, const Labels& names,
-                            const Labels& counts) {
+    const auto column = [&](const char* name, const char* rarity, Ref<Label>& rarityLabel, Ref<Image>& chest,
+                            const Labels& names, const Labels& counts) {
         const UiNode side = chests.Card(name).Width(560).Gap(10);
-        side.Heading(rarity, "Rarity");
+        rarityLabel = side.Heading(rarity, "Rarity");
         chest = side.Image("Chest", "Salon_Box_1", 170);
         for (int row = 0; row < 3; ++row) {
             const UiNode line = side.Row(Concat("Reward", row + 1)).Gap(16);
@@ -871,19 +924,21 @@ void UIPanel_LeagueChestReward::Build(PanelBuilder<UIPanel_LeagueChestReward>& u
         }
         return side;
     };
-    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->drawnOrdinaryChest,
+    const UiNode ordinary = column("Ordinary", "Script/Rarity_Common", ui->ordinaryLabel, ui->drawnOrdinaryChest,
                                    {&panel.rewardLabel1, &panel.rewardLabel2, &panel.rewardLabel3},
                                    {&panel.numLabel1, &panel.numLabel2, &panel.numLabel3});
-    ui->openButton = ordinary.Button("Open", "Obj/Action/Dragon_Life_Chest", &UIPanel_LeagueChestReward::Open);
-    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->drawnAdvancedChest,
+    const UiNode open = ordinary.Button("Open", "Obj/Action/Dragon_Life_Chest", &UIPanel_LeagueChestReward::Open);
+    ui->openButton = open;
+    ui->openLabel = open;
+    const UiNode advanced = column("Advanced", "Script/Rarity_Rare", ui->advancedLabel, ui->drawnAdvancedChest,
                                    {&panel.doubleRewardLabel1, &panel.doubleRewardLabel2, &panel.doubleRewardLabel3},
                                    {&panel.doubleNumLabel1, &panel.doubleNumLabel2, &panel.doubleNumLabel3});
     const UiNode offer = advanced.Row("Offer").Gap(12);
-    offer.Pill("Rate").Label("RateText", "x2");
-    offer.Small("", "Discount")
-        .Get<Label>()
-        ->SetText(Text::Replace(ScriptLocalization::Get("InAppMessage_Sub_BigDiscount"), "\uFF01", "!"));
-    ui->buyButton = advanced.PriceButton("Buy", &UIPanel_LeagueChestReward::Buy);
+    ui->tipRateLabel = offer.Pill("Rate").Label("RateText");
+    ui->tipValueLabel = offer.Small("", "Discount");
+    const UiNode buy = advanced.PriceButton("Buy", &UIPanel_LeagueChestReward::Buy);
+    ui->buyButton = buy;
+    ui->buyLabel = ui->buyButton->amount;
 }
 
 void UIPanel_LeagueChestReward::OnRefresh() {
@@ -897,9 +952,12 @@ void UIPanel_LeagueChestReward::OnShowBegin() {
 void UIPanel_LeagueChestReward::RefreshInfo() {
     const auto league = LeagueSystem::Instance();
     leagueChestLevel = league->tempLevel;
-    int dragons = 0;
-    int eggs = 0;
-    int objects = 0;
+    tipValueLabel->SetText(Text::Replace(ScriptLocalization::Get("InAppMessage_Sub_BigDiscount"), "\uFF01", "!"));
+    tipRateLabel->SetText("x2");
+    // Drawn again on each showing: the counts start from nothing.
+    tumlinDragonNum = 0;
+    randomEggNum = 0;
+    randomObjectNum = 0;
     std::string dragonName;
     for (const auto& [key, items] : league->chestRewardData.LeagueChestDict) {
         try {
@@ -910,12 +968,12 @@ void UIPanel_LeagueChestReward::RefreshInfo() {
         }
         for (const auto& [name, count] : items) {
             if (name == "Tumlin_Dragon_0" || name == "Tumlin_Dragon_Nest") {
-                dragons = count;
+                tumlinDragonNum = count;
                 dragonName = ScriptLocalization::Get("Obj/Name/" + name);
             } else if (name == "Loot_Random_Egg" || name == "Loot_Random_ConstellationEgg") {
-                eggs += count;
+                randomEggNum += count;
             } else {
-                objects += count;
+                randomObjectNum += count;
             }
         }
     }
@@ -923,7 +981,7 @@ void UIPanel_LeagueChestReward::RefreshInfo() {
     drawnAdvancedChest->picture = Concat("Salon_Box_Advanced_", leagueChestLevel);
     const std::string names[3] = {dragonName, ScriptLocalization::Get("Salon/Cheat/High/tip1"),
                                   ScriptLocalization::Get("Salon/Cheat/High/tip2")};
-    const int counts[3] = {dragons, eggs, objects};
+    const int counts[3] = {tumlinDragonNum, randomEggNum, randomObjectNum};
     const Ref<Label> rewards[3] = {rewardLabel1, rewardLabel2, rewardLabel3};
     const Ref<Label> doubleRewards[3] = {doubleRewardLabel1, doubleRewardLabel2, doubleRewardLabel3};
     const Ref<Label> nums[3] = {numLabel1, numLabel2, numLabel3};

@@ -140,6 +140,10 @@ void DrawRows(std::vector<Ref<Row>>& rows, const Ref<SceneObject>& parent, const
 class UIPanel_LeagueChestSlot : public UI_LeagueRankedMemberRow {
 public:
     static constexpr const char* kTemplate = "Kivo/UIPanel_LeaguChestSlot";
+    // The medals of places 1 to 3.
+    static constexpr const char* firstLevel_spriteName = "RankingListGoldMedal";
+    static constexpr const char* secondLevel_spriteName = "RankingListSilverMedal";
+    static constexpr const char* thirdLevel_spriteName = "RankingListCopperMedal";
     static void Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui);
     void SetMemberItemInfo(const LeagueChestMemberData& data, int num);
 
@@ -150,6 +154,8 @@ private:
     Ref<SceneObject> normalContainer;
     Ref<Label> lbl_self_MemberName;
     Ref<Label> lbl_self_OnlineState;
+    // The member's points, in the own row's look and in the others'.
+    Ref<Label> lbl_Myself_MemberPower;
     Ref<Label> lbl_MemberPower;
     Ref<Label> lbl_you;
     Ref<Image> LeagueLevelFrontSprite;
@@ -223,30 +229,40 @@ private:
     std::string m_flag;
 };
 
+// What the next info panel shows.
+struct UIPanelData_LeagueInfo {
+    Shared<LeagueData> leagueData;
+
+    void Open(UIShowLayer layer) const;
+};
+
 // Shows a club that the player may join: its description, type, language, limit and members.
 class UIPanel_LeagueInfo : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_LeagueInfo>& ui);
     void OnShowBegin() override;
-    // The club that the next info panel shows.
-    static inline Shared<LeagueData> shown;
+    static inline UIPanelData_LeagueInfo next;
 
 private:
     void Join();
 
+    Shared<LeagueData> leagueData;
     Ref<Image> avatarIcon;
     Ref<Label> lbl_LeagueName;
     Ref<Label> lbl_LeaguePower;
     Ref<Label> lbl_LeagueStar;
     Ref<Label> lbl_LeagueMemberCount;
-    Ref<Label> lbl_Leader;
-    Ref<Label> lbl_Desc;
-    Ref<Label> lbl_Language;
-    Ref<Label> lbl_LeagueType;
+    Ref<SceneObject> btn_Close;
+    // Each fact's caption and value.
+    Ref<Label> lbl_Tip_Leader, lbl_Leader;
+    Ref<Label> lbl_Tip_Desc, lbl_Desc;
+    Ref<Label> lbl_Tip_Language, lbl_Language;
+    Ref<Label> lbl_Tip_LeagueType, lbl_LeagueType;
     Ref<Label> lbl_LeagueTypeDesc;
-    Ref<Label> lbl_CreateDateTime;
-    Ref<Label> lbl_MinTumlinPower;
-    Ref<Button> btn_Join;
+    Ref<Label> lbl_Tip_CreateDateTime, lbl_CreateDateTime;
+    Ref<Label> lbl_Tip_MinTumlinPower, lbl_MinTumlinPower;
+    Ref<SceneObject> btn_Join;
+    Ref<Button> btn_JoinCollider;
     Ref<Label> lbl_Join;
 };
 
@@ -288,16 +304,36 @@ private:
     UIPanelData_LeagueJoined m_data;
     Ref<Label> lbl_Title;
     Ref<Image> sprite_LeagueIcon;
+    Ref<SceneObject> btn_Close;
     Ref<SceneObject> startChatContainer;
     Ref<Label> lbl_Desc_Header;
     Ref<Label> lbl_Desc_Body;
+    Ref<SceneObject> Btn_StartChat;
+    Ref<Label> lbl_StartChat;
     Ref<SceneObject> leaveContainer;
     Ref<Label> lbl_Desc_Leave;
-    Ref<Button> Btn_Leave;
+    Ref<SceneObject> Btn_Leave;
+    Ref<Button> Btn_LeaveCollider;
+    Ref<Label> lbl_Leave;
     Ref<SceneObject> createContainer;
+    Ref<Label> lbl_Desc_Create1, lbl_Desc_Create2, lbl_Desc_Create3;
+    Ref<SceneObject> Btn_Create;
+    Ref<Label> lbl_Create;
     Ref<SceneObject> dailyMessageContainer;
     Ref<TextInput> input_inputField;
+    Ref<SceneObject> btn_SetDailyMessage;
+    Ref<Label> lbl_SetDailyMessage;
     Ref<SceneObject> changeLeaderContainer;
+    Ref<Label> lbl_Desc_changeLeader;
+    Ref<SceneObject> Btn_ChangeLeader;
+    Ref<Label> lbl_ChangeLeader;
+};
+
+// What the next member panel shows: a member of the player's club, also when it comes from a ranking's row.
+struct UIPanelData_LeagueMemberInfo {
+    Shared<LeagueMemberData> memberData;
+
+    void Open(UIShowLayer layer) const;
 };
 
 // One member of the player's club, with arrows through the members, a visit and a friend request; the leader may
@@ -306,7 +342,7 @@ class UIPanel_LeagueMemberInfo : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui);
     void OnShowBegin() override;
-    static inline Shared<LeagueMemberData> shown;
+    static inline UIPanelData_LeagueMemberInfo next;
 
 private:
     void RefreshMemberInfo();
@@ -320,15 +356,24 @@ private:
     void Remove();
 
     Shared<LeagueMemberData> currentMemberData;
+    Ref<SceneObject> btn_Close;
     Ref<Image> texture_avatar;
     Ref<Label> lbl_Name;
     Ref<Label> lbl_LastOnline;
-    Ref<Label> lbl_Power;
-    Ref<Label> lbl_Star;
-    Ref<Button> btn_Visit;
-    Ref<Button> btn_AddFriend;
+    Ref<Label> lbl_Title_Power, lbl_Power;
+    Ref<Label> lbl_Title_Star, lbl_Star;
+    Ref<SceneObject> btn_Visit;
+    Ref<Button> collider_BtnVisit;
+    Ref<Label> lbl_Visit;
+    Ref<SceneObject> btn_AddFriend;
+    Ref<Button> collider_btnAddFriend;
+    Ref<Label> lbl_AddFriend;
     Ref<SceneObject> btn_More;
     Ref<SceneObject> moreContainer;
+    Ref<SceneObject> btn_Upgrade;
+    Ref<Label> lbl_Upgrade;
+    Ref<SceneObject> btn_Remove;
+    Ref<Label> lbl_Remove;
     Ref<SceneObject> btn_Left;
     Ref<SceneObject> btn_right;
 };
@@ -341,8 +386,17 @@ public:
     void OnShowBegin() override;
 
 private:
+    Ref<Label> lbl_Title;
+    Ref<Label> lbl_Desc;
+    Ref<SceneObject> btn_Close;
     Ref<Label> lbl_PowerTip;
     Ref<Slider> m_bar;
+    // What a club offers: joining one, its members' company and its event.
+    Ref<Label> lbl_Title_Join, lbl_Body_Join;
+    Ref<Label> lbl_Title_Social, lbl_Body_Social;
+    Ref<Label> lbl_Title_Event, lbl_Body_Event;
+    Ref<SceneObject> btn_Play;
+    Ref<Label> lbl_Play;
 };
 
 // How the weekly chest fills, and what it takes to collect it.
@@ -356,6 +410,9 @@ private:
     // The time to the week's end, or that the week has ended.
     void ShowCountdown();
 
+    Ref<Label> help_Title_UILabel;
+    Ref<SceneObject> btn_Close;
+    Ref<Image> Icon;
     Ref<Label> help_Remain_UILabel;
     Ref<Label> help_Rule_UILabel_1;
     Ref<Label> help_Tips_UILabel;
@@ -378,6 +435,16 @@ private:
     void Buy();
 
     int leagueChestLevel = 0;
+    // What the level's chest holds: the creature, the random eggs and the random objects.
+    int tumlinDragonNum = 0;
+    int randomEggNum = 0;
+    int randomObjectNum = 0;
+    Ref<Label> titleLabel;
+    Ref<Label> ordinaryLabel, advancedLabel;
+    Ref<Label> openLabel, buyLabel;
+    // The advanced chest's offer: twice the rewards.
+    Ref<Label> tipRateLabel, tipValueLabel;
+    Ref<SceneObject> closeButton;
     Ref<Image> drawnOrdinaryChest;
     Ref<Image> drawnAdvancedChest;
     // The three rows of each chest: what it holds and how many, the advanced chest's twice as many.

@@ -27,7 +27,7 @@ void RefreshOpenChestTab() {
     Ref<PopupUIBase> panel;
     if (const auto ui = UIManager::Instance(); ui && ui->TryGetUI(LeagueSystem::PanelKey, panel)) {
         if (const auto league = Ref<UIPanel_League>(dynamic_cast<UIPanel_League*>(&*panel)))
-            league->RefreshChestTab();
+            league->RefreshInLeagueChestPanel();
     }
 }
 

@@ -55,7 +55,10 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->topTipWindow = window;
 
     const UiNode head = body.Row("Head").FillWidth().Gap(16);
-    ui->inLeague_Member_Flag = head.Image("Flag", Flag(1), 96);
+    // A member's club emblem opens the club's details.
+    const UiNode flag = head.Image("Flag", Flag(1), 96).OnClick(&UIPanel_League::OpenMyLeagueInfo);
+    ui->inLeague_Member_Flag = flag;
+    ui->inLeague_Member_Flag_Btn = flag;
     const UiNode names = head.Column("Names").Align(Side::Left);
     ui->m_name = names.Heading("", "LeagueName");
     ui->m_count = names.Small("", "MemberCount");
@@ -72,8 +75,15 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
         // New messages show a pip on the chat's tab, an unseen chest on the chest's.
         ui->ChatTabPip(bar) = UiNode(ui->MemberTabBar(bar)->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
     }
-    ui->inLeague_Pip_ChestTab =
-        UiNode(ui->inLeagueTabContainer->Tab(kChestPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+    const Ref<TabBar> withChest = ui->inLeagueTabContainer;
+    ui->inLeague_Lbl_ChatTab = withChest->Tab(0)->Caption();
+    ui->inLeague_Lbl_MembersTab = withChest->Tab(1)->Caption();
+    ui->inLeague_Chest_Btn = withChest->Tab(2);
+    ui->inLeague_Chest_Tab_UILabel = ui->inLeague_Chest_Btn->Caption();
+    ui->inLeague_Lbl_EventTab = withChest->Tab(3)->Caption();
+    ui->inLeague_Chest_Search_Btn = ui->inLeagueSearchTabContainer->Tab(4);
+    ui->inLeague_Chest_SearchTab_UILabel = ui->inLeague_Chest_Search_Btn->Caption();
+    ui->inLeague_Pip_ChestTab = UiNode(ui->inLeague_Chest_Btn->Object(), ui.Panel()).Badge("Pip").Hidden();
     ui->createAndSearchTabContainer = head.Tabs(
         "FinderTabs",
         {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Search_Title", "Dialogs/Clan_Main_UI_Create_Title"},
@@ -94,6 +104,19 @@ Ref<TabBar>& UIPanel_League::MemberTabBar(int bar) {
     case kWithoutChest: return inLeagueTabContainerWithoutChest;
     case kSearchWithChest: return inLeagueSearchTabContainer;
     default: return inLeagueSearchTabContainerWithoutChest;
+    }
+}
+
+Ref<SceneObject>& UIPanel_League::PageContainer(int page) {
+    switch (page) {
+    case kChatPage: return inLeague_ChatContainer;
+    case kMembersPage: return inLeague_MembersContainer;
+    case kChestPage: return inLeague_ChestContainer;
+    case kEventPage: return inLeauge_EventContainer;
+    case kFindPage: return recommendContainer;
+    case kSearchPage: return searchContainer;
+    case kCreatePage: return editInfoContainer;
+    default: return editFlagContainer;
     }
 }
 
@@ -218,18 +241,18 @@ void UIPanel_League::SelectTab(int tab) {
 void UIPanel_League::ShowPage(Page page) {
     m_page = page;
     for (int index = 0; index <= kFlagPage; ++index)
-        m_pages[index]->SetActive(index == page);
+        PageContainer(index)->SetActive(index == page);
     RefreshTabBars();
     const auto league = LeagueSystem::Instance();
     switch (page) {
     case kChatPage: RefreshInLeague_ChatPanel(); break;
-    case kMembersPage: RedrawMembers(); break;
+    case kMembersPage: RefreshInLeague_MembersPanel(); break;
     case kChestPage:
         league->SetLeagueChestPipData_Open(true);
-        RefreshChestTab();
+        RefreshInLeagueChestPanel();
         RefreshTabs();
         league->RefreshMainPanelPip();
-        league->RefreshLeagueWeeklyDataAsync(Bind(this, [this] { RefreshChestTab(); }));
+        league->RefreshLeagueWeeklyDataAsync(Bind(this, [this] { RefreshInLeagueChestPanel(); }));
         break;
     case kEventPage:
         RefreshInLeagueEventPanel();
@@ -271,7 +294,7 @@ Routine UIPanel_League::TickEverySecond() {
         co_await Seconds(1);
         RefreshTabs();
         if (m_page == kChestPage)
-            RefreshChestTab();
+            RefreshInLeagueChestPanel();
         if (m_page == kEventPage) {
             const auto info = LeagueSystem::Instance()->leagueActivityTimeInfo;
             const TimeSpan left = info ? info->EndDate - TimeSystem::ServerDateTimeOffsetNow() : TimeSpan();

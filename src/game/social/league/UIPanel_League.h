@@ -47,7 +47,7 @@ public:
     // The chat's layout, for the rows it shows.
     const Shared<LeagueChatLayout>& ChatLayout() const { return chatItemDataList; }
     Ref<WrapContent_LeagueChat> ChatList() const { return wrapContent_LeagueChat; }
-    void RefreshChestTab();
+    void RefreshInLeagueChestPanel();
     // The chest ranking of a week: members with points in it, by points, power, stars and id, all descending.
     static std::vector<LeagueChestMemberData> ChestRanking(const LeagueWeeklyChestData& week,
                                                            const std::vector<Shared<LeagueMemberData>>& members);
@@ -99,7 +99,7 @@ private:
     void RefreshTabBars();
     void ChooseTab(int bar, int tab);
     // Draws the ranking and answers the player's own picture.
-    std::string RedrawChestMembers(const LeagueWeeklyChestData& week);
+    std::string ReFreshOldSlotInLeagueChestPanel(const LeagueWeeklyChestData& week);
     // Fills the ranking's rows from chestTempList.
     void DrawChestRows();
     void FillLeagueList(const std::vector<Shared<LeagueData>>& leagues);
@@ -115,7 +115,7 @@ private:
     Ref<SceneObject> CreateChatItem(int index);
     void RefreshChatItem(int index, Ref<SceneObject> row);
     void DestroyChatItem(int index, Ref<SceneObject> row);
-    void RedrawMembers();
+    void RefreshInLeague_MembersPanel();
     void SendText();
     void Search();
     void ResetSearchInfo();
@@ -135,7 +135,8 @@ private:
     void CloseMenus();
     void EditDailyMessage();
     static void BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& page, const UiNode& buttons,
-                          Ref<SceneObject>& container, Ref<SceneObject>& dailyButton, void (UIPanel_League::*toggle)());
+                          Ref<SceneObject>& moreButton, Ref<SceneObject>& container, Ref<SceneObject>& dailyButton,
+                          void (UIPanel_League::*toggle)());
     // The emblem choice: the form's emblem large, and the twenty emblems with the chosen one marked.
     void OpenEditFlag();
     void RefreshEditFlagPanel();
@@ -180,10 +181,29 @@ private:
     Ref<SceneObject> search_Pip_ChatTabWithout;
     Ref<SceneObject>& ChatTabPip(int bar);
     Ref<SceneObject> inLeague_Pip_ChestTab;
-    Ref<SceneObject> m_pages[kFlagPage + 1];
+    // Each page's container: the club's chat, members, chest and event; the recommended clubs, the search, the club
+    // form and its emblem choice.
+    Ref<SceneObject> inLeague_ChatContainer;
+    Ref<SceneObject> inLeague_MembersContainer;
+    Ref<SceneObject> inLeague_ChestContainer;
+    Ref<SceneObject> inLeauge_EventContainer;
+    Ref<SceneObject> recommendContainer;
+    Ref<SceneObject> searchContainer;
+    Ref<SceneObject> editInfoContainer;
+    Ref<SceneObject> editFlagContainer;
+    Ref<SceneObject>& PageContainer(int page);
+    // The with-chest bar's tabs and their labels, and the chest's tab of the search bar with it.
+    Ref<Label> inLeague_Lbl_ChatTab;
+    Ref<Label> inLeague_Lbl_MembersTab;
+    Ref<Label> inLeague_Lbl_EventTab;
+    Ref<Button> inLeague_Chest_Btn;
+    Ref<Label> inLeague_Chest_Tab_UILabel;
+    Ref<Button> inLeague_Chest_Search_Btn;
+    Ref<Label> inLeague_Chest_SearchTab_UILabel;
     Ref<Label> m_name;
     Ref<Label> m_count;
     Ref<SceneObject> inLeague_Member_Flag;
+    Ref<Button> inLeague_Member_Flag_Btn;
     Ref<UI_League_TopTipWindow> topTipWindow;
     Ref<SceneObject> m_leagueList;
     Ref<SceneObject> m_searchList;
@@ -203,8 +223,12 @@ private:
     // Where the next item's top goes.
     int chatItemPosY = WrapContent_LeagueChat::messageChatScrollViewHeightHalf;
     Ref<TextInput> m_chatText;
+    Ref<ScrollView> inLeague_MemberScrollView;
     Ref<SceneObject> inLeague_Member_UIGrid;
     Ref<Label> m_daily;
+    Ref<Label> inLeague_Chest_Title;
+    Ref<Label> inLeague_Chest_listText;
+    Ref<SceneObject> inLeague_Chest_Btn_Help;
     Ref<Label> inLeague_Chest_UnopenText;
     Ref<SceneObject> inLeague_Chest_OpenObj;
     Ref<SceneObject> inLeague_Chest_Avatar;
@@ -242,8 +266,10 @@ private:
     Ref<Label> inLeague_Event_Target;
     Ref<Slider> inLeague_Event_Slider;
     Ref<SceneObject> lbl_Event;
+    Ref<SceneObject> inLeague_Event_Btn_More;
     Ref<SceneObject> inLeague_Event_MoreContainer;
     Ref<SceneObject> inLeague_Event_DailyButton;
+    Ref<SceneObject> inLeague_Member_Btn_More;
     Ref<SceneObject> inLeague_Member_MoreContainer;
     Ref<SceneObject> inLeague_Member_DailyButton;
     std::vector<LeagueEventMemberData> eventTempList;
@@ -254,6 +280,7 @@ private:
     Ref<Button> editInfo_Btn_Edit;
     Ref<Image> editFlag_Sprite_LeaugeFlag;
     Ref<SceneObject> m_flagGrid;
+    Ref<SceneObject> editFlag_Btn_Save;
     std::vector<Ref<UI_LeagueFlag_Item>> ui_LeagueFlag_ItemList;
     Ref<Label> m_createType;
     Ref<Label> m_createPrice;

@@ -30,7 +30,7 @@ void UIPanel_League::BuildChatPage(PanelBuilder<UIPanel_League>& ui, const UiNod
     const UiNode say = chat.Row("Say").FillWidth().Gap(16);
     ui->m_chatText = say.TextInput("ChatText", "Dialogs/Clan_Chat_Placeholder", 1000);
     say.Button("Send", "Dialogs/Clan_Chat_Send", &UIPanel_League::SendText);
-    ui->m_pages[kChatPage] = chat;
+    ui->inLeague_ChatContainer = chat;
 }
 
 int UIPanel_League::ChatItemHeight(const LeagueChatMessageBase& message) {

@@ -20,7 +20,7 @@ void UIPanel_League::BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNo
     ui->inLeague_Chest_UnopenText = chest.Text("", "UnopenText").Width(680).Hidden();
     const UiNode openObj = chest.Column("OpenObj").Gap(14);
     ui->inLeague_Chest_OpenObj = openObj;
-    openObj.Heading("Salon/Cheat/CheatName", "ChestTitle");
+    ui->inLeague_Chest_Title = openObj.Heading("Salon/Cheat/CheatName", "ChestTitle");
     const UiNode levels = openObj.Row("Levels").Gap(20).Align(Side::Top);
     const UiNode left = levels.Column("Left").Width(170).Gap(6);
     ui->inLeague_Chest_Avatar = left.Image("Avatar", "Profile_picture_1", 130);
@@ -45,17 +45,17 @@ void UIPanel_League::BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNo
     ui->inLeague_Chest_ClockObj = clock.Image("ClockIcon", "Icon_Clock", 44);
     ui->inLeague_Chest_Right_leftText = clock.Small("", "TimeLeft");
     ui->inLeague_Chest_DownTime_UILabel = clock.Label("DownTime");
-    openObj.IconButton(
+    ui->inLeague_Chest_Btn_Help = openObj.IconButton(
         "HelpButton", "Icon_Info", [] { UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup); }, 80);
     const UiNode ranking = chestPage.Column("ChestRanking").Width(660).Gap(8);
-    ranking.Small("Salon/Cheat/Rank", "ListText");
+    ui->inLeague_Chest_listText = ranking.Small("Salon/Cheat/Rank", "ListText");
     ui->inLeague_Chest_UIGrid = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
-    ui->m_pages[kChestPage] = chestPage;
+    ui->inLeague_ChestContainer = chestPage;
 }
 
 // --- Chest ---
 
-void UIPanel_League::RefreshChestTab() {
+void UIPanel_League::RefreshInLeagueChestPanel() {
     const auto league = LeagueSystem::Instance();
     using State = LeagueWeeklyChestState;
     const State state = league->leagueWeeklyChestActivityState;
@@ -73,7 +73,7 @@ void UIPanel_League::RefreshChestTab() {
         return;
     }
     inLeague_Chest_NowIndex = view.nowIndex;
-    const std::string selfProfile = RedrawChestMembers(*week);
+    const std::string selfProfile = ReFreshOldSlotInLeagueChestPanel(*week);
     const auto levelText = [](int level) {
         return level > 0 ? Text::Replace(ScriptLocalization::Get("Salon/Cheat/level"), "{0}", std::to_string(level))
                          : std::string();
@@ -114,7 +114,7 @@ void UIPanel_League::RefreshChestTab() {
                                                  : "");
 }
 
-std::string UIPanel_League::RedrawChestMembers(const LeagueWeeklyChestData& week) {
+std::string UIPanel_League::ReFreshOldSlotInLeagueChestPanel(const LeagueWeeklyChestData& week) {
     const auto league = LeagueSystem::Instance();
     static const std::vector<Shared<LeagueMemberData>> none;
     const auto& mine = league->leagueData_Myself;
@@ -170,7 +170,7 @@ void UIPanel_League::CollectChest() {
     league->CollectLastWeeklyChestAsync(Bind(this,
                                              [this] {
                                                  LeagueSystem::Instance()->GiveCollectedChest();
-                                                 RefreshChestTab();
+                                                 RefreshInLeagueChestPanel();
                                              }),
                                         {});
 }

@@ -39,9 +39,9 @@ void UIPanel_League::BuildEventPage(PanelBuilder<UIPanel_League>& ui, const UiNo
     const UiNode eventButtons = event.Row("Buttons").Gap(24);
     ui->inLeague_Event_ToEventLevelBtn = eventButtons.Button("ToEventLevelBtn", "SalonEvent/Tips48",
                                                              &UIPanel_League::ClickEventLevel, ButtonStyle::Green);
-    BuildMenu(ui, event, eventButtons, ui->inLeague_Event_MoreContainer, ui->inLeague_Event_DailyButton,
-              &UIPanel_League::ToggleEventMenu);
-    ui->m_pages[kEventPage] = event;
+    BuildMenu(ui, event, eventButtons, ui->inLeague_Event_Btn_More, ui->inLeague_Event_MoreContainer,
+              ui->inLeague_Event_DailyButton, &UIPanel_League::ToggleEventMenu);
+    ui->inLeauge_EventContainer = event;
 }
 
 // --- The league event ---

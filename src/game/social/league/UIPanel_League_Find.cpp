@@ -28,7 +28,7 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     const UiNode find = pages.Layer("FindPage").AsColumn().Gap(12);
     find.Text("Dialogs/Clan_Main_UI_Recommend", "RecommendTitle");
     ui->m_leagueList = find.ScrollColumn("LeagueList", kListHeight).Gap(10).Align(Side::Top);
-    ui->m_pages[kFindPage] = find;
+    ui->recommendContainer = find;
 
     const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12).Align(Side::Top);
     // The box of the search grows as its options open, and the list below makes room.
@@ -84,7 +84,7 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     ui->m_noResult = search.Text("Dialogs/Clan_Search_No_Clan_Found", "NoResult").Hidden();
     ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 100).Gap(10).Align(Side::Top);
     UiNode(ui->m_searchList).Up().FillHeight();
-    ui->m_pages[kSearchPage] = search;
+    ui->searchContainer = search;
 
     const UiNode create = pages.Layer("CreatePage").AsColumn().Gap(14);
     const UiNode flagRow = create.Row("FlagRow").Gap(24);
@@ -125,15 +125,15 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     ui->m_saveEdit = formButtons.Button("SaveEdit", "Dialogs/Friend_Save", &UIPanel_League::SaveEdit);
     ui->m_cancelEdit =
         formButtons.Button("CancelEdit", "Script/Button_Cancel", &UIPanel_League::CancelEdit, ButtonStyle::Red);
-    ui->m_pages[kCreatePage] = create;
+    ui->editInfoContainer = create;
 
     const UiNode flagPage = pages.Layer("FlagPage").AsColumn().Gap(16);
     flagPage.Heading("Dialogs/Clan_Main_UI_Create_Emblem", "FlagTitle");
     const UiNode choice = flagPage.Row("Choice").Gap(40);
     ui->editFlag_Sprite_LeaugeFlag = choice.Image("LargeFlag", Flag(1), 220);
     ui->m_flagGrid = choice.Grid("Flags", 5).Gap(12);
-    flagPage.Button("SaveFlag", "Dialogs/Friend_Save", &UIPanel_League::SaveFlag);
-    ui->m_pages[kFlagPage] = flagPage;
+    ui->editFlag_Btn_Save = flagPage.Button("SaveFlag", "Dialogs/Friend_Save", &UIPanel_League::SaveFlag);
+    ui->editFlagContainer = flagPage;
 }
 
 // --- Finding a club ---

@@ -7,18 +7,20 @@
 void UIPanel_League::BuildMembersPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages) {
     const UiNode members = pages.Layer("MembersPage").AsColumn().Gap(12);
     ui->m_daily = members.Text("", "DailyMessage");
-    ui->inLeague_Member_UIGrid = members.ScrollColumn("MemberList", kListHeight - 60).Gap(10).Align(Side::Top);
-    BuildMenu(ui, members, members.Row("Buttons").Gap(24), ui->inLeague_Member_MoreContainer,
-              ui->inLeague_Member_DailyButton, &UIPanel_League::ToggleMemberMenu);
-    ui->m_pages[kMembersPage] = members;
+    const UiNode list = members.ScrollColumn("MemberList", kListHeight - 60).Gap(10).Align(Side::Top);
+    ui->inLeague_Member_UIGrid = list;
+    ui->inLeague_MemberScrollView = list;
+    BuildMenu(ui, members, members.Row("Buttons").Gap(24), ui->inLeague_Member_Btn_More,
+              ui->inLeague_Member_MoreContainer, ui->inLeague_Member_DailyButton, &UIPanel_League::ToggleMemberMenu);
+    ui->inLeague_MembersContainer = members;
 }
 
 // The menu of the members and event tabs: the club's info, the daily message (for the leader), the search and the
 // leave, behind a button in the tab's row of buttons that shows them.
 void UIPanel_League::BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& page, const UiNode& buttons,
-                               Ref<SceneObject>& container, Ref<SceneObject>& dailyButton,
+                               Ref<SceneObject>& moreButton, Ref<SceneObject>& container, Ref<SceneObject>& dailyButton,
                                void (UIPanel_League::*toggle)()) {
-    buttons.Button("Btn_More", "Dialogs/Clan_Main_UI_MoreOptions", toggle, ButtonStyle::Orange);
+    moreButton = buttons.Button("Btn_More", "Dialogs/Clan_Main_UI_MoreOptions", toggle, ButtonStyle::Orange);
     // The menu stands over the list, just above the buttons.
     const UiNode more =
         page.Card("MoreContainer").AsRow().Gap(16).Padding(20, 14).Anchor(Side::Bottom, 0, 96).BlockPointer().Hidden();
@@ -33,7 +35,7 @@ void UIPanel_League::BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& p
 }
 // --- Members ---
 
-void UIPanel_League::RedrawMembers() {
+void UIPanel_League::RefreshInLeague_MembersPanel() {
     const auto league = LeagueSystem::Instance();
     inLeague_Member_MoreContainer->SetActive(false);
     if (!league->leagueData_Myself)
@@ -75,9 +77,8 @@ void UIPanel_League::CloseMenus() {
 
 void UIPanel_League::OpenMyLeagueInfo() {
     CloseMenus();
-    UIPanel_LeagueInfo::shown = LeagueSystem::Instance()->leagueData_Myself;
-    if (UIPanel_LeagueInfo::shown)
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueInfo", UIShowLayer::Popup);
+    if (const Shared<LeagueData>& mine = LeagueSystem::Instance()->leagueData_Myself)
+        UIPanelData_LeagueInfo{mine}.Open(UIShowLayer::Popup);
 }
 
 void UIPanel_League::EditDailyMessage() {
