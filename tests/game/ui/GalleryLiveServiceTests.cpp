@@ -257,7 +257,7 @@ void Gallery::ShowLeaguePanels() {
     UIPanel_LeagueMemberInfo::next = {(*data->membersList)[0]};
     Show("LeagueMemberInfo");
     Show("LeagueChestHelp");
-    league->chestRewardData.ParseConfig();
+    league->leagueChestRewardData.ParseConfig();
     league->tempLevel = 3;
     Show("LeagueChestReward");
     league->LeagueID = "club_9";

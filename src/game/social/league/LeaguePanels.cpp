@@ -959,7 +959,7 @@ void UIPanel_LeagueChestReward::RefreshInfo() {
     randomEggNum = 0;
     randomObjectNum = 0;
     std::string dragonName;
-    for (const auto& [key, items] : league->chestRewardData.LeagueChestDict) {
+    for (const auto& [key, items] : league->leagueChestRewardData.LeagueChestDict) {
         try {
             if (LeagueChestRewardData::LevelOfKey(key) != leagueChestLevel)
                 continue;

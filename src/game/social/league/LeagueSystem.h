@@ -266,7 +266,7 @@ public:
     int tempLevel = 0;
     // The chest on the board that the reward panel opens.
     Ref<DrawnObject> clickChest;
-    LeagueChestRewardData chestRewardData;
+    LeagueChestRewardData leagueChestRewardData;
     int leagueChestLevel = 0;
     int chestIndex = 0;
     int cost = 0;

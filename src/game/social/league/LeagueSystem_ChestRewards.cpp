@@ -38,11 +38,11 @@ bool LeagueSystem::CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnO
 }
 
 std::optional<std::string> LeagueSystem::ParseRewardDict(const std::string& rewardType) const {
-    return chestRewardData.PickRandom(rewardType);
+    return leagueChestRewardData.PickRandom(rewardType);
 }
 
 void LeagueSystem::GetLeagueChestRewardName(int level) {
-    if (chestRewardData.LeagueChestDict.empty() || chestRewardData.RewardDict.empty())
+    if (leagueChestRewardData.LeagueChestDict.empty() || leagueChestRewardData.RewardDict.empty())
         return;
     if (level != 0) {
         leagueChestLevel = level;
@@ -56,7 +56,7 @@ void LeagueSystem::GetLeagueChestRewardName(int level) {
     std::vector<std::string> ordinary;
     std::vector<std::string> advanced;
     try {
-        for (const auto& [key, items] : chestRewardData.LeagueChestDict) {
+        for (const auto& [key, items] : leagueChestRewardData.LeagueChestDict) {
             if (LeagueChestRewardData::LevelOfKey(key) != leagueChestLevel)
                 continue;
             chestIndex = leagueChestLevel;

@@ -56,7 +56,7 @@ void LeagueSystem::SaveData_WeeklyChest() {
 void LeagueSystem::InitLeagueWeeklyChest() {
     if (Text::IsBlank(LeagueID))
         return;
-    chestRewardData.ParseConfig();
+    leagueChestRewardData.ParseConfig();
     LoadData_WeeklyChest();
     const std::string config = ZentaSdk::Instance()->GetRemoteConfigString(kWeekWindowsKey);
     const std::optional<Json> windows = Json::TryParse(config);

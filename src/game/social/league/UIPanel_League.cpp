@@ -61,7 +61,15 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     ui->inLeague_Member_Flag_Btn = flag;
     const UiNode names = head.Column("Names").Align(Side::Left);
     ui->m_name = names.Heading("", "LeagueName");
-    ui->m_count = names.Small("", "MemberCount");
+    const UiNode totals = names.Row("Totals").Gap(14);
+    ui->m_count = totals.Small("", "MemberCount");
+    // The club's power and stars, for a member.
+    const UiNode power = totals.Pill("Power");
+    power.Image("PowerIcon", "Icon_Power", 32);
+    ui->m_power = power.Number("Amount").FontSize(26);
+    const UiNode stars = totals.Pill("Stars");
+    stars.Image("StarIcon", "Icon_Star", 32);
+    ui->m_stars = stars.Number("Amount").FontSize(26);
     head.Spacer();
     // Each bar's tabs in order; the club search's tab has no action of its own.
     for (int bar = 0; bar < kMemberBarCount; ++bar) {
@@ -228,10 +236,14 @@ void UIPanel_League::RefreshHeader() {
         inLeague_Member_Flag->GetComponent<Image>()->picture = data.leagueFlag;
         m_name->SetText(data.leagueName);
         m_count->SetText(Format("{0}/{1}", data.membersCount, LeagueSystem::kMostMembers));
+        m_power->SetText(std::to_string(data.TotalPower));
+        m_stars->SetText(std::to_string(data.TotalStar));
     } else {
         m_name->SetText(ScriptLocalization::Get("Dialogs/Clan_Join_Title"));
         m_count->SetText("");
     }
+    m_power->Object()->Parent()->SetActive(member);
+    m_stars->Object()->Parent()->SetActive(member);
 }
 
 void UIPanel_League::SelectTab(int tab) {

@@ -202,6 +202,8 @@ private:
     Ref<Label> inLeague_Chest_SearchTab_UILabel;
     Ref<Label> m_name;
     Ref<Label> m_count;
+    Ref<Label> m_power;
+    Ref<Label> m_stars;
     Ref<SceneObject> inLeague_Member_Flag;
     Ref<Button> inLeague_Member_Flag_Btn;
     Ref<UI_League_TopTipWindow> topTipWindow;

@@ -165,7 +165,7 @@ void UIPanel_League::CollectChest() {
     if (league->leagueWeeklyChestActivityState != LeagueWeeklyChestState::WaitForCollect ||
         inLeague_Chest_NowIndex == 0)
         return UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup);
-    if (!league->HasWeeklyChestToCollect() || !league->chestRewardData.IsInitConfigSuccess)
+    if (!league->HasWeeklyChestToCollect() || !league->leagueChestRewardData.IsInitConfigSuccess)
         return;
     league->CollectLastWeeklyChestAsync(Bind(this,
                                              [this] {

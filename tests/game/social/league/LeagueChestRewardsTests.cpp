@@ -61,7 +61,7 @@ TEST(LeagueChestRewards, ARandomTypeDrawsEveryNameIncludingTheLast) {
 
 TEST(LeagueChestRewards, AnAdvancedChestDoublesEachCountAndDrawsItsOwnEggs) {
     const Ref<LeagueSystem> league = LeagueSystem::Instance();
-    ASSERT_TRUE(league->chestRewardData.ParseConfig(
+    ASSERT_TRUE(league->leagueChestRewardData.ParseConfig(
         R"({"league_chest_2": "Tumlin_Dragon_0,1;Loot_Random_Egg,2", "league_chest_3": "Tumlin_Dragon_Nest,1"})",
         R"({"Loot_Random_Egg": "Dragon_Grass_0"})"));
     league->GetLeagueChestRewardName(2);
