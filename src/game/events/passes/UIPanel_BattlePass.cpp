@@ -30,7 +30,7 @@ Ref<BattlePassActivity> Model() {
 }
 
 struct RowParts {
-    Ref<SceneObject> highlight;
+    Ref<SceneObject> tile, highlight;
     Ref<Component_Kivo_DrawnObjectIcon> icon;
     Ref<Label> count;
     Ref<SceneObject> check, lock, glow, claim;
@@ -41,6 +41,7 @@ RowParts AddRewardRow(const UiNode& card, const std::string& name, bool gold, Ac
     RowParts row;
     const auto box = card.Box(name, kSlotSize + 40, kSlotSize + 46);
     const auto slot = box.Slot("Slot", kSlotSize).At(0, 20).OnClick(tap);
+    row.tile = slot;
     row.highlight = slot.Image("Highlight", "Hud_RoundGold", kSlotSize - 6);
     row.glow = HudParts::Rays(slot, "Glow", kSlotSize + 60);
     row.icon = GameUi::Icon(slot, "Icon", kSlotSize - 40);
@@ -95,6 +96,7 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     const auto card =
         ui.Card("Card").Size(UIPanel_BattlePass::oneCardItemWidth - 16, kCardHeight).Gap(2).Align(Side::Top);
     const RowParts up = AddRewardRow(card, "Gold", true, [self] { self->ClickUpBtn(); });
+    ui->upItem = up.tile;
     ui->upBg = up.highlight;
     ui->upIconContainer = up.icon;
     ui->up_rewardNum = up.count;
@@ -114,6 +116,7 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     ui->leftText = left.Number("Number");
 
     const RowParts down = AddRewardRow(card, "Free", false, [self] { self->ClickDownBtn(); });
+    ui->downItem = down.tile;
     ui->downBg = down.highlight;
     ui->downIconContainer = down.icon;
     ui->down_rewardNum = down.count;
@@ -240,6 +243,7 @@ void UIPanel_BattlePass::Build(PanelBuilder<UIPanel_BattlePass>& ui) {
     const auto body =
         ui.Dialog("OtherSystem/BattlePass/Title", &UIPanel_BattlePass::ClickCloseBattlePassBtn, Theme::kWideDialogWidth)
             .Gap(8);
+    ui->battlePassCloseBtnGO = ui.Find("Container/Sheet/Close");
     const auto header = body.Row("Header").Gap(16);
     ui->seasonLabel = header.Heading("", "Season").FontSize(34);
     ui->seasonName = header.Label("SeasonName").FontSize(34);
@@ -247,7 +251,10 @@ void UIPanel_BattlePass::Build(PanelBuilder<UIPanel_BattlePass>& ui) {
 
     const auto main = body.Row("Main").Gap(10);
     const auto side = main.Well("Side").Width(260).Gap(6).Padding(10);
-    ui->monsterContainer = GameUi::Icon(side, "Showcase", 170);
+    // The gold track's showcase is a second way to the gold pass panel.
+    const auto showcase = side.Box("Frame", 170, 170).OnClick(&UIPanel_BattlePass::ClickActiveGoldPassBtn);
+    ui->frameBtn = showcase;
+    ui->monsterContainer = GameUi::Icon(showcase, "Showcase", 170);
     const char* const bars[kBuffBars] = {"Speed", "Energy", "Capacity"};
     const char* const barTerms[kBuffBars] = {"OtherSystem/GoldPass/WorkSpeed", "OtherSystem/GoldPass/FullEnergy",
                                              "Obj/TumlinHouse/BpAdd"};

@@ -24,6 +24,7 @@ public:
     void ClickDownBtn();
     void ClickSkipBtn();
 
+    Ref<SceneObject> upItem, downItem;
     Ref<SceneObject> upBg, downBg;
     Ref<SceneObject> upBtn, downBtn;
     Ref<Component_Kivo_DrawnObjectIcon> upIconContainer, downIconContainer;
@@ -61,17 +62,21 @@ public:
     void ClickUpBuyBtn();
     void ClickDownBuyBtn();
 
-    struct Side {
-        Ref<Component_Kivo_DrawnObjectIcon> iconContainer;
-        Ref<Label> topLabel, descLabel;
-        Ref<SceneObject> checkmark, lockmark;
-        Ref<Label> rewardNum;
-        Ref<Button> buyButton;
-        Ref<Label> payCostLabel;
-        Ref<SceneObject> currencyGO;
-        Ref<Label> currencyCostLabel;
-    };
-    Side up, down;
+    // The reward tiles and the buy buttons of the two cards; the buttons' presses are what each state switches.
+    Ref<SceneObject> upDrawnObjectItem, downDrawnObjectItem;
+    Ref<Button> upBuyItemBtnCollider, downBuyItemBtnCollider;
+    Ref<SceneObject> upBuyBtn, downBuyBtn;
+    Ref<Component_Kivo_DrawnObjectIcon> upIconContainer, downIconContainer;
+    // The headings: left is the normal card's, right the pay card's.
+    Ref<Label> leftTopLabel, leftDescLabel, RightTopLabel, RightDescLabel;
+    Ref<SceneObject> up_checkmark, up_Lockmark;
+    Ref<Label> up_rewardNum, up_PayCostLabel;
+    Ref<SceneObject> up_CurrencyGO, up_CurrencyDrawnObjectIcon;
+    Ref<Label> up_CurrencyCostLabel;
+    Ref<SceneObject> down_checkmark, down_Lockmark;
+    Ref<Label> down_rewardNum, down_PayCostLabel;
+    Ref<SceneObject> down_CurrencyGO, down_CurrencyDrawnObjectIcon;
+    Ref<Label> down_CurrencyCostLabel;
     Ref<Label> box_titleLabel, box_tip_1Label, box_tip_2Label, box_countDownLabel, box_sliderLabel, box_sliderDownLabel,
         box_receiveLabel;
     Ref<Slider> box_slider;
@@ -80,8 +85,10 @@ public:
     float timer = 0;
 
 private:
-    static void SetCost(Side& side, PayType payType, const std::string& costStr);
-    static void SetSideState(Side& side, BattlePassRewardState state);
+    static void SetCost(Ref<SceneObject> currencyGO, Ref<Label> payCostLabel, Ref<Label> currencyCostLabel,
+                        PayType payType, const std::string& costStr);
+    static void SetSideState(Ref<SceneObject> checkmark, Ref<SceneObject> lockmark, Ref<Button> buyCollider,
+                             BattlePassRewardState state);
     void OpenBox();
 };
 
@@ -119,6 +126,8 @@ public:
 
     Ref<ScrollView> scrollView;
     Ref<SceneObject> track;
+    Ref<SceneObject> battlePassCloseBtnGO;
+    Ref<SceneObject> frameBtn;
     Ref<Label> seasonLabel, seasonName;
     Ref<Button> activeGoldPassBtn;
     Ref<Label> activeBtnLabel;

@@ -17,28 +17,37 @@ using LastPayType = RemoteConfig::BattlePassLastPayType;
 constexpr float kLastCardSlot = 120;
 constexpr const char* kFullWidthExclamation = "\xEF\xBC\x81";
 
-UI_BattlePass_PayItem::Side AddLastCard(const UiNode& parent, const std::string& name, bool gold, Action<> item,
-                                        Action<> buy) {
-    UI_BattlePass_PayItem::Side side;
-    const auto card = parent.Card(name).AsRow().Gap(14).Padding(16, 10).Width(520);
-    const auto slot = card.Slot("Slot", kLastCardSlot).OnClick(item);
+// The widgets of one last card, which the card keeps under its side's names.
+struct LastCard {
+    Ref<SceneObject> drawnObjectItem, buyBtn, checkmark, lockmark, currencyGO, currencyIcon;
+    Ref<Button> buyCollider;
+    Ref<Component_Kivo_DrawnObjectIcon> iconContainer;
+    Ref<Label> topLabel, descLabel, rewardNum, payCostLabel, currencyCostLabel;
+};
+
+LastCard AddLastCard(const UiNode& parent, const std::string& name, bool gold, Action<> item, Action<> buy) {
+    LastCard card;
+    const auto sheet = parent.Card(name).AsRow().Gap(14).Padding(16, 10).Width(520);
+    const auto slot = sheet.Slot("Slot", kLastCardSlot).OnClick(item);
+    card.drawnObjectItem = slot;
     if (gold)
         slot.Image("Crown", "GoldPassCrown", 54).Anchor(Side::Top, 0, -18);
-    side.iconContainer = GameUi::Icon(slot, "Icon", kLastCardSlot - 40);
-    side.rewardNum = slot.Number("Count").FontSize(30).Anchor(Side::BottomRight, -6, 4);
-    side.checkmark = slot.Image("Check", "Icon_Check", 60).Anchor(Side::TopRight, 4, 4);
-    side.lockmark = slot.Image("Lock", "Hud_Locked", 56).Anchor(Side::TopLeft, 4, 4);
-    const auto texts = card.Column("Texts").Width(310).Gap(4);
-    side.topLabel = texts.Heading("", "Heading").FontSize(30);
-    side.descLabel = texts.Small("", "Body").FontSize(22).Width(300);
+    card.iconContainer = GameUi::Icon(slot, "Icon", kLastCardSlot - 40);
+    card.rewardNum = slot.Number("Count").FontSize(30).Anchor(Side::BottomRight, -6, 4);
+    card.checkmark = slot.Image("Check", "Icon_Check", 60).Anchor(Side::TopRight, 4, 4);
+    card.lockmark = slot.Image("Lock", "Hud_Locked", 56).Anchor(Side::TopLeft, 4, 4);
+    const auto texts = sheet.Column("Texts").Width(310).Gap(4);
+    card.topLabel = texts.Heading("", "Heading").FontSize(30);
+    card.descLabel = texts.Small("", "Body").FontSize(22).Width(300);
     const auto button = texts.Button("Buy", "", buy, gold ? ButtonStyle::Orange : ButtonStyle::Green).Scale(0.7f);
-    side.buyButton = button;
-    side.payCostLabel = button.Get<Label>();
+    card.buyBtn = button;
+    card.buyCollider = button;
+    card.payCostLabel = button.Get<Label>();
     const auto gems = button.Row("Gems").Gap(6);
-    side.currencyGO = gems;
-    gems.Image("Gem", GameUi::CurrencyPicture(CurrencyID::Premium), 44);
-    side.currencyCostLabel = gems.Number("Amount").FontSize(34);
-    return side;
+    card.currencyGO = gems;
+    card.currencyIcon = gems.Image("Gem", GameUi::CurrencyPicture(CurrencyID::Premium), 44);
+    card.currencyCostLabel = gems.Number("Amount").FontSize(34);
+    return card;
 }
 
 // A price that arrives after the card was bought leaves its empty cost as it is.
@@ -55,9 +64,36 @@ void UI_BattlePass_PayItem::Build(PanelBuilder<UI_BattlePass_PayItem>& ui) {
     ui.Size(UIPanel_BattlePass::LastPayCardItemWidth, 530);
     const auto row = ui.Row("Cards").Gap(14);
     const auto cards = row.Column("Offers").Gap(12);
-    ui->up = AddLastCard(cards, "PayCard", true, [self] { self->ClickUpItemBtn(); }, [self] { self->ClickUpBuyBtn(); });
-    ui->down = AddLastCard(
+    const LastCard up =
+        AddLastCard(cards, "PayCard", true, [self] { self->ClickUpItemBtn(); }, [self] { self->ClickUpBuyBtn(); });
+    ui->upDrawnObjectItem = up.drawnObjectItem;
+    ui->upBuyBtn = up.buyBtn;
+    ui->upBuyItemBtnCollider = up.buyCollider;
+    ui->upIconContainer = up.iconContainer;
+    ui->RightTopLabel = up.topLabel;
+    ui->RightDescLabel = up.descLabel;
+    ui->up_checkmark = up.checkmark;
+    ui->up_Lockmark = up.lockmark;
+    ui->up_rewardNum = up.rewardNum;
+    ui->up_PayCostLabel = up.payCostLabel;
+    ui->up_CurrencyGO = up.currencyGO;
+    ui->up_CurrencyDrawnObjectIcon = up.currencyIcon;
+    ui->up_CurrencyCostLabel = up.currencyCostLabel;
+    const LastCard down = AddLastCard(
         cards, "NormalCard", false, [self] { self->ClickDownItemBtn(); }, [self] { self->ClickDownBuyBtn(); });
+    ui->downDrawnObjectItem = down.drawnObjectItem;
+    ui->downBuyBtn = down.buyBtn;
+    ui->downBuyItemBtnCollider = down.buyCollider;
+    ui->downIconContainer = down.iconContainer;
+    ui->leftTopLabel = down.topLabel;
+    ui->leftDescLabel = down.descLabel;
+    ui->down_checkmark = down.checkmark;
+    ui->down_Lockmark = down.lockmark;
+    ui->down_rewardNum = down.rewardNum;
+    ui->down_PayCostLabel = down.payCostLabel;
+    ui->down_CurrencyGO = down.currencyGO;
+    ui->down_CurrencyDrawnObjectIcon = down.currencyIcon;
+    ui->down_CurrencyCostLabel = down.currencyCostLabel;
 
     const auto box = row.Card("Box").Width(360).Gap(8).Padding(14, 14);
     ui->box_titleLabel = box.Heading("", "Title").FontSize(32);
@@ -95,46 +131,48 @@ void UI_BattlePass_PayItem::ResetCardLabel() {
     const auto plain = [](const std::string& term) {
         return Text::Replace(ScriptLocalization::Get(term), kFullWidthExclamation, "");
     };
-    down.topLabel->SetText(plain("OtherSystem/GoldPass/SpecialOffer/Free/Title"));
-    down.descLabel->SetText(ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Free/Body"));
-    up.topLabel->SetText(plain("OtherSystem/GoldPass/SpecialOffer/Purchase/Title"));
-    up.descLabel->SetText(ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Purchase/Body"));
+    leftTopLabel->SetText(plain("OtherSystem/GoldPass/SpecialOffer/Free/Title"));
+    leftDescLabel->SetText(ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Free/Body"));
+    RightTopLabel->SetText(plain("OtherSystem/GoldPass/SpecialOffer/Purchase/Title"));
+    RightDescLabel->SetText(ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Purchase/Body"));
 }
 
-void UI_BattlePass_PayItem::SetCost(Side& side, PayType payType, const std::string& costStr) {
+void UI_BattlePass_PayItem::SetCost(Ref<SceneObject> currencyGO, Ref<Label> payCostLabel, Ref<Label> currencyCostLabel,
+                                    PayType payType, const std::string& costStr) {
     if (payType == int(LastPayType::Bill)) {
-        side.currencyGO->SetActive(false);
-        side.payCostLabel->Object()->SetActive(true);
-        side.payCostLabel->SetText(costStr);
+        currencyGO->SetActive(false);
+        payCostLabel->Object()->SetActive(true);
+        payCostLabel->SetText(costStr);
     } else if (payType == int(LastPayType::Gems)) {
-        side.payCostLabel->Object()->SetActive(false);
-        side.currencyGO->SetActive(true);
-        side.currencyCostLabel->SetText(costStr);
+        payCostLabel->Object()->SetActive(false);
+        currencyGO->SetActive(true);
+        currencyCostLabel->SetText(costStr);
     }
 }
 
 void UI_BattlePass_PayItem::SetCurrencyOrPayCost_Up(PayType upPayType, const std::string& upCostStr) {
-    SetCost(up, upPayType, upCostStr);
+    SetCost(up_CurrencyGO, up_PayCostLabel, up_CurrencyCostLabel, upPayType, upCostStr);
 }
 
 void UI_BattlePass_PayItem::SetCurrencyOrPayCost_Down(PayType downPayType, const std::string& downCostStr) {
-    SetCost(down, downPayType, downCostStr);
+    SetCost(down_CurrencyGO, down_PayCostLabel, down_CurrencyCostLabel, downPayType, downCostStr);
 }
 
 void UI_BattlePass_PayItem::SetRewardCount(const std::string& upCount, const std::string& downCount) {
-    up.rewardNum->SetText(upCount);
-    down.rewardNum->SetText(downCount);
+    up_rewardNum->SetText(upCount);
+    down_rewardNum->SetText(downCount);
 }
 
-void UI_BattlePass_PayItem::SetSideState(Side& side, BattlePassRewardState state) {
-    side.checkmark->SetActive(state == BattlePassRewardState::AlreadyOpened);
-    side.lockmark->SetActive(state == BattlePassRewardState::Lock);
-    side.buyButton->SetInteractable(state == BattlePassRewardState::Ready);
+void UI_BattlePass_PayItem::SetSideState(Ref<SceneObject> checkmark, Ref<SceneObject> lockmark, Ref<Button> buyCollider,
+                                         BattlePassRewardState state) {
+    checkmark->SetActive(state == BattlePassRewardState::AlreadyOpened);
+    lockmark->SetActive(state == BattlePassRewardState::Lock);
+    buyCollider->SetInteractable(state == BattlePassRewardState::Ready);
 }
 
 void UI_BattlePass_PayItem::SetRewardState(BattlePassRewardState upRewardState, BattlePassRewardState downRewardState) {
-    SetSideState(up, upRewardState);
-    SetSideState(down, downRewardState);
+    SetSideState(up_checkmark, up_Lockmark, upBuyItemBtnCollider, upRewardState);
+    SetSideState(down_checkmark, down_Lockmark, downBuyItemBtnCollider, downRewardState);
 }
 
 void UI_BattlePass_PayItem::OpenBox() {
@@ -233,8 +271,8 @@ Routine UIPanel_BattlePass::RefreshLastPayCardRoutine() {
     };
     const BattlePassRewardState upState = system->JudgeLastRewardCanPay(true);
     const BattlePassRewardState downState = system->JudgeLastRewardCanPay(false);
-    card->up.iconContainer->Show(UIGlobal::GetGiftRewardShowPrefabName(payReward->prefabName));
-    card->down.iconContainer->Show(UIGlobal::GetGiftRewardShowPrefabName(normalReward->prefabName));
+    card->upIconContainer->Show(UIGlobal::GetGiftRewardShowPrefabName(payReward->prefabName));
+    card->downIconContainer->Show(UIGlobal::GetGiftRewardShowPrefabName(normalReward->prefabName));
     card->upBuyBtnCallBack = Bind(this, [this, payReward] { PayLastRewardCB_Up(payReward); });
     card->downBuyBtnCallBack = Bind(this, [this, normalReward] { PayLastRewardCB_Down(normalReward); });
     card->upItemBtnCallBack = [payReward] {

@@ -221,7 +221,7 @@ UIPanelData_BattlePassEndTip::UIPanelData_BattlePassEndTip(Shared<PremiumCurrenc
 
 void UIPanel_BattlePassEndTip::Build(PanelBuilder<UIPanel_BattlePassEndTip>& ui) {
     const auto body = ui.TitledDialog(&UIPanel_BattlePassEndTip::Event_Cancel).Gap(16);
-    ui->titleLabel = ui.Find("Container").Find("Title").Get<Label>();
+    ui->titleLabel = ui.Find("Container").Find("Title").Named("Label_Header").Get<Label>();
     ui->bodyLabel = body.Text("", "Label_Body");
     const auto buy = body.Button("GreenBtn", "", &UIPanel_BattlePassEndTip::Event_OK);
     ui->greenBtn = buy;

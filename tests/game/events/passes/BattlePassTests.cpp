@@ -305,3 +305,9 @@ TEST_F(BattlePassOpenTrack, ALevelFinishedBehindItMovesTheSkipAndItsPriceToTheNe
          " press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main\n wait 2\n expect /balances/gems 80");
     EXPECT_EQ(pass->m_curentLevel, 13);
 }
+
+TEST_F(BattlePassOpenTrack, TheGoldTracksShowcaseOpensTheGoldPassPanelAsItsButtonDoes) {
+    Play("skip-tutorial");
+    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+    Play("wait 1\n press Side/Frame\n wait 2\n expect /panels/1 Kivo/UIPanel_PremiumBattlePass");
+}
