@@ -88,8 +88,8 @@ void UIPanel_ProgressPassSlot::Build(PanelBuilder<UIPanel_ProgressPassSlot>& ui)
     ui->levelLockObj = head.Image("Ahead", "Hud_RoundGold", 64);
     ui->levelLockObj->GetComponent<Image>()->SetGrey(true);
     ui->levelLabel = head.Label("Threshold").FontSize(30);
-    ui->gold = AddSide(card, "Gold", true, [self] { self->ClickBtn(false); });
-    ui->free = AddSide(card, "Free", false, [self] { self->ClickBtn(true); });
+    ui->SetSide(false, AddSide(card, "Gold", true, [self] { self->ClickBtn(false); }));
+    ui->SetSide(true, AddSide(card, "Free", false, [self] { self->ClickBtn(true); }));
 }
 
 void UIPanel_ProgressPassSlot::Info(int index_, int threshold_, const ProgressPass::Row& row_, bool isPay_,
@@ -104,11 +104,11 @@ void UIPanel_ProgressPassSlot::Info(int index_, int threshold_, const ProgressPa
     isReceived_gold = isReceived_gold_;
     receiveAction = std::move(receiveAction_);
 
-    FillSide(free, row.freeGift, isCanReceived && !isReceived_free, isReceived_free);
+    FillSide(FreeSide(), row.freeGift, isCanReceived && !isReceived_free, isReceived_free);
     // A reached gold reward glows without the gold pass too, as the invitation to buy it.
-    FillSide(gold, row.goldGift, isCanReceived && !isReceived_gold, isPay && isReceived_gold);
-    gold.lock->SetActive(!isPay);
-    gold.claimLabel->Object()->SetActive(isPay && isCanReceived && !isReceived_gold);
+    FillSide(GoldSide(), row.goldGift, isCanReceived && !isReceived_gold, isPay && isReceived_gold);
+    lockObj->SetActive(!isPay);
+    gold_CliamLabel->Object()->SetActive(isPay && isCanReceived && !isReceived_gold);
 
     levelLabel->SetText(ToText(threshold));
     levelUnlockObj->SetActive(isCanReceived);
@@ -117,7 +117,39 @@ void UIPanel_ProgressPassSlot::Info(int index_, int threshold_, const ProgressPa
     levelLabel->style.outline = isCanReceived ? kReachedOutline : kLockedOutline;
 }
 
-void UIPanel_ProgressPassSlot::FillSide(RewardSide& side, const Shared<RewardItem>& reward, bool glow, bool claimed) {
+void UIPanel_ProgressPassSlot::SetSide(bool isFree, const RewardSide& side) {
+    if (isFree) {
+        free_btn = side.btn;
+        free_back_1 = side.back;
+        free_effectSprite = side.effect;
+        free_ClaimSprite = side.claimed;
+        free_numLabel = side.numLabel;
+        free_CliamLabel = side.claimLabel;
+        free_drawnObjectIcon = side.icon;
+    } else {
+        gold_btn = side.btn;
+        gold_back_1 = side.back;
+        gold_effectSprite = side.effect;
+        gold_ClaimSprite = side.claimed;
+        lockObj = side.lock;
+        gold_numLabel = side.numLabel;
+        gold_CliamLabel = side.claimLabel;
+        gold_drawnObjectIcon = side.icon;
+    }
+}
+
+UIPanel_ProgressPassSlot::RewardSide UIPanel_ProgressPassSlot::GoldSide() const {
+    return {gold_btn, gold_back_1,   gold_effectSprite, gold_ClaimSprite,
+            lockObj,  gold_numLabel, gold_CliamLabel,   gold_drawnObjectIcon};
+}
+
+UIPanel_ProgressPassSlot::RewardSide UIPanel_ProgressPassSlot::FreeSide() const {
+    return {free_btn, free_back_1,   free_effectSprite, free_ClaimSprite,
+            {},       free_numLabel, free_CliamLabel,   free_drawnObjectIcon};
+}
+
+void UIPanel_ProgressPassSlot::FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow,
+                                        bool claimed) {
     ShowRowReward(side.icon, reward);
     side.numLabel->SetText(reward ? Concat("x", reward->num) : "");
     side.effect->SetActive(glow);
@@ -141,7 +173,7 @@ void UIPanel_ProgressPassSlot::ClickBtn(bool isFree) {
             ShowDetails(isFree);
         return;
     }
-    if (gold.effect->IsActiveSelf())
+    if (gold_effectSprite->IsActiveSelf())
         OfferGoldPass();
     else
         ShowDetails(isFree);

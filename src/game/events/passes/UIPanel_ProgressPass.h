@@ -27,10 +27,16 @@ public:
     void Info(int index, int threshold, const ProgressPass::Row& row, bool isPay, bool isCanReceived,
               bool isReceived_free, bool isReceived_gold, Action<int> receiveAction);
     void ClickBtn(bool isFree);
+    void SetSide(bool isFree, const RewardSide& side);
 
     Ref<Label> levelLabel;
     Ref<SceneObject> levelUnlockObj, levelLockObj;
-    RewardSide gold, free;
+    Ref<Label> gold_numLabel, gold_CliamLabel;
+    Ref<SceneObject> lockObj, gold_effectSprite, gold_btn, gold_back_1, gold_ClaimSprite;
+    Ref<Component_Kivo_DrawnObjectIcon> gold_drawnObjectIcon;
+    Ref<Label> free_numLabel, free_CliamLabel;
+    Ref<SceneObject> free_effectSprite, free_btn, free_back_1, free_ClaimSprite;
+    Ref<Component_Kivo_DrawnObjectIcon> free_drawnObjectIcon;
     int threshold = 0;
     int index = 0;
     ProgressPass::Row row;
@@ -42,7 +48,9 @@ public:
     Ref<UIPanel_ProgressPass> owner;
 
 private:
-    static void FillSide(RewardSide& side, const Shared<RewardItem>& reward, bool glow, bool claimed);
+    RewardSide GoldSide() const;
+    RewardSide FreeSide() const;
+    static void FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow, bool claimed);
     void ShowDetails(bool isFree) const;
     void OfferGoldPass() const;
 };
