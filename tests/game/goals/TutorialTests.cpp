@@ -363,6 +363,77 @@ TEST_F(CampFraming, TheCampsFirstViewKeepsItsFogSignsClearOfTheBars) {
     }
 }
 
+// A sign that the view puts under the HUD's right-hand buttons, such as the storehouse's, or across an edge of the
+// screen, slides along its fog until it shows whole beside them, at each common shape of screen. Set
+// TUMLINS_PICTURES to a folder to draw each view there.
+TEST_F(CampFraming, ASignSlidesOutFromUnderTheRightHandButtonsAndOffTheEdges) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const auto onScreen = [](Ref<SceneObject> object, Ref<Camera> camera, std::vector<Rect>& rects) {
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                rects.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                   camera->WorldToScreenPoint(world.max).XY());
+            }
+    };
+    Ref<Component_FogArea> area;
+    for (const Ref<Component_FogArea>& candidate : Scenes::FindComponents<Component_FogArea>())
+        if (!area && candidate->Sign && candidate->Sign->IsActiveInHierarchy() && candidate->GoalText &&
+            candidate->GoalText->Object()->IsActiveInHierarchy())
+            area = candidate;
+    ASSERT_TRUE(area);
+    // The one button of the top right grid in a new camp.
+    const Ref<SceneObject> storehouse = Lists::Find(panel->rightTopContainerGrid->Object()->Children(),
+                                                    [](const auto& entry) { return entry->IsActiveSelf(); });
+    ASSERT_TRUE(storehouse);
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    for (const auto [width, height] : kShapes) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const Rect store = storehouse->GetComponent<Widget>()->ScreenRect();
+        const struct {
+            const char* where;
+            Vec2 pixel;
+        } places[] = {{"on the storehouse", store.Center()},
+                      {"across the right edge", {width - 10.f, height / 2.f}},
+                      {"across the left edge", {10, height / 2.f}}};
+        for (const auto& place : places) {
+            SCOPED_TRACE(Concat(place.where, " at ", width, "x", height));
+            CameraManager::SetZoom(6);
+            const Ref<Camera> camera = CameraManager::Camera();
+            const float pixelsPerUnit = height / (2 * camera->orthographicSize);
+            const Vec2 offset = (place.pixel - Vec2(width, height) / 2) / pixelsPerUnit;
+            CameraManager::SetPosition({area->Object()->Position().XY() - offset, CameraManager::Z()});
+            Play("wait 0.2");
+            std::vector<Rect> sign, buttons;
+            onScreen(area->Sign, camera, sign);
+            const Ref<Component_ProgressMeter> meter = area->m_drawnObject->GetProgressBar();
+            ASSERT_TRUE(meter && meter->ProgressBar);
+            onScreen(meter->ProgressBar, camera, sign);
+            ASSERT_FALSE(sign.empty());
+            // What the buttons draw.
+            for (const Ref<Graphic>& graphic : panel->rightPin->Object()->GetComponentsInChildren<Graphic>())
+                if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 &&
+                    (dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get()))) {
+                    const Rect world = graphic->WorldBounds().ToRect();
+                    const Ref<Camera> ui = Camera::Of(graphic->Object());
+                    buttons.emplace_back(ui->WorldToScreenPoint(world.min).XY(),
+                                         ui->WorldToScreenPoint(world.max).XY());
+                }
+            for (const Rect& part : sign) {
+                EXPECT_GE(part.min.x, 0);
+                EXPECT_LE(part.max.x, width);
+                for (const Rect& button : buttons)
+                    EXPECT_FALSE(part.Overlaps(button)) << "a part at " << part.min.x << "," << part.min.y;
+            }
+            if (folder)
+                Play(Format("shot {0}/sign-{1}x{2}-{3}.png", std::string(folder), width, height,
+                            Text::Replace(place.where, " ", "-")));
+        }
+    }
+}
+
 // The hole around an orb beside the fog takes in some of it, which must be shaded as all other fog and lie under the
 // orb. Only the fog lesson, whose hole is there to show its fog, leaves it bright.
 TEST_F(GameTest, ShadesTheFogInTheHoleOfATapLessonButNotOfTheFogLesson) {

@@ -41,6 +41,10 @@ constexpr float k_fogMeterHeight = -0.62f;
 // bars, in world units.
 constexpr float k_signTop = 0.95f;
 constexpr float k_signLargestSlide = 1.6f;
+// How far at most a sign slides sideways out from under the HUD's right-hand buttons or off the screen's edge, in world
+// units, and what it keeps between itself and them, in pixels.
+constexpr float k_signLargestSideSlide = 3;
+constexpr float k_signSideMargin = 6;
 // The sign is drawn over everything, but picked after the tiles around it.
 constexpr float k_signDepthBehindTiles = 6;
 
@@ -54,6 +58,40 @@ std::string UnlockTimeKey(FogGroupID group) {
 
 IntVector2 PositionOfTile(Ref<DrawnObject> tile) {
     return Board::MapWorldToCell(tile->Position2D());
+}
+
+// What is drawn under an object, in screen pixels.
+std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object, Ref<Camera> camera) {
+    std::optional<Rect> drawn;
+    for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+            const Rect world = graphic->WorldBounds().ToRect();
+            const Rect part(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+            drawn = drawn ? drawn->Union(part) : part;
+        }
+    return drawn;
+}
+
+// What the HUD's right-hand buttons cover, in screen pixels; found once a frame for all signs.
+const std::vector<Rect>& RightButtonsOnScreen() {
+    static int frame = -1;
+    static std::vector<Rect> covered;
+    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
+        return covered;
+    covered.clear();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    if (!panel || !panel->rightPin || !panel->rightPin->Object()->IsActiveInHierarchy())
+        return covered;
+    // Pictures and texts: the pin and the grids that hold them are widgets that draw nothing.
+    for (const Ref<Graphic>& graphic : panel->rightPin->Object()->GetComponentsInChildren<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 &&
+            (dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
+            if (const Ref<Camera> camera = Camera::Of(graphic->Object())) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                     camera->WorldToScreenPoint(world.max).XY());
+            }
+    return covered;
 }
 
 } // namespace
@@ -415,6 +453,7 @@ void Component_FogArea::KeepSignClearOfTheBars() {
     const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
     const Ref<SceneObject> bars = slot ? slot->Parent() : nullptr;
     const Ref<Widget> row = bars && slot->IsActiveInHierarchy() ? bars->GetComponent<Widget>() : nullptr;
+    float sideSlide = 0;
     if (row && !m_inCompletionPhase && camera->orthographicSize > 0) {
         const Rect under = row->ScreenRect();
         const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
@@ -422,9 +461,39 @@ void Component_FogArea::KeepSignClearOfTheBars() {
         const float halfWidth = k_signTop * pixelsPerUnit;
         if (top.x + halfWidth > under.min.x && top.x - halfWidth < under.max.x)
             slide = Math::Clamp((top.y - under.min.y) / pixelsPerUnit, 0.f, k_signLargestSlide);
+        sideSlide = SideSlide(camera, pixelsPerUnit, slide);
     }
-    if (Sign->LocalPosition().y != -slide)
-        Sign->SetLocalPosition({0, -slide});
+    if (Sign->LocalPosition() != Vec3(-sideSlide, -slide, Sign->LocalPosition().z))
+        Sign->SetLocalPosition({-sideSlide, -slide});
+}
+
+// A sign that stands partly under the HUD's right-hand buttons, or past an edge of the screen, slides along the fog, a
+// little way at most, until it shows whole; towards the left unless only the left edge cuts it. A sign wholly out of
+// view stays where it is.
+float Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const {
+    std::optional<Rect> drawn = DrawnOnScreen(Sign, camera);
+    const Ref<Component_ProgressMeter> meter = m_drawnObject ? m_drawnObject->GetProgressBar() : nullptr;
+    if (meter && meter->ProgressBar && meter->ProgressBar->IsActiveInHierarchy())
+        if (const std::optional<Rect> bar = DrawnOnScreen(meter->ProgressBar, camera))
+            drawn = drawn ? drawn->Union(*bar) : *bar;
+    if (!drawn)
+        return 0;
+    // Where the sign stands with the slide down alone.
+    const Vec2 slid = (Sign->LocalPosition().XY() - Vec2(0, -downSlide)) * pixelsPerUnit;
+    const Rect sign(drawn->min - slid, drawn->max - slid);
+    const float width = static_cast<float>(Screen::Width());
+    if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= Screen::Height())
+        return 0;
+    float right = width - k_signSideMargin;
+    for (const Rect& button : RightButtonsOnScreen())
+        if (button.max.x > sign.min.x && button.min.x < sign.max.x && button.max.y > sign.min.y &&
+            button.min.y < sign.max.y)
+            right = std::min(right, button.min.x - k_signSideMargin);
+    const float leftward = (sign.max.x - right) / pixelsPerUnit;
+    const float rightward = (k_signSideMargin - sign.min.x) / pixelsPerUnit;
+    if (leftward > 0)
+        return std::min(leftward, k_signLargestSideSlide);
+    return rightward > 0 ? -std::min(rightward, k_signLargestSideSlide) : 0;
 }
 
 // An object that covers several cells appears whole, so its other cells open with its first.
