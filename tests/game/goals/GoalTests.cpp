@@ -225,15 +225,28 @@ TEST_F(Goals, ABottlePaysForAnAdAndStaysAwayForTenMinutes) {
 }
 
 // A bottle's arrow looks like the one that leads the lessons, which never points at an ad: it shows only once the
-// lessons have led a new player to the levels.
+// lessons have led a new player to the levels. What can be tapped is what shows: the bottle's picture, and its arrow
+// only while that is there to be seen.
 TEST_F(GameTest, ABottlesArrowWaitsUntilTheLessonsHaveLedToTheLevels) {
     const auto shown = [](const char* name) {
         const auto refresh = LevelRefreshManager::Instance();
         int bottles = 0, arrows = 0;
         for (const Ref<SceneObject>& point : {refresh->BottlePoint, refresh->BottlePoint2}) {
-            bottles += point->GetComponentsInChildren<Collider>().size();
+            const auto tapAreas = point->GetComponentsInChildren<Collider>();
+            bottles += tapAreas.size();
+            bool arrowShows = false;
             for (const Ref<SpriteRenderer>& sprite : point->GetComponentsInChildren<SpriteRenderer>())
-                arrows += sprite->Object()->Name() == "Arrow" && sprite->Object()->IsActiveInHierarchy();
+                if (sprite->Object()->Name() == "Arrow" && sprite->Object()->IsActiveInHierarchy())
+                    arrowShows = true, ++arrows;
+            const Ref<SpriteRenderer> body =
+                Lists::Find(point->GetComponentsInChildren<SpriteRenderer>(),
+                            [](const auto& sprite) { return sprite->Object()->Name() == "Body"; });
+            if (tapAreas.empty() || !body)
+                continue;
+            const Rect picture = body->WorldBounds().ToRect();
+            const Vec2 aboveThePicture(picture.Center().x, picture.max.y + 0.8f);
+            EXPECT_EQ(tapAreas.front()->Contains(aboveThePicture), arrowShows) << name << ", " << point->Name();
+            EXPECT_TRUE(tapAreas.front()->Contains(picture.Center())) << name << ", " << point->Name();
         }
         EXPECT_GT(bottles, 0) << name;
         return arrows;

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kBoatTemplate = "SceneWorld_Treasureboat";
 constexpr const char* kBottleTemplate = "SceneWorld_Driftingbottle";
 constexpr float kSecondsBetweenBottleChecks = 60;
+// How far above its bottle an arrow stands, in world units.
+constexpr float kBottleArrowHeight = 1.6f;
 
 Ref<SceneObject> CreateAnchor(const char* name, Ref<SceneObject> parent, Vec2 position) {
     const auto anchor = SceneObject::Create(name, parent);
@@ -91,9 +93,24 @@ void LevelRefreshManager::Update() {
     Check(0);
     isForceResetTimer = false;
     const bool showArrows = !InTheLessons();
-    for (const Bottle& bottle : m_bottles)
+    for (Bottle& bottle : m_bottles) {
         if (bottle.arrow && bottle.arrow->IsActiveSelf() != showArrows)
             bottle.arrow->SetActive(showArrows);
+        FitTapArea(bottle);
+    }
+}
+
+// A tap on a bottle's arrow counts as one on the bottle while the arrow shows; with it hidden, or gone, only the
+// bottle's own picture takes a tap.
+void LevelRefreshManager::FitTapArea(Bottle& bottle) {
+    const Ref<BoxCollider> tapArea = bottle.object ? bottle.object->GetComponentInChildren<BoxCollider>() : nullptr;
+    const bool overArrow = bottle.arrow && bottle.arrow->IsActiveSelf();
+    if (!tapArea || bottle.tapAreaOverArrow == overArrow)
+        return;
+    const float reach = overArrow ? kBottleArrowHeight : -kBottleArrowHeight;
+    tapArea->size.y += reach;
+    tapArea->offset.y += reach / 2;
+    bottle.tapAreaOverArrow = overArrow;
 }
 
 void LevelRefreshManager::Discard(Ref<SceneObject>& object) {
@@ -158,18 +175,15 @@ void LevelRefreshManager::Check(int index) {
 
 void LevelRefreshManager::Spawn(Bottle& bottle) {
     constexpr Vec2 kDrift{1, 0.5};
-    constexpr float kArrowHeight = 1.6f;
     Discard(bottle.object);
     Discard(bottle.arrow);
     bottle.object =
         Launch(kBottleTemplate, bottle.anchor,
                Vec2{Globals::Random(-kDrift.x, kDrift.x), Globals::Random(-kDrift.y, kDrift.y)}, bottle.touchEvent);
-    bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, kArrowHeight);
+    bottle.arrow = PointAt("Other/BottleArrowTween", bottle.object, kBottleArrowHeight);
     bottle.arrow->SetActive(!InTheLessons());
-    // A tap on the arrow counts as one on its bottle.
-    const auto tapArea = bottle.object->GetComponentInChildren<BoxCollider>();
-    tapArea->size.y += kArrowHeight;
-    tapArea->offset.y += kArrowHeight / 2;
+    bottle.tapAreaOverArrow = false;
+    FitTapArea(bottle);
 }
 
 void LevelRefreshManager::Hide(int index) {

@@ -41,12 +41,15 @@ private:
         Ref<SceneObject> object;
         Ref<SceneObject> arrow;
         float secondsToCheck = 3;
+        // Whether the bottle's tap area reaches up over its arrow.
+        bool tapAreaOverArrow = false;
     };
 
     static void Discard(Ref<SceneObject>& object);
     Routine SetUpOnceLoaded();
     void Check(int index);
     void Spawn(Bottle& bottle);
+    static void FitTapArea(Bottle& bottle);
     void Hide(int index);
 
     std::array<Bottle, 2> m_bottles;
