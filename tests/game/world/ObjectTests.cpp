@@ -14,6 +14,7 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"
@@ -417,6 +418,60 @@ TEST_F(Objects, MergingAKindThatStoodThereFromTheStartFindsIt) {
     Play("drag 7 27 8 27\nwait 3\nexpect /counts/Dragon_Grass_0 0");
     EXPECT_EQ(egg->m_discoveryState, DiscoveryItemStateID::JustDiscoveredAndUnlockable);
     EXPECT_TRUE(Lists::Contains(Menu_ItemsDiscovered::NewDiscoveryList, egg));
+}
+
+// The banner that names a new kind never covers the one just made, though it hatches where the banner would rise, at
+// each common shape of screen.
+TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
+    const Shared<MatchObjectDefinition> tumlin = MatchObjectDefinition::GetDefinition("Dragon_Grass_1_Root");
+    ASSERT_TRUE(tumlin);
+    const auto drawn = [](Ref<SceneObject> object, Ref<::Camera> camera) {
+        std::optional<Rect> rect;
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Rect part(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+                rect = rect ? rect->Union(part) : part;
+            }
+        return rect;
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1680, 720}}) {
+        SCOPED_TRACE(Concat(width, "x", height));
+        Screen::SetSize(width, height);
+        Play("unfog\n clear\n put Dragon_Grass_0 7 27\n put Dragon_Grass_0 8 27\n put Dragon_Grass_0 8 28\n wait 0.5");
+        tumlin->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, tumlin);
+        // The new Tumlin, which stands about half a unit above its cell's middle, where the banner rises at other
+        // times: a third of the way up from the middle of the screen.
+        const Ref<::Camera> camera = CameraManager::Camera();
+        const float pixelsPerUnit = height / (2 * camera->orthographicSize);
+        CameraManager::SetPosition(
+            {Board::MapGridToWorld(8, 27) - Vec2(0, height / 6.f / pixelsPerUnit - 0.5f), CameraManager::Z()});
+        const std::vector<Ref<DrawnObject>> before = DrawnObject::GetDefObject("Dragon_Grass_1_Root");
+        Play("drag 7 27 8 27");
+
+        for (int step = 0; step < 100 && !Text::Contains(Toast::ShownText(), tumlin->Name()); ++step)
+            Play("wait 0.05");
+        ASSERT_THAT(Toast::ShownText(), testing::HasSubstr(tumlin->Name()));
+        // Each shape hatches one more; "clear" leaves the creatures.
+        const std::vector<Ref<DrawnObject>> made =
+            Lists::Where(DrawnObject::GetDefObject("Dragon_Grass_1_Root"),
+                         [&](const auto& one) { return !Lists::Contains(before, one); });
+        ASSERT_EQ(made.size(), 1u);
+        const Ref<SceneObject> toast = UIManager::Instance()->mostTopRootTran->Find("Toast");
+        ASSERT_TRUE(toast);
+        if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+            Play(Format("shot {0}/discovered-{1}x{2}.png", std::string(folder), width, height));
+        // Over the start of the banner's rise, while the new Tumlin stands still.
+        for (int step = 0; step < 6; ++step, Play("wait 0.1")) {
+            ASSERT_TRUE(made.front()) << "at " << step / 10.0 << " s";
+            const std::optional<Rect> made_ = drawn(made.front()->Object(), camera);
+            ASSERT_TRUE(made_);
+            EXPECT_FALSE(toast->GetComponent<Widget>()->ScreenRect().Overlaps(*made_)) << "at " << step / 10.0 << " s";
+        }
+        Play("wait 2");
+    }
+    Screen::SetSize(1280, 720);
 }
 
 } // namespace

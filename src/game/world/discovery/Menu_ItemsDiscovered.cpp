@@ -30,6 +30,22 @@ int FamiliarityRank(Ref<ScrollItem_ItemDiscovered> card) {
     return chain->HasTierInState(DiscoveryItemStateID::JustDiscoveredAndUnlockable) ? 1 : 2;
 }
 
+// Where the object is drawn on screen, in pixels.
+std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!obj || !camera || !obj->Object()->IsActiveInHierarchy())
+        return {};
+    std::optional<Rect> drawn;
+    for (const Ref<SpriteRenderer>& sprite : obj->Object()->GetComponentsInChildren<SpriteRenderer>())
+        if (sprite->IsActiveAndEnabled()) {
+            const Rect part = sprite->WorldBounds().ToRect();
+            drawn = drawn ? drawn->Union(part) : part;
+        }
+    if (!drawn)
+        return {};
+    return Rect{camera->WorldToScreenPoint(drawn->min).XY(), camera->WorldToScreenPoint(drawn->max).XY()};
+}
+
 } // namespace
 
 REGISTER_PANEL(kDiscoveryPanel, Menu_ItemsDiscovered);
@@ -47,9 +63,11 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
         return;
     type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
 
+    // The banner stands clear of what was just made, where it is when the banner shows.
     UIManager::Instance()->TryShowTipActionWithoutUI(
-        true, [text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
-            Toast::ShowTip(text, InfoTextColorID::Green);
+        true,
+        [obj, text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
+            Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, ScreenRectOf(obj));
             if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
                 AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
         });
