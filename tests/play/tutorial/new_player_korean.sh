@@ -1,0 +1,90 @@
+# A new player's first ten minutes on a phone set to Korean: the game starts in Korean, and the player goes through the
+# camp's lessons to the levels and through the first three of them, pressing the buttons of the levels by their Korean
+# texts. A picture is taken at each turn of the road and at each step of a level; TUMLINS_PICTURES keeps them.
+set -u
+drive=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pictures=${TUMLINS_PICTURES:-$work}
+mkdir -p "$pictures"
+. "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/road.bash"
+drive_options=(--locale ko_KR)
+
+shots=0
+picture() {
+    ((++shots))
+    play "shot $pictures/korean_$(printf %02d $shots)_$1.png"
+}
+new_turn() { picture "$1"; }
+
+# As the shared entry, but the level's buttons are pressed by their Korean texts: an English text would not be found.
+enter_level_in_korean() {
+    play 'wait 4'
+    look
+    if has '/TutorUIPanel/VictoryChests"'; then
+        play 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1' 'press ChooseLevel' 'wait 2'
+    fi
+    picture "map_$1"
+    play "press Level$1" 'wait 1'
+    picture "start_$1"
+    play 'press 플레이' 'wait 3' "expect /area $2"
+    look
+    picture "tip_$1"
+    read_tips
+    picture "board_$1"
+}
+
+# As the shared exit, with the loot's button pressed by its Korean text.
+leave_won_level_in_korean() {
+    local taps
+    for ((taps = 0; taps < 40; ++taps)); do
+        play 'wait 1'
+        read_tips
+        if has '"area":"Level_Home"'; then
+            return
+        elif has '/Footer/Done"'; then
+            picture "loot_$number"
+            play 'press Item0' 'wait 1' 'press 완료'
+        elif has '/Continue"'; then
+            picture "won_$number"
+            play 'press 계속'
+        elif has '"tally":"WaitForContinueTap"'; then
+            play 'touch 640 600'
+        fi
+    done
+    fail "level $number did not end"
+}
+
+RANDOM=1
+start "$work/data"
+follow_the_road
+picture levels_open
+for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivStep2 Tome_Essence Tome_DeadLand \
+    SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
+    grep -q "^$lesson" "$work/seen" || fail "$lesson was not taught, only $(xargs <"$work/seen")"
+done
+
+number=1
+enter_level_in_korean 1 Level_1_1
+play 'wait 0.5' 'press GuidedControl' 'wait 0.5' 'drag 0 2 2 2' 'wait 1' 'drag 5 3 4 2'
+leave_won_level_in_korean
+number=2
+enter_level_in_korean 2 Level_1_2
+play 'drag 1 3 3 2' 'wait 2' 'drag 3 4 5 3' 'wait 1' 'drag 1 0 4 3'
+leave_won_level_in_korean
+number=3
+enter_level_in_korean 3 Level_1_3
+win_the_statue_level
+leave_won_level_in_korean
+play 'wait 4'
+picture map_after_levels
+# Back in the camp the first week's gifts open by themselves, with their tip.
+play back 'wait 3'
+picture first_week
+close_panels
+picture camp
+play 'press Settings' 'wait 1'
+picture settings
+play back 'wait 1'
+stop
