@@ -216,3 +216,20 @@ TEST_F(HolidayParty, ClaimsPayOnceProgressRunsOnAndTheStoreKeepsItsLimitsForTheC
     EXPECT_EQ(party.Purchases("Stone_2_Root,1"), 0);
     EXPECT_FALSE(party.IsClaimed("Free"));
 }
+
+TEST_F(HolidayParty, ACampBuiltAgainMakesNothingNewAndWhatThePlayerMakesCounts) {
+    // A goal of making anything at all: no object or category asked for.
+    Play(R"(sdk remote event_holidayparty {"A":{"goals_random_count":0,"goals_definite":[)"
+         R"({"GoalID":"Make","Objective_Type":"Create","Count":"10","Reward":"Xmas_Score,10"}],)"
+         R"("exchange_store":[{"Item":"Energy_1,1","Score_Count":"10","Limit":"1"}]}})"
+         "\n wait 0.1");
+    ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
+    Party& party = *Party::Instance();
+    // Entering the camp again lays its fog, titles and chest plinth anew, some 640 objects, and brings back the saved
+    // ones; what its first seconds of play make (a tree's seed) may count.
+    Play("enter Level_1_1\n wait 3\n enter Level_Home\n wait 3");
+    const int entered = party.Progress("Make");
+    EXPECT_LE(entered, 2);
+    Play("fill Dreamflower_1 2");
+    EXPECT_EQ(party.Progress("Make"), entered + 2);
+}

@@ -88,22 +88,32 @@ if [[ $refreshed != '"2026-12-17T15:30:'* || $next == *'"progress":'[1-9]* || $n
 fi
 echo "goals on the first day: $(goals "$first"); on the next: $(goals "$next")"
 
-# A goal of making five-tier grass creatures: six put in the camp count six; after a restart the six that the save
-# brings back count nothing, and two more count two.
-making='event_holidayparty={"Xmas_Goals":{"goals_random_count":0,"goals_definite":[{"GoalID":"Xmas_Make","Objective_Type":"Create","Target_Prefab":"Dragon_Grass_3_Root","Target_Category":"NONE","Count":"10","Reward":"Xmas_Score,10","Desc":"Obj/EventXmas/Goal_Merge","Icon":"Xmas_Score"}],"exchange_store":[{"Item":"Dreamflower_3,1","Score_Count":"20","Limit":"3"}]}}'
-play making 2026-12-17T10:00:00Z --remote "$making" <<SCRIPT >/dev/null
+# A goal of making five-tier grass creatures and one of making anything: six put in the camp count six (the second
+# also what opening the fog drops); after a restart the objects that the save brings back count nothing, and two more
+# creatures count two. The fog, titles and chest plinth that the camp lays anew at each start, some 640 objects, count
+# nothing either: what the second goal gains over the restart is the two creatures and what play makes (a tree's seed).
+making='event_holidayparty={"Xmas_Goals":{"goals_random_count":0,"goals_definite":[{"GoalID":"Xmas_Make","Objective_Type":"Create","Target_Prefab":"Dragon_Grass_3_Root","Target_Category":"NONE","Count":"10","Reward":"Xmas_Score,10","Desc":"Obj/EventXmas/Goal_Merge","Icon":"Xmas_Score"},{"GoalID":"Xmas_MakeAny","Objective_Type":"Create","Target_Category":"NONE","Count":"50","Reward":"Xmas_Score,10","Desc":"Obj/EventXmas/Goal_Merge","Icon":"Xmas_Score"}],"exchange_store":[{"Item":"Dreamflower_3,1","Score_Count":"20","Limit":"3"}]}}'
+before=$(play making 2026-12-17T10:00:00Z --remote "$making" <<SCRIPT | tail -1
 skip-tutorial
 unfog
 fill Dragon_Grass_3_Root 6
 wait 3
 expect /holiday_party/goals/0/id Xmas_Make
 expect /holiday_party/goals/0/progress 6
+show /holiday_party/goals/1/progress
 SCRIPT
-play making 2026-12-17T11:00:00Z --remote "$making" <<SCRIPT >/dev/null
+)
+after=$(play making 2026-12-17T11:00:00Z --remote "$making" <<SCRIPT | tail -1
 wait 3
 expect /counts/Dragon_Grass_3_Root 6
 expect /holiday_party/goals/0/progress 6
 fill Dragon_Grass_3_Root 2
 wait 2
 expect /holiday_party/goals/0/progress 8
+show /holiday_party/goals/1/progress
 SCRIPT
+)
+if ((before < 6 || before > 30 || after - before < 2 || after - before > 6)); then
+    echo "Making anything counted $before in the first run and $after after a restart and two more creatures"
+    exit 1
+fi

@@ -57,6 +57,7 @@ Ref<DrawnObject> ZoDailyChestsManager::SpawnChest() {
     const Ref<DrawnObject> plinth = DrawnObject::Create(Daily_Chest_Prefab);
     if (!plinth)
         return {};
+    plinth->CreatedDuringAreaLoad = true;
     plinth->SetRootPosition(k_chestSpawnPoint.XY());
     plinth->UpdateZ(true);
     // Its first frame would draw its counters from the shared sequence.

@@ -551,6 +551,8 @@ public:
     bool isOriginalObjectInitialized = false;
     bool IsTemporary = false;
     bool CreatedDuringFreshMapLoad = false;
+    // Made while an area was being built or rebuilt (its fog, its scenery, what its save brings back), not in play.
+    bool CreatedDuringAreaLoad = false;
     bool MakeImmuneToDeathOnCreation = false;
     bool m_justBuilt = false;
     bool m_destroyedImmediately = false;

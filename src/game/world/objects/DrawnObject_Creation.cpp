@@ -104,6 +104,7 @@ Ref<DrawnObject> DrawnObject::Create(const std::string& prefabName, const std::s
     if (!object)
         return {};
     object->SetDefinition(definition);
+    object->CreatedDuringAreaLoad = Game::GameState != GameStateID::InLevel;
     object->AttachParticles(particlesToAddPrefab, particleZPush);
     if (definition->Saves)
         s_awaitingFirstFrame.push_back(object);
