@@ -318,19 +318,23 @@ void UIPanel_Activity_MoonRank::ShowAddFriendContainer(bool isTop3, Vec3 worldPo
     addFriend->Object()->SetActive(true);
     addFriend->Object()->SetPosition(worldPosition + Vec3(isTop3 ? kTop3Shift : kRowShift, 0, 0));
     const Ref<UI_Activity_Rank_AddFriend> popOut = addFriend;
-    addFriend->SetInfo(
-        name, FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid),
+    addFriend->SetAddFriendInfo(
+        name,
         [uid, popOut] {
             FriendsSystem::Instance()->InviteFriend(uid,
                                                     [popOut] {
                                                         Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send",
                                                                        InfoTextColorID::Green, TextTypeID::LocKey);
                                                         if (popOut && popOut->Object()->IsActiveSelf())
-                                                            popOut->SetAsked();
+                                                            popOut->FinishAddFriendState();
                                                     },
                                                     {});
         },
         [uid] { FriendsSystem::Instance()->VisitCamp(uid); });
+    if (FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid))
+        addFriend->FinishAddFriendState();
+    else
+        addFriend->CanAddFriendState();
 }
 
 void UIPanel_Activity_MoonRank::HideAddFriendContainer() {

@@ -369,16 +369,16 @@ void UI_Activity_Rank_AddFriend::Build(PanelBuilder<UI_Activity_Rank_AddFriend>&
     ui->lbl_Name = box.Label("lbl_Name").FontSize(28);
     ui->btn_Add = box.Button("btn_Add", "Event/Rank/AddFriend",
                              [self] {
-                                 if (self && self->addCB)
-                                     self->addCB();
+                                 if (self && self->clickBtnCB)
+                                     self->clickBtnCB();
                              })
                       .Scale(0.7f);
     ui->lbl_Asked = box.Label("lbl_Asked").Term("Dialogs/Clan_Main_UI_Invite_Send").FontSize(24);
     box.Button(
            "btn_Visit", "Event/Rank/VisitCamp",
            [self] {
-               if (self && self->visitCB)
-                   self->visitCB();
+               if (self && self->clickVisitCB)
+                   self->clickVisitCB();
            },
            ButtonStyle::Blue)
         .Scale(0.7f);
@@ -386,15 +386,18 @@ void UI_Activity_Rank_AddFriend::Build(PanelBuilder<UI_Activity_Rank_AddFriend>&
     ui.Object()->SetActive(false);
 }
 
-void UI_Activity_Rank_AddFriend::SetInfo(const std::string& name, bool alreadyAsked, Action<> add, Action<> visit) {
+void UI_Activity_Rank_AddFriend::SetAddFriendInfo(const std::string& name, Action<> clickBtnCB, Action<> clickVisitCB) {
     lbl_Name->SetText(name);
-    addCB = std::move(add);
-    visitCB = std::move(visit);
-    btn_Add->SetActive(!alreadyAsked);
-    lbl_Asked->SetActive(alreadyAsked);
+    this->clickBtnCB = std::move(clickBtnCB);
+    this->clickVisitCB = std::move(clickVisitCB);
 }
 
-void UI_Activity_Rank_AddFriend::SetAsked() {
+void UI_Activity_Rank_AddFriend::CanAddFriendState() {
+    btn_Add->SetActive(true);
+    lbl_Asked->SetActive(false);
+}
+
+void UI_Activity_Rank_AddFriend::FinishAddFriendState() {
     btn_Add->SetActive(false);
     lbl_Asked->SetActive(true);
 }
@@ -530,7 +533,8 @@ void UI_CompetitionPanel_RankingList::ShowAddFriendContainer(bool isTop3, Vec3 w
     addFriendContainer->Object()->SetActive(true);
     addFriendContainer->Object()->SetPosition(worldPos + Vec3(isTop3 ? 0.15f : 0.07f, 0, 0));
     // Friends come with the social features; until then an invitation is never sent and a visit does nothing.
-    addFriendContainer->SetInfo(name, false, [] {}, [] {});
+    addFriendContainer->SetAddFriendInfo(name, [] {}, [] {});
+    addFriendContainer->CanAddFriendState();
 }
 
 void UI_CompetitionPanel_RankingList::HideAddFriendContainer() {

@@ -306,12 +306,16 @@ public:
 class UI_Activity_Rank_AddFriend : public UIBase {
 public:
     static void Build(PanelBuilder<UI_Activity_Rank_AddFriend>& ui);
-    void SetInfo(const std::string& name, bool alreadyAsked, Action<> add, Action<> visit);
-    void SetAsked();
+    // The tapped player's name; the add button calls clickBtnCB, the visit button clickVisitCB.
+    void SetAddFriendInfo(const std::string& name, Action<> clickBtnCB, Action<> clickVisitCB);
+    // Not asked yet: the add button shows.
+    void CanAddFriendState();
+    // An invitation was sent: its mark shows in place of the add button.
+    void FinishAddFriendState();
 
     Ref<Label> lbl_Name;
     Ref<SceneObject> btn_Add, lbl_Asked;
-    Action<> addCB, visitCB;
+    Action<> clickBtnCB, clickVisitCB;
 };
 
 // The leaderboard tab: the top three, then rows in brackets.

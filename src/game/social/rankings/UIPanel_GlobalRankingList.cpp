@@ -396,19 +396,23 @@ void UIPanel_GlobalRankingList::ShowAddFriendContainer(bool isTop3, Vec3 worldPo
     addFriendContainer->Object()->SetActive(true);
     addFriendContainer->Object()->SetPosition(worldPos + Vec3(isTop3 ? kTop3Shift : kRowShift, 0, 0));
     const Ref<UI_Activity_Rank_AddFriend> bubble = addFriendContainer;
-    addFriendContainer->SetInfo(
-        name, FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid),
+    addFriendContainer->SetAddFriendInfo(
+        name,
         [uid, bubble] {
             FriendsSystem::Instance()->InviteFriend(uid,
                                                     [bubble] {
                                                         Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send",
                                                                        InfoTextColorID::Green, TextTypeID::LocKey);
                                                         if (bubble && bubble->Object()->IsActiveSelf())
-                                                            bubble->SetAsked();
+                                                            bubble->FinishAddFriendState();
                                                     },
                                                     {});
         },
         [uid] { FriendsSystem::Instance()->VisitCamp(uid); });
+    if (FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid))
+        addFriendContainer->FinishAddFriendState();
+    else
+        addFriendContainer->CanAddFriendState();
 }
 
 void UIPanel_GlobalRankingList::HideAddFriendContainer() {
