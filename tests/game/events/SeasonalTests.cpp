@@ -1,4 +1,5 @@
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
@@ -232,4 +233,21 @@ TEST_F(HolidayParty, ACampBuiltAgainMakesNothingNewAndWhatThePlayerMakesCounts) 
     EXPECT_LE(entered, 2);
     Play("fill Dreamflower_1 2");
     EXPECT_EQ(party.Progress("Make"), entered + 2);
+}
+
+TEST_F(HolidayParty, SpendingCountsWhatEachCurrencyCharges) {
+    Play(R"(sdk remote event_holidayparty {"A":{"goals_random_count":0,"goals_definite":[)"
+         R"({"GoalID":"Gems","Objective_Type":"CurrencySpend","Count":"400","Reward":"Xmas_Score,20"},)"
+         R"({"GoalID":"Emblems","Objective_Type":"CoinSpend","Count":"50","Reward":"Xmas_Score,10"}],)"
+         R"("exchange_store":[{"Item":"Energy_1,1","Score_Count":"10","Limit":"1"}]}})"
+         "\n wait 0.1\n give gems 500\n give emblems 60");
+    ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
+    Party& party = *Party::Instance();
+    Currencies::Charge(CurrencyID::Premium, 150, "test");
+    Currencies::Charge(CurrencyID::Premium, 250, "test");
+    Currencies::Charge(CurrencyID::Emblems, 40, "test");
+    EXPECT_EQ(party.Progress("Gems"), 400);
+    EXPECT_EQ(party.Progress("Emblems"), 40);
+    EXPECT_TRUE(party.TryClaimReward("Gems"));
+    EXPECT_FALSE(party.TryClaimReward("Emblems"));
 }
