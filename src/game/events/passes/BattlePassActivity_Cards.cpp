@@ -14,8 +14,10 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/mail/MailUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
 
 namespace {
 
@@ -152,6 +154,29 @@ void BattlePassActivity::LoadBoxData() {
 
 // --- The gift card ---
 
+namespace {
+
+// The mail that tells the player a gold pass waits for its month. Its gift names the month, so that opening it leads
+// back to the card already kept.
+void SendGiftCardMail(DateTime now, DateTime utcTime) {
+    auto mail = MakeShared<Mail_Reward>();
+    mail->type = "battlepassgive";
+    mail->id = now.ToUnixTimeMilliseconds();
+    mail->record_time = std::to_string(mail->id);
+    mail->expired_time = std::to_string((utcTime + TimeSpan::FromDays(3)).ToUnixTimeMilliseconds());
+    mail->is_read = false;
+    mail->subtype = "Voriv Tumlins!";
+    // The mail panel shows the title and the body as they are stored, so they travel in the player's language.
+    mail->title = ScriptLocalization::Get("Script/Email_System_BPTitle");
+    mail->content = ScriptLocalization::Get("Script/Email_System_BPContent");
+    mail->gift = {GiftItem("battlepass", utcTime.Month())};
+    mail->received = false;
+    mail->para1 = DateTime::SpecifyKind(utcTime, DateTimeKind::Utc).ToString("u");
+    MailUtils::AutoAddUserEmails(mail);
+}
+
+} // namespace
+
 void BattlePassActivity::AddToGiveBattlePassCard(DateTime utcTime) {
     const DateTime now = DateTime::UtcNow();
     if (utcTime < now)
@@ -160,7 +185,7 @@ void BattlePassActivity::AddToGiveBattlePassCard(DateTime utcTime) {
         if (SameMonth(card, utcTime))
             return;
     }
-    // The notification mail follows once the mailbox exists.
+    SendGiftCardMail(now, utcTime);
     toGiveBattlepassCards.push_back(utcTime);
     SaveData();
 }

@@ -3,9 +3,12 @@
 #include "game/social/mail/UIPanel_E_mailPanel.h"
 
 #include "game/backend/ServerManager.h"
+#include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/events/passes/BattlePassActivity.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/SaveFixture.h"
 
@@ -169,6 +172,47 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     manager->CheckQuestionnaire();
     Engine::Run(1);
     EXPECT_EQ(mails.Count(), 2);
+    EXPECT_EQ(errors, "");
+}
+
+// A gold pass given for a coming month is kept as a card and told by one mail, in the player's language, whose gift
+// names the month and whose date leads back to the same card. A second card of that month, or one of a month gone,
+// sends nothing and keeps nothing.
+TEST_F(SurveyMail, AGiftCardForAComingMonthSendsOneMailThatNamesItsMonth) {
+    ASSERT_TRUE(ServerManager::IsCanSend());
+    const auto pass = BattlePassActivity::Instance();
+    pass->toGiveBattlepassCards.clear();
+    const DateTime card(2026, 4, 5, 8, 30, 0, DateTimeKind::Utc);
+    pass->AddToGiveBattlePassCard(card);
+    Engine::Run(1);
+
+    const auto& mails = Mail_User::Instance()->mails;
+    ASSERT_EQ(mails.Count(), 1);
+    const Shared<Mail_Reward> mail = mails.begin()->second;
+    EXPECT_EQ(mail->type, "battlepassgive");
+    EXPECT_EQ(mail->title, ScriptLocalization::Get("Script/Email_System_BPTitle"));
+    EXPECT_EQ(mail->content, ScriptLocalization::Get("Script/Email_System_BPContent"));
+    EXPECT_NE(mail->title, "Script/Email_System_BPTitle") << "the title is a term of the texts tables";
+    EXPECT_NE(mail->content, "Script/Email_System_BPContent");
+    EXPECT_EQ(mail->subtype, "Voriv Tumlins!");
+    EXPECT_EQ(mail->id, DateTime::UtcNow().ToUnixTimeMilliseconds());
+    EXPECT_EQ(mail->record_time, mail->ID());
+    EXPECT_EQ(mail->expired_time, std::to_string((card + TimeSpan::FromDays(3)).ToUnixTimeMilliseconds()));
+    EXPECT_FALSE(mail->is_read);
+    EXPECT_TRUE(mail->IsReceive());
+    ASSERT_EQ(mail->gift.size(), 1u);
+    EXPECT_EQ(mail->gift[0].name, "battlepass");
+    EXPECT_EQ(mail->gift[0].num, 4);
+    EXPECT_EQ(ServerUtils::ToServerUTCTime(mail->para1), card);
+    EXPECT_EQ(pass->toGiveBattlepassCards, std::vector<DateTime>{card});
+
+    WallClock::SetSource([] { return DateTime(2026, 3, 10, 9, 0, 5, 0, DateTimeKind::Utc); });
+    pass->AddToGiveBattlePassCard(DateTime(2026, 4, 20, 0, 0, 0, DateTimeKind::Utc));
+    pass->AddToGiveBattlePassCard(DateTime(2026, 3, 1, 0, 0, 0, DateTimeKind::Utc));
+    Engine::Run(1);
+    EXPECT_EQ(mails.Count(), 1) << "the month's card is kept already, and a month gone gives nothing";
+    EXPECT_EQ(pass->toGiveBattlepassCards, std::vector<DateTime>{card});
+    pass->toGiveBattlepassCards.clear();
     EXPECT_EQ(errors, "");
 }
 
