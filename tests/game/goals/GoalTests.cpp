@@ -10,12 +10,15 @@
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/GoalManager.h"
+#include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
+#include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/Hud.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -291,6 +294,33 @@ TEST_F(Goals, TheQuestShipIgnoresASecondGiveWhileGoodsAreFlying) {
     Play("wait 3\n expect /counts/Wood_2 1");
     EXPECT_EQ(DivoShipBattlePassManager::Instance()->battlePassData.unLockCount, rows + 1);
     EXPECT_NE(ship->quest->activeQuestInfo, request);
+}
+
+// The ship's lesson asks for a tap on the ship, so a camp too weak to open it keeps the lesson waiting, neither shown
+// nor spent; once the camp is strong enough, the lesson comes.
+TEST_F(Goals, TheQuestShipsLessonWaitsUntilTheShipCanBeOpened) {
+    DivoShipBattlePassManager::Instance()->isInfoed = DivoShipBattlePassManager::Instance()->isInfoSuccess = true;
+    const auto quests = Game::Instance()->DailyQuestManager;
+    quests->ChooseNewQuest();
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_QuestGiver, true);
+    quests->SpawnShip();
+    Play("wait 1");
+    ASSERT_TRUE(quests->GetShip());
+    ASSERT_LT(DrawnObject::TotalDragonPower, DailyQuestManager::k_powerToOpen);
+    const auto ship = quests->GetShip()->GetComponent<Component_DailyQuest_Ship>();
+    ASSERT_TRUE(ship);
+
+    ship->ShowGuide();
+    Play("wait 5");
+    EXPECT_FALSE(UI_TutorManager::Instance()->IsTutoring());
+    EXPECT_TRUE(Hud::IsPending(TutorStep::Tip_QuestGiver));
+
+    while (DrawnObject::TotalDragonPower < DailyQuestManager::k_powerToOpen)
+        Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+    ASSERT_TRUE(quests->CanOpenEvent());
+    ship->ShowGuide();
+    Play("wait 5");
+    EXPECT_TRUE(UI_TutorManager::Instance()->IsTutoring());
 }
 
 } // namespace
