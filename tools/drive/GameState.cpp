@@ -199,11 +199,15 @@ Json DescribeHolidayParty() {
     Json goals = Json::Array();
     for (const std::string& id : party->TodayGoals())
         goals.Push(Json::Object({{"id", id}, {"progress", party->Progress(id)}, {"claimed", party->IsClaimed(id)}}));
+    Json bought = Json::Object();
+    for (const std::string& id : party->Stores().Keys())
+        bought.Set(id, party->Purchases(id));
     return Json::Object({{"open", party->IsOpen()},
                          {"event", party->event_id},
                          {"score", party->Score()},
                          {"refreshed", party->data_refreshDate.ToString("o")},
-                         {"goals", goals}});
+                         {"goals", goals},
+                         {"bought", bought}});
 }
 
 } // namespace
