@@ -67,13 +67,13 @@ std::string Component_Kivo_ModalEventTimedOffer::ShownKey() {
 }
 
 bool Component_Kivo_ModalEventTimedOffer::OfferShown() {
-    if (!m_offerShown)
-        m_offerShown = MMUtils::GetBool(ShownKey());
-    return *m_offerShown;
+    if (!offerShown)
+        offerShown = MMUtils::GetBool(ShownKey());
+    return *offerShown;
 }
 
 void Component_Kivo_ModalEventTimedOffer::SetOfferShown(bool) {
-    m_offerShown = true;
+    offerShown = true;
     MMUtils::SetBool(ShownKey(), true);
 }
 

@@ -50,6 +50,6 @@ public:
     Ref<Label> discountLabel;
 
 private:
-    std::optional<bool> m_offerShown;
+    std::optional<bool> offerShown;
     float m_tick = 0;
 };
