@@ -1,6 +1,5 @@
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 
-#include "game/app/services/AppBuildSettings.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/ZoDate.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -104,6 +103,7 @@ void UIPanel_ComeBack::Build(PanelBuilder<UIPanel_ComeBack>& ui) {
     const UiNode collect =
         container.Button("Collect", "Script/RV_Progess_ClaimButton", &UIPanel_ComeBack::OnClickOKBtn);
     ui->type1_collectBtn = collect;
+    ui->type1_collectBtnCollider = collect;
     ui->type1_collectBtnLabel = collect.Object()->GetComponentInChildren<Label>(true);
     ui->type1_tipLabel = container.Small("", "Tip");
     ui->questionnaireBtn = container
@@ -129,11 +129,11 @@ void UIPanel_ComeBack::LayOut() {
     ShowReward(1, type1_Reward2_DrawnObjectIcon, type1_Reward2_Count);
     const bool claimed = ClaimedToday();
     GameUi::SetStyle(type1_collectBtn, claimed ? UIBtnType::Grey : UIBtnType::Green);
-    type1_collectBtn->SetInteractable(!claimed);
+    type1_collectBtnCollider->SetInteractable(!claimed);
     type1_collectBtnLabel->SetText(
         ScriptLocalization::Get(claimed ? "Dialogs/DailyPassCollect_ComeBack" : "Script/RV_Progess_ClaimButton"));
     type1_tipLabel->SetText(RemoteConfig::TryGetRetentionDesc());
-    questionnaireBtn->SetActive(*AppBuildSettings::kQuestionnaireUrl != '\0');
+    questionnaireBtn->SetActive(*QuestionnaireUrl != '\0');
 }
 
 void UIPanel_ComeBack::ShowReward(int index, Ref<Component_Kivo_DrawnObjectIcon> icon, Ref<Label> count) {
@@ -173,7 +173,6 @@ void UIPanel_ComeBack::OnClickCloseBtn() {
 }
 
 void UIPanel_ComeBack::ClickQuestionnaireBtn() {
-    ZentaSdk::Instance()->DisplayUrl(ScriptLocalization::Get("InAppMessage_Button_Complait"),
-                                     AppBuildSettings::kQuestionnaireUrl);
+    ZentaSdk::Instance()->DisplayUrl(ScriptLocalization::Get("InAppMessage_Button_Complait"), QuestionnaireUrl);
     ZoAnalyticsHelper::FirebaseTrackEvent("rui_survey");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/services/AppBuildSettings.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/ui/framework/PopupUIBase.h"
 
@@ -12,6 +13,8 @@ public:
     static constexpr const char* Key_CurrentDay = "PlayerPrefs_ComeBackReward_currentDay";
     static constexpr const char* Key_LastRefreshDate = "PlayerPrefs_ComeBackReward_LastRefreshDate";
     static constexpr int kDays = 7;
+    // The survey the panel links to, set for the build; empty hides its button.
+    static constexpr const char* QuestionnaireUrl = AppBuildSettings::kQuestionnaireUrl;
 
     static void Build(PanelBuilder<UIPanel_ComeBack>& ui);
     void InitPanel() override;
@@ -47,7 +50,9 @@ private:
     Ref<Component_Kivo_DrawnObjectIcon> type1_Reward2_DrawnObjectIcon;
     Ref<Label> type1_Reward1_Count;
     Ref<Label> type1_Reward2_Count;
+    // The button's look is set through the first, whether it takes taps through the second.
     Ref<Button> type1_collectBtn;
+    Ref<Button> type1_collectBtnCollider;
     Ref<Label> type1_collectBtnLabel;
     Ref<Label> type1_tipLabel;
     Ref<SceneObject> questionnaireBtn;
