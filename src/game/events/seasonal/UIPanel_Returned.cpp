@@ -49,7 +49,10 @@ void UIPanel_ReturnedEntry::Build(PanelBuilder<UIPanel_ReturnedEntry>& ui) {
     Ref<Component_Kivo_DrawnObjectIcon>(GameUi::IconWithRays(body, "Mascot", 220))->Show(kMascot);
     ui->describe = body.Text("UI/Return/Message", "Message");
     ui->timeLeft = body.Countdown("TimeLeft");
-    ui->buttonText = body.Button("Enter", "Script/Button_Continue", &UIPanel_ReturnedEntry::Enter);
+    const UiNode enter = body.Button("Enter", "Script/Button_Continue", &UIPanel_ReturnedEntry::Enter);
+    ui->btn_Enter = enter;
+    ui->buttonText = enter;
+    ui->btn_Close = ui.Find("Close");
 }
 
 void UIPanel_ReturnedEntry::InitPanel() {
@@ -77,7 +80,7 @@ ReturnedRewardSlot ReturnedRewardSlot::Make(const UiNode& parent, const std::str
     return made;
 }
 
-void ReturnedRewardSlot::Show(const std::string& reward, int num) {
+void ReturnedRewardSlot::LoadOneReward(const std::string& reward, int num) {
     slot->SetActive(!reward.empty());
     if (reward.empty())
         return;
@@ -123,11 +126,11 @@ void UI_ReturnedGiftCard::RefreshData(int packageIndex, const ReturnedGiftData& 
     ThreeRewardGrid->SetActive(data.itemNum == 2 || data.itemNum == 3);
     MultiRewardGrid->SetActive(data.itemNum > 3);
     if (data.itemNum <= 1) {
-        singleReward.Show(itemAt(0).prefabName, itemAt(0).num);
+        singleReward.LoadOneReward(itemAt(0).prefabName, itemAt(0).num);
     } else {
         auto& slots = data.itemNum <= 3 ? threeRewards : multiRewards;
         for (size_t slot = 0; slot < slots.size(); ++slot)
-            slots[slot].Show(itemAt(slot).prefabName, itemAt(slot).num);
+            slots[slot].LoadOneReward(itemAt(slot).prefabName, itemAt(slot).num);
     }
     const int bought = Manager()->GiftPackBuys(index);
     buyLimitLabel->SetText(Format(ScriptLocalization::Get("UI/Return/Sale_Limit"), bought, data.buyLimit));
@@ -174,7 +177,9 @@ void UIPanel_ReturnedPack::Build(PanelBuilder<UIPanel_ReturnedPack>& ui) {
     const auto header = body.Row("Header").Gap(24);
     ui->drawIcon = GameUi::Icon(header, "Mascot", 120);
     ui->countDownLabel = header.Countdown("TimeLeft");
-    ui->grid = body.ScrollRow("Packs", 540).Gap(16);
+    const UiNode packs = body.ScrollRow("Packs", 540).Gap(16);
+    ui->grid = packs;
+    ui->scrollView = packs.Up();
 }
 
 void UIPanel_ReturnedPack::InitPanel() {
@@ -183,6 +188,7 @@ void UIPanel_ReturnedPack::InitPanel() {
 }
 
 void UIPanel_ReturnedPack::OnShowBegin() {
+    returnedGiftDatas = Manager()->GiftLists();
     BuildCards();
     endTime = Manager()->GetEndTime();
     drawIcon->Show(kMascot);
@@ -190,19 +196,24 @@ void UIPanel_ReturnedPack::OnShowBegin() {
 }
 
 void UIPanel_ReturnedPack::BuildCards() {
-    const auto& packs = Manager()->GiftLists().returnedGiftData;
+    const auto& packs = returnedGiftDatas.returnedGiftData;
     for (size_t pack = 0; pack < packs.size(); ++pack) {
-        const auto card =
-            Templates::Instantiate("Kivo/Returned/UI_ReturnedGiftCard", grid)->GetComponent<UI_ReturnedGiftCard>();
+        const auto card = Templates::Instantiate(giftCardPrefab, grid)->GetComponent<UI_ReturnedGiftCard>();
         card->Object()->SetName("Pack" + ToText(pack));
         card->SetPanel(this);
         returnedGiftCards.push_back(card);
     }
     for (size_t pack = 0; pack < returnedGiftCards.size(); ++pack)
         returnedGiftCards[pack]->RefreshData(static_cast<int>(pack), packs[pack]);
+    // The strip is laid out in the next frame; it starts from its first card then.
+    resetScroll = Object()->IsActiveInHierarchy();
 }
 
 void UIPanel_ReturnedPack::Update() {
+    if (std::exchange(resetScroll, false)) {
+        scrollView->ResetPosition();
+        originalPosX = scrollView->Offset();
+    }
     if ((timer += Time::Delta()) < 1)
         return;
     timer -= 1;
@@ -231,9 +242,9 @@ void UI_ReturnedReward_Item::Build(PanelBuilder<UI_ReturnedReward_Item>& ui) {
 
 void UI_ReturnedReward_Item::SetInfo(const ReturnedRewardItem& item) {
     if (!inited) {
-        slots[0].Show(item.rewardName1, item.rewardNum1);
-        slots[1].Show(item.rewardName2, item.rewardNum2);
-        slots[2].Show(item.rewardName3, item.rewardNum3);
+        slots[0].LoadOneReward(item.rewardName1, item.rewardNum1);
+        slots[1].LoadOneReward(item.rewardName2, item.rewardNum2);
+        slots[2].LoadOneReward(item.rewardName3, item.rewardNum3);
     }
     dayIndex = item.dayIndex;
     // Scripts and tests find a day's row by its day.
@@ -312,8 +323,8 @@ void UIPanel_ReturnedReward::RefreshPanel() {
     const std::vector<ReturnedRewardItem> days = SortedDays(*Manager());
     for (size_t position = 0; position < days.size(); ++position) {
         if (position >= returnedRewardItems.size())
-            returnedRewardItems.push_back(Templates::Instantiate("Kivo/Returned/UI_ReturnedReward_Item", _grid)
-                                              ->GetComponent<UI_ReturnedReward_Item>());
+            returnedRewardItems.push_back(
+                Templates::Instantiate(returnedRewardItemPrefab, _grid)->GetComponent<UI_ReturnedReward_Item>());
         returnedRewardItems[position]->SetInfo(days[position]);
     }
 }

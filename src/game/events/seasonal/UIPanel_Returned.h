@@ -21,6 +21,8 @@ private:
     Ref<Label> title;
     Ref<Label> describe;
     Ref<Label> buttonText;
+    Ref<Button> btn_Close;
+    Ref<Button> btn_Enter;
 };
 
 // One reward slot of a card or a day row: an icon that a tap explains, and its count.
@@ -32,7 +34,7 @@ struct ReturnedRewardSlot {
 
     static ReturnedRewardSlot Make(const UiNode& parent, const std::string& name, float size);
     // "Gems" is the premium currency; an empty name hides the slot.
-    void Show(const std::string& reward, int num);
+    void LoadOneReward(const std::string& reward, int num);
 };
 
 // One gift pack of the returned player: its items, discount, purchases left and price.
@@ -79,8 +81,15 @@ public:
 private:
     void BuildCards();
 
+    // The packs on show, copied from the event's when the panel opens.
+    EventReturnedGiftLists returnedGiftDatas;
+    std::string giftCardPrefab = "Kivo/Returned/UI_ReturnedGiftCard";
     std::vector<Ref<UI_ReturnedGiftCard>> returnedGiftCards;
     Ref<SceneObject> grid;
+    Ref<ScrollView> scrollView;
+    // Where the cards' strip stood once built.
+    float originalPosX = 0;
+    bool resetScroll = false;
     Ref<Label> titleLabel;
     Ref<Label> countDownLabel;
     Ref<Component_Kivo_DrawnObjectIcon> drawIcon;
@@ -125,6 +134,7 @@ public:
     static std::vector<ReturnedRewardItem> SortedDays(const EventReturnedPlayerManager& manager);
 
 private:
+    std::string returnedRewardItemPrefab = "Kivo/Returned/UI_ReturnedReward_Item";
     Ref<SceneObject> _grid;
     Ref<ScrollView> scrollView;
     std::vector<Ref<UI_ReturnedReward_Item>> returnedRewardItems;
