@@ -41,7 +41,7 @@ bool IsFallenStar(const std::string& prefabName) {
 
 } // namespace
 
-std::string Goal::Substitute(const std::string& prefabName, std::string text, int count) {
+std::string Goal::DoSubstitutions(const std::string& prefabName, std::string text, int count) {
     if (Shared<MatchObjectDefinition> target; MatchObjectDefinition::TryGetValue(prefabName, target)) {
         text = Text::Replace(text, "{NAME}", target->Name());
         if (Text::Contains(text, "{PLURAL}"))
@@ -54,13 +54,14 @@ std::string Goal::Substitute(const std::string& prefabName, std::string text, in
 }
 
 std::string Goal::Text() const {
-    return m_locKey_text.empty() ? "" : Substitute(PrefabName, ScriptLocalization::Get(m_locKey_text), TimesToComplete);
+    return m_locKey_text.empty() ? ""
+                                 : DoSubstitutions(PrefabName, ScriptLocalization::Get(m_locKey_text), TimesToComplete);
 }
 
 std::string Goal::HelpText() const {
     return m_locKey_helpText.empty()
                ? ""
-               : Substitute(PrefabName, ScriptLocalization::Get(m_locKey_helpText), TimesToComplete);
+               : DoSubstitutions(PrefabName, ScriptLocalization::Get(m_locKey_helpText), TimesToComplete);
 }
 
 std::string Goal::ToString() const {

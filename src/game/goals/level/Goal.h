@@ -13,7 +13,7 @@ NAMED_ENUM(GoalChainID, NONE = -1, A = 0, B = 1, C = 2)
 class Goal : public EnableShared<Goal> {
 public:
     // Fills in a goal text's "{NAME}", "{PLURAL}", "{Lvl}", "{#}" and "{DNW}".
-    static std::string Substitute(const std::string& prefabName, std::string text, int count);
+    static std::string DoSubstitutions(const std::string& prefabName, std::string text, int count);
 
     std::string Text() const;
     std::string HelpText() const;
