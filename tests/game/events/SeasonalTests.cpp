@@ -3,8 +3,10 @@
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/events/seasonal/UIPanel_ChristmasParty.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -250,4 +252,50 @@ TEST_F(HolidayParty, SpendingCountsWhatEachCurrencyCharges) {
     EXPECT_EQ(party.Progress("Emblems"), 40);
     EXPECT_TRUE(party.TryClaimReward("Gems"));
     EXPECT_FALSE(party.TryClaimReward("Emblems"));
+}
+
+TEST_F(HolidayParty, MergesCountAfterTheBoardIsCleared) {
+    Play(
+        R"(sdk remote event_holidayparty {"A":{"goals_random_count":0,"goals_definite":[)"
+        R"({"GoalID":"Merge","Objective_Type":"Match","Target_Category":"ANY","Count":"20","Reward":"Xmas_Score,10"}],)"
+        R"("exchange_store":[{"Item":"Energy_1,1","Score_Count":"10","Limit":"1"}]}})"
+        "\n wait 0.1");
+    ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
+    Party& party = *Party::Instance();
+    Play("fill PlainGrass 3\n merge-all PlainGrass 3\n wait 2");
+    const int before = party.Progress("Merge");
+    EXPECT_GE(before, 1);
+    Play("clear\n fill PlainGrass 3\n merge-all PlainGrass 3\n wait 2");
+    EXPECT_GT(party.Progress("Merge"), before);
+}
+
+TEST_F(HolidayParty, EachLookShowsItsRowsInItsOwnViews) {
+    const std::pair<std::string, std::string> kLooks[] = {
+        {Party::ChristmasId, "Goals"},
+        {Party::ChineseNewYearId, "NewYear_Goals"},
+        {Party::FamilyDayId, "FamilyDay_Goals"},
+    };
+    for (const auto& [eventId, views] : kLooks) {
+        Play(Concat("sdk remote event_holidayparty ", Text::Replace(Goals(""), R"("A":)", "\"" + eventId + "\":"),
+                    "\n wait 0.1"));
+        ASSERT_EQ(Chosen(Entry(eventId, -1, 1, 0)), eventId);
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_ChristmasParty", UIShowLayer::Popup);
+        Play("wait 1");
+        const Ref<UIPanel_ChristmasParty> panel =
+            UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ChristmasParty").As<UIPanel_ChristmasParty>();
+        ASSERT_TRUE(panel) << eventId;
+        const ChristmasPartyViews& shown = panel->CurrentViews();
+        EXPECT_EQ(shown.goalsView->Name(), views);
+        EXPECT_EQ(shown.goalsGrid->GetComponentsInChildren<UI_Christmas_Item>().size(), 2u) << eventId;
+        const auto lists = panel->Object()->GetComponentsInChildren<ScrollView>();
+        EXPECT_EQ(std::ranges::count_if(lists, [](const Ref<ScrollView>& list) { return list->IsActiveAndEnabled(); }),
+                  1)
+            << eventId << ": only the look's goal list shows";
+        panel->SwitchTab(1, false);
+        EXPECT_TRUE(shown.storeView->IsActiveInHierarchy()) << eventId;
+        EXPECT_FALSE(shown.goalsView->IsActiveInHierarchy()) << eventId;
+        EXPECT_EQ(shown.storeGrid->GetComponentsInChildren<UI_Christmas_StoreItem>().size(), 2u) << eventId;
+        UIManager::Instance()->CloseAllUI();
+        Play("wait 1");
+    }
 }

@@ -33,6 +33,10 @@ constexpr const char* kGreen = "[00D218]";
 constexpr float kListHeight = 500;
 constexpr int kGoalsTab = 0;
 constexpr int kStoreTab = 1;
+constexpr float kFestiveScoreIconWidth = 47;
+// The new year's tab labels: the chosen one, and the other.
+constexpr Color kNewYearTabChosen{0.5843f, 0.2157f, 0.0863f, 1};
+constexpr Color kNewYearTabOther{0.3451f, 0.02353f, 0.0039f, 1};
 
 std::string Colored(bool enough, int have, int need) {
     return Concat(enough ? kGreen : kRed, have, "[-]/", need);
@@ -79,8 +83,8 @@ ChristmasPartyLook ChristmasPartyLook::For(const std::string& eventId) {
     if (eventId == ChristmasPartyActivity::FamilyDayId)
         return {"FamilyDayBack", "Obj/EventFamilyDay/title", "Valentinedecoratetime", "Valentinedecorate3", 3};
     if (eventId == ChristmasPartyActivity::ChristmasId)
-        return {"XmasBack", "Obj/EventXmas/title", "Theme_Clock", "Xmas_Score", 1};
-    return {"XmasBack", "", "Theme_Clock", "Xmas_Score", 1};
+        return {"XmasBack", "Obj/EventXmas/title", "Theme_Pill", "Xmas_Score", 1};
+    return {"XmasBack", "", "Theme_Pill", "Xmas_Score", 1};
 }
 
 void UI_Christmas_Item::Build(PanelBuilder<UI_Christmas_Item>& ui) {
@@ -117,7 +121,7 @@ void UI_Christmas_Item::SetInfo(const ChristmasPartyActivity::ChristmasTask& tas
     m_count->SetText(claimed ? Concat(progress, "/", task.count) : Colored(done, progress, task.count));
     m_icon->Show(task.icon);
     const std::string title = Text::Replace(ScriptLocalization::Get(task.desc), "{0}", ToText(task.count));
-    m_title->SetText(Goal::Substitute(task.targetPrefab, title, task.count));
+    m_title->SetText(Goal::DoSubstitutions(task.targetPrefab, title, task.count));
     const std::string reward = task.reward.name.empty() ? party->ScoreItemName() : task.reward.name;
     m_rewardIcon->Show(UIGlobal::GetGiftRewardShowPrefabName(reward == "Xmas_Score" ? party->ScoreItemName() : reward));
     m_rewardCount->SetText(UIGlobal::GetGiftRewardShowCount(reward, task.reward.num));
@@ -193,20 +197,40 @@ void UIPanel_ChristmasParty::Build(PanelBuilder<UIPanel_ChristmasParty>& ui) {
     const auto header = body.Row("Header").Gap(24);
     const UiNode countdown = header.Countdown("TimeLeft");
     ui->m_countdown = countdown;
-    ui->clockSprite = countdown.Up().Find("Clock");
+    ui->clockSprite = countdown.Up();
     header.Spacer(40);
-    ui->scoreIconSprite = header.Image("ScoreIcon", "Xmas_Score", 64);
-    ui->m_score = header.Number("Score").FontSize(40);
+    const UiNode score = header.Pill("ScorePill");
+    ui->scoreSprite = score;
+    ui->scoreIconSprite = score.Image("ScoreIcon", "Xmas_Score", 64);
+    ui->m_score = score.Number("Score").FontSize(40);
     header.IconButton("Help", "Icon_Info", &UIPanel_ChristmasParty::OpenHelp, 68);
     ui->m_tabs = body.Tabs("Tabs", {"Obj/EventXmas/tabname1", "Obj/EventXmas/tabname2"},
                            [self = ui.Panel()](int index) { self->SwitchTab(index, false); });
     ui->m_description = body.Text("", "Description").FontSize(28);
-    const auto goals = body.ScrollColumn("Goals", kListHeight).Gap(8);
-    ui->m_goalsGrid = goals;
-    ui->m_goalsView = goals.Up();
-    const auto store = body.ScrollGrid("Store", kListHeight, 4).Gap(12);
-    ui->m_storeGrid = store;
-    ui->m_storeView = store.Up();
+    ui->views = ChristmasPartyViews::Build(body, "");
+    ui->NewYear_views = ChristmasPartyViews::Build(body, "NewYear_");
+    ui->FamilyDay_views = ChristmasPartyViews::Build(body, "FamilyDay_");
+}
+
+ChristmasPartyViews ChristmasPartyViews::Build(const UiNode& parent, const std::string& prefix) {
+    ChristmasPartyViews made;
+    const UiNode goals = parent.ScrollColumn(prefix + "Goals", kListHeight).Gap(8);
+    made.goalsGrid = goals;
+    made.goalsView = goals.Up();
+    const UiNode store = parent.ScrollGrid(prefix + "Store", kListHeight, 4).Gap(12);
+    made.storeGrid = store;
+    made.storeView = store.Up();
+    made.Show(false, kGoalsTab);
+    return made;
+}
+
+void ChristmasPartyViews::Show(bool shown, int tab) const {
+    goalsView->SetActive(shown && tab == kGoalsTab);
+    storeView->SetActive(shown && tab == kStoreTab);
+}
+
+const ChristmasPartyViews& UIPanel_ChristmasParty::CurrentViews() const {
+    return isNewYear ? NewYear_views : isFamilyDay ? FamilyDay_views : views;
 }
 
 void UIPanel_ChristmasParty::InitPanel() {
@@ -224,7 +248,10 @@ void UIPanel_ChristmasParty::ApplyLook() {
     if (!look.titleTerm.empty())
         m_title->SetText(ScriptLocalization::Get(look.titleTerm));
     clockSprite->picture = look.clockSprite;
+    scoreSprite->picture = look.clockSprite;
     scoreIconSprite->picture = look.scoreIcon;
+    if (isNewYear || isFamilyDay)
+        scoreIconSprite->SetSize({kFestiveScoreIconWidth, kFestiveScoreIconWidth});
 }
 
 void UIPanel_ChristmasParty::OnShowBegin() {
@@ -304,7 +331,8 @@ void UIPanel_ChristmasParty::RefreshGoals(bool refreshSort) {
         const ChristmasPartyActivity::ChristmasTask* task = Party()->FindTask(goalID);
         if (!task)
             continue;
-        const Ref<UI_Christmas_Item> row = RowAt(christmasList, shown++, "Kivo/UI_Christmas_Item", m_goalsGrid);
+        const Ref<UI_Christmas_Item> row =
+            RowAt(christmasList, shown++, "Kivo/UI_Christmas_Item", CurrentViews().goalsGrid);
         const GameActionTypeID action = task->objectiveType;
         row->Object()->SetSiblingIndex(static_cast<int>(shown));
         row->SetInfo(*task, Bind(this, [this] { Refresh(true); }), Bind(this, [this, action] { GoTo(action); }));
@@ -316,7 +344,7 @@ void UIPanel_ChristmasParty::RefreshStore() {
     size_t shown = 0;
     for (const std::string& storeID : SortedStores(*Party())) {
         const Ref<UI_Christmas_StoreItem> row =
-            RowAt(christmasStoreList, shown++, "Kivo/UI_Christmas_StoreItem", m_storeGrid);
+            RowAt(christmasStoreList, shown++, "Kivo/UI_Christmas_StoreItem", CurrentViews().storeGrid);
         row->Object()->SetSiblingIndex(static_cast<int>(shown));
         row->SetInfo(*Party()->FindStore(storeID), Bind(this, [this] { Refresh(true); }));
     }
@@ -329,9 +357,13 @@ void UIPanel_ChristmasParty::SwitchTab(int index, bool force) {
     currentShow = index;
     const bool store = index == kStoreTab;
     m_description->SetText(ScriptLocalization::Get(store ? "Obj/EventXmas/tip2" : "Obj/EventXmas/tip1"));
-    m_storeView->SetActive(store);
-    m_goalsView->SetActive(!store);
+    for (const ChristmasPartyViews* set : {&views, &NewYear_views, &FamilyDay_views})
+        set->Show(set == &CurrentViews(), index);
     m_tabs->Select(index);
+    if (isNewYear)
+        for (int tab = 0; tab < m_tabs->Count(); ++tab)
+            m_tabs->Tab(tab)->GetComponentInChildren<Label>()->SetColor(tab == index ? kNewYearTabChosen
+                                                                                     : kNewYearTabOther);
 }
 
 void UIPanel_ChristmasParty::GoTo(GameActionTypeID action) {

@@ -14,6 +14,7 @@ struct ChristmasPartyLook {
     std::string background;
     // Empty: the title is left as the template has it.
     std::string titleTerm;
+    // The plates of the countdown and of the points.
     std::string clockSprite;
     std::string scoreIcon;
     int helpBackground = 1;
@@ -64,6 +65,17 @@ private:
     Ref<SceneObject> btn_Disabled;
 };
 
+// One look's goal list and exchange store, each a scroll view holding its rows.
+struct ChristmasPartyViews {
+    Ref<SceneObject> goalsView;
+    Ref<SceneObject> goalsGrid;
+    Ref<SceneObject> storeView;
+    Ref<SceneObject> storeGrid;
+
+    static ChristmasPartyViews Build(const UiNode& parent, const std::string& prefix);
+    void Show(bool shown, int tab) const;
+};
+
 // The holiday party's panel: the day's goals on one tab and the exchange store on the other, with the points and
 // the time left.
 class UIPanel_ChristmasParty : public PopupUIBase {
@@ -76,6 +88,8 @@ public:
 
     void Refresh(bool refreshSort);
     void SwitchTab(int index, bool force);
+    // The views of the look the panel wears.
+    const ChristmasPartyViews& CurrentViews() const;
 
     // The goals in the order the panel shows them: unclaimed before claimed, finished first, gem spending last.
     static std::vector<std::string> SortedGoals(const ChristmasPartyActivity& party);
@@ -103,12 +117,13 @@ private:
     Ref<Label> m_countdown;
     Ref<Label> m_score;
     Ref<Image> clockSprite;
+    Ref<Image> scoreSprite;
     Ref<Image> scoreIconSprite;
     Ref<TabBar> m_tabs;
-    Ref<SceneObject> m_goalsView;
-    Ref<SceneObject> m_goalsGrid;
-    Ref<SceneObject> m_storeView;
-    Ref<SceneObject> m_storeGrid;
+    // The holiday's own views, then those of the new year and of the family day.
+    ChristmasPartyViews views;
+    ChristmasPartyViews NewYear_views;
+    ChristmasPartyViews FamilyDay_views;
 };
 
 // Explains the holiday party.
