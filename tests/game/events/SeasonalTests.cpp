@@ -254,7 +254,8 @@ TEST_F(HolidayParty, SpendingCountsWhatEachCurrencyCharges) {
     EXPECT_FALSE(party.TryClaimReward("Emblems"));
 }
 
-TEST_F(HolidayParty, MergesCountAfterTheBoardIsCleared) {
+// A merge counts once, however many pieces it takes, and the driver's emptied camp counts like any other.
+TEST_F(HolidayParty, EachMergeCountsOnceAlsoInAClearedCamp) {
     Play(
         R"(sdk remote event_holidayparty {"A":{"goals_random_count":0,"goals_definite":[)"
         R"({"GoalID":"Merge","Objective_Type":"Match","Target_Category":"ANY","Count":"20","Reward":"Xmas_Score,10"}],)"
@@ -262,11 +263,11 @@ TEST_F(HolidayParty, MergesCountAfterTheBoardIsCleared) {
         "\n wait 0.1");
     ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
     Party& party = *Party::Instance();
-    Play("fill PlainGrass 3\n merge-all PlainGrass 3\n wait 2");
-    const int before = party.Progress("Merge");
-    EXPECT_GE(before, 1);
-    Play("clear\n fill PlainGrass 3\n merge-all PlainGrass 3\n wait 2");
-    EXPECT_GT(party.Progress("Merge"), before);
+    Play("clear\n wait 1\n fill PlainGrass 3\n merge-all PlainGrass 3\n wait 2");
+    const int first = party.Progress("Merge");
+    EXPECT_EQ(first, 1);
+    Play("clear\n wait 1\n fill PlainGrass 5\n merge-all PlainGrass 3\n wait 2");
+    EXPECT_EQ(party.Progress("Merge"), first + 1) << "five pieces in one merge";
 }
 
 TEST_F(HolidayParty, EachLookShowsItsRowsInItsOwnViews) {

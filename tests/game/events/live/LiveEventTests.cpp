@@ -1,5 +1,6 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/live/Component_Kivo_ModalEventTimedOffer.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/LiveEventRewardWidgets.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
@@ -505,6 +506,50 @@ TEST_F(LiveEventRecords, TheTimedOfferAtHomeDropsEachTierOnceAndPutsOnlyItsOwnRe
     for (const Shared<MatchObjectDefinition>& definition : orbs[0]->CustomLootBundle()->Definitions())
         held.push_back(definition->PrefabName);
     EXPECT_THAT(held, testing::ElementsAre("Magic_Coin_1_Root", "Life_Orb_2_Root", "Dragon_Grass_1_Root"));
+    ZoTimedEventOfferManager::_timedEventOffer = nullptr;
+}
+
+TEST_F(LiveEventRecords, TheTimedOfferIsMarkedShownForItsEventAndClosesOnceTheEventEnds) {
+    UseRecords({});
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    LiveEventRO first = EventRecord({10, 20}, now - 3600, now + 3600);
+    first.CustomData = R"({"level_name":"Level_Event_Moon","event_type":"event_test",)"
+                       R"("event_dragon_id":"Dragon_Grass_1_Root","event_currency":25,)"
+                       R"("soft_currency_rewards":["Magic_Coin_1_Root"]})";
+    LiveEventRO second = first;
+    second.Name = "Script/Event_Moon_Name";
+    for (const LiveEventRO& event : {first, second})
+        MMUtils::DeleteKey("Offer shown for: " + event.Name);
+    const Ref<UIManager> ui = UIManager::Instance();
+    const auto open = [&](const LiveEventRO& event) {
+        ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+        ZoEventManager::SaveEventData(event, ZoEventCustomData::Parse(event.CustomData),
+                                      ZoEventManager::eventDefinition);
+        ZoTimedEventOfferManager::LoadTimedOffer(ZoEventManager::eventDefinition);
+        EXPECT_TRUE(ZoTimedEventOfferManager::GetCurrentOffer());
+        UIManager::Show(MakeShared<UIPanelData_ModalEventTimedOffer>(
+            ZoEventManager::eventDefinition, ZoTimedEventOfferManager::GetCurrentOffer(), "$4.99"));
+        Play("wait 0.5");
+        return ui->GetUIByPrefabName("Kivo/Component_Kivo_ModalEventTimedOffer")
+            .As<Component_Kivo_ModalEventTimedOffer>();
+    };
+
+    const Ref<Component_Kivo_ModalEventTimedOffer> modal = open(first);
+    ASSERT_TRUE(modal);
+    EXPECT_TRUE(modal->OfferShown());
+    EXPECT_TRUE(MMUtils::GetBool("Offer shown for: " + first.Name));
+    EXPECT_FALSE(MMUtils::GetBool("Offer shown for: " + second.Name)) << "another event's offer is new";
+
+    // The event ends behind the open modal: within a second it closes.
+    LiveEventRO ended = first;
+    ended.EndDateTimestamp = now - 1;
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(ended);
+    Play("wait 1.5");
+    EXPECT_FALSE(ui->GetUIByPrefabName("Kivo/Component_Kivo_ModalEventTimedOffer"));
+
+    ASSERT_TRUE(open(second));
+    EXPECT_TRUE(MMUtils::GetBool("Offer shown for: " + second.Name));
+    ui->CloseAllUI();
     ZoTimedEventOfferManager::_timedEventOffer = nullptr;
 }
 
