@@ -219,7 +219,7 @@ void Gallery::ShowShipPassPanel() {
 void Gallery::ShowLeaguePanels() {
     const Ref<LeagueSystem> league = LeagueSystem::Instance();
     Show("LeagueWarmup");
-    Show("League", {"press Tab1", "press Tab2"});
+    Show("League", {"press FinderTabs/Tab1", "press FinderTabs/Tab1\n press ChangeFlag"});
     Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
     Show("EditProfile");
     Show("UploadPhoto");

@@ -45,23 +45,25 @@ SCRIPT
 [[ $(sed -n 1p <<<"$out") == *UIPanel_LeagueJoined* ]]
 # The club's emblem over the tabs opens the club's details.
 [[ $(sed -n 2p <<<"$out") == *UIPanel_LeagueInfo* ]]
-[[ $(sed -n 3p <<<"$out") == *MoreContainer/Leave* && $(sed -n 3p <<<"$out") != *DailyMessage* ]]
+[[ $(sed -n 3p <<<"$out") == *MembersMoreContainer/Table/Leave* && $(sed -n 3p <<<"$out") != *DailyMessage* ]]
 [[ $(sed -n 4p <<<"$out") == *UIPanel_LeagueJoined* ]]
 club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
 [[ -n $club ]]
 
-# Made leader of a club with members: leaving is refused and nothing is sent; the hand-over needs its OK.
+# Made leader of a club with members while its members show: the window stays on them. Leaving is refused and nothing
+# is sent; the hand-over needs its OK.
 out=$(play <<SCRIPT
 wait 5
 $close_seven_day
-sdk club promote
-wait 10
-settle
 press League
 settle
 press MemberTabs/Tab1
 wait 2
 settle
+sdk club promote
+wait 10
+settle
+show /pressable
 press Btn_More
 press Leave
 settle
@@ -80,14 +82,16 @@ settle
 show /panels
 SCRIPT
 )
-[[ $(sed -n 1p <<<"$out") != *LeaveBox/LeaveButton* ]]
-[[ $(sed -n 2p <<<"$out") == *UIPanel_LeagueMemberInfo*UIPanel_LeagueJoined* ]]
-[[ $(sed -n 3p <<<"$out") != *UIPanel_LeagueMemberInfo* ]]
+[[ $(sed -n 1p <<<"$out") == *MembersPage/Buttons/Btn_More* && $(sed -n 1p <<<"$out") != *ChatPage/* ]]
+[[ $(sed -n 2p <<<"$out") != *LeaveBox/LeaveButton* ]]
+[[ $(sed -n 3p <<<"$out") == *UIPanel_LeagueMemberInfo*UIPanel_LeagueJoined* ]]
+[[ $(sed -n 4p <<<"$out") != *UIPanel_LeagueMemberInfo* ]]
 [[ $(db "SELECT count(*) FROM club_members WHERE uid = '$(me)' AND club = '$club'") == 1 ]]
 [[ $(db "SELECT leader FROM clubs WHERE id = '$club'") != "$(me)" ]]
 
-# No longer the leader, the player leaves after confirming.
-play <<SCRIPT >/dev/null
+# No longer the leader, the player leaves after confirming, and the window slides out; opened again, it shows the
+# list of clubs.
+out=$(play <<SCRIPT
 wait 5
 $close_seven_day
 press League
@@ -101,6 +105,12 @@ settle
 press LeaveButton
 wait 2
 settle
-expect /panels/1 "Kivo/UIPanel_League"
+show /panels
+press League
+settle
+show /pressable
 SCRIPT
+)
 [[ -z $(me) ]]
+[[ $(sed -n 1p <<<"$out") != *UIPanel_League\"* && $(sed -n 1p <<<"$out") != *UIPanel_LeagueJoined* ]]
+[[ $(sed -n 2p <<<"$out") == *FinderTabs/Tab1* && $(sed -n 2p <<<"$out") == *SearchButton* ]]

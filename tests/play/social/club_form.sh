@@ -19,7 +19,7 @@ wait 5
 $close_seven_day
 press League
 settle
-press Tab2
+press FinderTabs/Tab1
 press CreateName
 type "www.owls.com"
 press CreateButton
@@ -32,7 +32,7 @@ wait 5
 $close_seven_day
 press League
 settle
-press Tab2
+press FinderTabs/Tab1
 press CreateName
 type "Quiet Owls"
 press CreateDesc
@@ -51,7 +51,7 @@ $close_seven_day
 give emblems 600
 press League
 settle
-press Tab2
+press FinderTabs/Tab1
 press CreateName
 type "Quiet Owls"
 press CreateLanguage

@@ -34,7 +34,7 @@ $close_seven_day
 expect /power 76
 press League
 settle
-press Tab2
+press FinderTabs/Tab1
 press CreateName
 type "Quiet Owls"
 press CreateButton
@@ -52,7 +52,7 @@ $close_seven_day
 give emblems 600
 press League
 settle
-press Tab2
+press FinderTabs/Tab1
 press CreateName
 type "MOSSY LANTERNS"
 press CreateButton
@@ -72,7 +72,7 @@ wait 5
 $close_seven_day
 press League
 settle
-press Tab0
+press FinderTabs/Tab0
 settle
 press View
 settle

@@ -1,6 +1,6 @@
 # The club search's options: the drawer opens with the options' buttons, a search by options alone finds the easy
-# English clubs, then the demanding ones, which stay listed across a visit to the suggestions, and none of these that
-# the player may join; the drawer closes again.
+# English clubs in place of the recommended ones, then the demanding ones, which stay listed across a visit to the
+# form, and none of these that the player may join; the drawer closes again.
 set -euo pipefail
 . "$(dirname "$0")/../camp_popups.bash"
 drive=$1
@@ -16,7 +16,7 @@ out=$(play <<<"wait 5
 $close_seven_day
 press League
 settle
-press Tab1
+press FinderTabs/Tab0
 wait 1
 show /pressable
 press SearchButton
@@ -35,9 +35,9 @@ press SearchButton
 wait 2
 shot $shots/club_search_hard.png
 show /pressable
-press Tab0
+press FinderTabs/Tab1
 wait 1
-press Tab1
+press FinderTabs/Tab0
 wait 1
 show /pressable
 press MoreOptions
@@ -62,14 +62,15 @@ hard=$(sed -n 5p <<<"$out")
 back=$(sed -n 6p <<<"$out")
 joinable=$(sed -n 7p <<<"$out")
 again=$(sed -n 8p <<<"$out")
-# Closed, the options take no taps, and an empty search box asks for nothing.
+# Closed, the options take no taps, and an empty search box asks for nothing: the recommended clubs stay.
 [[ $closed != *OptionType* ]]
-(($(rows "$blank") == 0))
+(($(rows "$closed") > 2))
+(($(rows "$blank") == $(rows "$closed")))
 [[ $open == *OptionType* && $open == *OptionOnly* ]]
 # Easy English clubs: Mossy Lanterns and Full Moon Orchard; demanding ones: Stormpeak Wardens, which asks for 500.
 (($(rows "$easy") == 2))
 (($(rows "$hard") == 1))
-# Back from the suggestions, the last search's result is still shown, with the options reset and closed.
+# Back from the form, the last search's result is still shown, with the options reset and closed.
 (($(rows "$back") == 1))
 [[ $back != *OptionType* ]]
 (($(rows "$joinable") == 0))

@@ -22,7 +22,7 @@ ask() {
     echo "$answer"
 }
 
-send $'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Night Owls"\npress CreateButton\nwait 2\nsettle'
+send $'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettle\npress FinderTabs/Tab1\npress CreateName\ntype "Night Owls"\npress CreateButton\nwait 2\nsettle'
 [[ $(ask 'show /panels') == *UIPanel_LeagueJoined* ]]
 [[ $(ask 'show /balances/emblems') == 195 ]]
 send $'press Okay\nsettle\npress Tab0\nsettle'
@@ -30,7 +30,7 @@ send $'press Okay\nsettle\npress Tab0\nsettle'
 play b <<<$'wait 5\n'"$close_seven_day"$'
 press League
 settle
-press Tab1
+press FinderTabs/Tab0
 press SearchKey
 type night
 press SearchButton

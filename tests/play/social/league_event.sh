@@ -22,8 +22,8 @@ strong=$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 
 play a <<<"$strong" >/dev/null
 play b <<<"$strong" >/dev/null
 
-play a <<<$'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettle\npress Tab2\npress CreateName\ntype "Wish Makers"\npress CreateButton\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
-play b <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\npress Tab1\npress SearchKey\ntype wish\npress SearchButton\nwait 2\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
+play a <<<$'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettle\npress FinderTabs/Tab1\npress CreateName\ntype "Wish Makers"\npress CreateButton\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
+play b <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\npress FinderTabs/Tab0\npress SearchKey\ntype wish\npress SearchButton\nwait 2\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
 
 # Into the event from the league window's event tab; the track shows first, and merges there earn points.
 island="wait 5

@@ -1,7 +1,10 @@
 #include "game/social/league/UIPanel_League.h"
 
+#include "engine/app/Time.h"
 #include "engine/theme/TabBar.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/social/league/LeagueChatRows.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
@@ -17,25 +20,37 @@ namespace {
 constexpr float kWindowWidth = 1500;
 constexpr float kTipSeconds = 3;
 
-// The pages behind the tabs of each member bar, in order.
-std::vector<UIPanel_League::Page> MemberBarPages(int bar) {
-    using P = UIPanel_League::Page;
+using TabType = UIPanel_League::TabType;
+
+// The tabs behind the buttons of each member bar, in order.
+std::vector<TabType> MemberBarTabs(int bar) {
     switch (bar) {
-    case 0: return {P::kChatPage, P::kMembersPage, P::kChestPage, P::kEventPage};
-    case 1: return {P::kChatPage, P::kMembersPage, P::kEventPage};
-    case 2: return {P::kChatPage, P::kMembersPage, P::kSearchPage, P::kEventPage, P::kChestPage};
-    default: return {P::kChatPage, P::kMembersPage, P::kSearchPage, P::kEventPage};
+    case 0:
+        return {TabType::InLeague_Chat, TabType::InLeague_Members, TabType::InLeague_Chest, TabType::InLeague_Event};
+    case 1: return {TabType::InLeague_Chat, TabType::InLeague_Members, TabType::InLeague_Event};
+    case 2:
+        return {TabType::InLeague_Chat, TabType::InLeague_Members, TabType::InLeague_Search, TabType::InLeague_Event,
+                TabType::InLeague_Chest};
+    default:
+        return {TabType::InLeague_Chat, TabType::InLeague_Members, TabType::InLeague_Search, TabType::InLeague_Event};
     }
 }
 
-std::string TabTerm(UIPanel_League::Page page) {
-    switch (page) {
-    case UIPanel_League::kChatPage: return "Dialogs/Clan_Chat_Label";
-    case UIPanel_League::kMembersPage: return "Dialogs/Clan_Main_UI_Members";
-    case UIPanel_League::kChestPage: return "Salon/Cheat/TitleName";
-    case UIPanel_League::kEventPage: return "Dialogs/Engagement_Event_Calendar_Title";
+std::string TabTerm(TabType tab) {
+    switch (tab) {
+    case TabType::InLeague_Chat: return "Dialogs/Clan_Chat_Label";
+    case TabType::InLeague_Members: return "Dialogs/Clan_Main_UI_Members";
+    case TabType::InLeague_Chest: return "Salon/Cheat/TitleName";
+    case TabType::InLeague_Event: return "Dialogs/Engagement_Event_Calendar_Title";
     default: return "Dialogs/Clan_Main_UI_Search_Title";
     }
+}
+
+Ref<UIPanel_League> LeaguePanelIfOpen() {
+    Ref<PopupUIBase> panel;
+    if (UIManager::Instance()->TryGetUI(LeagueSystem::PanelKey, panel))
+        return Ref<UIPanel_League>(dynamic_cast<UIPanel_League*>(&*panel));
+    return {};
 }
 
 } // namespace
@@ -76,28 +91,34 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
         static const char* const kBarNames[] = {"MemberTabs", "MemberTabsWithoutChest", "MemberSearchTabs",
                                                 "MemberSearchTabsWithoutChest"};
         std::vector<std::string> terms;
-        for (const Page page : MemberBarPages(bar))
-            terms.push_back(TabTerm(page));
+        for (const TabType tab : MemberBarTabs(bar))
+            terms.push_back(TabTerm(tab));
         ui->MemberTabBar(bar) =
             head.Tabs(kBarNames[bar], terms, [panel = ui.Panel(), bar](int tab) { panel->ChooseTab(bar, tab); });
         // New messages show a pip on the chat's tab, an unseen chest on the chest's.
-        ui->ChatTabPip(bar) = UiNode(ui->MemberTabBar(bar)->Tab(kChatPage)->Object(), ui.Panel()).Badge("Pip").Hidden();
+        ui->ChatTabPip(bar) = UiNode(ui->MemberTabBar(bar)->Tab(0)->Object(), ui.Panel()).Badge("Pip").Hidden();
     }
     const Ref<TabBar> withChest = ui->inLeagueTabContainer;
     ui->inLeague_Lbl_ChatTab = withChest->Tab(0)->Caption();
+    ui->inLeague_ChatTab_ClickBg = withChest->Tab(0)->GetComponent<Image>();
     ui->inLeague_Lbl_MembersTab = withChest->Tab(1)->Caption();
     ui->inLeague_Chest_Btn = withChest->Tab(2);
     ui->inLeague_Chest_Tab_UILabel = ui->inLeague_Chest_Btn->Caption();
     ui->inLeague_Lbl_EventTab = withChest->Tab(3)->Caption();
+    ui->inLeague_ChatTabWithout_ClickBg = ui->inLeagueTabContainerWithoutChest->Tab(0)->GetComponent<Image>();
     ui->inLeague_Chest_Search_Btn = ui->inLeagueSearchTabContainer->Tab(4);
     ui->inLeague_Chest_SearchTab_UILabel = ui->inLeague_Chest_Search_Btn->Caption();
+    ui->search_Search_TabWithout_ClickBg = ui->inLeagueSearchTabContainerWithoutChest->Tab(2)->GetComponent<Image>();
     ui->inLeague_Pip_ChestTab = UiNode(ui->inLeague_Chest_Btn->Object(), ui.Panel()).Badge("Pip").Hidden();
     ui->createAndSearchTabContainer = head.Tabs(
-        "FinderTabs",
-        {"Dialogs/Clan_Main_UI_Tab_Join", "Dialogs/Clan_Main_UI_Search_Title", "Dialogs/Clan_Main_UI_Create_Title"},
-        [panel = ui.Panel()](int tab) { panel->SelectTab(kFindPage + tab); });
+        "FinderTabs", {"Dialogs/Clan_Main_UI_Search_Title", "Dialogs/Clan_Main_UI_Create_Title"},
+        [panel = ui.Panel()](int tab) { panel->SwitchTopTab(tab == 0 ? TabType::Search : TabType::EditInfo, false); });
+    ui->createAndSearch_SearchTabClickBg = ui->createAndSearchTabContainer->Tab(0)->GetComponent<Image>();
+    ui->createAndSearch_CreateTabClickBg = ui->createAndSearchTabContainer->Tab(1)->GetComponent<Image>();
 
     const UiNode pages = body.Box("Pages").FillWidth().Height(kListHeight + 120);
+    // Behind the chest's content and shown with it.
+    ui->inLeague_ClickBK = pages.Layer("ChestClickBK").BlockPointer().Hidden();
 
     BuildChatPage(ui, pages);
     BuildMembersPage(ui, pages);
@@ -115,19 +136,6 @@ Ref<TabBar>& UIPanel_League::MemberTabBar(int bar) {
     }
 }
 
-Ref<SceneObject>& UIPanel_League::PageContainer(int page) {
-    switch (page) {
-    case kChatPage: return inLeague_ChatContainer;
-    case kMembersPage: return inLeague_MembersContainer;
-    case kChestPage: return inLeague_ChestContainer;
-    case kEventPage: return inLeauge_EventContainer;
-    case kFindPage: return recommendContainer;
-    case kSearchPage: return searchContainer;
-    case kCreatePage: return editInfoContainer;
-    default: return editFlagContainer;
-    }
-}
-
 Ref<SceneObject>& UIPanel_League::ChatTabPip(int bar) {
     switch (bar) {
     case kWithChest: return inLeague_Pip_ChatTab;
@@ -139,29 +147,32 @@ Ref<SceneObject>& UIPanel_League::ChatTabPip(int bar) {
 
 void UIPanel_League::InitPanel() {
     PopupUIBase::InitPanel();
-    LeagueSystem::Instance()->RefreshLeagueWeeklyChestState();
+    const auto league = LeagueSystem::Instance();
+    league->RefreshLeagueWeeklyChestState();
+    if (league->leagueWeeklyChestActivityState == LeagueWeeklyChestState::InProgress) {
+        const bool pip = league->CanShowLeagueChestPip();
+        inLeague_Pip_ChestTab->SetActive(pip);
+        if (const auto mainPanel = CommonUISystem::MainPanel())
+            mainPanel->ShowOrHideLeaguePip(pip);
+    }
     m_createPrice->SetText(Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"),
                                   LeagueSystem::CreateLeagueCost));
 }
 
+void UIPanel_League::OnRefresh() {
+    isSearch = false;
+}
+
+void UIPanel_League::OnRemove() {
+    isSearch = false;
+}
+
 void UIPanel_League::OnShowBegin() {
     const auto league = LeagueSystem::Instance();
-    // A hidden window's routines end with it: the clock starts again with each showing.
-    StopRoutine("Tick");
-    StartRoutine(TickEverySecond(), "Tick");
-    isSearch = false;
+    topTipWindow->HideTopWindow();
+    StopRoutine("HideTip");
     RefreshHeader();
-    if (league->HasLeague()) {
-        const Page page = league->isFroceOpenChest ? kChestPage : kChatPage;
-        league->isFroceOpenChest = false;
-        ShowPage(page);
-    } else {
-        ShowPage(kFindPage);
-        league->CloudFunction_RecommendList(Bind(this, [this] {
-            if (m_page == kFindPage)
-                RefreshSearchPanel();
-        }));
-    }
+    RefreshAllLeaguePanel();
     if (const auto callback = std::exchange(league->openPanelCallBack, {}))
         callback(this);
 }
@@ -170,66 +181,102 @@ void UIPanel_League::OnHideBegin() {
     LeagueSystem::Instance()->SaveNewChatMessageDate();
 }
 
+void UIPanel_League::RefreshAllLeaguePanel() {
+    const auto league = LeagueSystem::Instance();
+    const TabType current = currentTabType;
+    if (!league->HasLeague()) {
+        const bool form = current == TabType::EditInfo || current == TabType::EditFlag;
+        return SwitchTopTab(form ? TabType::EditInfo : TabType::Search, true);
+    }
+    if (league->isFroceOpenChest) {
+        league->isFroceOpenChest = false;
+        return SwitchTopTab(TabType::InLeague_Chest, false);
+    }
+    switch (current) {
+    case TabType::InLeague_Search:
+    case TabType::InLeague_EditInfo:
+    case TabType::InLeague_Members:
+    case TabType::InLeague_Event:
+    case TabType::InLeague_Chest: return SwitchTopTab(current, true);
+    // The emblem choice is left for its form.
+    case TabType::InLeague_EditFlag: return SwitchTopTab(TabType::InLeague_EditInfo, true);
+    default: SwitchTopTab(TabType::InLeague_Chat, true); RepositionLeagueChatPanel(false);
+    }
+}
+
+void UIPanel_League::RefreshAfterLeaveLeague() {
+    SwitchTopTab(TabType::Search, true);
+}
+
 bool UIPanel_League::ShowsChestTab(LeagueWeeklyChestState state) {
     using State = LeagueWeeklyChestState;
     return state == State::NotOpen_ChangeLeague || state == State::WaitForCollect || state == State::InProgress;
 }
 
-void UIPanel_League::RefreshTabs() {
-    RefreshTabBars();
-}
-
 void UIPanel_League::RefreshTabBars() {
     const auto league = LeagueSystem::Instance();
-    const bool member = league->HasLeague() && league->leagueData_Myself;
+    const TabType tab = currentTabType;
     const bool chest = ShowsChestTab(league->leagueWeeklyChestActivityState);
-    const bool memberSearch = m_page == kSearchPage || m_page == kCreatePage;
+    const bool memberSearch = tab == TabType::InLeague_Search || tab == TabType::InLeague_EditInfo;
+    const bool memberTab = memberSearch || tab == TabType::InLeague_Members || tab == TabType::InLeague_Chat ||
+                           tab == TabType::InLeague_Event || tab == TabType::InLeague_Chest;
+    const bool finder = tab == TabType::Search || tab == TabType::EditInfo;
     int shown = -1;
-    if (member && m_page != kFlagPage)
+    if (memberTab)
         shown = memberSearch ? (chest ? kSearchWithChest : kSearchWithoutChest) : (chest ? kWithChest : kWithoutChest);
     for (int bar = 0; bar < kMemberBarCount; ++bar)
         MemberTabBar(bar)->Object()->SetActive(bar == shown);
-    createAndSearchTabContainer->Object()->SetActive(!member && m_page != kFlagPage);
-    if (!member) {
-        createAndSearchTabContainer->Select(std::min(m_page, kCreatePage) - kFindPage);
+    createAndSearchTabContainer->Object()->SetActive(finder);
+    if (finder) {
+        createAndSearchTabContainer->Select(tab == TabType::Search ? 0 : 1);
+        createAndSearchTabContainer->Tab(0)->Caption()->SetTerm("Dialogs/Clan_Main_UI_Search_Title");
+        createAndSearchTabContainer->Tab(1)->Caption()->SetTerm("Dialogs/Clan_Main_UI_Create_Title");
         return;
     }
     if (shown < 0)
         return;
     const Ref<TabBar> bar = MemberTabBar(shown);
-    const std::vector<Page> pages = MemberBarPages(shown);
-    const auto at = std::find(pages.begin(), pages.end(), m_page == kCreatePage ? kSearchPage : m_page);
-    bar->Select(at == pages.end() ? -1 : static_cast<int>(at - pages.begin()));
-    const int count = league->leagueData_Myself->membersCount;
-    for (size_t tab = 0; tab < pages.size(); ++tab) {
-        const Ref<Label> caption = bar->Tab(static_cast<int>(tab))->Caption();
-        if (pages[tab] == kMembersPage)
+    const std::vector<TabType> tabs = MemberBarTabs(shown);
+    // The edit form shows on the search bar: the bar with the chest names its search's tab after the form and marks
+    // it, the bar without keeps its label and marks no tab.
+    const bool editOnChestBar = tab == TabType::InLeague_EditInfo && shown == kSearchWithChest;
+    const TabType marked = editOnChestBar ? TabType::InLeague_Search : tab;
+    const auto at = std::find(tabs.begin(), tabs.end(), marked);
+    bar->Select(at == tabs.end() ? -1 : static_cast<int>(at - tabs.begin()));
+    const int count = league->leagueData_Myself ? league->leagueData_Myself->membersCount : 0;
+    for (size_t index = 0; index < tabs.size(); ++index) {
+        const Ref<Label> caption = bar->Tab(static_cast<int>(index))->Caption();
+        if (tabs[index] == TabType::InLeague_Members)
             caption->SetText(Format("{0}\n({1}/30)", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members"), count));
-        else if (pages[tab] == kSearchPage && m_page == kCreatePage && shown == kSearchWithChest)
+        else if (tabs[index] == TabType::InLeague_Search && editOnChestBar)
             caption->SetTerm("Dialogs/Clan_Main_UI_Create_Emblem_Change");
-        else
-            caption->SetTerm(TabTerm(pages[tab]));
+        else if (tabs[index] != TabType::InLeague_Search || tab == TabType::InLeague_Search)
+            caption->SetTerm(TabTerm(tabs[index]));
     }
-    const bool chatPip = m_page != kChatPage && league->CanShowLeaguePip(true);
+    const bool chatPip = tab != TabType::InLeague_Chat && league->CanShowLeaguePip(true);
     for (int other = 0; other < kMemberBarCount; ++other)
         ChatTabPip(other)->SetActive(other == shown && chatPip);
-    inLeague_Pip_ChestTab->SetActive(shown == kWithChest && league->CanShowLeagueChestPip());
+    const bool chestPipTab = tab == TabType::InLeague_Search || tab == TabType::InLeague_Members ||
+                             tab == TabType::InLeague_Chat || tab == TabType::InLeague_Event;
+    if (chestPipTab)
+        inLeague_Pip_ChestTab->SetActive(shown == kWithChest && league->CanShowLeagueChestPip());
 }
 
 void UIPanel_League::ChooseTab(int bar, int tab) {
-    const std::vector<Page> pages = MemberBarPages(bar);
-    if (tab < 0 || tab >= static_cast<int>(pages.size()))
+    const std::vector<TabType> tabs = MemberBarTabs(bar);
+    if (tab < 0 || tab >= static_cast<int>(tabs.size()))
         return;
-    // The club search's own tab, and the tab already shown, do nothing.
-    if (pages[tab] == kSearchPage || pages[tab] == m_page)
+    // The club search's own tab has no action; the tab already shown is not drawn again.
+    if (tabs[tab] == TabType::InLeague_Search)
         return RefreshTabBars();
-    ShowPage(pages[tab]);
+    SwitchTopTab(tabs[tab], false);
+    // The bar marks the tab shown, whatever was tapped.
+    RefreshTabBars();
 }
 
 void UIPanel_League::RefreshHeader() {
     const auto league = LeagueSystem::Instance();
     const bool member = league->HasLeague() && league->leagueData_Myself;
-    RefreshTabBars();
     inLeague_Member_Flag->SetActive(member);
     if (member) {
         const auto& data = *league->leagueData_Myself;
@@ -246,41 +293,69 @@ void UIPanel_League::RefreshHeader() {
     m_stars->Object()->Parent()->SetActive(member);
 }
 
-void UIPanel_League::SelectTab(int tab) {
-    ShowPage(static_cast<Page>(tab));
+void UIPanel_League::ShowTabContent() {
+    const TabType tab = currentTabType;
+    CloseMenus();
+    searchContainer->SetActive(IsListTab(tab));
+    editInfoContainer->SetActive(tab == TabType::EditInfo || tab == TabType::InLeague_EditInfo);
+    editFlagContainer->SetActive(tab == TabType::EditFlag || tab == TabType::InLeague_EditFlag);
+    inLeague_MembersContainer->SetActive(tab == TabType::InLeague_Members);
+    inLeague_ChatContainer->SetActive(tab == TabType::InLeague_Chat);
+    inLeauge_EventContainer->SetActive(tab == TabType::InLeague_Event);
+    // The chest's content shows on its own tab alone: a club left or lost from the chest tab leaves no chest over
+    // the list of clubs.
+    const bool chest = tab == TabType::InLeague_Chest;
+    inLeague_ChestContainer->SetActive(chest);
+    inLeague_ClickBK->SetActive(chest);
 }
 
-void UIPanel_League::ShowPage(Page page) {
-    m_page = page;
-    for (int index = 0; index <= kFlagPage; ++index)
-        PageContainer(index)->SetActive(index == page);
+void UIPanel_League::SwitchTopTab(TabType tabType, bool forceUpdate) {
+    const int value = static_cast<int>(tabType);
+    if (value < 0 || value > static_cast<int>(TabType::InLeague_Chest))
+        return;
+    if (tabType == currentTabType && !forceUpdate)
+        return;
+    currentTabType = tabType;
+    RefreshHeader();
+    ShowTabContent();
     RefreshTabBars();
     const auto league = LeagueSystem::Instance();
-    switch (page) {
-    case kChatPage: RefreshInLeague_ChatPanel(); break;
-    case kMembersPage: RefreshInLeague_MembersPanel(); break;
-    case kChestPage:
-        league->SetLeagueChestPipData_Open(true);
-        RefreshInLeagueChestPanel();
-        RefreshTabs();
-        league->RefreshMainPanelPip();
-        league->RefreshLeagueWeeklyDataAsync(Bind(this, [this] { RefreshInLeagueChestPanel(); }));
-        break;
-    case kEventPage:
-        RefreshInLeagueEventPanel();
-        league->RefreshLeagueEventMemberDataAsync(Bind(this, [this] {
-            if (m_page == kEventPage)
-                RefreshInLeagueEventPanel();
-        }));
-        break;
-    case kFindPage: RefreshSearchPanel(); break;
-    case kSearchPage:
+    switch (tabType) {
+    case TabType::Search:
+    case TabType::InLeague_Search:
         ResetSearchInfo();
         RefreshSearchPanel();
+        if (league->leagueDataList_Recommond.empty()) {
+            league->CloudFunction_RecommendList(Bind(this, [this, tabType] {
+                // A reply for a tab no longer shown, or a window gone, is dropped.
+                if (currentTabType == tabType && Object()->IsActiveInHierarchy())
+                    RefreshSearchPanel();
+            }));
+        }
         break;
-    case kCreatePage: RefreshEditInfoPanel(); break;
-    case kFlagPage: RefreshEditFlagPanel(); break;
-    default: break;
+    case TabType::EditInfo:
+    case TabType::InLeague_EditInfo: RefreshEditInfoPanel(); break;
+    case TabType::EditFlag:
+    case TabType::InLeague_EditFlag: RefreshEditFlagPanel(); break;
+    case TabType::InLeague_Members: RefreshInLeague_MembersPanel(); break;
+    case TabType::InLeague_Chat: RefreshInLeague_ChatPanel(); break;
+    case TabType::InLeague_Event:
+        RefreshInLeagueEventPanel();
+        league->RefreshLeagueEventMemberDataAsync([] {
+            if (const Ref<UIPanel_League> panel = LeaguePanelIfOpen())
+                panel->RefreshInLeagueEventPanel();
+        });
+        break;
+    case TabType::InLeague_Chest:
+        league->SetLeagueChestPipData_Open(true);
+        RefreshInLeagueChestPanel();
+        RefreshTabBars();
+        league->RefreshMainPanelPip();
+        league->RefreshLeagueWeeklyDataAsync([] {
+            if (const Ref<UIPanel_League> panel = LeaguePanelIfOpen())
+                panel->RefreshInLeagueChestPanel();
+        });
+        break;
     }
 }
 
@@ -301,20 +376,32 @@ Routine UIPanel_League::HideTipLater() {
     topTipWindow->HideTopWindow();
 }
 
-Routine UIPanel_League::TickEverySecond() {
-    while (true) {
-        co_await Seconds(1);
-        RefreshTabs();
-        if (m_page == kChestPage)
-            RefreshInLeagueChestPanel();
-        if (m_page == kEventPage) {
-            const auto info = LeagueSystem::Instance()->leagueActivityTimeInfo;
-            const TimeSpan left = info ? info->EndDate - TimeSystem::ServerDateTimeOffsetNow() : TimeSpan();
-            inLeague_Event_DownTimeLabel->SetText(
-                left.Ticks() > 0 ? UIGlobal::GetFormatTime_BySecond_TwoUnit(left)
-                                 : ScriptLocalization::Get("Script/Thanksgiving_End_of_Event_Title"));
-        }
-        if (m_page == kChatPage)
-            RefreshChatTimes();
-    }
+void UIPanel_League::Update() {
+    updateTime += Time::Delta();
+    if (updateTime < 1)
+        return;
+    updateTime = 0;
+    TickEverySecond();
+}
+
+void UIPanel_League::TickEverySecond() {
+    const auto league = LeagueSystem::Instance();
+    using Chest = LeagueWeeklyChestState;
+    const Chest chest = league->leagueWeeklyChestActivityState;
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    const auto& week = league->activityOpenInfo_LeagueWeeklyChest;
+    if ((chest == Chest::InProgress || chest == Chest::NotOpen_ChangeLeague) &&
+        currentTabType == TabType::InLeague_Chest && !league->HasWeeklyChestToCollect() && week &&
+        week->NextRefreshDate != DateTimeOffset::MaxValue())
+        inLeague_Chest_DownTime_UILabel->SetText(
+            UIGlobal::GetFormatTime_BySecond_ThreeUnit(week->NextRefreshDate - now));
+    const auto& event = league->leagueActivityTimeInfo;
+    if (league->isOpenEvent && currentTabType == TabType::InLeague_Event && event)
+        inLeague_Event_DownTimeLabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(event->EndDate - now));
+    if (event && event->EndDate < now)
+        inLeague_Event_DownTimeLabel->SetText(ScriptLocalization::Get("Script/Thanksgiving_End_of_Event_Title"));
+    // New messages light the chat's pip, and the chat's times move on.
+    RefreshTabBars();
+    if (currentTabType == TabType::InLeague_Chat)
+        RefreshChatTimes();
 }

@@ -25,13 +25,39 @@ class UIPanel_League : public PopupUIBase {
 public:
     // Emblems are "AllianceFlag" followed by 1 to this.
     static constexpr int leagueFlagCount = 20;
-    enum Page { kChatPage, kMembersPage, kChestPage, kEventPage, kFindPage, kSearchPage, kCreatePage, kFlagPage };
+    // The window's tabs: three for a player without a club, seven for a member.
+    enum class TabType : int {
+        Search = 0,
+        EditInfo = 1,
+        EditFlag = 2,
+        InLeague_Search = 3,
+        InLeague_EditInfo = 4,
+        InLeague_EditFlag = 5,
+        InLeague_Members = 6,
+        InLeague_Chat = 7,
+        InLeague_Event = 8,
+        InLeague_Chest = 9,
+    };
 
     static void Build(PanelBuilder<UIPanel_League>& ui);
 
     void InitPanel() override;
+    void OnRefresh() override;
+    void OnRemove() override;
+    // Every showing, and every change of the player's club underneath, picks the tab to show again.
     void OnShowBegin() override;
     void OnHideBegin() override;
+    // The one-second tick of the chest's and the event's countdowns.
+    void Update() override;
+
+    TabType CurrentTabType() const { return currentTabType; }
+    // The tab to show after a showing or a change of club: the form or the list without a club; for a member the
+    // chest once when its icon asked for it, the tab already shown (the emblem choice goes back to its form), or the
+    // chat.
+    void RefreshAllLeaguePanel();
+    // Shows a tab with its bar and content; the tab already shown is drawn again only when forced.
+    void SwitchTopTab(TabType tabType, bool forceUpdate);
+    void RefreshAfterLeaveLeague();
 
     // A line across the top of the window, for a few seconds.
     void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm);
@@ -56,7 +82,9 @@ public:
     void RefreshInLeagueEventPanel();
     // The ladder step that a club total stands on: thresholds strictly below it, capped at the last.
     static int LadderStep(const std::vector<int>& thresholds, int total);
-    void ShowPage(Page page);
+    // The chest level that the points reach, walking the thresholds in order and taking each one met from the points;
+    // a threshold above what is left is passed over. `left` receives what remains.
+    static int TryGetLevelInIntArray(const std::vector<int>& array, int point, int& left);
     // The member tab bars with the chest's tab are shown while the week's chest runs, waits to be collected or belongs
     // to another club the player left this week; the bars without it otherwise.
     static bool ShowsChestTab(LeagueWeeklyChestState state);
@@ -92,12 +120,14 @@ private:
     static void BuildEventPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
     // Finding a club, the search, the club form and the emblem choice.
     static void BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const UiNode& pages);
-    void SelectTab(int tab);
     void RefreshHeader();
-    void RefreshTabs();
-    // Shows the tab bar that fits the page and the chest's state, highlights the page's tab and labels the tabs.
+    // Shows the tab bar that fits the tab and the chest's state, highlights the tab and labels the bar's tabs.
     void RefreshTabBars();
+    // A tab of a member bar chosen by the player.
     void ChooseTab(int bar, int tab);
+    // Shows the content of the tab and hides the others'.
+    void ShowTabContent();
+    static bool IsListTab(TabType tab) { return tab == TabType::Search || tab == TabType::InLeague_Search; }
     // Draws the ranking and answers the player's own picture.
     std::string ReFreshOldSlotInLeagueChestPanel(const LeagueWeeklyChestData& week);
     // Fills the ranking's rows from chestTempList.
@@ -134,9 +164,19 @@ private:
     void OpenMyLeagueInfo();
     void CloseMenus();
     void EditDailyMessage();
-    static void BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& page, const UiNode& buttons,
-                          Ref<SceneObject>& moreButton, Ref<SceneObject>& container, Ref<SceneObject>& dailyButton,
-                          void (UIPanel_League::*toggle)());
+    // The menu's parts, filled by BuildMenu.
+    struct MenuParts {
+        Ref<SceneObject>& moreButton;
+        Ref<SceneObject>& container;
+        Ref<Widget>& widget;
+        Ref<SceneObject>& table;
+        Ref<SceneObject>& dailyButton;
+    };
+    static void BuildMenu(PanelBuilder<UIPanel_League>& ui, const UiNode& pages, const std::string& name,
+                          const UiNode& buttons, const MenuParts& parts, void (UIPanel_League::*toggle)());
+    // The daily message's button for the leader alone, the card's height to fit, the buttons laid out again.
+    static void LayOutMenu(const Ref<Widget>& widget, const Ref<SceneObject>& table,
+                           const Ref<SceneObject>& dailyButton);
     // The emblem choice: the form's emblem large, and the twenty emblems with the chosen one marked.
     void OpenEditFlag();
     void RefreshEditFlagPanel();
@@ -163,7 +203,8 @@ private:
     bool CheckInputIsValid();
     static bool IsEditingMyLeague();
     Routine HideTipLater();
-    Routine TickEverySecond();
+    // The countdowns of the chest and of the event, written once a second.
+    void TickEverySecond();
 
     // The member bars: with the chest's tab, without it, and the two that add the club search.
     enum MemberBar { kWithChest, kWithoutChest, kSearchWithChest, kSearchWithoutChest, kMemberBarCount };
@@ -174,6 +215,12 @@ private:
     Ref<TabBar> inLeagueSearchTabContainerWithoutChest;
     Ref<TabBar>& MemberTabBar(int bar);
     Ref<TabBar> createAndSearchTabContainer;
+    // The highlights of the tabs: the pictures that mark the tab shown.
+    Ref<Image> createAndSearch_SearchTabClickBg;
+    Ref<Image> createAndSearch_CreateTabClickBg;
+    Ref<Image> inLeague_ChatTab_ClickBg;
+    Ref<Image> inLeague_ChatTabWithout_ClickBg;
+    Ref<Image> search_Search_TabWithout_ClickBg;
     // The new-message pip of each bar's chat tab.
     Ref<SceneObject> inLeague_Pip_ChatTab;
     Ref<SceneObject> inLeague_Pip_ChatTabWithout;
@@ -186,12 +233,14 @@ private:
     Ref<SceneObject> inLeague_ChatContainer;
     Ref<SceneObject> inLeague_MembersContainer;
     Ref<SceneObject> inLeague_ChestContainer;
+    // Shown with the chest's content: taps beside it go nowhere.
+    Ref<SceneObject> inLeague_ClickBK;
     Ref<SceneObject> inLeauge_EventContainer;
+    // The title over the recommended clubs, shown while the list holds them rather than a search's result.
     Ref<SceneObject> recommendContainer;
     Ref<SceneObject> searchContainer;
     Ref<SceneObject> editInfoContainer;
     Ref<SceneObject> editFlagContainer;
-    Ref<SceneObject>& PageContainer(int page);
     // The with-chest bar's tabs and their labels, and the chest's tab of the search bar with it.
     Ref<Label> inLeague_Lbl_ChatTab;
     Ref<Label> inLeague_Lbl_MembersTab;
@@ -207,7 +256,6 @@ private:
     Ref<SceneObject> inLeague_Member_Flag;
     Ref<Button> inLeague_Member_Flag_Btn;
     Ref<UI_League_TopTipWindow> topTipWindow;
-    Ref<SceneObject> m_leagueList;
     Ref<SceneObject> m_searchList;
     Ref<TextInput> m_searchKey;
     Ref<UI_LeagueSearch_Tween> search_moreOptionTween;
@@ -254,7 +302,6 @@ private:
     std::vector<LeagueChestMemberData> chestTempList;
     std::vector<Ref<UIPanel_LeagueChestSlot>> ui_LeagueChest_ItemList;
     std::vector<Ref<UI_LeagueSearch_Item>> ui_LeagueSearch_ItemList;
-    std::vector<Ref<UI_LeagueSearch_Item>> ui_LeagueRecommend_ItemList;
     std::vector<Ref<UI_LeagueMember_Item>> ui_LeagueMember_ItemList;
     std::vector<Ref<UI_LeagueEvent_Item>> ui_LeagueEvent_ItemList;
     int inLeague_Chest_NowIndex = 0;
@@ -270,9 +317,14 @@ private:
     Ref<SceneObject> lbl_Event;
     Ref<SceneObject> inLeague_Event_Btn_More;
     Ref<SceneObject> inLeague_Event_MoreContainer;
+    Ref<Widget> inLeague_Event_MoreContainerWidget;
+    Ref<SceneObject> inLeague_Event_MoreContainerTable;
     Ref<SceneObject> inLeague_Event_DailyButton;
     Ref<SceneObject> inLeague_Member_Btn_More;
+    // The menu of the members' tab: its card, whose height fits the buttons shown, and the column of buttons in it.
     Ref<SceneObject> inLeague_Member_MoreContainer;
+    Ref<Widget> inLeague_Member_MoreContainerWidget;
+    Ref<SceneObject> inLeague_Member_MoreContainerTable;
     Ref<SceneObject> inLeague_Member_DailyButton;
     std::vector<LeagueEventMemberData> eventTempList;
     int inLeague_Event_NowIndex = 0;
@@ -295,6 +347,8 @@ private:
     Ref<SceneObject> m_saveEdit;
     Ref<SceneObject> m_cancelEdit;
     Shared<LeagueData> editLeagueData;
-    Page m_page = kFindPage;
+    TabType currentTabType = TabType::Search;
+    // Seconds towards the next tick.
+    float updateTime = 1;
     Routine m_tipRoutine;
 };

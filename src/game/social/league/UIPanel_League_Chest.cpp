@@ -174,3 +174,9 @@ void UIPanel_League::CollectChest() {
                                              }),
                                         {});
 }
+
+int UIPanel_League::TryGetLevelInIntArray(const std::vector<int>& array, int point, int& left) {
+    const LeagueChestLevelWalk walk = LeagueChestLevelWalk::Of(array, point);
+    left = walk.remaining;
+    return walk.level;
+}

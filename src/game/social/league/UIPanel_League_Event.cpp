@@ -39,8 +39,10 @@ void UIPanel_League::BuildEventPage(PanelBuilder<UIPanel_League>& ui, const UiNo
     const UiNode eventButtons = event.Row("Buttons").Gap(24);
     ui->inLeague_Event_ToEventLevelBtn = eventButtons.Button("ToEventLevelBtn", "SalonEvent/Tips48",
                                                              &UIPanel_League::ClickEventLevel, ButtonStyle::Green);
-    BuildMenu(ui, event, eventButtons, ui->inLeague_Event_Btn_More, ui->inLeague_Event_MoreContainer,
-              ui->inLeague_Event_DailyButton, &UIPanel_League::ToggleEventMenu);
+    BuildMenu(ui, pages, "EventMoreContainer", eventButtons,
+              {ui->inLeague_Event_Btn_More, ui->inLeague_Event_MoreContainer, ui->inLeague_Event_MoreContainerWidget,
+               ui->inLeague_Event_MoreContainerTable, ui->inLeague_Event_DailyButton},
+              &UIPanel_League::ToggleEventMenu);
     ui->inLeauge_EventContainer = event;
 }
 
@@ -142,5 +144,5 @@ void UIPanel_League::ClickEventLevel() {
 void UIPanel_League::ToggleEventMenu() {
     const bool show = !inLeague_Event_MoreContainer->IsActiveSelf();
     inLeague_Event_MoreContainer->SetActive(show);
-    inLeague_Event_DailyButton->SetActive(LeagueSystem::Instance()->IsLeader());
+    LayOutMenu(inLeague_Event_MoreContainerWidget, inLeague_Event_MoreContainerTable, inLeague_Event_DailyButton);
 }

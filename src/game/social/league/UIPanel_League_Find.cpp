@@ -5,6 +5,7 @@
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 
@@ -25,11 +26,7 @@ std::string UIPanel_League::Flag(int index) {
 }
 
 void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const UiNode& pages) {
-    const UiNode find = pages.Layer("FindPage").AsColumn().Gap(12);
-    find.Text("Dialogs/Clan_Main_UI_Recommend", "RecommendTitle");
-    ui->m_leagueList = find.ScrollColumn("LeagueList", kListHeight).Gap(10).Align(Side::Top);
-    ui->recommendContainer = find;
-
+    // The list of clubs: the search's box with its options over the recommended clubs or a search's result.
     const UiNode search = pages.Layer("SearchPage").AsColumn().Gap(12).Align(Side::Top);
     // The box of the search grows as its options open, and the list below makes room.
     const UiNode drawer = search.Box("SearchDrawer", kDrawerWidth, UI_LeagueSearch_Tween::kClosedHeight);
@@ -81,8 +78,11 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
                                         &UIPanel_League::NextOptionLanguage);
     ui->m_optionOnly = searchOption("OptionOnly", "Dialogs/Clan_Main_UI_Only", &UIPanel_League::ToggleOnlyCanJoin);
     ui->search_moreOptionTween = tween;
+    const UiNode recommend = search.Row("Recommend");
+    recommend.Text("Dialogs/Clan_Main_UI_Recommend", "RecommendTitle");
+    ui->recommendContainer = recommend;
     ui->m_noResult = search.Text("Dialogs/Clan_Search_No_Clan_Found", "NoResult").Hidden();
-    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 100).Gap(10).Align(Side::Top);
+    ui->m_searchList = search.ScrollColumn("SearchList", kListHeight - 150).Gap(10).Align(Side::Top);
     UiNode(ui->m_searchList).Up().FillHeight();
     ui->searchContainer = search;
 
@@ -139,9 +139,8 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
 // --- Finding a club ---
 
 void UIPanel_League::FillLeagueList(const std::vector<Shared<LeagueData>>& leagues) {
-    const bool search = m_page == kSearchPage;
     DrawRows(
-        search ? ui_LeagueSearch_ItemList : ui_LeagueRecommend_ItemList, search ? m_searchList : m_leagueList, leagues,
+        ui_LeagueSearch_ItemList, m_searchList, leagues,
         [](const Ref<UI_LeagueSearch_Item>& row, const Shared<LeagueData>& league, int) { row->SetItemInfo(league); });
 }
 
@@ -152,38 +151,33 @@ void UIPanel_League::Search() {
     searchInfoData.key = Text::Trim(Text::Replace(Text::Replace(typed, "\r", ""), "\n", ""));
     if (Text::IsBlank(searchInfoData.key) && !searchInfoData.useMoreOption)
         return;
-    LeagueSystem::Instance()->CloudFunction_Search(searchInfoData.key, searchInfoData.useMoreOption,
-                                                   searchInfoData.type,
-                                                   LeagueData::ConvertLanguageTypeToCode(searchInfoData.languageType),
-                                                   searchInfoData.onlyCanJoin, Bind(this, [this] {
-                                                       // A reply for a tab that is no longer shown is dropped.
-                                                       if (m_page != kSearchPage || !Object()->IsActiveInHierarchy())
-                                                           return;
-                                                       isSearch = true;
-                                                       RefreshSearchPanel();
-                                                   }));
+    LeagueSystem::Instance()->CloudFunction_Search(
+        searchInfoData.key, searchInfoData.useMoreOption, searchInfoData.type,
+        LeagueData::ConvertLanguageTypeToCode(searchInfoData.languageType), searchInfoData.onlyCanJoin,
+        Bind(this, [this] {
+            // A reply for a tab that is no longer shown is dropped.
+            if (!IsListTab(currentTabType) || !Object()->IsActiveInHierarchy())
+                return;
+            isSearch = true;
+            RefreshSearchPanel();
+        }));
 }
 
 void UIPanel_League::RefreshSearchPanel() {
     const auto league = LeagueSystem::Instance();
-    const bool searchPage = m_page == kSearchPage;
-    if (searchPage) {
-        RefreshSearchOptions();
-        search_moreOptionTween->ShowOrHide(searchInfoData.useMoreOption);
-    }
-    // The search's tab shows what the last search found, until the window is drawn anew; the suggestions' tab the
-    // suggestions.
+    RefreshSearchOptions();
+    search_moreOptionTween->ShowOrHide(searchInfoData.useMoreOption);
+    // The list shows what the last search found until the window is drawn anew, the recommended clubs otherwise.
     std::vector<Shared<LeagueData>> shown;
-    if (!searchPage || isSearch) {
-        for (const Shared<LeagueData>& found :
-             searchPage ? league->leagueDataList_Search : league->leagueDataList_Recommond) {
-            if (found)
-                shown.push_back(found);
-        }
+    for (const Shared<LeagueData>& found :
+         isSearch ? league->leagueDataList_Search : league->leagueDataList_Recommond) {
+        if (found)
+            shown.push_back(found);
     }
-    m_noResult->SetActive(searchPage && isSearch && shown.empty());
+    recommendContainer->SetActive(!isSearch);
+    m_noResult->SetActive(isSearch && shown.empty());
     FillLeagueList(shown);
-    const Ref<ScrollView> view = UiNode(searchPage ? m_searchList : m_leagueList).Up().Get<ScrollView>();
+    const Ref<ScrollView> view = UiNode(m_searchList).Up().Get<ScrollView>();
     view->LayOutNow();
     view->SpringTo(0, {}, kListSpring);
 }
@@ -339,11 +333,15 @@ void UIPanel_League::KeepTypedInput() {
 }
 
 void UIPanel_League::OpenEditFlag() {
+    if (currentTabType != TabType::EditInfo && currentTabType != TabType::InLeague_EditInfo)
+        return;
     KeepTypedInput();
     // A member's choice starts from the own club again: edits of the form not yet saved are dropped.
-    if (LeagueSystem::Instance()->HasLeague())
+    if (currentTabType == TabType::InLeague_EditInfo) {
         editLeagueData = {};
-    ShowPage(kFlagPage);
+        return SwitchTopTab(TabType::InLeague_EditFlag, false);
+    }
+    SwitchTopTab(TabType::EditFlag, false);
 }
 
 void UIPanel_League::RefreshEditFlagPanel() {
@@ -366,7 +364,10 @@ void UIPanel_League::ChooseFlag(const std::string& flag) {
 }
 
 void UIPanel_League::SaveFlag() {
-    ShowPage(kCreatePage);
+    if (currentTabType == TabType::EditFlag)
+        SwitchTopTab(TabType::EditInfo, false);
+    else if (currentTabType == TabType::InLeague_EditFlag)
+        SwitchTopTab(TabType::InLeague_EditInfo, false);
 }
 
 void UIPanel_League::NextType() {
@@ -424,8 +425,9 @@ void UIPanel_League::OnBtnCreateLeagueClicked() {
     const Shared<LeagueData> data = EditData();
     const auto created = Bind(this, [this, data] {
         Currencies::Charge(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost, "create league");
-        RefreshHeader();
-        ShowPage(kMembersPage);
+        // Still on the form when the club is made: its members show under the welcome.
+        if (UIManager::Instance()->IsFirstUI(LeagueSystem::PanelKey) && currentTabType == TabType::EditInfo)
+            SwitchTopTab(TabType::InLeague_Members, false);
         UIPanelData_LeagueJoined::Of(LeagueJoinedPanelType::Create, *data).Open(UIShowLayer::Popup);
         SevenDayTaskManager::Instance()->SatisfyAction_JoinSalon();
     });
@@ -466,29 +468,22 @@ void UIPanel_League::CancelEdit() {
 }
 
 void UIPanel_League::BackToMembers(const std::string& error) {
-    if (m_page == kCreatePage)
-        return ShowPage(kMembersPage);
+    if (currentTabType == TabType::InLeague_EditInfo)
+        return SwitchTopTab(TabType::InLeague_Members, false);
     DebugSetting::LogError(Concat(error, TabTypeName()));
 }
 
 std::string UIPanel_League::TabTypeName() const {
-    const bool member = LeagueSystem::Instance()->HasLeague();
-    switch (m_page) {
-    case kChatPage: return "InLeague_Chat";
-    case kMembersPage: return "InLeague_Members";
-    case kChestPage: return "InLeague_Chest";
-    case kEventPage: return "InLeague_Event";
-    case kFindPage:
-    case kSearchPage: return member ? "InLeague_Search" : "Search";
-    case kCreatePage: return member ? "InLeague_EditInfo" : "EditInfo";
-    case kFlagPage: return member ? "InLeague_EditFlag" : "EditFlag";
-    }
-    return "None";
+    static const char* const kNames[] = {"Search",           "EditInfo",          "EditFlag",
+                                         "InLeague_Search",  "InLeague_EditInfo", "InLeague_EditFlag",
+                                         "InLeague_Members", "InLeague_Chat",     "InLeague_Event",
+                                         "InLeague_Chest"};
+    return kNames[static_cast<int>(currentTabType)];
 }
 
 void UIPanel_League::RefreshAfterLeagueInfo() {
     if (!IsEditingMyLeague())
         return;
     editLeagueData = {};
-    ShowPage(kCreatePage);
+    SwitchTopTab(TabType::InLeague_EditInfo, true);
 }

@@ -64,7 +64,8 @@ class LeagueFormInGame : public GameTest {};
 TEST_F(LeagueFormInGame, TheNameBoxTakesNoLongerNameThanTheServerKeeps) {
     Play("skip-tutorial\nsettle");
     UIManager::Instance()->OpenUIPanel(LeagueSystem::PanelKey, UIShowLayer::Popup);
-    Play("settle\npress Tab2\nwait 1\npress CreateName\ntype \"The Quiet Owls of the Northern Hills\"\nwait 0.5");
+    Play("settle\npress FinderTabs/Tab1\nwait 1\npress CreateName\ntype \"The Quiet Owls of the Northern Hills\"\nwait "
+         "0.5");
     Ref<TextInput> name;
     for (const Ref<TextInput>& input : Scenes::FindComponents<TextInput>())
         if (input->Object()->Name() == "CreateName")

@@ -56,7 +56,7 @@ protected:
         Play("settle");
         const Ref<UIPanel_League> panel = Scenes::FindComponent<UIPanel_League>();
         EXPECT_TRUE(panel);
-        panel->ShowPage(UIPanel_League::kMembersPage);
+        panel->SwitchTopTab(UIPanel_League::TabType::InLeague_Members, false);
         Play("wait 0.2");
         std::map<std::string, Ref<UI_LeagueMember_Item>> rows;
         for (const Ref<UI_LeagueMember_Item>& row : Scenes::FindComponents<UI_LeagueMember_Item>())

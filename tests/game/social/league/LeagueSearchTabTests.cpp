@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         Play("skip-tutorial\nsettle");
         UIManager::Instance()->OpenUIPanel(LeagueSystem::PanelKey, UIShowLayer::Popup);
-        Play("settle\npress Tab1\nwait 1");
+        Play("settle\npress FinderTabs/Tab0\nwait 1");
         drawer = Scenes::FindComponent<UI_LeagueSearch_Tween>();
         ASSERT_TRUE(drawer);
     }
@@ -48,8 +48,8 @@ TEST_F(LeagueSearchTab, TheOptionsDrawerOpensWithItsTapsAndStartsClosedAgainOnTh
     // The type option answers while the drawer is open.
     Play("press OptionType\nwait 0.2");
 
-    // Away to the suggestions and back: the drawer is closed, and so are its taps.
-    Play("press Tab0\nwait 1\npress Tab1\nwait 1");
+    // Away to the form and back: the drawer is closed, and so are its taps.
+    Play("press FinderTabs/Tab1\nwait 1\npress FinderTabs/Tab0\nwait 1");
     ExpectClosed();
     Play("press MoreOptions\nwait 1\npress MoreOptions\nwait 1");
     ExpectClosed();

@@ -1,0 +1,256 @@
+#include "engine/scene/Scenes.h"
+#include "engine/theme/TabBar.h"
+#include "engine/widgets/Label.h"
+#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/league/UIPanel_League.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using Tab = UIPanel_League::TabType;
+
+// The league window over the camp, for a player in a club of `size` members or in none.
+class LeagueTabs : public GameTest {
+protected:
+    void SetUp() override {
+        Play("skip-tutorial\nsettle");
+        league = LeagueSystem::Instance();
+        if (league->UID_Myself().empty())
+            league->SetUID_Myself("me");
+        savedChest = league->leagueWeeklyChestActivityState;
+    }
+
+    void TearDown() override {
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+        league->LeagueID.clear();
+        league->leagueData_Myself = nullptr;
+        league->isFroceOpenChest = false;
+        league->leagueWeeklyChestActivityState = savedChest;
+        GameTest::TearDown();
+    }
+
+    void JoinClub(int size, bool leading) {
+        const std::string me = league->UID_Myself();
+        Json members = Json::Object({{me, Json::Object({{"uid", me}, {"name", "Kit"}, {"power", 100}})}});
+        for (int index = 1; index < size; ++index) {
+            const std::string uid = Concat("npc_", index);
+            members.Set(uid, Json::Object({{"uid", uid}, {"name", Concat("Member ", index)}, {"power", 50 + index}}));
+        }
+        const std::string leader = leading ? me : "npc_1";
+        const Json club = Json::Object({{"league_id", "club_7"},
+                                        {"league_name", "Mossy Lanterns"},
+                                        {"flag", "7"},
+                                        {"type", "easy"},
+                                        {"language", "en"},
+                                        {"members_count", size},
+                                        {"leader", Json::Object({{"leader_uid", leader}, {"leader_name", "Lead"}})},
+                                        {"members", members}});
+        Shared<LeagueData> data;
+        ASSERT_TRUE(LeagueSystem::ParseOneLeagueData(club, data));
+        league->LeagueID = "club_7";
+        league->leagueData_Myself = data;
+    }
+
+    Ref<UIPanel_League> Open() {
+        UIManager::Instance()->OpenUIPanel(LeagueSystem::PanelKey, UIShowLayer::Popup);
+        Play("settle");
+        const Ref<UIPanel_League> panel = Scenes::FindComponent<UIPanel_League>();
+        EXPECT_TRUE(panel);
+        return panel;
+    }
+
+    // The names of the tab bars shown.
+    static std::vector<std::string> ShownBars() {
+        std::vector<std::string> names;
+        for (const Ref<TabBar>& bar : Scenes::FindComponents<TabBar>())
+            if (bar->Object()->IsActiveInHierarchy() && bar->Object()->Parent()->Name() == "Head")
+                names.push_back(bar->Object()->Name());
+        return names;
+    }
+
+    static Ref<TabBar> Bar(const Ref<UIPanel_League>& panel, const std::string& name) {
+        return panel->Object()->Find(Concat("Head/", name))->GetComponent<TabBar>();
+    }
+
+    Ref<LeagueSystem> league;
+    LeagueWeeklyChestState savedChest{};
+};
+
+// What a showing, or a change of club underneath, makes of each tab: a member keeps the tabs of the club and its
+// search, the emblem choice goes back to its form, and the tabs of a player without a club give way to the chat.
+// Without a club, the form is kept and everything else shows the list of clubs.
+TEST_F(LeagueTabs, EachShowingKeepsTheTabThatStillFitsAndMovesTheOthers) {
+    struct Case {
+        Tab from;
+        Tab member;
+        Tab alone;
+    };
+    const Case cases[] = {
+        {Tab::Search, Tab::InLeague_Chat, Tab::Search},
+        {Tab::EditInfo, Tab::InLeague_Chat, Tab::EditInfo},
+        {Tab::EditFlag, Tab::InLeague_Chat, Tab::EditInfo},
+        {Tab::InLeague_Search, Tab::InLeague_Search, Tab::Search},
+        {Tab::InLeague_EditInfo, Tab::InLeague_EditInfo, Tab::Search},
+        {Tab::InLeague_EditFlag, Tab::InLeague_EditInfo, Tab::Search},
+        {Tab::InLeague_Members, Tab::InLeague_Members, Tab::Search},
+        {Tab::InLeague_Chat, Tab::InLeague_Chat, Tab::Search},
+        {Tab::InLeague_Event, Tab::InLeague_Event, Tab::Search},
+        {Tab::InLeague_Chest, Tab::InLeague_Chest, Tab::Search},
+    };
+    JoinClub(3, true);
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.from));
+        JoinClub(3, true);
+        panel->SwitchTopTab(test.from, true);
+        ASSERT_EQ(panel->CurrentTabType(), test.from);
+        panel->OnShowBegin();
+        EXPECT_EQ(panel->CurrentTabType(), test.member);
+        // Removed from the club underneath.
+        panel->SwitchTopTab(test.from, true);
+        league->LeagueID.clear();
+        panel->OnShowBegin();
+        EXPECT_EQ(panel->CurrentTabType(), test.alone);
+    }
+}
+
+TEST_F(LeagueTabs, AMemberOpensOnTheChatAndOnTheChestOnceWhenItsIconAsks) {
+    JoinClub(4, false);
+    Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->CurrentTabType(), Tab::InLeague_Chat);
+    UIManager::Instance()->CloseAllUI(false, false);
+    Play("wait 0.5");
+
+    league->isFroceOpenChest = true;
+    panel = Open();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->CurrentTabType(), Tab::InLeague_Chest);
+    EXPECT_FALSE(league->isFroceOpenChest);
+    EXPECT_TRUE(panel->Object()->Find("Pages/ChestPage")->IsActiveSelf());
+    EXPECT_TRUE(panel->Object()->Find("Pages/ChestClickBK")->IsActiveSelf());
+    EXPECT_FALSE(panel->Object()->Find("Pages/ChatPage")->IsActiveSelf());
+    // Shown again, the window stays on the chest: the flag asked once.
+    panel->OnShowBegin();
+    EXPECT_EQ(panel->CurrentTabType(), Tab::InLeague_Chest);
+    panel->SwitchTopTab(Tab::InLeague_Members, false);
+    EXPECT_FALSE(panel->Object()->Find("Pages/ChestPage")->IsActiveSelf());
+    EXPECT_FALSE(panel->Object()->Find("Pages/ChestClickBK")->IsActiveSelf());
+}
+
+TEST_F(LeagueTabs, WithoutAClubTheBarHoldsTheListAndTheFormAndLeavingShowsTheList) {
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->CurrentTabType(), Tab::Search);
+    const Ref<TabBar> finder = Bar(panel, "FinderTabs");
+    ASSERT_EQ(finder->Count(), 2);
+    EXPECT_EQ(ShownBars(), std::vector<std::string>{"FinderTabs"});
+    EXPECT_EQ(finder->Selected(), 0);
+    EXPECT_TRUE(panel->Object()->Find("Pages/SearchPage")->IsActiveSelf());
+    Play("press FinderTabs/Tab1\nwait 0.5");
+    EXPECT_EQ(panel->CurrentTabType(), Tab::EditInfo);
+    EXPECT_EQ(finder->Selected(), 1);
+    EXPECT_TRUE(panel->Object()->Find("Pages/CreatePage")->IsActiveSelf());
+    Play("press ChangeFlag\nwait 0.5");
+    EXPECT_EQ(panel->CurrentTabType(), Tab::EditFlag);
+    EXPECT_TRUE(ShownBars().empty());
+    Play("press SaveFlag\nwait 0.5");
+    EXPECT_EQ(panel->CurrentTabType(), Tab::EditInfo);
+    panel->RefreshAfterLeaveLeague();
+    EXPECT_EQ(panel->CurrentTabType(), Tab::Search);
+    // A tab past the last is ignored.
+    panel->SwitchTopTab(static_cast<Tab>(10), true);
+    EXPECT_EQ(panel->CurrentTabType(), Tab::Search);
+}
+
+// The members' tab uses the bar with the chest's tab while the week's chest runs, the bar without it once the chest
+// is closed; the members' tab counts the club over 30, and the search bar marks its search.
+TEST_F(LeagueTabs, TheMembersBarFollowsTheChestAndCountsTheClub) {
+    JoinClub(12, false);
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
+    panel->SwitchTopTab(Tab::InLeague_Members, true);
+    EXPECT_EQ(ShownBars(), std::vector<std::string>{"MemberTabs"});
+    const Ref<TabBar> withChest = Bar(panel, "MemberTabs");
+    EXPECT_EQ(withChest->Selected(), 1);
+    EXPECT_EQ(withChest->Tab(1)->Caption()->GetText(),
+              Concat(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members"), "\n(12/30)"));
+
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::NotOpen_Closed;
+    panel->SwitchTopTab(Tab::InLeague_Members, true);
+    EXPECT_EQ(ShownBars(), std::vector<std::string>{"MemberTabsWithoutChest"});
+    panel->SwitchTopTab(Tab::InLeague_Search, false);
+    EXPECT_EQ(ShownBars(), std::vector<std::string>{"MemberSearchTabsWithoutChest"});
+    const Ref<TabBar> search = Bar(panel, "MemberSearchTabsWithoutChest");
+    EXPECT_EQ(search->Selected(), 2);
+    EXPECT_EQ(search->Tab(2)->GetComponent<Image>()->picture, Picture("Theme_TabOn"));
+    EXPECT_TRUE(panel->Object()->Find("Pages/SearchPage")->IsActiveSelf());
+    EXPECT_FALSE(panel->Object()->Find("Pages/MembersPage")->IsActiveSelf());
+}
+
+// A tap on the tab already shown draws nothing again: the members' menu, which each drawing closes, stays open.
+TEST_F(LeagueTabs, TheTabAlreadyShownIsDrawnAgainOnlyWhenForced) {
+    JoinClub(3, false);
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    panel->SwitchTopTab(Tab::InLeague_Members, false);
+    const std::vector<std::string> bars = ShownBars();
+    ASSERT_EQ(bars.size(), 1u);
+    // The members' tab is the second of either bar.
+    const std::string membersTab = Concat("press ", bars[0], "/Tab1\nwait 0.2");
+    Play("press MembersPage/Buttons/Btn_More\nwait 0.2");
+    const Ref<SceneObject> menu = panel->Object()->Find("Pages/MembersMoreContainer");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->IsActiveSelf());
+    Play(membersTab);
+    EXPECT_EQ(panel->CurrentTabType(), Tab::InLeague_Members);
+    EXPECT_TRUE(menu->IsActiveSelf());
+    panel->SwitchTopTab(Tab::InLeague_Members, true);
+    EXPECT_FALSE(menu->IsActiveSelf());
+}
+
+// The menu's card fits three buttons for a member and four, the daily message among them, for the leader.
+TEST_F(LeagueTabs, TheMenuFitsTheButtonsOfMemberAndLeader) {
+    for (const bool leading : {false, true}) {
+        SCOPED_TRACE(leading ? "leader" : "member");
+        JoinClub(3, leading);
+        const Ref<UIPanel_League> panel = Open();
+        ASSERT_TRUE(panel);
+        panel->SwitchTopTab(Tab::InLeague_Members, false);
+        Play("press MembersPage/Buttons/Btn_More\nwait 0.2");
+        const Ref<SceneObject> menu = panel->Object()->Find("Pages/MembersMoreContainer");
+        ASSERT_TRUE(menu->IsActiveSelf());
+        EXPECT_FLOAT_EQ(menu->GetComponent<Widget>()->Height(), leading ? 368 : 289);
+        EXPECT_EQ(menu->Find("Table/DailyMessage")->IsActiveSelf(), leading);
+        // Every button shown stands inside the card.
+        const Rect card = menu->GetComponent<Widget>()->WorldRect();
+        for (const char* name : {"Setting", "DailyMessage", "Search", "Leave"}) {
+            const Ref<SceneObject> button = menu->Find(Concat("Table/", name));
+            if (!button->IsActiveSelf())
+                continue;
+            const Rect rect = button->GetComponent<Widget>()->WorldRect();
+            EXPECT_GE(rect.min.y, card.min.y) << name;
+            EXPECT_LE(rect.max.y, card.max.y) << name;
+        }
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
+}
+
+TEST(LeagueChestLevels, TheWalkTakesEachThresholdMetAndPassesOverTheOthers) {
+    int left = -1;
+    EXPECT_EQ(UIPanel_League::TryGetLevelInIntArray({100, 200, 300}, 350, left), 2);
+    EXPECT_EQ(left, 50);
+    EXPECT_EQ(UIPanel_League::TryGetLevelInIntArray({100, 50}, 60, left), 2);
+    EXPECT_EQ(left, 10);
+    EXPECT_EQ(UIPanel_League::TryGetLevelInIntArray({100, 200}, 40, left), 0);
+    EXPECT_EQ(left, 40);
+}
+
+} // namespace
