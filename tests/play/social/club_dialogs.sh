@@ -89,8 +89,8 @@ SCRIPT
 [[ $(db "SELECT count(*) FROM club_members WHERE uid = '$(me)' AND club = '$club'") == 1 ]]
 [[ $(db "SELECT leader FROM clubs WHERE id = '$club'") != "$(me)" ]]
 
-# No longer the leader, the player leaves after confirming, and the window slides out; opened again, it shows the
-# list of clubs.
+# No longer the leader, the player leaves after confirming, and the window slides out (the newcomers' event tip, which
+# waited for it, then shows); opened again, it shows the list of clubs.
 out=$(play <<SCRIPT
 wait 5
 $close_seven_day
@@ -106,6 +106,9 @@ press LeaveButton
 wait 2
 settle
 show /panels
+press TipNext
+wait 2
+settle
 press League
 settle
 show /pressable
