@@ -2,6 +2,8 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/Localization_TextObjectToggler.h"
+#include "game/ui/text/Modal_LanguageSelector.h"
 #include "game/ui/text/ProfanityCheck.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
@@ -20,6 +22,38 @@ TEST(Terms, EveryLanguageCanBeChosenAndItsGapsAreFilledFromEnglish) {
         EXPECT_EQ(ScriptLocalization::Get("UI/Shop/Double"), "x2") << code;
     }
     EXPECT_EQ(TermTables::FindLanguage("pt_PT")->code, "pt-BR");
+}
+
+// The English text is what object names and the creature book compare by, whatever the player reads.
+TEST(Terms, TheEnglishOfATermAndTheNamesOfTheLanguagesDoNotDependOnTheCurrentLanguage) {
+    LanguageManager::Initialize();
+    LanguageManager::SetCurrentLangaugeCode("de");
+    EXPECT_EQ(ScriptLocalization::Get("Script/Button_Okay"), "OK");
+    EXPECT_EQ(LanguageManager::GetEnglish("Script/Button_Okay"), "Okay");
+    EXPECT_TRUE(LanguageManager::EnglishIndexSet);
+    EXPECT_EQ(LanguageManager::EnglishIndex, 0);
+    EXPECT_EQ(LanguageManager::GetEnglish(""), "");
+    EXPECT_EQ(LanguageManager::GetEnglish("Script/Nothing Like It"), "Script/Nothing Like It");
+    LanguageManager::SetCurrentLangaugeCode("en");
+
+    const struct {
+        std::string language;
+        int index;
+    } indexes[] = {{"English", 0}, {"German", 2}, {"de", 2}, {"pt_PT", 6}, {"Japanese", 12}, {"Klingon", -1}, {"", -1}};
+    for (const auto& [language, index] : indexes)
+        EXPECT_EQ(LanguageManager::GetLanguageIndex(language), index) << language;
+
+    const struct {
+        std::string code;
+        bool found;
+        std::string name;
+    } names[] = {
+        {"zh-TW", true, "繁體中文"}, {"nl", true, "Dutch"}, {" ", false, ""}, {"", false, ""}, {"zh", false, ""}};
+    for (const auto& [code, found, name] : names) {
+        std::string language = "left over";
+        EXPECT_EQ(LanguageManager::TryGetLanguageFullName_ByCode(code, language), found) << code;
+        EXPECT_EQ(language, name) << code;
+    }
 }
 
 // Terms that stand side by side: a fog sign shows the power it waits for and then the call to tap it, and the creature
@@ -137,6 +171,39 @@ TEST(Names, DisguisedWordsAreRefusedAndListedNamesPass) {
     EXPECT_FALSE(ProfanityCheck::IsLimitChat("green grass"));
 }
 
+// A world text keeps its copies and the screen text that it stands in for hidden, and a change of colour goes back to
+// the texts' own.
+TEST(Terms, AWorldTextDrawsOnlyItsMainTextAndGetsItsOwnColoursBack) {
+    const Ref<SceneObject> root = SceneObject::Create("Sign");
+    const Ref<WorldText> main = root->AddComponent<WorldText>();
+    main->SetColor(Color::Bytes(10, 20, 30));
+    main->style.outline = Color::Bytes(40, 50, 60);
+    const Ref<WorldText> copy = SceneObject::Create("Copy", root)->AddComponent<WorldText>();
+    copy->SetColor(Color::Bytes(70, 80, 90));
+    const Ref<Label> screen = SceneObject::Create("Screen", root)->AddComponent<Label>();
+    const Ref<Localization_TextObjectToggler> toggler = root->AddComponent<Localization_TextObjectToggler>();
+    Engine::Step();
+    EXPECT_EQ(toggler->m_altRendererText, screen);
+    EXPECT_FALSE(screen->Object()->IsActiveSelf());
+    EXPECT_TRUE(main->IsEnabled());
+    EXPECT_FALSE(copy->IsEnabled());
+
+    toggler->SetColor(InfoTextColorID::White);
+    EXPECT_EQ(main->GetColor(), Color::Bytes(10, 20, 30));
+    toggler->SetColor(InfoTextColorID::Red);
+    EXPECT_EQ(main->GetColor(), Color::Bytes(171, 0, 8));
+    EXPECT_EQ(main->style.outline, Color::White());
+    EXPECT_EQ(copy->GetColor(), Color::White());
+    toggler->SetColor(InfoTextColorID::Blue);
+    EXPECT_EQ(main->GetColor(), Color::Bytes(171, 231, 255));
+    EXPECT_EQ(copy->GetColor(), Color::Bytes(0, 4, 75));
+    toggler->SetColor(InfoTextColorID::White);
+    EXPECT_EQ(main->GetColor(), Color::Bytes(10, 20, 30));
+    EXPECT_EQ(main->style.outline, Color::Bytes(40, 50, 60));
+    EXPECT_EQ(copy->GetColor(), Color::Bytes(70, 80, 90));
+    Destroy(root);
+}
+
 class LanguageInPlay : public GameTest {
 protected:
     static std::vector<std::string> TextsOf(const std::string& panel) {
@@ -159,6 +226,34 @@ TEST_F(LanguageInPlay, TheSettingsLeftOpenFollowANewLanguage) {
     Play("back\n settle\n press Settings\n settle");
     EXPECT_EQ(followed, TextsOf("Kivo/UIPanel_Setting"));
     LanguageManager::SetCurrentLangaugeCode("en");
+}
+
+// A tap on a row only moves the highlight; the save button makes it the language, and closing leaves the old one.
+TEST_F(LanguageInPlay, TheLanguagePickerHighlightsATappedRowAndChangesTheLanguageOnlyOnSave) {
+    const auto highlighted = [] {
+        std::vector<std::string> names;
+        const auto picker = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ChooseLanguage");
+        for (const Ref<LanguageSelectorItem>& row : picker->Object()->GetComponentsInChildren<LanguageSelectorItem>())
+            if (row->m_selectionHighlight->IsActiveSelf())
+                names.push_back(row->label_languageName->GetText());
+        return names;
+    };
+    Play("skip-tutorial\n press Settings\n settle\n press Language\n settle");
+    EXPECT_THAT(highlighted(), testing::ElementsAre("English"));
+    Play("press Deutsch\n settle");
+    EXPECT_THAT(highlighted(), testing::ElementsAre("Deutsch"));
+    Play("back\n settle");
+    EXPECT_EQ(LanguageManager::CurrentLangaugeCode(), "en");
+
+    Play("press Language\n settle");
+    EXPECT_THAT(highlighted(), testing::ElementsAre("English"));
+    Play("press Deutsch\n press 日本語\n press Save\n settle");
+    EXPECT_EQ(LanguageManager::CurrentLangaugeCode(), "ja");
+    EXPECT_THAT(TextsOf("Kivo/UIPanel_Setting"), testing::Contains("日本語"));
+    Play("press Language\n settle");
+    EXPECT_THAT(highlighted(), testing::ElementsAre("日本語"));
+    Play("press English\n press Save\n settle");
+    EXPECT_EQ(LanguageManager::CurrentLangaugeCode(), "en");
 }
 
 // The signs stand in the camp for the whole run, so they cannot wait for the next opening to speak the new language.

@@ -67,13 +67,40 @@ void LanguageManager::PlayerSelectedNewLanguage(const std::string& chosenLanguag
 
 bool LanguageManager::TryGetLanguageFullName_ByCode(const std::string& languageCode, std::string& language) {
     language.clear();
+    if (Text::Trim(languageCode).empty())
+        return false;
     for (const auto& [name, code] : LocalizedLanguageNameToCode()) {
-        if (code == languageCode)
+        if (code == languageCode) {
             language = name;
+            return true;
+        }
     }
-    return !language.empty();
+    return false;
+}
+
+void LanguageManager::TrySetEnglishIndex() {
+    if (EnglishIndexSet)
+        return;
+    EnglishIndex = GetLanguageIndex("English");
+    EnglishIndexSet = true;
+}
+
+int LanguageManager::GetLanguageIndex(const std::string& language) {
+    const auto found = TermTables::FindLanguage(language);
+    if (!found)
+        return -1;
+    const auto& languages = TermTables::Languages();
+    return static_cast<int>(std::ranges::find(languages, found->code, &TermTables::Language::code) - languages.begin());
 }
 
 std::string LanguageManager::GetEnglish(const std::string& localizationKey) {
-    return TermTables::Instance().Translate(localizationKey, "en").value_or(localizationKey);
+    TrySetEnglishIndex();
+    if (localizationKey.empty())
+        return "";
+    // Without English among the tables there is no text to compare by, and the key stands for itself.
+    if (!Lists::HasIndex(TermTables::Languages(), EnglishIndex))
+        return localizationKey;
+    return TermTables::Instance()
+        .Translate(localizationKey, TermTables::Languages()[EnglishIndex].code)
+        .value_or(localizationKey);
 }

@@ -13,8 +13,15 @@ public:
     static void PlayerSelectedNewLanguage(const std::string& chosenLanguageWithLocalizedName);
     static bool TryGetLanguageFullName_ByCode(const std::string& languageCode, std::string& language);
     static std::string GetEnglish(const std::string& localizationKey);
+    // Looks up once where English stands among the term tables' languages.
+    static void TrySetEnglishIndex();
+    // Where a language, named in English or by its code, stands among the term tables' languages; the region may be
+    // dropped to match. -1 when the tables lack it.
+    static int GetLanguageIndex(const std::string& language);
     // In the order of the selector's rows.
     static const OrderedMap<std::string, std::string>& LocalizedLanguageNameToCode();
 
     static constexpr const char* k_defaultLanguageShownInDropdown = "...";
+    static inline int EnglishIndex = -1;
+    static inline bool EnglishIndexSet = false;
 };

@@ -16,6 +16,8 @@ void LanguageWatcher::CheckForLanguageChange() {
 }
 
 void Localization_TextObjectToggler::OnCreate() {
+    if (!m_altRendererText)
+        m_altRendererText = GetComponentInChildren<Label>(true);
     if (m_vantelTextObjs.empty())
         m_vantelTextObjs = GetComponentsInChildren<WorldText>(true);
     for (const Ref<WorldText>& text : m_vantelTextObjs) {
@@ -27,6 +29,11 @@ void Localization_TextObjectToggler::OnCreate() {
 
 void Localization_TextObjectToggler::UpdateForNewLanguage(const std::string& newLanguage) {
     LanguageWatcher::UpdateForNewLanguage(newLanguage);
+    if (m_altRendererText)
+        m_altRendererText->Object()->SetActive(false);
+    // The main text draws; copies of it, if any, do not.
+    for (const Ref<WorldText>& mesh : m_vantelTextObjs)
+        mesh->SetEnabled(mesh == m_vantelTextObjs.front());
     UpdateStringsBasedOnCurrentLanguage(true);
 }
 
@@ -72,12 +79,22 @@ void Localization_TextObjectToggler::SetColor(InfoTextColorID newColorID) {
         return;
 
     const Ref<WorldText> main = m_vantelTextObjs.front();
-    if (!m_ownColors)
-        m_ownColors = {main->GetColor(), main->style.outline};
+    if (defaultColors.empty()) {
+        for (const Ref<WorldText>& mesh : m_vantelTextObjs)
+            defaultColors.push_back(mesh->GetColor());
+        defaultColors.push_back(main->style.outline);
+    }
     const int row = static_cast<int>(newColorID);
-    const Shade shade = Lists::HasIndex(kPalette, row) ? kPalette[row] : Shade{m_ownColors->first, m_ownColors->second};
-    main->SetColor(shade.text);
-    main->style.outline = shade.outline;
+    if (!Lists::HasIndex(kPalette, row)) {
+        for (size_t mesh = 0; mesh < m_vantelTextObjs.size() && mesh < defaultColors.size() - 1; ++mesh)
+            m_vantelTextObjs[mesh]->SetColor(defaultColors[mesh]);
+        main->style.outline = defaultColors.back();
+        return;
+    }
+    main->SetColor(kPalette[row].text);
+    main->style.outline = kPalette[row].outline;
+    for (size_t mesh = 1; mesh < m_vantelTextObjs.size(); ++mesh)
+        m_vantelTextObjs[mesh]->SetColor(kPalette[row].outline);
 }
 
 std::string Localization_TextObjectToggler::GetText() const {

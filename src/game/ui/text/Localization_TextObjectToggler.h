@@ -38,6 +38,9 @@ public:
     Ref<SceneObject> GetActiveTextGameObject() const;
     void UpdateStringsBasedOnCurrentLanguage(bool isShowLockKey);
 
+    // A screen text among the object's children, which the world texts stand in for: it is kept hidden. Left empty,
+    // it is the first one found.
+    Ref<Label> m_altRendererText;
     // The main text first. Left empty, it takes the world texts on and under its object.
     std::vector<Ref<WorldText>> m_vantelTextObjs;
 
@@ -48,7 +51,9 @@ private:
 
     std::string m_locKey, m_unlocalizedPrepend, m_unlocalizedAppend, m_unlocalizedReplace;
     InfoTextColorID colorID = InfoTextColorID::White;
-    std::optional<std::pair<Color, Color>> m_ownColors; // Text and outline, before the first change.
+    // The texts' own colours, captured at the first change of colour: each text's in order, then the main text's
+    // outline, which that text draws itself.
+    std::vector<Color> defaultColors;
 };
 
 // Shows its object only in English, or only in the other languages.

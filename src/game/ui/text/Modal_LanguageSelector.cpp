@@ -11,8 +11,10 @@
 namespace {
 
 constexpr const char* kLanguageItemKey = "Kivo/UI_ChooseLanguage_Item";
+// Tall enough for the five rows of fourteen languages.
+constexpr float kListHeight = 580;
 
-}
+} // namespace
 
 REGISTER_PANEL("Kivo/UIPanel_ChooseLanguage", Modal_LanguageSelector);
 REGISTER_PANEL(kLanguageItemKey, LanguageSelectorItem);
@@ -29,45 +31,84 @@ void LanguageSelectorItem::SetInfo(const std::string& languageName) {
 }
 
 void LanguageSelectorItem::Event_Tapped() {
-    GetComponentInParent<Modal_LanguageSelector>()->Event_LanguageSelected(this);
+    if (!m_languageSelectorDialog)
+        m_languageSelectorDialog = GetComponentInParent<Modal_LanguageSelector>();
+    if (m_languageSelectorDialog)
+        m_languageSelectorDialog->Event_LanguageSelected(this);
+}
+
+void LanguageSelectorItem::ShowSelectionHighlight() {
+    m_selectionHighlight->SetActive(true);
+}
+
+void LanguageSelectorItem::HideSelectionHighlight() {
+    m_selectionHighlight->SetActive(false);
 }
 
 void Modal_LanguageSelector::Build(PanelBuilder<Modal_LanguageSelector>& ui) {
     const UiNode body = ui.Dialog("Dialogs/ChooseLanguage", &Modal_LanguageSelector::Event_CancelCloseBox, 1240);
-    ui->m_grid = body.Grid("Languages", 3).Gap(16);
+    ui->m_grid = body.ScrollGrid("Languages", kListHeight, 3).Gap(16);
     body.Button("Save", "UI/Btn/Save", &Modal_LanguageSelector::Event_SaveAndExit);
 }
 
-void Modal_LanguageSelector::OnRefresh() {
-    if (GridChildren.empty())
-        AddLanguageSelections();
-    Select(Lists::Find(GridChildren, [](Ref<LanguageSelectorItem> item) {
-        return item->LanguageCode == LanguageManager::CurrentLangaugeCode();
-    }));
+void Modal_LanguageSelector::InitPanel() {
+    InitByDefaultFormat();
+    SetMaskAction(&Modal_LanguageSelector::Event_CancelCloseBox);
+    IsInit = true;
+}
+
+void Modal_LanguageSelector::InitFromDefinition(const Shared<ModalDialogDefinition>& /*definition*/) {
+    AddLanguageSelections();
+    SetCurrentLanguage();
+    HighlightCurrentLanguage();
+}
+
+void Modal_LanguageSelector::Update() {
+    PopupUIBase::Update();
+    if (!std::exchange(m_needsReposition, false))
+        return;
+    if (const auto scroll = m_grid->Parent() ? m_grid->Parent()->GetComponent<ScrollView>() : nullptr)
+        scroll->ResetPosition();
 }
 
 void Modal_LanguageSelector::AddLanguageSelections() {
+    if (!GridChildren.empty())
+        return;
     for (const auto& [name, code] : LanguageManager::LocalizedLanguageNameToCode()) {
         GridChildren.push_back(UIPoolManager::Spawn(kLanguageItemKey, m_grid)->GetComponent<LanguageSelectorItem>());
         GridChildren.back()->SetInfo(name);
     }
+    m_needsReposition = true;
 }
 
-void Modal_LanguageSelector::Select(Ref<LanguageSelectorItem> item) {
-    m_currentSelection = item;
-    for (const auto& row : GridChildren)
-        row->m_selectionHighlight->SetActive(row == item);
+void Modal_LanguageSelector::SetCurrentLanguage() {
+    const std::string code = LanguageManager::CurrentLangaugeCode();
+    if (const auto row =
+            Lists::Find(GridChildren, [&](Ref<LanguageSelectorItem> item) { return item->LanguageCode == code; }))
+        m_currentSelection = row;
+}
+
+void Modal_LanguageSelector::HighlightCurrentLanguage() {
+    for (const auto& row : GridChildren) {
+        if (row == m_currentSelection)
+            row->ShowSelectionHighlight();
+        else
+            row->HideSelectionHighlight();
+    }
 }
 
 void Modal_LanguageSelector::Event_LanguageSelected(Ref<LanguageSelectorItem> languageItem) {
-    Select(languageItem);
+    m_currentSelection = languageItem;
+    HighlightCurrentLanguage();
     AudioManager::Play(AudioManager::SFX_OptionToggleOn);
 }
 
 void Modal_LanguageSelector::Event_SaveAndExit() {
     if (IsClosing())
         return;
-    LanguageManager::PlayerSelectedNewLanguage(m_currentSelection->label_languageName->GetText());
+    // Nothing chosen, when the current language has no row: the language stays.
+    if (m_currentSelection)
+        LanguageManager::PlayerSelectedNewLanguage(m_currentSelection->label_languageName->GetText());
     if (const auto hud = CommonUISystem::Instance())
         hud->Refresh_ByChangeLanguage();
     ClickCloseBtnEvent();

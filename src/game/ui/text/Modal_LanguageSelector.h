@@ -2,15 +2,21 @@
 
 #include "game/ui/framework/PopupUIBase.h"
 
+class Modal_LanguageSelector;
+
 // One language of the selector.
 class LanguageSelectorItem : public Component {
 public:
     static void Build(PanelBuilder<LanguageSelectorItem>& ui);
     void SetInfo(const std::string& languageName);
     void Event_Tapped();
+    void ShowSelectionHighlight();
+    void HideSelectionHighlight();
 
     Ref<Label> label_languageName;
     Ref<SceneObject> m_selectionHighlight;
+    // The popup that the row belongs to, found on its first tap.
+    Ref<Modal_LanguageSelector> m_languageSelectorDialog;
     std::string LanguageCode;
 };
 
@@ -18,16 +24,23 @@ public:
 class Modal_LanguageSelector : public PopupUIBase {
 public:
     static void Build(PanelBuilder<Modal_LanguageSelector>& ui);
-    void OnRefresh() override;
+    void InitPanel() override;
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
+    void Update() override;
     void Event_LanguageSelected(Ref<LanguageSelectorItem> languageItem);
     void Event_SaveAndExit();
     void Event_CancelCloseBox();
 
 private:
     void AddLanguageSelections();
-    void Select(Ref<LanguageSelectorItem> item);
+    // The row of the current language becomes the selection; without one the selection stays.
+    void SetCurrentLanguage();
+    // Only the selected row shows its highlight.
+    void HighlightCurrentLanguage();
 
     std::vector<Ref<LanguageSelectorItem>> GridChildren;
     Ref<LanguageSelectorItem> m_currentSelection;
+    // The list goes back to its start on the next frame.
+    bool m_needsReposition = false;
     Ref<SceneObject> m_grid;
 };
