@@ -3,6 +3,7 @@
 #include "game/app/GameEntry.h"
 #include "platform/DesktopSdk.h"
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -17,13 +18,22 @@ std::filesystem::path DefaultDataFolder() {
 
 int Play(int argc, char** argv) {
     LaunchOptions options;
-    if (!options.Read(argc, argv, "tumlins [options]"))
+    std::optional<DateTime> start;
+    const std::vector<LaunchOptions::Option> ownOptions{
+        {"--now", "ISO-8601", "the clock's time at the start, which runs on from there (the computer's clock)",
+         [&](const std::string& text) { start = DateTimeOffset::Parse(text).UtcDateTime(); }}};
+    if (!options.Read(argc, argv, "tumlins [options]", ownOptions))
         return 0;
     if (!options.arguments.empty())
         throw UsageError("unexpected argument " + options.arguments.front());
     if (options.dataFolder.empty())
         options.dataFolder = DefaultDataFolder();
 
+    if (start) {
+        WallClock::SetSource([from = *start, begun = std::chrono::steady_clock::now()] {
+            return from.AddSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+        });
+    }
     GameWindow window("Voriv Tumlins", options.width, options.height);
     options.Apply();
     Random::Seed(std::random_device()());
