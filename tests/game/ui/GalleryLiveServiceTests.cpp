@@ -7,6 +7,19 @@
 
 // The panels of the live service: events, passes, offers, gifts, clubs and the merge garden.
 
+namespace {
+
+// The camp names that other players give their camps, different for each of some 150 places of a list.
+std::string OtherCamp(int place) {
+    static const char* const kFirst[] = {"Sunny", "Mossy",  "Quiet",  "Windy",  "Hazel",   "Misty",
+                                         "Amber", "Clover", "Pebble", "Willow", "Bramble", "Honey"};
+    static const char* const kSecond[] = {"Meadow", "Glen",  "Hollow", "Brook",  "Ridge", "Nook", "Grove",
+                                          "Dell",   "Knoll", "Vale",   "Burrow", "Fen",   "Heath"};
+    return Concat(kFirst[place % 12], " ", kSecond[place / 12 % 13]);
+}
+
+} // namespace
+
 void Gallery::ShowSpendingRewards() {
     CumulativePaymentManager::Instance()->LoadRemoteConfig();
     CumulativePaymentManager::Instance()->SetPayNum(150);
@@ -368,8 +381,8 @@ void Gallery::ShowEventLevelPanels() {
     Show(MakeShared<UIPanelData_ModalEventTimedOffer>(ZoEventManager::eventDefinition, offer, "$4.99"));
     std::vector<Activity_Rank_PlayerData> players;
     for (int i = 0; i < 12; ++i)
-        players.push_back({i, Concat("p", i), Concat("Profile_picture_", i % 6 + 1), Concat("Player ", i + 1),
-                           ToText(200 - 10 * i), 0});
+        players.push_back(
+            {i, Concat("p", i), Concat("Profile_picture_", i % 6 + 1), OtherCamp(i), ToText(200 - 10 * i), 0});
     Show(MakeShared<UIPanelData_Activity_MoonRank>(
         "Event_Moonstone", players,
         std::vector<Activity_Rank_Reward>{{1, {{"Treasure_Chest_3", 1}}}, {2, {{"Treasure_Chest_2", 2}}}}));
@@ -400,8 +413,8 @@ void Gallery::ShowVersusPanels() {
             std::vector<std::pair<int, GiftReward>>{
                 {1, {"Coins", 30}}, {2, {"energy", 10}}, {3, {"Dreamflower_2", 1}}, {4, {"gems", 15}}}};
     for (int i = 0; i < 12; ++i)
-        race->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
-                                             "Rival " + ToText(i + 1), ToText(20 - i)});
+        race->rankingListDataList.push_back(
+            {i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1), OtherCamp(i), ToText(20 - i)});
     race->rankingListDataList[4].uid = "me";
     race->matchState = ActivityMatchState::NoMatch;
     Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false),
@@ -420,7 +433,7 @@ void Gallery::ShowVersusPanels() {
     // The lists that the server sent last show at once; the gallery's event is unknown to it, so they stay.
     Activity_GlobalRankingList::PlayerDataList everyone;
     for (int i = 0; i < 150; ++i)
-        everyone.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1), "Rival " + ToText(i + 1),
+        everyone.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1), OtherCamp(i),
                             ToText(900 - i * 5), i % 40});
     Activity_GlobalRankingList::Instance().SetList(RankingListActivityType::PK, RankingListTargetType::Global,
                                                    everyone);
@@ -610,8 +623,8 @@ void Gallery::ShowScorePanels() {
     ActivityRank::ReadBrackets(R"([["gems,120"], ["gems,80"], ["gems,60"], ["gems,40"], ["gems,20"], ["gems,10"]])",
                                hunt->leaderBoardRewardList);
     for (int i = 0; i < 12; ++i)
-        hunt->rankingListDataList.push_back({i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1),
-                                             "Rival " + ToText(i + 1), ToText(90 - i)});
+        hunt->rankingListDataList.push_back(
+            {i, "npc_" + ToText(i), Format("Profile_picture_{0}", i % 16 + 1), OtherCamp(i), ToText(90 - i)});
     hunt->rankingListDataList[3].uid = hunt->UID = "me";
     hunt->leaderBoardID = "point_gallery_1";
     Show(MakeShared<UIPanelData_FindTreasure>(0),
