@@ -1,0 +1,446 @@
+#!/usr/bin/env bash
+# A week of game days from 28 December 2026, over the holiday events, played on one camp and one backend file. Each
+# day the game runs in a real window (./play.sh under Xvfb, driven by xdotool with slow real drags): it arrives, has
+# its popups closed with the back key, the ground dragged and zoomed, the developer console opened and the settings
+# opened from the gear; it is then closed and started again by the driver on the same files, an hour later, which
+# opens every entry of the HUD and presses what claims, collects, opens or buys in it (through the test store), plays
+# the area an entry leads to and comes home. On its days a second game on the same backend founds a club that the
+# camp joins, both chat, the two become friends, visit each other's camps and send gifts and mail; the mail is read and
+# claimed and the mini-game played. Not one of the tests: it runs for many minutes and leaves its pictures to be
+# looked at.
+#   tools/soak/week_in_window.sh [FOLDER] [DAYS=7]
+# FOLDER (a new one under /tmp without it) keeps the pictures (day*/), the game's files and report.txt: per day the
+# logged errors, the driver's failures and each HUD entry whose press opened nothing. The exit status is 1 when the
+# report lists a fault.
+set -uo pipefail
+trap '' PIPE
+[[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' bash "$0" "$@"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$(mktemp -d)}
+days=${2:-7}
+mkdir -p "$out"
+out=$(realpath "$out")
+drive=$root/build/release/bin/tumlins-drive
+camp=$out/camp friend=$out/friend backend=$out/backend.db
+report=$out/report.txt
+first_day=$(date -u -d 2026-12-28T09:00:00Z +%s)
+: >"$report"
+"$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
+
+note() { echo "$*" | tee -a "$report"; }
+at() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
+# The log lines written since the mark, which is a count of lines.
+new_errors() { tail -n +"$(($2 + 1))" "$1/game.log" 2>/dev/null | grep ' error ' || true; }
+lines_of() { wc -l <"$1/game.log" 2>/dev/null || echo 0; }
+
+# --- The window -----------------------------------------------------------------------------------------------------
+
+close_window() {
+    python3 - "$1" <<'PYTHON'
+import ctypes as c, sys
+x = c.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = c.c_void_p
+display, window = c.c_void_p(x.XOpenDisplay(None)), int(sys.argv[1])
+atom = lambda name: x.XInternAtom(display, name, 0)
+client_message = (c.c_long * 24)(33, 0, 0, 0, window, atom(b"WM_PROTOCOLS"), 32, atom(b"WM_DELETE_WINDOW"))
+x.XSendEvent(display, c.c_ulong(window), 0, c.c_long(0), client_message)
+x.XCloseDisplay(display)
+PYTHON
+}
+
+# A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
+slow_drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 step
+    xdotool mousemove --window "$window" "$x1" "$y1" mousedown 1
+    for ((step = 1; step <= 20; ++step)); do
+        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}
+
+picture() { import -window "$window" "$day_dir/$1.png"; }
+# The picture shows the question whether to leave the game, which the back key asks when nothing else is open: its
+# red title ribbon and red button, where they stand at 1280x720.
+leaving() {
+    local ribbon button
+    ribbon=$(convert "$day_dir/$1.png" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
+    button=$(convert "$day_dir/$1.png" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
+    awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
+}
+
+window_day() {
+    local now=$1 mark
+    mark=$(lines_of "$camp")
+    "$root/play.sh" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 --developer \
+        >>"$day_dir/window.out" 2>&1 &
+    local pid=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    timeout 180 bash -c "until tail -n +$((mark + 1)) '$camp/game.log' 2>/dev/null | grep -q 'Entered Level_Home'; do sleep 0.5; done" ||
+        note "$day: the window's game did not reach the camp"
+    # Keys go to the window that has the focus, as a player's do.
+    xdotool windowfocus --sync "$window"
+    sleep 10
+    picture w00-arrival
+    # The back key closes the popups that came by themselves, one at a time, until it asks whether to leave the game.
+    for ((popup = 0; popup < 12; ++popup)); do
+        xdotool key Escape
+        sleep 2.5
+        picture "w0$((popup % 10))-back"
+        leaving "w0$((popup % 10))-back" && break
+    done
+    xdotool key Escape
+    sleep 1.5
+    picture w10-camp
+    # The places of the HUD's grid of live-service entries at this size, the column beside it and the row below, a
+    # third of them each day in turn: what opens is pictured and closed by the back key, which asks whether to leave
+    # once nothing is left open.
+    local x y spot=0 tries
+    for y in 140 218 296 374 452 550; do
+        for x in 760 860 902 980 1058 1136 1224; do
+            spot=$((spot + 1))
+            ((spot % 3 == day_number % 3)) || continue
+            xdotool mousemove --window "$window" $x $y click 1
+            sleep 2.5
+            picture "h$(printf %02d $spot)-${x}x$y"
+            for ((tries = 0; tries < 4; ++tries)); do
+                xdotool key Escape
+                sleep 1.5
+                picture probe
+                leaving probe && break
+            done
+            xdotool key Escape
+            sleep 1
+        done
+    done
+    # The ground dragged both ways, and the view zoomed out and in.
+    slow_drag 640 420 420 300
+    slow_drag 420 300 640 420
+    xdotool mousemove --window "$window" 640 360 click 5 click 5 click 5
+    sleep 1
+    picture w11-zoomed-out
+    xdotool click 4 click 4 click 4
+    sleep 1
+    # The developer console, over the camp, with a command typed and run.
+    xdotool key grave
+    sleep 1.5
+    xdotool type --delay 80 'RunSelfTests'
+    xdotool key Return
+    sleep 1.5
+    picture w12-console
+    xdotool key grave
+    sleep 1
+    # The settings from the gear at the top right.
+    xdotool mousemove --window "$window" 1222 42 click 1
+    sleep 2.5
+    picture w13-settings
+    xdotool key Escape
+    sleep 2
+    picture w14-back-in-camp
+    close_window "$window"
+    timeout 60 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.5; done" || {
+        note "$day: the window did not close"
+        kill -9 "$pid"
+    }
+    new_errors "$camp" "$mark" | sed "s/^/$day: window: logged error: /" | tee -a "$report"
+}
+
+# --- The driver, asked one line at a time ----------------------------------------------------------------------------
+
+# start_driver FOLDER NOW: a driver on that data folder, which answers `show` and `state` lines.
+start_driver() {
+    coproc DRIVER { "$drive" --data-dir "$1" --backend "$backend" --now "$2" 2>>"$day_dir/driver.err"; }
+}
+# A driver that failed a line has quit, and what is sent to it goes nowhere.
+send() { [[ -n ${DRIVER[1]:-} ]] && echo "$1" >&"${DRIVER[1]}" 2>/dev/null; }
+ask() {
+    local answer=''
+    send "$1" || return 1
+    read -r -t 600 answer <&"${DRIVER[0]}" || return 1
+    echo "$answer"
+}
+stop_driver() {
+    local pid=${DRIVER_PID:-}
+    [[ -n ${DRIVER[1]:-} ]] && exec {DRIVER[1]}>&-
+    [[ -n $pid ]] && { wait "$pid" || note "$day: the driver failed: $(tail -n 3 "$day_dir/driver.err" | tr '\n' ' ')"; }
+}
+panels() { ask 'show /panels'; }
+pressable() { ask 'show /pressable' | tr -d '[]"' | tr ',' '\n'; }
+shot() { send "shot $day_dir/$1.png"; }
+
+# Closes what is open, pictured first, by the back key and else by a close or okay button; after a few tries, gives up.
+close_all() {
+    local tag=$1 tries panel
+    for ((tries = 0; tries < 12; ++tries)); do
+        panel=$(panels) || return 1
+        [[ $panel == '[]' ]] && return 0
+        shot "$tag-$tries"
+        if ((tries < 6)); then
+            send 'back'
+        else
+            local button
+            button=$(pressable | grep -E '/(Close|Okay|OK|btn_Close|CloseButton|Back)$' | head -1)
+            [[ -n $button ]] && send "press $button" || send 'touch 640 600'
+        fi
+        send 'wait 1.5'
+    done
+    note "$day: $tag: a panel stays open: $(panels)"
+}
+
+# The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases.
+takers() { pressable | grep -E '/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$' | head -4; }
+
+explore_hud() {
+    local entries entry number=0 before after button area
+    close_all d00-popup || return 1
+    shot d01-camp
+    mapfile -t entries < <(pressable | grep '^CommonUISystem/UIPanel_MainPanel/' | grep -v '/Currencies/')
+    for entry in "${entries[@]}"; do
+        number=$((number + 1))
+        pressable | grep -qxF "$entry" || continue
+        before=$(ask 'show /area') || return 1
+        send "press $entry"
+        send 'wait 2'
+        send 'settle'
+        shot "e$(printf %02d $number)-${entry##*/}"
+        after=$(panels) || return 1
+        area=$(ask 'show /area') || return 1
+        if [[ $after == '[]' && $area == "$before" ]]; then
+            echo "$day: ${entry##*/} opened nothing" >>"$report"
+            continue
+        fi
+        # Once in each panel, the buttons that take something, each pictured.
+        local taken=0
+        while read -r button && ((taken < 3)); do
+            [[ -z $button ]] && continue
+            taken=$((taken + 1))
+            send "press $button"
+            send 'wait 2'
+            send 'settle'
+            shot "e$(printf %02d $number)-${entry##*/}-$taken-${button##*/}"
+        done < <(takers)
+        area=$(ask 'show /area') || return 1
+        if [[ $area != '"Level_Home"' ]]; then
+            # An event's own area: played a while, then left for the camp.
+            send 'monkey 40'
+            shot "e$(printf %02d $number)-${entry##*/}-played"
+            close_all "e$(printf %02d $number)-level-popup" || return 1
+            send 'enter Level_Home'
+        fi
+        close_all "e$(printf %02d $number)-close" || return 1
+    done
+}
+
+# --- The social days -------------------------------------------------------------------------------------------------
+
+# The second game founds a club; the camp finds and joins it; both write in its chat.
+club_day() {
+    local now=$1
+    "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's club run failed"
+skip-tutorial
+put Dragon_Rock_4_Root 7 25
+put Dragon_Cosmos_3_Root 8 25
+wait 8
+back
+wait 1
+back
+wait 1
+give emblems 600
+press League
+settle
+press Tab2
+press CreateName
+type "Holly Hollow"
+press CreateButton
+wait 2
+settle
+press Okay
+settle
+press Tab0
+settle
+press ChatText
+type "Welcome, neighbours"
+press Send
+wait 2
+shot $day_dir/f01-friend-club.png
+END
+    start_driver "$camp" "$now"
+    close_all c00-popup
+    send 'press League'
+    send 'settle'
+    shot c01-league
+    send 'press Tab1'
+    send 'press SearchKey'
+    send 'type holly'
+    send 'press SearchButton'
+    send 'wait 2'
+    shot c02-search
+    send 'press View'
+    send 'settle'
+    send 'press Join'
+    send 'wait 2'
+    send 'settle'
+    shot c03-joined
+    send 'press Okay'
+    send 'settle'
+    send 'press ChatText'
+    send 'type "Hello from the camp by the sea"'
+    send 'press Send'
+    send 'wait 10'
+    shot c04-chat
+    close_all c05-close
+    stop_driver
+}
+
+# The two games become friends by tag; each visits the other's camp, and gifts and mail go both ways.
+friends_day() {
+    local now=$1 tag_camp tag_friend id_camp id_friend
+    tag_of() { sqlite3 "$backend" "SELECT tag FROM player_tags WHERE player = '$1'"; }
+    id_of() { echo 'show /profile/id' | "$drive" --data-dir "$1" --backend "$backend" 2>/dev/null | tr -d '"'; }
+    id_camp=$(id_of "$camp") id_friend=$(id_of "$friend")
+    tag_camp=$(tag_of "$id_camp") tag_friend=$(tag_of "$id_friend")
+    [[ -n $tag_camp && -n $tag_friend ]] || { note "$day: the two players' tags were not found"; return; }
+    start_driver "$friend" "$now"
+    close_all g00-friend-popup
+    for line in 'press Friends' 'settle' 'press Tab2' 'wait 2' 'press SearchInput' "type $tag_camp" 'press SearchButton' \
+        'wait 2' 'press AddFriend' 'wait 2'; do send "$line"; done
+    shot g01-friend-asks
+    close_all g02-friend-close
+    stop_driver
+
+    start_driver "$camp" "$now"
+    close_all g10-popup
+    for line in 'press Friends' 'settle' 'press Tab1' 'wait 2'; do send "$line"; done
+    shot g11-requests
+    local tries
+    for ((tries = 0; tries < 4; ++tries)); do
+        pressable | grep -q '/Accept$' || break
+        send 'press Accept'
+        send 'wait 2'
+    done
+    for line in 'settle' 'press Tab0' 'wait 2'; do send "$line"; done
+    shot g12-friends
+    pressable | grep -q "^.*$id_friend/Gift\$" && send "press $id_friend/Gift" && send 'wait 2'
+    send "sdk mail to $tag_friend \"{\\\"title\\\":\\\"Thank you\\\",\\\"content\\\":\\\"Come again soon\\\"}\""
+    pressable | grep -q "$id_friend/Visit\$" && {
+        send "press $id_friend/Visit"
+        send 'wait 4'
+        send 'settle'
+        shot g13-visit
+        send 'back'
+        send 'wait 3'
+        send 'settle'
+    }
+    close_all g14-close
+    stop_driver
+
+    start_driver "$friend" "$now"
+    close_all g20-friend-popup
+    for line in 'press Friends' 'settle' 'wait 2'; do send "$line"; done
+    shot g21-friend-list
+    pressable | grep -q "$id_camp/Gift\$" && send "press $id_camp/Gift" && send 'wait 2'
+    send "sdk mail to $tag_camp \"{\\\"title\\\":\\\"A gift back\\\",\\\"content\\\":\\\"For the camp\\\",\\\"gift\\\":[{\\\"name\\\":\\\"gems\\\",\\\"num\\\":5,\\\"target\\\":\\\"\\\"}]}\""
+    pressable | grep -q "$id_camp/Visit\$" && {
+        send "press $id_camp/Visit"
+        send 'wait 4'
+        send 'settle'
+        shot g22-friend-visits
+        send 'back'
+        send 'wait 3'
+    }
+    close_all g23-friend-close
+    stop_driver
+}
+
+# The mail box, from the settings: every mail opened and its gifts claimed.
+mail_day() {
+    start_driver "$camp" "$1"
+    close_all m00-popup
+    for line in 'press Settings' 'settle' 'press Mail' 'settle' 'wait 2'; do send "$line"; done
+    shot m01-mail
+    local mail number=0
+    while read -r mail; do
+        number=$((number + 1))
+        send "press $mail"
+        send 'wait 1'
+        pressable | grep -q '/Claim$' && send 'press Claim' && send 'wait 3' && send 'settle'
+        shot "m0$((number % 10))-mail"
+        ((number < 6)) || break
+    done < <(pressable | grep -oE 'Mail_[0-9]+$' | sort -u)
+    close_all m10-close
+    stop_driver
+}
+
+# The mini-game's board, from its HUD entry when there is one: a few taps and drags.
+minigame_day() {
+    start_driver "$camp" "$1"
+    close_all n00-popup
+    local entry
+    entry=$(pressable | grep -iE 'garden|minigame|MiniGame' | head -1)
+    if [[ -z $entry ]]; then
+        note "$day: no entry of the mini-game on the HUD"
+    else
+        send "press $entry"
+        send 'wait 3'
+        send 'settle'
+        shot n01-entry
+        while read -r button; do
+            [[ -n $button ]] && send "press $button" && send 'wait 3' && send 'settle'
+        done < <(takers | head -1)
+        shot n02-board
+        for line in 'mg-tap 3 3' 'wait 1' 'mg-drag 2 2 3 2' 'wait 1' 'mg-drag 4 4 4 5' 'wait 2'; do send "$line"; done
+        shot n03-played
+        close_all n04-close
+    fi
+    stop_driver
+}
+
+# --- The week --------------------------------------------------------------------------------------------------------
+
+"$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$first_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+skip-tutorial
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
+unfog
+fill Dragon_Grass_3_Root 12
+give gems 3000
+give emblems 3000
+give stone 3000
+wait 10
+END
+
+for ((d = 0; d < days; ++d)); do
+    day=day$d day_number=$d
+    day_dir=$out/$day
+    mkdir -p "$day_dir"
+    morning=$((first_day + d * 86400))
+    note "$day: $(at "$morning")"
+    window_day "$(at "$morning")"
+
+    mark=$(lines_of "$camp")
+    start_driver "$camp" "$(at $((morning + 3600)))"
+    send 'sdk payment buy'
+    send 'sdk ad finish'
+    explore_hud || note "$day: the driver stopped while the HUD was explored"
+    stop_driver
+    new_errors "$camp" "$mark" | sed "s/^/$day: driver: logged error: /" | tee -a "$report"
+
+    mark=$(lines_of "$camp")
+    case $d in
+    1) club_day "$(at $((morning + 7200)))" ;;
+    2) friends_day "$(at $((morning + 7200)))" ;;
+    3) mail_day "$(at $((morning + 7200)))" ;;
+    4) minigame_day "$(at $((morning + 7200)))" ;;
+    esac
+    new_errors "$camp" "$mark" | sed "s/^/$day: social: logged error: /" | tee -a "$report"
+done
+
+faults=$(grep -c -v -E '^day[0-9]+: [0-9-]+T' "$report")
+echo "pictures and report in $out; $faults lines of faults"
+((faults == 0))
