@@ -16,6 +16,8 @@ set -uo pipefail
 trap '' PIPE
 [[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' bash "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# The lines that close the popups that a new camp opens by itself.
+. "$root/tests/play/camp_popups.bash"
 out=${1:-$(mktemp -d)}
 days=${2:-7}
 mkdir -p "$out"
@@ -152,7 +154,7 @@ start_driver() {
     coproc DRIVER { "$drive" --data-dir "$1" --backend "$backend" --now "$2" 2>>"$day_dir/driver.err"; }
 }
 # A driver that failed a line has quit, and what is sent to it goes nowhere.
-send() { [[ -n ${DRIVER[1]:-} ]] && echo "$1" >&"${DRIVER[1]}" 2>/dev/null; }
+send() { [[ -n ${DRIVER[1]:-} ]] && { echo "$1" >&"${DRIVER[1]}"; } 2>/dev/null; }
 ask() {
     local answer=''
     send "$1" || return 1
@@ -194,7 +196,10 @@ explore_hud() {
     local entries entry number=0 before after button area
     close_all d00-popup || return 1
     shot d01-camp
-    mapfile -t entries < <(pressable | grep '^CommonUISystem/UIPanel_MainPanel/' | grep -v '/Currencies/')
+    # Asked here, not in a process substitution, which does not see the driver's pipes.
+    local listed
+    listed=$(pressable | grep '^CommonUISystem/UIPanel_MainPanel/' | grep -v '/Currencies/')
+    mapfile -t entries <<<"$listed"
     for entry in "${entries[@]}"; do
         number=$((number + 1))
         pressable | grep -qxF "$entry" || continue
@@ -210,7 +215,8 @@ explore_hud() {
             continue
         fi
         # Once in each panel, the buttons that take something, each pictured.
-        local taken=0
+        local taken=0 offered
+        offered=$(takers)
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
             taken=$((taken + 1))
@@ -218,7 +224,7 @@ explore_hud() {
             send 'wait 2'
             send 'settle'
             shot "e$(printf %02d $number)-${entry##*/}-$taken-${button##*/}"
-        done < <(takers)
+        done <<<"$offered"
         area=$(ask 'show /area') || return 1
         if [[ $area != '"Level_Home"' ]]; then
             # An event's own area: played a while, then left for the camp.
@@ -240,11 +246,9 @@ club_day() {
 skip-tutorial
 put Dragon_Rock_4_Root 7 25
 put Dragon_Cosmos_3_Root 8 25
+put Dragon_Treant_1_Root 8 22
 wait 8
-back
-wait 1
-back
-wait 1
+$close_seven_day
 give emblems 600
 press League
 settle
@@ -358,15 +362,17 @@ mail_day() {
     close_all m00-popup
     for line in 'press Settings' 'settle' 'press Mail' 'settle' 'wait 2'; do send "$line"; done
     shot m01-mail
-    local mail number=0
+    local mail number=0 mails
+    mails=$(pressable | grep -oE 'Mail_[0-9]+$' | sort -u)
     while read -r mail; do
+        [[ -z $mail ]] && continue
         number=$((number + 1))
         send "press $mail"
         send 'wait 1'
         pressable | grep -q '/Claim$' && send 'press Claim' && send 'wait 3' && send 'settle'
         shot "m0$((number % 10))-mail"
         ((number < 6)) || break
-    done < <(pressable | grep -oE 'Mail_[0-9]+$' | sort -u)
+    done <<<"$mails"
     close_all m10-close
     stop_driver
 }
@@ -384,9 +390,9 @@ minigame_day() {
         send 'wait 3'
         send 'settle'
         shot n01-entry
-        while read -r button; do
-            [[ -n $button ]] && send "press $button" && send 'wait 3' && send 'settle'
-        done < <(takers | head -1)
+        local button
+        button=$(takers | head -1)
+        [[ -n $button ]] && send "press $button" && send 'wait 3' && send 'settle'
         shot n02-board
         for line in 'mg-tap 3 3' 'wait 1' 'mg-drag 2 2 3 2' 'wait 1' 'mg-drag 4 4 4 5' 'wait 2'; do send "$line"; done
         shot n03-played
