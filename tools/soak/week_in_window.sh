@@ -167,7 +167,18 @@ stop_driver() {
     [[ -n $pid ]] && { wait "$pid" || note "$day: the driver failed: $(tail -n 3 "$day_dir/driver.err" | tr '\n' ' ')"; }
 }
 panels() { ask 'show /panels'; }
-pressable() { ask 'show /pressable' | tr -d '[]"' | tr ',' '\n'; }
+# What can be pressed now, one a line, into $pressable_now. A pipeline's or substitution's subshell does not see the
+# driver's pipes, so this runs in the script's own shell and the callers search the variable.
+read_pressable() {
+    local raw
+    raw=$(ask 'show /pressable') || { pressable_now=''; return 1; }
+    pressable_now=$(tr -d '[]"' <<<"$raw" | tr ',' '\n')
+}
+# Whether a button that matches the pattern can be pressed now; it prints the first.
+can_press() {
+    read_pressable
+    grep -m1 -E "$1" <<<"$pressable_now"
+}
 shot() { send "shot $day_dir/$1.png"; }
 
 # Closes what is open, pictured first, by the back key and else by a close or okay button; after a few tries, gives up.
@@ -181,7 +192,8 @@ close_all() {
             send 'back'
         else
             local button
-            button=$(pressable | grep -E '/(Close|Okay|OK|btn_Close|CloseButton|Back)$' | head -1)
+            read_pressable
+            button=$(grep -m1 -E '/(Close|Okay|OK|btn_Close|CloseButton|Back)$' <<<"$pressable_now")
             [[ -n $button ]] && send "press $button" || send 'touch 640 600'
         fi
         send 'wait 1.5'
@@ -190,7 +202,7 @@ close_all() {
 }
 
 # The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases.
-takers() { pressable | grep -E '/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$' | head -4; }
+takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$'
 
 explore_hud() {
     local entries entry number=0 before after button area
@@ -198,11 +210,13 @@ explore_hud() {
     shot d01-camp
     # Asked here, not in a process substitution, which does not see the driver's pipes.
     local listed
-    listed=$(pressable | grep '^CommonUISystem/UIPanel_MainPanel/' | grep -v '/Currencies/')
+    read_pressable
+    listed=$(grep '^CommonUISystem/UIPanel_MainPanel/' <<<"$pressable_now" | grep -v '/Currencies/')
     mapfile -t entries <<<"$listed"
     for entry in "${entries[@]}"; do
         number=$((number + 1))
-        pressable | grep -qxF "$entry" || continue
+        read_pressable
+        grep -qxF "$entry" <<<"$pressable_now" || continue
         before=$(ask 'show /area') || return 1
         send "press $entry"
         send 'wait 2'
@@ -216,7 +230,8 @@ explore_hud() {
         fi
         # Once in each panel, the buttons that take something, each pictured.
         local taken=0 offered
-        offered=$(takers)
+        read_pressable
+        offered=$(grep -E "$takers" <<<"$pressable_now" | head -4)
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
             taken=$((taken + 1))
@@ -318,15 +333,15 @@ friends_day() {
     shot g11-requests
     local tries
     for ((tries = 0; tries < 4; ++tries)); do
-        pressable | grep -q '/Accept$' || break
+        can_press '/Accept$' >/dev/null || break
         send 'press Accept'
         send 'wait 2'
     done
     for line in 'settle' 'press Tab0' 'wait 2'; do send "$line"; done
     shot g12-friends
-    pressable | grep -q "^.*$id_friend/Gift\$" && send "press $id_friend/Gift" && send 'wait 2'
+    can_press "$id_friend/Gift\$" >/dev/null && send "press $id_friend/Gift" && send 'wait 2'
     send "sdk mail to $tag_friend \"{\\\"title\\\":\\\"Thank you\\\",\\\"content\\\":\\\"Come again soon\\\"}\""
-    pressable | grep -q "$id_friend/Visit\$" && {
+    can_press "$id_friend/Visit\$" >/dev/null && {
         send "press $id_friend/Visit"
         send 'wait 4'
         send 'settle'
@@ -342,9 +357,9 @@ friends_day() {
     close_all g20-friend-popup
     for line in 'press Friends' 'settle' 'wait 2'; do send "$line"; done
     shot g21-friend-list
-    pressable | grep -q "$id_camp/Gift\$" && send "press $id_camp/Gift" && send 'wait 2'
+    can_press "$id_camp/Gift\$" >/dev/null && send "press $id_camp/Gift" && send 'wait 2'
     send "sdk mail to $tag_camp \"{\\\"title\\\":\\\"A gift back\\\",\\\"content\\\":\\\"For the camp\\\",\\\"gift\\\":[{\\\"name\\\":\\\"gems\\\",\\\"num\\\":5,\\\"target\\\":\\\"\\\"}]}\""
-    pressable | grep -q "$id_camp/Visit\$" && {
+    can_press "$id_camp/Visit\$" >/dev/null && {
         send "press $id_camp/Visit"
         send 'wait 4'
         send 'settle'
@@ -363,13 +378,14 @@ mail_day() {
     for line in 'press Settings' 'settle' 'press Mail' 'settle' 'wait 2'; do send "$line"; done
     shot m01-mail
     local mail number=0 mails
-    mails=$(pressable | grep -oE 'Mail_[0-9]+$' | sort -u)
+    read_pressable
+    mails=$(grep -oE 'Mail_[0-9]+$' <<<"$pressable_now" | sort -u)
     while read -r mail; do
         [[ -z $mail ]] && continue
         number=$((number + 1))
         send "press $mail"
         send 'wait 1'
-        pressable | grep -q '/Claim$' && send 'press Claim' && send 'wait 3' && send 'settle'
+        can_press '/Claim$' >/dev/null && send 'press Claim' && send 'wait 3' && send 'settle'
         shot "m0$((number % 10))-mail"
         ((number < 6)) || break
     done <<<"$mails"
@@ -382,7 +398,8 @@ minigame_day() {
     start_driver "$camp" "$1"
     close_all n00-popup
     local entry
-    entry=$(pressable | grep -iE 'garden|minigame|MiniGame' | head -1)
+    read_pressable
+    entry=$(grep -m1 -iE 'garden|minigame|VorivTwo' <<<"$pressable_now")
     if [[ -z $entry ]]; then
         note "$day: no entry of the mini-game on the HUD"
     else
@@ -391,7 +408,8 @@ minigame_day() {
         send 'settle'
         shot n01-entry
         local button
-        button=$(takers | head -1)
+        read_pressable
+        button=$(grep -m1 -E "$takers" <<<"$pressable_now")
         [[ -n $button ]] && send "press $button" && send 'wait 3' && send 'settle'
         shot n02-board
         for line in 'mg-tap 3 3' 'wait 1' 'mg-drag 2 2 3 2' 'wait 1' 'mg-drag 4 4 4 5' 'wait 2'; do send "$line"; done
