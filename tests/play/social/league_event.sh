@@ -67,7 +67,7 @@ ${island#*ToEventLevelBtn$'\n'}" | tail -1)
 (($(sent) == $(field "$a" points) + $(field "$b" points)))
 
 # The club's total on the event tab adds both members.
-totals=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nshow /league_event/bring_home\nshot '"$pictures"$'/league_event_home.png\ntap-object Loot_Orb_1_Root\nwait 3\nsettle\nshow /counts/Wood_2\npress League\nsettle\npress MemberTabs/Tab3\nwait 3\nsettle\nshow /league_event/club_total')
+totals=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nshow /league_event/bring_home\nshot '"$pictures"$'/league_event_home.png\ntap-object Loot_Orb_1_Root\nwait 3\nsettle\nshow /counts/Wood_2\npress League\nsettle\npress MemberTabs/Tab3\nwait 3\nsettle\nshot '"$pictures"$'/league_event_tab.png\nshow /league_event/club_total')
 (($(tail -1 <<<"$totals") == $(sent)))
 # Back in the camp the rewards have come home, in the event's orb, and tapping it lets the log out.
 [[ $(head -1 <<<"$totals") == "[]" ]]

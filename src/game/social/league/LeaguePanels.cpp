@@ -181,28 +181,62 @@ void UI_LeagueMember_Item::OnBtnItemClicked() {
     UIPanelData_LeagueMemberInfo{memberData}.Open(UIShowLayer::PopupNear);
 }
 
+namespace {
+
+// The event row's names' box covers the row's coordinates from -360 to 240 across; its middle is at -60.
+constexpr float kEventNamesWidth = 600;
+constexpr float kEventNamesMiddle = -60;
+constexpr float kEventNamesRight = kEventNamesMiddle + kEventNamesWidth / 2;
+constexpr float kEventYourWidth = 130;
+// The own row of a leader holds the own mark, the leader's mark and the name in a row: 42 units lie between the mark's
+// end and the name's start.
+constexpr float kEventLeaderIconSize = 40;
+
+} // namespace
+
+UI_LeagueEvent_Item::Places UI_LeagueEvent_Item::PlacesOf(bool mine, bool leader) {
+    if (mine)
+        return leader ? Places{-138, -180} : Places{-170, -218.9f};
+    return leader ? Places{-91.6f, std::nullopt} : Places{-123, std::nullopt};
+}
+
 void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
-    const UiNode row = ui.Size(kRowWidth, 110)
-                           .Card()
-                           .Fill()
-                           .AsRow()
-                           .Gap(18)
-                           .Padding(20, 8)
-                           .OnClick(&UI_LeagueRankedMemberRow::OnBtnItemClicked);
-    const UiNode place = row.Box("Place", 64, 64);
-    ui->rankBadge = place.Image("RankBadge", "RankingListGoldMedal", 64);
-    ui->normalRank = place.Number("Rank");
-    ui->texture_Avatar = row.Image("Avatar", "Profile_picture_1", 80);
-    ui->leaderIcon = row.Image("LeaderIcon", "Icon_Leader", 44);
-    const UiNode names = row.Column("Names").Align(Side::Left);
-    ui->memberNameLabel = names.Label("MemberName").Width(520).AlignText(TextAlign::Left).OneLine();
-    ui->outlineStateLabel = names.Small("", "OutlineState");
-    ui->yourLabel = names.Small("Your", "YourLabel");
-    row.Spacer();
-    const UiNode coins = row.Pill("Coins");
+    const UiNode row = ui.Size(kRowWidth, 110).FillWidth().OnClick(&UI_LeagueRankedMemberRow::OnBtnItemClicked);
+    const UiNode normal = row.Image("NormalContainer", "Theme_Card").Fill().Anchor(Side::Center);
+    normal.Get<Image>()->stretch = true;
+    ui->normalContainer = normal;
+    const UiNode mine = row.Image("MyselfContainer", "Theme_Card").Fill().Anchor(Side::Center).Tint(kMyselfRow);
+    mine.Get<Image>()->stretch = true;
+    ui->myselfContainer = mine;
+    const UiNode content = row.Row("Content").Fill().Anchor(Side::Center).Gap(18).Padding(20, 8);
+    // The first three places wear their medals; the others a plate with the number.
+    const UiNode place = content.Box("Place", 64, 64);
+    ui->goldRank = place.Image("GoldRank", UIPanel_LeagueChestSlot::firstLevel_spriteName, 64);
+    ui->silverRank = place.Image("SilverRank", UIPanel_LeagueChestSlot::secondLevel_spriteName, 64);
+    ui->copperRank = place.Image("CopperRank", UIPanel_LeagueChestSlot::thirdLevel_spriteName, 64);
+    const UiNode normalRank = place.Box("NormalRank", 64, 64);
+    normalRank.Image("NormalRankBg", "Hud_Round", 60);
+    ui->rankLabel = normalRank.Number("Rank");
+    ui->normalRank = normalRank;
+    ui->texture_Avatar = content.Image("Avatar", "Profile_picture_1", 80);
+    const UiNode names = content.Box("Names", kEventNamesWidth, 94);
+    const UiNode your = names.Pill("MyselfItem").Size(kEventYourWidth, 44).Pivot(Side::Right);
+    ui->yourLabel = your.Number("YourLabel").FontSize(30).OneLine();
+    ui->myselfItem = your;
+    ui->leaderIcon = names.Image("LeaderIcon", "Icon_Leader", kEventLeaderIconSize);
+    ui->memberNameLabel = names.Label("MemberName").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
+    ui->myNameLabel = names.Label("MyName").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
+    ui->outlineStateLabel = names.Small("", "OutlineState").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
+    content.Spacer();
+    const UiNode coins = content.Pill("Coins");
     coins.Image("CoinIcon", "Event_Moonstone", 44);
     ui->getMagicCoinCountLabel = coins.Number("Amount");
-    ui->eventScoreShow = row.Number("Score").Width(200);
+    ui->scoreLabel = content.Number("Score").Width(200);
+}
+
+void UI_LeagueEvent_Item::OnEnable() {
+    if (yourLabel)
+        yourLabel->SetText(ScriptLocalization::Get("Your"));
 }
 
 void UI_LeagueRankedMemberRow::ShowRankedMember(const Shared<LeagueMemberData>& member, int place,
@@ -232,22 +266,59 @@ void UI_LeagueRankedMemberRow::OnBtnItemClicked() {
 void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, int rank) {
     eventMemberData = data;
     const Shared<LeagueMemberData>& member = data.leagueMemberData;
-    ShowRankedMember(member, rank, rankBadge, normalRank->Object(), normalRank);
-    const bool mine = LeagueSystem::Instance()->IsMySelf_ByUid(member->uid);
+    rankedMember = member;
+    Object()->SetName(member->uid);
+    const auto league = LeagueSystem::Instance();
+    const bool mine = league->IsMySelf_ByUid(member->uid);
+    const bool leader = league->IsLeagueLeader_ByUid(member->uid);
+    myselfContainer->SetActive(mine);
+    myselfItem->SetActive(mine);
+    myNameLabel->Object()->SetActive(mine);
+    normalContainer->SetActive(!mine);
+    memberNameLabel->Object()->SetActive(!mine);
+    leaderIcon->SetActive(leader);
+    const Places places = PlacesOf(mine, leader);
+    const Ref<Label> name = mine ? myNameLabel : memberNameLabel;
+    const float width = kEventNamesRight - places.nameX - 10;
+    name->Object()->SetLocalPosition({places.nameX - kEventNamesMiddle, kNameY});
+    name->SetWidth(width);
+    if (places.myselfItemX)
+        myselfItem->SetLocalPosition({*places.myselfItemX - kEventNamesMiddle, kMyselfItemY});
+    // The leader's mark stands just before the name; the last time online runs below the name.
+    leaderIcon->SetLocalPosition({places.nameX - kEventLeaderIconSize / 2 - 1 - kEventNamesMiddle, kNameY});
+    outlineStateLabel->Object()->SetLocalPosition({places.nameX - kEventNamesMiddle, -kNameY});
+    outlineStateLabel->SetWidth(width);
+    myNameLabel->SetText(member->name);
     memberNameLabel->SetText(member->name);
-    memberNameLabel->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
+    name->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
     outlineStateLabel->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
     outlineStateLabel->SetColor(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
-    yourLabel->SetActive(mine);
+    texture_Avatar->picture = Avatar(member->profile);
+    eventScoreShow = LeagueEventWidgets::GroupedScore(data.eventScore);
+    scoreLabel->SetText(eventScoreShow);
     getMagicCoinCountLabel->SetText(Concat("x", data.magicCoinCount));
-    eventScoreShow->SetText(LeagueEventWidgets::GroupedScore(data.eventScore));
+    goldRank->SetActive(rank == 1);
+    silverRank->SetActive(rank == 2);
+    copperRank->SetActive(rank == 3);
+    normalRank->SetActive(rank < 1 || rank > 3);
+    rankLabel->SetText(std::to_string(rank));
 }
 
 namespace {
 
-// The names' box stands where the row's own coordinates run from -265 to 155 across; its middle is at -55.
+// The names' box stands where the row's own coordinates run from -265 to 155 across; its middle is at -55. The names
+// are placed by their middles, and each ends at the box's right end.
 constexpr float kChestNamesWidth = 420;
 constexpr float kChestNamesMiddle = -55;
+constexpr float kChestSlotWidth = 660;
+constexpr float kChestSlotPadding = 8;
+constexpr float kChestSlotGap = 6;
+constexpr float kChestPlaceWidth = 48;
+constexpr float kChestAvatarSize = 56;
+constexpr float kChestPointsWidth = 100;
+static_assert(2 * kChestSlotPadding + 3 * kChestSlotGap + kChestPlaceWidth + kChestAvatarSize + kChestNamesWidth +
+                  kChestPointsWidth <=
+              kChestSlotWidth);
 // The name's line stands this far above the row's middle, the last-online line a little further below.
 constexpr float kSlotLineY = 15;
 
@@ -268,21 +339,28 @@ ChestSlotPlaces ChestSlotPlacesOf(bool mine, bool leader) {
 } // namespace
 
 void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
-    const UiNode card = ui.Size(640, 100).Card().Fill().AsRow().Gap(8).Padding(10, 8).OnClick(
-        &UI_LeagueRankedMemberRow::OnBtnItemClicked);
-    const UiNode place = card.Box("Place", 56, 64);
-    ui->LeagueLevelFrontSprite = place.Image("Medal", "RankingListGoldMedal", 60);
-    const UiNode other = place.Box("Other", 56, 64);
-    other.Image("OtherBg", "Hud_Round", 56);
+    // The place, the picture, the names' box and the points fill the row's width between its paddings exactly, so
+    // that the row's content, centred in it, starts at its left edge and the list clips nothing of it.
+    const UiNode card = ui.Size(kChestSlotWidth, 100)
+                            .Card()
+                            .Fill()
+                            .AsRow()
+                            .Gap(kChestSlotGap)
+                            .Padding(kChestSlotPadding, 8)
+                            .OnClick(&UI_LeagueRankedMemberRow::OnBtnItemClicked);
+    const UiNode place = card.Box("Place", kChestPlaceWidth, 64);
+    ui->LeagueLevelFrontSprite = place.Image("Medal", "RankingListGoldMedal", 56);
+    const UiNode other = place.Box("Other", kChestPlaceWidth, 64);
+    other.Image("OtherBg", "Hud_Round", kChestPlaceWidth);
     ui->lbl_LeagueLevel = other.Number("Number");
     ui->LeagueLevelOtherSprite = other;
-    ui->texture_Avatar = card.Image("Avatar", "Profile_picture_1", 64);
+    ui->texture_Avatar = card.Image("Avatar", "Profile_picture_1", kChestAvatarSize);
     const UiNode names = card.Box("Names", kChestNamesWidth, 84);
     ui->leaderIcon = names.Image("LeaderIcon", "Icon_Leader", 44).At(0, kSlotLineY);
     ui->lbl_self_MemberName = names.Label("MemberName").AlignText(TextAlign::Left).OneLine();
     ui->lbl_you = names.Small("", "You").Width(80).At(-217 - kChestNamesMiddle, kSlotLineY);
     ui->lbl_self_OnlineState = names.Small("", "OnlineState").AlignText(TextAlign::Left).OneLine();
-    const UiNode points = card.Box("Points", 120, 64);
+    const UiNode points = card.Box("Points", kChestPointsWidth, 64);
     ui->lbl_Myself_MemberPower = points.Number("MyPoints").Tint(Color::Bytes(57, 149, 58));
     ui->lbl_MemberPower = points.Number("MemberPoints");
     // The own row is drawn in green, the others' in brown.

@@ -73,6 +73,8 @@ class UI_LeagueRankedMemberRow : public UIBase {
 public:
     void OnBtnItemClicked();
 
+    Ref<SceneObject> leaderIcon;
+
 protected:
     // The place counts from 1; the number's object is hidden under a medal.
     void ShowRankedMember(const Shared<LeagueMemberData>& member, int place, const Ref<Image>& medal,
@@ -80,27 +82,43 @@ protected:
 
     Shared<LeagueMemberData> rankedMember;
     Ref<Image> texture_Avatar;
-    Ref<SceneObject> leaderIcon;
 };
 
 // A member's place in the league event: the badge of the first three or the place, the name, the last time online,
-// the coins and the event points.
+// the coins and the event points. The player's own row has its own background, the "Your" mark and green texts.
 class UI_LeagueEvent_Item : public UI_LeagueRankedMemberRow {
 public:
     static constexpr const char* kTemplate = "Kivo/UI_LeagueEvent_Item";
     static void Build(PanelBuilder<UI_LeagueEvent_Item>& ui);
     void SetEventItemInfo(const LeagueEventMemberData& data, int rank);
+    void OnEnable() override;
+
+    // Where the name and the own mark stand in the row's coordinates: the name's left end, and the right end of the
+    // own mark (none for another member's row).
+    struct Places {
+        float nameX;
+        std::optional<float> myselfItemX;
+    };
+    static Places PlacesOf(bool mine, bool leader);
+    static constexpr float kNameY = 20.5f;
+    static constexpr float kMyselfItemY = 23.5f;
 
     LeagueEventMemberData eventMemberData;
-
-private:
-    Ref<Image> rankBadge;
-    Ref<Label> normalRank;
+    std::string eventScoreShow;
+    Ref<SceneObject> myselfContainer;
+    Ref<SceneObject> normalContainer;
+    Ref<SceneObject> myselfItem;
     Ref<Label> memberNameLabel;
+    Ref<Label> myNameLabel;
     Ref<Label> outlineStateLabel;
-    Ref<SceneObject> yourLabel;
     Ref<Label> getMagicCoinCountLabel;
-    Ref<Label> eventScoreShow;
+    Ref<Label> scoreLabel;
+    Ref<Label> rankLabel;
+    Ref<Label> yourLabel;
+    Ref<SceneObject> goldRank;
+    Ref<SceneObject> silverRank;
+    Ref<SceneObject> copperRank;
+    Ref<SceneObject> normalRank;
 };
 
 // Rows of a list are kept between drawings: the rows of the last drawing are filled again in order, missing ones are

@@ -15,7 +15,7 @@ constexpr const char* kChestHelpKey = "Kivo/UIPanel_LeagueChestHelp";
 } // namespace
 
 void UIPanel_League::BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNode& pages) {
-    const UiNode chestPage = pages.Layer("ChestPage").AsRow().Gap(30).Align(Side::Top);
+    const UiNode chestPage = pages.Layer("ChestPage").AsRow().Gap(10).Align(Side::Top);
     const UiNode chest = chestPage.Column("ChestProgress").Width(700).Gap(14);
     ui->inLeague_Chest_UnopenText = chest.Text("", "UnopenText").Width(680).Hidden();
     const UiNode openObj = chest.Column("OpenObj").Gap(14);
@@ -47,7 +47,7 @@ void UIPanel_League::BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNo
     ui->inLeague_Chest_DownTime_UILabel = clock.Label("DownTime");
     ui->inLeague_Chest_Btn_Help = openObj.IconButton(
         "HelpButton", "Icon_Info", [] { UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup); }, 80);
-    const UiNode ranking = chestPage.Column("ChestRanking").Width(660).Gap(8);
+    const UiNode ranking = chestPage.Column("ChestRanking").Width(680).Gap(8);
     ui->inLeague_Chest_listText = ranking.Small("Salon/Cheat/Rank", "ListText");
     ui->inLeague_Chest_UIGrid = ranking.ScrollColumn("ChestMembers", kListHeight).Gap(8).Align(Side::Top);
     ui->inLeague_ChestContainer = chestPage;
@@ -112,6 +112,12 @@ void UIPanel_League::RefreshInLeagueChestPanel() {
                                                  ? UIGlobal::GetFormatTime_BySecond_ThreeUnit(
                                                        window->NextRefreshDate - TimeSystem::ServerDateTimeOffsetNow())
                                                  : "");
+    // The chest seen on its tab puts out its pip, on the tab and on the HUD.
+    if (currentTabType == TabType::InLeague_Chest) {
+        league->SetLeagueChestPipData_Open(true);
+        inLeague_Pip_ChestTab->SetActive(league->CanShowLeagueChestPip());
+        league->RefreshMainPanelPip();
+    }
 }
 
 std::string UIPanel_League::ReFreshOldSlotInLeagueChestPanel(const LeagueWeeklyChestData& week) {

@@ -3,8 +3,10 @@
 #include "engine/widgets/Label.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/LeagueWeeklyChestData.h"
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -241,6 +243,127 @@ TEST_F(LeagueTabs, TheMenuFitsTheButtonsOfMemberAndLeader) {
         UIManager::Instance()->CloseAllUI(false, false);
         Play("wait 0.5");
     }
+}
+
+// Every part of a chest ranking row, the medal and the place's number on the left first, stands inside the row and
+// inside the list that shows it.
+TEST_F(LeagueTabs, TheChestRankingRowsShowWholeInTheirList) {
+    JoinClub(5, true);
+    auto week = MakeShared<LeagueWeeklyChestData>();
+    week->IsInitSuccess = true;
+    week->ChestLevelPointsConfig = {100, 300, 600, 1000, 1500};
+    for (int level = 1; level <= 5; ++level)
+        week->ChestLevelsRewardConfig.emplace_back(Concat("Salon_Box_", level), 1);
+    week->WeeklyChestPointsDataDict = {
+        {league->UID_Myself(), 60}, {"npc_1", 1180}, {"npc_2", 40}, {"npc_3", 75}, {"npc_4", 12345}};
+    week->WeeklyChestPoints_Myself = 60;
+    week->WeeklyChestPoints_LeagueTotal = 13700;
+    week->BelongToLeagueID = "club_7";
+    const auto keptWeek = league->currentWeeklyChestData;
+    league->currentWeeklyChestData = week;
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    panel->SwitchTopTab(Tab::InLeague_Chest, true);
+    league->currentWeeklyChestData = week;
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
+    panel->RefreshInLeagueChestPanel();
+    Play("wait 0.3");
+    const Rect list = panel->Object()->Find("ChestPage/ChestRanking/ChestMembers")->GetComponent<Widget>()->WorldRect();
+    int rows = 0;
+    for (const Ref<UIPanel_LeagueChestSlot>& row : Scenes::FindComponents<UIPanel_LeagueChestSlot>()) {
+        if (!row->Object()->IsActiveInHierarchy())
+            continue;
+        ++rows;
+        const Rect card = row->Object()->GetComponent<Widget>()->WorldRect();
+        EXPECT_GE(card.min.x, list.min.x - 0.001f);
+        EXPECT_LE(card.max.x, list.max.x + 0.001f);
+        for (const char* part : {"Place", "Avatar", "Names", "Points"}) {
+            const Ref<SceneObject> object = row->Object()->Find(part);
+            ASSERT_TRUE(object) << part;
+            const Rect rect = object->GetComponent<Widget>()->WorldRect();
+            EXPECT_GE(rect.min.x, card.min.x - 0.001f) << part << " of " << row->Object()->Name();
+            EXPECT_LE(rect.max.x, card.max.x + 0.001f) << part << " of " << row->Object()->Name();
+        }
+    }
+    EXPECT_EQ(rows, 5);
+    // Seen on its tab, the chest has no pip.
+    EXPECT_FALSE(panel->Object()->Find("Head/MemberTabs/Tab2/Pip")->IsActiveSelf());
+    league->currentWeeklyChestData = keptWeek;
+}
+
+// The four looks of an event row, and its badge by place: medals for the first three, the number after them.
+TEST_F(LeagueTabs, AnEventRowTakesTheLookOfItsMemberAndTheBadgeOfItsPlace) {
+    struct Look {
+        bool leading;
+        const char* uid;
+        bool mine;
+        bool leads;
+        float nameX;
+        std::optional<float> itemX;
+    };
+    const Look looks[] = {
+        {true, "me", true, true, -138, -180},
+        {false, "me", true, false, -170, -218.9f},
+        {false, "npc_1", false, true, -91.6f, std::nullopt},
+        {true, "npc_2", false, false, -123, std::nullopt},
+    };
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> object = UIPoolManager::Spawn(UI_LeagueEvent_Item::kTemplate, panel->Object());
+    ASSERT_TRUE(object);
+    const Ref<UI_LeagueEvent_Item> row = object->GetComponent<UI_LeagueEvent_Item>();
+    for (const Look& look : looks) {
+        SCOPED_TRACE(Concat(look.uid, look.leading ? " in a club the player leads" : " in a club led by npc_1"));
+        JoinClub(3, look.leading);
+        const std::string uid = std::string(look.uid) == "me" ? league->UID_Myself() : look.uid;
+        Shared<LeagueMemberData> member;
+        for (const auto& each : *league->leagueData_Myself->membersList)
+            if (each->uid == uid)
+                member = each;
+        ASSERT_TRUE(member);
+        row->SetEventItemInfo({member, 1234567, 12}, 1);
+        EXPECT_EQ(row->myselfContainer->IsActiveSelf(), look.mine);
+        EXPECT_EQ(row->myselfItem->IsActiveSelf(), look.mine);
+        EXPECT_EQ(row->normalContainer->IsActiveSelf(), !look.mine);
+        EXPECT_EQ(row->myNameLabel->Object()->IsActiveSelf(), look.mine);
+        EXPECT_EQ(row->memberNameLabel->Object()->IsActiveSelf(), !look.mine);
+        EXPECT_EQ(row->leaderIcon->IsActiveSelf(), look.leads);
+        const UI_LeagueEvent_Item::Places places = UI_LeagueEvent_Item::PlacesOf(look.mine, look.leads);
+        EXPECT_FLOAT_EQ(places.nameX, look.nameX);
+        EXPECT_EQ(places.myselfItemX, look.itemX);
+        const Ref<Label> name = look.mine ? row->myNameLabel : row->memberNameLabel;
+        EXPECT_EQ(name->GetText(), member->name);
+        EXPECT_EQ(name->GetColor(), look.mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
+        EXPECT_EQ(row->outlineStateLabel->GetColor(),
+                  look.mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
+        EXPECT_EQ(row->scoreLabel->GetText(), "1,234,567");
+        EXPECT_EQ(row->eventScoreShow, "1,234,567");
+        EXPECT_EQ(row->getMagicCoinCountLabel->GetText(), "x12");
+        // The marks stand left of the name and apart from each other.
+        Play("wait 0.1");
+        const float nameLeft = name->WorldRect().min.x;
+        const Rect leaderMark = row->leaderIcon->GetComponent<Widget>()->WorldRect();
+        if (look.leads)
+            EXPECT_LE(leaderMark.max.x, nameLeft);
+        if (look.mine) {
+            const Rect own = row->myselfItem->GetComponent<Widget>()->WorldRect();
+            EXPECT_LE(own.max.x, nameLeft);
+            if (look.leads)
+                EXPECT_LE(own.max.x, leaderMark.min.x + 0.001f);
+        }
+    }
+    for (int place = 1; place <= 4; ++place) {
+        SCOPED_TRACE(place);
+        row->SetEventItemInfo({league->leagueData_Myself->membersList->front(), 10, 0}, place);
+        EXPECT_EQ(row->goldRank->IsActiveSelf(), place == 1);
+        EXPECT_EQ(row->silverRank->IsActiveSelf(), place == 2);
+        EXPECT_EQ(row->copperRank->IsActiveSelf(), place == 3);
+        EXPECT_EQ(row->normalRank->IsActiveSelf(), place == 4);
+        EXPECT_EQ(row->scoreLabel->GetText(), "10");
+    }
+    EXPECT_EQ(row->rankLabel->GetText(), "4");
+    EXPECT_EQ(row->yourLabel->GetText(), ScriptLocalization::Get("Your"));
 }
 
 TEST(LeagueChestLevels, TheWalkTakesEachThresholdMetAndPassesOverTheOthers) {
