@@ -1,5 +1,6 @@
 #include "game/social/league/UIPanel_League.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/app/Time.h"
 #include "engine/theme/TabBar.h"
 #include "game/core/time/TimeSystem.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr float kWindowWidth = 1500;
 constexpr float kTipSeconds = 3;
+constexpr float kShowSeconds = 0.2f;
+constexpr float kHideSeconds = 0.18f;
+// How far right of the screen's edge the window waits, in UI units.
+constexpr float kSlideDistance = 850;
 
 using TabType = UIPanel_League::TabType;
 
@@ -147,6 +152,10 @@ Ref<SceneObject>& UIPanel_League::ChatTabPip(int bar) {
 
 void UIPanel_League::InitPanel() {
     PopupUIBase::InitPanel();
+    SetCustomTweenTime(kShowSeconds, kHideSeconds);
+    const Vec3 aside{UIManager::Instance()->PanelWidth() / 2 + kSlideDistance, 0, 0};
+    _startContainerPos = _endContainerPos = aside;
+    _defaultContainerPos = {0, 0, 0};
     const auto league = LeagueSystem::Instance();
     league->RefreshLeagueWeeklyChestState();
     if (league->leagueWeeklyChestActivityState == LeagueWeeklyChestState::InProgress) {
@@ -157,6 +166,27 @@ void UIPanel_League::InitPanel() {
     }
     m_createPrice->SetText(Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"),
                                   LeagueSystem::CreateLeagueCost));
+}
+
+Routine UIPanel_League::ShowPopupTween() {
+    ShowAtRest();
+    if (!_mainContainer)
+        co_return;
+    const Ref<SceneObject> container = _mainContainer->Object();
+    container->SetLocalPosition(_startContainerPos);
+    Tweens::MoveTo(container, _defaultContainerPos, ShowTweenTime).SetEase(Ease::OutQuad);
+    co_await Seconds(ShowTweenTime + 0.02f);
+}
+
+Routine UIPanel_League::HidePopupTween() {
+    if (!_mainContainer)
+        co_return;
+    const Ref<SceneObject> container = _mainContainer->Object();
+    Tweens::Stop(container);
+    container->SetLocalPosition(_defaultContainerPos);
+    Tweens::MoveTo(container, _endContainerPos, HideTweenTime).SetEase(Ease::InQuad);
+    co_await Seconds(HideTweenTime);
+    container->SetLocalPosition(_startContainerPos);
 }
 
 void UIPanel_League::OnRefresh() {

@@ -42,6 +42,9 @@ public:
     static void Build(PanelBuilder<UIPanel_League>& ui);
 
     void InitPanel() override;
+    // The window slides in from the right edge of the screen and back out there.
+    Routine ShowPopupTween() override;
+    Routine HidePopupTween() override;
     void OnRefresh() override;
     void OnRemove() override;
     // Every showing, and every change of the player's club underneath, picks the tab to show again.

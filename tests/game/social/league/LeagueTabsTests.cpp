@@ -366,6 +366,26 @@ TEST_F(LeagueTabs, AnEventRowTakesTheLookOfItsMemberAndTheBadgeOfItsPlace) {
     EXPECT_EQ(row->yourLabel->GetText(), ScriptLocalization::Get("Your"));
 }
 
+// The window comes in from the right edge of the screen and goes back out there.
+TEST_F(LeagueTabs, TheWindowSlidesInFromTheRightAndOutAgain) {
+    UIManager::Instance()->OpenUIPanel(LeagueSystem::PanelKey, UIShowLayer::Popup);
+    Play("wait 0.1");
+    const Ref<UIPanel_League> panel = Scenes::FindComponent<UIPanel_League>();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> container = panel->Object()->Find("Container");
+    ASSERT_TRUE(container);
+    EXPECT_GT(container->LocalPosition().x, 1);
+    EXPECT_NEAR(container->LocalPosition().y, 0, 0.01f);
+    Play("settle");
+    EXPECT_NEAR(container->LocalPosition().x, 0, 0.01f);
+    UIManager::Instance()->CloseUIPanel(LeagueSystem::PanelKey);
+    Play("wait 0.1");
+    if (container)
+        EXPECT_GT(container->LocalPosition().x, 1);
+    Play("settle");
+    EXPECT_FALSE(Scenes::FindComponent<UIPanel_League>());
+}
+
 TEST(LeagueChestLevels, TheWalkTakesEachThresholdMetAndPassesOverTheOthers) {
     int left = -1;
     EXPECT_EQ(UIPanel_League::TryGetLevelInIntArray({100, 200, 300}, 350, left), 2);
