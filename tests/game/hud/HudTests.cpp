@@ -23,6 +23,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/ui/Component_ToWinPanel.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/GuiManager.h"
@@ -95,6 +96,26 @@ void HudInPlay::ExpectEveryHudButtonAnswers() {
         for (int backs = 0; backs < 3 && panels() != shown; ++backs)
             Play("back\n settle");
     }
+}
+
+// The banners that point at the shop rise over the row of seasonal entries, which is drawn before them.
+TEST_F(HudInPlay, TheShopsSpendBannersAreDrawnInFrontOfTheSeasonalRow) {
+    const auto hud = CommonUISystem::MainPanel();
+    std::vector<Ref<SceneObject>> drawn;
+    const std::function<void(Ref<SceneObject>)> walk = [&](Ref<SceneObject> object) {
+        drawn.push_back(object);
+        for (int child = 0; child < object->ChildCount(); ++child)
+            walk(object->Child(child));
+    };
+    walk(hud->Object());
+    int seasonalEnd = -1;
+    for (int index = 0; index < static_cast<int>(drawn.size()); ++index)
+        for (Ref<SceneObject> up = drawn[index]; up; up = up->Parent())
+            if (up == hud->rightActiveContainerGrid->Object())
+                seasonalEnd = index;
+    ASSERT_GE(seasonalEnd, 0);
+    for (const auto& banner : {hud->Obj_EggButtonSpendBannerTransitioner, hud->Obj_BuildButtonSpendBannerTransitioner})
+        EXPECT_GT(Lists::IndexOf(drawn, banner->Object()), seasonalEnd) << banner->Object()->Name();
 }
 
 TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInTheCampAndInALevel) {

@@ -602,6 +602,8 @@ void UIPanel_MainPanel::Build(PanelBuilder<UIPanel_MainPanel>& ui) {
     const auto seasonal = right.Row("RightActiveGrid").Anchor(Side::BottomRight, -280, 190);
     ui->rightActiveContainerGrid = seasonal;
     BuildSeasonalEntries(ui, seasonal);
+    // The banners that point at the shop rise over the seasonal row, so the corner that holds them is drawn after it.
+    ui->UberShopButton->Object()->Parent()->SetAsLastSibling();
 
     BuildCurrencyBars(ui);
     BuildStatusColumn(ui);
