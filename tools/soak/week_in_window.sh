@@ -181,12 +181,21 @@ can_press() {
 }
 shot() { send "shot $day_dir/$1.png"; }
 
-# Closes what is open, pictured first, by the back key and else by a close or okay button; after a few tries, gives up.
+# Closes what is open, pictured first, by the back key and else by a close or okay button, and reads on through the
+# lessons that stand over the camp; after a few tries, gives up.
 close_all() {
-    local tag=$1 tries panel
-    for ((tries = 0; tries < 12; ++tries)); do
+    local tag=$1 tries panel tip
+    for ((tries = 0; tries < 16; ++tries)); do
         panel=$(panels) || return 1
-        [[ $panel == '[]' ]] && return 0
+        if [[ $panel == '[]' ]]; then
+            read_pressable || return 1
+            tip=$(grep -m1 -E '/(TipNext|TipMask|TutorMask)$' <<<"$pressable_now")
+            [[ -z $tip ]] && return 0
+            shot "$tag-$tries-lesson"
+            send "press $tip"
+            send 'wait 1.5'
+            continue
+        fi
         shot "$tag-$tries"
         if ((tries < 6)); then
             send 'back'
