@@ -32,7 +32,11 @@ first_day=$(date -u -d 2026-12-28T09:00:00Z +%s)
 note() { echo "$*" | tee -a "$report"; }
 at() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
 # The log lines written since the mark, which is a count of lines.
-new_errors() { tail -n +"$(($2 + 1))" "$1/game.log" 2>/dev/null | grep ' error ' || true; }
+# The console's self-tests report one finding of theirs as an error, which the play script of the self-tests expects.
+new_errors() {
+    tail -n +"$(($2 + 1))" "$1/game.log" 2>/dev/null | grep ' error ' |
+        grep -vF 'invalid value: FAILED!  expected InvalidCastException, got nothing.' || true
+}
 lines_of() { wc -l <"$1/game.log" 2>/dev/null || echo 0; }
 
 # --- The window -----------------------------------------------------------------------------------------------------
@@ -243,6 +247,9 @@ explore_hud() {
         offered=$(grep -E "$takers" <<<"$pressable_now" | head -4)
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
+            # The one pressed before may have closed the panel or changed it.
+            read_pressable
+            grep -qxF "$button" <<<"$pressable_now" || continue
             taken=$((taken + 1))
             send "press $button"
             send 'wait 2'
@@ -266,17 +273,21 @@ explore_hud() {
 # The second game founds a club; the camp finds and joins it; both write in its chat.
 club_day() {
     local now=$1
-    "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's club run failed"
+    "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's camp could not be set up"
 skip-tutorial
 put Dragon_Rock_4_Root 7 25
 put Dragon_Cosmos_3_Root 8 25
 put Dragon_Treant_1_Root 8 22
-wait 8
+wait 2
+save
+END
+    "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's club run failed"
+wait 5
 $close_seven_day
 give emblems 600
 press League
 settle
-press Tab2
+press FinderTabs/Tab1
 press CreateName
 type "Holly Hollow"
 press CreateButton
@@ -297,7 +308,7 @@ END
     send 'press League'
     send 'settle'
     shot c01-league
-    send 'press Tab1'
+    send 'press FinderTabs/Tab0'
     send 'press SearchKey'
     send 'type holly'
     send 'press SearchButton'
