@@ -145,7 +145,8 @@ void Documents::Write(const std::string& method, const std::string& collection, 
         if (IsServerOwned(collection))
             throw Error("permission-denied: the server keeps " + collection);
         Modify(collection, m_accounts.PlayerId(), change);
-        NativeBridge::Post(callbackStem + "Success", report);
+        if (!m_network.LosesAnswer({method, collection}))
+            NativeBridge::Post(callbackStem + "Success", report);
     };
     m_network.Request({method, collection}, write,
                       [&](const std::string&) { NativeBridge::Post(callbackStem + "Fail", report); });

@@ -4,6 +4,8 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/social/mail/QuestionnaireManager.h"
 
 namespace {
@@ -15,6 +17,10 @@ Json ArrayOf(const Json& value) {
         return text.empty() ? Json::Array() : Json::Parse(text);
     }
     return value.IsArray() ? value : Json::Array();
+}
+
+std::string GrantOfMail(const std::string& document, const std::string& id) {
+    return "mail_" + document + "_" + id;
 }
 
 } // namespace
@@ -57,7 +63,64 @@ void MailDocument::MailReceived(const Shared<Mail_Reward>& mail) {
     if (!ServerManager::IsCanSend())
         return;
     mail->is_read = mail->received = true;
+    // The claim is in the saves before the document is told, so that a start after a kill in between, which finds the
+    // mail claimed in the document, grants its gifts then.
+    std::vector<std::string> asked = AskedClaims();
+    if (std::ranges::find(asked, mail->ID()) == asked.end())
+        asked.push_back(mail->ID());
+    SetAskedClaims(asked);
+    SaveSet::SaveNow();
     Act("receive", mail);
+}
+
+std::vector<std::string> MailDocument::AskedClaims() const {
+    const std::string text = CampKeys::GetString(AskedClaimsKey());
+    return text.empty() ? std::vector<std::string>() : Text::Split(text, ',');
+}
+
+void MailDocument::SetAskedClaims(const std::vector<std::string>& asked) const {
+    if (asked.empty())
+        CampKeys::DeleteKey(AskedClaimsKey());
+    else
+        CampKeys::SetString(AskedClaimsKey(), Text::Join(",", asked));
+}
+
+std::string MailDocument::AskedClaimsKey() const {
+    return "MailClaimsAsked_" + GetMessageName();
+}
+
+void MailDocument::GrantClaim(const Shared<Mail_Reward>& mail) {
+    // A purchase delivered again by mail is granted once by the store's order, as every purchase is.
+    if (std::ranges::any_of(mail->gift, [](const GiftItem& item) { return item.name == "retrybilling"; })) {
+        mail->ReceiveRewards();
+        std::vector<std::string> asked = AskedClaims();
+        std::erase(asked, mail->ID());
+        SetAskedClaims(asked);
+        SaveSet::Request(0);
+        return;
+    }
+    SaveSet::GrantOnce(GrantOfMail(GetMessageName(), mail->ID()), [&] {
+        mail->ReceiveRewards();
+        std::vector<std::string> asked = AskedClaims();
+        std::erase(asked, mail->ID());
+        SetAskedClaims(asked);
+        return true;
+    });
+    mail->is_read = mail->received = true;
+}
+
+void MailDocument::SettleAskedClaims() {
+    const std::vector<std::string> asked = AskedClaims();
+    if (asked.empty())
+        return;
+    for (const std::string& id : asked) {
+        const Shared<Mail_Reward>* found = mails.Find(id);
+        if (found && (*found)->received && !SaveSet::WasGranted(GrantOfMail(GetMessageName(), id)))
+            GrantClaim(*found);
+    }
+    // A claim that the document does not hold was never stored, and the mail can be claimed again.
+    SetAskedClaims({});
+    SaveSet::Request(0);
 }
 
 void MailDocument::MailDelete(const Shared<Mail_Reward>& mail) {
@@ -77,7 +140,7 @@ void MailDocument::OnUpdate(const std::string& translationId) {
         return;
     const Shared<Mail_Reward> mail = *found;
     if (parts[0] == "receive") {
-        mail->ReceiveRewards();
+        GrantClaim(mail);
         E_mailSystem::Instance()->ReceiveMainCB(mail);
     } else if (parts[0] == "read") {
         mail->is_read = true;
@@ -121,6 +184,7 @@ void Mail_System::ParseCloudData(const std::string& json) {
         Log::Error("[Mail_System] Parse error!jsonStr:" + json);
         return;
     }
+    SettleAskedClaims();
     Global_Notify::Instance()->RequestGlobalMails();
 }
 
@@ -221,6 +285,7 @@ void Mail_User::ParseCloudData(const std::string& json) {
                 Log::Error("mail user parse error ,item:[" + key + ", " + value.ToString() + "]");
             }
         }
+        SettleAskedClaims();
         SendData();
         E_mailSystem::Instance()->FinishLoadingEmailCB();
     } catch (const std::exception&) {

@@ -20,6 +20,16 @@ protected:
     virtual const char* ListMember() const = 0;
     Json ListJson() const;
     void Act(const std::string& action, const Shared<Mail_Reward>& mail);
+    // Grants the claimed mails whose claim the document holds and whose gifts the saves do not, once the list is read.
+    void SettleAskedClaims();
+
+private:
+    // The ids of the mails claimed and not yet granted, as the saves hold them.
+    std::vector<std::string> AskedClaims() const;
+    void SetAskedClaims(const std::vector<std::string>& asked) const;
+    std::string AskedClaimsKey() const;
+    // Grants the mail's gifts once, saved with the mail's id.
+    void GrantClaim(const Shared<Mail_Reward>& mail);
 };
 
 // The player's system mails, into which the broadcast mails addressed to the player are merged once.
