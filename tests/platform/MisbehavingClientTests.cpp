@@ -58,4 +58,24 @@ TEST_F(MisbehavingClient, AnEventScorePastTheCeilingIsRefusedUnlessTheServersRec
     EXPECT_EQ(send("rank-update", 2000000, board), "ok");
 }
 
+// A client writes mail only into its own box: whatever it names as the box's owner or the sender, another player's
+// box stays as the server keeps it, and cannot be read either.
+TEST_F(MisbehavingClient, AMailWrittenByAClientReachesOnlyItsOwnBox) {
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    const std::string boId = bo.Id();
+    const Json forged = Json::Object(
+        {{"users",
+          Json::Array({Json::Object({{"id", 7},
+                                     {"uid", boId},
+                                     {"subtype", "Bo"},
+                                     {"gift", Json::Array({Json::Object({{"name", "gems"}, {"num", 500}})})}})})}});
+    ann.Ask("setFirestore", {"user_mails", forged.Dump()});
+    ann.Ask("updateFirestore", {"user_mails", "receive_7", forged.Dump()});
+    ann.Ask("vorivFirestore", {"user_mails", forged.Dump()});
+    EXPECT_THAT(bo.Ask("readFirestore", {"user_mails"}), ElementsAre("onFirestoreReadData user_mails|{}"));
+    EXPECT_THAT(ann.Ask("readFirestore", {"user_mails", boId}),
+                ElementsAre(StartsWith("onFirestoreReadFail user_mails|" + boId + "|")));
+}
+
 } // namespace
