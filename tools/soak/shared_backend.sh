@@ -14,7 +14,8 @@ first_day=$(date -u -d 2026-12-28T12:00:00Z +%s)
 
 rich_camp=$'skip-tutorial\nunfog\ngive gems 5000\ngive emblems 5000\ngive stone 5000\nfill Dragon_Crimson_1_Root 6\nfill Dreamflower_2 15'
 
-# One game: runs until the deadline, each a day after the one before, from the first day of the calendar's events.
+# One game: runs until the deadline, each a day after the one before, from the first day of the calendar's events. Each
+# is a player of its own: the stand-in store of sign-in providers names the account after the user of the machine.
 play() {
     local game=$1 run=0
     while ((SECONDS < deadline)); do
@@ -23,7 +24,7 @@ play() {
         {
             ((run == 0)) && echo "$rich_camp"
             echo "monkey $seconds"
-        } | "$drive" --data-dir "$work/game$game" --backend "$work/backend.db" --seed $((game * 1000 + run)) \
+        } | USER=player$game "$drive" --data-dir "$work/game$game" --backend "$work/backend.db" --seed $((game * 1000 + run)) \
             --now "$day" >"$work/game$game.run$run.out" 2>"$work/game$game.run$run.err"
         echo $? >"$work/game$game.run$run.status"
         run=$((run + 1))
