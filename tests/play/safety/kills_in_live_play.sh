@@ -5,7 +5,7 @@
 #  - friends' requests accepted and a gift sent, a club joined, chatted in and its weekly chest filled, a mail's gift
 #    claimed, the next day's gifts of friends collected and the next week's chest collected.
 # After each move the game shows its balances and the state of what the move played, and the server's records of the
-# player (the event board's row and its claims, the club and its chest, own chat messages, friends, gifts sent and
+# player (the event's claims, the club and its chest, own chat messages, friends, gifts sent and
 # taken, mails claimed) and the store's open orders are read beside it. Each next start, a minute of game time after
 # the kill, must show one of those moments, both halves at once: never a reward that the server holds as paid without
 # it in the camp, nor one in the camp that the server would pay again, nor a paid order whose goods are missing once
@@ -90,9 +90,10 @@ def ledger(folder, queries):
 
 
 ORDERS = ("device.db", "SELECT pay_id FROM orders ORDER BY pay_id")
+# A place on the event's board is no payment: the server keeps it when a kill takes the merges that earned it from
+# the camp, and the camp, earning them again, finds it there.
 EVENT_LEDGER = [ORDERS,
-                ("backend.db", "SELECT event_key FROM event_board_rows WHERE simulated = 0 ORDER BY 1"),
-                ("backend.db", "SELECT event_key, claimed FROM point_players ORDER BY 1"),
+                ("backend.db", "SELECT event_key, claimed FROM point_players WHERE claimed != 0 ORDER BY 1"),
                 ("backend.db", "SELECT event_key FROM rank_claims ORDER BY 1")]
 CLUB_LEDGER = [ORDERS,
                ("backend.db", "SELECT club FROM club_members WHERE uid NOT LIKE 'npc_%' ORDER BY 1"),
