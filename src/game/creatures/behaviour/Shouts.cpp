@@ -5,8 +5,79 @@
 #include "game/hud/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+// How far a speech bubble rises over its life, as the speech's own motion has it, and the gap it keeps.
+constexpr float kSpeechRise = 0.25f;
+constexpr float kSpeechGap = 0.1f;
+
+void AddDrawnBounds(Ref<SceneObject> part, std::optional<Rect>& drawn) {
+    if (!part || !part->IsActiveInHierarchy())
+        return;
+    for (const Ref<Graphic>& graphic : part->GetComponentsInChildren<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+            const Rect world = graphic->WorldBounds().ToRect();
+            drawn = drawn ? drawn->Union(world) : world;
+        }
+}
+
+// What the fog's signs cover of the world, each with its progress bar.
+std::vector<Rect> SignsDrawn() {
+    std::vector<Rect> signs;
+    const Ref<Board> board = Board::Instance();
+    if (!board || !board->m_fogMap)
+        return signs;
+    for (const Ref<Component_FogArea>& area : board->m_fogMap->AllAreas()) {
+        if (!area)
+            continue;
+        std::optional<Rect> drawn;
+        AddDrawnBounds(area->Sign, drawn);
+        if (const auto meter = area->m_drawnObject ? area->m_drawnObject->GetProgressBar() : nullptr)
+            AddDrawnBounds(meter->ProgressBar, drawn);
+        if (drawn)
+            signs.push_back(*drawn);
+    }
+    return signs;
+}
+
+// A bubble that would cover a fog's sign, which the player reads, goes under the speaker's feet instead; where that
+// covers one too, the line is not said.
+void KeepClearOfSigns(Ref<SceneObject> speech, Ref<DrawnObject> speaker) {
+    const std::vector<Rect> signs = SignsDrawn();
+    if (signs.empty())
+        return;
+    // The bubble grows from nothing: it is measured at its full size.
+    const Vec3 growing = speech->LocalScale();
+    speech->SetLocalScale({1, 1, growing.z});
+    std::optional<Rect> drawn;
+    AddDrawnBounds(speech, drawn);
+    speech->SetLocalScale(growing);
+    if (!drawn)
+        return;
+    const auto clear = [&signs](Rect bubble) {
+        return std::ranges::none_of(signs, [&bubble](const Rect& sign) { return sign.Overlaps(bubble); });
+    };
+    const Vec2 rise(0, kSpeechRise);
+    const Rect above(drawn->min, drawn->max + rise);
+    if (clear(above))
+        return;
+    const float drop = speaker->RootPosition().y - kSpeechGap - above.max.y;
+    if (!clear(Rect(above.min + Vec2(0, drop), above.max + Vec2(0, drop)))) {
+        speech->SetActive(false);
+        Destroy(speech);
+        return;
+    }
+    speech->SetPosition(speech->Position() + Vec3(0, drop, 0));
+}
+
+} // namespace
 
 void Shouts::LoadShouts() {
     ShoutSets.clear();
@@ -35,6 +106,7 @@ void Shouts::Shout(ShoutCategoryID category, ShoutPrefabID style, Ref<DrawnObjec
 }
 
 void Shouts::Shout(const std::string& text, ShoutPrefabID style, Ref<DrawnObject> speaker) {
-    FloatingText::CreateOverheadSpeech(text, EnumName(style), speaker->PositionTopCenter(),
-                                       speaker->LocalPositionAnimTarget());
+    if (const auto speech = FloatingText::CreateOverheadSpeech(text, EnumName(style), speaker->PositionTopCenter(),
+                                                               speaker->LocalPositionAnimTarget()))
+        KeepClearOfSigns(speech->Object(), speaker);
 }
