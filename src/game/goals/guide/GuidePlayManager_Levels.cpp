@@ -18,6 +18,12 @@ constexpr char kStatuePiece[] = "ElderStatue_Broken_Root";
 constexpr char kWholeStatue[] = "ElderStatue_Fixed_Root";
 constexpr char kFingerKey[] = "fingerControl";
 constexpr float kGoalMaskSeconds = 12;
+// The level's banner names the goal; while the hand shows a step on the way to it, the banner names that step.
+constexpr char kGoalBanner[] = "Script/Tips_MermaidStatue";
+
+void ShowBanner(const char* key) {
+    CommonUISystem::Instance()->CreateOrRefreshTipHeadLine(key);
+}
 
 // A square 120 UI units wide around the goal panel.
 std::vector<Vec2> GoalPanelHole() {
@@ -51,12 +57,15 @@ void GuidePlayManager::PlaySecondLevel() {
         const Ref<Cell> from = Board::Instance()->GetCell(1, 3, true, true);
         if (const auto finger = ShowDragFinger(from, Board::Instance()->GetCell(3, 2, true, true)))
             finger->SetStartTarget(from->Occupant());
+        ShowBanner("Script/Tips_MergeTheBuds");
         FinishSubStep();
     } else if (GuideSubStep == 1) {
         const bool merged = AnyOnBoard("Dreamflower_2");
         HideFinger(!merged);
-        if (merged)
+        if (merged) {
+            ShowBanner(kGoalBanner);
             FinishSubStep();
+        }
     } else {
         PlayStatueMerge(true);
     }
@@ -70,8 +79,10 @@ void GuidePlayManager::PlayThirdLevel() {
             return;
         }
         ShowDragToPair(eggs[0], eggs[1], eggs[2], false);
+        ShowBanner("Script/Tips_HatchATumlin");
         FinishSubStep();
     } else if (AnyOnBoard("Dragon_Grass_1_Root")) {
+        ShowBanner(kGoalBanner);
         FinishStep();
         ZoAnalyticsHelper::Tutorial_Complete();
     } else {
