@@ -1,11 +1,13 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
+#include "game/creatures/behaviour/Shouts.h"
 #include "game/creatures/camp/Component_FirstDragonAnimation.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/creatures/enemies/EnemyDirectorStates.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/effects/FloatingText.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
@@ -14,6 +16,8 @@
 #include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
@@ -265,6 +269,27 @@ TEST_F(CreatureTest, APressJustBehindAWalkingCreatureTakesHoldOfIt) {
     EXPECT_EQ(pickedAt({body.min.x - reach / 2, body.Center().y}), creature);
     EXPECT_EQ(pickedAt({body.max.x + reach / 2, body.Center().y}), creature);
     EXPECT_NE(pickedAt({body.max.x + reach * 3, body.Center().y}), creature);
+}
+
+// A creature that speaks just under a fog's sign keeps the sign readable: its bubble goes under its feet.
+TEST_F(CreatureTest, ASpeechBubbleKeepsClearOfTheFogsSigns) {
+    Play("skip-tutorial\nclear\nput Dragon_Grass_1_Root 6 25\nwait 5");
+    Ref<SceneObject> sign;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area && area->Sign && area->Sign->IsActiveInHierarchy() && !sign)
+            sign = area->Sign;
+    ASSERT_TRUE(sign);
+    const Rect signDrawn = Globals::GetTotalBounds(sign).ToRect();
+    const Ref<Monster> creature = Monster::Monsters.front();
+    creature->SetRootPosition(
+        Vec2(signDrawn.Center().x, signDrawn.min.y - (creature->PositionTopCenter().y - creature->Y()) - 0.05f));
+    Shouts::Shout("\"That tickles!\"", ShoutPrefabID::FloatingTextPro_ShoutYelloPurple, creature);
+    Play("wait 1");
+    const auto bubbles = creature->Root()->GetComponentsInChildren<FloatingText>();
+    ASSERT_EQ(bubbles.size(), 1u);
+    const Rect bubble = Globals::GetTotalBounds(bubbles.front()->Object()).ToRect();
+    EXPECT_FALSE(bubble.Overlaps(signDrawn));
+    EXPECT_LT(bubble.max.y, creature->Y());
 }
 
 } // namespace

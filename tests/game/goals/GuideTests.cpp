@@ -8,6 +8,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -111,6 +112,25 @@ TEST_F(GameTest, ALevelWonBeforeItsGuideIsThroughTakesTheFingerAway) {
     Play("merge-all ElderStatue_Broken_Root 3\n wait 1\n expect /level_state Complete\n wait 2");
     EXPECT_FALSE(Scenes::FindComponent<Component_FingerMove>());
     EXPECT_EQ(GuidePlayManager::Instance()->GuideStep, GuidePlayManager::GUIDE_INTERRUPT);
+}
+
+// The banner over a guided level names the step that the hand shows, and the statue once that step is done.
+TEST_F(GameTest, AGuidedLevelsBannerNamesTheStepTheHandShows) {
+    struct Case {
+        const char* level;
+        const char* step;
+        const char* doStep;
+    };
+    for (const Case& guided : {Case{"Level_1_2", "Script/Tips_MergeTheBuds", "merge-all Dreamflower_1 3"},
+                               Case{"Level_1_3", "Script/Tips_HatchATumlin", "merge-all Dragon_Grass_0 3"}}) {
+        SCOPED_TRACE(guided.level);
+        Play(Concat("skip-tutorial\n enter ", guided.level, "\n press ToWinPanel/Card\n wait 2"));
+        const auto banner = [] { return CommonUISystem::MainPanel()->Headline_Text->GetText(); };
+        ASSERT_TRUE(Scenes::FindComponent<Component_FingerMove>());
+        EXPECT_EQ(banner(), ScriptLocalization::Get(guided.step));
+        Play(Concat(guided.doStep, "\n settle\n wait 1"));
+        EXPECT_EQ(banner(), ScriptLocalization::Get("Script/Tips_MermaidStatue"));
+    }
 }
 
 TEST_F(GameTest, TheTappingFingerStandsHalfItsHoleBelowTheControl) {
