@@ -72,7 +72,7 @@ wait 2
 # Both passes hold their buffs, shown beside the track.
 shot $shots/battle_pass_buffs.png
 # Level 11 is the one in progress, none of its task done: its skip asks the whole 120 gems, and charges them.
-press Level11/Card/Task/Line/Skip
+press Level11/Buy/Skip
 wait 1
 shot $shots/battle_pass_skip.png
 press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main

@@ -12,7 +12,7 @@ wait 3'
 # Each level from 11 on is skipped at the whole 120 gems, the skip of each card in its turn.
 skips=''
 for ((level = 11; level <= 30; ++level)); do
-    skips+="press Level$level/Card/Task/Line/Skip
+    skips+="press Level$level/Buy/Skip
 wait 1
 press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main
 wait 2

@@ -1,5 +1,7 @@
 #include "game/events/passes/BattlePassSystem.h"
 
+#include "engine/animation/ClipAnimator.h"
+
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
@@ -64,12 +66,23 @@ void BattlePassSystem::RefreshBattlePassContainer() {
     std::string sprite;
     if (!waiting && GetCurrentTaskIconSpriteName(GetCurrentTaskIconType(), sprite))
         panel->battlePass_TaskIcon->picture = Picture(sprite);
-    // A change of progress plays the entry's punch, which ends by writing the new progress.
-    if (panel->lbl_battlePassProgress->GetText() != pass->UITimesProgress()) {
-        if (panel->battlePassDrawnObjectIcon)
-            panel->battlePassDrawnObjectIcon->Punch();
-        UI_MainPanel_BattleIconTween::SetProgressLabel();
-    }
+    // A change of progress plays the entry's animation, which ends by writing the new progress.
+    if (panel->lbl_battlePassProgress->GetText() != pass->UITimesProgress() && panel->battlePassAnim &&
+        panel->battlePassAnim->CurrentClip() != kProgressClip)
+        panel->battlePassAnim->Play(kProgressClip);
+}
+
+Ref<ClipAnimator> BattlePassSystem::AddProgressAnimation(const UiNode& entry) {
+    using enum Clip::Property;
+    const Ref<ClipAnimator> animator = entry.Add<ClipAnimator>();
+    animator->clips[kProgressClip] = {
+        0.4f,
+        {{"Icon", Scale, {{0, 1}, {0.15f, 1.18f}, {0.4f, 1}}}, {"Label", Scale, {{0, 1}, {0.2f, 1.3f}, {0.4f, 1}}}}};
+    animator->completed.Add(animator, [](const std::string& clip) {
+        if (clip == kProgressClip)
+            UI_MainPanel_BattleIconTween::SetProgressLabel();
+    });
+    return animator;
 }
 
 void UI_MainPanel_BattleIconTween::SetProgressLabel() {

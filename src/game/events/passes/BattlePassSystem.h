@@ -2,6 +2,9 @@
 
 #include "game/core/patterns/Singleton.h"
 
+class ClipAnimator;
+class UiNode;
+
 // The state of one reward slot of the battle pass.
 NAMED_ENUM(BattlePassRewardState, None = 0, InsufficientLevel = 1, Lock = 2, Ready = 3, AlreadyOpened = 4);
 
@@ -35,6 +38,9 @@ public:
     void SkipCurrentLevel();
     void ScrollToCurrentLevel();
     void ClickBattlePassBtn();
+    // The entry's progress animation: the icon and the count jump, and the end of the jump writes the new count.
+    static constexpr const char* kProgressClip = "Progress";
+    static Ref<ClipAnimator> AddProgressAnimation(const UiNode& entry);
 
     bool isInit = false;
 };

@@ -20,6 +20,25 @@ constexpr float kClaimedAlpha = 0.6f;
 constexpr float kCardHeight = 530;
 constexpr float kSlotSize = 116;
 constexpr float kTaskTextHeight = 54;
+constexpr float kBandHeight = 180;
+constexpr float kTrackBarHeight = 22;
+// The bar's height in the card, where the skip button stands beside it.
+constexpr float kBarY = UI_BattlePassItem::buyContainerNormalPosition.y;
+constexpr Color kBarColour = Color::Bytes(92, 64, 40);
+// The track lies right of the side column: its view is the width of the screen less twice this.
+constexpr float kTrackInset = 239;
+// The sheet keeps this far inside the screen, so that it is never drawn smaller.
+constexpr float kSheetMargin = 50;
+constexpr float kSideGap = 10;
+// From the left end of the track: the start arrow, then the first card.
+constexpr float kArrowAt = 124;
+constexpr float kFirstCardAt = 268;
+// The room before the end card, past the last level.
+constexpr float kEndCardLead = 512;
+
+float TrackViewWidth() {
+    return UIManager::Instance()->PanelWidth() - 2 * kTrackInset;
+}
 constexpr float kScrollSpring = 4;
 constexpr int kBuffBars = 3;
 constexpr float kPremiumBarMax = 30;
@@ -91,10 +110,10 @@ REGISTER_PANEL("Kivo/UI_BattlePass_Item", UI_BattlePassItem);
 // --- One level card ---
 
 void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
+    constexpr float width = UIPanel_BattlePass::oneCardItemWidth;
     const auto self = ui.Panel();
-    ui.Size(UIPanel_BattlePass::oneCardItemWidth, kCardHeight);
-    const auto card =
-        ui.Card("Card").Size(UIPanel_BattlePass::oneCardItemWidth - 16, kCardHeight).Gap(2).Align(Side::Top);
+    ui.Size(width, kCardHeight);
+    const auto card = ui.Card("Card").Size(width - 16, kCardHeight).Gap(2);
     const RowParts up = AddRewardRow(card, "Gold", true, [self] { self->ClickUpBtn(); });
     ui->upItem = up.tile;
     ui->upBg = up.highlight;
@@ -105,15 +124,27 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     ui->up_particle = up.glow;
     ui->upBtn = up.claim;
 
-    const auto marker = card.Box("Marker", UIPanel_BattlePass::oneCardItemWidth - 16, 40);
-    ui->finishProgressFront =
-        marker.Image("Done", "BattlePassTrackFill").Size(UIPanel_BattlePass::oneCardItemWidth, 22);
-    const auto right = marker.Pill("Level");
+    // The band across the middle is the track: its bar runs from edge to edge, so that the bars of the cards join,
+    // with the level reached at the card's right end. The task of the level in progress stands on it.
+    const auto band = card.Box("Marker", width - 16, kBandHeight);
+    ui->finishProgress = band.Image("Bar", Picture::Solid()).Size(width, kTrackBarHeight).Tint(kBarColour).At(0, kBarY);
+    ui->finishProgressFront = band.Box("Done", width, kTrackBarHeight).Background("BattlePassTrackFill").At(0, kBarY);
+    const auto right = band.Pill("Level").At(width / 2, kBarY);
     ui->rightIcon = right;
     ui->rightText = right.Number("Number");
-    const auto left = marker.Pill("Start").Anchor(Side::Left, -20, 0);
+    const auto left = band.Pill("Start").At(-width / 2, kBarY);
     ui->leftIcon = left;
     ui->leftText = left.Number("Number");
+    const auto task = band.Box("Task", width - 16, kBandHeight);
+    ui->taskContaienr = task;
+    // Two lines at most, shrinking to fit, so that a long task keeps clear of the bar.
+    ui->descLabel = task.Small("", "Description")
+                        .Size(width - 48, kTaskTextHeight)
+                        .FontSize(22)
+                        .AlignText(TextAlign::Center)
+                        .At(0, kBarY + kTrackBarHeight / 2 + 6 + kTaskTextHeight / 2);
+    ui->progressSlider = task.ProgressBar("Progress", width - 120, 32).At(0, kBarY - kTrackBarHeight / 2 - 26);
+    ui->progressLabel = ui->progressSlider->label;
 
     const RowParts down = AddRewardRow(card, "Free", false, [self] { self->ClickDownBtn(); });
     ui->downItem = down.tile;
@@ -125,19 +156,13 @@ void UI_BattlePassItem::Build(PanelBuilder<UI_BattlePassItem>& ui) {
     ui->down_particle = down.glow;
     ui->downBtn = down.claim;
 
-    const auto task = card.Column("Task").Gap(2);
-    ui->taskContaienr = task;
-    // Two lines at most, shrinking to fit, so that a long task leaves its bar and skip button on the card.
-    ui->descLabel = task.Small("", "Description")
-                        .Size(UIPanel_BattlePass::oneCardItemWidth - 48, kTaskTextHeight)
-                        .FontSize(22)
-                        .AlignText(TextAlign::Center);
-    const auto line = task.Row("Line").Gap(2);
-    ui->progressSlider = line.ProgressBar("Progress", 150, 32);
-    ui->progressLabel = ui->progressSlider->label;
-    const auto buy = line.PriceButton("Skip", [self] { self->ClickSkipBtn(); }).Scale(0.5f);
+    // The skip button stands on the track beside the card: on the next card's, or for the last level on the one
+    // before.
+    const auto buy = ui.Box("Buy", 180, 70).At(buyContainerNormalPosition.x, buyContainerNormalPosition.y);
     ui->buyBtnContainer = buy;
-    ui->lbl_BuyCost = buy.Get<PriceButton>()->amount;
+    const auto skip = buy.PriceButton("Skip", [self] { self->ClickSkipBtn(); }).Scale(0.5f);
+    ui->btn_buy = skip;
+    ui->lbl_BuyCost = skip.Get<PriceButton>()->amount;
 }
 
 void UI_BattlePassItem::InitPanel() {
@@ -163,17 +188,27 @@ void UI_BattlePassItem::SetCardItemState(int rightlevel, bool isTask, bool isFin
     SetTask(rightlevel, isTask);
 }
 
-void UI_BattlePassItem::SetTask(int, bool showTask) {
-    const auto pass = Model();
-    taskContaienr->SetActive(showTask);
-    if (!showTask)
+void UI_BattlePassItem::SetTask(int rightLevel, bool showTask) {
+    if (!showTask) {
+        buyBtnContainer->SetActive(false);
+        taskContaienr->SetActive(false);
         return;
-    const int cost = BattlePassSystem::SkipCost(pass->nextLevelTimesDoneSoFar, pass->GetNextLevelTotalTimes());
-    const bool offered = pass->HoldsPass() && pass->GetNextLevelTotalTimes() >= 1 && cost >= 1;
-    buyBtnContainer->SetActive(offered);
-    if (offered)
-        buyBtnContainer->GetComponent<PriceButton>()->SetPrice(ToText(cost),
-                                                               GameUi::CurrencyPicture(CurrencyID::Premium));
+    }
+    const auto pass = Model();
+    if (pass->HoldsPass()) {
+        const Vec3 place =
+            rightLevel == BattlePassData::LEVEL_MAX ? buyContainerLastCardPosition : buyContainerNormalPosition;
+        buyBtnContainer->SetLocalPosition(place);
+        const int cost = BattlePassSystem::SkipCost(pass->nextLevelTimesDoneSoFar, pass->GetNextLevelTotalTimes());
+        const bool offered = pass->GetNextLevelTotalTimes() >= 1 && cost >= 1;
+        buyBtnContainer->SetActive(offered);
+        if (offered)
+            btn_buy->GetComponent<PriceButton>()->SetPrice(ToText(cost), GameUi::CurrencyPicture(CurrencyID::Premium));
+    } else {
+        // Skipping is only offered to pass holders.
+        buyBtnContainer->SetActive(false);
+    }
+    taskContaienr->SetActive(true);
     if (pass->NextLevelData && pass->NextLevelData->levelTimesToComplete > 0)
         progressSlider->SetValue(float(pass->nextLevelTimesDoneSoFar) /
                                  float(pass->NextLevelData->levelTimesToComplete));
@@ -240,17 +275,17 @@ void UI_BattlePassItem::ClickSkipBtn() {
 // --- The track panel ---
 
 void UIPanel_BattlePass::Build(PanelBuilder<UIPanel_BattlePass>& ui) {
-    const auto body =
-        ui.Dialog("OtherSystem/BattlePass/Title", &UIPanel_BattlePass::ClickCloseBattlePassBtn, Theme::kWideDialogWidth)
-            .Gap(8);
+    const auto body = ui.Dialog("OtherSystem/BattlePass/Title", &UIPanel_BattlePass::ClickCloseBattlePassBtn,
+                                UIManager::Instance()->PanelWidth() - kSheetMargin)
+                          .Gap(8);
     ui->battlePassCloseBtnGO = ui.Find("Container/Sheet/Close");
     const auto header = body.Row("Header").Gap(16);
     ui->seasonLabel = header.Heading("", "Season").FontSize(34);
     ui->seasonName = header.Label("SeasonName").FontSize(34);
     ui->seasonRemainTime = header.Countdown("SeasonTime");
 
-    const auto main = body.Row("Main").Gap(10);
-    const auto side = main.Well("Side").Width(260).Gap(6).Padding(10);
+    const auto main = body.Row("Main").Gap(kSideGap).FillWidth();
+    const auto side = main.Well("Side").FillWidth().Gap(6).Padding(10);
     // The gold track's showcase is a second way to the gold pass panel.
     const auto showcase = side.Box("Frame", 170, 170).OnClick(&UIPanel_BattlePass::ClickActiveGoldPassBtn);
     ui->frameBtn = showcase;
@@ -269,15 +304,21 @@ void UIPanel_BattlePass::Build(PanelBuilder<UIPanel_BattlePass>& ui) {
             .Scale(0.8f);
     ui->activeBtnLabel = ui->activeGoldPassBtn->GetComponentInChildren<Label>();
 
-    const auto rows = main.Column("Track").Width(1020);
+    const auto rows = main.Column("Track").Width(TrackViewWidth());
+    ui->m_sheet = ui.Find("Container/Sheet");
+    ui->m_trackColumn = rows;
     const auto legend = rows.Row("Legend").Gap(12);
     legend.Image("GoldMark", "GoldPassCrown", 40);
     legend.Small("OtherSystem/BattlePass/PayArrowDesc", "GoldRow").FontSize(24);
     legend.Image("FreeMark", "gift_1", 40);
     legend.Small("OtherSystem/BattlePass/FreeArrowDesc", "FreeRow").FontSize(24);
-    const auto content = rows.ScrollRow("Levels", kCardHeight + 10).Gap(0);
+    const auto content = rows.ScrollRow("Levels", kCardHeight + 10);
     ui->scrollView = content.Up();
     ui->track = content;
+    // The cards stand where the layout of the track puts them.
+    const Ref<Widget> laid = content;
+    laid->flow = {};
+    ui->LeftTwoArrowGO = content.Image("StartArrow", "BattlePassTrackStart", 90);
 }
 
 void UIPanel_BattlePass::InitPanel() {
@@ -306,6 +347,11 @@ void UIPanel_BattlePass::OnHideBegin() {
 }
 
 void UIPanel_BattlePass::Update() {
+    // The panel spans the window, also when the window changes; the track's places do not depend on its width.
+    if (const float width = UIManager::Instance()->PanelWidth(); width != m_sheet->Width() + kSheetMargin) {
+        m_sheet->SetWidth(width - kSheetMargin);
+        m_trackColumn->SetWidth(TrackViewWidth());
+    }
     if ((timer += Time::Delta()) <= 1)
         return;
     timer -= 1;
@@ -314,30 +360,56 @@ void UIPanel_BattlePass::Update() {
 
 void UIPanel_BattlePass::CreateBattlePassCard() {
     const auto pass = Model();
-    const int n = pass->GetRewardCount();
-    const int levels = int(BattlePassData::dataConfig.Count());
-    const int shown = std::min(n, levels);
-    if (int(battlePassItemsArray.size()) != shown || !battlePass_PayItem) {
-        for (const Ref<UI_BattlePassItem>& card : battlePassItemsArray) {
-            if (card)
-                Destroy(card->Object());
-        }
-        battlePassItemsArray.clear();
-        const UiNode row(track, this);
-        for (int level = 1; level <= shown; ++level)
-            battlePassItemsArray.push_back(AddPart<UI_BattlePassItem>(row, "Level" + ToText(level)));
-        if (!battlePass_PayItem)
-            battlePass_PayItem = AddPart<UI_BattlePass_PayItem>(row, "LastCards");
-        scrollView->ResetPosition();
-    }
-    for (int level = 1; level <= shown; ++level)
+    const int levels = std::min(pass->GetRewardCount(), int(BattlePassData::dataConfig.Count()));
+    if (int(battlePassItemsArray.size()) != levels || !battlePass_PayItem)
+        LayOutTrack(levels);
+    for (int level = 1; level <= levels; ++level)
         FillCard(level);
     battlePass_PayItem->InitPanel();
     // With no levels there is nothing to end.
-    battlePass_PayItem->Object()->SetActive(shown > 0);
+    battlePass_PayItem->Object()->SetActive(levels > 0);
     const auto pays = pass->GetRewardPays();
     if (!pays.empty())
         ShowRewardIcon(monsterContainer, pays.back());
+}
+
+// Places run from the left end of the view, where the track starts.
+void UIPanel_BattlePass::LayOutTrack(int levels) {
+    const float viewLeft = TrackViewWidth() * -0.5f;
+    std::vector<std::pair<Ref<SceneObject>, float>> places;
+    currentEndPosX = viewLeft;
+    places.emplace_back(LeftTwoArrowGO, currentEndPosX + kArrowAt);
+    currentEndPosX += kFirstCardAt;
+
+    std::vector<Ref<UI_BattlePassItem>> old = std::move(battlePassItemsArray);
+    battlePassItemsArray.clear();
+    const UiNode row(track, this);
+    for (int level = 1; level <= levels; ++level) {
+        const size_t index = size_t(level - 1);
+        Ref<UI_BattlePassItem> card = index < old.size() ? old[index] : Ref<UI_BattlePassItem>();
+        if (!card)
+            card = AddPart<UI_BattlePassItem>(row, "Level" + ToText(level));
+        battlePassItemsArray.push_back(card);
+        places.emplace_back(card->Object(), currentEndPosX + oneCardItemWidth / 2);
+        currentEndPosX += oneCardItemWidth + oneCardItemEmpth;
+    }
+    for (size_t i = size_t(levels); i < old.size(); ++i) {
+        if (old[i])
+            Destroy(old[i]->Object());
+    }
+
+    if (!battlePass_PayItem)
+        battlePass_PayItem = AddPart<UI_BattlePass_PayItem>(row, "LastCards");
+    const float endCardLeft = currentEndPosX + kEndCardLead + LastCardItemEmptyWidth;
+    places.emplace_back(battlePass_PayItem->Object(), endCardLeft + LastPayCardItemWidth / 2);
+    currentEndPosX += kEndCardLead + LastPayCardItemWidth;
+
+    // The track is as long as what stands on it.
+    const float length = std::max(currentEndPosX, endCardLeft + LastPayCardItemWidth) - viewLeft;
+    track->GetComponent<Widget>()->SetWidth(length);
+    for (const auto& [object, x] : places)
+        UiNode(object).At(x - viewLeft - length / 2, 0);
+    scrollView->ResetPosition();
 }
 
 void UIPanel_BattlePass::FillCard(int level) {
@@ -348,7 +420,12 @@ void UIPanel_BattlePass::FillCard(int level) {
     const auto free = At(pass->GetRewardNormals(), level);
     card->InitPanel();
     card->SetCardItemLevelInfo(level);
-    card->SetCardItemState(level, level == pass->m_curentLevel + 1, level <= pass->m_curentLevel);
+    const bool isTask = level == pass->m_curentLevel + 1;
+    card->SetCardItemState(level, isTask, level <= pass->m_curentLevel);
+    // Each card is drawn over the next, so that its level marker and skip button stand on the next one's track; the
+    // last level's card over all while it is in progress, as its skip button stands on the card before.
+    const int levels = int(battlePassItemsArray.size());
+    card->GetComponent<Widget>()->SetDepth(isTask && level == levels ? levels + 1 : levels - level);
     ShowRewardIcon(card->upIconContainer, gold);
     ShowRewardIcon(card->downIconContainer, free);
     card->SetRewardCount(CountText(gold), CountText(free));

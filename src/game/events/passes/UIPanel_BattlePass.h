@@ -37,8 +37,13 @@ public:
     Ref<Label> progressLabel, descLabel;
     Ref<SceneObject> leftIcon, rightIcon;
     Ref<Label> leftText, rightText;
-    Ref<SceneObject> finishProgressFront;
-    Ref<SceneObject> buyBtnContainer;
+    // The track bar under the card, and its filled part, shown for a completed level.
+    Ref<SceneObject> finishProgress, finishProgressFront;
+    // Where the skip button stands, from the card's middle: on the next card's track, or for the last level on the
+    // one before.
+    static constexpr Vec3 buyContainerNormalPosition{364, -6, 0};
+    static constexpr Vec3 buyContainerLastCardPosition{-366, -6, 0};
+    Ref<SceneObject> buyBtnContainer, btn_buy;
     Ref<Label> lbl_BuyCost;
     Action<> upBtnCallBack, downBtnCallBack;
     int rightLevel = -1;
@@ -92,13 +97,24 @@ private:
     void OpenBox();
 };
 
+// A gold pass tile that no panel places.
+class UI_GoldPassItem : public UIBase {
+public:
+    void InitPanel() override {}
+};
+
 // The battle pass track: a card for each level, the season's name and time, the buffs of the gold passes and the way
 // to buy them, and the end-of-track card.
 class UIPanel_BattlePass : public PopupUIBase {
 public:
-    static constexpr float oneCardItemWidth = 300;
-    static constexpr float firstItemWidth = 20;
-    static constexpr float LastPayCardItemWidth = 940;
+    // The track's measures: the lead-in before the first card, the last card's and the end card's room, a level
+    // card and the room between cards.
+    static constexpr float firstItemWidth = 248;
+    static constexpr float lastItemWidth = 0;
+    static constexpr float oneCardItemWidth = 365;
+    static constexpr float LastPayCardItemWidth = 1180;
+    static constexpr float LastCardItemEmptyWidth = 50;
+    static constexpr float oneCardItemEmpth = 0;
 
     static void Build(PanelBuilder<UIPanel_BattlePass>& ui);
     void InitPanel() override;
@@ -126,6 +142,8 @@ public:
 
     Ref<ScrollView> scrollView;
     Ref<SceneObject> track;
+    // The arrow at the start of the track.
+    Ref<SceneObject> LeftTwoArrowGO;
     Ref<SceneObject> battlePassCloseBtnGO;
     Ref<SceneObject> frameBtn;
     Ref<Label> seasonLabel, seasonName;
@@ -140,9 +158,13 @@ public:
     int _lastCardPayID_up = 0;
     int _lastCardPayID_down = 0;
     bool needRefreshPosition = true;
+    // The running place, from the track's left end, while the cards are laid out.
+    float currentEndPosX = 0;
     float timer = 0;
 
 private:
+    void LayOutTrack(int levels);
+    Ref<Widget> m_sheet, m_trackColumn;
     Routine RefreshLastPayCardRoutine();
     void FillCard(int level);
     static void ShowDetails(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward);

@@ -4,6 +4,7 @@
 
 class UI_FindTreasure_Progress;
 class BlurTextureMaker;
+class ClipAnimator;
 class Component_CurrencyBar;
 class Component_FadeInOut;
 class Component_Kivo_Button_ScrollLock;
@@ -256,6 +257,8 @@ public:
     Ref<Image> battlePass_TaskIcon;
     Ref<Label> lbl_battlePassProgress;
     Ref<SceneObject> battlePass_FinishContainer;
+    // A change of progress plays it; its end writes the new progress into the label.
+    Ref<ClipAnimator> battlePassAnim;
 
     // Shops and books.
     Ref<Component_Kivo_ShopButton> UberShopButton;

@@ -233,6 +233,7 @@ void BuildLeftBottom(MainPanelBuilder& ui, const UiNode& left) {
     ui->battlePassDrawnObjectIcon = pass.icon;
     ui->battlePass_TaskIcon = pass.button.Image("Task", "Icon_Merge", 44).At(-44, -30);
     ui->battlePass_TaskContainer = ui->battlePass_TaskIcon->Object();
+    ui->battlePassAnim = BattlePassSystem::AddProgressAnimation(pass.button);
     ui->victoryChestsInventory = Component_Kivo_VictoryChestsEntryButton::Build(
         AddEntry(HudParts::LayerAt(left, "Chests"), "VictoryChests", "Icon_Chest", {})
             .button.Anchor(Side::BottomLeft, 24, 200));

@@ -160,6 +160,11 @@ TEST(BattlePassSkip, CostsThePartOfTheTaskNotDoneRoundedHalfToEven) {
 }
 
 TEST(BattlePassTrack, ScrollsToCentreTheLevelWithinTheTrack) {
+    // Cards of 365 after a lead-in of 248, and the end card's 1180: level 11 of 30 in a view of 962.
+    EXPECT_FLOAT_EQ(UIPanel_BattlePass::DragAmountOf(11, 30, 962, true),
+                    (10.5f * 365 + 248 - 481) / (30 * 365 + 248 + 1180 - 962));
+    EXPECT_FLOAT_EQ(UIPanel_BattlePass::DragAmountOf(11, 30, 962, false),
+                    (10.5f * 365 + 248 - 481) / (30 * 365 + 248 - 962));
     constexpr float kView = 1000;
     EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(0, 30, kView, true), 0);
     EXPECT_EQ(UIPanel_BattlePass::DragAmountOf(31, 30, kView, true), 1);
@@ -301,9 +306,48 @@ TEST_F(BattlePassOpenTrack, ALevelFinishedBehindItMovesTheSkipAndItsPriceToTheNe
     EXPECT_EQ(pass->m_curentLevel, 12);
     EXPECT_EQ(shownCost(12), "none");
     EXPECT_EQ(shownCost(13), "120");
-    Play("give gems 100\n press Level13/Card/Task/Line/Skip\n wait 1\n"
+    Play("give gems 100\n press Level13/Buy/Skip\n wait 1\n"
          " press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main\n wait 2\n expect /balances/gems 80");
     EXPECT_EQ(pass->m_curentLevel, 13);
+}
+
+// The track's measures, from the left end of its view: the start arrow, the cards one after the other from 268 on, the
+// end card past the room before it; the view is as wide as the window less the side. The skip of a level in progress
+// stands on the next card's track, the last level's on the card before.
+TEST_F(BattlePassOpenTrack, TheCardsStandWhereTheTracksMeasuresPutThem) {
+    Play("skip-tutorial");
+    const auto pass = BattlePassActivity::Instance();
+    pass->SetLevel(10);
+    pass->m_isPayGoldPass = true;
+    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+    Play("wait 1");
+    Ref<UIPanel_BattlePass> track;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    ASSERT_EQ(track->battlePassItemsArray.size(), 30u);
+    track->scrollView->ResetPosition();
+    Play("wait 0.1");
+    const Ref<Widget> view = track->scrollView;
+    EXPECT_FLOAT_EQ(view->Width(), UIManager::Instance()->PanelWidth() - 478);
+    const Rect area = view->WorldRect();
+    const float scale = area.Width() / view->Width();
+    const auto fromLeft = [&](Ref<SceneObject> object) { return (object->Position().x - area.min.x) / scale; };
+    EXPECT_NEAR(fromLeft(track->LeftTwoArrowGO), 124, 0.5f);
+    for (const int level : {1, 2, 11, 30})
+        EXPECT_NEAR(fromLeft(track->battlePassItemsArray[size_t(level - 1)]->Object()),
+                    268 + 365 * (level - 1) + 182.5f, 0.5f)
+            << "level " << level;
+    EXPECT_NEAR(fromLeft(track->battlePass_PayItem->Object()), 268 + 365 * 30 + 512 + 50 + 590, 0.5f);
+    EXPECT_NEAR(track->currentEndPosX - area.Width() / scale * -0.5f, 268 + 365 * 30 + 1692, 0.5f);
+
+    const auto skipFromCard = [&](int level) {
+        const Ref<UI_BattlePassItem> card = track->battlePassItemsArray[size_t(level - 1)];
+        EXPECT_TRUE(card->buyBtnContainer->IsActiveInHierarchy()) << "level " << level;
+        return (card->buyBtnContainer->Position().x - card->Object()->Position().x) / scale;
+    };
+    EXPECT_NEAR(skipFromCard(11), 364, 0.5f);
+    pass->SetLevel(29);
+    track->RefreshData();
+    EXPECT_NEAR(skipFromCard(30), -366, 0.5f);
 }
 
 TEST_F(BattlePassOpenTrack, TheGoldTracksShowcaseOpensTheGoldPassPanelAsItsButtonDoes) {
