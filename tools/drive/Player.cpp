@@ -68,15 +68,18 @@ void Player::Tap(IntVector2 position, int times) {
         Click(pixel);
 }
 
-// The first living object of that name, or the fixture with that tag, or the visitor (boat, bottle) of that template.
+// A living object of that name, or the fixture with that tag, or the visitor (boat, bottle) of that template.
+static bool IsNamed(Ref<DrawnObject> object, const std::string& name) {
+    const bool named = object->Definition
+                           ? object->Definition->PrefabName == name
+                           : object->Object()->Tag() == name || (!name.empty() && object->Object()->Name() == name);
+    return named && !object->Dead() && object->Object()->IsActiveInHierarchy();
+}
+
+// The first one of that name.
 Ref<DrawnObject> Player::FindNamed(const std::string& name) const {
     const auto objects = Scenes::FindComponents<DrawnObject>();
-    return Lists::Find(objects, [&](Ref<DrawnObject> object) {
-        const bool named = object->Definition
-                               ? object->Definition->PrefabName == name
-                               : object->Object()->Tag() == name || (!name.empty() && object->Object()->Name() == name);
-        return named && !object->Dead() && object->Object()->IsActiveInHierarchy();
-    });
+    return Lists::Find(objects, [&](Ref<DrawnObject> object) { return IsNamed(object, name); });
 }
 
 static Vec2 MiddleOf(Ref<DrawnObject> object) {
@@ -84,14 +87,52 @@ static Vec2 MiddleOf(Ref<DrawnObject> object) {
     return {bounds.center.x, bounds.center.y};
 }
 
+// Taps a point of the first object of that name where it, or another of its name, is the topmost thing hit: its middle
+// if nothing stands in front of it there, else another point of its shape. Fails, naming what is in the way, when no
+// point of it can be reached.
 void Player::TapObject(const std::string& name) {
-    const Ref<DrawnObject> found = FindNamed(name);
+    constexpr Vec2 kFractions[] = {{0, 0},        {0, 0.25},    {0, -0.25},     {-0.25, 0},    {0.25, 0},
+                                   {-0.25, 0.25}, {0.25, 0.25}, {-0.25, -0.25}, {0.25, -0.25}, {0, 0.4},
+                                   {0, -0.4},     {-0.4, 0},    {0.4, 0}};
+    constexpr int kTries = 12;
+    constexpr int kFramesBetweenTries = 10;
+    Ref<DrawnObject> found = FindNamed(name);
     if (!found)
         throw Error("there is none to tap");
-    const Vec2 middle = MiddleOf(found);
-    BringIntoView(middle, middle);
-    // What the wind carries has moved on while the camera came.
-    Click(PixelOf(found ? MiddleOf(found) : middle));
+    BringIntoView(MiddleOf(found), MiddleOf(found));
+    std::string inTheWay = "nothing";
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        // What the wind carries moves on while the camera comes, and may be gone.
+        if (!found)
+            found = FindNamed(name);
+        if (!found)
+            throw Error("it went away before it could be tapped");
+        Bounds bounds = Globals::GetTotalColliderBounds(found->Object());
+        if (bounds.extents.x <= 0 || bounds.extents.y <= 0)
+            bounds = Globals::GetTotalBounds(found->Object());
+        for (const Vec2 fraction : kFractions) {
+            const Vec2 world =
+                bounds.center.XY() + Vec2(fraction.x * bounds.extents.x * 2, fraction.y * bounds.extents.y * 2);
+            const Vec2 pixel = PixelOf(world);
+            if (!Rect{{}, Screen::Size()}.Contains(pixel))
+                continue;
+            if (const Ref<Widget> widget = UiPointer::WidgetAt(pixel)) {
+                inTheWay = "the widget " + widget->Object()->Name();
+                continue;
+            }
+            const Ref<DrawnObject> hit = Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y);
+            const Ref<SceneObject> touched = Globals::GetGameObjectUnderScreenPoint(pixel.x, pixel.y);
+            // Another one of the same name in front does as well.
+            if (hit == found || (hit && IsNamed(hit, name)) ||
+                (!hit && touched && (touched == found->Object() || touched->IsChildOf(found->Object())))) {
+                Click(pixel);
+                return;
+            }
+            inTheWay = hit ? hit->Object()->Name() : touched ? touched->Name() : "nothing that takes a tap";
+        }
+        m_session.StepFrames(kFramesBetweenTries);
+    }
+    throw Error("no point of it is the topmost thing under the pointer: " + inTheWay + " is hit instead");
 }
 
 void Player::BringOnto(const std::string& name, const std::string& target) {

@@ -36,7 +36,7 @@ $goods
 expect /counts/Divo_Ship 1
 expect /ship_pass/open true
 expect /ship_pass/rows 0
-tap-object Divo_Ship
+press TipNext
 wait 1
 shot $shots/ship_pass_camp.png
 tap-object Divo_Ship
@@ -87,7 +87,8 @@ expect /ship_pass/allowed false
 away 32500
 wait 3
 expect /ship_pass/allowed true
-tap-object Divo_Ship
+shot $shots/ship_pass_tip.png
+press TipNext
 wait 1
 tap-object Divo_Ship
 wait 2
@@ -126,7 +127,8 @@ expect /ship_pass/end_screen false
 # two words on from the cycle before.
 expect /ship_pass/golds/0 Dragon_Rock_1_Root,1
 expect /ship_pass/golds/1 Dragon_Grass_1_Root,1
-tap-object Divo_Ship
+shot $shots/ship_pass_tip2.png
+press TipNext
 wait 1
 tap-object Divo_Ship
 wait 2
