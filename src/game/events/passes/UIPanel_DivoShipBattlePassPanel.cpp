@@ -271,6 +271,7 @@ void UIPanel_DivoShipBattlePassPanel::OnRefresh() {
 // Fills the current exchange and returns how far it has come.
 float UIPanel_DivoShipBattlePassPanel::ShowExchange() {
     const Record& shown = nowData();
+    lbl_leftdownTime->Object()->Parent()->SetActive(true);
     const auto quests = ShipQuests();
     float part = 0;
     if (isEndState) {
@@ -289,7 +290,9 @@ float UIPanel_DivoShipBattlePassPanel::ShowExchange() {
             SetBar(slider, lbl_slider, shown.lastUnlockCount, asks ? quests->GetRequestItemCount() : 0);
             part = slider->Value();
         }
+        // The give button beside it says so already; the clock has nothing left to count.
         lbl_leftdownTime->SetText(Term("Script/Thanksgiving_End_of_Event_Title"));
+        lbl_leftdownTime->Object()->Parent()->SetActive(false);
         lbl_tip1->SetText("");
     } else if (shown.unLockCount >= kRows) {
         m_iconPrefab = shown.lastUnlockIcon;

@@ -3,6 +3,8 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/passes/UIPanel_DivoShipBattlePassPanel.h"
 #include "game/goals/quest/DailyQuest.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
@@ -183,3 +185,21 @@ TEST_F(ShipPass, TheSharedWordsFillTheRowsTemplatesIntoCreatures) {
 }
 
 } // namespace
+
+// The end-of-cycle screen says once that the round is over: on its grey give button, with no clock line repeating it.
+TEST_F(ShipPass, TheEndOfCycleScreenSaysOnceThatTheRoundIsOver) {
+    pass->battlePassEndata = MakeShared<Pass::DivoShipBattlePassData>(pass->battlePassData);
+    pass->battlePassEndata->unLockCount = 2;
+    pass->isShowEndPanel = true;
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_DivoShipBattlePassPanel", UIShowLayer::Popup,
+                                       ShowUIType::AddFirst);
+    Play("wait 2");
+    Ref<UIPanel_DivoShipBattlePassPanel> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Kivo/UIPanel_DivoShipBattlePassPanel", panel));
+    const std::string over = ScriptLocalization::Get("Script/Thanksgiving_End_of_Event_Title");
+    int saying = 0;
+    for (const Ref<Label> label : panel->Object()->GetComponentsInChildren<Label>())
+        saying += label->IsVisible() && label->GetText() == over ? 1 : 0;
+    EXPECT_EQ(saying, 1);
+    EXPECT_EQ(panel->lbl_exchange->GetText(), over);
+}
