@@ -26,7 +26,7 @@ END
 [[ $state == *UIPanel_SevenDayTask* ]] || fails "The week's panel did not open by itself."
 
 # A new run opens the panel again on the same day.
-drive "$drive" --data-dir "$work/week" <<END
+out=$(drive "$drive" --data-dir "$work/week" <<END
 wait 3
 expect /balances/gems 100
 press Task_d1_login/Card/Buttons/Claim
@@ -53,10 +53,8 @@ shot $shots/seven_day_claimed.png
 touch 640 600
 wait 1
 expect /balances/gems 110
-# The score of 15 has not reached the first step at 20, so its marker pays nothing.
-press Step1/Step/Reward
-wait 1
-expect /balances/gems 110
+# The score of 15 has not reached the first step at 20, so its marker offers nothing to press.
+show /pressable
 press UIPanel_SevenDayTask/Container/Sheet/Close
 wait 1
 press SevenDayPack
@@ -89,13 +87,19 @@ press Task_d1_coins/Card/Buttons/Claim
 wait 2
 touch 640 600
 wait 1
-press Step1/Step/Reward
+show /pressable
+press Step1/Step/Reward/Receive
 wait 2
 shot $shots/seven_day_step_paid.png
 touch 640 600
 wait 1
 expect /balances/gems 170
 END
+)
+unreached=$(grep -m1 '^\[' <<<"$out")
+reached=$(grep '^\[' <<<"$out" | tail -1)
+[[ $unreached != *Step1/Step/Reward/Receive* ]] || fails "A step not reached yet can be pressed."
+[[ $reached == *Step1/Step/Reward/Receive* ]] || fails "A reached step cannot be pressed."
 
 # After a restart the claims stay claimed, and the day's pack is sold out.
 state=$(drive "$drive" --data-dir "$work/week" <<END

@@ -6,13 +6,16 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/ui/clipping/RendererClipping.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -61,6 +64,14 @@ void CloseWeekPanel() {
 
 void OpenFromWeek(const char* key) {
     UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(key, UIShowLayer::Popup));
+}
+
+// Clips the world sprites under the content to the view.
+Ref<UIScrollViewEffectClip> ClipsTo(Ref<ScrollView> view, Ref<SceneObject> content) {
+    const Ref<UIScrollViewEffectClip> clip = view->Object()->AddComponent<UIScrollViewEffectClip>();
+    clip->scrollViewTran = content;
+    clip->areaWidget = view;
+    return clip;
 }
 
 bool IsGoType(const SevenDayTaskData& task) {
@@ -215,6 +226,11 @@ void UI_SDT_TaskItem::Go() {
             if (const auto hud = CommonUISystem::MainPanel())
                 hud->OnBtnLeagueClicked();
         } else {
+            // The club's tree is shown while the warm-up tells what opens it.
+            if (const auto area = InLevel_UIEventHandler::Instance()) {
+                if (const auto tree = area->leagueTree())
+                    CameraManager::Instance()->CenterAt(tree->Object()->Position().x, tree->Object()->Position().y);
+            }
             OpenFromWeek("Kivo/UIPanel_LeagueWarmup");
         }
         break;
@@ -230,28 +246,32 @@ void UI_SDT_RewardItem::Build(PanelBuilder<UI_SDT_RewardItem>& ui) {
     ui.Size(kMarkerWidth, 190);
     const auto column = ui.Column("Step").Gap(2);
     const auto self = ui.Panel();
-    const auto slot = column.Slot("Reward", 96).OnClick([self] {
-        if (self->m_refreshMainDown && self->_go_effect->IsActiveSelf()) {
-            Week()->Task_TryReceiveProgressReward();
-            self->m_refreshMainDown();
-        }
-    });
-    ui->_btnReceive = slot;
+    const auto slot = column.Slot("Reward", 96);
     ui->_go_effect = HudParts::Rays(slot, "Glow", 130);
     ui->icon = GameUi::Icon(slot, "Icon", 78);
     ui->num = slot.Number("Count").FontSize(24).Anchor(Side::BottomRight, -2, 2);
     ui->_sp_mask = slot.Image("Paid", "Icon_Check", 56).Anchor(Side::TopRight, 2, 2);
+    // Over the reward, there while the step can be paid.
+    ui->_btnReceive = slot.Layer("Receive")
+                          .OnClick([self] {
+                              if (self->m_refreshMainDown) {
+                                  Week()->Task_TryReceiveProgressReward();
+                                  self->m_refreshMainDown();
+                              }
+                          })
+                          .Hidden();
     const auto mark = column.Pill("Score");
     mark.Image("Token", "Icon_Points", 30);
     ui->_labelPartScore = mark.Number("Number").FontSize(24);
 }
 
-void UI_SDT_RewardItem::SetInfo(const SevenDayProgressData& data) {
+void UI_SDT_RewardItem::SetInfo(const SevenDayProgressData& data, bool lastReward) {
     _labelPartScore->SetText(ToText(data.progressScore));
     if (data.rewardList.empty())
         return;
-    ShowWeekIcon(icon, data.rewardList.front().name);
-    num->SetText(Format("x{0}", data.rewardList.front().num));
+    const auto& reward = lastReward ? data.rewardList.back() : data.rewardList.front();
+    ShowWeekIcon(icon, reward.name);
+    num->SetText(Format("x{0}", reward.num));
 }
 
 void UI_SDT_RewardItem::RefreshInfo(const SevenDayProgressData& data, int curScore, int progressReceived,
@@ -259,8 +279,38 @@ void UI_SDT_RewardItem::RefreshInfo(const SevenDayProgressData& data, int curSco
     index = data.progressId;
     _sp_mask->SetActive(Received(data, progressReceived));
     const bool claimable = CanReceive(data, curScore, progressReceived);
-    _go_effect->SetActive(claimable);
-    m_refreshMainDown = std::move(refreshMainDown);
+    if (_go_effect) {
+        _go_effect->SetActive(claimable);
+        _btnReceive->SetActive(claimable);
+    }
+    m_refreshMainDown = claimable ? std::move(refreshMainDown) : Action<>();
+}
+
+void UI_SDT_RewardItem::CenterSelf() {
+    if (!_centerOnChild)
+        return;
+    const Ref<UICenterOnChild> centre = _centerOnChild;
+    centre->SetEnabled(true);
+    centre->onFinished = [centre] {
+        if (centre)
+            centre->SetEnabled(false);
+    };
+    centre->Recenter(Object());
+}
+
+void UICenterOnChild::Recenter(Ref<SceneObject> child) {
+    if (!IsEnabled() || !scrollView || !child)
+        return;
+    scrollView->LayOutNow();
+    const Vec2 away =
+        scrollView->Object()->InverseTransformPoint(child->Position()).XY() - scrollView->LocalRect().Center();
+    const bool sideways = scrollView->axis == ScrollView::Axis::Horizontal;
+    const float offset =
+        std::clamp(scrollView->Offset() + (sideways ? away.x : -away.y), 0.0f, scrollView->MaxOffset());
+    scrollView->SpringTo(offset, Bind(this, [this] {
+                             if (onFinished)
+                                 onFinished();
+                         }));
 }
 
 } // namespace SevenDayTask
@@ -270,6 +320,7 @@ void UI_SDT_RewardItem::RefreshInfo(const SevenDayProgressData& data, int curSco
 void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     const auto body = ui.TitledDialog(&UIPanel_SevenDayTask::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(8);
     ui->_title = ui.Find("Container").Find("Title").Get<Label>();
+    ui->_btnClose = ui.Find("Container/Sheet/Close");
     const auto head = body.Row("Head").Gap(20);
     ui->_leftBigImage = GameUi::Icon(head, "Picture", 130);
     const auto about = head.Column("About").Gap(6).Width(700);
@@ -279,6 +330,7 @@ void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     ui->_tabGrid = body.Row("Days").Gap(kTabGap);
     ui->_taskItemGrid = body.ScrollColumn("Tasks", kRowsHeight).Gap(6);
     ui->_scrollView = UiNode(ui->_taskItemGrid, ui.Panel()).Up();
+    ui->_scrollViewEffectClip = ClipsTo(ui->_scrollView, ui->_taskItemGrid);
 
     const auto score = body.Row("ScoreArea").Gap(12);
     const auto total = score.Column("Total").Gap(2).Width(120);
@@ -287,6 +339,7 @@ void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     ui->_goAnimEndPos = total;
     const auto track = score.Column("TrackColumn").Width(840).ScrollRow("Track", 240);
     ui->_mainDownScrollView = track.Up();
+    ui->_scrollViewEffectClip_MainDown = ClipsTo(ui->_mainDownScrollView, track);
     const auto widget = track.Box("Steps", kTrackMinWidth, 230);
     ui->_mainScoreWidget = widget;
     ui->_mainScoreSlider = widget.ProgressBar("Bar", kTrackMinWidth, 26).At(0, -90);
@@ -294,6 +347,10 @@ void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     ui->_progressGrid = widget.Row("Markers").Gap(0).At(0, 20);
     ui->_finalRewardItem = AddPart<SevenDayTask::UI_SDT_RewardItem>(score, "Final");
     ui->_goAnimRoot = ui.Layer("Flying").Depth(10);
+    ui->_goAnimPrefab = UiNode(ui->_goAnimRoot).Image("Token", "Icon_Points", 56).Hidden();
+    const Ref<SevenDayTask::UICenterOnChild> centre = track.Up().Add<SevenDayTask::UICenterOnChild>();
+    centre->scrollView = ui->_mainDownScrollView;
+    centre->SetEnabled(false);
 }
 
 void UIPanel_SevenDayTask::InitPanel() {
@@ -362,6 +419,7 @@ void UIPanel_SevenDayTask::SwitchTab(int index) {
         m_tabs[i]->SetState(int(i) + 1 == index);
     BuildRows();
     _scrollView->ResetPosition();
+    _scrollViewEffectClip->RefreshAllSpriteRenderStack();
 }
 
 void UIPanel_SevenDayTask::BuildRows() {
@@ -384,6 +442,7 @@ void UIPanel_SevenDayTask::RefreshPanel() {
         return a->SortPriority() < b->SortPriority();
     });
     BuildRows();
+    _scrollViewEffectClip->RefreshAllSpriteRenderStack();
     if (Lists::HasIndex(m_tabs, m_day - 1))
         m_tabs[size_t(m_day - 1)]->SetPip(Week()->Task_GetDayPipState(m_day));
 }
@@ -428,14 +487,16 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
     _mainScoreWidget->GetComponent<Widget>()->SetSize({width, 230});
     _mainScoreSlider->GetComponent<Widget>()->SetSize({width, 26});
     _mainScoreSlider->SetValue(CalcSlider(week->Task_GetCurScore(), steps));
-    _finalRewardItem->SetInfo(steps.back());
+    _finalRewardItem->SetInfo(steps.back(), true);
     _finalRewardItem->RefreshInfo(steps.back(), week->Task_GetCurScore(), week->Task_GetProgressReceived(), {});
     const Action<> refresh = Bind(this, &UIPanel_SevenDayTask::RefreshMainDown);
     int lastClaimable = -1, lastReceived = -1;
     for (size_t i = 0; i < steps.size(); ++i) {
-        if (i >= m_markers.size())
+        if (i >= m_markers.size()) {
             m_markers.push_back(
                 AddPart<SevenDayTask::UI_SDT_RewardItem>(UiNode(_progressGrid, this), Concat("Step", i + 1)));
+            m_markers.back()->_centerOnChild = _mainDownScrollView->GetComponent<SevenDayTask::UICenterOnChild>();
+        }
         const Ref<SevenDayTask::UI_SDT_RewardItem> marker = m_markers[i];
         marker->Object()->SetActive(true);
         marker->SetInfo(steps[i]);
@@ -449,6 +510,7 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
     for (size_t i = steps.size(); i < m_markers.size(); ++i)
         m_markers[i]->Object()->SetActive(false);
     _mainDownScrollView->ResetPosition();
+    _scrollViewEffectClip_MainDown->RefreshAllSpriteRenderStack();
     const int focus = lastClaimable >= 0 ? lastClaimable : lastReceived;
     if (focus >= 0)
         Center(CenteredPosition(focus, int(steps.size())));
@@ -457,8 +519,12 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
 void UIPanel_SevenDayTask::Center(int position) {
     if (!Lists::HasIndex(m_markers, position))
         return;
-    const Ref<SceneObject> marker = m_markers[size_t(position)]->Object();
-    After(0, Bind(this, [this, marker] { _mainDownScrollView->CenterOn(marker, true); }));
+    const Ref<SevenDayTask::UI_SDT_RewardItem> marker = m_markers[size_t(position)];
+    // Once the markers just shown have their places.
+    After(0, Bind(this, [marker] {
+              if (marker)
+                  marker->CenterSelf();
+          }));
 }
 
 void UIPanel_SevenDayTask::RefreshMainDown() {
@@ -488,8 +554,7 @@ Routine UIPanel_SevenDayTask::FlyTokens(Vec3 start, int amount) {
     for (int i = 0; i < amount; ++i) {
         if (!_goAnimRoot)
             co_return;
-        const Ref<SceneObject> token = SceneObject::CreateInactive("Token", _goAnimRoot);
-        UiNode(token, this).Image("Picture", "Icon_Points", 56);
+        const Ref<SceneObject> token = _goAnimPrefab->Clone(_goAnimRoot);
         token->SetActive(true);
         token->SetPosition(start);
         token->SetLocalScale(Vec3::One() * 0.5f);
@@ -531,6 +596,10 @@ void UIPanel_SevenDayPack::Build(PanelBuilder<UIPanel_SevenDayPack>& ui) {
     ui->_ui_disCount = off;
     ui->lb_ui_disCount = off.Number("Text").FontSize(30);
     ui->_grid_itemRoot = body.Row("Items").Gap(10);
+    const auto item = UiNode(ui->_grid_itemRoot).Slot("Item", 120).Hidden();
+    item.Box("Icon", 96, 96);
+    item.Number("Count").FontSize(26).Anchor(Side::BottomRight, -4, 2);
+    ui->_prefab_item = item;
     const auto time = body.Countdown("TimeLeft");
     ui->lb_ui_timeCount = time;
     ui->_ui_timeCount = time.Up();
@@ -570,10 +639,11 @@ void UIPanel_SevenDayPack::SetItem(const UIData_SevenDayTask& data) {
     const int gems = data.BillingInfo ? data.BillingInfo->NumberOfGems : 0;
     const auto item = [this](size_t i) {
         while (m_items.size() <= i) {
-            const auto slot = UiNode(_grid_itemRoot, this).Slot(Concat("Item", m_items.size() + 1), 120);
-            GameUi::Icon(slot, "Icon", 96);
-            slot.Number("Count").FontSize(26).Anchor(Side::BottomRight, -4, 2);
-            m_items.push_back(slot);
+            const Ref<SceneObject> copy = _prefab_item->Clone(_grid_itemRoot);
+            copy->SetName(Concat("Item", m_items.size() + 1));
+            const Ref<SceneObject> picture = copy->Find("Icon");
+            picture->AddComponent<Component_Kivo_DrawnObjectIcon>()->m_drawInFrontOf = picture->GetComponent<Widget>();
+            m_items.push_back(copy);
         }
         const Ref<SceneObject> object = m_items[i];
         object->SetActive(true);

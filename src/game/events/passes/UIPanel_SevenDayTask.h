@@ -9,6 +9,7 @@ class Component_Kivo_DrawnObjectIcon;
 class PremiumCurrencyPackDefinition;
 class UI_CommonSlider;
 class UI_SubTab;
+class UIScrollViewEffectClip;
 
 // One task of the week: its ordinal and description, its progress, its score and first reward, and a claim or a go
 // button.
@@ -37,11 +38,23 @@ private:
 
 namespace SevenDayTask {
 
+// Brings a child of a scroll view to its middle, as near as the ends allow, while it is enabled; says when it has
+// come there.
+class UICenterOnChild : public Component {
+public:
+    void Recenter(Ref<SceneObject> child);
+
+    Ref<ScrollView> scrollView;
+    Action<> onFinished;
+};
+
 // One step of the score track: its score and first reward, dimmed once paid; a reached step pays on a tap.
 class UI_SDT_RewardItem : public UIBase {
 public:
     static void Build(PanelBuilder<UI_SDT_RewardItem>& ui);
-    void SetInfo(const SevenDayProgressData& data);
+    // Shows the step's score and one of its rewards: the first, or for the separate last marker the last, so that a
+    // last step of two rewards shows both between its two markers.
+    void SetInfo(const SevenDayProgressData& data, bool lastReward = false);
     void RefreshInfo(const SevenDayProgressData& data, int curScore, int progressReceived, Action<> refreshMainDown);
     static bool CanReceive(const SevenDayProgressData& data, int curScore, int progressReceived) {
         return progressReceived < data.progressId && curScore >= data.progressScore;
@@ -50,10 +63,13 @@ public:
         return progressReceived >= data.progressId;
     }
     int GetIndex() const { return index; }
+    // Scrolls the score track to bring this marker to its middle.
+    void CenterSelf();
 
     Ref<Component_Kivo_DrawnObjectIcon> icon;
     Ref<Label> num, _labelPartScore;
     Ref<SceneObject> _btnReceive, _sp_mask, _go_effect;
+    Ref<UICenterOnChild> _centerOnChild;
     int index = 0;
 
 private:
@@ -83,9 +99,12 @@ public:
     static int CenteredPosition(int progressId, int markerCount);
     static int FlyingTokens(int score) { return std::clamp(score / 2, 3, 10); }
 
+    Ref<SceneObject> _btnClose;
     Ref<Label> _timeCount, _title, _desc, _labelCurScore;
     Ref<Component_Kivo_DrawnObjectIcon> _leftBigImage;
-    Ref<SceneObject> _tabGrid, _taskItemGrid, _goAnimRoot, _goAnimEndPos, _progressGrid, _mainScoreWidget;
+    Ref<SceneObject> _tabGrid, _taskItemGrid, _goAnimRoot, _goAnimPrefab, _goAnimEndPos, _progressGrid,
+        _mainScoreWidget;
+    Ref<UIScrollViewEffectClip> _scrollViewEffectClip, _scrollViewEffectClip_MainDown;
     Ref<ScrollView> _scrollView, _mainDownScrollView;
     Ref<Slider> _mainScoreSlider;
     Ref<SevenDayTask::UI_SDT_RewardItem> _finalRewardItem;
@@ -138,7 +157,8 @@ public:
     void Buy();
 
     Ref<Label> _label_header, _label_body, _label_price, lb_ui_timeCount, lb_ui_disCount;
-    Ref<SceneObject> _grid_itemRoot, _btn_buy, _ui_timeCount, _ui_disCount;
+    // The reward items are copies of the hidden item: a picture and a count.
+    Ref<SceneObject> _grid_itemRoot, _prefab_item, _btn_buy, _ui_timeCount, _ui_disCount;
     Ref<Component_Kivo_DrawnObjectIcon> _drawnObjectIcon;
 
 private:

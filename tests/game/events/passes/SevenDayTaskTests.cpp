@@ -6,7 +6,9 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -239,4 +241,59 @@ TEST_F(SevenDayPack, APriceThatArrivesLateLeavesABoughtPackSoldOut) {
     CampKeys::SetBool("sevenday_pack_3", true);
     Play("wait 2");
     EXPECT_EQ(panel->_label_price->GetText(), ScriptLocalization::Get("sell out"));
+}
+
+// The separate last marker of the score track shows the last step's last reward: with a creature and 50 gems, the
+// track's marker shows the creature and the last marker the gems.
+TEST_F(SevenDayPack, TheLastMarkerShowsTheLastStepsLastReward) {
+    const UiNode parts = UiNode(UIManager::Instance()->popupRootTran).Layer("Parts");
+    const SevenDayProgressData step{270, {{"Dragon_Grass_2_Root", 1}, {"gems", 50}}, 6};
+    const auto onTrack = AddPart<SevenDayTask::UI_SDT_RewardItem>(parts, "Step6");
+    const auto last = AddPart<SevenDayTask::UI_SDT_RewardItem>(parts, "Final");
+    onTrack->SetInfo(step);
+    last->SetInfo(step, true);
+    Play("wait 0.5");
+    EXPECT_EQ(onTrack->icon->PrefabNameOfDrawnObject(), UIGlobal::GetGiftRewardShowPrefabName("Dragon_Grass_2_Root"));
+    EXPECT_EQ(onTrack->num->GetText(), "x1");
+    EXPECT_EQ(last->icon->PrefabNameOfDrawnObject(), UIGlobal::GetGiftRewardShowPrefabName("gems"));
+    EXPECT_EQ(last->num->GetText(), "x50");
+    EXPECT_EQ(last->_labelPartScore->GetText(), "270");
+}
+
+// The pack's items are copies of its hidden item, the rewards in order and then the gems; a later fill with fewer
+// hides the rest.
+TEST_F(SevenDayPack, ItsItemsAreTheRewardsInOrderThenTheGems) {
+    const auto pack = MakeShared<UIData_SevenDayTask>();
+    pack->BillingInfo = PremiumCurrencyPackDefinition::Create(
+        "sevenday_pack_4", "606", std::vector<GiftReward>{{"Energy_2", 1}, {"Wood_2", 3}, {"Meadow_2", 2}}, 100, 0);
+    pack->HasEndTime = true;
+    pack->EndTime = DateTime::UtcNow().AddHours(5);
+    UIManager::Instance()->ShowUI(pack);
+    Play("wait 2");
+    Ref<UIPanel_SevenDayPack> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Pack, panel));
+    const auto shown = [&] {
+        std::vector<std::string> items;
+        for (const Ref<SceneObject> item : panel->_grid_itemRoot->Children()) {
+            if (item->IsActiveSelf())
+                items.push_back(
+                    item->GetComponentInChildren<Component_Kivo_DrawnObjectIcon>()->PrefabNameOfDrawnObject() + " " +
+                    item->Find("Count")->GetComponent<Label>()->GetText());
+        }
+        return items;
+    };
+    const std::string gems = UIGlobal::GetCurrencyPrefabByCurrencyID(CurrencyID::Premium);
+    EXPECT_THAT(shown(),
+                testing::ElementsAre(UIGlobal::GetGiftRewardShowPrefabName("Energy_2") + " x1",
+                                     UIGlobal::GetGiftRewardShowPrefabName("Wood_2") + " x3",
+                                     UIGlobal::GetGiftRewardShowPrefabName("Meadow_2") + " x2", gems + " x100"));
+    EXPECT_FALSE(panel->_prefab_item->IsActiveSelf());
+
+    UIData_SevenDayTask smaller;
+    smaller.BillingInfo = PremiumCurrencyPackDefinition::Create(
+        "sevenday_pack_5", "607", std::vector<GiftReward>{{"Wood_2", 4}, {"Energy_2", 2}}, 0, 0);
+    panel->SetItem(smaller);
+    Play("wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre(UIGlobal::GetGiftRewardShowPrefabName("Wood_2") + " x4",
+                                              UIGlobal::GetGiftRewardShowPrefabName("Energy_2") + " x2"));
 }
