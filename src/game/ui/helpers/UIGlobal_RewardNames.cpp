@@ -87,7 +87,8 @@ std::string UIGlobal::GetGiftRewardShowPrefabName(const std::string& name) {
 }
 
 std::string UIGlobal::GetGiftRewardShowCount(const std::string& name, int num) {
-    if (num < 1)
+    // A gold pass's card counts no amount: its number is the month that it waits for.
+    if (num < 1 || name == "battlepass")
         return "";
     const RewardNameType type = JustifyRewardType(name);
     if (type == RewardNameType::TumlinInfinityEnergy)
