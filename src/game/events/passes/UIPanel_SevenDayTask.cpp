@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
@@ -40,6 +41,10 @@ constexpr int kClubPower = 88;
 constexpr const char* kBigPicture = "Tumlin_Dragonfly_4";
 constexpr float kTabScale = 0.52f;
 constexpr float kTabGap = -118;
+// The pack's reward items: each one's room in the row, less this for every reward when the room follows their count.
+constexpr float kPackItemSize = 120;
+constexpr float kPackCellWidth = 470;
+constexpr float kPackCellShrink = 50;
 constexpr const char* kShareLink = "https://vorivtumlins.invalid/share";
 
 Ref<SevenDayTaskManager> Week() {
@@ -74,6 +79,14 @@ Ref<UIScrollViewEffectClip> ClipsTo(Ref<ScrollView> view, Ref<SceneObject> conte
     return clip;
 }
 
+// A tab, row or marker, made from its template under its grid.
+template <class Part>
+Ref<Part> MakeFrom(const char* prefab, Ref<SceneObject> parent, const std::string& name) {
+    const Ref<SceneObject> copy = Templates::Instantiate(prefab, parent);
+    copy->SetName(name);
+    return copy->GetComponent<Part>();
+}
+
 bool IsGoType(const SevenDayTaskData& task) {
     using enum GameActionTypeID;
     return (task.taskType == Activate && task.targetCategory == CategoryID::TimedChestLong) ||
@@ -85,8 +98,9 @@ bool IsGoType(const SevenDayTaskData& task) {
 
 REGISTER_PANEL(SevenDayTaskManager::PanelKey_Task, UIPanel_SevenDayTask);
 REGISTER_PANEL(SevenDayTaskManager::PanelKey_Pack, UIPanel_SevenDayPack);
-REGISTER_PANEL("Kivo/SevenDayTask/UI_SDT_TaskItem", UI_SDT_TaskItem);
-REGISTER_PANEL("Kivo/SevenDayTask/UI_SDT_RewardItem", SevenDayTask::UI_SDT_RewardItem);
+REGISTER_PANEL(UIPanel_SevenDayTask::_tabPrefab, UI_SubTab);
+REGISTER_PANEL(UIPanel_SevenDayTask::_taskItemPrefab, UI_SDT_TaskItem);
+REGISTER_PANEL(UIPanel_SevenDayTask::_rewardItemPrefab, SevenDayTask::UI_SDT_RewardItem);
 
 // --- A task ---
 
@@ -135,10 +149,13 @@ bool UI_SDT_TaskItem::DescriptionOf(const SevenDayTaskData& data, std::string& t
     } else if (Text::Contains(data.descParam, "$")) {
         const std::vector<std::string> parts = Text::Split(data.descParam, "$");
         text = Text::Replace(desc, parts[0], ScriptLocalization::Get(parts.size() > 1 ? parts[1] : ""));
-    } else if (Text::Contains(desc, "{0}")) {
-        text = Text::Replace(desc, "{0}", data.descParam);
     } else {
-        return false;
+        // A description without a place for its parameter stands as it is; one that asks for more fails.
+        try {
+            text = Format(desc, data.descParam);
+        } catch (const std::exception&) {
+            return false;
+        }
     }
     text = GetIndexSyntax(data.taskIndex) + text;
     return true;
@@ -397,7 +414,7 @@ void UIPanel_SevenDayTask::BuildTabs(int today) {
     const int days = Week()->Task_GetAllTaskByDay().Count();
     for (int i = 0; i < days; ++i) {
         if (i >= int(m_tabs.size()))
-            m_tabs.push_back(AddPart<UI_SubTab>(UiNode(_tabGrid, this), Concat("Day", i + 1)));
+            m_tabs.push_back(MakeFrom<UI_SubTab>(_tabPrefab, _tabGrid, Concat("Day", i + 1)));
         const Ref<UI_SubTab> tab = m_tabs[size_t(i)];
         tab->Object()->SetActive(true);
         tab->Object()->SetLocalScale(Vec3(kTabScale, kTabScale, 1));
@@ -427,7 +444,7 @@ void UIPanel_SevenDayTask::BuildRows() {
     const Action<> refresh = Bind(this, &UIPanel_SevenDayTask::RefreshPanel);
     for (size_t i = 0; i < m_dayTasks->size(); ++i) {
         if (i >= m_rows.size())
-            m_rows.push_back(AddPart<UI_SDT_TaskItem>(UiNode(_taskItemGrid, this), "Task"));
+            m_rows.push_back(MakeFrom<UI_SDT_TaskItem>(_taskItemPrefab, _taskItemGrid, "Task"));
         const Ref<UI_SDT_TaskItem> row = m_rows[i];
         row->Object()->SetName(Concat("Task_", (*m_dayTasks)[i]->taskId));
         row->Object()->SetActive(true);
@@ -494,7 +511,7 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
     for (size_t i = 0; i < steps.size(); ++i) {
         if (i >= m_markers.size()) {
             m_markers.push_back(
-                AddPart<SevenDayTask::UI_SDT_RewardItem>(UiNode(_progressGrid, this), Concat("Step", i + 1)));
+                MakeFrom<SevenDayTask::UI_SDT_RewardItem>(_rewardItemPrefab, _progressGrid, Concat("Step", i + 1)));
             m_markers.back()->_centerOnChild = _mainDownScrollView->GetComponent<SevenDayTask::UICenterOnChild>();
         }
         const Ref<SevenDayTask::UI_SDT_RewardItem> marker = m_markers[i];
@@ -596,7 +613,7 @@ void UIPanel_SevenDayPack::Build(PanelBuilder<UIPanel_SevenDayPack>& ui) {
     ui->_ui_disCount = off;
     ui->lb_ui_disCount = off.Number("Text").FontSize(30);
     ui->_grid_itemRoot = body.Row("Items").Gap(10);
-    const auto item = UiNode(ui->_grid_itemRoot).Slot("Item", 120).Hidden();
+    const auto item = UiNode(ui->_grid_itemRoot).Slot("Item", kPackItemSize).Hidden();
     item.Box("Icon", 96, 96);
     item.Number("Count").FontSize(26).Anchor(Side::BottomRight, -4, 2);
     ui->_prefab_item = item;
@@ -637,6 +654,10 @@ void UIPanel_SevenDayPack::SetItem(const UIData_SevenDayTask& data) {
     const std::vector<GiftReward> rewards =
         data.BillingInfo ? data.BillingInfo->GiftRewards : std::vector<GiftReward>();
     const int gems = data.BillingInfo ? data.BillingInfo->NumberOfGems : 0;
+    // The room of each item narrows as more come.
+    if (data.AutoCalcGrid)
+        _grid_itemRoot->GetComponent<Widget>()->flow.gap =
+            kPackCellWidth - kPackCellShrink * float(rewards.size()) - kPackItemSize;
     const auto item = [this](size_t i) {
         while (m_items.size() <= i) {
             const Ref<SceneObject> copy = _prefab_item->Clone(_grid_itemRoot);
@@ -685,6 +706,7 @@ void UIPanel_SevenDayPack::SetBuyButton(const UIData_SevenDayTask& data) {
         _label_price->SetText("???");
         return;
     }
+    CumulativePaymentManager::Instance()->TryShowCumulativePoint(_btn_buy, data.BillingInfo->SaveID);
     if (Bought()) {
         _label_price->SetText(ScriptLocalization::Get("sell out"));
         return;

@@ -194,6 +194,36 @@ TEST(SevenDayPanel, ThePanelOpensOnTheEarliestDayWithAClaimBeforeToday) {
     EXPECT_EQ(UIPanel_SevenDayTask::CenteredPosition(3, 3), 2) << "the nearest marker there is";
 }
 
+// A task's description: its ordinal, then the term with its parameter put in; a term with no place for it stands as it
+// is, and one that asks for a second parameter fails, to keep the row's text.
+TEST(SevenDayPanel, TheTaskDescriptionTakesItsParameterWhereItHasAPlace) {
+    struct Case {
+        const char* desc;
+        const char* param;
+        int index;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {"UI/SevenDay/Task_Match", "10", 1,
+         "① " + Text::Replace(ScriptLocalization::Get("UI/SevenDay/Task_Match"), "{0}", "10")},
+        {"Script/DailyTask_Go", "10", 12, ScriptLocalization::Get("Script/DailyTask_Go")},
+        {"UI/SevenDay/Task_LevelComplete", "{0}$Script/DailyTask_Go", 2,
+         "② " + Text::Replace(ScriptLocalization::Get("UI/SevenDay/Task_LevelComplete"), "{0}",
+                              ScriptLocalization::Get("Script/DailyTask_Go"))},
+        {"Script/Dragon_ActionsLeft_Counted", "3", 1, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SevenDayTaskData task;
+        task.desc = test.desc;
+        task.descParam = test.param;
+        task.taskIndex = test.index;
+        std::string text = "before";
+        EXPECT_EQ(UI_SDT_TaskItem::DescriptionOf(task, text), test.shown.has_value()) << test.desc;
+        if (test.shown)
+            EXPECT_EQ(text, *test.shown) << test.desc;
+    }
+}
+
 namespace {
 
 class SevenDayPack : public GameTest {
