@@ -270,11 +270,20 @@ explore_hud() {
 
 # --- The social days -------------------------------------------------------------------------------------------------
 
-# The second game founds a club; the camp finds and joins it; both write in its chat.
+# The second game, which wins a level first as the friends' panel asks, founds a club; the camp finds and joins it;
+# both write in its chat.
 club_day() {
     local now=$1
     "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's camp could not be set up"
 skip-tutorial
+enter Level_1_2
+press ToWinPanel/Card
+merge-all Dreamflower_1 3
+merge-all PlainGrass 3
+merge-all ElderStatue_Broken_Root 3
+wait 30
+settle
+enter Level_Home
 put Dragon_Rock_4_Root 7 25
 put Dragon_Cosmos_3_Root 8 25
 put Dragon_Treant_1_Root 8 22
@@ -334,10 +343,10 @@ END
 # The two games become friends by tag; each visits the other's camp, and gifts and mail go both ways.
 friends_day() {
     local now=$1 tag_camp tag_friend id_camp id_friend
-    tag_of() { sqlite3 "$backend" "SELECT tag FROM player_tags WHERE player = '$1'"; }
-    id_of() { echo 'show /profile/id' | "$drive" --data-dir "$1" --backend "$backend" 2>/dev/null | tr -d '"'; }
-    id_camp=$(id_of "$camp") id_friend=$(id_of "$friend")
-    tag_camp=$(tag_of "$id_camp") tag_friend=$(tag_of "$id_friend")
+    # The camp came first to the backend, the friend's game second.
+    player() { sqlite3 "$backend" "SELECT $1 FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1 OFFSET $2"; }
+    id_camp=$(player player 0) id_friend=$(player player 1)
+    tag_camp=$(player tag 0) tag_friend=$(player tag 1)
     [[ -n $tag_camp && -n $tag_friend ]] || { note "$day: the two players' tags were not found"; return; }
     start_driver "$friend" "$now"
     close_all g00-friend-popup
