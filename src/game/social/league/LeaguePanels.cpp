@@ -791,6 +791,9 @@ void UIPanel_LeagueMemberInfo::Build(PanelBuilder<UIPanel_LeagueMemberInfo>& ui)
                                       ButtonStyle::Red);
     ui->btn_Remove = remove;
     ui->lbl_Remove = remove;
+    const UiNode report = more.Button("Report", "Dialogs/Friend_Report_Button", {}, ButtonStyle::Orange).Hidden();
+    ui->btn_Report = report;
+    ui->lbl_Report = report;
     ui->moreContainer = more;
 }
 

@@ -392,6 +392,9 @@ private:
     Ref<Label> lbl_Upgrade;
     Ref<SceneObject> btn_Remove;
     Ref<Label> lbl_Remove;
+    // Reporting a member is not offered: the button stays hidden in the box.
+    Ref<SceneObject> btn_Report;
+    Ref<Label> lbl_Report;
     Ref<SceneObject> btn_Left;
     Ref<SceneObject> btn_right;
 };
