@@ -90,7 +90,7 @@ SCRIPT
 [[ $(db "SELECT leader FROM clubs WHERE id = '$club'") != "$(me)" ]]
 
 # No longer the leader, the player leaves after confirming, and the window slides out (the newcomers' event tip, which
-# waited for it, then shows); opened again, it shows the list of clubs.
+# waited for it, then shows); opened again, it shows the list of clubs, and its league button closes it.
 out=$(play <<SCRIPT
 wait 5
 $close_seven_day
@@ -112,8 +112,14 @@ settle
 press League
 settle
 show /pressable
+press btn_League
+settle
+show /panels
 SCRIPT
 )
 [[ -z $(me) ]]
 [[ $(sed -n 1p <<<"$out") != *UIPanel_League\"* && $(sed -n 1p <<<"$out") != *UIPanel_LeagueJoined* ]]
 [[ $(sed -n 2p <<<"$out") == *FinderTabs/Tab1* && $(sed -n 2p <<<"$out") == *SearchButton* ]]
+# The league button, lit over the window's shade, closes the window again.
+[[ $(sed -n 2p <<<"$out") == *btn_League* ]]
+[[ $(sed -n 3p <<<"$out") != *UIPanel_League\"* ]]

@@ -5,6 +5,7 @@
 #include "engine/theme/TabBar.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/social/league/LeagueChatRows.h"
 #include "game/social/league/LeaguePanels.h"
@@ -49,6 +50,16 @@ std::string TabTerm(TabType tab) {
     case TabType::InLeague_Event: return "Dialogs/Engagement_Event_Calendar_Title";
     default: return "Dialogs/Clan_Main_UI_Search_Title";
     }
+}
+
+// The members' word begins the tab's label, while other places write it after the count.
+std::string MembersTabLabel(int count) {
+    const std::string word = ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members");
+    const std::u32string letters = Text::ToCodePoints(word);
+    if (letters.empty())
+        return Format("{0}\n({1}/30)", word, count);
+    const std::string capital = Text::ToUpper(Text::FromCodePoint(letters.front()));
+    return Format("{0}{1}\n({2}/30)", capital, Text::FromCodePoints(std::u32string_view(letters).substr(1)), count);
 }
 
 Ref<UIPanel_League> LeaguePanelIfOpen() {
@@ -130,6 +141,11 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     BuildChestPage(ui, pages);
     BuildEventPage(ui, pages);
     BuildFinderPages(ui, pages);
+
+    // Over the shade, apart from the sliding window.
+    ui->btn_League = HudParts::AddEntry(ui, "btn_League", "emoji:🛡", [] {
+                         UIManager::Instance()->CloseUIPanel(LeagueSystem::PanelKey);
+                     }).button.At(0, 0);
 }
 
 Ref<TabBar>& UIPanel_League::MemberTabBar(int bar) {
@@ -168,8 +184,18 @@ void UIPanel_League::InitPanel() {
                                   LeagueSystem::CreateLeagueCost));
 }
 
+void UIPanel_League::ShowLeagueButton() {
+    const auto mainPanel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> hud = mainPanel ? mainPanel->btn_League : Ref<SceneObject>();
+    const bool shown = hud && hud->IsActiveInHierarchy();
+    btn_League->SetActive(shown);
+    if (shown)
+        btn_League->SetLocalPosition(Object()->InverseTransformPoint(hud->Position()));
+}
+
 Routine UIPanel_League::ShowPopupTween() {
     ShowAtRest();
+    ShowLeagueButton();
     if (!_mainContainer)
         co_return;
     const Ref<SceneObject> container = _mainContainer->Object();
@@ -179,6 +205,7 @@ Routine UIPanel_League::ShowPopupTween() {
 }
 
 Routine UIPanel_League::HidePopupTween() {
+    btn_League->SetActive(false);
     if (!_mainContainer)
         co_return;
     const Ref<SceneObject> container = _mainContainer->Object();
@@ -277,7 +304,7 @@ void UIPanel_League::RefreshTabBars() {
     for (size_t index = 0; index < tabs.size(); ++index) {
         const Ref<Label> caption = bar->Tab(static_cast<int>(index))->Caption();
         if (tabs[index] == TabType::InLeague_Members)
-            caption->SetText(Format("{0}\n({1}/30)", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members"), count));
+            caption->SetText(MembersTabLabel(count));
         else if (tabs[index] == TabType::InLeague_Search && editOnChestBar)
             caption->SetTerm("Dialogs/Clan_Main_UI_Create_Emblem_Change");
         else if (tabs[index] != TabType::InLeague_Search || tab == TabType::InLeague_Search)

@@ -61,6 +61,9 @@ public:
     // Shows a tab with its bar and content; the tab already shown is drawn again only when forced.
     void SwitchTopTab(TabType tabType, bool forceUpdate);
     void RefreshAfterLeaveLeague();
+    // The league button of the HUD, drawn over the window's shade where the HUD has it while the window shows: a tap
+    // on it closes the window.
+    Ref<SceneObject> LeagueButton() const { return btn_League; }
 
     // A line across the top of the window, for a few seconds.
     void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm);
@@ -194,6 +197,8 @@ private:
     // The leader's form goes back to the members; from any other tab the error is logged with the tab's name.
     void BackToMembers(const std::string& error);
     std::string TabTypeName() const;
+    // Puts the league button where the HUD shows its own, or hides it when the HUD shows none.
+    void ShowLeagueButton();
     // The form's working copy of the club: the own club's values for a member, a new club's defaults otherwise.
     Shared<LeagueData> EditData();
     void RefreshEditInfoPanel();
@@ -259,6 +264,7 @@ private:
     Ref<SceneObject> inLeague_Member_Flag;
     Ref<Button> inLeague_Member_Flag_Btn;
     Ref<UI_League_TopTipWindow> topTipWindow;
+    Ref<SceneObject> btn_League;
     Ref<SceneObject> m_searchList;
     Ref<TextInput> m_searchKey;
     Ref<UI_LeagueSearch_Tween> search_moreOptionTween;

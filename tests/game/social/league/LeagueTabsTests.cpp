@@ -1,12 +1,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/Label.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -181,8 +184,17 @@ TEST_F(LeagueTabs, TheMembersBarFollowsTheChestAndCountsTheClub) {
     EXPECT_EQ(ShownBars(), std::vector<std::string>{"MemberTabs"});
     const Ref<TabBar> withChest = Bar(panel, "MemberTabs");
     EXPECT_EQ(withChest->Selected(), 1);
-    EXPECT_EQ(withChest->Tab(1)->Caption()->GetText(),
-              Concat(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Members"), "\n(12/30)"));
+    EXPECT_EQ(withChest->Tab(1)->Caption()->GetText(), "Members\n(12/30)");
+    // The word that other places write after the count begins the tab's label, with a capital where the language has
+    // one.
+    const std::pair<const char*, const char*> languages[] = {
+        {"tr", "Üye\n(12/30)"}, {"de", "Mitglieder\n(12/30)"}, {"ja", "メンバー\n(12/30)"}};
+    for (const auto& [code, label] : languages) {
+        LanguageManager::SetCurrentLangaugeCode(code);
+        panel->SwitchTopTab(Tab::InLeague_Members, true);
+        EXPECT_EQ(withChest->Tab(1)->Caption()->GetText(), label) << code;
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 
     league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::NotOpen_Closed;
     panel->SwitchTopTab(Tab::InLeague_Members, true);
@@ -384,6 +396,35 @@ TEST_F(LeagueTabs, TheWindowSlidesInFromTheRightAndOutAgain) {
         EXPECT_GT(container->LocalPosition().x, 1);
     Play("settle");
     EXPECT_FALSE(Scenes::FindComponent<UIPanel_League>());
+}
+
+// While the window shows, the HUD's league button stands lit over the shade where the HUD has it, and a tap on it
+// closes the window; without the HUD's button there is none.
+TEST_F(LeagueTabs, TheLeagueButtonClosesTheWindowItOpened) {
+    const Ref<UIPanel_MainPanel> mainPanel = CommonUISystem::MainPanel();
+    ASSERT_TRUE(mainPanel);
+    mainPanel->ShowOrHideLeagueBtn(true);
+    Play("wait 0.5");
+    ASSERT_TRUE(mainPanel->btn_League->IsActiveInHierarchy());
+    Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> button = panel->LeagueButton();
+    ASSERT_TRUE(button->IsActiveInHierarchy());
+    const Rect hud = mainPanel->btn_League->GetComponent<Widget>()->WorldRect();
+    const Rect own = button->GetComponent<Widget>()->WorldRect();
+    EXPECT_NEAR(own.Center().x, hud.Center().x, 0.5f);
+    EXPECT_NEAR(own.Center().y, hud.Center().y, 0.5f);
+    EXPECT_NEAR(own.Size().x, hud.Size().x, 0.5f);
+    Play("press btn_League\nwait 0.1");
+    EXPECT_FALSE(button && button->IsActiveSelf());
+    Play("settle");
+    EXPECT_FALSE(Scenes::FindComponent<UIPanel_League>());
+
+    mainPanel->ShowOrHideLeagueBtn(false);
+    Play("wait 0.5");
+    panel = Open();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->LeagueButton()->IsActiveSelf());
 }
 
 TEST(LeagueChestLevels, TheWalkTakesEachThresholdMetAndPassesOverTheOthers) {
