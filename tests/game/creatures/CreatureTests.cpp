@@ -13,6 +13,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -269,6 +270,46 @@ TEST_F(CreatureTest, APressJustBehindAWalkingCreatureTakesHoldOfIt) {
     EXPECT_EQ(pickedAt({body.min.x - reach / 2, body.Center().y}), creature);
     EXPECT_EQ(pickedAt({body.max.x + reach / 2, body.Center().y}), creature);
     EXPECT_NE(pickedAt({body.max.x + reach * 3, body.Center().y}), creature);
+}
+
+// Ground that is built and clear of fog a fifth of a cell around a point: where a creature's feet are seen on land.
+bool OnOpenLand(Vec2 point) {
+    const Vec2 grid = Board::MapWorldToGrid(point);
+    for (const float dx : {-0.2f, 0.2f})
+        for (const float dy : {-0.2f, 0.2f})
+            if (!Board::Instance()->InBounds(grid.x + dx, grid.y + dy, true))
+                return false;
+    return true;
+}
+
+// The open cells at the edge of the land, beside the sky or the fog.
+std::vector<Ref<Cell>> EdgeCells() {
+    std::vector<Ref<Cell>> edge;
+    const Ref<Board> board = Board::Instance();
+    for (const Ref<Cell> cell : board->LivingCells) {
+        const int x = cell->XIndex();
+        const int y = cell->YIndex();
+        if (cell->EmptyAndAlive() && !(board->InBounds(x - 1, y, true) && board->InBounds(x + 1, y, true) &&
+                                       board->InBounds(x, y - 1, true) && board->InBounds(x, y + 1, true)))
+            edge.push_back(cell);
+    }
+    return edge;
+}
+
+// What is made off the grid, such as a creature hatched from eggs, stands on the free cell it was given, not in the
+// fog or over the sky beside it.
+TEST_F(CreatureTest, WhatIsSetDownOffTheGridStandsOnItsCell) {
+    Play("skip-tutorial\nclear");
+    const std::vector<Ref<Cell>> edge = EdgeCells();
+    ASSERT_FALSE(edge.empty());
+    for (const Ref<Cell> cell : edge) {
+        for (int draw = 0; draw < 40; ++draw) {
+            const Vec2 point = Board::Instance()->GetEmptyWorldPointNear(cell->Center());
+            const Vec2 grid = Board::MapWorldToGrid(point);
+            ASSERT_TRUE(OnOpenLand(point))
+                << "near " << cell->XIndex() << "," << cell->YIndex() << " at " << grid.x << "," << grid.y;
+        }
+    }
 }
 
 // A creature that speaks just under a fog's sign keeps the sign readable: its bubble goes under its feet.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// How far, in cells, an object set down off the grid keeps from its cell's edges.
+constexpr float k_offGridMarginInCell = 0.25f;
+
 // The border of a grid rectangle, clockwise from its top left corner.
 std::vector<IntVector2> BorderPositions(int left, int bottom, int right, int top) {
     std::vector<IntVector2> border;
@@ -86,9 +89,11 @@ Vec2 Board::GetEmptyWorldPointNear(Vec2 nearPosition, int searchCellRadius, Cell
     const Ref<Cell> cell = GetEmptyCellNear(nearPosition, searchCellRadius, searchType, allowDeadCells);
     if (!cell)
         return InWideBounds_WorldSpace(Vec3(nearPosition)) ? nearPosition : GetRandomPointOnInternalGridJoint();
-    const Rect area = cell->Renderer()->WorldBounds().ToRect();
-    const float x = Globals::Random(area.min.x, area.max.x);
-    return {x, Globals::Random(area.min.y, area.max.y)};
+    // Over the cell's own ground: the box around its drawing reaches into the cells around it, which may be fog or
+    // the sky beyond the cliff.
+    const float x = Globals::Random(k_offGridMarginInCell, 1 - k_offGridMarginInCell);
+    const float y = Globals::Random(k_offGridMarginInCell, 1 - k_offGridMarginInCell);
+    return MapGridToWorld(float(cell->XIndex()) + x, float(cell->YIndex()) + y);
 }
 
 Board::Cells Board::GetDeadCellsClosestTo(Vec2 searchStart, int numToFind, DeadCellSearchID deadSearchType) const {
