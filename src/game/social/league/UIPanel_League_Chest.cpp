@@ -56,6 +56,9 @@ void UIPanel_League::BuildChestPage(PanelBuilder<UIPanel_League>& ui, const UiNo
 // --- Chest ---
 
 void UIPanel_League::RefreshInLeagueChestPanel() {
+    // The chest's replies, which may come on any tab, draw it only while its tab shows.
+    if (currentTabType != TabType::InLeague_Chest)
+        return;
     const auto league = LeagueSystem::Instance();
     using State = LeagueWeeklyChestState;
     const State state = league->leagueWeeklyChestActivityState;
@@ -113,11 +116,9 @@ void UIPanel_League::RefreshInLeagueChestPanel() {
                                                        window->NextRefreshDate - TimeSystem::ServerDateTimeOffsetNow())
                                                  : "");
     // The chest seen on its tab puts out its pip, on the tab and on the HUD.
-    if (currentTabType == TabType::InLeague_Chest) {
-        league->SetLeagueChestPipData_Open(true);
-        inLeague_Pip_ChestTab->SetActive(league->CanShowLeagueChestPip());
-        league->RefreshMainPanelPip();
-    }
+    league->SetLeagueChestPipData_Open(true);
+    inLeague_Pip_ChestTab->SetActive(league->CanShowLeagueChestPip());
+    league->RefreshMainPanelPip();
 }
 
 std::string UIPanel_League::ReFreshOldSlotInLeagueChestPanel(const LeagueWeeklyChestData& week) {

@@ -276,6 +276,11 @@ TEST_F(LeagueTabs, TheChestRankingRowsShowWholeInTheirList) {
     league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
     const Ref<UIPanel_League> panel = Open();
     ASSERT_TRUE(panel);
+    // A reply of the chest while another tab shows draws no ranking.
+    panel->SwitchTopTab(Tab::InLeague_Members, true);
+    panel->RefreshInLeagueChestPanel();
+    Play("wait 0.1");
+    EXPECT_TRUE(panel->Object()->GetComponentsInChildren<UIPanel_LeagueChestSlot>(true).empty());
     panel->SwitchTopTab(Tab::InLeague_Chest, true);
     league->currentWeeklyChestData = week;
     league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
