@@ -298,10 +298,6 @@ public:
     bool isOpenedPreViewPanel = false;
 
 private:
-    struct Pending {
-        Callback success;
-        Callback fail;
-    };
     // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
     static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);
     void ReadLeagueInto(const Json& data);
@@ -311,7 +307,7 @@ private:
     void AfterJoined(const Json& data, Callback& callback);
     void SendWeeklyChestTotal();
     void ArmChestRefreshTimer();
-    void RunPending(Pending& pending, bool success);
+    void RunPending(const Callback& success, const Callback& fail, bool ok);
     // A deadline in server time, as the device's clock will reach it.
     static DateTimeOffset DeviceDeadline(DateTimeOffset serverTime);
     static void Call(const char* function, const Json& body, bool showBar);
@@ -331,15 +327,25 @@ private:
     Action<Shared<LeagueChatMessage_GiftReward>> cloudFuncSuccessCB_ClaimChatReward;
     Action<std::string, Shared<LeagueChatMessage_GiftReward>> cloudFuncFailCB_ClaimChatReward;
     std::string claimInFlight;
-    Pending weeklyChestInit;
-    Pending weeklyChestUpdate;
-    Pending weeklyChestRefresh;
-    Pending weeklyChestCollect;
-    Pending eventInit;
-    Pending eventUpdate;
-    Pending eventRefresh;
-    Pending eventCollect;
-    Pending eventQuit;
+    // The success and failure actions of the last request of each kind of the chest and of the event.
+    Callback cloudFuncSuccessCB_WeeklyChestInit_success;
+    Callback cloudFuncSuccessCB_WeeklyChestInit_fail;
+    Callback cloudFuncSuccessCB_WeeklyChestUpdate_success;
+    Callback cloudFuncSuccessCB_WeeklyChestUpdate_fail;
+    Callback cloudFuncSuccessCB_WeeklyChestRefresh_success;
+    Callback cloudFuncSuccessCB_WeeklyChestRefresh_fail;
+    Callback cloudFuncSuccessCB_WeeklyChestCollect_success;
+    Callback cloudFuncSuccessCB_WeeklyChestCollect_fail;
+    Callback cloudFuncSuccessCB_EventInit_success;
+    Callback cloudFuncSuccessCB_EventInit_fail;
+    Callback cloudFuncSuccessCB_EventUpdatePoint_success;
+    Callback cloudFuncSuccessCB_EventUpdatePoint_fail;
+    Callback cloudFuncSuccessCB_EventMemberRefresh_success;
+    Callback cloudFuncSuccessCB_EventMemberRefresh_fail;
+    Callback cloudFuncSuccessCB_EventCollect_success;
+    Callback cloudFuncSuccessCB_EventCollect_fail;
+    Callback cloudFuncSuccessCB_EventQuitLeague_success;
+    Callback cloudFuncSuccessCB_EventQuitLeague_fail;
     bool m_eventRecordRead = false;
 
     void OnEventAction(GameActionTypeID actionId, Ref<DrawnObject> target);

@@ -253,7 +253,8 @@ void LeagueSystem::CloudFunction_EventInit(const std::string& leagueID, const st
                                            Callback fail) {
     if (leagueeventStartStr.empty() && lastLeagueeventStartStr.empty())
         return;
-    eventInit = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_EventInit_success = std::move(success);
+    cloudFuncSuccessCB_EventInit_fail = std::move(fail);
     Call(CloudFunKey_event_init,
          Json::Object(
              {{"id", leagueID}, {"leagueevent_id", leagueeventStartStr}, {"last_event_id", lastLeagueeventStartStr}}),
@@ -264,7 +265,8 @@ void LeagueSystem::CloudFunction_EventUpdatePoint(const std::string& leagueID, c
                                                   int eventPoint, int wishWellPoint, Callback success, Callback fail) {
     if (leagueeventStartStr.empty())
         return;
-    eventUpdate = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_EventUpdatePoint_success = std::move(success);
+    cloudFuncSuccessCB_EventUpdatePoint_fail = std::move(fail);
     Call(CloudFunKey_event_update,
          Json::Object({{"id", leagueID},
                        {"leagueevent_id", leagueeventStartStr},
@@ -277,14 +279,16 @@ void LeagueSystem::CloudFunction_EventMemberRefresh(const std::string& leagueID,
                                                     Callback success, Callback fail) {
     if (leagueeventStartStr.empty())
         return;
-    eventRefresh = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_EventMemberRefresh_success = std::move(success);
+    cloudFuncSuccessCB_EventMemberRefresh_fail = std::move(fail);
     Call(CloudFunKey_event_refresh, Json::Object({{"id", leagueID}, {"leagueevent_id", leagueeventStartStr}}), false);
 }
 
 void LeagueSystem::CloudFunction_EventCollect(const std::string& leagueeventStartStr, Callback success, Callback fail) {
     if (leagueeventStartStr.empty())
         return;
-    eventCollect = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_EventCollect_success = std::move(success);
+    cloudFuncSuccessCB_EventCollect_fail = std::move(fail);
     Call(CloudFunKey_event_collect, Json::Object({{"leagueevent_id", leagueeventStartStr}}), false);
 }
 
@@ -292,7 +296,8 @@ void LeagueSystem::CloudFunction_EventQuitLeague(const std::string& leagueID, co
                                                  int eventPoint, int wishWellPoint, Callback success, Callback fail) {
     if (leagueeventStartStr.empty())
         return;
-    eventQuit = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_EventQuitLeague_success = std::move(success);
+    cloudFuncSuccessCB_EventQuitLeague_fail = std::move(fail);
     Call(CloudFunKey_event_quit,
          Json::Object({{"id", leagueID},
                        {"leagueevent_id", leagueeventStartStr},
@@ -309,7 +314,7 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
         currentEventData = nullptr;
         lastEventData = nullptr;
         RefreshLeagueEventState();
-        RunPending(eventInit, false);
+        RunPending(cloudFuncSuccessCB_EventInit_success, cloudFuncSuccessCB_EventInit_fail, false);
     };
     try {
         const std::string result = reply["result"].AsString();
@@ -334,7 +339,7 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
                 if (currentEventData->BelongToLeagueID != LeagueID) {
                     isChangeLeagueInCurrentEvent = true;
                     RefreshLeagueEventState();
-                    RunPending(eventInit, false);
+                    RunPending(cloudFuncSuccessCB_EventInit_success, cloudFuncSuccessCB_EventInit_fail, false);
                 }
             }
         } else {
@@ -350,7 +355,7 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
             lastEventData = nullptr;
         }
         RefreshLeagueEventState();
-        RunPending(eventInit, true);
+        RunPending(cloudFuncSuccessCB_EventInit_success, cloudFuncSuccessCB_EventInit_fail, true);
     } catch (const std::exception&) {
         failed();
     }
@@ -365,27 +370,28 @@ void LeagueSystem::ParseCloudFunction_EventUpdatePoint(const Json& reply) {
     } else {
         ok = false;
     }
-    RunPending(eventUpdate, ok);
+    RunPending(cloudFuncSuccessCB_EventUpdatePoint_success, cloudFuncSuccessCB_EventUpdatePoint_fail, ok);
 }
 
 void LeagueSystem::ParseCloudFunction_EventMemberRefresh(const Json& reply) {
     if (reply["result"].AsString() != "ok" || !reply.Has("data"))
-        return RunPending(eventRefresh, false);
+        return RunPending(cloudFuncSuccessCB_EventMemberRefresh_success, cloudFuncSuccessCB_EventMemberRefresh_fail,
+                          false);
     using State = LeagueActivityState;
     const bool shows = leagueActivityState == State::CannotEnter_ChangeLeague ||
                        leagueActivityState == State::InProgress || leagueActivityState == State::InClose;
     if (shows && currentEventData &&
         currentEventData->UpdateLeaguActivityMemberstData(EventReplyNested(reply["data"]).Dump()))
-        RunPending(eventRefresh, true);
+        RunPending(cloudFuncSuccessCB_EventMemberRefresh_success, cloudFuncSuccessCB_EventMemberRefresh_fail, true);
 }
 
 void LeagueSystem::ParseCloudFunction_EventCollect(const Json& reply) {
     if (reply["result"].AsString() != "ok")
-        return RunPending(eventCollect, false);
+        return RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, false);
     if (!reply.Has("data") || reply["data"].IsNull()) {
         lastEventData = nullptr;
         RefreshLeagueEventState();
-        return RunPending(eventCollect, false);
+        return RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, false);
     }
     const Json data = EventReplyNested(reply["data"]);
     lastEventData = MakeShared<LeagueActivityData>();
@@ -394,14 +400,15 @@ void LeagueSystem::ParseCloudFunction_EventCollect(const Json& reply) {
     if (lastEventData->InitLeagueActivityCollectData(EventReplyNested(data["user"]).Dump())) {
         lastEventData->SetEventConfig(leagueEventConfig);
         RefreshLeagueEventState();
-        RunPending(eventCollect, true);
+        RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, true);
     } else {
-        RunPending(eventCollect, false);
+        RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, false);
     }
 }
 
 void LeagueSystem::ParseCloudFunction_EventQuitLeague(const Json& reply) {
-    RunPending(eventQuit, reply["result"].AsString() == "ok");
+    RunPending(cloudFuncSuccessCB_EventQuitLeague_success, cloudFuncSuccessCB_EventQuitLeague_fail,
+               reply["result"].AsString() == "ok");
 }
 
 // --- The collect, the refresh, the pass and leaving ---

@@ -106,7 +106,8 @@ void LeagueSystem::ArmChestRefreshTimer() {
 
 void LeagueSystem::CloudFunction_WeeklyChestInit(const std::string& leagueID, const std::string& weekID,
                                                  Callback success, Callback fail) {
-    weeklyChestInit = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_WeeklyChestInit_success = std::move(success);
+    cloudFuncSuccessCB_WeeklyChestInit_fail = std::move(fail);
     Call(CloudFunKey_weekly_chest_init, Json::Object({{"id", leagueID}, {"week_id", weekID}}), false);
 }
 
@@ -114,7 +115,8 @@ void LeagueSystem::CloudFunction_WeeklyChestUpdate(const std::string& leagueID, 
                                                    Callback success, Callback fail) {
     if (point < 1 || weekID.empty())
         return;
-    weeklyChestUpdate = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_WeeklyChestUpdate_success = std::move(success);
+    cloudFuncSuccessCB_WeeklyChestUpdate_fail = std::move(fail);
     Call(CloudFunKey_weekly_chest_update, Json::Object({{"id", leagueID}, {"week_id", weekID}, {"point", point}}),
          false);
 }
@@ -123,7 +125,8 @@ void LeagueSystem::CloudFunction_WeeklyChestRefresh(const std::string& leagueID,
                                                     Callback success, Callback fail) {
     if (weekID.empty())
         return;
-    weeklyChestRefresh = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_WeeklyChestRefresh_success = std::move(success);
+    cloudFuncSuccessCB_WeeklyChestRefresh_fail = std::move(fail);
     Call(CloudFunKey_weekly_chest_refresh, Json::Object({{"id", leagueID}, {"week_id", weekID}}), false);
 }
 
@@ -131,13 +134,14 @@ void LeagueSystem::CloudFunction_WeeklyChestCollect(const std::string& leagueID,
                                                     const std::string& weekID_next, Callback success, Callback fail) {
     if (weekID_Collect.empty())
         return;
-    weeklyChestCollect = {std::move(success), std::move(fail)};
+    cloudFuncSuccessCB_WeeklyChestCollect_success = std::move(success);
+    cloudFuncSuccessCB_WeeklyChestCollect_fail = std::move(fail);
     Call(CloudFunKey_weekly_chest_collect,
          Json::Object({{"id", leagueID}, {"id_collect", weekID_Collect}, {"id_next", weekID_next}}), true);
 }
 
-void LeagueSystem::RunPending(Pending& pending, bool success) {
-    const Callback action = success ? pending.success : pending.fail;
+void LeagueSystem::RunPending(const Callback& success, const Callback& fail, bool ok) {
+    const Callback action = ok ? success : fail;
     if (action)
         action();
 }
@@ -150,7 +154,7 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
         currentWeeklyChestData = nullptr;
         lastWeeklyChestData = nullptr;
         RefreshLeagueWeeklyChestState();
-        RunPending(weeklyChestInit, false);
+        RunPending(cloudFuncSuccessCB_WeeklyChestInit_success, cloudFuncSuccessCB_WeeklyChestInit_fail, false);
     };
     try {
         const std::string result = reply["result"].AsString();
@@ -184,13 +188,13 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
             if (currentWeeklyChestData->BelongToLeagueID != LeagueID) {
                 isChangeLeagueInCurrentWeeklyChest = true;
                 RefreshLeagueWeeklyChestState();
-                RunPending(weeklyChestInit, false);
+                RunPending(cloudFuncSuccessCB_WeeklyChestInit_success, cloudFuncSuccessCB_WeeklyChestInit_fail, false);
             }
         } else {
             currentWeeklyChestData = nullptr;
         }
         RefreshLeagueWeeklyChestState();
-        RunPending(weeklyChestInit, true);
+        RunPending(cloudFuncSuccessCB_WeeklyChestInit_success, cloudFuncSuccessCB_WeeklyChestInit_fail, true);
     } catch (const std::exception&) {
         failed();
     }
@@ -199,13 +203,13 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
 void LeagueSystem::ParseCloudFunc_WeeklyChestUpdate(const Json& reply) {
     const bool ok = reply["result"].AsString() == "ok" && reply.Has("data") && currentWeeklyChestData &&
                     currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(ChestNested(reply["data"]).Dump());
-    RunPending(weeklyChestUpdate, ok);
+    RunPending(cloudFuncSuccessCB_WeeklyChestUpdate_success, cloudFuncSuccessCB_WeeklyChestUpdate_fail, ok);
 }
 
 void LeagueSystem::ParseCloudFunc_WeeklyChestRefresh(const Json& reply) {
     const bool ok = reply["result"].AsString() == "ok" && reply.Has("data") && currentWeeklyChestData &&
                     currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(ChestNested(reply["data"]).Dump());
-    RunPending(weeklyChestRefresh, ok);
+    RunPending(cloudFuncSuccessCB_WeeklyChestRefresh_success, cloudFuncSuccessCB_WeeklyChestRefresh_fail, ok);
 }
 
 void LeagueSystem::ParseCloudFunc_WeeklyChestCollect(const Json& reply) {
@@ -217,7 +221,7 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestCollect(const Json& reply) {
             lastWeeklyChestData->UpdateCollectedState(true);
         RefreshLeagueWeeklyChestState();
     }
-    RunPending(weeklyChestCollect, ok);
+    RunPending(cloudFuncSuccessCB_WeeklyChestCollect_success, cloudFuncSuccessCB_WeeklyChestCollect_fail, ok);
 }
 
 // --- State ---
