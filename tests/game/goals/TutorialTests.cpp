@@ -16,6 +16,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/meters/Component_ProgressMeter.h"
@@ -164,6 +165,32 @@ TEST_F(EggLesson, ShakesAPieceItKeepsStillAndLetsTheLoneOneGo) {
     Play("drag 6 25 7 25\n settle\n expect /counts/Dragon_Grass_0 0");
 }
 
+// The hand shows which piece to take and where it goes, and hides neither: over a whole slide it never covers the
+// middle of the lone egg's cell or of the cell it leads to.
+TEST_F(EggLesson, ItsHandPointsFromBelowAndLeavesThePieceAndTheTargetInView) {
+    RaiseTheMask();
+    Ref<SpriteRenderer> hand;
+    for (const Ref<SpriteRenderer>& sprite : Scenes::FindComponents<SpriteRenderer>())
+        if (sprite->Object()->Name() == "Hand" && sprite->Object()->Parent()->Name() == "fingel")
+            hand = sprite;
+    ASSERT_TRUE(hand);
+    const auto middleOf = [](int x, int y) {
+        const Ref<Cell> cell = Board::Instance()->GetCell(x, y);
+        return Vec2(cell->X(), cell->Y());
+    };
+    int shown = 0;
+    for (int frame = 0; frame < 180; frame += 6) {
+        Play("wait 0.1");
+        if (!hand->Object()->IsActiveInHierarchy())
+            continue;
+        ++shown;
+        const Rect covered = hand->WorldBounds().ToRect();
+        for (const auto [x, y] : {std::pair{6, 25}, std::pair{7, 25}})
+            EXPECT_FALSE(covered.Contains(middleOf(x, y))) << "frame " << frame << ", cell " << x << "," << y;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
     Play("skip-tutorial");
     const auto tutor = UI_TutorManager::Instance();
@@ -248,6 +275,62 @@ TEST_F(EggLesson, ShadesTheFogInItsHoleAndGivesItBackAfterwards) {
     ASSERT_FALSE(UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs));
     EXPECT_EQ(fog->GetColor(), tint);
     EXPECT_EQ(sortKey(fog), unmasked);
+}
+
+// What stands over fog is no part of the lesson either: the sign of the first patch and the arrow over a drop are drawn
+// whole over the lifted fog and as shaded as it, under the lesson's pieces, and come back as they were.
+TEST_F(EggLesson, ShadesWhatStandsOverTheFogWholeAndGivesItBack) {
+    LayOutTheEggs();
+    Play("put Life_Essence_Root 8 26\n wait 1");
+    const Ref<SpriteRenderer> fog = FogSpriteAt(6, 26);
+    ASSERT_TRUE(fog);
+    const Ref<Component_FogArea> patch = Board::Instance()->m_fogMap->GetFogArea(FogGroupID::A0);
+    ASSERT_TRUE(patch && patch->Sign);
+    std::vector<Ref<Renderer>> overFog = patch->Sign->GetComponentsInChildren<Renderer>();
+    ASSERT_FALSE(DrawnObject::GetDefObject("Life_Essence_Root").empty());
+    for (const Ref<DrawnObject>& drop : DrawnObject::GetDefObject("Life_Essence_Root")) {
+        drop->AddArrowWithTimer(60);
+        for (const Ref<Renderer>& part : drop->Root()->GetComponentsInChildren<Renderer>())
+            if (part->SortingLayer() == "Floating Text")
+                overFog.push_back(part);
+    }
+    ASSERT_GT(overFog.size(), patch->Sign->GetComponentsInChildren<Renderer>().size()) << "the drop has no arrow";
+    std::vector<std::pair<std::pair<int, int>, Color>> before;
+    for (const Ref<Renderer>& part : overFog)
+        before.emplace_back(SortKey(part), part->GetColor());
+    const Ref<Component_ProgressMeter> meter = patch->GetComponent<DrawnObject>()->GetProgressBar();
+    ASSERT_TRUE(meter && meter->ProgressBar);
+    // The bars over the world stand together in one panel.
+    const Ref<WidgetPanel> bars = Board::InWorldUIRoot()->GetComponent<WidgetPanel>();
+    ASSERT_TRUE(bars);
+    const std::string barsLayer = bars->sortingLayer;
+    const Ref<Graphic> bar = meter->ProgressBar->GetComponentInChildren<Graphic>();
+    const Color barTint = bar->GetColor();
+
+    RaiseTheMaskOverTheEggs();
+    const Ref<Renderer> egg =
+        DrawnObject::GetDefObject("Dragon_Grass_0").front()->GetComponentInChildren<SpriteRenderer>();
+    for (size_t i = 0; i < overFog.size(); ++i) {
+        const Ref<Renderer>& part = overFog[i];
+        EXPECT_GT(SortKey(part), SortKey(fog)) << part->Object()->Name();
+        EXPECT_LT(SortKey(part), SortKey(egg)) << part->Object()->Name();
+        if (before[i].second.r > 0)
+            EXPECT_LT(part->GetColor().r, before[i].second.r) << part->Object()->Name();
+    }
+    EXPECT_EQ(bars->sortingLayer, "Screen UI");
+    EXPECT_LT(bar->GetColor().r, barTint.r);
+
+    Play("drag 6 25 7 25\n settle\n wait 3");
+    ASSERT_FALSE(UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs));
+    for (size_t i = 0; i < overFog.size(); ++i) {
+        if (!overFog[i])
+            continue;
+        EXPECT_EQ(SortKey(overFog[i]), before[i].first) << overFog[i]->Object()->Name();
+        EXPECT_EQ(overFog[i]->GetColor().r, before[i].second.r) << overFog[i]->Object()->Name();
+    }
+    EXPECT_EQ(bars->sortingLayer, barsLayer);
+    if (bar)
+        EXPECT_EQ(bar->GetColor().r, barTint.r);
 }
 
 // Where the first lessons hold the camera over the camp, and where the camp's own first view puts it, every fog sign

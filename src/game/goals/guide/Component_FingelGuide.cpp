@@ -178,7 +178,11 @@ void Component_FingelGuide::PointFor(const std::string& tutorialName) {
         const Ref<Cell> from = Board::Instance()->GetCell(lesson->cells[0].x, lesson->cells[0].y);
         const Ref<Cell> to = Board::Instance()->GetCell(lesson->dropCell.x, lesson->dropCell.y);
         if (from && to) {
-            StartSlide({from->X(), from->Y()}, {to->X(), to->Y()});
+            // The fingertip points into each cell from near its lower corner, so that the hand lies below the cell
+            // and leaves the piece and the target in plain view.
+            constexpr float kTowardsTheCorner = 0.6f;
+            const Vec2 fingertip = GuidePlayManager::singleGridShadowOffset.front() * kTowardsTheCorner;
+            StartSlide(Vec2(from->X(), from->Y()) + fingertip, Vec2(to->X(), to->Y()) + fingertip);
             ShowCaption(tutorialName);
         }
     } else if (tutorialName == EnumName(TutorStep::Tip_EvilFog)) {
@@ -229,7 +233,9 @@ void Component_FingelGuide::PointAtFog() {
     for (const Vec2 corner : GuidePlayManager::singleGridShadowOffset)
         hole.push_back(center + corner * kCellsAcross);
     SetHole(hole);
-    ShowSignAt(handTapArrow, {center, 0});
+    // The fingertip touches the fog just under its sign, so that the hand does not hide what the sign says.
+    constexpr float kUnderTheSign = 0.35f;
+    ShowSignAt(handTapArrow, {center - Vec2(0, kUnderTheSign), 0});
     ShowCaption(std::string(EnumName(TutorStep::Tip_EvilFog)));
     // Should the fog have been tapped already, nothing else would move the tutorial on.
     StartRoutine(AdvanceWhenGone(fog, UI_TutorManager::Instance()->NextStepAction()));

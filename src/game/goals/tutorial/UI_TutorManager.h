@@ -124,6 +124,7 @@ private:
     void ResetHint();
     void RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects);
     void ShadeFog(Color shade, int shadeOrder);
+    void ShadeOverFog(Color shade, int shadeOrder);
 
     static inline Ref<UI_TutorManager> s_instance;
 
@@ -144,5 +145,13 @@ private:
         Color tint;
         int order;
     };
-    std::vector<ShadedFog> shadedFogList; // each with its former tint and order
+    std::vector<ShadedFog> shadedFogList;     // each with its former tint and order
+    std::vector<ShadedFog> shadedOverFogList; // each with its former colour and order; it may fade meanwhile
+    struct ShadedPanel {
+        Ref<WidgetPanel> panel;
+        std::string layer;
+        int order;
+    };
+    std::vector<ShadedPanel> shadedPanelList;                     // world widgets, each with its former layer and order
+    std::vector<std::pair<Ref<Graphic>, Color>> shadedWidgetList; // their parts, each with its former tint
 };

@@ -226,6 +226,53 @@ void UI_TutorManager::ShadeFog(Color shade, int shadeOrder) {
             }
         }
     }
+    ShadeOverFog(shade, shadeOrder);
+}
+
+// What is drawn over fog (its signs and their bars, the arrows over objects, what flies) is lifted over the lifted
+// fog and shaded with it, whole: the edge of a hole never cuts through it, and no fog hides a part of it. The lesson's
+// own pieces and target are already lifted, and stay bright.
+void UI_TutorManager::ShadeOverFog(Color shade, int shadeOrder) {
+    constexpr int kOrdersPerLayer = 100;
+    constexpr int kOrderReach = kOrdersPerLayer / 2 - 1;
+    const int fogLayer = SortingLayers::IndexOf("Fog");
+    const int raisedLayer = SortingLayers::IndexOf(kRaisedSortingLayer);
+    const auto overFog = [fogLayer, raisedLayer](int layer) { return layer > fogLayer && layer < raisedLayer; };
+    const auto liftedOrder = [&](int layer, int order) {
+        return shadeOrder + kOrdersPerLayer * (layer - fogLayer) + std::clamp(order, -kOrderReach, kOrderReach);
+    };
+    const auto darkened = [&shade](Color tint) {
+        const auto darken = [&shade](float channel, float shadeChannel) {
+            return channel * (1 - shade.a) + shadeChannel * shade.a;
+        };
+        return Color(darken(tint.r, shade.r), darken(tint.g, shade.g), darken(tint.b, shade.b), tint.a);
+    };
+    const Ref<SceneObject> worldWidgets = Board::InWorldUIRoot();
+    for (const Ref<Renderer>& renderer : Scenes::FindComponents<Renderer>()) {
+        const int layer = renderer->SortingLayerIndex();
+        if (!overFog(layer) || renderer->GetComponentInParent<Widget>() ||
+            (worldWidgets && renderer->Object()->IsChildOf(worldWidgets)))
+            continue;
+        highlightedSpriteList.emplace_back(renderer, layer);
+        shadedOverFogList.push_back({renderer, renderer->GetColor(), renderer->sortingOrder});
+        renderer->SetSortingLayerIndex(raisedLayer);
+        renderer->sortingOrder = liftedOrder(layer, renderer->sortingOrder);
+        renderer->SetColor(darkened(renderer->GetColor()));
+    }
+    if (!worldWidgets)
+        return;
+    for (const Ref<WidgetPanel>& panel : worldWidgets->GetComponentsInChildren<WidgetPanel>()) {
+        const int layer = SortingLayers::IndexOf(panel->sortingLayer);
+        if (!overFog(layer))
+            continue;
+        shadedPanelList.push_back({panel, panel->sortingLayer, panel->sortingOrder});
+        panel->sortingLayer = kRaisedSortingLayer;
+        panel->sortingOrder = liftedOrder(layer, panel->sortingOrder);
+        for (const Ref<Graphic>& part : panel->Object()->GetComponentsInChildren<Graphic>()) {
+            shadedWidgetList.emplace_back(part, part->GetColor());
+            part->SetColor(darkened(part->GetColor()));
+        }
+    }
 }
 
 void UI_TutorManager::RaiseWorldObjects(const std::vector<Ref<DrawnObject>>& objects) {
@@ -251,6 +298,21 @@ void UI_TutorManager::HideWorldMask() {
             continue;
         fog.sprite->SetColor(fog.tint);
         fog.sprite->sortingOrder = fog.order;
+    }
+    for (const ShadedFog& over : std::exchange(shadedOverFogList, {})) {
+        if (!over.sprite)
+            continue;
+        over.sprite->SetColor(over.tint.WithAlpha(over.sprite->Alpha()));
+        over.sprite->sortingOrder = over.order;
+    }
+    for (const auto& [part, tint] : std::exchange(shadedWidgetList, {}))
+        if (part)
+            part->SetColor(tint.WithAlpha(part->Alpha()));
+    for (const ShadedPanel& shaded : std::exchange(shadedPanelList, {})) {
+        if (!shaded.panel)
+            continue;
+        shaded.panel->sortingLayer = shaded.layer;
+        shaded.panel->sortingOrder = shaded.order;
     }
 }
 
