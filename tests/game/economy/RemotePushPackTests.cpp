@@ -3,6 +3,9 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/UIPanel_RemotePushPack.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -196,4 +199,26 @@ TEST_F(RemotePushPacks, PagesTurnByTheArrowsAndAnIndexWithoutPicturesShowsNeithe
     Play("press Left\n wait 1");
     EXPECT_EQ(shown(), std::tuple(true, false, false, true));
     Play(kClosePanel);
+}
+
+// A new player's camp shows no HUD but what the first lessons teach: the entry waits with the settings, under which it
+// stands, until those lessons are done, and so does the panel that it opens by itself.
+TEST_F(RemotePushPacks, TheEntryAndItsPanelWaitForTheFirstLessonsToEnd) {
+    ASSERT_TRUE(
+        RemotePushPackManager::Instance()->ReadConfig(Concat("[", PackJson("p_first", 1, "2040-01-01 00:00:00"), "]")));
+    Play("wait 3");
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsTutoring());
+    EXPECT_FALSE(hud->remotePushPackBtn->IsActiveSelf());
+    EXPECT_FALSE(hud->settingBtn->IsActiveSelf());
+    Ref<UIPanel_RemotePushPack> panel;
+    EXPECT_FALSE(UIManager::Instance()->TryGetUI(RemotePushPackManager::PanelKey, panel));
+
+    // The lessons on the first patch of fog are done once the next patch opens, and the settings come back.
+    UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep3, false);
+    Play("wait 2");
+    EXPECT_FALSE(hud->remotePushPackBtn->IsActiveSelf());
+    hud->settingBtn->SetActive(true);
+    Play("wait 2");
+    EXPECT_TRUE(hud->remotePushPackBtn->IsActiveSelf());
 }

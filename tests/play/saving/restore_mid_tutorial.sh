@@ -39,7 +39,6 @@ diff <(done_so_far first) <(done_so_far second)
 
 play second <<PLAY
 wait 3
-$close_push_packs
 tap 5 28
 wait 8
 expect /tutorial SD_VorivStep1

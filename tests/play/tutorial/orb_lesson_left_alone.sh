@@ -68,8 +68,8 @@ for way in "${!runs[@]}"; do
     data=$work/$way
     "$drive" --data-dir "$data" <<<"${runs[$way]}" || { echo "the lesson was lost ($way)"; exit 1; }
     if [[ $way == restarted ]]; then
-        # The restart opens the pushed packs first.
-        "$drive" --data-dir "$data" <<<"wait 3"$'\n'"$close_push_packs"$'\n'"$heal_and_merge" ||
+        # No pushed pack comes up over the lessons after the restart.
+        "$drive" --data-dir "$data" <<<"wait 3"$'\n'"$heal_and_merge" ||
             { echo "the lesson was lost ($way)"; exit 1; }
     fi
 done

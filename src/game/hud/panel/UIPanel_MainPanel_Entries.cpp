@@ -237,8 +237,11 @@ void UIPanel_MainPanel::ShowNewbieStepPackBtn(bool show) {
         NewbieStepPackManager::Instance()->TryOpenGift();
 }
 
+// The push packs' entry stands at the top right under the settings, and comes and goes with them: a new player's
+// first lessons keep both away, so that neither the entry nor the panel that it opens by itself comes between the
+// player and the lessons.
 void UIPanel_MainPanel::ShowRemotePushPack() {
-    const bool show = RemotePushPackManager::Instance()->NeedShowIcon();
+    const bool show = settingBtn->IsActiveSelf() && RemotePushPackManager::Instance()->NeedShowIcon();
     if (ShowGridEntry(remotePushPackBtn, show) && show)
         RemotePushPackManager::Instance()->TryShowPanel();
 }

@@ -228,6 +228,12 @@ namespace {
 
 class SevenDayPack : public GameTest {
 protected:
+    // The pack is offered to a player past the camp's first lessons, which would otherwise come up over it.
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("skip-tutorial");
+    }
+
     // Opens the day's pack of that save id, with the price still to come from the store.
     Ref<UIPanel_SevenDayPack> Open(const char* saveId, const char* payId) {
         const auto pack = MakeShared<UIData_SevenDayTask>();
