@@ -442,23 +442,43 @@ TEST_F(SaveStore, ALevelBuiltFromPlayIsWrittenBehindAndWaitedFor) {
     EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), tree);
 }
 
-// A text that fails to be written behind play fails its save as a refused write does: the store stops.
+// A text that fails to be written behind play fails its save as a refused write does: the store stops. Whether its
+// writing has failed by the time the save is handed to the store, or only fails while the store waits for it.
 TEST_F(SaveStore, ATextThatCannotBeWrittenBehindStopsTheStore) {
-    ZoSaveLoad::WriteFiles({{"first", StatsWithPower(1)}});
-    const auto failing = []() -> std::string { throw Error("the record broke"); };
-    ZoSyncManager::Instance()->ApplyActionToGameState(
-        ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile("broken", SyncText::Behind({}, failing))));
-    ZoSyncManager::Instance()->ApplyActionToGameState(
-        ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile("first", ZoSyncObject(R"({"0":2})"))));
-    ZoSyncManager::Instance()->Flush();
-    EXPECT_FALSE(ZoSaveLoad::WaitForDisk());
-    Engine::Step();
-    EXPECT_EQ(fatalCode, "SAVE_FAILED");
-    EXPECT_THAT(errors, HasSubstr("the record broke"));
+    for (const bool failedBeforeTheFlush : {true, false}) {
+        SCOPED_TRACE(failedBeforeTheFlush ? "failed before the flush" : "fails after the flush");
+        ASSERT_TRUE(OpenStore());
+        ZoSyncManager::Instance()->OnSyncErrorEvent.Add(
+            [this](const std::string& code, const std::string&) { fatalCode = code; });
+        fatalCode.clear();
+        errors.clear();
+        ZoSaveLoad::WriteFiles({{"first", StatsWithPower(1)}});
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        const SyncText broken = SyncText::Behind({}, [released]() -> std::string {
+            released.wait();
+            throw Error("the record broke");
+        });
+        if (failedBeforeTheFlush) {
+            release.set_value();
+            EXPECT_THROW(broken.Json(), Error);
+        }
+        ZoSyncManager::Instance()->ApplyActionToGameState(
+            ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile("broken", broken)));
+        ZoSyncManager::Instance()->ApplyActionToGameState(
+            ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile("first", ZoSyncObject(R"({"0":2})"))));
+        ZoSyncManager::Instance()->Flush();
+        if (!failedBeforeTheFlush)
+            release.set_value();
+        EXPECT_FALSE(ZoSaveLoad::WaitForDisk());
+        Engine::Step();
+        EXPECT_EQ(fatalCode, "SAVE_FAILED");
+        EXPECT_THAT(errors, HasSubstr("the record broke"));
 
-    ASSERT_TRUE(OpenStore());
-    EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":1)"));
-    EXPECT_FALSE(ZoSaveLoad::HasGameData("broken"));
+        ASSERT_TRUE(OpenStore());
+        EXPECT_THAT(StoredJson("first"), HasSubstr(R"("0":1)"));
+        EXPECT_FALSE(ZoSaveLoad::HasGameData("broken"));
+    }
 }
 
 // A feature's value moves into the set from its old store once. At the load, what the saves hold wins over a value set

@@ -34,10 +34,6 @@ SyncText SyncText::Behind(std::vector<std::string> filledTrees, std::function<st
     return text;
 }
 
-bool SyncText::IsWritten() const {
-    return !m_behind.valid() || m_behind.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 ZoSyncObject SyncFile::Tree() const {
     return m_text ? ZoSyncObject(m_text->Json()) : m_tree.Reference();
 }
@@ -56,8 +52,8 @@ bool SyncFile::HasFilledTree(const SyncKey& key) const {
     return !m_tree.GetSyncObjectReference(key).IsEmpty();
 }
 
-Shared<const SyncText> SyncFile::UnwrittenText() const {
-    return m_text && !m_text->IsWritten() ? m_text : nullptr;
+Shared<const SyncText> SyncFile::BehindText() const {
+    return m_text && m_text->IsBehind() ? m_text : nullptr;
 }
 
 ZoSyncObject& SyncFile::Edit() {

@@ -27,8 +27,8 @@ public:
     const std::vector<std::string>& FilledTrees() const { return m_filledTrees; }
     // Waits for a text written behind; rethrows what its writing threw.
     const std::string& Json() const { return m_behind.valid() ? m_behind.get() : m_json; }
-    // False while a text written behind is still being written.
-    bool IsWritten() const;
+    // Whether the text is written behind play, finished or not.
+    bool IsBehind() const { return m_behind.valid(); }
     bool IsEmpty() const { return !m_behind.valid() && m_json == "{}"; }
 
 private:
@@ -52,8 +52,8 @@ public:
     std::string Json() const;
     bool IsEmpty() const;
     bool HasFilledTree(const SyncKey& key) const;
-    // The text, while it is still being written behind play; null once it is written, or for a tree.
-    Shared<const SyncText> UnwrittenText() const;
+    // The text, when it is written behind play, whether its writing is over or not; null for any other file.
+    Shared<const SyncText> BehindText() const;
     // The file as a live tree from now on, to be changed in place.
     ZoSyncObject& Edit();
 

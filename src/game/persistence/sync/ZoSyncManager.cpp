@@ -234,9 +234,10 @@ ZoSyncManager::GeneratePackedServerActionListFromSnapshotList(const std::vector<
     std::vector<SyncCommand> commands;
     SyncFileStates group;
     SyncCommandType groupType = SyncCommandType::Undefined;
-    // A text still being written behind play is handed on as it is: the store's writer waits for it.
+    // A text written behind play is handed on as it is, even when its writing is over: the store's writer waits for
+    // it, and a writing that failed fails the store's write there, never this thread.
     const auto pairOf = [](const auto& file) {
-        if (Shared<const SyncText> unwritten = file.second.UnwrittenText())
+        if (Shared<const SyncText> unwritten = file.second.BehindText())
             return ZoKeyValuePair{file.first, {}, std::move(unwritten)};
         return ZoKeyValuePair{file.first, file.second.Json()};
     };
