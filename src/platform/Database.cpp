@@ -13,6 +13,8 @@ constexpr int kBusyRetryMilliseconds = 10;
 constexpr int kJournalPageLimit = 16'000;
 // Pages are read once, at start, and written once a save: a cache of the default 2 MB would only keep them resident.
 constexpr const char* kCacheSize = "PRAGMA cache_size = -128";
+// Statements kept prepared: more than the backend's fixed texts, so that texts made with values in them stay few.
+constexpr size_t kMostPrepared = 256;
 
 } // namespace
 
@@ -37,10 +39,31 @@ Database::Database(const Files::Path& file, Commit commit) : m_connection(nullpt
     Run(commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
+// Preparing a statement costs more than running most of them, so each text is prepared once and reset after each run,
+// which also ends its reading. A run inside another of the same text prepares its own.
 std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json>& parameters) {
+    Prepared* kept = nullptr;
+    if (const auto found = m_prepared.find(sql); found != m_prepared.end())
+        kept = &found->second;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> own(nullptr, sqlite3_finalize);
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    if (kept && !kept->busy) {
+        statement = kept->statement.get();
+    } else {
+        Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+        own.reset(statement);
+        const bool keeps = !kept && statement && m_prepared.size() < kMostPrepared;
+        kept = keeps ? &m_prepared.emplace(sql, Prepared{std::move(own), false}).first->second : nullptr;
+    }
+    if (kept)
+        kept->busy = true;
+    const auto release = [&](sqlite3_stmt*) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (kept)
+            kept->busy = false;
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(release)> resetter(statement, release);
     int mark = 0;
     for (const Json& parameter : parameters) {
         const std::string text = parameter.ToString();
@@ -51,9 +74,11 @@ std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json
 
     std::vector<Row> rows;
     int status = SQLITE_OK;
+    const int columns = sqlite3_column_count(statement);
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row.reserve(static_cast<size_t>(columns));
+        for (int column = 0; column < columns; ++column) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
         }

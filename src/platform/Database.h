@@ -1,6 +1,7 @@
 #pragma once
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Platform {
 
@@ -24,10 +25,18 @@ public:
     void Checkpoint();
 
 private:
+    // A statement prepared once and run again with other values; `busy` while a run uses it.
+    struct Prepared {
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+        bool busy = false;
+    };
+
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     int m_transactionDepth = 0;
+    // By their text; finalised before the connection closes.
+    std::unordered_map<std::string, Prepared> m_prepared;
 };
 
 } // namespace Platform

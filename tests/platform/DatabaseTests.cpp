@@ -124,3 +124,39 @@ TEST(DesktopSdk, AValueIsOnTheDiskWhenItsWriteReturns) {
     sdk->Call("mmRemoveKey", {"play_base_premium"});
     EXPECT_GE(syncs.Take("device.db-wal"), 1) << "mmRemoveKey";
 }
+
+// Statements are kept prepared from one run to the next: each run still sees what other games wrote since, with its
+// own values; one that failed runs again, and a transaction undone takes back what its statements did.
+TEST(Database, AStatementRunAgainSeesNewRowsAndItsOwnValues) {
+    using Platform::Database;
+    const Files::Path file = Application::DataFolder() / "prepared.db";
+    Database reader(file);
+    Database writer(file);
+    writer.Run("CREATE TABLE scores (player TEXT PRIMARY KEY, score INTEGER)");
+    constexpr const char* kScore = "SELECT score FROM scores WHERE player = ?";
+    constexpr const char* kAll = "SELECT player FROM scores ORDER BY player";
+    EXPECT_EQ(reader.Find(kScore, {"ann"}), std::nullopt);
+    EXPECT_TRUE(reader.Run(kAll).empty());
+    for (int round = 1; round <= 3; ++round) {
+        writer.Run("INSERT OR REPLACE INTO scores VALUES (?, ?)", {"ann", 10 * round});
+        writer.Run("INSERT OR REPLACE INTO scores VALUES (?, ?)", {"bob", round});
+        EXPECT_EQ(reader.Find(kScore, {"ann"}), std::to_string(10 * round));
+        EXPECT_EQ(reader.Find(kScore, {"bob"}), std::to_string(round));
+        EXPECT_EQ(reader.Run(kAll), (std::vector<Database::Row>{{"ann"}, {"bob"}}));
+    }
+    writer.Checkpoint();
+    EXPECT_EQ(reader.Find(kScore, {"carl"}), std::nullopt);
+
+    constexpr const char* kInsert = "INSERT INTO scores VALUES (?, ?)";
+    EXPECT_THROW(writer.Run(kInsert, {"ann", 1}), Error);
+    writer.Run(kInsert, {"dora", 4});
+    EXPECT_EQ(reader.Find(kScore, {"dora"}), "4");
+
+    EXPECT_THROW(reader.Transaction([&] {
+        reader.Run("UPDATE scores SET score = 0");
+        reader.Find(kScore, {"ann"});
+        throw Error("undone");
+    }),
+                 Error);
+    EXPECT_EQ(writer.Find(kScore, {"ann"}), "30");
+}
