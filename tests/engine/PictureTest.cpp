@@ -70,6 +70,32 @@ TEST(Pictures, AScreenshotAsPngIsTheScreenshot) {
     DestroyImmediate(camera->Object());
 }
 
+// A picture kept as its file's bytes is drawn as the same picture made from its pixels.
+TEST(Pictures, APictureKeptAsItsFileIsDrawnAsItsPixels) {
+    Screen::SetSize(1280, 720);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    Bitmap rings{48, 40, {}};
+    for (int y = 0; y < rings.height; ++y)
+        for (int x = 0; x < rings.width; ++x)
+            rings.rgba.insert(rings.rgba.end(),
+                              {static_cast<uint8_t>((x * x + y * y) % 256), static_cast<uint8_t>(x * 5),
+                               static_cast<uint8_t>(y * 6), static_cast<uint8_t>(x < 8 ? 0 : 255)});
+    const auto shot = [&](const Picture& picture) {
+        const Ref<SpriteRenderer> sprite = SpriteRenderer::Create("rings", {}, picture);
+        sprite->size = Vec2(3, 2.5);
+        const Bitmap frame = TakeScreenshot();
+        DestroyImmediate(sprite->Object());
+        return frame;
+    };
+    const Picture fromFile = Picture::FromEncoded("rings as a file", rings.EncodePng(), Vec2(48, 40));
+    EXPECT_EQ(fromFile.Size(), Vec2(48, 40));
+    const Bitmap drawnFromFile = shot(fromFile);
+    const Bitmap drawnFromPixels = shot(Picture::FromBitmap("rings as pixels", rings));
+    EXPECT_TRUE(drawnFromFile.rgba == drawnFromPixels.rgba);
+    EXPECT_FALSE(drawnFromFile.rgba == TakeScreenshot().rgba);
+    DestroyImmediate(camera->Object());
+}
+
 // A ground tile is drawn as its four-sided outline instead of its box: nothing of the picture may lie outside that
 // outline, and the quad drawn for the whole picture stands on it.
 TEST(Pictures, AGroundTileDrawsAsItsOutlineAndNothingLiesOutsideIt) {

@@ -160,6 +160,12 @@ Picture Picture::FromBitmap(const std::string& name, Bitmap bitmap) {
     return name;
 }
 
+Picture Picture::FromEncoded(const std::string& name, std::string bytes, Vec2 size) {
+    KnownPictures()[name] = {
+        .name = name, .size = size, .paint = [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); }};
+    return name;
+}
+
 Picture Picture::Solid() {
     constexpr int kSide = 8;
     static const Picture solid = FromBitmap("(solid)", {kSide, kSide, std::vector<uint8_t>(4 * kSide * kSide, 255)});

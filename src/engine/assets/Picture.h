@@ -34,6 +34,9 @@ public:
     static bool Exists(const std::string& name);
     // A picture made at run time, such as a download. It replaces an earlier one of that name.
     static Picture FromBitmap(const std::string& name, Bitmap bitmap);
+    // The same from a picture file's bytes, of the size given (its decoded bitmap's), which are kept in place of its
+    // pixels and decoded again whenever the atlas paints it: a fraction of the memory, as with the game's own art.
+    static Picture FromEncoded(const std::string& name, std::string bytes, Vec2 size);
     // Plain white, for tinting.
     static Picture Solid();
 

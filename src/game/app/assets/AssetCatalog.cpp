@@ -97,7 +97,8 @@ std::any DecodeDownload(const std::string& key, const std::string& bytes, const 
     if (type != typeid(Picture))
         return DecodeText(bytes, type);
     try {
-        return Picture::FromBitmap(key, Bitmap::Decode(bytes));
+        const Bitmap bitmap = Bitmap::Decode(bytes);
+        return Picture::FromEncoded(key, bytes, Vec2(bitmap.width, bitmap.height));
     } catch (const Error&) {
         return {};
     }

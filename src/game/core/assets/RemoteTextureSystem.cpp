@@ -8,11 +8,12 @@ namespace {
 // Image hosts answer with a picture of this size in place of one that they lack.
 constexpr int kPlaceholderPictureSide = 8;
 
-std::optional<Bitmap> DecodeDownload(const std::string& bytes) {
+// The size of the picture that the bytes hold, or none.
+std::optional<Vec2> DecodeDownload(const std::string& bytes) {
     try {
-        Bitmap bitmap = Bitmap::Decode(bytes);
+        const Bitmap bitmap = Bitmap::Decode(bytes);
         if (bitmap.width != kPlaceholderPictureSide || bitmap.height != kPlaceholderPictureSide)
-            return bitmap;
+            return Vec2(bitmap.width, bitmap.height);
     } catch (const Error&) {
         // Bytes that are no picture are an ordinary failure of the download.
     }
@@ -50,8 +51,9 @@ Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool 
                                    Action<const std::string&> failCB) {
     if (useCache && Files::Exists(cacheFile)) {
         co_await NextFrame();
-        if (std::optional<Bitmap> cached = DecodeDownload(Files::Read(cacheFile).value_or("")))
-            co_return finishCB(Picture::FromBitmap(uri, std::move(*cached)));
+        std::string cached = Files::Read(cacheFile).value_or("");
+        if (const std::optional<Vec2> size = DecodeDownload(cached))
+            co_return finishCB(Picture::FromEncoded(uri, std::move(cached), *size));
         Files::Delete(cacheFile);
     }
 
@@ -59,10 +61,10 @@ Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool 
     co_await Until([response] { return response->isDone; });
     if (!response->IsOk())
         co_return failCB(response->error);
-    std::optional<Bitmap> downloaded = DecodeDownload(response->body);
-    if (!downloaded)
+    const std::optional<Vec2> size = DecodeDownload(response->body);
+    if (!size)
         co_return failCB("No picture at " + uri);
     if (!Files::WriteAtomic(cacheFile, response->body))
         co_return failCB("[SaveTextureToLocal error]" + cacheFile.string());
-    finishCB(Picture::FromBitmap(uri, std::move(*downloaded)));
+    finishCB(Picture::FromEncoded(uri, response->body, *size));
 }
