@@ -1,3 +1,4 @@
+#include "game/persistence/sqlite/SqliteDatabase.h"
 #include "platform/Database.h"
 #include "platform/DesktopSdk.h"
 
@@ -159,4 +160,27 @@ TEST(Database, AStatementRunAgainSeesNewRowsAndItsOwnValues) {
     }),
                  Error);
     EXPECT_EQ(writer.Find(kScore, {"ann"}), "30");
+}
+
+// A save of the camp changes far more pages than the save store's cache holds; it is still written with the syncs of
+// one commit, not a sync of the journal for each spill of the cache before it.
+TEST(SaveStoreFile, ARowLargerThanItsCacheIsWrittenWithTheSyncsOfOneCommit) {
+    SqliteTable table("storage", "file", SqliteFieldType::String);
+    table.AddField("data", SqliteFieldType::String);
+    const SyncCounter syncs;
+    SqliteDatabase database({"syncs", {table}});
+    const auto rowOf = [](const std::string& file, std::string text) {
+        return SqliteRow{{"file", SqliteFieldType::String, file}, {"data", SqliteFieldType::String, std::move(text)}};
+    };
+    RandomSource random;
+    for (int round = 0; round < 3; ++round) {
+        std::string camp(1'500'000, ' ');
+        for (char& letter : camp)
+            letter = static_cast<char>('a' + random.Range(0, 26));
+        syncs.Take("");
+        ASSERT_EQ(database.ChangeRowsInTable("storage", {rowOf("camp", camp), rowOf("player", "{}")}), 2);
+        EXPECT_LE(syncs.Take("syncs.db-journal"), 2) << round;
+        EXPECT_LE(syncs.Take("syncs.db"), 1) << round;
+        EXPECT_EQ(database.QueryTable({"storage"}).value().rows.size(), 2u);
+    }
 }

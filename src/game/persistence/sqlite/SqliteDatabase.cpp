@@ -9,6 +9,10 @@ constexpr int kBusyTimeoutMilliseconds = 250;
 // The store's rows are read once, at start, and written once a save: a cache of the default 2 MB would only keep the
 // pages of the camp's row resident.
 constexpr const char* kCacheSize = "PRAGMA cache_size = -128";
+// A save changes far more pages than that cache holds. Spilling them into the file before the commit makes SQLite sync
+// the journal at each spill, some twenty times a save of the camp where the commit itself needs two; kept in memory
+// until the commit instead, they are let go of once it is done.
+constexpr const char* kNoSpill = "PRAGMA cache_spill = OFF";
 constexpr std::array kNativeTypes{"UNDEFINED", "INTEGER", "REAL", "TEXT"};
 
 // A prepared statement with its parameters bound by name. They are not copied, and must outlive it.
@@ -192,6 +196,7 @@ void SqliteDatabase::OpenConnection() {
         throw Error("Could not open " + path + ": " + sqlite3_errstr(result));
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     sqlite3_exec(opened, kCacheSize, nullptr, nullptr, nullptr);
+    sqlite3_exec(opened, kNoSpill, nullptr, nullptr, nullptr);
     _connection = std::move(connection);
 }
 
