@@ -30,9 +30,8 @@ constexpr float kTrackInset = 239;
 // The sheet keeps this far inside the screen, so that it is never drawn smaller.
 constexpr float kSheetMargin = 50;
 constexpr float kSideGap = 10;
-// From the left end of the track: the start arrow, then the first card.
+// From the left end of the track: the start arrow; the first card follows the lead-in.
 constexpr float kArrowAt = 124;
-constexpr float kFirstCardAt = 268;
 // The room before the end card, past the last level.
 constexpr float kEndCardLead = 512;
 
@@ -379,7 +378,7 @@ void UIPanel_BattlePass::LayOutTrack(int levels) {
     std::vector<std::pair<Ref<SceneObject>, float>> places;
     currentEndPosX = viewLeft;
     places.emplace_back(LeftTwoArrowGO, currentEndPosX + kArrowAt);
-    currentEndPosX += kFirstCardAt;
+    currentEndPosX += firstItemWidth;
 
     std::vector<Ref<UI_BattlePassItem>> old = std::move(battlePassItemsArray);
     battlePassItemsArray.clear();
@@ -496,8 +495,11 @@ float UIPanel_BattlePass::DragAmountOf(int level, int levelCount, float viewWidt
         return 0;
     if (level > BattlePassData::LEVEL_MAX)
         return 1;
+    // The measures are those of the laid-out track, end card and the room before it included, so that the level
+    // comes to the middle of the view.
     const float half = viewWidth / 2;
-    const float total = levelCount * oneCardItemWidth + firstItemWidth + (withEndCard ? LastPayCardItemWidth : 0);
+    const float endRoom = withEndCard ? kEndCardLead + LastCardItemEmptyWidth + LastPayCardItemWidth : 0;
+    const float total = levelCount * oneCardItemWidth + firstItemWidth + endRoom;
     const float centre = (level - 0.5f) * oneCardItemWidth + firstItemWidth;
     if (centre <= half || total <= viewWidth)
         return 0;

@@ -160,9 +160,10 @@ TEST(BattlePassSkip, CostsThePartOfTheTaskNotDoneRoundedHalfToEven) {
 }
 
 TEST(BattlePassTrack, ScrollsToCentreTheLevelWithinTheTrack) {
-    // Cards of 365 after a lead-in of 248, and the end card's 1180: level 11 of 30 in a view of 962.
+    // Cards of 365 after a lead-in of 248, then the room of 562 before the end card's 1180: level 11 of 30 in a view
+    // of 962.
     EXPECT_FLOAT_EQ(UIPanel_BattlePass::DragAmountOf(11, 30, 962, true),
-                    (10.5f * 365 + 248 - 481) / (30 * 365 + 248 + 1180 - 962));
+                    (10.5f * 365 + 248 - 481) / (30 * 365 + 248 + 562 + 1180 - 962));
     EXPECT_FLOAT_EQ(UIPanel_BattlePass::DragAmountOf(11, 30, 962, false),
                     (10.5f * 365 + 248 - 481) / (30 * 365 + 248 - 962));
     constexpr float kView = 1000;
@@ -311,7 +312,7 @@ TEST_F(BattlePassOpenTrack, ALevelFinishedBehindItMovesTheSkipAndItsPriceToTheNe
     EXPECT_EQ(pass->m_curentLevel, 13);
 }
 
-// The track's measures, from the left end of its view: the start arrow, the cards one after the other from 268 on, the
+// The track's measures, from the left end of its view: the start arrow, the cards one after the other from 248 on, the
 // end card past the room before it; the view is as wide as the window less the side. The skip of a level in progress
 // stands on the next card's track, the last level's on the card before.
 TEST_F(BattlePassOpenTrack, TheCardsStandWhereTheTracksMeasuresPutThem) {
@@ -334,10 +335,10 @@ TEST_F(BattlePassOpenTrack, TheCardsStandWhereTheTracksMeasuresPutThem) {
     EXPECT_NEAR(fromLeft(track->LeftTwoArrowGO), 124, 0.5f);
     for (const int level : {1, 2, 11, 30})
         EXPECT_NEAR(fromLeft(track->battlePassItemsArray[size_t(level - 1)]->Object()),
-                    268 + 365 * (level - 1) + 182.5f, 0.5f)
+                    248 + 365 * (level - 1) + 182.5f, 0.5f)
             << "level " << level;
-    EXPECT_NEAR(fromLeft(track->battlePass_PayItem->Object()), 268 + 365 * 30 + 512 + 50 + 590, 0.5f);
-    EXPECT_NEAR(track->currentEndPosX - area.Width() / scale * -0.5f, 268 + 365 * 30 + 1692, 0.5f);
+    EXPECT_NEAR(fromLeft(track->battlePass_PayItem->Object()), 248 + 365 * 30 + 512 + 50 + 590, 0.5f);
+    EXPECT_NEAR(track->currentEndPosX - area.Width() / scale * -0.5f, 248 + 365 * 30 + 1692, 0.5f);
 
     const auto skipFromCard = [&](int level) {
         const Ref<UI_BattlePassItem> card = track->battlePassItemsArray[size_t(level - 1)];
@@ -348,6 +349,25 @@ TEST_F(BattlePassOpenTrack, TheCardsStandWhereTheTracksMeasuresPutThem) {
     pass->SetLevel(29);
     track->RefreshData();
     EXPECT_NEAR(skipFromCard(30), -366, 0.5f);
+}
+
+// A jump to a level brings its card to the middle of the view, from the first levels to the last, whose end card
+// follows past its room.
+TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
+    Play("skip-tutorial");
+    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+    Play("wait 1");
+    Ref<UIPanel_BattlePass> track;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    ASSERT_EQ(track->battlePassItemsArray.size(), 30u);
+    const Rect area = Ref<Widget>(track->scrollView)->WorldRect();
+    const float scale = area.Width() / Ref<Widget>(track->scrollView)->Width();
+    for (const int level : {4, 11, 19, 29, 30}) {
+        track->scrollView->SetFraction(track->CalculateCurrentLevelPosX(level));
+        Play("wait 0.1");
+        const float card = track->battlePassItemsArray[size_t(level - 1)]->Object()->Position().x;
+        EXPECT_NEAR((card - area.Center().x) / scale, 0, 1) << "level " << level;
+    }
 }
 
 TEST_F(BattlePassOpenTrack, TheGoldTracksShowcaseOpensTheGoldPassPanelAsItsButtonDoes) {
