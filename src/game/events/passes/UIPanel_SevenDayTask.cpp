@@ -282,11 +282,11 @@ void UI_SDT_RewardItem::Build(PanelBuilder<UI_SDT_RewardItem>& ui) {
     ui->_labelPartScore = mark.Number("Number").FontSize(24);
 }
 
-void UI_SDT_RewardItem::SetInfo(const SevenDayProgressData& data, bool lastReward) {
+void UI_SDT_RewardItem::SetInfo(const SevenDayProgressData& data) {
     _labelPartScore->SetText(ToText(data.progressScore));
     if (data.rewardList.empty())
         return;
-    const auto& reward = lastReward ? data.rewardList.back() : data.rewardList.front();
+    const auto& reward = data.rewardList.front();
     ShowWeekIcon(icon, reward.name);
     num->SetText(Format("x{0}", reward.num));
 }
@@ -362,7 +362,10 @@ void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     ui->_mainScoreSlider = widget.ProgressBar("Bar", kTrackMinWidth, 26).At(0, -90);
     ui->_mainScoreSlider->label->Object()->SetActive(false);
     ui->_progressGrid = widget.Row("Markers").Gap(0).At(0, 20);
+    // The last step shown apart, as a goal: it is paid on the track, so it neither glows nor takes a tap.
     ui->_finalRewardItem = AddPart<SevenDayTask::UI_SDT_RewardItem>(score, "Final");
+    ui->_finalRewardItem->_go_effect->SetActive(false);
+    ui->_finalRewardItem->_sp_mask->SetActive(false);
     ui->_goAnimRoot = ui.Layer("Flying").Depth(10);
     ui->_goAnimPrefab = UiNode(ui->_goAnimRoot).Image("Token", "Icon_Points", 56).Hidden();
     const Ref<SevenDayTask::UICenterOnChild> centre = track.Up().Add<SevenDayTask::UICenterOnChild>();
@@ -504,8 +507,7 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
     _mainScoreWidget->GetComponent<Widget>()->SetSize({width, 230});
     _mainScoreSlider->GetComponent<Widget>()->SetSize({width, 26});
     _mainScoreSlider->SetValue(CalcSlider(week->Task_GetCurScore(), steps));
-    _finalRewardItem->SetInfo(steps.back(), true);
-    _finalRewardItem->RefreshInfo(steps.back(), week->Task_GetCurScore(), week->Task_GetProgressReceived(), {});
+    _finalRewardItem->SetInfo(steps.back());
     const Action<> refresh = Bind(this, &UIPanel_SevenDayTask::RefreshMainDown);
     int lastClaimable = -1, lastReceived = -1;
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -557,8 +559,6 @@ void UIPanel_SevenDayTask::RefreshMainDown() {
                                                         week->Task_GetProgressReceived()))
             lastClaimable = steps[i].progressId;
     }
-    if (!steps.empty())
-        _finalRewardItem->RefreshInfo(steps.back(), week->Task_GetCurScore(), week->Task_GetProgressReceived(), {});
     if (lastClaimable >= 0)
         Center(CenteredPosition(lastClaimable, int(steps.size())));
 }

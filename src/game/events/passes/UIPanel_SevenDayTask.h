@@ -52,9 +52,8 @@ public:
 class UI_SDT_RewardItem : public UIBase {
 public:
     static void Build(PanelBuilder<UI_SDT_RewardItem>& ui);
-    // Shows the step's score and one of its rewards: the first, or for the separate last marker the last, so that a
-    // last step of two rewards shows both between its two markers.
-    void SetInfo(const SevenDayProgressData& data, bool lastReward = false);
+    // Shows the step's score and its first reward.
+    void SetInfo(const SevenDayProgressData& data);
     void RefreshInfo(const SevenDayProgressData& data, int curScore, int progressReceived, Action<> refreshMainDown);
     static bool CanReceive(const SevenDayProgressData& data, int curScore, int progressReceived) {
         return progressReceived < data.progressId && curScore >= data.progressScore;

@@ -279,21 +279,27 @@ TEST_F(SevenDayPack, APriceThatArrivesLateLeavesABoughtPackSoldOut) {
     EXPECT_EQ(panel->_label_price->GetText(), ScriptLocalization::Get("sell out"));
 }
 
-// The separate last marker of the score track shows the last step's last reward: with a creature and 50 gems, the
-// track's marker shows the creature and the last marker the gems.
-TEST_F(SevenDayPack, TheLastMarkerShowsTheLastStepsLastReward) {
+// The separate last marker of the score track shows the last step as the track does, its score and first reward; it
+// is no button of its own: it neither glows nor shows a claim while the step waits on the track.
+TEST_F(SevenDayPack, TheLastMarkerShowsTheLastStepWithoutAClaimOfItsOwn) {
     const UiNode parts = UiNode(UIManager::Instance()->popupRootTran).Layer("Parts");
     const SevenDayProgressData step{270, {{"Dragon_Grass_2_Root", 1}, {"gems", 50}}, 6};
+    const auto week = AddPart<UIPanel_SevenDayTask>(parts, "Week");
     const auto onTrack = AddPart<SevenDayTask::UI_SDT_RewardItem>(parts, "Step6");
-    const auto last = AddPart<SevenDayTask::UI_SDT_RewardItem>(parts, "Final");
+    const Ref<SevenDayTask::UI_SDT_RewardItem> last = week->_finalRewardItem;
+    ASSERT_TRUE(last);
     onTrack->SetInfo(step);
-    last->SetInfo(step, true);
+    last->SetInfo(step);
     Play("wait 0.5");
-    EXPECT_EQ(onTrack->icon->PrefabNameOfDrawnObject(), UIGlobal::GetGiftRewardShowPrefabName("Dragon_Grass_2_Root"));
-    EXPECT_EQ(onTrack->num->GetText(), "x1");
-    EXPECT_EQ(last->icon->PrefabNameOfDrawnObject(), UIGlobal::GetGiftRewardShowPrefabName("gems"));
-    EXPECT_EQ(last->num->GetText(), "x50");
-    EXPECT_EQ(last->_labelPartScore->GetText(), "270");
+    for (const auto& marker : {onTrack, last}) {
+        EXPECT_EQ(marker->icon->PrefabNameOfDrawnObject(),
+                  UIGlobal::GetGiftRewardShowPrefabName("Dragon_Grass_2_Root"));
+        EXPECT_EQ(marker->num->GetText(), "x1");
+        EXPECT_EQ(marker->_labelPartScore->GetText(), "270");
+    }
+    EXPECT_FALSE(last->_go_effect->IsActiveInHierarchy());
+    EXPECT_FALSE(last->_btnReceive->IsActiveInHierarchy());
+    EXPECT_FALSE(last->_sp_mask->IsActiveInHierarchy());
 }
 
 // The pack's items are copies of its hidden item, the rewards in order and then the gems; a later fill with fewer
