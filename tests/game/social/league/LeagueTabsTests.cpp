@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/Label.h"
+#include "game/events/maps/LeagueEventConfig.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/social/league/LeaguePanels.h"
@@ -401,6 +402,47 @@ TEST_F(LeagueTabs, TheWindowSlidesInFromTheRightAndOutAgain) {
         EXPECT_GT(container->LocalPosition().x, 1);
     Play("settle");
     EXPECT_FALSE(Scenes::FindComponent<UIPanel_League>());
+}
+
+// The event tab draws its standings only while the event runs with data to show: a player who changed clubs during the
+// event may have none, and then sees the event to come, as in every other state.
+TEST_F(LeagueTabs, TheEventTabShowsTheEventToComeWithoutItsData) {
+    using State = LeagueActivityState;
+    struct Case {
+        State state;
+        bool data;
+        bool standings;
+    };
+    const Case cases[] = {
+        {State::CannotEnter_ChangeLeague, false, false},
+        {State::CannotEnter_ChangeLeague, true, true},
+        {State::InProgress, false, false},
+        {State::InProgress, true, true},
+        {State::InNotice, true, false},
+    };
+    JoinClub(3, false);
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    const auto keptState = league->leagueActivityState;
+    const auto keptData = league->currentEventData;
+    const Ref<SceneObject> standings = panel->Object()->Find("Pages/EventPage/TopInfo");
+    const Ref<SceneObject> upcoming = panel->Object()->Find("Pages/EventPage/Upcoming");
+    ASSERT_TRUE(standings && upcoming);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Concat(static_cast<int>(test.state), test.data ? " with data" : " without data"));
+        league->leagueActivityState = test.state;
+        league->currentEventData = nullptr;
+        if (test.data) {
+            league->currentEventData = MakeShared<LeagueActivityData>();
+            league->currentEventData->nowEventConfig = MakeShared<LeagueEventConfig>();
+            league->currentEventData->nowEventConfig->league_point = {1000, 5000};
+        }
+        panel->SwitchTopTab(Tab::InLeague_Event, true);
+        EXPECT_EQ(standings->IsActiveSelf(), test.standings);
+        EXPECT_EQ(upcoming->IsActiveSelf(), !test.standings);
+    }
+    league->leagueActivityState = keptState;
+    league->currentEventData = keptData;
 }
 
 // While the window shows, the HUD's league button stands lit over the shade where the HUD has it, and a tap on it
