@@ -50,8 +50,9 @@ SCRIPT
 club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
 [[ -n $club ]]
 
-# Made leader of a club with members while its members show: the window stays on them. Leaving is refused and nothing
-# is sent; the hand-over needs its OK.
+# Made leader of a club with members while its members show: the window stays on them, and its top tip tells of the
+# promotion for a few seconds. Leaving is refused and nothing is sent; the hand-over needs its OK.
+polls=40
 out=$(play <<SCRIPT
 wait 5
 $close_seven_day
@@ -61,7 +62,8 @@ press MemberTabs/Tab1
 wait 2
 settle
 sdk club promote
-wait 10
+$(for _ in $(seq $polls); do printf 'wait 0.25\nshow /pressable\n'; done)
+wait 5
 settle
 show /pressable
 press Btn_More
@@ -82,6 +84,8 @@ settle
 show /panels
 SCRIPT
 )
+[[ $(head -n $polls <<<"$out" | grep -c 'TopTip/TipClose') -gt 0 ]]
+out=$(tail -n +$((polls + 1)) <<<"$out")
 [[ $(sed -n 1p <<<"$out") == *MembersPage/Buttons/Btn_More* && $(sed -n 1p <<<"$out") != *ChatPage/* ]]
 [[ $(sed -n 2p <<<"$out") != *LeaveBox/LeaveButton* ]]
 [[ $(sed -n 3p <<<"$out") == *UIPanel_LeagueMemberInfo*UIPanel_LeagueJoined* ]]

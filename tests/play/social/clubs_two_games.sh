@@ -63,8 +63,15 @@ exec {leader[1]}>&-
 wait "$running"
 [[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = 'Night Owls'") == 1 ]]
 
-echo $'wait 10\nshot '"${SHOTS:-$work}/member_removed.png"$'\nshow /pressable' >&"$member_in"
-read -r removed <&"$member_out"
+# The removal reaches the member through the stand-in's poll: the window turns to finding a club and its top tip tells
+# why, for a few seconds.
+removed=
+for _ in $(seq 60); do
+    echo $'wait 0.25\nshow /pressable' >&"$member_in"
+    read -r removed <&"$member_out"
+    [[ $removed == *TopTip/TipClose* ]] && break
+done
+echo $'shot '"${SHOTS:-$work}/member_removed.png" >&"$member_in"
 exec {member_in}>&-
 wait "$member_running"
-[[ $removed == *FinderTabs* ]]
+[[ $removed == *TopTip/TipClose* && $removed == *FinderTabs* ]]
