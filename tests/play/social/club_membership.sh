@@ -15,7 +15,7 @@ weak=$(play <<<$'wait 5\nshow /power\nshow /pressable')
 [[ $weak != *RightPin/SettingGroup/League* ]]
 
 play <<<$'put Dragon_Grass_1_Root 8 23\nwait 2\nsave' >/dev/null
-play <<<$'wait 5\n'"$close_seven_day"$'
+out=$(play <<<$'wait 5\n'"$close_seven_day"$'
 expect /power 76
 press League
 settle
@@ -26,6 +26,13 @@ press Join
 wait 2
 settle
 expect-error "[League][Join]result is not ok!"
+sdk offline
+press Join
+wait 2
+settle
+expect-error "[League][Join]result is not ok!"
+show /panels
+sdk online
 press Join
 wait 2
 settle
@@ -43,6 +50,7 @@ wait 6
 press ChatText
 type "three"
 press Send
+show /pressable
 wait 1
 sdk club gift
 wait 6
@@ -52,9 +60,13 @@ settle
 touch 640 600
 wait 2
 settle
-expect /balances/emblems 145'
+expect /balances/emblems 145')
 
 [[ $(said) == "join= text=one reward=" ]]
+# Offline, the join fails like a refused one: the club's details stay open and the progress bar is gone.
+[[ $(sed -n 1p <<<"$out") == *'"Kivo/UIPanel_LeagueInfo"]' ]]
+# The muted player's text goes nowhere, and the window's top tip tells so.
+[[ $(sed -n 2p <<<"$out") == *TopTip/TipClose* ]]
 
 # After a restart the player is still in the club and the league window opens on its chat.
 after=$(play <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\nshow /pressable')
