@@ -360,10 +360,12 @@ void UIPanel_BattlePass::Update() {
 void UIPanel_BattlePass::CreateBattlePassCard() {
     const auto pass = Model();
     const int levels = std::min(pass->GetRewardCount(), int(BattlePassData::dataConfig.Count()));
-    if (int(battlePassItemsArray.size()) != levels || !battlePass_PayItem)
+    if (int(battlePassItemsArray.size()) != levels || !battlePass_PayItem) {
+        KeepMarkerOverTheLastCard(false);
+        m_markerHome = {};
         LayOutTrack(levels);
-    for (int level = 1; level <= levels; ++level)
-        FillCard(level);
+    }
+    RefreshCardStateAndRewardState();
     battlePass_PayItem->InitPanel();
     // With no levels there is nothing to end.
     battlePass_PayItem->Object()->SetActive(levels > 0);
@@ -441,8 +443,27 @@ void UIPanel_BattlePass::RefreshData() {
 }
 
 void UIPanel_BattlePass::RefreshCardStateAndRewardState() {
-    for (int level = 1; level <= int(battlePassItemsArray.size()); ++level)
+    const int levels = int(battlePassItemsArray.size());
+    for (int level = 1; level <= levels; ++level)
         FillCard(level);
+    KeepMarkerOverTheLastCard(levels > 1 && Model()->m_curentLevel + 1 == levels);
+}
+
+// The last level's card, raised over the one before while it is in progress, would cover that card's level marker at
+// their meeting: the marker then stands on the track itself, over both.
+void UIPanel_BattlePass::KeepMarkerOverTheLastCard(bool raised) {
+    const int levels = int(battlePassItemsArray.size());
+    if (levels < 2)
+        return;
+    const Ref<SceneObject> marker = battlePassItemsArray[size_t(levels - 2)]->rightIcon;
+    if (!m_markerHome)
+        m_markerHome = marker->Parent();
+    if (raised && marker->Parent() != track) {
+        marker->SetParent(track, true);
+        marker->GetComponent<Widget>()->SetDepth(levels + 2);
+    } else if (!raised && marker->Parent() != m_markerHome) {
+        marker->SetParent(m_markerHome, true);
+    }
 }
 
 void UIPanel_BattlePass::ShowDetails(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward) {

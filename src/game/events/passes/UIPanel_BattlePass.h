@@ -167,6 +167,9 @@ private:
     Ref<Widget> m_sheet, m_trackColumn;
     Routine RefreshLastPayCardRoutine();
     void FillCard(int level);
+    void KeepMarkerOverTheLastCard(bool raised);
+    // Where the marker of the level before the last stands when the last card is not raised.
+    Ref<SceneObject> m_markerHome;
     static void ShowDetails(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward);
     void PayLastRewardCB_Up(const Shared<RewardItem>& reward);
     void PayLastRewardCB_Down(const Shared<RewardItem>& reward);

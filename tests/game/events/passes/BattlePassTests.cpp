@@ -351,6 +351,43 @@ TEST_F(BattlePassOpenTrack, TheCardsStandWhereTheTracksMeasuresPutThem) {
     EXPECT_NEAR(skipFromCard(30), -366, 0.5f);
 }
 
+// While the last level is in progress its card is drawn over the one before, for its skip button there; the marker
+// "29" where the two meet stays in its place and is drawn over both. Once the level is done it is the card's again.
+TEST_F(BattlePassOpenTrack, TheMarkerBeforeTheLastLevelStaysInSightOverItsRaisedCard) {
+    Play("skip-tutorial");
+    const auto pass = BattlePassActivity::Instance();
+    pass->SetLevel(28);
+    pass->m_isPayGoldPass = true;
+    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+    Play("wait 1");
+    Ref<UIPanel_BattlePass> track;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    ASSERT_EQ(track->battlePassItemsArray.size(), 30u);
+    const Ref<UI_BattlePassItem> before = track->battlePassItemsArray[28], last = track->battlePassItemsArray[29];
+    const Ref<SceneObject> marker = before->rightIcon;
+    const Ref<SceneObject> home = marker->Parent();
+    const Vec3 place = marker->Position();
+    const auto drawnOverBoth = [&] {
+        const int depth = marker->GetComponent<Widget>()->Depth();
+        return marker->Parent() == track->track && depth > last->GetComponent<Widget>()->Depth() &&
+               depth > before->GetComponent<Widget>()->Depth();
+    };
+    EXPECT_FALSE(drawnOverBoth());
+
+    pass->SetLevel(29);
+    track->RefreshData();
+    EXPECT_GT(last->GetComponent<Widget>()->Depth(), before->GetComponent<Widget>()->Depth()) << "the raised card";
+    EXPECT_TRUE(drawnOverBoth());
+    EXPECT_NEAR(marker->Position().x, place.x, 0.01f);
+    EXPECT_NEAR(marker->Position().y, place.y, 0.01f);
+    EXPECT_EQ(before->rightText->GetText(), "29");
+
+    pass->SetLevel(30);
+    track->RefreshData();
+    EXPECT_EQ(marker->Parent(), home);
+    EXPECT_NEAR(marker->Position().x, place.x, 0.01f);
+}
+
 // A jump to a level brings its card to the middle of the view, from the first levels to the last, whose end card
 // follows past its room.
 TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
