@@ -422,7 +422,7 @@ void LeagueSystem::OnLeagueRefreshed(const Shared<LeagueData>& league) {
     top->OnShowBegin();
     if (promoted) {
         const std::string text = Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Promoted_Title"), "{0}", "");
-        top->ShowTopTipText(text, text);
+        top->ShowTopWindow(text, text);
     }
 }
 

@@ -95,7 +95,7 @@ void LeagueSystem::SendChatMessage(LeagueChatMessageType messageType, const std:
         if (IsPlayerBanned_SendLeagueChat(LeagueID, end)) {
             if (const Ref<UIPanel_League> panel = TopLeaguePanel()) {
                 const std::string left = UIGlobal::GetFormatTime_BySecond_TwoUnit(end - now);
-                panel->ShowTopTipText(
+                panel->ShowTopWindow(
                     ScriptLocalization::Get("Script/Button_Disable"),
                     Text::Replace(ScriptLocalization::Get("Script/Warned_Muted_Description"), "{0}", left));
             }

@@ -419,10 +419,10 @@ void UIPanel_League::SwitchTopTab(TabType tabType, bool forceUpdate) {
 // --- The top tip ---
 
 void UIPanel_League::ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm) {
-    ShowTopTipText(ScriptLocalization::Get(titleTerm), ScriptLocalization::Get(bodyTerm));
+    ShowTopWindow(ScriptLocalization::Get(titleTerm), ScriptLocalization::Get(bodyTerm));
 }
 
-void UIPanel_League::ShowTopTipText(const std::string& title, const std::string& body) {
+void UIPanel_League::ShowTopWindow(const std::string& title, const std::string& body) {
     topTipWindow->ShowTopWindow(title, body);
     StopRoutine("HideTip");
     StartRoutine(HideTipLater(), "HideTip");

@@ -67,7 +67,7 @@ public:
 
     // A line across the top of the window, for a few seconds.
     void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm);
-    void ShowTopTipText(const std::string& title, const std::string& body);
+    void ShowTopWindow(const std::string& title, const std::string& body);
     // Lays the chat tab out again from the club's chat and shows its newest message.
     void RefreshInLeague_ChatPanel();
     // Adds a message below the laid-out ones; the view follows it when it was near the bottom.

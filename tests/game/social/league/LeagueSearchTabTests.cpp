@@ -58,8 +58,8 @@ TEST_F(LeagueSearchTab, TheOptionsDrawerOpensWithItsTapsAndStartsClosedAgainOnTh
 TEST_F(LeagueSearchTab, TheTopTipShowsTheLastTextsAndClosesOnce) {
     const Ref<UIPanel_League> panel = Scenes::FindComponent<UIPanel_League>();
     ASSERT_TRUE(panel);
-    panel->ShowTopTipText("First", "one");
-    panel->ShowTopTipText("Second", "two");
+    panel->ShowTopWindow("First", "one");
+    panel->ShowTopWindow("Second", "two");
     const Ref<UI_League_TopTipWindow> tip = Scenes::FindComponent<UI_League_TopTipWindow>();
     ASSERT_TRUE(tip);
     EXPECT_TRUE(tip->Object()->IsActiveSelf());
