@@ -56,8 +56,9 @@ EVENT_PLAY = [
 ]
 
 CLUB_PLAY = [
-    # Two waiting friend requests accepted, and a gift sent to one of them.
-    "press Friends\nsettle\npress Tab1\nwait 2\npress Accept\nwait 2\nsettle\npress Accept\nwait 2\nsettle\n",
+    # Two waiting friend requests accepted, one a move, and a gift sent to one of them.
+    "press Friends\nsettle\npress Tab1\nwait 2\npress Accept\nwait 2\nsettle\n",
+    "press Friends\nsettle\npress Tab1\nwait 2\npress Accept\nwait 2\nsettle\n",
     "press Friends\nsettle\npress Gift\nwait 2\nsettle\n",
     # A club joined and chatted in.
     "press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\n",
