@@ -51,7 +51,7 @@ EVENT_PLAY = [
     "press LeftBottomGrid/FindTreasure\nwait 2\npress buyBtnCollider\nwait 1\npress blueBtn\nwait 1\n",
     "press LeftBottomGrid/FindTreasure\nwait 2\npress Tier1/Down\nwait 2\n",
     # The ship: a row delivered, then the gold pass bought through the store, which pays that row's gold reward.
-    "tap-object Divo_Ship\nwait 1\ntap-object Divo_Ship\nwait 2\npress ExchangeBtn\nwait 6\n",
+    "tap-object Divo_Ship\nwait 2\npress ExchangeBtn\nwait 6\n",
     "tap-object Divo_Ship\nwait 1\ntap-object Divo_Ship\nwait 2\nsdk payment buy\npress PayBtn\nwait 4\n",
 ]
 
