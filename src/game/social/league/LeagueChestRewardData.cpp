@@ -35,20 +35,22 @@ bool LeagueChestRewardData::ParseConfig(const std::string& chests, const std::st
     try {
         LeagueChestDict = {};
         for (const auto& [key, text] : TextMembers(chests)) {
-            OrderedMap<std::string, int> items;
+            ItemDict = {};
             for (const std::string& piece : Text::Split(text, ';')) {
                 const std::vector<std::string> parts = Text::Split(piece, ',');
                 if (parts.size() < 2)
                     throw Error("the entry \"" + piece + "\" of " + key + " has no count");
-                if (items.ContainsKey(parts[0]))
+                if (ItemDict.ContainsKey(parts[0]))
                     throw Error(parts[0] + " comes twice in " + key);
-                items.Add(parts[0], Parse::Int(parts[1]).value_or(0));
+                ItemDict.Add(parts[0], Parse::Int(parts[1]).value_or(0));
             }
-            LeagueChestDict.Add(key, std::move(items));
+            LeagueChestDict.Add(key, ItemDict);
         }
         RewardDict = {};
-        for (const auto& [type, text] : TextMembers(randoms))
-            RewardDict.Add(type, Text::Split(text, ','));
+        for (const auto& [type, text] : TextMembers(randoms)) {
+            RewardList = Text::Split(text, ',');
+            RewardDict.Add(type, RewardList);
+        }
         IsInitConfigSuccess = true;
     } catch (const std::exception& error) {
         LogUtils::LogError(Concat("ParseConfig error ", error.what()));

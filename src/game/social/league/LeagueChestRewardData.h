@@ -20,7 +20,12 @@ public:
     std::string json_league_chest_reward;
     OrderedMap<std::string, OrderedMap<std::string, int>> LeagueChestDict;
     OrderedMap<std::string, std::vector<std::string>> RewardDict;
+    // The chest entry and the list of names that the reader took last.
+    OrderedMap<std::string, int> ItemDict;
+    std::vector<std::string> RewardList;
     bool IsInitConfigSuccess = false;
+    // Kept with the tables; nothing reads it.
+    std::string LeagueChestLevel;
 };
 
 // The chest levels that a club's points reach. Each threshold is tested in order and, when reached, taken off the
