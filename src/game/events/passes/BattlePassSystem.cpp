@@ -6,6 +6,7 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/events/passes/UIPanel_BattlePass.h"
+#include "game/hud/animation/IdleMotion.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -47,8 +48,16 @@ void BattlePassSystem::ShowOrHideSystem() {
         panel->battlePassContainer->SetActive(true);
     const auto creature = Pass()->GetRewardPayGoodDragon();
     const auto icon = panel->battlePassDrawnObjectIcon;
-    if (creature && icon && icon->PrefabNameOfDrawnObject() != creature->PrefabName)
-        icon->Show(creature->PrefabName);
+    if (creature && icon && icon->PrefabNameOfDrawnObject() != creature->PrefabName) {
+        // The showcase stands still, turned half round so that it faces the other way.
+        if (const Ref<DrawnObject> shown = icon->Show(creature->PrefabName)) {
+            if (const auto idle = shown->GetComponentInChildren<Component_BaseAnimTween>(true))
+                idle->DisableAnim();
+        }
+        Vec3 scale = icon->Object()->LocalScale();
+        scale.x = -std::abs(scale.x);
+        icon->Object()->SetLocalScale(scale);
+    }
     RefreshBattlePassContainer();
 }
 

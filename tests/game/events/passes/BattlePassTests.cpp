@@ -1,13 +1,17 @@
 #include "game/core/data/ConfigRow.h"
+#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/events/passes/BattlePassSystem.h"
 #include "game/events/passes/UIPanel_BattlePass.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
@@ -404,6 +408,22 @@ TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
         Play("wait 0.1");
         const float card = track->battlePassItemsArray[size_t(level - 1)]->Object()->Position().x;
         EXPECT_NEAR((card - area.Center().x) / scale, 0, 1) << "level " << level;
+    }
+}
+
+// The HUD entry shows the gold track's creature turned round, facing the other way, and standing still; a second
+// refresh leaves it so.
+TEST_F(BattlePassOpenTrack, TheEntrysCreatureFacesTheOtherWay) {
+    Play("skip-tutorial");
+    const auto creature = BattlePassActivity::Instance()->GetRewardPayGoodDragon();
+    ASSERT_TRUE(creature);
+    const auto hud = CommonUISystem::MainPanel();
+    ASSERT_TRUE(hud);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        BattlePassSystem::Instance()->ShowOrHideSystem();
+        Play("wait 0.5");
+        EXPECT_EQ(hud->battlePassDrawnObjectIcon->PrefabNameOfDrawnObject(), creature->PrefabName);
+        EXPECT_LT(hud->battlePassDrawnObjectIcon->Object()->LocalScale().x, 0) << "refresh " << refresh;
     }
 }
 
