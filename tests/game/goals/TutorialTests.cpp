@@ -166,7 +166,7 @@ TEST_F(EggLesson, ShakesAPieceItKeepsStillAndLetsTheLoneOneGo) {
 }
 
 // The hand shows which piece to take and where it goes, and hides neither: over a whole slide it never covers the
-// middle of the lone egg's cell or of the cell it leads to.
+// top of the lone egg or of the cell it leads to.
 TEST_F(EggLesson, ItsHandPointsFromBelowAndLeavesThePieceAndTheTargetInView) {
     RaiseTheMask();
     Ref<SpriteRenderer> hand;
@@ -178,6 +178,8 @@ TEST_F(EggLesson, ItsHandPointsFromBelowAndLeavesThePieceAndTheTargetInView) {
         const Ref<Cell> cell = Board::Instance()->GetCell(x, y);
         return Vec2(cell->X(), cell->Y());
     };
+    // About where an egg's drawing ends above its cell's middle.
+    constexpr float kTopOfAnEgg = 0.55f;
     int shown = 0;
     for (int frame = 0; frame < 180; frame += 6) {
         Play("wait 0.1");
@@ -186,9 +188,46 @@ TEST_F(EggLesson, ItsHandPointsFromBelowAndLeavesThePieceAndTheTargetInView) {
         ++shown;
         const Rect covered = hand->WorldBounds().ToRect();
         for (const auto [x, y] : {std::pair{6, 25}, std::pair{7, 25}})
-            EXPECT_FALSE(covered.Contains(middleOf(x, y))) << "frame " << frame << ", cell " << x << "," << y;
+            EXPECT_FALSE(covered.Contains(middleOf(x, y) + Vec2(0, kTopOfAnEgg)))
+                << "frame " << frame << ", cell " << x << "," << y;
     }
     EXPECT_GT(shown, 0);
+}
+
+// A player takes the lone egg by its drawing, where the hand starts, and lets go where the hand's fingertip stops:
+// the egg lands on the target and the three merge. The fingertip once stopped near the target's lower corner, and an
+// egg taken by its middle and let go there landed on the cell below it.
+TEST_F(EggLesson, AnEggTakenWhereTheHandStartsAndLetGoWhereItStopsMerges) {
+    RaiseTheMask();
+    const Ref<SceneObject> fingel = Scenes::Find("fingel");
+    ASSERT_TRUE(fingel);
+    const auto pixel = [](Vec2 world) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+        return Format("{0:0} {1:0}", point.x, Screen::Height() - point.y);
+    };
+    // The hand rests still at both ends of its slide: first on the piece, then on the target.
+    const Ref<Cell> lone = Board::Instance()->GetCell(6, 25);
+    std::optional<Vec2> start, end, last;
+    for (int frame = 0; frame < 300 && !(start && end); ++frame) {
+        Play("wait 0.05");
+        if (!fingel->IsActiveInHierarchy()) {
+            last.reset();
+            continue;
+        }
+        const Vec2 at = fingel->Position().XY();
+        if (last && Vec2::Distance(at, *last) < 1e-4f)
+            (Vec2::Distance(at, Vec2(lone->X(), lone->Y())) < 0.5f ? start : end) = at;
+        last = at;
+    }
+    ASSERT_TRUE(start && end);
+    // What a player takes: the middle of the egg's drawing, on which the hand rests first.
+    std::optional<Rect> drawn;
+    for (const Ref<SpriteRenderer>& sprite : lone->Occupant()->Object()->GetComponentsInChildren<SpriteRenderer>())
+        if (sprite->IsActiveAndEnabled())
+            drawn = drawn ? drawn->Union(sprite->WorldBounds().ToRect()) : sprite->WorldBounds().ToRect();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->Contains(*start));
+    Play(Concat("swipe ", pixel(drawn->Center()), " ", pixel(*end), "\n settle\n expect /counts/Dragon_Grass_0 0"));
 }
 
 TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {

@@ -178,10 +178,11 @@ void Component_FingelGuide::PointFor(const std::string& tutorialName) {
         const Ref<Cell> from = Board::Instance()->GetCell(lesson->cells[0].x, lesson->cells[0].y);
         const Ref<Cell> to = Board::Instance()->GetCell(lesson->dropCell.x, lesson->dropCell.y);
         if (from && to) {
-            // The fingertip points into each cell from near its lower corner, so that the hand lies below the cell
-            // and leaves the piece and the target in plain view.
-            constexpr float kTowardsTheCorner = 0.6f;
-            const Vec2 fingertip = GuidePlayManager::singleGridShadowOffset.front() * kTowardsTheCorner;
+            // The fingertip rests on the middle of the piece's drawing, which stands above its cell's middle, where a
+            // player takes it, and travels as far as the piece goes: let go where the fingertip stops, the piece lands
+            // on the target. The hand lies below the fingertip and leaves the top of the piece and the target in view.
+            constexpr float kPieceMiddleAboveItsCell = 0.25f;
+            const Vec2 fingertip(0, kPieceMiddleAboveItsCell);
             StartSlide(Vec2(from->X(), from->Y()) + fingertip, Vec2(to->X(), to->Y()) + fingertip);
             ShowCaption(tutorialName);
         }
