@@ -475,6 +475,20 @@ TEST_F(CampFraming, TheMergeLessonsOnTheFirstPatchShowAllThatItOpened) {
     EXPECT_EQ(views, 3);
 }
 
+// The sprout and bud lessons share one view, which shows the bud lesson's lit cells even in the narrowest common
+// window: the camera stays where the sprout lesson left it.
+TEST_F(CampFraming, TheCameraStaysPutFromTheSproutLessonToTheBudLesson) {
+    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n drag 6 25 7 25\n"
+         "wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n tap 5 28\n wait 9\n expect /tutorial "
+         "SD_VorivStep1\n"
+         "press TipNext\n wait 3\n drag 6 26 6 27\n wait 4\n expect /tutorial SD_VorivStep2");
+    const Vec2 sprouts = CameraManager::Position2D();
+    Screen::SetSize(960, 720);
+    Play("press TipNext\n wait 3");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+    EXPECT_LT(Vec2::Distance(CameraManager::Position2D(), sprouts), 0.01f);
+}
+
 TEST_F(CampFraming, TheCampsFirstViewKeepsItsFogSignsClearOfTheBars) {
     Play("skip-tutorial");
     const Vec2 start = CameraManager::Position2D();

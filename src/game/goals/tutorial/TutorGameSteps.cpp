@@ -25,13 +25,23 @@ constexpr int kStepsOfAMerge = 3;
 constexpr float kPanelInputPauseSeconds = 0.75f;
 constexpr float kQuestShipOutlineScale = 4;
 
-// The player cannot pan while the mask is up, so its hole must be on the screen.
-void BringIntoView(Vec2 point) {
-    constexpr float kComfortableFraction = 0.55f;
+// The player cannot pan while the mask is up, so its hole must be on the screen. A hole that already shows whole,
+// clear of the edges and of the caption at the foot of the view, keeps the view that the lesson chose, so that the
+// camera does not move between lessons that share one.
+void BringIntoView(const std::vector<Vec2>& hole) {
+    constexpr float kEdgeFraction = 0.05f;
+    constexpr float kCaptionFraction = 0.15f;
     constexpr float kGlideSeconds = 0.5f;
-    if (CameraManager::Camera() &&
-        Vec2::Distance(point, CameraManager::Position2D()) > CameraManager::Zoom() * kComfortableFraction)
-        UI_TutorCameraControl::GlideCamera(point, CameraManager::Zoom(), kGlideSeconds);
+    if (!CameraManager::Camera() || hole.empty())
+        return;
+    const Rect view = CameraManager::Camera()->WorldRect();
+    const float edge = view.Height() * kEdgeFraction;
+    const Rect clear{{view.min.x + edge, view.min.y + view.Height() * kCaptionFraction},
+                     {view.max.x - edge, view.max.y - edge}};
+    if (Lists::All(hole, [&clear](Vec2 corner) { return clear.Contains(corner); }))
+        return;
+    const Vec2 middle = hole.size() > 2 ? (hole[0] + hole[2]) / 2 : hole[0];
+    UI_TutorCameraControl::GlideCamera(middle, CameraManager::Zoom(), kGlideSeconds);
 }
 
 // Waits with the camp, and so ends with it, for a merge lesson's withered pieces to be healed, or taken away, and for
@@ -261,7 +271,7 @@ void UI_TutorShowWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint
     }
 
     if (highlightArea || !objects.empty())
-        BringIntoView((hole[0] + hole[2]) / 2);
+        BringIntoView(hole);
     tutor->ShowWorldMask(UI_TutorManager::worldMaskPos, hole, objects, digHoleMask);
     if (GoNextTutorTime_ > 0)
         tutor->GoNextTutorAfter(GoNextTutorTime_);
