@@ -42,8 +42,11 @@ void UIPanel_ScoreActivity::Build(PanelBuilder<UIPanel_ScoreActivity>& ui) {
     const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent, Theme::kWideDialogWidth);
     ui->titleBtn = body.Up().Find("Title");
     const UiNode cards = body.Row("Cards").Gap(20);
-    for (size_t i = 0; i < ui->colorBubblaCardArray.size(); ++i)
+    for (size_t i = 0; i < ui->colorBubblaCardArray.size(); ++i) {
         ui->colorBubblaCardArray[i] = AddPart<UI_ScoreActivity_Item>(cards, Concat("Card", i));
+        // The packs have no object of their own: each card pictures a chest, larger and richer with the price.
+        cards.Find(Concat("Card", i, "/Card/CardIcon")).Image("VaultChest", Concat("Treasure_Chest_", i + 2), 170);
+    }
 }
 
 void UIPanel_ScoreActivity::InitPanel() {
