@@ -29,7 +29,8 @@ void ShowObject(const Ref<Component_Kivo_DrawnObjectIcon>& icon, const std::stri
 } // namespace
 
 void Component_Kivo_Gacha::Build(PanelBuilder<Component_Kivo_Gacha>& ui) {
-    const UiNode body = ui.TitledDialog(&Component_Kivo_Gacha::Hide, 1180);
+    // Four chests side by side take the wide frame.
+    const UiNode body = ui.TitledDialog(&Component_Kivo_Gacha::Hide, Theme::kWideDialogWidth);
     ui->titleLabel = body.Up().Find("Title");
     ui->chanceLabel = body.Small("", "Chances");
     const UiNode row = body.Row("Cards").Gap(18);
