@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/ZoUserModel.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
 #include "game/social/rankings/UIPanel_GlobalRankingList.h"
@@ -258,6 +259,7 @@ void Gallery::ShowLeaguePanels() {
                                     {"daily_message", "Fill the chest!"},
                                     {"limit_min_power", 50},
                                     {"visibility", "true"},
+                                    {"create_timestamp", "1769904000000"},
                                     {"members_count", 3},
                                     {"leader", Json::Object({{"leader_uid", "npc_1"}, {"leader_name", "Mira"}})},
                                     {"members", Json::Object({{"npc_1", member("npc_1", "Mira", 320, 40)},
@@ -370,7 +372,25 @@ void Gallery::ShowEventLevelPanels() {
         Term("Script/Event_GoldenTicket_Title"), Term("Script/Event_GoldenTicket_Body"), true, false, false, "600"));
     Show(MakeShared<UIPanelData_Activity_MoonProgress>());
     Show("Activity_EventCountDown");
-    ZoGachaManager::SetGachaDefinition(ZoGachaManager::GenerateDummyGachaDefinition());
+    // A gacha as a live event sends it: four sizes of chest, each paying a range of the event's currency.
+    const auto gacha = MakeShared<LiveEventGachaRO>();
+    const std::vector<std::tuple<const char*, const char*, int, int, int>> sizes = {
+        {"small", "Moon_Vault_1", 5, 15, 25},
+        {"medium", "Moon_Vault_2", 45, 60, 90},
+        {"large", "Moon_Vault_3", 120, 150, 220},
+        {"extra_large", "Moon_Vault_4", 300, 400, 600}};
+    for (const auto& [key, chest, cost, least, most] : sizes) {
+        const auto tier = MakeShared<LiveEventGachaTierRO>();
+        tier->PrefabName = chest;
+        tier->Cost = cost;
+        tier->MinResource = least;
+        tier->MaxResource = most;
+        tier->MinRewards = 2;
+        tier->MaxRewards = 3;
+        tier->Items = {{"Dreamflower_2", 10, 1}, {"Life_Orb_3_Root", 6, 1}};
+        gacha->GachaTierMap.Set(key, tier);
+    }
+    ZoGachaManager::SetGachaDefinition(gacha);
     Show(ModalDialogDefinition::Create("Kivo/Component_Kivo_Gacha"));
     ASSERT_TRUE(ZoEventManager::eventDefinition);
     const auto offer = MakeShared<ZoTimedEventOffer>();
@@ -612,6 +632,10 @@ void Gallery::ShowScorePanels() {
     hunt->InitSystem = hunt->InitOpenDateSuccess = hunt->InOpenData = true;
     hunt->InitEventConfigSuccess = hunt->InitRemoteConfigSuccess = hunt->IsActivityStart = true;
     const DateTime now = TimeSystem::ServerUtcNow();
+    // The live score event keeps closed on a player's first day, and its clock with it.
+    const TimeStamp firstSession = InnerMetrics::FirstSession();
+    InnerMetrics::Debug_SetFirstSession(
+        TimeStamp(DateTime::SpecifyKind(now - TimeSpan::FromDays(3), DateTimeKind::Utc)));
     hunt->activityWarmUpDateTime = now - TimeSpan::FromDays(2);
     hunt->activityStartDateTime = now - TimeSpan::FromDays(1);
     hunt->activityEndDateTime = now + TimeSpan::FromDays(4);
@@ -631,6 +655,7 @@ void Gallery::ShowScorePanels() {
          {"press arrowRight\n wait 1", "press tab_PointRank\n wait 1", "press btn_Question"});
     Show(ModalDialogDefinition::Create("Kivo/UIPanel_ScoreActivity"));
     hunt->activityState = ActivityState::NoOpen;
+    InnerMetrics::Debug_SetFirstSession(firstSession);
 
     const std::string document = *Assets::TryRead("remote/documents/configs/event_score.json");
     const auto weekly = ActivitySystem_FindTreasureNew::Instance();
