@@ -25,6 +25,11 @@ void BuildGiftSlot(Ref<SceneObject> root) {
     slot.Number("Count").Anchor(Side::BottomRight, -8, 4);
 }
 
+// A broadcast mail may carry terms in place of its texts, so that it reads in the player's language.
+std::string MailText(const std::string& text) {
+    return ScriptLocalization::GetOrKey(text);
+}
+
 } // namespace
 
 REGISTER_PANEL("Kivo/E_mailPanel", UIPanel_E_mailPanel);
@@ -49,7 +54,7 @@ void UIPanel_E_mailSlot::SetEmailInfo(const Shared<Mail_Reward>& shown, Action<>
     isRead = shown->is_read;
     pipObj->SetActive(!isRead);
     SetLook(false);
-    tipLabel->SetText(shown->title);
+    tipLabel->SetText(MailText(shown->title));
     dateTimeLabel->SetText(shown->CreateTime().ToString("M/d/yyyy h:mm:ss tt"));
     clickCB = std::move(click);
 }
@@ -215,8 +220,8 @@ void UIPanel_E_mailPanel::RefreshUI() {
 
 void UIPanel_E_mailPanel::SetDetailText(const Shared<Mail_Reward>& mail) {
     mail_Reward = mail;
-    tipLabel->SetText(mail->title);
-    mainLabel->SetText(mail->content);
+    tipLabel->SetText(MailText(mail->title));
+    mainLabel->SetText(MailText(mail->content));
     ClearGifts();
     for (const GiftItem& item : mail->GetShowMailGift()) {
         const Ref<SceneObject> gift = UIPoolManager::Spawn(kGiftSlotTemplate, giftGrid);

@@ -296,7 +296,7 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
     Engine::Run(1);
     EXPECT_EQ(tips, 1);
     // The welcome mail and the one for this version; the expired one stays out.
-    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Thank you for updating!", "Welcome to the camp!"));
+    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Mail/NewVersion_Title", "Mail/Welcome_Title"));
     const auto serverSystems = [&] {
         std::string document;
         FirebaseSystem::Instance()->ReadFirestoreAsync("system_mails",
@@ -326,11 +326,11 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
     ASSERT_TRUE(deleted);
     Json stored;
     for (const Json& entry : serverSystems().Items())
-        if (entry["title"].AsString() == "Welcome to the camp!")
+        if (entry["title"].AsString() == "Mail/Welcome_Title")
             stored = entry;
     EXPECT_TRUE(stored["received"].AsBool());
     EXPECT_TRUE(stored["is_delete"].AsBool());
-    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Thank you for updating!"));
+    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Mail/NewVersion_Title"));
 
     // A refused update leaves the mail read but not received.
     const Shared<MailData> update = mail->_systemMail.AllSystemEmails.Get("1735776000000");
@@ -348,5 +348,5 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
     sdk->Steer({"message", "mail_message", std::to_string(later)});
     Engine::Run(8);
     EXPECT_EQ(tips, 3);
-    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("A letter", "Thank you for updating!"));
+    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("A letter", "Mail/NewVersion_Title"));
 }
