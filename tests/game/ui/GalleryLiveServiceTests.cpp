@@ -269,14 +269,15 @@ void Gallery::ShowLeaguePanels() {
     ASSERT_TRUE(LeagueSystem::ParseOneLeagueData(club, data));
     UIPanel_LeagueInfo::next = {data};
     Show("LeagueInfo");
+    // A member's card shows only within the player's own club.
+    league->LeagueID = "club_9";
+    league->leagueData_Myself = data;
     UIPanel_LeagueMemberInfo::next = {(*data->membersList)[0]};
     Show("LeagueMemberInfo");
     Show("LeagueChestHelp");
     league->leagueChestRewardData.ParseConfig();
     league->tempLevel = 3;
     Show("LeagueChestReward");
-    league->LeagueID = "club_9";
-    league->leagueData_Myself = data;
     for (const Json& message :
          {Json::Object({{"_id", "1"}, {"type", "join"}, {"timestamp", "1800000000"}, {"name", "Oto"}}),
           Json::Object({{"_id", "2"},
@@ -506,6 +507,11 @@ void Gallery::ShowMergeGarden() {
 }
 
 void Gallery::ShowSeasonalEvents() {
+    // The holiday party's window of the calendar moved to the gallery's day, so that it has goals and a clock.
+    const auto at = [](double days) { return TimeSystem::ServerDateTimeOffsetNow().AddDays(days).ToString("o"); };
+    Play(Concat(R"(sdk remote holidayparty_config {"events":[{"event_id":"Xmas_Goals","open_version":"1.0.0",)",
+                R"("dates":[{"startDate":")", at(-2), R"(","endDate":")", at(12), R"(","cycle":365}]}]})",
+                "\n wait 0.1"));
     ChristmasPartyActivity::Instance()->InitSystem();
     Show("ChristmasParty", {"wheel -10"});
     Show("ChristmasPartyTip");
