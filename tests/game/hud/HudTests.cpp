@@ -14,6 +14,7 @@
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/hud/animation/ObjectAnim.h"
+#include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/effects/EffectManager.h"
@@ -154,6 +155,29 @@ TEST_F(HudInPlay, NoHudButtonLiesOverAnotherAtAnyShapeOfTheWindow) {
                 }
         }
         Screen::SetSize(1280, 720);
+    }
+}
+
+// A camp in a busy week fills the right grid; its columns end above the row the bottom-right corner keeps for the
+// discovery and the free egg, whichever shows.
+TEST_F(HudInPlay, TheRightGridEndsAboveTheCornersRow) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const Ref<SceneObject> corner = panel->DiscoveryHudButton->Object()->Parent();
+    const std::vector<Ref<SceneObject>> entries = panel->rightTopContainerGrid->Object()->Children();
+    ASSERT_GE(entries.size(), 16u);
+    for (const int count : {4, 8, 16}) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            entries[i]->SetActive(static_cast<int>(i) < count);
+        for (const char* name : {"Discovery", "AdButton"})
+            corner->Find(name)->SetActive(true);
+        panel->RefreshRightPipGrid();
+        session.StepFrames(2);
+        for (const char* name : {"Discovery", "AdButton"}) {
+            const Rect below = corner->Find(name)->GetComponent<Widget>()->ScreenRect();
+            for (int i = 0; i < count; ++i)
+                EXPECT_FALSE(entries[i]->GetComponent<Widget>()->ScreenRect().Overlaps(below))
+                    << count << " entries: " << entries[i]->Path() << " and " << name;
+        }
     }
 }
 

@@ -510,6 +510,8 @@ public:
 
 private:
     void PlaceRightGrid();
+    // The entries shown of the row that the bottom-right corner keeps under the right grid.
+    std::vector<Ref<SceneObject>> RightCornerRow() const;
     // Both return whether the entry changed.
     bool ShowGridEntry(Ref<SceneObject> entry, bool show);
     bool ShowPackEntry(Ref<SceneObject> entry, bool show);
@@ -523,6 +525,7 @@ private:
     static inline bool _isAutoChooseShop = false;
     Vec2 m_laidOutFor;
     bool m_rightGridStale = true;
+    bool m_rightCornerRowShown = false;
     std::string tempFindTreasureProgressIconPrefabName;
     int eventRank_originPoints = 0;
     int rankPoint = 0;

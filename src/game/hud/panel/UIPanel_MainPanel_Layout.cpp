@@ -628,8 +628,19 @@ void UIPanel_MainPanel::LateUpdate() {
         ResizeMainPanel();
         LeftBottomGridReposition();
     }
+    if (const bool cornerRow = !RightCornerRow().empty(); std::exchange(m_rightCornerRowShown, cornerRow) != cornerRow)
+        m_rightGridStale = true;
     if (std::exchange(m_rightGridStale, false))
         PlaceRightGrid();
+}
+
+std::vector<Ref<SceneObject>> UIPanel_MainPanel::RightCornerRow() const {
+    std::vector<Ref<SceneObject>> row;
+    const Ref<SceneObject> corner = DiscoveryHudButton ? DiscoveryHudButton->Object()->Parent() : nullptr;
+    for (const char* name : {"Discovery", "AdButton", "DailyGems"})
+        if (const Ref<SceneObject> entry = corner ? corner->Find(name) : nullptr; entry && entry->IsActiveSelf())
+            row.push_back(entry);
+    return row;
 }
 
 void UIPanel_MainPanel::RefreshRightPipGrid() {
@@ -637,13 +648,16 @@ void UIPanel_MainPanel::RefreshRightPipGrid() {
 }
 
 // Columns fill from the right. The first ten entries are interleaved by their sort keys. Beyond three full columns
-// the entries stand smaller, five to a column, so that a camp with many offers keeps the middle of the window.
+// the entries stand smaller, five to a column, so that a camp with many offers keeps the middle of the window. When a
+// column would reach down over the row of entries that the bottom-right corner shows (the discovery, the free egg,
+// the daily gems), the entries stand smaller, and smaller still when five share a column, so that it ends above.
 void UIPanel_MainPanel::PlaceRightGrid() {
     constexpr int rightTopIndexToSort[] = {0, 1, 2, 5, 6, 7, 3, 8, 4, 9};
     constexpr int kMaxPerLine = 4;
     constexpr int kFullColumns = 3;
     constexpr int kMaxPerSmallLine = 5;
     constexpr float kSmallScale = 0.8f;
+    constexpr float kSmallAboveTheCornerScale = 0.66f;
     constexpr Vec2 kCell{146, 146};
     std::vector<std::pair<int, Ref<SceneObject>>> shown;
     for (const auto& entry : rightTopContainerGrid->Object()->Children()) {
@@ -655,18 +669,29 @@ void UIPanel_MainPanel::PlaceRightGrid() {
     Lists::SortBy(shown, [](const auto& entry) { return entry.first; });
     // The grid makes way when the setting group reaches down beside it.
     const float firstColumn = settingGroup->Height() > kCell.y ? kCell.x : 0;
-    const bool small = Lists::Count(shown) > kFullColumns * kMaxPerLine;
-    const float scale = small ? kSmallScale : 1;
-    const int perLine = small ? kMaxPerSmallLine : kMaxPerLine;
-    const Vec2 cell = kCell * scale;
-    // A smaller entry keeps the top right corner of a full one.
-    const Vec2 corner = (kCell - cell) / 2;
-    for (int i = 0; i < Lists::Count(shown); ++i) {
-        const Ref<SceneObject> entry = shown[i].second;
-        entry->SetLocalScale(scale);
-        entry->SetLocalPosition(Vec2(corner.x - firstColumn - cell.x * static_cast<float>(i / perLine),
-                                     -corner.y - cell.y * static_cast<float>(i % perLine)));
-    }
+    const bool crowded = Lists::Count(shown) > kFullColumns * kMaxPerLine;
+    const int perLine = crowded ? kMaxPerSmallLine : kMaxPerLine;
+    const auto place = [&](float scale) {
+        const Vec2 cell = kCell * scale;
+        // A smaller entry keeps the top right corner of a full one.
+        const Vec2 corner = (kCell - cell) / 2;
+        for (int i = 0; i < Lists::Count(shown); ++i) {
+            const Ref<SceneObject> entry = shown[i].second;
+            entry->SetLocalScale(scale);
+            entry->SetLocalPosition(Vec2(corner.x - firstColumn - cell.x * static_cast<float>(i / perLine),
+                                         -corner.y - cell.y * static_cast<float>(i % perLine)));
+        }
+    };
+    place(crowded ? kSmallScale : 1);
+    const std::vector<Ref<SceneObject>> cornerRow = RightCornerRow();
+    const bool coversTheCorner = Lists::Any(shown, [&cornerRow](const auto& entry) {
+        const Rect drawn = entry.second->template GetComponent<Widget>()->ScreenRect();
+        return Lists::Any(cornerRow, [&drawn](const Ref<SceneObject>& below) {
+            return drawn.Overlaps(below->GetComponent<Widget>()->ScreenRect());
+        });
+    });
+    if (coversTheCorner)
+        place(crowded ? kSmallAboveTheCornerScale : kSmallScale);
 }
 
 void UIPanel_MainPanel::LeftBottomGridReposition() {
