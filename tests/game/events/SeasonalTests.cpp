@@ -271,12 +271,13 @@ TEST_F(HolidayParty, EachMergeCountsOnceAlsoInAClearedCamp) {
 }
 
 TEST_F(HolidayParty, EachLookShowsItsRowsInItsOwnViews) {
-    const std::pair<std::string, std::string> kLooks[] = {
-        {Party::ChristmasId, "Goals"},
-        {Party::ChineseNewYearId, "NewYear_Goals"},
-        {Party::FamilyDayId, "FamilyDay_Goals"},
+    // The look, its views and the sprite of a goal row's points (none: the point item's icon).
+    const std::tuple<std::string, std::string, std::string> kLooks[] = {
+        {Party::ChristmasId, "Goals", ""},
+        {Party::ChineseNewYearId, "NewYear_Goals", "Festivalicon1"},
+        {Party::FamilyDayId, "FamilyDay_Goals", "Valentinedecorate3"},
     };
-    for (const auto& [eventId, views] : kLooks) {
+    for (const auto& [eventId, views, pointSprite] : kLooks) {
         Play(Concat("sdk remote event_holidayparty ", Text::Replace(Goals(""), R"("A":)", "\"" + eventId + "\":"),
                     "\n wait 0.1"));
         ASSERT_EQ(Chosen(Entry(eventId, -1, 1, 0)), eventId);
@@ -288,6 +289,17 @@ TEST_F(HolidayParty, EachLookShowsItsRowsInItsOwnViews) {
         const ChristmasPartyViews& shown = panel->CurrentViews();
         EXPECT_EQ(shown.goalsView->Name(), views);
         EXPECT_EQ(shown.goalsGrid->GetComponentsInChildren<UI_Christmas_Item>().size(), 2u) << eventId;
+        for (const Ref<UI_Christmas_Item>& row : shown.goalsGrid->GetComponentsInChildren<UI_Christmas_Item>()) {
+            const Ref<SceneObject> sprite = row->Object()->Find("PointSprite");
+            const Ref<SceneObject> icon = row->Object()->Find("RewardIcon");
+            ASSERT_TRUE(sprite && icon) << eventId;
+            EXPECT_EQ(sprite->IsActiveSelf(), !pointSprite.empty()) << eventId;
+            EXPECT_EQ(icon->IsActiveSelf(), pointSprite.empty()) << eventId;
+            if (!pointSprite.empty()) {
+                EXPECT_EQ(sprite->GetComponent<Image>()->picture.Name(), pointSprite) << eventId;
+                EXPECT_EQ(sprite->GetComponent<Widget>()->Size().x, 39) << eventId;
+            }
+        }
         const auto lists = panel->Object()->GetComponentsInChildren<ScrollView>();
         EXPECT_EQ(std::ranges::count_if(lists, [](const Ref<ScrollView>& list) { return list->IsActiveAndEnabled(); }),
                   1)

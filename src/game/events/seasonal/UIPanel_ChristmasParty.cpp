@@ -34,6 +34,7 @@ constexpr float kListHeight = 500;
 constexpr int kGoalsTab = 0;
 constexpr int kStoreTab = 1;
 constexpr float kFestiveScoreIconWidth = 47;
+constexpr float kFestivePointSpriteWidth = 39;
 // The new year's tab labels: the chosen one, and the other.
 constexpr Color kNewYearTabChosen{0.5843f, 0.2157f, 0.0863f, 1};
 constexpr Color kNewYearTabOther{0.3451f, 0.02353f, 0.0039f, 1};
@@ -97,6 +98,7 @@ void UI_Christmas_Item::Build(PanelBuilder<UI_Christmas_Item>& ui) {
     ui->m_rewardLabel = reward.Small("Dialogs/Level_UI_Reward", "RewardLabel");
     const auto prize = reward.Box("Prize", 84, 84);
     ui->m_rewardIcon = GameUi::Icon(prize, "RewardIcon", 80);
+    ui->m_pointSprite = prize.Image("PointSprite", {}, kFestivePointSpriteWidth).Hidden();
     ui->m_rewardCount = prize.Number("RewardCount").FontSize(26).Anchor(Side::BottomRight, 10, -4);
     const auto action = row.Box("Action", 230, 96);
     ui->btn_Claim = action.Button("Claim", "Dialogs/Messaging_Claim", &UI_Christmas_Item::Claim).Scale(0.8f);
@@ -123,7 +125,14 @@ void UI_Christmas_Item::SetInfo(const ChristmasPartyActivity::ChristmasTask& tas
     const std::string title = Text::Replace(ScriptLocalization::Get(task.desc), "{0}", ToText(task.count));
     m_title->SetText(Goal::DoSubstitutions(task.targetPrefab, title, task.count));
     const std::string reward = task.reward.name.empty() ? party->ScoreItemName() : task.reward.name;
-    m_rewardIcon->Show(UIGlobal::GetGiftRewardShowPrefabName(reward == "Xmas_Score" ? party->ScoreItemName() : reward));
+    const bool festive = party->event_id == ChristmasPartyActivity::ChineseNewYearId ||
+                         party->event_id == ChristmasPartyActivity::FamilyDayId;
+    m_rewardIcon->Object()->SetActive(!festive);
+    m_pointSprite->Object()->SetActive(festive);
+    if (festive)
+        m_pointSprite->picture = ChristmasPartyLook::For(party->event_id).scoreIcon;
+    else
+        m_rewardIcon->Show(UIGlobal::GetGiftRewardShowPrefabName(reward));
     m_rewardCount->SetText(UIGlobal::GetGiftRewardShowCount(reward, task.reward.num));
 }
 

@@ -39,6 +39,8 @@ private:
     Ref<Label> m_count;
     Ref<Label> m_rewardLabel;
     Ref<Component_Kivo_DrawnObjectIcon> m_rewardIcon;
+    // The festive looks draw the points with their own sprite in place of the point item's icon.
+    Ref<Image> m_pointSprite;
     Ref<Label> m_rewardCount;
     Ref<SceneObject> btn_Claim;
     Ref<SceneObject> btn_Go;
