@@ -2,11 +2,14 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/UIPanel_ChristmasParty.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
+#include "game/events/seasonal/UIPanel_Returned.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -311,4 +314,47 @@ TEST_F(HolidayParty, EachLookShowsItsRowsInItsOwnViews) {
         UIManager::Instance()->CloseAllUI();
         Play("wait 1");
     }
+}
+
+namespace {
+
+class ReturnedPacks : public GameTest {
+protected:
+    ReturnedPacks() { Play("skip-tutorial"); }
+};
+
+} // namespace
+
+TEST_F(ReturnedPacks, TheStripShowsItsEndOnceTheFirstPackIsSoldOutAndTheCountdownTakesANewEnd) {
+    const auto returned = EventReturnedPlayerManager::Instance();
+    returned->isSync = true;
+    returned->returnedRewardOpen = true;
+    returned->tumlinPower = 50;
+    returned->returnedRewardStartTime = EventReturnedPlayerManager::DayText(DateTime::UtcNow());
+    UIManager::Instance()->OpenUIPanel("Kivo/Returned/UIPanel_ReturnedGifts", UIShowLayer::Popup);
+    Play("wait 1");
+    const Ref<UIPanel_ReturnedPack> panel =
+        UIManager::Instance()->GetUIByPrefabName("Kivo/Returned/UIPanel_ReturnedGifts").As<UIPanel_ReturnedPack>();
+    ASSERT_TRUE(panel);
+    const Ref<ScrollView> strip = panel->Object()->GetComponentInChildren<ScrollView>();
+    ASSERT_GT(strip->MaxOffset(), 0) << "the packs overflow the strip";
+
+    panel->SetScrollPosition(strip->MaxOffset() / 2);
+    EXPECT_FLOAT_EQ(strip->Offset(), strip->MaxOffset() / 2);
+    panel->SetScrollPosition(0);
+    panel->ScrollToEndWhenFirstSoldOut();
+    EXPECT_EQ(strip->Offset(), 0) << "the first pack is still on sale";
+    const int limit = returned->GiftLists().returnedGiftData.front().buyLimit;
+    for (int i = 0; i < limit; ++i)
+        returned->AddGiftPackBuy(0);
+    panel->ScrollToEndWhenFirstSoldOut();
+    EXPECT_FLOAT_EQ(strip->Offset(), strip->MaxOffset());
+
+    const Ref<Label> countdown = panel->Object()->Find("TimeLeft")->GetComponent<Label>();
+    // Days, hours and minutes, with half a minute over: the three units hold still for the check.
+    const TimeSpan left =
+        TimeSpan::FromDays(3) + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(7) + TimeSpan::FromSeconds(30);
+    panel->SetCountDownEnd(TimeSystem::ServerUtcNow() + left);
+    Play("wait 1.5");
+    EXPECT_EQ(countdown->GetText(), UIGlobal::GetFormatTime_BySecond_ThreeUnit(left));
 }

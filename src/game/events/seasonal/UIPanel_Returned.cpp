@@ -225,6 +225,21 @@ void UIPanel_ReturnedPack::AfterPurchase() {
         ClickCloseBtnEvent();
 }
 
+void UIPanel_ReturnedPack::SetScrollPosition(float offset) {
+    scrollView->SetOffset(offset);
+}
+
+void UIPanel_ReturnedPack::ScrollToEndWhenFirstSoldOut() {
+    const auto& packs = returnedGiftDatas.returnedGiftData;
+    if (!packs.empty() && Manager()->GiftPackBuys(0) >= packs.front().buyLimit)
+        scrollView->SetOffset(scrollView->MaxOffset());
+}
+
+void UIPanel_ReturnedPack::SetCountDownEnd(DateTime end) {
+    endTime = end;
+    timer = 1;
+}
+
 void UI_ReturnedReward_Item::Build(PanelBuilder<UI_ReturnedReward_Item>& ui) {
     const auto row = ui.FitContent().Card("Day").AsRow().Padding(20, 10).Gap(14);
     ui->label_dayIndex = row.Label("DayLabel").FontSize(30).Width(150);

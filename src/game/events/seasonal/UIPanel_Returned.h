@@ -77,6 +77,12 @@ public:
     void Update() override;
     // After a purchase: closes once nothing can be bought any more.
     void AfterPurchase();
+    // Moves the cards' strip to that offset.
+    void SetScrollPosition(float offset);
+    // Shows the strip's end when the first pack is sold out, so that the packs still on sale are in sight.
+    void ScrollToEndWhenFirstSoldOut();
+    // The countdown counts to that instant from its next tick on.
+    void SetCountDownEnd(DateTime end);
 
 private:
     void BuildCards();
