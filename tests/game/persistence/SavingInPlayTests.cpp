@@ -194,6 +194,30 @@ TEST_F(SavingInPlay, TheEnergyOfALevelIsSavedWithTheLevelItBought) {
     EXPECT_GT(framesInLevel, 0);
 }
 
+// What a creature harvests is saved while it is carried, as it is once it is set down: a kill while a creature walks
+// with what it harvested never loses it.
+TEST_F(SavingInPlay, WhatACreatureCarriesIsSaved) {
+    const auto onDisk = [](const char* name) {
+        int count = 0;
+        for (const char* fileId : {ZoSaveLoad::CAMP, ZoSaveLoad::MONSTERS}) {
+            const std::string json = ZoSaveLoad::GetFileJson(fileId);
+            for (size_t at = json.find(name); at != std::string::npos; at = json.find(name, at + 1))
+                ++count;
+        }
+        return count;
+    };
+    const auto state = [this] { return DescribeGame(session); };
+    Play("clear\n put Dragon_Grass_1_Root 7 26\n put Dreamflower_2 8 26\n wait 1");
+    SaveSet::SaveNow();
+    const int before = onDisk("Life_Essence_Root");
+    for (int frame = 0; frame < 3600 && state()["counts"]["Life_Essence_Root"].AsInt() == 0; ++frame)
+        Play("wait 0.02");
+    ASSERT_EQ(state()["counts"]["Life_Essence_Root"].AsInt(), 1) << "no harvest in a minute";
+    ASSERT_EQ(state()["creatures"]["doing"]["DropItem"].AsInt(), 1);
+    SaveSet::SaveNow();
+    EXPECT_EQ(onDisk("Life_Essence_Root"), before + 1);
+}
+
 // The next start trusts the balance mirror only when it names the save of the set that is on disk.
 TEST_F(SavingInPlay, ASaveOfTheSetAndItsMirrorNameTheSameSave) {
     SaveSet::SaveNow();
