@@ -6,6 +6,7 @@ import json, re, subprocess, sys, tempfile
 
 drive = sys.argv[1]
 LAST_TURN = "Tome_Essence"
+SECONDS_OF_SAVING = 3
 LESSON_MOVES = {
     "SD_DragonEggs": "drag 6 25 7 25",
     "Tip_EvilFog": "tap 5 28",
@@ -74,13 +75,16 @@ with tempfile.TemporaryDirectory() as data:
             continue
         turn = state["tutorial"]
         turns.append(turn)
-        at_kill = kept(game.look("wait 10\n"))
+        # A change is saved within 2 s of it, such as what a creature harvests at its own pace: the next start has the
+        # camp of some moment in the last seconds before the kill, each one whole.
+        game.look(f"wait {10 - SECONDS_OF_SAVING}\n")
+        lately = [kept(game.look("wait 0.1\n")) for _ in range(int(SECONDS_OF_SAVING * 10))]
         game.kill()
         game = Game(data)
         state = game.look("wait 6\n")
-        if kept(state) != at_kill:
+        if kept(state) not in lately:
             game.kill()
-            sys.exit(f"killed 10 s into {turn}:\n  at the kill {json.dumps(at_kill)}\n  restarted  {json.dumps(kept(state))}")
+            sys.exit(f"killed 10 s into {turn}:\n  at the kill {json.dumps(lately[-1])}\n  restarted  {json.dumps(kept(state))}")
         if turn == LAST_TURN:
             break
     else:
