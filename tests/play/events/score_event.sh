@@ -5,7 +5,9 @@
 . "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-28T10:00:00Z
 
-drive "$1" 2026-12-29T10:00:00Z <<END
+# The merges are scored one point each, and more for a chain of merges that follows where the flowers happen to
+# land: the points they make are read, and the vault's cards must add theirs to them.
+first=$(drive "$1" 2026-12-29T10:00:00Z <<END
 wait 8
 $close_seven_day
 $close_double_tip
@@ -37,13 +39,13 @@ merge-all Dreamflower_1 3
 # A second pass merges the three that the first leaves.
 merge-all Dreamflower_1 3
 wait 2
-expect /score_event/points 8
+show /score_event/points
 # The vault's first card is free, the second costs 60 gems.
 press ScoreActivity
 wait 2
 press Card0/Card/buyBtn
 wait 2
-expect /score_event/points 13
+show /score_event/points
 expect /balances/gems 100
 expect /panels ["Kivo/UIPanel_RewardsPanel"]
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
@@ -54,7 +56,7 @@ press Card1/Card/buyBtn
 wait 1
 press Confirm
 wait 2
-expect /score_event/points 43
+show /score_event/points
 expect /balances/gems 40
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
@@ -119,6 +121,14 @@ press tab_PointRank
 wait 3
 shot score_board.png
 END
+)
+echo "$first"
+read -r merged vault_free vault_paid < <(grep -E '^[0-9]+$' <<<"$first" | head -3 | paste -sd' ')
+# Below the first task's 10 points, so that the vault's 35 leave the merge task of 45 to be reached by merging.
+if ((merged < 5 || merged > 9 || vault_free != merged + 5 || vault_paid != merged + 35)); then
+    echo "The merges made $merged points, the free card brought them to $vault_free and the paid one to $vault_paid."
+    exit 1
+fi
 
 # A second player of the run joins the same board.
 strong_camp "$1" bo 2026-12-28T10:00:00Z
