@@ -230,8 +230,13 @@ void UIPanel_ProgressPass::Build(PanelBuilder<UIPanel_ProgressPass>& ui) {
     ui->grid = inner.Row("Grid").Gap(0);
     const auto track = inner.Box("TrackBar", UIPanel_ProgressPassSlot::kWidth, kTrackHeight);
     ui->trackBox = track;
-    ui->silder_2 = track.ProgressBar("Bar", UIPanel_ProgressPassSlot::kWidth, kTrackHeight);
+    const auto frame = track.Box("Frame", 0, kTrackHeight).At(0, 0);
+    ui->trackFrame = frame;
+    ui->silder_2 = frame.ProgressBar("Bar", UIPanel_ProgressPassSlot::kWidth, kTrackHeight).At(0, 0);
     ui->silder_2->label->Object()->SetActive(false);
+    const UiNode fill(ui->silder_2->fill->Object(), ui.Panel());
+    fill.Size(UIPanel_ProgressPassSlot::kWidth, kTrackHeight).At(0, 0);
+    ui->coll = frame.Box("Drag", UIPanel_ProgressPassSlot::kWidth, kTrackHeight).At(0, 0);
     ui->selectTran = track.Image("Marker", "Hud_RoundGold", kTrackHeight + 14);
 
     const auto pay = body.Button("Pay", "", &UIPanel_ProgressPass::Pay, ButtonStyle::Orange);
@@ -266,11 +271,27 @@ void UIPanel_ProgressPass::AskPrice() {
         true);
 }
 
-// The bar runs under every slot.
+UIPanel_ProgressPass::TrackPlaces UIPanel_ProgressPass::TrackGeometry(int rowCount) {
+    const float n = float(rowCount);
+    return {(n - 1) * 107 - 350, n * 214 - 50, (n - 1) * 107 - 351, n * 214 - 56};
+}
+
+// The bar runs under every slot. The track box spans the slot row, so the frame of the bar's places sits 350 right of
+// the first slot's centre.
 void UIPanel_ProgressPass::PlaceTrack() {
-    const float width = std::max(1, Pass().RowCount()) * UIPanel_ProgressPassSlot::kWidth;
+    const int n = std::max(1, Pass().RowCount());
+    const float width = float(n) * UIPanel_ProgressPassSlot::kWidth;
     trackBox->GetComponent<Widget>()->SetSize({width, kTrackHeight});
-    silder_2->GetComponent<Widget>()->SetSize({width - 50, kTrackHeight});
+    trackFrame->SetLocalPosition({-width / 2 + UIPanel_ProgressPassSlot::kWidth / 2 + 350, 0, 0});
+    const TrackPlaces places = TrackGeometry(n);
+    const Ref<Widget> back = silder_2->GetComponent<Widget>();
+    const float y = silder_2->Object()->LocalPosition().y;
+    silder_2->Object()->SetLocalPosition({places.backX, y, 0});
+    back->SetSize({places.backWidth, kTrackHeight});
+    silder_2->fill->Object()->SetLocalPosition({places.foreX - places.backX, 0, 0});
+    silder_2->fill->SetSize({places.foreWidth, kTrackHeight});
+    coll->Object()->SetLocalPosition({places.backX, y, 0});
+    coll->SetSize({places.backWidth, kTrackHeight});
 }
 
 float UIPanel_ProgressPass::TrackFill(int reached, float frac, int rowCount) {

@@ -71,12 +71,19 @@ public:
     // The track bar's fill: to the centre of each reached slot, and the given part of the way to the next one.
     static float TrackFill(int reached, float frac, int rowCount);
 
+    // Where the track bar's back and fill stand, in the frame whose origin lies 350 right of the first slot's centre.
+    struct TrackPlaces {
+        float backX, backWidth, foreX, foreWidth;
+    };
+    static TrackPlaces TrackGeometry(int rowCount);
+
     Ref<Label> titleLabel, tip_1Label, goldLabel, freeLabel, priceLabel;
     Ref<Button> btn_Pay;
     Ref<SceneObject> grid;
     Ref<Slider> silder_1, silder_2;
     Ref<Label> levelLabel, progressLabel;
-    Ref<SceneObject> selectTran, trackBox;
+    Ref<SceneObject> selectTran, trackBox, trackFrame;
+    Ref<Widget> coll;
     Ref<ScrollView> bar;
     std::vector<Ref<UIPanel_ProgressPassSlot>> slots;
     bool isCancelRetsetBar = false;

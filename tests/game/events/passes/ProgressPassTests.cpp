@@ -203,3 +203,17 @@ TEST(ProgressPassTrack, FillsToTheCentreOfEachReachedRowAndPartOfTheWayOn) {
             << test.reached << " of " << test.rows;
     }
 }
+
+// In the bar's frame the first slot's centre stands at -350 and each slot is 214 wide: the back runs from 25 inside
+// the first slot's left edge to 25 inside the last slot's right edge, and the fill sits 3 inside it, one to the left.
+TEST(ProgressPassTrack, TheBarSpansTheSlotRowWithItsFillInsideTheBack) {
+    for (const int rows : {1, 2, 7}) {
+        const auto places = UIPanel_ProgressPass::TrackGeometry(rows);
+        const float firstLeft = -350 - 107;
+        const float lastRight = float(rows - 1) * 214 - 350 + 107;
+        EXPECT_FLOAT_EQ(places.backX - places.backWidth / 2, firstLeft + 25) << rows;
+        EXPECT_FLOAT_EQ(places.backX + places.backWidth / 2, lastRight - 25) << rows;
+        EXPECT_FLOAT_EQ(places.foreX - places.foreWidth / 2, firstLeft + 28 - 1) << rows;
+        EXPECT_FLOAT_EQ(places.foreX + places.foreWidth / 2, lastRight - 28 - 1) << rows;
+    }
+}
