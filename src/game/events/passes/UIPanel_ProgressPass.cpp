@@ -15,6 +15,7 @@
 #include "game/hud/panel/HudParts.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/clipping/RendererClipping.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -22,6 +23,7 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ UIPanel_ProgressPassSlot::RewardSide AddSide(const UiNode& card, const std::stri
     side.btn = slot;
     side.back = slot;
     side.effect = HudParts::Rays(slot, "Glow", kRewardSize + 60);
-    side.icon = GameUi::Icon(slot, "Icon", kRewardSize - 40);
+    const UiNode icon = GameUi::Icon(slot, "Icon", kRewardSize - 40);
+    side.icon = icon;
+    side.bindKivo = icon.Add<SpriteRendererBindKivoScrollView>();
     side.numLabel = slot.Number("Count").FontSize(30).Anchor(Side::BottomRight, -6, 4);
     side.claimed = slot.Image("Claimed", "Icon_Check", 60).Anchor(Side::TopRight, 4, 4);
     if (gold) {
@@ -54,14 +58,18 @@ UIPanel_ProgressPassSlot::RewardSide AddSide(const UiNode& card, const std::stri
     return side;
 }
 
-void ShowRowReward(Ref<Component_Kivo_DrawnObjectIcon> icon, const Shared<RewardItem>& reward) {
+// The icon's sprites are clipped to the slot row's scroll view, so that they show whole inside it and nowhere outside.
+void ShowRowReward(const UIPanel_ProgressPassSlot::RewardSide& side, const Shared<RewardItem>& reward,
+                   Ref<ScrollView> view) {
     if (!reward) {
-        icon->Clear();
+        side.icon->Clear();
         return;
     }
     const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName);
-    if (icon->PrefabNameOfDrawnObject() != shown)
-        icon->Show(shown);
+    if (side.icon->PrefabNameOfDrawnObject() != shown)
+        DrawnObject::CreateIcon_ForKivo(shown, side.icon, false, true, RenderQueueModifierID::FRONT, true,
+                                        SortOrderTransferTypeID::CollapseToZ);
+    side.bindKivo->BindToKivo(view);
 }
 
 template <class Panel>
@@ -126,6 +134,7 @@ void UIPanel_ProgressPassSlot::SetSide(bool isFree, const RewardSide& side) {
         free_numLabel = side.numLabel;
         free_CliamLabel = side.claimLabel;
         free_drawnObjectIcon = side.icon;
+        free_bindKivo = side.bindKivo;
     } else {
         gold_btn = side.btn;
         gold_back_1 = side.back;
@@ -135,22 +144,23 @@ void UIPanel_ProgressPassSlot::SetSide(bool isFree, const RewardSide& side) {
         gold_numLabel = side.numLabel;
         gold_CliamLabel = side.claimLabel;
         gold_drawnObjectIcon = side.icon;
+        gold_bindKivo = side.bindKivo;
     }
 }
 
 UIPanel_ProgressPassSlot::RewardSide UIPanel_ProgressPassSlot::GoldSide() const {
-    return {gold_btn, gold_back_1,   gold_effectSprite, gold_ClaimSprite,
-            lockObj,  gold_numLabel, gold_CliamLabel,   gold_drawnObjectIcon};
+    return {gold_btn,      gold_back_1,     gold_effectSprite,    gold_ClaimSprite, lockObj,
+            gold_numLabel, gold_CliamLabel, gold_drawnObjectIcon, gold_bindKivo};
 }
 
 UIPanel_ProgressPassSlot::RewardSide UIPanel_ProgressPassSlot::FreeSide() const {
-    return {free_btn, free_back_1,   free_effectSprite, free_ClaimSprite,
-            {},       free_numLabel, free_CliamLabel,   free_drawnObjectIcon};
+    return {free_btn,      free_back_1,     free_effectSprite,    free_ClaimSprite, {},
+            free_numLabel, free_CliamLabel, free_drawnObjectIcon, free_bindKivo};
 }
 
 void UIPanel_ProgressPassSlot::FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow,
-                                        bool claimed) {
-    ShowRowReward(side.icon, reward);
+                                        bool claimed) const {
+    ShowRowReward(side, reward, owner ? owner->bar : Ref<ScrollView>{});
     side.numLabel->SetText(reward ? Concat("x", reward->num) : "");
     side.effect->SetActive(glow);
     side.claimed->SetActive(claimed);

@@ -5,6 +5,8 @@
 #include "game/ui/framework/UIBase.h"
 
 class Component_Kivo_DrawnObjectIcon;
+class DrawnObject;
+class SpriteRendererBindKivoScrollView;
 class UIPanel_ProgressPass;
 struct BillingPriceInfo;
 struct RewardPackItem;
@@ -21,6 +23,7 @@ public:
         Ref<SceneObject> btn, back, effect, claimed, lock;
         Ref<Label> numLabel, claimLabel;
         Ref<Component_Kivo_DrawnObjectIcon> icon;
+        Ref<SpriteRendererBindKivoScrollView> bindKivo;
     };
 
     static void Build(PanelBuilder<UIPanel_ProgressPassSlot>& ui);
@@ -34,9 +37,11 @@ public:
     Ref<Label> gold_numLabel, gold_CliamLabel;
     Ref<SceneObject> lockObj, gold_effectSprite, gold_btn, gold_back_1, gold_ClaimSprite;
     Ref<Component_Kivo_DrawnObjectIcon> gold_drawnObjectIcon;
+    Ref<SpriteRendererBindKivoScrollView> gold_bindKivo;
     Ref<Label> free_numLabel, free_CliamLabel;
     Ref<SceneObject> free_effectSprite, free_btn, free_back_1, free_ClaimSprite;
     Ref<Component_Kivo_DrawnObjectIcon> free_drawnObjectIcon;
+    Ref<SpriteRendererBindKivoScrollView> free_bindKivo;
     int threshold = 0;
     int index = 0;
     ProgressPass::Row row;
@@ -50,7 +55,7 @@ public:
 private:
     RewardSide GoldSide() const;
     RewardSide FreeSide() const;
-    static void FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow, bool claimed);
+    void FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow, bool claimed) const;
     void ShowDetails(bool isFree) const;
     void OfferGoldPass() const;
 };
