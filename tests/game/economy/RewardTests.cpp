@@ -1,3 +1,4 @@
+#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
@@ -10,10 +11,12 @@
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
+#include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
@@ -75,6 +78,31 @@ TEST_F(Rewards, CurrenciesComeAtOnceAndObjectsWaitForTheCampAndComeOnce) {
     const auto orbs = DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs);
     ASSERT_EQ(orbs.size(), 1);
     EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 3);
+}
+
+// Leaving the mini-game loads the camp anew, and a reward may come before its board stands: it lands once it does.
+TEST_F(Rewards, AnObjectDroppedWhileTheCampLoadsLandsOnceTheCampStands) {
+    const auto inOrbs = [] {
+        int count = 0;
+        for (const auto& orb : DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs))
+            count += orb->CustomLootBundle()->Count();
+        return count;
+    };
+    Play("wait 1");
+    const int before = inOrbs();
+    Game::Instance()->Request_LoadHome(false);
+    int dropped = 0;
+    for (int frame = 0; frame < 600 && (dropped == 0 || !Board::Instance()); ++frame) {
+        session.StepFrames(1);
+        if (!Board::Instance() && dropped < 2) {
+            EXPECT_FALSE(RewardDrop::InFreeCell("Key_1"));
+            ++dropped;
+        }
+    }
+    ASSERT_EQ(dropped, 2);
+    // They come as the things brought home do, in an orb.
+    Play("wait 5\n expect /area Level_Home");
+    EXPECT_EQ(inOrbs(), before + 2);
 }
 
 TEST_F(Rewards, ThePromotionDoublesOnlyWhatIsBoughtInsideItsWindow) {

@@ -64,7 +64,8 @@ void BundleService::OnHomeStars(int stars) {
 }
 
 void BundleService::Offer(const Shared<BundleData>& bundle) {
-    if (WasOffered(*bundle) || !Game::InAHomeArea() || DrawnObject::ShouldSpawnIntoLootOrb(bundle->ChestPrefab))
+    if (WasOffered(*bundle) || !Game::InAHomeArea() || !RewardDrop::BoardIsUp() ||
+        DrawnObject::ShouldSpawnIntoLootOrb(bundle->ChestPrefab))
         return;
     // The chest reads its timer when it is created.
     if (bundle->DurationSeconds > 0)

@@ -469,7 +469,8 @@ void PurchaseDelivery::DropObjects(const BundleItem& item, bool forEvent) {
         return;
     }
     const bool here =
-        forEvent ? Game::InAnEventArea() : Game::InLevelOrHome() && Level::IsHomeLevel(Game::CurrentLevelID());
+        RewardDrop::BoardIsUp() &&
+        (forEvent ? Game::InAnEventArea() : Game::InLevelOrHome() && Level::IsHomeLevel(Game::CurrentLevelID()));
     for (int i = 0; i < count; ++i) {
         if (const auto dropped = here ? RewardDrop::InFreeCell(item.BundleItemID) : nullptr)
             m_lastDropped = dropped;

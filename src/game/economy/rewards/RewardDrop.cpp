@@ -4,7 +4,9 @@
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/SaveLoad.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -15,7 +17,19 @@ namespace {
 constexpr float kClearViewMargin = 0.15f;
 } // namespace
 
+bool BoardIsUp() {
+    return static_cast<bool>(Board::Instance());
+}
+
 Ref<DrawnObject> InFreeCell(const std::string& prefabName, Vec3 near) {
+    // While an area loads there is no board to drop onto: the reward waits with the area's other drops.
+    if (!BoardIsUp()) {
+        if (Game::InAnEventArea())
+            SaveLoad::AddItemToSavedRewards_InEvent(prefabName);
+        else
+            SaveLoad::AddItemToSavedBringHomeRewards(prefabName);
+        return {};
+    }
     const auto object =
         DrawnObject::CreateInFreeCell(prefabName, kImpactParticles, true, true, true, near, 0.5f, false);
     if (object)

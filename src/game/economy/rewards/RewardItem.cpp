@@ -156,7 +156,8 @@ Shared<SaveData_HomeRewardList> RewardItem::GetHomeRewardListSaveDataObject() {
 }
 
 void RewardItem::TakeHomeRewardItemDrop() {
-    if (panelDelayBringHomeList.empty())
+    // The list keeps its rewards until the camp's board stands.
+    if (panelDelayBringHomeList.empty() || !RewardDrop::BoardIsUp())
         return;
     // Creating an object may grant further rewards; those wait for the next drop.
     const auto due = std::exchange(panelDelayBringHomeList, {});
