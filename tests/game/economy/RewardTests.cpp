@@ -105,6 +105,25 @@ TEST_F(Rewards, AnObjectDroppedWhileTheCampLoadsLandsOnceTheCampStands) {
     EXPECT_EQ(inOrbs(), before + 2);
 }
 
+// A store's answer may come while a level is left for the camp: its gems are paid, and the level that is gone is not
+// saved over.
+TEST_F(Rewards, APurchasePaidWhileAnAreaLoadsIsKept) {
+    Play("sdk payment buy\n enter Level_1_2\n wait 1");
+    const int gems = Currencies::Premium();
+    Game::Instance()->Request_LoadHome(false);
+    bool bought = false;
+    for (int frame = 0; frame < 600 && (!bought || !Board::Instance()); ++frame) {
+        session.StepFrames(1);
+        if (!Board::Instance() && !bought) {
+            Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_2"));
+            bought = true;
+        }
+    }
+    ASSERT_TRUE(bought);
+    Play("wait 3\n expect /area Level_Home");
+    EXPECT_GT(Currencies::Premium(), gems);
+}
+
 TEST_F(Rewards, ThePromotionDoublesOnlyWhatIsBoughtInsideItsWindow) {
     const DateTime now = ZoDate::UtcNow();
     const Json window = Json::Object({{"black_friday_start_time", now.AddSeconds(-60).ToString("u")},

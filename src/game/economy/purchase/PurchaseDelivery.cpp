@@ -424,7 +424,8 @@ void PurchaseDelivery::CountPurchase() {
             basket->BundleItems.clear();
         }
     }
-    if (const auto level = Game::ActiveLevel())
+    // While an area loads, the one left has no board to save; what was bought waits in its own files.
+    if (const auto level = Game::ActiveLevel(); level && RewardDrop::BoardIsUp())
         ZoSaveLoad::SaveLevel(level);
     PremiumShopSystem::Instance()->OnPaySuccessBilling(m_product->VantelID);
 }

@@ -154,7 +154,8 @@ bool TimedShop::Sell(Item item, int cost, int panelPixels) {
     if (item->Remaining() <= 0)
         return false;
     const auto bought = RewardDrop::InFreeCell(item->PrefabName, ShopPurchase::DropPoint(panelPixels));
-    if (!bought) {
+    // Without a board the object waits with the camp's drops, and is paid for as one dropped.
+    if (!bought && RewardDrop::BoardIsUp()) {
         Log::Error("Create drawnObject failed! " + item->PrefabName);
         return false;
     }

@@ -81,7 +81,8 @@ void ShopCard::CompletePurchase() {
     const ShopMenu_ItemDefinition& item = *m_itemDefinition;
     const int panel = Component_Kivo_ShopMenu::ChestTab.PanelPixels();
     const auto bought = RewardDrop::InFreeCell(item.PrefabName(), ShopPurchase::DropPoint(panel));
-    if (!bought) {
+    // Without a board the object waits with the camp's drops, and is paid for as one dropped.
+    if (!bought && RewardDrop::BoardIsUp()) {
         Log::Error("Create drawnObject failed! " + item.PrefabName());
         return;
     }
