@@ -16,11 +16,36 @@ namespace {
 
 constexpr float k_chanceOfDroppingBesideLikeObjectsInLevels = 0.5f;
 constexpr int k_drawsForAJointOnOpenLand = 8;
+constexpr int k_drawsForAWalkOnOpenLand = 8;
+// How far, in cells, a wanderer's feet keep from the edge of the land, and the steps at which its way is checked.
+constexpr float k_marginFromTheEdge = 0.25f;
+constexpr float k_stepOfAWalkCheck = 0.25f;
+
+// Land that is built and clear of fog all around a point, so that a creature standing there is seen on the ground.
+bool OnOpenLand(const Board& board, Vec2 point) {
+    const Vec2 grid = Board::MapWorldToGrid(point);
+    for (const float dx : {-k_marginFromTheEdge, k_marginFromTheEdge})
+        for (const float dy : {-k_marginFromTheEdge, k_marginFromTheEdge})
+            if (!board.InBounds(grid.x + dx, grid.y + dy, true))
+                return false;
+    return true;
+}
+
+// A straight walk that stays on open land from its start to its end.
+bool WalkOnOpenLand(const Board& board, Vec2 from, Vec2 to) {
+    const Vec2 a = Board::MapWorldToGrid(from);
+    const Vec2 b = Board::MapWorldToGrid(to);
+    const int steps = std::max(1, Math::CeilToInt(Vec2::Distance(a, b) / k_stepOfAWalkCheck));
+    for (int step = 0; step <= steps; ++step)
+        if (!OnOpenLand(board, Vec2::Lerp(from, to, float(step) / float(steps))))
+            return false;
+    return true;
+}
 
 // Most of a camp's rectangle is sky and fog, where a wanderer would be lost from sight for minutes.
 Vec2 RandomJointOnOpenLand(const Board& board) {
     for (int draw = 0; draw < k_drawsForAJointOnOpenLand; ++draw)
-        if (const Vec2 joint = board.GetRandomPointOnInternalGridJoint(); board.InBounds_WorldSpace(joint, true))
+        if (const Vec2 joint = board.GetRandomPointOnInternalGridJoint(); OnOpenLand(board, joint))
             return joint;
     const Ref<Cell> cell = board.GetRandomLivingCell();
     return cell ? cell->Center() : board.GetRandomPointOnInternalGridJoint();
@@ -232,13 +257,25 @@ void Being::BeingUpdate_Wander() {
         SetToIdle();
 }
 
+// A wanderer walks on land only: never over the sky beyond the cliffs, nor into fog. One that stands off it, as one
+// just set down may, walks back to the nearest open cell.
 void Being::PickWanderDestination() {
-    if (Game::InAHomeArea() && m_beingHomeObject && Globals::Chance(k_chanceOfWanderNearHome)) {
-        m_travelDestination = m_beingHomeObject->Position2D();
-        m_travelDestination.x += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
-        m_travelDestination.y += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
-    } else {
-        m_travelDestination = RandomJointOnOpenLand(*Board::Instance());
+    const Board& board = *Board::Instance();
+    const Vec2 here = Position2D();
+    bool found = false;
+    for (int draw = 0; draw < k_drawsForAWalkOnOpenLand && !found; ++draw) {
+        if (Game::InAHomeArea() && m_beingHomeObject && Globals::Chance(k_chanceOfWanderNearHome)) {
+            m_travelDestination = m_beingHomeObject->Position2D();
+            m_travelDestination.x += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
+            m_travelDestination.y += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
+        } else {
+            m_travelDestination = RandomJointOnOpenLand(board);
+        }
+        found = WalkOnOpenLand(board, here, m_travelDestination);
+    }
+    if (!found) {
+        const Ref<Cell> nearest = OnOpenLand(board, here) ? nullptr : board.GetCellNear(here);
+        m_travelDestination = nearest ? nearest->Center() : here;
     }
     BeingSubState_DropItemState = BeingSubState_DropItemID::EnRoute;
 }
