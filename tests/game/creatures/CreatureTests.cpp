@@ -296,6 +296,32 @@ std::vector<Ref<Cell>> EdgeCells() {
     return edge;
 }
 
+// Creatures with nothing to do stroll, near their home or anywhere, and never over the sky beyond the cliffs or into
+// the fog: they are set down at the very edge of the land.
+TEST_F(CreatureTest, StrollersWalkOnlyOnOpenLand) {
+    OpenCamp();
+    const std::vector<Ref<Cell>> edge = EdgeCells();
+    ASSERT_GE(edge.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        Play(Concat("put Dragon_Grass_1_Root ", edge[i * edge.size() / 4]->XIndex(), " ",
+                    edge[i * edge.size() / 4]->YIndex()));
+    Play("wait 3");
+    Time::SetScale(2);
+    int strolling = 0;
+    for (int sample = 0; sample < 1500; ++sample) {
+        Play("wait 0.1");
+        for (const Ref<Monster> creature : Monster::Monsters) {
+            if (creature->MonsterState != MonsterStateID::Wander)
+                continue;
+            ++strolling;
+            const Vec2 grid = Board::MapWorldToGrid(creature->Position2D());
+            ASSERT_TRUE(OnOpenLand(creature->Position2D()))
+                << "at " << grid.x << "," << grid.y << ", sample " << sample;
+        }
+    }
+    EXPECT_GT(strolling, 1000);
+}
+
 // What is made off the grid, such as a creature hatched from eggs, stands on the free cell it was given, not in the
 // fog or over the sky beside it.
 TEST_F(CreatureTest, WhatIsSetDownOffTheGridStandsOnItsCell) {
