@@ -359,4 +359,34 @@ TEST_F(CreatureTest, ASpeechBubbleKeepsClearOfTheFogsSigns) {
     EXPECT_LT(bubble.max.y, creature->Y());
 }
 
+// While a merge lesson shows its pieces, no creature stands in front of them: those on its ground, or at work there,
+// walk off it, and none comes back to it until the lesson is over.
+TEST_F(CreatureTest, CreaturesKeepOffAMergeLessonsGroundWhileItShows) {
+    Play(R"(skip-tutorial
+            unfog
+            heal
+            clear
+            put Dragon_Crimson_0 4 28
+            put Dragon_Crimson_0 5 29
+            put Dragon_Crimson_0 6 29
+            put Dreamflower_2 6 28
+            put Dragon_Grass_1_Root 5 28
+            put Dragon_Grass_1_Root 7 28
+            wait 1)");
+    UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep3, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep3);
+    Play("wait 1.5\n press TipNext\n wait 3");
+    const Rect ground{{4, 28}, {7, 30}};
+    for (int sample = 0; sample < 100; ++sample) {
+        ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+        for (const Ref<Monster> creature : Monster::Monsters) {
+            const Vec2 grid = Board::MapWorldToGrid(creature->Position2D());
+            ASSERT_FALSE(ground.Contains(grid)) << "at " << grid.x << "," << grid.y << ", sample " << sample;
+        }
+        Play("wait 0.1");
+    }
+    Play("drag 4 28 4 29\n settle\n wait 1");
+    EXPECT_FALSE(UI_TutorManager::Instance()->IsTutoring());
+}
+
 } // namespace

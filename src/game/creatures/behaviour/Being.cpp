@@ -31,24 +31,69 @@ bool OnOpenLand(const Board& board, Vec2 point) {
     return true;
 }
 
-// A straight walk that stays on open land from its start to its end.
-bool WalkOnOpenLand(const Board& board, Vec2 from, Vec2 to) {
+bool Within(const std::optional<Rect>& ground, Vec2 point) {
+    return ground && ground->Contains(Board::MapWorldToGrid(point));
+}
+
+// A straight walk that stays on open land from its start to its end, and off the ground kept clear, but for the way
+// out of it when it starts there.
+bool WalkOnOpenLand(const Board& board, Vec2 from, Vec2 to, const std::optional<Rect>& keptClear) {
+    if (Within(keptClear, to))
+        return false;
     const Vec2 a = Board::MapWorldToGrid(from);
     const Vec2 b = Board::MapWorldToGrid(to);
     const int steps = std::max(1, Math::CeilToInt(Vec2::Distance(a, b) / k_stepOfAWalkCheck));
-    for (int step = 0; step <= steps; ++step)
-        if (!OnOpenLand(board, Vec2::Lerp(from, to, float(step) / float(steps))))
+    bool leaving = Within(keptClear, from);
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 point = Vec2::Lerp(from, to, float(step) / float(steps));
+        leaving = leaving && Within(keptClear, point);
+        if (!OnOpenLand(board, point) || (!leaving && Within(keptClear, point)))
             return false;
+    }
     return true;
+}
+
+// The centre of the open cell nearest to a point, off the ground kept clear.
+std::optional<Vec2> NearestOpenCell(const Board& board, Vec2 point, const std::optional<Rect>& keptClear) {
+    std::optional<Vec2> nearest;
+    for (const Ref<Cell>& cell : board.LivingCells)
+        if (!Within(keptClear, cell->Center()) && OnOpenLand(board, cell->Center()) &&
+            (!nearest || Vec2::Distance(cell->Center(), point) < Vec2::Distance(*nearest, point)))
+            nearest = cell->Center();
+    return nearest;
+}
+
+// A step to the centre of an open cell close by that a straight walk reaches, drawn from the decoration's numbers;
+// none when there is none within a few cells.
+std::optional<Vec2> StepCloseBy(const Board& board, Vec2 from, const std::optional<Rect>& keptClear) {
+    constexpr float kReach = 3;
+    constexpr float kLeastStep = 0.5f;
+    std::vector<Vec2> steps;
+    for (const Ref<Cell>& cell : board.LivingCells) {
+        const float distance = Vec2::Distance(cell->Center(), from);
+        if (distance > kLeastStep && distance < kReach && WalkOnOpenLand(board, from, cell->Center(), keptClear))
+            steps.push_back(cell->Center());
+    }
+    if (steps.empty())
+        return std::nullopt;
+    return Globals::DecorRandomElement(steps);
 }
 
 // Most of a camp's rectangle is sky and fog, where a wanderer would be lost from sight for minutes.
 Vec2 RandomJointOnOpenLand(const Board& board) {
     for (int draw = 0; draw < k_drawsForAJointOnOpenLand; ++draw)
-        if (const Vec2 joint = board.GetRandomPointOnInternalGridJoint(); OnOpenLand(board, joint))
+        if (const Vec2 joint = board.GetRandomPointOnInternalGridJoint(); board.InBounds_WorldSpace(joint, true))
             return joint;
     const Ref<Cell> cell = board.GetRandomLivingCell();
     return cell ? cell->Center() : board.GetRandomPointOnInternalGridJoint();
+}
+
+// A corner of a living cell, drawn from the decoration's numbers.
+Vec2 DecorJointOnLand(const Board& board, Vec2 otherwise) {
+    const Ref<Cell> cell = Globals::DecorRandomElement(board.LivingCells);
+    return cell ? Board::MapGridToWorld(float(cell->XIndex() + Globals::DecorRandomInt(0, 1)),
+                                        float(cell->YIndex() + Globals::DecorRandomInt(0, 1)))
+                : otherwise;
 }
 
 } // namespace
@@ -257,27 +302,44 @@ void Being::BeingUpdate_Wander() {
         SetToIdle();
 }
 
-// A wanderer walks on land only: never over the sky beyond the cliffs, nor into fog. One that stands off it, as one
-// just set down may, walks back to the nearest open cell.
-void Being::PickWanderDestination() {
+// A wanderer walks on land only: never over the sky beyond the cliffs, nor into fog, nor onto ground that it keeps
+// clear. One that stands off it, as one just set down may, walks back to the nearest open cell. The first choice
+// draws the game's own numbers, as a stroll always has; the choices after one turned down draw the decoration's, so
+// that what the game draws next stays as it was.
+void Being::PickWanderDestination(bool firstFromTheGamesNumbers) {
     const Board& board = *Board::Instance();
     const Vec2 here = Position2D();
+    const std::optional<Rect> keptClear = GroundToKeepClear();
     bool found = false;
     for (int draw = 0; draw < k_drawsForAWalkOnOpenLand && !found; ++draw) {
-        if (Game::InAHomeArea() && m_beingHomeObject && Globals::Chance(k_chanceOfWanderNearHome)) {
+        const bool games = firstFromTheGamesNumbers && draw == 0;
+        const bool nearHome =
+            Game::InAHomeArea() && m_beingHomeObject &&
+            (games ? Globals::Chance(k_chanceOfWanderNearHome) : Globals::DecorChance(k_chanceOfWanderNearHome));
+        const auto offset = [games] {
+            return games ? Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius)
+                         : Globals::DecorRandom(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
+        };
+        if (nearHome) {
             m_travelDestination = m_beingHomeObject->Position2D();
-            m_travelDestination.x += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
-            m_travelDestination.y += Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius);
+            m_travelDestination.x += offset();
+            m_travelDestination.y += offset();
         } else {
-            m_travelDestination = RandomJointOnOpenLand(board);
+            m_travelDestination = games ? RandomJointOnOpenLand(board) : DecorJointOnLand(board, here);
         }
-        found = WalkOnOpenLand(board, here, m_travelDestination);
+        found = WalkOnOpenLand(board, here, m_travelDestination, keptClear);
     }
     if (!found) {
-        const Ref<Cell> nearest = OnOpenLand(board, here) ? nullptr : board.GetCellNear(here);
-        m_travelDestination = nearest ? nearest->Center() : here;
+        const bool standsWell = OnOpenLand(board, here) && !Within(keptClear, here);
+        m_travelDestination =
+            (standsWell ? StepCloseBy(board, here, keptClear) : NearestOpenCell(board, here, keptClear)).value_or(here);
     }
     BeingSubState_DropItemState = BeingSubState_DropItemID::EnRoute;
+}
+
+bool Being::WandersTo(Rect ground) const {
+    return BeingSubState_DropItemState == BeingSubState_DropItemID::EnRoute &&
+           ground.Contains(Board::MapWorldToGrid(m_travelDestination));
 }
 
 void Being::ChooseDesiredAttackPosition() {

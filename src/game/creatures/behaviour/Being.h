@@ -73,6 +73,10 @@ protected:
     void BeingUpdate_Attack_GetIntoPosition(float speed);
     void MaintainAttackPosition(float maxSpeed);
     float DistanceTo(Vec2 point) const;
+    // Ground, in grid units, that the being keeps off while it strolls, or none.
+    virtual std::optional<Rect> GroundToKeepClear() const { return std::nullopt; }
+    void PickWanderDestination(bool firstFromTheGamesNumbers = true);
+    bool WandersTo(Rect ground) const;
 
     Timer m_idleTimer{RangeF(1.5f, 3.0f)};
     Timer m_usageTimer{1.0f};
@@ -84,7 +88,6 @@ private:
     void Update_TravelToCell_PickingDestination();
     Shared<MetaCell> FindPlaceBesideLikeObjects(IntVector2 size) const;
     void Update_DropItem_TravelToCell_JustArrivedAtCell();
-    void PickWanderDestination();
     // Steps toward the point and answers whether it was reached.
     bool TravelTo(Vec2 point, float speed);
     IntVector2 CarriedFootprintSize() const;

@@ -15,9 +15,11 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/shop/Component_Constructible.h"
+#include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
@@ -38,6 +40,26 @@ float BuffValue(BuffImproveID buff) {
     return BuffImproveManager::Instance()->GetBuffValue(buff);
 }
 
+// The cells of a merge lesson that shows its pieces, in grid units, with a margin for a creature's body: while it
+// shows, the lesson's pieces and target stand in clear view, with no creature in front of them.
+std::optional<Rect> LessonsGround() {
+    constexpr float kBodyMargin = 0.3f;
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    if (!tutor || !tutor->IsTutoring() || !tutor->IsCurrentRunningShowWorldMaskStep())
+        return std::nullopt;
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
+    if (!lesson)
+        return std::nullopt;
+    Rect ground{lesson->dropCell.ToVector2(), lesson->dropCell.ToVector2()};
+    for (const IntVector2 cell : lesson->cells)
+        ground = ground.Union({cell.ToVector2(), cell.ToVector2()});
+    return Rect{ground.min - Vec2(kBodyMargin, kBodyMargin), ground.max + Vec2(1 + kBodyMargin, 1 + kBodyMargin)};
+}
+
+bool OnGround(const std::optional<Rect>& ground, Ref<DrawnObject> object) {
+    return ground && object && ground->Contains(Board::MapWorldToGrid(object->Position2D()));
+}
+
 } // namespace
 
 void Monster::OnCreate() {
@@ -55,8 +77,35 @@ Ref<Enemy> Monster::EnemyTarget() const {
 
 void Monster::Update() {
     Being::Update();
-    if (m_initialized && Idle() && !PausedByGuide && Game::ActiveLevel() && !Game::IsSimulationPaused())
+    if (m_initialized && Idle() && !PausedByGuide && Game::ActiveLevel() && !Game::IsSimulationPaused()) {
+        KeepOffTheLessonsGround();
         MonsterUpdate();
+    }
+}
+
+std::optional<Rect> Monster::GroundToKeepClear() const {
+    return LessonsGround();
+}
+
+// A creature on a lesson's ground, or bound for it, leaves it by itself; one the player sends there goes.
+void Monster::KeepOffTheLessonsGround() {
+    if (AutonomyLevel == AutonomyLevelID::UserDirected || InAHome() || MonsterState == MonsterStateID::DropItem ||
+        MonsterState == MonsterStateID::Attack)
+        return;
+    const std::optional<Rect> ground = LessonsGround();
+    if (!ground)
+        return;
+    const bool wandering = MonsterState == MonsterStateID::Wander;
+    const bool atWork = MonsterState == MonsterStateID::Harvest || MonsterState == MonsterStateID::Build ||
+                        MonsterState == MonsterStateID::WorkOn;
+    const bool leaving =
+        wandering && BeingSubState_DropItemState == BeingSubState_DropItemID::EnRoute && !WandersTo(*ground);
+    if ((OnGround(ground, this) && !leaving) || (atWork && OnGround(ground, m_actionTarget)) ||
+        (wandering && WandersTo(*ground))) {
+        AbandonAction();
+        SetToWander();
+        PickWanderDestination(false);
+    }
 }
 
 void Monster::MonsterUpdate() {

@@ -135,8 +135,12 @@ public:
     int m_workCapacityLeft = 0;
     int m_workCapacityInitial = 0;
 
+protected:
+    std::optional<Rect> GroundToKeepClear() const override;
+
 private:
     void MonsterUpdate();
+    void KeepOffTheLessonsGround();
     void MonsterUpdate_Idle();
     void MonsterUpdate_Attack();
     void MonsterUpdate_Job();

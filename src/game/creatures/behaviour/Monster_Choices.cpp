@@ -117,7 +117,10 @@ bool Monster::TryFindHarvestTarget() {
 }
 
 bool Monster::TryFindHarvestTarget_FromList(const std::vector<Ref<DrawnObject>>& list) {
+    const std::optional<Rect> keptClear = GroundToKeepClear();
     for (const Ref<DrawnObject>& source : list) {
+        if (source && keptClear && keptClear->Contains(Board::MapWorldToGrid(source->Position2D())))
+            continue;
         if (source && source->TryReserveForHarvest(this, AutonomyLevelID::Autonomous)) {
             InitiateHarvestOnReservedObject(source, AutonomyLevelID::Autonomous);
             return true;
