@@ -63,17 +63,22 @@ std::optional<Vec2> NearestOpenCell(const Board& board, Vec2 point, const std::o
     return nearest;
 }
 
-// A step to the centre of an open cell close by that a straight walk reaches, drawn from the decoration's numbers;
-// none when there is none within a few cells.
+// A step to a corner of an open cell close by that a straight walk reaches, drawn from the decoration's numbers;
+// none when there is none within a few cells. A corner, not a cell's middle, so that a creature at rest leaves the
+// objects on the cells around it free to be taken.
 std::optional<Vec2> StepCloseBy(const Board& board, Vec2 from, const std::optional<Rect>& keptClear) {
     constexpr float kReach = 3;
     constexpr float kLeastStep = 0.5f;
     std::vector<Vec2> steps;
-    for (const Ref<Cell>& cell : board.LivingCells) {
-        const float distance = Vec2::Distance(cell->Center(), from);
-        if (distance > kLeastStep && distance < kReach && WalkOnOpenLand(board, from, cell->Center(), keptClear))
-            steps.push_back(cell->Center());
-    }
+    for (const Ref<Cell>& cell : board.LivingCells)
+        for (const int dx : {0, 1})
+            for (const int dy : {0, 1}) {
+                const Vec2 corner = Board::MapGridToWorld(float(cell->XIndex() + dx), float(cell->YIndex() + dy));
+                const float distance = Vec2::Distance(corner, from);
+                if (distance > kLeastStep && distance < kReach && WalkOnOpenLand(board, from, corner, keptClear) &&
+                    std::ranges::find(steps, corner) == steps.end())
+                    steps.push_back(corner);
+            }
     if (steps.empty())
         return std::nullopt;
     return Globals::DecorRandomElement(steps);
