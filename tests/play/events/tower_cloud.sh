@@ -11,6 +11,8 @@ retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettl
 
 # A won level puts the first device's game ahead, so that the second is offered it.
 play first <<PLAY
+skip-tutorial
+enter Level_2_1
 $(cat "$(dirname "$0")/../levels/Level_2_1.play")
 touch 480 500
 wait 5

@@ -10,6 +10,8 @@ sign_in=$'skip-tutorial\nopen Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames
 retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettle'
 
 play first >"$work/played" <<PLAY
+skip-tutorial
+enter Level_2_1
 $(cat "$(dirname "$0")/../levels/Level_2_1.play")
 touch 480 500
 wait 5
