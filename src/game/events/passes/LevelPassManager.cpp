@@ -9,8 +9,8 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 
 LevelPassManager::LevelPassManager()
-    : ProgressPass(
-          {"LevelPass_", "lv", "level_pass", Consts::UIPanel_LevelPass, "RemoteConfig levelpass_reward is null"}) {}
+    : ProgressPass({"LevelPass_IsPay", "LevelPass_IsFreeReceived", "LevelPass_IsGoldReceived ", "lv", "level_pass",
+                    Consts::UIPanel_LevelPass, "RemoteConfig levelpass_reward is null"}) {}
 
 std::string LevelPassManager::ConfigText() const {
     return ZentaSdk::Instance()->GetRemoteConfigString(RemoteKey);

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr const char* kIsPay = "IsPay";
-constexpr const char* kIsFreeReceived = "IsFreeReceived";
-// The blank belongs to the key.
-constexpr const char* kIsGoldReceived = "IsGoldReceived ";
-
 constexpr CampKeys::From kClaimsOldStore = CampKeys::From::KeyValueStore;
 
 // A whole number, given as a number or as its text.
@@ -64,10 +59,6 @@ bool Flag(const std::vector<bool>& flags, int index) {
 }
 
 } // namespace
-
-std::string ProgressPass::Key(const char* suffix) const {
-    return Concat(m_names.keyPrefix, suffix);
-}
 
 void ProgressPass::ReadConfig() {
     const std::string text = ConfigText();
@@ -123,11 +114,11 @@ void ProgressPass::LoadGameFromSave() {
 
 // Flags of another length than the rows, after the configuration changed, are padded with clear flags or cut.
 void ProgressPass::LoadClaims() {
-    isPay = CampKeys::GetBool(Key(kIsPay), false, kClaimsOldStore);
-    if (CampKeys::HasKey(Key(kIsFreeReceived), kClaimsOldStore))
-        isFreeReceived = FlagsOf(CampKeys::GetString(Key(kIsFreeReceived), "", kClaimsOldStore));
-    if (CampKeys::HasKey(Key(kIsGoldReceived), kClaimsOldStore))
-        isGoldReceived = FlagsOf(CampKeys::GetString(Key(kIsGoldReceived), "", kClaimsOldStore));
+    isPay = CampKeys::GetBool(m_names.isPayKey, false, kClaimsOldStore);
+    if (CampKeys::HasKey(m_names.isFreeReceivedKey, kClaimsOldStore))
+        isFreeReceived = FlagsOf(CampKeys::GetString(m_names.isFreeReceivedKey, "", kClaimsOldStore));
+    if (CampKeys::HasKey(m_names.isGoldReceivedKey, kClaimsOldStore))
+        isGoldReceived = FlagsOf(CampKeys::GetString(m_names.isGoldReceivedKey, "", kClaimsOldStore));
     isFreeReceived.resize(rewards.size(), false);
     isGoldReceived.resize(rewards.size(), false);
 }
@@ -154,9 +145,9 @@ void ProgressPass::ReloadGameAction() {
 }
 
 void ProgressPass::SaveData() const {
-    CampKeys::SetBool(Key(kIsPay), isPay);
-    CampKeys::SetString(Key(kIsFreeReceived), FlagsText(isFreeReceived));
-    CampKeys::SetString(Key(kIsGoldReceived), FlagsText(isGoldReceived));
+    CampKeys::SetBool(m_names.isPayKey, isPay);
+    CampKeys::SetString(m_names.isFreeReceivedKey, FlagsText(isFreeReceived));
+    CampKeys::SetString(m_names.isGoldReceivedKey, FlagsText(isGoldReceived));
     SaveSet::SaveNow();
 }
 

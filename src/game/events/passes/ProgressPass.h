@@ -60,7 +60,11 @@ public:
 protected:
     // The names a pass keeps and finds its parts under.
     struct Names {
-        const char* keyPrefix;    // Of its stored keys.
+        // Of its stored flags: the gold pass and the claims of the two rows. Some end with a blank, which belongs to
+        // the key.
+        const char* isPayKey;
+        const char* isFreeReceivedKey;
+        const char* isGoldReceivedKey;
         const char* thresholdKey; // Of a row's threshold in the configuration.
         const char* saveId;       // Of its product.
         const char* panelKey;
@@ -81,7 +85,6 @@ protected:
     // The gold pass not bought and every flag clear.
     void ClearClaims();
     bool ConfigWasRead() const { return m_configRead; }
-    std::string Key(const char* suffix) const;
 
     int m_unlock = 0;
 

@@ -17,7 +17,8 @@ constexpr CampKeys::From kPowerKeysOldStore = CampKeys::From::KeyValueStore;
 } // namespace
 
 TumlinPowerPassManager::TumlinPowerPassManager()
-    : ProgressPass({"TumlinPowerPass_", "power", "tumlin_power_pass", Consts::UIPanel_TumlinPowerPass,
+    : ProgressPass({"TumlinPowerPass_IsPay", "TumlinPowerPass_IsFreeReceived", "TumlinPowerPass_IsGoldReceived ",
+                    "power", "tumlin_power_pass", Consts::UIPanel_TumlinPowerPass,
                     "RemoteConfig tumlin_power_pass_reward is null"}),
       configV2LimitDate(2026, 5, 6, 0, 0, 0, DateTimeKind::Utc) {}
 

@@ -29,22 +29,37 @@ namespace {
 
 constexpr float kSlotHeight = 470;
 constexpr float kRewardSize = 132;
-constexpr float kTrackViewWidth = 1000;
-constexpr Color kReachedText = Color::Hex(0xAA4A0F);
-constexpr Color kReachedOutline = Color::Hex(0xFFFACE);
-constexpr Color kLockedText = Color::Hex(0x3A3A3A);
-constexpr Color kLockedOutline = Color::Hex(0xC1C1C1);
+constexpr float kGlowSize = kRewardSize + 60;
+// The slot row's view spans the glows' area from side to side: 1.81 world units, its left end 0.61 left of the
+// sheet's middle. The legend takes the room to its left.
+constexpr float kWorldUnit = UiRoot::kHeight / 2;
+constexpr float kTrackViewWidth = 1.81f * kWorldUnit;
+constexpr float kMainGap = 8;
+constexpr float kLegendWidth = kTrackViewWidth - 2 * 0.61f * kWorldUnit - kMainGap;
+constexpr float kSheetWidth = 1410;
 constexpr float kChooseLevelShrink = 0.12f;
 constexpr float kShrinkSeconds = 0.15f;
 constexpr float kShrinkWait = 0.2f;
 
+// "#RRGGBB".
+constexpr Color HtmlColor(std::string_view text) {
+    uint32_t rgb = 0;
+    for (const char c : text.substr(1))
+        rgb = rgb * 16 + uint32_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    return Color::Hex(rgb);
+}
+
+constexpr Color kReachedText = HtmlColor("#AA4A0F");
+constexpr Color kReachedOutline = HtmlColor("#FFFACE");
+constexpr Color kLockedText = HtmlColor("#3A3A3A");
+constexpr Color kLockedOutline = HtmlColor("#C1C1C1");
+static_assert(kReachedText.r == Color::Hex(0xAA4A0F).r && kLockedOutline.b == Color::Hex(0xC1C1C1).b);
+
 UIPanel_ProgressPassSlot::RewardSide AddSide(const UiNode& card, const std::string& name, bool gold, Action<> tap) {
     UIPanel_ProgressPassSlot::RewardSide side;
     const auto box = card.Box(name, kRewardSize + 40, kRewardSize + 56);
-    const auto slot = box.Slot("Slot", kRewardSize).At(0, 14).OnClick(tap);
+    const auto slot = box.Box("Slot", kRewardSize, kRewardSize).At(0, 14).OnClick(tap);
     side.btn = slot;
-    side.back = slot;
-    side.effect = HudParts::Rays(slot, "Glow", kRewardSize + 60);
     const UiNode icon = GameUi::Icon(slot, "Icon", kRewardSize - 40);
     side.icon = icon;
     side.bindKivo = icon.Add<SpriteRendererBindKivoScrollView>();
@@ -59,17 +74,17 @@ UIPanel_ProgressPassSlot::RewardSide AddSide(const UiNode& card, const std::stri
 }
 
 // The icon's sprites are clipped to the slot row's scroll view, so that they show whole inside it and nowhere outside.
-void ShowRowReward(const UIPanel_ProgressPassSlot::RewardSide& side, const Shared<RewardItem>& reward,
-                   Ref<ScrollView> view) {
+Ref<DrawnObject> ShowRowReward(const UIPanel_ProgressPassSlot::RewardSide& side, const Shared<RewardItem>& reward,
+                               Ref<ScrollView> view) {
     if (!reward) {
         side.icon->Clear();
-        return;
+        return {};
     }
-    const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName);
-    if (side.icon->PrefabNameOfDrawnObject() != shown)
-        DrawnObject::CreateIcon_ForKivo(shown, side.icon, false, true, RenderQueueModifierID::FRONT, true,
-                                        SortOrderTransferTypeID::CollapseToZ);
+    const Ref<DrawnObject> shown =
+        DrawnObject::CreateIcon_ForKivo(UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName), side.icon, false,
+                                        true, RenderQueueModifierID::FRONT, true, SortOrderTransferTypeID::CollapseToZ);
     side.bindKivo->BindToKivo(view);
+    return shown;
 }
 
 template <class Panel>
@@ -78,12 +93,19 @@ void BuildPassPanel(PanelBuilder<Panel>& ui) {
     UIPanel_ProgressPass::Build(base);
 }
 
+template <class Slot>
+void BuildPassSlot(PanelBuilder<Slot>& ui) {
+    auto base = ui.template AsBase<UIPanel_ProgressPassSlot>();
+    UIPanel_ProgressPassSlot::Build(base);
+}
+
 } // namespace
 
 REGISTER_PANEL(Consts::UIPanel_TumlinPowerPass, UIPanel_TumlinPowerPass, &BuildPassPanel<UIPanel_TumlinPowerPass>);
 REGISTER_PANEL(Consts::UIPanel_LevelPass, UIPanel_LevelPass, &BuildPassPanel<UIPanel_LevelPass>);
-REGISTER_PANEL(Consts::UIPanel_TumlinPowerPassSlot, UIPanel_ProgressPassSlot);
-REGISTER_PANEL(Consts::UIPanel_LevelPassSlot, UIPanel_ProgressPassSlot);
+REGISTER_PANEL(Consts::UIPanel_TumlinPowerPassSlot, UIPanel_TumlinPowerPassSlot,
+               &BuildPassSlot<UIPanel_TumlinPowerPassSlot>);
+REGISTER_PANEL(Consts::UIPanel_LevelPassSlot, UIPanel_LevelPassSlot, &BuildPassSlot<UIPanel_LevelPassSlot>);
 
 // --- One row ---
 
@@ -91,34 +113,74 @@ void UIPanel_ProgressPassSlot::Build(PanelBuilder<UIPanel_ProgressPassSlot>& ui)
     const auto self = ui.Panel();
     ui.Size(kWidth, kSlotHeight);
     const auto card = ui.Card("Card").Size(kWidth - 14, kSlotHeight).Gap(2).Align(Side::Top);
+    // The rewards' backs and their glows stand behind the rewards, on a layer of their own that clips the glows to
+    // their area.
+    const Ref<SceneObject> effect = SceneObject::Create("Effect", card.Object());
+    const Ref<WidgetPanel> clip = effect->AddComponent<WidgetPanel>();
+    clip->clips = true;
+    clip->floating = true;
+    effect->SetAsFirstSibling();
+    ui->effectTran = effect;
     const auto head = card.Box("Level", 120, 64);
     ui->levelUnlockObj = head.Image("Reached", "Hud_RoundGold", 64);
     ui->levelLockObj = head.Image("Ahead", "Hud_RoundGold", 64);
     ui->levelLockObj->GetComponent<Image>()->SetGrey(true);
     ui->levelLabel = head.Label("Threshold").FontSize(30);
-    ui->SetSide(false, AddSide(card, "Gold", true, [self] { self->ClickBtn(false); }));
-    ui->SetSide(true, AddSide(card, "Free", false, [self] { self->ClickBtn(true); }));
+    auto gold = AddSide(card, "Gold", true, [self] { self->ClickBtn(false); });
+    auto free = AddSide(card, "Free", false, [self] { self->ClickBtn(true); });
+    const UiNode layer(effect, ui.Panel());
+    gold.back = layer.Image("GoldBack", "Theme_Slot", kRewardSize).At(0, 0);
+    free.back = layer.Image("FreeBack", "Theme_Slot", kRewardSize).At(0, 0);
+    gold.effect = HudParts::Rays(layer, "GoldGlow", kGlowSize);
+    free.effect = HudParts::Rays(layer, "FreeGlow", kGlowSize);
+    // Each glow lights up the back it stands on.
+    gold.back->SetAsFirstSibling();
+    free.back->SetAsFirstSibling();
+    ui->SetSide(false, gold);
+    ui->SetSide(true, free);
+}
+
+// The backs and the glows follow their rewards, the glows inside the area that they may show in.
+void UIPanel_ProgressPassSlot::LateUpdate() {
+    ClipGlows();
+    for (const auto& [reward, parts] : {std::pair(gold_btn, std::array{gold_back_1, gold_effectSprite}),
+                                        std::pair(free_btn, std::array{free_back_1, free_effectSprite})}) {
+        const Vec3 at = reward->Position();
+        for (const Ref<SceneObject>& part : parts)
+            part->SetPosition({at.x, at.y, part->Position().z});
+    }
+}
+
+void UIPanel_ProgressPassSlot::ClipGlows() const {
+    const Ref<SceneObject> frame = owner ? owner->sheet : Ref<SceneObject>();
+    if (!frame)
+        return;
+    const Vec3 low = frame->TransformPoint({area[0] * kWorldUnit, area[1] * kWorldUnit, 0});
+    const Vec3 high = frame->TransformPoint({area[2] * kWorldUnit, area[3] * kWorldUnit, 0});
+    effectTran->SetPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, effectTran->Position().z});
+    const Vec3 scale = effectTran->WorldScale();
+    effectTran->GetComponent<Widget>()->SetSize({(high.x - low.x) / scale.x, (high.y - low.y) / scale.y});
 }
 
 void UIPanel_ProgressPassSlot::Info(int index_, int threshold_, const ProgressPass::Row& row_, bool isPay_,
                                     bool isCanReceived_, bool isReceived_free_, bool isReceived_gold_,
                                     Action<int> receiveAction_) {
     index = index_;
-    threshold = threshold_;
-    row = row_;
+    StoreRow(threshold_, row_);
     isPay = isPay_;
     isCanReceived = isCanReceived_;
     isReceived_free = isReceived_free_;
     isReceived_gold = isReceived_gold_;
     receiveAction = std::move(receiveAction_);
 
-    FillSide(FreeSide(), row.freeGift, isCanReceived && !isReceived_free, isReceived_free);
+    const ProgressPass::Row& row = Row();
+    free_drawnObject = FillSide(FreeSide(), row.freeGift, isCanReceived && !isReceived_free, isReceived_free);
     // A reached gold reward glows without the gold pass too, as the invitation to buy it.
-    FillSide(GoldSide(), row.goldGift, isCanReceived && !isReceived_gold, isPay && isReceived_gold);
+    gold_drawnObject = FillSide(GoldSide(), row.goldGift, isCanReceived && !isReceived_gold, isPay && isReceived_gold);
     lockObj->SetActive(!isPay);
     gold_CliamLabel->Object()->SetActive(isPay && isCanReceived && !isReceived_gold);
 
-    levelLabel->SetText(ToText(threshold));
+    levelLabel->SetText(ToText(Threshold()));
     levelUnlockObj->SetActive(isCanReceived);
     levelLockObj->SetActive(!isCanReceived);
     levelLabel->SetColor(isCanReceived ? kReachedText : kLockedText);
@@ -158,16 +220,24 @@ UIPanel_ProgressPassSlot::RewardSide UIPanel_ProgressPassSlot::FreeSide() const 
             free_numLabel, free_CliamLabel, free_drawnObjectIcon, free_bindKivo};
 }
 
-void UIPanel_ProgressPassSlot::FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow,
-                                        bool claimed) const {
-    ShowRowReward(side, reward, owner ? owner->bar : Ref<ScrollView>{});
+// A claimed reward is dimmed: its icon's sprites, its count and its back. The power pass lights an unclaimed one
+// again; the level pass leaves it as it is.
+Ref<DrawnObject> UIPanel_ProgressPassSlot::FillSide(const RewardSide& side, const Shared<RewardItem>& reward, bool glow,
+                                                    bool claimed) const {
+    const Ref<DrawnObject> shown = ShowRowReward(side, reward, owner ? owner->bar : Ref<ScrollView>{});
     side.numLabel->SetText(reward ? Concat("x", reward->num) : "");
     side.effect->SetActive(glow);
     side.claimed->SetActive(claimed);
     side.claimLabel->Object()->SetActive(glow);
+    if (!claimed && !LightsUnclaimed())
+        return shown;
     const float alpha = claimed ? kClaimedAlpha : 1;
-    side.icon->GetComponent<Widget>()->SetAlpha(alpha);
+    if (shown)
+        for (const Ref<SpriteRenderer>& sprite : shown->Object()->GetComponentsInChildren<SpriteRenderer>(true))
+            sprite->SetAlpha(alpha);
     side.numLabel->SetAlpha(alpha);
+    side.back->GetComponent<Widget>()->SetAlpha(alpha);
+    return shown;
 }
 
 void UIPanel_ProgressPassSlot::ClickBtn(bool isFree) {
@@ -191,7 +261,7 @@ void UIPanel_ProgressPassSlot::ClickBtn(bool isFree) {
 
 // Rewards without an object definition, such as gems, show nothing.
 void UIPanel_ProgressPassSlot::ShowDetails(bool isFree) const {
-    const Shared<RewardItem>& reward = isFree ? row.freeGift : row.goldGift;
+    const Shared<RewardItem>& reward = isFree ? Row().freeGift : Row().goldGift;
     if (!reward || !MatchObjectDefinition::ContainsKey(reward->prefabName))
         return;
     UIGlobal::ShowDrawnObjectInfoWindow(MatchObjectDefinition::GetDefinition(reward->prefabName));
@@ -214,8 +284,9 @@ void UIPanel_ProgressPassSlot::OfferGoldPass() const {
 // --- The panel ---
 
 void UIPanel_ProgressPass::Build(PanelBuilder<UIPanel_ProgressPass>& ui) {
-    const auto body = ui.TitledDialog(&UIPanel_ProgressPass::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
+    const auto body = ui.TitledDialog(&UIPanel_ProgressPass::ClickCloseBtnEvent, kSheetWidth).Gap(10);
     ui->titleLabel = ui.Find("Container").Find("Title").Get<Label>();
+    ui->sheet = ui.Find("Container").Find("Sheet");
 
     const auto head = body.Row("Head").Gap(18);
     const auto next = head.Pill("Next");
@@ -225,8 +296,8 @@ void UIPanel_ProgressPass::Build(PanelBuilder<UIPanel_ProgressPass>& ui) {
     ui->progressLabel = ui->silder_1->label;
     ui->tip_1Label = head.Label("Tip").FontSize(28);
 
-    const auto main = body.Row("Main").Gap(8);
-    const auto legend = main.Column("Legend").Width(150).Gap(10);
+    const auto main = body.Row("Main").Gap(kMainGap);
+    const auto legend = main.Column("Legend").Width(kLegendWidth).Gap(10);
     legend.Image("GoldMark", "GoldPassCrown", 70);
     ui->goldLabel = legend.Label("Gold").FontSize(24).Width(140);
     legend.Spacer(90);
@@ -317,7 +388,7 @@ void UIPanel_ProgressPass::OnRefresh() {
     ProgressPass& pass = Pass();
     if (pass.isPay) {
         priceLabel->SetText(ScriptLocalization::Get("UI/Btn/Active"));
-        GameUi::SetStyle(btn_Pay, UIBtnType::Grey);
+        GameUi::SetStyle(btn_Pay, UIGlobal::GetUIBtnTypeOfSprite("Leaf Button grey Small"));
     } else if (AsksPriceAtRefresh()) {
         AskPrice();
     }
@@ -329,7 +400,9 @@ void UIPanel_ProgressPass::OnRefresh() {
     const int n = pass.RowCount();
     for (int i = 0; i < n; ++i) {
         if (i >= int(slots.size())) {
-            const auto slot = AddPart<UIPanel_ProgressPassSlot>(UiNode(grid, this), Concat("Slot", i));
+            const Ref<SceneObject> made = Templates::Instantiate(SlotKey(), grid);
+            made->SetName(Concat("Slot", i));
+            const auto slot = made->GetComponent<UIPanel_ProgressPassSlot>();
             slot->owner = this;
             slots.push_back(slot);
         }
@@ -348,6 +421,10 @@ void UIPanel_ProgressPass::OnRefresh() {
     for (size_t i = size_t(n); i < slots.size(); ++i)
         slots[i]->Object()->SetActive(false);
     PlaceTrack();
+    // New slots stand where the layout puts them before they are first drawn.
+    grid->GetComponent<Widget>()->LayOutNow();
+    for (const Ref<UIPanel_ProgressPassSlot>& slot : slots)
+        slot->LateUpdate();
 
     silder_1->SetValue(top > 0 ? std::clamp(float(progress) / float(top), 0.0f, 1.0f) : 1);
     progressLabel->SetText(Format("{0}/{1}", progress, top));
@@ -410,6 +487,10 @@ ProgressPass& UIPanel_TumlinPowerPass::Pass() const {
     return *TumlinPowerPassManager::Instance();
 }
 
+const char* UIPanel_TumlinPowerPass::SlotKey() const {
+    return Consts::UIPanel_TumlinPowerPassSlot;
+}
+
 int UIPanel_TumlinPowerPass::TopStart() const {
     const ProgressPass& pass = Pass();
     return pass.rewards.empty() ? 0 : pass.rewards.back().threshold;
@@ -432,6 +513,10 @@ void UIPanel_TumlinPowerPass::AfterClaim(bool switched) {
 
 ProgressPass& UIPanel_LevelPass::Pass() const {
     return *LevelPassManager::Instance();
+}
+
+const char* UIPanel_LevelPass::SlotKey() const {
+    return Consts::UIPanel_LevelPassSlot;
 }
 
 bool UIPanel_LevelPass::Claim(bool isFree, int index) {

@@ -1,9 +1,13 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/passes/UIPanel_ProgressPass.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -110,24 +114,40 @@ TEST_F(ProgressPasses, AnEmptyRowListKeepsThePassHidden) {
     EXPECT_EQ(pass.PayID, 19);
 }
 
-// The gold key ends with a blank; flags of another length than the rows are fitted by index.
+// The gold key ends with a blank; flags of another length than the rows are fitted by index. Both passes keep their
+// flags so, each under its own names.
 TEST_F(ProgressPasses, StoredFlagsAreReadUnderTheirExactKeysAndFittedToTheRows) {
+    struct Case {
+        std::string prefix;
+        ProgressPass* pass;
+    };
+    ServePower(3, 3);
     Serve(LevelPassManager::RemoteKey, Config("lv", 3));
-    CampKeys::SetString("LevelPass_IsFreeReceived", "[true,false,true,true,true]");
-    CampKeys::SetString("LevelPass_IsGoldReceived", "[true]");
-    CampKeys::SetBool("LevelPass_IsPay", true);
-    LevelPassManager pass;
-    pass.ReadConfig();
-    pass.LoadGameFromSave();
-    EXPECT_EQ(pass.isFreeReceived, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(pass.isGoldReceived, (std::vector<bool>{false, false, false})) << "the key without its blank";
-    pass.ReceiveGift(false, 1);
-    pass.ReceiveGift(false, 7);
-    EXPECT_EQ(CampKeys::GetString("LevelPass_IsGoldReceived "), "[false,true,false]");
-    EXPECT_FALSE(pass.IsAllClaimed());
+    LevelPassManager levelPass;
+    for (const Case& test :
+         {Case{"LevelPass_", &levelPass}, Case{"TumlinPowerPass_", &*TumlinPowerPassManager::Instance()}}) {
+        SCOPED_TRACE(test.prefix);
+        ProgressPass& pass = *test.pass;
+        CampKeys::SetString(test.prefix + "IsFreeReceived", "[true,false,true,true,true]");
+        CampKeys::SetString(test.prefix + "IsGoldReceived", "[true]");
+        CampKeys::SetBool(test.prefix + "IsPay", true);
+        pass.ReadConfig();
+        pass.LoadGameFromSave();
+        EXPECT_EQ(pass.isFreeReceived, (std::vector<bool>{true, false, true}));
+        EXPECT_EQ(pass.isGoldReceived, (std::vector<bool>{false, false, false})) << "the key without its blank";
+        EXPECT_TRUE(pass.isPay);
+        pass.isGoldReceived[1] = true;
+        pass.SaveData();
+        EXPECT_EQ(CampKeys::GetString(test.prefix + "IsGoldReceived "), "[false,true,false]");
+        EXPECT_EQ(CampKeys::GetString(test.prefix + "IsFreeReceived"), "[true,false,true]");
+        EXPECT_FALSE(pass.IsAllClaimed());
 
-    CampKeys::SetString("LevelPass_IsFreeReceived", "[1,0]");
-    EXPECT_ANY_THROW(pass.LoadGameFromSave());
+        CampKeys::SetString(test.prefix + "IsFreeReceived", "[1,0]");
+        EXPECT_ANY_THROW(pass.LoadGameFromSave());
+        CampKeys::DeleteKey(test.prefix + "IsFreeReceived");
+    }
+    levelPass.ReceiveGift(false, 7);
+    EXPECT_EQ(CampKeys::GetString("LevelPass_IsGoldReceived "), "[false,true,false]");
 }
 
 TEST_F(ProgressPasses, TheGoldPassMarksItselfBoughtAndKeepsIt) {
@@ -216,4 +236,43 @@ TEST(ProgressPassTrack, TheBarSpansTheSlotRowWithItsFillInsideTheBack) {
         EXPECT_FLOAT_EQ(places.foreX - places.foreWidth / 2, firstLeft + 28 - 1) << rows;
         EXPECT_FLOAT_EQ(places.foreX + places.foreWidth / 2, lastRight - 28 - 1) << rows;
     }
+}
+
+using ProgressPassPanels = GameTest;
+
+// The level pass's slots keep their rows as level rows. Their glows are clipped to their area, which spans the slot
+// row's view from side to side and leaves them free above and below; a claimed reward's back is dimmed.
+TEST_F(ProgressPassPanels, TheGlowsShowAcrossTheRowsViewAndAClaimDimsTheRewardsBack) {
+    Play("skip-tutorial");
+    Play(R"(sdk remote levelpass_reward {"unlock":1,"payid":"705","text_1":"t","rewards":[)"
+         R"({"lv":0,"free":"gems,7","gold":"gems,30"},{"lv":1,"free":"gems,9","gold":"Treasure_Chest_2,1"}]})");
+    const auto pass = LevelPassManager::Instance();
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    ASSERT_EQ(pass->RowCount(), 2);
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(pass->PanelKey(), UIShowLayer::Popup));
+    Play("wait 1");
+    Ref<UIPanel_LevelPass> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(pass->PanelKey(), panel));
+    ASSERT_EQ(panel->slots.size(), 2u);
+    const Ref<UIPanel_LevelPassSlot> first = panel->slots[0]->GetComponent<UIPanel_LevelPassSlot>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->level, 0);
+    EXPECT_EQ(first->levelPassReward.goldGift->num, 30);
+
+    const Rect view = panel->bar->WorldRect();
+    const Rect glows = first->effectTran->GetComponent<Widget>()->WorldRect();
+    const float pixel = view.Width() / panel->bar->Width();
+    EXPECT_NEAR(glows.min.x, view.min.x, pixel);
+    EXPECT_NEAR(glows.max.x, view.max.x, pixel);
+    EXPECT_LT(glows.min.y, view.min.y - 5);
+    EXPECT_GT(glows.max.y, view.max.y + 5);
+    EXPECT_TRUE(first->free_effectSprite->IsActiveInHierarchy());
+    EXPECT_EQ(first->free_effectSprite->Position().XY(), first->free_btn->Position().XY());
+
+    Play("press Slot0/Card/Free/Slot\n wait 1");
+    EXPECT_TRUE(pass->IsFreeReceived(0));
+    EXPECT_FLOAT_EQ(first->free_back_1->GetComponent<Widget>()->Alpha(), UIPanel_ProgressPassSlot::kClaimedAlpha);
+    EXPECT_FLOAT_EQ(first->gold_back_1->GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_FALSE(first->free_effectSprite->IsActiveSelf());
 }
