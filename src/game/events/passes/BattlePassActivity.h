@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/events/activities/IActivity.h"
 #include "game/events/passes/BattlePassSystem.h"
 #include "game/goals/actions/GameActionTypeID.h"
 
@@ -15,7 +16,7 @@ class SaveData_BattlePassActivity;
 // The monthly battle pass: 30 levels, each asking for a number of game actions of one kind, with a free and a paid
 // reward each. The paid track is open with the gold pass or the premium gold pass of the season; both grant creature
 // buffs that end with the season. After level 30 the pass sells two last cards and fills a daily box.
-class BattlePassActivity : public SingletonClass<BattlePassActivity> {
+class BattlePassActivity : public SingletonClass<BattlePassActivity>, public IActivity {
 public:
     static constexpr int NeedBoxPoint = 1000;
     static constexpr const char* BoxPointSaveID = "BattlePassBoxPointData";
@@ -44,7 +45,7 @@ public:
     void CheckVersionOpen();
     void Reset();
 
-    // Counting.
+    // Counting. The first two listen to every game action, as GameActionHandler::ActionDelegate.
     void CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> targetObject);
     void CategoryBoxGoalAction(GameActionTypeID actionType, Ref<DrawnObject> targetObject);
     void GenericSatisfyOnce_GoalChecker(GameActionTypeID actionType);
@@ -77,7 +78,7 @@ public:
     int GetCurrentLevel() const { return m_curentLevel; }
     BattlePassSystem::BattlePassIconType GetCurrentTaskIconType() const;
     CurrentBuffInfo GetCurrentBuffInfo() const;
-    bool IsOpen() const { return isOpenConfig; }
+    bool IsOpen() const override { return isOpenConfig; }
     bool HoldsPass() const { return m_isPayGoldPass || IsPayPremiumGoldPass; }
     int GetCurrentScore() const { return m_curentScore; }
     void SetScore(int score);

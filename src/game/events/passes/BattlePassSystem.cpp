@@ -24,6 +24,8 @@ constexpr std::pair<IconType, const char*> kTaskIcons[] = {
     {IconType::VorivFlower, "GoldPassIcon6"},
 };
 
+constexpr Vec3 kShowcasePlace{-4.2f, 7.8f, 0};
+
 Ref<BattlePassActivity> Pass() {
     return BattlePassActivity::Instance();
 }
@@ -49,7 +51,8 @@ void BattlePassSystem::ShowOrHideSystem() {
     const auto creature = Pass()->GetRewardPayGoodDragon();
     const auto icon = panel->battlePassDrawnObjectIcon;
     if (creature && icon && icon->PrefabNameOfDrawnObject() != creature->PrefabName) {
-        // The showcase stands still, turned half round so that it faces the other way.
+        // The showcase stands a little up and to the left, still, turned half round so that it faces the other way.
+        icon->Object()->SetLocalPosition(kShowcasePlace);
         if (const Ref<DrawnObject> shown = icon->Show(creature->PrefabName)) {
             if (const auto idle = shown->GetComponentInChildren<Component_BaseAnimTween>(true))
                 idle->DisableAnim();

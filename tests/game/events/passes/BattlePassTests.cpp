@@ -153,6 +153,20 @@ TEST(BattlePassRecord, ASyncTreeWithoutCardsOrWithABadDateReadsAsNothing) {
     EXPECT_FALSE(record.boxPoint.has_value());
 }
 
+// The save store's reports name a key by its member, given its number or its name; the premium keys have no member.
+TEST(BattlePassRecord, TheSyncTreeNamesItsKeysAndTheUnnamedOnesByNumber) {
+    const auto record = FullRecord();
+    const SyncData_BattlePassActivity sync(record->Export());
+    for (const auto& [key, name] : std::vector<std::pair<std::string, std::string>>{{"0", "curentLevel"},
+                                                                                    {"6", "NextLevelTimesDoneSoFar"},
+                                                                                    {"ToGiveCards", "ToGiveCards"},
+                                                                                    {"11", "ToGiveCards"},
+                                                                                    {"12", "12"},
+                                                                                    {"14", "14"}})
+        EXPECT_EQ(sync.GetKeyString(key), name) << key;
+    ExpectSame(*record, Record(sync), true);
+}
+
 TEST(BattlePassSkip, CostsThePartOfTheTaskNotDoneRoundedHalfToEven) {
     struct Case {
         int done, total, cost;
@@ -411,8 +425,8 @@ TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
     }
 }
 
-// The HUD entry shows the gold track's creature turned round, facing the other way, and standing still; a second
-// refresh leaves it so.
+// The HUD entry shows the gold track's creature a little up and left, turned round, facing the other way, and
+// standing still; a second refresh leaves it so.
 TEST_F(BattlePassOpenTrack, TheEntrysCreatureFacesTheOtherWay) {
     Play("skip-tutorial");
     const auto creature = BattlePassActivity::Instance()->GetRewardPayGoodDragon();
@@ -424,6 +438,7 @@ TEST_F(BattlePassOpenTrack, TheEntrysCreatureFacesTheOtherWay) {
         Play("wait 0.5");
         EXPECT_EQ(hud->battlePassDrawnObjectIcon->PrefabNameOfDrawnObject(), creature->PrefabName);
         EXPECT_LT(hud->battlePassDrawnObjectIcon->Object()->LocalScale().x, 0) << "refresh " << refresh;
+        EXPECT_EQ(hud->battlePassDrawnObjectIcon->Object()->LocalPosition(), (Vec3{-4.2f, 7.8f, 0}));
     }
 }
 

@@ -17,6 +17,11 @@ constexpr int kPremiumSince = 27;
 SaveData_BattlePassActivity::SaveData_BattlePassActivity()
     : payGoldTime(MakeShared<SaveData_TimeStamp>()), clearPayTime(MakeShared<SaveData_TimeStamp>()) {}
 
+SaveData_BattlePassActivity::SaveData_BattlePassActivity(const SyncData_BattlePassActivity& syncData)
+    : SaveData_BattlePassActivity() {
+    Import(syncData);
+}
+
 std::string SaveData_BattlePassActivity::DateText(const DateTimeOffset& time) {
     return time.ToString();
 }

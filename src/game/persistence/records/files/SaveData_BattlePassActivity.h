@@ -7,10 +7,16 @@ class ByteArchive;
 class SaveData_TimeStamp;
 class SyncArchive;
 
-// The premium pass's three keys (12 to 14) came after the names were fixed, so they have none.
-SYNC_KEYS(BattlePassActivity, curentLevel, curentScore, receiveNormal, receivePay, monthly, isPayGoldPass,
-          NextLevelTimesDoneSoFar, PayGoldTime, ClearPayTime, hasPayLastCard_Normal, hasPayLastCard_PayGoldPass,
-          ToGiveCards);
+NAMED_ENUM(SyncKeys_BattlePassActivity, curentLevel, curentScore, receiveNormal, receivePay, monthly, isPayGoldPass,
+           NextLevelTimesDoneSoFar, PayGoldTime, ClearPayTime, hasPayLastCard_Normal, hasPayLastCard_PayGoldPass,
+           ToGiveCards);
+
+// The battle pass record's sync tree. The premium pass's three keys (12 to 14) came after the names were fixed, so
+// they have none and read as their numbers.
+class SyncData_BattlePassActivity : public SyncData<SyncKeys_BattlePassActivity> {
+public:
+    using SyncData::SyncData;
+};
 
 // The saved state of the monthly battle pass: level, claims, passes and the gift cards that wait for their month.
 // Dates with an offset are kept as their "en" text; a gift card as the decimal text of its UTC ticks.
@@ -25,6 +31,7 @@ public:
     static constexpr int kBoxTimeKey = 16;
 
     SaveData_BattlePassActivity();
+    explicit SaveData_BattlePassActivity(const SyncData_BattlePassActivity& syncData);
 
     // The text of a date with an offset as the record stores it, and back; text that does not parse is the minimum.
     static std::string DateText(const DateTimeOffset& time);
