@@ -1,6 +1,7 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 
 #include "game/app/Game.h"
+#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/time/TimeSystem.h"
@@ -334,7 +335,7 @@ void DivoShipBattlePassManager::ReadJson() {
 void DivoShipBattlePassManager::UpdateJson() {
     std::string text = RemoteConfigSystem::GetRemoteConfig(RemoteKey_Config);
     if (text.empty())
-        text = Assets::TryRead(BuiltInConfig).value_or("");
+        text = AssetLoaderService::GetTextAsset(BuiltInConfig).value_or("");
     if (text.empty()) {
         isInfoSuccess = false;
         return;

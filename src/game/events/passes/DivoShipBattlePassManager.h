@@ -21,7 +21,7 @@ public:
     static constexpr const char* SaveID_DailyEventReplaceTimes = "DailyEventReplaceTimes";
     static constexpr const char* RemoteKey_Config = "new_daily_deals_v2";
     static constexpr const char* RemoteKey_Tumlins = "dailydeals_tumlin";
-    static constexpr const char* BuiltInConfig = "data/new_daily_deals.json";
+    static constexpr const char* BuiltInConfig = "Data/new_daily_deals";
     static constexpr const char* PanelKey = "Kivo/UIPanel_DivoShipBattlePassPanel";
     static constexpr int k_exchangesPerSeason = 14;
     static constexpr int kFallbackPayID = 68;

@@ -1,3 +1,4 @@
+#include "game/app/assets/AssetLoaderService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
@@ -58,6 +59,15 @@ TEST(ShipPassTumlins, TheCreatureNamesTurnTwoOnEachCycle) {
     EXPECT_EQ(Pass::NextReplacePosition(0, false, 1), 0);
     EXPECT_EQ(Pass::TumlinsAt({"A"}, 7), (std::pair<std::string, std::string>{"A", "A"}));
     EXPECT_EQ(Pass::TumlinsAt({}, 3), (std::pair<std::string, std::string>{}));
+}
+
+// Without a remote configuration the pass reads the built-in one, found by its resource name.
+TEST(ShipPassConfiguration, TheBuiltInDefaultIsFoundByItsResourceName) {
+    const std::optional<std::string> text = AssetLoaderService::GetTextAsset(Pass::BuiltInConfig);
+    ASSERT_TRUE(text);
+    const Json config = Json::Parse(*text);
+    EXPECT_EQ(config["rewards"].Items().size(), size_t(Pass::k_exchangesPerSeason));
+    EXPECT_EQ(config["cycle"].AsInt(), 14);
 }
 
 TEST(ShipPassPanel, TheTrackReachesTheRowsAndThePartOfTheExchange) {
