@@ -372,6 +372,12 @@ TEST(WorldSpritesInPanels, TheyAreClippedToTheirViewsAndTheShapeOfTheirHolder) {
     innerView->Object()->SetLocalPosition({0, 120, 0});
     Engine::Step();
     EXPECT_EQ(*sprite->clipArea, overlap());
+    // Given no view, it takes the nearest one among its parents.
+    bind->BindToKivo();
+    EXPECT_EQ(*sprite->clipArea, innerView->WorldRect());
+    innerView->Object()->SetLocalPosition({0, 60, 0});
+    Engine::Step();
+    EXPECT_EQ(*sprite->clipArea, innerView->WorldRect());
 
     // Sprites under a root follow a widget, and a dead one makes the list be gathered again.
     const Ref<SceneObject> world = SceneObject::Create("World");

@@ -24,7 +24,7 @@ std::vector<Ref<SpriteRenderer>> UIScrollViewEffectClip::RefreshRenderList(Ref<S
 }
 
 void SpriteRendererBindKivoScrollView::BindToKivo(Ref<ScrollView> uIScrollView1, Ref<ScrollView> uIScrollView2) {
-    scrollView = uIScrollView1;
+    scrollView = uIScrollView1 ? uIScrollView1 : GetComponentInParent<ScrollView>();
     scrollView2 = uIScrollView1 ? uIScrollView2 : nullptr;
     RefreshItem();
 }
