@@ -22,7 +22,13 @@ void BuildGiftSlot(Ref<SceneObject> root) {
     MakePanelRoot(root);
     const UiNode slot = UiNode(root).Size(kGiftSize, kGiftSize).Slot("Frame", kGiftSize);
     GameUi::Icon(slot, "Icon", 100);
+    slot.Image("Picture", Picture(), 100).Hidden();
     slot.Number("Count").Anchor(Side::BottomRight, -8, 4);
+}
+
+// Gifts that are no object show a picture of their own: the battle pass's gift card is a gold pass ticket.
+std::string PictureOfGift(const std::string& name) {
+    return name == "battlepass" ? "GoldPass_Icon" : "";
 }
 
 // A broadcast mail may carry terms in place of its texts, so that it reads in the player's language.
@@ -229,7 +235,16 @@ void UIPanel_E_mailPanel::SetDetailText(const Shared<Mail_Reward>& mail) {
             continue;
         gift->SetName("Gift_" + item.name);
         const UiNode slot(gift, this);
-        slot.Get<Component_Kivo_DrawnObjectIcon>()->Show(item.GetPrefabName());
+        const Ref<Component_Kivo_DrawnObjectIcon> icon = slot.Get<Component_Kivo_DrawnObjectIcon>();
+        const Ref<Image> picture = slot.Find("Frame/Picture").Get<Image>();
+        const std::string pictureName = PictureOfGift(item.name);
+        picture->Object()->SetActive(!pictureName.empty());
+        if (pictureName.empty()) {
+            icon->Show(item.GetPrefabName());
+        } else {
+            icon->Clear();
+            picture->picture = Picture(pictureName);
+        }
         slot.Find("Frame/Count").Get<Label>()->SetText(UIGlobal::GetGiftRewardShowCount(item.name, item.num));
         giftObjs.push_back(gift);
     }
