@@ -20,9 +20,6 @@ constexpr NameInCode kNamesInCode[] = {
     {R"~((?<!Name\()"(Icon_[A-Z][A-Za-z]*)"(?!\s*\+))~", NameKind::Icon},
 };
 
-// TODO(league): not built yet, and neither is the bar above its chest.
-constexpr std::string_view kUnbuiltTemplate = "Kivo/InWorld/WorldUI_LeagueChest_Progress";
-
 // Code may complete a stem with a suffix such as "_Title", or with a number.
 bool IsStemOfTerms(const Content& content, const std::string& stem) {
     return std::ranges::any_of(content.TextsByLanguage().at("en"), [&](const Row& row) {
@@ -32,7 +29,7 @@ bool IsStemOfTerms(const Content& content, const std::string& stem) {
 }
 
 bool IsExcused(const Content& content, NameKind kind, const std::string& name) {
-    return kind == NameKind::Term ? IsStemOfTerms(content, name) : name == kUnbuiltTemplate;
+    return kind == NameKind::Term && IsStemOfTerms(content, name);
 }
 
 int LineOf(const std::string& source, size_t offset) {

@@ -41,12 +41,7 @@ protected:
         TumlinsTowerSystem::Instance()->currentShowTumlinsTowerLevel.clear();
     }
 
-    Shared<TumlinsTowerCloudConfig> Config(const std::string& eventId) {
-        const auto config = Server::TumlinsTowerCloudConfigMap.Get(eventId);
-        return config ? Shared<TumlinsTowerCloudConfig>(
-                            std::static_pointer_cast<TumlinsTowerCloudConfig>(config.Pointer()))
-                      : nullptr;
-    }
+    Shared<TumlinsTowerCloudConfig> Config(const std::string& eventId) { return Server::Config(eventId); }
 };
 
 TEST_F(TowerConfig, AReplyFillsTheRequestedLevelOnly) {
@@ -63,9 +58,9 @@ TEST_F(TowerConfig, AReplyFillsTheRequestedLevelOnly) {
     EXPECT_EQ(config->point.back(), 100);
     EXPECT_EQ(config->payRewards[0].num, 9);
     EXPECT_EQ(config->goalRewards.size(), 1u);
-    EXPECT_EQ(config->level_name, "Level_Tower_A");
+    EXPECT_EQ(config->custom_data.level_name, "Level_Tower_A");
     EXPECT_EQ(config->custom_data.event_resource_id, "Tower_Coin_A");
-    EXPECT_EQ(config->asset_bundles, (std::vector<std::string>{"a.bin", "b.png", ""}));
+    EXPECT_EQ(config->custom_data.asset_bundles, (std::vector<std::string>{"a.bin", "b.png", ""}));
     EXPECT_EQ(config->event_pack2_ShowSecond, 3600);
     ASSERT_TRUE(config->event_pack2);
     EXPECT_FALSE(config->event_pack3);

@@ -1,7 +1,6 @@
 #include "game/events/league_event/LeagueActivityData.h"
 
 #include "game/core/time/TimeSystem.h"
-#include "game/events/maps/EventCloudConfig.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIManager.h"
 
@@ -274,24 +273,4 @@ void LeagueActivityData::SetDefaultID(const std::string& leagueID, const std::st
 
 void LeagueActivityData::SetEventConfig(const Shared<LeagueEventConfig>& config) {
     nowEventConfig = config;
-    if (!config) {
-        cloudConfig = nullptr;
-        return;
-    }
-    auto shared = MakeShared<EventCloudConfig>();
-    shared->name = config->name;
-    shared->custom_data.event_type = config->custom_data.event_type;
-    shared->custom_data.event_resource_id = config->custom_data.event_resource_id;
-    shared->custom_data.event_gacha_icon = config->custom_data.event_gacha_icon;
-    shared->custom_data.event_pack2_icon = config->custom_data.event_pack2_icon;
-    shared->custom_data.event_pack3_icon = config->custom_data.event_pack3_icon;
-    shared->custom_data.event_pack4_icon = config->custom_data.event_pack4_icon;
-    shared->custom_data.event_chain_name = config->custom_data.event_chain_name;
-    shared->key_gems = config->key_gems;
-    shared->event_pack2 = config->event_pack2;
-    shared->event_pack3 = config->event_pack3;
-    shared->event_pack4 = config->event_pack4;
-    shared->goalRewards = config->goalRewards;
-    shared->freeRewards = config->rewards;
-    cloudConfig = shared;
 }

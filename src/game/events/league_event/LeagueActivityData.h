@@ -3,7 +3,6 @@
 #include "game/events/maps/LeagueEventConfig.h"
 
 struct LeagueMemberData;
-struct EventCloudConfig;
 namespace TumlinsTimer {
 class Timer_DeadTime;
 }
@@ -78,8 +77,6 @@ public:
     LeagueEventAmountPair EventPoints_LeagueTotal;
     std::string my_uid;
     Shared<LeagueEventConfig> nowEventConfig;
-    // The same configuration in the form that the shop, the clouds and the event panels share with the tower.
-    Shared<EventCloudConfig> cloudConfig;
 
 private:
     // Adds the members that are not listed yet, then sums the totals.

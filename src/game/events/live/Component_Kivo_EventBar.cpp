@@ -7,7 +7,7 @@
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live_event/MoonRewardWidgets.h"
-#include "game/events/maps/EventCloudConfig.h"
+#include "game/events/maps/TumlinsTowerServer.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
@@ -189,7 +189,7 @@ void Component_Kivo_EventBar::OnIncreaseStep(float value) {
 }
 
 void Component_Kivo_EventBar::AnimateIncrease_TumlinsTower(int tier, int progress, int total,
-                                                           const Shared<EventCloudConfig>& config) {
+                                                           const Shared<TumlinsTowerCloudConfig>& config) {
     SetOverallRewardProgress(tier, curProgressCount);
     if (config && !config->freeRewards.empty())
         SetReward(config->freeRewards[std::min<size_t>(std::min(tier, 9), config->freeRewards.size() - 1)].name);

@@ -3,7 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/events/live/ZoEventDefinition.h"
 
-struct EventCloudConfig;
+struct TumlinsTowerCloudConfig;
 class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
 class UI_Activity_ProgressPip;
@@ -36,7 +36,7 @@ public:
     void AnimateIncrease(const ZoEventProgress& oldProgress, const ZoEventProgress& newProgress,
                          const std::vector<ZoEventRewardTier>& rewards,
                          const std::optional<std::vector<ZoEventRewardTier>>& goldRewards = std::nullopt);
-    void AnimateIncrease_TumlinsTower(int tier, int progress, int total, const Shared<EventCloudConfig>& config);
+    void AnimateIncrease_TumlinsTower(int tier, int progress, int total, const Shared<TumlinsTowerCloudConfig>& config);
     void ShowRewardReceived(const std::string& rewardId, int num);
 
     Ref<Label> progressLabel;

@@ -7,7 +7,6 @@
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
-#include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_Event.h"
@@ -26,14 +25,13 @@ Ref<LeagueSystem> League() {
     return LeagueSystem::Instance();
 }
 
-Shared<EventCloudConfig> LeagueConfig() {
+Shared<LeagueEventConfig> LeagueConfig() {
     const auto data = League()->currentEventData;
-    return data ? data->cloudConfig : nullptr;
+    return data ? data->nowEventConfig : nullptr;
 }
 
-Shared<EventCloudConfig> TowerConfig(const std::string& eventId) {
-    const auto* config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Find(eventId);
-    return config ? *config : nullptr;
+Shared<TumlinsTowerCloudConfig> TowerConfig(const std::string& eventId) {
+    return TumlinsTowerServer::Config(eventId);
 }
 
 } // namespace

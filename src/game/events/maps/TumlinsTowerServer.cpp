@@ -79,10 +79,7 @@ Shared<PremiumCurrencyPackDefinition> TumlinsTowerCloudConfig::PremiumPackDef() 
 
 Shared<TumlinsTowerCloudConfig> TumlinsTowerServer::Config(const std::string& eventID) {
     const auto* config = TumlinsTowerCloudConfigMap.Find(eventID);
-    // Only this reader fills the map.
-    return config && *config
-               ? Shared<TumlinsTowerCloudConfig>(std::static_pointer_cast<TumlinsTowerCloudConfig>(config->Pointer()))
-               : nullptr;
+    return config ? *config : nullptr;
 }
 
 void TumlinsTowerServer::RequestTumlinsTowerConfig(const std::string& eventID) {
@@ -146,23 +143,23 @@ void TumlinsTowerServer::ParseTumlinsTowerConfig(const std::string& eventID, con
                 if (custom.Has(key))
                     field = TextOfValue(custom[key]);
             };
-            copy("level_name", config->level_name);
+            copy("level_name", config->custom_data.level_name);
             copy("event_type", config->custom_data.event_type);
-            copy("event_main_icon", config->event_main_icon);
+            copy("event_main_icon", config->custom_data.event_main_icon);
             copy("event_resource_id", config->custom_data.event_resource_id);
             copy("event_gacha_icon", config->custom_data.event_gacha_icon);
             copy("event_pack2_icon", config->custom_data.event_pack2_icon);
             copy("event_pack3_icon", config->custom_data.event_pack3_icon);
             copy("event_pack4_icon", config->custom_data.event_pack4_icon);
-            copy("event_countdown_lefticon", config->event_countdown_lefticon);
-            copy("event_countdown_righticon", config->event_countdown_righticon);
+            copy("event_countdown_lefticon", config->custom_data.event_countdown_lefticon);
+            copy("event_countdown_righticon", config->custom_data.event_countdown_righticon);
             copy("event_chain_name", config->custom_data.event_chain_name);
             if (GivenKey(custom, "asset_bundles")) {
                 for (const Json& entry : ReadValue(custom["asset_bundles"]).Items()) {
                     std::string file = TextOfValue(entry);
                     if (!file.empty() && file.ends_with(".assetbundle"))
                         file = Text::Replace(file, ".assetbundle", ".bin");
-                    config->asset_bundles.push_back(file);
+                    config->custom_data.asset_bundles.push_back(file);
                 }
             }
         }
@@ -198,12 +195,12 @@ void TumlinsTowerServer::ParseTumlinsTowerConfig(const std::string& eventID, con
     // counts as a failed download.
     Shared<TumlinsTowerShowLevel> slot;
     if (!TumlinsTowerSystem::Instance()->TryGetShowLevel_ByEventID(eventID, slot) ||
-        config->id != Text::ToLower(slot->eventID) || config->level_name != slot->levelID) {
+        config->id != Text::ToLower(slot->eventID) || config->custom_data.level_name != slot->levelID) {
         Log::Error(Concat("[ParseTumlinsTowerConfig error]", eventID, ": the document is \"", config->id, "\" of \"",
-                          config->level_name, "\", not the slot's \"", slot ? slot->levelID : "", "\""));
+                          config->custom_data.level_name, "\", not the slot's \"", slot ? slot->levelID : "", "\""));
         TumlinsTowerCloudConfigMap.Set(eventID, nullptr);
         return;
     }
     TumlinsTowerCloudConfigMap.Set(eventID, config);
-    TumlinsTowerSystem::Instance()->GetCloudConfigSuccessCB(config->id, config->level_name);
+    TumlinsTowerSystem::Instance()->GetCloudConfigSuccessCB(config->id, config->custom_data.level_name);
 }

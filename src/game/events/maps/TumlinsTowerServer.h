@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/backend/documents/ServerMessage.h"
+#include "game/economy/rewards/GiftReward.h"
 #include "game/events/live_event/PackRemoteConfigPriceInfo.h"
-#include "game/events/maps/EventCloudConfig.h"
 
 class PremiumCurrencyPackDefinition;
 
@@ -14,26 +14,49 @@ public:
 };
 
 // The configuration of one tower level: its reward track of ten tiers, its goal reward, its names and packs.
-struct TumlinsTowerCloudConfig : EventCloudConfig {
+struct TumlinsTowerCloudConfig {
     static constexpr const char* SaveID_PremiumPackDef_Prefix = "tumlinstower_pass_";
 
+    // The names of the level and its art.
+    struct Custom_Data {
+        // The level id of the downloaded level.
+        std::string level_name;
+        std::string event_type;
+        std::string event_main_icon;
+        // The object of the level's event currency.
+        std::string event_resource_id;
+        std::string event_gacha_icon;
+        std::string event_pack2_icon;
+        std::string event_pack3_icon;
+        std::string event_pack4_icon;
+        std::string event_countdown_lefticon;
+        std::string event_countdown_righticon;
+        std::string event_chain_name;
+        std::vector<std::string> asset_bundles;
+    };
+
     std::string id;
+    std::string name;
     std::string description;
     std::string icon_prefix;
+    // The size of each of the ten reward tiers.
     std::vector<int> point;
+    std::vector<GiftReward> freeRewards;
     std::vector<GiftReward> payRewards;
-    // Beside the shared custom data: the downloaded level, its art and its asset files.
-    std::string level_name;
-    std::string event_main_icon;
-    std::string event_countdown_lefticon;
-    std::string event_countdown_righticon;
-    std::vector<std::string> asset_bundles;
+    std::vector<GiftReward> goalRewards;
+    Custom_Data custom_data;
     std::string event_pack2_key;
+    Shared<PremiumCurrencyPackDefinition> event_pack2;
     int event_pack2_ShowSecond = 0;
     std::string event_pack3_key;
+    Shared<PremiumCurrencyPackDefinition> event_pack3;
     int event_pack3_ShowSecond = 0;
+    // Never filled: the document has no fourth pack.
     std::string event_pack4_key;
+    Shared<PremiumCurrencyPackDefinition> event_pack4;
     int event_pack4_ShowSecond = 0;
+    // Gem prices of the level's keyed clouds, by fog group name.
+    OrderedMap<std::string, int> key_gems;
 
     // The level's pass, made once with the price of that moment.
     Shared<PremiumCurrencyPackDefinition> PremiumPackDef();
@@ -56,7 +79,7 @@ public:
     static void ParseTumlinsTowerConfig(const std::string& eventID, const std::string& json);
 
     // A key without value: asked for and not (yet) read.
-    static inline OrderedMap<std::string, Shared<EventCloudConfig>> TumlinsTowerCloudConfigMap;
+    static inline OrderedMap<std::string, Shared<TumlinsTowerCloudConfig>> TumlinsTowerCloudConfigMap;
     // The configuration of a tower level once it has been read, else null.
     static Shared<TumlinsTowerCloudConfig> Config(const std::string& eventID);
 

@@ -2,7 +2,6 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
-#include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerServer.h"
 
 class PremiumCurrencyPackDefinition;

@@ -4,7 +4,6 @@
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/level/GoalManager.h"
@@ -63,7 +62,7 @@ Shared<TumlinsTowerShowLevel> TowerLevel() {
     return TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), level) ? level : nullptr;
 }
 
-Shared<EventCloudConfig> TowerConfig(const Shared<TumlinsTowerShowLevel>& level) {
+Shared<TumlinsTowerCloudConfig> TowerConfig(const Shared<TumlinsTowerShowLevel>& level) {
     return TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(level->eventID);
 }
 

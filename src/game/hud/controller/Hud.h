@@ -5,7 +5,7 @@
 #include "game/world/fog/FogGroupID.h"
 
 class UIPanelDataBase;
-struct EventCloudConfig;
+struct TumlinsTowerCloudConfig;
 struct TumlinsTowerShowLevel;
 
 // The questions and small actions that the HUD's rules are written in.
@@ -23,7 +23,7 @@ bool InOrdinaryLevel();
 bool IsOffline();
 // None outside a level of the tower event.
 Shared<TumlinsTowerShowLevel> TowerLevel();
-Shared<EventCloudConfig> TowerConfig(const Shared<TumlinsTowerShowLevel>& level);
+Shared<TumlinsTowerCloudConfig> TowerConfig(const Shared<TumlinsTowerShowLevel>& level);
 
 std::string TwoUnits(TimeSpan span);
 std::string ThreeUnits(TimeSpan span);

@@ -12,7 +12,7 @@
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
-#include "game/events/maps/EventCloudConfig.h"
+#include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
@@ -40,18 +40,39 @@ constexpr Color kRankGain = Color::Bytes(47, 188, 34);
 constexpr Color kRankLoss = Color::Bytes(246, 53, 70);
 constexpr int kPowerForTreasureHunt = 70;
 
+// The icons and packs that the HUD's event shop shows.
+struct EventShop {
+    std::string event_gacha_icon;
+    std::string event_pack2_icon;
+    std::string event_pack3_icon;
+    std::string event_pack4_icon;
+    Shared<PremiumCurrencyPackDefinition> event_pack2;
+    Shared<PremiumCurrencyPackDefinition> event_pack3;
+    Shared<PremiumCurrencyPackDefinition> event_pack4;
+};
+
+// A tower level's and a league event's configurations name them alike.
+template <class Config>
+EventShop ShopOf(const Shared<Config>& config) {
+    if (!config)
+        return {};
+    const auto& custom = config->custom_data;
+    return {custom.event_gacha_icon, custom.event_pack2_icon, custom.event_pack3_icon, custom.event_pack4_icon,
+            config->event_pack2,     config->event_pack3,     config->event_pack4};
+}
+
 // The icons and packs of the event whose area the player is in, whichever kind of event that is.
-EventCloudConfig CurrentEventShop() {
+EventShop CurrentEventShop() {
     if (const auto level = Hud::TowerLevel())
-        return Hud::TowerConfig(level) ? *Hud::TowerConfig(level) : EventCloudConfig();
+        return ShopOf(Hud::TowerConfig(level));
     if (LeagueSystem::Instance()->IsInLeagueEventLevel())
-        return *LeagueSystem::Instance()->currentEventData->cloudConfig;
+        return ShopOf(LeagueSystem::Instance()->currentEventData->nowEventConfig);
     const auto moon = ActivitySystem_Moon::Instance();
-    EventCloudConfig shop;
-    shop.custom_data.event_gacha_icon = moon->GetEventGachaIconPrefabName();
-    shop.custom_data.event_pack2_icon = moon->GetEvenPackIconPrefabName();
-    shop.custom_data.event_pack3_icon = moon->GetEvenPack2IconPrefabName();
-    shop.custom_data.event_pack4_icon = moon->GetEvenPack4IconPrefabName();
+    EventShop shop;
+    shop.event_gacha_icon = moon->GetEventGachaIconPrefabName();
+    shop.event_pack2_icon = moon->GetEvenPackIconPrefabName();
+    shop.event_pack3_icon = moon->GetEvenPack2IconPrefabName();
+    shop.event_pack4_icon = moon->GetEvenPack4IconPrefabName();
     if (ZoEventManager::eventDefinition) {
         shop.event_pack2 = moon->GetEventPackDefination();
         shop.event_pack3 = moon->GetEventPack2Defination();
@@ -68,11 +89,10 @@ DateTime CurrentEventShopEnd() {
     return ZoEventManager::eventDefinition->eventEnd;
 }
 
-void DrawEventIconOnce(Ref<Component_Kivo_DrawnObjectIcon> icon, std::string& drawn,
-                       std::string EventCloudConfig::CustomData::* name) {
+void DrawEventIconOnce(Ref<Component_Kivo_DrawnObjectIcon> icon, std::string& drawn, std::string EventShop::* name) {
     if (!drawn.empty())
         return;
-    drawn = CurrentEventShop().custom_data.*name;
+    drawn = CurrentEventShop().*name;
     if (!drawn.empty())
         icon->Show(drawn);
 }
@@ -231,15 +251,13 @@ void UIPanel_MainPanel::ClickEventPogressBtn() {
 void UIPanel_MainPanel::ShowOrHideEventShopPack(bool isShow) {
     ShowGridEntry(event_ShopPack, isShow);
     if (isShow)
-        DrawEventIconOnce(eventShopPack_icon, lastEventPackIconPrefabName,
-                          &EventCloudConfig::CustomData::event_pack2_icon);
+        DrawEventIconOnce(eventShopPack_icon, lastEventPackIconPrefabName, &EventShop::event_pack2_icon);
 }
 
 void UIPanel_MainPanel::ShowOrHideEventShopPack2(bool isShow) {
     ShowGridEntry(event_ShopPack2, isShow);
     if (isShow)
-        DrawEventIconOnce(eventShopPack2_Icon, lastEventPackIcon2PrefabName,
-                          &EventCloudConfig::CustomData::event_pack3_icon);
+        DrawEventIconOnce(eventShopPack2_Icon, lastEventPackIcon2PrefabName, &EventShop::event_pack3_icon);
 }
 
 void UIPanel_MainPanel::ShowOrHideEventShopPack4(bool isShow) {
@@ -248,8 +266,7 @@ void UIPanel_MainPanel::ShowOrHideEventShopPack4(bool isShow) {
                         !ActivitySystem_Moon::Instance()->GetEvenPack4IconPrefabName().empty());
     ShowGridEntry(event_ShopPack4, isShow);
     if (isShow)
-        DrawEventIconOnce(eventShopPack4_Icon, lastEventPackIcon4PrefabName,
-                          &EventCloudConfig::CustomData::event_pack4_icon);
+        DrawEventIconOnce(eventShopPack4_Icon, lastEventPackIcon4PrefabName, &EventShop::event_pack4_icon);
 }
 
 void UIPanel_MainPanel::SetInEventPack_CountDownLabel(const std::string& countDownLabel) {
@@ -280,8 +297,7 @@ void UIPanel_MainPanel::ShowOrHideEventColorBubble(bool isShow) {
     ShowGridEntry(event_ColorBubble, isShow);
     if (!isShow)
         return;
-    DrawEventIconOnce(eventGachaPack_icon, lastEventGachaIconPrefabname,
-                      &EventCloudConfig::CustomData::event_gacha_icon);
+    DrawEventIconOnce(eventGachaPack_icon, lastEventGachaIconPrefabname, &EventShop::event_gacha_icon);
     RefreshEventColorBubblePip();
 }
 

@@ -5,7 +5,6 @@
 #include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/events/league_event/LeagueEventSaveData.h"
 #include "game/events/live_event/PackRemoteConfigPriceInfo.h"
-#include "game/events/maps/EventCloudConfig.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/social/league/LeagueChestRewardData.h"
 #include "game/social/league/LeagueData.h"

@@ -4,7 +4,6 @@
 #include "game/core/data/IntVector2.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/maps/EventCloudConfig.h"
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -37,15 +36,17 @@ constexpr float kSecondsHeldBeforeExchange = 1;
 
 // What it costs, in gems, to open a keyed cloud of the present event without its key; 0 when it cannot be bought.
 int GemPriceOfCloud(FogGroupID group) {
-    Shared<EventCloudConfig> config;
+    const std::string name(EnumName(group));
     Shared<TumlinsTowerShowLevel> towerLevel;
-    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel))
-        config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(towerLevel->eventID);
-    else if (LeagueSystem::Instance()->IsInLeagueEventLevel())
-        config = LeagueSystem::Instance()->currentEventData->cloudConfig;
-    else
-        return Event_Active::Instance()->GetCurrentEventKeyCloudGems(group);
-    return config ? config->key_gems.Get(std::string(EnumName(group))) : 0;
+    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel)) {
+        const auto config = TumlinsTowerServer::Config(towerLevel->eventID);
+        return config ? config->key_gems.Get(name) : 0;
+    }
+    if (LeagueSystem::Instance()->IsInLeagueEventLevel()) {
+        const auto config = LeagueSystem::Instance()->currentEventData->nowEventConfig;
+        return config ? config->key_gems.Get(name) : 0;
+    }
+    return Event_Active::Instance()->GetCurrentEventKeyCloudGems(group);
 }
 
 void OfferToUnlockCloud(Ref<Cell> keyhole) {
