@@ -134,6 +134,26 @@ TEST_F(GardenBoard, ThePackButtonAndAnUnpaidUnlockOpenThePackOnOffer) {
     Play("expect /minigame/board/items/1,1/lock true");
 }
 
+// The gem counter opens the main game's shop over the board: the shop comes on screen and the board goes off it, so
+// that nothing of the board is tapped beneath the shop, until the shop closes and the board is back.
+TEST_F(GardenBoard, TheGemCounterShowsTheShopInPlaceOfTheBoardUntilTheShopCloses) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    const auto manager = UIManager::Instance();
+    // As the garden's entry leaves them: the main game's panels are hidden while the board is played.
+    SetActive(manager->CommonUIRoot(), false);
+    Play("press TopBar/Gems\n wait 2\n expect /panels/1 Kivo/UIPanel_PremiumShop");
+    EXPECT_TRUE(manager->CommonUIRoot()->Object()->IsActiveSelf());
+    EXPECT_FALSE(manager->canvasUIRoot->IsActiveSelf());
+    EXPECT_THROW(Play("press TopBar/Pack/PackButton"), Error);
+
+    manager->HideUI("Kivo/UIPanel_PremiumShop");
+    Play("wait 2\n expect /panels [\"Vgui/UIPanel_VorivTwo\"]");
+    EXPECT_TRUE(manager->canvasUIRoot->IsActiveSelf());
+    EXPECT_FALSE(manager->CommonUIRoot()->Object()->IsActiveSelf());
+    Play("press TopBar/Pack/PackButton\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
+}
+
 // Gems that a pack brings or a pass row pays show on the open board at once, not at its next opening.
 TEST_F(GardenBoard, GemsFromAPackOrThePassShowOnTheOpenBoard) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());

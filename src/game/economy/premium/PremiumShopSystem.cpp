@@ -15,6 +15,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -32,6 +33,15 @@ void PremiumShopSystem::ShowPanel(bool /*centerOnFirstDoubleReward*/, const std:
     openSource = source;
     purchasesThisVisit = 0;
     UIManager::Instance()->OpenUIPanel(Consts::UIPanel_PremiumShop, UIShowLayer::Normal, ShowUIType::RefreshSame);
+}
+
+void PremiumShopSystem::ShowPanel(Action<> startCB, Action<> endCB, Action<> hideEndCB) {
+    openSource = "default";
+    purchasesThisVisit = 0;
+    const auto record = MakeShared<ModalDialogDefinition>(Consts::UIPanel_PremiumShop, UIShowLayer::Normal);
+    if (hideEndCB)
+        record->SetHideCallBack({}, [hideEndCB](Ref<Oxa::UI::UIBase>) { hideEndCB(); });
+    UIManager::Instance()->ShowUI(record, std::move(startCB), std::move(endCB));
 }
 
 void PremiumShopSystem::OnPaySuccessBilling(const std::string& /*payId*/) {

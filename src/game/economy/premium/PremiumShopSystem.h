@@ -9,6 +9,8 @@ class PremiumCurrencyPackDefinition;
 class PremiumShopSystem : public SingletonClass<PremiumShopSystem> {
 public:
     void ShowPanel(bool centerOnFirstDoubleReward = false, const std::string& source = "default");
+    // Shows the shop by itself, with callbacks for the start and the end of its show and for the end of its hide.
+    void ShowPanel(Action<> startCB, Action<> endCB, Action<> hideEndCB = {});
     void OnPaySuccessBilling(const std::string& payId);
     void RefreshShowMainPanelTip();
 

@@ -716,8 +716,19 @@ void UIPanel_VorivTwo::ClickHome() {
     Game::Instance()->Request_LoadHome(false);
 }
 
+// The shop is a panel of the main game, whose panels are hidden while the board is played: they come on screen as the
+// shop begins to show, and the board's go off once it has shown, so that the board takes no taps under the shop. When
+// the shop has closed over the board, the board comes back.
 void UIPanel_VorivTwo::ClickGems() {
-    PremiumShopSystem::Instance()->ShowPanel();
+    PremiumShopSystem::Instance()->ShowPanel([] { SetActive(UIManager::Instance()->CommonUIRoot(), true); },
+                                             [] { SetActive(UIManager::Instance()->canvasUIRoot, false); },
+                                             [] {
+                                                 const auto manager = UIManager::Instance();
+                                                 if (!manager->ContainesUI("Vgui/UIPanel_VorivTwo"))
+                                                     return;
+                                                 SetActive(manager->canvasUIRoot, true);
+                                                 SetActive(manager->CommonUIRoot(), false);
+                                             });
 }
 
 void UIPanel_VorivTwo::ClickEnergy() {
