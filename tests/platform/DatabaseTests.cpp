@@ -1,6 +1,9 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "platform/Database.h"
 #include "platform/DesktopSdk.h"
+#include "support/SdkFixture.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -124,6 +127,51 @@ TEST(DesktopSdk, AValueIsOnTheDiskWhenItsWriteReturns) {
     }
     sdk->Call("mmRemoveKey", {"play_base_premium"});
     EXPECT_GE(syncs.Take("device.db-wal"), 1) << "mmRemoveKey";
+}
+
+// Writes sent together are one commit, which waits for the disk once. A list that holds anything but writes of the
+// store undoes them all, on the disk and in what the store reads from.
+TEST(DesktopSdk, WritesSentTogetherAreOneCommitAndAllOrNothing) {
+    const SyncCounter syncs;
+    const Files::Path folder = Application::DataFolder() / "together";
+    {
+        const auto sdk = Platform::DesktopSdk::Create(folder, {});
+        sdk->Call("mmSetIntValue", {"gone", 1});
+        syncs.Take("");
+        const Json writes =
+            Json::Array({Json::Array({"mmSetLongValue", "stamp", -1}), Json::Array({"mmSetIntValue", "a", 1}),
+                         Json::Array({"mmSetIntValue2", "c", "b", 2}), Json::Array({"mmRemoveKey", "gone"}),
+                         Json::Array({"mmSetLongValue", "stamp", 8})});
+        EXPECT_EQ(sdk->Call("mmWriteTogether", {writes.Dump()}), Json(5));
+        EXPECT_EQ(syncs.Take("device.db-wal"), 1);
+        for (const Json& undone :
+             {Json::Array({Json::Array({"mmSetIntValue", "a", 2}), Json::Array({"mmClearAll"})}),
+              Json::Array({Json::Array({"mmSetIntValue", "a", 2}), Json::Array({"mmWriteTogether", "[]"})}),
+              Json::Array({Json::Array({"mmSetIntValue", "a", 2}), Json("mmRemoveKey")})}) {
+            EXPECT_THROW(sdk->Call("mmWriteTogether", {undone.Dump()}), Error) << undone.Dump();
+            EXPECT_EQ(sdk->Call("mmGetIntValue", {"a", 0}), Json(1)) << undone.Dump();
+        }
+    }
+    const auto reopened = Platform::DesktopSdk::Create(folder, {});
+    EXPECT_EQ(reopened->Call("mmGetIntValue", {"a", 0}), Json(1));
+    EXPECT_EQ(reopened->Call("mmGetLongValue", {"stamp", 0}), Json(8));
+    EXPECT_EQ(reopened->Call("mmGetIntValue2", {"c", "b", 0}), Json(2));
+    EXPECT_FALSE(reopened->Call("mmContainsKey", {"gone"}).AsBool());
+}
+
+// The balance mirror, written after every save, is one commit: it waits for the disk once, where each of its writes
+// used to.
+TEST(DesktopSdk, TheBalanceMirrorWaitsForTheDiskOnce) {
+    const SyncCounter syncs;
+    const auto sdk = StartSdk();
+    MMHelper::WriteBalanceMirror({1, 2, 3, 4}, 7);
+    for (const int64_t stamp : {8, 9}) {
+        syncs.Take("");
+        MMHelper::WriteBalanceMirror({11, 12, 13, static_cast<int>(stamp)}, stamp);
+        EXPECT_EQ(syncs.Take("device.db-wal"), 1) << stamp;
+    }
+    EXPECT_EQ(MMHelper::ReadBalanceMirror(), (MMHelper::BalanceMirror{11, 12, 13, 9}));
+    EXPECT_EQ(MMUtils::GetLong("play_base_set"), 9);
 }
 
 // Statements are kept prepared from one run to the next: each run still sees what other games wrote since, with its

@@ -5,8 +5,7 @@ namespace Platform {
 KeyValueStore::KeyValueStore(Database& database, NativeMethods& methods) : m_database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS entries (collection TEXT, key TEXT, value TEXT NOT NULL, "
                  "expires_at INTEGER NOT NULL, PRIMARY KEY (collection, key)) WITHOUT ROWID");
-    for (const Database::Row& row : database.Run("SELECT collection, key, value, expires_at FROM entries"))
-        m_entries[{row[0], row[1]}] = {row[2], Parse::Int64(row[3]).value_or(0)};
+    ReadAll();
 
     AddMethods(methods, false);
     AddMethods(methods, true);
@@ -16,6 +15,36 @@ KeyValueStore::KeyValueStore(Database& database, NativeMethods& methods) : m_dat
         const int64_t expiresAt = args.Int(2) > 0 ? DateTime::UtcNow().ToUnixTimeSeconds() + args.Int(2) : 0;
         Write({"", args.String(0)}, {args.String(1), expiresAt});
     });
+    m_writeMethods.insert("mmSetStringValueWithExpiredSeconds");
+    methods.Add("mmWriteTogether", [this, &methods](const Arguments& args) {
+        return WriteTogether(methods, Json::Parse(args.String(0)));
+    });
+}
+
+void KeyValueStore::ReadAll() {
+    m_entries.clear();
+    for (const Database::Row& row : m_database.Run("SELECT collection, key, value, expires_at FROM entries"))
+        m_entries[{row[0], row[1]}] = {row[2], Parse::Int64(row[3]).value_or(0)};
+}
+
+int KeyValueStore::WriteTogether(const NativeMethods& methods, const Json& writes) {
+    if (!writes.IsArray())
+        throw Error("The writes sent together are not a list: " + writes.Dump());
+    try {
+        m_database.Transaction([&] {
+            for (const Json& write : writes.Items()) {
+                const std::string method = write.IsArray() && !write.Items().empty() ? write[0].ToString() : "";
+                if (!m_writeMethods.contains(method))
+                    throw Error("Not a write of the key/value store: " + write.Dump());
+                methods.Call(method, {write.Items().begin() + 1, write.Items().end()});
+            }
+        });
+    } catch (...) {
+        // What the memory took of an undone commit is read back from the database.
+        ReadAll();
+        throw;
+    }
+    return Lists::Count(writes.Items());
 }
 
 void KeyValueStore::AddMethods(NativeMethods& methods, bool takeCollection) {
@@ -27,9 +56,11 @@ void KeyValueStore::AddMethods(NativeMethods& methods, bool takeCollection) {
     methods.Add("mmContainsKey" + suffix,
                 [=, this](const Arguments& args) { return Find(addressIn(args)).has_value(); });
     methods.Add("mmRemoveKey" + suffix, [=, this](const Arguments& args) { Remove(addressIn(args)); });
+    m_writeMethods.insert("mmRemoveKey" + suffix);
     for (const std::string type : {"String", "Int", "Long", "Bool"}) {
         methods.Add("mmSet" + type + "Value" + suffix,
                     [=, this](const Arguments& args) { Write(addressIn(args), {args.String(valueIndex)}); });
+        m_writeMethods.insert("mmSet" + type + "Value" + suffix);
         methods.Add("mmGet" + type + "Value" + suffix,
                     [=, this](const Arguments& args) { return Read(addressIn(args), args[valueIndex]); });
     }

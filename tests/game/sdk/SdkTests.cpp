@@ -74,6 +74,28 @@ TEST(SdkBridge, TheBackHomeAdFollowsOnlyARealAbsence) {
     EXPECT_TRUE(showsAd(5, 3));
 }
 
+// A native side whose store cannot take writes together (it does not answer their count) is sent them one by one, in
+// their order. A read of a key written before it in the same batch comes after that write; other reads go at once.
+TEST(SdkBridge, WritesSentTogetherKeepTheirOrderAndAReadSeesWhatWasWrittenBeforeIt) {
+    const auto bridge = RecordingBridge::Start();
+    const Ref<ZentaSdkBase> sdk = ZentaSdk::Instance();
+    sdk->MMWriteTogether([&] {
+        sdk->MMSetIntValue("a", 1);
+        sdk->MMGetIntValue("b", 0);
+        sdk->MMSetIntValue2("c", "a", 2);
+        sdk->MMContainsKey2("c", "b");
+        sdk->MMGetIntValue("a", 0);
+        sdk->MMRemoveKey("b");
+        sdk->MMSetLongValue("d", 3);
+    });
+    EXPECT_THAT(bridge->calls,
+                ElementsAre(R"(mmGetIntValue["b",0])", R"(mmContainsKey2["c","b"])",
+                            R"(mmWriteTogether["[[\"mmSetIntValue\",\"a\",1],[\"mmSetIntValue2\",\"c\",\"a\",2]]"])",
+                            R"(mmSetIntValue["a",1])", R"(mmSetIntValue2["c","a",2])", R"(mmGetIntValue["a",0])",
+                            R"(mmWriteTogether["[[\"mmRemoveKey\",\"b\"],[\"mmSetLongValue\",\"d\",3]]"])",
+                            R"(mmRemoveKey["b"])", R"(mmSetLongValue["d",3])"));
+}
+
 TEST(SdkListener, FoldsBothGenerationsOfAdCallbacksIntoOneEvent) {
     std::string heard;
     ZentaSdkListener::OnAdEvent.Add([&](AdEventType type, int rewardId, const std::string& placement, int kind) {

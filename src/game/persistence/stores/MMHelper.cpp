@@ -54,8 +54,12 @@ std::vector<Action<>> MMHelper::BalanceMirrorSteps(const BalanceMirror& mirror, 
 
 void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp) {
     try {
-        for (const Action<>& step : BalanceMirrorSteps(mirror, setStamp))
-            step();
+        // One commit where the store can; elsewhere the steps' order keeps a mirror cut short from being taken.
+        const std::vector<Action<>> steps = BalanceMirrorSteps(mirror, setStamp);
+        MMUtils::WriteTogether([&] {
+            for (const Action<>& step : steps)
+                step();
+        });
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("VerifiySaveLocalData error!", e);
     }

@@ -24,7 +24,8 @@ public:
     static BalanceMirror ReadBalanceMirror();
     // An empty mirror also forgets the save it belonged to.
     static void WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp = std::nullopt);
-    // The writes of `WriteBalanceMirror`, in their order; a kill may stop them after any one.
+    // The writes of `WriteBalanceMirror`, in their order. They go to the store in one commit where it can do so (the
+    // desktop's); where it cannot, a kill may stop them after any one.
     static std::vector<Action<>> BalanceMirrorSteps(const BalanceMirror& mirror, std::optional<int64_t> setStamp);
 
     static bool IsTodayDailyFirstLevel();

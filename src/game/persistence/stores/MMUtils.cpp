@@ -53,6 +53,10 @@ float MMUtils::GetFloat(const std::string& key, float defaultValue, bool compati
     return text ? ParseStoredFloat(*text) : defaultValue;
 }
 
+void MMUtils::WriteTogether(const Action<>& writes) {
+    ZentaSdk::Instance()->MMWriteTogether(writes);
+}
+
 void MMUtils::SetInt(const std::string& key, int value) {
     PlayerKeys::Note(key, PlayerKeys::Kind::Int);
     ZentaSdk::Instance()->MMSetIntValue(key, value);

@@ -20,6 +20,8 @@ public:
     static void SetFloat(const std::string& key, float value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+    // The writes that `writes` makes reach the store in one commit, in their order, where the store can do so.
+    static void WriteTogether(const Action<>& writes);
 
     static void CreateID(const std::string& collection);
     static bool HasKey2(const std::string& collection, const std::string& key);

@@ -175,6 +175,9 @@ public:
     virtual bool MMGetBoolValue2(const std::string& collectionName, const std::string& key, bool defaultValue = false);
     virtual void MMSetStringValueWithExpiredSeconds(const std::string& key, const std::string& value,
                                                     int expireDurationInSecond) {}
+    // Makes the writes of the store that `writes` does one commit, where the store can, in their order; elsewhere they
+    // are made one by one, as they come.
+    virtual void MMWriteTogether(const Action<>& writes) { writes(); }
 
     // Remote configuration.
     virtual int GetRemoteConfigInt(const std::string& remoteKey) { return 0; }

@@ -14,6 +14,21 @@ Routine CompleteOnceSettled(Action<> completed) {
     completed();
 }
 
+bool IsStoreWrite(const std::string& method) {
+    return method.starts_with("mmSet") || method.starts_with("mmRemoveKey");
+}
+
+bool IsStoreRead(const std::string& method) {
+    return method.starts_with("mmGet") || method.starts_with("mmContainsKey");
+}
+
+// The collection (empty for the default one) and the key that a call of the store addresses.
+std::pair<std::string, std::string> StoreAddress(const std::string& method, const std::vector<Json>& arguments) {
+    const bool inCollection = method.ends_with('2');
+    const auto text = [&](size_t index) { return index < arguments.size() ? arguments[index].ToString() : ""; };
+    return inCollection ? std::pair(text(0), text(1)) : std::pair(std::string(), text(0));
+}
+
 } // namespace
 
 void ZentaSdk_Android::Init() {
@@ -62,7 +77,59 @@ void ZentaSdk_Android::StartNativeSide() {
 }
 
 Json ZentaSdk_Android::Call(const std::string& method, const std::vector<Json>& arguments) const {
+    if (m_gatheredWrites) {
+        if (IsStoreWrite(method)) {
+            std::vector<Json> write{method};
+            write.insert(write.end(), arguments.begin(), arguments.end());
+            m_gatheredWrites->push_back(Json(std::move(write)));
+            return {};
+        }
+        // A read of a key written since comes after that write; anything else, after all of them.
+        const bool readsAnother =
+            IsStoreRead(method) && !Lists::Any(*m_gatheredWrites, [&](const Json& write) {
+                return StoreAddress(write[0].ToString(), {write.Items().begin() + 1, write.Items().end()}) ==
+                       StoreAddress(method, arguments);
+            });
+        if (!readsAnother)
+            SendGatheredWrites();
+    }
     return m_hasNativeSide && NativeBridge::Current() ? NativeBridge::Current()->Call(method, arguments) : Json();
+}
+
+void ZentaSdk_Android::MMWriteTogether(const Action<>& writes) {
+    // Inside another, the writes join it.
+    if (m_gatheredWrites)
+        return writes();
+    m_gatheredWrites.emplace();
+    try {
+        writes();
+    } catch (...) {
+        SendGatheredWrites();
+        m_gatheredWrites.reset();
+        throw;
+    }
+    SendGatheredWrites();
+    m_gatheredWrites.reset();
+}
+
+void ZentaSdk_Android::SendGatheredWrites() const {
+    std::vector<Json> writes = std::exchange(*m_gatheredWrites, {});
+    // Sent one by one, the calls below are not gathered again.
+    const std::optional<std::vector<Json>> gathering = std::exchange(m_gatheredWrites, std::nullopt);
+    const auto sendOneByOne = [&] {
+        for (const Json& write : writes)
+            Call(write[0].ToString(), {write.Items().begin() + 1, write.Items().end()});
+    };
+    try {
+        // A native side whose store has no such call answers something else, and takes them one by one.
+        if (writes.size() == 1 ||
+            (writes.size() > 1 && Call("mmWriteTogether", {Json(writes).Dump()}) != Json(Lists::Count(writes))))
+            sendOneByOne();
+    } catch (...) {
+        m_gatheredWrites = gathering;
+        throw;
+    }
+    m_gatheredWrites = gathering;
 }
 
 Json ZentaSdk_Android::TryCall(const std::string& method, const std::vector<Json>& arguments) const {

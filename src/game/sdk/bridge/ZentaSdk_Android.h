@@ -145,6 +145,7 @@ public:
     bool MMGetBoolValue2(const std::string& collectionName, const std::string& key, bool defaultValue) override;
     void MMSetStringValueWithExpiredSeconds(const std::string& key, const std::string& value,
                                             int expireDurationInSecond) override;
+    void MMWriteTogether(const Action<>& writes) override;
 
     int GetRemoteConfigInt(const std::string& remoteKey) override;
     int64_t GetRemoteConfigLong(const std::string& remoteKey) override;
@@ -262,6 +263,8 @@ private:
     // Both give null without a native side. `TryCall` also does for a call that fails.
     Json Call(const std::string& method, const std::vector<Json>& arguments = {}) const;
     Json TryCall(const std::string& method, const std::vector<Json>& arguments = {}) const;
+    // Sends the writes of the store gathered so far by `MMWriteTogether`.
+    void SendGatheredWrites() const;
 
     // A pause soon after one of the SDK's own screens is not the player leaving, and earns no ad on return.
     void NoteSdkScreen();
@@ -270,6 +273,8 @@ private:
 
     static inline bool showBarDisplay = false;
     bool m_hasNativeSide = false;
+    // While `MMWriteTogether` runs, the writes of the store that wait to be sent together, each [method, arguments...].
+    mutable std::optional<std::vector<Json>> m_gatheredWrites;
     bool hasInitSdk = false;
 
     // The ad shown on returning from the home screen. Times are milliseconds of the local clock.
