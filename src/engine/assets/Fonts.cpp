@@ -9,10 +9,24 @@ namespace {
 constexpr int kEmPixels = 48;
 constexpr int kFieldMargin = static_cast<int>(kEmPixels * Glyph::kReach);
 
-// In order of preference: the game's typeface, then Cyrillic and symbols, then CJK and Hangul.
-constexpr std::array kFontFiles{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                                "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+struct FontFile {
+    const char* path;
+    // The size it is opened at, so that its capitals stand as tall as the game's typeface's.
+    int pixels;
+    // Pixels added on each side of its strokes, so that they are as heavy as the game's typeface's.
+    float thicken = 0;
+    // The letters it is asked for.
+    char32_t first = 0;
+    char32_t last = 0x10FFFF;
+};
+
+// In order of preference: the game's typeface, then Cyrillic in a rounded face of the same stroke, then symbols, then
+// CJK and Hangul.
+constexpr std::array kFontFiles{
+    FontFile{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", kEmPixels},
+    FontFile{"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", kEmPixels * 9 / 10, 0.8f, 0x0400, 0x052F},
+    FontFile{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", kEmPixels},
+    FontFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", kEmPixels}};
 constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 TTF_Font* OpenFont(const char* file, int pixels) {
@@ -27,14 +41,22 @@ TTF_Font* OpenFont(const char* file, int pixels) {
     return entry->second;
 }
 
-TTF_Font* FontWith(char32_t code, const std::string& preferredFont) {
+struct FoundFont {
+    TTF_Font* font = nullptr;
+    float thicken = 0;
+};
+
+FoundFont FontWith(char32_t code, const std::string& preferredFont) {
     if (TTF_Font* font = preferredFont.empty() ? nullptr : OpenFont(preferredFont.c_str(), kEmPixels);
         font && TTF_GlyphIsProvided32(font, code))
-        return font;
-    for (const char* file : kFontFiles)
-        if (TTF_Font* font = OpenFont(file, kEmPixels); font && TTF_GlyphIsProvided32(font, code))
-            return font;
-    return nullptr;
+        return {font};
+    for (const FontFile& file : kFontFiles) {
+        if (code < file.first || code > file.last)
+            continue;
+        if (TTF_Font* font = OpenFont(file.path, file.pixels); font && TTF_GlyphIsProvided32(font, code))
+            return {font, file.thicken};
+    }
+    return {};
 }
 
 // The signed distance to the contour, inside positive. A partly covered pixel tells how far the contour is from it.
@@ -55,12 +77,13 @@ float ContourDistance(const Bitmap& ink, int x, int y) {
     return here == 1 ? std::min(nearest, 3.f) : -nearest;
 }
 
-Bitmap PaintField(TTF_Font* font, char32_t code, int left, int top, Vec2 size) {
+Bitmap PaintField(TTF_Font* font, char32_t code, int left, int top, Vec2 size, float thicken) {
     const Bitmap ink = TakeSurface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
     Bitmap field{static_cast<int>(size.x), static_cast<int>(size.y), {}};
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
-            const float level = Math::Clamp01(0.5f + ContourDistance(ink, left + x, top + y) / (2 * kFieldMargin));
+            const float level =
+                Math::Clamp01(0.5f + (ContourDistance(ink, left + x, top + y) + thicken) / (2 * kFieldMargin));
             field.rgba.insert(field.rgba.end(), {255, 255, 255, static_cast<uint8_t>(level * 255 + 0.5f)});
         }
     }
@@ -68,7 +91,7 @@ Bitmap PaintField(TTF_Font* font, char32_t code, int left, int top, Vec2 size) {
 }
 
 Glyph MeasureGlyph(char32_t code, const std::string& preferredFont) {
-    TTF_Font* font = FontWith(code, preferredFont);
+    const auto [font, thicken] = FontWith(code, preferredFont);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (!font || TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0)
         return {};
@@ -82,7 +105,7 @@ Glyph MeasureGlyph(char32_t code, const std::string& preferredFont) {
     // The rendered cell starts at the pen and the ascent, or at the ink where that reaches beyond them.
     const int left = std::max(minX, 0) - kFieldMargin;
     const int top = std::max(TTF_FontAscent(font) - maxY, 0) - kFieldMargin;
-    glyph.field.paint = [=] { return PaintField(font, code, left, top, pixels.Size()); };
+    glyph.field.paint = [=] { return PaintField(font, code, left, top, pixels.Size(), thicken); };
     return glyph;
 }
 
