@@ -13,6 +13,7 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 
@@ -546,7 +547,7 @@ void UIPanel_LeagueInfo::OnShowBegin() {
     lbl_Language->SetText(data.LeagueLanguageDisplay());
     lbl_LeagueType->SetText(LeagueSystem::GetLeagueTypeDisplayText(data.leagueType));
     lbl_LeagueTypeDesc->SetText(LeagueSystem::GetLeagueTypeTipText(data.leagueType));
-    lbl_CreateDateTime->SetText(data.createTime.ToString("d"));
+    lbl_CreateDateTime->SetText(LanguageManager::ShortDate(data.createTime.DateTime()));
     lbl_MinTumlinPower->SetText(std::to_string(data.minPowerLimitCount));
     const auto league = LeagueSystem::Instance();
     // In the own club the leader edits it here, and other members see no button.

@@ -7,6 +7,7 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
@@ -17,6 +18,12 @@ constexpr float kListWidth = 560;
 constexpr float kDetailWidth = 760;
 constexpr float kHeight = 620;
 constexpr float kGiftSize = 130;
+// A row of the list: its round picture, then the title and date, which end short of the unread dot's corner.
+constexpr float kRowWidth = kListWidth - 20;
+constexpr float kRowPadding = 16;
+constexpr float kRoundSize = 88;
+constexpr float kDotRoom = 60;
+constexpr float kTitleWidth = kRowWidth - kRowPadding - kRoundSize - kRowPadding - kDotRoom;
 
 void BuildGiftSlot(Ref<SceneObject> root) {
     MakePanelRoot(root);
@@ -45,12 +52,12 @@ REGISTER_TEMPLATE(UIPanel_E_mailPanel::kGiftSlotTemplate, BuildGiftSlot);
 // --- A row ---
 
 void UIPanel_E_mailSlot::Build(PanelBuilder<UIPanel_E_mailSlot>& ui) {
-    ui.Size(kListWidth - 20, 120).OnClick(&UIPanel_E_mailSlot::ClickEmailBtn);
+    ui.Size(kRowWidth, 120).OnClick(&UIPanel_E_mailSlot::ClickEmailBtn);
     ui->back1_Sprite = ui.Image("Back1", "Floor2").Fill();
-    const UiNode line = ui.Row("Line").Fill().Gap(16).Padding(16, 8);
-    ui->back2_Sprite = line.Image("Back2", "FloorCircle2", 88);
+    const UiNode line = ui.Row("Line").Fill().Gap(kRowPadding).Padding(kRowPadding, 8).Align(Side::Left);
+    ui->back2_Sprite = line.Image("Back2", "FloorCircle2", kRoundSize);
     const UiNode texts = line.Column("Texts").Align(Side::Left).Gap(4);
-    ui->tipLabel = texts.Label("Title");
+    ui->tipLabel = texts.Label("Title").OneLine().MaxSize(kTitleWidth);
     ui->dateTimeLabel = texts.Small("", "Date");
     ui->pipObj = ui.Badge("Pip").Anchor(Side::TopRight, -8, -8);
 }
@@ -61,7 +68,7 @@ void UIPanel_E_mailSlot::SetEmailInfo(const Shared<Mail_Reward>& shown, Action<>
     pipObj->SetActive(!isRead);
     SetLook(false);
     tipLabel->SetText(MailText(shown->title));
-    dateTimeLabel->SetText(shown->CreateTime().ToString("M/d/yyyy h:mm:ss tt"));
+    dateTimeLabel->SetText(LanguageManager::ShortDateAndTime(shown->CreateTime()));
     clickCB = std::move(click);
 }
 
