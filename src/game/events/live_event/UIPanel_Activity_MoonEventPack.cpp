@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kGemCellObject = "Premium_1_Root";
 constexpr float kGoalBarWidth = 560;
+constexpr const char* kNoPackText = "NoPack";
 
 std::string LevelText(const Shared<MatchObjectDefinition>& definition, int level) {
     return Text::Replace(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber_Short"), "{0}",
@@ -82,14 +83,18 @@ void UIPanel_Activity_MoonEventPack::Build(PanelBuilder<UIPanel_Activity_MoonEve
     ui->closeBtn = body.Up().Find("Close");
     ui->titleLabel->SetText(ScriptLocalization::Get("Dialogs/DailyPack_MysteryOffer_Title"));
     ui->lab_Tips = body.Text("Script/Event_DoublePack", "Tips").Hidden();
+    // Opened without a pack, the panel stays as it is built: no cells, no clock, and a button that only closes it.
+    body.Text("Script/ComingSoon", kNoPackText);
     const UiNode cells = body.Row("Items").Gap(16);
-    for (int i = 0; i < kItemCells; ++i)
+    for (int i = 0; i < kItemCells; ++i) {
         ui->eventLevelItemArray.push_back(AddPart<UI_Activity_MoonEventLevel_Item>(cells, Concat("Item", i)));
+        ui->eventLevelItemArray.back()->Object()->SetActive(false);
+    }
     ui->countDownLabel = body.Countdown("CountDown");
-    const UiNode buy = body.Button("buyBtn", "", &Panel::ClickBuyBtn, ButtonStyle::Orange);
+    ui->countDownLabel->Object()->Parent()->SetActive(false);
+    const UiNode buy = body.Button("buyBtn", "Script/Button_Okay", &Panel::ClickBuyBtn, ButtonStyle::Orange);
     ui->buyBtn = buy;
     ui->costLabel = buy;
-    ui->costLabel->SetText("???");
 }
 
 void UIPanel_Activity_MoonEventPack::InitPanel() {
@@ -113,6 +118,8 @@ void UIPanel_Activity_MoonEventPack::OnRefresh() {
 
 void UIPanel_Activity_MoonEventPack::SetUI() {
     isSet = true;
+    lab_Tips->Object()->Parent()->Find(kNoPackText)->SetActive(false);
+    countDownLabel->Object()->Parent()->SetActive(true);
     const EventPanelOwner owner = EventPanelOwner::Current();
     if (owner.GetKind() == EventPanelOwner::Kind::Live && !ZoEventManager::eventDefinition)
         return;
@@ -154,6 +161,7 @@ void UIPanel_Activity_MoonEventPack::OnShowBegin() {
     if (!_packDefinition)
         return;
     _moonEventPackID = Parse::Int(_packDefinition->VantelID).value_or(0);
+    costLabel->SetText("???");
     Billing::AddToPriceInfoWaitSearchList(_packDefinition->PayID,
                                           Bind(this, &UIPanel_Activity_MoonEventPack::MarketPaymentCB));
 }

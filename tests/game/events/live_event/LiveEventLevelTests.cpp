@@ -505,3 +505,24 @@ TEST_F(LiveEventLevel, APaidSpinThatARunLeftComesBackInTheNext) {
     Play("wait 3");
     EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
 }
+
+// The in-app message opens the event's offer by its path alone: with no pack it shows neither an unknown price nor
+// empty cards nor a clock, and its one button says what it does, which is to close it.
+TEST_F(LiveEventLevel, TheOfferOpenedWithoutAPackShowsNoPlaceholderAndItsButtonCloses) {
+    const auto manager = UIManager::Instance();
+    manager->OpenUIPanel("Kivo/UIPanel_Activity_MoonEventPack", UIShowLayer::Popup, ShowUIType::AddFirst);
+    Play("wait 1");
+    const auto panel = manager->GetUIByPrefabName("Kivo/UIPanel_Activity_MoonEventPack");
+    ASSERT_TRUE(panel);
+    std::vector<std::string> shown;
+    for (const Ref<Label>& label : panel->Object()->GetComponentsInChildren<Label>())
+        if (label->Object()->IsActiveInHierarchy() && !label->GetText().empty())
+            shown.push_back(label->GetText());
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(ScriptLocalization::Get("Dialogs/DailyPack_MysteryOffer_Title"),
+                                                     ScriptLocalization::Get("Script/ComingSoon"),
+                                                     ScriptLocalization::Get("Script/Button_Okay")));
+    for (const auto& cell : panel.As<UIPanel_Activity_MoonEventPack>()->eventLevelItemArray)
+        EXPECT_FALSE(cell->Object()->IsActiveInHierarchy());
+    Play("press buyBtn\n wait 1");
+    EXPECT_FALSE(manager->GetUIByPrefabName("Kivo/UIPanel_Activity_MoonEventPack"));
+}
