@@ -1,6 +1,8 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
+#include "game/ui/rewards/UIPanel_RewardsPanel.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
 TEST(FreshmanWeek, ANewPlayerStartedAfterTheCutOffAndNeverStartedTheCalendar) {
@@ -45,6 +47,15 @@ TEST_F(Freshman, SignsInOncePerServerDayAndAnEmptyDayCountsWithoutPaying) {
     freshman->SignInNow();
     EXPECT_EQ(freshman->_signInDays, 1);
     EXPECT_EQ(Currencies::Premium(), gems + (*freshman->giftRewardsArray)[0].num);
+    // The rewards panel is titled with the sign-in's name, in the player's language.
+    Play("wait 1");
+    const auto shown = Scenes::FindComponent<UIPanel_RewardsPanel>();
+    ASSERT_TRUE(shown);
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : shown->Object()->GetComponentsInChildren<Label>())
+        texts.push_back(label->GetText());
+    EXPECT_THAT(texts, testing::Contains(ScriptLocalization::Get("Script/NoviceSignin_Title")));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("Script/NoviceSignin_Title")));
     EXPECT_EQ(freshman->CurrentShowDayIndex(), 0);
 
     // Yesterday's sign-in leaves today's open: three done, the last one today, shows index 2; tomorrow 3.

@@ -47,8 +47,9 @@ void UIPanel_RewardsPanel::InitFromDefinition(const Shared<ModalDialogDefinition
 }
 
 void UIPanel_RewardsPanel::OnShowBegin() {
+    // The givers name their title by its term, as the sign-in and the leaderboards do, or pass a text.
     label_Uptitle->SetText(panelData && !panelData->title.empty()
-                               ? panelData->title
+                               ? ScriptLocalization::GetOrKey(panelData->title)
                                : ScriptLocalization::Get("SceneUI/Congrats_forRewards"));
     m_rows->DestroyChildren();
     if (!panelData)
