@@ -195,6 +195,9 @@ protected:
         EXPECT_EQ(countParts(), before);
     }
 
+    // The merge garden is a scene of its own, without the camp's HUD: its panels are pictured without it too.
+    static void HideTheCampHud(bool hidden) { CommonUISystem::MainPanel()->Object()->SetActive(!hidden); }
+
     void Show(const std::string& name, const std::vector<std::string>& pages = {}) {
         Show(ModalDialogDefinition::Create("Kivo/UIPanel_" + name), pages);
     }

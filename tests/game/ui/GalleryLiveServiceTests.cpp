@@ -488,6 +488,7 @@ void Gallery::ShowMergeGarden() {
     const DateTimeOffset started = std::exchange(start, TimeSystem::ServerUtcNow().AddMinutes(40));
     Show(MakeShared<UIPanelData_NewYearPassWarming>(garden->activityPart1, UIShowLayer::Vgui_PopUp));
     start = started;
+    HideTheCampHud(true);
     Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Bloom_3"));
     Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Sprout_Pot"));
     Show(MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
@@ -504,6 +505,7 @@ void Gallery::ShowMergeGarden() {
     Show(MakeShared<UIPanelData_VorivTwo_Energy>(nullptr), {"press Tabs/Tab1"});
     Show(MakeShared<UIPanelData_VorivTwo_Pack>(nullptr, garden->CurrentPackConfig()));
     Show(MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
+    HideTheCampHud(false);
 }
 
 void Gallery::ShowSeasonalEvents() {

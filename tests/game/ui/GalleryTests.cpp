@@ -330,9 +330,11 @@ void Gallery::ShowDeveloperPanels() {
     editor.GridDataDict.Set(
         {2, 2}, MakeShared<MiniGame::VorivTwo::VorivMapEditGridData>(MiniGame::VorivTwo::VorivMapEditGridData{
                     .gridID = {2, 2}, .prefabName = "Bloom_2", .locked = true}));
+    HideTheCampHud(true);
     Show(MakeShared<UIPanelDataBase>(VorivMapEditPanels::kCreate, UIShowLayer::Vgui_PopUp, "default"));
     Show(MakeShared<UIPanelDataBase>(VorivMapEditPanels::kEdit, UIShowLayer::Vgui_PopUp, "default"));
     Show(MakeShared<UIPanelData_VorivTwo_ItemInfo>(editor.GridDataDict.Get({2, 2})));
+    HideTheCampHud(false);
 }
 
 TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
