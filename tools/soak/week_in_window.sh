@@ -368,17 +368,8 @@ friends_day() {
     done
     for line in 'settle' 'press Tab0' 'wait 2'; do send "$line"; done
     shot g12-friends
-    can_press "$id_friend/Gift\$" >/dev/null && send "press $id_friend/Gift" && send 'wait 2'
+    send_gift_and_visit "$id_friend" g13
     send "sdk mail to $tag_friend \"{\\\"title\\\":\\\"Thank you\\\",\\\"content\\\":\\\"Come again soon\\\"}\""
-    can_press "$id_friend/Visit\$" >/dev/null && {
-        send "press $id_friend/Visit"
-        send 'wait 4'
-        send 'settle'
-        shot g13-visit
-        send 'back'
-        send 'wait 3'
-        send 'settle'
-    }
     close_all g14-close
     stop_driver
 
@@ -386,24 +377,63 @@ friends_day() {
     close_all g20-friend-popup
     for line in 'press Friends' 'settle' 'wait 2'; do send "$line"; done
     shot g21-friend-list
-    can_press "$id_camp/Gift\$" >/dev/null && send "press $id_camp/Gift" && send 'wait 2'
+    send_gift_and_visit "$id_camp" g22
     send "sdk mail to $tag_camp \"{\\\"title\\\":\\\"A gift back\\\",\\\"content\\\":\\\"For the camp\\\",\\\"gift\\\":[{\\\"name\\\":\\\"gems\\\",\\\"num\\\":5,\\\"target\\\":\\\"\\\"}]}\""
-    can_press "$id_camp/Visit\$" >/dev/null && {
-        send "press $id_camp/Visit"
-        send 'wait 4'
-        send 'settle'
-        shot g22-friend-visits
-        send 'back'
-        send 'wait 3'
-    }
     close_all g23-friend-close
     stop_driver
+    local sent
+    sent=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_sends WHERE sender IN ('$id_camp', '$id_friend') AND receiver IN ('$id_camp', '$id_friend')")
+    ((sent == 2)) || note "$day: $sent of the two friends' gifts were sent"
+}
+
+# In the friends' list: the gift to the friend of that id, then a visit to the friend's camp and home again by its
+# exit button, each pictured with the tag given.
+send_gift_and_visit() {
+    local id=$1 tag=$2 button area
+    read_pressable
+    button=$(grep -m1 -E "/$id/.*/Gift\$" <<<"$pressable_now")
+    if [[ -n $button ]]; then
+        send "press $button"
+        send 'wait 2'
+        send 'settle'
+        shot "$tag-gift-sent"
+    else
+        note "$day: no gift button for $id"
+    fi
+    read_pressable
+    button=$(grep -m1 -E "/$id/.*/Enter\$" <<<"$pressable_now")
+    [[ -n $button ]] || { note "$day: no visit button for $id"; return; }
+    send "press $button"
+    send 'wait 4'
+    send 'settle'
+    shot "$tag-visit"
+    area=$(ask 'show /visit') || return
+    [[ $area != null ]] || note "$day: the visit to $id showed no camp"
+    send 'press FriendCampExit'
+    send 'wait 3'
+    send 'settle'
+    area=$(ask 'show /area') || return
+    [[ $area == '"Level_Home"' ]] || note "$day: the visit to $id did not lead home ($area)"
+    shot "$tag-home-again"
 }
 
 # The mail box, from the settings: every mail opened and its gifts claimed.
 mail_day() {
     start_driver "$camp" "$1"
     close_all m00-popup
+    # The gift that the friend sent back yesterday waits in the friends' messages.
+    for line in 'press Friends' 'settle' 'press Tab1' 'wait 2'; do send "$line"; done
+    shot m00-friend-gift
+    if can_press '/CollectAll$' >/dev/null; then
+        send 'press CollectAll'
+        send 'wait 5'
+        send 'settle'
+        shot m00-friend-gift-taken
+    fi
+    close_all m00-friends-close
+    local taken
+    taken=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_taken WHERE sender NOT LIKE 'npc_%'")
+    ((taken >= 1)) || note "$day: the friend's gift was not taken"
     for line in 'press Settings' 'settle' 'press Mail' 'settle' 'wait 2'; do send "$line"; done
     shot m01-mail
     local mail number=0 mails
