@@ -431,9 +431,11 @@ mail_day() {
         shot m00-friend-gift-taken
     fi
     close_all m00-friends-close
-    local taken
-    taken=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_taken WHERE sender NOT LIKE 'npc_%'")
-    ((taken >= 1)) || note "$day: the friend's gift was not taken"
+    # A gift taken leaves the receiver's inbox; the camp came first to the backend.
+    local waiting
+    waiting=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND sender NOT LIKE 'npc_%'
+        AND receiver = (SELECT player FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1)")
+    ((waiting == 0)) || note "$day: the friend's gift was not taken"
     for line in 'press Settings' 'settle' 'press Mail' 'settle' 'wait 2'; do send "$line"; done
     shot m01-mail
     local mail number=0 mails
