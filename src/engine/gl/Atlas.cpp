@@ -68,6 +68,9 @@ void LetGoOfBoundTextures() {
 const AtlasSpot& Atlas::Pack(PictureData& picture) {
     Bitmap bitmap{1, 1, {0, 0, 0, 0}};
     Log::Guard("picture " + picture.name, [&] { bitmap = picture.paint(); });
+    picture.opaque = true;
+    for (size_t alpha = 3; alpha < bitmap.rgba.size() && picture.opaque; alpha += 4)
+        picture.opaque = bitmap.rgba[alpha] == 255;
     Bitmap level = PremultipliedCell(bitmap);
     const Cell cell = Reserve(level.width, level.height);
     Page& page = m_pages[cell.page];

@@ -184,22 +184,59 @@ void GlRenderer::DrawFrame() {
     m_plainInUse = false;
     MarkPlainRuns();
     m_drawCalls = 0;
+    m_quadsDrawn = 0;
     const auto clear = [](Color color) {
         glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     };
+    // What lies under a quad that covers the whole frame, such as the map of the levels over the camp, is not drawn,
+    // nor cleared, nor blurred: the software renderer would shade every pixel of it for nothing.
+    const size_t seen = FirstSeenQuad();
     // The first camera clears the frame itself when it has a background.
-    if (passes.empty() || !passes.front().camera->background)
+    if (seen == 0 && (passes.empty() || !passes.front().camera->background))
         clear(Theme::kSky);
     size_t drawn = 0;
     for (const DrawList::Pass& pass : passes) {
-        if (pass.camera->background)
+        const size_t start = std::exchange(drawn, pass.end);
+        if (pass.end <= seen)
+            continue;
+        if (pass.camera->background && seen <= start)
             clear(*pass.camera->background);
-        DrawQuads(std::exchange(drawn, pass.end), pass.end);
+        DrawQuads(std::max(start, seen), pass.end);
         if (pass.camera->blur > 0)
             Blur(pass.camera->blur);
     }
-    DrawQuads(drawn, m_canvas.quads.size());
+    DrawQuads(std::max(drawn, seen), m_canvas.quads.size());
+}
+
+size_t GlRenderer::FirstSeenQuad() const {
+    const std::vector<Quad>& quads = m_canvas.quads;
+    const Rect frame{{}, Vec2(m_frame.width, m_frame.height)};
+    const auto covers = [&](const Quad& quad) {
+        if (!quad.picture->opaque || quad.color[3] != 255 || (quad.flags & (Quad::kDistanceField | Quad::kRoundClip)))
+            return false;
+        if (quad.clip.min.x > frame.min.x || quad.clip.min.y > frame.min.y || quad.clip.max.x < frame.max.x ||
+            quad.clip.max.y < frame.max.y)
+            return false;
+        // A rectangle along the axes that takes in the middle of every pixel, though its corners may be a rounding
+        // off the frame's.
+        constexpr float kSlack = 0.25f;
+        const auto inside = [](float at, float low, float high) { return at > low + kSlack && at < high - kSlack; };
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 corner = quad.corners[i];
+            const Vec2 next = quad.corners[(i + 1) % 4];
+            if (corner.x != next.x && corner.y != next.y)
+                return false;
+            if (inside(corner.x, frame.min.x, frame.max.x) || inside(corner.y, frame.min.y, frame.max.y))
+                return false;
+        }
+        return std::abs(quad.corners[0].x - quad.corners[2].x) > kSlack &&
+               std::abs(quad.corners[0].y - quad.corners[2].y) > kSlack;
+    };
+    for (size_t index = quads.size(); index-- > 0;)
+        if (covers(quads[index]))
+            return index;
+    return 0;
 }
 
 void GlRenderer::Upload() {
@@ -257,6 +294,7 @@ void GlRenderer::DrawQuads(size_t first, size_t end) {
         glDrawElements(GL_TRIANGLES, 6 * (stop - first), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(6 * first * sizeof(uint32_t)));
         ++m_drawCalls;
+        m_quadsDrawn += stop - first;
         first = stop;
     }
 }

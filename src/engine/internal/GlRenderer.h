@@ -19,6 +19,8 @@ public:
     // The last frame as PNG, read back a strip of rows at a time, so that it is never held whole.
     std::string ReadFramePng() const;
     int DrawCalls() const { return m_drawCalls; }
+    // How many of the last frame's quads were drawn: those under a quad that covers the whole frame are not.
+    size_t QuadsDrawn() const { return m_quadsDrawn; }
 
 private:
     struct Vertex {
@@ -45,6 +47,8 @@ private:
     void ReadFrameRows(const std::function<void(const uint8_t*, int)>& take) const;
     void Upload();
     void MarkPlainRuns();
+    // The last quad that covers the whole frame with opaque pixels, under which nothing shows; 0 when there is none.
+    size_t FirstSeenQuad() const;
     void DrawQuads(size_t first, size_t end);
     void Blur(float pixels);
 
@@ -61,6 +65,7 @@ private:
     std::vector<bool> m_plain;
     bool m_plainInUse = false;
     int m_drawCalls = 0;
+    size_t m_quadsDrawn = 0;
 };
 
 struct SDL_Window;

@@ -24,6 +24,8 @@ struct PictureData {
     // Where set, the picture is clear outside this quadrilateral (fractions from its bottom left, in the order of a
     // quad's corners), and a whole picture is drawn as that shape instead of its rectangle, which saves its clear part.
     std::optional<std::array<Vec2, 4>> hull;
+    // Set as the picture is placed in the atlas: no pixel of it lets anything behind it show.
+    bool opaque = false;
     std::function<Bitmap()> paint;
     std::optional<AtlasSpot> spot;
 

@@ -1,0 +1,73 @@
+#include "engine/internal/GlRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+Picture Plain(const std::string& name, std::array<uint8_t, 4> rgba, int clearPixels = 0) {
+    Bitmap bitmap{64, 36, {}};
+    for (int pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel)
+        bitmap.rgba.insert(bitmap.rgba.end(), rgba.begin(), rgba.end());
+    for (int pixel = 0; pixel < clearPixels; ++pixel)
+        bitmap.rgba[4 * pixel + 3] = 0;
+    return Picture::FromBitmap(name, std::move(bitmap));
+}
+
+std::array<uint8_t, 3> At(const Bitmap& shot, Vec3 point) {
+    const size_t at =
+        4 * (size_t(shot.height - 1 - static_cast<int>(point.y)) * shot.width + static_cast<int>(point.x));
+    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
+}
+
+} // namespace
+
+// A quad that covers the whole frame with opaque pixels hides all that was drawn before it, which is then not drawn at
+// all; one that lets the smallest part of what lies under it show leaves everything drawn. Either way the picture is
+// what the quads paint one over the other.
+TEST(FrameDrawing, LeavesOutWhatAnOpaqueQuadOverTheWholeFrameHides) {
+    Screen::SetSize(1280, 720);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Rect view = camera->WorldRect();
+    const struct {
+        const char* what;
+        Picture picture;
+        float alpha;
+        Vec2 size;
+        bool hides;
+    } cases[] = {
+        {"opaque, the frame's size", Plain("cover opaque", {40, 90, 160, 255}), 1, view.Size(), true},
+        {"opaque, larger than the frame", Plain("cover opaque", {40, 90, 160, 255}), 1, view.Size() * 1.3f, true},
+        {"drawn a little see-through", Plain("cover opaque", {40, 90, 160, 255}), 0.98f, view.Size(), false},
+        {"with one clear pixel", Plain("cover with a hole", {40, 90, 160, 255}, 1), 1, view.Size(), false},
+        {"short of the frame by a pixel", Plain("cover opaque", {40, 90, 160, 255}), 1,
+         view.Size() - Vec2(2 * view.Width() / 1280, 0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<SpriteRenderer> under = SpriteRenderer::Create("Under", {}, Plain("under", {250, 20, 20, 255}));
+        under->size = view.Size() / 4;
+        under->sortingOrder = 1;
+        const Ref<SpriteRenderer> cover = SpriteRenderer::Create("Cover", {}, c.picture);
+        cover->size = c.size;
+        cover->SetAlpha(c.alpha);
+        cover->sortingOrder = 2;
+        const Ref<SpriteRenderer> over = SpriteRenderer::Create("Over", {}, Plain("over", {20, 220, 20, 255}));
+        over->size = view.Size() / 8;
+        over->Object()->SetLocalPosition({view.Width() / 4, 0, 0});
+        over->sortingOrder = 3;
+
+        const Bitmap shot = TakeScreenshot();
+        EXPECT_EQ(GlRenderer::Instance().QuadsDrawn(), c.hides ? 2u : 3u);
+        const std::array<uint8_t, 3> middle = At(shot, camera->WorldToScreenPoint({0, 0, 0}));
+        if (c.alpha == 1)
+            EXPECT_EQ(middle, (std::array<uint8_t, 3>{40, 90, 160}));
+        else
+            EXPECT_GT(middle[0], 40);
+        EXPECT_EQ(At(shot, camera->WorldToScreenPoint(over->Object()->Position())),
+                  (std::array<uint8_t, 3>{20, 220, 20}));
+        for (const auto& sprite : {under, cover, over})
+            DestroyImmediate(sprite->Object());
+    }
+}
