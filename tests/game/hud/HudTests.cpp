@@ -1,5 +1,7 @@
 #include "GameState.h"
 #include "Player.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
@@ -153,6 +155,68 @@ TEST_F(HudInPlay, NoHudButtonLiesOverAnotherAtAnyShapeOfTheWindow) {
                     EXPECT_FALSE(buttons[i]->ScreenRect().Overlaps(buttons[j]->ScreenRect()))
                         << width << "x" << height << " " << area << ": " << one->Path() << " and " << other->Path();
                 }
+        }
+        Screen::SetSize(1280, 720);
+    }
+}
+
+// What each entry of the HUD draws, its pictures and texts with their pips, timers and labels, keeps clear of what
+// every other entry draws, at 4:3, 16:9, 21:9 and the smallest window, in the camp, a level and a challenge against the
+// clock. With TUMLINS_PICTURES set to a folder, each view is drawn there.
+TEST_F(HudInPlay, WhatEachHudEntryDrawsKeepsClearOfTheOthersAtEveryShape) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle\n wait 5");
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    // The screen rectangles of the pictures and texts that an entry shows.
+    const auto drawn = [](Ref<SceneObject> entry) {
+        std::vector<std::pair<Ref<Graphic>, Rect>> parts;
+        for (const Ref<Graphic>& graphic : entry->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 ||
+                !(dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
+                continue;
+            const Rect world = graphic->WorldBounds().ToRect();
+            const Ref<Camera> camera = Camera::Of(graphic->Object());
+            parts.emplace_back(
+                graphic, Rect{camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY()});
+        }
+        return parts;
+    };
+    for (const std::string area : {"camp", "Level_2_1", "Level_1_4_Challenge"}) {
+        Play(area == "camp" ? "settle" : "enter " + area + "\n settle");
+        if (area.ends_with("Challenge"))
+            Play("press Start\n wait 5");
+        CloseSelfOpeningOffers();
+        for (const auto& [width, height] :
+             {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+            Screen::SetSize(width, height);
+            Play("wait 0.5");
+            std::vector<std::pair<Ref<SceneObject>, std::vector<std::pair<Ref<Graphic>, Rect>>>> entries;
+            for (const UiPointer::Target& target : Player::Pressable())
+                if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                    entries.emplace_back(target.widget->Object(), drawn(target.widget->Object()));
+            ASSERT_GT(entries.size(), 5u);
+            const Rect screen{{}, Vec2(width, height)};
+            const std::string where = Format("{0}x{1} {2}: ", width, height, area);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const auto& [one, parts] = entries[i];
+                // A glow that turns behind an entry may be cut by the edge.
+                for (const auto& [part, rect] : parts)
+                    if (const auto* image = dynamic_cast<const Image*>(part.Get());
+                        !image || image->picture.Name() != "Rays")
+                        EXPECT_EQ(rect.Intersection(screen), rect)
+                            << where << part->Object()->Path() << " leaves the screen";
+                for (size_t j = i + 1; j < entries.size(); ++j) {
+                    const auto& [other, otherParts] = entries[j];
+                    if (one->IsChildOf(other) || other->IsChildOf(one))
+                        continue;
+                    for (const auto& [part, rect] : parts)
+                        for (const auto& [otherPart, otherRect] : otherParts)
+                            EXPECT_FALSE(rect.Overlaps(otherRect))
+                                << where << part->Object()->Path() << " and " << otherPart->Object()->Path();
+                }
+            }
+            if (folder)
+                Play(Format("shot {0}/hud-{1}-{2}x{3}.png", std::string(folder), area, width, height));
         }
         Screen::SetSize(1280, 720);
     }

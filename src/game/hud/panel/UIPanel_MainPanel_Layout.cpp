@@ -181,7 +181,8 @@ void BuildGoalColumn(MainPanelBuilder& ui, const UiNode& left) {
     tally.Image("Star", "Icon_Star", 76).At(-56, 3);
     ui->StarTally_Label = tally.Number("Count").FontSize(34).Size(76, 44).OneLine().At(18, 2);
 
-    const auto toWin = goals.Box("ToWinGoalStar", 112, 112).At(-125, 332).Hidden();
+    // Above the first goal with room for that goal's "!" badge, which stands over its top.
+    const auto toWin = goals.Box("ToWinGoalStar", 112, 112).At(-125, 336).Hidden();
     const Ref<Component_ToWinStar> star = toWin.Add<Component_ToWinStar>();
     toWin.OnClick([star] { star->ClickToWinBtn(); });
     ui->ToWinGoalStar = toWin;
@@ -291,7 +292,8 @@ void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
                           handlers->UberShop_Buton_Pressed();
                       }).At(-246, 82);
     ui->UberShopButton = shop.Add<Component_Kivo_ShopButton>();
-    const auto shopPip = shop.Badge("Pip").Hidden();
+    // Kept over the shop's own corner, clear of the levels button beside it.
+    const auto shopPip = shop.Badge("Pip").Anchor(Side::TopRight, 2, 8).Hidden();
     ui->UberShopButton->Button_Pip = shopPip;
     ui->UberShopButton->Button_PipCount = shopPip;
     ui->Obj_BuildButtonSpendBannerTransitioner =
