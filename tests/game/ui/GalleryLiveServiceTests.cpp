@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/social/friends/ModerationDialogs.h"
 #include "game/social/friends/ZoUserModel.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
 #include "game/social/rankings/UIPanel_GlobalRankingList.h"
@@ -244,8 +245,16 @@ void Gallery::ShowLeaguePanels() {
     Show(MakeShared<ModalBlockUnBlockDefinition>(true, reported, nothing));
     Show(MakeShared<ModalBlockUnBlockDefinition>(false, reported, nothing));
     Show(MakeShared<ModalReportDefinition>(reported), {"press Reason3\n press Detail\n type \"A rude name\""});
-    for (const char* key : {"Kivo/Modal_ReportOkay", "Kivo/Modal_ReportReceived", "Kivo/Modal_BanReceived"})
+    for (const char* key : {"Kivo/Modal_ReportOkay", "Kivo/Modal_ReportReceived"})
         Show(ModalDialogDefinition::Create(key));
+    // A ban of a day, so that its clock counts down.
+    const auto ban = ModalDialogDefinition::Create("Kivo/Modal_BanReceived");
+    ban->ShowStartCallBack = [](Ref<Oxa::UI::UIBase> shown) {
+        const auto dialog = shown.As<Component_Kivo_ModalBanReceived>();
+        dialog->expireTime = DateTime::UtcNow() + TimeSpan::FromHours(20);
+        dialog->UpdateCountdownLabel();
+    };
+    Show(ban);
     const auto member = [](const char* uid, const char* name, int power, int star) {
         return Json::Object(
             {{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", power}, {"star", star}});
