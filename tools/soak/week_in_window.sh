@@ -238,7 +238,9 @@ explore_hud() {
         after=$(panels) || return 1
         area=$(ask 'show /area') || return 1
         if [[ $after == '[]' && $area == "$before" ]]; then
-            echo "$day: ${entry##*/} opened nothing" >>"$report"
+            # These act where they stand: the chest shop's banners buy into the camp, the lock keeps the view still
+            # and the goals show their tips; each is pictured.
+            [[ ${entry##*/} =~ ^(Buy|ScrollLock|Goal[0-9])$ ]] || echo "$day: ${entry##*/} opened nothing" >>"$report"
             continue
         fi
         # Once in each panel, the buttons that take something, each pictured.
