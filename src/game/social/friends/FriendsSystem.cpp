@@ -15,6 +15,8 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/friends/UIPanel_Friends.h"
@@ -31,6 +33,11 @@ constexpr const char* kRecommendListKey = "FriendSystem_recommondList";
 constexpr const char* kMessageMarkKey = "MM_FriendSystem_Message";
 constexpr const char* kGiftCountKey = "FriendSystem_TotalGiveGiftCountToday";
 constexpr const char* kGiftDateKey = "FriendSystem_LastGiveGiftCountSaveDateTime";
+// The gifts accepted and the share asked for whose answers have not been settled, in the saves.
+constexpr const char* kAskedGiftsKey = "FriendSystem_AskedGifts";
+constexpr const char* kShareAskedKey = "FriendSystem_ShareAskedAtInvites";
+// The member that pairs an answer with its request; the server sends it back.
+constexpr const char* kRequestIdMember = "func_unique_id";
 
 // The functions whose reply is a list or one person: "ok" with data is a success, any other result a failure.
 const std::set<std::string>& ListFunctions() {
@@ -50,6 +57,15 @@ const std::set<std::string>& ActionFunctions() {
 std::string DataText(const Json& reply) {
     const Json& data = reply["data"];
     return data.IsString() ? data.AsString() : data.Dump();
+}
+
+std::string DayText(DateTime time) {
+    return time.ToString("yyyy-MM-dd");
+}
+
+// A message without a time is taken as today's.
+std::string GiftDay(const FriendsData_Message& message) {
+    return DayText(message.Time.Ticks() > 0 ? message.Time : TimeSystem::ServerUtcNow());
 }
 
 bool SameUtcDay(DateTime a, DateTime b) {
@@ -157,13 +173,28 @@ void FriendsSystem::RegisterRoutes() {
 
 void FriendsSystem::Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
                             Callback fail) {
-    m_pending[function] = {std::move(success), std::move(fail)};
+    Pending pending{"", "", std::move(success), std::move(fail)};
+    Json sent = parameters;
+    // An operation on one friend carries an id that its answer brings back, so that several of them in flight (the
+    // collect-all's accepts) each reach their own callbacks.
+    if (sent.IsObject() && sent["friend_uid"].IsString()) {
+        pending.uid = sent["friend_uid"].AsString();
+        pending.id = Concat(pending.uid, '#', ++m_requestCount);
+        sent.Set(kRequestIdMember, pending.id);
+    }
+    m_pending[function].push_back(std::move(pending));
     if (ActionFunctions().contains(function) || function == "social-visit_camp")
         ZentaSdk::Instance()->ShowProgressBar();
-    if (parameters.IsObject() && parameters.Size() > 0)
-        ZentaSdk::Instance()->CloudFunction(function, parameters.Dump());
+    if (sent.IsObject() && sent.Size() > 0)
+        ZentaSdk::Instance()->CloudFunction(function, sent.Dump());
     else
         ZentaSdk::Instance()->CloudFunction(function);
+}
+
+bool FriendsSystem::IsAnswerPending(const std::string& function, const std::string& uid) const {
+    const auto found = m_pending.find(function);
+    return found != m_pending.end() &&
+           std::ranges::any_of(found->second, [&](const Pending& pending) { return pending.uid == uid; });
 }
 
 void FriendsSystem::OnReply(const std::string& function, const std::string& json) {
@@ -171,13 +202,27 @@ void FriendsSystem::OnReply(const std::string& function, const std::string& json
     const auto self = Instance();
     if (ActionFunctions().contains(function))
         ZentaSdk::Instance()->HideProgressBar();
+    // The answer's own request, by its id; an answer without one (a list, or a call that failed on the way) answers
+    // the oldest.
+    Pending pending;
+    bool lost = false;
+    if (auto& queue = self->m_pending[function]; !queue.empty()) {
+        const std::string id = reply[kRequestIdMember].IsString() ? reply[kRequestIdMember].AsString() : "";
+        auto found =
+            id.empty() ? queue.begin() : std::ranges::find_if(queue, [&](const Pending& p) { return p.id == id; });
+        // An answer that names no request in flight is one already settled.
+        if (found != queue.end()) {
+            lost = !found->id.empty() && found->id != id;
+            pending = std::move(*found);
+            queue.erase(found);
+        }
+    }
     if (function == "social-init")
         return self->OnInitReply(reply);
     if (function == "social-confirm_invite")
         return self->OnConfirmInviteReply(reply);
     if (!reply.Has("result"))
         return;
-    const Pending pending = self->m_pending[function];
     const bool ok = reply["result"].AsString() == "ok";
     const bool isList = ListFunctions().contains(function);
     if (ok && (!isList || reply.Has("data"))) {
@@ -192,8 +237,10 @@ void FriendsSystem::OnReply(const std::string& function, const std::string& json
     }
     if (reply.Has("message"))
         Log::Info(Concat("[Friends Cloud Function] : Get ", function, " false:", reply["message"].ToString()));
+    self->m_answerLost = lost;
     if (pending.fail)
         pending.fail();
+    self->m_answerLost = false;
 }
 
 void FriendsSystem::OnInitReply(const Json& reply) {
@@ -206,19 +253,29 @@ void FriendsSystem::OnInitReply(const Json& reply) {
     if (!Game::MyselfTag().empty() && m_initTag)
         m_initTag();
     ConfirmInviteNum = data["invite_num"].AsInt(0);
+    m_inviteCountKnown = true;
     lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
     getConfirmInviteRealtimeSinceStartUp = Time::RealTime();
+    // A share asked for whose answer never came: the count now known pays what it reached.
+    if (CampKeys::HasKey(kShareAskedKey) && !IsAnswerPending("social-confirm_invite", ""))
+        GrantShareRewards(ConfirmInviteNum);
+    // Gifts accepted whose answers never came are settled by the message list.
+    if (!AskedGifts().empty())
+        RefreshMessageList();
 }
 
 void FriendsSystem::OnConfirmInviteReply(const Json& reply) {
-    if (reply["result"].AsString() != "ok" || !reply.Has("data"))
+    if (reply["result"].AsString() != "ok" || !reply.Has("data")) {
+        // The count may have moved on the server without the answer coming back: read it again.
+        if (CampKeys::HasKey(kShareAskedKey))
+            SocialInit(m_initNews, m_initTag);
         return;
+    }
     ConfirmInviteNum = Entry(reply["data"])["invite_num"].AsInt(0);
+    m_inviteCountKnown = true;
     lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
     getConfirmInviteRealtimeSinceStartUp = Time::RealTime();
-    if (ConfirmInviteNum >= ShareReward_RerCount && ConfirmInviteNum <= 35 &&
-        ConfirmInviteNum % ShareReward_RerCount == 0)
-        GiveShareReward();
+    GrantShareRewards(ConfirmInviteNum);
     if (uiPanel_Friends)
         uiPanel_Friends->OnShareSucessCB();
     if (m_confirmInvite)
@@ -349,6 +406,27 @@ void FriendsSystem::GetRewardProgress(int& showCount, int& canCollectedCount) co
     showCount = n % ShareReward_RerCount;
 }
 
+void FriendsSystem::GrantShareRewards(int invites) {
+    // Each confirmed invite adds one to the count, so without a count kept at the ask this answer is the next one.
+    int from = CampKeys::GetInt(kShareAskedKey, -1);
+    if (from < 0 || from >= invites)
+        from = invites - 1;
+    for (int count = from + 1; count <= invites; ++count)
+        if (count >= ShareReward_RerCount && count <= 35 && count % ShareReward_RerCount == 0)
+            SaveSet::GrantOnce(ShareGrantId(count), [this] {
+                GiveShareReward();
+                return true;
+            });
+    if (CampKeys::HasKey(kShareAskedKey)) {
+        CampKeys::DeleteKey(kShareAskedKey);
+        SaveSet::Request(0);
+    }
+}
+
+std::string FriendsSystem::ShareGrantId(int invites) {
+    return Concat("friend_share_", invites);
+}
+
 void FriendsSystem::GiveShareReward() {
     UIGlobal::GiveRewardInGarden_ByNameCount(ShareID_Reward, 1, EnumEconEarnType::SHARE, true);
 }
@@ -400,6 +478,12 @@ void FriendsSystem::ShareToFriend() {
 }
 
 void FriendsSystem::OnShareFriendSuccessCB() {
+    // The count before the ask is in the saves before the server counts it, so that a start after a lost answer pays
+    // the rewards that the counts in between reach. A share asked while another waits keeps the first count.
+    if (!CampKeys::HasKey(kShareAskedKey)) {
+        CampKeys::SetInt(kShareAskedKey, m_inviteCountKnown ? ConfirmInviteNum : -1);
+        SaveSet::SaveNow();
+    }
     Game::FriendsSystem_ConfirmInvite({});
 }
 
@@ -490,28 +574,127 @@ void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback 
 void FriendsSystem::AcceptGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_AcceptGift(
-        uid,
-
-        [this, success](const std::string&) {
-            GiveGiftReward();
-            RefreshMessageList(success, success);
-        },
-        fail);
+    AcceptGift(uid, [this, success] { RefreshMessageList(success, success); }, fail);
 }
 
 void FriendsSystem::AcceptGiftOnly(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
+    AcceptGift(uid, success, fail);
+}
+
+// --- Accepted gifts kept until granted ---
+
+std::string FriendsSystem::GiftGrantId(const std::string& uid, const std::string& day) {
+    return Concat("friend_gift_", uid, '_', day);
+}
+
+std::vector<FriendsSystem::AskedGift> FriendsSystem::AskedGifts() const {
+    std::vector<AskedGift> asked;
+    const std::string text = CampKeys::GetString(kAskedGiftsKey);
+    if (text.empty())
+        return asked;
+    const std::optional<Json> json = Json::TryParse(text);
+    if (!json || !json->IsArray())
+        return asked;
+    for (const Json& item : json->Items())
+        if (item["uid"].IsString() && item["day"].IsString())
+            asked.push_back({item["uid"].AsString(), item["day"].AsString(), item["lost"].AsBool(false)});
+    return asked;
+}
+
+void FriendsSystem::SetAskedGifts(const std::vector<AskedGift>& asked) const {
+    if (asked.empty()) {
+        CampKeys::DeleteKey(kAskedGiftsKey);
+        return;
+    }
+    Json json = Json::Array();
+    for (const AskedGift& gift : asked)
+        json.Push(Json::Object({{"uid", gift.uid}, {"day", gift.day}, {"lost", gift.lost}}));
+    CampKeys::SetString(kAskedGiftsKey, json.Dump());
+}
+
+std::string FriendsSystem::GiftDayOf(const std::string& uid) const {
+    for (const FriendsData_Message& message : messageList)
+        if (message.UID == uid && message.MessageType == FriendsMessageType::Gift)
+            return GiftDay(message);
+    return DayText(TimeSystem::ServerUtcNow());
+}
+
+void FriendsSystem::AcceptGift(const std::string& uid, Callback granted, Callback fail) {
+    // The gift is asked in the saves before the server takes it, so that a start after a kill in between, which finds
+    // the gift gone from the message list, grants it then.
+    const AskedGift gift{uid, GiftDayOf(uid)};
+    std::vector<AskedGift> asked = AskedGifts();
+    if (std::ranges::none_of(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; }))
+        asked.push_back(gift);
+    SetAskedGifts(asked);
+    SaveSet::SaveNow();
     Game::FriendsSystem_AcceptGift(
         uid,
 
-        [this, success](const std::string&) {
-            GiveGiftReward();
-            if (success)
-                success();
+        [this, gift, granted](const std::string&) {
+            GrantGift(gift);
+            if (granted)
+                granted();
         },
-        fail);
+        [this, gift, fail] {
+            std::vector<AskedGift> asked = AskedGifts();
+            const auto found =
+                std::ranges::find_if(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; });
+            if (AnswerLost()) {
+                // The server may have taken it: its message list tells.
+                if (found != asked.end())
+                    found->lost = true;
+                SetAskedGifts(asked);
+                SaveSet::Request(0);
+                RefreshMessageList();
+            } else if (found != asked.end() && !found->lost) {
+                // Refused: the server took nothing.
+                asked.erase(found);
+                SetAskedGifts(asked);
+                SaveSet::Request(0);
+            }
+            if (fail)
+                fail();
+        });
+}
+
+void FriendsSystem::GrantGift(const AskedGift& gift) {
+    const auto forget = [&] {
+        std::vector<AskedGift> asked = AskedGifts();
+        std::erase_if(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; });
+        SetAskedGifts(asked);
+    };
+    const bool granted = SaveSet::GrantOnce(GiftGrantId(gift.uid, gift.day), [&] {
+        GiveGiftReward();
+        forget();
+        return true;
+    });
+    if (!granted) {
+        forget();
+        SaveSet::Request(0);
+    }
+}
+
+void FriendsSystem::SettleAskedGifts() {
+    for (const AskedGift& gift : AskedGifts()) {
+        if (IsAnswerPending("social-accept_gift", gift.uid))
+            continue;
+        const bool listed = std::ranges::any_of(messageList, [&](const FriendsData_Message& message) {
+            return message.UID == gift.uid && message.MessageType == FriendsMessageType::Gift &&
+                   GiftDay(message) == gift.day;
+        });
+        if (!listed) {
+            GrantGift(gift);
+            continue;
+        }
+        // The server still holds it: it was never taken, and can be accepted again.
+        std::vector<AskedGift> asked = AskedGifts();
+        std::erase(asked, gift);
+        SetAskedGifts(asked);
+        SaveSet::Request(0);
+    }
 }
 
 void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
@@ -604,13 +787,19 @@ void FriendsSystem::ParseFriendMessageData(const std::string& json, Callback suc
                 const int64_t ticks = entry["timestamp"].AsInt64(0);
                 if (ticks >= 0 && ticks <= DateTime::MaxTicks) {
                     const DateTime time(ticks, DateTimeKind::Utc);
+                    message.Time = time;
                     if (isFreshFriendMessage(time))
                         SetShowFriendMessageTip(time);
                 }
             }
             return message;
         },
-        success, fail, "[FriendMessageData]");
+        [this, success] {
+            SettleAskedGifts();
+            if (success)
+                success();
+        },
+        fail, "[FriendMessageData]");
 }
 
 void FriendsSystem::ParseRecommendFriendsData(const std::string& json, Callback success, Callback fail) {

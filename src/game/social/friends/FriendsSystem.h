@@ -29,12 +29,18 @@ NAMED_ENUM(FriendsMessageType, None = 0, Gift = 1, FriendsRequest = 2);
 
 struct FriendsData_Message : FriendsDataCore {
     FriendsMessageType MessageType = FriendsMessageType::None;
+    // When the message was left; a gift is the gift of that UTC day.
+    DateTime Time;
 };
 
 // The friends manager: the friend list, the gifts and friend requests that came in, the suggested players and the
 // player's own card. Every friend operation goes to the server as a "social-" cloud function, each with one pending
-// pair of callbacks that a new request of that function replaces. It also counts the day's gifts, grants accepted
-// gifts, runs the share invitation and raises the HUD's friend pip.
+// pair of callbacks for each request, answered in turn, or by the request's id for an operation on one friend. It also
+// counts the day's gifts, grants accepted gifts, runs the share invitation and raises the HUD's friend pip.
+//
+// An accepted gift and a share reward are kept in the saves as asked before the server is told, so that an answer
+// lost on its way back (a kill, a timeout) is settled by reading the server again: at once on a timeout, and at the
+// next start. Each is granted once, by its grant id.
 class FriendsSystem : public SingletonClass<FriendsSystem> {
 public:
     static constexpr int MaxGiveGiftCountOneDay = 5;
@@ -119,6 +125,22 @@ public:
     // Sends a function with its pending pair of callbacks, which the reply's reader calls.
     void Request(const std::string& function, const Json& parameters, Action<const std::string&> success,
                  Callback fail);
+    // While a failure callback runs: whether the request's answer never came back, so that the server may have done
+    // what was asked.
+    bool AnswerLost() const { return m_answerLost; }
+
+    // The gifts accepted whose grant waits for the server's answer or for the next read of the message list.
+    struct AskedGift {
+        std::string uid;
+        std::string day;
+        bool lost = false;
+        bool operator==(const AskedGift&) const = default;
+    };
+    std::vector<AskedGift> AskedGifts() const;
+    // Of a gift granted once, by friend and gift day.
+    static std::string GiftGrantId(const std::string& uid, const std::string& day);
+    // The share rewards granted once, by the count of confirmed invites that gives each.
+    static std::string ShareGrantId(int invites);
 
 private:
     static void OnReply(const std::string& function, const std::string& json);
@@ -126,11 +148,30 @@ private:
     void OnConfirmInviteReply(const Json& reply);
     void OnSentGift(const std::string& uid);
 
+    // The gift of that friend that the message list shows, by its UTC day; today when the list shows none.
+    std::string GiftDayOf(const std::string& uid) const;
+    // Keeps the gift as asked in the saves and sends "social-accept_gift"; `granted` runs on the answer, after the
+    // grant, and `fail` when the server refused it or the answer was lost.
+    void AcceptGift(const std::string& uid, Callback granted, Callback fail);
+    void SetAskedGifts(const std::vector<AskedGift>& asked) const;
+    void GrantGift(const AskedGift& gift);
+    // Grants the asked gifts that the message list just read no longer holds, and forgets those it still holds.
+    void SettleAskedGifts();
+    // Grants the share rewards of the invite counts above the one kept when the share was asked, up to `invites`.
+    void GrantShareRewards(int invites);
+    bool IsAnswerPending(const std::string& function, const std::string& uid) const;
+
     struct Pending {
+        std::string id;
+        std::string uid;
         Action<const std::string&> success;
         Callback fail;
     };
-    std::map<std::string, Pending> m_pending;
+    // By function, in the order sent.
+    std::map<std::string, std::deque<Pending>> m_pending;
+    int64_t m_requestCount = 0;
+    bool m_inviteCountKnown = false;
+    bool m_answerLost = false;
     Callback m_initNews;
     Callback m_initTag;
     Callback m_confirmInvite;

@@ -1,0 +1,46 @@
+# A share that the server counts, whose answer never comes back (as when the game is killed in between), pays the
+# reward of the count it reached once: at once when the call times out and the count is read again, or at the next
+# start when that read fails too.
+set -euo pipefail
+drive=$1
+source "$(dirname "$0")/../first_level.bash"
+play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db"; }
+invites() { sqlite3 "$work/backend.db" "SELECT confirmed FROM social_invites"; }
+
+play <<<"$win_first_level
+put Dragon_Rock_4_Root 7 25
+put Dragon_Cosmos_3_Root 8 25
+wait 2
+save" >/dev/null
+
+share=$'press ShareButton\nwait 1\npress SdkShare\nwait 2'
+friendly() {
+    play <<<"wait 5
+$close_seven_day
+press Friends
+settle
+$1
+wait 2
+settle
+show /counts/Dragon_Friend_0" | sed 's/^null$/0/'
+}
+# The fourth share's answer is lost: the count read on the timeout pays its reward.
+[[ $(friendly "$share
+$share
+$share
+show /counts/Dragon_Friend_0
+sdk lose social-confirm_invite
+$share" | tr '\n' ' ') == "0 1 " ]]
+(($(invites) == 4))
+
+# The eighth's is lost and the count cannot be read either: the next start pays it, once.
+[[ $(friendly "$share
+$share
+$share
+sdk lose social-confirm_invite
+sdk fail social-init
+$share") == 1 ]]
+(($(invites) == 8))
+for count in 2 2; do
+    [[ $(play <<<$'wait 10\nshow /counts/Dragon_Friend_0') == "$count" ]]
+done
