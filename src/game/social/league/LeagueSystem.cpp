@@ -3,6 +3,7 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/Snap_Message.h"
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -97,6 +98,11 @@ std::string WithoutFlagPrefix(const std::string& flag) {
 LeagueSystem::LeagueSystem() {
     leagueEventSaveData = MakeShared<LeagueEventSaveData>();
     ZentaSdkListener::OnChatMessage.Add(this, &LeagueSystem::OnChatMessage);
+    // The account's own handler of the sign-in may run after this one: the start waits a frame for it.
+    ZentaSdkListener::OnFirestoreConnected.Add(this, [this](const std::string&) {
+        if (std::exchange(initAfterSignIn, false) && !isInitSystem)
+            Routines::Start(this, InitAfterSignIn());
+    });
     GameActionHandler::OnAction.Add(this, [this](GameActionTypeID id, Ref<DrawnObject> target) {
         OnChestPoints(static_cast<int>(id), target);
         OnEventAction(id, target);
@@ -247,6 +253,12 @@ Ref<UIPanel_League> LeagueSystem::TopLeaguePanel() const {
 void LeagueSystem::InitSystem() {
     if (!PowerEnoughToOpenLeague() || initCount >= kMostInitsARun)
         return;
+    // The club's calls answer for the signed-in player: before the sign-in the server has no one to answer for, so
+    // the start waits for it and counts no try.
+    if (!FirebaseSystem::Instance()->IsFirebaseLinked()) {
+        initAfterSignIn = true;
+        return;
+    }
     const DateTimeOffset now = TimeSystem::ClientDateTimeOffsetUtcNow();
     if (initCount > 0 && lastInitDate + kInitSpacing > now)
         return;
@@ -261,6 +273,11 @@ void LeagueSystem::InitSystem() {
             mainPanel->ShowOrHideLeaguePip(CanShowLeaguePip(false));
         }
     });
+}
+
+Routine LeagueSystem::InitAfterSignIn() {
+    co_await NextFrame();
+    InitSystem();
 }
 
 void LeagueSystem::CloudFunction_Init(Callback successCB, Callback) {

@@ -88,7 +88,9 @@ public:
     void SetUID_Myself(const std::string& uid);
 
     // --- Start-up and membership ---
+    // Waits for the sign-in, which it may be asked for before.
     void InitSystem();
+    Routine InitAfterSignIn();
     void CloudFunction_Init(Callback successCB, Callback failueCB = {});
     void CloudFunction_Search(const std::string& key, bool useMoreOption, LeagueType type,
                               const std::string& languageCode, bool onlyCanJoin, Callback successCB,
@@ -230,6 +232,8 @@ public:
 
     // Membership and identity.
     bool isInitSystem = false;
+    // A start asked for before the sign-in, made when the sign-in connects.
+    bool initAfterSignIn = false;
     int initCount = 0;
     DateTimeOffset lastInitDate;
     std::string LeagueID;
