@@ -255,7 +255,8 @@ std::pair<int, int> SortKey(Ref<Renderer> renderer) {
     return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder);
 }
 
-// The box of a tip of several pages stays where it is while the player reads on, however long each page is.
+// The box of a tip of several pages, and its header, stay where they are while the player reads on, however long each
+// page is.
 TEST_F(GameTest, ATipsBoxStaysPutFromPageToPage) {
     Play("skip-tutorial\n settle");
     Shared<TomeTip> longest;
@@ -276,18 +277,22 @@ TEST_F(GameTest, ATipsBoxStaysPutFromPageToPage) {
     longest->ResetCurrentStep();
     ASSERT_TRUE(longest->Show(nullptr, true, false)) << longest->ID;
     Play("wait 1");
-    const auto bubble = [] {
+    const auto shown = [](const std::string& name) {
         for (const Ref<Widget>& widget : Scenes::FindComponents<Widget>())
-            if (widget->Object()->Name() == "Bubble" && widget->IsVisible())
+            if (widget->Object()->Name() == name && widget->IsVisible())
                 return widget->ScreenRect();
         return Rect();
     };
-    const Rect first = bubble();
+    // The box, and its header, which the player reads first on each page.
+    const Rect first = shown("Bubble");
+    const Rect header = shown("Header");
     ASSERT_GT(first.Size().y, 0);
+    ASSERT_GT(header.Size().y, 0);
     for (int page = 1; page < longest->NumPages(); ++page) {
         Play("press TipNext\n wait 0.5");
-        EXPECT_NEAR(bubble().min.y, first.min.y, 1) << longest->ID << " page " << page + 1;
-        EXPECT_NEAR(bubble().max.y, first.max.y, 1) << longest->ID << " page " << page + 1;
+        EXPECT_NEAR(shown("Bubble").min.y, first.min.y, 1) << longest->ID << " page " << page + 1;
+        EXPECT_NEAR(shown("Bubble").max.y, first.max.y, 1) << longest->ID << " page " << page + 1;
+        EXPECT_NEAR(shown("Header").min.y, header.min.y, 1) << longest->ID << " page " << page + 1;
     }
 }
 

@@ -53,6 +53,8 @@ void UIPanel_TomeTipDialog::Build(PanelBuilder<UIPanel_TomeTipDialog>& ui) {
     ui->m_label_focusObject = focal.Small("", "FocalName").FontSize(24);
     ui->m_label_text = page.Text("", "Body").FillWidth().AlignText(TextAlign::Left);
 
+    // The page's room that a shorter page leaves goes above the marks, so that the header stays put.
+    bubble.Spacer();
     const UiNode marks = bubble.Row("Marks").FillWidth().Height(44);
     marks.Spacer();
     ui->m_obj_prevArrow =
