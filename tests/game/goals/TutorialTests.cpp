@@ -3,6 +3,7 @@
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
+#include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/TutorSteps.h"
@@ -603,4 +604,54 @@ TEST_F(GameTest, ShadesTheFogInTheHoleOfATapLessonButNotOfTheFogLesson) {
         Play("wait 1");
         EXPECT_EQ(fog->GetColor(), tint);
     }
+}
+
+// The Ember-egg lesson's strip lies beside fog still closed. No puff of that fog is left over any of its cells: a
+// puff whose picture reaches over the middle of a cell, or well into it, is hidden while the lesson shows, so that the
+// pieces and the target stand on clear ground.
+TEST_F(CampFraming, NoFogHangsOverTheEmberEggLessonsCells) {
+    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n drag 6 25 7 25\n"
+         "wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n tap 5 28\n wait 9\n expect /fogged/A0 false");
+    // Healed land gives up a Glimmer, whose lesson starts by itself.
+    Play("heal\n wait 1");
+    for (int stopped = 0; stopped < 5 && UI_TutorManager::Instance()->IsTutoring(); ++stopped) {
+        UI_TutorManager::Instance()->StopCurrentTutor();
+        Play("wait 1");
+    }
+    for (const TutorStep done : {TutorStep::SD_VorivStep1, TutorStep::SD_VorivStep2, TutorStep::Tome_Essence,
+                                 TutorStep::Tome_DeadLand, TutorStep::SD_TapBall})
+        UI_TutorManager::UpdateTutorState(done, false);
+    UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep3, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep3);
+    Play("wait 1.5\n press TipNext\n wait 3");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
+    ASSERT_TRUE(lesson);
+    std::vector<IntVector2> places(lesson->cells.begin(), lesson->cells.end());
+    places.push_back(lesson->dropCell);
+    // The middle of each cell and points two thirds of the way to its corners.
+    std::vector<std::pair<IntVector2, Vec2>> points;
+    for (const IntVector2 place : places) {
+        const Vec2 middle = Board::MapGridToWorld(place.x + 0.5f, place.y + 0.5f);
+        points.emplace_back(place, middle);
+        for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+            points.emplace_back(
+                place, Vec2::Lerp(middle, Board::MapGridToWorld(float(place.x + dx), float(place.y + dy)), 2.f / 3));
+    }
+    // A puff's picture is a cloud that fills its box but for the rounded edge.
+    int shown = 0;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->FogAreas.Values())
+        for (const Ref<DrawnObject>& fog : area ? area->Fog : std::vector<Ref<DrawnObject>>())
+            for (const Ref<SpriteRenderer>& puff :
+                 fog ? fog->GetComponentsInChildren<SpriteRenderer>() : std::vector<Ref<SpriteRenderer>>()) {
+                if (!puff->IsActiveAndEnabled() || puff->GetColor().a <= 0)
+                    continue;
+                ++shown;
+                const Rect box = puff->WorldBounds().ToRect();
+                const Rect cloud{Vec2::Lerp(box.min, box.Center(), 0.15f), Vec2::Lerp(box.max, box.Center(), 0.15f)};
+                for (const auto& [place, point] : points)
+                    EXPECT_FALSE(cloud.Contains(point))
+                        << puff->Object()->Name() << " over " << place.x << "," << place.y;
+            }
+    EXPECT_GT(shown, 0);
 }

@@ -6,6 +6,7 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/MergeLesson.h"
+#include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/TutorHint.h"
 #include "game/level/map/ChooseLevelPageItem.h"
 #include "game/ui/framework/UIManager.h"
@@ -54,6 +55,31 @@ bool HidesLessonCell(Vec2 puff) {
     return std::ranges::any_of(places, [&board, puff](IntVector2 place) {
         const Ref<Cell> cell = board->GetCell(place.x, place.y);
         return cell && Vec2::Distance(Vec2(cell->X(), cell->Y()), puff) < kPuffReach;
+    });
+}
+
+// A puff of fog whose cloud, which fills its picture but for the rounded edge, reaches over the middle of a cell of
+// the running merge lesson, or well into it, is hidden while the lesson shows: the pieces and the target stand on clear
+// ground.
+bool CoversLessonCell(const Rect& puff) {
+    constexpr float kRoundedEdge = 0.15f;
+    constexpr float kWellInto = 2.f / 3;
+    const std::optional<MergeLesson> lesson = MergeLesson::Running();
+    if (!lesson)
+        return false;
+    const Rect cloud{Vec2::Lerp(puff.min, puff.Center(), kRoundedEdge),
+                     Vec2::Lerp(puff.max, puff.Center(), kRoundedEdge)};
+    std::vector<IntVector2> places(lesson->cells.begin(), lesson->cells.end());
+    places.push_back(lesson->dropCell);
+    return std::ranges::any_of(places, [&cloud](IntVector2 place) {
+        const Vec2 middle = Board::MapGridToWorld(place.x + 0.5f, place.y + 0.5f);
+        if (cloud.Contains(middle))
+            return true;
+        for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+            if (cloud.Contains(
+                    Vec2::Lerp(middle, Board::MapGridToWorld(float(place.x + dx), float(place.y + dy)), kWellInto)))
+                return true;
+        return false;
     });
 }
 
@@ -220,7 +246,9 @@ void UI_TutorManager::ShadeFog(Color shade, int shadeOrder) {
                 shadedFogList.push_back({sprite, tint, sprite->sortingOrder});
                 sprite->SetSortingLayer(kRaisedSortingLayer);
                 sprite->sortingOrder = shadeOrder + 1;
-                const float alpha = HidesLessonCell(sprite->Object()->Position().XY()) ? tint.a * kThinFog : tint.a;
+                const float alpha = CoversLessonCell(sprite->WorldBounds().ToRect())     ? 0
+                                    : HidesLessonCell(sprite->Object()->Position().XY()) ? tint.a * kThinFog
+                                                                                         : tint.a;
                 sprite->SetColor(
                     Color(darken(tint.r, shade.r), darken(tint.g, shade.g), darken(tint.b, shade.b), alpha));
             }
