@@ -389,4 +389,33 @@ TEST_F(CreatureTest, CreaturesKeepOffAMergeLessonsGroundWhileItShows) {
     EXPECT_FALSE(UI_TutorManager::Instance()->IsTutoring());
 }
 
+// The coin lesson lights the coin's cell for a tap: no creature stands in front of it either while it shows, even with
+// a flower to harvest beside it, and the coin is tapped as the lesson asks.
+TEST_F(CreatureTest, CreaturesKeepOffTheCoinLessonsGroundWhileItShows) {
+    Play(R"(skip-tutorial
+            unfog
+            heal
+            clear
+            put Magic_Coin_1_Root 6 28
+            put Dreamflower_2 6 27
+            put Dreamflower_2 7 28
+            put Dragon_Grass_1_Root 5 28
+            put Dragon_Grass_1_Root 7 29
+            wait 1)");
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_TapCoin, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_TapCoin);
+    Play("wait 3");
+    const Rect ground{{6, 28}, {7, 29}};
+    for (int sample = 0; sample < 100; ++sample) {
+        ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep()) << "sample " << sample;
+        for (const Ref<Monster> creature : Monster::Monsters) {
+            const Vec2 grid = Board::MapWorldToGrid(creature->Position2D());
+            ASSERT_FALSE(ground.Contains(grid)) << "at " << grid.x << "," << grid.y << ", sample " << sample;
+        }
+        Play("wait 0.1");
+    }
+    Play("tap 6 28\n wait 2");
+    EXPECT_FALSE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+}
+
 } // namespace

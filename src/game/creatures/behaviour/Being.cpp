@@ -36,7 +36,7 @@ bool Within(const std::optional<Rect>& ground, Vec2 point) {
 }
 
 // A straight walk that stays on open land from its start to its end, and off the ground kept clear, but for the way
-// out of it when it starts there.
+// out of it when it starts there: one that leads away from the ground's middle, not across the ground.
 bool WalkOnOpenLand(const Board& board, Vec2 from, Vec2 to, const std::optional<Rect>& keptClear) {
     if (Within(keptClear, to))
         return false;
@@ -44,6 +44,9 @@ bool WalkOnOpenLand(const Board& board, Vec2 from, Vec2 to, const std::optional<
     const Vec2 b = Board::MapWorldToGrid(to);
     const int steps = std::max(1, Math::CeilToInt(Vec2::Distance(a, b) / k_stepOfAWalkCheck));
     bool leaving = Within(keptClear, from);
+    if (leaving && Vec2::Distance(Vec2::Lerp(a, b, 1.f / float(steps)), keptClear->Center()) <
+                       Vec2::Distance(a, keptClear->Center()))
+        return false;
     for (int step = 0; step <= steps; ++step) {
         const Vec2 point = Vec2::Lerp(from, to, float(step) / float(steps));
         leaving = leaving && Within(keptClear, point);
@@ -345,6 +348,21 @@ void Being::PickWanderDestination(bool firstFromTheGamesNumbers) {
 bool Being::WandersTo(Rect ground) const {
     return BeingSubState_DropItemState == BeingSubState_DropItemID::EnRoute &&
            ground.Contains(Board::MapWorldToGrid(m_travelDestination));
+}
+
+// A stroll chosen before the ground was kept clear may lead across it from outside.
+bool Being::WandersAcross(Rect ground) const {
+    if (BeingSubState_DropItemState != BeingSubState_DropItemID::EnRoute)
+        return false;
+    const Vec2 here = Position2D();
+    if (ground.Contains(Board::MapWorldToGrid(here)))
+        return false;
+    const float length = Vec2::Distance(Board::MapWorldToGrid(here), Board::MapWorldToGrid(m_travelDestination));
+    const int steps = std::max(1, Math::CeilToInt(length / k_stepOfAWalkCheck));
+    for (int step = 1; step <= steps; ++step)
+        if (ground.Contains(Board::MapWorldToGrid(Vec2::Lerp(here, m_travelDestination, float(step) / float(steps)))))
+            return true;
+    return false;
 }
 
 void Being::ChooseDesiredAttackPosition() {

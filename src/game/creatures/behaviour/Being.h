@@ -77,6 +77,7 @@ protected:
     virtual std::optional<Rect> GroundToKeepClear() const { return std::nullopt; }
     void PickWanderDestination(bool firstFromTheGamesNumbers = true);
     bool WandersTo(Rect ground) const;
+    bool WandersAcross(Rect ground) const;
 
     Timer m_idleTimer{RangeF(1.5f, 3.0f)};
     Timer m_usageTimer{1.0f};

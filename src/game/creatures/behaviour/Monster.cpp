@@ -40,16 +40,21 @@ float BuffValue(BuffImproveID buff) {
     return BuffImproveManager::Instance()->GetBuffValue(buff);
 }
 
-// The cells of a merge lesson that shows its pieces, in grid units, with a margin for a creature's body: while it
-// shows, the lesson's pieces and target stand in clear view, with no creature in front of them.
+// The cells of a merge lesson that shows its pieces, or the ground that a lesson lights for a tap, such as the coin's,
+// in grid units, with a margin for a creature's body: while it shows, what the lesson points at stands in clear view,
+// with no creature in front of it.
 std::optional<Rect> LessonsGround() {
     constexpr float kBodyMargin = 0.3f;
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     if (!tutor || !tutor->IsTutoring() || !tutor->IsCurrentRunningShowWorldMaskStep())
         return std::nullopt;
     const std::optional<MergeLesson> lesson = MergeLesson::Running();
-    if (!lesson)
-        return std::nullopt;
+    if (!lesson) {
+        const std::optional<Rect> lit = tutor->GroundLitForATap();
+        if (!lit)
+            return std::nullopt;
+        return Rect{lit->min - Vec2(kBodyMargin, kBodyMargin), lit->max + Vec2(kBodyMargin, kBodyMargin)};
+    }
     Rect ground{lesson->dropCell.ToVector2(), lesson->dropCell.ToVector2()};
     for (const IntVector2 cell : lesson->cells)
         ground = ground.Union({cell.ToVector2(), cell.ToVector2()});
@@ -101,7 +106,7 @@ void Monster::KeepOffTheLessonsGround() {
     const bool leaving =
         wandering && BeingSubState_DropItemState == BeingSubState_DropItemID::EnRoute && !WandersTo(*ground);
     if ((OnGround(ground, this) && !leaving) || (atWork && OnGround(ground, m_actionTarget)) ||
-        (wandering && WandersTo(*ground))) {
+        (wandering && (WandersTo(*ground) || WandersAcross(*ground)))) {
         AbandonAction();
         SetToWander();
         PickWanderDestination(false);

@@ -71,6 +71,9 @@ public:
     Shared<UI_TutorAtomBaseData> GetCureentRunningIndexData() const;
     bool IsCurrentRunningShowWorldMaskStep() const;
     bool IsCurrentTutorShowingTip() const;
+    // The ground, in grid units, that the running step's world mask lights for the player to tap on, or none; a
+    // double tap sends a creature there, and the fog lesson lights fog.
+    std::optional<Rect> GroundLitForATap() const;
     // Changes whenever a step begins or a tutorial ends, so that a late callback can tell it is out of date.
     int StepSerial() const { return m_stepSerial; }
 

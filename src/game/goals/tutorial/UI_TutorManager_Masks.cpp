@@ -224,6 +224,21 @@ Ref<Component_FingelGuide> UI_TutorManager::ShowWorldMask(Vec3 pos, const std::v
     return _fingelGuide;
 }
 
+std::optional<Rect> UI_TutorManager::GroundLitForATap() const {
+    const auto step = GetCureentRunningIndexData().As<UI_TutorShowWorldMask>();
+    const Ref<HoleMask> shade =
+        _fingelGuide && _fingelGuide->Object()->IsActiveInHierarchy() ? _fingelGuide->Shade() : nullptr;
+    if (!step || step->highlightArea || step->drawnObjectNeedDoubleTap || IsRunning(TutorStep::Tip_EvilFog) || !shade)
+        return std::nullopt;
+    std::optional<Rect> lit;
+    for (const HoleMask::Hole& hole : shade->holes)
+        for (const Vec2 corner : hole) {
+            const Vec2 grid = Board::MapWorldToGrid(corner);
+            lit = lit ? lit->Union({grid, grid}) : Rect{grid, grid};
+        }
+    return lit;
+}
+
 // A hole takes in the lesson's pieces or target, and with them a fogged cell or the puffs of one beside them. Fog is
 // no part of the lesson: it is drawn over the shade instead of under it, tinted as the shade would darken it, and under
 // the pieces and the target, which are raised above both.
