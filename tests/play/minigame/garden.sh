@@ -85,8 +85,11 @@ wait 1
 expect /minigame/energy 99
 shot $shots/garden.png
 press TopBar/Home
-# The HUD shows again while the camp loads; a tap on it then finds no level, and does nothing.
-press DragonBook
+# The HUD shows again while the camp loads, when no area is there for its buttons: the loading screen lets none of
+# them be tapped.
+wait 0.2
+expect /area null
+expect /pressable []
 settle
 expect /area Level_Home
 END

@@ -18,6 +18,14 @@ void Scene_Loading::Build(PanelBuilder<Scene_Loading>& ui) {
     ui->LoadProgressText = ui->m_loadProgressBar->label;
 }
 
+void Scene_Loading::OnEnable() {
+    UiPointer::SetEnabled(false);
+}
+
+void Scene_Loading::OnDisable() {
+    UiPointer::SetEnabled(true);
+}
+
 void Scene_Loading::Update() {
     if (++_waitFrames != kFrameOfRequest)
         return;
