@@ -7,7 +7,6 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
@@ -68,7 +67,8 @@ void UIPanel_E_mailSlot::SetEmailInfo(const Shared<Mail_Reward>& shown, Action<>
     pipObj->SetActive(!isRead);
     SetLook(false);
     tipLabel->SetText(MailText(shown->title));
-    dateTimeLabel->SetText(LanguageManager::ShortDateAndTime(shown->CreateTime()));
+    // The game writes dates in its one text culture, English, whatever the language shown.
+    dateTimeLabel->SetText(shown->CreateTime().ToString("M/d/yyyy h:mm:ss tt"));
     clickCB = std::move(click);
 }
 

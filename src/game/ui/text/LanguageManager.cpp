@@ -14,37 +14,6 @@ const OrderedMap<std::string, std::string>& LanguageManager::LocalizedLanguageNa
     return kNames;
 }
 
-namespace {
-
-struct DateForm {
-    const char* day;
-    const char* time;
-};
-
-// The figures only: the month's and the morning's names would need terms of their own. Languages that are not
-// listed write dates as English does.
-DateForm DateFormOf(const std::string& code) {
-    static const std::map<std::string, DateForm, std::less<>> kForms = {
-        {"de", {"dd.MM.yyyy", "HH:mm:ss"}}, {"es", {"dd/MM/yyyy", "H:mm:ss"}},  {"fr", {"dd/MM/yyyy", "HH:mm:ss"}},
-        {"id", {"dd/MM/yyyy", "HH.mm.ss"}}, {"it", {"dd/MM/yyyy", "HH:mm:ss"}}, {"ja", {"yyyy/MM/dd", "H:mm:ss"}},
-        {"ko", {"yyyy. M. d.", "H:mm:ss"}}, {"nl", {"d-M-yyyy", "HH:mm:ss"}},   {"pt-BR", {"dd/MM/yyyy", "HH:mm:ss"}},
-        {"ru", {"dd.MM.yyyy", "H:mm:ss"}},  {"tr", {"d.MM.yyyy", "HH:mm:ss"}},  {"zh-CN", {"yyyy/M/d", "H:mm:ss"}},
-        {"zh-TW", {"yyyy/M/d", "H:mm:ss"}}};
-    const auto form = kForms.find(code);
-    return form != kForms.end() ? form->second : DateForm{"M/d/yyyy", "h:mm:ss tt"};
-}
-
-} // namespace
-
-std::string LanguageManager::ShortDate(const DateTime& time) {
-    return time.ToString(DateFormOf(CurrentLangaugeCode()).day);
-}
-
-std::string LanguageManager::ShortDateAndTime(const DateTime& time) {
-    const DateForm form = DateFormOf(CurrentLangaugeCode());
-    return time.ToString(Concat(form.day, " ", form.time));
-}
-
 void LanguageManager::Initialize() {
     TermTables::Instance().Reload();
     SelectStartupLanguage();

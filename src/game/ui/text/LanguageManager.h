@@ -20,9 +20,6 @@ public:
     static int GetLanguageIndex(const std::string& language);
     // In the order of the selector's rows.
     static const OrderedMap<std::string, std::string>& LocalizedLanguageNameToCode();
-    // A day, and a day with its time of day, written in figures as the current language writes them.
-    static std::string ShortDate(const DateTime& time);
-    static std::string ShortDateAndTime(const DateTime& time);
 
     static constexpr const char* k_defaultLanguageShownInDropdown = "...";
     static inline int EnglishIndex = -1;

@@ -44,28 +44,13 @@ TEST_F(MailList, TheUnreadDotLeavesTheTitleWhole) {
     EXPECT_GE(unread, 1);
 }
 
-// Each language writes a mail's day and time in its own order and with its own marks.
-TEST_F(MailList, DatesAreWrittenAsThePlayersLanguageWritesThem) {
-    const DateTime time(2026, 12, 3, 17, 5, 9, DateTimeKind::Utc);
-    for (const auto& [language, day, both] :
-         std::vector<std::tuple<std::string, std::string, std::string>>{{"en", "12/3/2026", "12/3/2026 5:05:09 PM"},
-                                                                        {"de", "03.12.2026", "03.12.2026 17:05:09"},
-                                                                        {"fr", "03/12/2026", "03/12/2026 17:05:09"},
-                                                                        {"ja", "2026/12/03", "2026/12/03 17:05:09"},
-                                                                        {"ko", "2026. 12. 3.", "2026. 12. 3. 17:05:09"},
-                                                                        {"nl", "3-12-2026", "3-12-2026 17:05:09"},
-                                                                        {"ru", "03.12.2026", "03.12.2026 17:05:09"},
-                                                                        {"zh-CN", "2026/12/3", "2026/12/3 17:05:09"}}) {
-        LanguageManager::SetCurrentLangaugeCode(language);
-        EXPECT_EQ(LanguageManager::ShortDate(time), day) << language;
-        EXPECT_EQ(LanguageManager::ShortDateAndTime(time), both) << language;
-    }
-    // The rows of the box follow the language.
+// The game writes dates in one text culture, English, whatever the language shown.
+TEST_F(MailList, DatesAreWrittenInTheGamesOneCultureInEveryLanguage) {
     LanguageManager::SetCurrentLangaugeCode("de");
     const auto rows = OpenRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_THAT(rows.front()->dateTimeLabel->GetText(),
-                testing::MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+                testing::MatchesRegex("[0-9]{1,2}/[0-9]{1,2}/[0-9]{4} [0-9]{1,2}:[0-9]{2}:[0-9]{2} (AM|PM)"));
 }
 
 } // namespace
