@@ -27,10 +27,13 @@ public:
     }
     Json Call(const std::string& method, const std::vector<Json>& arguments) override {
         calls.push_back(method + Json(arguments).Dump());
+        if (method == refused)
+            throw Error("refused: " + method);
         return {};
     }
 
     std::vector<std::string> calls;
+    std::string refused;
 };
 
 float SecondsToStart() {
@@ -94,6 +97,26 @@ TEST(SdkBridge, WritesSentTogetherKeepTheirOrderAndAReadSeesWhatWasWrittenBefore
                             R"(mmSetIntValue["a",1])", R"(mmSetIntValue2["c","a",2])", R"(mmGetIntValue["a",0])",
                             R"(mmWriteTogether["[[\"mmRemoveKey\",\"b\"],[\"mmSetLongValue\",\"d\",3]]"])",
                             R"(mmRemoveKey["b"])", R"(mmSetLongValue["d",3])"));
+}
+
+// A store that fails the writes sent together leaves the game's writes going out one by one as they come.
+TEST(SdkBridge, AFailureOfWritesSentTogetherEndsTheirGathering) {
+    const auto bridge = RecordingBridge::Start();
+    bridge->refused = "mmWriteTogether";
+    const Ref<ZentaSdkBase> sdk = ZentaSdk::Instance();
+    const auto twoWrites = [&] {
+        sdk->MMSetIntValue("a", 1);
+        sdk->MMSetIntValue("b", 2);
+    };
+    EXPECT_THROW(sdk->MMWriteTogether(twoWrites), Error);
+    EXPECT_THROW(sdk->MMWriteTogether([&] {
+        twoWrites();
+        throw Error("failed while writing");
+    }),
+                 Error);
+    bridge->calls.clear();
+    sdk->MMSetIntValue("e", 5);
+    EXPECT_THAT(bridge->calls, ElementsAre(R"(mmSetIntValue["e",5])"));
 }
 
 TEST(SdkListener, FoldsBothGenerationsOfAdCallbacksIntoOneEvent) {

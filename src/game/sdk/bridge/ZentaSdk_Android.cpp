@@ -101,15 +101,22 @@ void ZentaSdk_Android::MMWriteTogether(const Action<>& writes) {
     if (m_gatheredWrites)
         return writes();
     m_gatheredWrites.emplace();
+    // Whatever fails, what was written so far is sent, and the store takes each write as it comes again.
+    std::exception_ptr failure;
     try {
         writes();
     } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
         SendGatheredWrites();
+    } catch (...) {
         m_gatheredWrites.reset();
         throw;
     }
-    SendGatheredWrites();
     m_gatheredWrites.reset();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ZentaSdk_Android::SendGatheredWrites() const {
