@@ -129,14 +129,14 @@ void AddDesktopMethods(NativeMethods& methods, Screens& screens, const std::stri
     // A share with its id and link offers the sheet that a phone would; sharing answers with "<id>|<link>".
     methods.Add("share", [&screens](const Arguments& args) {
         if (args.Count() < 2)
-            return screens.ShowNotice("Not available in the desktop version");
+            return screens.ShowNotice(Said("Sdk/NotOnDesktop", "Not available in the desktop version"));
         const std::string shareId = args.String(0);
         const std::string url = args.String(1);
         const std::string quote = args.Count() > 2 ? args.String(2) : "";
-        screens.ShowSheet(
-            "Share", quote.empty() ? url : quote + "\n" + url,
-            {{"SdkShare", "Share", [shareId, url] { NativeBridge::Post("onShareSuccess", shareId + '|' + url); }},
-             {"SdkCancel", "Cancel", {}}});
+        screens.ShowSheet(Said("Sdk/Share", "Share"), quote.empty() ? url : quote + "\n" + url,
+                          {{"SdkShare", Said("Sdk/Share", "Share"),
+                            [shareId, url] { NativeBridge::Post("onShareSuccess", shareId + '|' + url); }},
+                           {"SdkCancel", Said("Sdk/Cancel", "Cancel"), {}}});
     });
     methods.Add("openUrl", [&screens](const Arguments& args) {
         OfferLink(screens, "Open this link?", args.String(args.Count() - 1));

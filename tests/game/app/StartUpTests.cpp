@@ -2,6 +2,7 @@
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/app/settings/Modal_Battery.h"
+#include "game/app/settings/Modal_Settings.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -34,6 +35,22 @@ TEST_F(GameTest, TheSettingsListPeeksDownOnceAndSettlesAtItsTop) {
     EXPECT_GT(list->Offset(), 0);
     Play("wait 3");
     EXPECT_NEAR(list->Offset(), 0, 1);
+}
+
+// On a computer there is no games account to hold achievements and a leaderboard, and no sharing app: the settings
+// show none of their buttons, which would only say that they are not there, in whatever language.
+TEST_F(GameTest, TheSettingsShowNoButtonWhoseFeatureTheComputerLacks) {
+    Play("skip-tutorial\n press Settings\n settle");
+    const Ref<Modal_Settings> settings = Scenes::FindComponent<Modal_Settings>();
+    ASSERT_TRUE(settings);
+    const auto shown = [&settings](const char* name) {
+        const Ref<SceneObject> button = settings->Object()->Find(name);
+        return button && button->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("Language"));
+    EXPECT_TRUE(shown("ContactUs"));
+    for (const char* name : {"Achievements", "Leaderboard", "Share"})
+        EXPECT_FALSE(shown(name)) << name;
 }
 
 TEST_F(GameTest, TheBatteryChoiceShowsItsDashesAndOnlyOkayKeepsIt) {

@@ -1,7 +1,9 @@
 #include "game/app/settings/UI_Setting_Social.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/devtools/DeveloperActions.h"
+#include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/social/UI_ContactUs.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 #include "platform/DesktopSdk.h"
@@ -53,6 +55,23 @@ TEST_F(Social, TheSettingsRowOpensOnlyWebPagesEachByItsRoute) {
         EXPECT_EQ(Toast::ShownText(), notice ? missing : "");
     }
     pages = built;
+}
+
+// The computer's stand-in for a phone's share sheet, and its notice for a share it cannot make, speak the language
+// shown, as a phone's own sheets do.
+TEST_F(Social, TheShareSheetAndItsNoticeSpeakTheLanguageShown) {
+    LanguageManager::SetCurrentLangaugeCode("de");
+    ZentaSdk::Instance()->ShareWithURL("friend", "https://share.example.invalid/tumlins", "Komm spielen");
+    Play("wait 0.3");
+    const std::string sheet = SdkScreenText("SdkSheet");
+    EXPECT_THAT(sheet, testing::HasSubstr("Teilen|"));
+    EXPECT_THAT(sheet, testing::HasSubstr("Abbrechen|"));
+    EXPECT_THAT(sheet, testing::Not(testing::HasSubstr("Share|")));
+    Play("press SdkCancel\n wait 0.3");
+    ZentaSdk::Instance()->Share();
+    Play("wait 0.3");
+    EXPECT_EQ(SdkScreenText("SdkNotice"), "In der Desktop-Version nicht verfügbar|");
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
 
 // A bridge that refuses the SDK's page viewer, as a phone without the support service does, and notes the rest.
