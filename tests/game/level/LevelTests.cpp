@@ -15,7 +15,9 @@
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/animation/SmallAnimations.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/loot/LootOrb.h"
@@ -106,6 +108,48 @@ TEST_F(LevelTest, ALevelWithoutLivingLandIsLostOnce) {
     Play("settle\n expect /area Level_Home");
     EXPECT_EQ(LevelDataManager::Find("Level_2_1")->TimesLost, 1);
     EXPECT_FALSE(Level::LevelSaveFileExists("Level_2_1"));
+}
+
+// The pause dialog says what coming back will cost, one energy more for each exit before the end; leaving for the map
+// names the map on the loading cover; a level's card names the win that opens the rewards until it is won.
+TEST_F(LevelTest, TheWayOutOfALevelSaysWhatItCostsAndWhereItLeads) {
+    const auto returnCost = [this] {
+        Play("open Kivo/UIPanel_LevelOption\n settle");
+        const Ref<PopupUIBase> options = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_LevelOption");
+        const Ref<SceneObject> cost = options->Object()->Find("ReturnCost");
+        return cost->IsActiveInHierarchy() ? cost->GetComponent<Label>()->GetText() : std::string();
+    };
+    Play("enter Level_1_2\n settle");
+    const Shared<LevelData> level = LevelDataManager::Find("Level_1_2");
+    ASSERT_EQ(level->EnergyCost, 1);
+    EXPECT_THAT(returnCost(), testing::HasSubstr("⚡2:"));
+    Play("press Map\n wait 0.2");
+    const Ref<UIPanel_Loading> cover = CommonUISystem::Instance()->uiPanel_loadPanel;
+    std::string said;
+    for (const Ref<Label>& label : cover->Object()->GetComponentsInChildren<Label>())
+        said += label->GetText();
+    EXPECT_THAT(said, testing::HasSubstr(Text::Replace(ScriptLocalization::Get("Script/Load_EnteringMap"), "…", "")));
+    Play("settle\n enter Level_1_2\n settle");
+    EXPECT_THAT(returnCost(), testing::HasSubstr("⚡3:"));
+    // A level that keeps nothing, such as the camp, is left free.
+    UIManager::Instance()->CloseAllUI();
+    Play("enter Level_Home\n settle");
+    EXPECT_EQ(returnCost(), "");
+    UIManager::Instance()->CloseAllUI();
+
+    const auto rewardsLine = [this] {
+        Play("open Kivo/UIPanel_ChooseLevel\n settle\n press Level1\n wait 1");
+        std::string lines;
+        for (const Ref<Label>& label : Scenes::FindComponents<Label>())
+            if (label->IsActiveAndEnabled() && label->GetText().find("rewards") != std::string::npos)
+                lines += label->GetText();
+        UIManager::Instance()->CloseAllUI();
+        return lines;
+    };
+    const Shared<LevelData> opener = LevelDataManager::RewardsUnlockLevel();
+    EXPECT_THAT(rewardsLine(), testing::HasSubstr(Format("Win level {0} ", opener->LevelIndex)));
+    opener->TimesWon = 1;
+    EXPECT_THAT(rewardsLine(), testing::Not(testing::HasSubstr("Win level")));
 }
 
 TEST_F(LevelTest, TheMapCountsUpToEveryGoalStarAndChallengeStageAndNoFurther) {
