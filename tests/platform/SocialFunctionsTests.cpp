@@ -139,6 +139,45 @@ TEST_F(SocialFunctions, SimulatedPlayersAskFirstAcceptAMinuteLaterAndLeaveAGiftE
     EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 40);
 }
 
+TEST_F(SocialFunctions, AGiftRequestSentAgainIsAnsweredAsItWasWhileAnotherForATakenGiftIsRefused) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    ASSERT_EQ(ann.Result("social-invite_friend", bo.id), "ok");
+    ASSERT_EQ(bo.Result("social-accept_friend", ann.id), "ok");
+    const auto accept = [&](const char* request) {
+        return bo.Social("social-accept_gift", Json::Object({{"friend_uid", ann.id}, {"func_unique_id", request}}));
+    };
+    const auto gifts = [&] {
+        int count = 0;
+        for (const auto& [key, entry] : bo.Social("social-friend_messages")["data"].Members())
+            count += entry["type"].AsString() == "gift";
+        return count;
+    };
+    // A request that took nothing stays unknown: sent again once the gift is there, it takes it.
+    EXPECT_EQ(accept("a")["result"].AsString(), "fail");
+    ASSERT_EQ(ann.Result("social-send_gift", bo.id), "ok");
+    EXPECT_EQ(accept("a")["result"].AsString(), "ok");
+    EXPECT_EQ(gifts(), 0);
+    // The same request again is answered "ok" and takes nothing more; any other is refused, with an id or without.
+    const Json again = accept("a");
+    EXPECT_EQ(again["result"].AsString(), "ok");
+    EXPECT_EQ(again["func_unique_id"].AsString(), "a");
+    EXPECT_EQ(accept("b")["result"].AsString(), "fail");
+    EXPECT_EQ(bo.Result("social-accept_gift", ann.id), "fail");
+    // The request is the player's own: another player sending its id is not answered by it.
+    EXPECT_EQ(ann.Social("social-accept_gift", Json::Object({{"friend_uid", bo.id}, {"func_unique_id", "a"}}))["result"]
+                  .AsString(),
+              "fail");
+
+    // The next day's gift is taken by a request of its own.
+    now = now.AddDays(1);
+    ASSERT_EQ(ann.Result("social-send_gift", bo.id), "ok");
+    EXPECT_EQ(accept("a")["result"].AsString(), "ok");
+    EXPECT_EQ(gifts(), 1);
+    EXPECT_EQ(accept("c")["result"].AsString(), "ok");
+    EXPECT_EQ(gifts(), 0);
+}
+
 TEST_F(SocialFunctions, ACampIsVisitedFromItsOwnersDocumentsOrTheSimulatedTemplates) {
     SocialPlayer ann("Ann");
     SocialPlayer bo("Bo");

@@ -9,6 +9,9 @@
 namespace Platform {
 namespace {
 
+// The id that the game sends with a request and that its answer brings back.
+constexpr const char* kGiftRequestId = "func_unique_id";
+
 struct SocialRefusal : Error {
     using Error::Error;
 };
@@ -69,6 +72,10 @@ SocialFunctions::SocialFunctions(ServerContext server) : m_server(server) {
     db.Run("CREATE TABLE IF NOT EXISTS social_taken (player TEXT NOT NULL, sender TEXT NOT NULL, day TEXT NOT NULL, "
            "PRIMARY KEY (player, sender, day))");
     db.Run("CREATE TABLE IF NOT EXISTS social_started (player TEXT PRIMARY KEY)");
+    // The gift requests that took a gift, by the id that the game sent with them: the same request sent again, after
+    // its answer was lost, is answered as it was, while another request for a gift already taken is refused.
+    db.Run("CREATE TABLE IF NOT EXISTS social_gift_requests (player TEXT NOT NULL, request TEXT NOT NULL, PRIMARY KEY "
+           "(player, request))");
 }
 
 Json SocialFunctions::Run(const std::string& name, const Json& parameters) {
@@ -279,10 +286,17 @@ Json SocialFunctions::DeclineFriend(const Json& parameters) {
 }
 
 Json SocialFunctions::AcceptGift(const Json& parameters) {
-    const std::optional<Message> message = FindMessage(FriendUid(parameters), "gift");
+    const std::string uid = FriendUid(parameters);
+    const std::string request = parameters[kGiftRequestId].IsString() ? parameters[kGiftRequestId].AsString() : "";
+    if (!request.empty() && m_server.backend.Find("SELECT 1 FROM social_gift_requests WHERE player = ? AND request = ?",
+                                                  {Caller(), request}))
+        return Reply::Ok();
+    const std::optional<Message> message = FindMessage(uid, "gift");
     if (!message)
         throw SocialRefusal("no such gift");
     RemoveMessage(*message);
+    if (!request.empty())
+        m_server.backend.Run("INSERT OR IGNORE INTO social_gift_requests VALUES (?, ?)", {Caller(), request});
     return Reply::Ok();
 }
 

@@ -83,3 +83,20 @@ for restart in 1 2; do
 state' | states)
     ((now == before + 2)) || fail "restart $restart: $now gift objects, $((before + 2)) expected"
 done
+
+# A request that never reached the server, whose gift is gone by the next start with its day: the start asks the server
+# again under the same request, and grants only what the server takes then (the friend's gift of the new day), not a gift
+# that it never took.
+day=2026-03-13
+collect 'sdk fail social-accept_gift
+sdk fail social-friend_messages
+sdk fail social-friend_messages'
+((server == 5)) || fail "the server took $server gifts, not 5"
+((after == before + 1)) || fail "a request refused on its way: $before gift objects before, $after after"
+day=2026-03-14
+now=$(play <<<'wait 10
+'"$close_seven_day"'
+state' | states)
+server=$(taken)
+((server == 6)) || fail "the next day's start: the server took $server gifts, not 6"
+((now == after + 1)) || fail "the next day's start: $now gift objects, $((after + 1)) expected, as many as taken"

@@ -1,5 +1,6 @@
 #include "game/social/friends/FriendsSystem.h"
 
+#include "base/Digest.h"
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/app/services/AppBuildSettings.h"
@@ -179,7 +180,10 @@ void FriendsSystem::Request(const std::string& function, const Json& parameters,
     // collect-all's accepts) each reach their own callbacks.
     if (sent.IsObject() && sent["friend_uid"].IsString()) {
         pending.uid = sent["friend_uid"].AsString();
-        pending.id = Concat(pending.uid, '#', ++m_requestCount);
+        // A request that names its own id keeps it, so that sent again it is known to the server as the same one;
+        // any other is a request of its own, never sent before, in this run or an earlier one.
+        pending.id = sent[kRequestIdMember].IsString() ? sent[kRequestIdMember].AsString()
+                                                       : Concat(pending.uid, '#', Digest::NewGuid());
         sent.Set(kRequestIdMember, pending.id);
     }
     m_pending[function].push_back(std::move(pending));
@@ -621,18 +625,34 @@ std::string FriendsSystem::GiftDayOf(const std::string& uid) const {
     return DayText(TimeSystem::ServerUtcNow());
 }
 
+std::string FriendsSystem::GiftRequestId(const std::string& uid, const std::string& day) {
+    return Concat("gift#", uid, '#', day);
+}
+
 void FriendsSystem::AcceptGift(const std::string& uid, Callback granted, Callback fail) {
     // The gift is asked in the saves before the server takes it, so that a start after a kill in between, which finds
-    // the gift gone from the message list, grants it then.
+    // the gift gone from the message list, asks the server again under the same request.
     const AskedGift gift{uid, GiftDayOf(uid)};
     std::vector<AskedGift> asked = AskedGifts();
     if (std::ranges::none_of(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; }))
         asked.push_back(gift);
     SetAskedGifts(asked);
     SaveSet::SaveNow();
-    Game::FriendsSystem_AcceptGift(
-        uid,
+    SendAcceptGift(gift, granted, [this, fail] {
+        // The server may have taken it: its message list tells.
+        if (AnswerLost())
+            RefreshMessageList();
+        if (fail)
+            fail();
+    });
+}
 
+void FriendsSystem::SendAcceptGift(const AskedGift& gift, Callback granted, Callback fail) {
+    // The request's id is the gift's own, so that the server answers a request sent again as it answered it the first
+    // time: "ok" when it took the gift then, a refusal when it took nothing under it.
+    Request(
+        "social-accept_gift",
+        Json::Object({{"friend_uid", gift.uid}, {kRequestIdMember, GiftRequestId(gift.uid, gift.day)}}),
         [this, gift, granted](const std::string&) {
             GrantGift(gift);
             if (granted)
@@ -642,16 +662,11 @@ void FriendsSystem::AcceptGift(const std::string& uid, Callback granted, Callbac
             std::vector<AskedGift> asked = AskedGifts();
             const auto found =
                 std::ranges::find_if(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; });
-            if (AnswerLost()) {
-                // The server may have taken it: its message list tells.
-                if (found != asked.end())
+            if (found != asked.end()) {
+                if (AnswerLost())
                     found->lost = true;
-                SetAskedGifts(asked);
-                SaveSet::Request(0);
-                RefreshMessageList();
-            } else if (found != asked.end() && !found->lost) {
-                // Refused: the server took nothing.
-                asked.erase(found);
+                else
+                    asked.erase(found); // Refused: the server took nothing under this request.
                 SetAskedGifts(asked);
                 SaveSet::Request(0);
             }
@@ -685,8 +700,10 @@ void FriendsSystem::SettleAskedGifts() {
             return message.UID == gift.uid && message.MessageType == FriendsMessageType::Gift &&
                    GiftDay(message) == gift.day;
         });
+        // Gone from the list: taken, by this request or another, or gone with its day. The server says which by its
+        // answer to the same request sent again; a lost answer waits for the next read.
         if (!listed) {
-            GrantGift(gift);
+            SendAcceptGift(gift, {}, {});
             continue;
         }
         // The server still holds it: it was never taken, and can be accepted again.

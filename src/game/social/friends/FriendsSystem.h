@@ -40,7 +40,8 @@ struct FriendsData_Message : FriendsDataCore {
 //
 // An accepted gift and a share reward are kept in the saves as asked before the server is told, so that an answer
 // lost on its way back (a kill, a timeout) is settled by reading the server again: at once on a timeout, and at the
-// next start. Each is granted once, by its grant id.
+// next start. Each is granted once, by its grant id; a gift only once the server has answered its own request, sent
+// again under the same id, as taken.
 class FriendsSystem : public SingletonClass<FriendsSystem> {
 public:
     static constexpr int MaxGiveGiftCountOneDay = 5;
@@ -139,6 +140,8 @@ public:
     std::vector<AskedGift> AskedGifts() const;
     // Of a gift granted once, by friend and gift day.
     static std::string GiftGrantId(const std::string& uid, const std::string& day);
+    // The id that the accept of that gift is sent under, the same each time it is sent.
+    static std::string GiftRequestId(const std::string& uid, const std::string& day);
     // The share rewards granted once, by the count of confirmed invites that gives each.
     static std::string ShareGrantId(int invites);
 
@@ -153,9 +156,13 @@ private:
     // Keeps the gift as asked in the saves and sends "social-accept_gift"; `granted` runs on the answer, after the
     // grant, and `fail` when the server refused it or the answer was lost.
     void AcceptGift(const std::string& uid, Callback granted, Callback fail);
+    // Sends "social-accept_gift" for a gift kept as asked, under its request id: `granted` runs after the grant on
+    // "ok"; on a refusal the gift is forgotten, on a lost answer it stays kept; then `fail`.
+    void SendAcceptGift(const AskedGift& gift, Callback granted, Callback fail);
     void SetAskedGifts(const std::vector<AskedGift>& asked) const;
     void GrantGift(const AskedGift& gift);
-    // Grants the asked gifts that the message list just read no longer holds, and forgets those it still holds.
+    // Asks the server again for the asked gifts that the message list just read no longer holds, and forgets those it
+    // still holds.
     void SettleAskedGifts();
     // Grants the share rewards of the invite counts above the one kept when the share was asked, up to `invites`.
     void GrantShareRewards(int invites);
@@ -169,7 +176,6 @@ private:
     };
     // By function, in the order sent.
     std::map<std::string, std::deque<Pending>> m_pending;
-    int64_t m_requestCount = 0;
     bool m_inviteCountKnown = false;
     bool m_answerLost = false;
     Callback m_initNews;
