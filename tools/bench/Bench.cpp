@@ -15,7 +15,9 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace {
 
@@ -125,23 +128,188 @@ double FrameFloor(size_t quadCount) {
     });
 }
 
-// What a save costs at the least: enciphering the camp's text and writing it to SQLite.
-double SaveFloor() {
-    const std::string text = Game::ActiveLevel()->GetSaveDataObject()->Export().WriteToJson();
+// The rows that the save store's connection writes while `watching`: their row ids, on the store's writer thread.
+struct StoreWrites {
+    std::mutex lock;
+    // The connection that wrote them.
+    sqlite3* store = nullptr;
+    bool watching = false;
+    std::vector<sqlite3_int64> written;
+    int deleted = 0;
+};
+
+StoreWrites& Writes() {
+    static StoreWrites writes;
+    return writes;
+}
+
+void NoteWrite(void* connection, int change, const char* database, const char* table, sqlite3_int64 row) {
+    StoreWrites& writes = Writes();
+    const std::scoped_lock hold(writes.lock);
+    if (!writes.watching || std::string_view(database) != "main" ||
+        std::string_view(table) != ZoSyncManagerSQLite::DB_TABLE_NAME)
+        return;
+    writes.store = static_cast<sqlite3*>(connection);
+    if (change == SQLITE_DELETE)
+        ++writes.deleted;
+    else
+        writes.written.push_back(row);
+}
+
+// Called by SQLite for every connection that the process opens: the save store's gets the hook.
+int WatchSaveStore(sqlite3* connection, const char**, const sqlite3_api_routines*) {
+    const char* file = sqlite3_db_filename(connection, "main");
+    if (file && std::string_view(file).ends_with(Format("/{0}.db", ZoSyncManagerSQLite::DB_NAME)))
+        sqlite3_update_hook(connection, NoteWrite, connection);
+    return SQLITE_OK;
+}
+
+// A row as the save store holds it, and the text that it was made from.
+struct StoreRow {
+    std::string file;
+    std::string text;
+    bool enciphered = false;
+    std::string stored;
+};
+
+// Every row that one save of the set writes to the save store, read back from the store's file once it is on disk.
+std::vector<StoreRow> RowsOfASave() {
+    {
+        const std::scoped_lock hold(Writes().lock);
+        Writes().written.clear();
+        Writes().deleted = 0;
+        Writes().store = nullptr;
+        Writes().watching = true;
+    }
+    Game::Instance()->SaveCurrentSceneAndPlayerData();
+    ZoSaveLoad::WaitForDisk();
+    std::vector<sqlite3_int64> written;
+    {
+        const std::scoped_lock hold(Writes().lock);
+        Writes().watching = false;
+        written = Writes().written;
+        if (Writes().deleted > 0)
+            throw Error("a save deleted rows of the save store, which the floor does not");
+    }
     sqlite3* database = nullptr;
-    sqlite3_open((Application::DataFolder() / "floor.db").c_str(), &database);
-    sqlite3_exec(database, "CREATE TABLE storage (file TEXT PRIMARY KEY, data TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_open_v2(SqliteUtilities::GetPathToDatabaseFile(ZoSyncManagerSQLite::DB_NAME).c_str(), &database,
+                    SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(database,
+                       Format("SELECT {0}, {1} FROM {2} WHERE rowid = ?", ZoSyncManagerSQLite::DB_PRIMARY_KEY,
+                              ZoSyncManagerSQLite::DB_DATA_FIELD, ZoSyncManagerSQLite::DB_TABLE_NAME)
+                           .c_str(),
+                       -1, &read, nullptr);
+    std::vector<StoreRow> rows;
+    for (const sqlite3_int64 rowId : written) {
+        sqlite3_bind_int64(read, 1, rowId);
+        if (sqlite3_step(read) != SQLITE_ROW)
+            throw Error("a row that the save wrote is not in the save store");
+        StoreRow& row = rows.emplace_back();
+        row.file = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+        row.stored.assign(reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
+                          static_cast<size_t>(sqlite3_column_bytes(read, 1)));
+        sqlite3_reset(read);
+        // The store enciphers the rows that hold an object and keeps any other text as it is.
+        row.text = row.stored;
+        if (!row.stored.starts_with('{') && !row.stored.ends_with('}'))
+            try {
+                std::string text = UEncryptionUtil::Decrypt(row.stored);
+                row.enciphered =
+                    text.starts_with('{') && text.ends_with('}') && UEncryptionUtil::Encrypt(text) == row.stored;
+                if (row.enciphered)
+                    row.text = std::move(text);
+            } catch (const std::exception&) {
+            }
+    }
+    sqlite3_finalize(read);
+    sqlite3_close(database);
+    if (rows.empty())
+        throw Error("the save wrote no row");
+    return rows;
+}
+
+std::string PragmaOf(sqlite3* connection, const char* pragma) {
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(connection, Format("PRAGMA {0}", pragma).c_str(), -1, &read, nullptr);
+    std::string value =
+        sqlite3_step(read) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(read, 0)) : "";
+    sqlite3_finalize(read);
+    return value;
+}
+
+// What a save costs at the least: enciphering the rows that a save writes, as the save store does, and writing them
+// to SQLite in one transaction, on a connection set as the store's and a table made as its.
+double SaveFloor() {
+    const std::vector<StoreRow> rows = RowsOfASave();
+    size_t bytes = 0;
+    size_t largest = 0;
+    for (const StoreRow& row : rows) {
+        bytes += row.stored.size();
+        largest = std::max(largest, row.stored.size());
+    }
+
+    const std::string path = Application::DataFolder() / "floor.db";
+    Files::Delete(path + "-journal");
+    Files::Delete(path);
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    // Read from the connection that wrote the save, while the store's writer waits for the next one.
+    sqlite3* store = nullptr;
+    {
+        const std::scoped_lock hold(Writes().lock);
+        store = Writes().store;
+    }
+    if (!store)
+        throw Error("the save store's connection was not seen");
+    std::string settings;
+    for (const char* pragma :
+         {"page_size", "journal_mode", "synchronous", "locking_mode", "cache_size", "cache_spill", "busy_timeout"}) {
+        const std::string value = PragmaOf(store, pragma);
+        sqlite3_exec(database, Format("PRAGMA {0} = {1}", pragma, value).c_str(), nullptr, nullptr, nullptr);
+        if (PragmaOf(database, pragma) != value)
+            throw Error(Format("the floor's database does not take the store's {0} = {1}", pragma, value));
+        settings += Format(" {0} {1}", pragma, value);
+    }
+    sqlite3_stmt* schema = nullptr;
+    sqlite3_prepare_v2(store, "SELECT sql FROM sqlite_master WHERE name = ?", -1, &schema, nullptr);
+    sqlite3_bind_text(schema, 1, ZoSyncManagerSQLite::DB_TABLE_NAME, -1, SQLITE_STATIC);
+    const std::string table =
+        sqlite3_step(schema) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)) : "";
+    sqlite3_finalize(schema);
+    if (sqlite3_exec(database, table.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw Error("the floor's database cannot make the store's table: " + table);
+    std::printf("save: %zu rows of %.2f MB, the largest %.2f MB, enciphered %zu;%s\n", rows.size(),
+                static_cast<double>(bytes) / 1e6, static_cast<double>(largest) / 1e6,
+                static_cast<size_t>(std::ranges::count(rows, true, &StoreRow::enciphered)), settings.c_str());
+
     sqlite3_stmt* replace = nullptr;
-    sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO storage VALUES ('camp', ?)", -1, &replace, nullptr);
-    int round = 0;
-    const double floor = Median(15, [&] {
-        const std::string row = UEncryptionUtil::Encrypt(ToText(++round) + text);
-        sqlite3_bind_text(replace, 1, row.data(), static_cast<int>(row.size()), SQLITE_STATIC);
-        sqlite3_step(replace);
-        sqlite3_reset(replace);
-    });
+    sqlite3_prepare_v2(database,
+                       Format("INSERT OR REPLACE INTO {0} ({1}, {2}) VALUES (?, ?)", ZoSyncManagerSQLite::DB_TABLE_NAME,
+                              ZoSyncManagerSQLite::DB_PRIMARY_KEY, ZoSyncManagerSQLite::DB_DATA_FIELD)
+                           .c_str(),
+                       -1, &replace, nullptr);
+    size_t written = 0;
+    const auto write = [&] {
+        sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const StoreRow& row : rows) {
+            const std::string data = row.enciphered ? UEncryptionUtil::Encrypt(row.text) : row.text;
+            written += data.size();
+            sqlite3_bind_text64(replace, 1, row.file.data(), row.file.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_text64(replace, 2, data.data(), data.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_step(replace);
+            sqlite3_reset(replace);
+        }
+        if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw Error("the floor's transaction failed");
+    };
+    // The store replaces rows that it holds already.
+    write();
+    const double floor = Median(15, write);
     sqlite3_finalize(replace);
     sqlite3_close(database);
+    if (written != bytes * 16)
+        throw Error("the floor did not write the bytes of a save");
     return floor;
 }
 
@@ -376,6 +544,8 @@ int Measure(int argc, char** argv) {
         return 0;
     options.Apply();
     UseCampWithoutCoast();
+    // Before the game opens its save store, whose writes the floor of a save takes.
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchSaveStore));
     std::printf("%-46s %9s %9s\n", "", "figure", "floor");
 
     // A player waits for each frame's work or for the next frame, whichever is later.
