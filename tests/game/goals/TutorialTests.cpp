@@ -1,5 +1,6 @@
 #include "engine/animation/Tweens.h"
 #include "game/app/assets/AssetLoaderService.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
@@ -295,6 +296,23 @@ TEST_F(GameTest, ATipsBoxStaysPutFromPageToPage) {
         EXPECT_NEAR(shown("Bubble").max.y, first.max.y, 1) << longest->ID << " page " << page + 1;
         EXPECT_NEAR(shown("Header").min.y, header.min.y, 1) << longest->ID << " page " << page + 1;
     }
+}
+
+// The coin lesson holds the coin's payout back while it runs, and lets the coin go: once the lesson and its note are
+// over, one tap puts the coin in the purse, as the note says.
+TEST_F(GameTest, AfterTheCoinLessonOneTapPutsTheCoinInThePurse) {
+    Play("skip-tutorial\n unfog\n heal\n clear\n put Magic_Coin_1_Root 6 28\n wait 1");
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_ItemStore, false);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_TapCoin, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_TapCoin);
+    Play("wait 3");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+    const int before = Currencies::GetCurrencyAmount(CurrencyID::Emblems);
+    Play("tap 6 28\n wait 2\n press TipNext\n wait 2\n expect /tutorial null");
+    ASSERT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Emblems), before) << "the lesson's own tap pays nothing";
+    Play("wait 3\n tap 6 28\n wait 3");
+    EXPECT_GT(Currencies::GetCurrencyAmount(CurrencyID::Emblems), before);
+    EXPECT_FALSE(Board::Instance()->GetCell(6, 28)->Occupant());
 }
 
 } // namespace

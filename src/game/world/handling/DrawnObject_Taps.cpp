@@ -84,12 +84,16 @@ void DrawnObject::UpdateEverTapped() {
 
 void DrawnObject::TriggerTapBehavior() {
     // An object that has paid out and is on its way must not pay again.
-    if (Definition->TapBehavior && InTappableState() &&
-        !UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_TapCoin)) {
+    const bool heldBackByTheCoinLesson = UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_TapCoin);
+    if (Definition->TapBehavior && InTappableState() && !heldBackByTheCoinLesson) {
         if (HasTapsAvailable())
             m_tapToSendDragonTimeStamp = TimeStamp::Current();
         Definition->TapBehavior->ActivateTapBehavior(this);
     }
+    // The coin lesson keeps the payout of the tap it asks for, and lets the coin go: left in hand, the player's next
+    // tap on it would only put it down, against the note that says a tap puts it in the purse.
+    if (heldBackByTheCoinLesson && m_selected)
+        Deselect();
     if (!Game::InAHomeArea())
         return;
     if (--tutorNeedTapCount > 0 || !tutorTapAction) {
