@@ -34,6 +34,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -483,6 +484,37 @@ TEST_F(HudInPlay, FloatingTextsFromNearOnePlaceComeToRestApart) {
     }
     const auto later = FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023", place);
     EXPECT_NEAR(later->Object()->Position().y, firstStart, 1e-3f);
+}
+
+// A merge's points that would rise onto a fog's sign, as the "+60" of a merge just under one did, rest above it:
+// the player reads what the fog needs. Texts that start clear of it stay where they would.
+TEST_F(HudInPlay, FloatingTextsComeToRestOffTheFogsSigns) {
+    Play("wait 2");
+    Ref<SceneObject> sign;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area && area->Sign && area->Sign->IsActiveInHierarchy() && !sign)
+            sign = area->Sign;
+    ASSERT_TRUE(sign);
+    const Rect drawn = Globals::GetTotalBounds(sign).ToRect();
+    const auto bounds = [](const Ref<FloatingText>& text) {
+        return text->Object()->GetComponent<Renderer>()->WorldBounds().ToRect();
+    };
+    const Vec2 under(drawn.Center().x, drawn.min.y - 0.3f);
+    for (const Vec2 start : {under, drawn.Center(), Vec2(drawn.min.x, drawn.min.y - 0.1f)}) {
+        const auto text = FloatingText::CreateDeathHealedPointsText(60, "SceneWorldUITitle_023", Vec3(start, 0));
+        Play("wait 1.5");
+        ASSERT_TRUE(text);
+        const Rect rest = bounds(text);
+        EXPECT_FALSE(rest.Overlaps(drawn)) << "from " << start.x << "," << start.y << ": text " << rest.min.x << ","
+                                           << rest.min.y << " to " << rest.max.x << "," << rest.max.y << ", sign "
+                                           << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x << ","
+                                           << drawn.max.y;
+        Play("wait 1");
+    }
+    const Vec2 clear(drawn.Center().x, drawn.min.y - 3);
+    const auto text = FloatingText::CreateDeathHealedPointsText(60, "SceneWorldUITitle_023", Vec3(clear, 0));
+    Play("wait 1.5");
+    EXPECT_LT(bounds(text).max.y, drawn.min.y) << "a text clear of the sign stays under it";
 }
 
 TEST_F(HudInPlay, GemsSpentInAShopShowOnTheHudAtOnce) {

@@ -8,6 +8,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/fog/FogSigns.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
@@ -28,29 +29,10 @@ void AddDrawnBounds(Ref<SceneObject> part, std::optional<Rect>& drawn) {
         }
 }
 
-// What the fog's signs cover of the world, each with its progress bar.
-std::vector<Rect> SignsDrawn() {
-    std::vector<Rect> signs;
-    const Ref<Board> board = Board::Instance();
-    if (!board || !board->m_fogMap)
-        return signs;
-    for (const Ref<Component_FogArea>& area : board->m_fogMap->AllAreas()) {
-        if (!area)
-            continue;
-        std::optional<Rect> drawn;
-        AddDrawnBounds(area->Sign, drawn);
-        if (const auto meter = area->m_drawnObject ? area->m_drawnObject->GetProgressBar() : nullptr)
-            AddDrawnBounds(meter->ProgressBar, drawn);
-        if (drawn)
-            signs.push_back(*drawn);
-    }
-    return signs;
-}
-
 // A bubble that would cover a fog's sign, which the player reads, goes under the speaker's feet instead; where that
 // covers one too, the line is not said.
 void KeepClearOfSigns(Ref<SceneObject> speech, Ref<DrawnObject> speaker) {
-    const std::vector<Rect> signs = SignsDrawn();
+    const std::vector<Rect> signs = FogSignsDrawn();
     if (signs.empty())
         return;
     // The bubble grows from nothing: it is measured at its full size.

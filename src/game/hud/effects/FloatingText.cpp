@@ -10,6 +10,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/FogSigns.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -79,7 +80,8 @@ Vec3 GetPositionForText(Ref<DrawnObject> object, Ref<SceneObject> text, TextAppe
 
 // A text rises most of its way at once and then rests there until it fades, so texts that start near each other
 // within a text's life would come to rest on top of each other, as "+1+1+11". Each one that a new text may rest on,
-// wherever their sideways drifts take them, lifts the new one above it.
+// wherever their sideways drifts take them, lifts the new one above it; so does a fog's sign that it would cover,
+// which the player reads.
 Vec3 StackedPosition(Vec3 position, Vec2 extents, float rise, float drift) {
     constexpr float kGap = 0.04f;
     struct Resting {
@@ -92,13 +94,20 @@ Vec3 StackedPosition(Vec3 position, Vec2 extents, float rise, float drift) {
     const float now = Time::Now();
     std::erase_if(recent, [&](const Resting& text) { return now - text.at > k_secondsToLive || now < text.at; });
     Vec2 center = position.XY() + Vec2(0, extents.y + rise);
-    // The text only ever moves up, past one resting text at a time, so this ends.
+    const std::vector<Rect> signs = FogSignsDrawn();
+    // The text only ever moves up, past one resting text or sign at a time, so this ends.
     for (bool lifted = true; lifted;) {
         lifted = false;
         for (const Resting& text : recent)
             if (std::abs(text.center.x - center.x) < text.extents.x + text.drift + extents.x + drift &&
                 std::abs(text.center.y - center.y) < text.extents.y + extents.y) {
                 center.y = text.center.y + text.extents.y + extents.y + kGap;
+                lifted = true;
+            }
+        for (const Rect& sign : signs)
+            if (std::abs(sign.Center().x - center.x) < sign.Size().x / 2 + extents.x + drift &&
+                std::abs(sign.Center().y - center.y) < sign.Size().y / 2 + extents.y) {
+                center.y = sign.max.y + extents.y + kGap;
                 lifted = true;
             }
     }
