@@ -224,7 +224,9 @@ void DrawList::VisitAll(const std::vector<SceneObject*>& objects, const Context&
 
 void DrawList::VisitWidget(Widget& widget, Context context) {
     const SceneObject& object = *widget.Object();
-    if (const auto* root = context.underWidget ? nullptr : dynamic_cast<UiRoot*>(&widget)) {
+    const auto* panel = widget.GetRole() == Graphic::Role::Panel ? static_cast<WidgetPanel*>(&widget) : nullptr;
+    if (const auto* root =
+            !context.underWidget && panel && panel->IsRoot() ? static_cast<const UiRoot*>(panel) : nullptr) {
         const auto view = std::ranges::find(m_views, root->camera.Get(), &View::camera);
         if (view == m_views.end())
             return;
@@ -237,7 +239,6 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
         return;
 
     // In the world, the sorting layer alone decides.
-    const auto* panel = widget.GetRole() == Graphic::Role::Panel ? static_cast<WidgetPanel*>(&widget) : nullptr;
     if (panel && panel->layerDepth && context.layerDepth != kOverAllPanels)
         context.layerDepth = *panel->layerDepth;
     context.underWidget = true;

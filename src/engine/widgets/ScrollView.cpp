@@ -11,7 +11,7 @@ constexpr float kRestingSpeed = 12;
 
 } // namespace
 
-ScrollView::ScrollView() {
+ScrollView::ScrollView() : WidgetPanel(Kind::ScrollView) {
     clips = true;
     SetBlocksPointer(true);
 }

@@ -12,6 +12,8 @@ public:
     // Draws everything below the root, whatever its layer.
     Ref<Camera> camera;
 
+    UiRoot() : WidgetPanel(Kind::Root) {}
+
     // A root object with a child "Camera" of that depth, which also draws loose objects of the layer "UI".
     static Ref<UiRoot> Create(const std::string& name, float cameraDepth, Ref<SceneObject> parent = {});
     // The size of the screen in interface units.

@@ -195,9 +195,8 @@ void WidgetLayout::Arrange(Widget& widget, Vec2 size) {
     for (const SceneObject* child : object.ChildList())
         if (Widget* loose = child->IsActiveSelf() ? On(*child) : nullptr; loose && !TakesPartIn(widget.flow, *loose))
             ArrangeLoose(*loose, widget.LocalRect());
-    if (widget.GetRole() == Graphic::Role::Panel)
-        if (auto* view = dynamic_cast<ScrollView*>(&widget))
-            view->PlaceContent();
+    if (widget.GetRole() == Graphic::Role::Panel && static_cast<WidgetPanel&>(widget).IsScrollView())
+        static_cast<ScrollView&>(widget).PlaceContent();
 }
 
 void WidgetLayout::ArrangeFlow(Widget& parent) {

@@ -16,4 +16,15 @@ public:
 
     WidgetPanel() : Widget(Role::Panel) {}
     void CloneOnto(SceneObject& copy) const override;
+
+    // Told without a cast, since the draw list and the layout ask it of every panel in every frame.
+    bool IsRoot() const { return m_kind == Kind::Root; }
+    bool IsScrollView() const { return m_kind == Kind::ScrollView; }
+
+protected:
+    enum class Kind : uint8_t { Plain, Root, ScrollView };
+    explicit WidgetPanel(Kind kind) : Widget(Role::Panel), m_kind(kind) {}
+
+private:
+    Kind m_kind = Kind::Plain;
 };

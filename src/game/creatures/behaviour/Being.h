@@ -33,6 +33,7 @@ public:
     // A being never switches its update off.
     void WakeUp() override {}
     void Sleep() override {}
+    bool IsABeing() const override { return true; }
 
     virtual void SetToIdle();
     virtual void CarryAndDrop(Ref<DrawnObject> carryObject);

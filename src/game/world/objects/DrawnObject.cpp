@@ -330,10 +330,6 @@ bool DrawnObject::IsAMonster() const {
     return dynamic_cast<const Monster*>(this) != nullptr;
 }
 
-bool DrawnObject::IsABeing() const {
-    return dynamic_cast<const Being*>(this) != nullptr;
-}
-
 bool DrawnObject::IsAnEnemy() const {
     return dynamic_cast<const Enemy*>(this) != nullptr;
 }

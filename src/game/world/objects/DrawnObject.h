@@ -177,7 +177,8 @@ public:
     Ref<Enemy> AsEnemy();
     Ref<Being> AsBeing();
     bool IsAMonster() const;
-    bool IsABeing() const;
+    // Asked of every object in every frame, so told without a cast.
+    virtual bool IsABeing() const { return false; }
     bool IsAnEnemy() const;
     bool IsLoot() const { return static_cast<bool>(m_loot); }
     bool IsFogChest() const { return !FogChest_ID.empty(); }
