@@ -29,6 +29,8 @@ constexpr float kListHeight = 520;
 constexpr float kRowWidth = 1360;
 constexpr float kRowHeight = 140;
 constexpr float kDimmed = 0.5f;
+// About the width of a space in a row's text.
+constexpr float kWordSpace = Theme::kBodyText / 4;
 const Color kMyselfTint(1.f, 0.95f, 0.8f);
 
 void Confirm(const std::string& titleTerm, const std::string& bodyTerm, const std::string& buttonTerm,
@@ -73,8 +75,11 @@ void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
     ui->myselfBg->stretch = true;
     const UiNode line = ui.Row("Line").Fill().Gap(20).Padding(22, 10);
     ui->avatarTexture = line.Image("Avatar", {}, 96);
-    ui->nameLabel = line.Column("Names").Align(Side::Left).Label("Name");
-    ui->messageLabel = line.Label("MessageLabel");
+    // A message reads as one sentence after the sender's name ("Juniper Bay wants to be your friend."): the two
+    // labels stand a word's space apart, not the row's gap.
+    const UiNode who = line.Row("Who").Gap(kWordSpace);
+    ui->nameLabel = who.Column("Names").Align(Side::Left).Label("Name");
+    ui->messageLabel = who.Label("MessageLabel");
     line.Spacer();
     const UiNode numbers = line.Row("PowerAndStars").Gap(20);
     ui->powerAndStars = numbers;
