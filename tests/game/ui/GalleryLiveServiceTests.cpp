@@ -247,7 +247,7 @@ void Gallery::ShowLeaguePanels() {
     Show(MakeShared<ModalReportDefinition>(reported), {"press Reason3\n press Detail\n type \"A rude name\""});
     for (const char* key : {"Kivo/Modal_ReportOkay", "Kivo/Modal_ReportReceived"})
         Show(ModalDialogDefinition::Create(key));
-    // A ban of a day, so that its clock counts down.
+    // A ban that ends in twenty hours, so that its clock counts down.
     const auto ban = ModalDialogDefinition::Create("Kivo/Modal_BanReceived");
     ban->ShowStartCallBack = [](Ref<Oxa::UI::UIBase> shown) {
         const auto dialog = shown.As<Component_Kivo_ModalBanReceived>();
