@@ -11,7 +11,8 @@
 #   unless it was asked for earlier that day, even by a run that ended before it opened.
 # - A new player's first week opens at the camp's first HUD of each run once the camp has 20 Tumlin Power, within a week
 #   of the first session, and by itself the first time the camp reaches that power (waiting, as every panel does, while
-#   the guide's arrow stands over the fog). Lessons and tips of the camp that come at the same time wait behind it.
+#   the guide's arrow stands over the fog), and after the lesson or tip on screen: the live event's tip and the storehouse
+#   lesson that follows it come first. Lessons and tips of the camp that come while it is open wait behind it.
 # - The step packs open once a run, when no other panel is up, in a camp of 52 Tumlin Power once the first level is won.
 # - The pushed packs open at the camp's first HUD of each run once no panel or lesson is up, and at a return to the camp
 #   on a later UTC day, while one can still be bought; the skipped tutorial counts its own UTC day as seen, also in later

@@ -225,8 +225,8 @@ bool BadgeShown(const UIPanel_SalesPackMonthCardSlot& card) {
 // owned and the button collects the day's gems.
 TEST_F(GameTest, TheMonthCardsPointsGoOnceTheCardIsOwned) {
     Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\n"
-         // The first week's tasks open between the camp's two tips.
-         "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\npress TipNext\nwait 1\n"
+         // The first week's tasks open after the camp's two tips.
+         "press TipNext\nwait 2\npress UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\n"
          "open Kivo/UIPanel_SalesPackIntegration\nwait 1\npress \"Monthly Card\"\nwait 1");
     Ref<UIPanel_SalesPackIntegration> panel;
     ASSERT_TRUE(UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel));
@@ -245,7 +245,7 @@ TEST_F(GameTest, TheMonthCardsPointsGoOnceTheCardIsOwned) {
 // what is left of it.
 TEST_F(GameTest, TheSalesPagesGiveEachItemItsOwnWidget) {
     Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\n"
-         "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\npress TipNext\nwait 1\n"
+         "press TipNext\nwait 2\npress UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\n"
          "open Kivo/UIPanel_SalesPackIntegration\nwait 1\npress \"Value Packs\"\nwait 2");
     Ref<UIPanel_SalesPackIntegration> panel;
     ASSERT_TRUE(UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel));
@@ -283,7 +283,7 @@ namespace {
 
 constexpr const char* kOpenSalesPanel =
     "skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 4\nwait 2\npress TipNext\nwait 1\n"
-    "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\npress TipNext\nwait 1\n"
+    "press TipNext\nwait 2\npress UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\n"
     "open Kivo/UIPanel_SalesPackIntegration\nwait 1\n";
 
 Ref<UIPanel_SalesPackIntegration> SalesPanel() {

@@ -79,10 +79,9 @@ TEST_F(GameTest, WhatIsCountedBeforeTheFirstLookAtTheWindowStays) {
     const auto payments = CumulativePaymentManager::Instance();
     const auto days = CumulativeByDayManager::Instance();
     ASSERT_FALSE(payments->IsOpen());
-    // The first week's tasks open between the camp's two tips.
-    Play("unfog\nfill Dragon_Grass_3_Root 3\nwait 2\npress TipNext\nwait 1\npress "
-         "UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1\n"
-         "press TipNext\nwait 1");
+    // The first week's tasks open after the camp's two tips.
+    Play("unfog\nfill Dragon_Grass_3_Root 3\nwait 2\npress TipNext\nwait 1\npress TipNext\nwait 2\n"
+         "press UIPanel_SevenDayTask/Container/Sheet/Close\nwait 1");
     ASSERT_TRUE(payments->IsOpen());
     ASSERT_TRUE(days->IsOpen());
     payments->SetPayNum(40);

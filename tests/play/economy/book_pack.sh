@@ -14,11 +14,12 @@ fill Dragon_Grass_4_Root 1
 fill Dragon_Grass_2_Root 5
 wait 2
 settle
-# The first week's tasks open between the camp's two tips.
+# The first week's tasks open after the camp's two tips.
+press TipNext
+settle
 press TipNext
 settle
 $close_seven_day
-press TipNext
 settle
 open Kivo/UIPanel_TumlinsBook
 settle

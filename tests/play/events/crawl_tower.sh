@@ -24,12 +24,11 @@ unfog
 fill Dragon_Grass_3_Root 6
 fill Dragon_Grass_4_Root 3
 wait 3
-# The newbie event's lesson comes first, then the first week's tasks and a tip of the camp.
+# The newbie event's lesson comes first, then a tip of the camp and the first week's tasks.
 press TipNext
 wait 1
+press TipNext
 $close_seven_day
-press TipNext
-wait 1
 expect /crawl_tower/open true
 expect /crawl_tower/free true
 press Wonderland

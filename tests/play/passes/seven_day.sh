@@ -14,16 +14,33 @@ fails() {
 
 drive() { "$1" "${@:2}"; }
 
+# The live event of the day announces itself with a tip at the same moment, and the egg storehouse's lesson follows:
+# the panel waits until both are read.
 state=$(drive "$drive" --data-dir "$work/week" <<END
 skip-tutorial
 unfog
 fill Dragon_Grass_3_Root 3
 wait 3
+show /tutorial
+show /panels
+shot $shots/seven_day_event_tip.png
+press TipNext
+wait 2
+show /panels
+press TipNext
+wait 2
 shot $shots/seven_day.png
 state
 END
 )
+[[ $(sed -n 1p <<<"$state") == '"Tip_NewBieEventTutor"' ]] || fails "No tip announced the live event: $(sed -n 1p <<<"$state")"
+[[ $(sed -n 2p <<<"$state") != *UIPanel_SevenDayTask* ]] || fails "The week's panel opened under the event's tip."
+# The egg storehouse's lesson follows the event's tip, and the panel waits for it too.
+[[ $(sed -n 3p <<<"$state") != *UIPanel_SevenDayTask* ]] || fails "The week's panel opened under the storehouse's tip."
 [[ $state == *UIPanel_SevenDayTask* ]] || fails "The week's panel did not open by itself."
+last=$(tail -1 <<<"$state")
+[[ ($last == *'"tutorial": null'* || $last == *'"tutorial":null'*) && $last != *'/TipNext"'* ]] ||
+    fails "A tip stands over the week's panel."
 
 # A new run opens the panel again on the same day.
 out=$(drive "$drive" --data-dir "$work/week" <<END

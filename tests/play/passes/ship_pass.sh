@@ -31,13 +31,12 @@ fill Dragon_Grass_3_Root 12
 wait 5
 press TipNext
 wait 1
+press TipNext
 $close_seven_day
 $goods
 expect /counts/Divo_Ship 1
 expect /ship_pass/open true
 expect /ship_pass/rows 0
-press TipNext
-wait 1
 shot $shots/ship_pass_camp.png
 tap-object Divo_Ship
 wait 2

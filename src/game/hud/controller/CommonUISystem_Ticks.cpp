@@ -36,6 +36,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/hud/controller/Hud.h"
 #include "game/minigame/host/VorivTwoActivity.h"
@@ -297,10 +298,11 @@ void CommonUISystem::UpdateSevenDayTask() {
     mainPanel->lbl_Activity_SevenDayTask->SetText(Hud::TwoUnits(TimeUntil(tasks->endTime)));
     mainPanel->activityPip_SevenDayTask->SetActive(tasks->Task_GetIconPipState());
     mainPanel->activityPipEffect_SevenDayTask->SetActive(tasks->Task_GetIconPipState());
-    // Until the player has seen the panel once it opens by itself, once: not again while it is open or waiting.
+    // Until the player has seen the panel once it opens by itself, once: not again while it is open or waiting, and
+    // not over a lesson or tip that is on screen (such as the one announcing a live event): it follows once that ends.
     const Ref<UIManager> ui = UIManager::Instance();
-    if (!MMUtils::HasKey(SevenDayTaskManager::Key_ShowedPanel) &&
-        !ui->ContainesUI(SevenDayTaskManager::PanelKey_Task) &&
+    if (!MMUtils::HasKey(SevenDayTaskManager::Key_ShowedPanel) && !Hud::IsTutoring() &&
+        !TomeTip::AnyTutorialShowing() && !ui->ContainesUI(SevenDayTaskManager::PanelKey_Task) &&
         !ui->IsWaitingToShow(SevenDayTaskManager::PanelKey_Task))
         Hud::ShowOrQueue(SevenDayTaskManager::PanelKey_Task, UIShowLayer::Popup);
 }

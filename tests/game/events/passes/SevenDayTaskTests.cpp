@@ -339,3 +339,30 @@ TEST_F(SevenDayPack, ItsItemsAreTheRewardsInOrderThenTheGems) {
     EXPECT_THAT(shown(), testing::ElementsAre(UIGlobal::GetGiftRewardShowPrefabName("Wood_2") + " x4",
                                               UIGlobal::GetGiftRewardShowPrefabName("Energy_2") + " x2"));
 }
+
+// The camp reaches the week's power on a day with a live event: the event's tip and the lesson that follows it come
+// at the same moment as the week's panel. The panel opens by itself only once nothing of them is on screen.
+TEST_F(GameTest, TheWeeksPanelOpensByItselfOnlyAfterTheTipsOnScreen) {
+    Play("skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 3");
+    int tipsRead = 0;
+    bool opened = false;
+    for (int second = 0; second < 20 && !opened; ++second) {
+        Play("wait 1");
+        const Json state = DescribeGame(session);
+        const std::string pressable = state["pressable"].ToString();
+        const bool tipShows = !state["tutorial"].IsNull() || Text::Contains(pressable, "/TipNext\"");
+        opened = Text::Contains(state["panels"].ToString(), SevenDayTaskManager::PanelKey_Task);
+        if (tipShows) {
+            EXPECT_FALSE(opened) << "under " << pressable;
+            Play("press TipNext");
+            ++tipsRead;
+        }
+    }
+    ASSERT_TRUE(opened);
+    EXPECT_GE(tipsRead, 1) << "the day's live event announced itself";
+    // Nor does one come over it while it is open.
+    Play("wait 3");
+    const Json state = DescribeGame(session);
+    EXPECT_TRUE(state["tutorial"].IsNull());
+    EXPECT_FALSE(Text::Contains(state["pressable"].ToString(), "/TipNext\""));
+}
