@@ -1,8 +1,11 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/buffs/BuffRecords.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/events/passes/BattlePassSystem.h"
+#include "game/events/passes/CompetitionSeason.h"
 #include "game/events/passes/UIPanel_BattlePass.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -10,6 +13,7 @@
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/objects/DrawnObject.h"
@@ -259,6 +263,50 @@ TEST_F(BattlePass, TheRecordKeepsTheStateAndFitsItsFlags) {
     EXPECT_EQ(pass->m_receivePay.size(), size_t(BattlePassData::LEVEL_MAX));
     EXPECT_TRUE(pass->GetReceivePayState(2));
     EXPECT_EQ(pass->NowBoxPoint, 17);
+}
+
+// A saved pass of June read back in July: the track starts again at level 0 with no pass, no claim and no pass buff;
+// the box's points, the score and the gift cards waiting for their month stay.
+TEST_F(BattlePass, ANewMonthStartsTheTrackAfreshAndKeepsTheBoxTheScoreAndTheGiftCards) {
+    const auto at = [](const char* utc) { return DateTime::SpecifyKind(DateTime::Parse(utc), DateTimeKind::Utc); };
+    pass->SetLevel(12);
+    pass->nextLevelTimesDoneSoFar = 1;
+    pass->m_receiveNormal.assign(BattlePassData::LEVEL_MAX, false);
+    pass->m_receivePay.assign(BattlePassData::LEVEL_MAX, false);
+    pass->m_receiveNormal[0] = pass->m_receivePay[0] = true;
+    pass->m_isPayGoldPass = pass->IsPayPremiumGoldPass = true;
+    pass->SetScore(9);
+    pass->NowBoxPoint = 420;
+    pass->toGiveBattlepassCards = {at("2026-08-01T00:00:00")};
+    const auto buffs = BuffImproveManager::Instance();
+    const auto passBuffs = [&] {
+        const auto saved = buffs->GetSaveDataObject();
+        return std::ranges::count_if(saved->m_buffList, [](const auto& buff) {
+            return buff->sourceName == BuffImproveInfo::BUFF_SOURCE_BATTLEPASS;
+        });
+    };
+    buffs->AddBuff(
+        MakeShared<BuffImproveInfo>(BuffImproveID::Dragon_Move_Speed, 15, BuffTimeTypeID::TimeEnd, 86400 * 10));
+    ASSERT_EQ(passBuffs(), 1);
+    const auto june = pass->GetSaveDataObject();
+    june->monthly = 6;
+    ZoSaveLoad::SaveBattlePassActivity(june);
+
+    const DateTime july = at("2026-07-01T08:00:00");
+    WallClock::SetSource([july] { return july; });
+    CompetitionSeason::Instance()->SetSeasonTimeInMonthly();
+    pass->ReLoadGameFromSave();
+
+    EXPECT_EQ(pass->GetCurrentLevel(), 0);
+    EXPECT_EQ(pass->nextLevelTimesDoneSoFar, 0);
+    EXPECT_FALSE(pass->HoldsPass());
+    EXPECT_FALSE(pass->GetReceiveNormalState(1));
+    EXPECT_FALSE(pass->GetReceivePayState(1));
+    EXPECT_EQ(passBuffs(), 0);
+    EXPECT_EQ(pass->GetCurrentScore(), 9);
+    EXPECT_EQ(pass->NowBoxPoint, 420);
+    EXPECT_THAT(pass->toGiveBattlepassCards, testing::ElementsAre(at("2026-08-01T00:00:00")));
+    WallClock::SetSource({});
 }
 
 // At the last level with a pass, merges fill the daily box; once opened, it waits for the local midnight that begins
