@@ -1,4 +1,6 @@
 #include "engine/animation/Tweens.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainUIMask.h"
@@ -239,6 +241,36 @@ TEST_F(GameTest, TheTimerOfASkippedStepDoesNotEndALaterOne) {
     tutor->GoNextTutor();
     Play("wait 3");
     EXPECT_TRUE(tutor->IsCurrentTutorShowingTip());
+}
+
+// The shop lesson points at the Clover Egg's buy button without lying over the words of its card.
+TEST_F(GameTest, TheShopLessonPointsAtTheBuyButtonLeavingTheCardsWordsClear) {
+    Play("skip-tutorial");
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_ItemStore, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_ItemStore);
+    Play("wait 1.5\n press TipNext\n wait 1.5\n press TutorUIPanel/UberShopButton\n wait 2");
+    const Ref<SceneObject> ui = Scenes::Find("CommonUIRoot");
+    const Ref<SceneObject> card = ui->Find("UIPanel_UberShop/Eggs/Dragon_Grass_0");
+    ASSERT_TRUE(card);
+    const Ref<SceneObject> buy = card->Find("Buy");
+    std::vector<Ref<Label>> words;
+    for (const Ref<Label>& label : card->GetComponentsInChildren<Label>())
+        if (label->IsActiveAndEnabled() && !label->GetText().empty() && !label->Object()->IsChildOf(buy))
+            words.push_back(label);
+    ASSERT_GE(words.size(), 2u) << "the card's name and what it does";
+    const Ref<SceneObject> hint = UI_TutorManager::Instance()->Object()->Find("TutorUIPanel/AnimPanel/Pointer");
+    ASSERT_TRUE(hint);
+    int shown = 0;
+    // The hint bobs: look at it over a whole swing.
+    for (int step = 0; step < 10; ++step, Play("wait 0.1"))
+        for (const Ref<Image>& image : hint->GetComponentsInChildren<Image>())
+            if (image->IsActiveAndEnabled()) {
+                ++shown;
+                for (const Ref<Label>& word : words)
+                    EXPECT_FALSE(image->ScreenRect().Overlaps(word->ScreenRect()))
+                        << image->Object()->Name() << " over \"" << word->GetText() << "\" at step " << step;
+            }
+    EXPECT_GT(shown, 0) << "the lesson points at the button";
 }
 
 } // namespace
