@@ -418,4 +418,48 @@ TEST_F(CreatureTest, CreaturesKeepOffTheCoinLessonsGroundWhileItShows) {
     EXPECT_FALSE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
 }
 
+// A drop goes beside its like, and a creature that carries one while a merge lesson shows sets it down off the
+// lesson's cells even when the only free cell beside its like is the lesson's target: the lesson can still be played.
+TEST_F(CreatureTest, WhatACreatureCarriesIsSetDownOffAMergeLessonsCells) {
+    Play(R"(skip-tutorial
+            unfog
+            heal
+            clear
+            put Dragon_Crimson_0 4 28
+            put Dragon_Crimson_0 5 29
+            put Dragon_Crimson_0 6 29
+            put Life_Essence_Root 3 29
+            put Bush_2 2 28
+            put Bush_2 3 28
+            put Bush_2 2 29
+            put Bush_2 2 30
+            put Bush_2 3 30
+            put Bush_2 4 30
+            put Dragon_Grass_1_Root 9 22
+            put Life_Essence_Root 10 22
+            wait 0.5)");
+    UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep3, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep3);
+    Play("wait 1.5\n press TipNext\n wait 0.2");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+    const Ref<DrawnObject> drop = Board::Instance()->GetCell(10, 22)->Occupant();
+    ASSERT_TRUE(drop);
+    ASSERT_EQ(Monster::Monsters.size(), 1u);
+    const Vec2 pickedUp = drop->Position2D();
+    Monster::Monsters.front()->CarryAndDrop(drop);
+    // Carried at a walk from the far side of the camp.
+    const auto setDownElsewhere = [&] {
+        return !drop->IsInState({MatchStateID::BeingCarried}) && Vec2::Distance(drop->Position2D(), pickedUp) > 1;
+    };
+    for (int wait = 0; wait < 80 && drop && !setDownElsewhere(); ++wait)
+        Play("wait 0.5");
+    ASSERT_TRUE(drop);
+    ASSERT_TRUE(setDownElsewhere());
+    for (int x = 4; x <= 6; ++x)
+        for (int y = 28; y <= 29; ++y)
+            EXPECT_NE(Board::Instance()->GetCell(x, y)->Occupant(), drop) << "on the lesson's " << x << "," << y;
+    EXPECT_FALSE(Board::Instance()->GetCell(4, 29)->Occupant());
+    Play("drag 4 28 4 29\n settle\n wait 1\n expect /counts/Dragon_Crimson_0 0");
+}
+
 } // namespace

@@ -241,10 +241,34 @@ void Being::Update_TravelToCell_PickingDestination() {
         if (!m_metaCellToTravelTo)
             m_metaCellToTravelTo = board->GetNearestEmptyMetaCell(Position2D(), size.x, size.y);
     }
+    if (m_metaCellToTravelTo && OnGroundKeptClear(m_metaCellToTravelTo))
+        m_metaCellToTravelTo = NearestEmptyPlaceOffTheGroundKeptClear(size);
     if (m_metaCellToTravelTo)
         BeingSubState_DropItemState = BeingSubState_DropItemID::EnRoute;
     else
         m_idleTimer.Reset();
+}
+
+bool Being::OnGroundKeptClear(const Shared<MetaCell>& place) const {
+    const std::optional<Rect> keptClear = GroundToKeepClear();
+    return place && Within(keptClear, place->Center);
+}
+
+// What a creature carries is set down off the ground kept clear, such as a lesson's cells, on the nearest empty living
+// place beside it.
+Shared<MetaCell> Being::NearestEmptyPlaceOffTheGroundKeptClear(IntVector2 size) const {
+    const Ref<Board> board = Board::Instance();
+    const Vec2 here = Position2D();
+    Shared<MetaCell> nearest;
+    for (const Ref<Cell>& cell : board->LivingCells) {
+        const Shared<MetaCell> place =
+            board->GetMetaCell_WithLowerLeftIndex(cell->XIndex(), cell->YIndex(), size.x, size.y);
+        if (place && place->HasCell() && !place->Occupied() && place->Alive() && !place->DeadOrFog() &&
+            !OnGroundKeptClear(place) &&
+            (!nearest || Vec2::Distance(place->Center, here) < Vec2::Distance(nearest->Center, here)))
+            nearest = place;
+    }
+    return nearest;
 }
 
 Shared<MetaCell> Being::FindPlaceBesideLikeObjects(IntVector2 size) const {
@@ -259,7 +283,7 @@ Shared<MetaCell> Being::FindPlaceBesideLikeObjects(IntVector2 size) const {
 }
 
 void Being::Update_DropItem_TravelToCell_JustArrivedAtCell() {
-    if (m_metaCellToTravelTo->Occupied() || m_metaCellToTravelTo->Dead() ||
+    if (m_metaCellToTravelTo->Occupied() || m_metaCellToTravelTo->Dead() || OnGroundKeptClear(m_metaCellToTravelTo) ||
         Board::Instance()->BoardTooFullFor(m_carryObject->Definition))
         Update_DropItem_EnterPausingToThinkState();
     else

@@ -89,6 +89,8 @@ private:
     void Update_DropItem_EnterPausingToThinkState();
     void Update_TravelToCell_PickingDestination();
     Shared<MetaCell> FindPlaceBesideLikeObjects(IntVector2 size) const;
+    bool OnGroundKeptClear(const Shared<MetaCell>& place) const;
+    Shared<MetaCell> NearestEmptyPlaceOffTheGroundKeptClear(IntVector2 size) const;
     void Update_DropItem_TravelToCell_JustArrivedAtCell();
     // Steps toward the point and answers whether it was reached.
     bool TravelTo(Vec2 point, float speed);
