@@ -505,10 +505,10 @@ TEST_F(HudInPlay, FloatingTextsComeToRestOffTheFogsSigns) {
         Play("wait 1.5");
         ASSERT_TRUE(text);
         const Rect rest = bounds(text);
-        EXPECT_FALSE(rest.Overlaps(drawn)) << "from " << start.x << "," << start.y << ": text " << rest.min.x << ","
-                                           << rest.min.y << " to " << rest.max.x << "," << rest.max.y << ", sign "
-                                           << drawn.min.x << "," << drawn.min.y << " to " << drawn.max.x << ","
-                                           << drawn.max.y;
+        EXPECT_FALSE(rest.Overlaps(drawn))
+            << "from " << start.x << "," << start.y << ": text " << rest.min.x << "," << rest.min.y << " to "
+            << rest.max.x << "," << rest.max.y << ", sign " << drawn.min.x << "," << drawn.min.y << " to "
+            << drawn.max.x << "," << drawn.max.y;
         Play("wait 1");
     }
     const Vec2 clear(drawn.Center().x, drawn.min.y - 3);
