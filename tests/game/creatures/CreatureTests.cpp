@@ -30,6 +30,18 @@ namespace {
 class CreatureTest : public GameTest {
 protected:
     void OpenCamp() { Play("skip-tutorial\nunfog\nheal\nclear\nput MonsterHouse_4 9 22"); }
+
+    // Ten seconds of the lesson that shows its world mask now, in which no creature stands on the ground it lights.
+    void ExpectNoCreatureOnTheLessonsGround(const Rect& ground) {
+        for (int sample = 0; sample < 100; ++sample) {
+            ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep()) << "sample " << sample;
+            for (const Ref<Monster> creature : Monster::Monsters) {
+                const Vec2 grid = Board::MapWorldToGrid(creature->Position2D());
+                ASSERT_FALSE(ground.Contains(grid)) << "at " << grid.x << "," << grid.y << ", sample " << sample;
+            }
+            Play("wait 0.1");
+        }
+    }
 };
 
 TEST_F(CreatureTest, AnUndefendedLevelIsOverrunUntilDefendersCome) {
@@ -376,15 +388,9 @@ TEST_F(CreatureTest, CreaturesKeepOffAMergeLessonsGroundWhileItShows) {
     UI_TutorManager::UpdateTutorState(TutorStep::SD_VorivStep3, true);
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::SD_VorivStep3);
     Play("wait 1.5\n press TipNext\n wait 3");
-    const Rect ground{{4, 28}, {7, 30}};
-    for (int sample = 0; sample < 100; ++sample) {
-        ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
-        for (const Ref<Monster> creature : Monster::Monsters) {
-            const Vec2 grid = Board::MapWorldToGrid(creature->Position2D());
-            ASSERT_FALSE(ground.Contains(grid)) << "at " << grid.x << "," << grid.y << ", sample " << sample;
-        }
-        Play("wait 0.1");
-    }
+    ExpectNoCreatureOnTheLessonsGround({{4, 28}, {7, 30}});
+    if (HasFatalFailure())
+        return;
     Play("drag 4 28 4 29\n settle\n wait 1");
     EXPECT_FALSE(UI_TutorManager::Instance()->IsTutoring());
 }
@@ -405,15 +411,9 @@ TEST_F(CreatureTest, CreaturesKeepOffTheCoinLessonsGroundWhileItShows) {
     UI_TutorManager::UpdateTutorState(TutorStep::Tip_TapCoin, true);
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_TapCoin);
     Play("wait 3");
-    const Rect ground{{6, 28}, {7, 29}};
-    for (int sample = 0; sample < 100; ++sample) {
-        ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep()) << "sample " << sample;
-        for (const Ref<Monster> creature : Monster::Monsters) {
-            const Vec2 grid = Board::MapWorldToGrid(creature->Position2D());
-            ASSERT_FALSE(ground.Contains(grid)) << "at " << grid.x << "," << grid.y << ", sample " << sample;
-        }
-        Play("wait 0.1");
-    }
+    ExpectNoCreatureOnTheLessonsGround({{6, 28}, {7, 29}});
+    if (HasFatalFailure())
+        return;
     Play("tap 6 28\n wait 2");
     EXPECT_FALSE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
 }
