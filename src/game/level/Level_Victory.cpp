@@ -362,6 +362,9 @@ void Level::Update_Complete_Points() {
         if (m_stateDelay.Done()) {
             SetActive(WinScreen()->Win_Label_YourScoreTitle, true);
             SetActive(WinScreen()->Win_NewHighScoreStamp, true);
+            // The best beside "New record!" is the record just set, not the one it beat.
+            WinScreen()->Win_Label_HighScore->SetText(
+                Format(ScriptLocalization::Get("Script/Level_BestScore"), Points));
             AudioManager::Play(AudioManager::SFX_WinNewHighScore);
             m_pointsTallyState = PointsTallyStateID::WaitForContinueTap;
         }

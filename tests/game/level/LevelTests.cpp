@@ -15,6 +15,7 @@
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/animation/SmallAnimations.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -29,8 +30,8 @@ class LevelTest : public GameTest {
 protected:
     LevelTest() { Play("skip-tutorial"); }
 
-    // Makes the statue that wins, and taps the score away.
-    void Win() {
+    // Makes the statue that wins, and waits until the result has been told.
+    void WinUpToTheResult() {
         Play("heal\n clear\n put ElderStatue_Broken_Root 2 2\n put ElderStatue_Broken_Root 3 2\n"
              "put ElderStatue_Broken_Root 2 3\n drag 2 3 3 2");
         for (int second = 0; Game::ActiveLevel()->PointsTallyState() != PointsTallyStateID::WaitForContinueTap;
@@ -38,6 +39,10 @@ protected:
             ASSERT_LT(second, 60);
             Play("wait 1");
         }
+    }
+    // The same, and taps the score away.
+    void Win() {
+        WinUpToTheResult();
         Play("wait 2\n touch 640 600\n wait 1");
     }
 
@@ -76,6 +81,26 @@ TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
     Play("save\n tap 9 25\n wait 1\n press Info");
     EXPECT_EQ(WaitingRewards(), 0);
     EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
+}
+
+// Beside "New record!" the best is the score just made; without a record it is the best that still stands.
+TEST_F(LevelTest, TheBestScoreOfTheResultIsTheOneThatStandsAfterTheWin) {
+    for (const int bestBefore : {0, 1'000'000}) {
+        SCOPED_TRACE(bestBefore);
+        Play("enter Level_1_2");
+        LevelDataManager::Find("Level_1_2")->HighScore = bestBefore;
+        WinUpToTheResult();
+        Play("wait 1");
+        const Shared<Level> level = Game::ActiveLevel();
+        const auto screen = CommonUISystem::Instance()->uiPanel_LevelComplete;
+        ASSERT_GT(level->Points, 0);
+        const bool record = bestBefore < level->Points;
+        EXPECT_EQ(screen->Win_NewHighScoreStamp->IsActiveInHierarchy(), record);
+        EXPECT_EQ(screen->Win_Label_HighScore->GetText(),
+                  Format(ScriptLocalization::Get("Script/Level_BestScore"), record ? level->Points : bestBefore));
+        Play("wait 2\n touch 640 600\n wait 1\n settle");
+        UIManager::Instance()->CloseAllUI();
+    }
 }
 
 TEST_F(LevelTest, TheTickOnATakenThingLeavesEveryWordOfItsCardInSight) {
