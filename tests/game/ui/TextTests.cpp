@@ -256,6 +256,35 @@ TEST_F(LanguageInPlay, TheLanguagePickerHighlightsATappedRowAndChangesTheLanguag
     EXPECT_EQ(LanguageManager::CurrentLangaugeCode(), "en");
 }
 
+// Dutch alone is listed by its English name; its row says, in the language the player reads, which language it is.
+TEST_F(LanguageInPlay, TheDutchRowSaysWhichLanguageItIsInEveryLanguage) {
+    Play("skip-tutorial\n press Settings\n settle\n press Language\n settle");
+    const auto picker = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ChooseLanguage");
+    std::set<std::string> notes;
+    for (const auto& [name, code] : LanguageManager::LocalizedLanguageNameToCode()) {
+        SCOPED_TRACE(code);
+        LanguageManager::SetCurrentLangaugeCode(code);
+        Play("wait 0.1");
+        int shown = 0;
+        for (const Ref<LanguageSelectorItem>& row : picker->Object()->GetComponentsInChildren<LanguageSelectorItem>()) {
+            const bool dutch = row->label_languageName->GetText() == "Dutch";
+            ASSERT_TRUE(row->label_note);
+            EXPECT_EQ(row->label_note->IsVisible(), dutch) << row->label_languageName->GetText();
+            if (!dutch)
+                continue;
+            ++shown;
+            const std::string note = row->label_note->GetText();
+            EXPECT_EQ(note, ScriptLocalization::Get("Dialogs/ChooseLanguage_Dutch"));
+            EXPECT_FALSE(note.empty());
+            notes.insert(note);
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    // Each language names Dutch in its own words; only English and Dutch itself call it "Nederlands".
+    EXPECT_EQ(notes.size(), 13u);
+    LanguageManager::SetCurrentLangaugeCode("en");
+}
+
 // The signs stand in the camp for the whole run, so they cannot wait for the next opening to speak the new language.
 TEST_F(LanguageInPlay, TheFogSignsOfTheCampFollowANewLanguage) {
     Play("skip-tutorial");

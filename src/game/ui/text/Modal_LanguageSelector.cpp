@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kLanguageItemKey = "Kivo/UI_ChooseLanguage_Item";
 // Tall enough for the five rows of fourteen languages.
 constexpr float kListHeight = 580;
+// Dutch is listed by its English name, unlike the others, which are named in their own language: its row says in the
+// player's language which language that is.
+constexpr const char* kDutchCode = "nl";
+constexpr const char* kDutchNoteTerm = "Dialogs/ChooseLanguage_Dutch";
 
 } // namespace
 
@@ -20,14 +24,16 @@ REGISTER_PANEL("Kivo/UIPanel_ChooseLanguage", Modal_LanguageSelector);
 REGISTER_PANEL(kLanguageItemKey, LanguageSelectorItem);
 
 void LanguageSelectorItem::Build(PanelBuilder<LanguageSelectorItem>& ui) {
-    const UiNode card = ui.Size(350, 92).Card().Fill().Padding(0).OnClick(&LanguageSelectorItem::Event_Tapped);
+    const UiNode card = ui.Size(350, 92).Card().Fill().Padding(0).Gap(0).OnClick(&LanguageSelectorItem::Event_Tapped);
     ui->label_languageName = card.Label("Name").Size(290, 56);
+    ui->label_note = card.Small(kDutchNoteTerm, "Note").Size(290, 30).AlignText(TextAlign::Center).Hidden();
     ui->m_selectionHighlight = card.Image("Chosen", "Icon_Check", 60).Anchor(Side::TopRight, 10, 10);
 }
 
 void LanguageSelectorItem::SetInfo(const std::string& languageName) {
     label_languageName->SetText(languageName);
     LanguageCode = LanguageManager::LocalizedLanguageNameToCode().At(languageName);
+    label_note->Object()->SetActive(LanguageCode == kDutchCode);
 }
 
 void LanguageSelectorItem::Event_Tapped() {

@@ -14,6 +14,8 @@ public:
     void HideSelectionHighlight();
 
     Ref<Label> label_languageName;
+    // Under a name that is not written in its own language: which language it is.
+    Ref<Label> label_note;
     Ref<SceneObject> m_selectionHighlight;
     // The popup that the row belongs to, found on its first tap.
     Ref<Modal_LanguageSelector> m_languageSelectorDialog;
