@@ -3,6 +3,7 @@
 #include "game/core/random/RangeI.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -165,6 +166,30 @@ TEST_F(Objects, WithSwappingOnAClickOnAnotherObjectSwapsOrMerges) {
             settle
             expect /counts/Key_1 0
             expect /at/8,22 Key_2)");
+}
+
+// The camp's tappable scenery has no kind of its own, so the mover must not ask it whether it can be dragged or
+// swapped.
+TEST_F(Objects, ATappedPieceOfSceneryIsLetGoByTheNextTapElsewhere) {
+    struct Case {
+        bool swapByTaps;
+        const char* nextTap;
+        const char* selectedAfter;
+    };
+    Play("put Key_1 8 24");
+    for (const auto& [swapByTaps, nextTap, selectedAfter] :
+         {Case{false, "7 24", ""}, Case{true, "8 24", "Key_1"}, Case{true, "7 24", ""}}) {
+        SCOPED_TRACE(Concat(swapByTaps ? "swapping by taps, " : "", "then a tap on ", nextTap));
+        MasterObjectMover::AllowTapTapToSwapObjects = swapByTaps;
+        MasterObjectMover::MouseDownOnNewObjectAlwaysSelectsNewObject = !swapByTaps;
+        Play("tap-object TumlinsTree\n wait 1\n press UIPanel_TumlinsTreeInfo/Container/Sheet/Close\n settle");
+        ASSERT_TRUE(MasterObjectMover::Instance()->m_activeObject.As<DrawnTouchObject>());
+        Play(Concat("tap ", nextTap, "\n wait 1"));
+        const Ref<DrawnObject> selected = MasterObjectMover::Instance()->m_activeObject;
+        EXPECT_EQ(selected ? selected->GetPrefabName() : "", selectedAfter);
+        EXPECT_THAT(session.Errors(), testing::IsEmpty());
+        MasterObjectMover::Instance()->DeselectActiveObject();
+    }
 }
 
 TEST_F(Objects, TheMergeSettingsHoldMergesBack) {

@@ -32,6 +32,16 @@ Vec2 WorldPointAt(Vec2 screenPoint) {
     return CameraManager::Camera()->ScreenToWorldPoint(screenPoint).XY();
 }
 
+// The camp's scenery that answers a tap is selected like a board item, but has no kind of its own: it is neither
+// draggable nor placed in cells.
+bool IsDraggableKind(const Ref<DrawnObject>& object) {
+    return object->Definition && object->Definition->Draggable;
+}
+
+bool TakesACell(const Ref<DrawnObject>& object) {
+    return object->Definition && object->Definition->RequiresCellPlacement;
+}
+
 } // namespace
 
 bool MasterObjectMover::HasSelectedObjectAndClickOnDifferentObject() {
@@ -317,7 +327,7 @@ void MasterObjectMover::LateUpdate_ObjectSelected_ReclickMouseDownOnNothingSelec
             SendActiveObjectTo(target, true);
         else
             ResetTapCountAndTimer();
-    } else if (object->Definition->Draggable && object->Dragging_CanBeMovedMOM()) {
+    } else if (IsDraggableKind(object) && object->Dragging_CanBeMovedMOM()) {
         object->SwoopOffGridTo(place.x, place.y, true, true);
     }
     DeselectActiveObject();
@@ -327,8 +337,7 @@ void MasterObjectMover::LateUpdate_ObjectSelected_ReclickMouseDownAndUpOnNewSele
     const Ref<DrawnObject> target = InputManager::ObjectUnderCursor();
     if (!target || target == m_activeObject)
         return KeepSelection();
-    const bool swappable = target->Definition->Draggable && target->Definition->RequiresCellPlacement &&
-                           m_activeObject->Definition->RequiresCellPlacement;
+    const bool swappable = IsDraggableKind(target) && TakesACell(target) && TakesACell(m_activeObject);
     if (!swappable || !m_activeObject->TrySwapObjectWith_OrMatchOverlap(target))
         return TrySelectObject(target);
     DeselectActiveObject();
