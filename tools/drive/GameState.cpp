@@ -260,7 +260,8 @@ Json DescribeGame(const Session& session) {
                                            {"points", hunt->CurrentPoints},
                                            {"progress", hunt->CurrentProgressPoints()},
                                            {"gold_pass", hunt->BuyGoldPass},
-                                           {"board", hunt->leaderBoardID}}));
+                                           {"board", hunt->leaderBoardID},
+                                           {"claimed", hunt->isClaimedLeaderBoard}}));
     state.Set("live_event", DescribeLiveEvent());
     state.Set("holiday_party", DescribeHolidayParty());
     state.Set("league_event", DescribeLeagueEvent());

@@ -139,6 +139,7 @@ void ScoreEventBase::LoadData() {
         FreeCollectedArray = *free;
     if (const auto gold = ScoreClaims::FromJson(CampKeys::GetString(Key("GoldPassCollected"), "", kScoreOldStore)))
         GoldPassCollectedArray = *gold;
+    isClaimedLeaderBoard = !currentEventNameID.empty() && CampKeys::GetString(Key("ClaimedBoard")) == ClaimedRun();
 }
 
 void ScoreEventBase::SaveAll() {
@@ -159,11 +160,26 @@ void ScoreEventBase::ClearTrackForNewRun() {
     FreeCollectedArray.assign(TotalLevel, false);
     GoldPassCollectedArray.assign(TotalLevel, false);
     SaveAll();
-    isClaimedLeaderBoard = false;
+    ForgetBoardClaim();
     leaderBoardID.clear();
     lastUpdateScore = 0;
     MMUtils::DeleteKey(kRewardWordKey);
     rewardChangeName.clear();
+}
+
+std::string ScoreEventBase::ClaimedRun() const {
+    return Concat(currentEventNameID, " ", eventRankKey());
+}
+
+void ScoreEventBase::MarkBoardClaimed() {
+    isClaimedLeaderBoard = true;
+    CampKeys::SetString(Key("ClaimedBoard"), ClaimedRun());
+    SaveSet::Request();
+}
+
+void ScoreEventBase::ForgetBoardClaim() {
+    isClaimedLeaderBoard = false;
+    CampKeys::DeleteKey(Key("ClaimedBoard"));
 }
 
 void ScoreEventBase::Save_IsActivityStart() {
@@ -228,7 +244,7 @@ void ScoreEventBase::ResetFindTreasureBySnapMessage(const std::string& json) {
                 m.Has("goldpass_collect") ? ScoreClaims::FromMarks(m["goldpass_collect"].ToString()) : std::nullopt)
             GoldPassCollectedArray = *gold;
         SaveAll();
-        isClaimedLeaderBoard = false;
+        ForgetBoardClaim();
         leaderBoardID.clear();
         lastUpdateScore = 0;
         CurrentLevel = 0;

@@ -96,6 +96,8 @@ public:
     void ResetInitWhenClaimLeaderBoard();
     // The result-day claim that the HUD runs every 31 seconds.
     void TryClaimLeaderBoard();
+    // Whether the run's progress reached the board: below 10 points or 10 progress points the player never joined.
+    bool HasPlaceOnBoard() const;
     // A reply of a "point-" function counts as failed only when it says so.
     static bool ReplyOk(const Json& reply);
 
@@ -149,6 +151,13 @@ protected:
     // Refreshes the HUD's claim marker.
     void ShowClaimMarker() const;
     static void ShowRankChange(int& rank, int newRank);
+    // The run's board is settled, with its reward or without: kept in the store under the run's key, so that neither
+    // the claim nor the run itself comes back after a restart.
+    void MarkBoardClaimed();
+    void ForgetBoardClaim();
+    std::string ClaimedRun() const;
+    // An ended run whose board the player never joined: nothing to claim; the result day ends.
+    void SettleWithoutPlace();
     void GiveBracket(const std::vector<Activity_Rank_Reward>& brackets, int rank) const;
     void SendPoint(const char* function, Json arguments) const;
     Json PointArguments() const;

@@ -221,6 +221,12 @@ void ScoreEventBase::ParsePoint_Init(const Json& reply) {
     try {
         if (!ReplyOk(reply)) {
             Log::Warning("[ParsePoint_Init] is not ok!");
+            // After the run nobody joins its board: a refusal that names the run, on its result day, says the player
+            // has no place there. A call that got no answer names no run and is tried again.
+            const bool namesTheRun = reply.Has("key") && reply["key"].ToString() == eventRankKey();
+            if (namesTheRun && activityState == ActivityState::ShowResult && !isClaimedLeaderBoard &&
+                leaderBoardID.empty())
+                SettleWithoutPlace();
             return;
         }
         leaderBoardID = reply.Has("leaderboard") ? reply["leaderboard"].ToString() : "";
@@ -299,7 +305,7 @@ void ScoreEventBase::ParsePoint_ClaimRewards(const Json& reply) {
         return;
     try {
         if (Parse::Int(reply["claimed"].ToString()) == 1) {
-            isClaimedLeaderBoard = true;
+            MarkBoardClaimed();
             return;
         }
         const auto rank = Parse::Int(reply["rank"].ToString());
@@ -307,7 +313,7 @@ void ScoreEventBase::ParsePoint_ClaimRewards(const Json& reply) {
             return;
         CurrentLeaderBoardRank = *rank;
         GiveRankingListReward(*rank);
-        isClaimedLeaderBoard = true;
+        MarkBoardClaimed();
     } catch (const std::exception& e) {
         DebugSetting::LogError(e, "[ParsePoint_ClaimRewards] error!");
     }
@@ -352,12 +358,20 @@ void ScoreEventBase::ResetInitWhenClaimLeaderBoard() {
     StartAgain();
 }
 
+bool ScoreEventBase::HasPlaceOnBoard() const {
+    return CurrentPoints >= Restrict_EnterRankPoints && TrackProgress() >= Restrict_EnterRankPoints;
+}
+
+void ScoreEventBase::SettleWithoutPlace() {
+    MarkBoardClaimed();
+    ResetInitWhenClaimLeaderBoard();
+}
+
 void ScoreEventBase::TryClaimLeaderBoard() {
     if (activityState != ActivityState::ShowResult || isClaimedLeaderBoard)
         return;
-    if (CurrentPoints < Restrict_EnterRankPoints) {
-        isClaimedLeaderBoard = true;
-        ResetInitWhenClaimLeaderBoard();
+    if (!HasPlaceOnBoard()) {
+        SettleWithoutPlace();
     } else if (!leaderBoardID.empty()) {
         CloudFunction_ClaimReward();
     } else {

@@ -1,7 +1,9 @@
+#include "game/backend/CloudFunctionDispatcher.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "platform/backend/Calendar.h"
 #include "platform/backend/PointFunctions.h"
@@ -137,6 +139,63 @@ TEST_F(ScoreEvent, ClaimRepliesMarkTheRunAndRankBracketsComeFromTheRemoteTable) 
         event.ParsePoint_ClaimRewards(Json::Parse(test.reply));
         EXPECT_EQ(event.isClaimedLeaderBoard, test.claimed) << test.reply;
     }
+}
+
+// On the result day the board is claimed every 31 seconds until it is settled. A player who never joined it has
+// nothing there: the run is settled at once, or on the server's first refusal, and stays so after a restart.
+TEST_F(ScoreEvent, AnEndedRunWhoseBoardWasNeverJoinedIsSettledOnceForGood) {
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    ZentaSdk::Instance()->SignIn();
+    // A schedule without score events, so that the settled event starts again into nothing.
+    sdk->Steer({"document", "configs", "event_config", "{}"});
+    Engine::StepFrames(10);
+    int refusals = 0;
+    const int sink = Log::AddSink(
+        [&](Log::Severity, const std::string& message) { refusals += message == "[ParsePoint_Init] is not ok!"; });
+    struct Case {
+        const char* what;
+        const char* tasks; // of the run's document
+        int refusals;
+    };
+    const Case cases[] = {
+        {"12 points, no progress points: the board was out of reach", "[]", 0},
+        {"10 progress points, but the board was never joined before the end", R"([{"points":10,"progressPoint":10}])",
+         1},
+    };
+    for (const Case& test : cases) {
+        refusals = 0;
+        CampKeys::DeleteKey("FT_ClaimedBoard");
+        ActivitySystem_FindTreasure& event = Live();
+        event.FindTreasureActivityData = ActivityData_FindTreasure::Parse(
+            Format(R"({{"active":"true","tasks":{0}}})", test.tasks), [] { return "Leo"; });
+        // The run of Schedule(5.5): it ended twelve hours ago.
+        event.currentEventNameID = "event_score";
+        event.activityStartDateTime = kScoreTuesday.AddDays(-5.5);
+        event.activityWarmUpDateTime = event.activityStartDateTime.AddDays(-1);
+        event.activityEndDateTime = event.activityStartDateTime.AddDays(5);
+        event.activityShowResultEndDateTime = event.activityEndDateTime.AddDays(1);
+        event.CurrentPoints = 12;
+        event.SaveAll();
+        event.isClaimedLeaderBoard = false;
+        event.leaderBoardID.clear();
+        for (int check = 0; check < 3; ++check) {
+            event.RefreshActivity_ByDateTime();
+            if (check == 0)
+                ASSERT_EQ(event.activityState, ActivityState::ShowResult) << test.what;
+            event.TryClaimLeaderBoard();
+            Engine::StepFrames(10);
+        }
+        EXPECT_EQ(refusals, test.refusals) << test.what;
+        EXPECT_TRUE(event.isClaimedLeaderBoard) << test.what;
+        // A restart finds the run settled, and the schedule's walk passes it by.
+        event.isClaimedLeaderBoard = false;
+        event.LoadData();
+        EXPECT_TRUE(event.isClaimedLeaderBoard) << test.what;
+        event.ParseEventConfig_ScoreEvent(Schedule(5.5), "configs");
+        EXPECT_FALSE(event.InOpenData) << test.what;
+    }
+    Log::RemoveSink(sink);
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(ScoreEvent, TheWeeklyEventTakesOnlyRepliesOfItsOwnKeys) {
