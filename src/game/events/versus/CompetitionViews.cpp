@@ -272,6 +272,13 @@ void UI_CompetitionPanel_Match::ShowStatus(const std::string& term, bool resting
         lbl_NextRefresh->SetText("");
 }
 
+void UI_CompetitionPanel_Match::LogStatus(const char* line) {
+    if (m_lastStatusLogged == line)
+        return;
+    m_lastStatusLogged = line;
+    Log::Warning(line);
+}
+
 void UI_CompetitionPanel_Match::UpdateSecond() {
     const MatchedEventSystem& event = CompetitionUi::EventOf(isActivityCompetition);
     const DateTime now = TimeSystem::ServerUtcNow();
@@ -279,7 +286,7 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
     if (end == DateTime::MinValue())
         return;
     if (end < now) {
-        Log::Warning("活动已经结束");
+        LogStatus("The versus event has ended");
         return ShowStatus("Script/Event_Scavenge_End");
     }
     if (showStartFight) {
@@ -295,17 +302,17 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
     const int cap = DailyMatchCap(activityDateTime.startDateTime, now);
     if (cap > 0 && event.totalMatch >= 0 && event.totalMatch >= cap) {
         if (isActivityCompetition)
-            Log::Warning("今日匹配超过60局,禁止匹配");
+            LogStatus("The day's match cap is reached: no matching");
         return ShowStatus("Script/Event_Scavenge_60times");
     }
     if ((end - now).TotalHours() > 4) {
         if (event.lastTaskFinishDate + TimeSpan::FromSeconds(5) > now) {
             if (isActivityCompetition)
-                Log::Warning("休息5秒钟");
+                LogStatus("Resting 5 s after a match");
             return ShowStatus("Script/Event_Scavenge_Rest", true);
         }
         if (isActivityCompetition)
-            Log::Warning(event.IsActiveMatch ? "匹配中 IsActiveMatch == true" : "匹配中 IsActiveMatch == false");
+            LogStatus(event.IsActiveMatch ? "Matching: IsActiveMatch == true" : "Matching: IsActiveMatch == false");
         if (event.IsActiveMatch) {
             btn_StartSearch->SetActive(false);
             btn_Cancel->SetActive(true);
@@ -325,7 +332,7 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
         lbl_NextRefresh->Object()->SetActive(false);
         return;
     }
-    Log::Warning("活动结束前4小时，不能匹配");
+    LogStatus("Under 4 hours to the end of the event: no matching");
     ShowStatus("Script/Event_Scavenge_Stop");
 }
 
