@@ -233,6 +233,44 @@ TEST_F(Objects, ALargeOutputWithoutRoomWaitsInAnOrbThatSurvivesASave) {
     EXPECT_FALSE(orb);
 }
 
+// On a camp with no cell left, what is dropped neither piles up on one spot nor stands over other objects: it gathers
+// in one loot orb, which gives it all back once there is room.
+TEST_F(Objects, DropsThatFindNoCellGatherInOneOrbInsteadOfPilingUp) {
+    const auto drop = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            const Ref<DrawnObject> glimmer = DrawnObject::Create("Life_Essence_Root");
+            glimmer->SetRootPosition(Board::MapGridToWorld(7.5f, 24.5f));
+            Globals::SwoopDropToFreeMetaCell(glimmer);
+        }
+        Play("wait 1");
+    };
+    const auto inNoCell = [] {
+        return Lists::CountIf(DrawnObject::GetAllDrawnObjects(), [](Ref<DrawnObject> object) {
+            return !object->IsIcon && !object->IsDying() && object->RequiresCellPlacement() && !object->m_metaCell;
+        });
+    };
+    const auto orbs = [] { return Scenes::FindComponents<LootOrb>(); };
+    Play("fill Boulder 27");
+    ASSERT_TRUE(Board::Instance()->BoardTooFullFor("Life_Essence_Root"));
+    drop(3);
+    EXPECT_TRUE(DrawnObject::GetDefObject("Life_Essence_Root").empty());
+    ASSERT_EQ(orbs().size(), 1u);
+    EXPECT_EQ(orbs()[0]->m_drawnObject->CustomLootBundle()->Count(), 3);
+    drop(2);
+    ASSERT_EQ(orbs().size(), 1u);
+    EXPECT_EQ(orbs()[0]->m_drawnObject->CustomLootBundle()->Count(), 5);
+    EXPECT_EQ(inNoCell(), 0);
+
+    // With room again, the orb gives back every drop.
+    for (const Ref<DrawnObject> boulder : DrawnObject::GetDefObject("Boulder"))
+        boulder->DestroyDrawnObject_Immediate();
+    orbs()[0]->m_drawnObject->TriggerTapBehavior();
+    Play("settle\n wait 1");
+    EXPECT_TRUE(orbs().empty());
+    EXPECT_EQ(DrawnObject::GetDefObject("Life_Essence_Root").size(), 5u);
+    ASSERT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 // The camp is left and entered again, as after a restart, with an orb of each kind of level lying in it.
 TEST_F(Objects, AnOrbOfALevelsRewardsComesBackAsLargeAsItWasMade) {
     for (const char* level : {"Level_1_1", "Level_Event_VorivStone"}) {

@@ -6,6 +6,7 @@
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/devtools/DebugSystem.h"
+#include "game/hud/animation/ObjectAnim.h"
 #include "game/hud/animation/Tween.h"
 #include "game/hud/effects/Component_RenderQueueModifier.h"
 #include "game/level/input/CameraManager.h"
@@ -39,6 +40,49 @@ std::optional<Bounds> UniteBounds(const std::vector<Ref<Shape>>& shapes, std::op
     return total;
 }
 
+// The loot orbs that took in objects which found no cell, for those that come after them.
+std::vector<Ref<DrawnObject>>& OrbsOfObjectsWithoutACell() {
+    static auto* orbs = new std::vector<Ref<DrawnObject>>;
+    return *orbs;
+}
+
+Ref<DrawnObject> NearestOrbOfObjectsWithoutACell(Vec2 here) {
+    std::vector<Ref<DrawnObject>>& orbs = OrbsOfObjectsWithoutACell();
+    std::erase_if(orbs, [](Ref<DrawnObject> orb) { return !orb || orb->IsDying() || !orb->m_loot; });
+    Ref<DrawnObject> nearest;
+    for (const Ref<DrawnObject>& orb : orbs) {
+        if (!nearest || Vec2::Distance(orb->Position2D(), here) < Vec2::Distance(nearest->Position2D(), here))
+            nearest = orb;
+    }
+    return nearest;
+}
+
+void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool allowOccupiedCells, bool allowStickyCells);
+
+// An object that finds no cell would stand over another one, and the next such drop over it: drops piled up on one
+// spot, each to be tapped alone. It goes into a loot orb instead, as on a board too full for it, and those that come
+// after it join that orb. The orb stands off the grid, over a free cell when the object was only too large for those
+// left.
+void GoIntoAnOrb(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool allowStickyCells) {
+    if (obj->IsLoot())
+        return;
+    const bool createdThisFrame = !obj->m_initialized;
+    if (createdThisFrame)
+        obj->MainInitialization();
+    if (const Ref<DrawnObject> orb = NearestOrbOfObjectsWithoutACell(obj->Position2D())) {
+        orb->m_loot->AddTreasure(obj->GetSaveDataObject());
+        ObjectAnim::PlayNewObjectAppear(orb, false);
+    } else {
+        const Ref<DrawnObject> made = LootOrb::CreateFromInstance(obj);
+        OrbsOfObjectsWithoutACell().push_back(made);
+        DropNear(made, moveType, false, allowStickyCells);
+    }
+    if (createdThisFrame)
+        obj->DestroyDrawnObject_Immediate();
+    else
+        obj->DestroyDrawnObject();
+}
+
 void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool allowOccupiedCells,
               bool allowStickyCells) {
     const MatchObjectDefinition& definition = *obj->Definition;
@@ -57,8 +101,10 @@ void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool all
     const auto footprint = board->GetMetaCellNear(
         1, 1, true, -1, definition.WidthInTiles, definition.HeightInTiles, CellProximitySearchTypeID::PreferCloser,
         obj->Position2D(), CellAdjacencySearchTypeID::AllowAll, false, allowOccupiedCells, allowStickyCells);
-    if (!footprint)
+    if (!footprint) {
+        GoIntoAnOrb(obj, moveType, allowStickyCells);
         return;
+    }
     obj->OccupyMetaCell(footprint);
     if (jumps)
         obj->SetRootPosition(footprint->Center);
