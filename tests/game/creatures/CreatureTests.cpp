@@ -44,6 +44,41 @@ protected:
     }
 };
 
+// A creature that stands on a drop hides it in part: a press on the drop takes the drop, a press on the creature above
+// it the creature, and a creature that only walks in front of an object is still the creature.
+TEST_F(CreatureTest, APressOnADropThatACreatureStandsOnTakesTheDrop) {
+    OpenCamp();
+    Play("put Life_Essence_Root 7 24\nput Bush_3 7 25\nput Dragon_Grass_1_Root 9 30\nwait 0.1");
+    const Ref<DrawnObject> drop = Board::Instance()->GetCell(7, 24)->Occupant();
+    const Ref<DrawnObject> bush = Board::Instance()->GetCell(7, 25)->Occupant();
+    const Ref<Monster> creature = Monster::Monsters.back();
+    const auto under = [](Vec2 world) {
+        const Vec3 pixel = CameraManager::Camera()->WorldToScreenPoint(Vec3(world));
+        return Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y);
+    };
+    const auto covers = [&](Vec2 point) {
+        return Lists::Any(Collider::AllAt(point),
+                          [&](Ref<Collider> hit) { return hit->GetComponent<DrawnObject>() == creature; });
+    };
+
+    creature->SetRootPosition(drop->RootPosition());
+    creature->UpdateZ(true);
+    const Vec2 onDrop = drop->DrawnCenter().XY();
+    ASSERT_TRUE(covers(onDrop));
+    EXPECT_EQ(under(onDrop), drop);
+    const Rect body = Globals::GetTotalColliderBounds(creature->Object()).ToRect();
+    const Vec2 head(body.Center().x, body.max.y - 0.05f * body.Height());
+    ASSERT_FALSE(
+        Lists::Any(Collider::AllAt(head), [&](Ref<Collider> hit) { return hit->GetComponent<DrawnObject>() == drop; }));
+    EXPECT_EQ(under(head), creature);
+
+    // Its feet in the cell below the bush, the creature stands in front of it.
+    const Vec2 onBush = bush->DrawnCenter().XY();
+    if (covers(onBush))
+        EXPECT_EQ(under(onBush), creature);
+    ASSERT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 TEST_F(CreatureTest, AnUndefendedLevelIsOverrunUntilDefendersCome) {
     Play("skip-tutorial\nenter Level_3_9");
     for (const Ref<Monster> defender : std::vector(Monster::Monsters))

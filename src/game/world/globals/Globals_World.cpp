@@ -322,11 +322,29 @@ Ref<DrawnObject> CreatureJustWalkedFrom(Vec2 point) {
     return nearest;
 }
 
+// A creature that stands on an object, such as a drop, hides it in part and walks on, while the object cannot step
+// aside: a press on the object's own shape under a creature whose feet are in its cell means the object. The rest of
+// the creature still takes a press.
+Ref<DrawnObject> ObjectStoodOn(Ref<DrawnObject> creature, Vec2 point, const std::vector<Ref<Collider>>& hits) {
+    const Ref<Board> board = Game::InLevelOrHome() ? Board::Instance() : nullptr;
+    const Ref<Cell> pressed = board ? board->GetCell(point.x, point.y) : nullptr;
+    const Ref<DrawnObject> occupant = pressed && !pressed->Fogged() ? pressed->Occupant() : nullptr;
+    if (!occupant || occupant->Dead() || occupant->InFog())
+        return {};
+    const Ref<Cell> feet = board->GetCell(creature->X(), creature->Y());
+    if (!feet || feet->Occupant() != occupant)
+        return {};
+    const bool onItsShape =
+        Lists::Any(hits, [&](Ref<Collider> hit) { return hit->GetComponent<DrawnObject>() == occupant; });
+    return onItsShape ? occupant : nullptr;
+}
+
 } // namespace
 
 Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY) {
     const Vec2 point = ScreenToWorld(screenX, screenY);
-    const Ref<Collider> hit = Collider::FirstAt(point);
+    const std::vector<Ref<Collider>> hits = Collider::AllAt(point);
+    const Ref<Collider> hit = hits.empty() ? nullptr : hits.front();
     if (!hit) {
         const Ref<Cell> cell =
             Game::InLevelOrHome() && Board::Instance() ? Board::Instance()->GetCell(point.x, point.y) : nullptr;
@@ -341,7 +359,11 @@ Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY
     // What a creature carries or is about to shoot stands for that creature.
     const auto isOutermost = [](Ref<DrawnObject> part) { return part->Root() && !part->Root()->Parent(); };
     const auto whole = Lists::Find(object->Object()->Root()->GetComponentsInChildren<DrawnObject>(), isOutermost);
-    return whole && !isOutermost(object) ? whole : object;
+    const Ref<DrawnObject> meant = whole && !isOutermost(object) ? whole : object;
+    if (meant->IsABeing())
+        if (const Ref<DrawnObject> stoodOn = ObjectStoodOn(meant, point, hits))
+            return stoodOn;
+    return meant;
 }
 
 Ref<SceneObject> Globals::GetGameObjectUnderScreenPoint(float screenX, float screenY) {
