@@ -260,6 +260,53 @@ TEST_F(LevelTest, TheCameraStaysWhereThePlayerLeftIt) {
     EXPECT_GT(Vec2::Distance(CameraManager::Position2D(), {start.x + 6, start.y}), 2);
 }
 
+// A purchase in a level leaves the view on the player's work, even when what was bought lands at the edge of the view
+// or under the shop, where in the camp the view would follow it: a card of the shop, and a booster beside the goals.
+TEST_F(LevelTest, APurchaseInALevelLeavesTheCameraOnThePlayersWork) {
+    Play("enter Level_2_1\n wait 3\n heal\n unfog\n clear\n give gems 500");
+    const Ref<Board> board = Board::Instance();
+    Play(Concat("fill Boulder ", board->EmptyLivingCells.size()));
+    // Only the cell farthest from the middle of the view is left free for each purchase.
+    const auto freeTheFarthestCell = [] {
+        const Vec2 middle = CameraManager::Position2D();
+        std::vector<Ref<DrawnObject>> boulders = DrawnObject::GetDefObject("Boulder");
+        Lists::SortBy(boulders,
+                      [&](Ref<DrawnObject> boulder) { return -Vec2::Distance(boulder->Position2D(), middle); });
+        boulders.front()->DestroyDrawnObject_Immediate();
+    };
+    freeTheFarthestCell();
+    Vec2 start;
+    float zoom = 0;
+    const auto before = [&] {
+        start = CameraManager::Position2D();
+        zoom = CameraManager::Zoom();
+    };
+    // An impact's shake moves the view a hair and back.
+    const auto holdsStill = [&](const char* what) {
+        for (int frame = 0; frame < 240; ++frame) {
+            session.StepFrames(1);
+            ASSERT_LT(Vec2::Distance(CameraManager::Position2D(), start), 0.1f) << what << ", frame " << frame;
+            ASSERT_NEAR(CameraManager::Zoom(), zoom, 0.01f) << what << ", frame " << frame;
+        }
+        EXPECT_LT(Vec2::Distance(CameraManager::Position2D(), start), 0.001f) << what;
+    };
+
+    Play("open Kivo/UIPanel_UberShop\n wait 1");
+    before();
+    Play("press Life_Orb_3_Root/Foot/Buy\n wait 0.5\n press Confirm");
+    holdsStill("a card of the shop");
+    Play("expect /counts/Life_Orb_3_Root 1");
+
+    Play("back\n wait 1");
+    freeTheFarthestCell();
+    const int gems = Currencies::Premium();
+    before();
+    Play("press LevelShop0\n wait 0.5\n press Confirm");
+    holdsStill("a booster");
+    EXPECT_LT(Currencies::Premium(), gems);
+    ASSERT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 TEST_F(LevelTest, ALockedCameraShakesItsLockOnlyWhileAFingerPullsAtIt) {
     Play("enter Level_1_1\n wait 8\n press ScrollLockAway\n wait 1");
     ASSERT_TRUE(CameraManager::Instance()->isLocked);
