@@ -140,6 +140,8 @@ GlRenderer& GlRenderer::Instance() {
 }
 
 GlRenderer::GlRenderer() : m_program(LinkProgram(kFragmentShader)), m_plainProgram(LinkProgram(kPlainFragmentShader)) {
+    // Both programs are linked: the compiler's built-in functions need not stay in memory.
+    glReleaseShaderCompiler();
     GLuint vertexArray = 0;
     GLuint buffers[2];
     glGenVertexArrays(1, &vertexArray);
