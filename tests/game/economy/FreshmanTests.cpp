@@ -3,6 +3,8 @@
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 TEST(FreshmanWeek, ANewPlayerStartedAfterTheCutOffAndNeverStartedTheCalendar) {
@@ -80,4 +82,42 @@ TEST_F(Freshman, SignsInOncePerServerDayAndAnEmptyDayCountsWithoutPaying) {
     EXPECT_FALSE(freshman->HasInfinityEnergyReward());
     EXPECT_FALSE(freshman->IsCollectInfinityEnergyToday());
     Play("wait 2\n settle");
+}
+
+// Closing the popup after the energy gift sends a picture of it to the player's portrait: it takes no cell, counts as
+// nothing in the camp, and goes once it arrives.
+TEST_F(Freshman, TheCollectedEnergyFliesToThePortraitAsAPictureOnly) {
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&warnings](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Warning)
+            warnings.push_back(message);
+    });
+    Play(R"(clear
+            wait 1
+            open Kivo/UIPanel_Freshman
+            wait 2
+            press Tab1
+            wait 1
+            press Energy/Actions/Collect
+            wait 2
+            back
+            wait 1)");
+    const size_t freeCells = Board::Instance()->EmptyLivingCells.size();
+    const int power = DrawnObject::TotalDragonPower;
+    Play("press Close\n wait 0.2");
+
+    std::vector<Ref<DrawnObject>> flying;
+    for (const Ref<DrawnObject> object : Scenes::FindComponents<DrawnObject>())
+        if (object->GetPrefabName() == FreshmanRewardSystem::infinityEnergyRewardPrefabName && object->IsFlyingToUI())
+            flying.push_back(object);
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_TRUE(flying[0]->IsIcon);
+    EXPECT_TRUE(DrawnObject::GetDefObject(FreshmanRewardSystem::infinityEnergyRewardPrefabName).empty());
+    EXPECT_EQ(Board::Instance()->EmptyLivingCells.size(), freeCells);
+    EXPECT_EQ(DrawnObject::TotalDragonPower, power);
+
+    Play("wait 5\n settle");
+    EXPECT_FALSE(flying[0]);
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("DestroyDrawnObject"))));
+    Log::RemoveSink(sink);
 }

@@ -14,6 +14,7 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectEnums.h"
 
 REGISTER_PANEL(UIPanel_Freshman::TemplateKey, UIPanel_Freshman);
 REGISTER_PANEL("Kivo/UI_FreshmanLogIn", UI_FreshmanLogIn);
@@ -251,15 +252,17 @@ void UIPanel_Freshman::ClickCloseBtnEvent() {
     if (receiveInfinityEnergy) {
         const auto hud = CommonUISystem::MainPanel();
         const Ref<DrawnObject> flyer = DrawnObject::Create(FreshmanRewardSystem::infinityEnergyRewardPrefabName);
+        if (flyer)
+            flyer->InitAsDrawOnly();
         if (flyer && hud && hud->kivo_profile) {
             const Vec2 centre = CameraManager::ScreenCenterWorldCoords();
             flyer->Object()->SetPosition({centre.x, centre.y, 0});
             flyer->TryFlyToUIAtScreenLocationByDrawnOnly(hud->kivo_profile, [flyer] {
                 if (flyer)
-                    Destroy(flyer->Object());
+                    flyer->DestroyDrawnObject(DeathReasonID::ReachedTarget);
             });
         } else if (flyer) {
-            Destroy(flyer->Object());
+            flyer->DestroyDrawnObject(DeathReasonID::ReachedTarget);
         }
     }
     PopupUIBase::ClickCloseBtnEvent();

@@ -85,7 +85,8 @@ void DrawnObject::Initialize() {
     if (_matchState == MatchStateID::Death || !FindDefinitionByName())
         return;
     m_root->SetName(Concat(IsIcon ? "ICON: " : "", Definition->EnglishName, " [", m_guidString, "]"));
-    if (IsOnlyAPicture())
+    // A picture stays one when it is sent flying before its first frame.
+    if (IsIcon || IsOnlyAPicture())
         return;
     InitLocalDataFromDefinition_Universal();
     if (!CurrentLevel())
