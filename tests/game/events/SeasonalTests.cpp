@@ -7,9 +7,13 @@
 #include "game/events/seasonal/UIPanel_ChristmasParty.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/events/seasonal/UIPanel_Returned.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/world/board/Board.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -271,6 +275,44 @@ TEST_F(HolidayParty, EachMergeCountsOnceAlsoInAClearedCamp) {
     EXPECT_EQ(first, 1);
     Play("clear\n wait 1\n fill PlainGrass 5\n merge-all PlainGrass 3\n wait 2");
     EXPECT_EQ(party.Progress("Merge"), first + 1) << "five pieces in one merge";
+}
+
+// A merge's point flies from the merge to the HUD's party button as a picture: it takes no cell, counts as nothing in
+// the camp, and goes once it arrives.
+TEST_F(HolidayParty, AMergesPointFliesToTheButtonAsAPictureOnly) {
+    Play(
+        R"(sdk remote event_holidayparty {"A":{"OutputProbability":1,"goals_random_count":0,"goals_definite":[)"
+        R"({"GoalID":"Merge","Objective_Type":"Match","Target_Category":"ANY","Count":"20","Reward":"Xmas_Score,10"}],)"
+        R"("exchange_store":[{"Item":"Energy_1,1","Score_Count":"10","Limit":"1"}]}})"
+        "\n wait 0.1");
+    ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&warnings](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Warning)
+            warnings.push_back(message);
+    });
+    // The party's button shows once the second level is won.
+    LevelDataManager::Find("Level_1_2")->TimesWon = 1;
+    Play("clear\n wait 2\n fill PlainGrass 3");
+    const std::string point = Party::Instance()->ScoreItemName();
+    const int score = Party::Instance()->Score();
+    const size_t freeCells = Board::Instance()->EmptyLivingCells.size();
+    Play("merge-all PlainGrass 3");
+    ASSERT_EQ(Party::Instance()->Score(), score + 1) << Party::Instance()->Progress("Merge");
+
+    std::vector<Ref<DrawnObject>> flying;
+    for (const Ref<DrawnObject> object : Scenes::FindComponents<DrawnObject>())
+        if (object->GetPrefabName() == point)
+            flying.push_back(object);
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_TRUE(flying[0]->IsIcon);
+    EXPECT_TRUE(DrawnObject::GetDefObject(point).empty());
+    EXPECT_EQ(Board::Instance()->EmptyLivingCells.size(), freeCells + 2) << "the three grasses became one";
+
+    Play("wait 10\n settle");
+    EXPECT_FALSE(flying[0]);
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("DestroyDrawnObject"))));
+    Log::RemoveSink(sink);
 }
 
 TEST_F(HolidayParty, EachLookShowsItsRowsInItsOwnViews) {

@@ -166,6 +166,9 @@ Ref<SceneObject> Globals::CreateParticlesOverUI(const std::string& particlesPref
     const Ref<SceneObject> particles = CreateFromPrefabAt(particlesPrefabName, {}, k_particlesOverUIRotation);
     if (!particles)
         return {};
+    // A board object's template shown over the interface, such as a merge's flying point, is only a picture of it.
+    if (const Ref<DrawnObject> picture = particles->GetComponentInChildren<DrawnObject>(true))
+        picture->InitAsDrawOnly();
     particles->SetLayerRecursively(uiToCreateParticlesOver->Object()->Layer());
     particles->SetParent(parentParticlesTo ? parentParticlesTo : uiToCreateParticlesOver->Object());
     particles->SetLocalPosition({});
