@@ -1,5 +1,7 @@
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
@@ -125,5 +127,23 @@ TEST_F(ThreeDayPack, LongWindowsReadAsManyDays) {
     for (const auto& c : cases) {
         EXPECT_EQ(OfferTime::Letters(c.left), c.letters) << c.letters;
         EXPECT_EQ(OfferTime::Words(c.left) == "99d+", std::string(c.letters) == "99d+") << c.letters;
+    }
+}
+
+// The 3-day pack and the pushed packs come back every week from the calendar: their countdowns read the days left in
+// the week, never the far end of a window that stands for years.
+TEST_F(ThreeDayPack, ThePackAndThePushedPacksEndWithinTheWeek) {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    RemoteValue3DayPackData pack;
+    pack.InitPack();
+    EXPECT_GT(pack.GetShowEndTime(), now);
+    EXPECT_LE(pack.GetShowEndTime(), now.AddDays(7));
+    EXPECT_TRUE(pack.IsShowTime());
+    RemotePushPackManager& pushed = *RemotePushPackManager::Instance();
+    pushed.LoadConfig();
+    ASSERT_FALSE(pushed.RemotePushPacks.empty());
+    for (const RemotePushPack& offer : pushed.RemotePushPacks) {
+        EXPECT_GT(offer.endTime, now) << offer.saveId;
+        EXPECT_LE(offer.endTime, now.AddDays(7)) << offer.saveId;
     }
 }
