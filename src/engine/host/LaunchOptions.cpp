@@ -115,6 +115,10 @@ int LaunchOptions::Guard(const char* program, const std::function<int()>& main) 
     // as a picture read back from the renderer or the text of a saved camp come from the heap and stay resident there
     // once freed.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Every thread allocates from the one heap. By default each thread that allocates gets an arena of its own, whose
+    // freed blocks the others cannot reuse: the renderer's threads, the save writer's and SQLite's held some megabytes
+    // there beside the heap.
+    mallopt(M_ARENA_MAX, 1);
     try {
         const int status = main();
         CheckForLeaks();
