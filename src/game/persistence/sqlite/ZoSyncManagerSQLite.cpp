@@ -31,7 +31,11 @@ SqliteRow RowOfFile(const std::string& fileId, const std::optional<std::string>&
         return {FileKey(fileId)};
     const bool isObject = text->starts_with('{') && text->ends_with('}');
     SqliteRow row{FileKey(fileId), {Store::DB_DATA_FIELD, SqliteFieldType::String}};
-    row.back().value = isObject ? UEncryptionUtil::Encrypt(*text) : *text;
+    // The enciphered text is moved in, not copied: a camp's row takes megabytes.
+    if (isObject)
+        row.back().value = UEncryptionUtil::Encrypt(*text);
+    else
+        row.back().value = *text;
     return row;
 }
 
