@@ -71,3 +71,63 @@ TEST(FrameDrawing, LeavesOutWhatAnOpaqueQuadOverTheWholeFrameHides) {
             DestroyImmediate(sprite->Object());
     }
 }
+
+// A frame composed as the last one is known as such before it is drawn, and any change of what it would show, however
+// small, is told apart: a sprite moved by a pixel, tinted, faded, a picture painted anew under the same name, another
+// size of the screen, a camera's clear; a change that nothing shows, under an opaque quad over the whole frame, is not.
+TEST(FrameDrawing, AFrameComposedAsTheLastOneHasItsKeyAndAnyChangeAnother) {
+    Screen::SetSize(1280, 720);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<SpriteRenderer> sprite = SpriteRenderer::Create("Still", {}, Plain("still", {200, 120, 40, 255}));
+    sprite->size = camera->WorldRect().Size() / 4;
+    GlRenderer& renderer = GlRenderer::Instance();
+    const auto key = [&] {
+        renderer.ComposeFrame();
+        const uint64_t composed = renderer.ComposedFrameKey();
+        renderer.RenderComposedFrame();
+        return composed;
+    };
+    // The first frame places the picture in the atlas.
+    key();
+    const uint64_t still = key();
+    EXPECT_EQ(key(), still);
+
+    const float pixel = camera->WorldRect().Width() / 1280;
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+    } cases[] = {
+        {"moved by a pixel", [&] { sprite->Object()->SetLocalPosition({pixel, 0, 0}); },
+         [&] { sprite->Object()->SetLocalPosition({}); }},
+        {"tinted", [&] { sprite->SetColor({1, 0.99f, 1, 1}); }, [&] { sprite->SetColor({1, 1, 1, 1}); }},
+        {"faded", [&] { sprite->SetAlpha(0.9f); }, [&] { sprite->SetAlpha(1); }},
+        {"painted anew", [&] { Plain("still", {20, 120, 40, 255}); }, [&] { Plain("still", {200, 120, 40, 255}); }},
+        {"another screen", [&] { Screen::SetSize(1280, 721); }, [&] { Screen::SetSize(1280, 720); }},
+        {"a camera's clear", [&] { camera->background = Color::Red(); }, [&] { camera->background.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_NE(key(), still);
+        c.undo();
+        // A picture painted anew may take another place in the atlas.
+        key();
+        const uint64_t settled = key();
+        EXPECT_EQ(key(), settled);
+    }
+
+    // What an opaque quad over the whole frame hides is not drawn, and its changes change nothing.
+    const Ref<SpriteRenderer> cover = SpriteRenderer::Create("Cover", {}, Plain("cover", {40, 90, 160, 255}));
+    cover->size = camera->WorldRect().Size();
+    cover->sortingOrder = 2;
+    key();
+    const uint64_t covered = key();
+    EXPECT_NE(covered, still);
+    sprite->Object()->SetLocalPosition({10 * pixel, 0, 0});
+    EXPECT_EQ(key(), covered);
+    cover->SetAlpha(0.5f);
+    EXPECT_NE(key(), covered);
+    for (const auto& object : {sprite, cover})
+        DestroyImmediate(object->Object());
+    DestroyImmediate(camera->Object());
+}

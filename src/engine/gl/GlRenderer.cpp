@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <bit>
+#include <span>
 
 namespace {
 
@@ -166,12 +168,77 @@ GlRenderer::GlRenderer() : m_program(LinkProgram(kFragmentShader)), m_plainProgr
 }
 
 void GlRenderer::DrawFrame() {
+    ComposeFrame();
+    RenderComposedFrame();
+}
+
+void GlRenderer::ComposeFrame() {
     m_list.CollectScene();
-    const std::vector<DrawList::Pass> passes = m_list.Paint(m_canvas);
+    m_passes = m_list.Paint(m_canvas);
     if (ScreenOverlay::GetColor().a > 0) {
         m_canvas.state = {.clip = Screen::SafeArea()};
         m_canvas.DrawSolid(Screen::SafeArea(), ScreenOverlay::GetColor());
     }
+}
+
+uint64_t GlRenderer::ComposedFrameKey() const {
+    // FNV-1a over 32-bit words.
+    uint64_t key = 14695981039346656037ull;
+    const auto mix = [&](uint32_t word) { key = (key ^ word) * 1099511628211ull; };
+    const auto mixFloat = [&](float value) { mix(std::bit_cast<uint32_t>(value)); };
+    const auto mixVec = [&](Vec2 value) {
+        mixFloat(value.x);
+        mixFloat(value.y);
+    };
+    const auto mixBytes = [&](const std::array<uint8_t, 4>& bytes) { mix(std::bit_cast<uint32_t>(bytes)); };
+    mix(static_cast<uint32_t>(Screen::Width()));
+    mix(static_cast<uint32_t>(Screen::Height()));
+    // What lies under a quad that covers the whole frame is not drawn, such as the camp's drifting clouds under the map
+    // of the levels.
+    const size_t seen = FirstSeenQuad();
+    for (const Quad& quad : std::span(m_canvas.quads).subspan(seen)) {
+        for (const Vec2 corner : quad.corners)
+            mixVec(corner);
+        for (const Vec2 source : quad.source)
+            mixVec(source);
+        const auto picture = reinterpret_cast<uintptr_t>(quad.picture);
+        mix(static_cast<uint32_t>(picture));
+        mix(static_cast<uint32_t>(picture >> 32));
+        // A picture painted anew, or moved in the atlas, draws other pixels under the same quad.
+        if (quad.picture && quad.picture->spot) {
+            mix(static_cast<uint32_t>(quad.picture->spot->page));
+            mixVec(quad.picture->spot->bottomLeft);
+            mixVec(quad.picture->spot->topRight);
+        } else {
+            mix(~0u);
+        }
+        mixVec(quad.clip.min);
+        mixVec(quad.clip.max);
+        mixBytes(quad.color);
+        mixBytes(quad.effect);
+        mix(quad.flags);
+    }
+    size_t drawn = 0;
+    for (const DrawList::Pass& pass : m_passes) {
+        const size_t start = std::exchange(drawn, pass.end);
+        if (pass.end <= seen)
+            continue;
+        mix(static_cast<uint32_t>(pass.end - seen));
+        const std::optional<Color> background = pass.camera && seen <= start ? pass.camera->background : std::nullopt;
+        mix(background.has_value());
+        if (background) {
+            mixFloat(background->r);
+            mixFloat(background->g);
+            mixFloat(background->b);
+            mixFloat(background->a);
+        }
+        mixFloat(pass.camera ? pass.camera->blur : 0);
+    }
+    return key;
+}
+
+void GlRenderer::RenderComposedFrame() {
+    const std::vector<DrawList::Pass>& passes = m_passes;
     // Before the upload, which may draw: a draw into the window's own framebuffer, whose rows count from the top, was
     // seen to leave the clips of later frames upside down.
     m_frame.Resize(Screen::Width(), Screen::Height());

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -72,13 +73,30 @@ void HandleFinger(const SDL_TouchFingerEvent& event) {
                  OnScreen(event.x * width, event.y * height, width, height), static_cast<int>(event.fingerId)});
 }
 
-void ShowFrame() {
-    GlRenderer::Instance().DrawFrame();
+// A still screen, such as the map of the levels left alone, is composed frame after frame the same: what the window
+// shows then stays as it is, neither drawn again nor swapped, which the software renderer would pay for by the pixel.
+// Input and the game's clocks go on as ever.
+struct Shown {
+    uint64_t frameKey = 0;
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(s_shown, &width, &height);
-    const GameWindow::Area area = GameWindow::GameArea(width, height);
-    GlRenderer::Instance().Present(area.x, area.y, area.width, area.height, width, height);
+    bool operator==(const Shown&) const = default;
+};
+std::optional<Shown> s_lastShown;
+bool s_presented = false;
+
+void ShowFrame() {
+    GlRenderer& renderer = GlRenderer::Instance();
+    renderer.ComposeFrame();
+    Shown shown{.frameKey = renderer.ComposedFrameKey()};
+    SDL_GL_GetDrawableSize(s_shown, &shown.width, &shown.height);
+    s_presented = s_lastShown != shown;
+    if (!s_presented)
+        return;
+    renderer.RenderComposedFrame();
+    const GameWindow::Area area = GameWindow::GameArea(shown.width, shown.height);
+    renderer.Present(area.x, area.y, area.width, area.height, shown.width, shown.height);
+    s_lastShown = shown;
 }
 
 } // namespace
@@ -128,8 +146,10 @@ void GameWindow::Run() {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
+        s_presented = false;
         Engine::Step(seconds, ShowFrame);
-        SDL_GL_SwapWindow(m_window);
+        if (s_presented)
+            SDL_GL_SwapWindow(m_window);
         // A little short, so that a display of the same rate sets the pace. Left alone, the game shows what only
         // idles and sways at a quarter of the rate, and after half a minute at a sixth: a frame drawn without a
         // graphics card costs a good part of a core.
@@ -157,7 +177,12 @@ void GameWindow::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return HandleFinger(event.tfinger);
-    case SDL_WINDOWEVENT: return Engine::SetPaused(SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED);
+    case SDL_WINDOWEVENT:
+        // What the window showed may be lost when it is uncovered, shown again or resized.
+        if (event.window.event != SDL_WINDOWEVENT_MOVED && event.window.event != SDL_WINDOWEVENT_ENTER &&
+            event.window.event != SDL_WINDOWEVENT_LEAVE)
+            s_lastShown.reset();
+        return Engine::SetPaused(SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED);
     default: return HandleMouse(event);
     }
 }

@@ -11,6 +11,13 @@ public:
     static GlRenderer& Instance();
 
     void DrawFrame();
+    // DrawFrame in two steps: the frame's quads from the scene, then their drawing into the frame. Between them
+    // ComposedFrameKey tells whether the frame would come out as the last one drawn.
+    void ComposeFrame();
+    void RenderComposedFrame();
+    // A hash of what the composed frame draws: its size, its quads with their pictures' places in the atlas, and the
+    // clears and blurs of its cameras. Two frames of one key are the same to the pixel.
+    uint64_t ComposedFrameKey() const;
     // Copies the last frame to the window.
     void Present() const;
     // Copies it into a part of a window of that size, the rest of which is left black.
@@ -54,6 +61,7 @@ private:
 
     DrawList m_list;
     Canvas m_canvas;
+    std::vector<DrawList::Pass> m_passes;
     Atlas m_atlas;
     std::vector<Vertex> m_vertices;
     size_t m_indexedQuads = 0;
