@@ -19,17 +19,24 @@ SDL_AUDIODRIVER=dummy "$bin/tumlins" --data-dir "$data/camp" --size "$size" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Voriv Tumlins')
 timeout 120 bash -c "until grep -qs 'Entered Level_Home' '$data/camp/game.log'; do sleep 0.2; done"
-server=$(pgrep -n -x Xvfb || true)
+# The X server of this run is the one that holds the lock of its display; another Xvfb on the machine is not ours.
+display=${DISPLAY#:}
+display=${display%%.*}
+server=$(tr -d ' ' <"/tmp/.X${display}-lock" 2>/dev/null || true)
+[[ $server && $(cat "/proc/$server/comm" 2>/dev/null) == Xvfb ]] || {
+    echo "window_cost.sh: no Xvfb holds display :$display" >&2
+    exit 1
+}
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hertz=$(getconf CLK_TCK)
 measure() {
     local game_before server_before
     game_before=$(ticks $game)
-    server_before=$([[ $server ]] && ticks $server || echo 0)
+    server_before=$(ticks $server)
     sleep 10
     awk -v what="$1" -v game=$(($(ticks $game) - game_before)) -v hz=$hertz \
-        -v server=$(($([[ $server ]] && ticks $server || echo 0) - server_before)) \
+        -v server=$(($(ticks $server) - server_before)) \
         'BEGIN { printf "%-28s game %.2f cores, X server %.2f cores\n", what, game / hz / 10, server / hz / 10 }'
 }
 measure "the first 10 s of the camp"
