@@ -12,7 +12,6 @@ namespace {
 constexpr float kDragThresholdInches = 0.08f;
 
 struct PointerState {
-    bool enabled = true;
     bool overWidget = false;
     Ref<SceneObject> hovered;
     Ref<SceneObject> pressed;
@@ -24,6 +23,16 @@ struct PointerState {
 };
 
 constinit PointerState g_pointer;
+
+// The names of those who hold the pointer off.
+std::vector<std::string>& Holders() {
+    static std::vector<std::string> holders;
+    return holders;
+}
+
+bool Enabled() {
+    return Holders().empty();
+}
 
 const DrawList& PointerTargets() {
     static DrawList targets;
@@ -116,7 +125,7 @@ void Release(Ref<SceneObject> over) {
         handed->OnEndDrag();
     UiPointer::AnyPress().Raise(g_pointer.pressed, false);
     Send(g_pointer.pressed, [](Component& component) { component.OnPress(false); });
-    if (g_pointer.enabled && !scrolled && !handed && over == g_pointer.pressed)
+    if (Enabled() && !scrolled && !handed && over == g_pointer.pressed)
         UiPointer::Click(over);
 }
 
@@ -136,11 +145,15 @@ Ref<SceneObject> Hovered() {
 Ref<SceneObject> Pressed() {
     return g_pointer.pressed;
 }
-void SetEnabled(bool enabled) {
-    g_pointer.enabled = enabled;
+void HoldOff(const std::string& holder) {
+    if (std::ranges::find(Holders(), holder) == Holders().end())
+        Holders().push_back(holder);
+}
+void LetGo(const std::string& holder) {
+    std::erase(Holders(), holder);
 }
 bool IsEnabled() {
-    return g_pointer.enabled;
+    return Enabled();
 }
 
 Event<Ref<SceneObject>, bool>& AnyPress() {
@@ -162,7 +175,7 @@ std::vector<Target> Reachable() {
     constexpr Vec2 kSpots[] = {{0.5, 0.5}, {0.03, 0.5}, {0.97, 0.5}, {0.5, 0.9}, {0.5, 0.1}, {0.2, 0.8}, {0.8, 0.2}};
     std::vector<Target> reachable;
     const DrawList& targets = PointerTargets();
-    for (auto item = targets.Items().rbegin(); g_pointer.enabled && item != targets.Items().rend(); ++item) {
+    for (auto item = targets.Items().rbegin(); Enabled() && item != targets.Items().rend(); ++item) {
         const Ref<Widget> widget = static_cast<Widget*>(item->graphic);
         const Rect area = widget->ScreenRect().Intersection(Screen::SafeArea());
         for (const Vec2 spot : kSpots) {
@@ -185,7 +198,7 @@ void Dispatch() {
         g_pointer.pressed = nullptr;
     if (Input::MouseButtonUp())
         Release(over);
-    if (!g_pointer.enabled)
+    if (!Enabled())
         return;
 
     Hover(over);

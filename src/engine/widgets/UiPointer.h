@@ -19,8 +19,10 @@ Ref<SceneObject> Pressed();
 Event<Ref<SceneObject>, bool>& AnyPress();
 Event<Ref<SceneObject>>& AnyClick();
 
-// While disabled, widgets still shield the world but get no events.
-void SetEnabled(bool enabled);
+// While anyone holds the pointer off, widgets still shield the world but get no events. Each holder, named, lets go
+// of its own hold only, so that a pause that ends leaves another one standing.
+void HoldOff(const std::string& holder);
+void LetGo(const std::string& holder);
 bool IsEnabled();
 
 // Sends a click to the object's components, as a pointer would.

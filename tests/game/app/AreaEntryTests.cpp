@@ -1,8 +1,10 @@
 #include "game/app/Game.h"
+#include "game/app/loader/Scene_Loading.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
+#include "game/ui/stacks/OxaUIManager.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -79,3 +81,59 @@ TEST_F(GameTest, TheCoverOfATripFillsItsBarAsTheNextAreaLoads) {
 }
 
 } // namespace
+
+// A lesson that pauses the taps after a tap and the loading screen between two areas each keep the taps off for their
+// own time: whichever ends first leaves the other's hold standing.
+TEST_F(GameTest, TheLoadingScreenAndALessonsPauseOfTheTapsEachEndOnlyTheirOwn) {
+    const auto loadingStands = [] {
+        const Ref<Scene_Loading> screen = Scenes::FindComponent<Scene_Loading>();
+        return screen && screen->IsActiveAndEnabled();
+    };
+    const auto tripHome = [&](const Action<>& whileLoading) {
+        Play("enter Level_1_1");
+        Game::Instance()->Request_LoadHome(false);
+        int frame = 0;
+        for (; frame < 600 && !loadingStands(); ++frame)
+            session.StepFrames(1);
+        ASSERT_TRUE(loadingStands());
+        whileLoading();
+        for (; frame < 1200 && loadingStands(); ++frame)
+            session.StepFrames(1);
+        ASSERT_FALSE(loadingStands());
+    };
+    Play("skip-tutorial");
+    const Ref<SceneObject> canvas = SceneObject::Create("SecondToolkit");
+    canvas->KeepAcrossScenes();
+    const Ref<OxaUIManager> panels = canvas->AddComponent<OxaUIManager>();
+
+    // The lesson's pause outlasts the trip: the loading screen closing gives nothing back.
+    constexpr float kLongPause = 60;
+    panels->DisableUIInteractable(kLongPause);
+    tripHome([] { EXPECT_FALSE(UiPointer::IsEnabled()); });
+    EXPECT_FALSE(UiPointer::IsEnabled());
+    Play("wait 60");
+    EXPECT_TRUE(UiPointer::IsEnabled());
+
+    // A pause that ends while the loading screen stands leaves the taps off until it closes.
+    tripHome([&] {
+        panels->DisableUIInteractable(0);
+        session.StepFrames(2);
+        ASSERT_TRUE(loadingStands());
+        EXPECT_FALSE(UiPointer::IsEnabled());
+    });
+    EXPECT_TRUE(UiPointer::IsEnabled());
+
+    // A second pause asked while the first runs lasts to its own end.
+    panels->DisableUIInteractable(1);
+    Play("wait 0.5");
+    panels->DisableUIInteractable(1);
+    Play("wait 0.7");
+    EXPECT_FALSE(UiPointer::IsEnabled());
+    Play("wait 0.5");
+    EXPECT_TRUE(UiPointer::IsEnabled());
+
+    // A manager that goes while it pauses the taps takes its pause with it.
+    panels->DisableUIInteractable(kLongPause);
+    DestroyImmediate(canvas);
+    EXPECT_TRUE(UiPointer::IsEnabled());
+}

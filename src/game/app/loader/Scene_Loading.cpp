@@ -8,6 +8,7 @@ namespace {
 constexpr int kFrameOfRequest = 2;
 constexpr float kMiniGameBarSeconds = 0.59f;
 constexpr float kMiniGameDelaySeconds = 0.6f;
+constexpr const char* kInputHolder = "loading screen";
 } // namespace
 
 void Scene_Loading::Build(PanelBuilder<Scene_Loading>& ui) {
@@ -19,11 +20,11 @@ void Scene_Loading::Build(PanelBuilder<Scene_Loading>& ui) {
 }
 
 void Scene_Loading::OnEnable() {
-    UiPointer::SetEnabled(false);
+    UiPointer::HoldOff(kInputHolder);
 }
 
 void Scene_Loading::OnDisable() {
-    UiPointer::SetEnabled(true);
+    UiPointer::LetGo(kInputHolder);
 }
 
 void Scene_Loading::Update() {

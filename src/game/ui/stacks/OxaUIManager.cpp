@@ -22,6 +22,12 @@ void OxaUIManager::OnCreate() {
         uicamera = Camera::Of(Object());
 }
 
+// A pause whose timer goes with the manager ends with it.
+void OxaUIManager::OnDestroy() {
+    MsgFacade::RemoveMediator(this);
+    UiPointer::LetGo(kInputHolder);
+}
+
 std::string OxaUIManager::PeekUI(UIType type) const {
     const auto stack = GetStack(type);
     return stack.empty() ? "" : stack.back();
@@ -82,10 +88,18 @@ void OxaUIManager::OnBack(bool) {
 
 void OxaUIManager::DisableUIInteractable(float resumeTime) {
     SetUIInteractable(false);
-    After(resumeTime, Bind(this, [this] { SetUIInteractable(true); }));
+    // A pause asked for while another runs lasts to the end of the later one.
+    ++m_timedPauses;
+    After(resumeTime, Bind(this, [this] {
+              if (--m_timedPauses == 0)
+                  SetUIInteractable(true);
+          }));
 }
 
 void OxaUIManager::SetUIInteractable(bool state) {
     canBack = state;
-    UiPointer::SetEnabled(state);
+    if (state)
+        UiPointer::LetGo(kInputHolder);
+    else
+        UiPointer::HoldOff(kInputHolder);
 }

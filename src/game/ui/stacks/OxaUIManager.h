@@ -31,7 +31,7 @@ class OxaUIManager : public Component, public MsgMediator {
 public:
     static Ref<OxaUIManager> Instance() { return mInstance; }
     void OnCreate() override;
-    void OnDestroy() override { MsgFacade::RemoveMediator(this); }
+    void OnDestroy() override;
     void HandleMsg(int, const Json&, const std::vector<Action<>>&) override {}
 
     Ref<UIBase> GetUI(const std::string& uiName) const { return mAllUI.Get(uiName); }
@@ -68,6 +68,9 @@ public:
 private:
     static inline Ref<OxaUIManager> mInstance;
 
+    static constexpr const char* kInputHolder = "panels";
+
     OrderedMap<UIType, std::vector<std::string>> m_stacks;
     bool canBack = true;
+    int m_timedPauses = 0;
 };
