@@ -139,6 +139,28 @@ TEST_F(SocialFunctions, SimulatedPlayersAskFirstAcceptAMinuteLaterAndLeaveAGiftE
     EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 40);
 }
 
+// A share's confirmation answered once is answered with the same count each time it is sent again, so that the count
+// of a reward reaches one request only.
+TEST_F(SocialFunctions, AShareConfirmationSentAgainIsAnsweredWithTheCountItReachedAndCountsNothingMore) {
+    SocialPlayer ann("Ann");
+    SocialPlayer bo("Bo");
+    const auto confirm = [](SocialPlayer& player, const char* request) {
+        const Json reply = player.Social("social-confirm_invite", Json::Object({{"func_unique_id", request}}));
+        EXPECT_EQ(reply["func_unique_id"].AsString(), request);
+        return reply["data"]["invite_num"].AsInt(-1);
+    };
+    EXPECT_EQ(confirm(ann, "a"), 1);
+    EXPECT_EQ(confirm(ann, "b"), 2);
+    EXPECT_EQ(confirm(ann, "a"), 1);
+    EXPECT_EQ(confirm(ann, "b"), 2);
+    EXPECT_EQ(ann.Social("social-confirm_invite")["data"]["invite_num"].AsInt(), 3);
+    EXPECT_EQ(confirm(ann, "c"), 4);
+    EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 4);
+    // Another player's request of the same id is a request of theirs.
+    EXPECT_EQ(confirm(bo, "a"), 1);
+    EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 4);
+}
+
 TEST_F(SocialFunctions, AGiftRequestSentAgainIsAnsweredAsItWasWhileAnotherForATakenGiftIsRefused) {
     SocialPlayer ann("Ann");
     SocialPlayer bo("Bo");

@@ -146,7 +146,8 @@ public:
     static void FriendsSystem_SearchFriendByTag(const std::string& tag, FriendReply successedCB, Action<> failedCB);
     // The pip callback runs when messages wait, the tag callback once the player's tag is known.
     static void FriendsSystem_SocialInit(Action<> showPipSuccessedCB, Action<> myTagCB);
-    static void FriendsSystem_ConfirmInvite(Action<> successedCB);
+    // A confirmation sent under an id is answered as the same request each time it is sent.
+    static void FriendsSystem_ConfirmInvite(Action<> successedCB, const std::string& requestId = {});
     // The player's own friend tag, kept in the key/value store ("myselfTag"); an empty tag is not stored.
     static std::string MyselfTag();
     static void SetMyselfTag(const std::string& tag);

@@ -65,9 +65,9 @@ void Game::FriendsSystem_SocialInit(Action<> showPipSuccessedCB, Action<> myTagC
     Send("social-init", Json(), {}, {});
 }
 
-void Game::FriendsSystem_ConfirmInvite(Action<> successedCB) {
+void Game::FriendsSystem_ConfirmInvite(Action<> successedCB, const std::string& requestId) {
     FriendsSystem::Instance()->m_confirmInvite = std::move(successedCB);
-    Send("social-confirm_invite", Json(), {}, {});
+    Send("social-confirm_invite", requestId.empty() ? Json() : Json::Object({{"func_unique_id", requestId}}), {}, {});
 }
 
 std::string Game::MyselfTag() {

@@ -10,7 +10,7 @@ namespace Platform {
 namespace {
 
 // The id that the game sends with a request and that its answer brings back.
-constexpr const char* kGiftRequestId = "func_unique_id";
+constexpr const char* kSocialRequestId = "func_unique_id";
 
 struct SocialRefusal : Error {
     using Error::Error;
@@ -76,6 +76,11 @@ SocialFunctions::SocialFunctions(ServerContext server) : m_server(server) {
     // its answer was lost, is answered as it was, while another request for a gift already taken is refused.
     db.Run("CREATE TABLE IF NOT EXISTS social_gift_requests (player TEXT NOT NULL, request TEXT NOT NULL, PRIMARY KEY "
            "(player, request))");
+    // The share confirmations counted, by the id that the game sent with them, with the count that each reached: the
+    // same request sent again is answered with that count and counts nothing more. So each count, and the reward that
+    // it pays, is answered to one request of the account's, whichever of its devices sent it.
+    db.Run("CREATE TABLE IF NOT EXISTS social_share_requests (player TEXT NOT NULL, request TEXT NOT NULL, invites "
+           "INTEGER NOT NULL, PRIMARY KEY (player, request))");
 }
 
 Json SocialFunctions::Run(const std::string& name, const Json& parameters) {
@@ -287,7 +292,7 @@ Json SocialFunctions::DeclineFriend(const Json& parameters) {
 
 Json SocialFunctions::AcceptGift(const Json& parameters) {
     const std::string uid = FriendUid(parameters);
-    const std::string request = parameters[kGiftRequestId].IsString() ? parameters[kGiftRequestId].AsString() : "";
+    const std::string request = parameters[kSocialRequestId].IsString() ? parameters[kSocialRequestId].AsString() : "";
     if (!request.empty() && m_server.backend.Find("SELECT 1 FROM social_gift_requests WHERE player = ? AND request = ?",
                                                   {Caller(), request}))
         return Reply::Ok();
@@ -360,7 +365,17 @@ Json SocialFunctions::DeleteFriend(const Json& parameters) {
     return Reply::Ok();
 }
 
-Json SocialFunctions::ConfirmInvite(const Json&) {
+Json SocialFunctions::ConfirmInvite(const Json& parameters) {
+    const std::string request = parameters[kSocialRequestId].IsString() ? parameters[kSocialRequestId].AsString() : "";
+    const auto answer = [](int invites) {
+        Json reply = Reply::Ok(Json::Object({{"invite_num", invites}}));
+        reply.Set("refresh_time_secs", SecondsToUtcMidnight());
+        return reply;
+    };
+    if (!request.empty())
+        if (const std::optional<std::string> counted = m_server.backend.Find(
+                "SELECT invites FROM social_share_requests WHERE player = ? AND request = ?", {Caller(), request}))
+            return answer(Parse::Int(*counted).value_or(0));
     m_server.backend.Run("INSERT OR IGNORE INTO social_invites VALUES (?, 0)", {Caller()});
     m_server.backend.Run("UPDATE social_invites SET confirmed = confirmed + 1 WHERE player = ? AND confirmed < ?",
                          {Caller(), kMostInvites});
@@ -368,9 +383,9 @@ Json SocialFunctions::ConfirmInvite(const Json&) {
         Parse::Int(
             m_server.backend.Find("SELECT confirmed FROM social_invites WHERE player = ?", {Caller()}).value_or("0"))
             .value_or(0);
-    Json reply = Reply::Ok(Json::Object({{"invite_num", invites}}));
-    reply.Set("refresh_time_secs", SecondsToUtcMidnight());
-    return reply;
+    if (!request.empty())
+        m_server.backend.Run("INSERT INTO social_share_requests VALUES (?, ?, ?)", {Caller(), request, invites});
+    return answer(invites);
 }
 
 Json SocialFunctions::CampOf(const std::string& playerId) const {

@@ -1,10 +1,11 @@
 # A share that the server counts, whose answer never comes back (as when the game is killed in between), pays the
-# reward of the count it reached once: at once when the call times out and the count is read again, or at the next
-# start when that read fails too.
+# reward of the count it reached once: at once when the call times out and is asked again, or at the next start when
+# that answer is lost too. Two devices of one account share the count, and the reward of a count is paid on one only.
 set -euo pipefail
 drive=$1
 source "$(dirname "$0")/../first_level.bash"
-play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db"; }
+device=game
+play() { "$drive" --data-dir "$work/$device" --backend "$work/backend.db"; }
 invites() { sqlite3 "$work/backend.db" "SELECT confirmed FROM social_invites"; }
 
 play <<<"$win_first_level
@@ -38,9 +39,30 @@ $share" | tr '\n' ' ') == "0 1 " ]]
 $share
 $share
 sdk lose social-confirm_invite
+sdk lose social-confirm_invite
 sdk fail social-init
 $share") == 1 ]]
 (($(invites) == 8))
 for count in 2 2; do
     [[ $(play <<<$'wait 10\nshow /counts/Dragon_Friend_0') == "$count" ]]
 done
+
+# A second device of the account (its data folder copied) asks for the 12th share, which never reaches the server,
+# while the first device's share is counted 12th and paid there: the second's ask, sent again at its next start, is
+# counted 13th and pays nothing.
+cp -r "$work/game" "$work/other"
+device=other
+[[ $(friendly "$share
+$share
+$share
+sdk fail social-confirm_invite
+sdk fail social-confirm_invite
+sdk fail social-init
+$share") == 2 ]]
+(($(invites) == 11))
+device=game
+[[ $(friendly "$share") == 3 ]]
+(($(invites) == 12))
+device=other
+[[ $(play <<<$'wait 10\nshow /counts/Dragon_Friend_0') == 2 ]]
+(($(invites) == 13))

@@ -34,9 +34,9 @@ constexpr const char* kRecommendListKey = "FriendSystem_recommondList";
 constexpr const char* kMessageMarkKey = "MM_FriendSystem_Message";
 constexpr const char* kGiftCountKey = "FriendSystem_TotalGiveGiftCountToday";
 constexpr const char* kGiftDateKey = "FriendSystem_LastGiveGiftCountSaveDateTime";
-// The gifts accepted and the share asked for whose answers have not been settled, in the saves.
+// The gifts accepted and the shares confirmed whose answers have not been settled, in the saves.
 constexpr const char* kAskedGiftsKey = "FriendSystem_AskedGifts";
-constexpr const char* kShareAskedKey = "FriendSystem_ShareAskedAtInvites";
+constexpr const char* kAskedSharesKey = "FriendSystem_AskedShares";
 // The member that pairs an answer with its request; the server sends it back.
 constexpr const char* kRequestIdMember = "func_unique_id";
 
@@ -185,6 +185,8 @@ void FriendsSystem::Request(const std::string& function, const Json& parameters,
         pending.id = sent[kRequestIdMember].IsString() ? sent[kRequestIdMember].AsString()
                                                        : Concat(pending.uid, '#', Digest::NewGuid());
         sent.Set(kRequestIdMember, pending.id);
+    } else if (sent.IsObject() && sent[kRequestIdMember].IsString()) {
+        pending.id = sent[kRequestIdMember].AsString();
     }
     m_pending[function].push_back(std::move(pending));
     if (ActionFunctions().contains(function) || function == "social-visit_camp")
@@ -199,6 +201,12 @@ bool FriendsSystem::IsAnswerPending(const std::string& function, const std::stri
     const auto found = m_pending.find(function);
     return found != m_pending.end() &&
            std::ranges::any_of(found->second, [&](const Pending& pending) { return pending.uid == uid; });
+}
+
+bool FriendsSystem::IsRequestPending(const std::string& function, const std::string& id) const {
+    const auto found = m_pending.find(function);
+    return found != m_pending.end() &&
+           std::ranges::any_of(found->second, [&](const Pending& pending) { return pending.id == id; });
 }
 
 void FriendsSystem::OnReply(const std::string& function, const std::string& json) {
@@ -224,7 +232,7 @@ void FriendsSystem::OnReply(const std::string& function, const std::string& json
     if (function == "social-init")
         return self->OnInitReply(reply);
     if (function == "social-confirm_invite")
-        return self->OnConfirmInviteReply(reply);
+        return self->OnConfirmInviteReply(reply, pending.id, lost);
     if (!reply.Has("result"))
         return;
     const bool ok = reply["result"].AsString() == "ok";
@@ -257,29 +265,33 @@ void FriendsSystem::OnInitReply(const Json& reply) {
     if (!Game::MyselfTag().empty() && m_initTag)
         m_initTag();
     ConfirmInviteNum = data["invite_num"].AsInt(0);
-    m_inviteCountKnown = true;
     lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
     getConfirmInviteRealtimeSinceStartUp = Time::RealTime();
-    // A share asked for whose answer never came: the count now known pays what it reached.
-    if (CampKeys::HasKey(kShareAskedKey) && !IsAnswerPending("social-confirm_invite", ""))
-        GrantShareRewards(ConfirmInviteNum);
+    // Shares confirmed whose answers never came are asked again under their ids: the server answers each with the
+    // count that it reached, once counted.
+    for (const std::string& request : AskedShares())
+        if (!IsRequestPending("social-confirm_invite", request))
+            SendConfirmInvite(request);
     // Gifts accepted whose answers never came are settled by the message list.
     if (!AskedGifts().empty())
         RefreshMessageList();
 }
 
-void FriendsSystem::OnConfirmInviteReply(const Json& reply) {
+void FriendsSystem::OnConfirmInviteReply(const Json& reply, const std::string& request, bool lost) {
     if (reply["result"].AsString() != "ok" || !reply.Has("data")) {
-        // The count may have moved on the server without the answer coming back: read it again.
-        if (CampKeys::HasKey(kShareAskedKey))
-            SocialInit(m_initNews, m_initTag);
+        // A refusal counted nothing. A lost answer may have been counted: the same request, asked once more now and
+        // at each start until answered, is answered with the count that it reached.
+        if (!lost)
+            ForgetAskedShare(request);
+        else if (m_sharesAskedAgain.insert(request).second)
+            SendConfirmInvite(request);
         return;
     }
     ConfirmInviteNum = Entry(reply["data"])["invite_num"].AsInt(0);
-    m_inviteCountKnown = true;
     lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
     getConfirmInviteRealtimeSinceStartUp = Time::RealTime();
-    GrantShareRewards(ConfirmInviteNum);
+    GrantShareReward(ConfirmInviteNum);
+    ForgetAskedShare(request);
     if (uiPanel_Friends)
         uiPanel_Friends->OnShareSucessCB();
     if (m_confirmInvite)
@@ -410,21 +422,33 @@ void FriendsSystem::GetRewardProgress(int& showCount, int& canCollectedCount) co
     showCount = n % ShareReward_RerCount;
 }
 
-void FriendsSystem::GrantShareRewards(int invites) {
-    // Each confirmed invite adds one to the count, so without a count kept at the ask this answer is the next one.
-    int from = CampKeys::GetInt(kShareAskedKey, -1);
-    if (from < 0 || from >= invites)
-        from = invites - 1;
-    for (int count = from + 1; count <= invites; ++count)
-        if (count >= ShareReward_RerCount && count <= 35 && count % ShareReward_RerCount == 0)
-            SaveSet::GrantOnce(ShareGrantId(count), [this] {
-                GiveShareReward();
-                return true;
-            });
-    if (CampKeys::HasKey(kShareAskedKey)) {
-        CampKeys::DeleteKey(kShareAskedKey);
-        SaveSet::Request(0);
-    }
+// The server answers each count to one confirmation of the account's, whichever device sent it, so the reward of a
+// count is paid where that answer arrives; a confirmation asked again is answered with the same count, granted once.
+void FriendsSystem::GrantShareReward(int invites) {
+    if (invites >= ShareReward_RerCount && invites <= 35 && invites % ShareReward_RerCount == 0)
+        SaveSet::GrantOnce(ShareGrantId(invites), [this] {
+            GiveShareReward();
+            return true;
+        });
+}
+
+std::vector<std::string> FriendsSystem::AskedShares() const {
+    return Text::Split(CampKeys::GetString(kAskedSharesKey), ' ', Text::SplitOptions::RemoveEmptyEntries);
+}
+
+void FriendsSystem::ForgetAskedShare(const std::string& request) {
+    std::vector<std::string> asked = AskedShares();
+    if (std::erase(asked, request) == 0)
+        return;
+    if (asked.empty())
+        CampKeys::DeleteKey(kAskedSharesKey);
+    else
+        CampKeys::SetString(kAskedSharesKey, Text::Join(" ", asked));
+    SaveSet::Request(0);
+}
+
+void FriendsSystem::SendConfirmInvite(const std::string& request) {
+    Request("social-confirm_invite", Json::Object({{kRequestIdMember, request}}), {}, {});
 }
 
 std::string FriendsSystem::ShareGrantId(int invites) {
@@ -482,13 +506,14 @@ void FriendsSystem::ShareToFriend() {
 }
 
 void FriendsSystem::OnShareFriendSuccessCB() {
-    // The count before the ask is in the saves before the server counts it, so that a start after a lost answer pays
-    // the rewards that the counts in between reach. A share asked while another waits keeps the first count.
-    if (!CampKeys::HasKey(kShareAskedKey)) {
-        CampKeys::SetInt(kShareAskedKey, m_inviteCountKnown ? ConfirmInviteNum : -1);
-        SaveSet::SaveNow();
-    }
-    Game::FriendsSystem_ConfirmInvite({});
+    // The confirmation's id is in the saves before the server counts it, so that after a lost answer the same
+    // request, asked again, is answered with the count it reached and counts nothing more.
+    const std::string request = Concat("share#", Digest::NewGuid());
+    std::vector<std::string> asked = AskedShares();
+    asked.push_back(request);
+    CampKeys::SetString(kAskedSharesKey, Text::Join(" ", asked));
+    SaveSet::SaveNow();
+    Game::FriendsSystem_ConfirmInvite({}, request);
 }
 
 void FriendsSystem::VisitCamp(const std::string& uid) {

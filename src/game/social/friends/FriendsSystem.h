@@ -148,7 +148,7 @@ public:
 private:
     static void OnReply(const std::string& function, const std::string& json);
     void OnInitReply(const Json& reply);
-    void OnConfirmInviteReply(const Json& reply);
+    void OnConfirmInviteReply(const Json& reply, const std::string& request, bool lost);
     void OnSentGift(const std::string& uid);
 
     // The gift of that friend that the message list shows, by its UTC day; today when the list shows none.
@@ -164,9 +164,15 @@ private:
     // Asks the server again for the asked gifts that the message list just read no longer holds, and forgets those it
     // still holds.
     void SettleAskedGifts();
-    // Grants the share rewards of the invite counts above the one kept when the share was asked, up to `invites`.
-    void GrantShareRewards(int invites);
+    // Grants the share reward that a confirmation's count of invites reaches, once.
+    void GrantShareReward(int invites);
+    // The ids of the share confirmations sent whose answers have not come, kept in the saves.
+    std::vector<std::string> AskedShares() const;
+    void ForgetAskedShare(const std::string& request);
+    // Sends "social-confirm_invite" under that id.
+    void SendConfirmInvite(const std::string& request);
     bool IsAnswerPending(const std::string& function, const std::string& uid) const;
+    bool IsRequestPending(const std::string& function, const std::string& id) const;
 
     struct Pending {
         std::string id;
@@ -176,7 +182,8 @@ private:
     };
     // By function, in the order sent.
     std::map<std::string, std::deque<Pending>> m_pending;
-    bool m_inviteCountKnown = false;
+    // The confirmations asked again in this run after their answers were lost.
+    std::set<std::string> m_sharesAskedAgain;
     bool m_answerLost = false;
     Callback m_initNews;
     Callback m_initTag;
