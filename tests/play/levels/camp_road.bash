@@ -4,7 +4,7 @@
 set -u
 drive=$1 camp=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_game; rm -rf "$work"' EXIT
 . "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/../tutorial/road.bash"
 new_turn() { :; }

@@ -7,7 +7,7 @@ set -u
 drive=$1 number=$2 before=$3 after=$4
 shift 4
 work=$(mktemp -d)
-trap '[[ ${KEEP:-} ]] || rm -rf "$work"' EXIT
+trap 'end_game; [[ ${KEEP:-} ]] || rm -rf "$work"' EXIT
 . "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/../tutorial/road.bash"
 

@@ -4,7 +4,7 @@
 set -u
 drive=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_game; rm -rf "$work"' EXIT
 pictures=${TUMLINS_PICTURES:-$work}
 mkdir -p "$pictures"
 . "$(dirname "$0")/../camp_popups.bash"

@@ -7,7 +7,19 @@ drive_options=()
 start() { coproc game { "$drive" ${drive_options[@]+"${drive_options[@]}"} --data-dir "$1"; }; running=$game_PID; }
 play() { printf '%s\n' "$@" >&"${game[1]}"; }
 look() { play state; read -r state <&"${game[0]}" || fail "the game stopped"; }
-stop() { exec {game[1]}>&-; wait "$running" || fail "the game reported errors"; }
+stop() {
+    exec {game[1]}>&-
+    wait "$running" || { running= && fail "the game reported errors"; }
+    running=
+}
+# For the script's exit: a game left running when the script fails is let go of before its folder is removed, which it
+# would otherwise go on saving into, and fail to.
+end_game() {
+    [[ ${running:-} ]] || return 0
+    [[ ${game[1]:-} ]] && exec {game[1]}>&-
+    wait "$running"
+    running=
+} 2>/dev/null
 fail() { echo "$1 (from ${origin:-the start}): ${state%%\"fogged*}"; exit 1; }
 has() { [[ $state == *"$1"* ]]; }
 tutorial() { [[ $state =~ \"tutorial\":\"([A-Za-z_0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
