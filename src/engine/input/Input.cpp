@@ -31,6 +31,7 @@ struct InputState {
     std::vector<Touch> touches;
     float notches = 0;
     std::string text;
+    bool dropAtNextFrame = false;
 
     void ForgetLastFrame() {
         for (ButtonState& button : buttons)
@@ -159,9 +160,28 @@ void Push(const InputEvent& event) {
     Devices().queue.push_back(event);
 }
 
+void ForgetUntilNextFrame() {
+    InputState& state = Devices();
+    for (ButtonState& button : state.buttons)
+        button = {};
+    for (ButtonState& key : state.keys)
+        key = {};
+    state.touches.clear();
+    state.notches = 0;
+    state.text.clear();
+    state.dropAtNextFrame = true;
+}
+
 void BeginFrame() {
     InputState& state = Devices();
     state.ForgetLastFrame();
+    if (std::exchange(state.dropAtNextFrame, false)) {
+        using enum InputEvent::Kind;
+        for (const InputEvent& event : state.queue)
+            if (event.kind == MouseMove || event.kind == MouseDown || event.kind == MouseUp)
+                state.mouse = event.position;
+        state.queue.clear();
+    }
     while (!state.queue.empty() && state.Apply(state.queue.front()))
         state.queue.pop_front();
 }

@@ -60,6 +60,11 @@ Vec3 Acceleration();
 
 // Events take effect at the start of a frame. A press and its release never share one.
 void Push(const InputEvent& event);
+// Forgets what the player has done so far, for a screen that stood in front of what comes next, such as the one that
+// hides an area while it is built: every key, button and finger counts as up from now on, without a release being
+// reported, and the events that come in before the next frame begins, made while this one ran, are dropped but for
+// where they leave the pointer.
+void ForgetUntilNextFrame();
 // For the frame loop.
 void BeginFrame();
 

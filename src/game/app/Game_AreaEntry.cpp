@@ -156,6 +156,9 @@ void Game::CompleteLevelLoad() {
     if (isNeedTips)
         ShowMapMoveTip();
     EventReturnedPlayerManager::Instance()->LoadEventSaveData();
+    // What the player pressed while the loading screen stood, or while this long frame built the area behind it, was
+    // meant for the loading screen: a back key released now would ask at once whether to leave the area just entered.
+    Input::ForgetUntilNextFrame();
     Log::Info("Entered " + levelID);
 }
 

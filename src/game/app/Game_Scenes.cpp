@@ -301,6 +301,8 @@ void Game::Update_FinishLoadingFriendCamp() {
     GameState = GameStateID::InFriendCamp;
     SceneChangeCleanup();
     ZoDailyChestsManager::OnEnterFriendCamp();
+    // As on entering an area of one's own: what was pressed over the loading screen stays with it.
+    Input::ForgetUntilNextFrame();
 }
 
 void Game::LoadVorivTwo(Action<> enterVorivTwoFinishCB) {

@@ -1,10 +1,13 @@
 #include "game/app/Game.h"
+#include "game/app/GameStateID.h"
 #include "game/app/loader/Scene_Loading.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/stacks/OxaUIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -78,6 +81,45 @@ TEST_F(GameTest, TheCoverOfATripFillsItsBarAsTheNextAreaLoads) {
         EXPECT_GE(filled.back(), 0.99f) << trip;
         EXPECT_EQ(cover->LoadTransitionProgressLabel->GetText(), "100%") << trip;
     }
+}
+
+// Whether the question "Leaving already?" stands on screen.
+bool AsksWhetherToLeave() {
+    const std::string title = ScriptLocalization::Get("Script/Android_BackExitConfirm_Header");
+    return Lists::Any(Scenes::FindComponents<Label>(), [&](const Ref<Label>& label) {
+        return label->IsActiveAndEnabled() && label->GetText() == title;
+    });
+}
+
+// A player who presses Back while the loading screen stands, or while the long frame that builds the camp behind it
+// runs, pressed it on the loading screen: the camp that comes does not take it, and asks nothing. Back still works
+// there once it stands.
+TEST_F(GameTest, TheBackKeyPressedOverTheLoadingScreenIsNotTakenByTheCampThatComes) {
+    Play("skip-tutorial\n enter Level_1_1");
+    UIManager::Instance()->CloseAllUI();
+    Play("settle");
+    const auto pressBack = [] {
+        for (const InputEvent::Kind kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp})
+            Input::Push({.kind = kind, .index = static_cast<int>(Key::Back)});
+    };
+    Game::Instance()->Request_LoadHome(false);
+    int frames = 0;
+    for (; frames < 1200 && !(Game::InHomeCampArea() && Game::GameState == GameStateID::InLevel); ++frames) {
+        pressBack();
+        session.StepFrames(1);
+    }
+    ASSERT_LT(frames, 1200) << "the camp never came";
+    ASSERT_GT(frames, 2);
+    // Once more, as a window hands in what was pressed while the camp was built.
+    pressBack();
+    for (int frame = 0; frame < 90; ++frame) {
+        session.StepFrames(1);
+        ASSERT_FALSE(AsksWhetherToLeave()) << "at frame " << frame << " in the camp";
+    }
+    if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+        Play(Format("shot {0}/back-over-loading.png", std::string(folder)));
+    Play("settle\n back\n wait 1");
+    EXPECT_TRUE(AsksWhetherToLeave());
 }
 
 } // namespace
