@@ -7,10 +7,12 @@
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/level/GoalManager.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/input/CameraManager.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIEnums.h"
@@ -18,6 +20,7 @@
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogGroupID.h"
 
 namespace Hud {
@@ -28,6 +31,15 @@ bool IsPending(TutorStep step) {
 
 bool IsTutoring() {
     return UI_TutorManager::Instance() && UI_TutorManager::Instance()->IsTutoring();
+}
+
+bool IsShowingSomething() {
+    if (IsTutoring() || TomeTip::AnyTutorialShowing() || Component_FogArea::AnyClearing())
+        return true;
+    using enum CameraStateID;
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    const CameraStateID state = camera ? camera->CurrentState() : Idle;
+    return state == GlideToFollowTarget || state == JumpToObject || state == JumpToPosition || state == GlideToPosition;
 }
 
 bool HasWon(const std::string& levelID) {

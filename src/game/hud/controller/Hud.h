@@ -13,6 +13,9 @@ namespace Hud {
 
 bool IsPending(TutorStep step);
 bool IsTutoring();
+// A lesson or a tip on screen, or a patch of fog opening, with the camera on its way to show what opens: what the
+// player watches, which a panel that opens by itself must not cover.
+bool IsShowingSomething();
 bool HasWon(const std::string& levelID);
 bool HasWon(int levelIndex);
 bool HasWonFirstLevel();

@@ -429,6 +429,9 @@ public:
     Ref<SceneObject> newbieStepPackBtn;
     Ref<Label> lbl_NewbieStepPack;
     Ref<SceneObject> remotePushPackBtn;
+    // The push packs' panel waits to open by itself, and when the player last watched something being shown.
+    bool m_pushPackPanelWanted = false;
+    std::optional<float> m_lastSawSomethingShown;
     Ref<SceneObject> matchPackBtn;
     Ref<Component_Kivo_DrawnObjectIcon> matchPackDrawnObject;
     Ref<Label> matchPackLeftTime;
