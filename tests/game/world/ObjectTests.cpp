@@ -8,6 +8,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/goals/guide/GuideBoard.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
@@ -535,6 +536,59 @@ TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
         Play("wait 2");
     }
     Screen::SetSize(1280, 720);
+}
+
+// A discovery made during a lesson waits for it, and may come while the next lesson shows, as the coin's does when its
+// note closes: the banner then keeps clear of what that lesson lights, the coin, as well as of what was discovered.
+TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatALessonLights) {
+    const auto drawn = [](Ref<SceneObject> object) {
+        const Ref<::Camera> camera = CameraManager::Camera();
+        std::optional<Rect> rect;
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Rect part(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+                rect = rect ? rect->Union(part) : part;
+            }
+        return rect;
+    };
+    Play("unfog\n heal\n clear\n put Magic_Coin_1_Root 6 28\n put Dreamflower_2 9 24\n wait 1");
+    const Ref<DrawnObject> coin = At(6, 28);
+    const Ref<DrawnObject> flower = At(9, 24);
+    ASSERT_TRUE(coin);
+    ASSERT_TRUE(flower && flower->Definition->HasChain);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_TapCoin, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_TapCoin);
+    Play("wait 3");
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    ASSERT_TRUE(tutor->IsCurrentRunningShowWorldMaskStep());
+    // The coin where the banner rises at other times, a third of the way up from the middle of the screen.
+    const Ref<::Camera> camera = CameraManager::Camera();
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    CameraManager::SetPosition(
+        {coin->Object()->Position().XY() - Vec2(0, Screen::Height() / 6.f / pixelsPerUnit), CameraManager::Z()});
+    Play("wait 0.1");
+
+    flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
+    Menu_ItemsDiscovered::TryItemDiscovered(flower);
+    EXPECT_EQ(Toast::ShownText(), "") << "the banner waits while a lesson runs";
+    // As when a panel closes.
+    UIManager::Instance()->ProgressCallBack();
+    ASSERT_THAT(Toast::ShownText(), testing::HasSubstr(flower->Definition->Name()));
+    const std::vector<Rect> lit = tutor->LitOnScreen();
+    ASSERT_FALSE(lit.empty());
+    const Ref<Widget> toast = UIManager::Instance()->mostTopRootTran->Find("Toast")->GetComponent<Widget>();
+    for (int step = 0; step < 6; ++step, Play("wait 0.1")) {
+        SCOPED_TRACE(Concat("at ", step / 10.0, " s"));
+        if (const char* folder = std::getenv("TUMLINS_PICTURES"); folder && step == 3)
+            Play(Format("shot {0}/discovered-in-the-coin-lesson.png", std::string(folder)));
+        for (const Rect& rect : lit)
+            EXPECT_FALSE(toast->ScreenRect().Overlaps(rect));
+        const std::optional<Rect> made = drawn(flower->Object());
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(toast->ScreenRect().Overlaps(*made));
+    }
 }
 
 } // namespace

@@ -74,6 +74,8 @@ public:
     // The ground, in grid units, that the running step's world mask lights for the player to tap on, or none; a
     // double tap sends a creature there, and the fog lesson lights fog.
     std::optional<Rect> GroundLitForATap() const;
+    // What the running step lights, in screen pixels: the holes in its shade and the controls that it raises above it.
+    std::vector<Rect> LitOnScreen() const;
     // Changes whenever a step begins or a tutorial ends, so that a late callback can tell it is out of date.
     int StepSerial() const { return m_stepSerial; }
 

@@ -239,6 +239,26 @@ std::optional<Rect> UI_TutorManager::GroundLitForATap() const {
     return lit;
 }
 
+std::vector<Rect> UI_TutorManager::LitOnScreen() const {
+    std::vector<Rect> lit;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<HoleMask> shade =
+        _fingelGuide && _fingelGuide->Object()->IsActiveInHierarchy() ? _fingelGuide->Shade() : nullptr;
+    if (camera && shade)
+        for (const HoleMask::Hole& hole : shade->holes) {
+            std::optional<Rect> rect;
+            for (const Vec2 corner : hole) {
+                const Vec2 pixel = camera->WorldToScreenPoint(corner).XY();
+                rect = rect ? rect->Union({pixel, pixel}) : Rect{pixel, pixel};
+            }
+            lit.push_back(*rect);
+        }
+    for (const Ref<SceneObject>& copy : hightLightUIList)
+        if (const Ref<Widget> widget = copy && copy->IsActiveInHierarchy() ? copy->GetComponent<Widget>() : nullptr)
+            lit.push_back(widget->ScreenRect());
+    return lit;
+}
+
 // A hole takes in the lesson's pieces or target, and with them a fogged cell or the puffs of one beside them. Fog is
 // no part of the lesson: it is drawn over the shade instead of under it, tinted as the shade would darken it, and under
 // the pieces and the target, which are raised above both.

@@ -38,7 +38,7 @@ bool Toast::MakeTip() {
 }
 
 void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID,
-                    std::optional<Rect> keepClearOf) {
+                    const std::vector<Rect>& keepClearOf) {
     if (!MakeTip())
         return;
     m_text->SetText(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey);
@@ -56,22 +56,44 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, 
     Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kToastSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
 }
 
-float Toast::StartHeight(std::optional<Rect> keepClearOf) {
+float Toast::StartHeight(const std::vector<Rect>& keepClearOf) {
     const float usual = UiRoot::kHeight / 2 - kToastStartBelowTop;
-    if (!keepClearOf || Screen::Height() <= 0)
+    if (keepClearOf.empty() || Screen::Height() <= 0)
         return usual;
     m_screenTip->LayOutNow();
     const float half = m_screenTip->Height() / 2;
+    const float halfWidth = m_screenTip->Width() / 2;
     const float unitsPerPixel = UiRoot::kHeight / static_cast<float>(Screen::Height());
-    const float bottom = (keepClearOf->min.y - Screen::Height() / 2.f) * unitsPerPixel - kToastClearance;
-    const float top = (keepClearOf->max.y - Screen::Height() / 2.f) * unitsPerPixel + kToastClearance;
+    const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.f;
+    // What it keeps clear of, from the bottom to the top, in interface units from the middle of the screen; what lies
+    // beside the tip, to the left or right of it, is no matter.
+    std::vector<std::pair<float, float>> spans;
+    for (const Rect& rect : keepClearOf) {
+        const float left = (rect.min.x - middle.x) * unitsPerPixel - kToastClearance;
+        const float right = (rect.max.x - middle.x) * unitsPerPixel + kToastClearance;
+        if (right >= -halfWidth && left <= halfWidth)
+            spans.emplace_back((rect.min.y - middle.y) * unitsPerPixel - kToastClearance,
+                               (rect.max.y - middle.y) * unitsPerPixel + kToastClearance);
+    }
+    const float lowest = UiRoot::kHeight / 2 - kToastLowestBelowTop + half;
+    const float highest = UiRoot::kHeight / 2 - kToastHighestBelowTop - kToastRise - half;
     // The whole rise, from the start to its end, against what it keeps clear of.
-    if (usual + kToastRise + half < bottom || usual - half > top)
+    const auto isClear = [&](float start) {
+        return start >= lowest && start <= highest && std::ranges::none_of(spans, [&](const auto& span) {
+                   return start - half < span.second && start + kToastRise + half > span.first;
+               });
+    };
+    if (isClear(usual))
         return usual;
-    const float under = bottom - kToastRise - half;
-    if (under - half >= UiRoot::kHeight / 2 - kToastLowestBelowTop)
-        return under;
-    return std::min(top + half, UiRoot::kHeight / 2 - kToastHighestBelowTop - kToastRise - half);
+    std::optional<float> best;
+    for (const auto& [bottom, top] : spans)
+        for (const float start : {bottom - kToastRise - half, top + half})
+            if (isClear(start) && (!best || std::abs(start - usual) < std::abs(*best - usual)))
+                best = start;
+    if (best)
+        return *best;
+    // No room anywhere: over the first, which is what the tip speaks of, as high as it may go.
+    return spans.empty() ? usual : std::clamp(spans.front().second + half, lowest, highest);
 }
 
 void Toast::Hide() {

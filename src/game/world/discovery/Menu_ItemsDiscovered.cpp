@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/economy/premium/PremiumShopSystem.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/effects/FloatingText.h"
@@ -63,11 +64,17 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
         return;
     type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
 
-    // The banner stands clear of what was just made, where it is when the banner shows.
+    // The banner stands clear of what was just made and of what a lesson lights, where they are when it shows: it waits
+    // while a lesson runs, and may show in the next one.
     UIManager::Instance()->TryShowTipActionWithoutUI(
         true,
         [obj, text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
-            Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, ScreenRectOf(obj));
+            std::vector<Rect> keepClearOf;
+            if (const std::optional<Rect> made = ScreenRectOf(obj))
+                keepClearOf.push_back(*made);
+            if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
+                Lists::AddRange(keepClearOf, tutor->LitOnScreen());
+            Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf);
             if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
                 AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
         });
