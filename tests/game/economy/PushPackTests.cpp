@@ -1,4 +1,7 @@
+#include "game/backend/ServerUtils.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/CumulativeByDayManager.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemotePushPackManager.h"
@@ -145,5 +148,17 @@ TEST_F(ThreeDayPack, ThePackAndThePushedPacksEndWithinTheWeek) {
     for (const RemotePushPack& offer : pushed.RemotePushPacks) {
         EXPECT_GT(offer.endTime, now) << offer.saveId;
         EXPECT_LE(offer.endTime, now.AddDays(7)) << offer.saveId;
+    }
+}
+
+// The two spending rewards run for four weeks from the calendar, and their countdowns with them.
+TEST_F(ThreeDayPack, TheSpendingRewardsEndWithinFourWeeks) {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    CumulativePaymentManager::Instance()->LoadRemoteConfig();
+    CumulativeByDayManager::Instance()->LoadRemoteConfig();
+    for (const std::string& end :
+         {CumulativePaymentManager::Instance()->config->endTime, CumulativeByDayManager::Instance()->config->endTime}) {
+        EXPECT_GT(ServerUtils::ToServerUTCTime(end), now) << end;
+        EXPECT_LE(ServerUtils::ToServerUTCTime(end), now.AddDays(28)) << end;
     }
 }
