@@ -12,6 +12,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/components/WorkableOn.h"
@@ -20,6 +21,7 @@
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -192,6 +194,53 @@ TEST_F(CreatureTest, WhatACreatureCarriesOnAFullBoardGoesIntoAnOrb) {
         Play("wait 0.1");
         EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), orbs + 1);
         EXPECT_EQ(DrawnObject::GetDefObject("Tree_Seed").size(), 0u);
+    }
+}
+
+// The orb of what a creature lets go of with no room for it comes down from where the item was held: onto the cell
+// left free beside the creature, or at the creature's feet when no cell is left.
+TEST_F(CreatureTest, TheOrbOfWhatACreatureLetsGoOfComesDownToTheGround) {
+    for (const bool aCellLeft : {false, true}) {
+        SCOPED_TRACE(aCellLeft ? "a cell left" : "no cell left");
+        OpenCamp();
+        Play("put Dragon_Grass_1_Root 7 26\nwait 0.1");
+        const Ref<Monster> creature = Monster::Monsters.back();
+        // Too large for a single free cell.
+        creature->CarryAndDrop(DrawnObject::Create("Wonder_Stone"));
+        const Ref<Board> board = Board::Instance();
+        Play("fill Rock_1 " + ToText(board->EmptyLivingCells.size()));
+        ASSERT_TRUE(board->EmptyLivingCells.empty());
+        const Vec2 feet = creature->Position2D();
+        std::optional<IntVector2> freed;
+        if (aCellLeft) {
+            std::vector<Ref<DrawnObject>> rocks = Lists::Where(DrawnObject::GetDefObject("Rock_1"), [&](auto rock) {
+                return Vec2::Distance(rock->Position2D(), feet) > 2;
+            });
+            Lists::SortBy(rocks, [&](auto rock) { return Vec2::Distance(rock->Position2D(), feet); });
+            ASSERT_FALSE(rocks.empty());
+            freed = Board::MapWorldToCell(rocks.front()->Position2D());
+            rocks.front()->DestroyDrawnObject_Immediate();
+        }
+        ASSERT_GT(Vec2::Distance(creature->m_carryObject->Position2D(), feet), 0.5f);
+        const std::vector<Ref<DrawnObject>> before = DrawnObject::GetDefObject("Loot_Orb_1_Root");
+        EXPECT_TRUE(creature->SetToIdleIfInterruptible(true));
+        Play("wait 2");
+        // The camp's own drops go into orbs too on a full board.
+        const std::vector<Ref<DrawnObject>> made =
+            Lists::Where(DrawnObject::GetDefObject("Loot_Orb_1_Root"), [&](Ref<DrawnObject> orb) {
+                if (Lists::Contains(before, orb))
+                    return false;
+                const std::vector<Shared<SaveData_DrawnObject>>& held = orb->CustomLootBundle()->InstanceLoot;
+                return held.size() == 1 && held.front()->m_prefabName == "Wonder_Stone";
+            });
+        ASSERT_EQ(made.size(), 1u);
+        const Ref<DrawnObject> orb = made.front();
+        EXPECT_TRUE(orb->IsInState({MatchStateID::Idle})) << int(orb->MatchState());
+        if (freed)
+            EXPECT_EQ(Board::MapWorldToCell(orb->Position2D()), *freed) << orb->X() << "," << orb->Y();
+        else
+            EXPECT_LT(Vec2::Distance(orb->Position2D(), feet), 0.1f) << orb->X() << "," << orb->Y();
+        EXPECT_EQ(DrawnObject::GetDefObject("Wonder_Stone").size(), 0u);
     }
 }
 

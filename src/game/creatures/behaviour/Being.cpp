@@ -314,10 +314,16 @@ bool Being::TryForceDropCarriedItem(bool destroyObjectIfNoRoom) {
             return true;
         }
     }
-    // No room, for an item of any size: it goes on in a loot orb rather than being lost.
+    // No room, for an item of any size: it goes on in a loot orb rather than being lost. The orb starts where the item
+    // was held and comes down to the ground, on a free cell beside the carrier or at its feet when none is left.
     m_carryObject->YouAreGoingToBeDroppedIntoLootOrbFromCarry();
-    if (!LootOrb::CreateFromInstance(m_carryObject) && !destroyObjectIfNoRoom)
+    const Ref<DrawnObject> orb = LootOrb::CreateFromInstance(m_carryObject);
+    if (!orb && !destroyObjectIfNoRoom)
         return false;
+    if (orb) {
+        const Vec2 ground = board->GetEmptyWorldPointNear(Position2D());
+        orb->SwoopOffGridTo(ground.x, ground.y);
+    }
     DestroyCarryObjectWhileCarried();
     return true;
 }
