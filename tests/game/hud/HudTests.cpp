@@ -361,6 +361,33 @@ TEST_F(HudInPlay, TheShopOfALevelKeepsToPurchaseLimits) {
     EXPECT_FALSE(Panel()->topRightUberShop_Items[0]->IsActiveSelf());
 }
 
+// A booster bought beside the goals lands on the free cell nearest the middle of the view, wherever the player has
+// moved the view, and the view stays put.
+TEST_F(HudInPlay, ABoosterBoughtInALevelLandsInTheMiddleOfTheView) {
+    Play("enter Level_2_1\n wait 3\n heal\n unfog\n clear\n give gems 500");
+    const auto item = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).at(0);
+    const Ref<Board> board = Board::Instance();
+    for (const std::string pan : {"", "swipe 1000 250 300 550\n settle", "swipe 300 600 1100 200\n settle"}) {
+        SCOPED_TRACE(pan);
+        Play(pan);
+        const Vec2 view = CameraManager::Position2D();
+        const Vec2 middle = CameraManager::ScreenCenterWorldCoords();
+        float nearestFree = std::numeric_limits<float>::max();
+        for (const Ref<Cell>& cell : board->EmptyLivingCells)
+            nearestFree = std::min(nearestFree, Vec2::Distance(cell->Center(), middle));
+        const std::vector<Ref<DrawnObject>> before = DrawnObject::GetDefObject(item->PrefabName());
+        Play("press LevelShop0\n wait 0.5\n press Confirm\n wait 2");
+        const std::vector<Ref<DrawnObject>> bought = Lists::Where(
+            DrawnObject::GetDefObject(item->PrefabName()), [&](auto made) { return !Lists::Contains(before, made); });
+        ASSERT_EQ(bought.size(), 1u);
+        EXPECT_LT(Vec2::Distance(bought.front()->Position2D(), middle), nearestFree + 1.5f)
+            << "middle " << middle.x << "," << middle.y << ", landed " << bought.front()->X() << ","
+            << bought.front()->Y();
+        EXPECT_LT(Vec2::Distance(CameraManager::Position2D(), view), 0.1f);
+    }
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 TEST_F(HudInPlay, TheDailyTaskButtonMarksWhatIsLeftToDoOrToCollect) {
     LevelDataManager::Find("Level_1_1")->TimesWon = 1;
     Play("put Dragon_Grass_4_Root 8 22\n wait 1\n skip-tutorial");

@@ -305,8 +305,11 @@ void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_Ite
     const int cost = item->GetCurrentCost();
     if (!IsInStock(item) || !Currencies::CanAffordOrTip(item->CurrencyType, cost))
         return;
+    // Near the middle of the view, where the player is at work: the world's origin is a corner of the level's grid,
+    // often far out of view.
+    const Vec2 middle = CameraManager::ScreenCenterWorldCoords();
     const auto bought = DrawnObject::CreateInFreeCell(item->PrefabName(), "ParticleRoot_ShopBuyImpact", true, true,
-                                                      true, {}, 0.5f, false);
+                                                      true, {middle.x, middle.y, 0}, 0.5f, false);
     if (!bought)
         return;
     const auto definition = MatchObjectDefinition::GetDefinition(item->PrefabName());
