@@ -1,0 +1,305 @@
+#!/usr/bin/env bash
+# A new player's first hour in a real window: ./play.sh under Xvfb at 1280x720 on a fresh data folder, driven with
+# xdotool by slow real drags, clicks, double clicks and the Escape key, as a player who does what the game shows.
+# The camp's lessons from the welcome to the map of the levels (the eggs, the fog, sprouts, buds, the dreamflower,
+# withered land and its glimmers, the Ember egg, the second fog, the coin, the shop with a double click on a buy,
+# the nest, the Tumlin Book and its Merge 5, the daily chest, the camp goals, nap time); levels 1 to 3 chosen on the
+# map and won; back in the camp the first week's gift, the shop (another double click), the settings scrolled; then a
+# close and a restart, and the HUD at 4:3, 16:9, 21:9 and the smallest window. Every step leaves a picture.
+# Not one of the tests: it takes some eight minutes, and the lessons set the camera where the moves are made, but what
+# Tumlins drop and where they walk differ from run to run, so a move of the free play between lessons may miss and
+# leave the next lesson to come later. Look at the pictures.
+#   tools/soak/first_hour.sh [FOLDER]
+# FOLDER (a new one under /tmp without it) keeps the pictures (NN-name.png), the game's files and report.txt: the
+# lessons not reached, the levels not won and the logged errors. The exit status is 1 when the report lists a fault.
+set -uo pipefail
+[[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1680x1050x24' bash "$0" "$@"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$(mktemp -d)}
+mkdir -p "$out"
+out=$(realpath "$out")
+data=$out/data report=$out/report.txt
+rm -rf "$data"
+: >"$report"
+"$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
+note() { echo "$*" | tee -a "$report"; }
+
+# --- The window -----------------------------------------------------------------------------------------------------
+
+shot_number=0
+picture() {
+    printf -v name '%03d-%s' $((++shot_number)) "$1"
+    import -window "$window" "$out/$name.png"
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click 1; }
+double_click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click --repeat 2 --delay 120 1; }
+back() { xdotool key --window "$window" Escape; }
+# A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
+drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 step
+    xdotool mousemove --window "$window" "$x1" "$y1" sleep 0.2 mousedown 1
+    for ((step = 1; step <= 20; ++step)); do
+        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
+    done
+    sleep 0.4
+    xdotool mouseup 1
+}
+# An object taken up, carried off and set down again where it stood, which makes it merge with its like beside it.
+nudge() {
+    local step
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 mousedown 1
+    for step in 1 2 3 4 5 6 7 8 7 6 5 4 3 2 1 0; do
+        xdotool mousemove --window "$window" $(($1 + 10 * step)) "$2" sleep 0.05
+    done
+    sleep 0.4
+    xdotool mouseup 1
+}
+# The round button at the lower right of a lesson's note: its next page, or its end.
+next_page() { click 1058 669; }
+taps() {
+    local point
+    for point; do
+        click $point
+        sleep 1.2
+    done
+}
+
+close_window() {
+    python3 - "$window" <<'PYTHON'
+import ctypes as c, sys
+x = c.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = c.c_void_p
+display, window = c.c_void_p(x.XOpenDisplay(None)), int(sys.argv[1])
+atom = lambda name: x.XInternAtom(display, name, 0)
+client_message = (c.c_long * 24)(33, 0, 0, 0, window, atom(b"WM_PROTOCOLS"), 32, atom(b"WM_DELETE_WINDOW"))
+x.XSendEvent(display, c.c_ulong(window), 0, c.c_long(0), client_message)
+x.XCloseDisplay(display)
+PYTHON
+    timeout 60 bash -c "while kill -0 $game 2>/dev/null; do sleep 0.5; done" || {
+        note "the window did not close"
+        kill -9 "$game"
+    }
+}
+
+open_window() {
+    local entered
+    entered=$(grep -c 'Entered Level_Home' "$data/game.log" 2>/dev/null)
+    SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$data" --size 1280x720 >>"$out/window.out" 2>&1 &
+    game=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    timeout 180 bash -c "until (( \$(grep -c 'Entered Level_Home' '$data/game.log' 2>/dev/null) > ${entered:-0} )); do sleep 0.5; done" ||
+        note "the window's game did not reach the camp"
+    xdotool windowfocus --sync "$window"
+}
+
+# --- The camp's lessons ---------------------------------------------------------------------------------------------
+
+open_window
+sleep 12
+picture welcome
+next_page && sleep 1.5 && next_page && sleep 2
+picture three-of-a-kind
+next_page && sleep 2.5
+picture the-hand-on-the-lone-egg
+# The right-hand egg is not the one to move: it stays where it is.
+drag 757 330 667 280 && sleep 1
+picture the-other-egg-refused
+drag 578 298 704 271 && sleep 3
+picture mossy-hatched
+next_page && sleep 1.5 && next_page && sleep 2.5
+picture tap-the-fog
+click 550 300 && sleep 7
+picture almost-anything-merges
+next_page && sleep 2.5
+picture the-sprouts
+drag 488 345 457 315 && sleep 3
+picture and-again
+next_page && sleep 2.5
+picture the-buds
+drag 458 305 428 272 && sleep 3
+picture time-to-harvest
+next_page && sleep 2.2
+picture tap-twice
+double_click 425 282 && sleep 5
+picture withered-land
+next_page && sleep 2.2
+picture the-glimmer-drops
+taps '357 293' '385 330' '254 272'
+picture tap-the-glimmer
+click 314 345 && sleep 6
+picture three-more-eggs
+next_page && sleep 2.5
+picture the-ember-egg
+drag 283 303 254 272 && sleep 4
+picture the-second-fog
+click 783 170 && sleep 7
+picture forest-treasure
+click 975 210 && sleep 2.5
+picture the-second-patch
+taps '284 307' '386 330' '356 294' '458 314' '416 367' '716 214' '788 200'
+sleep 2
+picture tap-the-coin
+click 645 234 && sleep 2.5
+picture the-coin-note
+next_page && sleep 2.5
+picture the-shop-is-open
+next_page && sleep 2.5
+picture the-shop-button
+click 1108 660 && sleep 2.5
+picture the-shop
+# A careless double click on the buy button buys one egg.
+double_click 133 657 && sleep 2.5
+picture one-egg-bought
+back && sleep 2
+picture back-in-the-camp
+click 645 232 && sleep 2
+picture the-coin-in-the-purse
+# The egg bought joins the two that lie nearby: one is brought to the first, the other beside them.
+drag 728 120 777 285 && sleep 2
+drag 890 218 705 300 && sleep 3
+picture a-clover-tumlin
+click 278 160 && sleep 5
+picture the-third-patch
+taps '296 220' '326 257' '356 293' '386 330' '344 381' '416 366' '458 314' '488 350' '560 334' '716 214' \
+    '746 252' '788 200'
+picture tap-the-nest
+click 262 184 && sleep 2.5
+picture the-tumlin-book-tip
+next_page && sleep 1.5 && next_page && sleep 2.5
+picture the-book-button
+click 1012 662 && sleep 2.5
+picture the-tumlin-book
+# An item's card closes first on the back key, and the book stays.
+click 475 256 && sleep 1.5
+picture a-card-in-the-book
+back && sleep 1.5
+picture the-card-closed
+click 398 427 && sleep 3
+picture merge-five
+click 732 499 && sleep 3
+picture two-tumlins-from-five
+taps '596 412' '614 537' '644 572' '571 588'
+for ((nest = 0; nest < 3; ++nest)); do click 596 410 && sleep 1.5; done
+picture the-nests-eggs
+drag 524 427 494 390 && sleep 3
+picture an-acorn-tumlin
+# The view taken down to the plinth, whose chest the arrow points at.
+drag 640 580 600 380 && sleep 1.5
+picture the-daily-chest
+click 497 505 && sleep 2.5
+picture the-chest-taken
+next_page && sleep 2
+click 538 420 && sleep 2
+picture the-chest-opened
+click 1195 372 && sleep 5
+picture camp-goals
+next_page && sleep 2
+click 62 212 && sleep 2
+picture a-goals-card
+back && sleep 1.5
+picture the-goals-card-closed
+sleep 40
+picture nap-time
+next_page && sleep 1.5 && next_page && sleep 2.5
+picture the-levels-button
+
+# --- Levels 1 to 3, from the map ------------------------------------------------------------------------------------
+
+# play_level NODE_X NODE_Y: the level's card from its place on the map, and its Play button.
+play_level() {
+    click "$1" "$2" && sleep 2
+    picture "level-card"
+    click 640 540 && sleep 6
+    picture "level-tip"
+    next_page && sleep 2
+}
+# Taps the stardust of a won level, and the result screen on to the map.
+leave_level() {
+    click "$1" "$2" && sleep 3
+    picture result
+    click 640 659 && sleep 6
+    picture the-map
+}
+
+click 1215 660 && sleep 3
+picture the-map
+play_level 710 588
+click 62 132 && sleep 2
+drag 356 420 566 378 && sleep 2
+drag 838 262 776 332 && sleep 4
+picture level-1-won
+leave_level 670 378
+sleep 3
+play_level 852 495
+drag 367 348 655 392 && sleep 2
+drag 665 420 632 386 && sleep 2
+drag 559 452 622 385 && sleep 3
+picture level-2-dreamflower
+drag 530 270 783 265 && sleep 2
+drag 495 525 727 335 && sleep 2
+drag 725 355 675 282 && sleep 4
+picture level-2-won
+leave_level 635 258
+play_level 916 340
+drag 260 390 576 320 && sleep 2
+nudge 620 375 && sleep 3
+picture level-3-tumlin
+click 813 460 && sleep 2
+for flower in '725 350' '725 350' '497 520'; do double_click $flower && sleep 5; done
+taps '708 484' '770 407' '664 432' '813 462'
+sleep 2
+picture level-3-healed
+drag 848 208 890 248 && sleep 4
+picture level-3-won
+leave_level 640 659
+
+# --- Back in the camp -----------------------------------------------------------------------------------------------
+
+click 1210 648 && sleep 7
+picture the-first-week
+next_page && sleep 2
+click 640 530 && sleep 2.5
+picture the-first-gift
+for ((closed = 0; closed < 3; ++closed)); do back && sleep 2 && picture "back-$closed"; done
+click 1108 660 && sleep 2.5
+picture the-shop-again
+back && sleep 1.5
+click 1108 660 && sleep 2.5
+double_click 133 657 && sleep 2.5
+picture one-more-egg-bought
+back && sleep 1.5
+click 1230 42 && sleep 2.5
+picture settings
+xdotool mousemove --window "$window" 640 450 click 5 click 5 click 5 click 5
+sleep 1.5
+picture settings-scrolled
+back && sleep 1.5
+picture before-the-close
+close_window
+
+# --- A restart, and the HUD at every shape --------------------------------------------------------------------------
+
+open_window
+sleep 6
+picture after-the-restart
+for ((closed = 0; closed < 4; ++closed)); do back && sleep 2 && picture "restart-back-$closed"; done
+for size in 960x720 1280x720 1680x720 640x400; do
+    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
+    sleep 3
+    picture "hud-$size"
+done
+close_window
+
+# --- What the camp kept ---------------------------------------------------------------------------------------------
+
+state=$(echo state | "$root/build/release/bin/tumlins-drive" --data-dir "$data" --now "$(date -u +%FT%TZ)" 2>>"$report")
+for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivStep2 Tome_Essence Tome_DeadLand \
+    SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
+    [[ $state == *"\"$lesson\""* ]] || note "the lesson $lesson was not reached"
+done
+# A level is won when the map lets the next one start; the third, when its stars are counted.
+grep -q 'Entered Level_1_3' "$data/game.log" || note "levels 1 and 2 were not won"
+[[ $state =~ \"stars\":([0-9]+) ]] && ((BASH_REMATCH[1] >= 3)) || note "the three levels did not earn a star each"
+grep ' error ' "$data/game.log" | sed 's/^/logged error: /' | tee -a "$report"
+echo "pictures and report in $out"
+[[ ! -s $report ]]
