@@ -31,12 +31,40 @@ picture() {
     printf -v name '%03d-%s' $((++shot_number)) "$1"
     import -window "$window" "$out/$name.png"
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click 1; }
-double_click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click --repeat 2 --delay 120 1; }
+# Whether a lesson's note stands at the bottom of the window: the white strip along its lower edge.
+note_showing() {
+    local mean
+    mean=$(import -window "$window" -crop 240x14+700+678 +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+    awk -v mean="${mean:-0}" 'BEGIN { exit !(mean > 0.99) }'
+}
+# The round button at the lower right of a lesson's note: its next page, or its end.
+next_page() {
+    note_showing || return 0
+    xdotool mousemove --window "$window" 1058 669 sleep 0.15 click 1
+    sleep 1.5
+}
+# A player reads what comes up before going on: the notes that a lesson, or the game, opened meanwhile.
+read_notes() {
+    local pages
+    for ((pages = 0; pages < 6; ++pages)); do
+        note_showing || return 0
+        picture note
+        next_page
+    done
+}
+click() {
+    read_notes
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click 1
+}
+double_click() {
+    read_notes
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click --repeat 2 --delay 120 1
+}
 back() { xdotool key --window "$window" Escape; }
 # A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
 drag() {
     local x1=$1 y1=$2 x2=$3 y2=$4 step
+    read_notes
     xdotool mousemove --window "$window" "$x1" "$y1" sleep 0.2 mousedown 1
     for ((step = 1; step <= 20; ++step)); do
         xdotool mousemove --window "$window" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
@@ -47,6 +75,7 @@ drag() {
 # An object taken up, carried off and set down again where it stood, which makes it merge with its like beside it.
 nudge() {
     local step
+    read_notes
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 mousedown 1
     for step in 1 2 3 4 5 6 7 8 7 6 5 4 3 2 1 0; do
         xdotool mousemove --window "$window" $(($1 + 10 * step)) "$2" sleep 0.05
@@ -54,8 +83,6 @@ nudge() {
     sleep 0.4
     xdotool mouseup 1
 }
-# The round button at the lower right of a lesson's note: its next page, or its end.
-next_page() { click 1058 669; }
 taps() {
     local point
     for point; do
