@@ -1,8 +1,13 @@
 #include "game/economy/gifts/DailyChestDefinition.h"
 #include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/gifts/ZoDailyChestView.h"
+#include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/level/Level.h"
+#include "game/level/input/CameraManager.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -105,4 +110,24 @@ TEST(DailyChests, TheCycleOfFortyNineChestsStartsOverAfterItsLast) {
                                                          {100, "Chest_Daily_3"}};
     for (const auto& [claimed, chest] : cases)
         EXPECT_EQ(DailyChestDefinition::GetChestDefinitionAfterDays(claimed).ChestId, chest) << claimed;
+}
+
+// The daily chest stands on its plinth, where its arrow points: a press on the chest's picture, above the plinth's
+// own, takes it, and once it is taken the empty air above the plinth is no longer the plinth.
+TEST_F(GameTest, ThePressOnTheDailyChestOverItsPlinthTakesIt) {
+    Play("skip-tutorial\nfill Dragon_Grass_3_Root 3\nwait 3\nsettle");
+    const Ref<DrawnObject> plinth = DrawnObject::GetDefObject(ZoDailyChestsManager::Daily_Chest_Prefab).front();
+    const Ref<SceneObject> chest = plinth->GetComponent<ZoDailyChestView>()->Chest;
+    ASSERT_TRUE(chest && chest->IsActiveInHierarchy());
+    const Bounds picture = Globals::GetTotalBounds(chest);
+    const Vec2 top{picture.center.x, picture.Max().y - picture.Size().y * 0.2f};
+    const Vec2 pixel = CameraManager::Camera()->WorldToScreenPoint({top, 0}).XY();
+    ASSERT_TRUE((Rect{{}, Vec2(Screen::Width(), Screen::Height())}.Contains(pixel)));
+    EXPECT_EQ(Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y), plinth);
+
+    Play(Concat("touch ", int(pixel.x), " ", int(Screen::Height() - pixel.y), "\nwait 3"));
+    Play("expect /counts/Chest_Daily_1 1");
+    Play("wait 1");
+    EXPECT_FALSE(chest->IsActiveSelf());
+    EXPECT_NE(Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y), plinth);
 }

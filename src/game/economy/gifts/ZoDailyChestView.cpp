@@ -11,6 +11,9 @@
 #include "game/world/meters/MeterParts.h"
 #include "game/world/objects/DrawnObject.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Collider.h"
+
 namespace {
 
 constexpr const char* kProgressBar = "Kivo/InWorld/WorldUI_Slider_AlarmBonus";
@@ -54,9 +57,31 @@ void ZoDailyChestView::OnDestroy() {
         UIGlobal::RemoveFollowArrow();
 }
 
+// The chest stands on top of the plinth, where the arrow points at it and a player taps it: while it shows, a press on
+// it is a press on the plinth.
+void ZoDailyChestView::ShowChest(bool shown) {
+    ShowPart(Chest, shown);
+    const Ref<BoxCollider> collider = GetComponent<BoxCollider>();
+    const Ref<SpriteRenderer> chest = Chest ? Chest->GetComponent<SpriteRenderer>() : nullptr;
+    if (!collider || !chest)
+        return;
+    if (!m_plinthOnlyCollider)
+        m_plinthOnlyCollider = Rect::Around(collider->offset, collider->size);
+    Rect reach = *m_plinthOnlyCollider;
+    if (shown) {
+        const Rect picture = chest->LocalRect();
+        const Vec2 scale = Chest->LocalScale().XY();
+        const Vec2 at = Chest->LocalPosition().XY();
+        reach = reach.Union({at + Vec2(picture.min.x * scale.x, picture.min.y * scale.y),
+                             at + Vec2(picture.max.x * scale.x, picture.max.y * scale.y)});
+    }
+    collider->offset = reach.Center();
+    collider->size = reach.Size();
+}
+
 void ZoDailyChestView::ShowFriendCampLook() {
     m_friendCamp = true;
-    ShowPart(Chest, false);
+    ShowChest(false);
     ShowPart(LeftFlameLarge, false);
     ShowPart(LeftFlameSmall, true);
     ShowPart(ChestLight, false);
@@ -69,13 +94,13 @@ void ZoDailyChestView::Update() {
     }
     if (ZoDailyChestsManager::IsDailyChestUnlocked()) {
         if (Chest && !Chest->IsActiveSelf()) {
-            ShowPart(Chest, true);
+            ShowChest(true);
             TryMoveCameraToChest();
         }
         ShowPart(LeftFlameLarge, true);
         ShowPart(LeftFlameSmall, false);
     } else {
-        ShowPart(Chest, false);
+        ShowChest(false);
         if (std::exchange(arrowShow, false))
             UIGlobal::RemoveFollowArrow();
         ShowPart(LeftFlameLarge, false);

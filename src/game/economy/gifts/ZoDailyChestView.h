@@ -27,10 +27,12 @@ public:
 
 private:
     void TryMoveCameraToChest();
+    void ShowChest(bool shown);
     static bool IsAway();
     Ref<SceneObject> Part(const char* name) const;
 
     bool m_friendCamp = false;
+    std::optional<Rect> m_plinthOnlyCollider;
     float m_shownFill = -1;
     std::string m_shownLabel;
 };
