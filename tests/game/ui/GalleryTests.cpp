@@ -63,6 +63,13 @@ void Gallery::ShowCommonDialogs() {
     Show(MakeShared<UIPanelData_RewardsPanel>(50, gifts));
     Show(MakeShared<UIPanelData_RewardsPanel>(2, 50, gifts));
     Show(MakeShared<UIPanelData_RewardsPanel>(500, gifts, Term("Script/Bonus"), "", Term("Goals/Camp_Have_Help")));
+    const std::vector<GiftReward> many{{"Dragon_Grass_0", 3}, {"Key_1", 1},   {"coins", 250},
+                                       {"energy", 5},         {"Key_2", 1},   {"Dragon_Grass_1_Root", 1},
+                                       {"Dreamflower_2", 2},  {"Water_4", 1}, {"Life_Orb_1_Root", 4}};
+    Show(MakeShared<UIPanelData_RewardsPanel>(80, many));
+    Show(MakeShared<UIPanelData_RewardsPanel>(-1, 0, gifts));
+    Show(MakeShared<UIPanelData_RewardsPanel>(500, std::vector<GiftReward>{}, Term("Script/Bonus"),
+                                              Term("Goals/Camp_Have_Help"), Term("Goals/Camp_Have_Help")));
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(gifts, nothing));
     Show(MakeShared<UIPanelData_ShowTip_Vgui>(wonder));
     Show("MysticCloudLock");

@@ -3,6 +3,7 @@
 #include "game/economy/rewards/GiftReward.h"
 #include "game/ui/framework/PopupUIBase.h"
 
+class UI_GiftReward_Item;
 class ModalDialogDefinition;
 class UIPanelData_RewardsPanel;
 
@@ -22,11 +23,20 @@ private:
     void TrySetHighPanel();
     void SetPanel_ForGemsPack();
     void SetPanel_ForCommon();
-    void AddCaption(const std::string& text) const;
-    // Adds as many rows as the rewards need.
-    void AddRewards(std::span<const GiftReward> rewards, float slotSize) const;
+    // Shows the rewards in a row's slots in order, and hides the slots left over.
+    static void FillRow(const std::vector<Ref<UI_GiftReward_Item>>& slots, std::span<const GiftReward> rewards);
 
     Ref<Label> label_Uptitle;
-    Ref<SceneObject> m_rows;
+    Ref<SceneObject> uiGrid1;
+    std::vector<Ref<UI_GiftReward_Item>> grid1_Items;
+    Ref<SceneObject> uiGrid2;
+    std::vector<Ref<UI_GiftReward_Item>> grid2_Items;
+    Ref<SceneObject> ShopPackRewardContainer;
+    Ref<UI_GiftReward_Item> rewardItem_Big;
+    Ref<Label> label_BonusTitle;
+    Ref<Label> label_BottomTip;
+    Ref<Label> label_MiddleTip;
+    Ref<Label> leftTipLabel;
+    Ref<Label> rightTipLabel;
     Shared<UIPanelData_RewardsPanel> panelData;
 };
