@@ -109,6 +109,39 @@ TEST(Regex, ReplacesGroupsAndEmptyMatches) {
     EXPECT_EQ(Regex("x*").Replace("aé", "-"), "-a-é-");
 }
 
+TEST(Bytes, DigestsAndBase64GiveTheirStandardsExamples) {
+    const struct {
+        std::string_view bytes;
+        const char* md5;
+        const char* base64;
+    } cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e", ""},
+        {"f", "8fa14cdd754f91cc6554c9e71929cce7", "Zg=="},
+        {"fo", "eed807024939b808083f0031a56e9872", "Zm8="},
+        {"foo", "acbd18db4cc2f85cedef654fccc4a4d8", "Zm9v"},
+        {"foobar", "3858f62230ac3c915f300c664312c63f", "Zm9vYmFy"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0", "bWVzc2FnZSBkaWdlc3Q="},
+        // 55, 56 and 64 bytes: the length falls in the last block, just not, and a whole block before it.
+        {"1234567890123456789012345678901234567890123456789012345", "c9ccf168914a1bcfc3229f1948e67da0", nullptr},
+        {"12345678901234567890123456789012345678901234567890123456", "49f193adce178490e34d1b3a4ec0064c", nullptr},
+        {"1234567890123456789012345678901234567890123456789012345678901234", "eb6c4179c0a7c82cc2828c1e6338e165",
+         nullptr},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Digest::Md5Hex(c.bytes), c.md5) << c.bytes;
+        if (c.base64) {
+            EXPECT_EQ(Base64::Encode(c.bytes), c.base64) << c.bytes;
+            EXPECT_EQ(Base64::Decode(c.base64), std::string(c.bytes)) << c.bytes;
+        }
+    }
+    EXPECT_EQ(Base64::Decode(" Zm9v\r\nYmFy "), "foobar");
+    EXPECT_EQ(Text::ToHex(Digest::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Digest::RandomBytes(33).size(), 33u);
+    EXPECT_NE(Digest::RandomBytes(16), Digest::RandomBytes(16));
+}
+
 TEST(Bytes, CodecsRefuseDamage) {
     const std::string bytes("\0\xFF"
                             "ab",
