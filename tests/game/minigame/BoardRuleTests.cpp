@@ -102,7 +102,7 @@ TEST_F(BoardRules, TheItemTableReadsItsColumnsByCategory) {
     EXPECT_FLOAT_EQ(leaf->BubbleEqul, 10.5f);
     ASSERT_TRUE(leaf->fixedSpawnList);
     EXPECT_EQ(*leaf->fixedSpawnList, (std::vector<VorivRewardItem>{{"Leaf_1", 2, ""}}));
-    EXPECT_THAT(errors, testing::HasSubstr("data error! Leaf_1,2;bad"));
+    EXPECT_THAT(errors, testing::HasSubstr("data error！Leaf_1,2;bad"));
     EXPECT_EQ(leaf->originList, (std::vector<std::string>{"Pot", "Bag"}));
     EXPECT_EQ(VorivItemConfig::TotalCategoryObjects[VorivItemCategoryType::clean].size(), 2u)
         << "a second row of a name is listed too";
@@ -295,7 +295,7 @@ TEST_F(BoardRules, ARecordSavesOnlyWhatItHoldsAndReadsBackTheSame) {
     EXPECT_EQ(back->swallowedItemDic->At("Leaf_1"), 1);
 
     EXPECT_FALSE(VorivItemData::JsonToData(Json::Parse(R"({"name":"Leaf_1","x":"a","y":2})")));
-    EXPECT_THAT(errors, testing::HasSubstr("A saved item has a bad cell: x:a,y:2"));
+    EXPECT_THAT(errors, testing::HasSubstr("存储的数据没有格子坐标错误！x:a,y:2"));
     EXPECT_FALSE(VorivItemData::JsonToData(Json::Parse(R"({"name":"Nothing","x":1,"y":2})")));
     EXPECT_THAT(errors, testing::HasSubstr("JsonToData error!----------"));
 }

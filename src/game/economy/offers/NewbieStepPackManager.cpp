@@ -85,7 +85,7 @@ void NewbieStepPackManager::ReadConfig(const std::string& text) {
     } catch (const std::exception& failure) {
         config.reset();
         PackInfos.clear();
-        Log::Error(Concat("[NewbieStepPackManager][GetRemoteConfig] Load remote config error! ", failure.what()));
+        Log::Error(Concat("[NewbieStepPackManager][GetRemoteConfig] Load remote config error！ ", failure.what()));
     }
 }
 
@@ -111,7 +111,7 @@ void NewbieStepPackManager::ReadSaveData(const std::string& text) {
             (*data)[saveId] = std::move(progress);
         }
     } catch (const std::exception& failure) {
-        Log::Error(Concat("[NewbieStepPackManager][Load] Load save data error! ", failure.what()));
+        Log::Error(Concat("[NewbieStepPackManager][Load] Load save data error！ ", failure.what()));
     }
 }
 

@@ -117,11 +117,8 @@ void ActivitySystem_FindTreasure::ParseEventConfig_ScoreEvent(const std::string&
                                                               const std::string& CollectionName) {
     if (Text::Trim(scoreEventsStr).empty())
         return;
+    Log::Warning("ParseEventConfig_ScoreEvent:" + scoreEventsStr);
     Event_Active::scoreEventOpenInfoList = ReadScoreEventList(scoreEventsStr);
-    std::vector<std::string> ids;
-    for (const ScoreEventOpenInfo& event : Event_Active::scoreEventOpenInfoList)
-        ids.push_back(event.eventID);
-    Log::Info("ParseEventConfig_ScoreEvent: " + (ids.empty() ? std::string("no events") : Text::Join(", ", ids)));
     const DateTime now = TimeSystem::ServerUtcNow();
     for (const ScoreEventOpenInfo& event : Event_Active::scoreEventOpenInfoList) {
         for (const ScoreEventOpenDate& window : event.dates) {

@@ -272,13 +272,6 @@ void UI_CompetitionPanel_Match::ShowStatus(const std::string& term, bool resting
         lbl_NextRefresh->SetText("");
 }
 
-void UI_CompetitionPanel_Match::LogStatus(const char* line) {
-    if (m_lastStatusLogged == line)
-        return;
-    m_lastStatusLogged = line;
-    Log::Warning(line);
-}
-
 void UI_CompetitionPanel_Match::UpdateSecond() {
     const MatchedEventSystem& event = CompetitionUi::EventOf(isActivityCompetition);
     const DateTime now = TimeSystem::ServerUtcNow();
@@ -286,7 +279,7 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
     if (end == DateTime::MinValue())
         return;
     if (end < now) {
-        LogStatus("The versus event has ended");
+        Log::Warning("活动已经结束");
         return ShowStatus("Script/Event_Scavenge_End");
     }
     if (showStartFight) {
@@ -302,17 +295,17 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
     const int cap = DailyMatchCap(activityDateTime.startDateTime, now);
     if (cap > 0 && event.totalMatch >= 0 && event.totalMatch >= cap) {
         if (isActivityCompetition)
-            LogStatus("The day's match cap is reached: no matching");
+            Log::Warning("今日匹配超过60局,禁止匹配");
         return ShowStatus("Script/Event_Scavenge_60times");
     }
     if ((end - now).TotalHours() > 4) {
         if (event.lastTaskFinishDate + TimeSpan::FromSeconds(5) > now) {
             if (isActivityCompetition)
-                LogStatus("Resting 5 s after a match");
+                Log::Warning("休息5秒钟");
             return ShowStatus("Script/Event_Scavenge_Rest", true);
         }
         if (isActivityCompetition)
-            LogStatus(event.IsActiveMatch ? "Matching: IsActiveMatch == true" : "Matching: IsActiveMatch == false");
+            Log::Warning(event.IsActiveMatch ? "匹配中 IsActiveMatch == true" : "匹配中 IsActiveMatch == false");
         if (event.IsActiveMatch) {
             btn_StartSearch->SetActive(false);
             btn_Cancel->SetActive(true);
@@ -332,7 +325,7 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
         lbl_NextRefresh->Object()->SetActive(false);
         return;
     }
-    LogStatus("Under 4 hours to the end of the event: no matching");
+    Log::Warning("活动结束前4小时，不能匹配");
     ShowStatus("Script/Event_Scavenge_Stop");
 }
 

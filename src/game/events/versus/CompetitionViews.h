@@ -115,10 +115,6 @@ public:
 private:
     void UpdateSecond();
     void ShowStatus(const std::string& term, bool resting = false);
-    // The status update runs every second: its developer line is written when the status changes.
-    void LogStatus(const char* line);
-
-    std::string m_lastStatusLogged;
 };
 
 // One player of the in-match view.

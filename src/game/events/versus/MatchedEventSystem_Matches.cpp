@@ -174,13 +174,9 @@ void MatchedEventSystem::RefreshCloudData(bool showResultChange) {
         return rewards != matchRewardDict.end() ? &rewards->second : nullptr;
     };
 
-    // No match at all is the state of a player who has not been matched: only a match that came broken is an error.
-    const bool noMatch =
-        cloud.startTime == DateTime::MinValue() && !cloud.taskList && !cloud.myselfProgress && !cloud.opponentProgress;
     if (cloud.startTime == DateTime::MinValue() || cloud.startTime <= activityDateTime.startDateTime ||
         !cloud.HasEqualLists()) {
-        if (!noMatch)
-            Log::Warning("cloudMatchTask data error");
+        Log::Warning("cloudMatchTask data error");
     } else {
         if (cloud.isSkip) {
             if (!currentMatchID.empty() && TryShowSkipMatch(currentMatchTask.startTime, cloud.startTime))

@@ -84,7 +84,7 @@ class UI_TutorTouchUIObjet : public UI_TutorAtomBaseData {
 public:
     void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
 
-    std::string CheckMember() const { return IsShowCheckInfo() ? "No control name" : ""; }
+    std::string CheckMember() const { return IsShowCheckInfo() ? "控件名称非法" : ""; }
     bool IsShowCheckInfo() const { return ControlName_.empty(); }
 
     std::string WindowName_;

@@ -150,7 +150,7 @@ void VorivItemConfig::ReadRow(const CustomJSONObject& row) {
                 if (const std::optional<VorivRewardItem> pair = VorivRewardItem::ParsePair(part))
                     fixedSpawnList->push_back(*pair);
                 else
-                    Log::Error("data error! " + text);
+                    Log::Error("data error！" + text);
             }
         }
     }
