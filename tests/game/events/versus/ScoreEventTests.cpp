@@ -150,8 +150,12 @@ TEST_F(ScoreEvent, AnEndedRunWhoseBoardWasNeverJoinedIsSettledOnceForGood) {
     sdk->Steer({"document", "configs", "event_config", "{}"});
     Engine::StepFrames(10);
     int refusals = 0;
-    const int sink = Log::AddSink(
-        [&](Log::Severity, const std::string& message) { refusals += message == "[ParsePoint_Init] is not ok!"; });
+    std::string walk; // the schedule's lines about the runs that it passes or opens
+    const int sink = Log::AddSink([&](Log::Severity, const std::string& message) {
+        refusals += message == "[ParsePoint_Init] is not ok!";
+        if (message.starts_with("FindTreasure: "))
+            walk += message + "\n";
+    });
     struct Case {
         const char* what;
         const char* tasks; // of the run's document
@@ -191,8 +195,10 @@ TEST_F(ScoreEvent, AnEndedRunWhoseBoardWasNeverJoinedIsSettledOnceForGood) {
         event.isClaimedLeaderBoard = false;
         event.LoadData();
         EXPECT_TRUE(event.isClaimedLeaderBoard) << test.what;
+        walk.clear();
         event.ParseEventConfig_ScoreEvent(Schedule(5.5), "configs");
         EXPECT_FALSE(event.InOpenData) << test.what;
+        EXPECT_EQ(walk, "FindTreasure: 是当前活动并且领取过奖励 event_score\n") << test.what;
     }
     Log::RemoveSink(sink);
     EXPECT_EQ(errors, "");
