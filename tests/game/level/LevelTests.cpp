@@ -1,3 +1,4 @@
+#include "engine/internal/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
@@ -22,6 +23,8 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/loot/LootOrb.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -81,6 +84,44 @@ TEST_F(LevelTest, WhatIsTakenAfterAWinIsPaidOnceAndDroppedInTheCamp) {
     Play("save\n tap 9 25\n wait 1\n press Info");
     EXPECT_EQ(WaitingRewards(), 0);
     EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
+}
+
+// A bar over an object in the world, such as a Tumlin's harvest, is drawn under the result's dimming and its cards.
+TEST_F(LevelTest, BarsInTheWorldStayUnderTheResultScreen) {
+    Play("enter Level_1_3\n heal\n clear\n put Dreamflower_3 4 2\n put ElderStatue_Broken_Root 2 2\n"
+         "put ElderStatue_Broken_Root 3 2\n put ElderStatue_Broken_Root 2 3");
+    const Ref<DrawnObject> flower = DrawnObject::GetDefObject("Dreamflower_3").at(0);
+    const Ref<Component_ProgressMeter> bar = flower->AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Harvest");
+    bar->SetFill(0.5f);
+    Play("drag 2 3 3 2");
+    for (int second = 0; Game::ActiveLevel()->PointsTallyState() != PointsTallyStateID::WaitForContinueTap; ++second) {
+        ASSERT_LT(second, 60);
+        Play("wait 1");
+    }
+    Play("wait 1");
+    const auto screen = CommonUISystem::Instance()->uiPanel_LevelComplete;
+    ASSERT_TRUE(screen->bg->IsActiveInHierarchy());
+    ASSERT_TRUE(bar->ProgressBar && bar->ProgressBar->IsActiveInHierarchy());
+
+    DrawList list;
+    list.CollectScene();
+    std::optional<size_t> shade;
+    size_t lastOfBar = 0, barItems = 0;
+    for (size_t i = 0; i < list.Items().size(); ++i) {
+        const SceneObject* object = list.Items()[i].object;
+        if (object == screen->bg.Get() && !shade)
+            shade = i;
+        for (const SceneObject* up = object; up; up = up->Parent().Get())
+            if (up == bar->ProgressBar.Get()) {
+                lastOfBar = i;
+                ++barItems;
+                break;
+            }
+    }
+    ASSERT_TRUE(shade.has_value());
+    ASSERT_GT(barItems, 0u);
+    EXPECT_LT(lastOfBar, *shade);
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
 // Beside "New record!" the best is the score just made; without a record it is the best that still stands.
