@@ -2,8 +2,14 @@
 #include "game/app/GameStateID.h"
 #include "game/app/loader/Scene_Loading.h"
 #include "game/economy/catalog/ShopSaveManager.h"
+#include "game/goals/level/Goal.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/level/UI_GoalContainer.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/stacks/OxaUIManager.h"
@@ -120,6 +126,43 @@ TEST_F(GameTest, TheBackKeyPressedOverTheLoadingScreenIsNotTakenByTheCampThatCom
         Play(Format("shot {0}/back-over-loading.png", std::string(folder)));
     Play("settle\n back\n wait 1");
     EXPECT_TRUE(AsksWhetherToLeave());
+}
+
+// A tip held back by a panel runs when the panel closes, in the area the player is then in. While the camp is left and
+// rebuilt there is none: a panel closed then runs no tip, and a tip asked for then waits too, until the camp stands
+// again. The camp's own goal note, held back with them, went with the camp that was left.
+TEST_F(GameTest, ATipHeldBackWhenItsAreaIsLeftWaitsForTheNextArea) {
+    Play("skip-tutorial\n wait 1");
+    const std::vector<Shared<Goal>> goals = GoalManager::StarGoals();
+    ASSERT_FALSE(goals.empty());
+    const Shared<Goal> goal = goals.front();
+    UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button("Header", "Body"));
+    Play("wait 1");
+    ASSERT_TRUE(UIManager::Instance()->HasUIShow());
+
+    std::vector<std::string> ranIn;
+    const auto tip = [&] { ranIn.push_back(Game::CurrentLevelID()); };
+    UIManager::Instance()->TryShowTipActionWithoutUI(false, tip);
+    InLevel_UIEventHandler::Instance()->GoalProgressedButNotComplete(0, true, goal);
+    Play("wait 2");
+
+    Game::ShowScreenTransition("");
+    Game::Instance()->ReloadFromSave();
+    session.StepFrames(1);
+    ASSERT_FALSE(Game::ActiveLevel());
+    UIManager::Instance()->CloseAllUI(true, false);
+    session.StepFrames(1);
+    ASSERT_FALSE(UIManager::Instance()->HasUIShow());
+    UIManager::Instance()->TryShowTipActionWithoutUI(false, tip);
+    EXPECT_THAT(ranIn, testing::IsEmpty()) << "while the camp is rebuilt";
+
+    Play("settle\n expect /area Level_Home");
+    UIManager::Instance()->ProgressCallBack();
+    EXPECT_EQ(ranIn, (std::vector<std::string>{"Level_Home", "Level_Home"}));
+    Play("wait 0.5");
+    for (const Ref<Component_Kivo_GoalProgressPopup>& note :
+         CommonUISystem::MainPanel()->GoalContainer->GoalProgressPopups)
+        EXPECT_EQ(note->GetComponent<Widget>()->Alpha(), 0) << "a note of the camp that was left";
 }
 
 } // namespace

@@ -15,6 +15,12 @@ namespace {
 
 using Panel = Ref<Oxa::UI::UIBase>;
 
+// From the moment an area is left until the next one stands there is no level, and a tip would speak of an area that
+// is gone: tips wait for the next area then, as they wait for a panel. One that belongs to the area left goes with it.
+bool AnAreaStands() {
+    return static_cast<bool>(Game::ActiveLevel());
+}
+
 constexpr float kCloseAllSeconds = 0.35f;
 // The canvas panels lie under everything of the common root: its dialogs, tips and loading cover stay in front, and a
 // canvas panel that fills the screen hides that root instead.
@@ -400,7 +406,7 @@ void UIManager::TryShowTipActionWithoutUI(bool canChangeScene, Action<> action) 
     if (!action)
         return;
     const auto tutor = UI_TutorManager::Instance();
-    if (!HasUIShow() && !(tutor && tutor->IsTutoring()))
+    if (!HasUIShow() && !(tutor && tutor->IsTutoring()) && AnAreaStands())
         action();
     else if (canChangeScene && Game::InAHomeArea())
         homeScene_tipActionQueue.push_back(std::move(action));
@@ -418,7 +424,7 @@ void UIManager::ProgressCallBack() {
 
 void UIManager::RunTipActions(std::deque<Action<>>& queue) {
     // Counted, because an action may queue itself again.
-    for (size_t left = queue.size(); left > 0 && !queue.empty() && !HasUIShow(); --left) {
+    for (size_t left = queue.size(); left > 0 && !queue.empty() && !HasUIShow() && AnAreaStands(); --left) {
         const Action<> action = queue.front();
         queue.pop_front();
         action();
