@@ -165,6 +165,18 @@ TEST_F(GameTest, ATipHeldBackWhenItsAreaIsLeftWaitsForTheNextArea) {
         EXPECT_EQ(note->GetComponent<Widget>()->Alpha(), 0) << "a note of the camp that was left";
 }
 
+// A goal completed just before the camp is left plays its feedback after a wait; when the camp has been left by then,
+// as in a restore from the save, the feedback goes with it.
+TEST_F(GameTest, AGoalsFeedbackThatComesAfterItsAreaWasLeftIsDropped) {
+    Play("skip-tutorial\n wait 1");
+    const std::vector<Shared<Goal>> goals = GoalManager::StarGoals();
+    ASSERT_FALSE(goals.empty());
+    InLevel_UIEventHandler::Instance()->CompleteGoal(0, goals.front(), 0);
+    Game::ShowScreenTransition("");
+    Game::Instance()->ReloadFromSave();
+    ASSERT_FALSE(Game::ActiveLevel());
+    Play("settle\n expect /area Level_Home");
+}
 } // namespace
 
 // A lesson that pauses the taps after a tap and the loading screen between two areas each keep the taps off for their

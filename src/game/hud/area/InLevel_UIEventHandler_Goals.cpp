@@ -171,13 +171,18 @@ Routine InLevel_UIEventHandler::PlayGoalCompletion(int uiIndex, Shared<Goal> goa
     const auto stillInSlot = [&] {
         return GoalInSlot(uiIndex) == goal && Game::ActiveLevel()->State() != LevelStateID::Complete;
     };
+    // An area left while this waits has no board and no slots any more, and its HUD goes with it.
     co_await Seconds(delay);
+    if (!Game::ActiveLevel())
+        co_return;
     if (stillInSlot()) {
         GoalManager::SetGoalButtonState(uiIndex, goal);
         ShowGoalFeedback(uiIndex, goal, true);
     }
     if (!Game::CurrentLevelData()->GoalRewardPrefab().empty()) {
         co_await Seconds(kFeedbackDelay);
+        if (!Game::ActiveLevel())
+            co_return;
         goal->DropReward();
         if (stillInSlot())
             GoalSlotTapped(uiIndex);
