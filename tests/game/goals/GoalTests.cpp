@@ -25,6 +25,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/objects/DrawnObject.h"
@@ -209,6 +210,8 @@ TEST_F(GameTest, TheCampGoalsComeWithTheirTipWhenTheLastFogOfTheFirstAreaOpens) 
     Play("tap 14 23\n wait 0.5");
     EXPECT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_HomeLevelGoal));
     EXPECT_TRUE(GoalManager::AreSlotsShown());
+    // The open goals show pictures of what they ask for, and only a finished one turns into a star: so says the tip.
+    EXPECT_THAT(ScriptLocalization::Get("Tips/Tip_HomeLevelGoal_1"), testing::StartsWith("The pictures on the left"));
 }
 
 TEST_F(Goals, ABottlePaysForAnAdAndStaysAwayForTenMinutes) {
