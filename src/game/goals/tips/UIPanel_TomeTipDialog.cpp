@@ -1,5 +1,6 @@
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 
+#include "engine/widgets/UiPointer.h"
 #include "game/app/Game.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TomeTip.h"
@@ -38,7 +39,7 @@ void UIPanel_TomeTipDialog::Build(PanelBuilder<UIPanel_TomeTipDialog>& ui) {
     ui->m_transitioner->m_transInSeconds = ui->m_transitioner->m_transOutSeconds = 0.15f;
     ui->m_tapArea = container.Layer("TipNext")
                         .Background(Picture::Solid(), Color(0, 0, 0, kTipShadeAlpha))
-                        .OnClick(&UIPanel_TomeTipDialog::Tapped, false);
+                        .OnClick(&UIPanel_TomeTipDialog::TapAreaClicked, false);
 
     const UiNode stage = container.Row("Stage").Gap(0).Align(Side::Bottom).Anchor(Side::Bottom, 0, 24);
     ui->m_speaker = stage.Image("Speaker", kDefaultSpeaker, 380);
@@ -76,6 +77,7 @@ void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<Ma
 
 void UIPanel_TomeTipDialog::SetData(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
     tappedComplete = false;
+    ++m_pagesShown;
     m_currentTomeTip = tomeTip;
     if (def)
         drawnObjectSelectedGameTip = def->Selected_GameTip;
@@ -122,6 +124,26 @@ void UIPanel_TomeTipDialog::ShowFocalObject(const std::string& prefabName) {
     m_label_focusObject->SetText(icon && icon->Definition ? icon->Definition->Name() : "");
     const float facing = icon && icon->IsABeing() ? -1 : 1;
     m_drawnFocalObject->Object()->SetLocalScale({facing, 1, 1});
+}
+
+void UIPanel_TomeTipDialog::OnEnable() {
+    UiPointer::AnyPress().Add(this, &UIPanel_TomeTipDialog::OnAnyPress);
+}
+
+void UIPanel_TomeTipDialog::OnDisable() {
+    UiPointer::AnyPress().Remove(this, &UIPanel_TomeTipDialog::OnAnyPress);
+}
+
+// A press counts for the page that was up when it began: one made on the note before, while the next one came up,
+// would otherwise turn a page that the player never saw.
+void UIPanel_TomeTipDialog::OnAnyPress(Ref<SceneObject> object, bool pressed) {
+    if (pressed && object == m_tapArea)
+        m_pressedOnPage = m_pagesShown;
+}
+
+void UIPanel_TomeTipDialog::TapAreaClicked() {
+    if (std::exchange(m_pressedOnPage, -1) == m_pagesShown)
+        Tapped();
 }
 
 void UIPanel_TomeTipDialog::Tapped() {

@@ -21,6 +21,8 @@ public:
     void Tapped();
     void PreviousTapped();
     void Hide();
+    void OnEnable() override;
+    void OnDisable() override;
     void SetGoNextTutorDelayTime(float delay) { goNextTutorDelay = delay; }
 
     Ref<Component_Kivo_UITransition> m_transitioner;
@@ -33,6 +35,8 @@ private:
     static void OfferItemStoreTutor();
     static void StartFollowUpLesson();
 
+    void OnAnyPress(Ref<SceneObject> object, bool pressed);
+    void TapAreaClicked();
     void ShowFocalObject(const std::string& prefabName);
     void FitBubbleToTallestPage(const TomeTip& tip);
     void OnTipCompleted(const Shared<TomeTip>& tip);
@@ -51,6 +55,9 @@ private:
     Ref<SceneObject> m_obj_prevArrow;
     std::string drawnObjectSelectedGameTip;
     bool tappedComplete = false;
+    // Counts the pages put up, so that a tap is known to have begun on the page that it would turn.
+    int m_pagesShown = 0;
+    int m_pressedOnPage = -1;
     // The tip that the bubble's height was last fitted to.
     Shared<TomeTip> m_sizedFor;
 };
