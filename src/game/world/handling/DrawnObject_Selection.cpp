@@ -48,8 +48,6 @@ void DrawnObject::Select() {
         HighlightGreen();
         if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
             hud->ObjectInfoBar->ShowFor(this);
-        if (!Definition->Draggable && !IsAnEnemy() && CurrentLevel()->IsHomeLevel())
-            TomeTip::ShowGameTip(GameTipTypeID::Tip_ImmovableObjects);
     }
     ShowSelectionTip();
     if (m_homeComponent)

@@ -5,7 +5,10 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -34,6 +37,14 @@ Vec2 WorldPointAt(Vec2 screenPoint) {
 
 // The camp's scenery that answers a tap is selected like a board item, but has no kind of its own: it is neither
 // draggable nor placed in cells.
+// Only a drag is told that the object cannot be moved: a tap on one, the gift plinth's say, asks for something else.
+void TellWhyItStaysPut(const Ref<DrawnObject>& object) {
+    const auto& definition = object->Definition;
+    if (definition && !definition->HideInfoAndHighlight && !definition->Draggable && !object->IsAnEnemy() &&
+        object->CurrentLevel()->IsHomeLevel())
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_ImmovableObjects);
+}
+
 bool IsDraggableKind(const Ref<DrawnObject>& object) {
     return object->Definition && object->Definition->Draggable;
 }
@@ -147,6 +158,7 @@ void MasterObjectMover::TrySelectObject(Ref<DrawnObject> target) {
         return;
     }
     m_activeObject = target;
+    m_refusedDragTold = false;
     RecordOriginalClickPointAndOffset();
     target->Select();
     m_tapTimer.Reset();
@@ -352,8 +364,15 @@ bool MasterObjectMover::MovedFarEnoughToInitiateDrag() const {
 }
 
 void MasterObjectMover::TryInitiatingObjectDrag() {
-    if (!m_activeObject || !m_activeObject->IsInADraggableState())
+    if (!m_activeObject)
         return;
+    if (!m_activeObject->IsInADraggableState()) {
+        if (!m_refusedDragTold && MovedFarEnoughToInitiateDrag()) {
+            m_refusedDragTold = true;
+            TellWhyItStaysPut(m_activeObject);
+        }
+        return;
+    }
     if (!MovedFarEnoughToInitiateDrag())
         return HoldForExchange();
     State = ObjectMovementStateID::ObjectDragging;

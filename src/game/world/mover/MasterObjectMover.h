@@ -90,6 +90,8 @@ private:
     int m_numTaps = 0;
     bool m_playerRecentlyDraggedOrScaled = false;
     bool m_ignoringInputUntilMouseUp = false;
+    // The object in hand, which cannot be moved, has been told of for this press.
+    bool m_refusedDragTold = false;
     float accluteTouchTime = 0; // seconds that the selected object has been held without a drag
     Shared<MetaCell> dragItemOriginMetaCell;
 };
