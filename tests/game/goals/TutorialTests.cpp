@@ -1,4 +1,5 @@
 #include "engine/animation/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/app/assets/AssetLoaderService.h"
@@ -6,6 +7,7 @@
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/TutorStep.h"
@@ -704,4 +706,59 @@ TEST_F(CampFraming, NoFogHangsOverTheEmberEggLessonsCells) {
                         << puff->Object()->Name() << " over " << place.x << "," << place.y;
             }
     EXPECT_GT(shown, 0);
+}
+
+// A tip's page turns only for a tap that began on it once it stood fully shown: a press made on the note before, or
+// while the box was still coming up, leaves the first page for the player to read, and the next tap turns it.
+TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<UIPanel_TomeTipDialog> window = CommonUISystem::Instance()->TomeTipWindowComponent;
+    const Shared<TomeTip> before = TomeTip::GetTip("Tip_ImmovableObjects");
+    const Shared<TomeTip> tip = TomeTip::GetTip("Tip_DragonBook");
+    ASSERT_TRUE(before && tip && tip->HasMultiplePages());
+    const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2;
+    for (const bool onTheNoteBefore : {true, false}) {
+        SCOPED_TRACE(onTheNoteBefore ? "pressed on the note before" : "pressed while the box came up");
+        if (onTheNoteBefore) {
+            window->Show(before);
+            Play("wait 1");
+        }
+        tip->ResetCurrentStep();
+        if (onTheNoteBefore) {
+            Input::Push({InputEvent::Kind::MouseDown, middle});
+            Play("wait 0.1");
+            window->Show(tip);
+        } else {
+            window->Show(tip);
+            Input::Push({InputEvent::Kind::MouseDown, middle});
+        }
+        Play("wait 0.05");
+        Input::Push({InputEvent::Kind::MouseUp, middle});
+        Play("wait 0.5");
+        ASSERT_TRUE(window->IsShowing());
+        EXPECT_EQ(tip->CurrentStep().PageNumber, 1);
+        Play("press TipNext\n wait 0.5");
+        EXPECT_EQ(tip->CurrentStep().PageNumber, 2);
+        window->Hide();
+        Play("wait 1");
+    }
+}
+
+// The camp says that a thing cannot be moved when the player tries to drag it, not when the player taps it: a tap on
+// the gift plinth asks for its chest.
+TEST_F(GameTest, OnlyADragOnWhatStaysPutSaysThatItCannotBeMoved) {
+    Play("skip-tutorial\n wait 1");
+    std::erase(TomeTip::TipsShownBefore, "Tip_ImmovableObjects");
+    const auto immovableTipShowing = [] {
+        const Shared<TomeTip> shown = CommonUISystem::Instance()->TomeTipWindowComponent->m_currentTomeTip;
+        return TomeTip::AnyTutorialShowing() && shown && shown->ID == "Tip_ImmovableObjects";
+    };
+    Play("tap-object DailyChestPlinth_Root\n wait 1");
+    EXPECT_FALSE(immovableTipShowing());
+    Play("wait 3");
+    const Ref<DrawnObject> plinth = DrawnObject::GetDefObject("DailyChestPlinth_Root").front();
+    const Vec2 pixel = CameraManager::Camera()->WorldToScreenPoint(plinth->Position2D()).XY();
+    const int x = int(pixel.x), y = int(Screen::Height() - pixel.y);
+    Play(Concat("swipe ", x, " ", y, " ", x + 150, " ", y + 40, "\n wait 1"));
+    EXPECT_TRUE(immovableTipShowing());
 }
