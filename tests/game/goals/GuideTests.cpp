@@ -2,6 +2,7 @@
 #include "game/goals/guide/Component_FingerMove.h"
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
+#include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -9,6 +10,8 @@
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -152,3 +155,25 @@ TEST_F(GameTest, TheTappingFingerStandsHalfItsHoleBelowTheControl) {
 }
 
 } // namespace
+
+// The hand shows the bud's whole way: from wherever the bud stands, also after a drag that took it only part of the
+// way and off the hand's first line, to the cell where the buds merge.
+TEST_F(GameTest, TheHandFollowsABudMovedPartOfTheWayAndStillTravelsToItsTarget) {
+    Play("skip-tutorial\n enter Level_1_2\n press ToWinPanel/Card\n wait 2");
+    Play("drag 1 3 1 2\n wait 0.5\n expect /counts/Dreamflower_1 3");
+    const Ref<Component_FingerMove> finger = Scenes::FindComponent<Component_FingerMove>();
+    ASSERT_TRUE(finger && finger->Object()->IsActiveInHierarchy());
+    const Ref<Cell> partWay = Board::Instance()->GetCell(1, 2, true, true);
+    ASSERT_EQ(GuideBoard::AnchorOf(finger->AimStartTarget), partWay);
+    const Vec2 bud = GuideBoard::PositionOf(partWay).XY();
+    const Vec2 target = GuideBoard::PositionOf(Board::Instance()->GetCell(3, 2, true, true)).XY();
+    float nearestTarget = 1e9f, nearestBud = 1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        Play("wait 0.02");
+        const Vec2 at = finger->Object()->Position().XY();
+        nearestTarget = std::min(nearestTarget, Vec2::Distance(at, target));
+        nearestBud = std::min(nearestBud, Vec2::Distance(at, bud));
+    }
+    EXPECT_LT(nearestBud, 0.3f);
+    EXPECT_LT(nearestTarget, 0.3f);
+}
