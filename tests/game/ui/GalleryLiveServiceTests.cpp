@@ -37,11 +37,24 @@ void Gallery::ShowSpendingRewards() {
     PushPackSystem::Instance()->InitSystem();
     Show("SuperThreeDayPack");
     Show("DoublePackTip");
+    // The Christmas tip opens only inside its December window, so the gallery's day is given one, as the season's
+    // would be: its clock counts down to the window's end.
+    const DateTimeOffset today = TimeSystem::ServerDateTimeOffsetNow();
+    PushPackSystem::Instance()->DoubleRewardPackXmasList = {
+        {.hasLoadData = true, .startDate = today.AddDays(-2), .endDate = today.AddDays(9)}};
     Show("DoublePackTip_Christmas");
     RemoteGiftSystem::Instance()->Init();
     for (const char* name : {"NewComerGift", "ThreeForTwoGift", "ThreeInOneGift"})
         Show(name);
-    GiftPackManager::Instance()->giftPack.giftItems = {{"gems", 120}, {"Mystery_Egg_2", 1}};
+    // The Valentine pack of the remote values, inside its window: its price and clock are shown.
+    GiftPackManager::Instance()->giftPack = {.startTime = TimeSystem::ServerUtcNow().AddDays(-1),
+                                             .endTime = TimeSystem::ServerUtcNow().AddDays(12),
+                                             .titleText = "SceneUI/GiftPack/ValentineTitle",
+                                             .payID = 330,
+                                             .cost = 4.99f,
+                                             .limit = 1,
+                                             .discount = "60%",
+                                             .giftItems = {{"gems", 120}, {"Mystery_Egg_2", 1}}};
     Show(ModalDialogDefinition::Create(GiftPackManager::ValentinePanel));
     // Three packs of three days, as a live configuration would have them.
     std::string steps = "{";
@@ -55,14 +68,15 @@ void Gallery::ShowSpendingRewards() {
     NewbieStepPackManager::Instance()->ReadConfig(steps + "}");
     Show(ModalDialogDefinition::Create(NewbieStepPackManager::PanelKey), {"press Right"});
     Show(ModalDialogDefinition::Create(NewbieStepPackManager::TabbedPanelKey), {"press Tab1"});
-    // Two pushed packs, a page each.
+    // Two pushed packs, a page each, sold to the end of the calendar's week as the live ones are.
+    const std::string weekEnd = TimeSystem::ServerUtcNow().Date().AddDays(5).ToString("s") + "Z";
     std::string pushed = "[";
     for (int pack = 1; pack <= 2; ++pack)
         pushed += Format(R"({0}{{"saveId": "pushpack_{1}", "payId": "35{1}", "titleKey":
-            "SceneUI/RemotePushPack/Pack_{2}", "limitBuyNum": 1, "endTimeStr": "2040-01-01 00:00:00", "imageIndex": 0,
+            "SceneUI/RemotePushPack/Pack_{2}", "limitBuyNum": 1, "endTimeStr": "{3}", "imageIndex": 0,
             "discount": "-50%", "rewards": [{{"name": "gems", "num": 120}}, {{"name": "Mystery_Egg_2", "num": 1}},
             {{"name": "Treasure_Chest_3", "num": 1}}]}})",
-                         pack == 1 ? "" : ",", pack - 1, pack == 1 ? "Forest" : "Lagoon");
+                         pack == 1 ? "" : ",", pack - 1, pack == 1 ? "Forest" : "Lagoon", weekEnd);
     RemotePushPackManager::Instance()->ReadConfig(pushed + "]");
     Show(ModalDialogDefinition::Create(RemotePushPackManager::PanelKey), {"press Right"});
 
