@@ -16,6 +16,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "support/GameFixture.h"
 
@@ -180,19 +181,52 @@ TEST_F(GardenBoard, GemsFromAPackOrThePassShowOnTheOpenBoard) {
     EXPECT_EQ(shownGems(), ToText(Currencies::Premium()));
 }
 
-// The rewards panel draws the garden's energy as its own icon and a garden item as the garden draws its items.
-TEST_F(GardenBoard, TheRewardsPanelDrawsTheGardensEnergyAndItems) {
+// The rewards panel fills its slots in order, one reward a slot, each with its count: the garden's gems larger than its
+// items, the garden's energy and the main game's rewards as their objects; the slots left over are hidden, and a tap on
+// the mask closes it and runs the giver's callback once.
+TEST_F(GardenBoard, TheRewardsPanelShowsEachRewardInItsSlotAndClosesOnATap) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    int finished = 0;
     UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel_Vgui>(
-        std::vector<GiftReward>{{VorivTwoEnergy::kCurrencyName, 25}, {"Magic_Wand", 1}}, Action<>()));
+        std::vector<GiftReward>{{"gems", 9}, {VorivTwoEnergy::kCurrencyName, 25}, {"Magic_Wand", 1}, {"Key_1", 2}},
+        [&] { ++finished; }));
     Play("wait 1");
     Ref<UIPanel_RewardsPanel_Vgui> panel;
     ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_RewardsPanel_Vgui", panel));
-    const auto icons = panel->GetComponentsInChildren<Component_Kivo_DrawnObjectIcon>();
-    ASSERT_EQ(icons.size(), 2u);
-    EXPECT_EQ(icons[0]->PrefabNameOfDrawnObject(), VorivTwoEnergy::kCurrencyName);
-    ASSERT_EQ(icons[1]->Object()->ChildCount(), 1);
-    EXPECT_EQ(icons[1]->Object()->Child(0)->Name(), "Magic_Wand");
+    EXPECT_EQ(panel->Object()->Find("MainGroup/Column/Title")->GetComponent<Label>()->GetText(),
+              ScriptLocalization::Get("SceneUI/Congrats_forRewards"));
+    EXPECT_EQ(panel->Object()->Find("MainGroup/Column/TapToContinue")->GetComponent<Label>()->GetText(),
+              ScriptLocalization::Get("UI/Taptocontinue"));
+
+    const auto slots = panel->Object()->Find("MainGroup/Column/Rewards")->Children();
+    ASSERT_EQ(slots.size(), UIPanel_RewardsPanel_Vgui::kSlots);
+    const auto iconOf = [&](size_t slot) {
+        return slots[slot]->Find("Icon")->GetComponent<Component_Kivo_DrawnObjectIcon>();
+    };
+    const auto countOf = [&](size_t slot) { return slots[slot]->Find("Count")->GetComponent<Label>()->GetText(); };
+    ASSERT_EQ(iconOf(0)->Object()->ChildCount(), 1);
+    EXPECT_EQ(iconOf(0)->Object()->Child(0)->Name(), "VorivTwoGems");
+    EXPECT_FLOAT_EQ(iconOf(0)->Object()->Child(0)->LocalScale().x, 1.5f);
+    EXPECT_EQ(iconOf(1)->PrefabNameOfDrawnObject(), VorivTwoEnergy::kCurrencyName);
+    ASSERT_EQ(iconOf(2)->Object()->ChildCount(), 1);
+    EXPECT_EQ(iconOf(2)->Object()->Child(0)->Name(), "Magic_Wand");
+    EXPECT_FLOAT_EQ(iconOf(2)->Object()->Child(0)->LocalScale().x, 1.f);
+    EXPECT_EQ(iconOf(3)->PrefabNameOfDrawnObject(), UIGlobal::GetGiftRewardShowPrefabName("Key_1"));
+    const std::vector<std::string> counts{countOf(0), countOf(1), countOf(2), countOf(3)};
+    EXPECT_EQ(counts, (std::vector<std::string>{"x9", "x25", "x1", "x2"}));
+    for (size_t slot = 0; slot < slots.size(); ++slot)
+        EXPECT_EQ(slots[slot]->IsActiveSelf(), slot < 4) << "slot " << slot;
+
+    Play("press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn\n wait 2");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(UIManager::Instance()->ContainesUI("Vgui/UIPanel_RewardsPanel_Vgui"));
+}
+
+// Gems and energy fly into the garden's counters a handful for every three, at least one and at most twenty.
+TEST(GardenRewardsPanel, FliesAHandfulOfIconsForEveryThreeGemsOrEnergy) {
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 1}, {3, 1}, {9, 3}, {59, 19}, {60, 20}, {90, 20}, {0, 1}};
+    for (const auto& [count, icons] : cases)
+        EXPECT_EQ(UIPanel_RewardsPanel_Vgui::FlyingHandful(count), icons) << count;
 }
 
 // Every item view standing on the board shows an item that the board still holds.

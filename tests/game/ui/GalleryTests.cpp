@@ -71,6 +71,13 @@ void Gallery::ShowCommonDialogs() {
     Show(MakeShared<UIPanelData_RewardsPanel>(500, std::vector<GiftReward>{}, Term("Script/Bonus"),
                                               Term("Goals/Camp_Have_Help"), Term("Goals/Camp_Have_Help")));
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(gifts, nothing));
+    Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(std::vector<GiftReward>{{"gems", 30},
+                                                                           {"VorivTwoEnergy", 25},
+                                                                           {"Magic_Wand", 1},
+                                                                           {"Dragon_Grass_0", 3},
+                                                                           {"coins", 250},
+                                                                           {"Key_1", 1}},
+                                                   nothing));
     Show(MakeShared<UIPanelData_ShowTip_Vgui>(wonder));
     Show("MysticCloudLock");
 

@@ -29,17 +29,31 @@ public:
     std::string prefabName;
 };
 
-// Shows the rewards of the mini-game, which fly into its counters as the panel closes.
+// Shows the rewards of the mini-game in slots built once, one reward a slot; they fly into its counters as the panel
+// closes.
 class UIPanel_RewardsPanel_Vgui : public VguiPanelBase {
 public:
+    static constexpr size_t kSlots = 10;
+
     static void Build(PanelBuilder<UIPanel_RewardsPanel_Vgui>& ui);
+    void OnInitUI() override;
+    Routine OnShowUI() override;
     Routine ShowPopupTween() override;
     Routine HidePopupTween() override;
 
+    // How many icons fly into the mini-game's counter for a reward of `count` gems or energy.
+    static int FlyingHandful(int count);
+
 private:
+    void ShowReward(size_t slot, const GiftReward& reward);
     void FlyRewardsInto(Ref<UIPanel_VorivTwo> game) const;
 
-    Ref<SceneObject> m_slots;
+    std::vector<Ref<Component_Kivo_DrawnObjectIcon>> icons;
+    std::vector<Ref<Label>> numTexts;
+    std::vector<Ref<SceneObject>> iconObjs;
+    Ref<Button> _maskCloseBtn;
+    Ref<Label> titleText;
+    Ref<Label> tabText;
     std::vector<GiftReward> rewardList;
 };
 
