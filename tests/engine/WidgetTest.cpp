@@ -252,3 +252,43 @@ TEST(WidgetRoots, FollowEachChangeToActivityParentsAndWidgets) {
         EXPECT_EQ(roots(), steps[i].second) << "after step " << i;
     }
 }
+
+// The camera of an object is told by the roots' own flag; it must be the one of the root that a search by type finds.
+TEST(CameraOf, IsThatOfTheNearestRootAboveOrOfTheFirstCameraThatDrawsTheLayer) {
+    const Ref<UiRoot> outer = UiRoot::Create("Outer", 3);
+    const Ref<SceneObject> panel = CreateWidget("Panel", outer->Object())->Object();
+    SpriteRenderer::Create("Sprite", panel, Picture::Solid());
+    const Ref<UiRoot> inner = UiRoot::Create("Inner", 4, panel);
+    const Ref<SceneObject> deep = CreateWidget("Deep", inner->Object())->Object();
+    // A root added to an object that already holds a widget and a renderer, and a second root after it.
+    const Ref<SceneObject> crowded = CreateWidget("Crowded", deep)->Object();
+    crowded->AddComponent<SpriteRenderer>();
+    const Ref<UiRoot> added = crowded->AddComponent<UiRoot>();
+    added->camera = SceneObject::Create("Camera", crowded)->AddComponent<Camera>();
+    crowded->AddComponent<UiRoot>()->camera = inner->camera;
+    const Ref<SceneObject> below = SceneObject::Create("Below", crowded);
+    const Ref<SceneObject> world = SceneObject::Create("World");
+    const Ref<Camera> worldCamera = SceneObject::Create("WorldCamera")->AddComponent<Camera>();
+    const Ref<SceneObject> looseUi = SceneObject::Create("LooseUi");
+    looseUi->SetLayer(Layers::kUi);
+    const auto firstDrawing = [](int layer) {
+        for (const Ref<Camera> camera : Camera::All())
+            if (camera->layerMask & Layers::Mask(layer))
+                return camera;
+        return Ref<Camera>();
+    };
+
+    const std::vector<std::pair<Ref<SceneObject>, Ref<Camera>>> cases{
+        {outer->Object(), outer->camera}, {panel, outer->camera},   {panel->Find("Sprite"), outer->camera},
+        {inner->Object(), inner->camera}, {deep, inner->camera},    {crowded, added->camera},
+        {below, added->camera},           {world, firstDrawing(0)}, {looseUi, firstDrawing(Layers::kUi)},
+    };
+    for (const auto& [object, camera] : cases) {
+        EXPECT_EQ(Camera::Of(object).Get(), camera.Get()) << object->Name();
+        const Ref<UiRoot> found = object->GetComponentInParent<UiRoot>();
+        if (found)
+            EXPECT_EQ(Camera::Of(object).Get(), found->camera.Get()) << object->Name();
+    }
+    for (const Ref<SceneObject> object : {outer->Object(), world, worldCamera->Object(), looseUi})
+        DestroyImmediate(object);
+}

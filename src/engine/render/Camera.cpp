@@ -15,6 +15,20 @@ Ref<Camera> FirstDrawing(int layer) {
     return {};
 }
 
+// The nearest root of an interface at or above the object, as GetComponentInParent<UiRoot> finds it, but told by the
+// panels' own flag: signs and effects ask it of many objects in every frame, and a cast per component costs more than
+// the rest of their work. Of several roots on one object, the first added, as among the components.
+const UiRoot* RootAbove(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        // Renderers lie at the end of the graphics; the others at the front, the latest added first.
+        const std::vector<Graphic*>& graphics = at->Graphics();
+        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+            if ((*graphic)->GetRole() == Graphic::Role::Panel && static_cast<WidgetPanel*>(*graphic)->IsRoot())
+                return static_cast<const UiRoot*>(*graphic);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Ref<Camera> Camera::Main() {
@@ -29,7 +43,7 @@ std::vector<Ref<Camera>> Camera::All() {
 }
 
 Ref<Camera> Camera::Of(Ref<SceneObject> object) {
-    const Ref<UiRoot> root = object->GetComponentInParent<UiRoot>();
+    const UiRoot* root = RootAbove(*object);
     return root ? root->camera : FirstDrawing(object->Layer());
 }
 
