@@ -131,3 +131,36 @@ TEST(FrameDrawing, AFrameComposedAsTheLastOneHasItsKeyAndAnyChangeAnother) {
         DestroyImmediate(object->Object());
     DestroyImmediate(camera->Object());
 }
+
+// The walk over the graphics below an object meets those that a search of its components by type finds: its own, even
+// while it is inactive, and those of the descendants that are active themselves.
+TEST(GraphicsBelow, AreThoseThatTheComponentSearchFinds) {
+    const Ref<SceneObject> top = SceneObject::Create("Top");
+    top->AddComponent<SpriteRenderer>();
+    const Ref<SceneObject> panel = CreateWidget("Panel", top)->Object();
+    panel->AddComponent<SpriteRenderer>();
+    SpriteRenderer::Create("Deep", SpriteRenderer::Create("Middle", panel, Picture::Solid())->Object(),
+                           Picture::Solid());
+    const Ref<SceneObject> asleep = SpriteRenderer::Create("Asleep", top, Picture::Solid())->Object();
+    SpriteRenderer::Create("UnderAsleep", asleep, Picture::Solid());
+    asleep->SetActive(false);
+    const auto walked = [](const SceneObject& object) {
+        std::set<const Graphic*> graphics;
+        ForEachGraphicBelow(object, [&](const Graphic& graphic) { EXPECT_TRUE(graphics.insert(&graphic).second); });
+        return graphics;
+    };
+    const auto searched = [](const SceneObject& object) {
+        std::set<const Graphic*> graphics;
+        for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>())
+            graphics.insert(graphic.Get());
+        return graphics;
+    };
+    for (const Ref<SceneObject> object : {top, panel, asleep}) {
+        EXPECT_EQ(walked(*object), searched(*object)) << object->Name();
+        EXPECT_FALSE(walked(*object).empty()) << object->Name();
+    }
+    EXPECT_EQ(walked(*top).size(), 5u);
+    top->SetActive(false);
+    EXPECT_EQ(walked(*top), searched(*top));
+    DestroyImmediate(top);
+}

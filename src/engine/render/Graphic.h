@@ -46,3 +46,14 @@ private:
     Color m_color;
     Role m_role;
 };
+
+// Calls `visit` with every graphic on the object and on the objects below it that are active themselves, as
+// GetComponentsInChildren<Graphic>() finds them but without a cast per component, and in no set order.
+template <class Visit>
+void ForEachGraphicBelow(const SceneObject& object, const Visit& visit) {
+    for (const Graphic* graphic : object.Graphics())
+        visit(*graphic);
+    for (const SceneObject* child : object.ChildList())
+        if (child->IsActiveSelf())
+            ForEachGraphicBelow(*child, visit);
+}

@@ -63,12 +63,14 @@ IntVector2 PositionOfTile(Ref<DrawnObject> tile) {
 // What is drawn under an object, in screen pixels.
 std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object, Ref<Camera> camera) {
     std::optional<Rect> drawn;
-    for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
-        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-            const Rect world = graphic->WorldBounds().ToRect();
+    // Every sign asks this in every frame: a walk over the graphics alone, since a union takes them in any order.
+    ForEachGraphicBelow(*object, [&](const Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
             const Rect part(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
             drawn = drawn ? drawn->Union(part) : part;
         }
+    });
     return drawn;
 }
 
