@@ -20,6 +20,12 @@ const Json& FindEntry(const std::string& key) {
     return lowerCased.IsNull() ? ConfigModel::ConfigInfo[key] : lowerCased;
 }
 
+// The document as it is kept for the whole run. Its tables were read row by row, each list and row keeping room for
+// more; a copy holds just what they hold.
+void Keep(const Json& document) {
+    ConfigModel::ConfigInfo = Json(document);
+}
+
 // An entry may also hold its value as JSON text.
 Json ParsedEntry(const Json& entry) {
     return entry.IsString() ? Json::TryParse(entry.AsString()).value_or(Json()) : entry;
@@ -53,7 +59,7 @@ Promise<> ConfigService::Initialize(bool firstUnRequest) {
 
     ConfigModel::Version = document["version"].AsInt64();
     ConfigModel::CdnRemoteUrl = document["remoteUrl"].AsString();
-    ConfigModel::ConfigInfo = std::move(document);
+    Keep(document);
     LoadNetConfig();
     return Promise<>::Resolved();
 }
@@ -118,7 +124,7 @@ void ConfigService::LoadSaveData() {
         // The tag of a copy that cannot be used would stop its replacement from being fetched.
         if (!copy || !IsWholeDocument(*copy))
             return;
-        ConfigModel::ConfigInfo = std::move(*copy);
+        Keep(*copy);
     }
     ConfigModel::ETagLastStr = SaveUtils::GetString(ConfigModel::SaveData_ETag);
 }
@@ -160,7 +166,7 @@ void ConfigService::AdoptDownload(const HttpResponse& response) {
     SaveUtils::SetString(ConfigModel::SaveData_ETag, response.Header("ETag"));
     SaveUtils::SetString(ConfigModel::SaveData_ConfigInfo, text);
     SaveUtils::SetLong(ConfigModel::SaveData_Version, (*document)["version"].AsInt64());
-    ConfigModel::ConfigInfo = std::move(*document);
+    Keep(*document);
 }
 
 Routine ConfigService::YieldGetNetConfig() {
