@@ -539,8 +539,10 @@ TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
 }
 
 // A discovery made during a lesson waits for it, and may come while the next lesson shows, as the coin's does when its
-// note closes: the banner then keeps clear of what that lesson lights, the coin, as well as of what was discovered.
-TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatALessonLights) {
+// note closes. A lesson that lights the ground, such as "Tap the coin!", hides the whole interface, the banner with it:
+// the banner waits until the interface is back, and then keeps clear of what the lesson lit, the coin that its note
+// speaks of, as well as of what was discovered.
+TEST_F(Objects, TheDiscoveryBannerWaitsForTheInterfaceAndStandsClearOfWhatALessonLit) {
     const auto drawn = [](Ref<SceneObject> object) {
         const Ref<::Camera> camera = CameraManager::Camera();
         std::optional<Rect> rect;
@@ -562,33 +564,45 @@ TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatALessonLights) {
     Play("wait 3");
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     ASSERT_TRUE(tutor->IsCurrentRunningShowWorldMaskStep());
+    const Ref<::Camera> interfaceCamera = UIManager::Instance()->CommonUI_Camera();
+    ASSERT_FALSE(interfaceCamera->IsEnabled()) << "the lesson that lights the coin hides the interface";
     // The coin where the banner rises at other times, a third of the way up from the middle of the screen.
     const Ref<::Camera> camera = CameraManager::Camera();
     const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
     CameraManager::SetPosition(
         {coin->Object()->Position().XY() - Vec2(0, Screen::Height() / 6.f / pixelsPerUnit), CameraManager::Z()});
     Play("wait 0.1");
+    std::vector<Rect> lit = tutor->LitOnScreen();
+    ASSERT_FALSE(lit.empty());
 
     flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
     Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
     Menu_ItemsDiscovered::TryItemDiscovered(flower);
     EXPECT_EQ(Toast::ShownText(), "") << "the banner waits while a lesson runs";
-    // As when a panel closes.
+    // As when a panel closes: the interface is still hidden, so the banner would rise unseen.
     UIManager::Instance()->ProgressCallBack();
+    Play("wait 1");
+    EXPECT_EQ(Toast::ShownText(), "") << "the banner waits while the lesson hides the interface";
+
+    // The coin tapped: its note shows over the interface, and the banner with it.
+    Play("tap 6 28");
+    for (int frame = 0; frame < 120 && Toast::ShownText().empty(); ++frame)
+        session.StepFrames(1);
     ASSERT_THAT(Toast::ShownText(), testing::HasSubstr(flower->Definition->Name()));
-    const std::vector<Rect> lit = tutor->LitOnScreen();
-    ASSERT_FALSE(lit.empty());
+    ASSERT_TRUE(interfaceCamera->IsEnabled()) << "the banner shows where it can be seen";
+    Lists::AddRange(lit, tutor->LitOnScreen());
     const Ref<Widget> toast = UIManager::Instance()->mostTopRootTran->Find("Toast")->GetComponent<Widget>();
     for (int step = 0; step < 6; ++step, Play("wait 0.1")) {
         SCOPED_TRACE(Concat("at ", step / 10.0, " s"));
         if (const char* folder = std::getenv("TUMLINS_PICTURES"); folder && step == 3)
-            Play(Format("shot {0}/discovered-in-the-coin-lesson.png", std::string(folder)));
+            Play(Format("shot {0}/discovered-after-the-coin-lesson.png", std::string(folder)));
+        ASSERT_TRUE(toast->Object()->IsActiveInHierarchy());
         for (const Rect& rect : lit)
             EXPECT_FALSE(toast->ScreenRect().Overlaps(rect));
-        const std::optional<Rect> made = drawn(flower->Object());
-        ASSERT_TRUE(made);
-        EXPECT_FALSE(toast->ScreenRect().Overlaps(*made));
+        if (const std::optional<Rect> made = drawn(flower->Object()))
+            EXPECT_FALSE(toast->ScreenRect().Overlaps(*made));
     }
+    ASSERT_THAT(session.Errors(), testing::IsEmpty());
 }
 
 } // namespace

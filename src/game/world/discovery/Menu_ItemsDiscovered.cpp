@@ -47,6 +47,41 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
     return Rect{camera->WorldToScreenPoint(drawn->min).XY(), camera->WorldToScreenPoint(drawn->max).XY()};
 }
 
+// A lesson's world mask hides the whole interface, and with it the banner, which would then rise unseen.
+bool InterfaceHiddenByALesson() {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    const Ref<Camera> interfaceCamera = UIManager::Instance()->CommonUI_Camera();
+    return tutor && tutor->IsTutoring() && interfaceCamera && !interfaceCamera->IsEnabled();
+}
+
+void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, std::vector<Rect> litBefore = {});
+
+Routine ShowDiscoveryBannerOnceSeen(Ref<DrawnObject> obj, std::string text, std::vector<Rect> litBefore) {
+    co_await Until([] { return !InterfaceHiddenByALesson(); });
+    ShowDiscoveryBanner(obj, text, litBefore);
+}
+
+// Shows the banner of a discovery, clear of what was just made and of what a lesson lights, where they are then; while
+// a lesson hides the interface, once it is back, and then also clear of what that lesson lit, such as the coin that its
+// note goes on to speak of.
+void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, std::vector<Rect> litBefore) {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    if (InterfaceHiddenByALesson()) {
+        Lists::AddRange(litBefore, tutor->LitOnScreen());
+        Routines::Start(ShowDiscoveryBannerOnceSeen(obj, text, litBefore));
+        return;
+    }
+    std::vector<Rect> keepClearOf;
+    if (const std::optional<Rect> made = ScreenRectOf(obj))
+        keepClearOf.push_back(*made);
+    if (tutor)
+        Lists::AddRange(keepClearOf, tutor->LitOnScreen());
+    Lists::AddRange(keepClearOf, litBefore);
+    Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf);
+    if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
+        AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
+}
+
 } // namespace
 
 REGISTER_PANEL(kDiscoveryPanel, Menu_ItemsDiscovered);
@@ -67,17 +102,8 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
     // The banner stands clear of what was just made and of what a lesson lights, where they are when it shows: it waits
     // while a lesson runs, and may show in the next one.
     UIManager::Instance()->TryShowTipActionWithoutUI(
-        true,
-        [obj, text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", type->Name())] {
-            std::vector<Rect> keepClearOf;
-            if (const std::optional<Rect> made = ScreenRectOf(obj))
-                keepClearOf.push_back(*made);
-            if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
-                Lists::AddRange(keepClearOf, tutor->LitOnScreen());
-            Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf);
-            if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
-                AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
-        });
+        true, [obj, text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}",
+                                         type->Name())] { ShowDiscoveryBanner(obj, text); });
     AddToNewDiscoveryList(type);
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
 }
