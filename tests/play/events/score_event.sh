@@ -147,22 +147,7 @@ $close_push_packs
 expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle
-open Kivo/UIPanel_ScoreActivity
-wait 2
-press Card0/Card/buyBtn
-wait 2
-press UIPanel_RewardsPanel/BgMaskContainer/BgMask
-wait 2
-press TipNext
-wait 1
-open Kivo/UIPanel_ScoreActivity
-wait 2
-press Card1/Card/buyBtn
-wait 1
-press Confirm
-wait 2
-press UIPanel_RewardsPanel/BgMaskContainer/BgMask
-wait 2
+$(buy_vault_cards)
 fill PlainGrass 18
 merge-all PlainGrass 3
 fill Dreamflower_1 18

@@ -21,23 +21,7 @@ expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle
 expect /score_event/phase InProgress
-open Kivo/UIPanel_ScoreActivity
-wait 2
-press Card0/Card/buyBtn
-wait 2
-press UIPanel_RewardsPanel/BgMaskContainer/BgMask
-wait 2
-# The newbie event's lesson, which waited behind the popups, comes up after the reward.
-press TipNext
-wait 1
-open Kivo/UIPanel_ScoreActivity
-wait 2
-press Card1/Card/buyBtn
-wait 1
-press Confirm
-wait 2
-press UIPanel_RewardsPanel/BgMaskContainer/BgMask
-wait 2
+$(buy_vault_cards)
 expect /score_event/points 35
 expect /score_event/board ""
 END

@@ -36,3 +36,12 @@ to_versus() {
         "press TipNext" "wait 2" 'expect /panels ["Kivo/GeneralPackPanel"]' "back" "settle" \
         "press RightTopGrid/Competition" "wait 2"
 }
+
+# buy_vault_cards: the lines that open the score event's vault, take its free first card, pass the newbie event's
+# lesson that waited behind the popups and comes up after the reward, and buy the second card for 60 gems.
+buy_vault_cards() {
+    printf '%s\n' "open Kivo/UIPanel_ScoreActivity" "wait 2" "press Card0/Card/buyBtn" "wait 2" \
+        "press UIPanel_RewardsPanel/BgMaskContainer/BgMask" "wait 2" "press TipNext" "wait 1" \
+        "open Kivo/UIPanel_ScoreActivity" "wait 2" "press Card1/Card/buyBtn" "wait 1" "press Confirm" "wait 2" \
+        "press UIPanel_RewardsPanel/BgMaskContainer/BgMask" "wait 2"
+}
