@@ -78,4 +78,70 @@ TEST_F(MisbehavingClient, AMailWrittenByAClientReachesOnlyItsOwnBox) {
                 ElementsAre(StartsWith("onFirestoreReadFail user_mails|" + boId + "|")));
 }
 
+// A request that names another player or another club is refused, or acts for the caller alone: the caller is the
+// signed-in account, never a "uid" that the request carries, and a club is ruled only by its own leader.
+TEST_F(MisbehavingClient, ARequestNamingAnotherPlayerOrClubIsRefusedOrActsForTheCallerAlone) {
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    BackendGame cy("cy");
+    const auto club = [](BackendGame& founder, const std::string& name) {
+        founder.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Camp","camp_power":100})"});
+        const Json created = founder.Call("club-create", Json::Object({{"name", name},
+                                                                       {"flag", "4"},
+                                                                       {"type", "noraml"},
+                                                                       {"desc", "Hello"},
+                                                                       {"language", "en"},
+                                                                       {"min_power", 0},
+                                                                       {"visibility", 1}}));
+        return created["data"]["league"]["league_id"].AsString();
+    };
+    const std::string annClub = club(ann, "Ann's Club");
+    const std::string cyClub = club(cy, "Cy's Club");
+    ASSERT_FALSE(annClub.empty());
+    ASSERT_FALSE(cyClub.empty());
+    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Camp","camp_power":100})"});
+    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", annClub}}))["result"].AsString(), "ok");
+    const std::string annId = ann.Id();
+    const std::string boId = bo.Id();
+    const std::string cyId = cy.Id();
+
+    struct Case {
+        BackendGame* caller;
+        const char* function;
+        Json parameters;
+    };
+    const Case refused[] = {
+        // A member who is not the leader, even naming the leader as the caller.
+        {&bo, "club-change_leader", Json::Object({{"league_id", annClub}, {"member_id", boId}, {"uid", annId}})},
+        {&bo, "club-change_league_info", Json::Object({{"league_id", annClub}, {"desc", "Mine"}, {"uid", annId}})},
+        {&bo, "club-remove_member", Json::Object({{"member_uid", annId}, {"uid", annId}})},
+        // A leader, in a club that is not theirs.
+        {&ann, "club-change_league_info", Json::Object({{"league_id", cyClub}, {"desc", "Mine"}})},
+        {&ann, "club-change_leader", Json::Object({{"league_id", cyClub}, {"member_id", annId}})},
+        {&ann, "club-remove_member", Json::Object({{"member_uid", cyId}})},
+        {&ann, "club-weekly_chest_update", Json::Object({{"id", cyClub}, {"week_id", "261228"}, {"point", 500}})},
+        {&ann, "club-event_update",
+         Json::Object({{"id", cyClub}, {"leagueevent_id", "salon_1"}, {"event_point", 500}})},
+        // Another player's gift, friendship or request, without the friendship or the request.
+        {&ann, "social-accept_gift", Json::Object({{"friend_uid", cyId}})},
+        {&ann, "social-accept_friend", Json::Object({{"friend_uid", cyId}})},
+        {&ann, "social-delete_friend", Json::Object({{"friend_uid", cyId}})},
+    };
+    for (const Case& c : refused)
+        EXPECT_NE(c.caller->Call(c.function, c.parameters)["result"].AsString(), "ok")
+            << c.function << ' ' << c.parameters.Dump();
+
+    // Leaving, naming the leader, takes the caller out and leaves the leader's club as it was.
+    ASSERT_EQ(bo.Call("club-leave", Json::Object({{"uid", annId}}))["result"].AsString(), "ok");
+    const Json annsClub = ann.Call("club-init", Json::Object())["data"]["league"];
+    EXPECT_EQ(annsClub["league_id"].AsString(), annClub);
+    EXPECT_EQ(annsClub["leader"]["leader_uid"].AsString(), annId);
+    EXPECT_EQ(annsClub["description"].AsString(), "Hello");
+    EXPECT_FALSE(annsClub["members"].Has(boId));
+    const Json cysClub = cy.Call("club-init", Json::Object())["data"]["league"];
+    EXPECT_EQ(cysClub["leader"]["leader_uid"].AsString(), cyId);
+    EXPECT_EQ(cysClub["description"].AsString(), "Hello");
+    EXPECT_TRUE(cysClub["members"].Has(cyId));
+}
+
 } // namespace
