@@ -78,6 +78,33 @@ TEST_F(MisbehavingClient, AMailWrittenByAClientReachesOnlyItsOwnBox) {
                 ElementsAre(StartsWith("onFirestoreReadFail user_mails|" + boId + "|")));
 }
 
+// A score run's place is paid once: after the run a second claim, and every one after it, is answered as claimed and
+// tells no place to pay again; before the end nothing is claimed.
+TEST_F(MisbehavingClient, AScoreRunsPlaceIsClaimedOnce) {
+    now = DateTime{2026, 12, 29, 9, 0, 0, DateTimeKind::Utc};
+    BackendGame player("player");
+    const auto point = [&](const std::string& function, Json parameters) {
+        parameters.Set("event", "event_score");
+        parameters.Set("key", "point_20261228");
+        return player.Call("point-" + function, parameters);
+    };
+    const std::string board = point("init", Json::Object({{"score", 40}}))["leaderboard"].AsString();
+    ASSERT_FALSE(board.empty());
+    const Json claim = Json::Object({{"leaderboard", board}});
+    EXPECT_NE(point("claim_rewards", claim)["result"].AsString(), "ok");
+
+    now = DateTime{2027, 1, 3, 9, 0, 0, DateTimeKind::Utc};
+    const Json first = point("claim_rewards", claim);
+    ASSERT_EQ(first["result"].AsString(), "ok");
+    EXPECT_EQ(first["claimed"].AsInt(), 0);
+    EXPECT_GE(first["rank"].AsInt(), 0);
+    for (int again = 0; again < 2; ++again) {
+        const Json second = point("claim_rewards", claim);
+        EXPECT_EQ(second["claimed"].AsInt(), 1);
+        EXPECT_FALSE(second.Has("rank"));
+    }
+}
+
 // A request that names another player or another club is refused, or acts for the caller alone: the caller is the
 // signed-in account, never a "uid" that the request carries, and a club is ruled only by its own leader.
 TEST_F(MisbehavingClient, ARequestNamingAnotherPlayerOrClubIsRefusedOrActsForTheCallerAlone) {
