@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "base/Format.h"
 #include "game/core/data/IntVector2.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "session/SetUp.h"
 
@@ -109,6 +110,7 @@ std::span<const Script::Command> Script::Commands() {
 
         {"state", 0, [](Script& s, W) { PrintLine(DescribeGame(s.m_session).Dump()); }},
         {"show", 1, [](Script& s, W w) { PrintLine(ValueAt(DescribeGame(s.m_session), w[0]).Dump()); }},
+        {"granted", 1, [](Script&, W w) { PrintLine(SaveSet::WasGranted(w[0]) ? "true" : "false"); }},
         {"shot", 1, [](Script&, W w) { SaveShot(w[0]); }},
         {"expect", 2, [](Script& s, W w) { s.Expect(w[0], w[1]); }},
         {"expect-error", 1,

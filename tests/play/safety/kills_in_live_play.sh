@@ -111,6 +111,9 @@ CLUB_LEDGER = [ORDERS,
 # What friends give that the camp does not grow by itself; the other gifts are orbs and flowers that it also grows as
 # time goes by, which only the server's records of gifts taken tell apart.
 GIFT_OBJECTS = ("Dragon_Friend_0_Fragment", "Dragon_Friend_0")
+# Where the club ledger holds the friends' gifts taken. Collect All takes them one request at a time, so a kill can
+# fall between two: the start then shows some of them taken, and each must be granted in the camp.
+GIFTS_TAKEN = 6
 
 
 def event_local(state):
@@ -173,6 +176,12 @@ class Game:
                 raise
             return None
 
+    def ask(self, line):
+        """The one line that the driver prints for a command."""
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        return self.process.stdout.readline().strip()
+
     def end(self):
         try:
             self.process.stdin.close()
@@ -229,10 +238,27 @@ def start_moment(folder, queries, local, now=None):
     # A start delivers what the store holds as paid and not yet given, and hears the server's answers.
     game = Game(folder, queries, local, now=now)
     shown = game.step("wait 5\n")
+    # Each gift that the server holds as taken is in the camp, granted once.
+    if queries is CLUB_LEDGER:
+        for sender, day in shown[1][1][GIFTS_TAKEN]:
+            if game.ask(f"granted friend_gift_{sender}_{day}") != "true":
+                sys.exit(f"the server holds the gift of {sender} on {day} as taken, and the camp never got it")
     game.end()
     if game.errors:
         sys.exit(f"the start logged errors:\n{''.join(game.errors)[-2000:]}")
     return shown[1]
+
+
+def between_gifts(now, allowed):
+    """Whether the start shows a moment of play with only some of the gifts that its next move took: a kill between
+    two requests of Collect All."""
+    (camp, ledger) = now
+    for (camp_before, before), (camp_after, after) in zip(allowed, allowed[1:]):
+        others = lambda records: records[:GIFTS_TAKEN] + records[GIFTS_TAKEN + 1:]
+        if (camp in (camp_before, camp_after) and others(ledger) in (others(before), others(after))
+                and set(before[GIFTS_TAKEN]) <= set(ledger[GIFTS_TAKEN]) <= set(after[GIFTS_TAKEN])):
+            return True
+    return False
 
 
 random.seed(int(time.time()))
@@ -281,7 +307,7 @@ with tempfile.TemporaryDirectory() as event_camp, tempfile.TemporaryDirectory() 
                 now = start_moment(folder, queries, local, killed_at.isoformat(timespec="seconds") + "Z")
                 # The camp as it was before the first move, what the play showed, and what it was about to show.
                 allowed = whole[:1] + shown + whole[len(shown):len(shown) + 1]
-                if now not in allowed:
+                if now not in allowed and not (queries is CLUB_LEDGER and between_gifts(now, allowed)):
                     sys.exit(f"{name}, kill {kill} after {len(shown)} of {len(moves)} moves: the start shows {now}, "
                              f"which play never showed: {allowed[-3:]}")
                 mid_step += 0 < len(shown) < len(moves)
