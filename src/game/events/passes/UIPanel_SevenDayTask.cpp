@@ -603,6 +603,18 @@ void UIPanel_SevenDayTask::Update() {
 
 // --- The day's pack ---
 
+namespace {
+
+// One reward of the pack in its row: the picture, and the count at its bottom right.
+UiNode PackItem(Ref<SceneObject> row, const std::string& name) {
+    const auto item = UiNode(row).Slot(name, kPackItemSize);
+    item.Box("Icon", 96, 96);
+    item.Number("Count").FontSize(26).Anchor(Side::BottomRight, -4, 2);
+    return item;
+}
+
+} // namespace
+
 void UIPanel_SevenDayPack::Build(PanelBuilder<UIPanel_SevenDayPack>& ui) {
     const auto body = ui.TitledDialog(&UIPanel_SevenDayPack::ClickCloseBtnEvent).Gap(12);
     ui->_label_header = ui.Find("Container").Find("Title").Get<Label>();
@@ -613,10 +625,7 @@ void UIPanel_SevenDayPack::Build(PanelBuilder<UIPanel_SevenDayPack>& ui) {
     ui->_ui_disCount = off;
     ui->lb_ui_disCount = off.Number("Text").FontSize(30);
     ui->_grid_itemRoot = body.Row("Items").Gap(10);
-    const auto item = UiNode(ui->_grid_itemRoot).Slot("Item", kPackItemSize).Hidden();
-    item.Box("Icon", 96, 96);
-    item.Number("Count").FontSize(26).Anchor(Side::BottomRight, -4, 2);
-    ui->_prefab_item = item;
+    ui->_prefab_item = PackItem(ui->_grid_itemRoot, "Item").Hidden();
     const auto time = body.Countdown("TimeLeft");
     ui->lb_ui_timeCount = time;
     ui->_ui_timeCount = time.Up();
@@ -660,8 +669,8 @@ void UIPanel_SevenDayPack::SetItem(const UIData_SevenDayTask& data) {
             kPackCellWidth - kPackCellShrink * float(rewards.size()) - kPackItemSize;
     const auto item = [this](size_t i) {
         while (m_items.size() <= i) {
-            const Ref<SceneObject> copy = _prefab_item->Clone(_grid_itemRoot);
-            copy->SetName(Concat("Item", m_items.size() + 1));
+            // Made as the template is: a copy would keep the template's place, outside the row.
+            const Ref<SceneObject> copy = PackItem(_grid_itemRoot, Concat("Item", m_items.size() + 1));
             const Ref<SceneObject> picture = copy->Find("Icon");
             picture->AddComponent<Component_Kivo_DrawnObjectIcon>()->m_drawInFrontOf = picture->GetComponent<Widget>();
             m_items.push_back(copy);

@@ -340,6 +340,42 @@ TEST_F(SevenDayPack, ItsItemsAreTheRewardsInOrderThenTheGems) {
                                               UIGlobal::GetGiftRewardShowPrefabName("Energy_2") + " x2"));
 }
 
+// The pack of the second day, as the content gives it: an egg, two energy potions and 50 gems. Its items stand side by
+// side in a row of their own, under the large picture and above the clock, each with its count on its own corner.
+TEST_F(SevenDayPack, ItsItemsStandSideBySideBetweenThePictureAndTheClock) {
+    const auto pack = MakeShared<UIData_SevenDayTask>();
+    pack->BillingInfo = PremiumCurrencyPackDefinition::Create(
+        "sevenday_pack_1", "603", std::vector<GiftReward>{{"Mystery_Egg_3", 1}, {"Energy_2", 2}}, 50, 0);
+    pack->HasEndTime = true;
+    pack->EndTime = DateTime::UtcNow().AddHours(5);
+    pack->BigImageItemName = "Mystery_Egg_3";
+    UIManager::Instance()->ShowUI(pack);
+    Play("wait 2");
+    Ref<UIPanel_SevenDayPack> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Pack, panel));
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Rect both = a.Intersection(b);
+        return both.Width() > 0.5f && both.Height() > 0.5f;
+    };
+    const Rect picture = panel->_drawnObjectIcon->Object()->GetComponent<Widget>()->ScreenRect();
+    const Rect clock = panel->_ui_timeCount->GetComponent<Widget>()->ScreenRect();
+    std::vector<Rect> items;
+    for (const Ref<SceneObject> item : panel->_grid_itemRoot->Children()) {
+        if (!item->IsActiveSelf())
+            continue;
+        const Rect place = item->GetComponent<Widget>()->ScreenRect();
+        const Rect count = item->Find("Count")->GetComponent<Widget>()->ScreenRect();
+        EXPECT_TRUE(place.Contains(count.min) && place.Contains(count.max)) << "item " << items.size() + 1;
+        EXPECT_GT(count.Center().x, place.Center().x) << "item " << items.size() + 1;
+        EXPECT_FALSE(overlap(place, picture)) << "item " << items.size() + 1 << " lies over the picture";
+        EXPECT_FALSE(overlap(place, clock)) << "item " << items.size() + 1 << " lies under the clock";
+        for (const Rect& before : items)
+            EXPECT_FALSE(overlap(place, before)) << "item " << items.size() + 1 << " covers an item before it";
+        items.push_back(place);
+    }
+    EXPECT_EQ(items.size(), 3u);
+}
+
 // The camp reaches the week's power on a day with a live event: the event's tip and the lesson that follows it come
 // at the same moment as the week's panel. The panel opens by itself only once nothing of them is on screen.
 TEST_F(GameTest, TheWeeksPanelOpensByItselfOnlyAfterTheTipsOnScreen) {
