@@ -9,6 +9,8 @@
 # claimed and the mini-game played. Not one of the tests: it runs for many minutes and leaves its pictures to be
 # looked at.
 #   tools/soak/week_in_window.sh [FOLDER] [DAYS=7]
+# WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
+# new player's camp, past the lessons only, in place of the rich camp; WEEK_SOCIAL=0 leaves out the social days.
 # FOLDER (a new one under /tmp without it) keeps the pictures (day*/), the game's files and report.txt: per day the
 # logged errors, the driver's failures and each HUD entry whose press opened nothing. The exit status is 1 when the
 # report lists a fault.
@@ -25,7 +27,7 @@ out=$(realpath "$out")
 drive=$root/build/release/bin/tumlins-drive
 camp=$out/camp friend=$out/friend backend=$out/backend.db
 report=$out/report.txt
-first_day=$(date -u -d 2026-12-28T09:00:00Z +%s)
+first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
 : >"$report"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
@@ -484,6 +486,12 @@ minigame_day() {
 
 # --- The week --------------------------------------------------------------------------------------------------------
 
+if [[ ${WEEK_CAMP:-rich} == new ]]; then
+    "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$first_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+skip-tutorial
+wait 5
+END
+else
 "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$first_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 skip-tutorial
 enter Level_1_2
@@ -501,6 +509,7 @@ give emblems 3000
 give stone 3000
 wait 10
 END
+fi
 
 for ((d = 0; d < days; ++d)); do
     day=day$d day_number=$d
@@ -519,7 +528,7 @@ for ((d = 0; d < days; ++d)); do
     new_errors "$camp" "$mark" | sed "s/^/$day: driver: logged error: /" | tee -a "$report"
 
     mark=$(lines_of "$camp")
-    case $d in
+    [[ ${WEEK_SOCIAL:-1} == 0 ]] || case $d in
     1) club_day "$(at $((morning + 7200)))" ;;
     2) friends_day "$(at $((morning + 7200)))" ;;
     3) mail_day "$(at $((morning + 7200)))" ;;
