@@ -10,7 +10,8 @@
 # looked at.
 #   tools/soak/week_in_window.sh [FOLDER] [DAYS=7]
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
-# new player's camp, past the lessons only, in place of the rich camp; WEEK_SOCIAL=0 leaves out the social days.
+# new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
+# day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days.
 # FOLDER (a new one under /tmp without it) keeps the pictures (day*/), the game's files and report.txt: per day the
 # logged errors, the driver's failures and each HUD entry whose press opened nothing. The exit status is 1 when the
 # report lists a fault.
@@ -28,6 +29,7 @@ drive=$root/build/release/bin/tumlins-drive
 camp=$out/camp friend=$out/friend backend=$out/backend.db
 report=$out/report.txt
 first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
+set_up_day=$(date -u -d "${WEEK_SINCE:-@$first_day}" +%s)
 : >"$report"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
@@ -218,6 +220,8 @@ close_all() {
 
 # The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases.
 takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$'
+# Those that take something where it stands, pressed before those that lead elsewhere and close the panel.
+leaders='/(Play|Start|Go|Enter)$'
 
 explore_hud() {
     local entries entry number=0 before after button area
@@ -248,7 +252,8 @@ explore_hud() {
         # Once in each panel, the buttons that take something, each pictured.
         local taken=0 offered
         read_pressable
-        offered=$(grep -E "$takers" <<<"$pressable_now" | head -4)
+        offered=$(grep -E "$takers" <<<"$pressable_now")
+        offered=$({ grep -vE "$leaders" <<<"$offered"; grep -E "$leaders" <<<"$offered"; } | head -4)
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
             # The one pressed before may have closed the panel or changed it.
@@ -487,12 +492,12 @@ minigame_day() {
 # --- The week --------------------------------------------------------------------------------------------------------
 
 if [[ ${WEEK_CAMP:-rich} == new ]]; then
-    "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$first_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+    "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$set_up_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 skip-tutorial
 wait 5
 END
 else
-"$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$first_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+"$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$set_up_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 skip-tutorial
 enter Level_1_2
 press ToWinPanel/Card
