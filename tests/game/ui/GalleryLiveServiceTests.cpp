@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/ModerationDialogs.h"
@@ -357,6 +358,10 @@ void Gallery::ShowLeaguePanels() {
     wishLevel->nowEventWishTarget = "Obj/Chain/Water";
     wishLevel->wishUITargetArray = {"Water_1", "Water_2", "Water_3"};
     wishLevel->pointTimesArray = {5, 10, 15, 20, 25, 30, 35, 40};
+    // A wish runs for its minutes; the score-rate page counts down to the end of this one.
+    wishLevel->leagueEventNextRefreshWishWellTimer = MakeShared<TumlinsTimer::Timer_DeadTime>(
+        TimeSystem::ServerDateTimeOffsetNow() + TimeSpan::FromMinutes(42) + TimeSpan::FromSeconds(17), Action<float>{},
+        Action<>{});
     const auto wishConfig = MakeShared<LeagueEventConfig>();
     wishConfig->blocks = {
         {"Obj/Chain/Water", "Obj/Chain/Hills"}, {"Obj/Chain/Bushes"}, {"Obj/Chain/Grass", "Obj/Chain/Mushrooms"}};
@@ -372,6 +377,7 @@ void Gallery::ShowLeaguePanels() {
     wishLevel->nowEventWishTarget.clear();
     wishLevel->wishUITargetArray.clear();
     wishLevel->pointTimesArray = {};
+    wishLevel->leagueEventNextRefreshWishWellTimer = nullptr;
     Show(ModalDialogDefinition::Create("Kivo/LeagueActivityBaseRulePanel"), {});
     league->LeagueID.clear();
     league->leagueData_Myself = nullptr;
