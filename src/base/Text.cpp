@@ -334,6 +334,52 @@ bool IsHanOrKana(char32_t character) {
            (character >= 0x20000 && character <= 0x3FFFF);
 }
 
+namespace {
+
+bool IsHiragana(char32_t character) {
+    return character >= 0x3041 && character <= 0x309F;
+}
+
+// The Japanese particles that hang on the word before them, longest first.
+constexpr std::u32string_view kParticles[] = {U"から", U"まで", U"より", U"が", U"を", U"に", U"へ",
+                                              U"で",   U"と",   U"の",   U"も", U"は", U"や"};
+
+// How many letters the particle at `at` has, or 0.
+size_t ParticleAt(std::u32string_view letters, size_t at) {
+    for (const std::u32string_view particle : kParticles)
+        if (letters.substr(at).starts_with(particle))
+            return particle.size();
+    return 0;
+}
+
+// A line starts with no particle that follows a word written in something else than hiragana (a kanji, a katakana
+// word, a name in Latin letters, a closing bracket), where it can only hang on that word; を starts none at all. In a
+// text that opens with a particle, which goes on a word shown before the text (a friend's name before "が…"), the
+// particle keeps to the words after it rather than stand alone.
+void KeepParticlesWithTheirWords(std::u32string_view letters, std::vector<bool>& starts) {
+    for (size_t i = 1; i < letters.size(); ++i) {
+        const char32_t before = letters[i - 1];
+        if (letters[i] == U'を' || (ParticleAt(letters, i) > 0 && !IsHiragana(before) && !IsWhiteSpace(before)))
+            starts[i] = false;
+    }
+    if (const size_t opening = ParticleAt(letters, 0); opening > 0 && opening < letters.size())
+        starts[opening] = false;
+}
+
+// Chinese starts no line with a particle that ends a sentence (吗, 呢, 吧 …), nor with 了 or 的 where they end a
+// clause, before punctuation or at the end of the text.
+void KeepChineseParticlesWithTheirClauses(std::u32string_view letters, std::vector<bool>& starts) {
+    constexpr std::u32string_view kEnders = U"吗呢吧啊呀嘛啦哦", kClauseEnders = U"了的";
+    for (size_t i = 1; i < letters.size(); ++i) {
+        const bool endsClause = i + 1 == letters.size() || IsPunctuation(letters[i + 1]);
+        if (kEnders.find(letters[i]) != kEnders.npos ||
+            (endsClause && kClauseEnders.find(letters[i]) != kClauseEnders.npos))
+            starts[i] = false;
+    }
+}
+
+} // namespace
+
 std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases) {
     const bool japanese = std::ranges::any_of(letters, [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
     // Making an iterator loads its rules, so each kind is made once. Strict keeps the long-vowel mark and small kana
@@ -366,6 +412,10 @@ std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases)
             starts[i - 1] = true;
         }
     }
+    if (japanese)
+        KeepParticlesWithTheirWords(letters, starts);
+    else
+        KeepChineseParticlesWithTheirClauses(letters, starts);
     return starts;
 }
 

@@ -19,7 +19,7 @@ std::vector<std::string> LinesOf(const std::string& text, float ems) {
 } // namespace
 
 // Japanese keeps a word with its particle, Chinese breaks between letters, and neither starts a line with a
-// long-vowel mark, a small kana or closing punctuation.
+// long-vowel mark, a small kana, closing punctuation or a particle that ends what comes before it.
 TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
     EXPECT_THAT(LinesOf("持っていないカードだけ", 7), testing::ElementsAre("持っていない", "カードだけ"));
     EXPECT_THAT(LinesOf("期限が切れる前に、ジョーカーを好きなカードに変えよう！", 9),
@@ -27,7 +27,16 @@ TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
     EXPECT_THAT(LinesOf("グループをそろえるとごほうびがもらえます。", 11.5f),
                 testing::ElementsAre("グループをそろえると", "ごほうびがもらえます。"));
     EXPECT_THAT(LinesOf("限时活动就要结束了，快来领取奖励吧！", 9.5f),
-                testing::ElementsAre("限时活动就要结束", "了，快来领取奖励", "吧！"));
+                testing::ElementsAre("限时活动就要结", "束了，快来领取奖", "励吧！"));
+    EXPECT_THAT(LinesOf("你确定要离开吗？", 6), testing::ElementsAre("你确定要离", "开吗？"));
+    // A particle after a closing bracket hangs on the quoted word; one that opens a text goes on a word shown before
+    // it, as "が" after a friend's name, and keeps to the words after it rather than stand alone.
+    EXPECT_THAT(LinesOf("「テスト」が終わった", 5), testing::ElementsAre("「テスト」が", "終わった"));
+    EXPECT_THAT(LinesOf("がフレンドになりたがっています。", 15),
+                testing::ElementsAre("がフレンドになりたがっています。"));
+    EXPECT_THAT(LinesOf("がフレンドになりたがっています。", 8),
+                testing::ElementsAre("がフレンドになり", "たがっています。"));
+    EXPECT_THAT(LinesOf("からギフトが届きました!", 6), testing::ElementsAre("からギフトが", "届きました!"));
     // A word a little longer than its line shrinks a little; a much longer one breaks between letters at full size,
     // and the text is whole.
     EXPECT_THAT(LinesOf("ゴールドパス", 5.5f), testing::ElementsAre("ゴールドパス"));
