@@ -242,6 +242,7 @@ void Level::LoadComplete_StartPlaying() {
     Currencies::UpdateShopPips();
     Currencies::UpdateShopBanners();
     GoalManager::RefreshActiveGoals();
+    GoalManager::DropOwedRewards(*this);
     if (const auto panel = CommonUISystem::MainPanel(); panel && panel->ScrollLockButton)
         panel->ScrollLockButton->Init_LevelLoaded();
     ZoAnalyticsHelper::Level_Start(Data->LevelIndex, ID);

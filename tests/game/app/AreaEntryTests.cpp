@@ -14,6 +14,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/stacks/OxaUIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -176,6 +177,26 @@ TEST_F(GameTest, AGoalsFeedbackThatComesAfterItsAreaWasLeftIsDropped) {
     Game::Instance()->ReloadFromSave();
     ASSERT_FALSE(Game::ActiveLevel());
     Play("settle\n expect /area Level_Home");
+}
+
+// A goal's reward drops a moment after the goal is done. When the camp is left before that, the reward is owed to the
+// camp and drops when the camp is played again, once; not in the area that was entered.
+TEST_F(GameTest, AGoalsRewardStillToDropWhenItsAreaIsLeftDropsOnTheReturnOnce) {
+    Play("skip-tutorial\n wait 1");
+    // A purple star may take the place of the fallen star.
+    const auto rewards = [] {
+        return DrawnObject::GetDefObject("Fallen_Star_0").size() + DrawnObject::GetDefObject("Purple_Star_1").size();
+    };
+    const std::vector<Shared<Goal>> goals = GoalManager::StarGoals();
+    ASSERT_FALSE(goals.empty());
+    const size_t before = rewards();
+    goals.front()->Skip();
+    Play("wait 0.5\n enter Level_1_1\n wait 3");
+    EXPECT_EQ(rewards(), 0u) << "dropped into the level";
+    Play("enter Level_Home\n wait 1");
+    EXPECT_EQ(rewards(), before + 1);
+    Play("enter Level_1_1\n enter Level_Home\n wait 5");
+    EXPECT_EQ(rewards(), before + 1);
 }
 } // namespace
 

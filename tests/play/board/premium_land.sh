@@ -34,6 +34,12 @@ $close_seven_day
 press TipNext
 expect /fogged/M3 false
 expect /counts/Rock_2 1
+# The camp goal that the last merge finished drops its star on the new land now, as do the goals finished since;
+# taps take them.
+wait 4
+tap-each Fallen_Star_0 1
+settle
+expect /counts/Fallen_Star_0 0
 put Rock_2 -1 17
 put Rock_2 -1 14
 drag -1 14 -2 16

@@ -21,6 +21,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
@@ -173,6 +174,68 @@ void GoalManager::DragonPowerChanged() {
 void GoalManager::ScoreUpdated() {
     for (const auto& goal : CountingGoals(GameActionTypeID::Score))
         goal->SetSatisfactionCount(Game::ActiveLevel()->Points);
+}
+
+namespace {
+
+constexpr const char* kOwedRewardsKey = "Goal_RewardsOwed";
+
+// One entry a line: the area's id, a tab and the goal's local id.
+std::string OwedEntry(const std::string& areaID, const Goal& goal) {
+    return areaID + "\t" + goal.LocalID;
+}
+
+std::vector<std::string> OwedEntries() {
+    return Text::Split(CampKeys::GetString(kOwedRewardsKey), '\n', Text::SplitOptions::RemoveEmptyEntries);
+}
+
+void KeepOwedEntries(const std::vector<std::string>& entries) {
+    if (entries.empty())
+        CampKeys::DeleteKey(kOwedRewardsKey);
+    else
+        CampKeys::SetString(kOwedRewardsKey, Text::Join("\n", entries));
+}
+
+} // namespace
+
+void GoalManager::OweReward(const std::string& areaID, const Goal& goal) {
+    std::vector<std::string> entries = OwedEntries();
+    if (Lists::Contains(entries, OwedEntry(areaID, goal)))
+        return;
+    entries.push_back(OwedEntry(areaID, goal));
+    KeepOwedEntries(entries);
+}
+
+bool GoalManager::TakeOwedReward(const std::string& areaID, const Goal& goal) {
+    std::vector<std::string> entries = OwedEntries();
+    if (!Lists::Remove(entries, OwedEntry(areaID, goal)))
+        return false;
+    KeepOwedEntries(entries);
+    return true;
+}
+
+void GoalManager::DropOwedRewards(const Level& level) {
+    std::vector<std::string> entries = OwedEntries();
+    const std::string prefix = level.ID + "\t";
+    std::vector<Shared<Goal>> owed;
+    const size_t listed = entries.size();
+    std::erase_if(entries, [&](const std::string& entry) {
+        if (!entry.starts_with(prefix))
+            return false;
+        // A goal that is no longer done (a level begun again) is owed nothing.
+        Shared<Goal> goal;
+        if (level.Data && level.Data->AllGoalsIDMap.TryGetValue(entry.substr(prefix.size()), goal) && goal &&
+            goal->Complete())
+            owed.push_back(goal);
+        return true;
+    });
+    if (entries.size() == listed)
+        return;
+    KeepOwedEntries(entries);
+    if (level.State() != LevelStateID::Playing)
+        return;
+    for (const Shared<Goal>& goal : owed)
+        goal->DropReward();
 }
 
 void GoalManager::RefreshActiveGoals() {

@@ -4,6 +4,7 @@
 
 class DrawnObject;
 class Goal;
+class Level;
 
 // Loads the level goals, turns game actions into progress on those of the current level, keeps their HUD slots up
 // to date and tells the game when a level is won.
@@ -52,6 +53,15 @@ public:
                                           const std::string& levelIDRequestedBy);
     static void SetGoalButtonState(int goalIndex, const Shared<Goal>& goal);
     static void SetGoalInfoPanelTextAndState(int goalIndex);
+
+    // A star goal's reward drops a moment after the goal is done. From the completion until the drop it is owed to the
+    // area, and kept so with the saves, so that an area left or a game closed in between has it dropped when the area
+    // is played again, once.
+    static void OweReward(const std::string& areaID, const Goal& goal);
+    // True, once, when the goal's reward is owed: the caller drops it.
+    static bool TakeOwedReward(const std::string& areaID, const Goal& goal);
+    // Drops the rewards owed to the goals of an area that has just started, of those that are still done.
+    static void DropOwedRewards(const Level& level);
 
     static inline std::vector<Shared<Goal>> AllGoals;
 

@@ -1,6 +1,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
 #include "game/app/Game.h"
+#include "game/app/GameStateID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
@@ -171,19 +172,34 @@ Routine InLevel_UIEventHandler::PlayGoalCompletion(int uiIndex, Shared<Goal> goa
     const auto stillInSlot = [&] {
         return GoalInSlot(uiIndex) == goal && Game::ActiveLevel()->State() != LevelStateID::Complete;
     };
-    // An area left while this waits has no board and no slots any more, and its HUD goes with it.
+    // An area left while this waits has no board and no slots any more, and its HUD goes with it; the reward stays
+    // owed, and drops when the goal's area is played again.
+    std::string area;
+    bool rewarded = false;
+    if (const Shared<Level> level = Game::ActiveLevel()) {
+        area = level->ID;
+        rewarded = level->Data && !level->Data->GoalRewardPrefab().empty();
+    } else {
+        co_return;
+    }
+    const auto inItsArea = [&] {
+        return Game::GameState == GameStateID::InLevel && Game::ActiveLevel() && Game::ActiveLevel()->ID == area;
+    };
+    if (rewarded)
+        GoalManager::OweReward(area, *goal);
     co_await Seconds(delay);
-    if (!Game::ActiveLevel())
+    if (!inItsArea())
         co_return;
     if (stillInSlot()) {
         GoalManager::SetGoalButtonState(uiIndex, goal);
         ShowGoalFeedback(uiIndex, goal, true);
     }
-    if (!Game::CurrentLevelData()->GoalRewardPrefab().empty()) {
+    if (rewarded) {
         co_await Seconds(kFeedbackDelay);
-        if (!Game::ActiveLevel())
+        if (!inItsArea())
             co_return;
-        goal->DropReward();
+        if (GoalManager::TakeOwedReward(area, *goal))
+            goal->DropReward();
         if (stillInSlot())
             GoalSlotTapped(uiIndex);
     }
