@@ -74,7 +74,9 @@ std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object, Ref<Camera> camera) {
     return drawn;
 }
 
-// What the HUD's right-hand buttons cover, in screen pixels; found once a frame for all signs.
+// What the HUD's right-hand buttons cover, in screen pixels; found once a frame for all signs. Only pictures and
+// texts count: the pin and the grids that hold them are widgets that draw nothing. No class derives from either, so
+// the exact type tells them without a cast; and everything below the pin is drawn by the pin's camera.
 const std::vector<Rect>& RightButtonsOnScreen() {
     static int frame = -1;
     static std::vector<Rect> covered;
@@ -84,15 +86,18 @@ const std::vector<Rect>& RightButtonsOnScreen() {
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     if (!panel || !panel->rightPin || !panel->rightPin->Object()->IsActiveInHierarchy())
         return covered;
-    // Pictures and texts: the pin and the grids that hold them are widgets that draw nothing.
-    for (const Ref<Graphic>& graphic : panel->rightPin->Object()->GetComponentsInChildren<Graphic>())
-        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 &&
-            (dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
-            if (const Ref<Camera> camera = Camera::Of(graphic->Object())) {
-                const Rect world = graphic->WorldBounds().ToRect();
-                covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
-                                     camera->WorldToScreenPoint(world.max).XY());
-            }
+    const Ref<SceneObject> pin = panel->rightPin->Object();
+    const Ref<Camera> camera = Camera::Of(pin);
+    if (!camera)
+        return covered;
+    ForEachGraphicBelow(*pin, [&](const Graphic& graphic) {
+        const std::type_info& type = typeid(graphic);
+        if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                 camera->WorldToScreenPoint(world.max).XY());
+        }
+    });
     return covered;
 }
 
