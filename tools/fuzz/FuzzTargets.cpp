@@ -43,6 +43,7 @@
 #include "platform/DesktopSdk.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -123,11 +124,15 @@ std::pair<std::string, std::string> NameAndText(const std::string& input) {
     return {input.substr(0, lineEnd), input.substr(std::min(lineEnd + 1, input.size()))};
 }
 
+// The prefix of one family of cloud functions ("club-", "social-", ...) when a target is run for that family alone,
+// as "replies-club" or "server-club": the first line of an input then names a function of it without the prefix.
+std::string g_family;
+
 // A backend's answer to a cloud function, as the SDK hands it to every listener of the game.
 void FuzzReplies(const std::string& input) {
     const auto [function, reply] = NameAndText(input);
-    NativeBridge::Post("onCloudFunctionResult", function + '|' + reply);
-    NativeBridge::Post("onCloudFunctionFailed", function + '|' + reply);
+    NativeBridge::Post("onCloudFunctionResult", g_family + function + '|' + reply);
+    NativeBridge::Post("onCloudFunctionFailed", g_family + function + '|' + reply);
     Engine::Step();
 }
 
@@ -159,7 +164,36 @@ void FuzzDocuments(const std::string& input) {
 // A request that a misbehaving client could send to the stand-in server: any function, any parameters.
 void FuzzServer(const std::string& input) {
     const auto [function, parameters] = NameAndText(input);
-    Attempt([&] { g_sdk->Call("cloudfunction", {function, parameters}); });
+    Attempt([&] { g_sdk->Call("cloudfunction", {g_family + function, parameters}); });
+    Engine::Step();
+}
+
+// Any other request of the stand-in server's documents, chat channels, saved games and store: the first line names
+// the method, each further line is one of its arguments.
+void FuzzRequests(const std::string& input) {
+    static const std::set<std::string> methods{"readFirestore",
+                                               "setFirestore",
+                                               "vorivFirestore",
+                                               "updateFirestore",
+                                               "deleteFirestore",
+                                               "snapshotFirestore",
+                                               "listen",
+                                               "sendChat",
+                                               "deleteFirebaseDatabasePath",
+                                               "unlistenFirebaseDatabase",
+                                               "writeSavedGame",
+                                               "query",
+                                               "consumePurchase"};
+    const auto [method, rest] = NameAndText(input);
+    if (!methods.contains(method))
+        return;
+    std::vector<Json> arguments;
+    for (size_t at = 0; at <= rest.size() && arguments.size() < 6;) {
+        const size_t end = std::min(rest.find('\n', at), rest.size());
+        arguments.emplace_back(rest.substr(at, end - at));
+        at = end + 1;
+    }
+    Attempt([&] { g_sdk->Call(method, arguments); });
     Engine::Step();
 }
 
@@ -175,15 +209,20 @@ Target StartUp() {
                                                        {"remote", FuzzRemoteValues},
                                                        {"messages", FuzzMessages},
                                                        {"documents", FuzzDocuments},
-                                                       {"server", FuzzServer}};
-    const char* name = std::getenv("TUMLINS_FUZZ_TARGET");
+                                                       {"server", FuzzServer},
+                                                       {"requests", FuzzRequests}};
+    std::string name = std::getenv("TUMLINS_FUZZ_TARGET") ? std::getenv("TUMLINS_FUZZ_TARGET") : "json";
+    if (const size_t dash = name.find('-'); dash != std::string::npos) {
+        g_family = name.substr(dash + 1) + '-';
+        name.resize(dash);
+    }
     Log::AddSink([](Log::Severity, const std::string&) {});
     g_sdk = Platform::DesktopSdk::Create(Application::DataFolder());
     NativeBridge::Install(g_sdk);
     StartGame();
     Engine::Run(5);
     std::atexit(CheckForLeaks);
-    return targets.at(name ? name : "json");
+    return targets.at(name);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Fuzzes each reader for some seconds: tools/fuzz/run.sh [SECONDS [TARGET...]]. Findings land in build/fuzz/corpus.
+# Fuzzes each reader for some seconds: [FUZZ_JOBS=N] tools/fuzz/run.sh [SECONDS [TARGET...]]. Findings land in
+# build/fuzz/corpus.
 # A few seconds each (tools/fuzz/run.sh 10) is a cheap check for CI; minutes each find more.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/build.sh fuzz tumlins-fuzz
 seconds=${1:-180}
 targets=("${@:2}")
-all=(json bytes sync map rewards callbacks replies remote messages documents server)
+# The families of cloud functions, each fuzzed alone as well: their answers to the game, their requests to the server.
+families=(admin club crazymerge friends invite leaderboard level pk point rank social)
+all=(json bytes sync map rewards callbacks replies remote messages documents server requests
+    "${families[@]/#/replies-}" "${families[@]/#/server-}")
 ((${#targets[@]})) || targets=("${all[@]}")
 
 corpus=build/fuzz/corpus
@@ -18,13 +22,36 @@ printf 'Premium_1_Root,5;PlainGrass,2,Level_Home' >$corpus/rewards/seed
 for name in $(grep -ohP 'LISTENER_CALLBACK\(\K[oO]n\w+' -r src/game/sdk); do
     printf '%s\n1|{"result":"ok","data":{}}|token|{"id":1}' "$name" >"$corpus/callbacks/$name"
 done
-# Each cloud function the game calls: its answer, and a request of it to the stand-in server.
+# Each cloud function that the game calls or the server answers: its answer, and a request of it to the stand-in
+# server; in the targets of its family without the family's prefix.
 for name in $(grep -ohE '"(social|rank|club|pk|level|point|leaderboard|friends|invite|crazymerge|league|admin)-[a-z_]+"' \
-    -r src/game | tr -d '"' | sort -u); do
-    printf '%s\n{"result":"ok","data":{"uid":"npc_1","users":"{}"},"message":""}' "$name" >"$corpus/replies/$name"
-    printf '%s\n{"func_unique_id":"f-1","uid":"npc_1","score":12,"friend_uid":"npc_2","league_id":"1"}' "$name" \
-        >"$corpus/server/$name"
+    -r src/game src/platform | tr -d '"' | sort -u); do
+    reply='{"result":"ok","data":{"uid":"npc_1","users":"{}"},"message":""}'
+    request='{"func_unique_id":"f-1","uid":"npc_1","score":12,"friend_uid":"npc_2","league_id":"1"}'
+    printf '%s\n%s' "$name" "$reply" >"$corpus/replies/$name"
+    printf '%s\n%s' "$name" "$request" >"$corpus/server/$name"
+    family=${name%%-*}
+    if [[ -d $corpus/replies-$family ]]; then
+        printf '%s\n%s' "${name#*-}" "$reply" >"$corpus/replies-$family/${name#*-}"
+        printf '%s\n%s' "${name#*-}" "$request" >"$corpus/server-$family/${name#*-}"
+    fi
 done
+# The server's other requests: documents, chat, saved games, the store.
+mail='{"users":[{"id":7,"uid":"npc_2","gift":[{"name":"gems","num":5}]}]}'
+chat='{"timestamp":"1800000000000","uid":"npc_1","type":"text","content":"hi"}'
+printf 'readFirestore\nmessages' >$corpus/requests/read
+printf 'readFirestore\nuser_mails\nnpc_2' >$corpus/requests/read_other
+printf 'setFirestore\nuser_mails\n%s' "$mail" >$corpus/requests/set
+printf 'vorivFirestore\nplayer_event\n%s' "$mail" >$corpus/requests/voriv
+printf 'updateFirestore\nuser_mails\nreceive_7\n%s' "$mail" >$corpus/requests/update
+printf 'deleteFirestore\nblack_board' >$corpus/requests/delete
+printf 'snapshotFirestore\nmessages' >$corpus/requests/snapshot
+printf 'listen\n\nchats/1' >$corpus/requests/listen
+printf 'sendChat\n\nchats/1\n%s' "$chat" >$corpus/requests/chat
+printf 'deleteFirebaseDatabasePath\n\nchats/1/%s' 1800000000000 >$corpus/requests/chat_delete
+printf 'writeSavedGame\ncamp\n{}' >$corpus/requests/saved_game
+printf 'query\n1' >$corpus/requests/query
+printf 'consumePurchase\n1' >$corpus/requests/consume
 # Each shipped remote value, under its key.
 python3 - "$corpus/remote" content/remote/values/*.json <<'PY'
 import json, sys
@@ -35,14 +62,26 @@ for path in sys.argv[2:]:
 PY
 echo '{"friends_message":"1767225600000","mail_message":"1767225600000","rank":"3","league_change":"{}"}' \
     >$corpus/messages/seed
+# A configuration document reaches its reader after its id and a bar, as "event_score|{...}".
 for document in content/remote/documents/*/*.json; do
     cp "$document" "$corpus/documents/$(basename "$(dirname "$document")")_$(basename "$document")"
+    { printf '%s|' "$(basename "$document" .json)"; cat "$document"; } \
+        >"$corpus/documents/$(basename "$(dirname "$document")")_id_$(basename "$document")"
 done
 
+fuzz() {
+    local status=0
+    TUMLINS_FUZZ_TARGET=$1 build/fuzz/bin/tumlins-fuzz "$corpus/$1" -max_total_time="$seconds" -timeout=20 \
+        -malloc_limit_mb=256 -artifact_prefix="$corpus/$1-" 2>"$corpus/$1.log" || status=$?
+    echo "$1: $(grep -E '^(Done|SUMMARY)' "$corpus/$1.log")"
+    return $status
+}
+
+# FUZZ_JOBS targets run at once (one by default).
 status=0
 for target in "${targets[@]}"; do
-    TUMLINS_FUZZ_TARGET=$target build/fuzz/bin/tumlins-fuzz "$corpus/$target" -max_total_time="$seconds" -timeout=20 \
-        -malloc_limit_mb=256 -artifact_prefix="$corpus/$target-" 2>"$corpus/$target.log" || status=1
-    echo "$target: $(grep -E '^(Done|SUMMARY)' "$corpus/$target.log")"
+    while (($(jobs -rp | wc -l) >= ${FUZZ_JOBS:-1})); do wait -n || status=1; done
+    fuzz "$target" &
 done
+while (($(jobs -rp | wc -l))); do wait -n || status=1; done
 exit $status
