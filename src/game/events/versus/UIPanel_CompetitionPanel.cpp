@@ -140,6 +140,8 @@ void UIPanel_CompetitionPanel::HideViews() {
     btn_Question->SetActive(false);
     btn_GlobalRankingList->SetActive(false);
     lbl_Title->Object()->SetActive(false);
+    // The title's ribbon goes with it, so that no empty ribbon stands over the view of the gate.
+    lbl_Title->Object()->Parent()->SetActive(false);
 }
 
 void UIPanel_CompetitionPanel::ShowWarmUp(MatchedEventSystem& event, bool competition, DateTime until,
@@ -158,6 +160,9 @@ void UIPanel_CompetitionPanel::ShowWarmUp(MatchedEventSystem& event, bool compet
             OnRefresh();
         });
     warmupContainer->SetWarmUpInfo(competition, until, gate, threshold, std::move(refresh));
+    // Below the gate of a race under way, the countdown runs to the race's end, not to its start.
+    if (!withRefresh)
+        warmupContainer->lbl_Tip->SetText(ScriptLocalization::Get("Script/Event_Countdown_EndsIn"));
 }
 
 void UIPanel_CompetitionPanel::Refresh(bool competition) {
@@ -199,6 +204,7 @@ void UIPanel_CompetitionPanel::Refresh(bool competition) {
 void UIPanel_CompetitionPanel::OpenTabs(bool competition) {
     tabContainer->SetActive(true);
     warmupContainer->Object()->SetActive(false);
+    lbl_Title->Object()->Parent()->SetActive(true);
     lbl_Title->Object()->SetActive(true);
     lbl_Title->SetText(
         ScriptLocalization::Get(competition ? "Script/Event_Scavenge_Name" : "Script/Event_LevelPK_Name"));

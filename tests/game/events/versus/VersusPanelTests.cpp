@@ -1,5 +1,11 @@
+#include "game/core/time/TimerSystem.h"
+#include "game/events/live/EventPanelData.h"
+#include "game/events/versus/CompetitionViews.h"
 #include "game/events/versus/UIPanel_CompetitionPanel.h"
 #include "game/events/versus/UIPanel_CompetitionVictory.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +101,43 @@ TEST(VersusPanel, OddTabIndexesOpenTheMatchAndTheGateShowsRedBelowIt) {
     EXPECT_EQ(UIPanel_CompetitionPanel::TabToOpen(2), 2);
     EXPECT_EQ(UI_CompetitionPanel_WarmUp::GateText(18, 25), "[FF172E]18[-]/25");
     EXPECT_EQ(UI_CompetitionPanel_WarmUp::GateText(25, 25), "[6DFE39]25[-]/25");
+}
+
+// Each race, before its start and while it runs for a camp below its gate: the view of the gate counts down to the
+// start and says so, or to the end and says that; the panel's title is hidden with its ribbon.
+TEST_F(GameTest, TheViewOfARacesGateSaysWhetherItCountsDownToTheStartOrToTheEnd) {
+    Play("skip-tutorial");
+    for (const bool competition : {true, false}) {
+        SCOPED_TRACE(competition ? "camp race" : "level race");
+        const DateTime now = TimeSystem::ServerUtcNow();
+        MatchedEventSystem& event = CompetitionUi::EventOf(competition);
+        event.activityDateTime.warmUpDateTime = now - TimeSpan::FromDays(2);
+        event.activityDateTime.startDateTime = now + TimeSpan::FromDays(1);
+        event.activityDateTime.endDateTime = now + TimeSpan::FromDays(6);
+        event.activityState = ActivityState::WarmUp;
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_CompetitionPanel>(competition, UIShowLayer::Popup, 0, false));
+        Play("wait 1.5");
+        Ref<UIPanel_CompetitionPanel> panel;
+        ASSERT_TRUE(UIManager::Instance()->TryGetUI("Kivo/Competition/UIPanel_CompetitionPanel", panel));
+        const Ref<UI_CompetitionPanel_WarmUp> gate = panel->warmupContainer;
+        EXPECT_EQ(gate->lbl_Tip->GetText(),
+                  ScriptLocalization::Get(competition ? "Script/Event_Scavenge_Start" : "Script/Event_LevelPK_Start"));
+        EXPECT_THAT(gate->lbl_TimerCountDown->GetText(), testing::StartsWith("23h 59m "));
+        EXPECT_FALSE(panel->lbl_Title->Object()->Parent()->IsActiveInHierarchy());
+
+        event.activityDateTime.startDateTime = now - TimeSpan::FromDays(1);
+        event.activityState = ActivityState::InProgress;
+        competition ? panel->Refresh_Competition() : panel->Refresh_PKLevel();
+        Play("wait 1.5");
+        EXPECT_TRUE(gate->Object()->IsActiveInHierarchy());
+        EXPECT_EQ(gate->lbl_Tip->GetText(), ScriptLocalization::Get("Script/Event_Countdown_EndsIn"));
+        EXPECT_EQ(gate->lbl_TimerCountDown->GetText(), "5d 23h 59m");
+        EXPECT_FALSE(panel->lbl_Title->Object()->Parent()->IsActiveInHierarchy());
+        UIManager::Instance()->HideUI(panel);
+        Play("wait 1");
+        event.activityState = ActivityState::NoOpen;
+    }
 }
 
 } // namespace
