@@ -35,8 +35,10 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/fog/FogSigns.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -424,6 +426,73 @@ TEST_F(HudInPlay, TheDailyTaskButtonMarksWhatIsLeftToDoOrToCollect) {
         EXPECT_EQ(Panel()->dailyTask_Pip->IsActiveSelf(), c.pip) << c.name;
         EXPECT_EQ(Panel()->dailyTask_shine->IsActiveSelf(), c.shine) << c.name;
     }
+}
+
+// Whatever is dropped onto the camp, bought, given or let go, lands where the player sees it and can take it: never
+// behind a fog's sign, never under a HUD button or bar. Drops are aimed at each sign and at each HUD element over the
+// ground, by the two ways that place them: made in a free cell and sent to one from where they appear. With
+// TUMLINS_PICTURES set to a folder, each drop made is drawn there.
+TEST_F(HudInPlay, NothingIsDroppedBehindASignOrUnderAHudElement) {
+    // The first fogs open, so that the next ones' signs stand at the edge of open land, and the land is bare.
+    for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>())
+        if (area->m_fogGroup == FogGroupID::A0 || area->m_fogGroup == FogGroupID::A ||
+            area->m_fogGroup == FogGroupID::B)
+            area->DEBUG_UnfogInstantly();
+    Play("wait 3\n heal\n clear\n settle");
+    CloseSelfOpeningOffers();
+    const Ref<Camera> camera = CameraManager::Camera();
+    const auto toWorld = [&](Vec2 screen) { return camera->ScreenToWorldPoint(Vec3(screen)).XY(); };
+    // What the player would miss of a dropped object: a sign drawn over its cell, or a HUD element that takes a press
+    // on it.
+    // What the player would miss of a dropped object, on its ground or where it is drawn above: a sign drawn over it,
+    // or a HUD element that takes a press on it.
+    const auto hiddenAt = [&](Vec2 ground) -> std::string {
+        for (const Vec2 part : {ground, ground + Vec2(0, 0.5f)}) {
+            for (const Rect& sign : FogSignsDrawn())
+                if (sign.Contains(part))
+                    return "behind a sign";
+            const Ref<Widget> over = UiPointer::WidgetAt(camera->WorldToScreenPoint(Vec3(part)).XY());
+            if (over && over->Object()->IsChildOf(Panel()->Object()))
+                return "under " + over->Object()->Path();
+        }
+        return "";
+    };
+    std::vector<std::pair<std::string, Vec2>> aims;
+    for (const Rect& sign : FogSignsDrawn())
+        aims.emplace_back("a sign", sign.Center());
+    for (const UiPointer::Target& target : Player::Pressable())
+        if (target.widget->Object()->IsChildOf(Panel()->Object()))
+            aims.emplace_back(target.widget->Object()->Path(), toWorld(target.widget->ScreenRect().Center()));
+    ASSERT_GT(aims.size(), 8u);
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    int pictures = 0;
+    int hiddenAims = 0;
+    for (const auto& [what, aim] : aims) {
+        const Ref<Cell> aimed = Board::Instance()->GetCellNear(aim);
+        if (aimed && aimed->EmptyAndAlive() && !hiddenAt(aimed->Center()).empty())
+            ++hiddenAims;
+        for (const bool made : {true, false}) {
+            Ref<DrawnObject> drop;
+            if (made) {
+                drop =
+                    DrawnObject::CreateInFreeCell("Life_Essence_Root", "", false, true, true, Vec3(aim), 0.5f, false);
+            } else {
+                drop = DrawnObject::Create("Life_Essence_Root");
+                drop->SetRootPosition(aim);
+                Globals::SwoopDropToFreeMetaCell(drop);
+            }
+            ASSERT_TRUE(drop && drop->m_metaCell) << what;
+            if (folder && made)
+                Play(Format("wait 0.5\n shot {0}/drop-{1}.png", std::string(folder), pictures++));
+            EXPECT_EQ(hiddenAt(drop->m_metaCell->Center), "")
+                << (made ? "made" : "sent") << " at " << what << ": cell " << drop->m_metaCell->m_xCellIndexLowerLeft
+                << "," << drop->m_metaCell->m_yCellIndexLowerLeft;
+            drop->DestroyDrawnObject_Immediate();
+        }
+    }
+    // The aims are worth making: free cells lie behind the signs and under the HUD.
+    EXPECT_GT(hiddenAims, 2);
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
 TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {

@@ -7,6 +7,7 @@
 class Cell;
 class Component_FilledWithDeath;
 class DrawnObject;
+class DropCover;
 class FogMap;
 class Level;
 class MapData;
@@ -144,7 +145,8 @@ public:
                     int metaWidth, int metaHeight, CellProximitySearchTypeID searchType,
                     Vec2 lowerLeftCellSearchAnchorWorld,
                     CellAdjacencySearchTypeID adjacencyPreference = CellAdjacencySearchTypeID::AllowAll,
-                    bool allowDeadCells = false, bool allowOccupiedCells = false, bool allowStickyCells = true) const;
+                    bool allowDeadCells = false, bool allowOccupiedCells = false, bool allowStickyCells = true,
+                    const DropCover* seenFirst = nullptr) const;
     Shared<MetaCell>
     GetEmptyMetaCellNear(int innerCellWidth, int innerCellHeight, bool allowOverlapOfCenter, int maxSearchCellRadius,
                          int metaWidth, int metaHeight, CellProximitySearchTypeID searchType,
@@ -157,7 +159,9 @@ public:
                          CellProximitySearchTypeID searchType = CellProximitySearchTypeID::PreferCloser,
                          CellAdjacencySearchTypeID adjacencyPreference = CellAdjacencySearchTypeID::AllowAll,
                          bool allowDeadCells = false, bool allowStickyCells = true) const;
-    // The common case: the empty, living footprint nearest to a world point, anywhere on the board.
+    // The common case: the empty, living footprint nearest to a world point, anywhere on the board. It is where a drop
+    // lands, so places that the player cannot see for a sign or a HUD button (`DropCover`) are passed over while any
+    // other is free.
     Shared<MetaCell> GetNearestEmptyMetaCell(Vec2 nearWorld, int metaWidth, int metaHeight,
                                              bool allowStickyCells = true) const;
     static MetaCells GetListWithRemovedNonAdjacentCells(const MetaCells& metaCells, const Shared<MetaCell>& compareTo);

@@ -3,6 +3,7 @@
 #include "game/goals/guide/GuideBoard.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
+#include "game/world/board/DropCover.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
@@ -37,6 +38,32 @@ auto GatherRings(int maxRadius, CellProximitySearchTypeID searchType, Ring candi
             break;
     }
     return gathered;
+}
+
+// As above, but the candidates that the cover hides count only where no ring up to the radius has another.
+template <class Ring>
+auto GatherRingsInSight(int maxRadius, CellProximitySearchTypeID searchType, Ring candidatesAtRadius,
+                        const DropCover& cover) {
+    decltype(candidatesAtRadius(0)) seen;
+    decltype(candidatesAtRadius(0)) hidden;
+    bool hiddenRingDone = false;
+    for (int radius = 0; radius <= maxRadius; ++radius) {
+        bool ringHid = false;
+        for (auto& candidate : candidatesAtRadius(radius)) {
+            if (!cover.Hides(*candidate)) {
+                seen.push_back(std::move(candidate));
+            } else if (!hiddenRingDone) {
+                hidden.push_back(std::move(candidate));
+                ringHid = true;
+            }
+        }
+        if (searchType == CellProximitySearchTypeID::PreferCloser) {
+            if (!seen.empty())
+                break;
+            hiddenRingDone = hiddenRingDone || ringHid;
+        }
+    }
+    return seen.empty() ? hidden : seen;
 }
 
 } // namespace
@@ -208,15 +235,18 @@ Shared<MetaCell> Board::GetMetaCellNear(int innerCellWidth, int innerCellHeight,
                                         int maxSearchCellRadius, int metaWidth, int metaHeight,
                                         CellProximitySearchTypeID searchType, Vec2 lowerLeftCellSearchAnchorWorld,
                                         CellAdjacencySearchTypeID adjacencyPreference, bool allowDeadCells,
-                                        bool allowOccupiedCells, bool allowStickyCells) const {
+                                        bool allowOccupiedCells, bool allowStickyCells,
+                                        const DropCover* seenFirst) const {
     const Ref<Cell> anchor = GetCellNear(lowerLeftCellSearchAnchorWorld);
     if (!anchor)
         return nullptr;
     const int maxRadius = maxSearchCellRadius < 0 ? MaxCellCountToEdgeOfBoardFrom(anchor) : maxSearchCellRadius;
-    const MetaCells candidates = GatherRings(maxRadius, searchType, [&](int radius) {
+    const auto ring = [&](int radius) {
         return GetMetaCellRing(anchor, innerCellWidth, innerCellHeight, allowOverlapOfCenter, radius, metaWidth,
                                metaHeight, allowOccupiedCells, allowDeadCells, allowStickyCells);
-    });
+    };
+    const MetaCells candidates = seenFirst ? GatherRingsInSight(maxRadius, searchType, ring, *seenFirst)
+                                           : GatherRings(maxRadius, searchType, ring);
     if (adjacencyPreference == CellAdjacencySearchTypeID::PreferAdjacent) {
         const auto inner =
             GetMetaCell(anchor->XIndex(), anchor->YIndex(), std::max(innerCellWidth, 1), std::max(innerCellHeight, 1));
@@ -251,8 +281,9 @@ Shared<MetaCell> Board::GetEmptyMetaCellNear(const Shared<MetaCell>& searchAroun
 
 Shared<MetaCell> Board::GetNearestEmptyMetaCell(Vec2 nearWorld, int metaWidth, int metaHeight,
                                                 bool allowStickyCells) const {
-    return GetEmptyMetaCellNear(1, 1, true, -1, metaWidth, metaHeight, CellProximitySearchTypeID::PreferCloser,
-                                nearWorld, CellAdjacencySearchTypeID::AllowAll, false, allowStickyCells);
+    const DropCover cover = DropCover::Now();
+    return GetMetaCellNear(1, 1, true, -1, metaWidth, metaHeight, CellProximitySearchTypeID::PreferCloser, nearWorld,
+                           CellAdjacencySearchTypeID::AllowAll, false, false, allowStickyCells, &cover);
 }
 
 Board::MetaCells Board::GetListWithRemovedNonAdjacentCells(const MetaCells& metaCells,

@@ -14,6 +14,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/board/DropCover.h"
 #include "game/world/components/ObjectParts.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -98,9 +99,12 @@ void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool all
             obj->SwoopOffGridTo(point.x, point.y);
         return;
     }
-    const auto footprint = board->GetMetaCellNear(
-        1, 1, true, -1, definition.WidthInTiles, definition.HeightInTiles, CellProximitySearchTypeID::PreferCloser,
-        obj->Position2D(), CellAdjacencySearchTypeID::AllowAll, false, allowOccupiedCells, allowStickyCells);
+    // A drop onto a free place passes over those that the player cannot see; one made near its own spot does not.
+    const std::optional<DropCover> cover = allowOccupiedCells ? std::nullopt : std::optional(DropCover::Now());
+    const auto footprint = board->GetMetaCellNear(1, 1, true, -1, definition.WidthInTiles, definition.HeightInTiles,
+                                                  CellProximitySearchTypeID::PreferCloser, obj->Position2D(),
+                                                  CellAdjacencySearchTypeID::AllowAll, false, allowOccupiedCells,
+                                                  allowStickyCells, cover ? &*cover : nullptr);
     if (!footprint) {
         GoIntoAnOrb(obj, moveType, allowStickyCells);
         return;
