@@ -762,3 +762,55 @@ TEST_F(GameTest, OnlyADragOnWhatStaysPutSaysThatItCannotBeMoved) {
     Play(Concat("swipe ", x, " ", y, " ", x + 150, " ", y + 40, "\n wait 1"));
     EXPECT_TRUE(immovableTipShowing());
 }
+
+// Wherever the player takes the camera in the camp, at any zoom and common shape of screen, no fog's sign lies under
+// the HUD's right-hand buttons: the column at the top right and the row in the corner below. With TUMLINS_PICTURES
+// set to a folder, some of the views where a sign had to slide are drawn there.
+TEST_F(CampFraming, NoSignLiesUnderTheRightHandButtonsWhereverTheCameraStands) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const auto onScreen = [](Ref<SceneObject> object, std::vector<Rect>& rects) {
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 &&
+                (dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get()) ||
+                 !dynamic_cast<const Widget*>(graphic.Get()))) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Ref<Camera> camera = Camera::Of(graphic->Object());
+                rects.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                   camera->WorldToScreenPoint(world.max).XY());
+            }
+    };
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    int views = 0;
+    for (const auto [width, height] : kShapes) {
+        Screen::SetSize(width, height);
+        for (const float zoom : {4.f, 6.f, 9.f, 12.f})
+            for (float x = -32; x <= 30; x += 3)
+                for (float y = -5; y <= 43; y += 3) {
+                    CameraManager::SetZoom(zoom);
+                    CameraManager::SetPosition({x, y, CameraManager::Z()});
+                    Play("wait 0.1");
+                    std::vector<Rect> buttons;
+                    onScreen(panel->rightPin->Object(), buttons);
+                    bool slid = false;
+                    for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>()) {
+                        if (!area->Sign || !area->Sign->IsActiveInHierarchy())
+                            continue;
+                        slid = slid || area->Sign->LocalPosition().XY() != Vec2();
+                        std::vector<Rect> sign;
+                        onScreen(area->Sign, sign);
+                        if (const auto meter = area->m_drawnObject->GetProgressBar(); meter && meter->ProgressBar)
+                            onScreen(meter->ProgressBar, sign);
+                        for (const Rect& part : sign)
+                            for (const Rect& button : buttons)
+                                if (part.Overlaps(button))
+                                    ADD_FAILURE()
+                                        << EnumName(area->m_fogGroup) << "'s sign at " << width << "x" << height
+                                        << ", zoom " << zoom << ", camera " << CameraManager::Position2D().x << ","
+                                        << CameraManager::Position2D().y;
+                    }
+                    if (folder && slid && views++ % 29 == 0)
+                        Play(Format("shot {0}/signs-{1}.png", std::string(folder), views));
+                }
+    }
+}

@@ -41,8 +41,8 @@ constexpr float k_fogMeterHeight = -0.62f;
 // bars, in world units.
 constexpr float k_signTop = 0.95f;
 constexpr float k_signLargestSlide = 1.6f;
-// How far at most a sign slides sideways out from under the HUD's right-hand buttons or off the screen's edge, in world
-// units, and what it keeps between itself and them, in pixels.
+// How far at most a sign slides in from past the screen's edge, in world units, and what it keeps between itself and
+// the HUD's right-hand buttons and the edges, in pixels.
 constexpr float k_signLargestSideSlide = 3;
 constexpr float k_signSideMargin = 6;
 // The sign is drawn over everything, but picked after the tiles around it.
@@ -460,7 +460,7 @@ void Component_FogArea::KeepSignClearOfTheBars() {
     const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
     const Ref<SceneObject> bars = slot ? slot->Parent() : nullptr;
     const Ref<Widget> row = bars && slot->IsActiveInHierarchy() ? bars->GetComponent<Widget>() : nullptr;
-    float sideSlide = 0;
+    Vec2 sideSlide;
     if (row && !m_inCompletionPhase && camera->orthographicSize > 0) {
         const Rect under = row->ScreenRect();
         const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
@@ -470,37 +470,78 @@ void Component_FogArea::KeepSignClearOfTheBars() {
             slide = Math::Clamp((top.y - under.min.y) / pixelsPerUnit, 0.f, k_signLargestSlide);
         sideSlide = SideSlide(camera, pixelsPerUnit, slide);
     }
-    if (Sign->LocalPosition() != Vec3(-sideSlide, -slide, Sign->LocalPosition().z))
-        Sign->SetLocalPosition({-sideSlide, -slide});
+    if (Sign->LocalPosition() != Vec3(sideSlide.x, sideSlide.y - slide, Sign->LocalPosition().z))
+        Sign->SetLocalPosition({sideSlide.x, sideSlide.y - slide});
 }
 
-// A sign that stands partly under the HUD's right-hand buttons, or past an edge of the screen, slides along the fog, a
-// little way at most, until it shows whole; towards the left unless only the left edge cuts it. A sign wholly out of
-// view stays where it is.
-float Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const {
+// A sign that stands partly under the HUD's right-hand buttons slides out from under them by the shortest way that
+// shows it whole, else that shows as much of it as before: leftwards past the column or the corner's row, up over the
+// corner's row or down under the column, past every button on its way. One that stands past an edge of the screen
+// slides in along the fog, a little way at most, towards the left unless only the left edge cuts it. A sign wholly out
+// of view stays where it is. The slide is in world units, to the right and up.
+Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const {
     std::optional<Rect> drawn = DrawnOnScreen(Sign, camera);
     const Ref<Component_ProgressMeter> meter = m_drawnObject ? m_drawnObject->GetProgressBar() : nullptr;
     if (meter && meter->ProgressBar && meter->ProgressBar->IsActiveInHierarchy())
         if (const std::optional<Rect> bar = DrawnOnScreen(meter->ProgressBar, camera))
             drawn = drawn ? drawn->Union(*bar) : *bar;
     if (!drawn)
-        return 0;
+        return {};
     // Where the sign stands with the slide down alone.
     const Vec2 slid = (Sign->LocalPosition().XY() - Vec2(0, -downSlide)) * pixelsPerUnit;
     const Rect sign(drawn->min - slid, drawn->max - slid);
     const float width = static_cast<float>(Screen::Width());
-    if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= Screen::Height())
-        return 0;
-    float right = width - k_signSideMargin;
+    const float height = static_cast<float>(Screen::Height());
+    if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
+        return {};
+
+    std::vector<Rect> buttons;
     for (const Rect& button : RightButtonsOnScreen())
-        if (button.max.x > sign.min.x && button.min.x < sign.max.x && button.max.y > sign.min.y &&
-            button.min.y < sign.max.y)
-            right = std::min(right, button.min.x - k_signSideMargin);
-    const float leftward = (sign.max.x - right) / pixelsPerUnit;
+        buttons.emplace_back(button.min - Vec2(k_signSideMargin, k_signSideMargin),
+                             button.max + Vec2(k_signSideMargin, k_signSideMargin));
+    const auto coveredAt = [&](Vec2 shift) -> std::optional<Rect> {
+        const Rect moved(sign.min + shift, sign.max + shift);
+        for (const Rect& button : buttons)
+            if (button.max.x > moved.min.x && button.min.x < moved.max.x && button.max.y > moved.min.y &&
+                button.min.y < moved.max.y)
+                return button;
+        return std::nullopt;
+    };
+    if (coveredAt({})) {
+        // Each way goes on past the buttons it meets until none covers the sign.
+        const Rect screen{{k_signSideMargin, k_signSideMargin}, {width - k_signSideMargin, height - k_signSideMargin}};
+        const Vec2 seen = sign.Intersection(screen).Size();
+        std::optional<Vec2> shortestWhole, shortest;
+        for (const Vec2 direction : {Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            // A pixel beyond each button, so that the sign's sum comes out clear of it; each button is passed once.
+            constexpr float kBeyond = 1;
+            Vec2 shift;
+            std::optional<Rect> button = coveredAt(shift);
+            for (size_t passed = 0; button && passed <= buttons.size(); ++passed, button = coveredAt(shift)) {
+                if (direction.x < 0)
+                    shift.x = button->min.x - sign.max.x - kBeyond;
+                else if (direction.y > 0)
+                    shift.y = button->max.y - sign.min.y + kBeyond;
+                else
+                    shift.y = button->min.y - sign.max.y - kBeyond;
+            }
+            // A way that takes the sign further past an edge than it stands does not count.
+            const Rect moved(sign.min + shift, sign.max + shift);
+            const Vec2 shown = moved.Intersection(screen).Size();
+            if (button || shown.x < seen.x - kBeyond || shown.y < seen.y - kBeyond)
+                continue;
+            auto& best = moved.Intersection(screen) == moved ? shortestWhole : shortest;
+            if (!best || shift.Magnitude() < best->Magnitude())
+                best = shift;
+        }
+        if (shortestWhole || shortest)
+            return shortestWhole.value_or(*shortest) / pixelsPerUnit;
+    }
+    const float leftward = (sign.max.x - (width - k_signSideMargin)) / pixelsPerUnit;
     const float rightward = (k_signSideMargin - sign.min.x) / pixelsPerUnit;
     if (leftward > 0)
-        return std::min(leftward, k_signLargestSideSlide);
-    return rightward > 0 ? -std::min(rightward, k_signLargestSideSlide) : 0;
+        return {-std::min(leftward, k_signLargestSideSlide), 0};
+    return {rightward > 0 ? std::min(rightward, k_signLargestSideSlide) : 0, 0};
 }
 
 // An object that covers several cells appears whole, so its other cells open with its first.

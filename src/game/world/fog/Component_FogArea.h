@@ -77,7 +77,7 @@ public:
 
 private:
     void KeepSignClearOfTheBars();
-    float SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const;
+    Vec2 SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const;
     bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;
