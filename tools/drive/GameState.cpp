@@ -338,6 +338,10 @@ Json DescribeGame(const Session& session) {
                                            {"claimed", timed->isClaimedLeaderBoard},
                                            {"key", timed->eventRankKey()}}));
     state.Set("toast", Toast::ShownText());
+    Json tips = Json::Array();
+    for (const std::string& tip : session.TipsRisen())
+        tips.Push(tip);
+    state.Set("tips", tips);
     state.Set("profile", DescribeProfile());
     state.Set("floating", DescribeFloatingTexts());
     state.Set("ads", DescribeAds());

@@ -45,6 +45,13 @@ protected:
     static Ref<DrawnObject> At(int x, int y) { return Board::Instance()->GetCell(x, y)->Occupant(); }
 
     void LeaveAndReturn() { Play("save\n enter Level_Home"); }
+
+    // Opening all fog and healing all land discover many kinds at once, whose banners then show in turn: this waits
+    // until the last has gone.
+    void LetTheBannersPass() {
+        for (int quiet = 0, frame = 0; quiet < 60 && frame < 300 * 60; ++frame, session.StepFrames(1))
+            quiet = Toast::ShownText().empty() ? quiet + 1 : 0;
+    }
 };
 
 TEST_F(Objects, EveryKindThatIsSavedComesBackAndCanBeTapped) {
@@ -503,6 +510,7 @@ TEST_F(Objects, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
         SCOPED_TRACE(Concat(width, "x", height));
         Screen::SetSize(width, height);
         Play("unfog\n clear\n put Dragon_Grass_0 7 27\n put Dragon_Grass_0 8 27\n put Dragon_Grass_0 8 28\n wait 0.5");
+        LetTheBannersPass();
         tumlin->m_discoveryState = DiscoveryItemStateID::Undiscovered;
         Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, tumlin);
         // The new Tumlin, which stands about half a unit above its cell's middle, where the banner rises at other
@@ -555,6 +563,7 @@ TEST_F(Objects, TheDiscoveryBannerWaitsForTheInterfaceAndStandsClearOfWhatALesso
         return rect;
     };
     Play("unfog\n heal\n clear\n put Magic_Coin_1_Root 6 28\n put Dreamflower_2 9 24\n wait 1");
+    LetTheBannersPass();
     const Ref<DrawnObject> coin = At(6, 28);
     const Ref<DrawnObject> flower = At(9, 24);
     ASSERT_TRUE(coin);
@@ -606,3 +615,37 @@ TEST_F(Objects, TheDiscoveryBannerWaitsForTheInterfaceAndStandsClearOfWhatALesso
 }
 
 } // namespace
+
+// Discoveries held back together, here by a panel, each show in turn when it closes, in the order found, each for its
+// whole time, instead of all in one frame, where only the last would be seen.
+TEST_F(Objects, DiscoveriesHeldBackTogetherEachShowInTurn) {
+    Play("unfog\n heal\n clear\n put Dreamflower_2 9 24\n put Dragon_Grass_0 6 26\n put Magic_Coin_1_Root 6 28\n wait "
+         "1");
+    LetTheBannersPass();
+    const std::vector<Ref<DrawnObject>> found{At(9, 24), At(6, 26), At(6, 28)};
+    Play("open Kivo/UIPanel_UberShop\n wait 1");
+    std::vector<std::string> names;
+    for (const Ref<DrawnObject>& object : found) {
+        ASSERT_TRUE(object && object->Definition->HasChain);
+        object->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, object->Definition);
+        Menu_ItemsDiscovered::TryItemDiscovered(object);
+        names.push_back(object->Definition->Name());
+    }
+    EXPECT_EQ(Toast::ShownText(), "") << "the banners wait while a panel shows";
+    Play("back");
+
+    // Each text seen, with the frames it was seen for.
+    std::vector<std::pair<std::string, int>> seen;
+    for (int frame = 0; frame < 12 * 60; ++frame, session.StepFrames(1))
+        if (const std::string text = Toast::ShownText(); !text.empty()) {
+            if (seen.empty() || seen.back().first != text)
+                seen.emplace_back(text, 0);
+            ++seen.back().second;
+        }
+    ASSERT_EQ(seen.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_THAT(seen[i].first, testing::HasSubstr(names[i]));
+        EXPECT_GE(seen[i].second, 110) << seen[i].first << " is shown long enough to be read";
+    }
+}

@@ -20,6 +20,10 @@ for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivS
     SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
     grep -q "^$lesson" "$work/seen" || fail "$lesson was not taught, only $(xargs <"$work/seen")"
 done
+# Discoveries held back by a lesson each show in turn, the Ember egg's among them.
+for kind in 'Mossy' 'Glimmer Drop' 'Ember Egg' 'Acorn Sprout'; do
+    grep -qxF "Discovered: $kind" "$work/tips" || fail "\"Discovered: $kind\" was not seen, only $(sort -u "$work/tips" | xargs -d '\n')"
+done
 
 enter_level 1 Level_1_1
 play 'wait 0.5' 'press GuidedControl' 'wait 0.5' 'drag 0 2 2 2' 'wait 1' 'drag 5 3 4 2'

@@ -80,13 +80,16 @@ move() {
     play 'wait 1.5'
 }
 
-# The first run marks each new turn of the road. A restarted one ends at the next fog cleared.
+# The first run marks each new turn of the road. A restarted one ends at the next fog cleared. The tips seen on the
+# way are listed in $work/tips.
 follow_the_road() {
-    local turn moves fog
+    local turn moves fog tips
     look
     fog=${state#*\"fogged\"} fog=${fog%%\}*}
     for ((moves = 0; moves < 400; ++moves)); do
         look
+        tips=${state#*\"tips\":\[} tips=${tips%%\]*}
+        grep -oE '"[^"]+"' <<<"$tips" | tr -d '"' >>"$work/tips"
         has UIPanel_ChooseLevel && return
         [[ ${origin:-} ]] && ! has "$fog" && return
         turn=$(tutorial)$(has '/TipNext"' && echo -tip)

@@ -7,6 +7,7 @@
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/level/Level.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/Toast.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 
@@ -69,7 +70,19 @@ void Session::StepFrames(int count) {
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         m_now = m_now.AddTicks(kTicksPerFrame);
         Engine::Step();
+        NoteTheTip();
     }
+}
+
+void Session::NoteTheTip() {
+    constexpr size_t kTipsKept = 10;
+    std::string tip = Toast::ShownText();
+    if (!tip.empty() && tip != m_tipOnScreen) {
+        m_tipsRisen.push_back(tip);
+        if (m_tipsRisen.size() > kTipsKept)
+            m_tipsRisen.pop_front();
+    }
+    m_tipOnScreen = std::move(tip);
 }
 
 void Session::Wait(float seconds) {

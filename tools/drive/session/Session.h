@@ -3,6 +3,8 @@
 #include "engine/host/LaunchOptions.h"
 #include "platform/DesktopSdk.h"
 
+#include <deque>
+
 // One run of the whole game without a window, on a virtual 60 Hz clock.
 class Session {
 public:
@@ -29,10 +31,13 @@ public:
 
     Platform::DesktopSdk& Sdk() const { return *m_sdk; }
     const std::vector<std::string>& Errors() const { return m_errors; }
+    // The texts of the last floating tips that rose, the latest last, however briefly each stayed.
+    const std::deque<std::string>& TipsRisen() const { return m_tipsRisen; }
     // False when no error holds the text.
     bool Forgive(const std::string& text);
 
 private:
+    void NoteTheTip();
     // Empty when the game is at rest.
     static std::string WhatIsUnderWay();
 
@@ -40,5 +45,7 @@ private:
     DateTime m_now;
     std::shared_ptr<Platform::DesktopSdk> m_sdk;
     std::vector<std::string> m_errors;
+    std::string m_tipOnScreen;
+    std::deque<std::string> m_tipsRisen;
     int m_sink = 0;
 };

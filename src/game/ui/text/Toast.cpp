@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2;
 // It rises a little under the currency bars and a level's headline, clear of the middle of the screen, where the
 // player's eyes are on what was just made. Both are in interface units, from the top of the screen to its middle.
 constexpr float kToastStartBelowTop = 360;
@@ -52,8 +51,8 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, 
     tip->SetLocalScale(0.5f);
     m_screenTip->SetAlpha(1);
     Tweens::ScaleTo(tip, 1.f, 0.5f).SetEase(Ease::OutBack);
-    Tweens::MoveToY(tip, start + kToastRise, kToastSeconds);
-    Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kToastSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
+    Tweens::MoveToY(tip, start + kToastRise, kSeconds);
+    Tweens::FadeTo(m_screenTip, 0, 0.3f).SetDelay(kSeconds - 0.3f).OnComplete([tip] { tip->SetActive(false); });
 }
 
 float Toast::StartHeight(const std::vector<Rect>& keepClearOf) {

@@ -8,6 +8,9 @@ class Localization_TextObjectToggler;
 // The one floating tip in the middle of the screen. A new tip replaces the old one at once.
 class Toast {
 public:
+    // How long a tip shows, from its rise to the end of its fading.
+    static constexpr float kSeconds = 2;
+
     // `keepClearOf`, in screen pixels, is what the tip must not cover, such as the object that it speaks of and what a
     // lesson lights: the tip then rises just under or just over one of them, where it covers none, as near as it can to
     // where it usually rises.

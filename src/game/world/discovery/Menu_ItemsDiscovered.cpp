@@ -22,6 +22,8 @@
 namespace {
 
 constexpr const char* kDiscoveryPanel = "Kivo/UIPanel_Discovery";
+// Between one banner's end and the next one's rise, so that the two are not read as one.
+constexpr float kBetweenBanners = 0.25f;
 
 // Chains that the player knows come first, then those with a card waiting.
 int FamiliarityRank(Ref<ScrollItem_ItemDiscovered> card) {
@@ -47,39 +49,81 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
     return Rect{camera->WorldToScreenPoint(drawn->min).XY(), camera->WorldToScreenPoint(drawn->max).XY()};
 }
 
-// A lesson's world mask hides the whole interface, and with it the banner, which would then rise unseen.
+// A lesson's world mask hides the whole interface.
 bool InterfaceHiddenByALesson() {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     const Ref<Camera> interfaceCamera = UIManager::Instance()->CommonUI_Camera();
     return tutor && tutor->IsTutoring() && interfaceCamera && !interfaceCamera->IsEnabled();
 }
 
-void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, std::vector<Rect> litBefore = {});
-
-Routine ShowDiscoveryBannerOnceSeen(Ref<DrawnObject> obj, std::string text, std::vector<Rect> litBefore) {
-    co_await Until([] { return !InterfaceHiddenByALesson(); });
-    ShowDiscoveryBanner(obj, text, litBefore);
-}
-
-// Shows the banner of a discovery, clear of what was just made and of what a lesson lights, where they are then; while
-// a lesson hides the interface, once it is back, and then also clear of what that lesson lit, such as the coin that its
-// note goes on to speak of.
-void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, std::vector<Rect> litBefore) {
-    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
-    if (InterfaceHiddenByALesson()) {
-        Lists::AddRange(litBefore, tutor->LitOnScreen());
-        Routines::Start(ShowDiscoveryBannerOnceSeen(obj, text, litBefore));
-        return;
-    }
+// Shows the banner of a discovery, clear of what was just made and of what a lesson lights, where they are then, and
+// of `litBefore`.
+void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const std::vector<Rect>& litBefore) {
     std::vector<Rect> keepClearOf;
     if (const std::optional<Rect> made = ScreenRectOf(obj))
         keepClearOf.push_back(*made);
-    if (tutor)
+    if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
         Lists::AddRange(keepClearOf, tutor->LitOnScreen());
     Lists::AddRange(keepClearOf, litBefore);
     Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf);
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
         AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
+}
+
+// One tip shows at a time, and a new one replaces the old at once: discoveries held back together, as by a lesson,
+// would all show in one frame and only the last be seen. Each banner has its turn instead: those that come while one
+// is on screen wait, in the order found, and each is handed to the panel manager again when the one before has shown
+// its whole time, so that it waits for a panel or a lesson as the first did. A tip of another kind is not cut short
+// by the next banner.
+struct HeldBanner {
+    Ref<DrawnObject> obj;
+    std::string text;
+};
+struct BannerTurns {
+    // The panel manager that they were held for; a new one, as a new game, starts with none.
+    LifeId heldFor;
+    std::deque<HeldBanner> waiting;
+    RoutineHandle showing;
+};
+
+BannerTurns& Turns() {
+    static BannerTurns turns;
+    const Ref<UIManager> manager = UIManager::Instance();
+    if (manager && turns.heldFor != manager->Life())
+        turns = {manager->Life(), {}, {}};
+    return turns;
+}
+
+void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text);
+
+// A lesson's world mask hides the interface, and with it the banner, which would then rise unseen: it waits until the
+// interface is back, and then also keeps clear of what that lesson lit, such as the coin that its note goes on to
+// speak of.
+Routine ShowDiscoveryBannerInTurn(Ref<DrawnObject> obj, std::string text) {
+    std::vector<Rect> litBefore;
+    if (InterfaceHiddenByALesson()) {
+        litBefore = UI_TutorManager::Instance()->LitOnScreen();
+        co_await Until([] { return !InterfaceHiddenByALesson(); });
+    }
+    RaiseDiscoveryBanner(obj, text, litBefore);
+    // Its whole time, and any other tip that came meanwhile its own, which the next does not cut short.
+    co_await Seconds(Toast::kSeconds);
+    co_await Until([] { return Toast::ShownText().empty(); });
+    co_await Seconds(kBetweenBanners);
+    BannerTurns& turns = Turns();
+    turns.showing = {};
+    if (turns.waiting.empty())
+        co_return;
+    const HeldBanner next = std::move(turns.waiting.front());
+    turns.waiting.pop_front();
+    UIManager::Instance()->TryShowTipActionWithoutUI(true, [next] { ShowDiscoveryBanner(next.obj, next.text); });
+}
+
+void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text) {
+    BannerTurns& turns = Turns();
+    if (turns.showing)
+        return turns.waiting.push_back({obj, text});
+    turns.showing = Routines::Start(UIManager::Instance().Get(), ShowDiscoveryBannerInTurn(obj, text));
 }
 
 } // namespace
