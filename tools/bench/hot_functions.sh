@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Lists the game's functions that ordinary play runs, for the release link to put side by side (cmake/hot_functions.txt),
+# so that a run reads fewer pages of the program's code into memory:
+#   tools/bench/hot_functions.sh [BIN_FOLDER] > cmake/hot_functions.txt
+# It plays the benchmark's camp with the driver's script of the benchmark, a new player's first lesson, and some camp and
+# HUD scripts of the tests under valgrind's call counter, and prints every function of the driver that ran, sorted by name.
+# BIN_FOLDER (build/release/bin by default) must hold a release build; it takes some ten minutes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+bin=$(cd "${1:-$root/build/release/bin}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+plays=(
+    tests/play/tutorial/first_lesson.play
+    tests/play/economy/coins.play
+    tests/play/economy/building.play
+    tests/play/board/fog_and_healing.play
+    tests/play/hud/goal_card_back.play
+)
+
+counted() { # NAME DRIVER-ARGUMENTS...: one run of the driver under the call counter, in a folder of its own
+    local name=$1
+    shift
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && valgrind --tool=callgrind --demangle=no --dump-instr=no --callgrind-out-file="$work/$name.out" \
+        "$bin/tumlins-drive" "$@" > "$work/$name/drive.log" 2>&1) ||
+        { echo "the driver failed on $name: see $work/$name/drive.log" >&2; return 1; }
+}
+
+# The benchmark's camp, as the driver's peak memory is measured (docs/performance.md).
+"$bin/tumlins-bench" --data-dir "$work/bench" > "$work/bench.log" 2>&1 || { cat "$work/bench.log" >&2; exit 1; }
+pids=()
+counted camp --content "$work/bench/content" --now 2026-12-30T12:00:00Z "$root/tools/bench/drawn_camp.play" &
+pids+=($!)
+for play in "${plays[@]}"; do
+    counted "$(basename "$play" .play)" "$root/$play" &
+    pids+=($!)
+    # Three at a time.
+    if ((${#pids[@]} >= 3)); then
+        wait "${pids[0]}"
+        pids=("${pids[@]:1}")
+    fi
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+
+# Every function given a cost under the driver's own file, by its linkage name. Each file numbers its names anew.
+awk '
+    function named(line, kind) {
+        id = line; sub(/ .*/, "", id); sub(/^[a-z]+=/, "", id)
+        if (index(line, " ")) names[kind, id] = substr(line, index(line, " ") + 1)
+        return names[kind, id]
+    }
+    FNR == 1 { split("", names); object = "" }
+    /^ob=/ { object = named($0, "ob") }
+    /^cob=/ { named($0, "ob") }
+    /^fn=/ { name = named($0, "fn"); if (object ~ /\/tumlins-drive$/ && name !~ /^(0x|\()/) ran[name] = 1 }
+    /^cfn=/ { named($0, "fn") }
+    END { for (name in ran) print name }
+' "$work"/*.out | LC_ALL=C sort
