@@ -2,14 +2,16 @@
 # Several games share one backend file for some minutes, each playing at random in a rich camp while the calendar's
 # events run, restarting a game day later after each run. It passes when no run crashes or logs an error and no write
 # is refused by a busy database; the files of a failing soak are kept. Not one of the tests, as it runs for minutes:
-#   tools/soak/shared_backend.sh DRIVER [GAMES=8] [MINUTES=3] [GAME_SECONDS_A_RUN=120]
+#   tools/soak/shared_backend.sh DRIVER [GAMES=8] [MINUTES=3] [GAME_SECONDS_A_RUN=120] [AT_ONCE=GAMES]
+# With AT_ONCE below GAMES, the games play in rounds of that many, each round for MINUTES on the same backend file, and
+# a round's games start on the day after the last that the round before reached, as players who join later.
 set -uo pipefail
 drive=$(realpath "$1")
 games=${2:-8}
 minutes=${3:-3}
 seconds=${4:-120}
+at_once=${5:-$games}
 work=$(mktemp -d)
-deadline=$((SECONDS + minutes * 60))
 first_day=$(date -u -d 2026-12-28T12:00:00Z +%s)
 
 rich_camp=$'skip-tutorial\nunfog\ngive gems 5000\ngive emblems 5000\ngive stone 5000\nfill Dragon_Crimson_1_Root 6\nfill Dreamflower_2 15'
@@ -31,10 +33,22 @@ play() {
     done
 }
 
-for game in $(seq 1 "$games"); do
-    play "$game" &
+for ((round = 1; round <= games; round += at_once)); do
+    deadline=$((SECONDS + minutes * 60))
+    for ((game = round; game < round + at_once && game <= games; ++game)); do
+        play "$game" &
+    done
+    wait
+    # The next round begins the day after the last run of this one.
+    last=0
+    for ((game = round; game < round + at_once && game <= games; ++game)); do
+        for status in "$work"/game$game.run*.status; do
+            status=${status##*.run}
+            ((${status%.status} > last)) && last=${status%.status}
+        done
+    done
+    first_day=$((first_day + (last + 1) * 86400))
 done
-wait
 
 runs=0
 failed=0
@@ -58,7 +72,9 @@ integrity=$(sqlite3 "$work/backend.db" 'PRAGMA integrity_check')
     failed=$((failed + 1))
 }
 players=$(sqlite3 "$work/backend.db" 'SELECT COUNT(*) FROM players')
-echo "$games games, $runs runs, $players players on the backend, $((runs - failed)) passed, $failed failed"
+hours=$(awk "BEGIN { printf \"%.1f\", $runs * $seconds / 3600 }")
+echo "$games games, $runs runs, $hours hours of game time, $players players on the backend, $((runs - failed)) passed," \
+    "$failed failed"
 if ((failed == 0)); then
     rm -rf "$work"
 else
