@@ -1,6 +1,8 @@
 #include "base/Files.h"
+#include "engine/app/Application.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/devtools/mapedit/VorivMapEditPanels.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
 #include "game/events/live/ZoEventManager.h"
@@ -207,6 +209,39 @@ TEST_F(GardenMapEditor, AWrittenMapComesBackOntoTheBoardWithItsItems) {
     editor.CreateMap("../outside", "normal", {1, 1});
     EXPECT_EQ(editor.SaveEditMap(), "");
     EXPECT_FALSE(editor.FileOf("../outside"));
+}
+
+// The editor's buttons stand whole on the screen, clear of the tasks, the board and the info bar at the right, whatever
+// the tapped cell makes the info bar show (a producer, a locked cell, a seed for sale, an empty cell).
+TEST_F(GardenMapEditor, TheEditorsButtonsStandOnTheScreenClearOfTheBoardAndTheInfoBar) {
+    OpenBoard();
+    Ref<UIPanel_VorivTwo> board;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board));
+    const Ref<SceneObject> editRoot = board->Object()->Find("MainGroup/EditRoot");
+    ASSERT_TRUE(editRoot && editRoot->IsActiveInHierarchy());
+    const Rect screen{{}, Vec2(Screen::Width(), Screen::Height())};
+    const auto rectOf = [&board](const std::string& path) {
+        const Ref<SceneObject> found = board->Object()->Find(path);
+        return found ? found->GetComponent<Widget>()->ScreenRect() : Rect{};
+    };
+    for (const char* cell : {"4 5", "1 1", "3 8", "2 2", "6 9"}) {
+        Play(std::string("mg-tap ") + cell + "\n wait 1");
+        const std::vector<std::pair<std::string, Rect>> others{{"Side", rectOf("MainGroup/Side")},
+                                                               {"Tasks", rectOf("MainGroup/Tasks")},
+                                                               {"Board", rectOf("MainGroup/Board")}};
+        for (const auto& [name, rect] : others)
+            ASSERT_GT(rect.Width(), 0) << name;
+        ASSERT_EQ(editRoot->Children().size(), 6u);
+        for (const Ref<SceneObject>& button : editRoot->Children()) {
+            const Rect drawn = button->GetComponent<Widget>()->ScreenRect();
+            EXPECT_EQ(drawn.Intersection(screen), drawn) << cell << ": " << button->Name();
+            for (const auto& [name, rect] : others)
+                EXPECT_FALSE(drawn.Overlaps(rect))
+                    << cell << ": " << button->Name() << " over " << name << " (" << drawn.min.x << "," << drawn.min.y
+                    << " " << drawn.max.x << "," << drawn.max.y << " and " << rect.min.x << "," << rect.min.y << " "
+                    << rect.max.x << "," << rect.max.y << ")";
+        }
+    }
 }
 
 } // namespace

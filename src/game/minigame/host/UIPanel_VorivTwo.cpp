@@ -39,6 +39,8 @@ namespace {
 // Cells are this wide, so that nine rows stand beside the task strip and the info bar.
 constexpr int kGridWidth = 88;
 constexpr float kSideWidth = 380;
+// From the top of the screen to the reward box: the top bar's height and a margin.
+constexpr float kSideTop = 140;
 constexpr float kSaveSeconds = 600;
 // A task level has up to four tasks.
 constexpr int kPooledTaskCards = 4;
@@ -106,8 +108,9 @@ void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     ui->CurrentUIField.dragRoot = board.Object()->Find("DragRoot");
     ui->CurrentUIField.selectBox = board.Image("SelectBox", Picture("VorivTwoSelect"), kGridWidth).Hidden();
 
-    // The reward box, the bag and the info bar, at the right.
-    const UiNode side = main.Column("Side").Anchor(Side::Right, -24, 40).Width(kSideWidth).Gap(14);
+    // The reward box, the bag and the info bar, at the right under the top bar: the info bar grows downwards with what
+    // it shows, and the reward box above it stays put.
+    const UiNode side = main.Column("Side").Anchor(Side::TopRight, -24, -kSideTop).Width(kSideWidth).Gap(14);
     const UiNode box = side.Card("RewardBox").AsRow().Gap(12).Width(kSideWidth);
     box.Text("Obj/VorivTwo/RewardBox", "RewardBoxTitle").Width(kSideWidth - 170);
     ui->btn_RewardBox = box.Box("RewardBoxButton", 120, 120).OnClick(&UIPanel_VorivTwo::ClickRewardBox);
@@ -149,16 +152,20 @@ void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     ui->txt_doubleEnergyOpen = UiNode(ui->doubleEnergyOpenGO).Label("OnText");
     ui->doubleEnergyCloseGO = doubleEnergy.Pill("Off");
     ui->txt_doubleEnergyClose = UiNode(ui->doubleEnergyCloseGO).Label("OffText");
-    const UiNode edit = main.Grid("EditRoot", 2).Anchor(Side::BottomRight, -12, -12).Gap(8).Hidden();
+    // The map editor's buttons, small, in the bottom left corner under the tasks, clear of the board and of the info
+    // bar however tall it grows.
+    const UiNode edit = main.Grid("EditRoot", 3).Anchor(Side::BottomLeft, 16, 24).Gap(6).Hidden();
     ui->editRoot = edit;
-    DevButton(edit, "EditorNew", "New", &UIPanel_VorivTwo::Editor_OnNewBtnClick, ButtonStyle::Blue);
-    DevButton(edit, "EditorLoad", "Load", &UIPanel_VorivTwo::Editor_OnLoadBtnClick, ButtonStyle::Blue);
-    DevButton(edit, "EditorEdit", "Edit", &UIPanel_VorivTwo::Editor_OnEditBtnClick, ButtonStyle::Blue);
-    DevButton(edit, "EditorSave", "Save", &UIPanel_VorivTwo::Editor_OnSaveBtnClick, ButtonStyle::Blue);
-    DevButton(edit, "EditorTestBranch", "Test branch", &UIPanel_VorivTwo::Editor_OnTestBranchBtnClick,
-              ButtonStyle::Blue);
-    DevButton(edit, "EditorResetBranch", "Reset branch", &UIPanel_VorivTwo::Editor_OnResetBranchBtnClick,
-              ButtonStyle::Blue);
+    const auto editorButton = [&edit](const std::string& name, const std::string& text, UiHandler<> click) {
+        const UiNode button = DevButton(edit, name, text, click, ButtonStyle::Blue).MinSize(120).Height(64);
+        button.Find("Label").FontSize(22);
+    };
+    editorButton("EditorNew", "New", &UIPanel_VorivTwo::Editor_OnNewBtnClick);
+    editorButton("EditorLoad", "Load", &UIPanel_VorivTwo::Editor_OnLoadBtnClick);
+    editorButton("EditorEdit", "Edit", &UIPanel_VorivTwo::Editor_OnEditBtnClick);
+    editorButton("EditorSave", "Save", &UIPanel_VorivTwo::Editor_OnSaveBtnClick);
+    editorButton("EditorTestBranch", "Test branch", &UIPanel_VorivTwo::Editor_OnTestBranchBtnClick);
+    editorButton("EditorResetBranch", "Reset branch", &UIPanel_VorivTwo::Editor_OnResetBranchBtnClick);
 
     ui->CurrentController = ui.Panel()->Object()->AddComponent<VorivController>();
 }
