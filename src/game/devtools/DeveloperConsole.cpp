@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/WidgetPanel.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/ConsoleLine.h"
 #include "game/devtools/DeveloperActions.h"
@@ -430,7 +431,10 @@ void DeveloperConsole::Build() {
     const UiNode frame = root.Box("ConsoleFrame").Anchor(Side::Top);
     m_frame = frame;
     frame.Image("ConsoleBackground", Picture::Solid()).Fill().Tint(kBackground).BlockPointer();
-    m_outputLines = frame.Box("ConsoleOutput").Anchor(Side::TopLeft).Object();
+    // A line longer than the console is wide is cut at its edge.
+    m_outputLines = SceneObject::Create("ConsoleOutput", frame.Object());
+    m_outputLines->AddComponent<WidgetPanel>()->clips = true;
+    UiNode(m_outputLines, this).Anchor(Side::TopLeft);
     const UiNode field = frame.Box("ConsoleTextField").Anchor(Side::BottomLeft);
     field.Image("Field", Picture::Solid()).Fill().Tint(Color(1, 1, 1, 0.12f));
     const UiNode input = field.TextInput("Input").Fill();
