@@ -65,7 +65,7 @@ protected:
         PromotedApps::endpoint = server.Url("/apps");
         const size_t before = requests.size();
         PromotedApps::Instance().InitSystem();
-        EXPECT_TRUE(LoopbackServer::RunUntil([&] { return requests.size() > before; }));
+        EXPECT_TRUE(LoopbackServer::RunUntil([&] { return requests.size() > before && Http::PendingCount() == 0; }));
         RunFor(0.2f);
     }
 
