@@ -378,6 +378,23 @@ void KeepChineseParticlesWithTheirClauses(std::u32string_view letters, std::vect
     }
 }
 
+// A short phrase in brackets, such as a button's name quoted in a sentence (「拒否する」), is read as one: no line
+// starts inside it. A longer quotation still breaks between its own phrases.
+void KeepBracketedPhrasesWhole(std::u32string_view letters, std::vector<bool>& starts) {
+    constexpr std::u32string_view kOpening = U"「『（【〈《〔", kClosing = U"」』）】〉》〕";
+    constexpr size_t kLongestWholePhrase = 16;
+    for (size_t open = 0; open < letters.size(); ++open) {
+        const size_t kind = kOpening.find(letters[open]);
+        if (kind == kOpening.npos)
+            continue;
+        const size_t close = letters.find(kClosing[kind], open + 1);
+        if (close == letters.npos || close - open - 1 > kLongestWholePhrase)
+            continue;
+        std::fill(starts.begin() + static_cast<ptrdiff_t>(open) + 1, starts.begin() + static_cast<ptrdiff_t>(close) + 1,
+                  false);
+    }
+}
+
 } // namespace
 
 std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases) {
@@ -412,6 +429,8 @@ std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases)
             starts[i - 1] = true;
         }
     }
+    if (phrases)
+        KeepBracketedPhrasesWhole(letters, starts);
     if (japanese)
         KeepParticlesWithTheirWords(letters, starts);
     else

@@ -37,6 +37,14 @@ TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
     EXPECT_THAT(LinesOf("がフレンドになりたがっています。", 8),
                 testing::ElementsAre("がフレンドになり", "たがっています。"));
     EXPECT_THAT(LinesOf("からギフトが届きました!", 6), testing::ElementsAre("からギフトが", "届きました!"));
+    // A short phrase in brackets, as a button's name quoted in a sentence, stays on one line; a long quotation
+    // breaks between its own phrases.
+    EXPECT_THAT(LinesOf("広告は「拒否する」を選んでも表示されます。", 7),
+                testing::ElementsAre("広告は", "「拒否する」を", "選んでも", "表示されます。"));
+    EXPECT_THAT(LinesOf("「同意する」をクリックすると、", 9),
+                testing::ElementsAre("「同意する」を", "クリックすると、"));
+    EXPECT_THAT(LinesOf("「期限が切れる前に、ジョーカーを好きなカードに変えよう」", 10),
+                testing::ElementsAre("「期限が切れる前に、", "ジョーカーを好きな", "カードに変えよう」"));
     // A word a little longer than its line shrinks a little; a much longer one breaks between letters at full size,
     // and the text is whole.
     EXPECT_THAT(LinesOf("ゴールドパス", 5.5f), testing::ElementsAre("ゴールドパス"));
