@@ -378,6 +378,28 @@ void KeepChineseParticlesWithTheirClauses(std::u32string_view letters, std::vect
     }
 }
 
+bool IsKanji(char32_t character) {
+    return (character >= 0x3400 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+           character == U'々' || (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+// The phrase rules also end phrases inside words, as in 詳|しく, 見|つけた and くだ|さい. A line starts with no
+// hiragana that follows a kanji, which is the ending of its word (見つけた, 合成する, 鳥たち), and in a run of hiragana
+// only after a letter that ends a phrase: a particle, the て of a verb, or the last letter of an adjective, adverb or
+// verb form.
+void KeepWordsWhole(std::u32string_view letters, std::vector<bool>& starts) {
+    constexpr std::u32string_view kPhraseEnders = U"はがをにでともへのやてばかねよるたないうく";
+    for (size_t i = 1; i < letters.size(); ++i) {
+        if (!starts[i] || !IsHiragana(letters[i]))
+            continue;
+        const char32_t before = letters[i - 1];
+        const bool endsAPhrase = kPhraseEnders.find(before) != kPhraseEnders.npos ||
+                                 letters.substr(0, i).ends_with(U"から") || letters.substr(0, i).ends_with(U"より");
+        if (IsKanji(before) || (IsHiragana(before) && !endsAPhrase))
+            starts[i] = false;
+    }
+}
+
 // A short phrase in brackets, such as a button's name quoted in a sentence (「拒否する」), is read as one: no line
 // starts inside it. A longer quotation still breaks between its own phrases.
 void KeepBracketedPhrasesWhole(std::u32string_view letters, std::vector<bool>& starts) {
@@ -431,6 +453,8 @@ std::vector<bool> EastAsianLineStarts(std::u32string_view letters, bool phrases)
     }
     if (phrases)
         KeepBracketedPhrasesWhole(letters, starts);
+    if (japanese && phrases)
+        KeepWordsWhole(letters, starts);
     if (japanese)
         KeepParticlesWithTheirWords(letters, starts);
     else

@@ -45,6 +45,10 @@ TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
                 testing::ElementsAre("「同意する」を", "クリックすると、"));
     EXPECT_THAT(LinesOf("「期限が切れる前に、ジョーカーを好きなカードに変えよう」", 10),
                 testing::ElementsAre("「期限が切れる前に、", "ジョーカーを好きな", "カードに変えよう」"));
+    // Nor inside a word: after a kanji's hiragana ending (詳しく), or in a word written in hiragana (ください).
+    EXPECT_THAT(LinesOf("広告は除きます。詳しくはこちらをクリックしてください。", 9),
+                testing::ElementsAre("広告は除きます。", "詳しくはこちらを", "クリックして", "ください。"));
+    EXPECT_THAT(LinesOf("小さくて見つけにくい", 5), testing::ElementsAre("小さくて", "見つけにくい"));
     // A word a little longer than its line shrinks a little; a much longer one breaks between letters at full size,
     // and the text is whole.
     EXPECT_THAT(LinesOf("ゴールドパス", 5.5f), testing::ElementsAre("ゴールドパス"));
