@@ -14,6 +14,8 @@
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/tips/Component_TomeTipObj.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/hud/animation/IdleMotion.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
@@ -845,6 +847,59 @@ TEST_P(ToWinCard, AToastRisesUnderTheLevelsHeadline) {
                                                          headline->GetComponent<Widget>()->ScreenRect()))
             << "at " << step / 10.0 << " s";
 }
+
+// A level's tip stands on the board as a sign, with a question mark over it and, the first time, an arrow pointing at
+// it, on windows of every shape that the game lays out, the smallest allowed among them.
+class LevelTipSign : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    LevelTipSign() { Screen::SetSize(GetParam().first, GetParam().second); }
+};
+
+// The notes that slide out beside the goals as they advance, "Goal complete!" the longest, keep off the sign and what
+// stands over it, as the level opens its view.
+TEST_P(LevelTipSign, TheGoalsNotesKeepClearOfIt) {
+    int signs = 0;
+    for (const auto& [id, level] : LevelDataManager::LevelData) {
+        if (!level->HasTomeTip())
+            continue;
+        TomeTip::GetTip(level->TomeTipID)->EverViewed = false;
+        Play("enter " + id + "\n settle\n wait 1");
+        const auto tipSigns = Scenes::FindComponents<Component_TomeTipObj>();
+        ASSERT_EQ(tipSigns.size(), 1u) << id;
+        const Ref<SceneObject> sign = tipSigns[0]->Object();
+        ASSERT_EQ(static_cast<bool>(tipSigns[0]->m_bouncingArrow), level->ShowArrowOnTomeTip) << id;
+        ++signs;
+        const auto slots = Panel()->GoalContainer;
+        for (size_t slot = 0; slot < slots->GoalProgressPopups.size(); ++slot) {
+            if (!slots->GoalButtons_Empty[slot]->IsActiveInHierarchy())
+                continue;
+            const auto note = slots->GoalProgressPopups[slot];
+            note->Show("10 / 10", true);
+            Play("wait 0.1");
+            const Rect drawn = note->GetComponent<Widget>()->ScreenRect();
+            // The arrow bobs: over one whole swing.
+            for (int step = 0; step < 10; ++step, Play("wait 0.05")) {
+                const Bounds bounds = Globals::GetTotalBounds(sign);
+                const Ref<Camera> camera = CameraManager::Camera();
+                const Vec2 low = camera->WorldToScreenPoint(bounds.Min()).XY();
+                const Vec2 high = camera->WorldToScreenPoint(bounds.Max()).XY();
+                const Rect onScreen{{std::min(low.x, high.x), std::min(low.y, high.y)},
+                                    {std::max(low.x, high.x), std::max(low.y, high.y)}};
+                EXPECT_FALSE(drawn.Overlaps(onScreen))
+                    << id << ": goal " << slot + 1 << "'s note " << drawn.min.x << "," << drawn.min.y << " to "
+                    << drawn.max.x << "," << drawn.max.y << ", the sign " << onScreen.min.x << "," << onScreen.min.y
+                    << " to " << onScreen.max.x << "," << onScreen.max.y;
+            }
+            note->Hide();
+        }
+    }
+    EXPECT_GT(signs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelTipSign,
+                         testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{1680, 720},
+                                         std::pair{640, 400}),
+                         [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,
                          testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}),
