@@ -47,10 +47,10 @@ Bitmap Halved(const Bitmap& bitmap) {
     return half;
 }
 
-// The next size of a page: it grows in height by eighths of its width until square, then doubles in width.
+// The next size of a page: it grows in height by sixteenths of its width until square, then doubles in width.
 std::pair<int, int> Larger(int width, int height) {
     if (height < width)
-        return {width, std::min(height + width / 8, width)};
+        return {width, std::min(height + width / 16, width)};
     return {std::min(2 * width, kLargestPageSide), height};
 }
 
@@ -107,7 +107,9 @@ Atlas::Cell Atlas::Reserve(int width, int height) {
 bool Atlas::Renew(Page& page) {
     int width = page.packer.Width();
     int height = page.packer.Height();
-    const bool crowded = page.renewedInFrame == m_frame || 2 * page.renewalArea > int64_t{width} * height;
+    // A page grows when one frame's pictures fill it, or nearly: it holds megabytes for each step, and a renewal
+    // that leaves a quarter free still holds the pictures of the next few new panels or areas.
+    const bool crowded = page.renewedInFrame == m_frame || 4 * page.renewalArea > 3 * int64_t{width} * height;
     if (crowded && width >= kLargestPageSide && height >= kLargestPageSide)
         return false;
     for (PictureData* picture : page.pictures)

@@ -7,7 +7,7 @@
 
 // The textures that hold all pictures and glyphs. A picture is painted and packed when it is first drawn. A page
 // starts small; once full, it is emptied and painted anew with the pictures that are still drawn, larger when those
-// filled half of it. Only the last page is renewed so; the others are as large as pages get.
+// filled three quarters of it. Only the last page is renewed so; the others are as large as pages get.
 class Atlas {
 public:
     // Starts a frame. A page that fills up twice in one frame is enlarged, or a page is added.
