@@ -36,8 +36,8 @@ pids+=($!)
 for play in "${plays[@]}"; do
     counted "$(basename "$play" .play)" "$root/$play" &
     pids+=($!)
-    # Three at a time.
-    if ((${#pids[@]} >= 3)); then
+    # Two at a time: the machine is shared.
+    if ((${#pids[@]} >= 2)); then
         wait "${pids[0]}"
         pids=("${pids[@]:1}")
     fi
