@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -417,26 +418,38 @@ void ReportHudEntries() {
 }
 
 // The areas of a change: a level, the event levels of the calendar's live event and salon, the merge garden when its
-// event runs, and the camp between them.
-void ChangeArea(Session& session, int change) {
+// event runs, and the camp between them. Gives the area that the change reached: a level's id, the garden's board, or
+// nothing when the garden's entry did not open its board.
+std::string ChangeArea(Session& session, int change) {
     static const std::array kAreas{"Level_1_4", "Level_Event_Moon", "Level_Event_Salon"};
-    if (change % 2 == 0)
-        return SetUp::Enter(session, Level::LevelHomeID);
+    const auto reached = [] { return Game::ActiveLevel() ? Game::ActiveLevel()->ID : std::string(); };
+    if (change % 2 == 0) {
+        SetUp::Enter(session, Level::LevelHomeID);
+        return reached();
+    }
     if (change % 8 == 7 && CommonUISystem::MainPanel()) {
         CommonUISystem::MainPanel()->EnterMiniGame();
         session.Wait(2);
+        const bool board = UIManager::Instance()->ContainesUI("Vgui/UIPanel_VorivTwo");
         UIManager::Instance()->CloseAllUI();
-        return session.Wait(1);
+        session.Wait(1);
+        return board ? "the merge garden's board" : "";
     }
     SetUp::Enter(session, kAreas[static_cast<size_t>(change / 2) % kAreas.size()]);
+    return reached();
 }
 
 void MeasureMemory(Session& session) {
     double afterTen = 0;
+    std::map<std::string, int> reached;
     for (int change = 1; change <= 200; ++change) {
-        ChangeArea(session, change);
+        ++reached[ChangeArea(session, change)];
         afterTen = change == 10 ? Megabytes("VmRSS") : afterTen;
     }
+    std::vector<std::string> areas;
+    for (const auto& [area, count] : reached)
+        areas.push_back(Format("{0} {1}", count, area.empty() ? "entries of the garden that opened no board" : area));
+    std::printf("the 200 changes of area reached: %s\n", Text::Join(", ", areas).c_str());
     Report("memory after 200 and 10 changes of area (MB)", Megabytes("VmRSS"), afterTen, 1.05);
     Report("peak memory without GL, and its limit (MB)", Megabytes("VmHWM"), 150, 1);
 }
