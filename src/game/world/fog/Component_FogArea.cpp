@@ -535,7 +535,7 @@ Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float
                 best = shift;
         }
         if (shortestWhole || shortest)
-            return shortestWhole.value_or(*shortest) / pixelsPerUnit;
+            return (shortestWhole ? *shortestWhole : *shortest) / pixelsPerUnit;
     }
     const float leftward = (sign.max.x - (width - k_signSideMargin)) / pixelsPerUnit;
     const float rightward = (k_signSideMargin - sign.min.x) / pixelsPerUnit;
