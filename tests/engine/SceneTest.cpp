@@ -71,17 +71,6 @@ Routine NoteFrameAfter(Wait wait) {
     g_calls.push_back(ToText(Time::FrameCount()));
 }
 
-// Large enough to take a block of another size than its object's, and marked throughout with its number.
-class Ballast : public Component {
-public:
-    std::array<int, 80> marks{};
-
-    void Mark(int number) { marks.fill(number); }
-    bool IsMarked(int number) const {
-        return std::ranges::all_of(marks, [&](int mark) { return mark == number; });
-    }
-};
-
 } // namespace
 
 TEST(Scene, HooksRunInOrderAndCreationWaitsForActivation) {
@@ -111,56 +100,6 @@ TEST(Scene, HandleToADestroyedObjectTestsFalseAndThrowsEvenWhenItsSlotIsReused) 
     EXPECT_THROW(probe->Note("late"), NullError);
     EXPECT_EQ(Scenes::FindComponent<Probe>(), successor);
     EXPECT_EQ(Scenes::ObjectCount(), 1);
-}
-
-TEST(Scene, ObjectsAndComponentsMadeInTheBlocksOfFreedOnesShareNoMemoryWithOthers) {
-    std::vector<std::pair<Ref<SceneObject>, Ref<Ballast>>> made;
-    int number = 0;
-    // Blocks of each size are freed and taken again in another order.
-    const auto make = [&](int count, bool probeFirst) {
-        for (int i = 0; i < count; ++i) {
-            const Ref<SceneObject> object = SceneObject::Create("o");
-            if (probeFirst)
-                object->AddComponent<Probe>();
-            const Ref<Ballast> ballast = object->AddComponent<Ballast>();
-            ballast->Mark(++number);
-            made.emplace_back(object, ballast);
-            if (!probeFirst)
-                object->AddComponent<Probe>();
-            SceneObject::Create("child", object)->AddComponent<Ballast>()->Mark(-1);
-        }
-    };
-    make(300, false);
-    for (size_t i = 0; i < made.size(); i += 2)
-        Destroy(made[i].first);
-    Engine::Step();
-    make(300, true);
-    TakeCalls();
-
-    std::vector<std::pair<const char*, const char*>> spans;
-    int alive = 0;
-    for (const auto& [object, ballast] : made) {
-        if (!object)
-            continue;
-        ++alive;
-        spans.emplace_back(reinterpret_cast<const char*>(object.Get()),
-                           reinterpret_cast<const char*>(object.Get()) + sizeof(SceneObject));
-        for (const Ref<Component>& component : object->GetComponentsInChildren<Component>())
-            spans.emplace_back(reinterpret_cast<const char*>(component.Get()),
-                               reinterpret_cast<const char*>(component.Get()) +
-                                   (component.As<Ballast>() ? sizeof(Ballast) : sizeof(Probe)));
-    }
-    EXPECT_EQ(alive, 450);
-    std::ranges::sort(spans);
-    for (size_t i = 1; i < spans.size(); ++i)
-        EXPECT_LE(spans[i - 1].second, spans[i].first);
-    for (size_t i = 0; i < made.size(); ++i)
-        if (made[i].first)
-            EXPECT_TRUE(made[i].second->IsMarked(static_cast<int>(i) + 1));
-    for (const auto& [object, ballast] : made)
-        Destroy(object);
-    Engine::Step();
-    TakeCalls();
 }
 
 TEST(Scene, AnExceptionInOneUpdateLeavesTheOthersRunningInTheirOrder) {

@@ -1,7 +1,6 @@
 #include "engine/scene/Component.h"
 
 #include "engine/internal/SceneGraph.h"
-#include "engine/internal/ScenePool.h"
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(m_enabled, enabled) != enabled && m_created)
@@ -35,12 +34,4 @@ void Destroy(Ref<Component> component) {
 void DestroyImmediate(Ref<Component> component) {
     if (component)
         SceneGraph::Kill(*component);
-}
-
-void* Component::operator new(size_t bytes) {
-    return ScenePool::Allocate(bytes);
-}
-
-void Component::operator delete(void* block, size_t bytes) {
-    ScenePool::Free(block, bytes);
 }

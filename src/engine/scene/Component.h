@@ -18,11 +18,6 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    // Components lie beside the scene objects (see ScenePool).
-    static void* operator new(size_t bytes);
-    static void* operator new(size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
-    static void operator delete(void* block, size_t bytes);
-    static void operator delete(void* block, std::align_val_t align) { ::operator delete(block, align); }
 
     // Once, when the object is first active, even if this component is disabled.
     virtual void OnCreate() {}

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "engine/internal/SceneGraph.h"
-#include "engine/internal/ScenePool.h"
 
 namespace {
 
@@ -256,12 +255,4 @@ void SetActive(Ref<SceneObject> object, bool active) {
 void SetActive(Ref<Component> component, bool active) {
     if (component)
         component->Object()->SetActive(active);
-}
-
-void* SceneObject::operator new(size_t bytes) {
-    return ScenePool::Allocate(bytes);
-}
-
-void SceneObject::operator delete(void* block, size_t bytes) {
-    ScenePool::Free(block, bytes);
 }

@@ -41,11 +41,6 @@ public:
     // For builders: no hook runs until the object is activated, so that fields can be filled first.
     static Ref<SceneObject> CreateInactive(const std::string& name, Ref<SceneObject> parent = {});
     ~SceneObject() override;
-    // Scene objects and components lie together (see ScenePool).
-    static void* operator new(size_t bytes);
-    static void* operator new(size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
-    static void operator delete(void* block, size_t bytes);
-    static void operator delete(void* block, std::align_val_t align) { ::operator delete(block, align); }
 
     const std::string& Name() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
