@@ -212,6 +212,7 @@ protected:
             for (const Ref<Label>& label : labels)
                 ExpectReadable(label);
             ExpectApart(labels);
+            ExpectNoLineSaidTwice(labels);
             if (!kPicturesOverTextsToMend.contains(name))
                 ExpectUncovered(labels, panel->GetComponentsInChildren<Image>());
             ExpectButtonsOnTheirSheet(panel);
@@ -375,6 +376,23 @@ protected:
                               << a->GetText() << ") and " << b->Object()->Path() << " (" << b->GetText() << ") "
                               << WhereWritten(a->GetText());
             }
+        }
+    }
+
+    // Two texts that stand side by side or one under the other, in one row or column, say different things: a
+    // heading repeated as its own subtitle says nothing more.
+    static void ExpectNoLineSaidTwice(const std::vector<Ref<Label>>& labels) {
+        std::map<std::pair<SceneObject*, std::string>, std::string> seen;
+        for (const Ref<Label>& label : labels) {
+            const std::string text = Text::Trim(label->GetText());
+            if (text.empty() || !PrintedScreenRect(label))
+                continue;
+            const auto [first, isNew] =
+                seen.emplace(std::pair(label->Object()->Parent().Get(), text), label->Object()->Path());
+            if (!isNew)
+                ADD_FAILURE() << "one text twice at " << Screen::Width() << " pixels (" << text
+                              << "): " << first->second << " and " << label->Object()->Path() << " "
+                              << WhereWritten(text);
         }
     }
 

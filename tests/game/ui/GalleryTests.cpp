@@ -465,3 +465,16 @@ TEST_F(Gallery, AButtonThatHangsOffItsDialogsSheetIsNamed) {
     ExpectButtonsOnTheirSheet(stage.Object());
     Destroy(stage.Object());
 }
+
+TEST_F(Gallery, ATextSaidTwiceInOneRowOrColumnIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const UiNode titles = stage.Column("Titles").At(0, 200);
+    const Ref<Label> heading = titles.Label("Name", "Meadow").FontSize(40);
+    const Ref<Label> subtitle = titles.Label("Story", "Meadow").FontSize(30);
+    const Ref<Label> elsewhere = stage.Column("Other").At(0, -200).Label("Name", "Meadow").FontSize(40);
+    Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectNoLineSaidTwice({heading, subtitle}), "Stage/Titles/Story");
+    subtitle->SetText("Grass that the Tumlins love");
+    ExpectNoLineSaidTwice({heading, subtitle, elsewhere});
+    Destroy(stage.Object());
+}

@@ -312,8 +312,8 @@ void UI_CollectCardPage::Build(PanelBuilder<UI_CollectCardPage>& ui) {
     picture.Image("Frame", "CollectCard_GroupFrame", kHeadPicture);
     ui->t_GroupHead = picture.Image("Group").Size(kHeadPicture - 22, kHeadPicture - 22);
     const UiNode titles = head.Column("Titles").Gap(4).Align(Side::Left);
-    ui->t_GroupName = titles.Heading("", "GroupName");
-    ui->t_SuperStory = titles.Small("", "SuperStory").MaxSize(620, 80);
+    // The group's name, once: the page has no line of its own beside it.
+    ui->t_SuperStory = titles.Heading("", "SuperStory").MaxSize(620, 80);
     ui->itemGroup = sheet.Grid("Cards", 5).Gap(12);
     const UiNode foot = sheet.Row("Foot").Gap(18);
     const UiNode notComplete = foot.Row("NotComplete").Gap(16);
