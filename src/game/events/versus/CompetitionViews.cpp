@@ -65,6 +65,11 @@ void ReopenPanel(bool isActivityCompetition, ShowUIType showType) {
 
 namespace {
 
+// The row of the two players and the match's clock, in interface units: with these it fits the panel's sheet.
+constexpr float kPlayerNameWidth = 190;
+constexpr float kMatchClockWidth = 360;
+constexpr float kPlayersGap = 24;
+
 Ref<Image> Avatar(const UiNode& parent, float size) {
     const UiNode plate = parent.Slot("Avatar", size);
     const Ref<Image> picture = plate.Image("texture_Avatar", {}, size - 12);
@@ -335,7 +340,8 @@ void UI_Competition_PlayerContainer::Build(PanelBuilder<UI_Competition_PlayerCon
     const UiNode row = ui.FitContent().AsRow().Gap(12);
     ui->texture_Avatar = Avatar(row, 110);
     const UiNode text = row.Column("Text").Gap(4).Align(Side::Left);
-    ui->lbl_PlayerName = text.Label("lbl_PlayerName").FontSize(28);
+    // A long camp name shrinks, so that both players and the clock between them stay on the sheet.
+    ui->lbl_PlayerName = text.Label("lbl_PlayerName").FontSize(28).MaxSize(kPlayerNameWidth, 40);
     const UiNode power = text.Row("Power").Gap(6);
     power.Image("PowerIcon", "Icon_Power", 36);
     ui->lbl_TumlinPower = power.Number("lbl_TumlinPower").FontSize(28);
@@ -477,9 +483,10 @@ void UI_CompetitionPanel_Competition::BuildCommon(PanelBuilder<UI_CompetitionPan
     ui->isLevelEvent = level;
     const UiNode column = ui.FitContent().Gap(10);
     ui->lbl_TopTip = column.Label("lbl_TopTip").FontSize(26).MaxSize(1180);
-    const UiNode top = column.Row("Top").Gap(40);
+    const UiNode top = column.Row("Top").Gap(kPlayersGap);
     ui->meContainer = AddPart<UI_Competition_PlayerContainer>(top, "meContainer");
-    ui->lbl_timerCountDown = top.Countdown("lbl_timerCountDown");
+    // The clock's words are long in some languages ("Verbleibende Zeit"): it shrinks to its room between the players.
+    ui->lbl_timerCountDown = top.Countdown("lbl_timerCountDown").MaxSize(kMatchClockWidth, 50);
     ui->opponentContainer = AddPart<UI_Competition_PlayerContainer>(top, "opponentContainer");
     const UiNode tasks = column.Column("grid_Task").Gap(8);
     ui->grid_Task = tasks;
