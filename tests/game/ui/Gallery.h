@@ -195,6 +195,16 @@ protected:
         EXPECT_EQ(countParts(), before);
     }
 
+    // A panel that asks the camp to grow to a gate, shown as a camp below that gate sees it: two thirds of the way.
+    // The camp's power is its own only while the camp is played.
+    void ShowBelowItsGate(const std::string& name, int gate) {
+        ASSERT_TRUE(Game::InAHomeArea()) << name;
+        const int power = std::exchange(DrawnObject::TotalDragonPower, gate * 2 / 3);
+        ASSERT_LT(UIGlobal::GetHomeTumlinsPower(), gate);
+        Show(name);
+        DrawnObject::TotalDragonPower = power;
+    }
+
     // The merge garden is a scene of its own, without the camp's HUD: its panels are pictured without it too.
     static void HideTheCampHud(bool hidden) { CommonUISystem::MainPanel()->Object()->SetActive(!hidden); }
 

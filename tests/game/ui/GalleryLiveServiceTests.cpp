@@ -248,7 +248,6 @@ void Gallery::ShowShipPassPanel() {
 
 void Gallery::ShowLeaguePanels() {
     const Ref<LeagueSystem> league = LeagueSystem::Instance();
-    Show("LeagueWarmup");
     Show("League", {"press FinderTabs/Tab1", "press FinderTabs/Tab1\n press ChangeFlag"});
     Show("Friends", {"press Tab1\n wait 1", "press Tab2\n wait 1"});
     Show("EditProfile");
@@ -566,7 +565,7 @@ void Gallery::ShowSeasonalEvents() {
     // The tower of isles at a new season: the first isle's unlock plays on the second page.
     TumlinsTowerSystem::Instance()->InitSystem();
     Show("TumlinsTower", {"wait 3"});
-    Show("TumlinsTowerTip");
+    ShowBelowItsGate("TumlinsTowerTip", TumlinsTowerSystem::OpenLimitPower());
     ShowTimedMerge();
 }
 
@@ -575,7 +574,7 @@ void Gallery::ShowCrawlTower() {
     tower->ReInfo();
     ASSERT_TRUE(tower->isInOpenDate);
     Show("WonderLand");
-    Show("WonderLandNotEnoughTip");
+    ShowBelowItsGate("WonderLandNotEnoughTip", WonderLandManager::OpenLimitPower());
     Show("WonderLandTip", {"press Right", "press Right\n press Right"});
     // A run on floor 3, with two floors banked; the pages open a chest and the leave dialog.
     tower->NowFloorNum = 3;

@@ -192,12 +192,15 @@ void Gallery::ShowCampPanels() {
     Show(MakeShared<UpgradeConfirmationDefinition>(Def("Water_4"), Def("Water_5"), Def("Key_1"), 2, 40));
     Show(MakeShared<UIPanelData_OpenMysteriousCloud>(true, 30, nothing, Term("Script/Unlockcloud_Title"),
                                                      Term("Script/Unlockcloud_Content")));
-    Show(MakeShared<ModalDefinition_GoalFogInfo>("12/30", Term("Goals/Camp_Power_Help"),
-                                                 Term("UI/Challenge/TumlinPower")));
+    // A fog that asks for more power than the camp has.
+    Show(MakeShared<ModalDefinition_GoalFogInfo>(Format("{0}/150", UIGlobal::GetHomeTumlinsPower()),
+                                                 Term("Goals/Camp_Power_Help"), Term("UI/Challenge/TumlinPower")));
     // It has opened by itself already, so that it does not come up again between the other panels.
     CampKeys::SetBool(TumlinPowerPassManager::SaveKey_PanelOpened, true);
     Show("TumlinPowerPass");
     Show("LevelPass");
+    // The club button of a camp that is still too weak for clubs.
+    ShowBelowItsGate("LeagueWarmup", LeagueSystem::ShowLeagueLimitPower);
 }
 
 // The season's album, a group page, a card, the rules, the album's reward and a pack of three cards.
