@@ -228,6 +228,8 @@ void Gallery::ShowOverlays() {
     TextTipSystem::ShowTip({0.8f, 0, 0}, Term("CollectCard/Shop/NoEnoughStars"), TextTipColorType::Yellow);
     Play("wait 0.4");
     Inspect(CommonUISystem::MainPanel()->ObjectInfoBar->Object(), "InfoBar");
+    // The tips fade before the next picture, which shows a notice of its own.
+    Play(Format("wait {0}", Toast::kSeconds));
 
     const auto notice = UIPoolManager::Spawn("Kivo/VideoFailed", ui->popupRootTran);
     Inspect(notice, "VideoFailed");
