@@ -62,14 +62,17 @@ void Gallery::ShowCommonDialogs() {
                                                  UIBtnType::Green, okay));
     Show(MakeShared<UIPanelData_RewardsPanel>(50, gifts));
     Show(MakeShared<UIPanelData_RewardsPanel>(2, 50, gifts));
-    Show(MakeShared<UIPanelData_RewardsPanel>(500, gifts, Term("Script/Bonus"), "", Term("Goals/Camp_Have_Help")));
+    // A pack bought in the store: its gems, and the gifts that came with them.
+    Show(MakeShared<UIPanelData_RewardsPanel>(500, gifts, Term("Dialogs/IAP_Bonus_Objects"), "", ""));
     const std::vector<GiftReward> many{{"Dragon_Grass_0", 3}, {"Key_1", 1},   {"coins", 250},
                                        {"energy", 5},         {"Key_2", 1},   {"Dragon_Grass_1_Root", 1},
                                        {"Dreamflower_2", 2},  {"Water_4", 1}, {"Life_Orb_1_Root", 4}};
     Show(MakeShared<UIPanelData_RewardsPanel>(80, many));
     Show(MakeShared<UIPanelData_RewardsPanel>(-1, 0, gifts));
-    Show(MakeShared<UIPanelData_RewardsPanel>(500, std::vector<GiftReward>{}, Term("Script/Bonus"),
-                                              Term("Goals/Camp_Have_Help"), Term("Goals/Camp_Have_Help")));
+    // The daily gem pass's day: its gems alone, and when to come back.
+    Show(MakeShared<UIPanelData_RewardsPanel>(
+        20, std::vector<GiftReward>{}, "", Term("Dialogs/DailyPassClaimed") + Term("Dialogs/DailyPassCollect_ComeBack"),
+        ""));
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(gifts, nothing));
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(std::vector<GiftReward>{{"gems", 30},
                                                                            {"VorivTwoEnergy", 25},
