@@ -1,7 +1,11 @@
 #include "Gallery.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/minigame/engine/VorivItemChain.h"
+#include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ModerationDialogs.h"
 #include "game/social/friends/ZoUserModel.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
@@ -517,8 +521,19 @@ void Gallery::ShowMergeGarden() {
     Show(MakeShared<UIPanelData_NewYearPassWarming>(garden->activityPart1, UIShowLayer::Vgui_PopUp));
     start = started;
     HideTheCampHud(true);
-    Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Bloom_3"));
-    Show(MakeShared<UIPanelData_VorivTwo_ShowTip>("Sprout_Pot"));
+    // A tip opens on an item of the board, which the player has found by then, with the items below it in its chain
+    // and the first of what it makes.
+    using namespace MiniGame::VorivTwo;
+    for (const std::string& name : {"Bloom_3", "Sprout_Pot"}) {
+        for (const Shared<VorivItemConfig>& below : VorivItemChain::GetConfigsInChain(name, false)) {
+            VorivItemDiscoverySystem::TryDiscovery(below->PrefabName, VorivItemDiscoveryState::Discovered);
+            if (below->PrefabName == name)
+                break;
+        }
+        if (const auto outputs = VorivItemConfig::Find(name)->GetProbableOutput(); !outputs.empty())
+            VorivItemDiscoverySystem::TryDiscovery(outputs.front()->PrefabName, VorivItemDiscoveryState::Discovered);
+        Show(MakeShared<UIPanelData_VorivTwo_ShowTip>(name));
+    }
     Show(MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
     for (const char* key : {"Vgui/UIPanel_VorivTwo_EnergyPopup", "Vgui/UIPanel_VorivTwo_DoubleEnergyTip"})
         Show(MakeShared<UIPanelDataBase>(key, UIShowLayer::Vgui_PopUp));
