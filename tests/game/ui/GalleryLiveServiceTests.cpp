@@ -353,8 +353,20 @@ void Gallery::ShowLeaguePanels() {
     league->currentWeeklyChestData = nullptr;
     league->activityOpenInfo_LeagueWeeklyChest = keptWindows;
     league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::None;
-    for (const char* name : {"LeagueEvent_WishTimeup", "TargetSelect", "LeagueBattlePass", "League_EventPreview",
-                             "LeagueActivityLevelPanel"})
+    Show("LeagueEvent_WishTimeup");
+    // The panda brings three wishes, one chain each, to choose from.
+    const auto wishes = league->eventLevelController;
+    int slot = 0;
+    for (const char* chain : {"Obj/Chain/Water", "Obj/Chain/Bushes", "Obj/Chain/Grass"}) {
+        wishes->wishUITargetArray.clear();
+        wishes->ReflashWishArrayForUI(chain);
+        ASSERT_FALSE(wishes->wishUITargetArray.empty()) << chain;
+        wishes->dragPetWishlist.Set(chain, wishes->wishUITargetArray);
+        wishes->wishTargetLocalChainID[slot++] = chain;
+    }
+    Show("TargetSelect", {"press Item2/Row"});
+    wishes->dragPetWishlist.Clear();
+    for (const char* name : {"League_EventPreview", "LeagueActivityLevelPanel"})
         Show(name);
     // The wish's gift panel with a running wish and the event's blocks, half of which the club has unlocked.
     const auto wishLevel = league->eventLevelController;
@@ -374,6 +386,16 @@ void Gallery::ShowLeaguePanels() {
     league->leagueActivityState = LeagueActivityState::InProgress;
     league->SaveData_LeagueEventPoints = 350;
     Show("GiftOfWishWell", {"press Right", "press Right"});
+    // The event's reward tiers, as its document gives them, two days before its end with two tiers reached.
+    Shared<LeagueEventConfig> salon;
+    ASSERT_TRUE(LeagueSystem::TryParseEventJson(Assets::Read("remote/documents/configs/event_salon.json"), salon));
+    league->currentEventData->nowEventConfig = salon;
+    league->leagueActivityTimeInfo = MakeShared<LeagueActivityTimeInfo>();
+    league->leagueActivityTimeInfo->EndDate = TimeSystem::ServerDateTimeOffsetNow() + TimeSpan::FromHours(53);
+    wishLevel->nowEventUnlockIndex = 1;
+    Show("LeagueBattlePass", {"swipe 1100 450 300 450\n wait 1"});
+    league->leagueActivityTimeInfo = nullptr;
+    wishLevel->nowEventUnlockIndex = -1;
     league->currentEventData = nullptr;
     league->leagueActivityState = LeagueActivityState::None;
     league->SaveData_LeagueEventPoints = 0;
