@@ -512,6 +512,14 @@ void Gallery::ShowVersusPanels() {
                             ToText(900 - i * 5), i % 40});
     Activity_GlobalRankingList::Instance().SetList(RankingListActivityType::PK, RankingListTargetType::Global,
                                                    everyone);
+    // The player and two friends.
+    Activity_GlobalRankingList::Instance().SetList(
+        RankingListActivityType::PK, RankingListTargetType::Friend,
+        Activity_GlobalRankingList::PlayerDataList{{0, "npc_3", "Profile_picture_4", OtherCamp(3), "640", 18},
+                                                   {1, CommonUISystem::Instance()->UID_Myself(), "Profile_picture_1",
+                                                    ZoServices::GetFriendService()->GetMyUserModel()->CampName(), "410",
+                                                    3},
+                                                   {2, "npc_7", "Profile_picture_8", OtherCamp(7), "215", 9}});
     Show(MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::PK, "kingicon"),
          {"wait 1", "press tabContainer2/Tab1\n wait 1", "press Item1/Row/avatarTexture\n wait 0.5"});
     Show(MakeShared<UIPanelData_GlobalRankingList>(RankingListActivityType::Event, "Dreamflower_2"),
@@ -742,10 +750,13 @@ void Gallery::ShowScorePanels() {
     weeklyDocument.Set("tasks", Json::Parse(R"([{"mission": "Match", "category": "ANY", "score": "2"},
         {"mission": "HarvestFrom", "category": "ANY", "score": "3"}, {"mission": "Activate", "category": "ANY"}])"));
     weekly->ParseFindTreasureActivity_EventJson(weeklyDocument.Dump());
+    // The week's own ranking began on a Monday in January and starts again every seven days.
+    weekly->ParseEventConfig_ScoreEvent_ExtraRank(
+        R"({"startTime": "2026-01-05T00:00:00Z", "endTime": "2026-01-12T00:00:00Z", "cycle": "7"})");
+    ASSERT_GT(weekly->weekRankEndTime, now);
     weekly->CurrentPoints = 5;
     Show(MakeShared<UIPanelData_FindTreasureNew>(0),
          {"press TaskButton\n wait 1", "press tab_PointRank\n wait 1", "press tab_WeekRank\n wait 1"});
-    weekly->activityState = ActivityState::NoOpen;
 
     const auto newbie = ActivitySystem_FindTreasureCombo::Instance();
     newbie->configs = {{"newbie_a", "newbie_b"}};
@@ -760,6 +771,8 @@ void Gallery::ShowScorePanels() {
                                   "Script/Event_Scavenge_Hunt", "Script/Event_Harvest_Name"));
     newbie->RefreshActivity_ByDateTime();
     newbie->GetSaveData("event_score")->CurrentPoints = 3;
+    // Their ranking tab ranks the weekly event's points, which still runs.
     Show(MakeShared<UIPanelData_FindTreasureCombo>(0), {"press Tab1\n wait 1", "press Tab3\n wait 1"});
     newbie->activityState = ActivityState::NoOpen;
+    weekly->activityState = ActivityState::NoOpen;
 }
