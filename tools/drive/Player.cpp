@@ -211,12 +211,20 @@ void Player::Carry(IntVector2 from, IntVector2 to) {
 }
 
 void Player::Press(const std::string& name) {
+    Click(Find(name));
+}
+
+Vec2 Player::Find(const std::string& name) {
     std::optional<Vec2> pixel = PixelToPress(name);
     if (!pixel && ScrollTo(name))
         pixel = PixelToPress(name);
     if (!pixel)
         throw Error("nothing named \"" + name + "\" can be pressed");
-    Click(*pixel);
+    return *pixel;
+}
+
+Vec2 Player::Find(IntVector2 cell) {
+    return GripOn(SetUp::CellAt(cell));
 }
 
 void Player::Click(Vec2 pixel, int heldFrames) {

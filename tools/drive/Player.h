@@ -24,6 +24,10 @@ public:
     void LetGo();
     // By name, path ending or text.
     void Press(const std::string& name);
+    // The pixel that Press would click, scrolling to the widget if need be.
+    Vec2 Find(const std::string& name);
+    // The pixel that a tap on the cell would press, where the camera stands now.
+    Vec2 Find(IntVector2 cell);
     // Pixels count from the bottom left, as the engine's do.
     void Click(Vec2 pixel, int heldFrames = 2);
     void Swipe(Vec2 from, Vec2 to);

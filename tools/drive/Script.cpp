@@ -110,6 +110,13 @@ std::span<const Script::Command> Script::Commands() {
 
         {"state", 0, [](Script& s, W) { PrintLine(DescribeGame(s.m_session).Dump()); }},
         {"show", 1, [](Script& s, W w) { PrintLine(ValueAt(DescribeGame(s.m_session), w[0]).Dump()); }},
+        {"where", -1,
+         [](Script& s, W w) {
+             if (w.size() != 1 && w.size() != 2)
+                 throw Error("it takes a name, or a cell");
+             const Vec2 pixel = w.size() == 1 ? s.m_player.Find(w[0]) : s.m_player.Find(GridAt(w, 0));
+             PrintLine(Format("{0} {1}", Math::RoundToInt(pixel.x), Math::RoundToInt(Screen::Height() - pixel.y)));
+         }},
         {"granted", 1, [](Script&, W w) { PrintLine(SaveSet::WasGranted(w[0]) ? "true" : "false"); }},
         {"shot", 1, [](Script&, W w) { SaveShot(w[0]); }},
         {"expect", 2, [](Script& s, W w) { s.Expect(w[0], w[1]); }},
