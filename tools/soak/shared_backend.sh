@@ -61,6 +61,7 @@ for status in "$work"/*.status; do
         head -n 20 "$run.err"
     fi
 done
+passed=$((runs - failed))
 # A write that met a busy database throws, and the game logs it; the driver lists it as a logged error above.
 if grep -il "database is locked\|database is busy" "$work"/game*/game.log "$work"/*.err 2>/dev/null; then
     echo "A write met a busy database."
@@ -72,9 +73,10 @@ integrity=$(sqlite3 "$work/backend.db" 'PRAGMA integrity_check')
     failed=$((failed + 1))
 }
 players=$(sqlite3 "$work/backend.db" 'SELECT COUNT(*) FROM players')
-hours=$(awk "BEGIN { printf \"%.1f\", $runs * $seconds / 3600 }")
-echo "$games games, $runs runs, $hours hours of game time, $players players on the backend, $((runs - failed)) passed," \
-    "$failed failed"
+# A failed run may have stopped at any moment of its game time: only the passed runs are counted as played whole.
+hours=$(awk "BEGIN { printf \"%.1f\", $passed * $seconds / 3600 }")
+echo "$games games, $runs runs, $hours hours of game time in the passed runs, $players players on the backend," \
+    "$passed passed, $((runs - passed)) failed"
 if ((failed == 0)); then
     rm -rf "$work"
 else
