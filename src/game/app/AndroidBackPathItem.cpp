@@ -41,12 +41,19 @@ void AndroidBackPathItem::AndroidBackButtonPressed() {
 
 // True when a tip, a tutorial or a panel has taken the key.
 bool AndroidBackPathItem::CloseTopmostUI() {
+    // A lesson's message stands over the HUD's tips, and reads on as a tap on its shade does; a lesson that waits for
+    // something else to be done keeps the key.
+    const auto tutor = UI_TutorManager::Instance();
+    if (tutor->IsCurrentTutorShowingTip()) {
+        tutor->guideTomeTipDlg->Tapped();
+        return true;
+    }
     const auto hud = CommonUISystem::Instance();
     if (hud && hud->TomeTipWindowComponent->m_transitioner->IsActive()) {
         hud->TomeTipWindowComponent->Tapped();
         return true;
     }
-    if (UI_TutorManager::Instance()->IsTutoring())
+    if (tutor->IsTutoring())
         return true;
 
     const auto panels = UIManager::Instance();
