@@ -39,6 +39,7 @@
 #include "game/world/fog/FogMap.h"
 #include "game/world/fog/FogSigns.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "support/GameFixture.h"
@@ -248,6 +249,35 @@ TEST_F(HudInPlay, TheRightGridEndsAboveTheCornersRow) {
                     << count << " entries: " << entries[i]->Path() << " and " << name;
         }
     }
+}
+
+// The bar that describes a selection stands after the lower-left buttons, however many of them show. Slid out, it
+// leaves only its arrow: nothing of it is drawn cut by the screen's left edge, and it comes back whole.
+TEST_F(HudInPlay, TheObjectInfoBarSlidOutLeavesOnlyItsArrow) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+        entry->SetActive(true);
+    Play("clear\n put Bush_2 7 25\n tap 7 25\n wait 0.5");
+    const Ref<SceneObject> bar = panel->ObjectInfoBar->Object();
+    ASSERT_TRUE(bar->IsActiveInHierarchy());
+    const Ref<SceneObject> arrow = bar->Find("Frame/Slide/Arrow");
+    const auto drawn = [&] {
+        std::vector<Ref<Widget>> parts;
+        for (const Ref<Widget>& part : bar->GetComponentsInChildren<Widget>())
+            if (part->IsVisible() && (part.As<Image>() || part.As<Label>()) && part->Object() != arrow &&
+                !part->Object()->IsChildOf(arrow))
+                parts.push_back(part);
+        return parts;
+    };
+    ASSERT_FALSE(drawn().empty());
+    Play("press ObjectInfoBar/Frame/Slide/Arrow\n wait 1");
+    for (const Ref<Widget>& part : drawn())
+        EXPECT_LE(part->ScreenRect().max.x, 0) << part->Object()->Path();
+    EXPECT_GT(arrow->GetComponent<Widget>()->ScreenRect().min.x, 0);
+    Play("press ObjectInfoBar/Frame/Slide/Arrow\n wait 1");
+    ASSERT_FALSE(drawn().empty());
+    for (const Ref<Widget>& part : drawn())
+        EXPECT_GE(part->ScreenRect().min.x, 0) << part->Object()->Path();
 }
 
 // A grown camp shows more of the HUD, and a day away changes what its entries hold.

@@ -247,6 +247,12 @@ void InfoBar::HideTween() {
 
 void InfoBar::FlipArrow(bool flipped) {
     ShowHideArrow->flipX = m_arrowFlipped = flipped;
+    // Slid out, the bar leaves only its arrow. It stands after the lower-left buttons, so that the slide takes only
+    // part of it past the screen's edge: the rest, cut by the edge, is neither drawn nor pressed.
+    for (const Ref<Widget> part : {Ref<Widget>(ShowBackSprite), ChooseContainer->GetComponent<Widget>()}) {
+        part->SetAlpha(flipped ? 0 : 1);
+        part->ignoresPointer = flipped;
+    }
 }
 
 // ---- Buttons
