@@ -3,10 +3,10 @@
 # day the game runs in a real window (./play.sh under Xvfb, driven by xdotool with slow real drags): it arrives, has
 # its popups closed with the back key, the ground dragged and zoomed, the developer console opened and the settings
 # opened from the gear; it is then closed and started again by the driver on the same files, an hour later, which
-# opens every entry of the HUD and presses what claims, collects, opens or buys in it (through the test store), plays
-# the area an entry leads to and comes home. On its days a second game on the same backend founds a club that the
-# camp joins, both chat, the two become friends, visit each other's camps and send gifts and mail; the mail is read and
-# claimed and the mini-game played. Not one of the tests: it runs for many minutes and leaves its pictures to be
+# opens every entry of the HUD and presses what claims, collects, opens, buys (through the test store) or starts a
+# match in it, plays the area an entry leads to and comes home, from a friend's camp by its exit. On its days a second
+# game on the same backend founds a club that the camp joins, both chat, the two become friends, visit each other's
+# camps and send gifts and mail; the mail is read and claimed and the mini-game played. Not one of the tests: it runs for many minutes and leaves its pictures to be
 # looked at.
 #   tools/soak/week_in_window.sh [FOLDER] [DAYS=7]
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
@@ -219,7 +219,7 @@ close_all() {
 }
 
 # The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases.
-takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$'
+takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin|btn_StartSearch)$'
 # Those that take something where it stands, pressed before those that lead elsewhere and close the panel.
 leaders='/(Play|Start|Go|Enter)$'
 
@@ -249,8 +249,14 @@ explore_hud() {
             [[ ${entry##*/} =~ ^(Buy|ScrollLock|Goal[0-9])$ ]] || echo "$day: ${entry##*/} opened nothing" >>"$report"
             continue
         fi
+        # The pages of a panel's first look, such as the camp race's, are read first.
+        local taken=0 offered pages
+        for ((pages = 0; pages < 4; ++pages)); do
+            can_press '/tipMaskBtn$' >/dev/null || break
+            send 'press tipMaskBtn'
+            send 'wait 1'
+        done
         # Once in each panel, the buttons that take something, each pictured.
-        local taken=0 offered
         read_pressable
         offered=$(grep -E "$takers" <<<"$pressable_now")
         offered=$({ grep -vE "$leaders" <<<"$offered"; grep -E "$leaders" <<<"$offered"; } | head -4)
@@ -265,6 +271,14 @@ explore_hud() {
             send 'settle'
             shot "e$(printf %02d $number)-${entry##*/}-$taken-${button##*/}"
         done <<<"$offered"
+        # A friend's camp visited from the friends' list is left by its exit, as a player leaves it.
+        if [[ $(ask 'show /visit') != null ]]; then
+            send 'wait 2'
+            shot "e$(printf %02d $number)-${entry##*/}-visit"
+            send 'press FriendCampExit'
+            send 'wait 3'
+            send 'settle'
+        fi
         area=$(ask 'show /area') || return 1
         if [[ $area != '"Level_Home"' ]]; then
             # An event's own area: played a while, then left for the camp.
