@@ -16,10 +16,18 @@
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
+#include "game/devtools/SdkSocialCommands.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackItem.h"
+#include "game/events/collections/CollectCardSystem.h"
 #include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerServer.h"
+#include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
+#include "game/minigame/engine/Activity1System.h"
+#include "game/minigame/host/VorivTwoActivityConfig.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
@@ -37,6 +45,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/persistence/sync/ZoSyncObject.h"
+#include "game/sdk/social/MailSystem.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
@@ -118,6 +127,25 @@ void FuzzCallbacks(const std::string& input) {
 
 std::shared_ptr<Platform::DesktopSdk> g_sdk;
 
+// The game's road to the stand-in server, which can hold a cloud function back unanswered, so that a fuzzed text
+// answers it instead: the SDK's own social modules read a reply only in the callback of the request that asked.
+class FuzzBridge : public NativeBridge {
+public:
+    Json Call(const std::string& method, const std::vector<Json>& arguments) override {
+        if (holdsCalls && method == "cloudfunction") {
+            held.push_back(arguments.empty() ? "" : arguments[0].AsString());
+            return {};
+        }
+        return g_sdk->Call(method, arguments);
+    }
+    void Update() override { g_sdk->Update(); }
+
+    bool holdsCalls = false;
+    std::vector<std::string> held;
+};
+
+std::shared_ptr<FuzzBridge> g_bridge;
+
 // The first line of an input is a name (a function, a remote value); the rest is its text.
 std::pair<std::string, std::string> NameAndText(const std::string& input) {
     const size_t lineEnd = std::min(input.find('\n'), input.size());
@@ -158,6 +186,29 @@ void FuzzDocuments(const std::string& input) {
         Event_Active::Instance(),    TumlinsTowerServer::Instance()};
     for (const Ref<ServerMessage>& document : documents)
         Attempt([&] { document->ParseCloudData(input); });
+    // The SDK's own mail module reads the broadcast, system and player mails with readers of its own.
+    Attempt([&] { Oxa::Mail::Global_Notify().ParseMails(input); });
+    Attempt([&] { Oxa::Mail::SystemMail().ParseMails(input); });
+    Attempt([&] { Oxa::Mail::UserMail().ParseMails(input); });
+    Engine::Step();
+}
+
+// The configuration documents that an event reads by itself, and the cloud copies of the player's progress that a
+// system reads back: the first line is the document's id ("event_score", "mergetwo2"), the rest its text.
+void FuzzConfigs(const std::string& input) {
+    const auto [id, text] = NameAndText(input);
+    Attempt([&] { VorivTwoActivityConfigs::TryParse(text); });
+    Attempt([&] { ActivityEventConfig1().ParseConfig(text); });
+    Attempt([&] { ActivitySystem_FindTreasureCombo::Instance()->ParseEventConfig_ScoreEvent(text, "configs"); });
+    Attempt([&] { ActivitySystem_FindTreasureCombo::Instance()->ParseFindTreasureActivity_EventJson(id, text); });
+    Attempt([&] { CrazyVorivManager::Instance()->ParseEventConfig_ScoreEvent(text); });
+    Attempt([&] {
+        DateTimeOffset notice, start, end;
+        ZoEventManager::ParseFreshmanWindow(text, notice, start, end);
+    });
+    Attempt([&] { SavingPotManager::Instance()->ApplyCloudData(text); });
+    Attempt([&] { Activity::CollectCard::CollectCardSystem::Instance().SetSaveDataFromFirestore(text); });
+    Attempt([&] { MiniGame::VorivTwo::Activity1System::SetLocalData(Json::Parse(text)); });
     Engine::Step();
 }
 
@@ -168,10 +219,58 @@ void FuzzServer(const std::string& input) {
     Engine::Step();
 }
 
-// Any other request of the stand-in server's documents, chat channels, saved games and store: the first line names
-// the method, each further line is one of its arguments.
+// The SDK's own social modules (friends, invites, its league), as the developer console calls them: the first line
+// names the console command, the rest answers each cloud function that the command sends, first as a result, then
+// as a failure for any call that the result left waiting.
+void FuzzSdkReplies(const std::string& input) {
+    const auto [command, reply] = NameAndText(input);
+    const auto& methods = SdkSocialCommands::Methods();
+    const auto method = std::ranges::find(methods, command, &ConsoleMethod::name);
+    if (method == methods.end() || method->parameters.size() > 2)
+        return;
+    std::vector<ConsoleValue> arguments;
+    for (const ConsoleMethod::Parameter& parameter : method->parameters)
+        arguments.push_back(parameter.type == ConsoleParameterType::Integer ? ConsoleValue(20)
+                                                                            : ConsoleValue(std::string("npc_2")));
+    g_bridge->holdsCalls = true;
+    Attempt([&] { method->call(arguments); });
+    g_bridge->holdsCalls = false;
+    for (const std::string& function : std::exchange(g_bridge->held, {})) {
+        NativeBridge::Post("onCloudFunctionResult", function + '|' + reply);
+        NativeBridge::Post("onCloudFunctionFailed", function + '|' + R"({"result":"error","message":"lost"})");
+    }
+    Engine::Step();
+}
+
+// Any other request of the stand-in server's accounts, remote values, documents, chat channels, saved games and
+// store: the first line names the method, each further line is one of its arguments.
 void FuzzRequests(const std::string& input) {
-    static const std::set<std::string> methods{"readFirestore",
+    static const std::set<std::string> methods{"signIn",
+                                               "signOutFirestore",
+                                               "setSignInProvider",
+                                               "signInWith",
+                                               "signInWithPlayGames",
+                                               "signInWithFacebook",
+                                               "signInWithEmailAndPassword",
+                                               "unlinkProvider",
+                                               "isProviderLinked",
+                                               "canUnlink",
+                                               "getProviderLinkedDisplayName",
+                                               "getFirebaseUserId",
+                                               "isAnonymous",
+                                               "getRemoteConfigString",
+                                               "getRemoteConfigInt",
+                                               "getRemoteConfigLong",
+                                               "getRemoteConfigDouble",
+                                               "getRemoteConfigBoolean",
+                                               "showSavedGamesUI",
+                                               "getPaymentData",
+                                               "getPaymentDatas",
+                                               "getPaymentDataAsyn",
+                                               "getPaymentDatasAsyn",
+                                               "pay",
+                                               "changeSku",
+                                               "readFirestore",
                                                "setFirestore",
                                                "vorivFirestore",
                                                "updateFirestore",
@@ -209,7 +308,9 @@ Target StartUp() {
                                                        {"remote", FuzzRemoteValues},
                                                        {"messages", FuzzMessages},
                                                        {"documents", FuzzDocuments},
+                                                       {"configs", FuzzConfigs},
                                                        {"server", FuzzServer},
+                                                       {"sdk", FuzzSdkReplies},
                                                        {"requests", FuzzRequests}};
     std::string name = std::getenv("TUMLINS_FUZZ_TARGET") ? std::getenv("TUMLINS_FUZZ_TARGET") : "json";
     if (const size_t dash = name.find('-'); dash != std::string::npos) {
@@ -218,9 +319,13 @@ Target StartUp() {
     }
     Log::AddSink([](Log::Severity, const std::string&) {});
     g_sdk = Platform::DesktopSdk::Create(Application::DataFolder());
-    NativeBridge::Install(g_sdk);
+    g_bridge = std::make_shared<FuzzBridge>();
+    NativeBridge::Install(g_bridge);
     StartGame();
     Engine::Run(5);
+    // The SDK's mail module hears the pushed mail news once it has started.
+    if (name == "messages")
+        Oxa::Mail::MailSystem::Instance()->InitSystem([] {});
     std::atexit(CheckForLeaks);
     return targets.at(name);
 }

@@ -9,7 +9,7 @@ seconds=${1:-180}
 targets=("${@:2}")
 # The families of cloud functions, each fuzzed alone as well: their answers to the game, their requests to the server.
 families=(admin club crazymerge friends invite leaderboard level pk point rank social)
-all=(json bytes sync map rewards callbacks replies remote messages documents server requests
+all=(json bytes sync map rewards callbacks replies remote messages documents configs server requests sdk
     "${families[@]/#/replies-}" "${families[@]/#/server-}")
 ((${#targets[@]})) || targets=("${all[@]}")
 
@@ -52,6 +52,54 @@ printf 'deleteFirebaseDatabasePath\n\nchats/1/%s' 1800000000000 >$corpus/request
 printf 'writeSavedGame\ncamp\n{}' >$corpus/requests/saved_game
 printf 'query\n1' >$corpus/requests/query
 printf 'consumePurchase\n1' >$corpus/requests/consume
+# The accounts, remote values, saved games and store.
+printf 'signInWithEmailAndPassword\nnpc@example.com\nsecret' >$corpus/requests/sign_in
+printf 'setSignInProvider\ngoogle.com' >$corpus/requests/provider
+printf 'unlinkProvider\nfacebook.com' >$corpus/requests/unlink
+printf 'getProviderLinkedDisplayName\ngoogle.com' >$corpus/requests/linked_name
+printf 'getRemoteConfigString\nbroadcast_mail' >$corpus/requests/remote
+printf 'showSavedGamesUI' >$corpus/requests/saved_games_ui
+printf 'pay\ngems_1\n1' >$corpus/requests/pay
+printf 'changeSku\nmonthly_1\nmonthly_2\n%%7B%%7D' >$corpus/requests/change_sku
+printf 'getPaymentDatasAsyn\ngems_1,gems_2' >$corpus/requests/prices
+# The SDK's own social modules, by the console command that calls them.
+for command in $(grep -oP 'Make\("\K(SdkFriends|SdkInvite|SdkLeague)\w+' src/game/devtools/SdkSocialCommands.cpp); do
+    printf '%s\n{"result":"ok","data":{"player":{"uid":"npc_1","league_id":"1"},"leagues":[]}}' "$command" \
+        >"$corpus/sdk/$command"
+done
+# The tests' own replies, documents and messages: each JSON text of their sources, to the readers of the functions
+# and commands that the same source names, and to the documents and messages as they are.
+python3 - "$corpus" tests <<'PY'
+import json, os, re, sys
+corpus, root = sys.argv[1:3]
+functions = re.compile(r'"((?:social|rank|club|pk|level|point|leaderboard|friends|invite|crazymerge)-[a-z_]+)"')
+commands = sorted(os.listdir(f"{corpus}/sdk"))
+for folder, _, files in os.walk(root):
+    for file in files:
+        if not file.endswith(".cpp"):
+            continue
+        source = open(os.path.join(folder, file)).read()
+        texts = []
+        for text in re.findall(r'R"\((\{.*?)\)"', source, re.S):
+            try:
+                json.loads(text)
+                texts.append(text)
+            except ValueError:
+                pass
+        named = sorted(set(functions.findall(source)))
+        social = "sdk/social" in folder
+        for number, text in enumerate(texts):
+            seed = f"{file[:-4]}_{number}"
+            for target in ("documents", "messages"):
+                open(f"{corpus}/{target}/{seed}", "w").write(text)
+            for function in named:
+                family, name = function.split("-", 1)
+                for target, first in (("replies", function), (f"replies-{family}", name),
+                                      ("server", function), (f"server-{family}", name)):
+                    open(f"{corpus}/{target}/{seed}_{function}", "w").write(f"{first}\n{text}")
+            for command in commands if social else ():
+                open(f"{corpus}/sdk/{seed}_{command}", "w").write(f"{command}\n{text}")
+PY
 # Each shipped remote value, under its key.
 python3 - "$corpus/remote" content/remote/values/*.json <<'PY'
 import json, sys
@@ -68,6 +116,12 @@ for document in content/remote/documents/*/*.json; do
     { printf '%s|' "$(basename "$document" .json)"; cat "$document"; } \
         >"$corpus/documents/$(basename "$(dirname "$document")")_id_$(basename "$document")"
 done
+# The configuration documents and the cloud copies of progress that a system reads by itself, after their id.
+for document in content/remote/documents/*/*.json; do
+    { basename "$document" .json; cat "$document"; } >"$corpus/configs/$(basename "$(dirname "$document")")_$(basename "$document")"
+done
+printf 'newbie\n{"notice":"2026-12-28T00:00:00Z","start":"2026-12-28T12:00:00Z","end":"2027-01-04T12:00:00Z"}' \
+    >$corpus/configs/newbie_window
 
 fuzz() {
     local status=0
