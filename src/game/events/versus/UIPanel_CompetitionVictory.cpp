@@ -232,7 +232,8 @@ void UIPanel_Competition_Upgrade::Build(PanelBuilder<UIPanel_Competition_Upgrade
     ui->rankUpdateContainer = rank;
     HudParts::Rays(rank, "Rays", 360);
     ui->rankUpdate_sprite_Icon = rank.Image("rankUpdate_sprite_Icon", "HuntMedal2", 220);
-    ui->rankUpdate_lbl_title = rank.Heading("", "rankUpdate_lbl_title").FontSize(60);
+    // It stands on the dimmed board, not on paper: light letters with an outline, as the other banners there.
+    ui->rankUpdate_lbl_title = rank.Number("rankUpdate_lbl_title").FontSize(60).Tint(Theme::kGold);
     ui->rankUpdate_lbl_tip = rank.Number("rankUpdate_lbl_tip").FontSize(36);
     ui->rankUpdate_label_tipToContinue = rank.Number("rankUpdate_label_tipToContinue").FontSize(28);
     const UiNode streak = sheet.Card("winScoreContainer").Padding(30).Gap(14).Width(760);
