@@ -11,7 +11,7 @@ using P = QuorvexGames::Module::Services::DataPolicy::Localization::Phrase;
 namespace {
 
 // The game's product name, and the family of games it belongs to, as the notice names them.
-constexpr const char* kProductName = "VorivTumlins";
+constexpr const char* kProductName = "Voriv Tumlins";
 constexpr const char* kFamilyName = "Quorvex Games";
 
 bool OptionFlag(const GDPRDialogBase::Options& options, DialogOptions key) {

@@ -274,7 +274,7 @@ TEST_F(DataPolicyDialogs, TheConsentSwitchAndOkGiveWhetherAndHowTheStatusChanged
 
 TEST_F(DataPolicyDialogs, TheConsentBodyOpensOnlyTheLegalAdsLink) {
     const Ref<ConsentDialog> consent = Open<ConsentDialog>(Type::Consent);
-    EXPECT_THAT(consent->consentBody->GetText(), HasSubstr("from VorivTumlins and our ad partners"));
+    EXPECT_THAT(consent->consentBody->GetText(), HasSubstr("from Voriv Tumlins and our ad partners"));
     // A privacy-policy link that an override puts into the body is turned into the legal-ads one.
     Translator::Instance().SetTranslationsFromJSON(
         R"({"languageText":{"language":"English","Consent_Body":"Read <link=\"privacyPolicyLink\">this</link> and <link=\"quorvexPrivacyPolicyLink\">that</link>."}})");
