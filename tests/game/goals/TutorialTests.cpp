@@ -764,14 +764,24 @@ TEST_F(GameTest, OnlyADragOnWhatStaysPutSaysThatItCannotBeMoved) {
 }
 
 // Wherever the player takes the camera in the camp, at any zoom and common shape of screen, no fog's sign lies under
-// the HUD's right-hand buttons: the column at the top right and the row in the corner below. With TUMLINS_PICTURES
-// set to a folder, some of the views where a sign had to slide are drawn there.
-TEST_F(CampFraming, NoSignLiesUnderTheRightHandButtonsWhereverTheCameraStands) {
+// the HUD's buttons at the sides: the column at the top right and the row in the corner below, and the column of the
+// portrait, the star tally and the goals at the left. With TUMLINS_PICTURES set to a folder, some of the views where a
+// sign had to slide are drawn there.
+TEST_F(CampFraming, NoSignLiesUnderTheSideButtonsOfTheHudWhereverTheCameraStands) {
     Play("skip-tutorial\n wait 1");
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
-    const auto onScreen = [](Ref<SceneObject> object, std::vector<Rect>& rects) {
+    // A holder faded out, such as a goal's note between its showings, draws nothing of what it holds.
+    const auto faded = [](Ref<SceneObject> object) {
+        for (; object; object = object->Parent())
+            for (const Ref<Graphic>& graphic : object->GetComponents<Graphic>())
+                if (!dynamic_cast<const Image*>(graphic.Get()) && !dynamic_cast<const Label*>(graphic.Get()) &&
+                    graphic->Alpha() <= 0)
+                    return true;
+        return false;
+    };
+    const auto onScreen = [&](Ref<SceneObject> object, std::vector<Rect>& rects) {
         for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 &&
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 && !faded(graphic->Object()) &&
                 (dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get()) ||
                  !dynamic_cast<const Widget*>(graphic.Get()))) {
                 const Rect world = graphic->WorldBounds().ToRect();
@@ -792,6 +802,7 @@ TEST_F(CampFraming, NoSignLiesUnderTheRightHandButtonsWhereverTheCameraStands) {
                     Play("wait 0.1");
                     std::vector<Rect> buttons;
                     onScreen(panel->rightPin->Object(), buttons);
+                    onScreen(panel->leftPin->Object(), buttons);
                     bool slid = false;
                     for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>()) {
                         if (!area->Sign || !area->Sign->IsActiveInHierarchy())

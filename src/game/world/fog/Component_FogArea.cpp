@@ -42,7 +42,7 @@ constexpr float k_fogMeterHeight = -0.62f;
 constexpr float k_signTop = 0.95f;
 constexpr float k_signLargestSlide = 1.6f;
 // How far at most a sign slides in from past the screen's edge, in world units, and what it keeps between itself and
-// the HUD's right-hand buttons and the edges, in pixels.
+// the HUD's buttons at the sides and the edges, in pixels.
 constexpr float k_signLargestSideSlide = 3;
 constexpr float k_signSideMargin = 6;
 // The sign is drawn over everything, but picked after the tiles around it.
@@ -74,30 +74,52 @@ std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object, Ref<Camera> camera) {
     return drawn;
 }
 
-// What the HUD's right-hand buttons cover, in screen pixels; found once a frame for all signs. Only pictures and
-// texts count: the pin and the grids that hold them are widgets that draw nothing. No class derives from either, so
-// the exact type tells them without a cast; and everything below the pin is drawn by the pin's camera.
-const std::vector<Rect>& RightButtonsOnScreen() {
+// As ForEachGraphicBelow, but past a holder that is faded out, such as a goal's note between its showings, which
+// draws nothing of what it holds.
+template <class Visit>
+void ForEachShownGraphicBelow(const SceneObject& object, const Visit& visit) {
+    for (const Graphic* graphic : object.Graphics()) {
+        const std::type_info& type = typeid(*graphic);
+        if (type != typeid(Image) && type != typeid(Label) && graphic->Alpha() <= 0)
+            return;
+    }
+    for (const Graphic* graphic : object.Graphics())
+        visit(*graphic);
+    for (const SceneObject* child : object.ChildList())
+        if (child->IsActiveSelf())
+            ForEachShownGraphicBelow(*child, visit);
+}
+
+// What the HUD's buttons at the sides cover, in screen pixels: the right-hand column with the corner's row below it,
+// and the left-hand column of the portrait, the star tally and the goals; found once a frame for all signs. Only
+// pictures and texts count: the pins and the grids that hold them are widgets that draw nothing. No class derives from
+// either, so the exact type tells them without a cast; and everything below a pin is drawn by the pin's camera.
+const std::vector<Rect>& SideButtonsOnScreen() {
     static int frame = -1;
     static std::vector<Rect> covered;
     if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
         return covered;
     covered.clear();
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
-    if (!panel || !panel->rightPin || !panel->rightPin->Object()->IsActiveInHierarchy())
+    if (!panel)
         return covered;
-    const Ref<SceneObject> pin = panel->rightPin->Object();
-    const Ref<Camera> camera = Camera::Of(pin);
-    if (!camera)
-        return covered;
-    ForEachGraphicBelow(*pin, [&](const Graphic& graphic) {
-        const std::type_info& type = typeid(graphic);
-        if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
-            const Rect world = graphic.WorldBounds().ToRect();
-            covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
-                                 camera->WorldToScreenPoint(world.max).XY());
-        }
-    });
+    for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin}) {
+        if (!side || !side->Object()->IsActiveInHierarchy())
+            continue;
+        const Ref<SceneObject> pin = side->Object();
+        const Ref<Camera> camera = Camera::Of(pin);
+        if (!camera)
+            continue;
+        ForEachShownGraphicBelow(*pin, [&](const Graphic& graphic) {
+            const std::type_info& type = typeid(graphic);
+            if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() &&
+                graphic.Alpha() > 0) {
+                const Rect world = graphic.WorldBounds().ToRect();
+                covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                     camera->WorldToScreenPoint(world.max).XY());
+            }
+        });
+    }
     return covered;
 }
 
@@ -474,9 +496,9 @@ void Component_FogArea::KeepSignClearOfTheBars() {
         Sign->SetLocalPosition({sideSlide.x, sideSlide.y - slide});
 }
 
-// A sign that stands partly under the HUD's right-hand buttons slides out from under them by the shortest way that
-// shows it whole, else that shows as much of it as before: leftwards past the column or the corner's row, up over the
-// corner's row or down under the column, past every button on its way. One that stands past an edge of the screen
+// A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that
+// shows it whole, else that shows as much of it as before: sideways past a column or the corner's row, up over the
+// corner's row or down under a column, past every button on its way. One that stands past an edge of the screen
 // slides in along the fog, a little way at most, towards the left unless only the left edge cuts it. A sign wholly out
 // of view stays where it is. The slide is in world units, to the right and up.
 Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const {
@@ -496,7 +518,7 @@ Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float
         return {};
 
     std::vector<Rect> buttons;
-    for (const Rect& button : RightButtonsOnScreen())
+    for (const Rect& button : SideButtonsOnScreen())
         buttons.emplace_back(button.min - Vec2(k_signSideMargin, k_signSideMargin),
                              button.max + Vec2(k_signSideMargin, k_signSideMargin));
     const auto coveredAt = [&](Vec2 shift) -> std::optional<Rect> {
@@ -512,7 +534,7 @@ Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float
         const Rect screen{{k_signSideMargin, k_signSideMargin}, {width - k_signSideMargin, height - k_signSideMargin}};
         const Vec2 seen = sign.Intersection(screen).Size();
         std::optional<Vec2> shortestWhole, shortest;
-        for (const Vec2 direction : {Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        for (const Vec2 direction : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
             // A pixel beyond each button, so that the sign's sum comes out clear of it; each button is passed once.
             constexpr float kBeyond = 1;
             Vec2 shift;
@@ -520,6 +542,8 @@ Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float
             for (size_t passed = 0; button && passed <= buttons.size(); ++passed, button = coveredAt(shift)) {
                 if (direction.x < 0)
                     shift.x = button->min.x - sign.max.x - kBeyond;
+                else if (direction.x > 0)
+                    shift.x = button->max.x - sign.min.x + kBeyond;
                 else if (direction.y > 0)
                     shift.y = button->max.y - sign.min.y + kBeyond;
                 else
