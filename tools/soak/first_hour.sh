@@ -20,6 +20,7 @@ mkdir -p "$out"
 out=$(realpath "$out")
 data=$out/data report=$out/report.txt
 rm -rf "$data"
+mkdir -p "$out/finding"
 : >"$report"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 note() { echo "$*" | tee -a "$report"; }
@@ -91,6 +92,109 @@ taps() {
     done
 }
 
+# --- Finding things in the window's pictures (tools/soak/find_on_screen.py) -----------------------------------------
+
+finder() { python3 "$root/tools/soak/find_on_screen.py" "$@"; }
+# The window as it is now, to look for things in.
+now() {
+    import -window "$window" "$out/finding/now.png"
+    echo "$out/finding/now.png"
+}
+press_at() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.15 click 1; }
+# Taps what the lesson points at, with its hand or its arrow, once one shows (within SECONDS); when none did, the
+# place X Y where it stands when the lesson leaves the camera as it usually does, or nothing (false).
+tap_pointer() {
+    local tries point
+    read_notes
+    for ((tries = 0; tries < ${1:-8}; ++tries)); do
+        point=$(finder pointer "$(now)")
+        if [[ $point ]]; then
+            press_at ${point% *}
+            return 0
+        fi
+        sleep 1
+    done
+    if (($# == 3)); then
+        press_at "$2" "$3"
+        return 0
+    fi
+    note "nothing was pointed at by $((shot_number + 1))"
+    return 1
+}
+# The drag that a lesson's hand shows as it travels from what to move to where, seen in pictures over two seconds, its
+# start told by what lies there (a kind of find_on_screen.py, or none); nothing when no hand shows one.
+hand_travel() {
+    local shot
+    for shot in 0 1 2 3 4 5 6 7 8 9; do
+        import -window "$window" "$out/finding/travel-$shot.png"
+        sleep 0.15
+    done
+    finder "travel${1:+:$1}" "$out"/finding/travel-?.png
+}
+# Makes the drag that a lesson's hand shows; where the hand still shows it after, it was made the wrong way round and
+# is made the other way. False when no hand showed one.
+drag_pointer() {
+    local tries path again
+    read_notes
+    for ((tries = 0; tries < 5; ++tries)); do
+        path=$(hand_travel "${1:-}")
+        if [[ $path && $path != "${path% * *} ${path% * *}" ]]; then
+            drag $path
+            sleep 3
+            again=$(hand_travel "${1:-}")
+            if [[ $again && $again != "${again% * *} ${again% * *}" ]] && near "$again" "$path"; then
+                set -- $path
+                drag "$3" "$4" "$1" "$2"
+            fi
+            return 0
+        fi
+        sleep 1
+    done
+    note "no hand showed a drag by $((shot_number + 1))"
+    return 1
+}
+# Whether two drags "X Y X2 Y2" join the same two places, either way round, within a few pixels.
+near() {
+    awk -v a="$1" -v b="$2" 'BEGIN {
+        split(a, p); split(b, q)
+        same = 1; swapped = 1
+        for (i = 1; i <= 4; ++i) {
+            d = p[i] - q[i]; if (d * d > 400) same = 0
+            j = i <= 2 ? i + 2 : i - 2
+            d = p[i] - q[j]; if (d * d > 400) swapped = 0
+        }
+        exit !(same || swapped)
+    }'
+}
+# Taps each glimmer drop and orb in view, and again those that the taps bring, for up to ROUNDS rounds.
+tap_drops() {
+    local rounds drop drops
+    for ((rounds = 0; rounds < ${1:-4}; ++rounds)); do
+        read_notes
+        mapfile -t drops < <(finder drops "$(now)")
+        ((${#drops[@]})) || return 0
+        for drop in "${drops[@]}"; do
+            press_at ${drop% *}
+            sleep 1.2
+        done
+        sleep 1.5
+    done
+}
+# Brings the eggs of a kind in view (find_on_screen.py's eggs, acorns) together, each onto the first, until they merge.
+gather() {
+    local eggs egg
+    read_notes
+    mapfile -t eggs < <(finder "$1" "$(now)")
+    ((${#eggs[@]} >= 2)) || {
+        note "fewer than two $1 were seen by $((shot_number + 1))"
+        return 1
+    }
+    for egg in "${eggs[@]:1}"; do
+        drag ${egg% *} ${eggs[0]% *}
+        sleep 2
+    done
+}
+
 close_window() {
     python3 - "$window" <<'PYTHON'
 import ctypes as c, sys
@@ -114,7 +218,7 @@ open_window() {
     SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$data" --size 1280x720 >>"$out/window.out" 2>&1 &
     game=$!
     window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
-    timeout 180 bash -c "until (( \$(grep -c 'Entered Level_Home' '$data/game.log' 2>/dev/null) > ${entered:-0} )); do sleep 0.5; done" ||
+    timeout 180 bash -c "until (( \$(cat '$data/game.log' 2>/dev/null | grep -c 'Entered Level_Home') > ${entered:-0} )); do sleep 0.5; done" ||
         note "the window's game did not reach the camp"
     xdotool windowfocus --sync "$window"
 }
@@ -151,22 +255,23 @@ double_click 425 282 && sleep 5
 picture withered-land
 next_page && sleep 2.2
 picture the-glimmer-drops
-taps '357 293' '385 330' '254 272'
+# The drops fall where they will: they are found in the window's pictures, as are the eggs and the lessons' targets.
+tap_drops
 picture tap-the-glimmer
-click 314 345 && sleep 6
+tap_pointer 8 314 345 && sleep 6
 picture three-more-eggs
 next_page && sleep 2.5
 picture the-ember-egg
-drag 283 303 254 272 && sleep 4
+drag_pointer ember && sleep 1
 picture the-second-fog
 click 783 170 && sleep 7
 picture forest-treasure
 click 975 210 && sleep 2.5
 picture the-second-patch
-taps '284 307' '386 330' '356 294' '458 314' '416 367' '716 214' '788 200'
+tap_drops
 sleep 2
 picture tap-the-coin
-click 645 234 && sleep 2.5
+tap_pointer 8 645 234 && sleep 2.5
 picture the-coin-note
 next_page && sleep 2.5
 picture the-shop-is-open
@@ -181,16 +286,15 @@ back && sleep 2
 picture back-in-the-camp
 click 645 232 && sleep 2
 picture the-coin-in-the-purse
-# The egg bought joins the two that lie nearby: one is brought to the first, the other beside them.
-drag 728 120 777 285 && sleep 2
-drag 890 218 705 300 && sleep 3
+# The egg bought joins the two that lie nearby.
+gather eggs && sleep 3
 picture a-clover-tumlin
 click 278 160 && sleep 5
 picture the-third-patch
-taps '296 220' '326 257' '356 293' '386 330' '344 381' '416 366' '458 314' '488 350' '560 334' '716 214' \
-    '746 252' '788 200'
+tap_drops
 picture tap-the-nest
-click 262 184 && sleep 2.5
+# The nest's lesson comes with its tap.
+tap_pointer 2 262 184 && sleep 2.5
 picture the-tumlin-book-tip
 next_page && sleep 1.5 && next_page && sleep 2.5
 picture the-book-button
@@ -208,12 +312,13 @@ picture two-tumlins-from-five
 taps '596 412' '614 537' '644 572' '571 588'
 for ((nest = 0; nest < 3; ++nest)); do click 596 410 && sleep 1.5; done
 picture the-nests-eggs
-drag 524 427 494 390 && sleep 3
+gather acorns && sleep 3
 picture an-acorn-tumlin
-# The view taken down to the plinth, whose chest the arrow points at.
-drag 640 580 600 380 && sleep 1.5
+# The plinth's chest, which the arrow points at, stands at the foot of the view: the view is taken down to it by a drag
+# of the sky beside the camp.
+drag 60 660 60 460 && sleep 1.5
 picture the-daily-chest
-click 497 505 && sleep 2.5
+tap_pointer 8 497 505 && sleep 2.5
 picture the-chest-taken
 next_page && sleep 2
 click 538 420 && sleep 2
@@ -304,17 +409,50 @@ back && sleep 1.5
 picture before-the-close
 close_window
 
-# --- A restart, and the HUD at every shape --------------------------------------------------------------------------
+# --- A restart, the languages, the wheel and the HUD at every shape ------------------------------------------------
 
 open_window
 sleep 6
 picture after-the-restart
 for ((closed = 0; closed < 4; ++closed)); do back && sleep 2 && picture "restart-back-$closed"; done
+# The settings in German and in Japanese, and back in English: the language's button stands at the foot of the
+# settings, under the options, and the language's card in the list (X Y).
+language() {
+    click 1230 42 && sleep 2.5
+    xdotool mousemove --window "$window" 640 450 click --repeat 10 --delay 80 5
+    sleep 1.5
+    click 372 282 && sleep 2
+    picture "languages-$3"
+    click "$1" "$2" && sleep 0.5
+    click 640 568 && sleep 6
+    picture "settings-$3"
+    back && sleep 2
+    picture "camp-$3"
+}
+language 884 174 de
+language 396 462 ja
+language 396 174 en
+# The wheel zooms the camp in and out.
+xdotool mousemove --window "$window" 640 360 click --repeat 3 --delay 250 4
+sleep 1.5
+picture zoomed-in
+xdotool mousemove --window "$window" 640 360 click --repeat 6 --delay 250 5
+sleep 1.5
+picture zoomed-out
 for size in 960x720 1280x720 1680x720 640x400; do
     xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
     sleep 3
     picture "hud-$size"
 done
+xdotool windowsize --sync "$window" 1280 720
+close_window
+
+# --- A second restart -----------------------------------------------------------------------------------------------
+
+open_window
+sleep 6
+picture after-the-second-restart
+for ((closed = 0; closed < 4; ++closed)); do back && sleep 2 && picture "second-restart-back-$closed"; done
 close_window
 
 # --- What the camp kept ---------------------------------------------------------------------------------------------

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Finds things in a picture of the game's window by their colours, for the scripts that play it by mouse.
+
+  find_on_screen.py KIND PICTURE...
+
+Prints one line per thing found, "X Y PIXELS", the largest first, in the picture's pixels:
+  hand    the lesson's pointing hand: the tip of its finger, one line for each picture that shows it
+  pointer what a lesson points at: the hand's finger tip, or else the point under the largest orange arrow
+  travel  from pictures taken one after the other while a lesson's hand travels from what to move to where: one line
+          "X Y X2 Y2", the drag that it shows (the same point twice when it stays put), nothing without a hand;
+          "travel:KIND" (such as travel:ember) takes the end at which a thing of that kind lies for where it sets out
+  drops   glimmer drops
+  eggs    clover eggs
+  ember   Ember eggs
+  acorns  Acorn eggs
+Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies.
+"""
+import colorsys
+import subprocess
+import sys
+
+# The board's part of a 1280x720 window, between the HUD's bars and columns; other sizes are scaled.
+TOP, BOTTOM = 70 / 720, 600 / 720
+LEFT, RIGHT = 110 / 1280, 1170 / 1280
+# Pictures are searched at half size.
+STEP = 2
+
+
+def read(picture):
+    size = subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True, text=True, check=True)
+    width, height = map(int, size.stdout.split())
+    raw = subprocess.run(["convert", picture, "-sample", f"{100 // STEP}%", "-depth", "8", "rgb:-"],
+                         capture_output=True, check=True).stdout
+    return width, height, width // STEP, height // STEP, raw
+
+
+def mask(picture, wanted):
+    width, height, w, h, raw = read(picture)
+    top, bottom = int(h * TOP), int(h * BOTTOM)
+    cells = set()
+    for y in range(top, bottom):
+        row = y * w * 3
+        for x in range(int(w * LEFT), int(w * RIGHT)):
+            i = row + x * 3
+            r, g, b = raw[i], raw[i + 1], raw[i + 2]
+            if wanted(r, g, b):
+                cells.add((x, y))
+    return width, height, cells
+
+
+def blobs(cells):
+    """Groups touching cells; yields the list of cells of each group."""
+    cells = set(cells)
+    while cells:
+        start = cells.pop()
+        group, todo = [start], [start]
+        while todo:
+            x, y = todo.pop()
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    near = (x + dx, y + dy)
+                    if near in cells:
+                        cells.remove(near)
+                        group.append(near)
+                        todo.append(near)
+        yield group
+
+
+def hsv(r, g, b):
+    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+    return h * 360, s, v
+
+
+def is_drop(r, g, b):
+    if not (g > r and b > r):
+        return False
+    h, s, v = hsv(r, g, b)
+    return 150 <= h <= 176 and 0.25 <= s <= 0.62 and v >= 0.8
+
+
+def is_clover_egg(r, g, b):
+    h, s, v = hsv(r, g, b)
+    return 62 <= h <= 80 and 0.18 <= s <= 0.45 and v >= 0.86
+
+
+def is_ember_egg(r, g, b):
+    h, s, v = hsv(r, g, b)
+    return (h <= 22 or h >= 350) and s >= 0.55 and v >= 0.75
+
+
+def is_acorn_egg(r, g, b):
+    h, s, v = hsv(r, g, b)
+    return 24 <= h <= 36 and 0.42 <= s <= 0.6 and 0.68 <= v <= 0.93
+
+
+def is_cuff(r, g, b):
+    h, s, v = hsv(r, g, b)
+    return 20 <= h <= 34 and s >= 0.7 and v >= 0.85
+
+
+def is_glove(r, g, b):
+    # White to a cool grey; the fog's white leans to red over green.
+    return r >= 215 and g >= r - 1 and b >= g and b - r <= 14
+
+
+def things(picture, wanted, smallest, largest=None):
+    width, height, cells = mask(picture, wanted)
+    scale = width / (width // STEP)
+    found = []
+    for group in blobs(cells):
+        if len(group) >= smallest * (width / 1280) ** 2 and (not largest or len(group) <= largest * (width / 1280) ** 2):
+            x = sum(c[0] for c in group) / len(group)
+            y = sum(c[1] for c in group) / len(group)
+            found.append((round(x * scale), round(y * scale), len(group) * STEP * STEP))
+    return sorted(found, key=lambda thing: -thing[2])
+
+
+def hand(picture):
+    """The finger's tip: of the white glove beside the orange cuff, the point farthest from the cuff."""
+    width, height, w, h, raw = read(picture)
+    scale = width / w
+    cuffs = [group for group in blobs(mask_of(raw, w, h, is_cuff)) if len(group) >= 25 * (width / 1280) ** 2]
+    best = None
+    for cuff in cuffs:
+        cx = round(sum(c[0] for c in cuff) / len(cuff) * scale)
+        cy = round(sum(c[1] for c in cuff) / len(cuff) * scale)
+        # At full size, round the cuff.
+        reach = round(90 * width / 1280)
+        left, top = max(cx - reach, 0), max(cy - reach, 0)
+        side = 2 * reach
+        crop = subprocess.run(["convert", picture, "-crop", f"{side}x{side}+{left}+{top}", "+repage", "-depth", "8",
+                               "rgb:-"], capture_output=True, check=True).stdout
+        cw = ch = side
+        if len(crop) < cw * ch * 3:
+            continue
+        at = lambda x, y: crop[(y * cw + x) * 3:(y * cw + x) * 3 + 3]
+        glove = {(x, y) for y in range(ch) for x in range(cw) if is_glove(*at(x, y))}
+        near_cuff = {(x, y) for y in range(ch) for x in range(cw) if is_cuff(*at(x, y))}
+        # The glove is the white that its outline parts from the cuff: near the cuff, and whole within reach of it,
+        # where white fog or a note would run on beyond.
+        for group in blobs(glove):
+            if len(group) < 800 * (width / 1280) ** 2 or (best and len(group) <= best[2]):
+                continue
+            if any(x < 1 or y < 1 or x > cw - 2 or y > ch - 2 for x, y in group):
+                continue
+            edge = group[::7]
+            if min(abs(g[0] - k[0]) + abs(g[1] - k[1]) for g in edge for k in list(near_cuff)[::7]) > 14:
+                continue
+            kx, ky = cx - left, cy - top
+            tip = max(group, key=lambda c: (c[0] - kx) ** 2 + (c[1] - ky) ** 2)
+            best = (tip[0] + left, tip[1] + top, len(group))
+    return best
+
+
+def arrow(picture):
+    """The point under the largest orange arrow, where what it points at stands."""
+    width, height, w, h, raw = read(picture)
+    scale = width / w
+    groups = [group for group in blobs(mask_of(raw, w, h, is_cuff)) if len(group) >= 20 * (width / 1280) ** 2]
+    if not groups:
+        return None
+    group = max(groups, key=len)
+    x = sum(c[0] for c in group) / len(group)
+    bottom = max(c[1] for c in group)
+    return round(x * scale), round(bottom * scale + 30 * width / 1280), len(group)
+
+
+def under_the_tip(picture, x, y, wanted):
+    """How much of a kind shows about a point that a finger touches: the thing it takes lies there or a little lower."""
+    width, height, w, h, raw = read(picture)
+    reach = round(16 * width / 1280)
+    count = 0
+    for py in range(max(0, y // STEP), min(h, (y + 2 * reach) // STEP)):
+        for px in range(max(0, (x - reach) // STEP), min(w, (x + reach) // STEP)):
+            i = (py * w + px) * 3
+            count += wanted(raw[i], raw[i + 1], raw[i + 2])
+    return count
+
+
+def travel(tips, pictures=(), wanted=None):
+    """The drag that a hand's positions over time show: from where it sets out to where it goes, both as found."""
+    if not tips:
+        return None
+    far = max(((a, b) for a in tips for b in tips), key=lambda p: (p[0][0] - p[1][0]) ** 2 + (p[0][1] - p[1][1]) ** 2)
+    (ax, ay), (bx, by) = far
+    length2 = (bx - ax) ** 2 + (by - ay) ** 2
+    if length2 < 20 ** 2:
+        return ax, ay, ax, ay
+    if wanted:
+        # What to move lies at one end: seen from the picture in which the hand stands farthest from that end, where
+        # the hand covers it least.
+        def seen_at(x, y):
+            picture = max(zip(tips, pictures), key=lambda t: (t[0][0] - x) ** 2 + (t[0][1] - y) ** 2)[1]
+            return under_the_tip(picture, x, y, wanted)
+        at_a, at_b = seen_at(ax, ay), seen_at(bx, by)
+        if at_a != at_b:
+            return (ax, ay, bx, by) if at_a > at_b else (bx, by, ax, ay)
+    # It moves in small steps on its way and jumps back to begin again: the small steps point the way.
+    forward = 0
+    for (x1, y1), (x2, y2) in zip(tips, tips[1:]):
+        step = ((x2 - x1) * (bx - ax) + (y2 - y1) * (by - ay)) / length2
+        if abs(step) < 0.6:
+            forward += step
+    return (ax, ay, bx, by) if forward >= 0 else (bx, by, ax, ay)
+
+
+def mask_of(raw, w, h, wanted):
+    top, bottom = int(h * TOP), int(h * BOTTOM)
+    cells = set()
+    for y in range(top, bottom):
+        row = y * w * 3
+        for x in range(int(w * LEFT), int(w * RIGHT)):
+            i = row + x * 3
+            if wanted(raw[i], raw[i + 1], raw[i + 2]):
+                cells.add((x, y))
+    return cells
+
+
+KINDS = {"drops": (is_drop, 60), "eggs": (is_clover_egg, 90), "ember": (is_ember_egg, 90), "acorns": (is_acorn_egg, 300, 640)}
+
+
+def main():
+    kind, pictures = sys.argv[1], sys.argv[2:]
+    if kind == "hand":
+        for picture in pictures:
+            tip = hand(picture)
+            if tip:
+                print(*tip)
+        return
+    if kind == "pointer":
+        tip = hand(pictures[0]) or arrow(pictures[0])
+        if tip:
+            print(*tip)
+        return
+    if kind.startswith("travel"):
+        seen = [(tip[:2], picture) for tip, picture in ((hand(picture), picture) for picture in pictures) if tip]
+        wanted = KINDS[kind.split(":")[1]][0] if ":" in kind else None
+        drag = travel([tip for tip, _ in seen], [picture for _, picture in seen], wanted)
+        if drag:
+            print(*drag)
+        return
+    wanted, *sizes = KINDS[kind]
+    for thing in things(pictures[0], wanted, *(size / (STEP * STEP) for size in sizes)):
+        print(*thing)
+
+
+if __name__ == "__main__":
+    main()
