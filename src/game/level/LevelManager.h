@@ -59,6 +59,8 @@ public:
 
     std::string lastLevelID;
     bool isNeedPlayChooseLevelBtnTween = false;
+    // A lost timed round's "Try Again" leads to the map with the level's card open, for another start.
+    bool opensLastLevelCard = false;
     LastEnterLevelInfo lastEnterLevelInfo;
     std::vector<NewUnlockUIItem> newUnlockItemList;
     AvatarUIInfo avatarUIInfo;

@@ -14,6 +14,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/input/InputManager.h"
@@ -187,8 +188,10 @@ void ChallengeLevelController::OnExtraTimeCancelled() {
         return;
     UIManager::Instance()->HideAllUI();
     const auto tryAgain = [] {
-        if (IsLevelPlaying())
-            Game::ActiveLevel()->SetState(LevelStateID::Resetting);
+        if (!IsLevelPlaying())
+            return;
+        LevelManager::Instance()->opensLastLevelCard = true;
+        Game::ActiveLevel()->SetState(LevelStateID::Resetting);
     };
     UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
         ScriptLocalization::Get("Hud/TimeUp"), ScriptLocalization::Get("Script/Challenge_Lost_Body"),

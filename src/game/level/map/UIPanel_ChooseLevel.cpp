@@ -7,6 +7,7 @@
 #include "game/economy/premium/PremiumShopButtons.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/ProgressPass.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -18,9 +19,11 @@
 #include "game/level/map/ChooseLevelPageContainer.h"
 #include "game/level/map/ChooseLevelPageItem.h"
 #include "game/level/map/UIWrapContent_ChooseLevelPage.h"
+#include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
 
 namespace {
 constexpr char kLevelMapTemplate[] = "Kivo/UIPanel_ChooseLevel";
@@ -174,8 +177,13 @@ Routine UIPanel_ChooseLevel::ShowPopupTween() {
 }
 
 void UIPanel_ChooseLevel::OnShowEnd() {
-    if (LevelManager::Instance()->isNeedPlayChooseLevelBtnTween)
+    const Ref<LevelManager> manager = LevelManager::Instance();
+    if (manager->isNeedPlayChooseLevelBtnTween)
         m_progressAnimation = StartRoutine(ShowLevelUnlockTween());
+    const Shared<LevelData> last = LevelDataManager::Find(manager->lastEnterLevelInfo.lastEnterLevelID);
+    if (std::exchange(manager->opensLastLevelCard, false) && last &&
+        !ActivitySystem_PKLevel::Instance()->IsCurrentPKLevel(last->LevelIndex))
+        UIManager::Instance()->OpenUIPanel(MakeShared<LevelInfoModalDialogDefinition>(last, true));
 }
 
 Routine UIPanel_ChooseLevel::ShowLevelUnlockTween() {
