@@ -242,6 +242,8 @@ TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPoints) 
     EXPECT_EQ(init["data"]["chest_lv"].Size(), 5);
     EXPECT_THAT(init["data"]["chest_reward"].AsString(), StartsWith("Salon_Box_1,1;"));
     EXPECT_EQ(init["data"]["last_week"]["weekly_chest"]["week_id"].AsString(), "240101");
+    // A member who has brought nothing yet stands in the week's ranking with no points.
+    EXPECT_EQ(init["data"]["current_week"]["weekly_chest"]["members"][ann.id].AsInt(-1), 0);
 
     const auto update = [&](int point) {
         return ann

@@ -662,10 +662,13 @@ Json ClubFunctions::WeekObject(const std::string& clubId, const std::string& wee
     Json members = Json::Object();
     const std::optional<DateTime> start = WeekStart(weekId);
     const int perHour = ChestContent()["points_per_hour"].AsInt(6);
+    // Every member stands in the week's ranking, one who has brought nothing yet with no points.
     for (const std::string& member : Members(clubId)) {
         if (Population::IsSimulated(member) && start)
             members.Set(member,
                         SimulatedPoints(member, "chest" + weekId, *start, *start + TimeSpan::FromDays(7), perHour));
+        else
+            members.Set(member, 0);
     }
     for (const Database::Row& row :
          db.Run("SELECT uid, points FROM club_chest_points WHERE club = ? AND week = ? ORDER BY uid", {clubId, weekId}))
