@@ -45,7 +45,10 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/persistence/sync/ZoSyncObject.h"
+#include "game/sdk/social/FriendsHelpSystem.h"
+#include "game/sdk/social/LeaderboardSamples.h"
 #include "game/sdk/social/MailSystem.h"
+#include "game/sdk/social/RankSystem.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
@@ -219,15 +222,54 @@ void FuzzServer(const std::string& input) {
     Engine::Step();
 }
 
+// The readers of the SDK's leaderboard, ranking and friends' help modules, which read a reply's text by themselves.
+void FuzzSdkReaders(const std::string& reply) {
+    using namespace Oxa;
+    Json data;
+    Attempt([&] { Leaderboard::LeaderboardSystem::TryParseResultJson(reply, data); });
+    Attempt([&] {
+        std::string message;
+        Leaderboard::LeaderboardSystem::TryParseMessage(reply, message);
+    });
+    Attempt([&] {
+        Leaderboard::LeaderboardSystem::ClaimResult claim;
+        Leaderboard::LeaderboardSystem::TryParseClaimResult(data, claim);
+    });
+    Attempt([&] {
+        Shared<Leaderboard::Sample::LeaderboardCustomPlayerData> player;
+        Leaderboard::LeaderboardSystem::TryParsePlayerData(data, player);
+    });
+    Attempt([&] {
+        Shared<Leaderboard::LeaderboardData<Leaderboard::Sample::LeaderboardCustomMemberData>> board;
+        Leaderboard::LeaderboardSystem::TryParseLeaderboardData(data, board);
+    });
+    Attempt([&] { Rank::RankSystem::TryParseResult(reply); });
+    Attempt([&] {
+        Shared<Rank::RankData<Rank::RankMemberData>> page;
+        Rank::RankSystem::TryParseRankData<Rank::RankData<Rank::RankMemberData>, Rank::RankMemberData>(reply, page);
+    });
+    Json help;
+    Attempt([&] { Friends::Help::FriendsHelpSystem::TryParseResultDataJson(reply, help); });
+    Attempt([&] {
+        Friends::Help::HelpOrders orders;
+        Friends::Help::FriendsHelpSystem::TryParseFriendsHelpData(help, orders);
+    });
+    Attempt([&] {
+        Friends::Help::FriendCores friends;
+        Friends::Help::FriendsHelpSystem::TryParseFriendsLikeData(help, friends);
+        Friends::Help::FriendsHelpSystem::TryParseGetAllHelpData(help, friends);
+    });
+}
+
 // The SDK's own social modules (friends, invites, its league), as the developer console calls them: the first line
 // names the console command, the rest answers each cloud function that the command sends, first as a result, then
-// as a failure for any call that the result left waiting.
+// as a failure for any call that the result left waiting. Any other input goes to the modules' own readers.
 void FuzzSdkReplies(const std::string& input) {
     const auto [command, reply] = NameAndText(input);
     const auto& methods = SdkSocialCommands::Methods();
     const auto method = std::ranges::find(methods, command, &ConsoleMethod::name);
     if (method == methods.end() || method->parameters.size() > 2)
-        return;
+        return FuzzSdkReaders(reply);
     std::vector<ConsoleValue> arguments;
     for (const ConsoleMethod::Parameter& parameter : method->parameters)
         arguments.push_back(parameter.type == ConsoleParameterType::Integer ? ConsoleValue(20)

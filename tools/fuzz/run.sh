@@ -99,6 +99,8 @@ for folder, _, files in os.walk(root):
                     open(f"{corpus}/{target}/{seed}_{function}", "w").write(f"{first}\n{text}")
             for command in commands if social else ():
                 open(f"{corpus}/sdk/{seed}_{command}", "w").write(f"{command}\n{text}")
+            if social:
+                open(f"{corpus}/sdk/{seed}_readers", "w").write(f"readers\n{text}")
 PY
 # Each shipped remote value, under its key.
 python3 - "$corpus/remote" content/remote/values/*.json <<'PY'
