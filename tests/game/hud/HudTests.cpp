@@ -9,6 +9,7 @@
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/economy/shop/Component_Kivo_UberShop.h"
+#include "game/economy/shop/Icon_TimedShop.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
@@ -278,6 +279,41 @@ TEST_F(HudInPlay, TheObjectInfoBarSlidOutLeavesOnlyItsArrow) {
     ASSERT_FALSE(drawn().empty());
     for (const Ref<Widget>& part : drawn())
         EXPECT_GE(part->ScreenRect().min.x, 0) << part->Object()->Path();
+}
+
+// The strip of timed offers at the foot of a grown camp keeps clear of the bottom row at the left, with every entry of
+// that row shown, and of the buttons at the right, at every shape of the window; where the room is short it stands
+// smaller.
+TEST_F(HudInPlay, TheTimedOffersStripKeepsClearOfTheBottomRowsAtEveryShape) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n unfog\n clear");
+    while (DrawnObject::TotalDragonPower < 60)
+        Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+    Play("skip-tutorial\n wait 2\n settle");
+    CloseSelfOpeningOffers();
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const Ref<Widget> strip = panel->icon_TimedShop->GetComponent<Widget>();
+    ASSERT_TRUE(strip->Object()->IsActiveInHierarchy());
+    for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+        entry->SetActive(true);
+    panel->eventProgressBtn->SetActive(true);
+    const std::vector<Ref<Widget>> corner = {panel->btn_Home_ChooseLevel->GetComponent<Widget>(),
+                                             panel->UberShopButton->GetComponent<Widget>()};
+    for (const auto& [width, height] :
+         {std::pair(960, 720), std::pair(1024, 768), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const Rect drawn = strip->ScreenRect();
+        ASSERT_GT(drawn.Size().x, width / 8.f) << width << "x" << height;
+        std::vector<Ref<Widget>> neighbours = corner;
+        for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+            neighbours.push_back(entry->GetComponent<Widget>());
+        neighbours.push_back(panel->eventProgressBtn->GetComponent<Widget>());
+        for (const Ref<Widget>& neighbour : neighbours)
+            EXPECT_TRUE(!neighbour || !drawn.Overlaps(neighbour->ScreenRect()))
+                << width << "x" << height << ": " << neighbour->Object()->Path();
+    }
+    Screen::SetSize(1280, 720);
 }
 
 // A grown camp shows more of the HUD, and a day away changes what its entries hold.

@@ -623,8 +623,16 @@ void UIPanel_MainPanel::LateUpdate() {
     ChooseLevel_Bar_Energy->Object()->Parent()->SetActive(btn_Home_ChooseLevel->IsActiveSelf());
     // The two share the bottom edge. The strip is folded, not switched off, so that its offers keep their time.
     icon_TimedShop->Object()->Parent()->SetLocalScale(ObjectInfoBar->Object()->IsActiveSelf() ? 0.f : 1.f);
+    // It keeps clear of the right-hand buttons and of the bottom row at the left, and stands smaller where the room
+    // between them is short of it, as at 4:3 with the live events' entries in the row.
     const auto strip = icon_TimedShop->GetComponent<Widget>();
-    strip->anchor->offset.x = std::min(0.f, RightButtonsEdge() - strip->Width() / 2 - 12);
+    constexpr float kStripMargin = 12;
+    const float leftEnd = LeftBottomRowEnd() + kStripMargin;
+    const float rightEnd = RightButtonsEdge() - kStripMargin;
+    const float scale = std::clamp((rightEnd - leftEnd) / strip->Width(), 0.5f, 1.f);
+    const float half = strip->Width() * scale / 2;
+    strip->Object()->SetLocalScale(scale);
+    strip->anchor->offset.x = std::max(std::min(0.f, rightEnd - half), leftEnd + half);
     if (m_laidOutFor != Screen::Size()) {
         m_laidOutFor = Screen::Size();
         ResizeMainPanel();
@@ -696,12 +704,18 @@ void UIPanel_MainPanel::PlaceRightGrid() {
         place(crowded ? kSmallAboveTheCornerScale : kSmallScale);
 }
 
+// Where the bottom row at the left ends, measured from the middle of the screen.
+float UIPanel_MainPanel::LeftBottomRowEnd() const {
+    const auto grid = grid_LeftBottomContainer->Object();
+    const int shown = Lists::CountIf(grid->Children(), [](const auto& entry) { return entry->IsActiveInHierarchy(); });
+    return GoalContainer->Object()->LocalPosition().x - 196 + kLeftGridStep * shown +
+           (eventProgressBtn->IsActiveSelf() ? 160 : 0);
+}
+
 void UIPanel_MainPanel::LeftBottomGridReposition() {
     grid_LeftBottomContainer->LayOutNow();
     const auto grid = grid_LeftBottomContainer->Object();
-    const int shown = Lists::CountIf(grid->Children(), [](const auto& entry) { return entry->IsActiveInHierarchy(); });
-    const float x = GoalContainer->Object()->LocalPosition().x - 196 + kLeftGridStep * shown +
-                    (eventProgressBtn->IsActiveSelf() ? 160 : 0);
+    const float x = LeftBottomRowEnd();
     const Vec2 size = ObjectInfoBar->GetComponent<Widget>()->Size();
     // In a narrow window the bar, with the button that folds it, stands above the bottom row.
     constexpr float kFoldButtonWidth = 90;
