@@ -12,6 +12,8 @@
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
 # new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
 # day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days.
+# WEEK_WINDOW_LOCK (a file) lets two weeks share one display: each holds it while its window is open, so that the keys
+# of one never go to the other's window.
 # FOLDER (a new one under /tmp without it) keeps the pictures (day*/), the game's files and report.txt: per day the
 # logged errors, the driver's failures and each HUD entry whose press opened nothing. The exit status is 1 when the
 # report lists a fault.
@@ -536,7 +538,14 @@ for ((d = 0; d < days; ++d)); do
     mkdir -p "$day_dir"
     morning=$((first_day + d * 86400))
     note "$day: $(at "$morning")"
-    window_day "$(at "$morning")"
+    if [[ -n ${WEEK_WINDOW_LOCK:-} ]]; then
+        exec {window_lock}>"$WEEK_WINDOW_LOCK"
+        flock "$window_lock"
+        window_day "$(at "$morning")"
+        exec {window_lock}>&-
+    else
+        window_day "$(at "$morning")"
+    fi
 
     mark=$(lines_of "$camp")
     start_driver "$camp" "$(at $((morning + 3600)))"
