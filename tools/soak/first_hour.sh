@@ -292,9 +292,14 @@ picture a-clover-tumlin
 click 278 160 && sleep 5
 picture the-third-patch
 tap_drops
+# The nest's lesson comes once the patch is open and its note is read; its hand then rests on the nest, where it stands
+# when the lesson leaves the camera as it usually does. The orange arrows over the glimmer drops are not the nest's.
+sleep 4
+read_notes
 picture tap-the-nest
-# The nest's lesson comes with its tap.
-tap_pointer 2 262 184 && sleep 2.5
+nest=$(finder hand "$(now)" | head -n 1)
+nest=${nest:-262 184 0}
+press_at ${nest% *} && sleep 2.5
 picture the-tumlin-book-tip
 next_page && sleep 1.5 && next_page && sleep 2.5
 picture the-book-button
