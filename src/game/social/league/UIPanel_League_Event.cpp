@@ -33,8 +33,8 @@ void UIPanel_League::BuildEventPage(PanelBuilder<UIPanel_League>& ui, const UiNo
     ui->inLeague_SelfPointTipLabel = event.Small("SalonEvent/Tips53", "SelfPointTip");
     const UiNode upcoming = event.Column("Upcoming").Gap(16);
     upcoming.Image("EventIcon", "Icon_Trophy", 200);
+    // The heading says it all: a line under it that says "coming soon" once more would only repeat it.
     upcoming.Heading("Dialogs/Clan_Event_Upcoming_Title");
-    upcoming.Text("Dialogs/Engagement_Event_Calendar_Subtile_Upcoming", "lbl_Event");
     ui->lbl_Event = upcoming;
     const UiNode eventButtons = event.Row("Buttons").Gap(24);
     ui->inLeague_Event_ToEventLevelBtn = eventButtons.Button("ToEventLevelBtn", "SalonEvent/Tips48",
