@@ -499,7 +499,7 @@ void UIPanel_ScoreRate::Build(PanelBuilder<UIPanel_ScoreRate>& ui) {
     ui->countDownLabel = time.Countdown("CountDown");
 
     const UiNode right = halves.Card("Right").Width(500).Gap(8);
-    ui->rightTitleLabel = right.Heading("SalonEvent/Tips24", "RightTitle");
+    // The table's own column names it; a heading of the same words above it would say it twice.
     const UiNode titles = right.Row("Titles").Gap(0);
     ui->itemLevelLabel = titles.Small("SalonEvent/Tips25", "ItemLevel").Width(230).AlignText(TextAlign::Center);
     ui->scoreRateLabel = titles.Small("SalonEvent/Tips24", "ScoreRate").Width(230).AlignText(TextAlign::Center);

@@ -160,7 +160,6 @@ public:
 
     Ref<Label> topLabel;
     Ref<Label> bottomLabel;
-    Ref<Label> rightTitleLabel;
     Ref<Label> leftTitleLabel;
     Ref<Label> itemNameLabel;
     Ref<Label> remainingTimeLabel;
