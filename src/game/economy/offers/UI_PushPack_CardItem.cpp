@@ -31,7 +31,11 @@ void UI_PushPack_CardItem::Build(PanelBuilder<UI_PushPack_CardItem>& ui) {
 }
 
 void UI_PushPack_CardItem::SetCardItem(bool isBuy, const std::vector<GiftReward>& giftRewards, Action<> clickBuyBtn) {
-    for (size_t i = 0; i < icons.size() && i < giftRewards.size(); ++i) {
+    // A pack of fewer rewards than the card has places shows no empty boxes for the rest.
+    for (size_t i = 0; i < icons.size(); ++i) {
+        icons[i]->Object()->Parent()->SetActive(i < giftRewards.size());
+        if (i >= giftRewards.size())
+            continue;
         icons[i]->Show(UIGlobal::GetGiftRewardShowPrefabName(giftRewards[i].name));
         countLabels[i]->SetText(UIGlobal::GetGiftRewardShowCount(giftRewards[i].name, giftRewards[i].num));
     }
