@@ -230,13 +230,13 @@ void UIPanel_MysteryBoxTicketShop::SetPackItem() {
                               pack.limitTime, Bind(this, [this, i] { Buy(static_cast<int>(i)); }));
         cards[i]->titleLabel->SetText(Format(ScriptLocalization::Get("UI/MysteryBox/Tickets"), tickets));
         cards[i]->icons[0]->Show(MysteryBoxManager::TicketName);
+        // The card shows the places of what the pack holds, without empty boxes for the rest.
         const bool gems = product->NumberOfGems > 0;
-        cards[i]->icons[1]->Object()->SetActive(gems);
-        cards[i]->countLabels[1]->Object()->SetActive(gems);
+        cards[i]->icons[1]->Object()->Parent()->SetActive(gems);
         if (gems)
             cards[i]->icons[1]->Show("Premium_Currency_Root");
         for (size_t slot = 2; slot < cards[i]->icons.size(); ++slot) {
-            cards[i]->icons[slot]->Object()->SetActive(false);
+            cards[i]->icons[slot]->Object()->Parent()->SetActive(false);
             cards[i]->countLabels[slot]->SetText("");
         }
         if (product->PayID != 0)
