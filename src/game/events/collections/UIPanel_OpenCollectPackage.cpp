@@ -56,7 +56,8 @@ void Item_FlipCard::Init(const std::string& cardName, Action<> clickCallback) {
         go_goldOutLine->SetActive(card->isGold);
         go_normalOutLine->SetActive(!card->isGold);
         t_CardName->SetText(ScriptLocalization::Get(card->key_Name));
-        img_Card->picture = {};
+        // A joker has a picture of its own, where the other cards load theirs.
+        img_Card->picture = Picture::Exists(cardName) ? Picture(cardName) : Picture();
         Item_Card::LoadPicture(this, img_Card, cardName);
     }
     go_CardBG->SetActive(true);
