@@ -242,7 +242,7 @@ TEST_F(CardModule, TheCardTipOffersSparesAndTheGoldTipForGoldCards) {
     model.SetSendCardCountToday(2);
     model.SetLastSendCardTime(Oxa::TimerSystem::ServerUtcNow());
     tip->RefreshCard("Season1_G1_1");
-    EXPECT_TRUE(Text::EndsWith(tip->t_HasSendCountToday->GetText(), ":2/2"));
+    EXPECT_TRUE(Text::EndsWith(tip->t_HasSendCountToday->GetText(), ": 2/2"));
 
     CardModuleHost::Open("UIPanel_CardTip", "Season1_G5_2");
     EXPECT_TRUE(tip->lackRoot->IsActiveSelf());

@@ -143,7 +143,7 @@ void UIPanel_CardTip::RefreshCard(const std::string& cardName) {
         btn_Send->Object()->SetActive(canSend);
         btn_NotSend->Object()->SetActive(!canSend);
         t_HasSendCountToday->SetText(
-            Concat(TipText("Obj/CollectCards/TeamSend/Times"), ":", model.HasSendCountToday(), "/", kDailySends));
+            Concat(TipText("Obj/CollectCards/TeamSend/Times"), ": ", model.HasSendCountToday(), "/", kDailySends));
         ShowTipStars(activeStars, cardData->rarity);
     } else {
         activeBg->SetActive(false);
