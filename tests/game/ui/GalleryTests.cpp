@@ -73,6 +73,8 @@ void Gallery::ShowCommonDialogs() {
     Show(MakeShared<UIPanelData_RewardsPanel>(
         20, std::vector<GiftReward>{}, "", Term("Dialogs/DailyPassClaimed") + Term("Dialogs/DailyPassCollect_ComeBack"),
         ""));
+    // The merge garden's own reward panel and tip open in the garden, which has none of the camp's HUD.
+    HideTheCampHud(true);
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(gifts, nothing));
     Show(MakeShared<UIPanelData_RewardsPanel_Vgui>(std::vector<GiftReward>{{"gems", 30},
                                                                            {"VorivTwoEnergy", 25},
@@ -82,6 +84,7 @@ void Gallery::ShowCommonDialogs() {
                                                                            {"Key_1", 1}},
                                                    nothing));
     Show(MakeShared<UIPanelData_ShowTip_Vgui>(wonder));
+    HideTheCampHud(false);
     Show("MysticCloudLock");
 
     const Record window = ModalDialogDefinition::Create("Kivo/UIPanel_SubWindow_Small");
