@@ -75,8 +75,8 @@ void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
     ui->myselfBg->stretch = true;
     const UiNode line = ui.Row("Line").Fill().Gap(20).Padding(22, 10);
     ui->avatarTexture = line.Image("Avatar", {}, 96);
-    // A message reads as one sentence after the sender's name ("Juniper Bay wants to be your friend."): the two
-    // labels stand a word's space apart, not the row's gap.
+    // A person's row shows the name; a message row shows one sentence that starts with the sender's name ("Juniper
+    // Bay wants to be your friend."), which wraps as a whole when the name is long.
     const UiNode who = line.Row("Who").Gap(kWordSpace);
     ui->nameLabel = who.Column("Names").Align(Side::Left).Label("Name");
     ui->messageLabel = who.Label("MessageLabel");
@@ -142,6 +142,7 @@ void UI_Friends_Item::SetPerson(const FriendsDataCore& person, bool myself) {
         avatarTexture->picture = UIGlobal::GetProfileTexture(avatar);
     }
     nameLabel->SetText(person.Name);
+    nameLabel->Object()->Parent()->SetActive(true);
 }
 
 void UI_Friends_Item::SetPowerAndStars(const FriendsData_People& people, bool shown) {
@@ -173,9 +174,11 @@ void UI_Friends_Item::SetMessageItem(const FriendsData_Message& message) {
     Object()->SetName(Concat(message.UID, "_", static_cast<int>(message.MessageType)));
     SetPowerAndStars({}, false);
     const bool gift = message.MessageType == FriendsMessageType::Gift;
+    nameLabel->Object()->Parent()->SetActive(false);
     messageLabel->Object()->SetActive(true);
     messageLabel->SetText(
-        ScriptLocalization::Get(gift ? "Dialogs/Friend_Gift_Received" : "Dialogs/Friend_Request_Sent"));
+        Concat(message.Name, " ",
+               ScriptLocalization::Get(gift ? "Dialogs/Friend_Gift_Received" : "Dialogs/Friend_Request_Sent")));
     friendAction_Container->SetActive(false);
     messageAction_Container->SetActive(true);
     addFriendAction_Container->SetActive(false);

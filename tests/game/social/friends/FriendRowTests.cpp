@@ -1,6 +1,7 @@
 #include "game/social/friends/UIPanel_Friends.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -10,9 +11,9 @@ protected:
     FriendRows() { Play("skip-tutorial"); }
 };
 
-// A new camp's friend requests read as one sentence each, "Juniper Bay wants to be your friend.": the message stands a
-// word's space after the sender's name, not the width of the row's gap between its parts.
-TEST_F(FriendRows, AMessageFollowsItsSendersNameAWordsSpaceAway) {
+// A new camp's friend requests read as one sentence each, "Juniper Bay wants to be your friend.": the sender's name
+// and the message are one text, which wraps as a whole when the name is long, not a message that wraps beside it.
+TEST_F(FriendRows, AMessageReadsAsOneSentenceThatStartsWithItsSendersName) {
     UIManager::Show(ModalDialogDefinition::Create(UIPanel_Friends::kTemplate));
     Play("wait 1.5\n press Tab1\n wait 2");
     const auto panel = Scenes::FindComponent<UIPanel_Friends>();
@@ -22,13 +23,13 @@ TEST_F(FriendRows, AMessageFollowsItsSendersNameAWordsSpaceAway) {
         if (!row->messageLabel->Object()->IsActiveInHierarchy())
             continue;
         ++messages;
-        const Ref<Label> sender = row->Object()->Find("Line/Who/Names/Name")->GetComponent<Label>();
-        ASSERT_TRUE(sender);
-        const Rect name = sender->ScreenRect(), message = row->messageLabel->ScreenRect();
-        const float gap = message.min.x - name.max.x;
-        EXPECT_GT(gap, 0) << sender->GetText();
-        EXPECT_LT(gap, 0.3f * name.Size().y) << sender->GetText();
-        EXPECT_NEAR(message.Center().y, name.Center().y, 0.1f * name.Size().y) << sender->GetText();
+        const Ref<SceneObject> names = row->Object()->Find("Line/Who/Names");
+        ASSERT_TRUE(names);
+        EXPECT_FALSE(names->IsActiveInHierarchy()) << row->messageLabel->GetText();
+        const std::string sender = names->Find("Name")->GetComponent<Label>()->GetText();
+        ASSERT_FALSE(sender.empty());
+        EXPECT_EQ(row->messageLabel->GetText(), sender + " " + ScriptLocalization::Get("Dialogs/Friend_Request_Sent"));
+        EXPECT_FALSE(row->messageLabel->IsCramped()) << row->messageLabel->GetText();
     }
     EXPECT_GE(messages, 2);
 }
