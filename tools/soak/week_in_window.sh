@@ -87,7 +87,15 @@ window_day() {
     "$root/play.sh" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 --developer \
         >>"$day_dir/window.out" 2>&1 &
     local pid=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    # ./play.sh builds first, which takes minutes on a busy machine after a change.
+    window=$(timeout 900 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    if [[ -z $window ]]; then
+        # A picture of no window would wait for a click on one.
+        note "$day: the window's game showed no window"
+        kill "$pid" 2>/dev/null
+        wait "$pid"
+        return
+    fi
     timeout 180 bash -c "until tail -n +$((mark + 1)) '$camp/game.log' 2>/dev/null | grep -q 'Entered Level_Home'; do sleep 0.5; done" ||
         note "$day: the window's game did not reach the camp"
     # Keys go to the window that has the focus, as a player's do.
