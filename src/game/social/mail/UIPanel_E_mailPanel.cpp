@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kListWidth = 560;
 constexpr float kDetailWidth = 760;
-constexpr float kHeight = 620;
+// As tall as the settings' list, and wider than it: the box opens over the settings, which it hides whole, its title
+// ribbon standing where theirs does.
+constexpr float kHeight = 760;
 constexpr float kGiftSize = 130;
 // A row of the list: its round picture, then the title and date, which end short of the unread dot's corner.
 constexpr float kRowWidth = kListWidth - 20;
