@@ -54,7 +54,10 @@ bool IsEmptyText(const ZoKeyValuePair& file) {
     return file.value.empty() && !file.unwritten;
 }
 
-const ZoSyncManager::ErrorStatus kWriteFailed{"SAVE_FAILED", "failed to save files!"};
+// Made at each use, no static: a manager destroyed at exit after this file's statics still reports a failed write.
+ZoSyncManager::ErrorStatus WriteFailed() {
+    return {"SAVE_FAILED", "failed to save files!"};
+}
 
 std::string ColumnText(const SqliteRow& row, const std::string& name) {
     return Lists::Find(row, [&](const SqliteField& field) { return field.name == name; }).GetStringValue();
@@ -147,7 +150,7 @@ void ZoSyncManagerSQLite::TakeWritten() {
     if (_writer->TakeFailure()) {
         Log::DeliverWaiting();
         _afterWritten.clear();
-        MarkFailed(kWriteFailed);
+        MarkFailed(WriteFailed());
         return;
     }
     while (!_afterWritten.empty() && _afterWritten.front().first <= done) {
@@ -200,7 +203,7 @@ ZoSyncManagerSQLite::Failure ZoSyncManagerSQLite::DoActionSave(const SyncCommand
             return ErrorStatus{"SAVE_DENIED", "tried to save empty data to a protected file: " + file.key};
     }
     if (!_writer)
-        return kWriteFailed;
+        return WriteFailed();
     _writer->Queue(Lists::Select(command.Data, [](const ZoKeyValuePair& file) { return ChangeOf(file, false); }));
     return std::nullopt;
 }
