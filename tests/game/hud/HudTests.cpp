@@ -316,6 +316,29 @@ TEST_F(HudInPlay, TheTimedOffersStripKeepsClearOfTheBottomRowsAtEveryShape) {
     Screen::SetSize(1280, 720);
 }
 
+// An event's area shows the entry of the event's track at the lower left, before anything names its next reward: it
+// shows a face of its own then, never an empty plate, and gives way to the reward's picture once one is named.
+TEST_F(HudInPlay, TheEventTracksEntryNeverStandsEmpty) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const auto faces = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<Image>& image : panel->eventProgressBtn->GetComponentsInChildren<Image>())
+            if (image->IsVisible() && image->picture && image->picture.Name() != "Hud_Round")
+                shown.push_back(image->picture.Name());
+        return shown;
+    };
+    panel->SetEventProgress(true);
+    Play("wait 0.5");
+    ASSERT_TRUE(panel->eventProgressBtn->IsActiveInHierarchy());
+    const std::vector<std::string> face = faces();
+    ASSERT_FALSE(face.empty()) << "the entry shows only its plate";
+    panel->SetEventProgress(true, "", "", "Dreamflower_1");
+    Play("wait 0.5");
+    for (const std::string& picture : face)
+        EXPECT_FALSE(Lists::Contains(faces(), picture)) << picture << " stands over the next reward";
+    panel->SetEventProgress(false);
+}
+
 // A grown camp shows more of the HUD, and a day away changes what its entries hold.
 TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInAGrownCampTheDayAfter) {
     LevelDataManager::Find("Level_1_1")->TimesWon = 1;

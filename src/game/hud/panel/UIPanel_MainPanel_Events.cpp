@@ -230,6 +230,7 @@ void UIPanel_MainPanel::SetEventProgress(bool isShow, const std::string& eventCu
     if (!isShow)
         return;
     eventProgressLabel->SetText(progressLabel);
+    eventProgressBtn->Find("Icon/Face")->SetActive(nextPrefabName.empty());
     for (const auto& [icon, name] : {std::pair(eventProgress_eventCurrencyIcon, eventCurrencyPrefabName),
                                      std::pair(eventProgress_drawnObjectIcon, nextPrefabName)}) {
         if (name.empty())

@@ -242,6 +242,8 @@ void BuildLeftBottom(MainPanelBuilder& ui, const UiNode& left) {
     const Entry progress = AddObjectEntry(left, "EventProgress", &UIPanel_MainPanel::ClickEventPogressBtn);
     Keep(progress, ui->eventProgressBtn, &ui->eventProgressLabel);
     ui->eventProgress_drawnObjectIcon = progress.icon;
+    // The entry's face while it names no next reward, so that it never stands as an empty plate.
+    progress.button.Find("Icon").Image("Face", "emoji:🎁", 84).At(0, 4);
     ui->eventProgress_eventCurrencyIcon =
         GameUi::Icon(progress.button.Anchor(Side::BottomLeft, 30, 35), "Currency", 48).At(-48, -40);
 
