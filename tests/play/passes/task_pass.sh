@@ -45,6 +45,23 @@ END
 ) || fails "the game did not run offline"
 [[ $state != *'/NewPass"'* && $state != *'/Puzzle"'* ]] || fails "The task pass or its puzzle shows without pictures."
 
+# The puzzle's way to the pass opens it with the tip of the first tier's reward, which stands under that tier and over
+# the tasks: it answers a press in its middle, not only along its top edge above the first task.
+places=$("$drive" --data-dir "$work/tip" <<END
+$win_two_levels
+press Puzzle
+wait 3
+press Go
+wait 2
+shot $shots/task_pass_tip.png
+where RewardTip
+where Tier1/Gift
+END
+) || fails "the puzzle's way to the pass did not play"
+read -r tip_x tip_y tier_x tier_y <<<"$(tr '\n' ' ' <<<"$places")"
+((tip_x - tier_x < 40 && tier_x - tip_x < 40)) || fails "The first tier's tip stands at $tip_x, away from the tier at $tier_x."
+((tip_y - tier_y > 140)) || fails "The first tier's tip answers at $tip_y only, along its top edge under the tasks."
+
 "$drive" --data-dir "$work/pass" <<END
 $win_two_levels
 shot $shots/task_pass_entry.png

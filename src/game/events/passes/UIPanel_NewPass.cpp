@@ -36,7 +36,6 @@ constexpr float kBannerWidth = 400;
 constexpr float kBannerHeight = 150;
 constexpr int kTipIcons = 3;
 constexpr int kPayMarks = 4;
-constexpr float kTipHalfRange = 330;
 // The reward tip stands under the track, over the tasks, so that it hides no other tier.
 constexpr float kTipY = -215;
 constexpr float kTipArrowY = -128;
@@ -503,7 +502,8 @@ void NewPassPanel::Build(PanelBuilder<NewPassPanel>& ui) {
     ui->TimesCards_tipObj = tip;
     ui->TimesCards_tipLabel = tip.Label("Text").FontSize(26).Width(860);
 
-    const auto trackArea = body.Box("TrackArea", Theme::kWideDialogWidth - 80, kTrackHeight + 50);
+    // Drawn after the tasks below it, so that the reward tip stands over them.
+    const auto trackArea = body.Box("TrackArea", Theme::kWideDialogWidth - 80, kTrackHeight + 50).Depth(1);
     const auto content =
         trackArea.Column("TrackColumn").Width(Theme::kWideDialogWidth - 160).ScrollRow("Track", kTrackHeight + 40);
     ui->RewardCards_view = content.Up();
@@ -525,7 +525,8 @@ void NewPassPanel::Build(PanelBuilder<NewPassPanel>& ui) {
         ui->RewardCards_tipItemIcons.push_back(icon);
         ui->RewardCards_tipItemLabels.push_back(item.Number("Count").FontSize(26));
     }
-    ui->RewardCards_tipArrow = trackArea.Image("TipArrow", "Icon_Back", 40).Rotate(-90).At(0, kTipArrowY);
+    // Over the tip's top edge, pointing at the tier.
+    ui->RewardCards_tipArrow = trackArea.Image("TipArrow", "Icon_Back", 40).Rotate(-90).At(0, kTipArrowY).Depth(7);
 
     ui->QuestCards_grid = body.ScrollColumn("Quests", kQuestListHeight).Gap(6);
     ui->QuestCards_animationPanel = ui.Layer("Flying").Depth(10);
@@ -785,13 +786,6 @@ void NewPassPanel::OpenTip(const std::vector<RewardPack>& rewards, int tier) {
     lastIndex = tier;
     RewardCards_tip->SetActive(true);
     RewardCards_tipArrow->SetActive(true);
-    if (Lists::HasIndex(m_rewardSlots, tier - 1)) {
-        const Ref<SceneObject> card = m_rewardSlots[size_t(tier - 1)]->Object();
-        const Ref<SceneObject> area = RewardCards_tip->Parent();
-        const Vec3 local = area->InverseTransformPoint(card->Position());
-        RewardCards_tip->SetLocalPosition({std::clamp(local.x, -kTipHalfRange, kTipHalfRange), kTipY, 0});
-        RewardCards_tipArrow->SetLocalPosition({local.x, kTipArrowY, 0});
-    }
     for (int k = 0; k < kTipIcons; ++k) {
         const bool shown = k < int(rewards.size());
         RewardCards_tipItemIcons[size_t(k)]->Object()->Parent()->SetActive(shown);
@@ -799,6 +793,19 @@ void NewPassPanel::OpenTip(const std::vector<RewardPack>& rewards, int tier) {
             continue;
         ShowTipIcon(RewardCards_tipItemIcons[size_t(k)], rewards[size_t(k)].Name);
         RewardCards_tipItemLabels[size_t(k)]->SetText(ToText(rewards[size_t(k)].Num));
+    }
+    if (Lists::HasIndex(m_rewardSlots, tier - 1)) {
+        // A tip opened with the panel comes before its first layout, when every card still stands in the middle; the
+        // tip itself is laid out with its rewards, for its width.
+        RewardCards_view->LayOutNow();
+        const Ref<SceneObject> card = m_rewardSlots[size_t(tier - 1)]->Object();
+        const Ref<SceneObject> area = RewardCards_tip->Parent();
+        const Vec3 local = area->InverseTransformPoint(card->Position());
+        // As near its tier as the whole tip can stand in the track's area, so that the arrow points into it.
+        const float range = std::max(
+            0.0f, (area->GetComponent<Widget>()->Width() - RewardCards_tip->GetComponent<Widget>()->Width()) / 2);
+        RewardCards_tip->SetLocalPosition({std::clamp(local.x, -range, range), kTipY, 0});
+        RewardCards_tipArrow->SetLocalPosition({local.x, kTipArrowY, 0});
     }
 }
 
