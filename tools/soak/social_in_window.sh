@@ -25,7 +25,7 @@ rm -rf "$camp" "$friend" "$backend"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
 note() { echo "$*" | tee -a "$report"; }
-db() { sqlite3 "$backend" "$1"; }
+db() { sqlite3 -cmd '.timeout 5000' "$backend" "$1"; }
 lines_of() { wc -l <"$1/game.log" 2>/dev/null || echo 0; }
 # The log lines written since the mark, which is a count of lines.
 new_errors() { tail -n +"$(($2 + 1))" "$1/game.log" 2>/dev/null | grep ' error ' || true; }
@@ -167,7 +167,7 @@ gift='820 398' visit='989 398' camp_exit='1217 657'
 # The mail box from the settings: its mails, newest first, and the open mail's claim.
 mail='906 560' mails=('377 163' '377 250' '377 337') claim='970 575'
 # The messages' collect all, once gifts wait, and the weekly chest's collect button.
-collect_all='980 232' chest_get='409 560'
+collect_all='980 232' chest_get='409 266'
 
 # --- The play --------------------------------------------------------------------------------------------------------
 
