@@ -152,6 +152,7 @@ void Level::Build(const std::string& path) {
     m_filePath = path;
 
     s_lastLoadFailedOnSave = static_cast<bool>(SaveData_Level::CurrentLoadedData);
+    ResumedVisit = s_lastLoadFailedOnSave;
     Board::Instance()->LoadNewBoard(SharedFromThis(), map);
     if (Board::Instance()->LoadFailed)
         throw Error("The board of " + path + " could not be built.");

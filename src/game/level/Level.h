@@ -108,6 +108,7 @@ public:
     ResettingStateID m_resettingState = ResettingStateID::NONE;
     std::vector<Ref<Component_Kivo_IsModal>> ActivePausers; // the level stands still while it holds one
     bool LoadComplete = false;
+    bool ResumedVisit = false; // the board came from the save of an earlier, unfinished visit
     bool RewardsSavedToFile = false;
     bool LevelComplete = false;
 

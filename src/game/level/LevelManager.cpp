@@ -186,6 +186,7 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
     }
     // The camp is saved as the level is asked for, without the charge: the level's first save carries it.
     s_entryCharge.reset();
+    s_paidEntry.reset();
     if (cost > 0)
         s_entryCharge = EntryCharge{level->LevelID, cost, versusLevel ? "play_level" : ""};
 
@@ -201,8 +202,17 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
 
 void LevelManager::ChargeEntry(const std::string& builtLevelID) {
     const std::optional<EntryCharge> charge = std::exchange(s_entryCharge, std::nullopt);
-    if (charge && charge->levelID == builtLevelID)
+    if (charge && charge->levelID == builtLevelID) {
         Currencies::Charge(CurrencyID::Energy, charge->cost, charge->reason);
+        s_paidEntry = charge;
+    }
+}
+
+void LevelManager::RefundEntry(const std::string& levelID) {
+    if (!s_paidEntry || s_paidEntry->levelID != levelID)
+        return;
+    const EntryCharge paid = *std::exchange(s_paidEntry, std::nullopt);
+    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, paid.cost, "refund_level_entry");
 }
 
 void LevelManager::ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def, bool isWait, bool) {

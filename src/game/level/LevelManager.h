@@ -46,6 +46,8 @@ public:
     // Charges the energy of an entry into this level, if one waits for it; called once the level is built. Any other
     // area built in between drops the charge: the level it was for never started.
     static void ChargeEntry(const std::string& builtLevelID);
+    // Gives back the energy charged for entering this level, once: the player left before its round began.
+    static void RefundEntry(const std::string& levelID);
     static void ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def = {}, bool isWait = false,
                                bool isGuide = false);
     static void SetLastEnterLevelIndex(int index);
@@ -84,4 +86,5 @@ private:
 
     static inline Ref<LevelManager> s_instance;
     static inline std::optional<EntryCharge> s_entryCharge;
+    static inline std::optional<EntryCharge> s_paidEntry; // the last charge taken, until the next entry
 };

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/events/maps/CrazyVorivManager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
@@ -80,11 +81,17 @@ void Component_Kivo_ModalChallengeIntro::Hide() {
     closeCallBack();
 }
 
-// Only Start starts the clock. Closing the card, or the back key, leaves the level before it has begun.
+// Only Start starts the clock. Closing the card, or the back key, leaves the level before it has begun. A fresh
+// start left so has no visit to keep: its board is dropped, it does not count as left unfinished, and the energy paid
+// for it comes back. A board resumed from an earlier visit keeps that visit and its count.
 void Component_Kivo_ModalChallengeIntro::Leave() {
     if (IsClosing())
         return;
     ChallengeLevelController::Instance()->Deactivate();
+    if (const Shared<Level> level = Game::ActiveLevel(); level && !level->ResumedVisit && !Game::InAnEventArea()) {
+        Game::Instance()->DeleteCurrentLevel = true;
+        LevelManager::RefundEntry(level->ID);
+    }
     UIManager::Instance()->HideAllUI();
     if (!Game::InAnEventArea())
         UIManager::Instance()->returnHomeCallBack = [level = Game::CurrentLevelID()] {
