@@ -2,11 +2,14 @@
 #include "engine/widgets/Label.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
@@ -253,6 +256,68 @@ TEST_F(LevelTest, TimeIsFreeOnceThenCostsGemsAndWithoutThemTheDialogStays) {
     Play("press Close\n wait 1\n expect /panels/0 Kivo/UIPanel_CommonPopupSmall\n press \"Try Again\"\n wait 5\n "
          "settle\n"
          "expect /area Level_Home");
+}
+
+// The shop's hint never opens while a round's clock runs: a round that runs low leaves the board and its drags to the
+// player, and the hint opens before the next round's clock, which stands still until the hint is closed.
+TEST_F(LevelTest, TheShopHintWaitsForARoundThatHasNotBegun) {
+    using State = ChallengeLevelController::TutorialState;
+    std::erase(TomeTip::TipsShownBefore, EnumName(GameTipTypeID::Tip_Challenge_Levels_Shop));
+    StartChallenge();
+    const auto clock = [] { return ChallengeLevelController::Instance(); };
+    clock()->timeLeftInSeconds = 20;
+    Play("wait 2\n drag 1 1 0 1\n wait 1\n expect /at/0,1 PlainGrass");
+    EXPECT_EQ(clock()->ShopTutorialState, State::Disabled);
+    EXPECT_FALSE(UIManager::Instance()->HasUIShow());
+    EXPECT_LT(clock()->TimeLeftInSeconds(), 18);
+
+    RunOutOfTime();
+    Play("press Close\n wait 1\n press \"Try Again\"\n wait 5\n settle");
+    UIManager::Instance()->CloseAllUI();
+    Play("enter Level_1_4_Challenge\n wait 1\n press Start\n wait 2");
+    EXPECT_EQ(clock()->ShopTutorialState, State::ShowingGameTip);
+    const float left = clock()->TimeLeftInSeconds();
+    Play("press TipNext\n wait 1\n expect /panels/0 Kivo/UIPanel_UberShopTutorial\n wait 3");
+    EXPECT_EQ(clock()->TimeLeftInSeconds(), left);
+    Play("back\n wait 1\n expect /panels/0 Kivo/UIPanel_ChallengeCountdown\n wait 5");
+    EXPECT_EQ(clock()->ShopTutorialState, State::Disabled);
+    EXPECT_LT(clock()->TimeLeftInSeconds(), left - 0.5f);
+    EXPECT_FALSE(clock()->shopHintDue);
+}
+
+// Backing out of the card before a fresh round begins leaves nothing behind: the energy paid comes back, no visit is
+// kept and the next start costs what a first one does. A board resumed from an earlier visit keeps that visit.
+TEST_F(LevelTest, BackingOutOfAFreshChallengesCardGivesItsEntryBack) {
+    const Shared<LevelData> level = LevelDataManager::Find("Level_1_4_Challenge");
+    const auto enter = [&] {
+        ASSERT_TRUE(LevelManager::EnterLevelAndChargeEnergy(level->LevelID));
+        Play("wait 4\n expect /panels/0 Kivo/UIPanel_ChallengeIntro");
+    };
+    Play("give energy 10\n settle");
+    const int energy = Currencies::Energy();
+    const int firstCost = LevelManager::GetEnergyCost(level);
+    ASSERT_GT(firstCost, 0);
+    enter();
+    EXPECT_EQ(Currencies::Energy(), energy - firstCost);
+    Play("back\n wait 6");
+    EXPECT_NE(Game::CurrentLevelID(), level->LevelID);
+    EXPECT_EQ(Currencies::Energy(), energy);
+    EXPECT_FALSE(Level::LevelSaveFileExists(level->LevelID));
+    EXPECT_EQ(LevelManager::GetEnergyCost(level), firstCost);
+
+    enter();
+    Play("press Start\n wait 5");
+    Game::Instance()->Request_LoadWorldMap();
+    Play("wait 6");
+    ASSERT_TRUE(Level::LevelSaveFileExists(level->LevelID));
+    const int resumeCost = LevelManager::GetEnergyCost(level);
+    EXPECT_EQ(resumeCost, firstCost + 1);
+    const int before = Currencies::Energy();
+    enter();
+    Play("back\n wait 6");
+    EXPECT_EQ(Currencies::Energy(), before - resumeCost);
+    EXPECT_TRUE(Level::LevelSaveFileExists(level->LevelID));
+    EXPECT_GT(LevelManager::GetEnergyCost(level), firstCost);
 }
 
 TEST_F(LevelTest, AChallengePaysItsStageEvenWhenItsPanelIsDismissed) {

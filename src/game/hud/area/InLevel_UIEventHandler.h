@@ -86,6 +86,7 @@ public:
     // Challenges and leaving a level.
     void OnChallengeIntroClose();
     void OnTomeTipFinish();
+    void StartChallengeCountdown(); // the level's start tip, then the 3-2-1 that starts the clock
     void ShowBuyTimePopup();
     void ShowChallengeExit();
     void OnGetMoreTimeClicked_ChallengeExit() { ShowBuyTimePopup(); }

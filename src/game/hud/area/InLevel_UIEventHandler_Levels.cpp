@@ -64,6 +64,14 @@ void InLevel_UIEventHandler::StartChallenge(const Shared<LevelData>& data) {
 }
 
 void InLevel_UIEventHandler::OnChallengeIntroClose() {
+    // The shop's hint of a round that ran low opens here, before this round's clock starts, and never during a round.
+    const auto challenge = ChallengeLevelController::Instance();
+    if (_isChallengeLevel && challenge->ShowDueShopHint(Bind(this, &InLevel_UIEventHandler::StartChallengeCountdown)))
+        return;
+    StartChallengeCountdown();
+}
+
+void InLevel_UIEventHandler::StartChallengeCountdown() {
     _waitingForTutorialComplete =
         MakeShared<ModalDialogDefinition_ChallengeCountDown>(Game::CurrentLevelData()->DisplayStars() + 1);
     if (!Game::ActiveLevel()->ShowLevelStartTipAndStartMusic())

@@ -17,7 +17,6 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
-#include "game/level/input/InputManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -31,6 +30,7 @@ namespace {
 constexpr float kShopHintTimeFraction = 0.3f;
 constexpr float kChallengeMusicFadeSeconds = 1;
 constexpr int kMostPriceDoublings = 2;
+constexpr auto kShopTip = GameTipTypeID::Tip_Challenge_Levels_Shop;
 
 bool IsLevelPlaying() {
     const Shared<Level> level = Game::ActiveLevel();
@@ -81,7 +81,7 @@ void ChallengeLevelController::Update() {
     if (levelState == LevelState::Disabled || levelState == LevelState::Intro)
         return;
     if (ShopTutorialState == TutorialState::ShowingGameTip)
-        UpdateShopTutorial();
+        shopTipWaiting ? OpenWaitingShopTip() : UpdateShopTutorial();
     // The clock stands still while the shop lesson is up, so that reading it costs no time.
     const bool lessonShowing = ShopTutorialState != TutorialState::Disabled;
     if (levelState == LevelState::Running && IsLevelPlaying() && !lessonShowing)
@@ -96,6 +96,8 @@ void ChallengeLevelController::Update() {
         (ShopTutorialState == TutorialState::ShopIsOpen && !InLevel_UIEventHandler::Instance()->IsAnyShopShowing())) {
         ShopTutorialState = TutorialState::Disabled;
         Component_Kivo_ShopMenu::ClearGrid();
+        if (const Action<> then = std::exchange(afterShopHint, {}))
+            then();
     }
 }
 
@@ -108,17 +110,36 @@ void ChallengeLevelController::RunClock() {
             CrazyVorivManager::Instance()->OverCreate();
         else
             StartRoutine(TimeUp());
-    } else if (!isCrazyVoriv && timeLeftInSeconds <= totalTimeInSeconds * kShopHintTimeFraction) {
-        ShowShopTutorial();
+    } else if (!isCrazyVoriv && timeLeftInSeconds <= totalTimeInSeconds * kShopHintTimeFraction &&
+               !TomeTip::EverShown(kShopTip)) {
+        // Opened now it would grey the board and take the drags of a player racing the clock: it waits for a round
+        // that has not begun.
+        shopHintDue = true;
     }
 }
 
-void ChallengeLevelController::ShowShopTutorial() {
-    constexpr auto kTip = GameTipTypeID::Tip_Challenge_Levels_Shop;
-    // A hint that opened under a finger would swallow the drag it makes: it waits until the board is let go.
-    if (ShopTutorialState == TutorialState::Disabled && IsScreenFree() && !InputManager::MainActionDown() &&
-        !TomeTip::EverShown(kTip) && TomeTip::ShowGameTip(kTip))
-        ShopTutorialState = TutorialState::ShowingGameTip;
+bool ChallengeLevelController::ShowDueShopHint(Action<> then) {
+    if (!shopHintDue || isCrazyVoriv || ShopTutorialState != TutorialState::Disabled)
+        return false;
+    shopHintDue = false;
+    if (TomeTip::EverShown(kShopTip))
+        return false;
+    // The tip opens once the card before it has gone; the clock stands still from here until the hint is closed.
+    ShopTutorialState = TutorialState::ShowingGameTip;
+    shopTipWaiting = true;
+    afterShopHint = std::move(then);
+    return true;
+}
+
+void ChallengeLevelController::OpenWaitingShopTip() {
+    if (!IsScreenFree())
+        return;
+    shopTipWaiting = false;
+    if (TomeTip::ShowGameTip(kShopTip))
+        return;
+    ShopTutorialState = TutorialState::Disabled;
+    if (const Action<> then = std::exchange(afterShopHint, {}))
+        then();
 }
 
 void ChallengeLevelController::UpdateShopTutorial() {

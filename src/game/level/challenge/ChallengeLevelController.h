@@ -4,7 +4,8 @@
 
 class SaveData_PlayerData;
 
-// The clock of a challenge level, the sale of more time, and the one-time hint at the shop when time runs low.
+// The clock of a challenge level, the sale of more time, and the one-time hint at the shop once a round has run low
+// on time. The hint never opens while a clock runs: it waits for the start of the next round, before its clock.
 class ChallengeLevelController : public Singleton<ChallengeLevelController> {
 public:
     enum class LevelState { Intro, Running, Paused, Finished, Disabled };
@@ -28,6 +29,9 @@ public:
     void GrantBoost(float seconds); // more time with its sound, saved at once
     void OnExtraTimePurchased();
     void OnExtraTimeCancelled();
+    // Opens the shop's hint when a round has run low on time since it was last due, and runs `then` once the hint and
+    // any shop it led to are closed. False, without running `then`, when no hint opens.
+    bool ShowDueShopHint(Action<> then);
 
     float TimeLeftInSeconds() const { return timeLeftInSeconds; }
     int NumPurchasesMade() const { return numPurchasesMade; }
@@ -37,16 +41,19 @@ public:
     bool IsTimeUp() const { return timeLeftInSeconds < 0.2f; }
 
     TutorialState ShopTutorialState = TutorialState::Disabled;
-    float timeLeftInSeconds = -1; // negative until set
-    bool isCrazyVoriv = false;    // times the timed merge event instead of a challenge
+    static inline bool shopHintDue = false; // a round ran low on time and the hint has not been shown yet
+    float timeLeftInSeconds = -1;           // negative until set
+    bool isCrazyVoriv = false;              // times the timed merge event instead of a challenge
 
 private:
     void RunClock();
-    void ShowShopTutorial();
     void UpdateShopTutorial();
+    void OpenWaitingShopTip();
     Routine TimeUp();
 
     LevelState levelState = LevelState::Intro;
     float totalTimeInSeconds = 0;
     int numPurchasesMade = 0;
+    Action<> afterShopHint;
+    bool shopTipWaiting = false; // the hint is due and its tip waits for a free screen
 };
