@@ -110,9 +110,9 @@ void ScrollItem_ItemDiscovered::ShowAsSubPageDiscovered() {
 void ScrollItem_ItemDiscovered::UpdateDescriptionState() {
     const Shared<MonsterDefinition> creature = m_def->AsMonsterDef();
     m_itemDesc->SetText(creature
-                            ? Concat(ScriptLocalization::Get("Script/DragonPower"), ": [FFF858]",
-                                     creature->DragonPower, "[-]\n", ScriptLocalization::Get("Script/CampActionsLabel"),
-                                     ": [EDAEFF]", creature->WorkCapacity, "[-]")
+                            ? Concat(ScriptLocalization::Get("Script/DragonPower"), ": [FFF858]", creature->DragonPower,
+                                     "[-]\n", ScriptLocalization::Get("Script/CampActionsLabel"), ": [EDAEFF]",
+                                     creature->WorkCapacity, "[-]")
                             : m_def->DescriptionShort_Base());
 }
 
