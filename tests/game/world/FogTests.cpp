@@ -100,6 +100,97 @@ TEST_F(FogTest, ASignUnderTheCurrencyBarsSlidesDownClearOfThem) {
     EXPECT_EQ(area->Sign->LocalPosition().y, 0);
 }
 
+// What the graphics below an object draw, each as a rectangle of screen pixels (from the bottom left).
+std::vector<Rect> DrawnRects(Ref<SceneObject> object) {
+    std::vector<Rect> rects;
+    const Ref<Camera> camera = Camera::Of(object);
+    if (!object || !camera || !object->IsActiveInHierarchy())
+        return rects;
+    ForEachGraphicBelow(*object, [&](const Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            rects.emplace_back(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+        }
+    });
+    return rects;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouch = 1;
+    return a.max.x > b.min.x + kTouch && a.min.x < b.max.x - kTouch && a.max.y > b.min.y + kTouch &&
+           a.min.y < b.max.y - kTouch;
+}
+
+// A sign of the fog that the view puts under any of the currency bars, wherever across them and however high up it
+// stands, so long as any of it shows, comes out from under them whole, its bar and its icon with it; a sign at the top
+// edge of the view with the bars hidden, as in the first lessons, comes down to show whole.
+TEST_F(FogTest, ASignThatShowsUnderTheCurrencyBarsOrAtTheTopComesOutWhole) {
+    Play("skip-tutorial\nwait 1");
+    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
+    const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
+        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
+    });
+    ASSERT_NE(shown, areas.end());
+    const Ref<Component_FogArea> area = *shown;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> row = panel->Obj_Bar_Coins->Parent()->Parent();
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    const float height = static_cast<float>(Screen::Height());
+    const Vec2 root = area->Object()->Position().XY();
+    // Puts the sign's root at a pixel of the screen, counted from the bottom left.
+    const auto putRootAt = [&](Vec2 pixel) {
+        const Vec2 offset = (pixel - Vec2(Screen::Width(), Screen::Height()) / 2) / pixelsPerUnit;
+        CameraManager::SetPosition({root.x - offset.x, root.y - offset.y, CameraManager::Z()});
+        Play("wait 0.3");
+    };
+    const auto signRects = [&] {
+        std::vector<Rect> rects = DrawnRects(area->Sign);
+        for (const Rect& bar : DrawnRects(area->m_drawnObject->GetProgressBar()->ProgressBar))
+            rects.push_back(bar);
+        return rects;
+    };
+    const auto showsOnScreen = [&](const std::vector<Rect>& rects) {
+        return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.min.y < height && rect.max.y > 0; });
+    };
+
+    for (const Ref<SceneObject> bar : {panel->Obj_Bar_Coins, panel->Obj_Bar_Stone, panel->Obj_Bar_Premium}) {
+        std::vector<Rect> bars = DrawnRects(row);
+        ASSERT_FALSE(bars.empty());
+        const std::vector<Rect> barRects = DrawnRects(bar);
+        ASSERT_FALSE(barRects.empty());
+        Rect across = barRects.front();
+        for (const Rect& rect : barRects)
+            across = across.Union(rect);
+        for (const float x : {across.min.x + 10, across.Center().x, across.max.x - 10})
+            for (const float above : {-0.3f, 0.3f, 0.9f, 1.5f, 2.1f}) {
+                SCOPED_TRACE(Format("{0} at x {1}, {2} units above the bars", bar->Name(), x, above));
+                putRootAt({x, across.min.y + above * pixelsPerUnit});
+                const std::vector<Rect> sign = signRects();
+                if (!showsOnScreen(sign))
+                    continue;
+                for (const Rect& part : sign) {
+                    EXPECT_LE(part.max.y, height + 1);
+                    for (const Rect& covered : bars)
+                        EXPECT_FALSE(Overlap(part, covered));
+                }
+            }
+    }
+
+    // The bars hidden, as they are until the first coin: the top edge of the view.
+    row->SetActive(false);
+    for (const float above : {-0.5f, 0.f, 0.5f, 1.f}) {
+        SCOPED_TRACE(Format("{0} units above the top with the bars hidden", above));
+        putRootAt({Screen::Width() / 2.f, height + above * pixelsPerUnit});
+        const std::vector<Rect> sign = signRects();
+        if (!showsOnScreen(sign))
+            continue;
+        for (const Rect& part : sign)
+            EXPECT_LE(part.max.y, height + 1);
+    }
+    row->SetActive(true);
+}
+
 class FogChestTest : public GameTest {
 protected:
     FogChestTest() { Play("skip-tutorial\nunfog\nheal\nclear\nsdk payment buy"); }

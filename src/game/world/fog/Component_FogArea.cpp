@@ -37,12 +37,8 @@ namespace {
 
 constexpr std::array<IntVector2, 4> k_gridSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 constexpr float k_fogMeterHeight = -0.62f;
-// How far above its root a sign's icon reaches, and how far at most a sign slides down out from under the currency
-// bars, in world units.
-constexpr float k_signTop = 0.95f;
-constexpr float k_signLargestSlide = 1.6f;
-// How far at most a sign slides in from past the screen's edge, in world units, and what it keeps between itself and
-// the HUD's buttons at the sides and the edges, in pixels.
+// How far at most a sign slides in from past the screen's side, in world units, and what it keeps between itself and
+// the HUD's buttons and bars and the edges, in pixels.
 constexpr float k_signLargestSideSlide = 3;
 constexpr float k_signSideMargin = 6;
 // The sign is drawn over everything, but picked after the tiles around it.
@@ -120,6 +116,32 @@ const std::vector<Rect>& SideButtonsOnScreen() {
             }
         });
     }
+    return covered;
+}
+
+// What the currency bars along the top draw, in screen pixels, found once a frame for all signs; nothing while they are
+// hidden, as in the first lessons.
+const std::vector<Rect>& TopBarsOnScreen() {
+    static int frame = -1;
+    static std::vector<Rect> covered;
+    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
+        return covered;
+    covered.clear();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    // The coins' slot stands in the row of the bars.
+    const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
+    const Ref<SceneObject> row = slot ? slot->Parent() : nullptr;
+    const Ref<Camera> camera = row ? Camera::Of(row) : nullptr;
+    if (!camera || !row->IsActiveInHierarchy())
+        return covered;
+    ForEachShownGraphicBelow(*row, [&](const Graphic& graphic) {
+        const std::type_info& type = typeid(graphic);
+        if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                 camera->WorldToScreenPoint(world.max).XY());
+        }
+    });
     return covered;
 }
 
@@ -471,47 +493,61 @@ void Component_FogArea::Update() {
         DestroyFogArea();
 }
 
-// A sign that the view puts under the currency bars slides down its fog, a little way at most, so that it can be read.
+// A sign that the view puts under the currency bars, or past the top of the screen, slides down its fog until it shows
+// whole below them, so that it can be read; one wholly out of view stays where it is.
 void Component_FogArea::KeepSignClearOfTheBars() {
     const Ref<Camera> camera = Camera::Main();
-    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     if (!Sign || !camera)
         return;
     float slide = 0;
-    // The coins' slot stands in the row of the bars.
-    const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
-    const Ref<SceneObject> bars = slot ? slot->Parent() : nullptr;
-    const Ref<Widget> row = bars && slot->IsActiveInHierarchy() ? bars->GetComponent<Widget>() : nullptr;
     Vec2 sideSlide;
-    if (row && !m_inCompletionPhase && camera->orthographicSize > 0) {
-        const Rect under = row->ScreenRect();
+    if (!m_inCompletionPhase && camera->orthographicSize > 0 && CommonUISystem::MainPanel()) {
         const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
-        const Vec3 top = camera->WorldToScreenPoint(Object()->Position() + Vec3(0, k_signTop, 0));
-        const float halfWidth = k_signTop * pixelsPerUnit;
-        if (top.x + halfWidth > under.min.x && top.x - halfWidth < under.max.x)
-            slide = Math::Clamp((top.y - under.min.y) / pixelsPerUnit, 0.f, k_signLargestSlide);
-        sideSlide = SideSlide(camera, pixelsPerUnit, slide);
+        if (const std::optional<Rect> rest = SignAtRest(camera, pixelsPerUnit)) {
+            slide = DownSlide(*rest) / pixelsPerUnit;
+            const Vec2 down(0, slide * pixelsPerUnit);
+            sideSlide = SideSlide(Rect(rest->min - down, rest->max - down), pixelsPerUnit);
+        }
     }
     if (Sign->LocalPosition() != Vec3(sideSlide.x, sideSlide.y - slide, Sign->LocalPosition().z))
         Sign->SetLocalPosition({sideSlide.x, sideSlide.y - slide});
 }
 
-// A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that
-// shows it whole, else that shows as much of it as before: sideways past a column or the corner's row, up over the
-// corner's row or down under a column, past every button on its way. One that stands past an edge of the screen
-// slides in along the fog, a little way at most, towards the left unless only the left edge cuts it. A sign wholly out
-// of view stays where it is. The slide is in world units, to the right and up.
-Vec2 Component_FogArea::SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const {
+// What the sign and its bar draw where they would stand without a slide, in screen pixels.
+std::optional<Rect> Component_FogArea::SignAtRest(Ref<Camera> camera, float pixelsPerUnit) const {
     std::optional<Rect> drawn = DrawnOnScreen(Sign, camera);
     const Ref<Component_ProgressMeter> meter = m_drawnObject ? m_drawnObject->GetProgressBar() : nullptr;
     if (meter && meter->ProgressBar && meter->ProgressBar->IsActiveInHierarchy())
         if (const std::optional<Rect> bar = DrawnOnScreen(meter->ProgressBar, camera))
             drawn = drawn ? drawn->Union(*bar) : *bar;
     if (!drawn)
-        return {};
-    // Where the sign stands with the slide down alone.
-    const Vec2 slid = (Sign->LocalPosition().XY() - Vec2(0, -downSlide)) * pixelsPerUnit;
-    const Rect sign(drawn->min - slid, drawn->max - slid);
+        return std::nullopt;
+    const Vec2 slid = Sign->LocalPosition().XY() * pixelsPerUnit;
+    return Rect(drawn->min - slid, drawn->max - slid);
+}
+
+// How far down, in pixels, a sign standing there has to go to show whole under the bars above it and the top of the
+// screen.
+float Component_FogArea::DownSlide(const Rect& sign) {
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
+        return 0;
+    float ceiling = height - k_signSideMargin;
+    for (const Rect& bar : TopBarsOnScreen())
+        if (bar.max.x + k_signSideMargin > sign.min.x && bar.min.x - k_signSideMargin < sign.max.x &&
+            bar.max.y > sign.min.y)
+            ceiling = std::min(ceiling, bar.min.y - k_signSideMargin);
+    return std::max(0.f, sign.max.y - ceiling);
+}
+
+// A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that
+// shows it whole, else that shows as much of it as before: sideways past a column or the corner's row, up over the
+// corner's row or down under a column, past every button on its way. One that stands past an edge of the screen
+// slides in along the fog, a little way at most, towards the left unless only the left edge cuts it. A sign wholly out
+// of view stays where it is. The slide is in world units, to the right and up, from where the sign stands with its
+// slide down.
+Vec2 Component_FogArea::SideSlide(const Rect& sign, float pixelsPerUnit) const {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)

@@ -77,7 +77,9 @@ public:
 
 private:
     void KeepSignClearOfTheBars();
-    Vec2 SideSlide(Ref<Camera> camera, float pixelsPerUnit, float downSlide) const;
+    std::optional<Rect> SignAtRest(Ref<Camera> camera, float pixelsPerUnit) const;
+    static float DownSlide(const Rect& sign);
+    Vec2 SideSlide(const Rect& sign, float pixelsPerUnit) const;
     bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;
