@@ -2,6 +2,8 @@
 #include "Player.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "game/app/Game.h"
+#include "game/app/GameStateID.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
@@ -11,6 +13,7 @@
 #include "game/economy/shop/Component_Kivo_UberShop.h"
 #include "game/economy/shop/Icon_TimedShop.h"
 #include "game/economy/shop/UberShopSystem.h"
+#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
@@ -337,6 +340,31 @@ TEST_F(HudInPlay, TheEventTracksEntryNeverStandsEmpty) {
     for (const std::string& picture : face)
         EXPECT_FALSE(Lists::Contains(faces(), picture)) << picture << " stands over the next reward";
     panel->SetEventProgress(false);
+}
+
+// The lower left row of an event's area stands as it will from the area's first frame: no entry of the camp's, such
+// as the week's tasks, shows under the event track's entry until the HUD's first second has passed.
+TEST_F(HudInPlay, AnEventAreasLowerLeftRowIsRightFromItsFirstFrame) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+            if (entry->IsActiveInHierarchy())
+                names.push_back(entry->Name());
+        return names;
+    };
+    LevelDataManager::Find(SevenDayTaskManager::kGateLevel)->TimesWon = 1;
+    Play("wait 2");
+    ASSERT_TRUE(panel->activity_SevenDayTask->IsActiveInHierarchy()) << "the camp shows no week's tasks to hide";
+    Game::Instance()->LoadLevel("Level_Event_Moon");
+    int frames = 0;
+    for (; frames < 1200 && !(Game::InAnEventArea() && Game::GameState == GameStateID::InLevel); ++frames)
+        session.StepFrames(1);
+    ASSERT_LT(frames, 1200) << "the event's area never came";
+    const std::vector<std::string> first = shown();
+    Play("wait 2");
+    EXPECT_EQ(first, shown());
+    EXPECT_FALSE(panel->activity_SevenDayTask->IsActiveInHierarchy());
 }
 
 // A grown camp shows more of the HUD, and a day away changes what its entries hold.

@@ -256,6 +256,12 @@ void CommonUISystem::ResetButtons(const Shared<LevelData>& levelData, bool isNew
     mainPanel->ToWinGoalStarArrow->SetActive(false);
     mainPanel->ShowCollectCard(false);
     mainPanel->ShowChristmasParty(false);
+    // The week's tasks and pack belong to the camp; their per-second refresh would take them off another area only
+    // after its first second.
+    if (!home) {
+        mainPanel->activity_SevenDayTask->SetActive(false);
+        mainPanel->activity_SevenDayPack->SetActive(false);
+    }
     UpdateBattlePass();
 
     mainPanel->btn_Home_ChooseLevel->SetActive(home && isTaught(TutorStep::Tip_AllAsleep));
