@@ -63,6 +63,26 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
     EXPECT_TRUE(controller->MapData->StorePackList.empty());
 }
 
+// The info bar beside the board shows only while an item is selected: an empty card is left out, not drawn blank.
+TEST_F(GardenBoard, TheInfoBarShowsOnlyWhileAnItemIsSelected) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    const Ref<UIPanel_VorivTwo> panel = Scenes::FindComponent<UIPanel_VorivTwo>();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> info = panel->Object()->Find("InfoBar");
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->IsActiveInHierarchy());
+    Play("mg-tap 3 8\n wait 0.5");
+    EXPECT_TRUE(info->IsActiveInHierarchy());
+    const Ref<SceneObject> name = info->Find("Name");
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->GetComponent<Label>()->GetText().empty());
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    controller->SetCurrentSelectData(nullptr);
+    EXPECT_FALSE(info->IsActiveInHierarchy());
+}
+
 // A bag slot carried onto a cell puts its item there only: the release that ends the drag is no tap that would bring
 // the same item to the first free cell as well. Every cell then holds an item of its own, and the saved board too.
 TEST_F(GardenBoard, ABagSlotCarriedToACellPutsItsItemThereOnly) {

@@ -119,7 +119,9 @@ void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     ui->bagRoot = side.Well("Bag").AsRow().Gap(6).Size(kSideWidth, 90);
     ui->CurrentUIField.storeTrans = ui->bagRoot;
 
+    // With nothing selected the info bar has nothing to say, and its card is left out rather than shown empty.
     const UiNode info = side.Card("InfoBar").Gap(10).Width(kSideWidth);
+    ui->infoBar = info;
     const UiNode head = info.Row("Head").Gap(12);
     ui->showItemRoot = head.Box("ShowItem", 110, 110);
     const UiNode texts = head.Column("Texts").Width(kSideWidth - 220).Align(Side::Left);
@@ -334,6 +336,7 @@ void UIPanel_VorivTwo::ShowSelectedView(const std::string& prefabName) {
 void UIPanel_VorivTwo::RefreshSelectItemInfo() {
     lastSellItemData = {};
     const Shared<VorivItemData> selected = CurrentController ? CurrentController->SelectItemData : nullptr;
+    SetActiveIfChanged(infoBar, selected != nullptr);
     if (!selected) {
         if (showTip_showItemGO)
             Destroy(showTip_showItemGO);

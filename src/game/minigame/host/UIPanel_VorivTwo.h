@@ -111,7 +111,7 @@ private:
     Ref<Label> txt_Level, txt_CountDown, txt_pack, txt_Gems, txt_Energy, txt_EnergyCountDown;
     Ref<::Slider> img_Level;
     Ref<SceneObject> levelUpAnimation, taskMask, energyCountDownGO, effect_RewardBox, rewardBox_showGO;
-    Ref<SceneObject> showItemRoot, showTip_showItemGO, showBubbleRoot, editRoot, bagRoot;
+    Ref<SceneObject> showItemRoot, showTip_showItemGO, showBubbleRoot, editRoot, bagRoot, infoBar;
     Ref<Label> Txt_bubbleCountDown, txt_showName, txt_showDesc, txt_Des_Unlock, txt_Cost_Unlock, txt_Des_OpenBox,
         txt_Speed, txt_ClearCDCost, txt_doubleEnergyOpen, txt_doubleEnergyClose;
     Ref<SceneObject> btn_home, btn_pack, btn_pass, btn_Gems, btn_Energy;
