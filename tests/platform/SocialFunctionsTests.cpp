@@ -230,6 +230,38 @@ TEST_F(SocialFunctions, ACampIsVisitedFromItsOwnersDocumentsOrTheSimulatedTempla
     EXPECT_EQ(ann.Result("social-visit_camp", "npc_999999"), "fail");
 }
 
+// The broadcast mails of the content were sent to everyone from the service's start: a player who comes later finds
+// each that still ran dated on the day they came, never before their camp, while one that ended before stays as it
+// was. Two players who came on different days read their own dates; a broadcast that the server was given keeps its.
+TEST_F(SocialFunctions, TheContentsBroadcastMailsAreNeverDatedBeforeTheReadersAccount) {
+    const auto broadcasts = [](SocialPlayer& player) {
+        for (const std::string& line : player.Ask("readFirestore", {"global_notify", "mails"}))
+            if (line.starts_with("onFirestoreReadData global_notify|mails|"))
+                return Json::Parse(line.substr(line.find("mails|") + 6));
+        ADD_FAILURE() << "no broadcast was read";
+        return Json::Object();
+    };
+    const auto sent = [](const Json& mails, const char* key) { return mails[key]["record_time"].AsString(); };
+    const auto ms = [](DateTime time) { return std::to_string(time.ToUnixTimeMilliseconds()); };
+    now = DateTime(2026, 12, 31, 9, 0, 0, DateTimeKind::Utc);
+    SocialPlayer ann("Ann");
+    const DateTime annCame = now;
+    now = now.AddDays(3);
+    SocialPlayer bo("Bo");
+    const Json annMails = broadcasts(ann), boMails = broadcasts(bo);
+    ASSERT_TRUE(annMails.Has("welcome"));
+    // In the order they were sent, a millisecond apart.
+    for (const auto& [key, after] : {std::pair("welcome", 0), std::pair("new_version", 1)}) {
+        EXPECT_EQ(sent(annMails, key), ms(annCame.AddMilliseconds(after))) << key;
+        EXPECT_EQ(sent(boMails, key), ms(now.AddMilliseconds(after))) << key;
+        EXPECT_EQ(annMails[key]["id"], boMails[key]["id"]) << key;
+    }
+    EXPECT_EQ(sent(annMails, "old_news"), "1704067200000");
+
+    bo.sdk->Steer({"document", "global_notify", "mails", R"({"news":{"id":9,"record_time":"1735689600000"}})"});
+    EXPECT_EQ(sent(broadcasts(ann), "news"), "1735689600000");
+}
+
 TEST_F(SocialFunctions, AScriptMailReachesTheTaggedPlayerWithTheSendersCampName) {
     SocialPlayer ann("Ann");
     SocialPlayer bo("Bo");

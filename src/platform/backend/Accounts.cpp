@@ -27,6 +27,7 @@ Accounts::Accounts(Database& device, Database& backend, Network& network, Native
     backend.Run("CREATE TABLE IF NOT EXISTS links (provider TEXT, subject TEXT, player TEXT NOT NULL, "
                 "password_hash TEXT NOT NULL, PRIMARY KEY (provider, subject), UNIQUE (provider, player))");
     backend.Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY)");
+    backend.Run("CREATE TABLE IF NOT EXISTS player_joined (player TEXT PRIMARY KEY, joined_ms INTEGER NOT NULL)");
 
     methods.Add("signIn", [this](const Arguments&) { SignIn(); });
     methods.Add("signOutFirestore", [this](const Arguments&) { m_playerId.clear(); });
@@ -109,8 +110,16 @@ bool Accounts::IsPlayer(const std::string& id) const {
     return m_backend.Find("SELECT 1 FROM players WHERE id = ?", {id}).has_value();
 }
 
+std::optional<int64_t> Accounts::JoinedAt(const std::string& id) const {
+    const std::optional<std::string> joined =
+        m_backend.Find("SELECT joined_ms FROM player_joined WHERE player = ?", {id});
+    return joined ? std::optional(std::stoll(*joined)) : std::nullopt;
+}
+
 void Accounts::Connect(const std::string& playerId) {
     m_backend.Run("INSERT OR IGNORE INTO players VALUES (?)", {playerId});
+    m_backend.Run("INSERT OR IGNORE INTO player_joined VALUES (?, ?)",
+                  {playerId, DateTime::UtcNow().ToUnixTimeMilliseconds()});
     m_device.Run("UPDATE identity SET account = ?", {playerId});
     m_playerId = playerId;
     NativeBridge::Post("onFirestoreConnected", playerId);

@@ -22,6 +22,8 @@ public:
     const std::string& PlayerId() const;
     // Whether `id` is an account that has signed in to this backend: its documents are its own.
     bool IsPlayer(const std::string& id) const;
+    // When that account first signed in to this backend, in milliseconds since 1970, if the backend recorded it.
+    std::optional<int64_t> JoinedAt(const std::string& id) const;
 
 private:
     struct Credential {

@@ -1,6 +1,7 @@
 #include "platform/backend/Documents.h"
 
 #include "base/Format.h"
+#include "base/Parse.h"
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
@@ -42,6 +43,30 @@ void UpdateFields(Json& document, const Json& fields) {
         else
             parent->Set(steps.back(), value);
     }
+}
+
+// The broadcast mails that the content holds stand for those the live service has sent to everyone from its start: a
+// player who came later finds each one that still ran then dated on the day they came, not before their camp was made,
+// a millisecond apart in the order they were sent, so that the box lists them as before. A broadcast that the server
+// was given as a document keeps its dates.
+constexpr const char* kBroadcasts = "global_notify";
+
+void DateBroadcastsFrom(Json& mails, int64_t joinedMs) {
+    const auto milliseconds = [](const Json& field) {
+        return Parse::Int64(field.IsString() ? field.AsString() : field.Dump());
+    };
+    std::vector<std::pair<int64_t, std::string>> earlier;
+    for (const auto& [key, mail] : mails.Members()) {
+        if (!mail.IsObject())
+            continue;
+        const std::optional<int64_t> sent = milliseconds(mail["record_time"]),
+                                     ends = milliseconds(mail["expired_time"]);
+        if (sent && *sent < joinedMs && !(ends && *ends <= joinedMs))
+            earlier.emplace_back(*sent, key);
+    }
+    std::ranges::stable_sort(earlier, {}, &std::pair<int64_t, std::string>::first);
+    for (size_t order = 0; order < earlier.size(); ++order)
+        mails.Edit(earlier[order].second).Set("record_time", std::to_string(joinedMs + static_cast<int64_t>(order)));
 }
 
 } // namespace
@@ -112,7 +137,12 @@ Json Documents::Load(const std::string& collection, const std::string& id) const
         return ParseFields(*body);
     if (std::optional<Json> scheduled = m_calendar.Document(collection, id, DateTime::UtcNow()))
         return *scheduled;
-    return ParseFields(Assets::TryRead(Format("remote/documents/{0}/{1}.json", collection, id)).value_or("{}"));
+    Json document =
+        ParseFields(Assets::TryRead(Format("remote/documents/{0}/{1}.json", collection, id)).value_or("{}"));
+    if (collection == kBroadcasts && m_accounts.IsSignedIn())
+        if (const std::optional<int64_t> joined = m_accounts.JoinedAt(m_accounts.PlayerId()))
+            DateBroadcastsFrom(document, *joined);
+    return document;
 }
 
 void Documents::Modify(const std::string& collection, const std::string& id, const Change& change) {
