@@ -3,6 +3,8 @@
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/app/settings/Modal_Battery.h"
 #include "game/app/settings/Modal_Settings.h"
+#include "game/services/analytics/InnerMetrics.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -51,6 +53,38 @@ TEST_F(GameTest, TheSettingsShowNoButtonWhoseFeatureTheComputerLacks) {
     EXPECT_TRUE(shown("ContactUs"));
     for (const char* name : {"Achievements", "Leaderboard", "Share"})
         EXPECT_FALSE(shown(name)) << name;
+}
+
+// The settings list opens at its top with whole rows only: every option and button stands either wholly inside its
+// window or wholly below it, never as a sliver at the edge, and the rest is still reached by scrolling. So too with
+// the rewarded-ads row that a paying player's list has besides.
+TEST_F(GameTest, TheSettingsListOpensWithWholeRowsOnly) {
+    Play("skip-tutorial");
+    for (const bool paying : {false, true}) {
+        InnerMetrics::SetNumPurchasesMade(paying ? 1 : 0);
+        InnerMetrics::SetTotalPurchasePrice(paying ? 4.99f : 0);
+        Play("press Settings\n settle");
+        const Ref<ScrollView> view = Scenes::Find("ScrollView")->GetComponent<ScrollView>();
+        ASSERT_TRUE(view);
+        view->ResetPosition();
+        view->LayOutNow();
+        const Rect window = view->ScreenRect();
+        int whole = 0;
+        for (const char* grid : {"Options", "Buttons"})
+            for (const Ref<SceneObject>& item : view->content->Object()->Find(grid)->Children()) {
+                if (!item->IsActiveInHierarchy())
+                    continue;
+                const Rect drawn = item->GetComponent<Widget>()->ScreenRect();
+                // Pixels that grow upwards.
+                const bool inside = drawn.min.y >= window.min.y - 0.5f, below = drawn.max.y <= window.min.y + 0.5f;
+                EXPECT_TRUE(inside || below) << item->Name() << (paying ? " for a paying player" : "");
+                whole += inside;
+            }
+        EXPECT_GE(whole, 12);
+        EXPECT_GT(view->MaxOffset(), 0);
+        UIManager::Instance()->CloseAllUI();
+        Play("settle");
+    }
 }
 
 TEST_F(GameTest, TheBatteryChoiceShowsItsDashesAndOnlyOkayKeepsIt) {

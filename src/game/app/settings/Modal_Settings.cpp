@@ -39,6 +39,8 @@
 namespace {
 constexpr int kAppVersionConfig = 9;
 constexpr float kTipWidth = 590;
+// The most that the list shows at once.
+constexpr float kListHeight = 760;
 constexpr char kSettingsSeenKey[] = "hasFirstTimeShowSetting";
 
 UiHandler<> OpensPanel(const char* key) {
@@ -55,7 +57,7 @@ REGISTER_PANEL("Kivo/UIPanel_Setting", Modal_Settings);
 void Modal_Settings::Build(PanelBuilder<Modal_Settings>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Settings/Title", &Modal_Settings::Event_Done, Theme::kWideDialogWidth);
-    const UiNode list = body.ScrollColumn("ScrollView", 760).Gap(Theme::kGap);
+    const UiNode list = body.ScrollColumn("ScrollView", kListHeight).Gap(Theme::kGap);
     ui->scrollView = list;
     BuildOptions(ui, list);
     BuildButtons(ui, list);
@@ -168,7 +170,38 @@ void Modal_Settings::OnShowBegin() {
     DebugConfigSO config;
     TestUserLayerContainer->SetActive(DebugSetting::TryUseDebugConfig(config) && config.DebugUserLayer);
     scrollView->ResetPosition();
+    EndListUnderAWholeRow();
     Update();
+}
+
+// Which rows are shown changes with the player, so the list's window is measured once they are: it ends under the
+// last row that it shows whole at its top, so that no sliver of the next row stands at its edge as if cut off.
+void Modal_Settings::EndListUnderAWholeRow() {
+    constexpr float kMargin = 6;
+    scrollView->SetHeight(kListHeight);
+    scrollView->LayOutNow();
+    const Rect window = scrollView->WorldRect();
+    const Ref<SceneObject> list = scrollView->content->Object();
+    std::vector<Ref<SceneObject>> rows = {list->Find("Identity"), list->Find("Links")};
+    for (const char* grid : {"Options", "Buttons"})
+        for (const Ref<SceneObject>& item : list->Find(grid)->Children())
+            rows.push_back(item);
+    // In world units, which grow upwards.
+    float lastWhole = window.max.y;
+    bool cut = false;
+    for (const Ref<SceneObject>& row : rows) {
+        if (!row || !row->IsActiveSelf())
+            continue;
+        const Rect drawn = row->GetComponent<Widget>()->WorldRect();
+        if (drawn.min.y >= window.min.y)
+            lastWhole = std::min(lastWhole, drawn.min.y);
+        else if (drawn.max.y > window.min.y)
+            cut = true;
+    }
+    if (!cut || window.Height() <= 0 || lastWhole >= window.max.y)
+        return;
+    scrollView->SetHeight((window.max.y - lastWhole) * kListHeight / window.Height() + kMargin);
+    scrollView->LayOutNow();
 }
 
 // The switches follow the options, since a dialog may overrule a tap.

@@ -30,6 +30,7 @@ private:
     static std::string PlayerId();
 
     void ToggleTip(Ref<SettingPopupTip> tip, Ref<SceneObject> anchor);
+    void EndListUnderAWholeRow();
     void Event_BatterySettingsTapped();
     void Event_NoPurchaseModeToggled();
     void Event_RestorePurchasesButtonPressed();
