@@ -349,6 +349,42 @@ TEST_F(GameTest, AfterTheCoinLessonOneTapPutsTheCoinInThePurse) {
     EXPECT_FALSE(Board::Instance()->GetCell(6, 28)->Occupant());
 }
 
+// The arrow that a glimmer drop shows until the first one is tapped keeps out of sight while a lesson points at
+// something, as does that of one dropped meanwhile, so that the board's arrows are not taken for the lesson's own;
+// they come back once it is over.
+TEST_F(GameTest, TheArrowsOfGlimmerDropsHideWhileALessonPoints) {
+    Play("skip-tutorial\n unfog\n heal\n clear\n put Magic_Coin_1_Root 6 28\n wait 1");
+    // As a Tumlin sets down what it harvested.
+    const auto drop = [this](int x) {
+        Play(Format("put Life_Essence_Root {0} 28", x));
+        const Ref<DrawnObject> drop = Board::Instance()->GetCell(x, 28)->Occupant();
+        drop->TryAddTapArrow();
+        return drop;
+    };
+    // The arrow is a picture of that name.
+    const auto arrowShows = [](Ref<DrawnObject> drop) {
+        const auto pictures = drop->m_root->GetComponentsInChildren<SpriteRenderer>();
+        return std::ranges::any_of(pictures, [](const Ref<SpriteRenderer>& picture) {
+            return picture->Object()->Name() == "Arrow" && picture->IsActiveAndEnabled();
+        });
+    };
+    const Ref<DrawnObject> first = drop(8);
+    Play("wait 2");
+    ASSERT_TRUE(arrowShows(first)) << "a drop shows its arrow before the first one is tapped";
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_ItemStore, false);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_TapCoin, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_TapCoin);
+    Play("wait 3");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep());
+    EXPECT_FALSE(arrowShows(first));
+    const Ref<DrawnObject> second = drop(9);
+    Play("wait 2");
+    EXPECT_FALSE(arrowShows(second)) << "a drop made while the lesson points";
+    Play("tap 6 28\n wait 2\n press TipNext\n wait 2\n expect /tutorial null\n wait 1");
+    EXPECT_TRUE(arrowShows(first));
+    EXPECT_TRUE(arrowShows(second));
+}
+
 } // namespace
 
 // The hole takes in a fogged cell beside the eggs. Its fog must look as shaded as all other fog, and lie under the

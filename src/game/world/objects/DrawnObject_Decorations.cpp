@@ -38,6 +38,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/ObjectEnums.h"
+#include "game/world/objects/TapArrowBehindLessons.h"
 
 namespace {
 
@@ -308,6 +309,8 @@ void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
     constexpr float kLabelHeight = 0.35f;
     const float top = Y() + m_originalHeightOffsetToTop + (ObjectLabel ? kLabelHeight : 0);
     m_tapArrow = CreateArrow("TapArrow_Root", top, m_localPositionAnimTarget);
+    if (m_tapArrow)
+        m_tapArrow->AddComponent<TapArrowBehindLessons>()->Update();
 }
 
 void DrawnObject::AddArrowWithTimer(float continueTime) {
