@@ -233,7 +233,7 @@ TEST(ClubFunctions, AGiftIsClaimedOnceByEachMemberUpToItsLimit) {
               "fail");
 }
 
-TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPoints) {
+TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPointsOfAClubAtALevel) {
     Player ann("Ann", 80);
     const std::string clubId = ann.Club("club-create", NewClub("Chest Club"))["data"]["league"]["league_id"].AsString();
     const Json week = Json::Object({{"id", clubId}, {"week_id", "240108"}});
@@ -255,6 +255,11 @@ TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPoints) 
     const Json collect = Json::Object({{"id", clubId}, {"id_collect", "240108"}, {"id_next", ""}});
     EXPECT_EQ(ann.Club("club-weekly_chest_collect", collect)["result"].AsString(), "fail");
     EXPECT_EQ(update(55), 55);
+    // Fifty of her own are not enough while the club stays below the first level's points: that week holds no chest.
+    const Json belowTheFirstLevel = ann.Club("club-weekly_chest_collect", collect);
+    EXPECT_EQ(belowTheFirstLevel["result"].AsString(), "fail");
+    EXPECT_EQ(belowTheFirstLevel["message"].AsString(), "no_chest");
+    EXPECT_EQ(update(init["data"]["chest_lv"][0].AsInt()), init["data"]["chest_lv"][0].AsInt());
     EXPECT_EQ(ann.Club("club-weekly_chest_collect", collect)["data"]["chest_collected"].AsBool(), true);
     EXPECT_EQ(ann.Club("club-weekly_chest_collect", collect)["result"].AsString(), "fail");
     EXPECT_EQ(ann.Club("club-weekly_chest_init", week)["data"]["current_week"]["chest_collected"].AsString(), "true");

@@ -7,6 +7,8 @@
 #include "platform/backend/Documents.h"
 #include "platform/backend/Population.h"
 
+#include <limits>
+
 namespace Platform {
 namespace {
 
@@ -749,6 +751,19 @@ Json ClubFunctions::WeeklyChestCollect(const Json& parameters) {
     if (points < kPointsToCollect ||
         db.Find("SELECT uid FROM club_chest_collected WHERE week = ? AND uid = ?", {weekId, Caller()}))
         return Reply::Fail("cannot_collect");
+    // A week whose club stayed below the first level's points holds no chest to collect.
+    const std::string club =
+        db.Find("SELECT club FROM club_chest_points WHERE week = ? AND uid = ?", {weekId, Caller()}).value_or("");
+    const Json members = WeekObject(club, weekId)["weekly_chest"]["members"];
+    int total = 0;
+    for (const auto& [uid, memberPoints] : members.Members())
+        total += memberPoints.AsInt();
+    const Json chest = ChestContent();
+    int firstLevel = std::numeric_limits<int>::max();
+    for (const Json& needed : chest["chest_lv"].Items())
+        firstLevel = std::min(firstLevel, needed.AsInt());
+    if (total < firstLevel)
+        return Reply::Fail("no_chest");
     db.Run("INSERT INTO club_chest_collected VALUES (?, ?)", {weekId, Caller()});
     return Reply::Ok(Json::Object({{"chest_collected", true}}));
 }

@@ -234,7 +234,8 @@ void LeagueSystem::RefreshLeagueWeeklyChestState() {
     if (!HasLeague()) {
         leagueWeeklyChestActivityState = State::NoLeague;
     } else if (lastWeeklyChestData && lastWeeklyChestData->IsUnlockLeagueWeeklyChest() &&
-               !lastWeeklyChestData->IsCollectedChest) {
+               lastWeeklyChestData->ReachedAChestLevel() && !lastWeeklyChestData->IsCollectedChest) {
+        // A week that ended below the first level has nothing to collect and gives way to the week under way.
         leagueWeeklyChestActivityState = State::WaitForCollect;
     } else if (!open) {
         leagueWeeklyChestActivityState = State::NotOpen_Closed;
@@ -329,7 +330,7 @@ void LeagueSystem::UpdateLeagueWeeklyChest_BeforeQuit() {
 
 void LeagueSystem::CollectLastWeeklyChestAsync(Callback success, Callback fail) {
     if (!lastWeeklyChestData || !lastWeeklyChestData->IsUnlockLeagueWeeklyChest() ||
-        lastWeeklyChestData->IsCollectedChest)
+        !lastWeeklyChestData->ReachedAChestLevel() || lastWeeklyChestData->IsCollectedChest)
         return;
     CloudFunction_WeeklyChestCollect(LeagueID, lastWeeklyChestData->WeeklyID,
                                      currentWeeklyChestData ? currentWeeklyChestData->WeeklyID : "", std::move(success),

@@ -1,6 +1,7 @@
 #include "game/social/league/LeagueWeeklyChestData.h"
 
 #include "game/core/time/TimeSystem.h"
+#include "game/social/league/LeagueChestRewardData.h"
 
 namespace {
 
@@ -152,6 +153,10 @@ bool LeagueWeeklyChestData::InitLeagueWeeklyChestData(const std::string& json, c
     } catch (const std::exception&) {
         return IsInitSuccess = false;
     }
+}
+
+bool LeagueWeeklyChestData::ReachedAChestLevel() const {
+    return LeagueChestLevelWalk::Of(ChestLevelPointsConfig, WeeklyChestPoints_LeagueTotal).level > 0;
 }
 
 bool LeagueWeeklyChestData::UpdateLeagueWeeklyChestMemberstData(const std::string& json) {

@@ -48,6 +48,8 @@ public:
     bool UpdateLeagueWeeklyChestMemberstData(const std::string& json);
     void UpdateCollectedState(bool collected) { IsCollectedChest = collected; }
     bool IsUnlockLeagueWeeklyChest() const { return IsInitSuccess && WeeklyChestPoints_Myself >= kPointsToUnlock; }
+    // Whether the club's points of the week reached the first chest level; below it the week holds no chest.
+    bool ReachedAChestLevel() const;
 
     bool IsInitSuccess = false;
     std::string WeeklyID;

@@ -149,6 +149,62 @@ TEST_F(LeagueTabs, AMemberOpensOnTheChatAndOnTheChestOnceWhenItsIconAsks) {
     EXPECT_FALSE(panel->Object()->Find("Pages/ChestClickBK")->IsActiveSelf());
 }
 
+// Last week's chest waits only when the club's points reached its first level: below it there is nothing to claim, and
+// the tab shows the week under way, whose points go on counting.
+TEST_F(LeagueTabs, AnEndedWeekBelowTheFirstLevelOffersNoChestAndGivesWayToTheWeekUnderWay) {
+    JoinClub(2, false);
+    const auto week = [&](int total) {
+        auto data = MakeShared<LeagueWeeklyChestData>();
+        data->IsInitSuccess = true;
+        data->WeeklyID = "261221";
+        data->BelongToLeagueID = "club_7";
+        data->ChestLevelPointsConfig = {300, 1200, 3000, 6000, 10000};
+        for (int level = 1; level <= 5; ++level)
+            data->ChestLevelsRewardConfig.emplace_back(Concat("Salon_Box_", level), 1);
+        data->WeeklyChestPointsDataDict = {{league->UID_Myself(), 120}, {"npc_1", total - 120}};
+        data->WeeklyChestPoints_Myself = 120;
+        data->WeeklyChestPoints_LeagueTotal = total;
+        return data;
+    };
+    const bool keptInit = league->isInitSystem;
+    const auto keptWindow = league->activityOpenInfo_LeagueWeeklyChest;
+    const auto keptLast = league->lastWeeklyChestData;
+    const auto keptCurrent = league->currentWeeklyChestData;
+    league->isInitSystem = true;
+    league->activityOpenInfo_LeagueWeeklyChest = MakeShared<ActivityOpenInfo>();
+    league->activityOpenInfo_LeagueWeeklyChest->IsOpen = true;
+    league->currentWeeklyChestData = week(0);
+    league->currentWeeklyChestData->WeeklyID = "261228";
+
+    struct Case {
+        int total;
+        LeagueWeeklyChestState state;
+        bool toCollect;
+    };
+    for (const Case& c :
+         {Case{204, LeagueWeeklyChestState::InProgress, false}, Case{299, LeagueWeeklyChestState::InProgress, false},
+          Case{306, LeagueWeeklyChestState::WaitForCollect, true}}) {
+        league->lastWeeklyChestData = week(c.total);
+        league->RefreshLeagueWeeklyChestState();
+        EXPECT_EQ(league->leagueWeeklyChestActivityState, c.state) << c.total;
+        EXPECT_EQ(league->HasWeeklyChestToCollect(), c.toCollect) << c.total;
+        const Ref<UIPanel_League> panel = Open();
+        ASSERT_TRUE(panel);
+        panel->SwitchTopTab(Tab::InLeague_Chest, true);
+        Play("wait 0.1");
+        const Ref<SceneObject> claim = panel->Object()->Find("Pages/ChestPage/ChestProgress/OpenObj/Levels/Middle/Max");
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->IsActiveInHierarchy(), c.toCollect) << c.total;
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
+
+    league->isInitSystem = keptInit;
+    league->activityOpenInfo_LeagueWeeklyChest = keptWindow;
+    league->lastWeeklyChestData = keptLast;
+    league->currentWeeklyChestData = keptCurrent;
+}
+
 TEST_F(LeagueTabs, WithoutAClubTheBarHoldsTheListAndTheFormAndLeavingShowsTheList) {
     const Ref<UIPanel_League> panel = Open();
     ASSERT_TRUE(panel);
