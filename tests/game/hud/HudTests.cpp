@@ -139,6 +139,16 @@ TEST_F(HudInPlay, EveryButtonOfTheHudAnswersInTheCampAndInALevel) {
     }
 }
 
+// The calendar glyphs of the emoji font carry a printed date of their own, which no entry of the HUD may show: the
+// player would read a day that is not today.
+TEST_F(HudInPlay, NoHudEntryShowsACalendarWithAPrintedDate) {
+    for (const Ref<Image>& image : Panel()->Object()->GetComponentsInChildren<Image>(true)) {
+        const std::string name = image->picture ? image->picture.Name() : "";
+        EXPECT_NE(name, "emoji:📅") << image->Object()->Path();
+        EXPECT_NE(name, "emoji:📆") << image->Object()->Path();
+    }
+}
+
 // The window keeps to landscape shapes from 4:3 to 21:9, and at each of them, as small as it may be, no HUD button lies
 // over another, in the camp and in a level.
 TEST_F(HudInPlay, NoHudButtonLiesOverAnotherAtAnyShapeOfTheWindow) {

@@ -222,7 +222,7 @@ void BuildLeftBottom(MainPanelBuilder& ui, const UiNode& left) {
     daily.label.Term("Hud/Tasks");
     ui->dailyTask_shine = HudParts::Rays(daily.button, "Shine", 220);
 
-    const Entry week = AddEntry(grid, "SevenDayTask", "emoji:📅",
+    const Entry week = AddEntry(grid, "SevenDayTask", "emoji:🌞",
                                 Shows("Kivo/SevenDayTask/UIPanel_SevenDayTask", UIShowLayer::Normal));
     Keep(week, ui->activity_SevenDayTask, &ui->lbl_Activity_SevenDayTask, &ui->activityPip_SevenDayTask);
     ui->activityPipEffect_SevenDayTask = HudParts::Rays(week.button, "Shine", 220);
@@ -385,7 +385,7 @@ void BuildPassEntries(MainPanelBuilder& ui, const UiNode& grid) {
          &p.cycleGiftShakeTran_Special);
     Keep(AddEntry(grid, "MysteryBox", "emoji:🎰", Shows("Kivo/MysteryBox/UIPanel_MysteryBox", Normal)),
          p.activity_MysteryBox, &p.lbl_Activity_MysteryBox, &p.activityPip_MysteryBox);
-    Keep(AddEntry(grid, "CumulativeByDay", "emoji:📆", Shows("Kivo/CumulativePayment/UIPanel_CumulativeByDay", Normal)),
+    Keep(AddEntry(grid, "CumulativeByDay", "emoji:🛒", Shows("Kivo/CumulativePayment/UIPanel_CumulativeByDay", Normal)),
          p.activity_CumulativeByDay, &p.lbl_Activity_CumulativeByDay, &p.activityPip_CumulativeByDay);
     Keep(AddEntry(grid, "CumulativePayment", "emoji:🏅",
                   Shows("Kivo/CumulativePayment/UIPanel_CumulativePayment", Normal)),
