@@ -39,6 +39,7 @@ constexpr int kPayMarks = 4;
 // The reward tip stands under the track, over the tasks, so that it hides no other tier.
 constexpr float kTipY = -215;
 constexpr float kTipArrowY = -128;
+constexpr float kTipArrowSize = 40;
 // The flight of a point, in the flying layer's units.
 constexpr float kFlightDrop = 180;
 constexpr float kFlightSpread = 30;
@@ -526,7 +527,8 @@ void NewPassPanel::Build(PanelBuilder<NewPassPanel>& ui) {
         ui->RewardCards_tipItemLabels.push_back(item.Number("Count").FontSize(26));
     }
     // Over the tip's top edge, pointing at the tier.
-    ui->RewardCards_tipArrow = trackArea.Image("TipArrow", "Icon_Back", 40).Rotate(-90).At(0, kTipArrowY).Depth(7);
+    ui->RewardCards_tipArrow =
+        trackArea.Image("TipArrow", "Icon_Back", kTipArrowSize).Rotate(-90).At(0, kTipArrowY).Depth(7);
 
     ui->QuestCards_grid = body.ScrollColumn("Quests", kQuestListHeight).Gap(6);
     ui->QuestCards_animationPanel = ui.Layer("Flying").Depth(10);
@@ -805,7 +807,9 @@ void NewPassPanel::OpenTip(const std::vector<RewardPack>& rewards, int tier) {
         const float range = std::max(
             0.0f, (area->GetComponent<Widget>()->Width() - RewardCards_tip->GetComponent<Widget>()->Width()) / 2);
         RewardCards_tip->SetLocalPosition({std::clamp(local.x, -range, range), kTipY, 0});
-        RewardCards_tipArrow->SetLocalPosition({local.x, kTipArrowY, 0});
+        // Its point just over the tip's top edge, clear of the tip's text.
+        const float tipTop = kTipY + RewardCards_tip->GetComponent<Widget>()->Height() / 2;
+        RewardCards_tipArrow->SetLocalPosition({local.x, std::max(kTipArrowY, tipTop + kTipArrowSize / 2 - 4), 0});
     }
 }
 
