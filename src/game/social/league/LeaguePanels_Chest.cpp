@@ -71,7 +71,9 @@ void UIPanel_LeagueChestSlot::Build(PanelBuilder<UIPanel_LeagueChestSlot>& ui) {
     ui->lbl_you = names.Small("", "You").Width(80).At(-217 - kChestNamesMiddle, kSlotLineY);
     ui->lbl_self_OnlineState = names.Small("", "OnlineState").AlignText(TextAlign::Left).OneLine();
     const UiNode points = card.Box("Points", kChestPointsWidth, 64);
-    ui->lbl_Myself_MemberPower = points.Number("MyPoints").Tint(Color::Bytes(57, 149, 58));
+    // The own points are written in the own name's green ink; the others' light numbers wear a dark rim, which
+    // round a green number of this size reads as a second number behind it.
+    ui->lbl_Myself_MemberPower = points.Label("MyPoints").OneLine().Tint(Color::Bytes(57, 149, 58));
     ui->lbl_MemberPower = points.Number("MemberPoints");
     // The own row is drawn in green, the others' in brown.
     ui->myselfContainer = ui->lbl_you->Object();

@@ -352,6 +352,15 @@ TEST_F(LeagueTabs, TheChestRankingRowsShowWholeInTheirList) {
         const Rect card = row->Object()->GetComponent<Widget>()->WorldRect();
         EXPECT_GE(card.min.x, list.min.x - 0.001f);
         EXPECT_LE(card.max.x, list.max.x + 0.001f);
+        // The points are written once, the own ones in green ink without the dark rim of the others' light numbers,
+        // which round a green number reads as a second one behind it.
+        std::vector<Ref<Label>> points;
+        for (const Ref<Label>& label : row->Object()->Find("Points")->GetComponentsInChildren<Label>())
+            if (label->IsVisible())
+                points.push_back(label);
+        ASSERT_EQ(points.size(), 1u) << row->Object()->Name();
+        if (row->memberData.leagueMemberData->uid == league->UID_Myself())
+            EXPECT_EQ(points[0]->style.outline.a, 0.f) << row->Object()->Name();
         for (const char* part : {"Place", "Avatar", "Names", "Points"}) {
             const Ref<SceneObject> object = row->Object()->Find(part);
             ASSERT_TRUE(object) << part;
