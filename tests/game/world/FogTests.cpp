@@ -13,6 +13,7 @@
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
@@ -189,6 +190,42 @@ TEST_F(FogTest, ASignThatShowsUnderTheCurrencyBarsOrAtTheTopComesOutWhole) {
             EXPECT_LE(part.max.y, height + 1);
     }
     row->SetActive(true);
+}
+
+// The healing bar of withered land that the view puts under the currency bars comes down clear of them while it shows.
+TEST_F(FogTest, AHealingBarUnderTheCurrencyBarsComesDownClearOfThem) {
+    Play("skip-tutorial\nunfog\nwait 1");
+    const Ref<Board> board = Board::Instance();
+    const auto withered = std::ranges::find_if(board->DeadCells, [](const Ref<Cell>& cell) {
+        return cell->DeathComponent() && !cell->DeathComponent()->IsImmune();
+    });
+    ASSERT_NE(withered, board->DeadCells.end());
+    const Ref<Component_FilledWithDeath> land = (*withered)->DeathComponent();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const std::vector<Rect> bars = DrawnRects(panel->Obj_Bar_Coins->Parent()->Parent());
+    const std::vector<Rect> coins = DrawnRects(panel->Obj_Bar_Coins);
+    ASSERT_FALSE(coins.empty());
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    const Vec2 cell = land->Object()->Position().XY();
+    for (const float above : {-1.f, -0.5f, 0.f, 0.5f}) {
+        SCOPED_TRACE(Format("the cell {0} units above the bars", above));
+        const Vec2 pixel(coins.front().Center().x, coins.front().min.y + above * pixelsPerUnit);
+        const Vec2 offset = (pixel - Vec2(Screen::Width(), Screen::Height()) / 2) / pixelsPerUnit;
+        CameraManager::SetPosition({cell.x - offset.x, cell.y - offset.y, CameraManager::Z()});
+        land->HitByLifeParticle(0.1f, 1);
+        Play("wait 0.3");
+        const std::vector<Ref<Component_ProgressMeter>> meters = Scenes::FindComponents<Component_ProgressMeter>();
+        const auto healing = std::ranges::find_if(meters, [&](const Ref<Component_ProgressMeter>& meter) {
+            return meter->m_positionRelativeTo == land->Object() && meter->ProgressBar;
+        });
+        ASSERT_NE(healing, meters.end());
+        const std::vector<Rect> drawn = DrawnRects((*healing)->ProgressBar);
+        ASSERT_FALSE(drawn.empty());
+        for (const Rect& part : drawn)
+            for (const Rect& covered : bars)
+                EXPECT_FALSE(Overlap(part, covered));
+    }
 }
 
 class FogChestTest : public GameTest {

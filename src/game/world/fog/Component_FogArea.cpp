@@ -13,6 +13,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -116,32 +117,6 @@ const std::vector<Rect>& SideButtonsOnScreen() {
             }
         });
     }
-    return covered;
-}
-
-// What the currency bars along the top draw, in screen pixels, found once a frame for all signs; nothing while they are
-// hidden, as in the first lessons.
-const std::vector<Rect>& TopBarsOnScreen() {
-    static int frame = -1;
-    static std::vector<Rect> covered;
-    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
-        return covered;
-    covered.clear();
-    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
-    // The coins' slot stands in the row of the bars.
-    const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
-    const Ref<SceneObject> row = slot ? slot->Parent() : nullptr;
-    const Ref<Camera> camera = row ? Camera::Of(row) : nullptr;
-    if (!camera || !row->IsActiveInHierarchy())
-        return covered;
-    ForEachShownGraphicBelow(*row, [&](const Graphic& graphic) {
-        const std::type_info& type = typeid(graphic);
-        if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
-            const Rect world = graphic.WorldBounds().ToRect();
-            covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
-                                 camera->WorldToScreenPoint(world.max).XY());
-        }
-    });
     return covered;
 }
 
@@ -504,7 +479,7 @@ void Component_FogArea::KeepSignClearOfTheBars() {
     if (!m_inCompletionPhase && camera->orthographicSize > 0 && CommonUISystem::MainPanel()) {
         const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
         if (const std::optional<Rect> rest = SignAtRest(camera, pixelsPerUnit)) {
-            slide = DownSlide(*rest) / pixelsPerUnit;
+            slide = TopBars::SlideDownToClear(*rest, k_signSideMargin) / pixelsPerUnit;
             const Vec2 down(0, slide * pixelsPerUnit);
             sideSlide = SideSlide(Rect(rest->min - down, rest->max - down), pixelsPerUnit);
         }
@@ -524,21 +499,6 @@ std::optional<Rect> Component_FogArea::SignAtRest(Ref<Camera> camera, float pixe
         return std::nullopt;
     const Vec2 slid = Sign->LocalPosition().XY() * pixelsPerUnit;
     return Rect(drawn->min - slid, drawn->max - slid);
-}
-
-// How far down, in pixels, a sign standing there has to go to show whole under the bars above it and the top of the
-// screen.
-float Component_FogArea::DownSlide(const Rect& sign) {
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
-    if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
-        return 0;
-    float ceiling = height - k_signSideMargin;
-    for (const Rect& bar : TopBarsOnScreen())
-        if (bar.max.x + k_signSideMargin > sign.min.x && bar.min.x - k_signSideMargin < sign.max.x &&
-            bar.max.y > sign.min.y)
-            ceiling = std::min(ceiling, bar.min.y - k_signSideMargin);
-    return std::max(0.f, sign.max.y - ceiling);
 }
 
 // A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that

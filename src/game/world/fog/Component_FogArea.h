@@ -78,7 +78,6 @@ public:
 private:
     void KeepSignClearOfTheBars();
     std::optional<Rect> SignAtRest(Ref<Camera> camera, float pixelsPerUnit) const;
-    static float DownSlide(const Rect& sign);
     Vec2 SideSlide(const Rect& sign, float pixelsPerUnit) const;
     bool IsGoalComplete() const;
     bool CanHighlight() const;

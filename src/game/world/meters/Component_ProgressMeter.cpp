@@ -1,6 +1,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 
 #include "game/core/assets/PrefabDB.h"
+#include "game/hud/panel/TopBars.h"
 #include "game/world/board/Board.h"
 #include "game/world/meters/MeterParts.h"
 #include "game/world/meters/ProgressMeter_TimeDown.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr float kMeterLift = 0.3f;
 constexpr float kSmallestSquaredMove = 1e-10f;
+// What a bar that keeps clear of the top keeps between itself and the currency bars or the edge, in pixels.
+constexpr float kClearanceOfTheTop = 6;
 
 } // namespace
 
@@ -69,10 +72,31 @@ void Component_ProgressMeter::OnDestroy() {
 void Component_ProgressMeter::UpdatePosition() {
     if (!ProgressBar || !m_positionRelativeTo)
         return;
-    const Vec3 target = m_positionRelativeTo->Position() +
-                        Vec3(m_horizontalDisplacement, m_verticalDisplacement + kMeterLift, k_meterZAddition);
+    Vec3 target = m_positionRelativeTo->Position() +
+                  Vec3(m_horizontalDisplacement, m_verticalDisplacement + kMeterLift, k_meterZAddition);
+    if (m_keepClearOfTheTop)
+        target.y -= SlideDownToClearTheTop(target);
     if ((target - m_lastPosition).SqrMagnitude() >= kSmallestSquaredMove)
         ProgressBar->SetPosition(target);
+}
+
+// In world units: what the bar draws, put at the target, against the bars.
+float Component_ProgressMeter::SlideDownToClearTheTop(Vec3 target) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || camera->orthographicSize <= 0 || !ProgressBar->IsActiveInHierarchy())
+        return 0;
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    const Vec2 shift = (target - ProgressBar->Position()).XY() * pixelsPerUnit;
+    std::optional<Rect> drawn;
+    ForEachGraphicBelow(*ProgressBar, [&](const Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            const Rect part(camera->WorldToScreenPoint(world.min).XY() + shift,
+                            camera->WorldToScreenPoint(world.max).XY() + shift);
+            drawn = drawn ? drawn->Union(part) : part;
+        }
+    });
+    return drawn ? TopBars::SlideDownToClear(*drawn, kClearanceOfTheTop) / pixelsPerUnit : 0;
 }
 
 bool Component_ProgressMeter::Verify() {

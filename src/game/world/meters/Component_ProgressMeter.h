@@ -52,8 +52,12 @@ public:
     Ref<SceneObject> m_positionRelativeTo;
     float m_verticalDisplacement = 0;
     float m_horizontalDisplacement = 0;
+    // The bar comes down from under the currency bars and the top of the screen until it shows whole.
+    bool m_keepClearOfTheTop = false;
 
 private:
+    float SlideDownToClearTheTop(Vec3 target) const;
+
     Vec3 m_lastPosition;
     Action<> m_Event_SpeedUpButtonClicked;
     Ref<Component_SpeedUpButton> m_speedUpComponent;

@@ -1,0 +1,47 @@
+#include "game/hud/panel/TopBars.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+
+namespace TopBars {
+
+// Only pictures and texts count: the slots and the row that hold them are widgets that draw nothing.
+const std::vector<Rect>& OnScreen() {
+    static int frame = -1;
+    static std::vector<Rect> covered;
+    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
+        return covered;
+    covered.clear();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    // The coins' slot stands in the row of the bars.
+    const Ref<SceneObject> slot = panel && panel->Obj_Bar_Coins ? panel->Obj_Bar_Coins->Parent() : nullptr;
+    const Ref<SceneObject> row = slot ? slot->Parent() : nullptr;
+    const Ref<Camera> camera = row ? Camera::Of(row) : nullptr;
+    if (!camera || !row->IsActiveInHierarchy())
+        return covered;
+    ForEachGraphicBelow(*row, [&](const Graphic& graphic) {
+        const std::type_info& type = typeid(graphic);
+        if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                 camera->WorldToScreenPoint(world.max).XY());
+        }
+    });
+    return covered;
+}
+
+float SlideDownToClear(const Rect& drawn, float margin) {
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    if (drawn.max.x <= 0 || drawn.min.x >= width || drawn.max.y <= 0 || drawn.min.y >= height)
+        return 0;
+    float ceiling = height - margin;
+    for (const Rect& bar : OnScreen())
+        if (bar.max.x + margin > drawn.min.x && bar.min.x - margin < drawn.max.x && bar.max.y > drawn.min.y)
+            ceiling = std::min(ceiling, bar.min.y - margin);
+    return std::max(0.f, drawn.max.y - ceiling);
+}
+
+} // namespace TopBars
