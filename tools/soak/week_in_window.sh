@@ -6,8 +6,10 @@
 # opens every entry of the HUD and presses what claims, collects, opens, buys (through the test store) or starts a
 # match in it, plays the area an entry leads to and comes home, from a friend's camp by its exit. On its days a second
 # game on the same backend founds a club that the camp joins, both chat, the two become friends, visit each other's
-# camps and send gifts and mail; the mail is read and claimed and the mini-game played. Not one of the tests: it runs for many minutes and leaves its pictures to be
-# looked at.
+# camps and send gifts and mail; the mail is read and claimed and the mini-game played. Each day each running event is
+# then played towards a payout (the live event's island by its goals, the camp's merges for the merge events, the
+# tower's climb), into events.tsv, and what each has paid is read again after a restart, into payouts.txt. Not one of
+# the tests: it runs for many minutes and leaves its pictures to be looked at.
 #   tools/soak/week_in_window.sh [FOLDER] [DAYS=7]
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
 # new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
@@ -33,6 +35,7 @@ report=$out/report.txt
 first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
 set_up_day=$(date -u -d "${WEEK_SINCE:-@$first_day}" +%s)
 : >"$report"
+printf 'day\tevent\tentered\tplayed\tscored\tpaid\tpicture\n' >"$out/events.tsv"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
 note() { echo "$*" | tee -a "$report"; }
@@ -84,7 +87,7 @@ leaving() {
 window_day() {
     local now=$1 mark
     mark=$(lines_of "$camp")
-    "$root/play.sh" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 --developer \
+    CMAKE_BUILD_PARALLEL_LEVEL=4 "$root/play.sh" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 --developer \
         >>"$day_dir/window.out" 2>&1 &
     local pid=$!
     # ./play.sh builds first, which takes minutes on a busy machine after a change.
@@ -291,7 +294,8 @@ explore_hud() {
         fi
         area=$(ask 'show /area') || return 1
         if [[ $area != '"Level_Home"' ]]; then
-            # An event's own area: played a while, then left for the camp.
+            # An event's own area: its goals played first, then free play a while, then left for the camp.
+            play_island "e$(printf %02d $number)-${entry##*/}-island"
             send 'monkey 40'
             shot "e$(printf %02d $number)-${entry##*/}-played"
             close_all "e$(printf %02d $number)-level-popup" || return 1
@@ -299,6 +303,181 @@ explore_hud() {
         fi
         close_all "e$(printf %02d $number)-close" || return 1
     done
+}
+
+# --- Each running event played until it pays -------------------------------------------------------------------------
+
+# One line of the day's table: the event, whether it was entered, played, scored and paid, and its picture.
+event_row() { printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$day" "$@" >>"$out/events.tsv"; }
+# A number out of the driver's state, by a jq filter over the part named.
+figure() {
+    local raw
+    raw=$(ask "show $1") || { echo '?'; return; }
+    jq -r "$2" <<<"$raw" 2>/dev/null || echo '?'
+}
+# The tower's picks that wait in a run: a run that ended leaves its last map in the store, which no flow pays, since each
+# starts a new run first.
+banked_in_run='if .floor > 0 then (.banked | length) else 0 end'
+# The figures that tell what each event has paid, and the balances, as the saves hold them: the same after a restart,
+# or something was paid twice or lost.
+paid_figures() {
+    echo "live=$(figure /live_event '[.records[].tiers] | add // 0')" \
+        "tower=$(figure /crawl_tower '.floor')/$(figure /crawl_tower "$banked_in_run")" \
+        "score=$(figure /score_event '.progress')" \
+        "club=$(figure /league_event '.tier')" \
+        "garden=$(figure /minigame/host '.finished_levels // 0')" \
+        "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')"
+}
+
+# In an event's island: its stones tapped and its items merged, as its goals ask, between spells of free play.
+play_island() {
+    local round kind
+    for ((round = 0; round < 3; ++round)); do
+        for kind in Event_Moonstone Event_Moonstone_2 Event_Moonstone_3; do
+            send "tap-each $kind 0.4"
+            send "merge-all $kind 3 20"
+        done
+        send 'wait 3'
+        send 'settle'
+        shot "$1-$round"
+        # A tier's reward or an offer that a tier brings stands over the island until it is answered.
+        local tries button
+        for ((tries = 0; tries < 2; ++tries)); do
+            button=$(can_press '/(Okay|OK|Close)$')
+            [[ -n $button ]] || break
+            send "press $button"
+            send 'wait 1.5'
+        done
+    done
+}
+
+# In the camp: every kind that stands three or more times merged, which scores for the camp's merge events (the score
+# event, the club's and the treasure hunt).
+merge_camp() {
+    local counts kind merged=0
+    counts=$(ask 'show /counts') || return
+    while read -r kind; do
+        [[ -z $kind ]] && continue
+        send "merge-all $kind 3 12"
+        merged=$((merged + 1))
+        ((merged < 8)) || break
+    done < <(jq -r 'to_entries | map(select(.value >= 3 and (.key | test("Dragon|Tumlin|Egg") | not))) | .[].key' <<<"$counts" 2>/dev/null)
+    send 'wait 3'
+    send 'settle'
+}
+
+events_day() {
+    local now=$1 before after area
+    start_driver "$camp" "$now"
+    close_all v00-popup || { stop_driver; return; }
+    local start_figures
+    start_figures=$(paid_figures)
+
+    # The live event of the calendar (the newbie one first, then the season's): its progress panel's Go enters its
+    # island, which is played, and its track's tiers are read before and after.
+    before=$(figure /live_event '[.records[].tiers] | add // 0')
+    local entered=no played=no
+    if can_press '/RightTopGrid/Event$|/Event$' >/dev/null; then
+        send 'press Event'
+        send 'wait 2'
+        send 'settle'
+        shot v01-live-event
+        entered=panel
+        if can_press '/btn_Collect$' >/dev/null; then
+            send 'press btn_Collect'
+            send 'wait 3'
+            send 'settle'
+        fi
+        area=$(ask 'show /area')
+        if [[ $area == *Event* ]]; then
+            entered=$area
+            play_island v02-island
+            played=yes
+            close_all v03-island-close
+            send 'enter Level_Home'
+        fi
+    fi
+    after=$(figure /live_event '[.records[].tiers] | add // 0')
+    event_row "live event $(figure /live_event '.event')" "$entered" "$played" "tiers $before>$after" \
+        "$([[ $after != "$before" ]] && echo yes || echo no)" v02-island-2.png
+    close_all v04-close
+
+    # The camp's merge events: each merge scores.
+    local score_before club_before
+    score_before=$(figure /score_event '.points') club_before=$(figure /league_event '.points')
+    merge_camp
+    shot v05-camp-merged
+    event_row "score event" "$(figure /score_event '.open')" yes "points $score_before>$(figure /score_event '.points')" \
+        "progress $(figure /score_event '.progress')" v05-camp-merged.png
+    event_row "club event" "$(figure /league_event '.open')" yes "points $club_before>$(figure /league_event '.points')" \
+        "tier $(figure /league_event '.tier')" v05-camp-merged.png
+    # The score event's panel: what its rows pay is claimed there.
+    if can_press '/ScoreActivity$' >/dev/null; then
+        send 'press ScoreActivity'
+        send 'wait 2'
+        send 'settle'
+        shot v06-score-panel
+        local tries
+        for ((tries = 0; tries < 4; ++tries)); do
+            can_press '/(Claim|btn_Claim|Collect)$' >/dev/null || break
+            send "press $(can_press '/(Claim|btn_Claim|Collect)$')"
+            send 'wait 2'
+            send 'settle'
+        done
+        shot v07-score-claimed
+        close_all v08-close
+    fi
+
+    # The tower: its Go climbs, a chest is picked on each of the first floors, and leaving brings the picks home.
+    local floor_before banked=0 reached
+    floor_before=$(figure /crawl_tower '.floor') reached=$floor_before
+    entered=no played=no
+    if can_press '/Wonderland$' >/dev/null; then
+        send 'press Wonderland'
+        send 'wait 2'
+        send 'settle'
+        shot v10-tower
+        entered=panel
+        local go
+        go=$(can_press '/(StartFree|Start|Go|Continue|StartBtn|btn_Start)$')
+        if [[ -n $go ]]; then
+            send "press $go"
+            send 'wait 7'
+            shot v11-tower-floor
+            for chest in Chest0 Chest1; do
+                can_press "/$chest\$" >/dev/null || break
+                send "press $chest"
+                send 'wait 11'
+                played=yes
+            done
+            shot v12-tower-picked
+        fi
+        banked=$(figure /crawl_tower "$banked_in_run") reached=$(figure /crawl_tower '.floor')
+        if can_press '/Rewards/Leave$' >/dev/null; then
+            send 'press Rewards/Leave'
+            send 'wait 1'
+            can_press '/EndLeave$' >/dev/null && send 'press EndLeave'
+            send 'wait 3'
+            send 'settle'
+            shot v13-tower-left
+        fi
+        close_all v14-close
+    fi
+    event_row "tower" "$entered" "$played" "floor $floor_before>$reached, then $(figure /crawl_tower '.floor')" \
+        "banked $banked>$(figure /crawl_tower "$banked_in_run")" v12-tower-picked.png
+
+    local end_figures again
+    end_figures=$(paid_figures)
+    stop_driver
+    # Started again on the same files: what was paid is still there, once.
+    start_driver "$camp" "$now"
+    send 'wait 1'
+    again=$(paid_figures)
+    stop_driver
+    echo "$day: start: $start_figures" >>"$out/payouts.txt"
+    echo "$day: end:   $end_figures" >>"$out/payouts.txt"
+    echo "$day: again: $again" >>"$out/payouts.txt"
+    [[ $again == "$end_figures" ]] || note "$day: a restart changed what was paid: $end_figures, then $again"
 }
 
 # --- The social days -------------------------------------------------------------------------------------------------
@@ -562,6 +741,10 @@ for ((d = 0; d < days; ++d)); do
     explore_hud || note "$day: the driver stopped while the HUD was explored"
     stop_driver
     new_errors "$camp" "$mark" | sed "s/^/$day: driver: logged error: /" | tee -a "$report"
+
+    mark=$(lines_of "$camp")
+    events_day "$(at $((morning + 5400)))"
+    new_errors "$camp" "$mark" | sed "s/^/$day: events: logged error: /" | tee -a "$report"
 
     mark=$(lines_of "$camp")
     [[ ${WEEK_SOCIAL:-1} == 0 ]] || case $d in
