@@ -36,7 +36,7 @@ first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
 set_up_day=$(date -u -d "${WEEK_SINCE:-@$first_day}" +%s)
 : >"$report"
 printf 'day\tevent\tentered\tplayed\tscored\tpaid\tpicture\n' >"$out/events.tsv"
-"$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
+CMAKE_BUILD_PARALLEL_LEVEL=4 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
 note() { echo "$*" | tee -a "$report"; }
 at() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
