@@ -192,4 +192,25 @@ TEST(FacingTurner, ATrembleOnTheSpotTurnsNobody) {
     Destroy(walker);
 }
 
+// A walker that turns round shows one side, then the other, and in no frame between stands edge-on as a thin sliver.
+TEST(FacingTurner, ATurnIsNeverDrawnEdgeOn) {
+    const Ref<SceneObject> walker = SceneObject::Create("Walker");
+    walker->AddComponent<ZoRotator>();
+    Engine::Step();
+    for (const float step : {0.05f, -0.05f, 0.05f}) {
+        std::vector<float> widths;
+        for (int frame = 0; frame < 30; ++frame) {
+            walker->SetPosition(walker->Position() + Vec3{step, 0, 0});
+            Engine::Step();
+            widths.push_back(walker->LocalScale().x);
+        }
+        for (size_t frame = 0; frame < widths.size(); ++frame)
+            ASSERT_GE(std::abs(widths[frame]), FacingTurner::k_narrowestWidth)
+                << "step " << step << ", frame " << frame;
+        ASSERT_FLOAT_EQ(widths.back(), step > 0 ? 1 : -1) << "it ends facing the way it walks, " << step;
+        EXPECT_LT(std::abs(widths[2]), 1) << "the turn is seen, not a jump, " << step;
+    }
+    Destroy(walker);
+}
+
 } // namespace

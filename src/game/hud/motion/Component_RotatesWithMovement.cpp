@@ -22,9 +22,13 @@ void FacingTurner::StepFlip(Ref<SceneObject> turned) {
     if (m_yDegrees == goal)
         m_facing = rightwards ? FacingDirectionID::Right : FacingDirectionID::Left;
 
-    // The pictures face right, so facing left is the mirror image.
+    // The pictures face right, so facing left is the mirror image. Halfway round the picture would stand edge-on, a
+    // thin sliver for a frame or two: it narrows only to its narrowest and then shows its other side.
+    constexpr float kQuarterTurn = 90;
+    const float side = m_yDegrees < kQuarterTurn ? -1.f : 1.f;
+    const float width = std::max(std::abs(std::cos(m_yDegrees * Math::kDegToRad)), k_narrowestWidth);
     Vec3 scale = turned->LocalScale();
-    scale.x = -std::cos(m_yDegrees * Math::kDegToRad) * std::abs(scale.y);
+    scale.x = side * width * std::abs(scale.y);
     if (scale != turned->LocalScale())
         turned->SetLocalScale(scale);
 }

@@ -9,6 +9,8 @@ NAMED_ENUM(FacingDirectionID, Left = 0, FlippingLeft = 1, FlippingRight = 2, Rig
 class FacingTurner : public Component {
 public:
     static constexpr float k_degreesPerSecond = 900;
+    // The narrowest that a turning picture is drawn, as a share of its full width.
+    static constexpr float k_narrowestWidth = 0.5f;
     // In world units: how far to one side a target must lie, and how far a frame's step must go, to turn towards it.
     static constexpr float kTargetDeadZone = 0.15f;
     static constexpr float kStepDeadZone = 0.002f;
