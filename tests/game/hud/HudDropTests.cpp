@@ -1,0 +1,233 @@
+#include "HudInPlay.h"
+
+namespace {
+
+TEST_F(HudInPlay, PastACountOfLootOrbsInOneAreaTheLaterOnesStandStill) {
+    const auto bobbing = [] {
+        return Lists::CountIf(DrawnObject::GetDefObject("Loot_Orb_1_Root"), [](const auto& orb) {
+            return bool(orb->template GetComponent<Component_BaseAnimTween>());
+        });
+    };
+    Play("enter Level_2_1\n unfog\n heal\n clear\n fill Loot_Orb_1_Root 20\n wait 0.1");
+    EXPECT_EQ(bobbing(), 20);
+    Play("fill Loot_Orb_1_Root 10\n wait 0.1");
+    EXPECT_EQ(DrawnObject::GetDefObject("Loot_Orb_1_Root").size(), 30);
+    EXPECT_EQ(bobbing(), 26);
+    // A new area counts afresh.
+    Play("enter Level_2_2\n unfog\n heal\n clear\n fill Loot_Orb_1_Root 10\n wait 0.1");
+    EXPECT_EQ(bobbing(), 10);
+}
+
+// A booster bought beside the goals lands on the free cell nearest the middle of the view, wherever the player has
+// moved the view, and the view stays put.
+TEST_F(HudInPlay, ABoosterBoughtInALevelLandsInTheMiddleOfTheView) {
+    Play("enter Level_2_1\n wait 3\n heal\n unfog\n clear\n give gems 500");
+    const auto item = Component_Kivo_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).at(0);
+    const Ref<Board> board = Board::Instance();
+    for (const std::string pan : {"", "swipe 1000 250 300 550\n settle", "swipe 300 600 1100 200\n settle"}) {
+        SCOPED_TRACE(pan);
+        Play(pan);
+        const Vec2 view = CameraManager::Position2D();
+        const Vec2 middle = CameraManager::ScreenCenterWorldCoords();
+        float nearestFree = std::numeric_limits<float>::max();
+        for (const Ref<Cell>& cell : board->EmptyLivingCells)
+            nearestFree = std::min(nearestFree, Vec2::Distance(cell->Center(), middle));
+        const std::vector<Ref<DrawnObject>> before = DrawnObject::GetDefObject(item->PrefabName());
+        Play("press LevelShop0\n wait 0.5\n press Confirm\n wait 2");
+        const std::vector<Ref<DrawnObject>> bought = Lists::Where(
+            DrawnObject::GetDefObject(item->PrefabName()), [&](auto made) { return !Lists::Contains(before, made); });
+        ASSERT_EQ(bought.size(), 1u);
+        EXPECT_LT(Vec2::Distance(bought.front()->Position2D(), middle), nearestFree + 1.5f)
+            << "middle " << middle.x << "," << middle.y << ", landed " << bought.front()->X() << ","
+            << bought.front()->Y();
+        EXPECT_LT(Vec2::Distance(CameraManager::Position2D(), view), 0.1f);
+    }
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// Whatever is dropped onto the camp, bought, given or let go, lands where the player sees it and can take it: never
+// behind a fog's sign, never under a HUD button or bar. Drops are aimed at each sign and at each HUD element over the
+// ground, by the two ways that place them: made in a free cell and sent to one from where they appear. With
+// TUMLINS_PICTURES set to a folder, each drop made is drawn there.
+TEST_F(HudInPlay, NothingIsDroppedBehindASignOrUnderAHudElement) {
+    // The first fogs open, so that the next ones' signs stand at the edge of open land, and the land is bare.
+    for (const Ref<Component_FogArea>& area : Scenes::FindComponents<Component_FogArea>())
+        if (area->m_fogGroup == FogGroupID::A0 || area->m_fogGroup == FogGroupID::A ||
+            area->m_fogGroup == FogGroupID::B)
+            area->DEBUG_UnfogInstantly();
+    Play("wait 3\n heal\n clear\n settle");
+    CloseSelfOpeningOffers();
+    const Ref<Camera> camera = CameraManager::Camera();
+    const auto toWorld = [&](Vec2 screen) { return camera->ScreenToWorldPoint(Vec3(screen)).XY(); };
+    // What the player would miss of a dropped object: a sign drawn over its cell, or a HUD element that takes a press
+    // on it.
+    // What the player would miss of a dropped object, on its ground or where it is drawn above: a sign drawn over it,
+    // or a HUD element that takes a press on it.
+    const auto hiddenAt = [&](Vec2 ground) -> std::string {
+        for (const Vec2 part : {ground, ground + Vec2(0, 0.5f)}) {
+            for (const Rect& sign : FogSignsDrawn())
+                if (sign.Contains(part))
+                    return "behind a sign";
+            const Ref<Widget> over = UiPointer::WidgetAt(camera->WorldToScreenPoint(Vec3(part)).XY());
+            if (over && over->Object()->IsChildOf(Panel()->Object()))
+                return "under " + over->Object()->Path();
+        }
+        return "";
+    };
+    std::vector<std::pair<std::string, Vec2>> aims;
+    for (const Rect& sign : FogSignsDrawn())
+        aims.emplace_back("a sign", sign.Center());
+    for (const UiPointer::Target& target : Player::Pressable())
+        if (target.widget->Object()->IsChildOf(Panel()->Object()))
+            aims.emplace_back(target.widget->Object()->Path(), toWorld(target.widget->ScreenRect().Center()));
+    ASSERT_GT(aims.size(), 8u);
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    int pictures = 0;
+    int hiddenAims = 0;
+    for (const auto& [what, aim] : aims) {
+        const Ref<Cell> aimed = Board::Instance()->GetCellNear(aim);
+        if (aimed && aimed->EmptyAndAlive() && !hiddenAt(aimed->Center()).empty())
+            ++hiddenAims;
+        for (const bool made : {true, false}) {
+            Ref<DrawnObject> drop;
+            if (made) {
+                drop =
+                    DrawnObject::CreateInFreeCell("Life_Essence_Root", "", false, true, true, Vec3(aim), 0.5f, false);
+            } else {
+                drop = DrawnObject::Create("Life_Essence_Root");
+                drop->SetRootPosition(aim);
+                Globals::SwoopDropToFreeMetaCell(drop);
+            }
+            ASSERT_TRUE(drop && drop->m_metaCell) << what;
+            if (folder && made)
+                Play(Format("wait 0.5\n shot {0}/drop-{1}.png", std::string(folder), pictures++));
+            EXPECT_EQ(hiddenAt(drop->m_metaCell->Center), "")
+                << (made ? "made" : "sent") << " at " << what << ": cell " << drop->m_metaCell->m_xCellIndexLowerLeft
+                << "," << drop->m_metaCell->m_yCellIndexLowerLeft;
+            drop->DestroyDrawnObject_Immediate();
+        }
+    }
+    // The aims are worth making: free cells lie behind the signs and under the HUD.
+    EXPECT_GT(hiddenAims, 2);
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {
+    Play("put Dragon_Grass_1_Root 8 22\n put Dragon_Grass_1_Root 8 21\n put Dragon_Grass_1_Root 6 23\n wait 3");
+    const auto arrows = Scenes::FindComponents<FollowArrow>();
+    ASSERT_EQ(arrows.size(), 1u);
+    const Ref<Widget> arrow = arrows[0]->Object()->Find("Container/Arrow")->GetComponent<Widget>();
+    const Ref<Widget> bars = Panel()->Object()->Find("Currencies")->GetComponent<Widget>();
+    const auto fogs = Scenes::FindComponents<Component_FogArea>();
+    const auto fog = std::ranges::find_if(fogs, [](const auto& area) { return area->m_fogGroup == FogGroupID::B; });
+    ASSERT_NE(fog, fogs.end());
+    const Vec2 target = (*fog)->Object()->Position().XY();
+    const Rect screen{{}, Vec2(Screen::Width(), Screen::Height())};
+    // Where the target stands, from the bottom of the view (0) to its top (1), and beyond it.
+    for (const float height : {0.1f, 0.5f, 0.8f, 0.86f, 0.9f, 0.95f, 1.05f, 1.5f}) {
+        const Rect view = CameraManager::Camera()->WorldRect();
+        CameraManager::SetPosition({target.x, target.y + view.Height() * (0.5f - height), CameraManager::Z()});
+        Play("wait 0.1");
+        const Rect drawn = arrow->ScreenRect();
+        EXPECT_FALSE(drawn.Overlaps(bars->ScreenRect())) << height;
+        EXPECT_EQ(drawn.Intersection(screen), drawn) << height;
+    }
+}
+
+// With the camp's goals unlocked, the card of a tapped goal lies over the board; the arrow to an openable fog keeps off
+// it, whatever the window's shape and wherever the fog stands.
+TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfAnOpenGoalCard) {
+    Play("put Dragon_Grass_1_Root 8 22\n put Dragon_Grass_1_Root 8 21\n put Dragon_Grass_1_Root 6 23\n"
+         "fill Dragon_Grass_1_Root 4\n wait 4\n press Goal1\n wait 1");
+    const auto arrows = Scenes::FindComponents<FollowArrow>();
+    ASSERT_EQ(arrows.size(), 1u);
+    const Ref<Widget> arrow = arrows[0]->Object()->Find("Container/Arrow")->GetComponent<Widget>();
+    const Ref<Widget> card =
+        Panel()->Object()->Find("LeftPin/Goals/GoalContainer/GoalInfo/Card")->GetComponent<Widget>();
+    ASSERT_TRUE(card->Object()->IsActiveInHierarchy());
+    const auto fogs = Scenes::FindComponents<Component_FogArea>();
+    const auto fog = std::ranges::find_if(fogs, [](const auto& area) { return area->m_fogGroup == FogGroupID::B; });
+    ASSERT_NE(fog, fogs.end());
+    const Vec2 target = (*fog)->Object()->Position().XY();
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720), std::pair(1680, 720)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.2");
+        int shown = 0;
+        // Where the target stands within the view, from its bottom left (0, 0) to its top right (1, 1).
+        for (const float across : {0.1f, 0.2f, 0.3f, 0.45f, 0.7f})
+            for (const float up : {0.2f, 0.5f, 0.7f, 0.8f, 0.9f}) {
+                const Rect view = CameraManager::Camera()->WorldRect();
+                CameraManager::SetPosition({target.x + view.Width() * (0.5f - across),
+                                            target.y + view.Height() * (0.5f - up), CameraManager::Z()});
+                Play("wait 0.1");
+                if (!arrow->Object()->IsActiveInHierarchy())
+                    continue;
+                ++shown;
+                EXPECT_FALSE(arrow->ScreenRect().Overlaps(card->ScreenRect()))
+                    << width << "x" << height << " at " << across << ", " << up;
+            }
+        EXPECT_GT(shown, 5) << width << "x" << height;
+    }
+}
+
+// Texts that rise from one place, or from places a little apart, a moment after one another come to rest one above
+// another, where they once piled up as "+1+1+11". One from the same place after they are gone starts where the first
+// did.
+TEST_F(HudInPlay, FloatingTextsFromNearOnePlaceComeToRestApart) {
+    const Vec3 place(2, 20, 0);
+    const auto bounds = [](const Ref<FloatingText>& text) {
+        return text->Object()->GetComponent<Renderer>()->WorldBounds().ToRect();
+    };
+    float firstStart = 0;
+    for (const Vec3 step : {Vec3(0, 0, 0), Vec3(0.3f, 0.1f, 0), Vec3(-0.2f, -0.15f, 0)}) {
+        std::vector<Ref<FloatingText>> texts;
+        for (int text = 0; text < 3; ++text) {
+            texts.push_back(FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023",
+                                                                      place + step * static_cast<float>(text)));
+            if (text == 0 && step == Vec3(0, 0, 0))
+                firstStart = texts[0]->Object()->Position().y;
+            Play("wait 0.3");
+        }
+        Play("wait 0.7");
+        for (int upper = 1; upper < 3; ++upper)
+            for (int lower = 0; lower < upper; ++lower)
+                EXPECT_FALSE(bounds(texts[upper]).Overlaps(bounds(texts[lower])))
+                    << "steps of " << step.x << "," << step.y << ": text " << upper << " on text " << lower;
+        Play("wait 2");
+    }
+    const auto later = FloatingText::CreateDeathHealedPointsText(1, "SceneWorldUITitle_023", place);
+    EXPECT_NEAR(later->Object()->Position().y, firstStart, 1e-3f);
+}
+
+// A merge's points that would rise onto a fog's sign, as the "+60" of a merge just under one did, rest above it:
+// the player reads what the fog needs. Texts that start clear of it stay where they would.
+TEST_F(HudInPlay, FloatingTextsComeToRestOffTheFogsSigns) {
+    Play("wait 2");
+    Ref<SceneObject> sign;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area && area->Sign && area->Sign->IsActiveInHierarchy() && !sign)
+            sign = area->Sign;
+    ASSERT_TRUE(sign);
+    const Rect drawn = Globals::GetTotalBounds(sign).ToRect();
+    const auto bounds = [](const Ref<FloatingText>& text) {
+        return text->Object()->GetComponent<Renderer>()->WorldBounds().ToRect();
+    };
+    const Vec2 under(drawn.Center().x, drawn.min.y - 0.3f);
+    for (const Vec2 start : {under, drawn.Center(), Vec2(drawn.min.x, drawn.min.y - 0.1f)}) {
+        const auto text = FloatingText::CreateDeathHealedPointsText(60, "SceneWorldUITitle_023", Vec3(start, 0));
+        Play("wait 1.5");
+        ASSERT_TRUE(text);
+        const Rect rest = bounds(text);
+        EXPECT_FALSE(rest.Overlaps(drawn))
+            << "from " << start.x << "," << start.y << ": text " << rest.min.x << "," << rest.min.y << " to "
+            << rest.max.x << "," << rest.max.y << ", sign " << drawn.min.x << "," << drawn.min.y << " to "
+            << drawn.max.x << "," << drawn.max.y;
+        Play("wait 1");
+    }
+    const Vec2 clear(drawn.Center().x, drawn.min.y - 3);
+    const auto text = FloatingText::CreateDeathHealedPointsText(60, "SceneWorldUITitle_023", Vec3(clear, 0));
+    Play("wait 1.5");
+    EXPECT_LT(bounds(text).max.y, drawn.min.y) << "a text clear of the sign stays under it";
+}
+
+} // namespace

@@ -1,0 +1,435 @@
+#include "HudInPlay.h"
+
+namespace {
+
+// The banners that point at the shop rise over the row of seasonal entries, which is drawn before them.
+TEST_F(HudInPlay, TheShopsSpendBannersAreDrawnInFrontOfTheSeasonalRow) {
+    const auto hud = CommonUISystem::MainPanel();
+    std::vector<Ref<SceneObject>> drawn;
+    const std::function<void(Ref<SceneObject>)> walk = [&](Ref<SceneObject> object) {
+        drawn.push_back(object);
+        for (int child = 0; child < object->ChildCount(); ++child)
+            walk(object->Child(child));
+    };
+    walk(hud->Object());
+    int seasonalEnd = -1;
+    for (int index = 0; index < static_cast<int>(drawn.size()); ++index)
+        for (Ref<SceneObject> up = drawn[index]; up; up = up->Parent())
+            if (up == hud->rightActiveContainerGrid->Object())
+                seasonalEnd = index;
+    ASSERT_GE(seasonalEnd, 0);
+    for (const auto& banner : {hud->Obj_EggButtonSpendBannerTransitioner, hud->Obj_BuildButtonSpendBannerTransitioner})
+        EXPECT_GT(Lists::IndexOf(drawn, banner->Object()), seasonalEnd) << banner->Object()->Name();
+}
+
+// The calendar glyphs of the emoji font carry a printed date of their own, which no entry of the HUD may show: the
+// player would read a day that is not today.
+TEST_F(HudInPlay, NoHudEntryShowsACalendarWithAPrintedDate) {
+    for (const Ref<Image>& image : Panel()->Object()->GetComponentsInChildren<Image>(true)) {
+        const std::string name = image->picture ? image->picture.Name() : "";
+        EXPECT_NE(name, "emoji:📅") << image->Object()->Path();
+        EXPECT_NE(name, "emoji:📆") << image->Object()->Path();
+    }
+}
+
+// The window keeps to landscape shapes from 4:3 to 21:9, and at each of them, as small as it may be, no HUD button lies
+// over another, in the camp and in a level.
+TEST_F(HudInPlay, NoHudButtonLiesOverAnotherAtAnyShapeOfTheWindow) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle");
+    for (const std::string area : {"", "enter Level_2_1"}) {
+        Play(area + "\n settle");
+        CloseSelfOpeningOffers();
+        for (const auto& [width, height] :
+             {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+            Screen::SetSize(width, height);
+            Play("wait 0.5");
+            std::vector<Ref<Widget>> buttons;
+            for (const UiPointer::Target& target : Player::Pressable())
+                if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                    buttons.push_back(target.widget);
+            ASSERT_GT(buttons.size(), 5u);
+            for (size_t i = 0; i < buttons.size(); ++i)
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
+                    const Ref<SceneObject> one = buttons[i]->Object();
+                    const Ref<SceneObject> other = buttons[j]->Object();
+                    if (one->IsChildOf(other) || other->IsChildOf(one))
+                        continue;
+                    EXPECT_FALSE(buttons[i]->ScreenRect().Overlaps(buttons[j]->ScreenRect()))
+                        << width << "x" << height << " " << area << ": " << one->Path() << " and " << other->Path();
+                }
+        }
+        Screen::SetSize(1280, 720);
+    }
+}
+
+// What each entry of the HUD draws, its pictures and texts with their pips, timers and labels, keeps clear of what
+// every other entry draws, at 4:3, 16:9, 21:9 and the smallest window, in the camp, a level and a challenge against the
+// clock. With TUMLINS_PICTURES set to a folder, each view is drawn there.
+TEST_F(HudInPlay, WhatEachHudEntryDrawsKeepsClearOfTheOthersAtEveryShape) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle\n wait 5");
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    // The screen rectangles of the pictures and texts that an entry shows.
+    const auto drawn = [](Ref<SceneObject> entry) {
+        std::vector<std::pair<Ref<Graphic>, Rect>> parts;
+        for (const Ref<Graphic>& graphic : entry->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 ||
+                !(dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
+                continue;
+            const Rect world = graphic->WorldBounds().ToRect();
+            const Ref<Camera> camera = Camera::Of(graphic->Object());
+            parts.emplace_back(
+                graphic, Rect{camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY()});
+        }
+        return parts;
+    };
+    for (const std::string area : {"camp", "Level_2_1", "Level_1_4_Challenge"}) {
+        Play(area == "camp" ? "settle" : "enter " + area + "\n settle");
+        if (area.ends_with("Challenge"))
+            Play("press Start\n wait 5");
+        CloseSelfOpeningOffers();
+        for (const auto& [width, height] :
+             {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+            Screen::SetSize(width, height);
+            Play("wait 0.5");
+            std::vector<std::pair<Ref<SceneObject>, std::vector<std::pair<Ref<Graphic>, Rect>>>> entries;
+            for (const UiPointer::Target& target : Player::Pressable())
+                if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                    entries.emplace_back(target.widget->Object(), drawn(target.widget->Object()));
+            ASSERT_GT(entries.size(), 5u);
+            const Rect screen{{}, Vec2(width, height)};
+            const std::string where = Format("{0}x{1} {2}: ", width, height, area);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const auto& [one, parts] = entries[i];
+                // A glow that turns behind an entry may be cut by the edge.
+                for (const auto& [part, rect] : parts)
+                    if (const auto* image = dynamic_cast<const Image*>(part.Get());
+                        !image || image->picture.Name() != "Rays")
+                        EXPECT_EQ(rect.Intersection(screen), rect)
+                            << where << part->Object()->Path() << " leaves the screen";
+                for (size_t j = i + 1; j < entries.size(); ++j) {
+                    const auto& [other, otherParts] = entries[j];
+                    if (one->IsChildOf(other) || other->IsChildOf(one))
+                        continue;
+                    for (const auto& [part, rect] : parts)
+                        for (const auto& [otherPart, otherRect] : otherParts)
+                            EXPECT_FALSE(rect.Overlaps(otherRect))
+                                << where << part->Object()->Path() << " and " << otherPart->Object()->Path();
+                }
+            }
+            if (folder)
+                Play(Format("shot {0}/hud-{1}-{2}x{3}.png", std::string(folder), area, width, height));
+        }
+        Screen::SetSize(1280, 720);
+    }
+}
+
+// A camp in a busy week fills the right grid; its columns end above the row the bottom-right corner keeps for the
+// discovery and the free egg, whichever shows.
+TEST_F(HudInPlay, TheRightGridEndsAboveTheCornersRow) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const Ref<SceneObject> corner = panel->DiscoveryHudButton->Object()->Parent();
+    const std::vector<Ref<SceneObject>> entries = panel->rightTopContainerGrid->Object()->Children();
+    ASSERT_GE(entries.size(), 16u);
+    for (const int count : {4, 8, 16}) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            entries[i]->SetActive(static_cast<int>(i) < count);
+        for (const char* name : {"Discovery", "AdButton"})
+            corner->Find(name)->SetActive(true);
+        panel->RefreshRightPipGrid();
+        session.StepFrames(2);
+        for (const char* name : {"Discovery", "AdButton"}) {
+            const Rect below = corner->Find(name)->GetComponent<Widget>()->ScreenRect();
+            for (int i = 0; i < count; ++i)
+                EXPECT_FALSE(entries[i]->GetComponent<Widget>()->ScreenRect().Overlaps(below))
+                    << count << " entries: " << entries[i]->Path() << " and " << name;
+        }
+    }
+}
+
+// The bar that describes a selection stands after the lower-left buttons, however many of them show. Slid out, it
+// leaves only its arrow: nothing of it is drawn cut by the screen's left edge, and it comes back whole.
+TEST_F(HudInPlay, TheObjectInfoBarSlidOutLeavesOnlyItsArrow) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+        entry->SetActive(true);
+    Play("clear\n put Bush_2 7 25\n tap 7 25\n wait 0.5");
+    const Ref<SceneObject> bar = panel->ObjectInfoBar->Object();
+    ASSERT_TRUE(bar->IsActiveInHierarchy());
+    const Ref<SceneObject> arrow = bar->Find("Frame/Slide/Arrow");
+    const auto drawn = [&] {
+        std::vector<Ref<Widget>> parts;
+        for (const Ref<Widget>& part : bar->GetComponentsInChildren<Widget>())
+            if (part->IsVisible() && (part.As<Image>() || part.As<Label>()) && part->Object() != arrow &&
+                !part->Object()->IsChildOf(arrow))
+                parts.push_back(part);
+        return parts;
+    };
+    ASSERT_FALSE(drawn().empty());
+    Play("press ObjectInfoBar/Frame/Slide/Arrow\n wait 1");
+    for (const Ref<Widget>& part : drawn())
+        EXPECT_LE(part->ScreenRect().max.x, 0) << part->Object()->Path();
+    EXPECT_GT(arrow->GetComponent<Widget>()->ScreenRect().min.x, 0);
+    Play("press ObjectInfoBar/Frame/Slide/Arrow\n wait 1");
+    ASSERT_FALSE(drawn().empty());
+    for (const Ref<Widget>& part : drawn())
+        EXPECT_GE(part->ScreenRect().min.x, 0) << part->Object()->Path();
+}
+
+// The strip of timed offers at the foot of a grown camp keeps clear of the bottom row at the left, with every entry of
+// that row shown, and of the buttons at the right, at every shape of the window; where the room is short it stands
+// smaller.
+TEST_F(HudInPlay, TheTimedOffersStripKeepsClearOfTheBottomRowsAtEveryShape) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 500\n give stone 500\n unfog\n clear");
+    while (DrawnObject::TotalDragonPower < 60)
+        Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+    Play("skip-tutorial\n wait 2\n settle");
+    CloseSelfOpeningOffers();
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const Ref<Widget> strip = panel->icon_TimedShop->GetComponent<Widget>();
+    ASSERT_TRUE(strip->Object()->IsActiveInHierarchy());
+    for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+        entry->SetActive(true);
+    panel->eventProgressBtn->SetActive(true);
+    const std::vector<Ref<Widget>> corner = {panel->btn_Home_ChooseLevel->GetComponent<Widget>(),
+                                             panel->UberShopButton->GetComponent<Widget>()};
+    for (const auto& [width, height] :
+         {std::pair(960, 720), std::pair(1024, 768), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const Rect drawn = strip->ScreenRect();
+        ASSERT_GT(drawn.Size().x, width / 8.f) << width << "x" << height;
+        std::vector<Ref<Widget>> neighbours = corner;
+        for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+            neighbours.push_back(entry->GetComponent<Widget>());
+        neighbours.push_back(panel->eventProgressBtn->GetComponent<Widget>());
+        for (const Ref<Widget>& neighbour : neighbours)
+            EXPECT_TRUE(!neighbour || !drawn.Overlaps(neighbour->ScreenRect()))
+                << width << "x" << height << ": " << neighbour->Object()->Path();
+    }
+    Screen::SetSize(1280, 720);
+}
+
+// An event's area shows the entry of the event's track at the lower left, before anything names its next reward: it
+// shows a face of its own then, never an empty plate, and gives way to the reward's picture once one is named.
+TEST_F(HudInPlay, TheEventTracksEntryNeverStandsEmpty) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const auto faces = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<Image>& image : panel->eventProgressBtn->GetComponentsInChildren<Image>())
+            if (image->IsVisible() && image->picture && image->picture.Name() != "Hud_Round")
+                shown.push_back(image->picture.Name());
+        return shown;
+    };
+    panel->SetEventProgress(true);
+    Play("wait 0.5");
+    ASSERT_TRUE(panel->eventProgressBtn->IsActiveInHierarchy());
+    const std::vector<std::string> face = faces();
+    ASSERT_FALSE(face.empty()) << "the entry shows only its plate";
+    panel->SetEventProgress(true, "", "", "Dreamflower_1");
+    Play("wait 0.5");
+    for (const std::string& picture : face)
+        EXPECT_FALSE(Lists::Contains(faces(), picture)) << picture << " stands over the next reward";
+    panel->SetEventProgress(false);
+}
+
+// The lower left row of an event's area stands as it will from the area's first frame: no entry of the camp's, such
+// as the week's tasks, shows under the event track's entry until the HUD's first second has passed.
+TEST_F(HudInPlay, AnEventAreasLowerLeftRowIsRightFromItsFirstFrame) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& entry : panel->grid_LeftBottomContainer->Object()->Children())
+            if (entry->IsActiveInHierarchy())
+                names.push_back(entry->Name());
+        return names;
+    };
+    LevelDataManager::Find(SevenDayTaskManager::kGateLevel)->TimesWon = 1;
+    Play("wait 2");
+    ASSERT_TRUE(panel->activity_SevenDayTask->IsActiveInHierarchy()) << "the camp shows no week's tasks to hide";
+    Game::Instance()->LoadLevel("Level_Event_Moon");
+    int frames = 0;
+    for (; frames < 1200 && !(Game::InAnEventArea() && Game::GameState == GameStateID::InLevel); ++frames)
+        session.StepFrames(1);
+    ASSERT_LT(frames, 1200) << "the event's area never came";
+    const std::vector<std::string> first = shown();
+    Play("wait 2");
+    EXPECT_EQ(first, shown());
+    EXPECT_FALSE(panel->activity_SevenDayTask->IsActiveInHierarchy());
+}
+
+TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {
+    ExpectBoardsClearOfTheGoalColumn(1280, 720);
+}
+
+TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt4By3) {
+    ExpectBoardsClearOfTheGoalColumn(1024, 768);
+}
+
+} // namespace
+
+namespace {
+
+// The to-win card on screens of the sizes that players use most, wide and narrow.
+class ToWinCard : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ToWinCard() { Screen::SetSize(GetParam().first, GetParam().second); }
+
+    static Ref<Component_ToWinPanel> Card() { return Panel()->ToWinPanel; }
+
+    // The cells whose ground lies partly under the card, worked out from the cells' corners on screen.
+    static std::vector<std::string> CellsUnderTheCard() {
+        std::vector<std::string> covered;
+        if (!Card()->IsShowing())
+            return covered;
+        const Rect card = Card()->GetComponent<Widget>()->ScreenRect();
+        const Ref<Camera> camera = CameraManager::Camera();
+        for (const Ref<Cell>& cell : Board::Instance()->AllCells) {
+            const Vec3 middle = cell->Object()->Position();
+            for (const Vec3 corner : {Vec3(-0.6f, 0, 0), Vec3(0.6f, 0, 0), Vec3(0, 0.3f, 0), Vec3(0, -0.3f, 0)})
+                if (card.Contains(camera->WorldToScreenPoint(middle + corner).XY())) {
+                    covered.push_back(cell->Object()->Name());
+                    break;
+                }
+        }
+        return covered;
+    }
+
+    // A free cell as far from the card as the board has, given as the driver's cell coordinates.
+    std::string FarFreeCell() const {
+        const Json cells = DescribeGame(session)["free_cells"];
+        const Json& last = cells[cells.Size() - 1];
+        return last[0].ToString() + " " + last[1].ToString();
+    }
+};
+
+TEST_P(ToWinCard, LeavesTheWholeBoardInViewOnceAChallengeRaceStarts) {
+    for (const std::string level : {"Level_1_4_Challenge", "Level_2_4_Challenge"}) {
+        Play("enter " + level + "\n press Start");
+        const bool coveredBefore = !CellsUnderTheCard().empty();
+        Play("wait 5\n settle");
+        ASSERT_TRUE(DescribeGame(session)["panels"].ToString().find("Countdown") == std::string::npos) << level;
+        EXPECT_EQ(CellsUnderTheCard(), std::vector<std::string>{}) << level;
+        EXPECT_EQ(Card()->IsShowing(), !coveredBefore) << level << ": a card clear of the board stays to be read";
+    }
+}
+
+TEST_P(ToWinCard, GivesWayToTheFirstPressOnTheBoardOnlyWhereItCoversIt) {
+    for (const std::string level : {"Level_1_1", "Level_1_4", "Level_2_4", "Level_3_4"}) {
+        Play("enter " + level + "\n settle");
+        ASSERT_TRUE(Card()->IsShowing()) << level;
+        const bool covered = !CellsUnderTheCard().empty();
+        Play("tap " + FarFreeCell() + "\n settle");
+        EXPECT_EQ(Card()->IsShowing(), !covered) << level;
+        EXPECT_EQ(CellsUnderTheCard(), std::vector<std::string>{}) << level;
+        if (!covered)
+            continue;
+        Play("press ToWinGoalStar");
+        EXPECT_TRUE(Card()->IsShowing()) << level << ": the star brings the card back";
+    }
+}
+
+TEST_P(ToWinCard, NeverLiesUnderTheArrowThatTeachesTheStar) {
+    const Ref<SceneObject> arrow = Panel()->ToWinGoalStarArrow;
+    const auto arrowOverTheCard = [&] {
+        const Ref<Widget> face = arrow->Find("Arrow")->GetComponent<Widget>();
+        return Card()->IsShowing() && face->Object()->IsActiveInHierarchy() &&
+               face->ScreenRect().Overlaps(Card()->GetComponent<Widget>()->ScreenRect());
+    };
+    // The first time, a guide leads to the card; on a replay the player finds the star alone.
+    for (const int timesWon : {0, 1})
+        for (const std::string level : {"Level_1_1", "Level_1_2", "Level_1_3"}) {
+            const std::string play = Concat(level, timesWon == 0 ? " guided" : " replayed");
+            LevelDataManager::Find(level)->TimesWon = timesWon;
+            Play("enter " + level + "\n settle\n wait 1");
+            CloseSelfOpeningOffers();
+            ASSERT_TRUE(Card()->IsShowing()) << play;
+            ASSERT_TRUE(arrow->IsActiveSelf()) << play << ": the first levels teach the star";
+            // The arrow bobs: look at it over one whole swing.
+            for (int step = 0; step < 10; ++step, Play("wait 0.1"))
+                EXPECT_FALSE(arrowOverTheCard()) << play;
+            if (timesWon == 0)
+                continue;
+            Play("press ToWinPanel/Card\n wait 1");
+            ASSERT_FALSE(Card()->IsShowing()) << play;
+            EXPECT_TRUE(arrow->Find("Arrow")->IsActiveInHierarchy()) << play << ": the arrow shows where the card went";
+            Play("press ToWinGoalStar\n wait 1");
+            EXPECT_TRUE(Card()->IsShowing()) << play;
+            EXPECT_FALSE(arrow->IsActiveInHierarchy()) << play << ": the lesson is learnt";
+        }
+}
+
+TEST_P(ToWinCard, AToastRisesUnderTheLevelsHeadline) {
+    Play("enter Level_1_1\n settle\n wait 1");
+    const Ref<SceneObject> headline = CommonUISystem::MainPanel()->Headline_threeCombineTF;
+    ASSERT_TRUE(headline && headline->IsActiveInHierarchy());
+    Toast::ShowTip("Discovered: Drowsy Bud", InfoTextColorID::Green, TextTypeID::Text);
+    const Ref<SceneObject> toast = UIManager::Instance()->mostTopRootTran->Find("Toast");
+    ASSERT_TRUE(toast);
+    // Over its whole rise and fade.
+    for (int step = 0; step < 22; ++step, Play("wait 0.1"))
+        EXPECT_FALSE(toast->IsActiveInHierarchy() && toast->GetComponent<Widget>()->ScreenRect().Overlaps(
+                                                         headline->GetComponent<Widget>()->ScreenRect()))
+            << "at " << step / 10.0 << " s";
+}
+
+// A level's tip stands on the board as a sign, with a question mark over it and, the first time, an arrow pointing at
+// it, on windows of every shape that the game lays out, the smallest allowed among them.
+class LevelTipSign : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    LevelTipSign() { Screen::SetSize(GetParam().first, GetParam().second); }
+};
+
+// The notes that slide out beside the goals as they advance, "Goal complete!" the longest, keep off the sign and what
+// stands over it, as the level opens its view.
+TEST_P(LevelTipSign, TheGoalsNotesKeepClearOfIt) {
+    int signs = 0;
+    for (const auto& [id, level] : LevelDataManager::LevelData) {
+        if (!level->HasTomeTip())
+            continue;
+        TomeTip::GetTip(level->TomeTipID)->EverViewed = false;
+        Play("enter " + id + "\n settle\n wait 1");
+        const auto tipSigns = Scenes::FindComponents<Component_TomeTipObj>();
+        ASSERT_EQ(tipSigns.size(), 1u) << id;
+        const Ref<SceneObject> sign = tipSigns[0]->Object();
+        ASSERT_EQ(static_cast<bool>(tipSigns[0]->m_bouncingArrow), level->ShowArrowOnTomeTip) << id;
+        ++signs;
+        const auto slots = Panel()->GoalContainer;
+        for (size_t slot = 0; slot < slots->GoalProgressPopups.size(); ++slot) {
+            if (!slots->GoalButtons_Empty[slot]->IsActiveInHierarchy())
+                continue;
+            const auto note = slots->GoalProgressPopups[slot];
+            note->Show("10 / 10", true);
+            Play("wait 0.1");
+            const Rect drawn = note->GetComponent<Widget>()->ScreenRect();
+            // The arrow bobs: over one whole swing.
+            for (int step = 0; step < 10; ++step, Play("wait 0.05")) {
+                const Bounds bounds = Globals::GetTotalBounds(sign);
+                const Ref<Camera> camera = CameraManager::Camera();
+                const Vec2 low = camera->WorldToScreenPoint(bounds.Min()).XY();
+                const Vec2 high = camera->WorldToScreenPoint(bounds.Max()).XY();
+                const Rect onScreen{{std::min(low.x, high.x), std::min(low.y, high.y)},
+                                    {std::max(low.x, high.x), std::max(low.y, high.y)}};
+                EXPECT_FALSE(drawn.Overlaps(onScreen))
+                    << id << ": goal " << slot + 1 << "'s note " << drawn.min.x << "," << drawn.min.y << " to "
+                    << drawn.max.x << "," << drawn.max.y << ", the sign " << onScreen.min.x << "," << onScreen.min.y
+                    << " to " << onScreen.max.x << "," << onScreen.max.y;
+            }
+            note->Hide();
+        }
+    }
+    EXPECT_GT(signs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelTipSign,
+                         testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{1680, 720},
+                                         std::pair{640, 400}),
+                         [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}),
+                         [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
+
+} // namespace
