@@ -15,6 +15,7 @@
 set -uo pipefail
 [[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1680x1050x24' bash "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/soak/window.bash"
 out=${1:-$(mktemp -d)}
 mkdir -p "$out"
 out=$(realpath "$out")
@@ -196,16 +197,7 @@ gather() {
 }
 
 close_window() {
-    python3 - "$window" <<'PYTHON'
-import ctypes as c, sys
-x = c.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = c.c_void_p
-display, window = c.c_void_p(x.XOpenDisplay(None)), int(sys.argv[1])
-atom = lambda name: x.XInternAtom(display, name, 0)
-client_message = (c.c_long * 24)(33, 0, 0, 0, window, atom(b"WM_PROTOCOLS"), 32, atom(b"WM_DELETE_WINDOW"))
-x.XSendEvent(display, c.c_ulong(window), 0, c.c_long(0), client_message)
-x.XCloseDisplay(display)
-PYTHON
+    ask_window_to_close "$window"
     timeout 60 bash -c "while kill -0 $game 2>/dev/null; do sleep 0.5; done" || {
         note "the window did not close"
         kill -9 "$game"

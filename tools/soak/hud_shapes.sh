@@ -10,6 +10,7 @@
 set -uo pipefail
 [[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 2560x1440x24' bash "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/soak/window.bash"
 out=${1:-$(mktemp -d)}
 sizes=${2:-1024x768 1280x720 1680x720 640x400}
 now=${HUD_NOW:-2026-12-28T09:00:00Z}
@@ -21,23 +22,7 @@ rm -rf "$camp" "$backend"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 note() { echo "$*" | tee -a "$report"; }
 
-"$root/build/release/bin/tumlins-drive" --data-dir "$camp" --backend "$backend" --now "$now" >"$out/setup.out" 2>&1 <<'END' ||
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-give gems 3000
-give emblems 3000
-give stone 3000
-wait 10
-END
+set_up_rich_camp "$root/build/release/bin/tumlins-drive" "$camp" "$backend" "$now" "$out/setup.out" ||
     note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 
 picture() { import -window "$window" "$out/$1.png"; }

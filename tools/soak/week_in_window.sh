@@ -23,6 +23,7 @@ set -uo pipefail
 trap '' PIPE
 [[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' bash "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/soak/window.bash"
 # The lines that close the popups that a new camp opens by itself.
 . "$root/tests/play/camp_popups.bash"
 out=${1:-$(mktemp -d)}
@@ -50,18 +51,7 @@ lines_of() { wc -l <"$1/game.log" 2>/dev/null || echo 0; }
 
 # --- The window -----------------------------------------------------------------------------------------------------
 
-close_window() {
-    python3 - "$1" <<'PYTHON'
-import ctypes as c, sys
-x = c.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = c.c_void_p
-display, window = c.c_void_p(x.XOpenDisplay(None)), int(sys.argv[1])
-atom = lambda name: x.XInternAtom(display, name, 0)
-client_message = (c.c_long * 24)(33, 0, 0, 0, window, atom(b"WM_PROTOCOLS"), 32, atom(b"WM_DELETE_WINDOW"))
-x.XSendEvent(display, c.c_ulong(window), 0, c.c_long(0), client_message)
-x.XCloseDisplay(display)
-PYTHON
-}
+close_window() { ask_window_to_close "$1"; }
 
 # A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
 slow_drag() {
@@ -700,23 +690,8 @@ skip-tutorial
 wait 5
 END
 else
-"$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$set_up_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-give gems 3000
-give emblems 3000
-give stone 3000
-wait 10
-END
+    set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$set_up_day")" "$out/setup.out" ||
+        note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 fi
 
 for ((d = 0; d < days; ++d)); do
