@@ -230,4 +230,115 @@ TEST_F(HudInPlay, FloatingTextsComeToRestOffTheFogsSigns) {
     EXPECT_LT(bounds(text).max.y, drawn.min.y) << "a text clear of the sign stays under it";
 }
 
+// The banner that names a new kind comes to rest clear of what the player reads over the board, each where it would
+// otherwise rise: a fog's sign, the "Double Up!" bar over a case, and a merge's points, which start to rise in the same
+// frame as the find.
+TEST_F(HudInPlay, TheDiscoveryBannerRisesClearOfSignsBarsAndRisingTexts) {
+    Play("wait 3\n heal\n clear\n put Dreamflower_2 7 24\n settle");
+    CloseSelfOpeningOffers();
+    const Ref<DrawnObject> found = Board::Instance()->GetCell(7, 24)->Occupant();
+    ASSERT_TRUE(found && found->Definition->HasChain);
+    const Ref<::Camera> camera = CameraManager::Camera();
+    const auto onScreen = [&](const Rect& world) {
+        return Rect{camera->WorldToScreenPoint(Vec3(world.min)).XY(), camera->WorldToScreenPoint(Vec3(world.max)).XY()};
+    };
+    const auto drawn = [](Ref<SceneObject> object) {
+        std::optional<Rect> rect;
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                const Rect part = graphic->WorldBounds().ToRect();
+                rect = rect ? rect->Union(part) : part;
+            }
+        return rect;
+    };
+    const auto discover = [&] {
+        found->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, found->Definition);
+        Menu_ItemsDiscovered::TryItemDiscovered(found);
+    };
+    const auto letItPass = [&] {
+        for (int quiet = 0, frame = 0; quiet < 30 && frame < 10 * 60; ++frame, session.StepFrames(1))
+            quiet = Toast::ShownText().empty() ? quiet + 1 : 0;
+    };
+    // Where the banner rises with nothing in view, the view being far off the camp, once the banner of the flower
+    // put there has gone.
+    letItPass();
+    const Vec3 camp = CameraManager::Position();
+    CameraManager::SetPosition(camp + Vec3(0, 60, 0));
+    const Ref<Widget> toast = [&] {
+        discover();
+        Play("wait 0.5");
+        const Ref<SceneObject> object = UIManager::Instance()->mostTopRootTran->Find("Toast");
+        return object ? object->GetComponent<Widget>() : Ref<Widget>();
+    }();
+    ASSERT_TRUE(toast);
+    ASSERT_THAT(Toast::ShownText(), testing::HasSubstr(found->Definition->Name()));
+    const Rect usual = toast->ScreenRect();
+    letItPass();
+    CameraManager::SetPosition(camp);
+
+    const Ref<DrawnObject> dupeCase =
+        DrawnObject::CreateAndSwoopAndSetCustomLootBundle("ProgressionDupe_Case_1x1", {0, 20}, "Wood_3");
+    Play("wait 2");
+    ASSERT_TRUE(dupeCase);
+    const Ref<Component_ProgressMeter> meter = dupeCase->GetProgressBar();
+    ASSERT_TRUE(meter && meter->ProgressBar);
+    ASSERT_FALSE(FogSignsDrawn().empty());
+
+    // Each thing, with what it covers of the world.
+    struct Case {
+        std::string what;
+        std::function<std::optional<Rect>()> where;
+        // Made just after the find, rising into the banner's usual place, rather than standing there before it.
+        bool rises = false;
+    };
+    Ref<FloatingText> points;
+    const std::vector<Case> cases{
+        {"a fog's sign",
+         [&]() -> std::optional<Rect> {
+             const std::vector<Rect> now = FogSignsDrawn();
+             return now.empty() ? std::nullopt : std::optional(now.front());
+         }},
+        {"a case's bar", [&] { return drawn(meter->ProgressBar); }},
+        {"a merge's points", [&]() -> std::optional<Rect> { return points ? drawn(points->Object()) : std::nullopt; },
+         true},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& thing = cases[index];
+        SCOPED_TRACE(thing.what);
+        // The thing's middle under the middle of the banner's usual place; the points rise there off the camp, where
+        // nothing else stands in view.
+        if (thing.rises) {
+            CameraManager::SetPosition(camp + Vec3(0, 60, 0));
+        } else {
+            const Vec2 under = camera->ScreenToWorldPoint(Vec3(usual.Center())).XY();
+            CameraManager::SetPosition({CameraManager::Position2D() + thing.where()->Center() - under, camp.z});
+        }
+        Play("wait 0.1");
+        const Vec2 aim = camera->ScreenToWorldPoint(Vec3(usual.Center())).XY();
+        discover();
+        if (thing.rises)
+            points = FloatingText::CreateDeathHealedPointsText(70, FloatingTextManager::PointsAmountNames.front(),
+                                                               Vec3(aim - Vec2(0, 0.4f), 0));
+        bool wouldCover = false;
+        for (int step = 0; step < 15; ++step, Play("wait 0.1")) {
+            SCOPED_TRACE(Concat("at ", step / 10.0, " s"));
+            const std::optional<Rect> world = thing.where();
+            ASSERT_TRUE(world);
+            const Rect shown = onScreen(*world);
+            wouldCover = wouldCover || shown.Overlaps(usual);
+            if (!toast->Object()->IsActiveInHierarchy())
+                continue;
+            EXPECT_FALSE(toast->ScreenRect().Overlaps(shown))
+                << "banner " << toast->ScreenRect().min.y << " to " << toast->ScreenRect().max.y << ", " << thing.what
+                << " " << shown.min.y << " to " << shown.max.y;
+        }
+        EXPECT_TRUE(wouldCover) << "the banner's usual place covers it";
+        if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+            Play(Format("shot {0}/discovered-by-{1}.png", std::string(folder), index));
+        letItPass();
+    }
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 } // namespace

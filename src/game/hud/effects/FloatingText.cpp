@@ -137,6 +137,22 @@ Ref<FloatingText> FloatingText::Create(const std::string& text, TextTypeID type,
 
 Ref<FloatingText> FloatingText::Launch(Ref<SceneObject> object, Motion motion) {
     const auto text = object->AddComponent<FloatingText>();
+    // From where it starts to where it rests, as drawn at its whole size: it grows about where it stands.
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsActiveAndEnabled())
+            continue;
+        if (drawn)
+            drawn->Encapsulate(renderer->WorldBounds());
+        else
+            drawn = renderer->WorldBounds();
+    }
+    if (drawn) {
+        const Vec2 at = object->Position().XY();
+        const Vec2 center = at + (drawn->center.XY() - at) * motion.growToScale + Vec2(0, motion.rise);
+        const Vec2 half = drawn->extents.XY() * motion.growToScale + Vec2(motion.randomX, 0);
+        text->m_takes = Rect{center - half - Vec2(0, motion.rise), center + half};
+    }
     text->Init(motion.rise, motion.randomX, motion.tiltDegrees, motion.growToScale);
     return text;
 }
@@ -248,6 +264,14 @@ void FloatingText::MuteFor(float seconds) {
     _muteUntil = Time::RealTime() + seconds;
 }
 
+std::vector<Rect> FloatingText::RisingOverTheBoard() {
+    std::vector<Rect> rising;
+    for (const Ref<FloatingText>& text : Scenes::FindComponents<FloatingText>())
+        if (text->m_takes && !text->Done() && text->Object()->IsActiveInHierarchy())
+            rising.push_back(*text->m_takes);
+    return rising;
+}
+
 void FloatingText::Init(float riseYDistance, float randomXMovement, float rotationRandomDegrees, float growToScale) {
     m_lifetime = k_secondsToLive;
     Object()->SetLocalRotation(Object()->LocalRotation() +
@@ -293,6 +317,7 @@ void FloatingText::StopAndResetParams() {
 }
 
 Ref<FloatingText> FloatingText::FlyToPosition(Vec2 worldTarget, float seconds) {
+    m_takes.reset();
     _targetPosition = worldTarget;
     _additionalTravelTime = seconds;
     m_lifetime = m_lifetime.value_or(0) + seconds;
@@ -300,6 +325,7 @@ Ref<FloatingText> FloatingText::FlyToPosition(Vec2 worldTarget, float seconds) {
 }
 
 Ref<FloatingText> FloatingText::OverUI(Ref<Widget> widget) {
+    m_takes.reset();
     Globals::SetLayerOnAll(Object(), widget->Object()->Layer());
     Object()->SetLocalPosition({});
     Object()->AddComponent<Component_RenderQueueModifier>()->Init(widget, RenderQueueModifierID::FRONT);
@@ -307,6 +333,7 @@ Ref<FloatingText> FloatingText::OverUI(Ref<Widget> widget) {
 }
 
 Ref<FloatingText> FloatingText::Reparent(Ref<SceneObject> parent) {
+    m_takes.reset();
     Object()->SetParent(parent);
     Object()->SetLocalPosition({});
     return this;

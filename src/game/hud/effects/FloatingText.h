@@ -33,6 +33,10 @@ public:
                                             TextAppearLocationID location);
     // Keeps the points of merges from showing for that long.
     static void MuteFor(float seconds);
+    // What the texts that float over the board take of it while they show, in world units, from where each starts to
+    // where it comes to rest, with its sideways drift; those that fly off to the interface or ride on it are not among
+    // them.
+    static std::vector<Rect> RisingOverTheBoard();
 
     void Init(float riseYDistance, float randomXMovement, float rotationRandomDegrees, float growToScale);
     void Update() override;
@@ -64,6 +68,7 @@ private:
 
     static inline double _muteUntil = 0;
     std::optional<float> m_lifetime;
+    std::optional<Rect> m_takes;
     bool m_startedToMoveToPosition = false;
     bool m_startedScaleOut = false;
     bool m_initialized = false;

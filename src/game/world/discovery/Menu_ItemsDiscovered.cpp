@@ -17,6 +17,8 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/discovery/ScrollItem_ItemDiscovered.h"
+#include "game/world/fog/FogSigns.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -33,10 +35,30 @@ int FamiliarityRank(Ref<ScrollItem_ItemDiscovered> card) {
     return chain->HasTierInState(DiscoveryItemStateID::JustDiscoveredAndUnlockable) ? 1 : 2;
 }
 
-// Where the object is drawn on screen, in pixels.
-std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
+// In pixels.
+std::optional<Rect> OnScreen(const Rect& world) {
     const Ref<Camera> camera = Camera::Main();
-    if (!obj || !camera || !obj->Object()->IsActiveInHierarchy())
+    if (!camera)
+        return {};
+    return Rect{camera->WorldToScreenPoint(Vec3(world.min)).XY(), camera->WorldToScreenPoint(Vec3(world.max)).XY()};
+}
+
+// What is seen of it, in world units.
+std::optional<Rect> Drawn(Ref<SceneObject> object) {
+    std::optional<Rect> drawn;
+    if (!object || !object->IsActiveInHierarchy())
+        return drawn;
+    for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+            const Rect part = graphic->WorldBounds().ToRect();
+            drawn = drawn ? drawn->Union(part) : part;
+        }
+    return drawn;
+}
+
+// Where the object is drawn on screen, in pixels, from its first frame, while it may still fade in.
+std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
+    if (!obj || !obj->Object()->IsActiveInHierarchy())
         return {};
     std::optional<Rect> drawn;
     for (const Ref<SpriteRenderer>& sprite : obj->Object()->GetComponentsInChildren<SpriteRenderer>())
@@ -44,9 +66,22 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
             const Rect part = sprite->WorldBounds().ToRect();
             drawn = drawn ? drawn->Union(part) : part;
         }
-    if (!drawn)
-        return {};
-    return Rect{camera->WorldToScreenPoint(drawn->min).XY(), camera->WorldToScreenPoint(drawn->max).XY()};
+    return drawn ? OnScreen(*drawn) : std::nullopt;
+}
+
+// What the player reads over the board, on screen: the fogs' signs, the bars over objects, such as a case's "Double
+// Up!" countdown, and the way of each rising text, such as a merge's points, up to where it comes to rest.
+std::vector<Rect> ReadOverTheBoard() {
+    std::vector<Rect> world = FogSignsDrawn();
+    for (const Ref<Component_ProgressMeter>& meter : Scenes::FindComponents<Component_ProgressMeter>())
+        if (const std::optional<Rect> bar = Drawn(meter->ProgressBar))
+            world.push_back(*bar);
+    Lists::AddRange(world, FloatingText::RisingOverTheBoard());
+    std::vector<Rect> screen;
+    for (const Rect& rect : world)
+        if (const std::optional<Rect> shown = OnScreen(rect))
+            screen.push_back(*shown);
+    return screen;
 }
 
 // A lesson's world mask hides the whole interface.
@@ -56,8 +91,8 @@ bool InterfaceHiddenByALesson() {
     return tutor && tutor->IsTutoring() && interfaceCamera && !interfaceCamera->IsEnabled();
 }
 
-// Shows the banner of a discovery, clear of what was just made and of what a lesson lights, where they are then, and
-// of `litBefore`.
+// Shows the banner of a discovery, clear of what was just made, of what a lesson lights, where they are then, of
+// `litBefore` and of what the player reads over the board.
 void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const std::vector<Rect>& litBefore) {
     std::vector<Rect> keepClearOf;
     if (const std::optional<Rect> made = ScreenRectOf(obj))
@@ -65,6 +100,7 @@ void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const s
     if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
         Lists::AddRange(keepClearOf, tutor->LitOnScreen());
     Lists::AddRange(keepClearOf, litBefore);
+    Lists::AddRange(keepClearOf, ReadOverTheBoard());
     Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf);
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
         AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
@@ -98,8 +134,10 @@ void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text);
 
 // A lesson's world mask hides the interface, and with it the banner, which would then rise unseen: it waits until the
 // interface is back, and then also keeps clear of what that lesson lit, such as the coin that its note goes on to
-// speak of.
+// speak of. What was just made comes with its points, which rise once it is in place, after it has been found: the
+// banner waits a frame, so that it keeps clear of where they come to rest.
 Routine ShowDiscoveryBannerInTurn(Ref<DrawnObject> obj, std::string text) {
+    co_await NextFrame();
     std::vector<Rect> litBefore;
     if (InterfaceHiddenByALesson()) {
         litBefore = UI_TutorManager::Instance()->LitOnScreen();
