@@ -215,6 +215,10 @@ void LevelManager::RefundEntry(const std::string& levelID) {
     Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, paid.cost, "refund_level_entry");
 }
 
+int LevelManager::RefundableEntry(const std::string& levelID) {
+    return s_paidEntry && s_paidEntry->levelID == levelID ? s_paidEntry->cost : 0;
+}
+
 void LevelManager::ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def, bool isWait, bool) {
     const auto panels = UIManager::Instance();
     if (def)

@@ -48,6 +48,8 @@ public:
     static void ChargeEntry(const std::string& builtLevelID);
     // Gives back the energy charged for entering this level, once: the player left before its round began.
     static void RefundEntry(const std::string& levelID);
+    // What `RefundEntry` would give back now: 0 when the entry into this level was not charged.
+    static int RefundableEntry(const std::string& levelID);
     static void ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def = {}, bool isWait = false,
                                bool isGuide = false);
     static void SetLastEnterLevelIndex(int index);

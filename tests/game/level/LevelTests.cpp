@@ -285,13 +285,20 @@ TEST_F(LevelTest, TheShopHintWaitsForARoundThatHasNotBegun) {
     EXPECT_FALSE(clock()->shopHintDue);
 }
 
-// Backing out of the card before a fresh round begins leaves nothing behind: the energy paid comes back, no visit is
-// kept and the next start costs what a first one does. A board resumed from an earlier visit keeps that visit.
+// Backing out of the card before a fresh round begins leaves nothing behind: the energy paid comes back, as the card
+// says, no visit is kept and the next start costs what a first one does. A board resumed from an earlier visit keeps
+// that visit, and its card promises nothing.
 TEST_F(LevelTest, BackingOutOfAFreshChallengesCardGivesItsEntryBack) {
     const Shared<LevelData> level = LevelDataManager::Find("Level_1_4_Challenge");
+    // What the card says of backing out, empty when it says nothing.
+    std::string cardSays;
     const auto enter = [&] {
         ASSERT_TRUE(LevelManager::EnterLevelAndChargeEnergy(level->LevelID));
         Play("wait 4\n expect /panels/0 Kivo/UIPanel_ChallengeIntro");
+        const Ref<PopupUIBase> card = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ChallengeIntro");
+        const Ref<SceneObject> refund = card->Object()->Find("Refund");
+        ASSERT_TRUE(refund);
+        cardSays = refund->IsActiveInHierarchy() ? refund->GetComponent<Label>()->GetText() : std::string();
     };
     Play("give energy 10\n settle");
     const int energy = Currencies::Energy();
@@ -299,6 +306,7 @@ TEST_F(LevelTest, BackingOutOfAFreshChallengesCardGivesItsEntryBack) {
     ASSERT_GT(firstCost, 0);
     enter();
     EXPECT_EQ(Currencies::Energy(), energy - firstCost);
+    EXPECT_EQ(cardSays, Format(ScriptLocalization::Get("Script/Challenge_Start_Refund"), firstCost));
     Play("back\n wait 6");
     EXPECT_NE(Game::CurrentLevelID(), level->LevelID);
     EXPECT_EQ(Currencies::Energy(), energy);
@@ -314,6 +322,7 @@ TEST_F(LevelTest, BackingOutOfAFreshChallengesCardGivesItsEntryBack) {
     EXPECT_EQ(resumeCost, firstCost + 1);
     const int before = Currencies::Energy();
     enter();
+    EXPECT_EQ(cardSays, "") << "a resumed visit gives nothing back";
     Play("back\n wait 6");
     EXPECT_EQ(Currencies::Energy(), before - resumeCost);
     EXPECT_TRUE(Level::LevelSaveFileExists(level->LevelID));

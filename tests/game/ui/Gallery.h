@@ -77,6 +77,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelManager.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
 #include "game/level/challenge/Modal_ChallengeExit.h"

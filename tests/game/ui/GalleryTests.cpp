@@ -334,7 +334,10 @@ void Gallery::ShowLevelPanels() {
             wait 30)");
     Inspect(Scenes::FindComponent<UIPanel_LevelComplete>()->Object(), "LevelComplete");
 
-    Play("enter Level_1_4_Challenge");
+    // Entered as the map enters it, paying its energy, so that its card says what backing out gives back.
+    Play("give energy 10");
+    ASSERT_TRUE(LevelManager::EnterLevelAndChargeEnergy("Level_1_4_Challenge"));
+    Play("settle\n wait 1.5\n settle");
     ui->CloseAllUI(false, false);
     Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
     Show(MakeShared<ModalDialogDefinition_ChallengeIntro>(nothing));

@@ -11,6 +11,7 @@
 #include "game/level/map/UIPanel_ChooseLevel.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 
@@ -41,6 +42,7 @@ void Component_Kivo_ModalChallengeIntro::Build(PanelBuilder<Component_Kivo_Modal
         ui->threeItemTargetCounts[i] = target.Number("Points");
     }
     ui->TimeLimit = body.Countdown("TimeLimit");
+    ui->m_refund = body.Text("Script/Challenge_Start_Refund", "Refund");
     body.Button("Start", "Script/Challenge_Start_Go", &Component_Kivo_ModalChallengeIntro::Hide);
 }
 
@@ -51,6 +53,20 @@ void Component_Kivo_ModalChallengeIntro::InitFromDefinition(const Shared<ModalDi
         const float seconds = level->LevelID == "Level_Event_VorivStone" ? ShowEventTargets() : ShowLevelTarget(level);
         TimeLimit->SetText(Component_Kivo_LevelTimer::FormatTimeSpan(seconds));
     }
+    ShowRefund();
+}
+
+bool Component_Kivo_ModalChallengeIntro::BackingOutDropsTheVisit() {
+    const Shared<Level> level = Game::ActiveLevel();
+    return level && !level->ResumedVisit && !Game::InAnEventArea();
+}
+
+// The card says what backing out gives back, when it gives anything.
+void Component_Kivo_ModalChallengeIntro::ShowRefund() {
+    const int energy = BackingOutDropsTheVisit() ? LevelManager::RefundableEntry(Game::ActiveLevel()->ID) : 0;
+    m_refund->Object()->SetActive(energy > 0);
+    if (energy > 0)
+        m_refund->SetText(Format(ScriptLocalization::Get("Script/Challenge_Start_Refund"), energy));
 }
 
 float Component_Kivo_ModalChallengeIntro::ShowLevelTarget(const Shared<LevelData>& level) {
@@ -88,9 +104,9 @@ void Component_Kivo_ModalChallengeIntro::Leave() {
     if (IsClosing())
         return;
     ChallengeLevelController::Instance()->Deactivate();
-    if (const Shared<Level> level = Game::ActiveLevel(); level && !level->ResumedVisit && !Game::InAnEventArea()) {
+    if (BackingOutDropsTheVisit()) {
         Game::Instance()->DeleteCurrentLevel = true;
-        LevelManager::RefundEntry(level->ID);
+        LevelManager::RefundEntry(Game::ActiveLevel()->ID);
     }
     UIManager::Instance()->HideAllUI();
     if (!Game::InAnEventArea())

@@ -23,11 +23,15 @@ public:
     void OnBackKey() override { Leave(); }
 
 private:
+    // Whether backing out now drops the level's board and gives back its entry: a fresh start, not a resumed visit.
+    static bool BackingOutDropsTheVisit();
     void Leave();
+    void ShowRefund();
     float ShowLevelTarget(const Shared<LevelData>& level);
     float ShowEventTargets();
 
     Ref<Label> TimeLimit;
+    Ref<Label> m_refund;
     Ref<SceneObject> oneIcon;
     Ref<Component_Kivo_DrawnObjectIcon> ItemTarget;
     Ref<Label> ItemTargetCount;
