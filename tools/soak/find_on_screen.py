@@ -13,7 +13,9 @@ Prints one line per thing found, "X Y PIXELS", the largest first, in the picture
   eggs    clover eggs
   ember   Ember eggs
   acorns  Acorn eggs
-Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies.
+  sign    the "Tap to open!" line of a patch of fog that can be opened now: the middle of its text
+Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies; a
+fog's sign is looked for in the whole window, as it may stand beside the HUD's buttons.
 """
 import colorsys
 import subprocess
@@ -101,6 +103,43 @@ def is_cuff(r, g, b):
 def is_glove(r, g, b):
     # White to a cool grey; the fog's white leans to red over green.
     return r >= 215 and g >= r - 1 and b >= g and b - r <= 14
+
+
+def is_sign_text(r, g, b):
+    # The warm yellow of a fog sign's words, brighter and less orange than the coin's and the stars' gold.
+    return r >= 240 and 195 <= g <= 235 and 40 <= b <= 110 and r - b >= 140
+
+
+def is_outline(r, g, b):
+    # The dark plum that rims the sign's letters.
+    return r <= 80 and g <= 60 and b <= 90 and b >= g
+
+
+def sign(picture):
+    """The middle of a fog sign's yellow line of words, rimmed in dark plum, as wide as a short line and one letter
+    high; of several, the widest."""
+    width, height, w, h, raw = read(picture)
+    scale = width / w
+    size = width / 1280
+    at = lambda x, y: raw[(y * w + x) * 3:(y * w + x) * 3 + 3]
+    letters = {(x, y) for y in range(h) for x in range(w) if is_sign_text(*at(x, y))}
+    # Letters of a line, and the words of it, lie a few pixels apart: each is widened until they touch.
+    reach = max(2, round(4 * size))
+    line = {(x + dx, y) for x, y in letters for dx in range(-reach, reach + 1)}
+    best = None
+    for group in blobs(line):
+        lit = [c for c in group if c in letters]
+        xs, ys = [c[0] for c in group], [c[1] for c in group]
+        wide, high = (max(xs) - min(xs)) * scale, (max(ys) - min(ys) + 1) * scale
+        if not (90 * size <= wide <= 300 * size and 14 * size <= high <= 36 * size and wide >= 4 * high):
+            continue
+        rim = sum(is_outline(*at(x, y)) for x, y in group if (x, y) not in letters)
+        if rim < len(lit) / 4:
+            continue
+        if not best or wide > best[3]:
+            best = (round(sum(c[0] for c in lit) / len(lit) * scale), round(sum(c[1] for c in lit) / len(lit) * scale),
+                    len(lit) * STEP * STEP, wide)
+    return best[:3] if best else None
 
 
 def things(picture, wanted, smallest, largest=None):
@@ -226,6 +265,11 @@ def main():
             tip = hand(picture)
             if tip:
                 print(*tip)
+        return
+    if kind == "sign":
+        found = sign(pictures[0])
+        if found:
+            print(*found)
         return
     if kind == "pointer":
         tip = hand(pictures[0]) or arrow(pictures[0])

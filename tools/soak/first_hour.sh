@@ -12,8 +12,15 @@
 #   tools/soak/first_hour.sh [FOLDER]
 # FOLDER (a new one under /tmp without it) keeps the pictures (NN-name.png), the game's files and report.txt: the
 # lessons not reached, the levels not won and the logged errors. The exit status is 1 when the report lists a fault.
+# FIRST_HOUR_DISPLAY (such as :78) is the X display to use, a free one without it. FIRST_HOUR_FROM=STAGE (one of the
+# stages listed at the end) plays on from that stage with the data folder that an earlier run kept before it
+# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP).
 set -uo pipefail
-[[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1680x1050x24' bash "$0" "$@"
+if [[ -z ${IN_XVFB:-} ]]; then
+    server=(-a)
+    [[ ${FIRST_HOUR_DISPLAY:-} ]] && server=(-n "${FIRST_HOUR_DISPLAY#:}")
+    IN_XVFB=1 exec xvfb-run "${server[@]}" -s '-screen 0 1680x1050x24' bash "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/soak/window.bash"
 out=${1:-$(mktemp -d)}
@@ -217,6 +224,7 @@ open_window() {
 
 # --- The camp's lessons ---------------------------------------------------------------------------------------------
 
+camp_lessons() {
 open_window
 sleep 12
 picture welcome
@@ -311,16 +319,47 @@ for ((nest = 0; nest < 3; ++nest)); do click 596 410 && sleep 1.5; done
 picture the-nests-eggs
 gather acorns && sleep 3
 picture an-acorn-tumlin
-# The plinth's chest, which the arrow points at, stands at the foot of the view: the view is taken down to it by a drag
-# of the sky beside the camp.
+}
+
+# Taps the "Tap to open!" sign of a patch of fog once one shows (within about SECONDS), found in the window's picture
+# wherever the view has it; false when none showed.
+open_fog() {
+    local tries point
+    for ((tries = 0; tries < ${1:-6}; ++tries)); do
+        read_notes
+        point=$(finder sign "$(now)")
+        if [[ $point ]]; then
+            picture "fog-sign"
+            press_at ${point% *}
+            sleep 7
+            picture "fog-opened"
+            return 0
+        fi
+        # A card or dialog over the view hides the sign's colours: the back key closes it.
+        ((tries % 3 == 2)) && back
+        sleep 2
+    done
+    note "no fog's sign showed by $((shot_number + 1))"
+    return 1
+}
+
+# The daily chest on its plinth, which the arrow points at, at the foot of the view: the view is taken down to it by a
+# drag of the sky beside the camp.
+daily_chest() {
 drag 60 660 60 460 && sleep 1.5
 picture the-daily-chest
 tap_pointer 8 497 505 && sleep 2.5
 picture the-chest-taken
 next_page && sleep 2
-click 538 420 && sleep 2
+# The chest opens where the arrow goes on pointing, if it does.
+tap_pointer 4 && sleep 2
 picture the-chest-opened
-click 1195 372 && sleep 5
+}
+
+# The fourth patch of fog, which the Acorn Tumlin's power opens, wherever the view shows its sign; the camp's goals, and
+# nap time, which leads to the map of the levels.
+fourth_fog() {
+open_fog 10
 picture camp-goals
 next_page && sleep 2
 click 62 212 && sleep 2
@@ -331,6 +370,7 @@ sleep 40
 picture nap-time
 next_page && sleep 1.5 && next_page && sleep 2.5
 picture the-levels-button
+}
 
 # --- Levels 1 to 3, from the map ------------------------------------------------------------------------------------
 
@@ -350,6 +390,7 @@ leave_level() {
     picture the-map
 }
 
+levels() {
 click 1215 660 && sleep 3
 picture the-map
 play_level 710 588
@@ -381,9 +422,11 @@ picture level-3-healed
 drag 848 208 890 248 && sleep 4
 picture level-3-won
 leave_level 640 659
+}
 
 # --- Back in the camp -----------------------------------------------------------------------------------------------
 
+back_in_camp() {
 click 1210 648 && sleep 7
 picture the-first-week
 next_page && sleep 2
@@ -405,9 +448,11 @@ picture settings-scrolled
 back && sleep 1.5
 picture before-the-close
 close_window
+}
 
 # --- A restart, the languages, the wheel and the HUD at every shape ------------------------------------------------
 
+restarts() {
 open_window
 sleep 6
 picture after-the-restart
@@ -451,6 +496,35 @@ sleep 6
 picture after-the-second-restart
 for ((closed = 0; closed < 4; ++closed)); do back && sleep 2 && picture "second-restart-back-$closed"; done
 close_window
+}
+
+# --- The stages, and what the camp kept -----------------------------------------------------------------------------
+
+# FIRST_HOUR_FROM=STAGE plays on from the start of that stage, with the data folder that an earlier run kept in its
+# FOLDER/before-STAGE (or FIRST_HOUR_CAMP), for the work on a later stage without the time of those before it.
+stages=(camp_lessons daily_chest fourth_fog levels back_in_camp restarts)
+from=${FIRST_HOUR_FROM:-camp_lessons}
+started=
+for stage in "${stages[@]}"; do
+    if [[ ! $started ]]; then
+        [[ $stage == "$from" ]] || continue
+        started=1
+        if [[ $stage != camp_lessons ]]; then
+            cp -r "${FIRST_HOUR_CAMP:-$out/before-$stage}" "$data" || exit 1
+            open_window
+            sleep 8
+            # What a restart opens by itself, such as an offer, is closed first.
+            back && sleep 2
+            picture resumed
+        fi
+    else
+        # What the game saved within the last seconds, for a later run to start this stage from.
+        kill -0 "$game" 2>/dev/null && sleep 3
+        rm -rf "$out/before-$stage"
+        cp -r "$data" "$out/before-$stage"
+    fi
+    "$stage"
+done
 
 # --- What the camp kept ---------------------------------------------------------------------------------------------
 
