@@ -228,6 +228,125 @@ TEST_F(FogTest, AHealingBarUnderTheCurrencyBarsComesDownClearOfThem) {
     }
 }
 
+// The rectangle of the world that a fog's sign and its bar draw over together; none while it draws nothing.
+std::optional<Rect> SignInTheWorld(const Ref<Component_FogArea>& area) {
+    std::optional<Rect> drawn;
+    const Ref<Component_ProgressMeter> meter = area->m_drawnObject->GetProgressBar();
+    for (const Ref<SceneObject> part : {area->Sign, meter ? meter->ProgressBar : Ref<SceneObject>()})
+        if (part && part->IsActiveInHierarchy())
+            ForEachGraphicBelow(*part, [&](const Graphic& graphic) {
+                if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+                    const Rect world = graphic.WorldBounds().ToRect();
+                    drawn = drawn ? drawn->Union(world) : world;
+                }
+            });
+    return drawn;
+}
+
+// Two neighbouring fogs, one sign a little higher than the other and overlapping it across, that the view puts both
+// under the currency bars come down clear of them and stand apart, where the lower one's "6 / 10" was drawn over the
+// end of the other's "6 / 8"; with the bars hidden only the higher comes down, past the top of the screen, and keeps
+// clear of the lower one, which stays where it is. At each shape of the window and zoom, every sign that moved shows
+// whole and clear of every other sign.
+TEST_F(FogTest, NeighbouringSignsThatComeDownFromUnderTheBarsStandApart) {
+    Play("skip-tutorial\nwait 1");
+    std::vector<Ref<Component_FogArea>> shown;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal)
+            shown.push_back(area);
+    // The pair of signs that overlap across and stand nearest one above the other, as seen where neither slides.
+    const auto restingRect = [&](const Ref<Component_FogArea>& area) {
+        const Vec2 root = area->Object()->Position().XY();
+        CameraManager::SetPosition({root.x, root.y - 2, CameraManager::Z()});
+        Play("wait 0.2");
+        EXPECT_EQ(area->Sign->LocalPosition().XY(), Vec2());
+        return SignInTheWorld(area).value_or(Rect{});
+    };
+    std::vector<Rect> resting;
+    for (const Ref<Component_FogArea>& area : shown)
+        resting.push_back(restingRect(area));
+    std::optional<std::pair<size_t, size_t>> pair;
+    for (size_t high = 0; high < shown.size(); ++high)
+        for (size_t low = 0; low < shown.size(); ++low) {
+            const Rect& a = resting[high];
+            const Rect& b = resting[low];
+            const float rise = a.min.y - b.min.y;
+            if (high == low || rise <= 0 || a.max.x <= b.min.x || a.min.x >= b.max.x)
+                continue;
+            if (!pair || rise < resting[pair->first].min.y - resting[pair->second].min.y)
+                pair = std::pair(high, low);
+        }
+    ASSERT_TRUE(pair);
+    const Ref<Component_FogArea> higher = shown[pair->first];
+    const Ref<Component_FogArea> lower = shown[pair->second];
+    SCOPED_TRACE(EnumName(higher->m_fogGroup) + " above " + EnumName(lower->m_fogGroup));
+    const Rect& highRect = resting[pair->first];
+    const float middleX = (highRect.Center().x + resting[pair->second].Center().x) / 2;
+
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> row = panel->Obj_Bar_Coins->Parent()->Parent();
+    const float zoom = CameraManager::Zoom();
+    struct Case {
+        int width, height;
+        float zoom;
+        bool barsShown;
+    };
+    for (const Case& view :
+         {Case{1280, 720, 5, true}, Case{1024, 768, 5, true}, Case{1680, 720, 5, true}, Case{1280, 720, 4, true},
+          Case{1280, 720, 7, true}, Case{1680, 720, 6, true}, Case{1280, 720, 5, false}, Case{1024, 768, 4, false}}) {
+        SCOPED_TRACE(Format("{0}x{1} at zoom {2}, bars {3}", view.width, view.height, view.zoom,
+                            view.barsShown ? "shown" : "hidden"));
+        Screen::SetSize(view.width, view.height);
+        row->SetActive(view.barsShown);
+        CameraManager::SetZoom(view.zoom);
+        Play("wait 0.3");
+        const Ref<Camera> camera = Camera::Main();
+        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+        const float width = static_cast<float>(Screen::Width());
+        const float height = static_cast<float>(Screen::Height());
+        const std::vector<Rect> bars = DrawnRects(row);
+        ASSERT_EQ(bars.empty(), !view.barsShown);
+        // The pair's middle under the middle of the bars, the higher sign's foot just inside the top of the screen.
+        const float barsMiddle = bars.empty() ? width / 2 : (bars.front().min.x + bars.front().max.x) / 2;
+        constexpr float kFootInside = 4;
+        CameraManager::SetPosition({middleX - (barsMiddle - width / 2) / pixelsPerUnit,
+                                    highRect.min.y - (height / 2 - kFootInside) / pixelsPerUnit, CameraManager::Z()});
+        Play("wait 0.3");
+
+        EXPECT_NE(higher->Sign->LocalPosition().XY(), Vec2());
+        EXPECT_EQ(lower->Sign->LocalPosition().XY() != Vec2(), view.barsShown);
+        std::vector<std::pair<Ref<Component_FogArea>, Rect>> onScreen;
+        for (const Ref<Component_FogArea>& area : shown)
+            if (const std::optional<Rect> world = SignInTheWorld(area)) {
+                const Rect pixels(camera->WorldToScreenPoint(world->min).XY(),
+                                  camera->WorldToScreenPoint(world->max).XY());
+                if (pixels.max.x > 0 && pixels.min.x < width && pixels.max.y > 0 && pixels.min.y < height)
+                    onScreen.emplace_back(area, pixels);
+            }
+        for (size_t i = 0; i < onScreen.size(); ++i) {
+            const auto& [area, rect] = onScreen[i];
+            const bool moved = area->Sign->LocalPosition().XY() != Vec2();
+            // A sign that stands far past a side of the screen comes in only a little way.
+            if (area == higher || area == lower) {
+                EXPECT_GE(rect.min.x, -1) << EnumName(area->m_fogGroup);
+                EXPECT_LE(rect.max.x, width + 1) << EnumName(area->m_fogGroup);
+            }
+            if (moved) {
+                EXPECT_LE(rect.max.y, height + 1) << EnumName(area->m_fogGroup);
+                for (const Rect& bar : bars)
+                    EXPECT_FALSE(Overlap(rect, bar)) << EnumName(area->m_fogGroup);
+            }
+            for (size_t j = i + 1; j < onScreen.size(); ++j)
+                if (moved || onScreen[j].first->Sign->LocalPosition().XY() != Vec2())
+                    EXPECT_FALSE(Overlap(rect, onScreen[j].second))
+                        << EnumName(area->m_fogGroup) << " and " << EnumName(onScreen[j].first->m_fogGroup);
+        }
+    }
+    row->SetActive(true);
+    Screen::SetSize(1280, 720);
+    CameraManager::SetZoom(zoom);
+}
+
 class FogChestTest : public GameTest {
 protected:
     FogChestTest() { Play("skip-tutorial\nunfog\nheal\nclear\nsdk payment buy"); }

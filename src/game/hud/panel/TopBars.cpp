@@ -32,16 +32,24 @@ const std::vector<Rect>& OnScreen() {
     return covered;
 }
 
+// A bar that the slide from the top edge would bring it onto counts as well as one that it stands under: the thing
+// goes on down past every bar that its slid place meets, the bars' own tops being lower than the screen's.
 float SlideDownToClear(const Rect& drawn, float margin) {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     if (drawn.max.x <= 0 || drawn.min.x >= width || drawn.max.y <= 0 || drawn.min.y >= height)
         return 0;
-    float ceiling = height - margin;
-    for (const Rect& bar : OnScreen())
-        if (bar.max.x + margin > drawn.min.x && bar.min.x - margin < drawn.max.x && bar.max.y > drawn.min.y)
-            ceiling = std::min(ceiling, bar.min.y - margin);
-    return std::max(0.f, drawn.max.y - ceiling);
+    float slide = std::max(0.f, drawn.max.y - (height - margin));
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& bar : OnScreen())
+            if (bar.max.x + margin > drawn.min.x && bar.min.x - margin < drawn.max.x &&
+                bar.min.y - margin < drawn.max.y - slide && bar.max.y + margin > drawn.min.y - slide) {
+                slide = drawn.max.y - (bar.min.y - margin);
+                moved = true;
+            }
+    }
+    return slide;
 }
 
 } // namespace TopBars

@@ -13,6 +13,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
@@ -69,55 +70,6 @@ std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object, Ref<Camera> camera) {
         }
     });
     return drawn;
-}
-
-// As ForEachGraphicBelow, but past a holder that is faded out, such as a goal's note between its showings, which
-// draws nothing of what it holds.
-template <class Visit>
-void ForEachShownGraphicBelow(const SceneObject& object, const Visit& visit) {
-    for (const Graphic* graphic : object.Graphics()) {
-        const std::type_info& type = typeid(*graphic);
-        if (type != typeid(Image) && type != typeid(Label) && graphic->Alpha() <= 0)
-            return;
-    }
-    for (const Graphic* graphic : object.Graphics())
-        visit(*graphic);
-    for (const SceneObject* child : object.ChildList())
-        if (child->IsActiveSelf())
-            ForEachShownGraphicBelow(*child, visit);
-}
-
-// What the HUD's buttons at the sides cover, in screen pixels: the right-hand column with the corner's row below it,
-// and the left-hand column of the portrait, the star tally and the goals; found once a frame for all signs. Only
-// pictures and texts count: the pins and the grids that hold them are widgets that draw nothing. No class derives from
-// either, so the exact type tells them without a cast; and everything below a pin is drawn by the pin's camera.
-const std::vector<Rect>& SideButtonsOnScreen() {
-    static int frame = -1;
-    static std::vector<Rect> covered;
-    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
-        return covered;
-    covered.clear();
-    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
-    if (!panel)
-        return covered;
-    for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin}) {
-        if (!side || !side->Object()->IsActiveInHierarchy())
-            continue;
-        const Ref<SceneObject> pin = side->Object();
-        const Ref<Camera> camera = Camera::Of(pin);
-        if (!camera)
-            continue;
-        ForEachShownGraphicBelow(*pin, [&](const Graphic& graphic) {
-            const std::type_info& type = typeid(graphic);
-            if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() &&
-                graphic.Alpha() > 0) {
-                const Rect world = graphic.WorldBounds().ToRect();
-                covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
-                                     camera->WorldToScreenPoint(world.max).XY());
-            }
-        });
-    }
-    return covered;
 }
 
 } // namespace
@@ -456,7 +408,7 @@ void Component_FogArea::BeginClearing() {
 }
 
 void Component_FogArea::Update() {
-    KeepSignClearOfTheBars();
+    PlaceSign();
     if (!m_inCompletionPhase || Game::IsSimulationPaused())
         return;
     m_healDelayTimer.Update(Time::Delta());
@@ -470,22 +422,67 @@ void Component_FogArea::Update() {
 
 // A sign that the view puts under the currency bars, or past the top of the screen, slides down its fog until it shows
 // whole below them, so that it can be read; one wholly out of view stays where it is.
-void Component_FogArea::KeepSignClearOfTheBars() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!Sign || !camera)
+void Component_FogArea::PlaceSign() {
+    if (!Sign)
         return;
-    float slide = 0;
-    Vec2 sideSlide;
-    if (!m_inCompletionPhase && camera->orthographicSize > 0 && CommonUISystem::MainPanel()) {
-        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
-        if (const std::optional<Rect> rest = SignAtRest(camera, pixelsPerUnit)) {
-            slide = TopBars::SlideDownToClear(*rest, k_signSideMargin) / pixelsPerUnit;
-            const Vec2 down(0, slide * pixelsPerUnit);
-            sideSlide = SideSlide(Rect(rest->min - down, rest->max - down), pixelsPerUnit);
+    const auto& slides = SignSlides();
+    const auto found = slides.find(this);
+    const Vec2 slide = found == slides.end() ? Vec2() : found->second;
+    if (Sign->LocalPosition() != Vec3(slide.x, slide.y, Sign->LocalPosition().z))
+        Sign->SetLocalPosition({slide.x, slide.y});
+}
+
+// Each sign finds its own way out from under the HUD first. Then, from the top of the screen down and from the left,
+// each sign that slid keeps clear of the signs that did not and of those placed before it, by the shortest way past
+// them that still shows it whole and clear of the HUD: two neighbours that both came down under the bars onto one line
+// stand apart, where one was drawn over the other.
+const std::unordered_map<const Component_FogArea*, Vec2>& Component_FogArea::SignSlides() {
+    static int frame = -1;
+    static std::unordered_map<const Component_FogArea*, Vec2> slides;
+    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
+        return slides;
+    slides.clear();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Board> board = Board::Instance();
+    if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel() || !board || !board->m_fogMap)
+        return slides;
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+
+    struct Placing {
+        const Component_FogArea* area;
+        Rect rest;
+        Vec2 shift; // in pixels
+        Rect At() const { return {rest.min + shift, rest.max + shift}; }
+    };
+    std::vector<Placing> signs;
+    for (const Ref<Component_FogArea>& area : board->m_fogMap->AllAreas())
+        if (area && area->Sign && !area->m_inCompletionPhase)
+            if (const std::optional<Rect> rest = area->SignAtRest(camera, pixelsPerUnit))
+                signs.push_back({area.Get(), *rest, OwnSlide(*rest)});
+
+    std::vector<Rect> taken;
+    std::vector<Placing*> slid;
+    for (Placing& sign : signs)
+        if (sign.shift == Vec2())
+            taken.push_back(sign.rest);
+        else
+            slid.push_back(&sign);
+    std::ranges::stable_sort(slid, [](const Placing* a, const Placing* b) {
+        return a->rest.max.y != b->rest.max.y ? a->rest.max.y > b->rest.max.y : a->rest.min.x < b->rest.min.x;
+    });
+    for (Placing* sign : slid) {
+        if (HudClearance::Meets(sign->At(), taken, k_signSideMargin)) {
+            std::vector<Rect> blockers = HudClearance::Grown(taken, k_signSideMargin);
+            for (const std::vector<Rect>* hud : {&HudClearance::SideButtonsOnScreen(), &TopBars::OnScreen()})
+                for (const Rect& part : HudClearance::Grown(*hud, k_signSideMargin))
+                    blockers.push_back(part);
+            if (const std::optional<Vec2> way = HudClearance::ShortestWayPast(sign->At(), blockers, k_signSideMargin))
+                sign->shift += *way;
         }
+        taken.push_back(sign->At());
+        slides[sign->area] = sign->shift / pixelsPerUnit;
     }
-    if (Sign->LocalPosition() != Vec3(sideSlide.x, sideSlide.y - slide, Sign->LocalPosition().z))
-        Sign->SetLocalPosition({sideSlide.x, sideSlide.y - slide});
+    return slides;
 }
 
 // What the sign and its bar draw where they would stand without a slide, in screen pixels.
@@ -501,67 +498,38 @@ std::optional<Rect> Component_FogArea::SignAtRest(Ref<Camera> camera, float pixe
     return Rect(drawn->min - slid, drawn->max - slid);
 }
 
+// The slide, in pixels, of a sign that drew at `rest` on its own: down from under the bars, then sideways as below.
+Vec2 Component_FogArea::OwnSlide(const Rect& rest) {
+    const Vec2 down(0, -TopBars::SlideDownToClear(rest, k_signSideMargin));
+    return down + SideSlide(Rect(rest.min + down, rest.max + down));
+}
+
 // A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that
 // shows it whole, else that shows as much of it as before: sideways past a column or the corner's row, up over the
-// corner's row or down under a column, past every button on its way. One that stands past an edge of the screen
-// slides in along the fog, a little way at most, towards the left unless only the left edge cuts it. A sign wholly out
-// of view stays where it is. The slide is in world units, to the right and up, from where the sign stands with its
-// slide down.
-Vec2 Component_FogArea::SideSlide(const Rect& sign, float pixelsPerUnit) const {
+// corner's row or down under a column, past every button on its way, and never under the bars. One that stands past an
+// edge of the screen slides in along the fog, a little way at most, towards the left unless only the left edge cuts
+// it. A sign wholly out of view stays where it is. The slide is in pixels, to the right and up, from where the sign
+// stands with its slide down.
+Vec2 Component_FogArea::SideSlide(const Rect& sign) {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
         return {};
-
-    std::vector<Rect> buttons;
-    for (const Rect& button : SideButtonsOnScreen())
-        buttons.emplace_back(button.min - Vec2(k_signSideMargin, k_signSideMargin),
-                             button.max + Vec2(k_signSideMargin, k_signSideMargin));
-    const auto coveredAt = [&](Vec2 shift) -> std::optional<Rect> {
-        const Rect moved(sign.min + shift, sign.max + shift);
-        for (const Rect& button : buttons)
-            if (button.max.x > moved.min.x && button.min.x < moved.max.x && button.max.y > moved.min.y &&
-                button.min.y < moved.max.y)
-                return button;
-        return std::nullopt;
-    };
-    if (coveredAt({})) {
-        // Each way goes on past the buttons it meets until none covers the sign.
-        const Rect screen{{k_signSideMargin, k_signSideMargin}, {width - k_signSideMargin, height - k_signSideMargin}};
-        const Vec2 seen = sign.Intersection(screen).Size();
-        std::optional<Vec2> shortestWhole, shortest;
-        for (const Vec2 direction : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-            // A pixel beyond each button, so that the sign's sum comes out clear of it; each button is passed once.
-            constexpr float kBeyond = 1;
-            Vec2 shift;
-            std::optional<Rect> button = coveredAt(shift);
-            for (size_t passed = 0; button && passed <= buttons.size(); ++passed, button = coveredAt(shift)) {
-                if (direction.x < 0)
-                    shift.x = button->min.x - sign.max.x - kBeyond;
-                else if (direction.x > 0)
-                    shift.x = button->max.x - sign.min.x + kBeyond;
-                else if (direction.y > 0)
-                    shift.y = button->max.y - sign.min.y + kBeyond;
-                else
-                    shift.y = button->min.y - sign.max.y - kBeyond;
-            }
-            // A way that takes the sign further past an edge than it stands does not count.
-            const Rect moved(sign.min + shift, sign.max + shift);
-            const Vec2 shown = moved.Intersection(screen).Size();
-            if (button || shown.x < seen.x - kBeyond || shown.y < seen.y - kBeyond)
-                continue;
-            auto& best = moved.Intersection(screen) == moved ? shortestWhole : shortest;
-            if (!best || shift.Magnitude() < best->Magnitude())
-                best = shift;
-        }
-        if (shortestWhole || shortest)
-            return (shortestWhole ? *shortestWhole : *shortest) / pixelsPerUnit;
+    const std::vector<Rect>& buttons = HudClearance::SideButtonsOnScreen();
+    if (HudClearance::Meets(sign, buttons, k_signSideMargin)) {
+        std::vector<Rect> blockers = HudClearance::Grown(buttons, k_signSideMargin);
+        for (const Rect& bar : HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin))
+            blockers.push_back(bar);
+        if (const std::optional<Vec2> way = HudClearance::ShortestWayPast(sign, blockers, k_signSideMargin))
+            return *way;
     }
-    const float leftward = (sign.max.x - (width - k_signSideMargin)) / pixelsPerUnit;
-    const float rightward = (k_signSideMargin - sign.min.x) / pixelsPerUnit;
+    const Ref<Camera> camera = Camera::Main();
+    const float largest = k_signLargestSideSlide * Screen::Height() / (2 * camera->orthographicSize);
+    const float leftward = sign.max.x - (width - k_signSideMargin);
+    const float rightward = k_signSideMargin - sign.min.x;
     if (leftward > 0)
-        return {-std::min(leftward, k_signLargestSideSlide), 0};
-    return {rightward > 0 ? std::min(rightward, k_signLargestSideSlide) : 0, 0};
+        return {-std::min(leftward, largest), 0};
+    return {rightward > 0 ? std::min(rightward, largest) : 0, 0};
 }
 
 // An object that covers several cells appears whole, so its other cells open with its first.

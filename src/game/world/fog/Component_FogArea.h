@@ -76,9 +76,12 @@ public:
     bool isKeyedFog = false;
 
 private:
-    void KeepSignClearOfTheBars();
+    void PlaceSign();
+    // How far each sign in view slides this frame, in world units; found once a frame for all signs.
+    static const std::unordered_map<const Component_FogArea*, Vec2>& SignSlides();
     std::optional<Rect> SignAtRest(Ref<Camera> camera, float pixelsPerUnit) const;
-    Vec2 SideSlide(const Rect& sign, float pixelsPerUnit) const;
+    static Vec2 OwnSlide(const Rect& rest);
+    static Vec2 SideSlide(const Rect& sign);
     bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;

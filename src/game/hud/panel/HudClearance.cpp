@@ -1,0 +1,134 @@
+#include "game/hud/panel/HudClearance.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/TopBars.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+
+namespace HudClearance {
+
+namespace {
+
+// As ForEachGraphicBelow, but past a holder that is faded out, such as a goal's note between its showings, which
+// draws nothing of what it holds.
+template <class Visit>
+void ForEachShownGraphicBelow(const SceneObject& object, const Visit& visit) {
+    for (const Graphic* graphic : object.Graphics()) {
+        const std::type_info& type = typeid(*graphic);
+        if (type != typeid(Image) && type != typeid(Label) && graphic->Alpha() <= 0)
+            return;
+    }
+    for (const Graphic* graphic : object.Graphics())
+        visit(*graphic);
+    for (const SceneObject* child : object.ChildList())
+        if (child->IsActiveSelf())
+            ForEachShownGraphicBelow(*child, visit);
+}
+
+bool Cover(const Rect& a, const Rect& b) {
+    return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
+}
+
+} // namespace
+
+// Only pictures and texts count: the pins and the grids that hold them are widgets that draw nothing. No class derives
+// from either, so the exact type tells them without a cast; and everything below a pin is drawn by the pin's camera.
+const std::vector<Rect>& SideButtonsOnScreen() {
+    static int frame = -1;
+    static std::vector<Rect> covered;
+    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
+        return covered;
+    covered.clear();
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    if (!panel)
+        return covered;
+    for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin}) {
+        if (!side || !side->Object()->IsActiveInHierarchy())
+            continue;
+        const Ref<SceneObject> pin = side->Object();
+        const Ref<Camera> camera = Camera::Of(pin);
+        if (!camera)
+            continue;
+        ForEachShownGraphicBelow(*pin, [&](const Graphic& graphic) {
+            const std::type_info& type = typeid(graphic);
+            if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() &&
+                graphic.Alpha() > 0) {
+                const Rect world = graphic.WorldBounds().ToRect();
+                covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                     camera->WorldToScreenPoint(world.max).XY());
+            }
+        });
+    }
+    return covered;
+}
+
+bool Meets(const Rect& drawn, const std::vector<Rect>& covering, float margin) {
+    const Vec2 around(margin, margin);
+    return std::ranges::any_of(
+        covering, [&](const Rect& rect) { return Cover(drawn, Rect(rect.min - around, rect.max + around)); });
+}
+
+std::vector<Rect> Grown(const std::vector<Rect>& rects, float margin) {
+    std::vector<Rect> grown;
+    grown.reserve(rects.size());
+    for (const Rect& rect : rects)
+        grown.emplace_back(rect.min - Vec2(margin, margin), rect.max + Vec2(margin, margin));
+    return grown;
+}
+
+std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& blockers, float margin) {
+    const auto coveredAt = [&](Vec2 shift) -> std::optional<Rect> {
+        const Rect moved(drawn.min + shift, drawn.max + shift);
+        for (const Rect& blocker : blockers)
+            if (Cover(blocker, moved))
+                return blocker;
+        return std::nullopt;
+    };
+    if (!coveredAt({}))
+        return std::nullopt;
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    const Rect screen{{margin, margin}, {width - margin, height - margin}};
+    const Vec2 seen = drawn.Intersection(screen).Size();
+    std::optional<Vec2> shortestWhole, shortest;
+    for (const Vec2 direction : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        // A pixel beyond each blocker, so that the sum comes out clear of it; each is passed once.
+        constexpr float kBeyond = 1;
+        Vec2 shift;
+        std::optional<Rect> blocker = coveredAt(shift);
+        for (size_t passed = 0; blocker && passed <= blockers.size(); ++passed, blocker = coveredAt(shift)) {
+            if (direction.x < 0)
+                shift.x = blocker->min.x - drawn.max.x - kBeyond;
+            else if (direction.x > 0)
+                shift.x = blocker->max.x - drawn.min.x + kBeyond;
+            else if (direction.y > 0)
+                shift.y = blocker->max.y - drawn.min.y + kBeyond;
+            else
+                shift.y = blocker->min.y - drawn.max.y - kBeyond;
+        }
+        // A way that takes it further past an edge than it stands does not count.
+        const Rect moved(drawn.min + shift, drawn.max + shift);
+        const Vec2 shown = moved.Intersection(screen).Size();
+        if (blocker || shown.x < seen.x - kBeyond || shown.y < seen.y - kBeyond)
+            continue;
+        auto& best = moved.Intersection(screen) == moved ? shortestWhole : shortest;
+        if (!best || shift.Magnitude() < best->Magnitude())
+            best = shift;
+    }
+    return shortestWhole ? shortestWhole : shortest;
+}
+
+Vec2 ClearOfTheHud(const Rect& drawn, float margin) {
+    const Vec2 down(0, -TopBars::SlideDownToClear(drawn, margin));
+    const Rect below(drawn.min + down, drawn.max + down);
+    std::vector<Rect> blockers = Grown(SideButtonsOnScreen(), margin);
+    // A way up past a button ends under the bars, and is not taken.
+    for (const Rect& bar : Grown(TopBars::OnScreen(), margin))
+        blockers.push_back(bar);
+    const std::optional<Vec2> aside =
+        Meets(below, SideButtonsOnScreen(), margin) ? ShortestWayPast(below, blockers, margin) : std::nullopt;
+    return down + aside.value_or(Vec2());
+}
+
+} // namespace HudClearance
