@@ -95,7 +95,8 @@ void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
     const UiNode gift = friendActions.Button("Gift", "Dialogs/Friend_Gift_Button",
                                              [row = ui.Panel()] { Run(row->friendList_giveGiftCB); });
     ui->giveGiftBtn = gift;
-    ui->giveGiftCheckIcon = gift.Image("Check", "Icon_Check", 44).Anchor(Side::TopRight, -6, -6);
+    ui->giveGiftBtnLabel = gift;
+    ui->giveGiftCheckIcon = gift.Image("Check", "Icon_Check", 64).Hidden();
     const UiNode enter = friendActions.Button(
         "Enter", "Dialogs/Clan_Main_UI_Visit", [row = ui.Panel()] { Run(row->friendList_enterBtnCB); },
         ButtonStyle::Orange);
@@ -163,8 +164,10 @@ void UI_Friends_Item::SetFriendItem(const FriendsData_People& people, bool mysel
     giveGiftBtn->SetActive(!editMode && !myself);
     enterBtn->SetActive(!editMode || myself);
     enterBtnLabel->SetText(ScriptLocalization::Get(myself ? "Dialogs/Friend_Profile" : "Dialogs/Clan_Main_UI_Visit"));
-    // Already sent to this friend today: faded, with the check; else clickable while the day's gifts last.
+    // Already sent to this friend today: faded, with the check in place of the caption, as an invitation on its way
+    // shows; else clickable while the day's gifts last.
     giveGiftCheckIcon->SetActive(sentToday);
+    giveGiftBtnLabel->Object()->SetActive(!sentToday);
     giveGiftBtn->GetComponent<Button>()->SetInteractable(canGive);
     giveGiftBtn->GetComponent<Widget>()->SetAlpha(canGive ? 1.f : kDimmed);
 }

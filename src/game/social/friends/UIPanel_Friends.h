@@ -60,6 +60,7 @@ private:
     Ref<Label> powerLabel;
     Ref<Label> starLabel;
     Ref<SceneObject> giveGiftBtn;
+    Ref<Label> giveGiftBtnLabel;
     Ref<SceneObject> giveGiftCheckIcon;
     Ref<SceneObject> enterBtn;
     Ref<Label> enterBtnLabel;

@@ -34,4 +34,41 @@ TEST_F(FriendRows, AMessageReadsAsOneSentenceThatStartsWithItsSendersName) {
     EXPECT_GE(messages, 2);
 }
 
+// A friend who had a gift today shows the check on a faded gift button. The check stands where the caption was, as on
+// the button of an invitation on its way, not over the caption's last letters.
+TEST_F(FriendRows, TheCheckOfAGiftSentTodayCoversNoTextOfItsButton) {
+    UIManager::Show(ModalDialogDefinition::Create(UIPanel_Friends::kTemplate));
+    Play("wait 1.5");
+    const auto panel = Scenes::FindComponent<UIPanel_Friends>();
+    ASSERT_TRUE(panel);
+    const std::vector<Ref<UI_Friends_Item>> rows = panel->Object()->GetComponentsInChildren<UI_Friends_Item>();
+    ASSERT_FALSE(rows.empty());
+    const Ref<UI_Friends_Item> row = rows.back();
+    FriendsData_People friendOf;
+    friendOf.UID = "npc_friend";
+    friendOf.Name = "Juniper Bay";
+    friendOf.PowerCount = 76;
+    friendOf.StarCount = 3;
+    for (const bool sentToday : {false, true}) {
+        row->SetFriendItem(friendOf, false, false, sentToday, !sentToday);
+        Play("wait 0.3");
+        const Ref<SceneObject> gift = row->Object()->Find("Line/FriendAction/Gift");
+        ASSERT_TRUE(gift);
+        const Ref<SceneObject> check = gift->Find("Check");
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->IsActiveInHierarchy(), sentToday);
+        int captions = 0;
+        for (const Ref<Label>& label : gift->GetComponentsInChildren<Label>()) {
+            if (!label->Object()->IsActiveInHierarchy() || label->GetText().empty())
+                continue;
+            ++captions;
+            if (sentToday)
+                EXPECT_FALSE(label->ScreenRect().Overlaps(check->GetComponent<Widget>()->ScreenRect()))
+                    << label->GetText();
+        }
+        if (!sentToday)
+            EXPECT_EQ(captions, 1);
+    }
+}
+
 } // namespace
