@@ -663,6 +663,10 @@ void UIPanel_Friends::Update() {
     UpdateCountdowns();
 }
 
+std::string UIPanel_Friends::GiftsRenewIn(TimeSpan left) {
+    return UIGlobal::GetFormatTime(left);
+}
+
 void UIPanel_Friends::UpdateCountdowns() {
     const auto friends = FriendsSystem::Instance();
     if (currentBtnIndex == 2) {
@@ -679,7 +683,7 @@ void UIPanel_Friends::UpdateCountdowns() {
                           UIGlobal::GetFormatTime(std::max(static_cast<int>(recommendTimeAgo), 0))));
     } else if (currentBtnIndex == 0) {
         timeSpan = giveGiftRefreshEndDateTime - TimeSystem::ServerUtcNow();
-        friendList_Label_CountDown->SetText(timeSpan.TotalSeconds() < 1 ? "0s" : UIGlobal::GetFormatTime(timeSpan));
+        friendList_Label_CountDown->SetText(GiftsRenewIn(timeSpan));
         if (friends->lastConfirmInviteRemainSeconds < 1) {
             tipsLabel->SetText(ScriptLocalization::Get("Dialogs/Friend_Social_Dragon_Desc_Short_Daily"));
             return;

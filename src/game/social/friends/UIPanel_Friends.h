@@ -80,6 +80,8 @@ public:
     static constexpr const char* kTemplate = "Kivo/UIPanel_Friends";
 
     static void Build(PanelBuilder<UIPanel_Friends>& ui);
+    // The time until the day's gifts can be sent again, in the language's units.
+    static std::string GiftsRenewIn(TimeSpan left);
 
     void InitPanel() override;
     void OnRefresh() override;
