@@ -9,6 +9,8 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
@@ -444,6 +446,61 @@ TEST_F(Objects, AutoMergeSpendsAPropAndGivesTheSettingsBack) {
     // Meanwhile a camp this strong has met the newbie event's welcome.
     Play("press TipNext\n open Kivo/UIPanel_AutoSort\n press Tab1");
     EXPECT_THROW(Play("press MergeThrees"), Error);
+}
+
+// Glimmer drops and the like, falling into the camp, pile up when the player leaves them. A pile shows both ways to
+// gather it: its drops flash as merge partners do, and the tidying button, whose helper merges them, counts the merges
+// that its "3 into 1" would make. A few drops, or a heap of what the player grows, such as grass, show neither; the
+// helper's run, or taking the drops, puts them out.
+TEST_F(Objects, APileOfDropsFlashesAndTheTidyingButtonCountsItsMerges) {
+    // A camp strong enough to be offered the helper, past the lessons and offers that its strength brings.
+    Play("unfog\n heal\n fill Dragon_Grass_3_Root 12\n wait 3\n skip-tutorial\n wait 2");
+    CloseSelfOpeningOffers();
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    ASSERT_TRUE(hud->Obj_AutoSortButton->IsActiveInHierarchy());
+    // How many of a kind flash, told by their colour over a quarter of a second, and what the button's badge says.
+    const auto flashing = [&](const std::string& kind) {
+        std::vector<std::pair<Ref<SpriteRenderer>, Color>> before;
+        for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(kind))
+            before.emplace_back(object->GetComponentInChildren<SpriteRenderer>(), Color());
+        for (auto& [sprite, color] : before)
+            color = sprite->GetColor();
+        Play("wait 0.25");
+        return Lists::CountIf(before, [](const auto& seen) { return seen.first->GetColor() != seen.second; });
+    };
+    const auto badge = [&] {
+        return hud->AutoSortPip->IsActiveInHierarchy() ? hud->Label_AutoSortPipCount->GetText() : std::string();
+    };
+    struct Case {
+        std::string camp;
+        std::string kind;
+        int flashing;
+        std::string badge;
+    };
+    for (const Case& with : std::vector<Case>{{"fill Life_Essence_Root 4", "Life_Essence_Root", 0, ""},
+                                              {"fill PlainGrass 12", "PlainGrass", 0, ""},
+                                              {"fill Life_Essence_Root 45", "Life_Essence_Root", 45, "15"},
+                                              {"fill Magic_Coin_1_Root 7", "Magic_Coin_1_Root", 7, "2"}}) {
+        SCOPED_TRACE(with.camp);
+        Play("clear\n " + with.camp + "\n wait 1.5");
+        EXPECT_EQ(flashing(with.kind), with.flashing);
+        EXPECT_EQ(badge(), with.badge);
+    }
+
+    // The helper's "3 into 1" takes the pile; its fifteen orbs are a pile of their own, of five merges.
+    Play("clear\n fill Life_Essence_Root 45\n wait 1.5");
+    Organize_PropsManager::Instance()->AddAmount(1);
+    Play("open Kivo/UIPanel_AutoSort\n press Tab1\n wait 0.5\n press MergeThrees\n wait 1\n settle\n wait 1.5");
+    EXPECT_EQ(DrawnObject::GetDefObject("Life_Essence_Root").size(), 0u);
+    EXPECT_EQ(DrawnObject::GetDefObject("Life_Orb_1_Root").size(), 15u);
+    EXPECT_EQ(badge(), "5");
+    // Drops taken one by one, down to fewer than a pile, flash no more.
+    Play("clear\n fill Life_Essence_Root 6\n wait 1.5");
+    EXPECT_EQ(flashing("Life_Essence_Root"), 6);
+    Play("tap-each Life_Essence_Root 0.3\n wait 1.5");
+    EXPECT_EQ(flashing("Life_Essence_Root"), 0);
+    EXPECT_EQ(badge(), "");
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
 // Leaving the camp ends a run between two merges; the next run must not be refused, nor the player's setting lost.

@@ -52,6 +52,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/tidying/VorivHelpPanelSystem.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ void CommonUISystem::UpdateEntries() {
     UPdateMatchPack();
     UpdateSevenDayTask();
     UpdatePerSecond_MonthCard();
+    VorivHelpPanelSystem::Instance()->ShowPiles();
     mainPanel->ShowRemotePushPack();
 }
 

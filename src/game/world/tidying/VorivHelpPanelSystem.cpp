@@ -24,6 +24,9 @@ constexpr std::array BuildingGroupData{"Obj/Chain/Dragon Trees", "Obj/Chain/Mida
 constexpr std::array Mergetypes{MapItemType::Building, MapItemType::Resource, MapItemType::Others};
 constexpr float kSecondsBetweenMerges = 0.2f;
 constexpr int kLastUniversalEggMerged = 5;
+// As many alike as the larger of the helper's merges takes make a pile.
+constexpr int kPile = 5;
+constexpr int kMergedTogether = 3;
 
 bool IsMergedAutomatically(const Shared<MatchObjectDefinition>& definition) {
     if (!definition->Matchable())
@@ -104,6 +107,32 @@ VorivHelpPanelSystem::Runs VorivHelpPanelSystem::RunsOf(MapItemType type, int le
                          : type == MapItemType::Resource ? ResourceGroup
                                                          : OthersGroup;
     return GroupList(group.Values(), leastAmount);
+}
+
+void VorivHelpPanelSystem::ShowPiles() {
+    std::vector<Ref<DrawnObject>> piled;
+    int merges = 0;
+    if (Game::InAHomeArea() && !IsAutoMerging) {
+        RefreshGroupMapItems();
+        for (std::vector<Ref<DrawnObject>> run : RunsOf(MapItemType::Resource, kPile)) {
+            std::erase_if(run, [](Ref<DrawnObject> object) { return !IsFreeToMerge(object); });
+            if (Lists::Count(run) < kPile)
+                continue;
+            merges += Lists::Count(run) / kMergedTogether;
+            Lists::AddRange(piled, run);
+        }
+    }
+    for (const Ref<DrawnObject>& object : m_flashingPiles)
+        if (object && !Lists::Contains(piled, object))
+            object->RemoveFlashFromPotentialMatchObject();
+    for (const Ref<DrawnObject>& object : piled)
+        if (!Lists::Contains(m_flashingPiles, object))
+            object->AddFlashToPotentialMatchObject();
+    m_flashingPiles = std::move(piled);
+    if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel(); hud && hud->AutoSortPip) {
+        hud->Label_AutoSortPipCount->SetText(ToText(merges));
+        hud->AutoSortPip->SetActive(merges > 0);
+    }
 }
 
 void VorivHelpPanelSystem::RefreshVorivDic() {

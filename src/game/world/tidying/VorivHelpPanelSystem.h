@@ -19,6 +19,11 @@ public:
     void RefreshGroupMapItems();
     void StartAutoVoriv(bool isVoriv5);
     void TryClick_WhenAutoMerging() const;
+    // What falls into the camp, such as glimmer drops, piles up when the player leaves it. A kind of those that lies in
+    // a pile, free to merge, flashes as merge partners do, and the HUD's tidying button, which offers this helper,
+    // counts the merges that its "3 into 1" would make of the piles. Both go once the piles are gone. Called each
+    // second.
+    void ShowPiles();
 
     bool IsAutoMerging = false;
 
@@ -35,4 +40,5 @@ private:
     Group OthersGroup;
     std::map<MapItemType, std::vector<std::string>> voriv_3Dic;
     std::map<MapItemType, std::vector<std::string>> voriv_5Dic;
+    std::vector<Ref<DrawnObject>> m_flashingPiles;
 };
