@@ -10,6 +10,8 @@
 #include "game/world/objects/DrawnObject.h"
 #include "session/SetUp.h"
 
+#include <fstream>
+
 namespace {
 
 using EventKind = InputEvent::Kind;
@@ -22,6 +24,24 @@ Vec2 PixelOf(Vec2 world) {
 bool IsInClearView(Vec2 world) {
     const Vec2 pixel = PixelOf(world);
     return Rect::Around(Screen::Size() / 2, Screen::Size() * 0.72f).Contains(pixel) && !UiPointer::WidgetAt(pixel);
+}
+
+std::ofstream& TraceFile() {
+    static std::ofstream file;
+    return file;
+}
+
+// A move of the hand, for a script that makes the same moves in a real window of the driver's size: the frame at which
+// it was made, and what it was, in pixels from the top left: "tap X Y", "hold X Y FRAMES", "drag X Y X2 Y2 ..." (the
+// points it passed, pressed from the first to the last), "wheel X Y NOTCHES", "back", "key NAME", "type TEXT", and
+// "view" when the driver moved the camera itself, which the moves after it count on.
+void Trace(const std::string& move) {
+    if (std::ofstream& file = TraceFile(); file.is_open())
+        file << Time::FrameCount() << ' ' << move << std::endl;
+}
+
+std::string Spoken(Vec2 pixel) {
+    return Format("{0} {1}", Math::RoundToInt(pixel.x), Math::RoundToInt(Screen::Height() - pixel.y));
 }
 
 bool Answers(Ref<SceneObject> object, const std::string& name, bool byText) {
@@ -227,7 +247,19 @@ Vec2 Player::Find(IntVector2 cell) {
     return GripOn(SetUp::CellAt(cell));
 }
 
+void Player::TraceTo(const std::string& path) {
+    std::ofstream& file = TraceFile();
+    if (file.is_open())
+        file.close();
+    if (path.empty())
+        return;
+    file.open(path, std::ios::app);
+    if (!file)
+        throw Error("cannot write " + path);
+}
+
 void Player::Click(Vec2 pixel, int heldFrames) {
+    Trace(heldFrames > 2 ? Format("hold {0} {1}", Spoken(pixel), heldFrames) : "tap " + Spoken(pixel));
     Input::Push({EventKind::MouseDown, pixel});
     m_session.StepFrames(std::max(heldFrames, 1));
     Input::Push({EventKind::MouseUp, pixel});
@@ -252,6 +284,7 @@ void Player::PressAlong(const std::vector<Vec2>& path) {
     constexpr int kSteps = 12;
     // Long enough for a dragged object to catch up, and for the hand to lose its momentum.
     constexpr int kRestingFrames = 14;
+    m_path = path;
     Input::Push({EventKind::MouseDown, path.front()});
     m_session.StepFrames(3);
     for (size_t leg = 1; leg < path.size(); ++leg) {
@@ -266,11 +299,17 @@ void Player::PressAlong(const std::vector<Vec2>& path) {
 }
 
 void Player::LetGo() {
+    std::string points;
+    for (const Vec2 point : m_path)
+        points += ' ' + Spoken(point);
+    Trace("drag" + points);
+    m_path.clear();
     Input::Push({EventKind::MouseUp, m_heldAt});
     m_session.StepFrames(4);
 }
 
 void Player::Roll(Vec2 pixel, float notches) {
+    Trace(Format("wheel {0} {1}", Spoken(pixel), Math::RoundToInt(notches)));
     Input::Push({EventKind::MouseMove, pixel});
     for (int i = 0; i < std::abs(notches); ++i) {
         Input::Push({.kind = EventKind::Wheel, .notches = Math::Sign(notches)});
@@ -279,11 +318,13 @@ void Player::Roll(Vec2 pixel, float notches) {
 }
 
 void Player::Type(const std::string& text) {
+    Trace("type " + text);
     Input::Push({.kind = EventKind::Text, .text = text});
     m_session.StepFrames(2);
 }
 
 void Player::Back() {
+    Trace("back");
     for (const EventKind kind : {EventKind::KeyDown, EventKind::KeyUp})
         Input::Push({.kind = kind, .index = static_cast<int>(Key::Back)});
     m_session.StepFrames(4);
@@ -297,6 +338,7 @@ void Player::PressKey(const std::string& name) {
     const Key* key = keys.Find(Text::ToLower(name));
     if (!key)
         throw Error("key takes one of: " + JoinText(", ", keys.Keys()));
+    Trace("key " + Text::ToLower(name));
     Input::Push({.kind = EventKind::KeyDown, .index = static_cast<int>(*key)});
     // A window types the back-quote as text too.
     if (*key == Key::Backquote)
@@ -325,6 +367,7 @@ void Player::BringIntoView(Vec2 first, Vec2 second, float margin) {
     const Vec2 middle = (first + second) / 2;
     const Vec2 span = second - first;
     const float fit = std::max(std::abs(span.x) / CameraManager::Camera()->Aspect(), std::abs(span.y));
+    Trace("view");
     CameraManager::SetZoom(std::max(CameraManager::Zoom(), fit * margin));
     camera->CenterAt(middle.x, middle.y);
     // The camera may have to spring back into its bounds.

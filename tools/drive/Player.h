@@ -39,6 +39,10 @@ public:
     // A press and release of a key by name: backquote, return, tab, escape, up, down, left, right, backspace.
     void PressKey(const std::string& name);
 
+    // From now on writes each move of the hand to the file, a line each, or stops writing them (an empty path): see
+    // Trace in Player.cpp.
+    static void TraceTo(const std::string& path);
+
     // False while a creature hovers in front of what stands there.
     static bool CanGrip(Ref<Cell> cell);
     // What can be pressed now, topmost first.
@@ -59,4 +63,5 @@ private:
 
     Session& m_session;
     Vec2 m_heldAt;
+    std::vector<Vec2> m_path;
 };

@@ -117,6 +117,12 @@ std::span<const Script::Command> Script::Commands() {
              const Vec2 pixel = w.size() == 1 ? s.m_player.Find(w[0]) : s.m_player.Find(GridAt(w, 0));
              PrintLine(Format("{0} {1}", Math::RoundToInt(pixel.x), Math::RoundToInt(Screen::Height() - pixel.y)));
          }},
+        {"trace", -1,
+         [](Script&, W w) {
+             if (w.size() > 1)
+                 throw Error("it takes a file, or nothing");
+             Player::TraceTo(w.empty() ? "" : w[0]);
+         }},
         {"granted", 1, [](Script&, W w) { PrintLine(SaveSet::WasGranted(w[0]) ? "true" : "false"); }},
         {"shot", 1, [](Script&, W w) { SaveShot(w[0]); }},
         {"expect", 2, [](Script& s, W w) { s.Expect(w[0], w[1]); }},
