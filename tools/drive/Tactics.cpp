@@ -91,8 +91,10 @@ void Tactics::TapEach(const std::string& name, int times, float pauseSeconds) {
         WaitUntilUncovered(GridOf(spot));
         if (!Lists::Contains(LoosePieces(name), spot))
             continue;
-        // A later tap on the selected object only lets go of it.
-        if (Board::Instance()->GetCell(spot.first, spot.second)->Occupant()->Selected()) {
+        // A later tap on the selected object only lets go of it. The cell is the one that the tap goes to, which may
+        // stand empty a moment while what was there swoops off.
+        const Ref<DrawnObject> piece = SetUp::CellAt(GridOf(spot))->Occupant();
+        if (piece && piece->Selected()) {
             m_player.Tap(GridOf(spot));
             m_session.Wait(1);
         }
