@@ -74,6 +74,196 @@ leaving() {
     awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
 }
 
+# --- The events, played in the window by mouse ------------------------------------------------------------------
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1
+    sleep "${3:-2}"
+}
+# Typed as a hand types, into the field that has the focus.
+write() {
+    xdotool type --window "$window" --delay 90 "$1"
+    sleep 0.5
+}
+# Where the HUD shows an entry now, found by its icon (tools/soak/icons/NAME.png) in a picture of the window: "X Y",
+# or nothing when no entry shows it.
+entry_at() {
+    local at
+    picture probe
+    at=$("$root/tools/soak/find_entry.py" "$day_dir/probe.png" "$root/tools/soak/icons/$1.png")
+    [[ $at != '- -' ]] && echo "$at"
+}
+# The back key, until it asks whether to leave the game, which it then declines: what was open is closed, pictured
+# first.
+back_to_camp() {
+    local tries
+    for ((tries = 0; tries < 8; ++tries)); do
+        picture probe
+        leaving probe && break
+        picture "$1-$tries"
+        xdotool key Escape
+        sleep 2
+    done
+    xdotool key Escape
+    sleep 1.5
+}
+
+# The places that the play clicks at 1280x720, as the driver's `where` gives them. The vault's cards (the same in the
+# hunt's and the club event's vault): the first, free once a while.
+vault_free='330 482'
+# The treasure hunt's track: the free rewards of its first three tiers.
+hunt_tiers=('435 531' '500 531' '565 531')
+# The set-up's tall flowers in the camp, by cells: each line a drag that brings the third of three together, a merge
+# that scores for the hunt. Their places in the window are asked before it opens.
+hunt_merge_cells=('0 16 -2 17' '1 16 0 18')
+# The club's window, as tools/soak/social_in_window.sh clicks it: founding, its chat.
+hud_league='1224 212' finder_create='1000 138' create_name='753 333' create_button='640 572' founded_okay='640 503'
+chat_tab='690 138' chat_text='555 608' chat_send='979 608'
+# The club event's panel and its area: the panel's play button, and the moonstones that a new area holds, each pair
+# of places a drag: the first moonstone, at cell (0,1), gets two beside it, at (1,1) and (1,0).
+club_play='664 561'
+club_merges=('748 479 464 491' '963 383 498 533')
+
+# The hunt's vault, from the hunt's entry beside the others: its free card.
+window_vault() {
+    local at
+    # A popup that came late is closed first.
+    back_to_camp w19-late-popup
+    at=$(entry_at ScoreActivity) || return 0
+    click $at 2.5
+    picture w20-vault
+    click $vault_free 3
+    picture w21-vault-free
+    back_to_camp w22-vault-close
+    echo vault >>"$day_dir/window-played"
+}
+
+# The treasure hunt: the flowers merged once, where the set-up left them, then its entry at the lower left opened and
+# the rewards of the tiers reached taken.
+window_hunt() {
+    local at drag tier number=0
+    # A popup that came late is closed first.
+    back_to_camp w19-late-popup
+    at=$(entry_at FindTreasure) || return 0
+    if [[ ! -e $out/hunt-merged ]]; then
+        while read -r drag; do
+            # A place that the driver could not give is left out.
+            [[ $(wc -w <<<"$drag") == 4 ]] || continue
+            slow_drag $drag
+            sleep 3
+        done <"$day_dir/hunt-places"
+        picture w23-hunt-merged
+        touch "$out/hunt-merged"
+    fi
+    click $at 2.5
+    picture w24-hunt
+    for tier in "${hunt_tiers[@]}"; do
+        number=$((number + 1))
+        click $tier 2.5
+        picture "w25-hunt-tier$number"
+        # A reward taken shows "Your Rewards", which a tap closes; a tier not reached shows what it holds.
+        click 640 640 1.5
+    done
+    back_to_camp w26-hunt-close
+    echo hunt >>"$day_dir/window-played"
+}
+
+# A club of the camp's own, founded from the club button, with a first word in its chat.
+window_club() {
+    back_to_camp w19-late-popup
+    click $hud_league 2.5
+    picture w30-league
+    click $finder_create
+    click $create_name
+    write "Holly Hollow"
+    picture w31-founding
+    click $create_button 3
+    picture w32-founded
+    click $founded_okay
+    click $chat_tab
+    click $chat_text
+    write "Welcome, neighbours"
+    click $chat_send 2
+    picture w33-greeted
+    back_to_camp w34-league-close
+    echo club >>"$day_dir/window-played"
+}
+
+# The mini-game, from its entry: the items on its board read from pictures of the window (tools/soak/garden_board.py),
+# a task claimed whenever its card offers it, else two of a kind merged, else the pot in the board's corner tapped for
+# more, until the three tasks of a level are claimed, which finishes it, and its pass pays.
+garden_pot='639 431'
+garden_cell() { awk -v c="$1" -v r="$2" 'BEGIN { printf "%d %d", 464.3 + (c - 1) * 58.33 + 0.5, 197.5 + (r - 1) * 58.33 + 0.5 }'; }
+window_garden() {
+    local at step board claim pair claims=0
+    # A popup that came late is closed first.
+    back_to_camp w19-late-popup
+    at=$(entry_at VorivTwo) || return 0
+    click $at 4
+    picture w50-garden
+    # The first tap selects the pot, each next one empties it of an item.
+    click $garden_pot 1
+    for ((step = 0; step < 80 && claims < 3; ++step)); do
+        picture probe
+        board=$("$root/tools/soak/garden_board.py" "$day_dir/probe.png")
+        claim=$(grep -m1 '^claim ' <<<"$board")
+        if [[ -n $claim ]]; then
+            click ${claim#claim } 6
+            claims=$((claims + 1))
+            picture "w51-garden-claim$claims"
+            # The level's last claim shows what its pass pays, which a tap closes.
+            click 640 660 2
+            click $garden_pot 1
+            continue
+        fi
+        # Two of a kind, the seeds and eggs first, sprouts once the task that wants one is claimed.
+        pair=$(awk '$3 ~ /^(Bloom_1|Berry_1|Bloom_2)$/ { if (seen[$3]) { print seen[$3], $1, $2; exit } seen[$3] = $1 " " $2 }' <<<"$board")
+        if [[ -n $pair ]]; then
+            read -r c1 r1 c2 r2 <<<"$pair"
+            slow_drag $(garden_cell "$c1" "$r1") $(garden_cell "$c2" "$r2")
+            sleep 1
+            continue
+        fi
+        click $garden_pot 0.9
+    done
+    picture w52-garden-played
+    back_to_camp w53-garden-close
+    echo "garden ($claims claims)" >>"$day_dir/window-played"
+}
+
+# The club event: its panel from its entry, its area by the panel's play button, the vault's free card there, the
+# moonstones merged, then home by the area's camp button.
+window_club_event() {
+    local at merge
+    # A popup that came late is closed first.
+    back_to_camp w19-late-popup
+    at=$(entry_at LeagueEvent) || return 0
+    click $at 3
+    picture w40-club-event
+    click $club_play 6
+    picture w41-club-area
+    at=$(entry_at ColorBubble)
+    if [[ -n $at ]]; then
+        click $at 2.5
+        picture w42-club-vault
+        # The card closes the vault and drops its chest into the area.
+        click $vault_free 3
+        picture w43-club-vault-free
+    fi
+    if [[ ! -e $out/club-merged ]]; then
+        for merge in "${club_merges[@]}"; do
+            slow_drag $merge
+            sleep 3
+        done
+        touch "$out/club-merged"
+    fi
+    picture w44-club-merged
+    click 1002 660 6
+    picture w45-club-home
+    back_to_camp w46-club-close
+    echo club-event >>"$day_dir/window-played"
+}
+
 window_day() {
     local now=$1 mark
     mark=$(lines_of "$camp")
@@ -105,6 +295,13 @@ window_day() {
     xdotool key Escape
     sleep 1.5
     picture w10-camp
+    # The events that pay here, played by mouse: the vaults' free cards, the hunt's merges and tiers, a club of one's
+    # own on the second day, the club event and a level of the mini-game.
+    window_vault
+    window_hunt
+    ((day_number == 1)) && [[ ${WEEK_SOCIAL:-1} != 0 ]] && window_club
+    window_club_event
+    window_garden
     # The places of the HUD's grid of live-service entries at this size, the column beside it and the row below, a
     # third of them each day in turn: what opens is pictured and closed by the back key, which asks whether to leave
     # once nothing is left open.
@@ -283,7 +480,8 @@ explore_hud() {
             send 'settle'
         fi
         area=$(ask 'show /area') || return 1
-        if [[ $area != '"Level_Home"' ]]; then
+        # The mini-game's board stands in no area of its own.
+        if [[ $area != '"Level_Home"' && $area == *Level_* ]]; then
             # An event's own area: its goals played first, then free play a while, then left for the camp.
             play_island "e$(printf %02d $number)-${entry##*/}-island"
             send 'monkey 40'
@@ -319,6 +517,33 @@ paid_figures() {
         "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')"
 }
 
+# What the window's play paid: the figures above and the points of the hunt and the club event, read by a driver
+# started on the same files, which is a restart as well.
+# With a second argument, it also writes there the places of the hunt's merges (below) where the camera stands now,
+# which is where the window's camera stands when it arrives next: the camera moves with play and keeps its place.
+window_figures() {
+    start_driver "$camp" "$1"
+    send 'wait 1'
+    echo "$(paid_figures) hunt=$(figure /score_event '.points') club_points=$(figure /league_event '.points')"
+    if [[ -n ${2:-} ]]; then
+        local drag from to
+        : >"$2"
+        for drag in "${hunt_merge_cells[@]}"; do
+            read -r -a cells <<<"$drag"
+            from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
+            echo "$from $to" >>"$2"
+        done
+    fi
+    stop_driver
+}
+# A row of the day's table for each event that the window played, with the figures before and after.
+window_rows() {
+    local what
+    while read -r what; do
+        [[ -n $what ]] && event_row "window: $what" yes yes "$1" "$2" "w10-camp.png"
+    done < <(sort -u "$day_dir/window-played" 2>/dev/null)
+}
+
 # In an event's island: its stones tapped and its items merged, as its goals ask, between spells of free play.
 play_island() {
     local round kind
@@ -342,7 +567,7 @@ play_island() {
 }
 
 # In the camp: every kind that stands three or more times merged, which scores for the camp's merge events (the score
-# event, the club's and the treasure hunt).
+# event, the club's and the treasure hunt), but for the tall flowers that the window merges.
 merge_camp() {
     local counts kind merged=0
     counts=$(ask 'show /counts') || return
@@ -351,7 +576,7 @@ merge_camp() {
         send "merge-all $kind 3 12"
         merged=$((merged + 1))
         ((merged < 8)) || break
-    done < <(jq -r 'to_entries | map(select(.value >= 3 and (.key | test("Dragon|Tumlin|Egg") | not))) | .[].key' <<<"$counts" 2>/dev/null)
+    done < <(jq -r 'to_entries | map(select(.value >= 3 and (.key | test("Dragon|Tumlin|Egg|^Dreamflower_7$") | not))) | .[].key' <<<"$counts" 2>/dev/null)
     send 'wait 3'
     send 'settle'
 }
@@ -472,8 +697,8 @@ events_day() {
 
 # --- The social days -------------------------------------------------------------------------------------------------
 
-# The second game, which wins a level first as the friends' panel asks, founds a club; the camp finds and joins it;
-# both write in its chat.
+# The second game, which wins a level first as the friends' panel asks, finds the club that the camp founded in its
+# window, joins it and writes in its chat.
 club_day() {
     local now=$1
     "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's camp could not be set up"
@@ -495,51 +720,30 @@ END
     "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's club run failed"
 wait 5
 $close_seven_day
-give emblems 600
 press League
 settle
-press FinderTabs/Tab1
-press CreateName
-type "Holly Hollow"
-press CreateButton
+press FinderTabs/Tab0
+press SearchKey
+type holly
+press SearchButton
+wait 2
+shot $day_dir/f01-friend-search.png
+press View
+settle
+press Join
 wait 2
 settle
 press Okay
 settle
-press Tab0
-settle
 press ChatText
-type "Welcome, neighbours"
+type "Hello from the camp by the sea"
 press Send
 wait 2
-shot $day_dir/f01-friend-club.png
+shot $day_dir/f02-friend-club.png
 END
-    start_driver "$camp" "$now"
-    close_all c00-popup
-    send 'press League'
-    send 'settle'
-    shot c01-league
-    send 'press FinderTabs/Tab0'
-    send 'press SearchKey'
-    send 'type holly'
-    send 'press SearchButton'
-    send 'wait 2'
-    shot c02-search
-    send 'press View'
-    send 'settle'
-    send 'press Join'
-    send 'wait 2'
-    send 'settle'
-    shot c03-joined
-    send 'press Okay'
-    send 'settle'
-    send 'press ChatText'
-    send 'type "Hello from the camp by the sea"'
-    send 'press Send'
-    send 'wait 10'
-    shot c04-chat
-    close_all c05-close
-    stop_driver
+    local members
+    members=$(sqlite3 "$backend" "SELECT COUNT(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = 'Holly Hollow'")
+    [[ $members == 2 ]] || note "$day: the camp's club has $members members, not 2"
 }
 
 # The two games become friends by tag; each visits the other's camp, and gifts and mail go both ways.
@@ -693,6 +897,17 @@ else
     set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$set_up_day")" "$out/setup.out" ||
         note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 fi
+# Tall flowers, two and one apart twice, in free cells where the camera stands on arrival, for the window's merges.
+"$drive" --data-dir "$camp" --backend "$backend" --now "$(at $((set_up_day + 60)))" >>"$out/setup.out" 2>&1 <<'END' ||
+put Dreamflower_7 -2 15
+put Dreamflower_7 -2 16
+put Dreamflower_7 0 16
+put Dreamflower_7 0 19
+put Dreamflower_7 -1 19
+put Dreamflower_7 1 16
+wait 2
+END
+    note "the flowers for the window's merges could not be laid out: $(tail -n 3 "$out/setup.out")"
 
 for ((d = 0; d < days; ++d)); do
     day=day$d day_number=$d
@@ -700,14 +915,20 @@ for ((d = 0; d < days; ++d)); do
     mkdir -p "$day_dir"
     morning=$((first_day + d * 86400))
     note "$day: $(at "$morning")"
+    window_before=$(window_figures "$(at $((morning + 120)))" "$day_dir/hunt-places")
     if [[ -n ${WEEK_WINDOW_LOCK:-} ]]; then
         exec {window_lock}>"$WEEK_WINDOW_LOCK"
         flock "$window_lock"
-        window_day "$(at "$morning")"
+        window_day "$(at $((morning + 180)))"
         exec {window_lock}>&-
     else
-        window_day "$(at "$morning")"
+        window_day "$(at $((morning + 180)))"
     fi
+
+    window_after=$(window_figures "$(at $((morning + 1800)))")
+    window_rows "$window_before" "$window_after"
+    echo "$day: before the window: $window_before" >>"$out/payouts.txt"
+    echo "$day: after the window:  $window_after" >>"$out/payouts.txt"
 
     mark=$(lines_of "$camp")
     start_driver "$camp" "$(at $((morning + 3600)))"
