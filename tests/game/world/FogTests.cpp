@@ -1,4 +1,8 @@
 #include "game/core/data/IntVector2.h"
+#include "game/economy/shop/Component_Constructible.h"
+#include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/goals/quest/Component_DailyQuest_Ship.h"
+#include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 #include "game/hud/animation/ObjectAnim.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -116,6 +120,23 @@ std::vector<Rect> DrawnRects(Ref<SceneObject> object) {
     return rects;
 }
 
+// What the pictures and texts below an object draw, each as a rectangle of screen pixels: the holders of a HUD's
+// buttons are widgets that draw nothing.
+std::vector<Rect> PicturesAndTexts(Ref<SceneObject> object) {
+    std::vector<Rect> rects;
+    const Ref<Camera> camera = Camera::Of(object);
+    if (!object || !camera || !object->IsActiveInHierarchy())
+        return rects;
+    ForEachGraphicBelow(*object, [&](const Graphic& graphic) {
+        if ((dynamic_cast<const Image*>(&graphic) || dynamic_cast<const Label*>(&graphic)) &&
+            graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            rects.emplace_back(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+        }
+    });
+    return rects;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     constexpr float kTouch = 1;
     return a.max.x > b.min.x + kTouch && a.min.x < b.max.x - kTouch && a.max.y > b.min.y + kTouch &&
@@ -226,6 +247,136 @@ TEST_F(FogTest, AHealingBarUnderTheCurrencyBarsComesDownClearOfThem) {
             for (const Rect& covered : bars)
                 EXPECT_FALSE(Overlap(part, covered));
     }
+}
+
+// The bar over a building that is going up, the boat's berth with its power icon and the quest ship's popup, that the
+// view puts under the currency bars, past the top of the screen or under the HUD's buttons at the right, come out from
+// under them, as the fogs' signs do, at 16:9 and at 4:3.
+TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
+    Play("skip-tutorial\nwait 1");
+    Play("press UberShopButton\n wait 1\n press TabBuild\n press CoinStorage_1\n back\n wait 1");
+    const Ref<Component_Constructible> site = Scenes::FindComponent<Component_Constructible>();
+    ASSERT_TRUE(site);
+    // The view follows a building that has just been bought; here the building goes where the view would bring it.
+    CameraManager::Instance()->ClearFollowTarget();
+    const Ref<Component_DailyQuest_Ship> ship = Scenes::FindComponent<Component_DailyQuest_Ship>();
+    ASSERT_TRUE(ship && ship->progressPopup);
+    // The popup shows once the ship's request has been seen.
+    DivoShipBattlePassManager::Instance()->battlePassData.isnewQuestIndicator = false;
+    Play("wait 0.5");
+    ASSERT_TRUE(ship->progressPopup->Object()->IsActiveInHierarchy());
+    const auto meterOf = [](const std::function<bool(const Ref<Component_ProgressMeter>&)>& follows) {
+        for (const Ref<Component_ProgressMeter>& meter : Scenes::FindComponents<Component_ProgressMeter>())
+            if (meter->ProgressBar && meter->m_positionRelativeTo && follows(meter))
+                return meter;
+        return Ref<Component_ProgressMeter>();
+    };
+    // A building's bar shows while it is worked on.
+    const auto work = [&] { site->AddProgress(1e-3f); };
+    struct Shown {
+        std::vector<Ref<SceneObject>> parts;
+        // What is put where the view would bring it: the object that a bar follows, or the popup itself.
+        Ref<SceneObject> placed;
+    };
+    const std::map<std::string, std::function<Shown()>> cases = {
+        {"the boat's berth",
+         [&] {
+             const Ref<Component_ProgressMeter> meter = meterOf(
+                 [](const auto& meter) { return meter->m_positionRelativeTo->Name() == "BoatProgressMeterRoot"; });
+             EXPECT_TRUE(meter && meter->KeepsClearOfTheHud());
+             return meter ? Shown{{meter->ProgressBar, meter->m_positionRelativeTo->Find("Icon_TumlinsPower")},
+                                  meter->m_positionRelativeTo}
+                          : Shown{};
+         }},
+        {"the quest ship", [&] { return Shown{{ship->progressPopup->Object()}, ship->progressPopup->Object()}; }},
+        {"a building going up", [&] {
+             const Ref<Component_ProgressMeter> meter =
+                 meterOf([&](const auto& meter) { return meter->Object() == site->Object(); });
+             EXPECT_TRUE(meter && meter->KeepsClearOfTheHud());
+             return meter ? Shown{{meter->ProgressBar}, meter->m_positionRelativeTo} : Shown{};
+         }}};
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> row = panel->Obj_Bar_Coins->Parent()->Parent();
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)})
+        for (const auto& [name, show] : cases) {
+            Screen::SetSize(width, height);
+            work();
+            Play("wait 0.3");
+            work();
+            const Shown shown = show();
+            ASSERT_FALSE(shown.parts.empty()) << name;
+            const Ref<Camera> camera = Camera::Main();
+            const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+            std::vector<Rect> hud = DrawnRects(row);
+            for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin})
+                for (const Rect& button : PicturesAndTexts(side->Object()))
+                    hud.push_back(button);
+            const std::vector<Rect> coins = DrawnRects(panel->Obj_Bar_Coins);
+            const std::vector<Rect> settings = PicturesAndTexts(panel->settingBtn);
+            ASSERT_FALSE(coins.empty());
+            ASSERT_FALSE(settings.empty());
+            // Where the middle of the thing stands on the screen: just under and over the coins' bar, at the top edge,
+            // under the settings button at the right and at its foot.
+            const float top = static_cast<float>(Screen::Height());
+            // The camp's view keeps to the camp, which the berths lie at the foot of: the thing comes to the view.
+            const auto putAt = [&](Vec2 pixel) {
+                const Vec2 offset = (pixel - Vec2(Screen::Width(), Screen::Height()) / 2) / pixelsPerUnit;
+                const Vec3 view = camera->Object()->Position();
+                const Vec2 there(view.x + offset.x, view.y + offset.y);
+                if (shown.placed == site->m_foundation->m_root)
+                    site->m_foundation->SetRootPosition(there.x, there.y, site->m_foundation->m_root->Position().z);
+                else
+                    shown.placed->SetPosition({there.x, there.y, shown.placed->Position().z});
+                for (int frame = 0; frame < 10; ++frame) {
+                    work();
+                    Play("wait 0.02");
+                }
+            };
+            const auto drawnNow = [&] {
+                std::vector<Rect> drawn;
+                for (const Ref<SceneObject>& part : show().parts)
+                    for (const Rect& rect : DrawnRects(part))
+                        drawn.push_back(rect);
+                return drawn;
+            };
+            // How far above what it follows the thing is drawn, seen in the middle of the view: the positions below are
+            // those of the thing itself.
+            putAt(Vec2(Screen::Width(), Screen::Height()) / 2);
+            const std::vector<Rect> seen = drawnNow();
+            ASSERT_FALSE(seen.empty());
+            Rect middle = seen.front();
+            for (const Rect& part : seen)
+                middle = middle.Union(part);
+            const Vec2 lift = middle.Center() - camera->WorldToScreenPoint(shown.placed->Position()).XY();
+            int inView = 0;
+            for (const Vec2 pixel : {Vec2(coins.front().Center().x, coins.front().min.y + 0.2f * pixelsPerUnit),
+                                     Vec2(coins.front().Center().x, coins.front().min.y - 0.4f * pixelsPerUnit),
+                                     Vec2(Screen::Width() / 2.f, top - 0.1f * pixelsPerUnit),
+                                     Vec2(settings.front().Center().x, settings.front().Center().y),
+                                     Vec2(settings.front().min.x + 0.3f * pixelsPerUnit, settings.front().min.y)}) {
+                SCOPED_TRACE(Format("{0} at {1}x{2}, standing at {3} {4}", name, width, height, pixel.x, pixel.y));
+                const Vec2 wanted = pixel - lift;
+                putAt(wanted);
+                // What a bar follows stands where it was put; a popup itself comes out from there.
+                const Vec2 standing = camera->WorldToScreenPoint(shown.placed->Position()).XY();
+                if (shown.placed != shown.parts.front())
+                    EXPECT_LT(Vec2::Distance(standing, wanted), 2) << standing.x << " " << standing.y;
+                const std::vector<Rect> drawn = drawnNow();
+                ASSERT_FALSE(drawn.empty());
+                // What the view puts wholly past the top stays there, as a fog's sign does.
+                if (std::ranges::none_of(drawn, [&](const Rect& part) { return part.min.y < top; }))
+                    continue;
+                ++inView;
+                // What stands past a side of the screen may stay so, as a fog's sign does.
+                for (const Rect& part : drawn) {
+                    EXPECT_LE(part.max.y, top + 1);
+                    for (const Rect& covered : hud)
+                        EXPECT_FALSE(Overlap(part, covered));
+                }
+            }
+            EXPECT_GE(inView, 4) << name;
+        }
+    Screen::SetSize(1280, 720);
 }
 
 // The rectangle of the world that a fog's sign and its bar draw over together; none while it draws nothing.

@@ -47,6 +47,7 @@ void Component_Constructible::AddProgress(float secondsOfProgress) {
     m_updatesSinceLastProgress = 0;
     if (!m_progressMeter) {
         m_progressMeter = m_foundation->AttachProgressBar("KIVO/InWorld/WorldUI_Slider_Build");
+        m_progressMeter->KeepClearOfTheHud();
         m_progressMeter->TryInitSpeedUpButton(Bind(this, [this] { Event_SpeedUpClicked(); }));
     }
     m_timeLeft->Update(secondsOfProgress);

@@ -11,6 +11,7 @@
 #include "game/hud/controller/Hud.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
+#include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -88,6 +89,7 @@ void Component_DailyQuest_Ship::CreatePopup() {
         Templates::InstantiateInactive("KIVO/InWorld/WorldUI_DailyQuest_Progress", Board::InWorldUIRoot());
     popup->SetLocalScale(2 * Component_ProgressMeter::k_KivotoWorldProgressMeterScale);
     popup->SetPosition({drawnObject->X(), drawnObject->Y() + std::max(1.5f, m_hull.max.y)});
+    ClearOfTheHud::AddTo(popup, ClearOfTheHud::Way::Slide);
     progressPopup = popup->GetComponent<Component_Kivo_DailyQuest_Progress>();
 }
 

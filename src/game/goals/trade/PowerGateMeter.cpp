@@ -22,6 +22,8 @@ Ref<PowerGateMeter> PowerGateMeter::Create(const std::string& name, Vec3 positio
     const auto gate = root->AddComponent<PowerGateMeter>();
     gate->m_meter = root->AddComponent<Component_ProgressMeter>();
     gate->m_meter->Init(root, "KIVO/InWorld/WorldUI_Slider_Fog", -0.34f);
+    // The count and its power icon come out from under the HUD together; the awaited ship stays in its berth.
+    gate->m_meter->KeepClearOfTheHud({icon});
     return gate;
 }
 

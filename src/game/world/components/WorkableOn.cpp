@@ -18,8 +18,10 @@ void WorkableOn::AddWorkProgress(float progress) {
     if (Done())
         return;
     m_updatesSinceLastProgress = 0;
-    if (!m_progressMeter && m_owner)
+    if (!m_progressMeter && m_owner) {
         m_progressMeter = m_owner->AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Build");
+        m_progressMeter->KeepClearOfTheHud();
+    }
 }
 
 void WorkableOn::Update() {

@@ -128,7 +128,7 @@ void DupeController::OnProgressionDupeCaseCreation(Ref<DrawnObject> dupeCase) {
     if (!timer)
         StartTimer(dupeCase);
     CreateDupeIcon(dupeCase);
-    dupeCase->AttachProgressBar("Kivo/InWorld/WorldUI_TimedownMeter_Dupe");
+    dupeCase->AttachProgressBar("Kivo/InWorld/WorldUI_TimedownMeter_Dupe")->KeepClearOfTheHud();
     AddListener(dupeCase);
 }
 

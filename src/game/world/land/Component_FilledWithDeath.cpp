@@ -266,8 +266,8 @@ void Component_FilledWithDeath::TryShowMeter() {
     if (!InLevel_UIEventHandler::Instance())
         return;
     m_meter = Object()->AddComponent<Component_ProgressMeter>();
-    m_meter->m_keepClearOfTheTop = true;
     m_meter->Init(Object(), "Kivo/InWorld/WorldUI_Slider_HealLand", k_healMeterHeight, true);
+    m_meter->KeepClearOfTheHud();
     m_meter->SetBarWidth(
         Math::Lerp(k_shortestHealBar, k_longestHealBar, float(m_startingDeadLevel) / ::DeadLevel::s_MaxDeadLevel));
     UpdateMeter();

@@ -1,7 +1,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 
 #include "game/core/assets/PrefabDB.h"
-#include "game/hud/panel/TopBars.h"
+#include "game/hud/panel/HudClearance.h"
 #include "game/world/board/Board.h"
 #include "game/world/meters/MeterParts.h"
 #include "game/world/meters/ProgressMeter_TimeDown.h"
@@ -10,8 +10,20 @@ namespace {
 
 constexpr float kMeterLift = 0.3f;
 constexpr float kSmallestSquaredMove = 1e-10f;
-// What a bar that keeps clear of the top keeps between itself and the currency bars or the edge, in pixels.
-constexpr float kClearanceOfTheTop = 6;
+// What a bar that keeps clear of the HUD keeps between itself and the HUD or the edge, in pixels.
+constexpr float kClearanceOfTheHud = 6;
+
+// What the graphics below an object draw on the screen, moved by `shift` pixels.
+void AddDrawnOnScreen(const SceneObject& object, Ref<Camera> camera, Vec2 shift, std::optional<Rect>& drawn) {
+    ForEachGraphicBelow(object, [&](const Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            const Rect part(camera->WorldToScreenPoint(world.min).XY() + shift,
+                            camera->WorldToScreenPoint(world.max).XY() + shift);
+            drawn = drawn ? drawn->Union(part) : part;
+        }
+    });
+}
 
 } // namespace
 
@@ -74,29 +86,40 @@ void Component_ProgressMeter::UpdatePosition() {
         return;
     Vec3 target = m_positionRelativeTo->Position() +
                   Vec3(m_horizontalDisplacement, m_verticalDisplacement + kMeterLift, k_meterZAddition);
-    if (m_keepClearOfTheTop)
-        target.y -= SlideDownToClearTheTop(target);
+    if (m_keepClearOfTheHud) {
+        const Vec2 slide = SlideClearOfTheHud(target);
+        target += Vec3(slide.x, slide.y, 0);
+        if (slide != m_slide)
+            for (const Companion& companion : m_alongWith)
+                if (companion.object)
+                    companion.object->SetLocalPosition(companion.restingPlace + Vec3(slide.x, slide.y, 0));
+        m_slide = slide;
+    }
     if ((target - m_lastPosition).SqrMagnitude() >= kSmallestSquaredMove)
         ProgressBar->SetPosition(target);
 }
 
-// In world units: what the bar draws, put at the target, against the bars.
-float Component_ProgressMeter::SlideDownToClearTheTop(Vec3 target) const {
+void Component_ProgressMeter::KeepClearOfTheHud(const std::vector<Ref<SceneObject>>& alongWith) {
+    m_keepClearOfTheHud = true;
+    for (const Ref<SceneObject>& object : alongWith)
+        if (object)
+            m_alongWith.push_back({object, object->LocalPosition() - Vec3(m_slide.x, m_slide.y, 0)});
+    UpdatePosition();
+}
+
+// In world units: what the bar and what goes along with it draw, put at the target without a slide, against the HUD.
+// What goes along stands in objects of the world's own scale.
+Vec2 Component_ProgressMeter::SlideClearOfTheHud(Vec3 target) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->orthographicSize <= 0 || !ProgressBar->IsActiveInHierarchy())
-        return 0;
+        return {};
     const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
-    const Vec2 shift = (target - ProgressBar->Position()).XY() * pixelsPerUnit;
     std::optional<Rect> drawn;
-    ForEachGraphicBelow(*ProgressBar, [&](const Graphic& graphic) {
-        if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
-            const Rect world = graphic.WorldBounds().ToRect();
-            const Rect part(camera->WorldToScreenPoint(world.min).XY() + shift,
-                            camera->WorldToScreenPoint(world.max).XY() + shift);
-            drawn = drawn ? drawn->Union(part) : part;
-        }
-    });
-    return drawn ? TopBars::SlideDownToClear(*drawn, kClearanceOfTheTop) / pixelsPerUnit : 0;
+    AddDrawnOnScreen(*ProgressBar, camera, (target - ProgressBar->Position()).XY() * pixelsPerUnit, drawn);
+    for (const Companion& companion : m_alongWith)
+        if (companion.object && companion.object->IsActiveInHierarchy())
+            AddDrawnOnScreen(*companion.object, camera, -m_slide * pixelsPerUnit, drawn);
+    return drawn ? HudClearance::ClearOfTheHud(*drawn, kClearanceOfTheHud) / pixelsPerUnit : Vec2();
 }
 
 bool Component_ProgressMeter::Verify() {

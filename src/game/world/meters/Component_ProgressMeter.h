@@ -52,11 +52,24 @@ public:
     Ref<SceneObject> m_positionRelativeTo;
     float m_verticalDisplacement = 0;
     float m_horizontalDisplacement = 0;
-    // The bar comes down from under the currency bars and the top of the screen until it shows whole.
-    bool m_keepClearOfTheTop = false;
+    // From now on the bar comes out from under the currency bars, the top of the screen and the HUD's buttons at the
+    // sides until it shows whole, as the fogs' signs do. What stands `alongWith` it, such as a picture beside it,
+    // counts with it and moves with it.
+    void KeepClearOfTheHud(const std::vector<Ref<SceneObject>>& alongWith = {});
+    bool KeepsClearOfTheHud() const { return m_keepClearOfTheHud; }
 
 private:
-    float SlideDownToClearTheTop(Vec3 target) const;
+    struct Companion {
+        Ref<SceneObject> object;
+        Vec3 restingPlace;
+    };
+
+    Vec2 SlideClearOfTheHud(Vec3 target) const;
+
+    bool m_keepClearOfTheHud = false;
+    std::vector<Companion> m_alongWith;
+    // The slide of the last placing, in world units.
+    Vec2 m_slide;
 
     Vec3 m_lastPosition;
     Action<> m_Event_SpeedUpButtonClicked;

@@ -210,8 +210,9 @@ void DrawnObject::StartFogChestCountdown() {
         return;
     }
 
-    AttachProgressBar(kFogChestMeter, false, 0.5f, {}, 0.07f)
-        ->CallOnUpdatePerSec(Bind(this, [this](Ref<ProgressMeter_TimeDown>, Ref<Label>) { ShowFogChestTimeLeft(); }));
+    const Ref<Component_ProgressMeter> meter = AttachProgressBar(kFogChestMeter, false, 0.5f, {}, 0.07f);
+    meter->KeepClearOfTheHud();
+    meter->CallOnUpdatePerSec(Bind(this, [this](Ref<ProgressMeter_TimeDown>, Ref<Label>) { ShowFogChestTimeLeft(); }));
     const auto expire = [this] {
         if (IsFogChest() && FogChest_EndDateTimeOffset <= TimeSystem::ClientDateTimeOffsetUtcNow())
             TrySetToSetToDying(DeathReasonID::FogChestTimeOut);

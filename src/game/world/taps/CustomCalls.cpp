@@ -235,14 +235,15 @@ void CustomCalls::CreatedTimedBundle(const std::string& timerId, const std::stri
 
 void CustomCalls::AttachProgressMeterTimer(Ref<DrawnObject> obj, const Shared<TimerData>& timerData) {
     obj->IsUnExChange = true;
-    obj->AttachProgressBar("Kivo/InWorld/WorldUI_TimedownMeter")
-        ->CallOnUpdatePerSec([timerData](Ref<ProgressMeter_TimeDown> countdown, Ref<Label>) {
-            if (!countdown || countdown->m_expired)
-                return;
-            countdown->m_label_header->SetTerm("Script/BonusVault");
-            countdown->m_duration = timerData ? static_cast<float>(timerData->Duration) : 0;
-            countdown->m_secondsLeft = timerData ? static_cast<float>(timerData->RemainingTime) : 0;
-        });
+    const Ref<Component_ProgressMeter> meter = obj->AttachProgressBar("Kivo/InWorld/WorldUI_TimedownMeter");
+    meter->KeepClearOfTheHud();
+    meter->CallOnUpdatePerSec([timerData](Ref<ProgressMeter_TimeDown> countdown, Ref<Label>) {
+        if (!countdown || countdown->m_expired)
+            return;
+        countdown->m_label_header->SetTerm("Script/BonusVault");
+        countdown->m_duration = timerData ? static_cast<float>(timerData->Duration) : 0;
+        countdown->m_secondsLeft = timerData ? static_cast<float>(timerData->RemainingTime) : 0;
+    });
 }
 
 void CustomCalls::Created_DragonGrass_1_Root(Ref<DrawnObject>) {

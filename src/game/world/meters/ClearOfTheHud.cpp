@@ -1,0 +1,82 @@
+#include "game/world/meters/ClearOfTheHud.h"
+
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/HudClearance.h"
+#include "game/hud/panel/TopBars.h"
+
+namespace {
+
+// What it keeps between itself and the HUD or the edges, in pixels.
+constexpr float kHudClearance = 6;
+
+} // namespace
+
+Ref<ClearOfTheHud> ClearOfTheHud::AddTo(Ref<SceneObject> object, Way way) {
+    if (!object)
+        return {};
+    const Ref<ClearOfTheHud> clear = object->GetOrAddComponent<ClearOfTheHud>();
+    clear->m_way = way;
+    clear->m_restingPlace = clear->m_placed = object->LocalPosition();
+    clear->m_slide = {};
+    return clear;
+}
+
+std::optional<Rect> ClearOfTheHud::Reach() {
+    if (m_hidden)
+        return m_reach;
+    const Vec2 place = Object()->Position().XY();
+    ForEachGraphicBelow(*Object(), [&](const Graphic& graphic) {
+        // Counted also while a lesson keeps it out of sight, which turns its pictures off.
+        if (m_way == Way::PointOrHide || (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0)) {
+            const Rect world = graphic.WorldBounds().ToRect();
+            const Rect around(world.min - place, world.max - place);
+            m_reach = m_reach ? m_reach->Union(around) : around;
+        }
+    });
+    return m_reach;
+}
+
+void ClearOfTheHud::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel())
+        return;
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    // Its owner has put it somewhere else since: that is where it rests now.
+    if (Object()->LocalPosition() != m_placed)
+        m_restingPlace = Object()->LocalPosition();
+    const Ref<SceneObject> parent = Object()->Parent();
+    const Vec3 rest = parent ? parent->TransformPoint(m_restingPlace) : m_restingPlace;
+    // Each frame's drawing is taken afresh for a popup, whose text may change; its reach stays for an arrow.
+    if (m_way == Way::Slide)
+        m_reach.reset();
+    const std::optional<Rect> reach = Reach();
+    if (!reach)
+        return;
+    const Rect atRest(camera->WorldToScreenPoint(Vec3(rest.XY() + reach->min, rest.z)).XY(),
+                      camera->WorldToScreenPoint(Vec3(rest.XY() + reach->max, rest.z)).XY());
+    Vec2 slide;
+    if (m_way == Way::Slide) {
+        slide = HudClearance::ClearOfTheHud(atRest, kHudClearance) / pixelsPerUnit;
+    } else {
+        const float down = TopBars::SlideDownToClear(atRest, kHudClearance);
+        const Rect below(atRest.min - Vec2(0, down), atRest.max - Vec2(0, down));
+        const bool hide =
+            down > atRest.Height() || HudClearance::Meets(below, HudClearance::SideButtonsOnScreen(), kHudClearance);
+        SetHidden(hide);
+        slide = hide ? Vec2() : Vec2(0, -down / pixelsPerUnit);
+    }
+    const Vec3 world = rest + Vec3(slide.x, slide.y, 0);
+    const Vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+    if (Object()->LocalPosition() != local)
+        Object()->SetLocalPosition(local);
+    m_placed = Object()->LocalPosition();
+    m_slide = slide;
+}
+
+void ClearOfTheHud::SetHidden(bool hidden) {
+    if (m_hidden == hidden)
+        return;
+    m_hidden = hidden;
+    for (const Ref<SceneObject>& child : Object()->Children())
+        child->SetActive(!hidden);
+}

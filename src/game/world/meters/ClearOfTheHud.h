@@ -1,0 +1,36 @@
+#pragma once
+
+// Keeps what an object draws over the world clear of the HUD: the currency bars, the top of the screen and the buttons
+// at the sides. The object's place as its owner set it is its resting place; each frame it stands there, or as near
+// as keeps it clear.
+class ClearOfTheHud : public Component {
+public:
+    enum class Way {
+        // Slides out from under them until it shows whole, as the fogs' signs do: a popup over a ship.
+        Slide,
+        // An arrow that points at what stands below it: it comes down from under the bars by no more than its own
+        // height, so that it still points there, and keeps out of sight while it would stand among the HUD's buttons
+        // or further under the bars, so that it is not taken for one of the HUD's own help arrows.
+        PointOrHide,
+    };
+
+    static Ref<ClearOfTheHud> AddTo(Ref<SceneObject> object, Way way);
+
+    void LateUpdate() override;
+    // Whether an arrow keeps out of sight now.
+    bool Hidden() const { return m_hidden; }
+
+private:
+    // What the object draws around its own place, in world units, as far as it has been seen to reach; an arrow's
+    // bob is taken in as it goes.
+    std::optional<Rect> Reach();
+    void SetHidden(bool hidden);
+
+    Way m_way = Way::Slide;
+    Vec3 m_restingPlace;
+    // Where it was put last.
+    Vec3 m_placed;
+    Vec2 m_slide;
+    std::optional<Rect> m_reach;
+    bool m_hidden = false;
+};
