@@ -4,8 +4,9 @@
 # game founds a club and writes in its chat, the camp finds and joins it and answers, and each window shows the other's
 # messages; the friend asks the camp to be friends by its tag, the camp accepts its friends' requests, sends the friend a
 # gift, visits the friend's camp and comes home, and the friend sends a gift back; the camp looks at the club's weekly
-# chest, whose ranking lists both, and reads and claims its mail. The next day the camp collects the friend's gift and claims
-# the friend's mail; a week later it collects the weekly chest. Each game is quit and started again between days.
+# chest, whose ranking lists both, and reads and claims its mail. The next day the camp collects the friend's gift, sends
+# one back and claims the friend's mail, and the friend collects the camp's gifts; a week later the camp collects the
+# weekly chest of the level its points reached. Each game is quit and started again between days.
 # Not one of the tests: it runs for some minutes and leaves its pictures to be looked at.
 #   tools/soak/social_in_window.sh [FOLDER]
 # FOLDER (a new one under /tmp without it) keeps the pictures (NN-name.png), the game's files and report.txt: the
@@ -47,7 +48,7 @@ focus() {
 }
 picture() {
     printf -v name '%02d-%s-%s' $((++shot_number)) "$who" "$1"
-    import -window "${window[$who]}" "$out/$name.png"
+    timeout 30 import -window "${window[$who]}" "$out/$name.png"
 }
 click() {
     xdotool mousemove --window "${window[$who]}" "$1" "$2" sleep 0.2 click 1
@@ -79,7 +80,7 @@ drag() {
 # red title ribbon and red button, where they stand at 1280x720.
 leaving() {
     local ribbon button file=$out/probe-$who.png
-    import -window "${window[$who]}" "$file"
+    timeout 30 import -window "${window[$who]}" "$file"
     ribbon=$(convert "$file" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
     button=$(convert "$file" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
     awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
@@ -87,7 +88,7 @@ leaving() {
 # Whether a lesson's note stands at the bottom of the window: the white strip along its lower edge.
 note_showing() {
     local mean
-    mean=$(import -window "${window[$who]}" -crop 240x14+700+678 +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+    mean=$(timeout 30 import -window "${window[$who]}" -crop 240x14+700+678 +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
     awk -v mean="${mean:-0}" 'BEGIN { exit !(mean > 0.99) }'
 }
 # The back key closes what is open, one at a time, and a lesson's note is read on by its round button at the lower
@@ -107,9 +108,11 @@ close_all() {
     back
 }
 
-# open WHO NOW LEFT: that game's window at LEFT on the screen, once its camp is entered and its popups closed.
+# open WHO NOW LEFT: that game's window at LEFT on the screen, once its camp is entered and its popups closed; the next
+# clicks, keys and pictures go to it.
 open() {
-    local who=$1 now=$2 left=$3 id known
+    local now=$2 left=$3 id known
+    who=$1
     mark[$who]=$(lines_of "${data[$who]}")
     SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "${data[$who]}" --backend "$backend" --now "$now" --size 1280x720 \
         >>"$out/$who.window.out" 2>&1 &
@@ -330,9 +333,24 @@ click $friends_requests 2
 picture friend-gift
 click $collect_all 4
 picture friend-gift-taken
+# A gift back to the friend whose gift it was.
+click $friends_list 2
+picture friends
+click $gift 2.5
+picture gift-sent-back
 close_all
 read_mails
 close_window camp
+
+# The friend collects the camp's gifts of both days.
+open friend 2026-12-30T10:30:00Z 1280
+click $hud_friends 2.5
+click $friends_requests 2
+picture camp-gifts
+click $collect_all 4
+picture camp-gifts-taken
+close_all
+close_window friend
 
 day=day8
 open camp 2027-01-05T10:00:00Z 0
@@ -349,12 +367,13 @@ expect() { [[ $2 == "$3" ]] || note "$1: $2, not $3"; }
 expect "members of the club" "$(db "SELECT COUNT(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = 'Holly Hollow'")" 2
 expect "texts in the club's chat" "$(db "SELECT COUNT(*) FROM chat WHERE json_extract(body, '$.content') IN ('Welcome, neighbours', 'Hello from the camp by the sea', 'Glad you came')")" 3
 expect "friendships between the two" "$(db "SELECT COUNT(*) FROM social_friends WHERE player IN ('$id_camp', '$id_friend') AND friend IN ('$id_camp', '$id_friend')")" 2
-expect "gifts between the two" "$(db "SELECT COUNT(*) FROM social_sends WHERE sender IN ('$id_camp', '$id_friend') AND receiver IN ('$id_camp', '$id_friend')")" 2
+expect "gifts between the two" "$(db "SELECT COUNT(*) FROM social_sends WHERE sender IN ('$id_camp', '$id_friend') AND receiver IN ('$id_camp', '$id_friend')")" 3
 expect "the friend's gifts waiting for the camp" "$(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND receiver = '$id_camp' AND sender = '$id_friend'")" 0
+expect "the camp's gifts waiting for the friend" "$(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND receiver = '$id_friend' AND sender = '$id_camp'")" 0
 # The mails of a box claimed: the system box keeps each mail under its id, the player's own box in a list.
 claimed() {
     db "SELECT COUNT(*) FROM documents, json_each(documents.body$1) AS mail WHERE documents.collection = '$2'
-        AND documents.id = '$id_camp' AND mail.type = 'object' AND json_extract(mail.value, '$.received') = 1 $3"
+        AND documents.id = '$id_camp' AND mail.type = 'object' AND json_extract(mail.value, '$.received') = 1 ${3:-}"
 }
 expect "the welcome mails claimed" "$(claimed '' system_mails)" 1
 expect "the friend's mails claimed" "$(claimed ", '\$.users'" user_mails "AND json_extract(mail.value, '$.title') = 'A gift back'")" 1
