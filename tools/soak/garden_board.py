@@ -22,6 +22,16 @@ DOWN = 2
 CLAIMS = [(142, 286, 108), (142, 492, 108)]
 # The mean difference per channel of an item's own pixels, out of 255, above which a cell does not show it.
 MOST = 34
+# How much better than an empty cell an item must explain its own pixels.
+EMPTIER = 0.6
+
+
+def lookup(whole, x, y):
+    """The colour of a whole picture's pixel by its offset from the middle, the nearest one at its edge."""
+    size = round(len(whole) ** 0.5)
+    x = min(max(x + size // 2, 0), size - 1)
+    y = min(max(y + size // 2, 0), size - 1)
+    return whole[y * size + x][2:]
 
 
 def pixels(picture):
@@ -43,10 +53,14 @@ def icon(path, whole):
     return own
 
 
-def difference(window, own, cx, cy):
+def difference(window, own, cx, cy, grass=None):
+    """The mean difference of the item's own pixels from the window's at that place; with grass, that of the grass's
+    pixels at the same places instead, which tells how well an empty cell would explain them."""
     width, _, raw = window
     total = 0
-    for dx, dy, r, g, b in own:
+    for n, (dx, dy, r, g, b) in enumerate(own):
+        if grass:
+            r, g, b = grass[n]
         i = ((cy + dy) * width + cx + dx) * 3
         total += abs(raw[i] - r) + abs(raw[i + 1] - g) + abs(raw[i + 2] - b)
     return total / (3 * len(own))
@@ -55,21 +69,30 @@ def difference(window, own, cx, cy):
 def main():
     window = pixels(sys.argv[1])
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "icons", "garden")
-    icons = {name[:-4]: icon(os.path.join(folder, name), name.startswith("_")) for name in sorted(os.listdir(folder)) if name.endswith(".png")}
+    names = sorted(name for name in os.listdir(folder) if name.endswith(".png"))
+    icons = {name[:-4]: icon(os.path.join(folder, name), False) for name in names if not name.startswith("_")}
+    # Pictures whose names begin with "_" are of empty cells: an item is taken as there only when it explains its own
+    # pixels much better than an empty cell does.
+    grasses = [icon(os.path.join(folder, name), True) for name in names if name.startswith("_")]
     for row in range(1, ROWS + 1):
         for column in range(1, COLUMNS + 1):
             cx, cy = round(LEFT + (column - 1) * STEP), round(TOP + (row - 1) * STEP) + DOWN
-            best = (MOST, None)
+            best = (MOST, None, 0, 0)
             for name, own in icons.items():
                 # A few pixels either way, for an item that has not quite landed.
                 for dy in (-2, 0, 2):
                     for dx in (-2, 0, 2):
                         seen = difference(window, own, cx + dx, cy + dy)
                         if seen < best[0]:
-                            best = (seen, name)
-            # Pictures whose names begin with "_" are of empty cells, which the sprout's green comes close to.
-            if best[1] and not best[1].startswith("_"):
-                print(column, row, best[1])
+                            best = (seen, name, dx, dy)
+            seen, name, dx, dy = best
+            if not name:
+                continue
+            own = icons[name]
+            empty = min(difference(window, own, cx + dx, cy + dy, [lookup(grass, x, y) for x, y, *_ in own])
+                        for grass in grasses) if grasses else 255
+            if seen < EMPTIER * empty:
+                print(column, row, name)
     width, _, raw = window
     for x, y, beside in CLAIMS:
         # The button's green on both sides of its text, which the hills' paler green behind an empty place is not.
