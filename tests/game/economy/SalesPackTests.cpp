@@ -2,6 +2,7 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/offers/GiftPackOpenAndPopManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/SalesPackData.h"
@@ -15,6 +16,7 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/RewardWidgets.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
@@ -405,4 +407,51 @@ TEST_F(GameTest, TheOfferRecordIsReadAtTheManagersFirstFrame) {
     manager->collections.clear();
     manager->Tick(0.1f);
     EXPECT_TRUE(manager->collections.empty());
+}
+
+// The time left of a pack on sale reads in the short letters d, h, m and s in every language, as the 3-day pack beside
+// it and the HUD's entries do: the sales pages' countdowns and the countdown of the popup that sells one pack alike.
+TEST_F(GameTest, ThePacksOnSaleCountDownInTheShortLettersInEveryLanguage) {
+    const Regex letters(R"(^\d+[dhms]( \d+[dhms]){0,2}$)");
+    const auto shownCountdowns = [](const Ref<SceneObject>& panel) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : panel->GetComponentsInChildren<Label>())
+            if (label->Object()->Name() == "TimeLeft" && label->IsVisible() && !label->GetText().empty())
+                texts.push_back(label->GetText());
+        return texts;
+    };
+    Play(kOpenSalesPanel);
+    for (const char* language : {"ja", "de"}) {
+        std::string name;
+        ASSERT_TRUE(LanguageManager::TryGetLanguageFullName_ByCode(language, name));
+        LanguageManager::PlayerSelectedNewLanguage(name);
+        Play("press \"Value Packs\"\nwait 2");
+        const auto panel = SalesPanel();
+        ASSERT_TRUE(panel);
+        const std::vector<std::string> pages = shownCountdowns(panel->Object());
+        ASSERT_FALSE(pages.empty()) << language;
+        for (const std::string& text : pages)
+            EXPECT_TRUE(letters.IsMatch(text)) << language << ": " << text;
+
+        const auto pack = MakeShared<PremiumCurrencyPackDefinition>("", "0", 0.f);
+        pack->RewardPackList = {{"gems", 10}};
+        const TimeSpan left = TimeSpan::FromHours(2) + TimeSpan::FromMinutes(29) + TimeSpan::FromSeconds(58);
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(
+            "Kivo/GeneralPackPanel", UIShowLayer::Popup,
+            [pack, left](Ref<Oxa::UI::UIBase> shown) {
+                shown.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_shopPack_1, "Offer", "",
+                                                            pack, true, left);
+            },
+            nullptr));
+        Play("wait 1.5");
+        Ref<GeneralPackPanel> single;
+        ASSERT_TRUE(UIManager::Instance()->TryGetUI("Kivo/GeneralPackPanel", single));
+        const std::vector<std::string> popup = shownCountdowns(single->Object());
+        ASSERT_EQ(popup.size(), 1u) << language;
+        EXPECT_TRUE(letters.IsMatch(popup[0])) << language << ": " << popup[0];
+        EXPECT_TRUE(Text::StartsWith(popup[0], "2h 29m")) << language << ": " << popup[0];
+        UIManager::Instance()->HideUI(single);
+        Play("wait 1");
+    }
+    LanguageManager::PlayerSelectedNewLanguage("English");
 }

@@ -153,7 +153,7 @@ void GeneralPackPanel::Update() {
     if (!m_endTime || IsClosing())
         return;
     const double seconds = (*m_endTime - DateTime::UtcNow()).TotalSeconds();
-    m_timeLeft->SetText(OfferTime::Words(TimeSpan::FromSeconds(seconds), 3));
+    m_timeLeft->SetText(OfferTime::Letters(TimeSpan::FromSeconds(seconds), 3));
     if (seconds <= 0)
         UIManager::Instance()->HideUI(this);
 }

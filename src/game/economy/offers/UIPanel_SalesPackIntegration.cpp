@@ -341,7 +341,7 @@ void SalesPackPage::Update() {
         return;
     timer -= 1;
     const TimeSpan left = endTime - TimeSystem::ServerDateTimeOffsetNow();
-    countDown->SetText(OfferTime::Words(left, 3));
+    countDown->SetText(OfferTime::Letters(left, 3));
 }
 
 template <class Page>
@@ -686,7 +686,7 @@ void UIPanel_SalesPackMonthCardSlot::Update() {
     if (!is30days || !isPay)
         return;
     const DateTime now = DateTime::UtcNow();
-    countDown->SetText(OfferTime::Words(endTime - now, 3));
+    countDown->SetText(OfferTime::Letters(endTime - now, 3));
     if (endTime > now || !OpenPanel())
         return;
     // The pass has ended.
