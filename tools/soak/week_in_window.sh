@@ -527,6 +527,9 @@ window_figures() {
     echo "$(paid_figures) hunt=$(figure /score_event '.points') club_points=$(figure /league_event '.points')"
     if [[ -n ${2:-} ]]; then
         local drag from to
+        # A discovery swoops the camera to what was found; its places are read once it rests.
+        send 'settle'
+        send 'wait 2'
         : >"$2"
         for drag in "${hunt_merge_cells[@]}"; do
             read -r -a cells <<<"$drag"
