@@ -3,10 +3,11 @@
 # xdotool by slow real drags, clicks, double clicks and the Escape key, as a player who does what the game shows.
 # The camp's lessons from the welcome to the map of the levels (the eggs, the fog, sprouts, buds, the dreamflower,
 # withered land and its glimmers, the Ember egg, the second fog, the coin, the shop with a double click on a buy,
-# the nest, the Tumlin Book and its Merge 5, the daily chest, the camp goals, nap time); levels 1 to 3 chosen on the
-# map and won; back in the camp the first week's gift, the shop (another double click), the settings scrolled; then a
-# close and a restart, and the HUD at 4:3, 16:9, 21:9 and the smallest window. Every step leaves a picture.
-# Not one of the tests: it takes some eight minutes, and the lessons set the camera where the moves are made, but what
+# the nest, the Tumlin Book and its Merge 5, the daily chest, the fourth fog, the camp goals, nap time); levels 1 to 6
+# chosen on the map and won with the moves of their own scripts, first made by the driver on a copy of the camp; back
+# in the camp the first week's gift, the shop (another double click), the settings scrolled; then a close and a
+# restart, and the HUD at 4:3, 16:9, 21:9 and the smallest window. Every step leaves a picture.
+# Not one of the tests: it takes some forty minutes, and the lessons set the camera where the moves are made, but what
 # Tumlins drop and where they walk differ from run to run, so a move of the free play between lessons may miss and
 # leave the next lesson to come later. Look at the pictures.
 #   tools/soak/first_hour.sh [FOLDER]
@@ -14,7 +15,7 @@
 # lessons not reached, the levels not won and the logged errors. The exit status is 1 when the report lists a fault.
 # FIRST_HOUR_DISPLAY (such as :78) is the X display to use, a free one without it. FIRST_HOUR_FROM=STAGE (one of the
 # stages listed at the end) plays on from that stage with the data folder that an earlier run kept before it
-# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP).
+# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP). FIRST_HOUR_EVERY_MOVE=1 pictures the window after each move of a level.
 set -uo pipefail
 if [[ -z ${IN_XVFB:-} ]]; then
     server=(-a)
@@ -372,56 +373,148 @@ next_page && sleep 1.5 && next_page && sleep 2.5
 picture the-levels-button
 }
 
-# --- Levels 1 to 3, from the map ------------------------------------------------------------------------------------
+# --- Levels 1 to 6, from the map ------------------------------------------------------------------------------------
 
-# play_level NODE_X NODE_Y: the level's card from its place on the map, and its Play button.
-play_level() {
-    click "$1" "$2" && sleep 2
-    picture "level-card"
-    click 640 540 && sleep 6
-    picture "level-tip"
-    next_page && sleep 2
+# Each level is first played by the driver, on a copy of the window's camp as it stands, from the map with the moves
+# of its own script (tests/play/levels), which are playing moves only; its hand's moves (the driver's trace) are then
+# made in the window by the mouse, at the same pixels and in about the same time. rehearse NUMBER LEVEL leaves in
+# $out/levels the trace NN-LEVEL.moves, from the camp, once what the restart opened by itself is closed, through the
+# map and the level to the return to the camp.
+drive=$root/build/release/bin/tumlins-drive
+levels_played=$root/tests/play/levels
+rehearse() {
+    local number=$1 level=$2 work=$out/levels/$2 state move rounds moves
+    rm -rf "$work"
+    mkdir -p "$work"
+    cp -r "$data" "$work/data"
+    rm -f "$work/data/game.log"
+    coproc rehearsal { "$drive" --data-dir "$work/data" --now "$(date -u +%FT%TZ)" 2>"$work/driver.err"; }
+    tell() { printf '%s\n' "$@" >&"${rehearsal[1]}"; }
+    look() { tell state && read -r state <&"${rehearsal[0]}"; }
+    has() { [[ $state == *"$1"* ]]; }
+    read_tips() {
+        look
+        while has '/TipNext"'; do
+            tell 'press TipNext' 'wait 0.5'
+            look
+        done
+    }
+    close_panels() {
+        for ((rounds = 0; rounds < 12; ++rounds)); do
+            look
+            has '"panels":[]' && return
+            if has '/TipNext"'; then tell 'press TipNext'; else tell back; fi
+            tell 'wait 1'
+        done
+    }
+    # What a start opens by itself is closed before the moves are written down: the window, which has not restarted,
+    # has none of it.
+    tell 'wait 3'
+    close_panels
+    {
+        printf -v moves '%s/%02d-%s.moves' "$out/levels" "$number" "$level"
+        rm -f "$moves"
+        # The window closes what opened meanwhile by itself (clear_view), which may not be what opened here.
+        close_panels
+        tell "trace $moves"
+        has '/TutorUIPanel/VictoryChests"' && tell 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1'
+        tell 'press ChooseLevel' 'wait 3' "press Level$number" 'wait 1' 'press Play' 'wait 3'
+        [[ $level == *Challenge ]] || read_tips
+        while read -r move; do
+            read_tips
+            tell "$move"
+        done < <(sed '/^expect \/level_state Complete/,$d' "$levels_played/$level.play" | grep -vE '^(#|$|expect)')
+        look
+        has '"level_state":"Complete"' || note "the driver did not win $level with its script"
+        for ((rounds = 0; rounds < 40; ++rounds)); do
+            tell 'wait 1'
+            read_tips
+            if has '"area":"Level_Home"'; then
+                break
+            elif has '/Footer/Done"'; then
+                tell 'press Item0' 'wait 1' 'press Done'
+            elif has '/Continue"'; then
+                tell 'press Continue'
+            elif has '"tally":"WaitForContinueTap"'; then
+                tell 'touch 640 600'
+            fi
+        done
+        tell 'wait 3'
+    }
+    tell trace
+    exec {rehearsal[1]}>&-
+    wait "$rehearsal_PID"
+    sed 's/^/rehearsal: /' "$work/driver.err" | grep . >>"$report"
 }
-# Taps the stardust of a won level, and the result screen on to the map.
-leave_level() {
-    click "$1" "$2" && sleep 3
-    picture result
-    click 640 659 && sleep 6
-    picture the-map
+# Makes the moves of a trace in the window, each after as long as the driver waited before it, and a little longer.
+replay() {
+    local frame kind rest last= wait moves=$1
+    while read -r frame kind rest; do
+        wait=$(awk -v now="$frame" -v last="${last:-$frame}" 'BEGIN { s = (now - last) / 60; printf "%.2f", s < 0.25 ? s : s * 1.15 + 0.3 }')
+        last=$frame
+        sleep "$wait"
+        # What the driver waited long for, such as the result of a level, is pictured before the move.
+        awk -v wait="$wait" 'BEGIN { exit !(wait > 4) }' && picture "$(basename "$moves" .moves)"
+        set -- $rest
+        case $kind in
+        tap) press_at "$1" "$2" ;;
+        hold) xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep "$(awk -v f="$3" 'BEGIN { print f / 60 }')" mouseup 1 ;;
+        drag) drag "$1" "$2" "${@: -2:1}" "${@: -1}" ;;
+        back) back ;;
+        wheel) xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3#-}" --delay 100 $(($3 > 0 ? 4 : 5)) ;;
+        view) note "the driver moved the camera itself in $moves, before its move at frame $frame" ;;
+        esac
+        [[ ${FIRST_HOUR_EVERY_MOVE:-} ]] && picture "$kind"
+    done <"$moves"
+}
+# Whether the camp's HUD shows undimmed: its settings button stands bright at the top right, under no panel, dialog,
+# lesson or map.
+hud_clear() {
+    local seen
+    seen=$(import -window "$window" -crop 40x40+1210+22 +repage -colorspace gray \
+        -format '%[fx:mean] %[fx:standard_deviation]' info: 2>/dev/null)
+    awk -v seen="${seen:-0 0}" 'BEGIN { split(seen, s); exit !(s[1] > 0.55 && s[2] > 0.12) }'
+}
+# Whether the map of the levels shows: plain sky where the camp has its settings button.
+map_showing() {
+    local seen
+    seen=$(import -window "$window" -crop 40x40+1210+22 +repage -colorspace gray \
+        -format '%[fx:mean] %[fx:standard_deviation]' info: 2>/dev/null)
+    awk -v seen="${seen:-0 1}" 'BEGIN { split(seen, s); exit !(s[1] > 0.55 && s[2] < 0.03) }'
+}
+# Reads the notes that came up and backs out of what the game opened by itself, such as an offer, until the camp shows
+# clear.
+clear_view() {
+    local tries
+    for ((tries = 0; tries < 6; ++tries)); do
+        read_notes
+        hud_clear && return 0
+        picture "opened-by-itself"
+        back && sleep 2
+    done
+    note "the camp's view never cleared by $shot_number"
 }
 
 levels() {
-click 1215 660 && sleep 3
-picture the-map
-play_level 710 588
-click 62 132 && sleep 2
-drag 356 420 566 378 && sleep 2
-drag 838 262 776 332 && sleep 4
-picture level-1-won
-leave_level 670 378
-sleep 3
-play_level 852 495
-drag 367 348 655 392 && sleep 2
-drag 665 420 632 386 && sleep 2
-drag 559 452 622 385 && sleep 3
-picture level-2-dreamflower
-drag 530 270 783 265 && sleep 2
-drag 495 525 727 335 && sleep 2
-drag 725 355 675 282 && sleep 4
-picture level-2-won
-leave_level 635 258
-play_level 916 340
-drag 260 390 576 320 && sleep 2
-nudge 620 375 && sleep 3
-picture level-3-tumlin
-click 813 460 && sleep 2
-for flower in '725 350' '725 350' '497 520'; do double_click $flower && sleep 5; done
-taps '708 484' '770 407' '664 432' '813 462'
-sleep 2
-picture level-3-healed
-drag 848 208 890 248 && sleep 4
-picture level-3-won
-leave_level 640 659
+    local level number=0 moves
+    # The first look at the map, which the lesson's arrow on the Levels button leads to, ends the camp's lessons; back
+    # in the camp, the levels are played from there.
+    clear_view
+    click 1215 660 && sleep 4
+    picture the-map
+    map_showing || note "the Levels button did not open the map by $shot_number"
+    click 1210 648 && sleep 7
+    picture back-from-the-map
+    for level in Level_1_1 Level_1_2 Level_1_3 Level_1_4_Challenge Level_2_1 Level_2_2; do
+        clear_view
+        rehearse $((++number)) "$level"
+        printf -v moves '%s/levels/%02d-%s.moves' "$out" "$number" "$level"
+        [[ -s $moves ]] || note "the driver made no moves in $level"
+        replay "$moves"
+        sleep 3
+        picture "level-$number-done"
+        grep -q "Entered $level" "$data/game.log" || note "level $number ($level) was not entered"
+    done
 }
 
 # --- Back in the camp -----------------------------------------------------------------------------------------------
