@@ -134,6 +134,100 @@ TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {
     }
 }
 
+// The arrow that an object shows until its kind is first tapped never stands among the HUD's buttons or on its bars,
+// where it would be taken for one of the HUD's own help arrows: one that the view puts a little under the currency
+// bars comes down clear of them, still over its object; one among the buttons at either side keeps out of sight until
+// the view brings it clear, and shows at its place again where it stands clear. At 16:9, 4:3 and 21:9.
+TEST_F(HudInPlay, AnObjectsArrowKeepsClearOfTheHudsButtonsAndBars) {
+    Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n wait 1");
+    const Ref<DrawnObject> drop = Board::Instance()->GetCell(8, 28)->Occupant();
+    ASSERT_TRUE(drop);
+    drop->TryAddTapArrow();
+    Play("wait 1");
+    const auto pictures = drop->m_root->GetComponentsInChildren<SpriteRenderer>();
+    const auto found =
+        std::ranges::find_if(pictures, [](const auto& picture) { return picture->Object()->Name() == "Arrow"; });
+    ASSERT_NE(found, pictures.end());
+    const Ref<SpriteRenderer> arrow = *found;
+    const auto shows = [&] { return arrow->IsActiveAndEnabled(); };
+    ASSERT_TRUE(shows());
+    // What the pictures and texts below an object draw on the screen: the holders of the HUD's buttons draw nothing.
+    const auto picturesAndTexts = [](Ref<SceneObject> object) {
+        std::vector<Rect> rects;
+        const Ref<Camera> camera = Camera::Of(object);
+        ForEachGraphicBelow(*object, [&](const Graphic& graphic) {
+            if ((dynamic_cast<const Image*>(&graphic) || dynamic_cast<const Label*>(&graphic)) &&
+                graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+                const Rect world = graphic.WorldBounds().ToRect();
+                rects.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
+                                   camera->WorldToScreenPoint(world.max).XY());
+            }
+        });
+        return rects;
+    };
+    const Ref<Camera> camera = CameraManager::Camera();
+    const auto arrowOnScreen = [&] {
+        const Rect world = arrow->WorldBounds().ToRect();
+        return Rect(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+    };
+    enum class Expect { Shown, Hidden, Either };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1680, 720)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+        // Puts the object so that its arrow, at rest, has its middle at the pixel.
+        const auto putArrowAt = [&](Vec2 pixel, Vec2 lift) {
+            const Vec2 offset = (pixel - lift - Vec2(Screen::Width(), Screen::Height()) / 2) / pixelsPerUnit;
+            const Vec2 view = camera->Object()->Position().XY();
+            drop->SetRootPosition(view + offset);
+            Play("wait 0.3");
+        };
+        putArrowAt(Vec2(Screen::Width(), Screen::Height()) / 2, {});
+        const Vec2 lift = arrowOnScreen().Center() - camera->WorldToScreenPoint(drop->m_root->Position()).XY();
+        const Ref<SceneObject> row = Panel()->Obj_Bar_Coins->Parent()->Parent();
+        std::vector<Rect> bars = picturesAndTexts(row);
+        std::vector<Rect> buttons;
+        for (const Ref<Widget>& side : {Panel()->leftPin, Panel()->rightPin})
+            for (const Rect& part : picturesAndTexts(side->Object()))
+                buttons.push_back(part);
+        const std::vector<Rect> coins = picturesAndTexts(Panel()->Obj_Bar_Coins);
+        ASSERT_FALSE(coins.empty());
+        std::vector<std::pair<Vec2, Expect>> places = {
+            {Vec2(Screen::Width(), Screen::Height()) / 2, Expect::Shown},
+            {{coins.front().Center().x, coins.front().min.y + 0.1f * pixelsPerUnit}, Expect::Shown},
+            {coins.front().Center(), Expect::Either},
+        };
+        // The middle of every button big enough to hide the arrow, at either side.
+        for (const Rect& button : buttons)
+            if (button.Width() > 40 && button.Height() > 40)
+                places.emplace_back(button.Center(), Expect::Hidden);
+        ASSERT_GT(places.size(), 6u);
+        for (const auto& [pixel, expected] : places) {
+            SCOPED_TRACE(Format("{0}x{1}, the arrow at {2} {3}", width, height, pixel.x, pixel.y));
+            putArrowAt(pixel, lift);
+            const Vec2 standing = camera->WorldToScreenPoint(drop->m_root->Position()).XY() + lift;
+            EXPECT_LT(Vec2::Distance(standing, pixel), 2);
+            if (expected != Expect::Either)
+                EXPECT_EQ(shows(), expected == Expect::Shown);
+            if (!shows())
+                continue;
+            const Rect drawn = arrowOnScreen();
+            EXPECT_LE(drawn.max.y, Screen::Height() + 1);
+            // Still over its object: no lower than its own height below its place.
+            EXPECT_LT(pixel.y - drawn.Center().y, drawn.Height() * 1.5f);
+            for (const std::vector<Rect>* hud : {&bars, &buttons})
+                for (const Rect& part : *hud)
+                    EXPECT_FALSE(drawn.Overlaps(part))
+                        << drawn.min.x << "," << drawn.min.y << " " << drawn.max.x << "," << drawn.max.y << " on "
+                        << part.min.x << "," << part.min.y << " " << part.max.x << "," << part.max.y;
+        }
+        // Back in the middle of the view, it shows where it stood.
+        putArrowAt(Vec2(Screen::Width(), Screen::Height()) / 2, lift);
+        EXPECT_TRUE(shows());
+    }
+    Screen::SetSize(1280, 720);
+}
+
 // With the camp's goals unlocked, the card of a tapped goal lies over the board; the arrow to an openable fog keeps off
 // it, whatever the window's shape and wherever the fog stands.
 TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfAnOpenGoalCard) {

@@ -2,6 +2,7 @@
 
 #include "game/hud/audio/AudioManager.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/meters/ClearOfTheHud.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void BuildTower(Ref<SceneObject> root) {
         return part;
     };
     tower->arrow = hideOnTop(Templates::Instantiate("TapArrow_Root", root));
+    ClearOfTheHud::AddTo(tower->arrow, ClearOfTheHud::Way::PointOrHide);
     for (const char* term : k_towerTaunts) {
         const Ref<WorldText> taunt = WorldText::Create("Taunt", root, "", 0.26f);
         taunt->SetTerm(term);

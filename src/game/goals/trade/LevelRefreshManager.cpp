@@ -15,6 +15,7 @@
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {
@@ -46,7 +47,9 @@ bool InTheLessons() {
 }
 
 Ref<SceneObject> PointAt(const char* key, Ref<SceneObject> craft, float height) {
-    return Templates::InstantiateAt(key, craft->Position() + Vec3(0, height), craft->Parent());
+    const Ref<SceneObject> arrow = Templates::InstantiateAt(key, craft->Position() + Vec3(0, height), craft->Parent());
+    ClearOfTheHud::AddTo(arrow, ClearOfTheHud::Way::PointOrHide);
+    return arrow;
 }
 
 void BuildPointingArrow(Ref<SceneObject> root) {

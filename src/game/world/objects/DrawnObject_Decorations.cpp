@@ -35,6 +35,7 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
+#include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -290,6 +291,7 @@ Ref<SceneObject> DrawnObject::CreateArrow(const std::string& prefabName, float t
     }
     arrow->SetParent(parent);
     arrow->SetLocalPosition({0, arrow->LocalPosition().y, kDecorationZ});
+    ClearOfTheHud::AddTo(arrow, ClearOfTheHud::Way::PointOrHide);
     return arrow;
 }
 
