@@ -15,7 +15,8 @@
 # lessons not reached, the levels not won and the logged errors. The exit status is 1 when the report lists a fault.
 # FIRST_HOUR_DISPLAY (such as :78) is the X display to use, a free one without it. FIRST_HOUR_FROM=STAGE (one of the
 # stages listed at the end) plays on from that stage with the data folder that an earlier run kept before it
-# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP). FIRST_HOUR_EVERY_MOVE=1 pictures the window after each move of a level.
+# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP). FIRST_HOUR_EVERY_MOVE=1 pictures the window after each move of a level;
+# FIRST_HOUR_LEVEL=N, with FIRST_HOUR_FROM=levels, starts at the Nth level.
 set -uo pipefail
 if [[ -z ${IN_XVFB:-} ]]; then
     server=(-a)
@@ -31,6 +32,7 @@ data=$out/data report=$out/report.txt
 rm -rf "$data"
 mkdir -p "$out/finding"
 : >"$report"
+: >"$out/figures.txt"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 note() { echo "$*" | tee -a "$report"; }
 
@@ -447,26 +449,59 @@ rehearse() {
     sed 's/^/rehearsal: /' "$work/driver.err" | grep . >>"$report"
 }
 # Makes the moves of a trace in the window, each after as long as the driver waited before it, and a little longer.
+# Where the driver waited a minute or more, for Tumlins to harvest, what they drop falls elsewhere in the window than it
+# did for the driver: from there the window plays as a player does (free_play, with the points that were double
+# tapped before) until the wait is over, and makes only the trace's last drag and the taps after it.
 replay() {
-    local frame kind rest last= wait moves=$1
+    local frame kind rest last= wait moves=$1 skip= flowers=() previous=
+    local final
+    final=$(grep -n ' drag ' "$moves" | tail -1 | cut -d: -f1)
+    local line=0
     while read -r frame kind rest; do
+        ((++line))
         wait=$(awk -v now="$frame" -v last="${last:-$frame}" 'BEGIN { s = (now - last) / 60; printf "%.2f", s < 0.25 ? s : s * 1.15 + 0.3 }')
+        if [[ ! $skip ]] && awk -v wait="$wait" 'BEGIN { exit !(wait > 60) }'; then
+            free_play "$wait" "${flowers[@]}"
+            skip=1
+        fi
         last=$frame
-        sleep "$wait"
+        [[ $skip && $line -lt ${final:-0} ]] && continue
+        [[ $skip ]] || sleep "$wait"
         # What the driver waited long for, such as the result of a level, is pictured before the move.
         awk -v wait="$wait" 'BEGIN { exit !(wait > 4) }' && picture "$(basename "$moves" .moves)"
         set -- $rest
         case $kind in
-        tap) press_at "$1" "$2" ;;
+        tap)
+            press_at "$1" "$2"
+            [[ $previous == "$1 $2" ]] && flowers+=("$1 $2")
+            ;;
         hold) xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep "$(awk -v f="$3" 'BEGIN { print f / 60 }')" mouseup 1 ;;
         drag) drag "$1" "$2" "${@: -2:1}" "${@: -1}" ;;
         back) back ;;
         wheel) xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3#-}" --delay 100 $(($3 > 0 ? 4 : 5)) ;;
         view) note "the driver moved the camera itself in $moves, before its move at frame $frame" ;;
         esac
+        previous="$kind $rest" previous=${previous#tap }
         [[ ${FIRST_HOUR_EVERY_MOVE:-} ]] && picture "$kind"
     done <"$moves"
 }
+# free_play SECONDS X,Y...: for as long, and half a minute more, taps what glimmers in view (the healing drops and orbs that
+# Tumlins harvest) and double taps the points given (the flowers they harvest), as a player does while they work.
+free_play() {
+    local seconds=$1 until point
+    shift
+    until=$((SECONDS + ${seconds%.*} + 30))
+    picture free-play
+    while ((SECONDS < until)); do
+        tap_drops 2
+        for point; do
+            double_click $point && sleep 4
+        done
+        sleep 5
+    done
+    picture free-play-done
+}
+
 # Whether the camp's HUD shows undimmed: its settings button stands bright at the top right, under no panel, dialog,
 # lesson or map.
 hud_clear() {
@@ -505,8 +540,11 @@ levels() {
     map_showing || note "the Levels button did not open the map by $shot_number"
     click 1210 648 && sleep 7
     picture back-from-the-map
+    local stars before
     for level in Level_1_1 Level_1_2 Level_1_3 Level_1_4_Challenge Level_2_1 Level_2_2; do
+        ((number + 1 < ${FIRST_HOUR_LEVEL:-1})) && ((++number)) && continue
         clear_view
+        before=$(saved_state | grep -oE '"stars": [0-9]+' | grep -oE '[0-9]+$')
         rehearse $((++number)) "$level"
         printf -v moves '%s/levels/%02d-%s.moves' "$out" "$number" "$level"
         [[ -s $moves ]] || note "the driver made no moves in $level"
@@ -514,44 +552,93 @@ levels() {
         sleep 3
         picture "level-$number-done"
         grep -q "Entered $level" "$data/game.log" || note "level $number ($level) was not entered"
+        # A level won, whose result the driver's moves tapped through, adds its stars to the camp's.
+        sleep 3
+        stars=$(saved_state | grep -oE '"stars": [0-9]+' | grep -oE '[0-9]+$')
+        if ((${stars:-0} > ${before:-0})); then
+            note_line "level $number ($level) won in the window: stars ${before:-?} to $stars"
+        else
+            note "level $number ($level) was not won in the window: stars ${before:-?} to ${stars:-?}"
+        fi
     done
 }
 
 # --- Back in the camp -----------------------------------------------------------------------------------------------
 
-back_in_camp() {
-click 1210 648 && sleep 7
-picture the-first-week
-next_page && sleep 2
-click 640 530 && sleep 2.5
-picture the-first-gift
-for ((closed = 0; closed < 3; ++closed)); do back && sleep 2 && picture "back-$closed"; done
-click 1108 660 && sleep 2.5
-picture the-shop-again
-back && sleep 1.5
-click 1108 660 && sleep 2.5
-double_click 133 657 && sleep 2.5
-picture one-more-egg-bought
-back && sleep 1.5
-click 1230 42 && sleep 2.5
-picture settings
-xdotool mousemove --window "$window" 640 450 click 5 click 5 click 5 click 5
-sleep 1.5
-picture settings-scrolled
-back && sleep 1.5
-picture before-the-close
-close_window
+# The saved camp as a restart reads it, in the figures that play in the window must not change by itself: the
+# balances but energy, which comes back with time, the stars, the power, the lessons done and the fog opened. The driver
+# reads a copy of the data folder, as the window left it.
+saved_state() {
+    local copy=$out/saved-copy
+    rm -rf "$copy"
+    cp -r "$data" "$copy"
+    rm -f "$copy/game.log"
+    echo state | "$drive" --data-dir "$copy" --now "$(date -u +%FT%TZ)" 2>/dev/null | python3 -c '
+import json, sys
+s = json.loads(sys.stdin.readline())
+b = s["balances"]
+print(json.dumps({"coins": b["emblems"], "stone": b["stone"], "gems": b["gems"], "stars": s["stars"], "power": s["power"],
+                  "lessons": sorted(s["lessons_done"]), "guide": s["guide"],
+                  "open": sorted(k for k, v in s["fogged"].items() if not v)}, sort_keys=True))'
+    rm -rf "$copy"
+}
+# Closes the window, and keeps what it saved in $out/saved-NAME.json.
+close_and_keep() {
+    close_window
+    saved_state >"$out/saved-$1.json"
+    note_line "saved at $1: $(cut -c1-160 "$out/saved-$1.json")"
+}
+# What the report tells without counting it as a fault.
+note_line() { echo "$*" >>"$out/figures.txt"; }
+# The same camp after a restart: what a close saved, and what the next close saved, having only looked around.
+same_camp() {
+    cmp -s "$out/saved-$1.json" "$out/saved-$2.json" && note_line "$2 came back as $1 was left" && return 0
+    note "the camp saved at $2 differs from that at $1: $(diff "$out/saved-$1.json" "$out/saved-$2.json" | tr '\n' ' ')"
 }
 
-# --- A restart, the languages, the wheel and the HUD at every shape ------------------------------------------------
+back_in_camp() {
+    clear_view
+    picture the-camp-after-the-levels
+    # The shop: a careless double click on a buy button buys once.
+    click 1108 660 && sleep 2.5
+    picture the-shop-again
+    double_click 133 657 && sleep 2.5
+    picture one-more-egg-bought
+    back && sleep 1.5
+    picture the-shop-closed
+    # The two books: the Tumlin Book, opened by a careless double click, and the book of each item's chain on the
+    # right.
+    double_click 1012 662 && sleep 2.5
+    picture the-tumlin-book-again
+    back && sleep 1.5
+    click 1222 488 && sleep 2.5
+    picture the-chain-book
+    click 475 256 && sleep 1.5
+    picture a-chain-card
+    back && sleep 1.5
+    picture the-chain-card-closed
+    back && sleep 1.5
+    # The settings, scrolled, and closed.
+    click 1230 42 && sleep 2.5
+    picture settings
+    xdotool mousemove --window "$window" 640 450 click --repeat 4 --delay 120 5
+    sleep 1.5
+    picture settings-scrolled
+    back && sleep 1.5
+    # Escape with nothing open asks whether to leave; Escape again stays.
+    back && sleep 1.5
+    picture leaving-already
+    back && sleep 1.5
+    picture stayed
+    clear_view
+    picture before-the-close
+    close_and_keep first-close
+}
 
-restarts() {
-open_window
-sleep 6
-picture after-the-restart
-for ((closed = 0; closed < 4; ++closed)); do back && sleep 2 && picture "restart-back-$closed"; done
-# The settings in German and in Japanese, and back in English: the language's button stands at the foot of the
-# settings, under the options, and the language's card in the list (X Y).
+# --- Two restarts, the languages, the wheel and the window's shapes ------------------------------------------------
+
+# The settings in another language: the language's button stands at the foot of the settings, under the options, and
+# the language's card in the list (X Y).
 language() {
     click 1230 42 && sleep 2.5
     xdotool mousemove --window "$window" 640 450 click --repeat 10 --delay 80 5
@@ -564,31 +651,42 @@ language() {
     back && sleep 2
     picture "camp-$3"
 }
-language 884 174 de
-language 396 462 ja
-language 396 174 en
-# The wheel zooms the camp in and out.
-xdotool mousemove --window "$window" 640 360 click --repeat 3 --delay 250 4
-sleep 1.5
-picture zoomed-in
-xdotool mousemove --window "$window" 640 360 click --repeat 6 --delay 250 5
-sleep 1.5
-picture zoomed-out
-for size in 960x720 1280x720 1680x720 640x400; do
-    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
-    sleep 3
-    picture "hud-$size"
-done
-xdotool windowsize --sync "$window" 1280 720
-close_window
 
-# --- A second restart -----------------------------------------------------------------------------------------------
+restarts() {
+    local size
+    open_window
+    sleep 6
+    picture after-the-restart
+    clear_view
+    picture restart-cleared
+    language 884 174 de
+    language 396 462 ja
+    language 396 174 en
+    # The wheel zooms the camp in and out.
+    xdotool mousemove --window "$window" 640 360 click --repeat 3 --delay 250 4
+    sleep 1.5
+    picture zoomed-in
+    xdotool mousemove --window "$window" 640 360 click --repeat 6 --delay 250 5
+    sleep 1.5
+    picture zoomed-out
+    # The window is first moved to the screen's corner, so that the widest of them shows whole.
+    xdotool windowmove --sync "$window" 0 0
+    for size in 1024x768 1680x720 1280x720; do
+        xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
+        sleep 3
+        picture "window-$size"
+    done
+    clear_view
+    close_and_keep second-close
+    same_camp first-close second-close
 
-open_window
-sleep 6
-picture after-the-second-restart
-for ((closed = 0; closed < 4; ++closed)); do back && sleep 2 && picture "second-restart-back-$closed"; done
-close_window
+    open_window
+    sleep 6
+    picture after-the-second-restart
+    clear_view
+    picture second-restart-cleared
+    close_and_keep third-close
+    same_camp second-close third-close
 }
 
 # --- The stages, and what the camp kept -----------------------------------------------------------------------------
@@ -604,6 +702,7 @@ for stage in "${stages[@]}"; do
         started=1
         if [[ $stage != camp_lessons ]]; then
             cp -r "${FIRST_HOUR_CAMP:-$out/before-$stage}" "$data" || exit 1
+            errors_before=$(grep -c ' error ' "$data/game.log" 2>/dev/null)
             open_window
             sleep 8
             # What a restart opens by itself, such as an offer, is closed first.
@@ -616,7 +715,13 @@ for stage in "${stages[@]}"; do
         rm -rf "$out/before-$stage"
         cp -r "$data" "$out/before-$stage"
     fi
+    began=$SECONDS
     "$stage"
+    # The game's own error list, the log that the window's game writes, read after each stage.
+    errors=$(grep -c ' error ' "$data/game.log" 2>/dev/null)
+    note_line "$stage: $((SECONDS - began)) s, $((${errors:-0} - ${errors_before:-0})) errors logged"
+    grep ' error ' "$data/game.log" 2>/dev/null | tail -n +$((${errors_before:-0} + 1)) | sed "s/^/logged error in $stage: /" >>"$report"
+    errors_before=${errors:-0}
 done
 
 # --- What the camp kept ---------------------------------------------------------------------------------------------
@@ -626,9 +731,7 @@ for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivS
     SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
     [[ $state == *"\"$lesson\""* ]] || note "the lesson $lesson was not reached"
 done
-# A level is won when the map lets the next one start; the third, when its stars are counted.
-grep -q 'Entered Level_1_3' "$data/game.log" || note "levels 1 and 2 were not won"
-[[ $state =~ \"stars\":([0-9]+) ]] && ((BASH_REMATCH[1] >= 3)) || note "the three levels did not earn a star each"
-grep ' error ' "$data/game.log" | sed 's/^/logged error: /' | tee -a "$report"
-echo "pictures and report in $out"
+[[ $state =~ \"stars\":([0-9]+) ]] && ((BASH_REMATCH[1] >= 6)) || note "the six levels did not earn a star each"
+cat "$out/figures.txt" "$report"
+echo "pictures, figures.txt and report.txt in $out"
 [[ ! -s $report ]]
