@@ -136,8 +136,9 @@ TEST_F(HudInPlay, TheArrowToAnOpenableFogKeepsClearOfTheCurrencyBars) {
 
 // The arrow that an object shows until its kind is first tapped never stands among the HUD's buttons or on its bars,
 // where it would be taken for one of the HUD's own help arrows: one that the view puts a little under the currency
-// bars comes down clear of them, still over its object; one among the buttons at either side keeps out of sight until
-// the view brings it clear, and shows at its place again where it stands clear. At 16:9, 4:3 and 21:9.
+// bars comes down clear of them, still over its object; one among the buttons at either side, or just over one, as
+// over a bottle that the Shop button hides, keeps out of sight until the view brings it clear, and shows at its place
+// again where it stands clear. At 16:9, 4:3 and 21:9.
 TEST_F(HudInPlay, AnObjectsArrowKeepsClearOfTheHudsButtonsAndBars) {
     Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n wait 1");
     const Ref<DrawnObject> drop = Board::Instance()->GetCell(8, 28)->Occupant();
@@ -197,10 +198,15 @@ TEST_F(HudInPlay, AnObjectsArrowKeepsClearOfTheHudsButtonsAndBars) {
             {{coins.front().Center().x, coins.front().min.y + 0.1f * pixelsPerUnit}, Expect::Shown},
             {coins.front().Center(), Expect::Either},
         };
-        // The middle of every button big enough to hide the arrow, at either side.
+        // The middle of every button big enough to hide the arrow, at either side, and just over it, where the arrow
+        // would point at the button.
+        const float arrowHeight = arrowOnScreen().Height();
         for (const Rect& button : buttons)
-            if (button.Width() > 40 && button.Height() > 40)
+            if (button.Width() > 40 && button.Height() > 40) {
                 places.emplace_back(button.Center(), Expect::Hidden);
+                if (button.max.y + arrowHeight < Screen::Height())
+                    places.emplace_back(Vec2(button.Center().x, button.max.y + arrowHeight / 2 + 14), Expect::Hidden);
+            }
         ASSERT_GT(places.size(), 6u);
         for (const auto& [pixel, expected] : places) {
             SCOPED_TRACE(Format("{0}x{1}, the arrow at {2} {3}", width, height, pixel.x, pixel.y));

@@ -59,9 +59,10 @@ void ClearOfTheHud::LateUpdate() {
         slide = HudClearance::ClearOfTheHud(atRest, kHudClearance) / pixelsPerUnit;
     } else {
         const float down = TopBars::SlideDownToClear(atRest, kHudClearance);
-        const Rect below(atRest.min - Vec2(0, down), atRest.max - Vec2(0, down));
+        // With what it points at just below it: an arrow over a button would be read as pointing at the button.
+        const Rect pointing(atRest.min - Vec2(0, down + atRest.Height()), atRest.max - Vec2(0, down));
         const bool hide =
-            down > atRest.Height() || HudClearance::Meets(below, HudClearance::SideButtonsOnScreen(), kHudClearance);
+            down > atRest.Height() || HudClearance::Meets(pointing, HudClearance::SideButtonsOnScreen(), kHudClearance);
         SetHidden(hide);
         slide = hide ? Vec2() : Vec2(0, -down / pixelsPerUnit);
     }

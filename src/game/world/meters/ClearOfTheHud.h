@@ -9,8 +9,8 @@ public:
         // Slides out from under them until it shows whole, as the fogs' signs do: a popup over a ship.
         Slide,
         // An arrow that points at what stands below it: it comes down from under the bars by no more than its own
-        // height, so that it still points there, and keeps out of sight while it would stand among the HUD's buttons
-        // or further under the bars, so that it is not taken for one of the HUD's own help arrows.
+        // height, so that it still points there, and keeps out of sight while it would stand among the HUD's buttons,
+        // or just over one, or further under the bars, so that it is not taken for one of the HUD's own help arrows.
         PointOrHide,
     };
 
