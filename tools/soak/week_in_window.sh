@@ -490,6 +490,8 @@ explore_hud() {
             send 'enter Level_Home'
         fi
         close_all "e$(printf %02d $number)-close" || return 1
+        # The HUD comes back a moment after a board of its own, such as the mini-game's, is left.
+        send 'wait 2'
     done
 }
 
@@ -625,6 +627,8 @@ events_day() {
     score_before=$(figure /score_event '.points') club_before=$(figure /league_event '.points')
     merge_camp
     shot v05-camp-merged
+    # A merge may bring an offer, such as the gem pot's, over the HUD.
+    close_all v05-close
     event_row "score event" "$(figure /score_event '.open')" yes "points $score_before>$(figure /score_event '.points')" \
         "progress $(figure /score_event '.progress')" v05-camp-merged.png
     event_row "club event" "$(figure /league_event '.open')" yes "points $club_before>$(figure /league_event '.points')" \
