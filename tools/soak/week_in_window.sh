@@ -113,9 +113,8 @@ back_to_camp() {
 vault_free='330 482'
 # The treasure hunt's track: the free rewards of its first three tiers.
 hunt_tiers=('435 531' '500 531' '565 531')
-# The set-up's tall flowers in the camp, by cells: each line a drag that brings the third of three together, a merge
-# that scores for the hunt. Their places in the window are asked before it opens.
-hunt_merge_cells=('0 16 -2 17' '1 16 0 18')
+# The set-up's tall flowers in the camp are merged where they stand now, each by a drag that brings a third beside two
+# (tools/soak/plan_merges.py): merges that score for the hunt. Their places in the window are asked before it opens.
 # The club's window, as tools/soak/social_in_window.sh clicks it: founding, its chat.
 hud_league='1224 212' finder_create='1000 138' create_name='753 333' create_button='640 572' founded_okay='640 503'
 chat_tab='690 138' chat_text='555 608' chat_send='979 608'
@@ -138,14 +137,17 @@ window_vault() {
     echo vault >>"$day_dir/window-played"
 }
 
-# The treasure hunt: the flowers merged once, where the set-up left them, then its entry at the lower left opened and
-# the rewards of the tiers reached taken.
+# The treasure hunt, from its entry at the lower left: looked at first, which starts a new run of it, then the flowers
+# that the set-up left merged where they stand, then opened again and the rewards of the tiers reached taken.
 window_hunt() {
     local at drag tier number=0
     # A popup that came late is closed first.
     back_to_camp w19-late-popup
     at=$(entry_at FindTreasure) || return 0
-    if [[ ! -e $out/hunt-merged ]]; then
+    click $at 2.5
+    picture w23-hunt-first
+    back_to_camp w23-hunt-first-close
+    if [[ -s $day_dir/hunt-places ]]; then
         while read -r drag; do
             # A place that the driver could not give is left out.
             [[ $(wc -w <<<"$drag") == 4 ]] || continue
@@ -153,8 +155,9 @@ window_hunt() {
             sleep 3
         done <"$day_dir/hunt-places"
         picture w23-hunt-merged
-        touch "$out/hunt-merged"
+        back_to_camp w23-hunt-merged-close
     fi
+    at=$(entry_at FindTreasure) || return 0
     click $at 2.5
     picture w24-hunt
     for tier in "${hunt_tiers[@]}"; do
@@ -521,7 +524,7 @@ paid_figures() {
 
 # What the window's play paid: the figures above and the points of the hunt and the club event, read by a driver
 # started on the same files, which is a restart as well.
-# With a second argument, it also writes there the places of the hunt's merges (below) where the camera stands now,
+# With a second argument, it also writes there the places of the hunt's merges where the camera stands now,
 # which is where the window's camera stands when it arrives next: the camera moves with play and keeps its place.
 window_figures() {
     start_driver "$camp" "$1"
@@ -529,15 +532,20 @@ window_figures() {
     echo "$(paid_figures) hunt=$(figure /score_event '.points') club_points=$(figure /league_event '.points')"
     if [[ -n ${2:-} ]]; then
         local drag from to
-        # A discovery swoops the camera to what was found; its places are read once it rests.
+        # The popups of a new day and a discovery move the camera a while; the places are read once they are closed,
+        # as the window's are, and the camera rests.
+        close_all r00-popup
         send 'settle'
         send 'wait 2'
         : >"$2"
-        for drag in "${hunt_merge_cells[@]}"; do
+        local state
+        state=$(ask state)
+        while read -r drag; do
             read -r -a cells <<<"$drag"
+            [[ ${#cells[@]} == 4 ]] || continue
             from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
             echo "$from $to" >>"$2"
-        done
+        done < <("$root/tools/soak/plan_merges.py" Dreamflower_7 2 <<<"$state")
     fi
     stop_driver
 }
