@@ -96,9 +96,10 @@ TEST(Terms, EveryLanguageSpeaksTheCloudAndGiftCodePanels) {
 }
 
 // What a time left and a date read as in every language. Countdowns in words take the language's own unit for each
-// part; the short countdowns of the events' and offers' pills keep the letters d, h, m and s in every language, and the
-// event's long form and the card album their own terms. Dates are written in the game's one text culture, English,
-// whatever the language shown: a club's founding day by itself, a mail's day with its time.
+// part; the short countdowns of the events' and offers' pills and of the friends' next gifts keep the letters d, h, m
+// and s in every language, and the event's long form and the card album their own terms. Dates are written in the
+// game's one text culture, English, whatever the language shown: a club's founding day by itself, a mail's day with
+// its time.
 TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
     LanguageManager::Initialize();
     const TimeSpan days =
@@ -108,7 +109,7 @@ TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
         const char* language;
         const char* words;       // 4 days 13 h 35 min 52 s in three units of the language's words
         const char* wordMinutes; // 1 min 52 s in two
-        const char* nothingLeft; // under a second, also as the friends' next gifts count down
+        const char* nothingLeft; // under a second
         const char* event;       // the live event's time left in its own terms
         const char* album;       // the card album's time left in its own terms
     };
@@ -140,8 +141,8 @@ TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
         EXPECT_EQ(UIGlobal::GetFormatTime(minutes, 2), row.wordMinutes) << row.language;
         EXPECT_EQ(UIGlobal::GetFormatTime(0), row.nothingLeft) << row.language;
         EXPECT_EQ(UIGlobal::GetFormatTime(-TimeSpan::FromMinutes(3)), row.nothingLeft) << row.language;
-        EXPECT_EQ(UIPanel_Friends::GiftsRenewIn(TimeSpan::FromMilliseconds(400)), row.nothingLeft) << row.language;
-        EXPECT_EQ(UIPanel_Friends::GiftsRenewIn(minutes), row.wordMinutes) << row.language;
+        EXPECT_EQ(UIPanel_Friends::GiftsRenewIn(TimeSpan::FromMilliseconds(400)), "0s") << row.language;
+        EXPECT_EQ(UIPanel_Friends::GiftsRenewIn(minutes), "1m 52s") << row.language;
         EXPECT_EQ(ZoEventDefinition::FormatTimeSpan(days), row.event) << row.language;
         EXPECT_EQ(album.GetFormatTime(static_cast<int64_t>(days.TotalSeconds())), row.album) << row.language;
         EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_ThreeUnit(days), "4d 13h 35m") << row.language;

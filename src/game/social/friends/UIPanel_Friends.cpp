@@ -664,7 +664,7 @@ void UIPanel_Friends::Update() {
 }
 
 std::string UIPanel_Friends::GiftsRenewIn(TimeSpan left) {
-    return UIGlobal::GetFormatTime(left);
+    return UIGlobal::GetFormatTime_BySecond_TwoUnit(left);
 }
 
 void UIPanel_Friends::UpdateCountdowns() {

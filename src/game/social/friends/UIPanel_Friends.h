@@ -80,7 +80,7 @@ public:
     static constexpr const char* kTemplate = "Kivo/UIPanel_Friends";
 
     static void Build(PanelBuilder<UIPanel_Friends>& ui);
-    // The time until the day's gifts can be sent again, in the language's units.
+    // The time until the day's gifts can be sent again, in two of the short units d, h, m and s.
     static std::string GiftsRenewIn(TimeSpan left);
 
     void InitPanel() override;
