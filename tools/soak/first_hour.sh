@@ -530,11 +530,23 @@ clear_view() {
     note "the camp's view never cleared by $shot_number"
 }
 
+# A result that came later than the driver's taps on it is tapped on, until the map or the camp shows.
+leave_result() {
+    local tries
+    for ((tries = 0; tries < 10; ++tries)); do
+        hud_clear || map_showing && return 0
+        press_at 640 600
+        sleep 2.5
+    done
+    picture "result-left"
+}
+
 levels() {
     local level number=0 moves
     # The first look at the map, which the lesson's arrow on the Levels button leads to, ends the camp's lessons; back
     # in the camp, the levels are played from there.
-    clear_view
+    # The lesson's arrow on the Levels button dims the rest of the view until it is pressed.
+    read_notes
     click 1215 660 && sleep 4
     picture the-map
     map_showing || note "the Levels button did not open the map by $shot_number"
@@ -551,6 +563,7 @@ levels() {
         replay "$moves"
         sleep 3
         picture "level-$number-done"
+        leave_result
         grep -q "Entered $level" "$data/game.log" || note "level $number ($level) was not entered"
         # A level won, whose result the driver's moves tapped through, adds its stars to the camp's.
         sleep 3
@@ -700,7 +713,9 @@ for stage in "${stages[@]}"; do
     if [[ ! $started ]]; then
         [[ $stage == "$from" ]] || continue
         started=1
-        if [[ $stage != camp_lessons ]]; then
+        # The restarts open the window themselves.
+        [[ $stage == restarts ]] && cp -r "${FIRST_HOUR_CAMP:-$out/before-$stage}" "$data"
+        if [[ $stage != camp_lessons && $stage != restarts ]]; then
             cp -r "${FIRST_HOUR_CAMP:-$out/before-$stage}" "$data" || exit 1
             errors_before=$(grep -c ' error ' "$data/game.log" 2>/dev/null)
             open_window
