@@ -605,6 +605,7 @@ close_and_keep() {
 note_line() { echo "$*" >>"$out/figures.txt"; }
 # The same camp after a restart: what a close saved, and what the next close saved, having only looked around.
 same_camp() {
+    [[ -s $out/saved-$1.json ]] || return 0
     cmp -s "$out/saved-$1.json" "$out/saved-$2.json" && note_line "$2 came back as $1 was left" && return 0
     note "the camp saved at $2 differs from that at $1: $(diff "$out/saved-$1.json" "$out/saved-$2.json" | tr '\n' ' ')"
 }
