@@ -177,6 +177,39 @@ TEST_F(HudInPlay, TheObjectInfoBarSlidOutLeavesOnlyItsArrow) {
         EXPECT_GE(part->ScreenRect().min.x, 0) << part->Object()->Path();
 }
 
+// The bar that describes a selection keeps clear of the row of the live events' entries above the buttons at the
+// right, however many of either row show: under them its name and text were cut by the entries' buttons.
+TEST_F(HudInPlay, TheObjectInfoBarKeepsClearOfTheLiveEventsRow) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const std::vector<Ref<SceneObject>> left = panel->grid_LeftBottomContainer->Object()->Children();
+    const std::vector<Ref<SceneObject>> row = panel->rightActiveContainerGrid->Object()->Children();
+    ASSERT_GE(row.size(), 4u);
+    Play("clear\n put Bush_2 7 25\n tap 7 25\n wait 0.5");
+    const Ref<SceneObject> bar = panel->ObjectInfoBar->Object();
+    ASSERT_TRUE(bar->IsActiveInHierarchy());
+    for (const size_t lefts : {size_t{1}, left.size()})
+        for (const size_t shown : {size_t{0}, size_t{2}, size_t{4}, row.size()}) {
+            for (size_t i = 0; i < left.size(); ++i)
+                left[i]->SetActive(i < lefts);
+            for (size_t i = 0; i < row.size(); ++i)
+                row[i]->SetActive(i < shown);
+            session.StepFrames(2);
+            panel->LeftBottomGridReposition();
+            session.StepFrames(2);
+            const Rect drawn = bar->GetComponent<Widget>()->ScreenRect();
+            for (size_t i = 0; i < shown; ++i)
+                EXPECT_FALSE(drawn.Overlaps(row[i]->GetComponent<Widget>()->ScreenRect()))
+                    << lefts << " entries at the left, " << shown << " in the row: " << row[i]->Path();
+            // Standing clear, it stays on the screen and clear of the lower left row and of the goals above it.
+            EXPECT_GE(drawn.min.y, 0) << lefts << " at the left, " << shown << " in the row";
+            EXPECT_FALSE(drawn.Overlaps(panel->GoalContainer->GetComponent<Widget>()->ScreenRect()))
+                << lefts << " at the left, " << shown << " in the row: the goals";
+            for (size_t i = 0; i < lefts; ++i)
+                EXPECT_FALSE(drawn.Overlaps(left[i]->GetComponent<Widget>()->ScreenRect()))
+                    << lefts << " at the left, " << shown << " in the row: " << left[i]->Path();
+        }
+}
+
 // The strip of timed offers at the foot of a grown camp keeps clear of the bottom row at the left, with every entry of
 // that row shown, and of the buttons at the right, at every shape of the window; where the room is short it stands
 // smaller.

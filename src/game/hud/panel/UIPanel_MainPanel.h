@@ -187,6 +187,7 @@ public:
     // Layout and depths. `showFront` raises a widget above the open popups.
     void RefreshRightPipGrid();
     void LeftBottomGridReposition();
+    float LeftBottomRowStart() const;
     float LeftBottomRowEnd() const;
     void SetGoalStarCountPanelDepth(bool showFront);
     void SetStoneBtnDepth(bool showFront);

@@ -706,12 +706,15 @@ void UIPanel_MainPanel::PlaceRightGrid() {
         place(crowded ? kSmallAboveTheCornerScale : kSmallScale);
 }
 
-// Where the bottom row at the left ends, measured from the middle of the screen.
+// Where the bottom row at the left starts and ends, measured from the middle of the screen.
+float UIPanel_MainPanel::LeftBottomRowStart() const {
+    return GoalContainer->Object()->LocalPosition().x - 196;
+}
+
 float UIPanel_MainPanel::LeftBottomRowEnd() const {
     const auto grid = grid_LeftBottomContainer->Object();
     const int shown = Lists::CountIf(grid->Children(), [](const auto& entry) { return entry->IsActiveInHierarchy(); });
-    return GoalContainer->Object()->LocalPosition().x - 196 + kLeftGridStep * shown +
-           (eventProgressBtn->IsActiveSelf() ? 160 : 0);
+    return LeftBottomRowStart() + kLeftGridStep * shown + (eventProgressBtn->IsActiveSelf() ? 160 : 0);
 }
 
 void UIPanel_MainPanel::LeftBottomGridReposition() {
@@ -719,11 +722,20 @@ void UIPanel_MainPanel::LeftBottomGridReposition() {
     const auto grid = grid_LeftBottomContainer->Object();
     const float x = LeftBottomRowEnd();
     const Vec2 size = ObjectInfoBar->GetComponent<Widget>()->Size();
-    // In a narrow window the bar, with the button that folds it, stands above the bottom row.
+    // Where it and the button that folds it do not fit after the bottom row, as in a narrow window or beside the row of
+    // the live events' entries above the buttons at the right, whose buttons would cut its text, it stands above the
+    // bottom row from its start.
     constexpr float kFoldButtonWidth = 90;
     const bool fits = x + size.x + kFoldButtonWidth <= RightButtonsEdge();
-    const Vec2 corner(x, grid->LocalPosition().y - 15 + (fits ? 0 : kLeftGridStep));
-    ObjectInfoBar->Object()->SetLocalPosition(corner + size / 2);
+    const float y = grid->LocalPosition().y - 15;
+    ObjectInfoBar->Object()->SetLocalPosition(Vec2(x, y) + size / 2);
+    const Rect drawn = ObjectInfoBar->GetComponent<Widget>()->ScreenRect();
+    rightActiveContainerGrid->LayOutNow();
+    const bool underTheRow = Lists::Any(rightActiveContainerGrid->Object()->Children(), [&drawn](const auto& entry) {
+        return entry->IsActiveInHierarchy() && drawn.Overlaps(entry->template GetComponent<Widget>()->ScreenRect());
+    });
+    if (!fits || underTheRow)
+        ObjectInfoBar->Object()->SetLocalPosition(Vec2(LeftBottomRowStart(), y + kLeftGridStep) + size / 2);
 }
 
 void UIPanel_MainPanel::SetGoalStarCountPanelDepth(bool showFront) {
