@@ -3,11 +3,21 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/TopBars.h"
+#include "game/world/fog/FogSigns.h"
 
 namespace {
 
 // What it keeps between itself and the HUD or the edges, in pixels.
 constexpr float kHudClearance = 6;
+
+// What the fogs' signs cover of the world, found once a frame for all arrows.
+const std::vector<Rect>& SignsThisFrame() {
+    static int frame = -1;
+    static std::vector<Rect> signs;
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
+        signs = FogSignsDrawn();
+    return signs;
+}
 
 } // namespace
 
@@ -61,8 +71,13 @@ void ClearOfTheHud::LateUpdate() {
         const float down = TopBars::SlideDownToClear(atRest, kHudClearance);
         // With what it points at just below it: an arrow over a button would be read as pointing at the button.
         const Rect pointing(atRest.min - Vec2(0, down + atRest.Height()), atRest.max - Vec2(0, down));
+        // Nor does it stand on a fog's sign, which it would hide a part of.
+        const Vec2 lowered(0, -down / pixelsPerUnit);
+        const Rect inTheWorld(rest.XY() + reach->min + lowered, rest.XY() + reach->max + lowered);
         const bool hide =
-            down > atRest.Height() || HudClearance::Meets(pointing, HudClearance::SideButtonsOnScreen(), kHudClearance);
+            down > atRest.Height() ||
+            HudClearance::Meets(pointing, HudClearance::SideButtonsOnScreen(), kHudClearance) ||
+            std::ranges::any_of(SignsThisFrame(), [&](const Rect& sign) { return sign.Overlaps(inTheWorld); });
         SetHidden(hide);
         slide = hide ? Vec2() : Vec2(0, -down / pixelsPerUnit);
     }

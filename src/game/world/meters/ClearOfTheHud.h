@@ -10,7 +10,8 @@ public:
         Slide,
         // An arrow that points at what stands below it: it comes down from under the bars by no more than its own
         // height, so that it still points there, and keeps out of sight while it would stand among the HUD's buttons,
-        // or just over one, or further under the bars, so that it is not taken for one of the HUD's own help arrows.
+        // or just over one, or further under the bars, so that it is not taken for one of the HUD's own help arrows;
+        // nor does it show on a fog's sign.
         PointOrHide,
     };
 
