@@ -104,14 +104,15 @@ bool DrawnObject::IsInASelectableState(bool checkTutor) const {
             {BeingCarried, ReservedForMatch, ReservedByEnemy, Matching, FlyingToUI, Dying, Death, Icon, DrawOnly}))
         return false;
 
-    if (checkTutor && !UI_TutorManager::Instance()->IsTutoring() &&
-        UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2)) {
-        const Ref<Component_FogArea> fog = GetComponent<Component_FogArea>();
-        if (IsFogArea && !(fog && fog->m_fogGoal && fog->m_fogGoal->m_completed))
-            return false;
-        // In the very first minutes even withered objects answer a tap.
-        if (!IsFogArea && EarlyGame::IsInCampBefore(FogGroupID::A))
+    // The lesson's state is read from the preferences by name, so it is asked last, and only of a fog area or of an
+    // object in the very first minutes, in which even withered objects answer a tap.
+    if (checkTutor && (IsFogArea || EarlyGame::IsInCampBefore(FogGroupID::A)) &&
+        !UI_TutorManager::Instance()->IsTutoring() && UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2)) {
+        if (!IsFogArea)
             return true;
+        const Ref<Component_FogArea> fog = GetComponent<Component_FogArea>();
+        if (!(fog && fog->m_fogGoal && fog->m_fogGoal->m_completed))
+            return false;
     }
     return !Dead() && !GetComponent<Component_KeyObject>();
 }

@@ -36,7 +36,8 @@ bool IsMergedAutomatically(const Shared<MatchObjectDefinition>& definition) {
 }
 
 bool IsFreeToMerge(Ref<DrawnObject> object) {
-    return object && object->Verify() && object->Idle() && !object->Dead() && !object->InFog() && !object->Selected() &&
+    // The selectable state also asks that it stands out of the fog.
+    return object && object->Verify() && object->Idle() && !object->Dead() && !object->Selected() &&
            object->IsInASelectableState(true);
 }
 
@@ -113,8 +114,18 @@ void VorivHelpPanelSystem::ShowPiles() {
     std::vector<Ref<DrawnObject>> piled;
     int merges = 0;
     if (Game::InAHomeArea() && !IsAutoMerging) {
-        RefreshGroupMapItems();
-        for (std::vector<Ref<DrawnObject>> run : RunsOf(MapItemType::Resource, kPile)) {
+        // Only resources pile up, so only they are grouped, as RefreshGroupMapItems groups them; the helper's own
+        // groups are left to its runs, which group afresh.
+        Group resources;
+        for (const auto& [definition, objects] : DrawnObject::DrawnObjectLists) {
+            if (!IsMergedAutomatically(definition) || !Lists::Contains(ResourceGroupData, definition->m_locKey_Chain))
+                continue;
+            std::vector<Ref<DrawnObject>>* chain = nullptr;
+            for (const Ref<DrawnObject> object : objects)
+                if (object && !object->Dead() && !object->IsAMonster() && object->State() != MatchStateID::Matching)
+                    (chain ? *chain : *(chain = &resources[definition->m_locKey_Chain])).push_back(object);
+        }
+        for (std::vector<Ref<DrawnObject>>& run : GroupList(resources.Values(), kPile)) {
             std::erase_if(run, [](Ref<DrawnObject> object) { return !IsFreeToMerge(object); });
             if (Lists::Count(run) < kPile)
                 continue;
@@ -122,11 +133,22 @@ void VorivHelpPanelSystem::ShowPiles() {
             Lists::AddRange(piled, run);
         }
     }
+    // A camp crowded with coins and stones piles hundreds of them.
+    const auto alive = [](const std::vector<Ref<DrawnObject>>& objects) {
+        std::vector<const DrawnObject*> sorted;
+        for (const Ref<DrawnObject>& object : objects)
+            if (object)
+                sorted.push_back(object.Get());
+        std::ranges::sort(sorted);
+        return sorted;
+    };
+    const std::vector<const DrawnObject*> piledNow = alive(piled);
+    const std::vector<const DrawnObject*> piledBefore = alive(m_flashingPiles);
     for (const Ref<DrawnObject>& object : m_flashingPiles)
-        if (object && !Lists::Contains(piled, object))
+        if (object && !std::ranges::binary_search(piledNow, object.Get()))
             object->RemoveFlashFromPotentialMatchObject();
     for (const Ref<DrawnObject>& object : piled)
-        if (!Lists::Contains(m_flashingPiles, object))
+        if (!std::ranges::binary_search(piledBefore, object.Get()))
             object->AddFlashToPotentialMatchObject();
     m_flashingPiles = std::move(piled);
     if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel(); hud && hud->AutoSortPip) {
