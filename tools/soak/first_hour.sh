@@ -545,9 +545,15 @@ levels() {
     local level number=0 moves
     # The first look at the map, which the lesson's arrow on the Levels button leads to, ends the camp's lessons; back
     # in the camp, the levels are played from there.
-    # The lesson's arrow on the Levels button dims the rest of the view until it is pressed.
-    read_notes
-    click 1215 660 && sleep 4
+    # The lesson's arrow on the Levels button dims the rest of the view until it is pressed; nap time's notes, which
+    # lead to it, may come a little later.
+    local tries
+    for ((tries = 0; tries < 8; ++tries)); do
+        read_notes
+        click 1215 660 && sleep 4
+        map_showing && break
+        sleep 4
+    done
     picture the-map
     map_showing || note "the Levels button did not open the map by $shot_number"
     click 1210 648 && sleep 7
