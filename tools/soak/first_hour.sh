@@ -391,7 +391,8 @@ rehearse() {
     cp -r "$data" "$work/data"
     rm -f "$work/data/game.log"
     coproc rehearsal { "$drive" --data-dir "$work/data" --now "$(date -u +%FT%TZ)" 2>"$work/driver.err"; }
-    tell() { printf '%s\n' "$@" >&"${rehearsal[1]}"; }
+    # A driver that stopped on a failure takes nothing more, and the moves traced until then are what is left.
+    tell() { [[ ${rehearsal[1]:-} ]] && printf '%s\n' "$@" >&"${rehearsal[1]}"; }
     look() { tell state && read -r state <&"${rehearsal[0]}"; }
     has() { [[ $state == *"$1"* ]]; }
     read_tips() {
@@ -444,8 +445,8 @@ rehearse() {
         tell 'wait 3'
     }
     tell trace
-    exec {rehearsal[1]}>&-
-    wait "$rehearsal_PID"
+    [[ ${rehearsal[1]:-} ]] && exec {rehearsal[1]}>&-
+    wait "${rehearsal_PID:-}" 2>/dev/null
     sed 's/^/rehearsal: /' "$work/driver.err" | grep . >>"$report"
 }
 # Makes the moves of a trace in the window, each after as long as the driver waited before it, and a little longer.
