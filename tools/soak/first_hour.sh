@@ -219,7 +219,12 @@ open_window() {
     entered=$(grep -c 'Entered Level_Home' "$data/game.log" 2>/dev/null)
     SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$data" --size 1280x720 >>"$out/window.out" 2>&1 &
     game=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    # ./play.sh first builds what changed, which can take minutes on a busy machine.
+    window=$(timeout 900 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    [[ $window ]] || {
+        note "no window opened"
+        exit 1
+    }
     timeout 180 bash -c "until (( \$(cat '$data/game.log' 2>/dev/null | grep -c 'Entered Level_Home') > ${entered:-0} )); do sleep 0.5; done" ||
         note "the window's game did not reach the camp"
     xdotool windowfocus --sync "$window"
