@@ -2,6 +2,21 @@
 
 namespace {
 
+// The screen rectangles of the pictures and texts that an entry of the HUD shows.
+std::vector<std::pair<Ref<Graphic>, Rect>> DrawnParts(Ref<SceneObject> entry) {
+    std::vector<std::pair<Ref<Graphic>, Rect>> parts;
+    for (const Ref<Graphic>& graphic : entry->GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 ||
+            !(dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
+            continue;
+        const Rect world = graphic->WorldBounds().ToRect();
+        const Ref<Camera> camera = Camera::Of(graphic->Object());
+        parts.emplace_back(
+            graphic, Rect{camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY()});
+    }
+    return parts;
+}
+
 // The banners that point at the shop rise over the row of seasonal entries, which is drawn before them.
 TEST_F(HudInPlay, TheShopsSpendBannersAreDrawnInFrontOfTheSeasonalRow) {
     const auto hud = CommonUISystem::MainPanel();
@@ -70,20 +85,7 @@ TEST_F(HudInPlay, WhatEachHudEntryDrawsKeepsClearOfTheOthersAtEveryShape) {
     LevelDataManager::Find("Level_1_1")->TimesWon = 1;
     Play("give gems 500\n give emblems 500\n give stone 500\n fill Dreamflower_2 4\n settle\n wait 5");
     const char* folder = std::getenv("TUMLINS_PICTURES");
-    // The screen rectangles of the pictures and texts that an entry shows.
-    const auto drawn = [](Ref<SceneObject> entry) {
-        std::vector<std::pair<Ref<Graphic>, Rect>> parts;
-        for (const Ref<Graphic>& graphic : entry->GetComponentsInChildren<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 ||
-                !(dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
-                continue;
-            const Rect world = graphic->WorldBounds().ToRect();
-            const Ref<Camera> camera = Camera::Of(graphic->Object());
-            parts.emplace_back(
-                graphic, Rect{camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY()});
-        }
-        return parts;
-    };
+    const auto drawn = DrawnParts;
     for (const std::string area : {"camp", "Level_2_1", "Level_1_4_Challenge"}) {
         Play(area == "camp" ? "settle" : "enter " + area + "\n settle");
         if (area.ends_with("Challenge"))
@@ -120,6 +122,63 @@ TEST_F(HudInPlay, WhatEachHudEntryDrawsKeepsClearOfTheOthersAtEveryShape) {
             }
             if (folder)
                 Play(Format("shot {0}/hud-{1}-{2}x{3}.png", std::string(folder), area, width, height));
+        }
+        Screen::SetSize(1280, 720);
+    }
+}
+
+// The banner that asks to spend full coins at the shop keeps clear of what every entry of the HUD draws, the live
+// events' row with its timers among them, and stays on the screen, at every shape of the window, with the row and the
+// right grid empty or full; the glow that turns behind an entry may lie under it. Where the row leaves room over the
+// shop it stands there.
+TEST_F(HudInPlay, TheSpendBannerKeepsClearOfTheEntriesAtEveryShape) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 5000\n give stone 500\n fill Dreamflower_2 4\n settle\n wait 5");
+    CloseSelfOpeningOffers();
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const Ref<SceneObject> banner = panel->Obj_EggButtonSpendBannerTransitioner->Object();
+    const Ref<SceneObject> shop = panel->UberShopButton->Object();
+    const std::vector<Ref<SceneObject>> row = panel->rightActiveContainerGrid->Object()->Children();
+    const std::vector<Ref<SceneObject>> grid = panel->rightTopContainerGrid->Object()->Children();
+    ASSERT_GE(row.size(), 4u);
+    for (const bool full : {false, true}) {
+        for (const auto& [width, height] : {std::pair(960, 720), std::pair(1024, 768), std::pair(1280, 720),
+                                            std::pair(1680, 720), std::pair(640, 400)}) {
+            Screen::SetSize(width, height);
+            Play("wait 0.5");
+            // Set after the HUD's one-second refresh, which keeps only the entries of what runs.
+            for (const Ref<SceneObject>& entry : row)
+                entry->SetActive(full);
+            if (full)
+                for (const Ref<SceneObject>& entry : grid)
+                    entry->SetActive(true);
+            panel->RefreshRightPipGrid();
+            panel->Obj_EggButtonSpendBannerTransitioner->Show();
+            session.StepFrames(3);
+            const std::string where = Format("{0}x{1}, {2}: ", width, height, full ? "all entries" : "no live entries");
+            const auto parts = DrawnParts(banner);
+            ASSERT_FALSE(parts.empty()) << where;
+            const Rect screen{{}, Vec2(width, height)};
+            for (const auto& [part, rect] : parts)
+                EXPECT_EQ(rect.Intersection(screen), rect) << where << "the banner leaves the screen";
+            for (const UiPointer::Target& target : Player::Pressable()) {
+                const Ref<SceneObject> entry = target.widget->Object();
+                if (entry->Path().find("UIPanel_MainPanel/") == std::string::npos || banner->IsChildOf(entry))
+                    continue;
+                for (const auto& [part, rect] : parts)
+                    for (const auto& [otherPart, otherRect] : DrawnParts(entry))
+                        if (const auto* image = dynamic_cast<const Image*>(otherPart.Get());
+                            !image || image->picture.Name() != "Rays")
+                            EXPECT_FALSE(rect.Overlaps(otherRect))
+                                << where << "the banner and " << otherPart->Object()->Path();
+            }
+            // The shop's own button, under it, is not covered either.
+            for (const auto& [part, rect] : parts)
+                EXPECT_FALSE(rect.Overlaps(shop->GetComponent<Widget>()->ScreenRect())) << where << "the shop";
+            if (!full)
+                EXPECT_EQ(banner->LocalPosition().XY(), Vec2(-100, 130)) << where;
+            panel->Obj_EggButtonSpendBannerTransitioner->HideImmediate();
+            Play("wait 0.5");
         }
         Screen::SetSize(1280, 720);
     }

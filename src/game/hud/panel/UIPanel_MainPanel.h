@@ -515,6 +515,7 @@ public:
 
 private:
     void PlaceRightGrid();
+    void PlaceSpendBanners();
     // The entries shown of the row that the bottom-right corner keeps under the right grid.
     std::vector<Ref<SceneObject>> RightCornerRow() const;
     // Both return whether the entry changed.

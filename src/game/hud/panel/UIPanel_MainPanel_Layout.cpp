@@ -644,6 +644,74 @@ void UIPanel_MainPanel::LateUpdate() {
         m_rightGridStale = true;
     if (std::exchange(m_rightGridStale, false))
         PlaceRightGrid();
+    PlaceSpendBanners();
+}
+
+// A spend banner stands over the shop, where it stays while nothing else of the HUD lies there. Over the live events'
+// row, which reaches down to the shop's top with its timers, it rises above the row, as near the shop as the right grid
+// leaves room; failing that it stands at the shop's height further left, and failing that above the row by the shop.
+void UIPanel_MainPanel::PlaceSpendBanners() {
+    const std::vector<Ref<SceneObject>> banners = {Obj_EggButtonSpendBannerTransitioner->Object(),
+                                                   Obj_BuildButtonSpendBannerTransitioner->Object()};
+    if (!Lists::Any(banners, [](const Ref<SceneObject>& banner) { return banner->IsActiveSelf(); }))
+        return;
+    const auto ofABanner = [&banners](const Ref<SceneObject>& part) {
+        return Lists::Any(banners, [&part](const auto& banner) { return part == banner || part->IsChildOf(banner); });
+    };
+    // What the other entries draw, their timers, pips and labels with them; the glow that turns behind an entry may lie
+    // under it.
+    std::vector<Rect> taken;
+    const auto drawnOf = [&ofABanner](const Ref<SceneObject>& entry) {
+        std::vector<Rect> parts;
+        if (!entry->IsActiveInHierarchy())
+            return parts;
+        for (const Ref<Widget>& part : entry->GetComponentsInChildren<Widget>())
+            if (const Ref<Image> image = part.As<Image>(); part->IsVisible() && (image || part.As<Label>()) &&
+                                                           !(image && image->picture.Name() == "Rays") &&
+                                                           !ofABanner(part->Object()))
+                parts.push_back(part->ScreenRect());
+        return parts;
+    };
+    std::optional<Rect> row;
+    for (const Ref<SceneObject>& entry : rightActiveContainerGrid->Object()->Children())
+        for (const Rect& part : drawnOf(entry)) {
+            taken.push_back(part);
+            row = row ? row->Union(part) : part;
+        }
+    for (const Ref<SceneObject>& group : {rightTopContainerGrid->Object(), UberShopButton->Object()->Parent(),
+                                          settingGroup->Object(), grid_LeftBottomContainer->Object()})
+        for (const Ref<SceneObject>& entry : group->Children())
+            Lists::AddRange(taken, drawnOf(entry));
+    for (const Ref<SceneObject>& entry : {ObjectInfoBar->Object(), icon_TimedShop->Object(), eventProgressBtn})
+        if (entry)
+            Lists::AddRange(taken, drawnOf(entry));
+
+    constexpr Vec2 kOverTheShop{-100, 130};
+    constexpr float kMargin = 8;
+    constexpr float kStep = 8;
+    const float unitsPerPixel = UiRoot::kHeight / Screen::Height();
+    const Rect screen{{}, Screen::Size()};
+    for (const Ref<SceneObject>& banner : banners) {
+        if (!banner->IsActiveSelf())
+            continue;
+        banner->SetLocalPosition(kOverTheShop);
+        const Rect home = banner->GetComponent<Widget>()->ScreenRect();
+        const auto clear = [&](Vec2 shift) {
+            const Rect at{home.min + shift, home.max + shift};
+            return at.min.x >= kMargin && at.max.x <= screen.max.x - kMargin && at.min.y >= kMargin &&
+                   at.max.y <= screen.max.y - kMargin &&
+                   !Lists::Any(taken, [&at](const Rect& part) { return at.Overlaps(part); });
+        };
+        const float aboveTheRow = row ? row->max.y + kMargin - home.min.y : 0;
+        std::optional<Vec2> shift;
+        if (clear({}))
+            shift = Vec2{};
+        for (const float rise : {aboveTheRow, 0.f})
+            for (float left = 0; !shift && home.min.x - left >= kMargin; left += kStep)
+                if (clear({-left, rise}))
+                    shift = Vec2{-left, rise};
+        banner->SetLocalPosition(kOverTheShop + shift.value_or(Vec2{0, aboveTheRow}) * unitsPerPixel);
+    }
 }
 
 std::vector<Ref<SceneObject>> UIPanel_MainPanel::RightCornerRow() const {
