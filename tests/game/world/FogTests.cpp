@@ -394,6 +394,87 @@ std::optional<Rect> SignInTheWorld(const Ref<Component_FogArea>& area) {
     return drawn;
 }
 
+// A sign that the view puts under the right-hand column of buttons, up level with the currency bars, so that its way
+// left past the column comes under the gems' bar, comes out whole, clear of the buttons and of the bars, down past
+// them; it stayed under the column, cut by its buttons. Zoomed in, as the signs are drawn large then.
+TEST_F(FogTest, ASignUnderTheRightHandColumnLevelWithTheBarsComesOutWhole) {
+    Play("skip-tutorial\nwait 1");
+    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
+    const auto found = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
+        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
+    });
+    ASSERT_NE(found, areas.end());
+    const Ref<Component_FogArea> area = *found;
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> row = panel->Obj_Bar_Coins->Parent()->Parent();
+    const float zoom = CameraManager::Zoom();
+    for (const float zoomedIn : {3.f, 4.f}) {
+        CameraManager::SetZoom(zoomedIn);
+        Play("wait 0.3");
+        const Ref<Camera> camera = Camera::Main();
+        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+        const float width = static_cast<float>(Screen::Width());
+        const float height = static_cast<float>(Screen::Height());
+        const Vec2 root = area->Object()->Position().XY();
+        const auto putRootAt = [&](Vec2 pixel) {
+            const Vec2 offset = (pixel - Vec2(width, height) / 2) / pixelsPerUnit;
+            CameraManager::SetPosition({root.x - offset.x, root.y - offset.y, CameraManager::Z()});
+            Play("wait 0.3");
+        };
+        const auto signNow = [&] {
+            const std::optional<Rect> world = SignInTheWorld(area);
+            EXPECT_TRUE(world);
+            return world
+                       ? Rect(camera->WorldToScreenPoint(world->min).XY(), camera->WorldToScreenPoint(world->max).XY())
+                       : Rect{};
+        };
+        // Where the sign is drawn about its root, seen in the middle of the view.
+        putRootAt(Vec2(width, height) / 2);
+        ASSERT_EQ(area->Sign->LocalPosition().XY(), Vec2());
+        const Rect middle = signNow();
+        const Vec2 lift = middle.Center() - Vec2(width, height) / 2;
+        const std::vector<Rect> bars = DrawnRects(row);
+        ASSERT_FALSE(bars.empty());
+        Rect barsAcross = bars.front();
+        for (const Rect& bar : bars)
+            barsAcross = barsAcross.Union(bar);
+        const std::vector<Rect> buttons = PicturesAndTexts(panel->rightPin->Object());
+        ASSERT_FALSE(buttons.empty());
+        Rect column = buttons.front();
+        for (const Rect& button : buttons)
+            column = column.Union(button);
+        int clear = 0;
+        // The sign's middle a little in from the screen's right edge, from level with the bars' middle down to
+        // under their foot.
+        const float x = column.max.x - middle.Size().x / 3;
+        for (const float below : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+            const Vec2 wanted(x, barsAcross.Center().y - below * middle.Size().y);
+            SCOPED_TRACE(Format("zoom {0}, under the column at {1} {2}", zoomedIn, wanted.x, wanted.y));
+            putRootAt(wanted - lift);
+            const Rect sign = signNow();
+            // What the view puts past the top stays there, and in view it comes down below the top.
+            if (sign.min.y >= height || sign.max.y <= 0)
+                continue;
+            EXPECT_GE(sign.min.x, -1);
+            EXPECT_LE(sign.max.x, width + 1);
+            EXPECT_GE(sign.min.y, -1);
+            EXPECT_LE(sign.max.y, height + 1);
+            bool clearOfAll = true;
+            for (const std::vector<Rect>* hud : {&bars, &buttons})
+                for (const Rect& part : *hud)
+                    if (Overlap(sign, part)) {
+                        ADD_FAILURE() << "the sign at " << sign.min.x << " " << sign.min.y << " to " << sign.max.x
+                                      << " " << sign.max.y << " meets the HUD at " << part.min.x << " " << part.min.y
+                                      << " to " << part.max.x << " " << part.max.y;
+                        clearOfAll = false;
+                    }
+            clear += clearOfAll;
+        }
+        EXPECT_GE(clear, 2);
+    }
+    CameraManager::SetZoom(zoom);
+}
+
 // Two neighbouring fogs, one sign a little higher than the other and overlapping it across, that the view puts both
 // under the currency bars come down clear of them and stand apart, where the lower one's "6 / 10" was drawn over the
 // end of the other's "6 / 8"; with the bars hidden only the higher comes down, past the top of the screen, and keeps

@@ -77,12 +77,20 @@ std::vector<Rect> Grown(const std::vector<Rect>& rects, float margin) {
     return grown;
 }
 
-std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& blockers, float margin) {
-    const auto coveredAt = [&](Vec2 shift) -> std::optional<Rect> {
+std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& blockers, float margin,
+                                    const std::vector<Rect>& bars) {
+    struct Met {
+        Rect rect;
+        bool bar;
+    };
+    const auto coveredAt = [&](Vec2 shift) -> std::optional<Met> {
         const Rect moved(drawn.min + shift, drawn.max + shift);
         for (const Rect& blocker : blockers)
             if (Cover(blocker, moved))
-                return blocker;
+                return Met{blocker, false};
+        for (const Rect& bar : bars)
+            if (Cover(bar, moved))
+                return Met{bar, true};
         return std::nullopt;
     };
     if (!coveredAt({}))
@@ -93,24 +101,29 @@ std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& 
     const Vec2 seen = drawn.Intersection(screen).Size();
     std::optional<Vec2> shortestWhole, shortest;
     for (const Vec2 direction : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        // A pixel beyond each blocker, so that the sum comes out clear of it; each is passed once.
+        // A pixel beyond each blocker, so that the sum comes out clear of it; each is passed once, and each bar once
+        // more on the way down.
         constexpr float kBeyond = 1;
         Vec2 shift;
-        std::optional<Rect> blocker = coveredAt(shift);
-        for (size_t passed = 0; blocker && passed <= blockers.size(); ++passed, blocker = coveredAt(shift)) {
-            if (direction.x < 0)
-                shift.x = blocker->min.x - drawn.max.x - kBeyond;
+        std::optional<Met> met = coveredAt(shift);
+        for (size_t passed = 0; met && passed <= blockers.size() + 2 * bars.size(); ++passed, met = coveredAt(shift)) {
+            const Rect& blocker = met->rect;
+            if (met->bar && direction.x != 0)
+                // A way sideways that comes under the bars goes on down past them.
+                shift.y = blocker.min.y - drawn.max.y - kBeyond;
+            else if (direction.x < 0)
+                shift.x = blocker.min.x - drawn.max.x - kBeyond;
             else if (direction.x > 0)
-                shift.x = blocker->max.x - drawn.min.x + kBeyond;
+                shift.x = blocker.max.x - drawn.min.x + kBeyond;
             else if (direction.y > 0)
-                shift.y = blocker->max.y - drawn.min.y + kBeyond;
+                shift.y = blocker.max.y - drawn.min.y + kBeyond;
             else
-                shift.y = blocker->min.y - drawn.max.y - kBeyond;
+                shift.y = blocker.min.y - drawn.max.y - kBeyond;
         }
         // A way that takes it further past an edge than it stands does not count.
         const Rect moved(drawn.min + shift, drawn.max + shift);
         const Vec2 shown = moved.Intersection(screen).Size();
-        if (blocker || shown.x < seen.x - kBeyond || shown.y < seen.y - kBeyond)
+        if (met || shown.x < seen.x - kBeyond || shown.y < seen.y - kBeyond)
             continue;
         auto& best = moved.Intersection(screen) == moved ? shortestWhole : shortest;
         if (!best || shift.Magnitude() < best->Magnitude())
@@ -122,12 +135,10 @@ std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& 
 Vec2 ClearOfTheHud(const Rect& drawn, float margin) {
     const Vec2 down(0, -TopBars::SlideDownToClear(drawn, margin));
     const Rect below(drawn.min + down, drawn.max + down);
-    std::vector<Rect> blockers = Grown(SideButtonsOnScreen(), margin);
-    // A way up past a button ends under the bars, and is not taken.
-    for (const Rect& bar : Grown(TopBars::OnScreen(), margin))
-        blockers.push_back(bar);
     const std::optional<Vec2> aside =
-        Meets(below, SideButtonsOnScreen(), margin) ? ShortestWayPast(below, blockers, margin) : std::nullopt;
+        Meets(below, SideButtonsOnScreen(), margin)
+            ? ShortestWayPast(below, Grown(SideButtonsOnScreen(), margin), margin, Grown(TopBars::OnScreen(), margin))
+            : std::nullopt;
     return down + aside.value_or(Vec2());
 }
 

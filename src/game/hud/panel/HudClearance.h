@@ -14,8 +14,11 @@ bool Meets(const Rect& drawn, const std::vector<Rect>& covering, float margin);
 
 // The shortest of the four straight ways (left, right, up, down) that takes `drawn` past every one of `blockers` that
 // it meets on its way, a pixel beyond each: one that leaves it whole on the screen, `margin` in from its edges, before
-// one that shows at least as much of it as it showed. Nothing when none of them covers it, or no way clears them all.
-std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& blockers, float margin);
+// one that shows at least as much of it as it showed. A way sideways that comes under one of `bars` goes on down past
+// it, and on sideways from there; a way up or down passes them as it passes the blockers. Nothing when none of them
+// covers it, or no way clears them all.
+std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& blockers, float margin,
+                                    const std::vector<Rect>& bars = {});
 
 // `rects`, each grown by `margin` on every side.
 std::vector<Rect> Grown(const std::vector<Rect>& rects, float margin);

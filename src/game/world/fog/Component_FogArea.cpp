@@ -473,10 +473,10 @@ const std::unordered_map<const Component_FogArea*, Vec2>& Component_FogArea::Sig
     for (Placing* sign : slid) {
         if (HudClearance::Meets(sign->At(), taken, k_signSideMargin)) {
             std::vector<Rect> blockers = HudClearance::Grown(taken, k_signSideMargin);
-            for (const std::vector<Rect>* hud : {&HudClearance::SideButtonsOnScreen(), &TopBars::OnScreen()})
-                for (const Rect& part : HudClearance::Grown(*hud, k_signSideMargin))
-                    blockers.push_back(part);
-            if (const std::optional<Vec2> way = HudClearance::ShortestWayPast(sign->At(), blockers, k_signSideMargin))
+            for (const Rect& part : HudClearance::Grown(HudClearance::SideButtonsOnScreen(), k_signSideMargin))
+                blockers.push_back(part);
+            if (const std::optional<Vec2> way = HudClearance::ShortestWayPast(
+                    sign->At(), blockers, k_signSideMargin, HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin)))
                 sign->shift += *way;
         }
         taken.push_back(sign->At());
@@ -506,7 +506,8 @@ Vec2 Component_FogArea::OwnSlide(const Rect& rest) {
 
 // A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that
 // shows it whole, else that shows as much of it as before: sideways past a column or the corner's row, up over the
-// corner's row or down under a column, past every button on its way, and never under the bars. One that stands past an
+// corner's row or down under a column, past every button on its way, and never under the bars: one that goes sideways
+// under them goes on down past them. One that stands past an
 // edge of the screen slides in along the fog, a little way at most, towards the left unless only the left edge cuts
 // it. A sign wholly out of view stays where it is. The slide is in pixels, to the right and up, from where the sign
 // stands with its slide down.
@@ -517,10 +518,9 @@ Vec2 Component_FogArea::SideSlide(const Rect& sign) {
         return {};
     const std::vector<Rect>& buttons = HudClearance::SideButtonsOnScreen();
     if (HudClearance::Meets(sign, buttons, k_signSideMargin)) {
-        std::vector<Rect> blockers = HudClearance::Grown(buttons, k_signSideMargin);
-        for (const Rect& bar : HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin))
-            blockers.push_back(bar);
-        if (const std::optional<Vec2> way = HudClearance::ShortestWayPast(sign, blockers, k_signSideMargin))
+        if (const std::optional<Vec2> way =
+                HudClearance::ShortestWayPast(sign, HudClearance::Grown(buttons, k_signSideMargin), k_signSideMargin,
+                                              HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin)))
             return *way;
     }
     const Ref<Camera> camera = Camera::Main();
