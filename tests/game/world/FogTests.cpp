@@ -1,4 +1,6 @@
 #include "game/core/data/IntVector2.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
@@ -249,9 +251,10 @@ TEST_F(FogTest, AHealingBarUnderTheCurrencyBarsComesDownClearOfThem) {
     }
 }
 
-// The bar over a building that is going up, the boat's berth with its power icon and the quest ship's popup, that the
-// view puts under the currency bars, past the top of the screen or under the HUD's buttons at the right, come out from
-// under them, as the fogs' signs do, at 16:9 and at 4:3.
+// The bar over a building that is going up, the boat's berth with its power icon, the quest ship's popup and the
+// napping bar over a home, that the view puts under the currency bars, past the top of the screen or under the HUD's
+// buttons at the right, come out from under them, as the fogs' signs do, at 16:9 and at 4:3; a home's "Napping" bar
+// was drawn under the entries at the right.
 TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
     Play("skip-tutorial\nwait 1");
     Play("press UberShopButton\n wait 1\n press TabBuild\n press CoinStorage_1\n back\n wait 1");
@@ -265,6 +268,15 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
     DivoShipBattlePassManager::Instance()->battlePassData.isnewQuestIndicator = false;
     Play("wait 0.5");
     ASSERT_TRUE(ship->progressPopup->Object()->IsActiveInHierarchy());
+    Play("fill MonsterHouse_1 1\nfill Dragon_Grass_1_Root 1\nwait 1");
+    const Ref<DrawnObject> house = DrawnObject::GetDefObject("MonsterHouse_1").front();
+    const Ref<Component_MonsterHome> home = house->Home();
+    ASSERT_TRUE(home && !Monster::Monsters.empty());
+    // The home's bar shows while one naps inside; each nap outlasts the case.
+    const auto nap = [&] {
+        if (home->Sleepers.empty())
+            home->EnterHome(Monster::Monsters.front(), HomeEnterReasonID::Sleep, false);
+    };
     const auto meterOf = [](const std::function<bool(const Ref<Component_ProgressMeter>&)>& follows) {
         for (const Ref<Component_ProgressMeter>& meter : Scenes::FindComponents<Component_ProgressMeter>())
             if (meter->ProgressBar && meter->m_positionRelativeTo && follows(meter))
@@ -272,7 +284,10 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
         return Ref<Component_ProgressMeter>();
     };
     // A building's bar shows while it is worked on.
-    const auto work = [&] { site->AddProgress(1e-3f); };
+    const auto work = [&] {
+        site->AddProgress(1e-3f);
+        nap();
+    };
     struct Shown {
         std::vector<Ref<SceneObject>> parts;
         // What is put where the view would bring it: the object that a bar follows, or the popup itself.
@@ -289,6 +304,13 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
                           : Shown{};
          }},
         {"the quest ship", [&] { return Shown{{ship->progressPopup->Object()}, ship->progressPopup->Object()}; }},
+        {"a home's napping bar",
+         [&] {
+             const Ref<Component_ProgressMeter> meter =
+                 meterOf([&](const auto& meter) { return meter->m_positionRelativeTo == house->Root(); });
+             EXPECT_TRUE(meter && meter->KeepsClearOfTheHud());
+             return meter ? Shown{{meter->ProgressBar}, meter->m_positionRelativeTo} : Shown{};
+         }},
         {"a building going up", [&] {
              const Ref<Component_ProgressMeter> meter =
                  meterOf([&](const auto& meter) { return meter->Object() == site->Object(); });
@@ -325,6 +347,8 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
                 const Vec2 there(view.x + offset.x, view.y + offset.y);
                 if (shown.placed == site->m_foundation->m_root)
                     site->m_foundation->SetRootPosition(there.x, there.y, site->m_foundation->m_root->Position().z);
+                else if (shown.placed == house->Root())
+                    house->SetRootPosition(there.x, there.y, house->Root()->Position().z);
                 else
                     shown.placed->SetPosition({there.x, there.y, shown.placed->Position().z});
                 for (int frame = 0; frame < 10; ++frame) {

@@ -172,6 +172,7 @@ void Monster::BeginJob() {
     if (MonsterState == MonsterStateID::Harvest) {
         m_harvestSecondsLeft = TotalHarvestSeconds();
         _meter = AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Harvest");
+        _meter->KeepClearOfTheHud();
         _meter->SetFill(0);
         MonsterAnim::PlayHarvest(this);
         return;

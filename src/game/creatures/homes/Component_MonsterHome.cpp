@@ -317,6 +317,7 @@ void Component_MonsterHome::UpdateProgressMeterPresence() {
         return;
     }
     m_progressMeter = m_drawnObject->AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Sleep");
+    m_progressMeter->KeepClearOfTheHud();
     m_progressMeter->TryInitSpeedUpButton(Bind(this, &Component_MonsterHome::Event_SpeedUpClicked));
     if (const auto bar = m_progressMeter->ProgressBar->GetComponentInChildren<Component_SleepingBar>(true))
         bar->ShowRewardBtn(this);
