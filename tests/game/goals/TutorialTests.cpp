@@ -1,4 +1,5 @@
 #include "engine/animation/Tweens.h"
+#include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -775,6 +776,37 @@ TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
         EXPECT_EQ(tip->CurrentStep().PageNumber, 1);
         Play("press TipNext\n wait 0.5");
         EXPECT_EQ(tip->CurrentStep().PageNumber, 2);
+        window->Hide();
+        Play("wait 1");
+    }
+}
+
+// A double click on a tip turns one page: its second press, in the same frame as the first one's release, the next,
+// or a tenth of a second later, comes before the new page has come up and is let go. A press once the page is up turns
+// the next one.
+TEST_F(GameTest, ADoubleClickOnATipTurnsOnePage) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<UIPanel_TomeTipDialog> window = CommonUISystem::Instance()->TomeTipWindowComponent;
+    const Shared<TomeTip> tip = TomeTip::GetTip("Tip_DragonBook");
+    ASSERT_TRUE(tip && tip->HasMultiplePages());
+    const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2;
+    for (const int framesBetween : {0, 1, 6}) {
+        SCOPED_TRACE(Concat(framesBetween, " frames between the clicks"));
+        tip->ResetCurrentStep();
+        window->Show(tip);
+        Play("wait 1");
+        Input::Push({InputEvent::Kind::MouseDown, middle});
+        Engine::StepFrames(1);
+        Input::Push({InputEvent::Kind::MouseUp, middle});
+        Engine::StepFrames(framesBetween);
+        Input::Push({InputEvent::Kind::MouseDown, middle});
+        Engine::StepFrames(1);
+        Input::Push({InputEvent::Kind::MouseUp, middle});
+        Play("wait 0.5");
+        ASSERT_TRUE(window->IsShowing());
+        EXPECT_EQ(tip->CurrentStep().PageNumber, 2);
+        Play("press TipNext\n wait 0.5");
+        EXPECT_TRUE(tip->CurrentStep().PageNumber == 3 || !window->IsShowing());
         window->Hide();
         Play("wait 1");
     }

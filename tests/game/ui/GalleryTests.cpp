@@ -187,7 +187,7 @@ void Gallery::ShowCampPanels() {
     Show(MakeShared<UIPanelData_BattlePassEndTip>(PremiumCurrencyPackDefinition::GetBattlePassDefinition()));
     ui->CloseAllUI(false, false);
     Show("TumlinsBook", {"wheel -5"});
-    Show("FarmPanel", {"press TipNext\n press TipNext\n press TipNext"});
+    Show("FarmPanel", {"press TipNext\n wait 0.5\n press TipNext\n wait 0.5\n press TipNext"});
     Show("AutoSort", {"press Tab1"});
     for (const char* name : {"TumlinStoreHouse", "TumlinStoreHouseTip", "DailyTask", "Organize_Props"})
         Show(name);

@@ -27,7 +27,9 @@ wait 2
 touch 700 220
 wait 2
 press TipNext
+wait 0.5
 press TipNext
+wait 0.5
 press TipNext
 wait 1
 press Order1/Card/Open/Buttons/Trade

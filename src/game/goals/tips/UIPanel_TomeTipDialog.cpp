@@ -1,5 +1,6 @@
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 
+#include "engine/app/Time.h"
 #include "engine/widgets/UiPointer.h"
 #include "game/app/Game.h"
 #include "game/goals/tips/BouncingArrow.h"
@@ -25,6 +26,9 @@ constexpr float kTutorPollSeconds = 0.2f;
 constexpr float kItemStoreDelaySeconds = 0.5f;
 constexpr float kDeadLandDelaySeconds = 3.5f;
 constexpr float kBubbleMinHeight = 290;
+// How long a page turned by a tap takes to come up. A press begun sooner, such as the second click of a double click,
+// turns no page.
+constexpr float kPageSettleSeconds = 0.4f;
 } // namespace
 
 REGISTER_PANEL(UIPanel_TomeTipDialog::kTemplateKey, UIPanel_TomeTipDialog);
@@ -72,6 +76,7 @@ bool UIPanel_TomeTipDialog::IsShowing() const {
 
 void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
     m_transitioner->Show();
+    m_turnedAt = -kPageSettleSeconds;
     SetData(tomeTip, def);
 }
 
@@ -134,16 +139,19 @@ void UIPanel_TomeTipDialog::OnDisable() {
     UiPointer::AnyPress().Remove(this, &UIPanel_TomeTipDialog::OnAnyPress);
 }
 
-// A press counts for the page that was up when it began: one made on the note before, while the next one came up,
-// would otherwise turn a page that the player never saw.
+// A press counts for the page that was up when it began, and only once a page that a tap turned to has come up: one
+// made on the note before, or a double click's second press on the page that the first one turned, would otherwise
+// turn a page that the player never saw.
 void UIPanel_TomeTipDialog::OnAnyPress(Ref<SceneObject> object, bool pressed) {
     if (pressed && object == m_tapArea)
-        m_pressedOnPage = m_pagesShown;
+        m_pressedOnPage = Time::UnscaledNow() - m_turnedAt >= kPageSettleSeconds ? m_pagesShown : -1;
 }
 
 void UIPanel_TomeTipDialog::TapAreaClicked() {
-    if (std::exchange(m_pressedOnPage, -1) == m_pagesShown)
-        Tapped();
+    if (std::exchange(m_pressedOnPage, -1) != m_pagesShown)
+        return;
+    m_turnedAt = Time::UnscaledNow();
+    Tapped();
 }
 
 void UIPanel_TomeTipDialog::Tapped() {
