@@ -53,8 +53,7 @@ void FileGoal(const Shared<Goal>& goal, LevelData& level) {
         level.FogGoals.Add(goal->FogGroup, goal);
     } else if (level.IsAHomeArea || level.IsEventLevel()) {
         if (!chained)
-            return GuiManager::ErrorMessage(
-                "Home Levels require that the normal goals have a Chain ID set.需链Id的设置");
+            return GuiManager::ErrorMessage("Home Levels require that the normal goals have a Chain ID set.");
         level.AddChainGoal(goal);
         ++LevelDataManager::TotalHomeStarsPossible;
     } else {

@@ -91,7 +91,7 @@ void PageView::pageTo(int index) {
     if (!isInit)
         return;
     if (index < 0 || index >= GetPageCount()) {
-        Log::Error("页码不存在");
+        Log::Error("No such page number");
         return;
     }
     if (rect)
