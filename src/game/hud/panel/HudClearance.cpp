@@ -30,19 +30,30 @@ bool Cover(const Rect& a, const Rect& b) {
     return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
 }
 
-} // namespace
+// What the side buttons draw, and around what each side's part of it lies, so that what stands far from a side is told
+// by one compare.
+struct SideButtons {
+    int frame = -1;
+    std::vector<Rect> covered;
+    struct Side {
+        Rect bounds;
+        size_t begin = 0, end = 0;
+    };
+    std::vector<Side> sides;
+};
 
 // Only pictures and texts count: the pins and the grids that hold them are widgets that draw nothing. No class derives
 // from either, so the exact type tells them without a cast; and everything below a pin is drawn by the pin's camera.
-const std::vector<Rect>& SideButtonsOnScreen() {
-    static int frame = -1;
-    static std::vector<Rect> covered;
-    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
-        return covered;
+const SideButtons& SideButtonsThisFrame() {
+    static SideButtons buttons;
+    if (std::exchange(buttons.frame, Time::FrameCount()) == Time::FrameCount())
+        return buttons;
+    std::vector<Rect>& covered = buttons.covered;
     covered.clear();
+    buttons.sides.clear();
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     if (!panel)
-        return covered;
+        return buttons;
     for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin}) {
         if (!side || !side->Object()->IsActiveInHierarchy())
             continue;
@@ -50,6 +61,7 @@ const std::vector<Rect>& SideButtonsOnScreen() {
         const Ref<Camera> camera = Camera::Of(pin);
         if (!camera)
             continue;
+        const size_t begin = covered.size();
         ForEachShownGraphicBelow(*pin, [&](const Graphic& graphic) {
             const std::type_info& type = typeid(graphic);
             if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() &&
@@ -59,8 +71,35 @@ const std::vector<Rect>& SideButtonsOnScreen() {
                                      camera->WorldToScreenPoint(world.max).XY());
             }
         });
+        if (covered.size() == begin)
+            continue;
+        Rect bounds = covered[begin];
+        for (size_t i = begin + 1; i < covered.size(); ++i)
+            bounds = Rect(Vec2(std::min(bounds.min.x, covered[i].min.x), std::min(bounds.min.y, covered[i].min.y)),
+                          Vec2(std::max(bounds.max.x, covered[i].max.x), std::max(bounds.max.y, covered[i].max.y)));
+        buttons.sides.push_back({bounds, begin, covered.size()});
     }
-    return covered;
+    return buttons;
+}
+
+} // namespace
+
+const std::vector<Rect>& SideButtonsOnScreen() {
+    return SideButtonsThisFrame().covered;
+}
+
+// A rectangle that misses a side's bounds by the margin misses every rectangle within them as well.
+bool MeetsSideButtons(const Rect& drawn, float margin) {
+    const SideButtons& buttons = SideButtonsThisFrame();
+    const Vec2 around(margin, margin);
+    for (const SideButtons::Side& side : buttons.sides) {
+        if (!Cover(drawn, Rect(side.bounds.min - around, side.bounds.max + around)))
+            continue;
+        for (size_t i = side.begin; i < side.end; ++i)
+            if (Cover(drawn, Rect(buttons.covered[i].min - around, buttons.covered[i].max + around)))
+                return true;
+    }
+    return false;
 }
 
 bool Meets(const Rect& drawn, const std::vector<Rect>& covering, float margin) {
@@ -135,11 +174,11 @@ std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& 
 Vec2 ClearOfTheHud(const Rect& drawn, float margin) {
     const Vec2 down(0, -TopBars::SlideDownToClear(drawn, margin));
     const Rect below(drawn.min + down, drawn.max + down);
-    const std::optional<Vec2> aside =
-        Meets(below, SideButtonsOnScreen(), margin)
-            ? ShortestWayPast(below, Grown(SideButtonsOnScreen(), margin), margin, Grown(TopBars::OnScreen(), margin))
-            : std::nullopt;
-    return down + aside.value_or(Vec2());
+    if (!MeetsSideButtons(below, margin))
+        return down;
+    return down +
+           ShortestWayPast(below, Grown(SideButtonsOnScreen(), margin), margin, Grown(TopBars::OnScreen(), margin))
+               .value_or(Vec2());
 }
 
 } // namespace HudClearance

@@ -9,6 +9,10 @@ namespace HudClearance {
 // column of the portrait, the star tally and the goals; found once a frame.
 const std::vector<Rect>& SideButtonsOnScreen();
 
+// Whether `drawn` comes within `margin` of any of the side buttons' rectangles; what stands far from both sides costs a
+// compare for each.
+bool MeetsSideButtons(const Rect& drawn, float margin);
+
 // Whether `drawn` comes within `margin` of any of `covering`.
 bool Meets(const Rect& drawn, const std::vector<Rect>& covering, float margin);
 

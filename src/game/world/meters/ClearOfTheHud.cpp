@@ -75,8 +75,7 @@ void ClearOfTheHud::LateUpdate() {
         const Vec2 lowered(0, -down / pixelsPerUnit);
         const Rect inTheWorld(rest.XY() + reach->min + lowered, rest.XY() + reach->max + lowered);
         const bool hide =
-            down > atRest.Height() ||
-            HudClearance::Meets(pointing, HudClearance::SideButtonsOnScreen(), kHudClearance) ||
+            down > atRest.Height() || HudClearance::MeetsSideButtons(pointing, kHudClearance) ||
             std::ranges::any_of(SignsThisFrame(), [&](const Rect& sign) { return sign.Overlaps(inTheWorld); });
         SetHidden(hide);
         slide = hide ? Vec2() : Vec2(0, -down / pixelsPerUnit);
