@@ -168,7 +168,7 @@ void UIPanel_DebugUserLayer::ClickAddStar() {
     if (!TakeConfig(config))
         return;
     LevelDataManager::TotalHomeStarsEarned += kUserLayerStars;
-    DevRedTip("---------Added 100 stars for a test---------");
+    DevRedTip("---------临时增加100个星星---------");
 }
 
 void UIPanel_DebugUserLayer::ClickTestBattlePassBtn() {
@@ -176,8 +176,8 @@ void UIPanel_DebugUserLayer::ClickTestBattlePassBtn() {
     if (!TakeConfig(config))
         return;
     AddOneBattlePassLevel();
-    DevRedTip(Format("---------Battle pass level now reached: {0}---------",
-                     BattlePassActivity::Instance()->GetCurrentLevel()));
+    DevRedTip(
+        Format("---------当前battlepassren完成等级:{0}---------", BattlePassActivity::Instance()->GetCurrentLevel()));
 }
 
 void UIPanel_DebugUserLayer::ClickCloseBtn() {

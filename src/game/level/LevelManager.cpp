@@ -163,7 +163,7 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
     }
     const Shared<LevelData> level = LevelDataManager::Find(levelID);
     if (!level) {
-        Log::Error("[EnterLevelAndChargeEnergy] No levelData for " + levelID);
+        Log::Error("[EnterLevelAndChargeEnergy] 没有找到levelData!" + levelID);
         return false;
     }
     // A second tap while the first is being served must not charge again.

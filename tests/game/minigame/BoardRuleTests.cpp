@@ -295,7 +295,7 @@ TEST_F(BoardRules, ARecordSavesOnlyWhatItHoldsAndReadsBackTheSame) {
     EXPECT_EQ(back->swallowedItemDic->At("Leaf_1"), 1);
 
     EXPECT_FALSE(VorivItemData::JsonToData(Json::Parse(R"({"name":"Leaf_1","x":"a","y":2})")));
-    EXPECT_THAT(errors, testing::HasSubstr("The stored data has a wrong cell position! x:a,y:2"));
+    EXPECT_THAT(errors, testing::HasSubstr("存储的数据没有格子坐标错误！x:a,y:2"));
     EXPECT_FALSE(VorivItemData::JsonToData(Json::Parse(R"({"name":"Nothing","x":1,"y":2})")));
     EXPECT_THAT(errors, testing::HasSubstr("JsonToData error!----------"));
 }

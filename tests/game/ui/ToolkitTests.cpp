@@ -256,7 +256,7 @@ TEST(WrapList, ItemsOfUnequalSizesAreFoundByTheirOffsets) {
 
     LoggedErrors errors;
     list->SetItemSize({100, 101});
-    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("Set every int value to an even number")));
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("请将所有int值设置为偶数")));
     EXPECT_EQ(indexAt(150), 1);
 }
 

@@ -248,7 +248,7 @@ bool UExt::SetEnable(Ref<SpriteRenderer> spriteRenderer, bool flag) {
 void UExt::ChangeLayer(ObjectHandle trans, const std::string& targetLayer) {
     const int layer = Layers::FromName(targetLayer);
     if (layer < 0)
-        Log::Info("No such layer; add the layer name by hand");
+        Log::Info("Layer中不存在,请手动添加LayerName");
     else if (trans)
         trans->SetLayerRecursively(layer);
 }

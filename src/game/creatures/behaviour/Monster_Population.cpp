@@ -127,7 +127,7 @@ void Monster::LoadTextureFromLocal(const std::string& relativePath, Action<Pictu
             throw Error("The path leaves the data folder.");
         picture = Picture::FromBitmap(path, Bitmap::Decode(Files::Read(path).value()));
     } catch (const std::exception& e) {
-        LogUtils::Log(std::string("Cannot load the local picture (requestPhotoWritePermission): ") + e.what());
+        LogUtils::Log(std::string("加载本地图片失败requestPhotoWritePermission;") + e.what());
     }
     callback(picture);
 }

@@ -434,7 +434,7 @@ void UIPanel_TargetSelect::PressOKBtn() {
 }
 
 void UIPanel_TargetSelect::Confirm(int row) {
-    Log::Info(Concat("The chosen row: ", row));
+    Log::Info(Concat("当前索引为：", row));
     const auto controller = Controller();
     if (controller->isHighLight) {
         isHighLightNextWishTarget = true;

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr auto kSevenDayOldStore = CampKeys::From::KeyValueStore;
-constexpr const char* kUnknownTaskInSave = "The save holds a task that does not exist";
+constexpr const char* kUnknownTaskInSave = "存档里出现了不该出现的怪东西！";
 
 DateTime SevenDayNow() {
     return TimeSystem::ServerUtcNow();

@@ -175,7 +175,7 @@ void UI_SDT_TaskItem::SetInfo(int, SevenDayTaskData* data, Action<Vec3, int> ani
     if (DescriptionOf(*data, text))
         _taskDesc->SetText(text);
     else
-        Log::Error("desc or descParam is set wrong | " + data->desc + " | " + data->descParam);
+        Log::Error("desc或descParam配置错误 | " + data->desc + " | " + data->descParam);
     const int goal = std::max(data->timesToComplete, 1);
     _taskSlider->SetValue(std::clamp(float(data->TimesDoneSoFar) / float(goal), 0.0f, 1.0f));
     _taskSlider->label->SetText(Format("{0}/{1}", data->TimesDoneSoFar, data->timesToComplete));

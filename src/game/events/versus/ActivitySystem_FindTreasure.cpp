@@ -129,10 +129,9 @@ void ActivitySystem_FindTreasure::ParseEventConfig_ScoreEvent(const std::string&
                     const bool sameRun = !currentEventNameID.empty() && currentEventNameID == event.eventID &&
                                          activityEndDateTime == end;
                     if (sameRun && isClaimedLeaderBoard) {
-                        Log::Info("FindTreasure: the current event, its reward already claimed: " + currentEventNameID);
+                        Log::Info("FindTreasure: 是当前活动并且领取过奖励 " + currentEventNameID);
                     } else if (now >= end && (currentEventNameID.empty() || currentEventNameID != event.eventID)) {
-                        Log::Info("FindTreasure: the current event is settling and was not joined: " +
-                                  currentEventNameID);
+                        Log::Info("FindTreasure: 没有参加过当前的活动且当前活动在结算期 " + currentEventNameID);
                     } else {
                         Event_Active::MatchEventMap.Set(event.eventID, "");
                         Event_Active::CurrentScoreEvent = event;
@@ -140,7 +139,7 @@ void ActivitySystem_FindTreasure::ParseEventConfig_ScoreEvent(const std::string&
                         InitOpenDateSuccess = true;
                         if (Player_BaseInfo::CompareLargeOrEqualLocalVersion(event.openVersion)) {
                             InOpenData = true;
-                            Log::Info("FindTreasure: opening the current event " + event.eventID);
+                            Log::Info("FindTreasure: 开启当前活动 " + event.eventID);
                             Event_Active::Instance()->ReadDocument(event.eventID);
                             return;
                         }

@@ -284,7 +284,7 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
     if (end == DateTime::MinValue())
         return;
     if (end < now) {
-        Log::Warning("The event has ended");
+        Log::Warning("活动已经结束");
         return ShowStatus("Script/Event_Scavenge_End");
     }
     if (showStartFight) {
@@ -300,17 +300,17 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
     const int cap = DailyMatchCap(activityDateTime.startDateTime, now);
     if (cap > 0 && event.totalMatch >= 0 && event.totalMatch >= cap) {
         if (isActivityCompetition)
-            Log::Warning("Today's matches are used up, no more matching");
+            Log::Warning("今日匹配超过60局,禁止匹配");
         return ShowStatus("Script/Event_Scavenge_60times");
     }
     if ((end - now).TotalHours() > 4) {
         if (event.lastTaskFinishDate + TimeSpan::FromSeconds(5) > now) {
             if (isActivityCompetition)
-                Log::Warning("Resting for 5 seconds");
+                Log::Warning("休息5秒钟");
             return ShowStatus("Script/Event_Scavenge_Rest", true);
         }
         if (isActivityCompetition)
-            Log::Warning(event.IsActiveMatch ? "Matching, IsActiveMatch == true" : "Matching, IsActiveMatch == false");
+            Log::Warning(event.IsActiveMatch ? "匹配中 IsActiveMatch == true" : "匹配中 IsActiveMatch == false");
         if (event.IsActiveMatch) {
             btn_StartSearch->SetActive(false);
             btn_Cancel->SetActive(true);
@@ -330,7 +330,7 @@ void UI_CompetitionPanel_Match::UpdateSecond() {
         lbl_NextRefresh->Object()->SetActive(false);
         return;
     }
-    Log::Warning("No matching in the event's last 4 hours");
+    Log::Warning("活动结束前4小时，不能匹配");
     ShowStatus("Script/Event_Scavenge_Stop");
 }
 

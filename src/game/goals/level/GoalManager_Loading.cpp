@@ -53,7 +53,8 @@ void FileGoal(const Shared<Goal>& goal, LevelData& level) {
         level.FogGoals.Add(goal->FogGroup, goal);
     } else if (level.IsAHomeArea || level.IsEventLevel()) {
         if (!chained)
-            return GuiManager::ErrorMessage("Home Levels require that the normal goals have a Chain ID set.");
+            return GuiManager::ErrorMessage(
+                "Home Levels require that the normal goals have a Chain ID set.需链Id的设置");
         level.AddChainGoal(goal);
         ++LevelDataManager::TotalHomeStarsPossible;
     } else {

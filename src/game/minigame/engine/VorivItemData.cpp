@@ -290,7 +290,7 @@ void VorivItemData::SpawnOneItem_ByAutoContainer(VorivMapData* mapData) {
         --chargeRemainUseTimes_Auto;
         ++autoSpawnCount;
         if (ChargeFinishDate_Auto == LatestTime() && totalChargedCount_Auto < maxCharges) {
-            Log::Error("The charge countdown did not start as it should");
+            Log::Error("充能倒计时，未正常开始");
             ChargeFinishDate_Auto = AddSeconds(ItemNow(), cycle);
         }
     } else if (totalChargedCount_Auto > 0) {
@@ -821,19 +821,19 @@ Shared<VorivItemData> VorivItemData::JsonToData(const Json& object) {
     try {
         const Json& name = object["name"];
         if (name.IsNull() || TextOf(name).empty()) {
-            Log::Error("The stored data has no prefabName");
+            Log::Error("存储的数据没有prefabName！");
             return {};
         }
         const Json& x = object["x"];
         const Json& y = object["y"];
         if (x.IsNull() || y.IsNull()) {
-            Log::Error("The stored data has no cell position");
+            Log::Error("存储的数据没有格子坐标！");
             return {};
         }
         const std::optional<int> column = Parse::Int(TextOf(x));
         const std::optional<int> row = Parse::Int(TextOf(y));
         if (!column || !row) {
-            Log::Error("The stored data has a wrong cell position! x:" + TextOf(x) + ",y:" + TextOf(y));
+            Log::Error("存储的数据没有格子坐标错误！x:" + TextOf(x) + ",y:" + TextOf(y));
             return {};
         }
         Fields fields;

@@ -34,7 +34,7 @@ void VorivMapConfig::ReadCell(const Json& cell, VorivMapConfig& config) {
         return;
     const Shared<VorivItemConfig> item = VorivItemConfig::Find(prefab);
     if (!item) {
-        Log::Error("No prefabName in the VorivObjectConfig table: " + prefab);
+        Log::Error("VorivObjectConfig表中没找到prefabName！" + prefab);
         throw Error("The layout names an unknown item " + prefab);
     }
     config.itemDataDict.Set(pos, VorivItemData::CreateFromLayout(item, pos, locked, inBox, limit));

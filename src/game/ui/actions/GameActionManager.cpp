@@ -20,11 +20,11 @@ void GameActionManager::InitFindDic() {
 
 void GameActionManager::Index(const Shared<GameAction>& action) {
     if (!m_GameActionFindByNameDic.TryAdd(action->m_Name, action))
-        Log::Info(Format("GameAction name used twice: {0}", action->m_Name));
+        Log::Info(Format("GameAction 名称重复:{0}", action->m_Name));
     if (m_GameActionFindByDescriptionDic.TryAdd(action->m_Description, action))
         m_GameActionsDescription.push_back(action->m_Description);
     else
-        Log::Info(Format("GameAction description used twice: {0}", action->m_Description));
+        Log::Info(Format("GameAction 描述重复:{0}", action->m_Description));
 }
 
 Shared<GameActions> GameActionManager::GameActionsData() {

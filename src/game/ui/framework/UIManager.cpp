@@ -136,7 +136,7 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
         }
         }
     }
-    Log::Error("No root node for the layer " + layerName);
+    Log::Error("无法找到根节点" + layerName);
     return {};
 }
 

@@ -100,7 +100,7 @@ int KivoCustom_UIWrapContent::GetItemRealIndex(Ref<SceneObject> itemTran) const 
     if (!isItemSizeDifferent)
         return IndexAt(position);
     if (itemSizeList.empty())
-        Log::Error("itemSizeList is empty");
+        Log::Error("itemSizeList为空或没有值");
     for (int i = 0, offset = 0; i < Lists::Count(itemSizeList); ++i) {
         offset += i == 0 ? 0 : (itemSizeList[i - 1] + itemSizeList[i]) / 2;
         if (offset == Math::RoundToInt(position))
@@ -117,7 +117,7 @@ void KivoCustom_UIWrapContent::RefreshAllItem() {
 void KivoCustom_UIWrapContent::SetItemSize(const std::vector<int>& itemsize) {
     isItemSizeDifferent = true;
     if (Lists::Any(itemsize, [](int size) { return size % 2 != 0; }))
-        Log::Error("Set every int value to an even number");
+        Log::Error("请将所有int值设置为偶数");
     else
         itemSizeList = itemsize;
 }

@@ -25,13 +25,11 @@ void DiscoveryChain::Add(const Shared<MatchObjectDefinition>& def) {
     if (def->ChainPosition < 1 || def->ChainPosition > k_MAX_CHAIN_PLANNED_FOR) {
         GuiManager::ErrorMessage("An object index error in a discovery chain as another object: " + name +
                                  ". Fix this error in Object Definition data!");
-        Log::Error("The chain position of an object is out of range (below 1 or past the chain's length): " + name +
-                   ". Fix the object table!");
+        Log::Error("该物体的配表的匹配链位置设置错误（小于1或大于匹配量长度）: " + name + ".请修改配表!");
     } else if (Chain[def->ChainPosition - 1]) {
         GuiManager::ErrorMessage("An object wants to have the same position in a discovery chain as another object: " +
                                  name + ". Fix this error in Object Definition data!");
-        Log::Error("An object has the same chain position as another object of the chain: " + name +
-                   ". Fix the object table!");
+        Log::Error("该物体的匹配链位置和匹配链中的其他物体相同：" + name + ". 请修改配表!");
     } else {
         Chain[def->ChainPosition - 1] = def;
         ++ChainSize;

@@ -65,7 +65,7 @@ TEST_F(Pager, PagesLieAtEvenPositionsAndAJumpOutsideThemChangesNothing) {
     pager->pageTo(-1);
     pager->pageTo(3);
     Log::RemoveSink(sink);
-    EXPECT_THAT(errors, testing::ElementsAre("No such page number", "No such page number"));
+    EXPECT_THAT(errors, testing::ElementsAre("页码不存在", "页码不存在"));
     EXPECT_EQ(pager->GetPageIndex(), 2);
     EXPECT_EQ(view->Fraction(), 1);
     // Jumping to the page shown raises nothing.

@@ -198,7 +198,7 @@ TEST_F(ScoreEvent, AnEndedRunWhoseBoardWasNeverJoinedIsSettledOnceForGood) {
         walk.clear();
         event.ParseEventConfig_ScoreEvent(Schedule(5.5), "configs");
         EXPECT_FALSE(event.InOpenData) << test.what;
-        EXPECT_EQ(walk, "FindTreasure: the current event, its reward already claimed: event_score\n") << test.what;
+        EXPECT_EQ(walk, "FindTreasure: 是当前活动并且领取过奖励 event_score\n") << test.what;
     }
     Log::RemoveSink(sink);
     EXPECT_EQ(errors, "");

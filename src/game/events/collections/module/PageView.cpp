@@ -91,7 +91,7 @@ void PageView::pageTo(int index) {
     if (!isInit)
         return;
     if (index < 0 || index >= GetPageCount()) {
-        Log::Error("No such page number");
+        Log::Error("页码不存在");
         return;
     }
     if (rect)
