@@ -24,12 +24,21 @@ struct CoveringCanvasPanel : VguiPanelBase {
     static void Build(PanelBuilder<CoveringCanvasPanel>& ui) { ui.Layer("MainGroup").Mask(); }
 };
 
+// A canvas panel with a shade that closes it.
+struct ShadedCanvasPanel : VguiPanelBase {
+    static void Build(PanelBuilder<ShadedCanvasPanel>& ui) {
+        ui.Mask({}, "MaskGroup", "MaskBtn");
+        ui.Layer("MainGroup").Box("Box", 200, 200);
+    }
+};
+
 class Panels : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* key : {"Kivo/A", "Kivo/B", "Kivo/C"})
             Templates::Register(key, [](Ref<SceneObject> root) { BuildPanel<PlainPopup>(root); });
         Templates::Register("Vgui/Canvas", [](Ref<SceneObject> root) { BuildPanel<CanvasPanel>(root); });
+        Templates::Register("Vgui/Shaded", [](Ref<SceneObject> root) { BuildPanel<ShadedCanvasPanel>(root); });
         Templates::Register("Vgui/Cover", [](Ref<SceneObject> root) { BuildPanel<CoveringCanvasPanel>(root); });
         ui->InitSystem();
     }
@@ -75,6 +84,41 @@ TEST_F(Panels, OnlyTheTopPanelTakesTheCloseButtonAndTheMask) {
     Engine::Run(1);
     EXPECT_EQ(OpenOnes(), "A");
     Click({5, 5});
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "");
+}
+
+// The second click of a double click on what opens a panel lands on its new shade: the shade waits for the end of the
+// show, while the panel's own ways out work from the first frame.
+TEST_F(Panels, AShadeClosesItsPanelOnlyOnceThePanelHasShown) {
+    struct Case {
+        std::string key;
+        UIShowLayer layer;
+    };
+    for (const Case& panel : {Case{"Kivo/A", UIShowLayer::Popup}, Case{"Vgui/Shaded", UIShowLayer::Vgui_PopUp}}) {
+        SCOPED_TRACE(panel.key);
+        const Vec2 shade{5, 5};
+        ui->OpenUIPanel(panel.key, panel.layer);
+        for (int press = 0; press < 4; ++press)
+            Click(shade);
+        Engine::Run(0.1f);
+        Click(shade);
+        Engine::Run(1);
+        ASSERT_TRUE(ui->ContainesUI(panel.key));
+        Click(shade);
+        Engine::Run(1);
+        EXPECT_FALSE(ui->ContainesUI(panel.key));
+    }
+
+    ui->OpenUIPanel("Kivo/A");
+    Engine::Run(0.1f);
+    Click(Where("Kivo/A", "Close"));
+    Engine::Run(1);
+    EXPECT_EQ(OpenOnes(), "");
+
+    ui->OpenUIPanel("Kivo/A");
+    Engine::Run(0.1f);
+    ui->GetUIByPrefabName("Kivo/A")->OnBackKey();
     Engine::Run(1);
     EXPECT_EQ(OpenOnes(), "");
 }

@@ -48,6 +48,9 @@ public:
 
     void OnSetUIData(const Shared<UIDataBase>& data) { UIPanelData = data; }
     bool HasKey(const std::string& prefabName) const { return UIPanelData && UIPanelData->HasKey(prefabName); }
+    // A tap on the shade closes the panel only while it is at rest. Until its show has ended, the second click of a
+    // double click on what opened it lands on the new shade, and would close the panel at once.
+    bool TakesShadeTap() const { return !IsShowing && !IsHiding; }
 
     bool IsInit = false;
     Shared<UIDataBase> UIPanelData;

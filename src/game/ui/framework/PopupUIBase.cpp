@@ -38,6 +38,17 @@ void PopupUIBase::SetMaskAction(Action<> action) {
     const Ref<Button> button = _bgMaskBtn->GetOrAddComponent<Button>();
     button->animates = false;
     button->SetOnClick(std::move(action));
+    GateMask();
+}
+
+void PopupUIBase::GateMask() {
+    const Ref<Button> button = _bgMaskBtn ? _bgMaskBtn->GetComponent<Button>() : nullptr;
+    if (!button || button->onClick.IsEmpty())
+        return;
+    button->SetOnClick([self = Ref<PopupUIBase>(this), listeners = button->onClick]() mutable {
+        if (self && self->TakesShadeTap())
+            listeners.Raise();
+    });
 }
 
 void PopupUIBase::ClickCloseBtnEvent() {
@@ -73,6 +84,7 @@ void PopupUIBase::OnInitUI() {
     UIBase::OnInitUI();
     SetMaskGroupAlpha(false, false);
     SetMainGroupAlpha(false);
+    GateMask();
     // Only the slide-in moves the content away, so a popup with a show of its own finds it in its place.
     PlaceContainer(_defaultContainerPos);
 }

@@ -33,7 +33,8 @@ public:
     using Oxa::UI::UIBase::SetMainGroupAlpha;
 
     void InitByDefaultFormat();
-    // Replaces what a tap on the mask does; an empty action makes it do nothing.
+    // Replaces what a tap on the mask does; an empty action makes it do nothing. The tap is ignored until the popup has
+    // been shown.
     void SetMaskAction(Action<> action);
     template <class Panel>
     void SetMaskAction(void (Panel::*handler)()) {
@@ -80,6 +81,8 @@ protected:
 private:
     bool Slides() const;
     void PlaceContainer(Vec3 position);
+    // Makes the mask's listeners wait for the end of the show.
+    void GateMask();
 
     TweenHandle maskAlphaTween;
 };

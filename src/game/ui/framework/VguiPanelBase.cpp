@@ -12,7 +12,10 @@ void VguiPanelBase::OnInitUI() {
         _maskGroupBtn = area->GetOrAddComponent<Button>();
     if (_maskGroupBtn) {
         _maskGroupBtn->animates = false;
-        _maskGroupBtn->SetOnClick(Bind(this, &VguiPanelBase::Close));
+        _maskGroupBtn->SetOnClick([self = Ref<VguiPanelBase>(this)] {
+            if (self && self->TakesShadeTap())
+                self->Close();
+        });
     }
 }
 
