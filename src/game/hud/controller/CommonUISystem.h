@@ -171,6 +171,9 @@ private:
     std::string uid_me;
     // These start ahead, so the first ticks come on the first frame and after 20 s.
     float oneSecondCountDownTimer = 1;
+    // The camp's piles of drops are looked for once a second too, half a second away from the tick that refreshes the
+    // entries, so that no one frame carries both.
+    float pilesCountDownTimer = 0.5f;
     float SixtySecondsCountDownTimer = 40;
     int secondTicks = 0;
     bool isUpdatedPuzzle = false;

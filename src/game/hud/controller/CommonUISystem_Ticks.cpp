@@ -103,6 +103,12 @@ void CommonUISystem::Update() {
             ++secondTicks;
         }
     }
+    pilesCountDownTimer += Time::Delta();
+    if (pilesCountDownTimer >= 1) {
+        pilesCountDownTimer -= 1;
+        if (Game::IsLoaded() && Game::InLevelOrHome())
+            VorivHelpPanelSystem::Instance()->ShowPiles();
+    }
     SixtySecondsCountDownTimer += Time::Delta();
     if (SixtySecondsCountDownTimer >= 60) {
         SixtySecondsCountDownTimer -= 60;
@@ -164,7 +170,6 @@ void CommonUISystem::UpdateEntries() {
     UPdateMatchPack();
     UpdateSevenDayTask();
     UpdatePerSecond_MonthCard();
-    VorivHelpPanelSystem::Instance()->ShowPiles();
     mainPanel->ShowRemotePushPack();
 }
 
