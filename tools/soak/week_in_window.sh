@@ -14,14 +14,20 @@
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
 # new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
 # day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days.
-# WEEK_WINDOW_LOCK (a file) lets two weeks share one display: each holds it while its window is open, so that the keys
-# of one never go to the other's window.
+# WEEK_DISPLAY (such as :74) is the X display to run on, a free one without it. WEEK_WINDOW_LOCK (a file) lets two
+# weeks share one display: each holds it while its window is open, so that the keys of one never go to the other's
+# window.
 # FOLDER (a new one under /tmp without it) keeps the pictures (day*/), the game's files and report.txt: per day the
 # logged errors, the driver's failures and each HUD entry whose press opened nothing. The exit status is 1 when the
 # report lists a fault.
 set -uo pipefail
 trap '' PIPE
-[[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' bash "$0" "$@"
+if [[ -z ${IN_XVFB:-} ]]; then
+    # A display of its own when one is asked for (such as :74), else the first free one.
+    server=(-a)
+    [[ -n ${WEEK_DISPLAY:-} ]] && server=(-n "${WEEK_DISPLAY#:}")
+    IN_XVFB=1 exec xvfb-run "${server[@]}" -s '-screen 0 1280x720x24' bash "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/soak/window.bash"
 # The lines that close the popups that a new camp opens by itself.
@@ -493,8 +499,17 @@ explore_hud() {
             send 'enter Level_Home'
         fi
         close_all "e$(printf %02d $number)-close" || return 1
-        # The HUD comes back a moment after a board of its own, such as the mini-game's, is left.
-        send 'wait 2'
+        # The HUD comes back a moment after a board of its own, such as the mini-game's, is left, and the popups that
+        # wait for the camp come with it: the entries after it are looked for once those are closed and it shows
+        # again, or each would be passed over as gone.
+        local waited
+        for ((waited = 0; waited < 10; ++waited)); do
+            send 'wait 1'
+            close_all "e$(printf %02d $number)-after" || return 1
+            read_pressable
+            grep -q '^CommonUISystem/UIPanel_MainPanel/RightPin/' <<<"$pressable_now" && break
+        done
+        ((waited < 10)) || echo "$day: the HUD did not come back after ${entry##*/}" >>"$report"
     done
 }
 
