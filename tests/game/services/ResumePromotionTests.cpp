@@ -177,6 +177,20 @@ TEST_F(ResumePromotion, TheCarouselShowsEveryOtherAppAndFlicksRoundBothEnds) {
     EXPECT_FALSE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
 }
 
+// The second click of a double click on what opens the panel, such as the console's button, lands on its new shade:
+// the shade waits until the panel has slid up, and then closes it.
+TEST_F(ResumePromotion, ItsShadeClosesItOnlyOnceItHasSlidUp) {
+    // Above the slide, where only the shade lies.
+    const std::string shade = "touch 640 40";
+    system->ShowResumePromotionUI();
+    Play(shade + "\n" + shade + "\n wait 1");
+    ASSERT_TRUE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
+    EXPECT_TRUE(system->IsShowingResumePromotion);
+    Play(shade + "\n wait 1");
+    EXPECT_FALSE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
+    EXPECT_FALSE(system->IsShowingResumePromotion);
+}
+
 TEST_F(ResumePromotion, APanelThatFailsToBuildLeavesTheNextCheckFree) {
     const std::string key = CrossPromotionSystem::GetUIPath() + CrossPromotionSystem::kPanelName;
     Templates::Register(key, [](Ref<SceneObject>) { throw Error("broken template"); });

@@ -371,17 +371,25 @@ void DrennicUI_ResumePromotion::OnEnable() {
             _canvasGroup->SetAlpha(0);
             Tweens::FadeTo(_canvasGroup, 1, 0.25f).SetEase(Ease::OutQuad);
         }
+        m_showing = static_cast<bool>(_tweenRectTran);
+        m_hiding = false;
         if (_tweenRectTran) {
             Tweens::Stop(_tweenRectTran->Object());
             SetAnchoredY(-TARGET_ANCHORPOS_Y);
             const Ref<DrennicUI_ResumePromotion> self = this;
-            Tweens::Value(_tweenRectTran->Object(), -TARGET_ANCHORPOS_Y, TARGET_ANCHORPOS_Y, 0.3f, [self](float y) {
-                if (self)
-                    self->SetAnchoredY(y);
-            }).SetEase(Ease::OutQuad);
+            Tweens::Value(_tweenRectTran->Object(), -TARGET_ANCHORPOS_Y, TARGET_ANCHORPOS_Y, 0.3f,
+                          [self](float y) {
+                              if (self)
+                                  self->SetAnchoredY(y);
+                          })
+                .SetEase(Ease::OutQuad)
+                .OnComplete([self] {
+                    if (self)
+                        self->m_showing = false;
+                });
         }
         btn_Bg->SetOnClick([self = Ref<DrennicUI_ResumePromotion>(this)] {
-            if (self)
+            if (self && self->TakesShadeTap())
                 self->Close();
         });
         btn_close->SetOnClick([self = Ref<DrennicUI_ResumePromotion>(this)] {
@@ -404,6 +412,7 @@ void DrennicUI_ResumePromotion::OnEnable() {
 }
 
 void DrennicUI_ResumePromotion::Close() {
+    m_hiding = true;
     try {
         if (_canvasGroup) {
             _canvasGroup->ignoresPointer = true;

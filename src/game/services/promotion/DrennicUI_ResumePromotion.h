@@ -163,6 +163,9 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     void Close();
+    // As a panel's shade does, the background closes the panel only while it is at rest: until it has slid up, the
+    // second click of a double click on what opened it lands there, and would close it at once.
+    bool TakesShadeTap() const { return !m_showing && !m_hiding; }
 
     Ref<Widget> _tweenRectTran;
     Ref<Widget> _canvasGroup;
@@ -177,6 +180,8 @@ private:
     void CloseNow();
 
     float m_fitScale = 1;
+    bool m_showing = false;
+    bool m_hiding = false;
 };
 
 } // namespace Oxa::CrossPromotion
