@@ -499,6 +499,89 @@ TEST_F(FogTest, ASignUnderTheRightHandColumnLevelWithTheBarsComesOutWhole) {
     CameraManager::SetZoom(zoom);
 }
 
+// A premium land's sign, or the padlock of a fog that a key opens, that the view puts at the left edge of the screen,
+// level with the player's portrait, wholly in view or partly past the edge, comes out from under the portrait as signs
+// come out from under the other buttons, and shows whole; one that slid in from past the edge stayed half under it. At
+// 16:9 and 4:3, zoomed out and in. Set TUMLINS_PICTURES to a folder to draw each view there.
+TEST_F(FogTest, ASignAtTheLeftEdgeComesOutFromUnderThePortrait) {
+    Play("skip-tutorial");
+    // The padlocks show once the land around their fogs is open.
+    for (const Ref<Component_FogArea> area : Board::Instance()->m_fogMap->AllAreas())
+        if (area->m_fogGoal && !area->IsAnyPremiumType())
+            area->Unfog();
+    Play("wait 10\n heal\n wait 1");
+    std::vector<Ref<Component_FogArea>> signs;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area->Object()->IsActiveInHierarchy() && area->Sign && area->Sign->IsActiveInHierarchy() &&
+            (area->IsAnyPremiumType() || area->isKeyedFog) &&
+            std::ranges::none_of(signs, [&](const auto& other) { return other->isKeyedFog == area->isKeyedFog; }))
+            signs.push_back(area);
+    ASSERT_EQ(signs.size(), 2u);
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    const float zoom = CameraManager::Zoom();
+    int shown = 0;
+    for (const Ref<Component_FogArea>& area : signs)
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720)})
+            for (const float zoomedTo : {3.f, 5.f, 7.f}) {
+                Screen::SetSize(width, height);
+                CameraManager::SetZoom(zoomedTo);
+                Play("wait 0.3");
+                const Ref<Camera> camera = Camera::Main();
+                const float pixelsPerUnit = height / (2 * camera->orthographicSize);
+                const Vec2 root = area->Object()->Position().XY();
+                const auto putRootAt = [&](Vec2 pixel) {
+                    const Vec2 offset = (pixel - Vec2(width, height) / 2) / pixelsPerUnit;
+                    CameraManager::SetPosition({root.x - offset.x, root.y - offset.y, CameraManager::Z()});
+                    Play("wait 0.3");
+                };
+                const auto signNow = [&] {
+                    const std::optional<Rect> world = SignInTheWorld(area);
+                    return world ? Rect(camera->WorldToScreenPoint(world->min).XY(),
+                                        camera->WorldToScreenPoint(world->max).XY())
+                                 : Rect{};
+                };
+                putRootAt(Vec2(width, height) / 2);
+                ASSERT_EQ(area->Sign->LocalPosition().XY(), Vec2());
+                const Rect middle = signNow();
+                const Vec2 lift = middle.Center() - Vec2(width, height) / 2;
+                const std::vector<Rect> portrait = PicturesAndTexts(panel->kivo_profile);
+                ASSERT_FALSE(portrait.empty());
+                Rect face = portrait.front();
+                for (const Rect& part : portrait)
+                    face = face.Union(part);
+                const float signWidth = middle.Size().x;
+                // The sign from all but a sliver past the left edge to its middle over the portrait's right side, and
+                // from level with the portrait's top to its foot.
+                for (const float across :
+                     {4.f - signWidth / 2, 12.f - signWidth / 2, 0.f, signWidth / 2, face.Center().x, face.max.x - 4})
+                    for (const float down : {0.25f, 0.5f, 0.85f}) {
+                        const Vec2 wanted(across, face.max.y - down * face.Size().y);
+                        SCOPED_TRACE(Format("{0} at {1}x{2}, zoom {3}, its middle at {4} {5}",
+                                            EnumName(area->m_fogGroup), width, height, zoomedTo, wanted.x, wanted.y));
+                        putRootAt(wanted - lift);
+                        const Rect sign = signNow();
+                        if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
+                            continue;
+                        ++shown;
+                        EXPECT_GE(sign.min.x, -1);
+                        EXPECT_LE(sign.max.y, height + 1);
+                        for (const Rect& part : portrait)
+                            EXPECT_FALSE(Overlap(sign, part))
+                                << "the sign at " << sign.min.x << " " << sign.min.y << " to " << sign.max.x << " "
+                                << sign.max.y << " meets the portrait at " << part.min.x << " " << part.min.y << " to "
+                                << part.max.x << " " << part.max.y;
+                        if (folder)
+                            Play(Format("shot {0}/{1}-{2}x{3}-zoom{4}-{5}-{6}.png", std::string(folder),
+                                        EnumName(area->m_fogGroup), width, height, zoomedTo, static_cast<int>(across),
+                                        down));
+                    }
+            }
+    EXPECT_GT(shown, 40);
+    Screen::SetSize(1280, 720);
+    CameraManager::SetZoom(zoom);
+}
+
 // Two neighbouring fogs, one sign a little higher than the other and overlapping it across, that the view puts both
 // under the currency bars come down clear of them and stand apart, where the lower one's "6 / 10" was drawn over the
 // end of the other's "6 / 8"; with the bars hidden only the higher comes down, past the top of the screen, and keeps

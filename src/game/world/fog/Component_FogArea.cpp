@@ -507,29 +507,32 @@ Vec2 Component_FogArea::OwnSlide(const Rect& rest) {
 // A sign that stands partly under the HUD's buttons at either side slides out from under them by the shortest way that
 // shows it whole, else that shows as much of it as before: sideways past a column or the corner's row, up over the
 // corner's row or down under a column, past every button on its way, and never under the bars: one that goes sideways
-// under them goes on down past them. One that stands past an
-// edge of the screen slides in along the fog, a little way at most, towards the left unless only the left edge cuts
-// it. A sign wholly out of view stays where it is. The slide is in pixels, to the right and up, from where the sign
-// stands with its slide down.
+// under them goes on down past them. One that stands past an edge of the screen slides in along the fog, a little way
+// at most, towards the left unless only the left edge cuts it, and out from under the buttons that it comes in under,
+// such as the portrait at the top left. A sign wholly out of view stays where it is. The slide is in pixels, to the
+// right and up, from where the sign stands with its slide down.
 Vec2 Component_FogArea::SideSlide(const Rect& sign) {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
         return {};
     const std::vector<Rect>& buttons = HudClearance::SideButtonsOnScreen();
-    if (HudClearance::Meets(sign, buttons, k_signSideMargin)) {
-        if (const std::optional<Vec2> way =
-                HudClearance::ShortestWayPast(sign, HudClearance::Grown(buttons, k_signSideMargin), k_signSideMargin,
-                                              HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin)))
-            return *way;
-    }
+    const auto wayPast = [&](const Rect& at) -> std::optional<Vec2> {
+        if (!HudClearance::Meets(at, buttons, k_signSideMargin))
+            return std::nullopt;
+        return HudClearance::ShortestWayPast(at, HudClearance::Grown(buttons, k_signSideMargin), k_signSideMargin,
+                                             HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin));
+    };
+    if (const std::optional<Vec2> way = wayPast(sign))
+        return *way;
     const Ref<Camera> camera = Camera::Main();
     const float largest = k_signLargestSideSlide * Screen::Height() / (2 * camera->orthographicSize);
     const float leftward = sign.max.x - (width - k_signSideMargin);
     const float rightward = k_signSideMargin - sign.min.x;
-    if (leftward > 0)
-        return {-std::min(leftward, largest), 0};
-    return {rightward > 0 ? std::min(rightward, largest) : 0, 0};
+    const Vec2 in(leftward > 0 ? -std::min(leftward, largest) : rightward > 0 ? std::min(rightward, largest) : 0, 0);
+    if (in == Vec2())
+        return in;
+    return in + wayPast(Rect(sign.min + in, sign.max + in)).value_or(Vec2());
 }
 
 // An object that covers several cells appears whole, so its other cells open with its first.
