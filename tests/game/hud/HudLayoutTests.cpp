@@ -1,4 +1,6 @@
 #include "HudInPlay.h"
+#include "engine/internal/DrawList.h"
+#include "game/hud/panel/HudClearance.h"
 
 namespace {
 
@@ -15,6 +17,127 @@ std::vector<std::pair<Ref<Graphic>, Rect>> DrawnParts(Ref<SceneObject> entry) {
             graphic, Rect{camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY()});
     }
     return parts;
+}
+
+// What the frame draws of the pictures and texts of the HUD's side buttons, each with the path of its object, in screen
+// pixels from the bottom left: only what stands on the screen.
+std::vector<std::pair<std::string, Rect>> SideButtonsDrawn() {
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    std::vector<std::pair<std::string, Rect>> drawn;
+    DrawList list;
+    list.CollectScene();
+    const Rect screen{{}, Screen::Size()};
+    for (const DrawList::Item& item : list.Items()) {
+        if (!dynamic_cast<const Image*>(item.graphic) && !dynamic_cast<const Label*>(item.graphic))
+            continue;
+        bool onASide = false;
+        for (const SceneObject* up = item.object; up && !onASide; up = up->Parent().Get())
+            onASide = up == panel->leftPin->Object().Get() || up == panel->rightPin->Object().Get();
+        if (!onASide)
+            continue;
+        const DrawList::Context& context = list.ContextOf(item);
+        const Rect world = item.graphic->WorldBounds().ToRect();
+        const Camera& camera = *list.Views()[context.view].camera;
+        const Rect rect(camera.WorldToScreenPoint(world.min * context.zoom + context.shift).XY(),
+                        camera.WorldToScreenPoint(world.max * context.zoom + context.shift).XY());
+        if (rect.Overlaps(screen))
+            drawn.emplace_back(item.object->Path(), rect);
+    }
+    return drawn;
+}
+
+// What the signs, bars and arrows in the world keep clear of at the sides of the HUD is what the frame draws there:
+// every picture and text of the left-hand column and of the right-hand buttons that shows, and nothing that a holder
+// faded out keeps from showing, such as a goal's note between its showings, at 16:9 and at 4:3, in the camp and in a
+// level, while what fades in and out in the left-hand column shows, fades out and has gone.
+TEST_F(HudInPlay, WhatTheWorldKeepsClearOfAtTheSidesIsWhatTheHudDraws) {
+    int fadedHolders = 0;
+    const auto agree = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        // A frame that moves nothing, so that the list that the world read in it stands as the frame drew it.
+        session.StepFrames(2);
+        std::vector<std::pair<std::string, Rect>> drawn = SideButtonsDrawn();
+        const Rect screen{{}, Screen::Size()};
+        std::vector<Rect> counted;
+        for (const Rect& rect : HudClearance::SideButtonsOnScreen())
+            if (rect.Overlaps(screen))
+                counted.push_back(rect);
+        ASSERT_FALSE(drawn.empty());
+        // What the side buttons hold that would be drawn but for a holder faded out above it.
+        const Ref<UIPanel_MainPanel> panel = Panel();
+        size_t held = 0;
+        for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin})
+            for (const Ref<Graphic>& graphic : side->Object()->GetComponentsInChildren<Graphic>()) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Ref<Camera> camera = Camera::Of(graphic->Object());
+                held += (dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())) &&
+                        graphic->IsActiveAndEnabled() && graphic->Alpha() > 0 &&
+                        Rect(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY())
+                            .Overlaps(screen);
+            }
+        fadedHolders += held > drawn.size();
+        const auto same = [](const Rect& a, const Rect& b) {
+            return Vec2::Distance(a.min, b.min) < 0.5f && Vec2::Distance(a.max, b.max) < 0.5f;
+        };
+        for (const auto& [path, rect] : drawn) {
+            const auto match = std::ranges::find_if(counted, [&](const Rect& other) { return same(rect, other); });
+            if (match == counted.end())
+                ADD_FAILURE() << path << " is drawn at " << rect.min.x << " " << rect.min.y << " to " << rect.max.x
+                              << " " << rect.max.y << " but is not kept clear of";
+            else
+                counted.erase(match);
+        }
+        // What is left is kept clear of but not drawn: named by the graphics that stand there.
+        for (const Rect& rect : counted) {
+            std::string there;
+            for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin})
+                for (const Ref<Graphic>& graphic : side->Object()->GetComponentsInChildren<Graphic>()) {
+                    const Rect world = graphic->WorldBounds().ToRect();
+                    const Ref<Camera> camera = Camera::Of(graphic->Object());
+                    if (same(rect, Rect(camera->WorldToScreenPoint(world.min).XY(),
+                                        camera->WorldToScreenPoint(world.max).XY())))
+                        there += " " + graphic->Object()->Path();
+                }
+            ADD_FAILURE() << "kept clear of at " << rect.min.x << " " << rect.min.y << " to " << rect.max.x << " "
+                          << rect.max.y << " but not drawn:" << there;
+        }
+    };
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    for (const std::string area : {"camp", "Level_2_1"}) {
+        if (area != "camp")
+            Play("enter " + area + "\n settle");
+        CloseSelfOpeningOffers();
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720)}) {
+            Screen::SetSize(width, height);
+            Play("wait 0.5");
+            const std::string where = Format("{0} at {1}x{2}", area, width, height);
+            agree(where);
+            // Each of the left-hand column's fading parts that can show here, as it shows, fades out and has gone.
+            const Ref<UIPanel_MainPanel> panel = Panel();
+            for (const Ref<Component_Kivo_UITransition>& fading :
+                 panel->leftPin->Object()->GetComponentsInChildren<Component_Kivo_UITransition>(true)) {
+                if (!fading->Object()->Parent()->IsActiveInHierarchy())
+                    continue;
+                const std::string name = fading->Object()->Path();
+                fading->Show();
+                Play("wait 0.5");
+                agree(where + ", " + name + " shown");
+                fading->HideImmediate();
+                Play("wait 0.1");
+                agree(where + ", " + name + " fading out");
+                Play("wait 1");
+                agree(where + ", " + name + " gone");
+            }
+            for (const Ref<Component_Kivo_GoalProgressPopup>& note : panel->GoalContainer->GoalProgressPopups) {
+                note->Hide();
+                Play("wait 0.2");
+                agree(where + ", " + note->Object()->Path() + " faded out");
+            }
+        }
+        Screen::SetSize(1280, 720);
+    }
+    // The goals' notes stand faded out in the camp, where they hold a text that is not drawn.
+    EXPECT_GT(fadedHolders, 0);
 }
 
 // The banners that point at the shop rise over the row of seasonal entries, which is drawn before them.
