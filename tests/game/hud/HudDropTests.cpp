@@ -1,4 +1,5 @@
 #include "HudInPlay.h"
+#include "game/hud/panel/HudClearance.h"
 
 namespace {
 
@@ -232,6 +233,34 @@ TEST_F(HudInPlay, AnObjectsArrowKeepsClearOfTheHudsButtonsAndBars) {
         EXPECT_TRUE(shows());
     }
     Screen::SetSize(1280, 720);
+}
+
+// The discovery button's shine spins behind it for ever: what keeps clear of the side buttons takes it as it stands
+// unturned, so that what stands beside it neither slides nor comes and goes as it turns.
+TEST_F(HudInPlay, TheSideButtonsStandStillWhileAShineSpinsBehindOne) {
+    const Ref<SceneObject> discovery = Panel()->DiscoveryHudButton->Object();
+    for (Ref<SceneObject> object = discovery; object && object != Panel()->Object(); object = object->Parent())
+        object->SetActive(true);
+    Play("wait 0.5");
+    const Ref<SceneObject> shine = discovery->Find("Shine");
+    ASSERT_TRUE(shine && shine->IsActiveInHierarchy());
+    const Ref<Image> picture = shine->GetComponent<Image>();
+    const std::vector<Rect> first = HudClearance::SideButtonsOnScreen();
+    const Rect shineAtFirst = picture->WorldBounds().ToRect();
+    int turns = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        session.StepFrames(1);
+        turns += picture->WorldBounds().ToRect() != shineAtFirst;
+        const std::vector<Rect>& now = HudClearance::SideButtonsOnScreen();
+        ASSERT_EQ(now.size(), first.size());
+        // To a hundredth of a pixel: the turn is taken back out of the shine's pose.
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_LT(std::max(Vec2::Distance(now[i].min, first[i].min), Vec2::Distance(now[i].max, first[i].max)),
+                      0.01f)
+                << "frame " << frame << ", part " << i;
+    }
+    // The shine's own box grows and shrinks as it turns.
+    EXPECT_GT(turns, 30);
 }
 
 // With the camp's goals unlocked, the card of a tapped goal lies over the board; the arrow to an openable fog keeps off

@@ -26,6 +26,19 @@ void ForEachShownGraphicBelow(const SceneObject& object, const Visit& visit) {
             ForEachShownGraphicBelow(*child, visit);
 }
 
+// A picture that is turned, as a button's spinning shine is, counts as it stands unturned about its own place: its box
+// on the screen would otherwise grow and shrink as it spins, and what keeps clear of it would come and go with it.
+Rect WorldRectAtRest(const Graphic& graphic) {
+    const SceneObject& object = *graphic.Object();
+    const float turned = object.Rotation();
+    if (turned == 0)
+        return graphic.WorldBounds().ToRect();
+    Affine unturned = object.LocalToWorld();
+    unturned.xAxis = unturned.xAxis.Rotated(-turned);
+    unturned.yAxis = unturned.yAxis.Rotated(-turned);
+    return unturned.Enclose(graphic.LocalRect());
+}
+
 bool Cover(const Rect& a, const Rect& b) {
     return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
 }
@@ -66,7 +79,7 @@ const SideButtons& SideButtonsThisFrame() {
             const std::type_info& type = typeid(graphic);
             if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() &&
                 graphic.Alpha() > 0) {
-                const Rect world = graphic.WorldBounds().ToRect();
+                const Rect world = WorldRectAtRest(graphic);
                 covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
                                      camera->WorldToScreenPoint(world.max).XY());
             }
