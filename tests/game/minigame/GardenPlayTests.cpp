@@ -1,4 +1,7 @@
 #include "GameState.h"
+#include "Player.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/devtools/DebugConfigSO.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
@@ -154,6 +157,39 @@ TEST_F(GardenBoard, ThePackButtonAndAnUnpaidUnlockOpenThePackOnOffer) {
     Currencies::SetPremium(0);
     Play("wait 1\n mg-tap 1 1\n wait 0.5\n press Unlock\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
     Play("expect /minigame/board/items/1,1/lock true");
+}
+
+// What the board panel's buttons draw, the top bar's round buttons, counters and timers among them, the task cards and
+// the reward box, lies wholly on the screen at 4:3, 16:9, 21:9 and the smallest window: none is cut by its edge.
+TEST_F(GardenBoard, ThePanelsButtonsStayWhollyOnTheScreenAtEveryShape) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    for (const auto& [width, height] :
+         {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const Rect screen{{}, Vec2(width, height)};
+        int buttons = 0;
+        for (const UiPointer::Target& target : Player::Pressable()) {
+            const std::string path = target.widget->Object()->Path();
+            if (path.find("UIPanel_VorivTwo/") == std::string::npos || path.find("/ItemRoot/") != std::string::npos)
+                continue;
+            ++buttons;
+            for (const Ref<Graphic>& graphic : target.widget->Object()->GetComponentsInChildren<Graphic>()) {
+                if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 ||
+                    !(dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
+                    continue;
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Ref<Camera> camera = Camera::Of(graphic->Object());
+                const Rect drawn{camera->WorldToScreenPoint(world.min).XY(),
+                                 camera->WorldToScreenPoint(world.max).XY()};
+                EXPECT_EQ(drawn.Intersection(screen), drawn)
+                    << width << "x" << height << ": " << graphic->Object()->Path() << " leaves the screen";
+            }
+        }
+        EXPECT_GE(buttons, 5) << width << "x" << height;
+    }
+    Screen::SetSize(1280, 720);
 }
 
 // The gem counter opens the main game's shop over the board: the shop comes on screen and the board goes off it, so

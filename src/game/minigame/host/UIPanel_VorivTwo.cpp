@@ -62,7 +62,8 @@ Ref<VorivTwoActivity> Host() {
 void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     const UiNode main = ui.Layer("MainGroup").Background(Picture("VorivTwoBackground"));
     // The top bar.
-    const UiNode top = main.Row("TopBar").Anchor(Side::Top, 0, 12).Gap(18);
+    // Below the top edge: a positive offset would lift the bar and cut its round buttons.
+    const UiNode top = main.Row("TopBar").Anchor(Side::Top, 0, -12).Gap(18);
     ui->btn_home = top.IconButton("Home", Picture("Icon_Camp"), &UIPanel_VorivTwo::ClickHome, 96);
     const UiNode level = top.Pill("Level").AsRow().Gap(10);
     ui->txt_Level = level.Number("LevelNumber", "1").FontSize(44);
