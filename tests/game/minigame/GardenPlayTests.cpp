@@ -286,6 +286,29 @@ TEST(GardenRewardsPanel, FliesAHandfulOfIconsForEveryThreeGemsOrEnergy) {
         EXPECT_EQ(UIPanel_RewardsPanel_Vgui::FlyingHandful(count), icons) << count;
 }
 
+// A claim changes the open tasks, and with them which items on the board show the task's check: a sprout that only the
+// claimed task asked for loses it, and a bud that the task opened by the claim asks for gains it.
+TEST_F(GardenBoard, AClaimRefreshesWhichItemsShowTheTasksCheck) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Play("mg-put Bloom_2 5 1\n mg-put Bloom_2 6 1\n mg-put Bloom_3 2 1\n wait 1");
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    const auto checked = [&](const std::string& name) {
+        std::vector<bool> marks;
+        for (const Shared<mg::VorivItemData>& record : controller->MapData->ItemDataDic.Values())
+            if (record->PrefabName == name && !record->Locked && !record->InBox && record->ItemGO)
+                marks.push_back(record->ItemGO->IsTaskItem());
+        return marks;
+    };
+    EXPECT_EQ(checked("Bloom_2"), (std::vector<bool>{true, true}));
+    EXPECT_EQ(checked("Bloom_3"), (std::vector<bool>{false}));
+
+    Play("press Claim\n wait 5\n expect /minigame/host/open_tasks [\"T1_2\",\"T1_3\"]");
+    EXPECT_EQ(checked("Bloom_2"), (std::vector<bool>{false}));
+    EXPECT_EQ(checked("Bloom_3"), (std::vector<bool>{true}));
+}
+
 // Every item view standing on the board shows an item that the board still holds.
 void ExpectNoStrayViews(const mg::VorivController& controller) {
     for (const Ref<mg::VorivItem>& view : controller.UIField.itemRoot->GetComponentsInChildren<mg::VorivItem>()) {

@@ -231,6 +231,9 @@ Routine VorivTwoUI_Task_Card::ClaimRoutine(Ref<VorivTwoUI_Task_Card> card) {
     }
     co_await RealSeconds(0.3f);
     UIPanel_VorivTwo::isPlayingTaskTween = false;
+    // The open tasks changed: the items that they ask for show the task's check, the others lose it.
+    if (controller)
+        controller->RefreshVorivItemByCompleteTask();
     if (!finishLevel) {
         if (const Ref<UIPanel_VorivTwo> board = CardBoard())
             board->RefreshTask(true);
