@@ -255,13 +255,20 @@ Json DescribeGame(const Session& session) {
     state.Set("collections", DescribeCollections());
     state.Edit("minigame").Set("host", DescribeMiniGameHost());
     const auto hunt = ActivitySystem_FindTreasure::Instance();
+    int huntClaimable = 0, huntClaimed = 0;
+    for (int tier = 0; tier < hunt->TotalLevel; ++tier) {
+        huntClaimable += hunt->IsFreeCanCollect(tier) ? 1 : 0;
+        huntClaimed += tier < Lists::Count(hunt->FreeCollectedArray) && hunt->FreeCollectedArray[tier] ? 1 : 0;
+    }
     state.Set("score_event", Json::Object({{"open", hunt->OpenPointsActivity()},
                                            {"phase", EnumName(hunt->activityState)},
                                            {"points", hunt->CurrentPoints},
                                            {"progress", hunt->CurrentProgressPoints()},
                                            {"gold_pass", hunt->BuyGoldPass},
                                            {"board", hunt->leaderBoardID},
-                                           {"claimed", hunt->isClaimedLeaderBoard}}));
+                                           {"claimed", hunt->isClaimedLeaderBoard},
+                                           {"tiers_claimable", huntClaimable},
+                                           {"tiers_claimed", huntClaimed}}));
     state.Set("live_event", DescribeLiveEvent());
     state.Set("holiday_party", DescribeHolidayParty());
     state.Set("league_event", DescribeLeagueEvent());

@@ -117,17 +117,15 @@ back_to_camp() {
 # The places that the play clicks at 1280x720, as the driver's `where` gives them. The vault's cards (the same in the
 # hunt's and the club event's vault): the first, free once a while.
 vault_free='330 482'
-# The treasure hunt's track: the free rewards of its first three tiers.
-hunt_tiers=('435 531' '500 531' '565 531')
+# The treasure hunt's track: the free rewards of the seven tiers that it shows without a scroll.
+hunt_tiers=('435 531' '500 531' '564 531' '629 531' '694 531' '758 531' '823 531')
 # The set-up's tall flowers in the camp are merged where they stand now, each by a drag that brings a third beside two
 # (tools/soak/plan_merges.py): merges that score for the hunt. Their places in the window are asked before it opens.
 # The club's window, as tools/soak/social_in_window.sh clicks it: founding, its chat.
 hud_league='1224 212' finder_create='1000 138' create_name='753 333' create_button='640 572' founded_okay='640 503'
 chat_tab='690 138' chat_text='555 608' chat_send='979 608'
-# The club event's panel and its area: the panel's play button, and the moonstones that a new area holds, each pair
-# of places a drag: the first moonstone, at cell (0,1), gets two beside it, at (1,1) and (1,0).
+# The club event's panel: its play button.
 club_play='664 561'
-club_merges=('748 479 464 491' '963 383 498 533')
 
 # The hunt's vault, from the hunt's entry beside the others: its free card.
 window_vault() {
@@ -175,6 +173,191 @@ window_hunt() {
     done
     back_to_camp w26-hunt-close
     echo hunt >>"$day_dir/window-played"
+}
+
+# The camp race, from its entry: the pages of its first look turned, a rival searched for when no match is under way,
+# and each task's object pressed on the panel, which names it in a window of its own.
+race_rows=('638 313' '638 403' '638 490')
+race_search='640 529'
+# Whether the picture shows a panel dimmed by a first look's page over it: the race panel's top left corner.
+dimmed() {
+    convert "$day_dir/$1.png" -crop 40x20+230+100 +repage -format '%[fx:mean.r]' info: | awk '{ exit !($1 < 0.7) }'
+}
+# Whether the picture shows a match's victory: its golden title.
+victory() {
+    convert "$day_dir/$1.png" -crop 200x30+540+140 +repage -format '%[fx:mean.r - mean.b] %[fx:mean.g]' info: |
+        awk '{ exit !($1 > 0.45 && $2 > 0.55) }'
+}
+# The camp's player on the backend, the first that came to it.
+camp_player() {
+    sqlite3 "$backend" "SELECT player FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1"
+}
+# The camp's latest match of the race: "ID|TASKS|STARTED|ENDED|WINNER", nothing before the first.
+race_match() {
+    sqlite3 "$backend" "SELECT id, tasks, started, ended, winner FROM versus_matches WHERE family = 'pk'
+        AND players LIKE '%$(camp_player)%' ORDER BY started DESC LIMIT 1"
+}
+window_race() {
+    local at row page number=0 match
+    back_to_camp w19-late-popup
+    at=$(entry_at Competition) || return 0
+    click $at 3
+    picture w60-race
+    # The level race takes the same place on other days; its panel, which waits for a level, has no red title ribbon.
+    if ! convert "$day_dir/w60-race.png" -crop 100x16+590+40 +repage -format '%[fx:mean.r - mean.g]' info: |
+        awk '{ exit !($1 > 0.08) }'; then
+        back_to_camp w63-race-close
+        return 0
+    fi
+    for ((page = 0; page < 3; ++page)); do
+        picture probe
+        dimmed probe || break
+        click 640 360 1.5
+        picture "w60-race-page$page"
+    done
+    # A match lasts four hours: one started before this window's time is over.
+    match=$(race_match)
+    if [[ -z $match ]] || (($(cut -d'|' -f3 <<<"$match") < (window_time - 4 * 3600) * 1000)); then
+        click $race_search 25
+        picture w61-race-match
+    fi
+    for row in "${race_rows[@]}"; do
+        number=$((number + 1))
+        click $row 2
+        picture "w62-race-task$number"
+        xdotool key Escape
+        sleep 1.5
+    done
+    back_to_camp w63-race-close
+    echo race >>"$day_dir/window-played"
+}
+
+clamp() { echo $(($1 < $2 ? $2 : $1 > $3 ? $3 : $1)); }
+# The free cells of the state given that stand in clear view, where no HUD button covers them, into view_cells
+# ("X Y" cells) and view_pixels ("X Y" pixels); with a second argument, those anywhere in the window but its edges. It
+# runs in the script's own shell, which has the driver's pipes.
+free_in_view() {
+    local cell pixel near left=140 right=830 top=160 bottom=490
+    [[ -n ${2:-} ]] && left=60 right=1220 top=90 bottom=640
+    view_cells=() view_pixels=()
+    near=$(jq -r '.camera.cell as [$x, $y] | .free_cells[] | select((.[0] - $x) | fabs <= 12) |
+        select((.[1] - $y) | fabs <= 12) | "\(.[0]) \(.[1])"' <<<"$1")
+    while read -r cell; do
+        [[ -z $cell ]] && continue
+        pixel=$(ask "where $cell")
+        read -r px py <<<"$pixel"
+        [[ -n $py ]] && ((px > left && px < right && py > top && py < bottom)) || continue
+        view_cells+=("$cell") view_pixels+=("$pixel")
+    done <<<"$near"
+}
+# The places of the race's merges, for the window after: each task's object is made by merging three of the one that
+# merges into it (content/tables/Combos.csv), which are laid out on free cells in view, and planned as drags by
+# tools/soak/plan_merges.py. Each line of FILE is a drag "X Y X2 Y2" in pixels at 1280x720. What the view has no room
+# for is left to the next round, which counts what the match has made of each task since.
+race_places() {
+    local now=$1 file=$2 match tasks task name count source cell pixel state made index=0
+    : >"$file"
+    match=$(race_match)
+    [[ -n $match ]] && (($(cut -d'|' -f4 <<<"$match") == 0)) || return 0
+    tasks=$(cut -d'|' -f2 <<<"$match" | jq -r '.[]' 2>/dev/null)
+    [[ -n $tasks ]] || return 0
+    made=$(sqlite3 "$backend" "SELECT counts FROM versus_sides WHERE match = '$(cut -d'|' -f1 <<<"$match")'
+        AND player = '$(camp_player)'")
+    echo "$day: the race's tasks: $(tr '\n' ' ' <<<"$tasks")made ${made:-[]}" >>"$out/payouts.txt"
+    start_driver "$camp" "$now"
+    send 'wait 1'
+    close_all r10-popup
+    send 'settle'
+    send 'wait 2'
+    # Unless the view has room for all, the camera is first brought over the camp's widest free ground by drags that
+    # start on free cells, as a hand moves it; the window after opens where it stays.
+    local need=0 target pan sx sy
+    for task in $tasks; do
+        need=$((need + 3 * (${task#*,} - $(jq -r ".[$index] // 0" <<<"${made:-[]}"))))
+        index=$((index + 1))
+    done
+    index=0
+    # A close view is zoomed out first, a notch at a time, as a hand rolls the wheel.
+    local notch
+    for ((notch = 0; notch < 8; ++notch)); do
+        awk -v zoom="$(ask 'show /camera/zoom')" 'BEGIN { exit !(zoom < 11) }' || break
+        send 'wheel -1'
+        send 'wait 0.5'
+    done
+    state=$(ask state)
+    free_in_view "$state"
+    if ((${#view_cells[@]} < need)); then
+        target=$(jq -r '.free_cells as $free | [$free[] | . as $c | {c: $c, n: ([$free[] |
+            select(((.[0] - $c[0]) | fabs) <= 3 and ((.[1] - $c[1]) | fabs) <= 3)] | length)}] | max_by(.n) | .c |
+            "\(.[0]) \(.[1])"' <<<"$state")
+        for ((pan = 0; pan < 4 && ${#target} > 2; ++pan)); do
+            read -r px py <<<"$(ask "where $target")"
+            [[ -n $py ]] || break
+            (((px - 485) ** 2 + (py - 325) ** 2 < 80 ** 2)) && break
+            free_in_view "$(ask state)"
+            ((${#view_pixels[@]})) || free_in_view "$(ask state)" wide
+            ((${#view_pixels[@]})) || break
+            read -r sx sy <<<"${view_pixels[0]}"
+            send "swipe $sx $sy $(clamp $((sx + 485 - px)) 140 830) $(clamp $((sy + 325 - py)) 160 490)"
+            send 'wait 1.5'
+        done
+        state=$(ask state)
+        free_in_view "$state"
+    fi
+    local -a free=("${view_cells[@]}")
+    local plan drags=() left ax ay bx by mx my tx ty
+    for task in $tasks; do
+        name=${task%,*} count=${task#*,}
+        left=$((count - $(jq -r ".[$index] // 0" <<<"${made:-[]}")))
+        index=$((index + 1))
+        ((left > 0)) || continue
+        source=$(grep -m1 ",$name," "$root/content/tables/Combos.csv" | cut -d, -f1)
+        [[ -n $source ]] || { note "$day: no object merges into the race's $name"; continue; }
+        while read -r ax ay bx by mx my tx ty; do
+            [[ -n $ty ]] || continue
+            send "put $source $ax $ay"
+            send "put $source $bx $by"
+            send "put $source $mx $my"
+            drags+=("$mx $my $tx $ty")
+            # The cells of this merge serve no other.
+            for cell in "$ax $ay" "$bx $by" "$mx $my" "$tx $ty"; do
+                for ((n = 0; n < ${#free[@]}; ++n)); do [[ ${free[n]} == "$cell" ]] && unset 'free[n]'; done
+                free=("${free[@]}")
+            done
+        done <<<"$(printf '%s\n' "${free[@]}" | "$root/tools/soak/plan_merges.py" --lay "$left")"
+    done
+    send 'wait 1'
+    for plan in "${drags[@]}"; do
+        read -r mx my tx ty <<<"$plan"
+        from=$(ask "where $mx $my") to=$(ask "where $tx $ty")
+        echo "$from $to" >>"$file"
+    done
+    send 'save'
+    stop_driver
+}
+
+# The race's merges by mouse in a window of their own, as its places were read: the match then shows its victory by
+# itself, whose rewards are taken by resting a moment, and the race's panel is looked at again.
+window_race_merges() {
+    local drag at x=$3
+    [[ -s $2 ]] || return 0
+    window_open "$1" "$x" || return
+    while read -r drag; do
+        [[ $(wc -w <<<"$drag") == 4 ]] || continue
+        slow_drag $drag
+        sleep 2.5
+    done <"$2"
+    sleep 8
+    picture "${x}20-race-merged"
+    if victory "${x}20-race-merged"; then
+        click 522 577 3
+        picture "${x}21-race-rested"
+    fi
+    back_to_camp "${x}22-race-popup"
+    at=$(entry_at Competition) && click $at 3 && picture "${x}23-race-panel"
+    back_to_camp "${x}24-race-close"
+    echo race-merges >>"$day_dir/window-played"
+    window_shut
 }
 
 # A club of the camp's own, founded from the club button, with a first word in its chat.
@@ -240,76 +423,161 @@ window_garden() {
     echo "garden ($claims claims)" >>"$day_dir/window-played"
 }
 
-# The club event: its panel from its entry, its area by the panel's play button, the vault's free card there, the
-# moonstones merged, then home by the area's camp button.
+# The club event: its panel from its entry, its area by the panel's play button, the vault's free card there, then
+# what a driver found in the area before the window opened (club_places), done by mouse: the moonstones merged, the
+# full ones (which score ten points each) tapped, the chests and geodes tapped for more; then home by the area's camp
+# button. The pictures' names begin with the tag given.
 window_club_event() {
-    local at merge
+    local tag=$1 places=$2 at what x y x2 y2
     # A popup that came late is closed first.
-    back_to_camp w19-late-popup
+    back_to_camp "${tag}19-late-popup"
     at=$(entry_at LeagueEvent) || return 0
     click $at 3
-    picture w40-club-event
+    picture "${tag}40-club-event"
     click $club_play 6
-    picture w41-club-area
+    picture "${tag}41-club-area"
     at=$(entry_at ColorBubble)
     if [[ -n $at ]]; then
         click $at 2.5
-        picture w42-club-vault
+        picture "${tag}42-club-vault"
         # The card closes the vault and drops its chest into the area.
         click $vault_free 3
-        picture w43-club-vault-free
+        picture "${tag}43-club-vault-free"
     fi
-    if [[ ! -e $out/club-merged ]]; then
-        for merge in "${club_merges[@]}"; do
-            slow_drag $merge
-            sleep 3
-        done
-        touch "$out/club-merged"
+    if [[ -s $places ]]; then
+        while read -r what x y x2 y2; do
+            case $what in
+            drag) slow_drag "$x" "$y" "$x2" "$y2" && sleep 2.5 ;;
+            tap) click "$x" "$y" 1.2 ;;
+            esac
+        done <"$places"
     fi
-    picture w44-club-merged
+    picture "${tag}44-club-merged"
+    # A tier reached shows what it pays over the area, which a tap closes.
+    click 640 640 2
+    picture "${tag}44-club-played"
     click 1002 660 6
-    picture w45-club-home
-    back_to_camp w46-club-close
+    picture "${tag}45-club-home"
+    back_to_camp "${tag}46-club-close"
     echo club-event >>"$day_dir/window-played"
 }
 
-window_day() {
-    local now=$1 mark
-    mark=$(lines_of "$camp")
+# What the club event's area holds where its camera stands on entering, read by a driver that enters it from the
+# HUD and leaves it by its exit, into FILE for the window after it: "drag X Y X2 Y2" for each merge of moonstones that
+# tools/soak/plan_merges.py plans, then "tap X Y" for each full moonstone, each chest, and three times for each geode.
+# Nothing is written when the event is not open, and it prints the club's points before.
+club_places() {
+    local now=$1 file=$2 state kind cell drag from to times
+    : >"$file"
+    start_driver "$camp" "$now"
+    send 'wait 1'
+    close_all k00-popup
+    figure /league_event '.points'
+    if can_press '/LeagueEvent$' >/dev/null; then
+        send 'press LeagueEvent'
+        send 'wait 2'
+        send 'settle'
+        if can_press '/Foot/Play$' >/dev/null; then
+            send 'press Foot/Play'
+            send 'wait 6'
+            send 'settle'
+            close_all k01-area-popup
+        fi
+    fi
+    if [[ $(ask 'show /area') == *Level_Event* ]]; then
+        shot k02-club-area
+        state=$(ask state)
+        for kind in Event_Moonstone Event_Moonstone_2; do
+            while read -r drag; do
+                read -r -a cells <<<"$drag"
+                [[ ${#cells[@]} == 4 ]] || continue
+                from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
+                area_clear $from && area_clear $to && echo "drag $from $to" >>"$file"
+            done < <("$root/tools/soak/plan_merges.py" "$kind" 6 <<<"$state")
+        done
+        while read -r kind cell; do
+            [[ -z $cell ]] && continue
+            times=1
+            [[ $kind == Moon_Geode ]] && times=3
+            from=$(ask "where $cell")
+            area_clear $from || continue
+            for ((n = 0; n < times; ++n)); do echo "tap $from" >>"$file"; done
+        done < <(jq -r '.objects[] | select(.name | test("^(Event_Moonstone_3|Moon_Vault_[0-9]+|Moon_Geode)$")) |
+            "\(.name) \(.cell[0]) \(.cell[1])"' <<<"$state")
+        can_press '/EventExit$' >/dev/null && send 'press EventExit' && send 'wait 4' && send 'settle'
+        close_all k03-home-popup
+    fi
+    stop_driver
+}
+
+# Whether the pixel stands in the event area's view where no HUD button or bar covers it, at 1280x720.
+area_clear() {
+    [[ -n ${2:-} ]] && (($1 > 120 && $1 < 970 && $2 > 170 && $2 < 600)) && ! (($1 > 410 && $1 < 870 && $2 < 180))
+}
+
+# One more visit of the club event's area by mouse in a window of its own, after a driver read what it holds.
+window_club_round() {
+    local tag=$1
+    [[ -s $3 ]] || return 0
+    window_open "$2" "$tag" || return
+    window_club_event "$tag" "$3"
+    window_shut
+}
+
+# Opens the camp in a real window at that time, and closes the popups that come by themselves with the back key; the
+# pictures are named after the tag given (w for the day's first window). It fails when no window shows.
+window_open() {
+    local now=$1 tag=$2 popup
+    window_mark=$(lines_of "$camp") window_time=$(date -u -d "$now" +%s)
     CMAKE_BUILD_PARALLEL_LEVEL=4 "$root/play.sh" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 --developer \
         >>"$day_dir/window.out" 2>&1 &
-    local pid=$!
+    window_pid=$!
     # ./play.sh builds first, which takes minutes on a busy machine after a change.
     window=$(timeout 900 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
     if [[ -z $window ]]; then
         # A picture of no window would wait for a click on one.
         note "$day: the window's game showed no window"
-        kill "$pid" 2>/dev/null
-        wait "$pid"
-        return
+        kill "$window_pid" 2>/dev/null
+        wait "$window_pid"
+        return 1
     fi
-    timeout 180 bash -c "until tail -n +$((mark + 1)) '$camp/game.log' 2>/dev/null | grep -q 'Entered Level_Home'; do sleep 0.5; done" ||
+    timeout 180 bash -c "until tail -n +$((window_mark + 1)) '$camp/game.log' 2>/dev/null | grep -q 'Entered Level_Home'; do sleep 0.5; done" ||
         note "$day: the window's game did not reach the camp"
     # Keys go to the window that has the focus, as a player's do.
     xdotool windowfocus --sync "$window"
     sleep 10
-    picture w00-arrival
+    picture "${tag}00-arrival"
     # The back key closes the popups that came by themselves, one at a time, until it asks whether to leave the game.
     for ((popup = 0; popup < 12; ++popup)); do
         xdotool key Escape
         sleep 2.5
-        picture "w0$((popup % 10))-back"
-        leaving "w0$((popup % 10))-back" && break
+        picture "${tag}0$((popup % 10))-back"
+        leaving "${tag}0$((popup % 10))-back" && break
     done
     xdotool key Escape
     sleep 1.5
-    picture w10-camp
+    picture "${tag}10-camp"
+}
+
+# Closes the window as its close button does, and reports what its game logged as errors.
+window_shut() {
+    close_window "$window"
+    timeout 60 bash -c "while kill -0 $window_pid 2>/dev/null; do sleep 0.5; done" || {
+        note "$day: the window did not close"
+        kill -9 "$window_pid"
+    }
+    new_errors "$camp" "$window_mark" | sed "s/^/$day: window: logged error: /" | tee -a "$report"
+}
+
+window_day() {
+    window_open "$1" w || return
     # The events that pay here, played by mouse: the vaults' free cards, the hunt's merges and tiers, a club of one's
     # own on the second day, the club event and a level of the mini-game.
     window_vault
     window_hunt
+    window_race
     ((day_number == 1)) && [[ ${WEEK_SOCIAL:-1} != 0 ]] && window_club
-    window_club_event
+    window_club_event w "$day_dir/club-places"
     window_garden
     # The places of the HUD's grid of live-service entries at this size, the column beside it and the row below, a
     # third of them each day in turn: what opens is pictured and closed by the back key, which asks whether to leave
@@ -356,12 +624,7 @@ window_day() {
     xdotool key Escape
     sleep 2
     picture w14-back-in-camp
-    close_window "$window"
-    timeout 60 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.5; done" || {
-        note "$day: the window did not close"
-        kill -9 "$pid"
-    }
-    new_errors "$camp" "$mark" | sed "s/^/$day: window: logged error: /" | tee -a "$report"
+    window_shut
 }
 
 # --- The driver, asked one line at a time ----------------------------------------------------------------------------
@@ -531,7 +794,7 @@ banked_in_run='if .floor > 0 then (.banked | length) else 0 end'
 paid_figures() {
     echo "live=$(figure /live_event '[.records[].tiers] | add // 0')" \
         "tower=$(figure /crawl_tower '.floor')/$(figure /crawl_tower "$banked_in_run")" \
-        "score=$(figure /score_event '.progress')" \
+        "score=$(figure /score_event '.progress')" "hunt_tiers=$(figure /score_event '.tiers_claimed')" \
         "club=$(figure /league_event '.tier')" \
         "garden=$(figure /minigame/host '.finished_levels // 0')" \
         "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')"
@@ -672,6 +935,30 @@ events_day() {
         shot v07-score-claimed
         close_all v08-close
     fi
+
+    # The treasure hunt's track: the free reward of each tier that the merges reached is claimed on it, so that none
+    # is left unclaimed when the run ends; a tier not reached shows what it holds, which the back key closes.
+    local claimable claimed_before tier
+    claimable=$(figure /score_event '.tiers_claimable') claimed_before=$(figure /score_event '.tiers_claimed')
+    if [[ $claimable =~ ^[1-9] ]] && can_press '/FindTreasure$' >/dev/null; then
+        send 'press FindTreasure'
+        send 'wait 2'
+        send 'settle'
+        shot v09-hunt
+        for ((tier = 1; tier <= 10; ++tier)); do
+            [[ $(figure /score_event '.tiers_claimable') =~ ^[1-9] ]] || break
+            can_press "/Tier$tier/Tier/Up\$" >/dev/null || continue
+            send "press Tier$tier/Tier/Up"
+            send 'wait 2'
+            shot "v09-hunt-tier$tier"
+            [[ $(panels) == '["Kivo/UIPanel_FindTreasure"]' ]] || { send 'back'; send 'wait 1.5'; }
+        done
+        close_all v09-close
+    fi
+    local claimed_after
+    claimed_after="$(figure /score_event '.tiers_claimed'), $(figure /score_event '.tiers_claimable') left"
+    event_row "treasure hunt" "$(figure /score_event '.open')" yes "points $(figure /score_event '.points')" \
+        "tiers claimed $claimed_before>$claimed_after" v09-hunt.png
 
     # The tower: its Go climbs, a chest is picked on each of the first floors, and leaving brings the picks home.
     local floor_before banked=0 reached
@@ -939,23 +1226,54 @@ wait 2
 END
     note "the flowers for the window's merges could not be laid out: $(tail -n 3 "$out/setup.out")"
 
+# The day's windows: the first, then on a day of the race up to five for its merges, whose places a driver reads
+# before each, then the club event's area again in up to three more while its first tier (60 points) is not reached.
+# Each starts a minute after the one before it ended, on the game's clock, which goes on as the real one does.
+tick() {
+    day_clock=$((day_clock + SECONDS - clock_real + 60)) clock_real=$SECONDS
+}
+window_days() {
+    day_clock=$((morning + 180)) clock_real=$SECONDS
+    window_day "$(at $day_clock)"
+    local round points
+    for round in 1 2 3 4 5; do
+        tick
+        race_places "$(at $day_clock)" "$day_dir/race-places-$round"
+        [[ -s $day_dir/race-places-$round ]] || break
+        tick
+        window_race_merges "$(at $day_clock)" "$day_dir/race-places-$round" "x$round"
+    done
+    for round in 1 2 3; do
+        tick
+        points=$(club_places "$(at $day_clock)" "$day_dir/club-places-$round")
+        echo "$day: the club event's points before round $round: $points" >>"$out/payouts.txt"
+        [[ $points =~ ^[0-9]+$ ]] && ((points < 60)) || break
+        tick
+        window_club_round "c$round" "$(at $day_clock)" "$day_dir/club-places-$round"
+    done
+    tick
+}
+
 for ((d = 0; d < days; ++d)); do
     day=day$d day_number=$d
     day_dir=$out/$day
     mkdir -p "$day_dir"
     morning=$((first_day + d * 86400))
     note "$day: $(at "$morning")"
+    # The club event's area is read first: the camp's camera, which its exit brings back, is where the hunt's places
+    # are read after it.
+    club_places "$(at $((morning + 60)))" "$day_dir/club-places" >/dev/null
     window_before=$(window_figures "$(at $((morning + 120)))" "$day_dir/hunt-places")
     if [[ -n ${WEEK_WINDOW_LOCK:-} ]]; then
         exec {window_lock}>"$WEEK_WINDOW_LOCK"
         flock "$window_lock"
-        window_day "$(at $((morning + 180)))"
+        window_days
         exec {window_lock}>&-
     else
-        window_day "$(at $((morning + 180)))"
+        window_days
     fi
 
-    window_after=$(window_figures "$(at $((morning + 1800)))")
+    window_after=$(window_figures "$(at $((day_clock > morning + 2400 ? day_clock : morning + 2400)))")
     window_rows "$window_before" "$window_after"
     echo "$day: before the window: $window_before" >>"$out/payouts.txt"
     echo "$day: after the window:  $window_after" >>"$out/payouts.txt"

@@ -79,6 +79,9 @@ merge-all Bush_1 3
 wait 3
 expect /score_event/points 45
 expect /score_event/progress 10
+# Ten progress points reach the first four tiers, which wait to be claimed.
+expect /score_event/tiers_claimable 4
+expect /score_event/tiers_claimed 0
 show /score_event/board
 shot score_hud.png
 press LeftBottomGrid/FindTreasure
@@ -89,6 +92,8 @@ press Tier1/Up
 wait 2
 expect /panels/1 Kivo/UIPanel_RewardsPanel
 expect /balances/emblems 215
+expect /score_event/tiers_claimable 3
+expect /score_event/tiers_claimed 1
 # Without the gold pass, the first tier's reward is followed by the offer of a pack.
 press UIPanel_RewardsPanel/BgMaskContainer/BgMask
 wait 2
