@@ -1,6 +1,8 @@
 #include "HudInPlay.h"
 #include "engine/internal/DrawList.h"
 #include "game/hud/panel/HudClearance.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/TermTables.h"
 
 namespace {
 
@@ -648,3 +650,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,
                          [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
 
 } // namespace
+
+// The name under each entry of the HUD, shrunk to its fixed width, still reads in every language at every shape: its
+// letters print at least as tall as the gallery asks of any text.
+TEST_F(HudInPlay, TheNameUnderEachEntryReadsInEveryLanguageAtEveryShape) {
+    std::vector<Ref<Label>> names;
+    for (const Ref<Label>& label : Panel()->Object()->GetComponentsInChildren<Label>(true))
+        if (label->Object()->Name() == "Label" && label->Object()->Parent()->Find("Pip"))
+            names.push_back(label);
+    ASSERT_GT(names.size(), 30u);
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        for (const int width : {960, 1280, 1680}) {
+            Screen::SetSize(width, 720);
+            Play("wait 0.2");
+            for (const Ref<Label>& label : names) {
+                const std::string text = label->GetText();
+                if (text.empty())
+                    continue;
+                TextLayout layout;
+                layout.Arrange(text, label->style, label->Size());
+                const float letters =
+                    label->style.size * layout.Shrink() * label->ScreenRect().Width() / label->Width();
+                EXPECT_GE(letters, 8) << language.code << " at " << width << "x720: " << label->Object()->Path()
+                                      << " reads " << text;
+            }
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    Screen::SetSize(1280, 720);
+}
