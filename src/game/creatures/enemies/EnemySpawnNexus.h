@@ -4,7 +4,7 @@ class DrawnObject;
 class SaveData_EnemyNexus;
 
 // The whirl that an enemy steps out of, a few seconds after it appeared.
-class EnemySpawnNexus : public Component {
+class EnemySpawnNexus final : public Component {
 public:
     void InitZarorodType_NoPositionChange(const std::string& enemyPrefabToSpawn);
     void OnCreate() override;

@@ -8,7 +8,7 @@ struct ZoAlarmClock;
 
 // Counts down the time for which an alarm bonus stays on offer. It goes by the clock, so it runs while the player is
 // away.
-class Component_AlarmBonus : public Component {
+class Component_AlarmBonus final : public Component {
 public:
     void OnCreate() override;
     void OnStart() override;
