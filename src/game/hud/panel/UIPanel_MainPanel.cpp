@@ -88,7 +88,7 @@ void UIPanel_MainPanel::OnDisable() {
 
 void UIPanel_MainPanel::InitPanel() {
     IsInit = true;
-    lbl_NewbieStepPack->SetTerm("Hud/WelcomeGifts");
+    lbl_NewbieStepPack->SetTerm("SceneUI/NewbieStepPack/Title");
 }
 
 void UIPanel_MainPanel::ClickSettingBtn() {
