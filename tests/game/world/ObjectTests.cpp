@@ -449,24 +449,36 @@ TEST_F(Objects, AutoMergeSpendsAPropAndGivesTheSettingsBack) {
 }
 
 // Glimmer drops and the like, falling into the camp, pile up when the player leaves them. A pile shows both ways to
-// gather it: its drops flash as merge partners do, and the tidying button, whose helper merges them, counts the merges
-// that its "3 into 1" would make. A few drops, or a heap of what the player grows, such as grass, show neither; the
-// helper's run, or taking the drops, puts them out.
+// gather it: its drops flash, brightening towards white and back so that the player sees it, and the tidying button,
+// whose helper merges them, counts the merges that its "3 into 1" would make. A few drops, or a heap of what the player
+// grows, such as grass, show neither; the helper's run, or taking the drops, puts them out. The drops took the
+// tutorial's flash of eggs, a tenth off their blue, which cannot be told on a drop.
 TEST_F(Objects, APileOfDropsFlashesAndTheTidyingButtonCountsItsMerges) {
     // A camp strong enough to be offered the helper, past the lessons and offers that its strength brings.
     Play("unfog\n heal\n fill Dragon_Grass_3_Root 12\n wait 3\n skip-tutorial\n wait 2");
     CloseSelfOpeningOffers();
     const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
     ASSERT_TRUE(hud->Obj_AutoSortButton->IsActiveInHierarchy());
-    // How many of a kind flash, told by their colour over a quarter of a second, and what the button's badge says.
+    // How far a sprite's look stands from plain: its tint off white, or its flash towards white.
+    const auto lit = [](const Ref<SpriteRenderer>& sprite) {
+        const Color tint = sprite->GetColor();
+        return std::max({1 - tint.r, 1 - tint.g, 1 - tint.b, sprite->shading.flash});
+    };
+    // How many of a kind flash, told by their look over a little more than half a second, each of them by as much as
+    // the eye tells apart.
     const auto flashing = [&](const std::string& kind) {
-        std::vector<std::pair<Ref<SpriteRenderer>, Color>> before;
-        for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(kind))
-            before.emplace_back(object->GetComponentInChildren<SpriteRenderer>(), Color());
-        for (auto& [sprite, color] : before)
-            color = sprite->GetColor();
-        Play("wait 0.25");
-        return Lists::CountIf(before, [](const auto& seen) { return seen.first->GetColor() != seen.second; });
+        std::vector<std::pair<Ref<SpriteRenderer>, std::pair<float, float>>> seen;
+        for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(kind)) {
+            const Ref<SpriteRenderer> sprite = object->GetComponentInChildren<SpriteRenderer>();
+            seen.emplace_back(sprite, std::pair(lit(sprite), lit(sprite)));
+        }
+        for (int step = 0; step < 12; ++step) {
+            Play("wait 0.05");
+            for (auto& [sprite, range] : seen)
+                range = {std::min(range.first, lit(sprite)), std::max(range.second, lit(sprite))};
+        }
+        constexpr float kSeen = 0.2f;
+        return Lists::CountIf(seen, [](const auto& one) { return one.second.second - one.second.first >= kSeen; });
     };
     const auto badge = [&] {
         return hud->AutoSortPip->IsActiveInHierarchy() ? hud->Label_AutoSortPipCount->GetText() : std::string();

@@ -302,6 +302,10 @@ public:
     void TryRemoveTapArrow();
     void AddFlashToPotentialMatchObject();
     void RemoveFlashFromPotentialMatchObject();
+    // Brightens what the object shows towards white and back, without end, or stops: the drops that lie in a pile
+    // flash so, which the tutorial's flash of eggs, a tenth off their blue, is too faint for. Asking again while it
+    // flashes changes nothing.
+    void FlashAsPartOfAPile(bool on);
     void Emission(bool isOn, bool destory = false);
     void GlowIfWishedFor();
 
@@ -783,6 +787,8 @@ private:
     std::vector<std::pair<Ref<SceneObject>, Vec3>> m_defaultScaleDict;
     std::optional<Color> defaultColor;
     std::vector<TweenHandle> m_flashes;
+    TweenHandle m_pileFlash;
+    bool m_flashingAsPartOfAPile = false;
 
     bool _requiresCellPlacement = false;
     bool spawnComponentExists = false;

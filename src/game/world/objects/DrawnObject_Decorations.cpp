@@ -47,6 +47,9 @@ namespace {
 constexpr float kDecorationZ = -2;
 constexpr int kFillDeathLevel = 4;
 constexpr const char* kStoneEventLevel = "Level_Event_VorivStone";
+// How far towards white a pile's drop brightens, and in how long.
+constexpr float kPileFlash = 0.5f;
+constexpr float kPileFlashSeconds = 0.5f;
 
 struct ChainBonus {
     int particleTier;
@@ -375,6 +378,31 @@ void DrawnObject::RemoveFlashFromPotentialMatchObject() {
         flash.Kill();
     for (const Ref<SpriteRenderer> sprite : GetComponentsInChildren<SpriteRenderer>())
         sprite->SetColor(*defaultColor);
+}
+
+void DrawnObject::FlashAsPartOfAPile(bool on) {
+    const auto brighten = [](const std::vector<Ref<SpriteRenderer>>& sprites, float flash) {
+        for (const Ref<SpriteRenderer>& sprite : sprites)
+            if (sprite)
+                sprite->shading.flash = flash;
+    };
+    if (!on) {
+        std::exchange(m_pileFlash, {}).Kill();
+        if (std::exchange(m_flashingAsPartOfAPile, false))
+            brighten(GetComponentsInChildren<SpriteRenderer>(), 0);
+        return;
+    }
+    // A flash that something else stopped starts again.
+    if (m_pileFlash || InFog())
+        return;
+    const std::vector<Ref<SpriteRenderer>> sprites = GetComponentsInChildren<SpriteRenderer>();
+    if (sprites.empty())
+        return;
+    m_flashingAsPartOfAPile = true;
+    m_pileFlash = Tweens::Value(Object(), 0, kPileFlash, kPileFlashSeconds,
+                                [sprites, brighten](float flash) { brighten(sprites, flash); })
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(LoopType::PingPong);
 }
 
 void DrawnObject::Emission(bool isOn, bool destory) {

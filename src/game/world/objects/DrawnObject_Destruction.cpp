@@ -101,6 +101,8 @@ void DrawnObject::OnCacheRecycle() {
     m_initialized = LoadedFromSave = false;
     m_deathReason = DeathReasonID::None;
     _matchState = MatchStateID::Idle;
+    // A drop taken from a pile comes back as another.
+    FlashAsPartOfAPile(false);
     if (const auto particle = GetComponent<Component_LifeParticle>())
         particle->OnRecycle();
     for (const Ref<ParticleEmitter> emitter : m_root->GetComponentsInChildren<ParticleEmitter>(true))

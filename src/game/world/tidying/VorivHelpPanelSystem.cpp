@@ -143,13 +143,11 @@ void VorivHelpPanelSystem::ShowPiles() {
         return sorted;
     };
     const std::vector<const DrawnObject*> piledNow = alive(piled);
-    const std::vector<const DrawnObject*> piledBefore = alive(m_flashingPiles);
     for (const Ref<DrawnObject>& object : m_flashingPiles)
         if (object && !std::ranges::binary_search(piledNow, object.Get()))
-            object->RemoveFlashFromPotentialMatchObject();
+            object->FlashAsPartOfAPile(false);
     for (const Ref<DrawnObject>& object : piled)
-        if (!std::ranges::binary_search(piledBefore, object.Get()))
-            object->AddFlashToPotentialMatchObject();
+        object->FlashAsPartOfAPile(true);
     m_flashingPiles = std::move(piled);
     if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel(); hud && hud->AutoSortPip) {
         hud->Label_AutoSortPipCount->SetText(ToText(merges));

@@ -20,7 +20,7 @@ public:
     void StartAutoVoriv(bool isVoriv5);
     void TryClick_WhenAutoMerging() const;
     // What falls into the camp, such as glimmer drops, piles up when the player leaves it. A kind of those that lies in
-    // a pile, free to merge, flashes as merge partners do, and the HUD's tidying button, which offers this helper,
+    // a pile, free to merge, flashes towards white and back, and the HUD's tidying button, which offers this helper,
     // counts the merges that its "3 into 1" would make of the piles. Both go once the piles are gone. Called each
     // second.
     void ShowPiles();
