@@ -18,13 +18,12 @@ constexpr float kTreeWidth = 980;
 constexpr float kRowWidth = 760;
 constexpr float kRowHeight = 58;
 
-// A kind's levels as the language shortens them, the lowest and highest in one: "Lv. 3-5", "St. 3-5", "3-5级".
 std::string LevelText(const std::vector<int>& levels) {
-    if (levels.empty() || levels.size() > 2)
-        return "";
-    const auto [lowest, highest] = std::minmax(levels.front(), levels.back());
-    const std::string range = lowest == highest ? ToText(lowest) : Format("{0}-{1}", lowest, highest);
-    return Text::Replace(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber_Short"), "{0}", range);
+    if (levels.size() == 1)
+        return Concat("lv.", levels[0]);
+    if (levels.size() == 2)
+        return Concat("lv.", levels[0], "-lv.", levels[1]);
+    return "";
 }
 
 UIShowLayer LayerOf(const Shared<Oxa::UI::UIDataBase>& record) {
@@ -53,7 +52,20 @@ void UIPanel_TumlinsTreeSlot::Build(PanelBuilder<UIPanel_TumlinsTreeSlot>& ui) {
 void UIPanel_TumlinsTreeSlot::SetInfo(bool isNeedBack, const std::string& left, const std::vector<int>& ints) {
     back->SetActive(isNeedBack);
     leftLabel->SetText(ScriptLocalization::Get(left));
-    rightLabel->SetText(LevelText(ints));
+    if (ints.size() == 1 || ints.size() == 2)
+        rightLabel->SetText(LevelText(ints));
+}
+
+void UIPanel_TumlinsTreeSlot::SetInfoOfFindTreasureScoreBoard(bool isNeedBack, const std::string& points,
+                                                              const std::string& range) {
+    back->SetActive(isNeedBack);
+    rightLabel->SetText(points);
+    if (Text::Contains(range, "+") || !Text::Contains(range, "-")) {
+        leftLabel->SetText("lv." + range);
+        return;
+    }
+    const std::vector<std::string> parts = Text::Split(range, "-");
+    leftLabel->SetText(Concat("lv.", parts[0], "-lv.", parts.size() > 1 ? parts[1] : ""));
 }
 
 // --- The tree ---

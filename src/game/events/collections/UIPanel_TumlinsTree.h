@@ -11,6 +11,7 @@ class UIPanel_TumlinsTreeSlot : public UIBase {
 public:
     static void Build(PanelBuilder<UIPanel_TumlinsTreeSlot>& ui);
     void SetInfo(bool isNeedBack, const std::string& left, const std::vector<int>& ints);
+    void SetInfoOfFindTreasureScoreBoard(bool isNeedBack, const std::string& points, const std::string& range);
 
     Ref<Label> leftLabel, rightLabel;
     Ref<SceneObject> back;

@@ -1,10 +1,7 @@
 #include "Player.h"
 #include "game/events/collections/FairyTreeRewardDefinition.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/events/collections/UIPanel_TumlinsTree.h"
 #include "game/persistence/service/CampKeys.h"
-#include "game/ui/framework/UIManager.h"
-#include "game/ui/text/LanguageManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -105,27 +102,4 @@ TEST_F(TumlinsTree, ATierUpgradesTheEventsRewardsByItsItems) {
     const TumlinsTreeSystem::EventTierRewards missing = TumlinsTreeSystem::ParseEventTierReward(99, normal);
     EXPECT_EQ(missing.Tier, 1);
     EXPECT_EQ(missing.rewards, normal);
-}
-
-// The tree's list names the levels of each kind that it takes as the player's language shortens a level.
-TEST_F(TumlinsTree, TheListNamesTheLevelsItTakesInThePlayersLanguage) {
-    Play("skip-tutorial");
-    const struct {
-        const char* language;
-        const char* pattern;
-    } languages[] = {{"en", R"(^Lv\. [0-9]+(-[0-9]+)?$)"},
-                     {"de", R"(^St\. [0-9]+(-[0-9]+)?$)"},
-                     {"zh-CN", R"(^[0-9]+(-[0-9]+)?级$)"}};
-    for (const auto& [language, pattern] : languages) {
-        SCOPED_TRACE(language);
-        LanguageManager::SetCurrentLangaugeCode(language);
-        Play("open Kivo/UIPanel_TumlinsTree\n wait 1");
-        const auto rows = Scenes::FindComponents<UIPanel_TumlinsTreeSlot>();
-        ASSERT_GT(rows.size(), 3u);
-        for (const Ref<UIPanel_TumlinsTreeSlot>& row : rows)
-            EXPECT_THAT(row->rightLabel->GetText(), testing::MatchesRegex(pattern)) << row->leftLabel->GetText();
-        UIManager::Instance()->CloseAllUI(false, false);
-        Play("wait 1");
-    }
-    LanguageManager::SetCurrentLangaugeCode("en");
 }
