@@ -40,14 +40,16 @@ std::string CountText(int count) {
 } // namespace
 
 void UI_Activity_MoonEventLevel_Item::Build(PanelBuilder<UI_Activity_MoonEventLevel_Item>& ui) {
-    ui.Size(230, 330);
+    // Tall enough for a name of two lines over a destination of three, as "Play in your camp and in levels to collect
+    // more." is.
+    ui.Size(250, 370);
     const UiNode card = ui.Card("Card").Gap(6).Fill();
     const UiNode slot = card.Slot("IconSlot", 150);
     ui->drawnObjectIcon = GameUi::Icon(slot, "Icon", 116);
     ui->countLabel = slot.Number("Count").FontSize(30).Anchor(Side::BottomRight, -6, 2);
     ui->LevelLabel = card.Small("", "Level").OneLine();
-    ui->nameLabel = card.Label("Name").FontSize(Theme::kSmallText).MaxSize(210, 80);
-    ui->targetLabel = card.Small("", "Target").FontSize(22).Tint(Theme::kGood).MaxSize(210, 70);
+    ui->nameLabel = card.Label("Name").FontSize(Theme::kSmallText).MaxSize(226, 80);
+    ui->targetLabel = card.Small("", "Target").FontSize(22).Tint(Theme::kGood).MaxSize(226, 80);
 }
 
 void UI_Activity_MoonEventLevel_Item::SetItemInfo(const std::string& prefabNameIcon, int count,

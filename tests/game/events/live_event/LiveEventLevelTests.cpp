@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -17,7 +18,9 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -525,4 +528,43 @@ TEST_F(LiveEventLevel, TheOfferOpenedWithoutAPackShowsNoPlaceholderAndItsButtonC
         EXPECT_FALSE(cell->Object()->IsActiveInHierarchy());
     Play("press buyBtn\n wait 1");
     EXPECT_FALSE(manager->GetUIByPrefabName("Kivo/UIPanel_Activity_MoonEventPack"));
+}
+
+// Each card of the event's offer holds its picture, level, name and where the reward goes, in every language: a long
+// name over a long destination, as German's, still ends inside the card.
+TEST_F(LiveEventLevel, EachCardOfTheOfferHoldsItsTextsInEveryLanguage) {
+    StartEvent("{}");
+    ZoEventManager::eventDefinition->eventEnd = TimeSystem::ServerUtcNow() + TimeSpan::FromDays(2);
+    const auto pack = MakeShared<PremiumCurrencyPackDefinition>("event_pack2", "75", 2.99f);
+    pack->BundleItems = {{"Event_Moonstone", BundleItemType::IN_GAME_ITEM, 30, RewardTargetType::Event},
+                         {"Life_Orb_2_Root", BundleItemType::IN_GAME_ITEM, 2, RewardTargetType::Garden}};
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        SCOPED_TRACE(language.code);
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_Activity_MoonEventPack2>(pack, 0), UIShowLayer::Popup,
+                                           ShowUIType::AddFirst);
+        Play("wait 1");
+        const auto panel = UIManager::Instance()
+                               ->GetUIByPrefabName("Kivo/UIPanel_Activity_MoonEventPack")
+                               .As<UIPanel_Activity_MoonEventPack>();
+        ASSERT_TRUE(panel);
+        int cards = 0;
+        for (const auto& cell : panel->eventLevelItemArray) {
+            if (!cell->Object()->IsActiveInHierarchy())
+                continue;
+            ++cards;
+            const Rect card = cell->Object()->Find("Card")->GetComponent<Widget>()->ScreenRect();
+            for (const Ref<Widget>& part : cell->Object()->GetComponentsInChildren<Widget>()) {
+                const Rect rect = part->ScreenRect();
+                if (part->Object()->Name() == "Card" || rect.Width() < 1)
+                    continue;
+                EXPECT_TRUE(card.Contains(rect.min) && card.Contains(rect.max))
+                    << part->Object()->Path() << (part.As<Label>() ? " " + part.As<Label>()->GetText() : "");
+            }
+        }
+        EXPECT_EQ(cards, 2);
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 1");
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
