@@ -301,6 +301,12 @@ void Gallery::ShowLeaguePanels() {
     league->leagueData_Myself = data;
     UIPanel_LeagueMemberInfo::next = {(*data->membersList)[0]};
     Show("LeagueMemberInfo");
+    // The club's chest week under way, three days and some hours from its end.
+    const auto chestWeek = MakeShared<ActivityOpenInfo>();
+    chestWeek->StartDate = TimeSystem::ServerDateTimeOffsetNow() - TimeSpan::FromDays(3);
+    chestWeek->EndDate = chestWeek->NextRefreshDate = TimeSystem::ServerDateTimeOffsetNow() + TimeSpan::FromHours(85);
+    chestWeek->IsOpen = true;
+    league->activityOpenInfo_LeagueWeeklyChest = chestWeek;
     Show("LeagueChestHelp");
     league->leagueChestRewardData.ParseConfig();
     league->tempLevel = 3;
@@ -467,6 +473,12 @@ void Gallery::ShowEventLevelPanels() {
     Play("enter Level_Event_Moon");
     for (const char* name : {"Activity_MoonColorBubble", "Activity_MoonGoalProgress", "Activity_MoonEventPack"})
         Show(name);
+    // The event level's offer as the event sends it: moonstones for the event and orbs for the camp, at a store price,
+    // beside the panel opened without one above.
+    const auto pack = MakeShared<PremiumCurrencyPackDefinition>("event_pack2", "75", 2.99f);
+    pack->BundleItems = {{"Event_Moonstone", BundleItemType::IN_GAME_ITEM, 30, RewardTargetType::Event},
+                         {"Life_Orb_2_Root", BundleItemType::IN_GAME_ITEM, 2, RewardTargetType::Garden}};
+    Show(MakeShared<UIPanelData_Activity_MoonEventPack2>(pack, 0));
 }
 
 void Gallery::ShowVersusPanels() {
