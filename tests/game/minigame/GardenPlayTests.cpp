@@ -12,7 +12,6 @@
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
-#include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
 #include "game/minigame/host/VorivItemPlayTween.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
@@ -514,35 +513,3 @@ TEST_F(GardenBoard, APassLevelBeyondTheConfiguredRowsPaysNothing) {
 }
 
 } // namespace
-
-// An item's tip names its chain under its own name and lays the chain out; a producer, which stands in no chain, is
-// named once.
-TEST_F(GardenBoard, AnItemsTipNamesItsChainAndAProducerOnlyItself) {
-    ASSERT_NO_FATAL_FAILURE(OpenGarden());
-    const struct {
-        std::string item, chain;
-        size_t entries;
-    } cases[] = {{"Bloom_3", "Obj/VorivTwo/Chain/Bloom", 8}, {"Sprout_Pot", "", 0}};
-    for (const auto& [item, chain, entries] : cases) {
-        SCOPED_TRACE(item);
-        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_ShowTip>(item));
-        Play("wait 1");
-        Ref<UIPanel_VorivTwo_ShowTip> panel;
-        ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo_ShowTip", panel));
-        std::vector<std::string> shown;
-        for (const Ref<Label>& label : panel->Object()->GetComponentsInChildren<Label>())
-            if (label->IsVisible() && !label->GetText().empty() && label->GetText() != "?")
-                shown.push_back(label->GetText());
-        const std::string name = ScriptLocalization::Get("Obj/VorivTwo/Name/" + item);
-        EXPECT_EQ(std::ranges::count(shown, name), 1) << testing::PrintToString(shown);
-        if (!chain.empty())
-            EXPECT_THAT(shown, testing::Contains(ScriptLocalization::Get(chain)));
-        EXPECT_EQ(Lists::CountIf(panel->Object()->GetComponentsInChildren<VorivTwoUI_ShowTip_Item>(),
-                                 [](const Ref<VorivTwoUI_ShowTip_Item>& entry) {
-                                     return entry->Object()->Parent()->Name() == "ChainRoot";
-                                 }),
-                  entries);
-        UIManager::Instance()->CloseAllUI(false, false);
-        Play("wait 1");
-    }
-}

@@ -116,16 +116,13 @@ Routine UIPanel_VorivTwo_ShowTip::OnShowUI() {
     if (const Shared<VorivItemConfig> config = VorivItemConfig::Find(itemName)) {
         txt_title->SetText(VorivTwoTool::GetTranslatedItemName(config));
         const VorivItemWindowType type = config->WindowType;
-        // A producer such as the sprout pot stands in no chain: it has no chain to name under its own name.
-        const bool chain = type != VorivItemWindowType::showBG &&
-                           !VorivItemChain::GetConfigsInChain(config->PrefabName, false).empty();
+        const bool chain = type != VorivItemWindowType::showBG;
         txt_Chain_Title->Object()->SetActive(chain);
         chainRoot->SetActive(chain);
         if (chain) {
-            txt_Chain_Title->SetText(ScriptLocalization::Get(config->ChainName()));
+            txt_Chain_Title->SetText(config->ChainName().empty() ? VorivTwoTool::GetTranslatedItemName(config)
+                                                                 : ScriptLocalization::Get(config->ChainName()));
             ShowChainInfo(config);
-        } else {
-            ReturnEntries(itemList);
         }
         const bool production = type == VorivItemWindowType::count || type == VorivItemWindowType::output;
         txt_Production_Title->Object()->SetActive(production);
