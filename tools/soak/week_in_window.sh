@@ -305,7 +305,10 @@ race_places() {
         free_in_view "$state"
     fi
     local -a free=("${view_cells[@]}")
-    local plan drags=() left ax ay bx by mx my tx ty
+    # Each task's merges are planned on the pieces of its kind in view, those of the camp and three laid out for each
+    # merge on free cells in view, and on the free cells in view, by tools/soak/plan_merges.py: a drag brings a third
+    # beside two that touch, or first one beside another where none touch.
+    local plan drags=() left pieces view_state merge
     for task in $tasks; do
         name=${task%,*} count=${task#*,}
         left=$((count - $(jq -r ".[$index] // 0" <<<"${made:-[]}")))
@@ -313,24 +316,40 @@ race_places() {
         ((left > 0)) || continue
         source=$(grep -m1 ",$name," "$root/content/tables/Combos.csv" | cut -d, -f1)
         [[ -n $source ]] || { note "$day: no object merges into the race's $name"; continue; }
-        while read -r ax ay bx by mx my tx ty; do
-            [[ -n $ty ]] || continue
-            send "put $source $ax $ay"
-            send "put $source $bx $by"
-            send "put $source $mx $my"
-            drags+=("$mx $my $tx $ty")
-            # The cells of this merge serve no other.
-            for cell in "$ax $ay" "$bx $by" "$mx $my" "$tx $ty"; do
-                for ((n = 0; n < ${#free[@]}; ++n)); do [[ ${free[n]} == "$cell" ]] && unset 'free[n]'; done
-                free=("${free[@]}")
-            done
-        done <<<"$(printf '%s\n' "${free[@]}" | "$root/tools/soak/plan_merges.py" --lay "$left")"
+        local still
+        for ((n = 0; n < left * 3 && ${#free[@]} > 4; ++n)); do
+            # The camp lives on while the driver asks: a cell that a Tumlin or a drop took since is passed over, as
+            # a piece put there would stop the driver.
+            still=$(ask 'show /free_cells' | jq --argjson cell "[${free[-1]/ /,}]" 'index([$cell]) != null')
+            [[ $still == true ]] && send "put $source ${free[-1]}"
+            unset 'free[-1]'
+        done
+        send 'wait 1'
+        state=$(ask state)
+        pieces=''
+        while read -r cell; do
+            [[ -z $cell ]] && continue
+            read -r px py <<<"$(ask "where $cell")"
+            [[ -n $py ]] && ((px > 140 && px < 830 && py > 160 && py < 490)) && pieces+="[${cell/ /,}],"
+        done <<<"$(jq -r --arg kind "$source" '.objects[] | select(.name == $kind and (.dead | not)) |
+            "\(.cell[0]) \(.cell[1])"' <<<"$state")"
+        view_state=$(jq -c --arg kind "$source" "{objects: [[${pieces%,}][] | {name: \$kind, cell: ., dead: false}],
+            free_cells: [$(printf '[%s],' $(printf '%s\n' "${free[@]}" | tr ' ' ,) | sed 's/,$//')]}" <<<'{}')
+        while read -r merge; do
+            [[ -n $merge ]] && drags+=("$merge")
+        done <<<"$("$root/tools/soak/plan_merges.py" "$source" $((left * 2 + 1)) <<<"$view_state")"
+        # The cells that this kind's drags end on are taken for the next kind's plan.
+        for plan in "${drags[@]}"; do
+            read -r _ _ tx ty <<<"$plan"
+            for ((n = 0; n < ${#free[@]}; ++n)); do [[ ${free[n]} == "$tx $ty" ]] && unset 'free[n]'; done
+            free=("${free[@]}")
+        done
     done
-    send 'wait 1'
+    local mx my tx ty from to
     for plan in "${drags[@]}"; do
         read -r mx my tx ty <<<"$plan"
         from=$(ask "where $mx $my") to=$(ask "where $tx $ty")
-        echo "$from $to" >>"$file"
+        [[ -n $from && -n $to ]] && echo "$from $to" >>"$file"
     done
     send 'save'
     stop_driver
@@ -436,6 +455,14 @@ window_club_event() {
     picture "${tag}40-club-event"
     click $club_play 6
     picture "${tag}41-club-area"
+    # The entry may lead straight into the area, whose panel then comes up over it, its red title ribbon where the
+    # event's bar stands (which the back key would leave the area by without it): the back key closes the panel.
+    if convert "$day_dir/${tag}41-club-area.png" -crop 100x12+590+60 +repage -format '%[fx:mean.r - mean.g]' info: |
+        awk '{ exit !($1 > 0.2) }'; then
+        xdotool key Escape
+        sleep 2
+        picture "${tag}41-club-area-shown"
+    fi
     at=$(entry_at ColorBubble)
     if [[ -n $at ]]; then
         click $at 2.5
@@ -1247,7 +1274,7 @@ window_days() {
         tick
         points=$(club_places "$(at $day_clock)" "$day_dir/club-places-$round")
         echo "$day: the club event's points before round $round: $points" >>"$out/payouts.txt"
-        [[ $points =~ ^[0-9]+$ ]] && ((points < 60)) || break
+        [[ $points =~ ^[0-9]+$ ]] && ((points < 60)) && [[ -s $day_dir/club-places-$round ]] || break
         tick
         window_club_round "c$round" "$(at $day_clock)" "$day_dir/club-places-$round"
     done
