@@ -1,3 +1,5 @@
+#include "engine/internal/Atlas.h"
+#include "engine/internal/Canvas.h"
 #include "engine/internal/SkylinePacker.h"
 #include "engine/render/Screenshot.h"
 
@@ -93,8 +95,9 @@ TEST(AtlasPages, PicturesShowTheirOwnPixelsWhileTheirPageIsRenewedBeneathThem) {
                 bitmap.rgba.insert(bitmap.rgba.end(), {color[0], color[1], color[2], 255});
             const Picture picture = Picture::FromBitmap(Format("round {0} picture {1}", round, i), std::move(bitmap));
             const Ref<SpriteRenderer> sprite = SpriteRenderer::Create(picture.Name(), {}, picture);
-            sprite->size = Vec2(4, 3);
-            sprite->Object()->SetLocalPosition({(i % kColumns - 1) * 5.5, (i / kColumns - 0.5) * 4.5});
+            // 432 of the 1,000 pixels across: large enough to be packed whole, not halved.
+            sprite->size = Vec2(6, 3.6);
+            sprite->Object()->SetLocalPosition({(i % kColumns - 1) * 6.2, (i / kColumns - 0.5) * 4.5});
             sprites.emplace_back(sprite, color);
         }
         const Bitmap shot = TakeScreenshot();
@@ -108,4 +111,72 @@ TEST(AtlasPages, PicturesShowTheirOwnPixelsWhileTheirPageIsRenewedBeneathThem) {
         for (const auto& sprite : sprites)
             DestroyImmediate(sprite.first->Object());
     }
+}
+
+TEST(AtlasHalving, HoldsAPictureHalvedOnlyWhereNoQuadOfItReadsItsWholePixels) {
+    struct Case {
+        const char* what;
+        // The quad's corners on the screen for a picture of 100 pixels square, drawn whole.
+        std::array<Vec2, 4> corners;
+        bool halved;
+    };
+    const auto square = [](float side, float turn = 0) {
+        const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * side;
+        const Vec2 up(-across.y, across.x);
+        return std::array<Vec2, 4>{Vec2(), across, across + up, up};
+    };
+    const std::vector<Case> cases{
+        {"as large as it is", square(100), false},
+        {"at half its size, where the sampler may still take its whole pixels", square(50), false},
+        {"at a third", square(33), true},
+        {"at a sixth", square(16), true},
+        {"at a quarter, turned", square(25, 0.7f), true},
+        {"at a third, turned, where the texels a pixel along the axes are fewer", square(33, 0.7f), false},
+        {"at an eighth, where a halved picture's smallest level would show", square(12), false},
+        {"a third as wide and as tall as it is: the narrower side gives the level",
+         {Vec2(), Vec2(33, 0), Vec2(33, 100), Vec2(0, 100)},
+         true},
+        {"a third as wide and a tenth as tall", {Vec2(), Vec2(33, 0), Vec2(33, 10), Vec2(0, 10)}, false},
+        {"no area at all", {Vec2(), Vec2(33, 0), Vec2(66, 0), Vec2(99, 0)}, true},
+    };
+    const std::array<Vec2, 4> whole = Canvas::CornersOf({{0, 0}, {1, 1}});
+    for (const Case& test : cases)
+        EXPECT_EQ(Atlas::HalvedIsEnough(test.corners, whole, {100, 100}), test.halved) << test.what;
+    EXPECT_FALSE(Atlas::HalvedIsEnough(square(33), Canvas::CornersOf({{0, 0}, {0.3f, 0.3f}}), {100, 100}))
+        << "a third of the picture drawn at a third of its size reads its pixels one to one";
+}
+
+// Stripes a pixel wide show as stripes only from the picture's whole pixels; at half size they are an even grey.
+TEST(AtlasHalving, APictureHeldHalvedIsPackedWholeAgainOnceDrawnLarger) {
+    Screen::SetSize(1280, 720);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    constexpr int kSide = 256;
+    Bitmap stripes{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const uint8_t level = x % 2 == 0 ? 255 : 0;
+            stripes.rgba.insert(stripes.rgba.end(), {level, level, level, 255});
+        }
+    const Picture picture = Picture::FromBitmap("stripes a pixel wide", std::move(stripes));
+    const Ref<SpriteRenderer> sprite = SpriteRenderer::Create(picture.Name(), {}, picture);
+    const float pixelsPerUnit = camera->WorldToScreenPoint({1, 0, 0}).x - camera->WorldToScreenPoint({0, 0, 0}).x;
+    // The difference between the lightest and the darkest of a row of pixels across the middle of the sprite.
+    const auto contrast = [&](float pixels) {
+        sprite->size = Vec2(pixels, pixels) / pixelsPerUnit;
+        const Bitmap shot = TakeScreenshot();
+        const Vec3 middle = camera->WorldToScreenPoint(sprite->Object()->Position());
+        const int y = shot.height - 1 - static_cast<int>(middle.y);
+        int lightest = 0;
+        int darkest = 255;
+        for (int x = static_cast<int>(middle.x) - 8; x < static_cast<int>(middle.x) + 8; ++x) {
+            lightest = std::max<int>(lightest, shot.rgba[4 * (size_t(y) * shot.width + x)]);
+            darkest = std::min<int>(darkest, shot.rgba[4 * (size_t(y) * shot.width + x)]);
+        }
+        return lightest - darkest;
+    };
+    EXPECT_LT(contrast(kSide / 4.f), 40) << "a quarter of its size";
+    EXPECT_GT(contrast(kSide), 200) << "as large as it is, after a quarter";
+    EXPECT_LT(contrast(kSide / 4.f), 40) << "a quarter of its size again";
+    EXPECT_GT(contrast(kSide), 200) << "as large as it is, after a quarter again";
+    DestroyImmediate(sprite->Object());
 }

@@ -15,8 +15,9 @@ std::vector<Ref<SpriteRenderer>> LargePictures(int round) {
             bitmap.rgba.insert(bitmap.rgba.end(), {static_cast<uint8_t>(30 * i), 120, 200, 255});
         const Picture picture = Picture::FromBitmap(Format("round {0} picture {1}", round, i), std::move(bitmap));
         sprites.push_back(SpriteRenderer::Create(picture.Name(), {}, picture));
-        sprites.back()->size = Vec2(4, 3);
-        sprites.back()->Object()->SetLocalPosition({(i % 3 - 1) * 5.5, (i / 3 - 0.5) * 4.5});
+        // 432 of the 1,000 pixels across: large enough to be packed whole, not halved.
+        sprites.back()->size = Vec2(6, 3.6);
+        sprites.back()->Object()->SetLocalPosition({(i % 3 - 1) * 6.2, (i / 3 - 0.5) * 4.5});
     }
     return sprites;
 }

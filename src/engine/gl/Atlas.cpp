@@ -47,6 +47,22 @@ Bitmap Halved(const Bitmap& bitmap) {
     return half;
 }
 
+// The bitmap widened and heightened to the grain by repeating its last column and row, which lie in its margin.
+Bitmap GrainedCell(Bitmap bitmap) {
+    const int width = RoundUp(bitmap.width, kGrain);
+    const int height = RoundUp(bitmap.height, kGrain);
+    if (width == bitmap.width && height == bitmap.height)
+        return bitmap;
+    Bitmap cell{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &bitmap.rgba[size_t{4} * std::min(y, bitmap.height - 1) * bitmap.width];
+        uint8_t* out = &cell.rgba[size_t{4} * y * width];
+        for (int x = 0; x < width; ++x)
+            std::copy_n(row + 4 * std::min(x, bitmap.width - 1), 4, out + 4 * x);
+    }
+    return cell;
+}
+
 // The next size of a page: it grows in height by sixteenths of its width until square, then doubles in width.
 std::pair<int, int> Larger(int width, int height) {
     if (height < width)
@@ -65,16 +81,88 @@ void LetGoOfBoundTextures() {
 
 } // namespace
 
-const AtlasSpot& Atlas::Pack(PictureData& picture) {
+bool Atlas::HalvedIsEnough(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& source, Vec2 size) {
+    // The sampler takes the level nearest to log2 of the texels a pixel, less its bias of 0.4: the second from 1.87
+    // texels a pixel, the third from 3.73, and a halved picture's third, which is smaller than any whole one's, from
+    // 7.46. A renderer may measure the texels a pixel along the axes only, up to a root of two fewer for a turned quad,
+    // so the lower bound is tested that way and the upper one by the lengths.
+    constexpr float kLeast = 2.5f;
+    constexpr float kMost = 7;
+    const Vec2 across = corners[1] - corners[0];
+    const Vec2 up = corners[3] - corners[0];
+    const float area = across.x * up.y - across.y * up.x;
+    if (std::abs(area) < 1e-6f)
+        return true;
+    const Vec2 texelsAcross = (source[1] - source[0]).Scaled(size);
+    const Vec2 texelsUp = (source[3] - source[0]).Scaled(size);
+    // The texels that one pixel to the right and one pixel up go over: the texels' sides times the inverse of the
+    // pixels'.
+    const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / area;
+    const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / area;
+    const float alongAxes = std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)});
+    const float squared = std::max(perX.x * perX.x + perX.y * perX.y, perY.x * perY.x + perY.y * perY.y);
+    return alongAxes >= kLeast && squared < kMost * kMost;
+}
+
+Atlas::Painted Atlas::Paint(PictureData& picture, bool halved) {
     Bitmap bitmap{1, 1, {0, 0, 0, 0}};
     Log::Guard("picture " + picture.name, [&] { bitmap = picture.paint(); });
     picture.opaque = true;
     for (size_t alpha = 3; alpha < bitmap.rgba.size() && picture.opaque; alpha += 4)
         picture.opaque = bitmap.rgba[alpha] == 255;
-    Bitmap level = PremultipliedCell(bitmap);
-    const Cell cell = Reserve(level.width, level.height);
+    Bitmap cell = PremultipliedCell(bitmap);
+    if (halved)
+        // The whole cell's second level: its levels are the whole one's from the second on, its margin half as wide.
+        cell = GrainedCell(Halved(cell));
+    return {std::move(cell), bitmap.width, bitmap.height, halved};
+}
+
+void Atlas::PackAll(const std::vector<Wanted>& wanted) {
+    // Each picture once, halved only if every quad of it may be, and at the place where it was first drawn among those
+    // of its height, so that the pictures come out the same every run.
+    std::vector<std::pair<Wanted, size_t>> pictures;
+    pictures.reserve(wanted.size());
+    for (size_t index = 0; index < wanted.size(); ++index)
+        pictures.emplace_back(wanted[index], index);
+    std::ranges::sort(pictures, [](const auto& one, const auto& other) {
+        return one.first.picture != other.first.picture ? one.first.picture < other.first.picture
+                                                        : one.second < other.second;
+    });
+    size_t kept = 0;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        if (kept > 0 && pictures[kept - 1].first.picture == pictures[index].first.picture)
+            pictures[kept - 1].first.halvable &= pictures[index].first.halvable;
+        else
+            pictures[kept++] = pictures[index];
+    }
+    pictures.resize(kept);
+    const auto height = [](const Wanted& one) { return one.halvable ? one.picture->size.y / 2 : one.picture->size.y; };
+    const auto width = [](const Wanted& one) { return one.halvable ? one.picture->size.x / 2 : one.picture->size.x; };
+    std::ranges::sort(pictures, [&](const auto& one, const auto& other) {
+        if (height(one.first) != height(other.first))
+            return height(one.first) > height(other.first);
+        if (width(one.first) != width(other.first))
+            return width(one.first) > width(other.first);
+        return one.second < other.second;
+    });
+    for (const auto& [picture, first] : pictures) {
+        if (picture.picture->spot)
+            continue;
+        Painted painted = Paint(*picture.picture, picture.halvable);
+        const std::optional<Cell> cell = Reserve(painted.cell.width, painted.cell.height);
+        if (!cell) {
+            // The page just made or emptied holds at least one picture of any size that it was made for.
+            MakeRoom(painted.cell.width, painted.cell.height);
+            return;
+        }
+        Place(*picture.picture, std::move(painted), *cell);
+    }
+}
+
+void Atlas::Place(PictureData& picture, Painted painted, Cell cell) {
     Page& page = m_pages[cell.page];
     page.pictures.push_back(&picture);
+    Bitmap& level = painted.cell;
     if (page.renewedInFrame == m_frame)
         page.renewalArea += int64_t{level.width} * level.height;
     glBindTexture(GL_TEXTURE_2D, page.texture);
@@ -84,23 +172,26 @@ const AtlasSpot& Atlas::Pack(PictureData& picture) {
         glTexSubImage2D(GL_TEXTURE_2D, i, cell.x >> i, cell.y >> i, level.width, level.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, level.rgba.data());
     }
+    const double scale = painted.halved ? 0.5 : 1;
     const auto at = [&](int x, int y) {
-        return Vec2(static_cast<double>(cell.x + kGrain + x) / page.packer.Width(),
-                    static_cast<double>(cell.y + kGrain + y) / page.packer.Height());
+        return Vec2((cell.x + (kGrain + x) * scale) / page.packer.Width(),
+                    (cell.y + (kGrain + y) * scale) / page.packer.Height());
     };
-    return picture.spot.emplace(AtlasSpot{cell.page, at(0, bitmap.height), at(bitmap.width, 0)});
+    picture.spot = AtlasSpot{cell.page, at(0, painted.height), at(painted.width, 0), painted.halved};
 }
 
-Atlas::Cell Atlas::Reserve(int width, int height) {
+std::optional<Atlas::Cell> Atlas::Reserve(int width, int height) {
     for (int index = 0; index < std::ssize(m_pages); ++index)
         if (const auto place = m_pages[index].packer.Reserve(width, height))
-            return {index, place->x, place->y};
+            return Cell{index, place->x, place->y};
+    return std::nullopt;
+}
+
+void Atlas::MakeRoom(int width, int height) {
     if (m_pages.empty() || !Renew(m_pages.back())) {
         Page& page = m_pages.emplace_back();
         MakeTexture(page, std::max(width, kFirstPageWidth), std::max(height, kFirstPageHeight));
     }
-    // The page just made or emptied holds at least one picture of any size that it was made for.
-    return Reserve(width, height);
 }
 
 // Empties a full page for the pictures that are still drawn. False when it would have to grow beyond the largest.
@@ -126,7 +217,6 @@ bool Atlas::Renew(Page& page) {
         // Only cells are ever read, so the old pixels may stay where no new cell covers them.
         Empty(page, width, height);
     }
-    ++m_renewals;
     return true;
 }
 

@@ -310,17 +310,30 @@ size_t GlRenderer::FirstSeenQuad() const {
 
 void GlRenderer::Upload() {
     m_atlas.StartFrame();
-    // A page emptied on the way leaves the spots looked up on it before stale.
-    for (int renewals = -1; renewals != m_atlas.Renewals();) {
-        renewals = m_atlas.Renewals();
+    // The pictures new to the atlas are packed together once the frame has named them all; a page emptied on the way
+    // leaves the spots looked up on it before stale. A picture held halved and now drawn larger is packed again whole.
+    for (bool packed = false; !packed;) {
         m_vertices.clear();
+        m_wanted.clear();
         for (const Quad& quad : m_canvas.quads) {
-            const AtlasSpot& spot = m_atlas.SpotOf(*quad.picture);
+            PictureData& picture = *quad.picture;
+            const bool halvable = (picture.spot && !picture.spot->halved) ||
+                                  Atlas::HalvedIsEnough(quad.corners, quad.source, picture.size);
+            if (picture.spot && picture.spot->halved && !halvable)
+                picture.spot.reset();
+            if (!picture.spot) {
+                m_wanted.push_back({&picture, halvable});
+                continue;
+            }
+            const AtlasSpot& spot = *picture.spot;
             for (int i = 0; i < 4; ++i)
                 m_vertices.push_back({quad.corners[i],
                                       spot.bottomLeft + quad.source[i].Scaled(spot.topRight - spot.bottomLeft),
                                       quad.clip, quad.color, quad.effect, static_cast<float>(quad.flags)});
         }
+        packed = m_wanted.empty();
+        if (!packed)
+            m_atlas.PackAll(m_wanted);
     }
     glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
 

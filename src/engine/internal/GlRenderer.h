@@ -64,6 +64,8 @@ private:
     std::vector<DrawList::Pass> m_passes;
     Atlas m_atlas;
     std::vector<Vertex> m_vertices;
+    // The frame's pictures that the atlas does not hold yet, once for each quad that draws one.
+    std::vector<Atlas::Wanted> m_wanted;
     size_t m_indexedQuads = 0;
     Target m_frame;
     std::array<Target, 4> m_blurSteps;

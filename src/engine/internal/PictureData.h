@@ -11,6 +11,8 @@ struct AtlasSpot {
     // Texture coordinates of the bottom left and the top right corner.
     Vec2 bottomLeft;
     Vec2 topRight;
+    // Held at half its width and height, for a picture drawn so small that its whole pixels are never read.
+    bool halved = false;
 };
 
 // What a Picture points to. These live for the whole run.
