@@ -261,12 +261,6 @@ void UIPanel_Competition_Upgrade::InitPanel() {
     SetMaskAction(&UIPanel_Competition_Upgrade::ClickCloseBtnEvent);
 }
 
-std::string UIPanel_Competition_Upgrade::StreakTitle(int winTimes) {
-    const char* const term =
-        winTimes == 1 ? "Script/Event_Scavenge_WinstreakNO_One" : "Script/Event_Scavenge_WinstreakNO";
-    return Text::Replace(ScriptLocalization::Get(term), "{0}", ToText(winTimes));
-}
-
 void UIPanel_Competition_Upgrade::OnRefresh() {
     rankUpdateContainer->SetActive(isUpdateRank);
     winScoreContainer->SetActive(!isUpdateRank);
@@ -280,7 +274,8 @@ void UIPanel_Competition_Upgrade::OnRefresh() {
         rankUpdate_label_tipToContinue->SetText(tapToContinue);
         return;
     }
-    winScore_label_title->SetText(StreakTitle(winTimes));
+    winScore_label_title->SetText(
+        Text::Replace(ScriptLocalization::Get("Script/Event_Scavenge_WinstreakNO"), "{0}", ToText(winTimes)));
     static const char* const kLines[] = {"Script/Event_Scavenge_Winstreak1", "Script/Event_Scavenge_Winstreak2",
                                          "Script/Event_Scavenge_Winstreak3"};
     for (int i = 0; i < 3; ++i)

@@ -52,8 +52,6 @@ private:
 class UIPanel_Competition_Upgrade : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_Competition_Upgrade>& ui);
-    // The streak's title for that many wins in a row: one win is told in the singular.
-    static std::string StreakTitle(int winTimes);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void InitPanel() override;
     void OnRefresh() override;

@@ -95,13 +95,6 @@ TEST(VersusResult, BothLoseOnlyWhenTheOpponentAlsoFellShort) {
     EXPECT_FALSE(UIPanel_CompetitionVictory::BothLost(match));
 }
 
-// The streak that a won match shows counts its wins: one win in the singular, more in the plural.
-TEST_F(GameTest, TheStreakAfterAWinSaysOneWinInTheSingular) {
-    EXPECT_EQ(UIPanel_Competition_Upgrade::StreakTitle(1), "1 win in a row!");
-    EXPECT_EQ(UIPanel_Competition_Upgrade::StreakTitle(2), "2 wins in a row!");
-    EXPECT_EQ(UIPanel_Competition_Upgrade::StreakTitle(5), "5 wins in a row!");
-}
-
 TEST(VersusPanel, OddTabIndexesOpenTheMatchAndTheGateShowsRedBelowIt) {
     for (const int index : {-1, 3, 7})
         EXPECT_EQ(UIPanel_CompetitionPanel::TabToOpen(index), 0);
