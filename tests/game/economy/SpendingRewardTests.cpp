@@ -2,6 +2,9 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/LoyaltyEvent.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/TermTables.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -89,4 +92,35 @@ TEST_F(GameTest, WhatIsCountedBeforeTheFirstLookAtTheWindowStays) {
     Play("enter Level_Home\nwait 2");
     EXPECT_EQ(payments->curPayNum(), 40);
     EXPECT_EQ(days->curPayDay(), 1);
+}
+
+// Each phase of the pay-days panel holds its number, what it asks and the days counted so far within its card, in every
+// language.
+TEST_F(GameTest, EachPayDaysPhaseHoldsItsTextsInEveryLanguage) {
+    Play("skip-tutorial");
+    CumulativeByDayManager::Instance()->LoadRemoteConfig();
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        SCOPED_TRACE(language.code);
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        UIManager::Instance()->ShowUI(ModalDialogDefinition::Create(CumulativeByDayManager::PanelKey));
+        Play("wait 1.5");
+        const auto panel = UIManager::Instance()->GetUIByPrefabName(CumulativeByDayManager::PanelKey);
+        ASSERT_TRUE(panel);
+        int phases = 0;
+        for (const Ref<Widget>& card : panel->Object()->GetComponentsInChildren<Widget>()) {
+            if (card->Object()->Name() != "Phase" || !card->Object()->Find("Head"))
+                continue;
+            ++phases;
+            const Rect around = card->ScreenRect();
+            for (const Ref<Label>& label : card->Object()->Find("Head")->GetComponentsInChildren<Label>()) {
+                const Rect rect = label->ScreenRect();
+                EXPECT_TRUE(around.Contains(rect.min) && around.Contains(rect.max))
+                    << label->Object()->Path() << " " << label->GetText();
+            }
+        }
+        EXPECT_GE(phases, 3);
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 1");
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }

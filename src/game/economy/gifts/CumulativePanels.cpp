@@ -56,11 +56,14 @@ UiNode UI_CumulativeItem::PhaseCard(const UiNode& list) {
 
 void UI_CumulativeItem::LayOut(const UiNode& card, int iconSlots) {
     UI_CumulativeItem* const item = this;
+    // The phase's number stands beside what it asks, so that a goal of two lines, as German's "An 2 Tagen einkaufen",
+    // and the days counted under it stay within the card.
     const UiNode head = card.Column("Head").Width(230).Gap(2);
-    const UiNode mark = head.Box("Mark", 70, 70);
-    mark.Image("Plate", "Hud_RoundGold", 70);
-    item->phaseLabel = mark.Number("Phase").FontSize(34);
-    item->needLabel = head.Label("Need").FontSize(26).MaxSize(230, 70);
+    const UiNode goal = head.Row("Goal").Gap(8);
+    const UiNode mark = goal.Box("Mark", 60, 60);
+    mark.Image("Plate", "Hud_RoundGold", 60);
+    item->phaseLabel = mark.Number("Phase").FontSize(30);
+    item->needLabel = goal.Label("Need").FontSize(26).MaxSize(162, 70);
     item->progressLabel = head.Label("Progress").FontSize(24).Hidden();
     const UiNode rewards = card.Row("Rewards").Width(kRewardSlot * iconSlots + 30).Gap(8);
     for (int i = 0; i < iconSlots; ++i)
