@@ -19,6 +19,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/VguiItemPanels.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "support/GameFixture.h"
@@ -189,6 +190,30 @@ TEST_F(GardenBoard, ThePanelsButtonsStayWhollyOnTheScreenAtEveryShape) {
         EXPECT_GE(buttons, 5) << width << "x" << height;
     }
     Screen::SetSize(1280, 720);
+}
+
+// The info bar names the selected item with its level; in its narrow column a long name wraps, and the level's word
+// and number stay together on the last line, in each language.
+TEST_F(GardenBoard, TheSelectedItemsLevelStaysWholeWhenItsNameWraps) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    Play("mg-put Garden_Shears 5 1\n wait 1\n mg-tap 5 1\n wait 0.5");
+    const Ref<UIPanel_VorivTwo> panel = Scenes::FindComponent<UIPanel_VorivTwo>();
+    ASSERT_TRUE(panel);
+    const Ref<Label> name = panel->Object()->Find("InfoBar")->Find("Name")->GetComponent<Label>();
+    for (const char* language : {"en", "de", "fr"}) {
+        std::string full;
+        ASSERT_TRUE(LanguageManager::TryGetLanguageFullName_ByCode(language, full));
+        LanguageManager::PlayerSelectedNewLanguage(full);
+        // Selected again, the info bar names it in the language now chosen.
+        Play("mg-tap 3 9\n wait 0.3\n mg-tap 5 1\n wait 0.5");
+        TextLayout layout;
+        layout.Arrange(name->GetText(), name->style, name->Size());
+        const std::vector<std::u32string> lines = layout.Lines();
+        ASSERT_GT(lines.size(), 1u) << language << ": the name no longer wraps, and shows nothing here";
+        EXPECT_GT(lines.back().size(), 2u) << language << ": the level's number stands alone";
+    }
+    LanguageManager::PlayerSelectedNewLanguage("English");
 }
 
 // The gem counter opens the main game's shop over the board: the shop comes on screen and the board goes off it, so

@@ -49,8 +49,12 @@ std::string Term(const std::string& key) {
     return ScriptLocalization::Get(key);
 }
 
+// " Lv. 3" after an item's name. The spaces within it do not break, so that a long name that wraps never leaves the
+// number alone on a line of its own; the line may still break before it.
 std::string LevelSuffix(const Shared<VorivItemConfig>& item) {
-    return Text::Replace(Term("Obj/Item/Info/Level"), "{0}", ToText(item->Level));
+    const std::string suffix = Text::Replace(Term("Obj/Item/Info/Level"), "{0}", ToText(item->Level));
+    const size_t start = std::min(suffix.find_first_not_of(' '), suffix.size());
+    return suffix.substr(0, start) + Text::Replace(suffix.substr(start), " ", "\xC2\xA0");
 }
 
 Ref<VorivTwoActivity> Host() {
