@@ -1,14 +1,23 @@
 #!/usr/bin/env python3
 """Reads the mini-game's board in a picture of the game's 1280x720 window, for the scripts that play it by mouse.
 
-  garden_board.py PICTURE
+  garden_board.py PICTURE [LEVEL [TAKEN]]
+  garden_board.py --top PICTURE
 
 Prints a line "COLUMN ROW KIND" for each cell that shows one of the items pictured in tools/soak/icons/garden/ (the
-file's name is the kind; pictures named with a leading "_" are of empty cells), counted from (1, 1) at the top left as the driver's mg- commands count them, and a line
-"claim X Y" for each task card whose green claim button shows. Only an item's own pixels are compared, those that
+file's name is the kind; pictures named with a leading "_" are of empty cells), counted from (1, 1) at the top left as
+the driver's mg- commands count them, and a line "claim X Y" for each task card whose green claim button shows.
+With the task level that is played, a last line tells the next move towards its tasks (the task table's, less the items
+TAKEN, a list with commas, that its claims have taken already): "claim X Y",
+"merge COLUMN ROW COLUMN2 ROW2" (the first dragged onto the second), or "tap COLUMN ROW" of a drop or seed that pays
+when used, else of the producer that makes what they lack most.
+With --top, prints "home X Y", "pack X Y" and "pass X Y": where the top bar's home, pack and pass buttons stand, found
+by their pictures (tools/soak/icons/GardenHome.png and the like), as the bar's width changes with what it shows, such
+as the energy's countdown. Only an item's own pixels are compared, those that
 differ from the corner of its picture, so that a cell's highlight or a task's ring around it does not hide it; an item
 under a lock or in a box is not taken for a free one.
 """
+import json
 import os
 import subprocess
 import sys
@@ -20,8 +29,11 @@ LEFT, TOP, STEP = 464.3, 197.5, 58.33
 DOWN = 2
 # The claim buttons of the first and second task cards, and a place on each left of its text.
 CLAIMS = [(142, 286, 108), (142, 492, 108)]
+SHIFTS = [(0, 0)] + [(dx, dy) for dy in (-2, -1, 0, 1, 2) for dx in (-2, -1, 0, 1, 2) if dx or dy]
 # The mean difference per channel of an item's own pixels, out of 255, above which a cell does not show it.
 MOST = 34
+# The mean difference from a picture of an empty cell below which a cell is taken for empty.
+BARE = 5
 # How much better than an empty cell an item must explain its own pixels.
 EMPTIER = 0.6
 
@@ -53,38 +65,161 @@ def icon(path, whole):
     return own
 
 
-def difference(window, own, cx, cy, grass=None):
+def difference(window, own, cx, cy, grass=None, most=255):
     """The mean difference of the item's own pixels from the window's at that place; with grass, that of the grass's
-    pixels at the same places instead, which tells how well an empty cell would explain them."""
+    pixels at the same places instead, which tells how well an empty cell would explain them. Counting stops once the
+    mean is sure to pass `most`."""
     width, _, raw = window
-    total = 0
+    total, limit = 0, most * 3 * len(own)
     for n, (dx, dy, r, g, b) in enumerate(own):
         if grass:
             r, g, b = grass[n]
         i = ((cy + dy) * width + cx + dx) * 3
         total += abs(raw[i] - r) + abs(raw[i + 1] - g) + abs(raw[i + 2] - b)
+        if total > limit:
+            return most
     return total / (3 * len(own))
 
 
+def cells():
+    """The cells of the garden's layout, as (column, row)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "data", "VorivTwo_Map_1.json")
+    with open(path) as layout:
+        return {(cell["X"], cell["Y"]) for cell in json.load(layout)["Layout"]["Map"]}
+
+
+# The producers of the first layout by the chain they make, where they stand: the pot makes seeds and berries.
+PRODUCERS = {"Shell": (2, 2), "Bloom": (4, 5), "Berry": (4, 5), "Acorn": (6, 8)}
+# The items that pay when a tap uses them.
+USED = ("Dew_Drop", "Gem_Seed")
+# The chains that merge, and their top tier, above which two do not merge.
+TOPS = {"Bloom": 8, "Berry": 7, "Shell": 6, "Acorn": 6}
+
+
+def needs(level):
+    """What the tasks of a task level ask for, by item, from the task table."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "data",
+                        "VorivTwo_Tasks_1.json")
+    with open(path) as table:
+        tasks = json.load(table)["VorivTwo_Tasks_1"].values()
+    wanted = {}
+    for task in tasks:
+        if int(task["Level"]) != level:
+            continue
+        for need in task["Task"].split(","):
+            name, count = need.split(":")
+            wanted[name] = wanted.get(name, 0) + int(count)
+    return wanted
+
+
+def tier(name):
+    chain, _, number = name.rpartition("_")
+    return (chain, int(number)) if chain in TOPS and number.isdigit() else (None, 0)
+
+
+def next_move(items, claims, level, taken=()):
+    """The next move towards the level's tasks: a claim that shows, else a merge of two of a kind that leaves what the
+    tasks of this level and the next ask for on the board, the chains that they ask for first and low tiers first, else a tap on the producer of
+    the chain that lacks the most, counted in first tiers (two of a tier make one of the next), once what pays when used
+is used."""
+    if claims:
+        return "claim %d %d" % claims[0]
+    wanted = needs(level)
+    for name in taken:
+        if wanted.get(name, 0) > 0:
+            wanted[name] -= 1
+    wanted = {name: count for name, count in wanted.items() if count > 0}
+    cells = {}
+    for column, row, name in items:
+        cells.setdefault(name, []).append((column, row))
+    asked = {tier(name)[0] for name in wanted}
+    # What the next level asks for is kept as well, so that it is not merged away before its tasks open.
+    kept = dict(needs(level + 1))
+    for name, count in wanted.items():
+        kept[name] = kept.get(name, 0) + count
+    pairs = []
+    for name, where in cells.items():
+        chain, number = tier(name)
+        if not chain or number >= TOPS[chain] or len(where) < 2:
+            continue
+        # The tasks' own items stay, but for a pair beyond them.
+        if name in kept and len(where) < kept[name] + 2:
+            continue
+        pairs.append((chain not in asked, number, name))
+    if pairs:
+        _, _, name = min(pairs)
+        (c1, r1), (c2, r2) = sorted(cells[name])[:2]
+        return "merge %d %d %d %d" % (c1, r1, c2, r2)
+    # What pays when used, a drop of energy or a seed of gems, is used before the producers are tapped.
+    for name in USED:
+        if name in cells:
+            return "tap %d %d" % sorted(cells[name])[0]
+    lack = {}
+    for name, count in wanted.items():
+        chain, number = tier(name)
+        if not chain:
+            continue
+        lack[chain] = lack.get(chain, 0) + count * 2 ** (number - 1)
+    for name, where in cells.items():
+        chain, number = tier(name)
+        if chain in lack:
+            lack[chain] -= len(where) * 2 ** (number - 1)
+    chain = max(lack, key=lambda c: lack[c]) if lack and max(lack.values()) > 0 else "Bloom"
+    return "tap %d %d" % PRODUCERS[chain]
+
+
+def top_bar(picture):
+    window = pixels(picture)
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "icons")
+    for name in ("home", "pack", "pass"):
+        own = icon(os.path.join(folder, "Garden" + name.capitalize() + ".png"), True)
+        best = (MOST, 0, 0)
+        for y in range(22, 58, 2):
+            for x in range(150, 1130, 2):
+                seen = difference(window, own, x, y, most=best[0])
+                if seen < best[0]:
+                    best = (seen, x, y)
+        # The best place, then a pixel either way of it.
+        _, bx, by = best
+        for y in (by - 1, by, by + 1):
+            for x in (bx - 1, bx, bx + 1):
+                seen = difference(window, own, x, y, most=best[0])
+                if seen < best[0]:
+                    best = (seen, x, y)
+        if best[1]:
+            print(name, best[1], best[2])
+
+
 def main():
+    if sys.argv[1] == "--top":
+        return top_bar(sys.argv[2])
     window = pixels(sys.argv[1])
+    level = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    taken = [name for name in sys.argv[3].split(",") if name] if len(sys.argv) > 3 else []
+    items, claims = [], []
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "icons", "garden")
     names = sorted(name for name in os.listdir(folder) if name.endswith(".png"))
     icons = {name[:-4]: icon(os.path.join(folder, name), False) for name in names if not name.startswith("_")}
     # Pictures whose names begin with "_" are of empty cells: an item is taken as there only when it explains its own
     # pixels much better than an empty cell does.
     grasses = [icon(os.path.join(folder, name), True) for name in names if name.startswith("_")]
+    board = cells()
     for row in range(1, ROWS + 1):
         for column in range(1, COLUMNS + 1):
+            if (column, row) not in board:
+                continue
             cx, cy = round(LEFT + (column - 1) * STEP), round(TOP + (row - 1) * STEP) + DOWN
+            # A cell that shows a picture of an empty one nearly as it is holds nothing, and is not searched.
+            if any(difference(window, grass, cx, cy, most=BARE) < BARE for grass in grasses):
+                continue
             best = (MOST, None, 0, 0)
-            for name, own in icons.items():
-                # A few pixels either way, for an item that has not quite landed.
-                for dy in (-2, 0, 2):
-                    for dx in (-2, 0, 2):
-                        seen = difference(window, own, cx + dx, cy + dy)
-                        if seen < best[0]:
-                            best = (seen, name, dx, dy)
+            # A few pixels either way, for an item that has not quite landed; the middle first, which most often
+            # matches best and so cuts the counting of the others short.
+            for dx, dy in SHIFTS:
+                for name, own in icons.items():
+                    seen = difference(window, own, cx + dx, cy + dy, most=best[0])
+                    if seen < best[0]:
+                        best = (seen, name, dx, dy)
             seen, name, dx, dy = best
             if not name:
                 continue
@@ -92,6 +227,7 @@ def main():
             empty = min(difference(window, own, cx + dx, cy + dy, [lookup(grass, x, y) for x, y, *_ in own])
                         for grass in grasses) if grasses else 255
             if seen < EMPTIER * empty:
+                items.append((column, row, name))
                 print(column, row, name)
     width, _, raw = window
     for x, y, beside in CLAIMS:
@@ -101,7 +237,10 @@ def main():
             r, g, b = raw[i], raw[i + 1], raw[i + 2]
             return g > 170 and g > r + 50 and b < 95
         if green(beside) and green(2 * x - beside):
+            claims.append((x, y))
             print("claim", x, y)
+    if level:
+        print(next_move(items, claims, level, taken))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,400 @@
+#!/usr/bin/env bash
+# The merge garden played by mouse in a real window, level after level, over several sessions on one camp: each
+# session starts the game (under Xvfb, driven by xdotool with slow real drags), closes its popups with the back key,
+# opens the garden from its HUD entry and plays it by what pictures of the window show (tools/soak/garden_board.py
+# reads the board and tells the next move): tasks claimed when their cards offer it, the rewards taken out of the reward
+# box, two of a kind merged, the producers tapped. After the play it opens the pass and the pack from the board's top
+# bar, buys each once through the test store's sheet, and leaves by the board's home button. Between sessions the
+# driver is started twice on the same files, a restart each time, and reads the garden's progress, energy, the gems and
+# the board: both reads must agree, and the next session's first picture of the board must show what they read. Not one
+# of the tests: it runs for many minutes and leaves its pictures to be looked at.
+#   tools/soak/garden_in_window.sh [FOLDER] [SESSIONS=2] [LEVEL=3]
+# plays until the task level LEVEL is finished or each session's moves run out. GARDEN_NOW (an ISO date and time,
+# 2026-12-31T09:00:00Z without it) is the first session's morning; GARDEN_DISPLAY the first display number tried.
+# FOLDER (a new one under /tmp without it) keeps the pictures (s*/), the game's files and report.txt: the logged
+# errors, the driver's failures, the moves and claims, the figures after each restart and what did not come back.
+# The exit status is 1 when the report lists a fault.
+set -uo pipefail
+trap '' PIPE
+[[ -n ${IN_XVFB:-} ]] ||
+    IN_XVFB=1 exec xvfb-run -a -n "${GARDEN_DISPLAY:-99}" -s '-screen 0 1280x720x24' bash "$0" "$@"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/soak/window.bash"
+out=${1:-$(mktemp -d)}
+sessions=${2:-2}
+last_level=${3:-3}
+mkdir -p "$out"
+out=$(realpath "$out")
+drive=$root/build/release/bin/tumlins-drive game=$root/build/release/bin/tumlins
+camp=$out/camp backend=$out/backend.db report=$out/report.txt
+: >"$report"
+CMAKE_BUILD_PARALLEL_LEVEL=4 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
+
+note() { echo "$*" | tee -a "$report"; }
+fault() { echo "FAULT: $*" | tee -a "$report"; }
+at() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
+lines_of() { wc -l <"$camp/game.log" 2>/dev/null || echo 0; }
+# The errors logged since the mark, a count of lines.
+new_errors() { tail -n +"$(($1 + 1))" "$camp/game.log" 2>/dev/null | grep ' error ' || true; }
+clock=$(date -u -d "${GARDEN_NOW:-2026-12-31T09:00:00Z}" +%s)
+
+# --- The window ------------------------------------------------------------------------------------------------------
+
+picture() { import -window "$window" "$dir/$1.png"; }
+click() {
+    (($# >= 2)) || { fault "$session: a click at no place"; return 1; }
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1
+    sleep "${3:-1.5}"
+}
+# A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
+slow_drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 step
+    xdotool mousemove --window "$window" "$x1" "$y1" mousedown 1
+    for ((step = 1; step <= 20; ++step)); do
+        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}
+# The picture shows the question whether to leave the game, which the back key asks when nothing else is open: its
+# red title ribbon and red button, where they stand at 1280x720.
+leaving() {
+    local ribbon button
+    ribbon=$(convert "$dir/$1.png" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
+    button=$(convert "$dir/$1.png" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
+    awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
+}
+# The back key until it asks whether to leave, which it then declines; each thing it closes pictured first.
+back_to_camp() {
+    local tries
+    for ((tries = 0; tries < 10; ++tries)); do
+        picture probe
+        leaving probe && break
+        picture "$1-$tries"
+        xdotool key Escape
+        sleep 2
+    done
+    xdotool key Escape
+    sleep 1.5
+}
+cell_at() { awk -v c="$1" -v r="$2" 'BEGIN { printf "%d %d", 464.3 + (c - 1) * 58.33 + 0.5, 197.5 + (r - 1) * 58.33 + 0.5 }'; }
+
+# The board read from the picture, the items only, as "COLUMN ROW KIND" lines in order.
+board_of() { "$root/tools/soak/garden_board.py" "$dir/$1.png" | grep -v '^claim ' | sort; }
+
+# The garden played from its entry until the task level $last_level is finished or the moves run out. The task level
+# and the claims already made in it come from the driver's reading before the session.
+play_garden() {
+    local at move step board selected='' idle=0 before='' tap_box
+    at=$(find_entry) || { fault "$session: the garden's entry does not show on the HUD"; return 1; }
+    click $at 5
+    picture b00-board
+    board_of b00-board >"$dir/board-at-start"
+    for ((step = 1; step <= ${GARDEN_MOVES:-260} && level <= last_level; ++step)); do
+        picture probe
+        board=$("$root/tools/soak/garden_board.py" "$dir/probe.png" "$level" "$taken")
+        move=$(tail -n 1 <<<"$board")
+        echo "$step L$level: $move" >>"$dir/moves"
+        case $move in
+        claim*)
+            claims=$((claims + 1)) in_level=$((in_level + 1))
+            click ${move#claim } 1
+            picture "c$(printf %02d $claims)-claiming"
+            sleep 5
+            picture "c$(printf %02d $claims)-claimed"
+            # What the claim took off the board tells which task it was, whose items the next moves no longer seek.
+            taken+=$(diff <(grep -v '^[a-z]' <<<"$board" | sort) <(board_of "c$(printf %02d $claims)-claimed") |
+                sed -n 's/^< [0-9]* [0-9]* //p' | tr '\n' ',')
+            note "$session: claim $claims (level $level, task $in_level of $(tasks_of "$level")) at move $step"
+            if ((in_level == $(tasks_of "$level"))); then
+                # The level's last claim shows what its pass pays, which a tap closes.
+                picture "l$level-pass-pays"
+                click 640 660 2.5
+                note "$session: level $level finished at move $step"
+                level=$((level + 1)) in_level=0 taken=''
+            fi
+            # What the claim paid waits in the reward box: each tap lays its first item on the board.
+            for ((tap_box = 0; tap_box < 4; ++tap_box)); do
+                click ${reward_box:-1211 148} 1.2
+            done
+            picture "c$(printf %02d $claims)-rewards-taken"
+            selected='' idle=0 before=''
+            ;;
+        merge*)
+            read -r _ c1 r1 c2 r2 <<<"$move"
+            slow_drag $(cell_at "$c1" "$r1") $(cell_at "$c2" "$r2")
+            merges=$((merges + 1))
+            sleep 1
+            selected='' idle=0 before=''
+            ;;
+        tap*)
+            read -r _ c r <<<"$move"
+            # The first tap on a producer selects it, each next one makes an item.
+            [[ $selected == "$c $r" ]] || click $(cell_at "$c" "$r") 0.8
+            selected="$c $r"
+            click $(cell_at "$c" "$r") 1.2
+            taps=$((taps + 1))
+            # A board that taps do not change: the producer is resting or the energy is spent.
+            if [[ $board == "$before" ]]; then
+                idle=$((idle + 1))
+                if ((idle % 8 == 0)); then
+                    picture "idle-$step"
+                    note "$session: $idle taps in a row changed nothing at move $step"
+                    ((idle < 24)) || break
+                    sleep 20
+                fi
+            else
+                idle=0
+            fi
+            before=$board
+            ;;
+        esac
+        # A picture now and then, to look at how the play goes.
+        ((step % 20 == 0)) && picture "p$(printf %03d $step)"
+    done
+    picture b90-played
+    board_of b90-played >"$dir/board-at-end"
+}
+
+# The pass and the pack from the board's top bar, each pictured and bought once through the store's sheet, and what
+# they pay pictured before it is closed.
+shop_garden() {
+    local what place buy
+    for what in pass pack; do
+        [[ -e $out/bought-$what ]] && continue
+        picture probe
+        place=$("$root/tools/soak/garden_board.py" --top "$dir/probe.png" | sed -n "s/^$what //p")
+        buy=${places[$what-buy]:-640 560}
+        [[ -n $place ]] || { fault "$session: the board's $what button does not show"; continue; }
+        click $place 2.5
+        picture "$what-0-open"
+        click $buy 2.5
+        picture "$what-1-sheet"
+        click ${places[sheet-buy]:-553 435} 3
+        picture "$what-2-paid"
+        touch "$out/bought-$what"
+        note "$session: the $what bought"
+        # The rewards shown are closed by a tap, which may close the panel as well; one still open, which dims the
+        # board's top bar, is closed by the back key.
+        click 640 660 2
+        picture "$what-3-after"
+        if [[ -z $("$root/tools/soak/garden_board.py" --top "$dir/$what-3-after.png" | grep '^home ') ]]; then
+            xdotool key Escape
+            sleep 2
+        fi
+    done
+}
+
+find_entry() {
+    local at
+    picture probe
+    at=$("$root/tools/soak/find_entry.py" "$dir/probe.png" "$root/tools/soak/icons/VorivTwo.png")
+    [[ $at != '- -' ]] && echo "$at"
+}
+
+window_session() {
+    local now=$1 mark pid popup home
+    mark=$(lines_of)
+    "$game" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 --developer >>"$dir/window.out" 2>&1 &
+    pid=$!
+    window=$(timeout 300 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
+    if [[ -z $window ]]; then
+        fault "$session: the game showed no window"
+        kill "$pid" 2>/dev/null
+        wait "$pid"
+        return
+    fi
+    timeout 180 bash -c "until tail -n +$((mark + 1)) '$camp/game.log' 2>/dev/null | grep -q 'Entered Level_Home'; do sleep 0.5; done" ||
+        fault "$session: the game did not reach the camp"
+    xdotool windowfocus --sync "$window"
+    sleep 10
+    picture a00-arrival
+    for ((popup = 0; popup < 12; ++popup)); do
+        xdotool key Escape
+        sleep 2.5
+        picture "a0$((popup % 10))-back"
+        leaving "a0$((popup % 10))-back" && break
+    done
+    xdotool key Escape
+    sleep 1.5
+    picture a10-camp
+    play_garden
+    shop_garden
+    picture b95-before-home
+    # Home by the board's own button, which saves; by the back key, which does as well, when it does not show.
+    picture probe
+    home=$("$root/tools/soak/garden_board.py" --top "$dir/probe.png" | sed -n 's/^home //p')
+    if [[ -n $home ]]; then
+        click $home 4
+    else
+        fault "$session: the board's home button does not show"
+        xdotool key Escape
+        sleep 4
+    fi
+    picture b99-home
+    back_to_camp z0-close
+    ask_window_to_close "$window"
+    timeout 60 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.5; done" || {
+        fault "$session: the window did not close"
+        kill -9 "$pid"
+    }
+    new_errors "$mark" | sed "s/^/$session: window: logged error: /" | tee -a "$report"
+}
+
+# --- The driver --------------------------------------------------------------------------------------------------------
+
+tasks_of() { jq --arg l "$1" '[.VorivTwo_Tasks_1[] | select(.Level == $l)] | length' "$root/content/data/VorivTwo_Tasks_1.json"; }
+
+# A driver on the camp's files, asked one line at a time: start_driver NOW [OPTION...].
+start_driver() {
+    local now=$1
+    shift
+    coproc DRIVER { "$drive" --data-dir "$camp" --backend "$backend" --now "$now" "$@" 2>>"$out/driver.err"; }
+}
+# A driver that failed a line has quit, and what is sent to it goes nowhere.
+send() { [[ -n ${DRIVER[1]:-} ]] && { echo "$1" >&"${DRIVER[1]}"; } 2>/dev/null; }
+ask() {
+    local answer=''
+    send "$1" || return 1
+    read -r -t 300 answer <&"${DRIVER[0]}" || return 1
+    echo "$answer"
+}
+stop_driver() {
+    local pid=${DRIVER_PID:-}
+    [[ -n ${DRIVER[1]:-} ]] && exec {DRIVER[1]}>&-
+    [[ -n $pid ]] && { wait "$pid" || fault "the driver failed: $(tail -n 3 "$out/driver.err" | tr '\n' ' ')"; }
+}
+# The popups that a start opens closed by the back key, then the garden opened from its entry.
+open_garden() {
+    local tries panels quiet=0
+    send 'settle'
+    send 'wait 3'
+    # Some come a moment after the others are closed: three times nothing open in a row is taken for none left.
+    for ((tries = 0; tries < 18 && quiet < 3; ++tries)); do
+        panels=$(ask 'show /panels') || return 1
+        echo "$panels" >>"$out/panels.log"
+        if [[ $(jq -r '[.[] | select(. != "Kivo/FollowArrow")] | length' <<<"$panels") == 0 ]]; then
+            quiet=$((quiet + 1))
+        else
+            quiet=0
+            send 'back'
+        fi
+        send 'wait 1.5'
+    done
+    # A tip that stands over the camp, such as the one that tells of an event begun, is read on.
+    local pressable tip
+    for ((tries = 0; tries < 12; ++tries)); do
+        pressable=$(ask 'show /pressable') || return 1
+        [[ $pressable == *'RightActiveGrid/VorivTwo"'* ]] && break
+        tip=$(grep -oE '[^"]*/(TipNext|TipMask|TutorMask)"' <<<"$pressable" | head -n 1)
+        [[ -n $tip ]] && send "press ${tip%\"}"
+        send 'wait 1.5'
+    done
+    send 'press RightActiveGrid/VorivTwo'
+    send 'wait 3'
+    send 'settle'
+}
+
+tasks_of() { jq --arg l "$1" '[.VorivTwo_Tasks_1[] | select(.Level == $l)] | length' "$root/content/data/VorivTwo_Tasks_1.json"; }
+
+# The garden's figures and board as a driver started on the files reads them: a restart. Writes one line of figures,
+# then the board's items as "COLUMN ROW KIND" lines in order (a "*" after one that is locked or boxed), into FILE.
+read_garden() {
+    local now=$1 file=$2 mark host energy gems board
+    mark=$(lines_of)
+    start_driver "$now"
+    send 'wait 2'
+    host=$(ask 'show /minigame/host') energy=$(ask 'show /minigame/energy') gems=$(ask 'show /balances/gems')
+    open_garden
+    board=$(ask 'show /minigame/board')
+    send 'back'
+    send 'wait 2'
+    stop_driver
+    {
+        jq -r --arg e "$energy" --arg g "$gems" '"level=\(.task_level) finished=\(.finished_levels) tasks=\(.open_tasks | join(",")) pass=\(.pass | tojson) energy=\($e) gems=\($g)"' <<<"$host"
+        jq -r '.items // {} | to_entries[] | (.key | split(",") | join(" ")) + " " + .value.name + (if .value.lock or .value.box then " *" else "" end)' <<<"$board" | sort
+    } >"$file"
+    new_errors "$mark" | sed "s/^/driver at $now: logged error: /" | tee -a "$report"
+}
+
+# Where the window's clicks go, as the driver's `where` gives them at 1280x720: the reward box, the pass's and the
+# pack's buy buttons, and the store's sheet. The top bar's buttons move with its width, and are found in pictures.
+declare -A places
+read_places() {
+    local name
+    start_driver "$1" --size 1280x720
+    open_garden
+    places[box]=$(ask 'where RewardBoxButton')
+    send 'press TopBar/Pass'
+    send 'wait 2'
+    places[pass-buy]=$(ask 'where UIPanel_NewYearPass/MainGroup/Body/Buy')
+    send 'press UIPanel_NewYearPass/MainGroup/Body/Buy'
+    send 'wait 2'
+    places[sheet-buy]=$(ask 'where SdkBuy')
+    send 'press SdkCancel'
+    send 'wait 1'
+    send 'back'
+    send 'wait 1'
+    send 'press TopBar/Pack/PackButton'
+    send 'wait 2'
+    places[pack-buy]=$(ask 'where UIPanel_VorivTwo_Pack/MainGroup/Body/Buy')
+    send 'back'
+    send 'wait 1'
+    send 'back'
+    send 'wait 2'
+    stop_driver
+    reward_box=${places[box]}
+}
+
+# --- The sessions ------------------------------------------------------------------------------------------------------
+
+if [[ ! -d $camp ]]; then
+    set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$clock")" "$out/setup.out" ||
+        fault "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+fi
+clock=$((clock + 600))
+read_places "$(at "$clock")"
+note "places: $(declare -p places)"
+[[ ${#places[pack-buy]} -gt 2 && ${#places[box]} -gt 2 ]] || fault "the places could not all be read: $(declare -p places)"
+clock=$((clock + 120))
+read_garden "$(at "$clock")" "$out/garden-0"
+note "before: $(head -n 1 "$out/garden-0")"
+claims=0 merges=0 taps=0
+for ((s = 1; s <= sessions; ++s)); do
+    session=s$s dir=$out/s$s
+    mkdir -p "$dir"
+    figures=$(head -n 1 "$out/garden-$((s - 1))")
+    level=$(sed -E 's/.*level=([0-9]+).*/\1/' <<<"$figures")
+    finished=$(sed -E 's/.*finished=([0-9]+).*/\1/' <<<"$figures")
+    # The claims made in the task level that is played, as this script has counted them on these files.
+    read -r counted_level in_level taken 2>/dev/null <"$out/progress" || counted_level=$level in_level=0 taken=''
+    ((counted_level == level)) || {
+        fault "$session: task level $level where the claims made give $counted_level"
+        in_level=0 taken=''
+    }
+    ((level == finished + 1)) || fault "$session: task level $level beside $finished finished levels"
+    clock=$((clock + 120))
+    started=$(date +%s)
+    note "$session: window at $(at "$clock"), task level $level, $in_level of its tasks claimed"
+    window_session "$(at "$clock")"
+    echo "$level $in_level $taken" >"$out/progress"
+    clock=$((clock + $(date +%s) - started + 60))
+    note "$session: $claims claims, $merges merges, $taps taps so far"
+    # Two restarts on the same files: each reads the same progress, balances and board.
+    read_garden "$(at "$clock")" "$out/garden-$s"
+    read_garden "$(at $((clock + 30)))" "$out/garden-$s-again"
+    note "$session: after: $(head -n 1 "$out/garden-$s")"
+    cmp -s "$out/garden-$s" "$out/garden-$s-again" ||
+        fault "$session: the second restart read otherwise: $(diff "$out/garden-$s" "$out/garden-$s-again" | tr '\n' ' ')"
+    # What the window's last picture of the board showed is what the restart reads, for the kinds the reader knows.
+    if [[ -s $dir/board-at-end ]]; then
+        known=$(ls "$root/tools/soak/icons/garden" | sed -n 's/^\([^_].*\)\.png$/\1/p' | paste -sd '|')
+        grep -v ' \*$' "$out/garden-$s" | tail -n +2 | grep -E " ($known)\$" | sort >"$dir/board-restarted"
+        diff "$dir/board-at-end" "$dir/board-restarted" >"$dir/board-diff" ||
+            note "$session: the board read from the window's last picture and after the restart differ: $(tr '\n' ' ' <"$dir/board-diff")"
+    fi
+    clock=$((clock + 90))
+done
+faults=$(grep -c '^FAULT\|logged error' "$report")
+echo "pictures and report in $out; $faults lines of faults"
+((faults == 0))
