@@ -164,3 +164,46 @@ TEST(GraphicsBelow, AreThoseThatTheComponentSearchFinds) {
     EXPECT_EQ(walked(*top), searched(*top));
     DestroyImmediate(top);
 }
+
+// The cameras draw by rising depth, then the one on the older object first, and the first that draws a layer is its
+// camera. The order is kept between asks: a depth changed in place, a camera turned off and on again, one made anew
+// and one destroyed each show at the next ask.
+TEST(Cameras, StandByDepthThenAgeThroughEachChange) {
+    const auto make = [](const char* name, float depth) {
+        const Ref<Camera> camera = SceneObject::Create(name)->AddComponent<Camera>();
+        camera->depth = depth;
+        return camera;
+    };
+    std::vector<Ref<Camera>> made{make("First", 0), make("Second", -1), make("Interface", 5)};
+    const Ref<Camera> first = made[0], second = made[1], interface = made[2];
+    interface->layerMask = Layers::Mask(Layers::kUi);
+    const Ref<SceneObject> button = SceneObject::Create("Button");
+    button->SetLayer(Layers::kUi);
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Camera>& camera : Camera::All())
+            if (std::ranges::find(made, camera) != made.end())
+                names.push_back(camera->Object()->Name());
+        return Text::Join(" ", names) + ", main " + Camera::Main()->Object()->Name() + ", the button's " +
+               Camera::Of(button)->Object()->Name();
+    };
+    ASSERT_EQ(order(), "Second First Interface, main Second, the button's Interface");
+
+    second->depth = 3;
+    EXPECT_EQ(order(), "First Second Interface, main First, the button's Interface");
+    first->SetEnabled(false);
+    EXPECT_EQ(order(), "Second Interface, main Second, the button's Interface");
+    first->SetEnabled(true);
+    EXPECT_EQ(order(), "First Second Interface, main First, the button's Interface");
+    made.push_back(make("Third", 0));
+    EXPECT_EQ(order(), "First Third Second Interface, main First, the button's Interface");
+    first->depth = 4;
+    EXPECT_EQ(order(), "Third Second First Interface, main Third, the button's Interface");
+    interface->depth = -2;
+    second->layerMask |= Layers::Mask(Layers::kUi);
+    EXPECT_EQ(order(), "Interface Third Second First, main Third, the button's Interface");
+    interface->SetEnabled(false);
+    EXPECT_EQ(order(), "Third Second First, main Third, the button's Second");
+    DestroyImmediate(made[3]->Object());
+    EXPECT_EQ(order(), "Second First, main Second, the button's Second");
+}

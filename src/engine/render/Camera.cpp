@@ -6,10 +6,27 @@
 namespace {
 
 std::vector<Ref<Camera>> g_enabledCameras;
+// Rises as a camera is enabled or disabled.
+uint64_t g_camerasChanged = 0;
 constinit Color g_overlayColor = Color::Clear();
 
+// The enabled cameras by rising depth, then by age. Signs, bars and arrows in the world ask for the main camera
+// hundreds of times a frame, so the order is kept, and only checked again: a camera's depth is a plain field.
+const std::vector<Ref<Camera>>& SortedCameras() {
+    static std::vector<Ref<Camera>> sorted;
+    static uint64_t sortedAt = std::numeric_limits<uint64_t>::max();
+    const auto order = [](const Ref<Camera>& camera) {
+        return std::pair(camera->depth, camera->Object()->InstanceId());
+    };
+    if (std::exchange(sortedAt, g_camerasChanged) != g_camerasChanged || !std::ranges::is_sorted(sorted, {}, order)) {
+        sorted = g_enabledCameras;
+        std::ranges::sort(sorted, {}, order);
+    }
+    return sorted;
+}
+
 Ref<Camera> FirstDrawing(int layer) {
-    for (const Ref<Camera> camera : Camera::All())
+    for (const Ref<Camera>& camera : SortedCameras())
         if (camera->layerMask & Layers::Mask(layer))
             return camera;
     return {};
@@ -36,10 +53,7 @@ Ref<Camera> Camera::Main() {
 }
 
 std::vector<Ref<Camera>> Camera::All() {
-    std::vector<Ref<Camera>> cameras = g_enabledCameras;
-    std::ranges::sort(cameras, {},
-                      [](Ref<Camera> camera) { return std::pair(camera->depth, camera->Object()->InstanceId()); });
-    return cameras;
+    return SortedCameras();
 }
 
 Ref<Camera> Camera::Of(Ref<SceneObject> object) {
@@ -76,10 +90,12 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 void Camera::OnEnable() {
     g_enabledCameras.push_back(this);
+    ++g_camerasChanged;
 }
 
 void Camera::OnDisable() {
     std::erase(g_enabledCameras, this);
+    ++g_camerasChanged;
 }
 
 Color ScreenOverlay::GetColor() {
