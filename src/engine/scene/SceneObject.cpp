@@ -188,6 +188,7 @@ void SceneObject::UpdateWorldPose() const {
     m_toWorld = m_parent ? m_parent->LocalToWorld() * local : local;
     m_worldDepth = m_position.z + (m_parent ? m_parent->m_worldDepth : 0);
     m_poseStale = false;
+    ++m_poseCount;
 }
 
 float SceneObject::WorldDepth() const {

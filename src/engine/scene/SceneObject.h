@@ -102,6 +102,12 @@ public:
             UpdateWorldPose();
         return m_toWorld;
     }
+    // Rises each time the world pose is worked out anew, as a change to the object's own pose or to an ancestor's makes
+    // it: the same count at two moments means the same world pose, without a look at the ancestors.
+    uint32_t PoseCount() const {
+        LocalToWorld();
+        return m_poseCount;
+    }
 
     // On an active object, OnCreate and OnEnable run before this returns.
     template <class T>
@@ -200,6 +206,7 @@ private:
     Vec3 m_scale = Vec3::One();
     float m_rotation = 0;
     int m_instanceId = 0;
+    mutable uint32_t m_poseCount = 0;
     std::vector<Component*> m_components;
     // For a root: where the draw list keeps what it holds.
     uint32_t m_drawnFirst = 0;

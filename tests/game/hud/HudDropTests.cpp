@@ -235,6 +235,38 @@ TEST_F(HudInPlay, AnObjectsArrowKeepsClearOfTheHudsButtonsAndBars) {
     Screen::SetSize(1280, 720);
 }
 
+// An arrow that stands still asks the HUD again in every frame: a picture of a side button that grows over the place
+// where it points hides it at once, and it shows again as soon as the picture is back, while its object never moves.
+TEST_F(HudInPlay, AStillArrowHidesAsAButtonComesOverItAndShowsAsItGoes) {
+    Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n wait 1");
+    const Ref<DrawnObject> drop = Board::Instance()->GetCell(8, 28)->Occupant();
+    ASSERT_TRUE(drop);
+    drop->TryAddTapArrow();
+    Play("wait 1");
+    Ref<SpriteRenderer> arrow;
+    for (const Ref<SpriteRenderer>& picture : drop->m_root->GetComponentsInChildren<SpriteRenderer>())
+        if (picture->Object()->Name() == "Arrow")
+            arrow = picture;
+    ASSERT_TRUE(arrow && arrow->IsActiveAndEnabled());
+    Ref<Image> cover;
+    for (const Ref<Image>& image : Panel()->rightPin->Object()->GetComponentsInChildren<Image>())
+        if (!cover && image->IsActiveAndEnabled() && image->Alpha() > 0)
+            cover = image;
+    ASSERT_TRUE(cover);
+    const Vec3 scale = cover->Object()->LocalScale();
+    const Vec3 place = drop->m_root->Position();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        cover->Object()->SetLocalScale(scale * 60);
+        session.StepFrames(2);
+        EXPECT_FALSE(arrow->IsActiveAndEnabled());
+        cover->Object()->SetLocalScale(scale);
+        session.StepFrames(2);
+        EXPECT_TRUE(arrow->IsActiveAndEnabled());
+    }
+    EXPECT_EQ(drop->m_root->Position(), place);
+}
+
 // The discovery button's shine spins behind it for ever: what keeps clear of the side buttons takes it as it stands
 // unturned, so that what stands beside it neither slides nor comes and goes as it turns.
 TEST_F(HudInPlay, TheSideButtonsStandStillWhileAShineSpinsBehindOne) {

@@ -28,6 +28,7 @@ Ref<ClearOfTheHud> ClearOfTheHud::AddTo(Ref<SceneObject> object, Way way) {
     clear->m_way = way;
     clear->m_restingPlace = clear->m_placed = object->LocalPosition();
     clear->m_slide = {};
+    clear->m_settled.reset();
     return clear;
 }
 
@@ -50,6 +51,18 @@ void ClearOfTheHud::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel())
         return;
+    // An arrow that stands where it stood, seen as it was, only asks the HUD again: its own pose and that of all above
+    // it unchanged (told by the object's pose count, without a look at its owner), its place and what it has drawn.
+    if (m_way == Way::PointOrHide && m_settled && m_settled->camera == camera &&
+        m_settled->cameraAt == camera->Object()->Position() && m_settled->size == camera->orthographicSize &&
+        m_settled->screen == Screen::Size() && m_settled->pose == Object()->PoseCount() &&
+        Object()->LocalPosition() == m_placed && Reach() == m_settled->reach) {
+        const Settled& settled = *m_settled;
+        const float down = TopBars::SlideDownToClear(settled.atRest, kHudClearance);
+        if (down == settled.down && ArrowHides(settled.atRest, down, settled.inTheWorld) == m_hidden)
+            return;
+    }
+    m_settled.reset();
     const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
     // Its owner has put it somewhere else since: that is where it rests now.
     if (Object()->LocalPosition() != m_placed)
@@ -65,18 +78,16 @@ void ClearOfTheHud::LateUpdate() {
     const Rect atRest(camera->WorldToScreenPoint(Vec3(rest.XY() + reach->min, rest.z)).XY(),
                       camera->WorldToScreenPoint(Vec3(rest.XY() + reach->max, rest.z)).XY());
     Vec2 slide;
+    float down = 0;
+    std::optional<Rect> inTheWorld;
     if (m_way == Way::Slide) {
         slide = HudClearance::ClearOfTheHud(atRest, kHudClearance) / pixelsPerUnit;
     } else {
-        const float down = TopBars::SlideDownToClear(atRest, kHudClearance);
-        // With what it points at just below it: an arrow over a button would be read as pointing at the button.
-        const Rect pointing(atRest.min - Vec2(0, down + atRest.Height()), atRest.max - Vec2(0, down));
+        down = TopBars::SlideDownToClear(atRest, kHudClearance);
         // Nor does it stand on a fog's sign, which it would hide a part of.
         const Vec2 lowered(0, -down / pixelsPerUnit);
-        const Rect inTheWorld(rest.XY() + reach->min + lowered, rest.XY() + reach->max + lowered);
-        const bool hide =
-            down > atRest.Height() || HudClearance::MeetsSideButtons(pointing, kHudClearance) ||
-            std::ranges::any_of(SignsThisFrame(), [&](const Rect& sign) { return sign.Overlaps(inTheWorld); });
+        inTheWorld = Rect(rest.XY() + reach->min + lowered, rest.XY() + reach->max + lowered);
+        const bool hide = ArrowHides(atRest, down, *inTheWorld);
         SetHidden(hide);
         slide = hide ? Vec2() : Vec2(0, -down / pixelsPerUnit);
     }
@@ -86,6 +97,23 @@ void ClearOfTheHud::LateUpdate() {
         Object()->SetLocalPosition(local);
     m_placed = Object()->LocalPosition();
     m_slide = slide;
+    if (inTheWorld)
+        m_settled = Settled{camera,
+                            camera->Object()->Position(),
+                            camera->orthographicSize,
+                            Screen::Size(),
+                            Object()->PoseCount(),
+                            *reach,
+                            atRest,
+                            *inTheWorld,
+                            down};
+}
+
+bool ClearOfTheHud::ArrowHides(const Rect& atRest, float down, const Rect& inTheWorld) {
+    // With what it points at just below it: an arrow over a button would be read as pointing at the button.
+    const Rect pointing(atRest.min - Vec2(0, down + atRest.Height()), atRest.max - Vec2(0, down));
+    return down > atRest.Height() || HudClearance::MeetsSideButtons(pointing, kHudClearance) ||
+           std::ranges::any_of(SignsThisFrame(), [&](const Rect& sign) { return sign.Overlaps(inTheWorld); });
 }
 
 void ClearOfTheHud::SetHidden(bool hidden) {

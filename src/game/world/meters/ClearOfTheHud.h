@@ -26,6 +26,9 @@ private:
     // bob is taken in as it goes.
     std::optional<Rect> Reach();
     void SetHidden(bool hidden);
+    // Whether an arrow that stands at `atRest` on the screen before it comes `down` from under the bars, and then at
+    // `inTheWorld`, keeps out of sight.
+    static bool ArrowHides(const Rect& atRest, float down, const Rect& inTheWorld);
 
     Way m_way = Way::Slide;
     Vec3 m_restingPlace;
@@ -34,4 +37,17 @@ private:
     Vec2 m_slide;
     std::optional<Rect> m_reach;
     bool m_hidden = false;
+    // What an arrow was last placed by, beside the HUD that it keeps clear of.
+    struct Settled {
+        Ref<Camera> camera;
+        Vec3 cameraAt;
+        float size = 0;
+        Vec2 screen;
+        uint32_t pose = 0;
+        Rect reach;
+        Rect atRest;
+        Rect inTheWorld;
+        float down = 0;
+    };
+    std::optional<Settled> m_settled;
 };
