@@ -307,16 +307,21 @@ Ref<DrawnObject> DrawnObject::LoadFromSave_Entity(const Shared<SaveData_DrawnObj
 bool DrawnObject::ShouldSaveToLevelFile() {
     if (IsAMonster())
         return OwnedMonsterManager::ShouldSaveMonsterToNormalLevelFile(AsMonster());
-    if ((Game::InAHomeArea() && ObjectName().starts_with("NeedDownLoad_") && HasCategory(CategoryID::Dragons)) ||
-        InFog())
+    // What the object holds and its definition are asked first, its name and its cells last: a crowded camp's
+    // objects lie all over the heap, and most of the time goes in reaching them. Every test is a question only.
+    // What flies to the interface has been paid out already, and would be again after a restart.
+    if (IsFlyingToUI() || !ShouldSave())
+        return false;
+    if (HasCategory(CategoryID::Dragons) && Game::InAHomeArea() && ObjectName().starts_with("NeedDownLoad_"))
+        return false;
+    if (InFog())
         return false;
     if (ShowDead()) {
         const Ref<Cell> cell = Board::Instance()->GetCell(X(), Y());
         if (cell && cell->FogArea())
             return false;
     }
-    // It has been paid out already, and would be again after a restart.
-    return !IsFlyingToUI() && ShouldSave();
+    return true;
 }
 
 std::vector<Ref<DrawnObject>> DrawnObject::GetSaveList() {
