@@ -2,62 +2,21 @@
 """Plans merges of one kind in a camp, for the scripts that play it by mouse.
 
   plan_merges.py KIND MOST < STATE
-  plan_merges.py --lay MOST < CELLS
 
 STATE is the driver's state line (its "objects" and "free_cells"). Prints up to MOST lines "X Y X2 Y2": a drag of
 one piece of that kind from its cell to a free cell beside two others that touch each other, which makes three
 together; each planned on the camp as the drags before it leave it.
-
-With --lay, CELLS are free cells, "X Y" a line, on which pieces are to be laid out for merges: it prints up to MOST
-lines "AX AY BX BY MX MY TX TY", two touching cells A and B and a third M to lay a piece on each, and the free cell T
-beside A or B that the piece on M is dragged to, which makes the three one. No cell serves two merges, and M touches
-neither A nor B, so that the pieces laid out stay apart until the drag.
 """
 import json
 import sys
 
 
-def near(c):
-    return [(c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)]
-
-
-def lay(most, cells):
-    free = set(cells)
-    plans = []
-    for a in sorted(cells):
-        if len(plans) == most:
-            break
-        if a not in free:
-            continue
-        for b in near(a):
-            if b not in free:
-                continue
-            targets = [t for t in near(a) + near(b) if t in free and t not in (a, b)]
-            if not targets:
-                continue
-            t = targets[0]
-            taken = {a, b, t}
-            movers = [m for m in sorted(free - taken) if not set(near(m)) & {a, b}]
-            if not movers:
-                continue
-            m = movers[-1]
-            plans.append((a, b, m, t))
-            # Nothing else is laid out beside the pieces of this merge, nor on its target.
-            free -= taken | {m} | set(near(a)) | set(near(b)) | set(near(m))
-            break
-    for a, b, m, t in plans:
-        print(*a, *b, *m, *t)
-
-
 def main():
-    if sys.argv[1] == "--lay":
-        cells = [tuple(map(int, line.split())) for line in sys.stdin if len(line.split()) == 2]
-        lay(int(sys.argv[2]), cells)
-        return
     kind, most = sys.argv[1], int(sys.argv[2])
     state = json.loads(sys.stdin.read())
     pieces = {tuple(o["cell"]) for o in state.get("objects", []) if o.get("name") == kind and not o.get("dead")}
     free = {tuple(c) for c in state.get("free_cells", [])}
+    near = lambda c: [(c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)]
     for _ in range(most):
         plan = None
         for a in sorted(pieces):

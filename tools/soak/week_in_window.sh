@@ -70,6 +70,17 @@ slow_drag() {
     xdotool mouseup 1
 }
 
+# A piece lifted, carried a little way and back, and set down where it stood.
+lift_and_set_down() {
+    local x=$1 y=$2 step
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+    for ((step = 1; step <= 16; ++step)); do
+        xdotool mousemove --window "$window" $((x + (step <= 8 ? step : 16 - step) * 5)) "$y" sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}
+
 picture() { import -window "$window" "$day_dir/$1.png"; }
 # The picture shows the question whether to leave the game, which the back key asks when nothing else is open: its
 # red title ribbon and red button, where they stand at 1280x720.
@@ -124,8 +135,8 @@ hunt_tiers=('435 531' '500 531' '564 531' '629 531' '694 531' '758 531' '823 531
 # The club's window, as tools/soak/social_in_window.sh clicks it: founding, its chat.
 hud_league='1224 212' finder_create='1000 138' create_name='753 333' create_button='640 572' founded_okay='640 503'
 chat_tab='690 138' chat_text='555 608' chat_send='979 608'
-# The club event's panel: its play button.
-club_play='664 561'
+# The club event's panel: its play button. The vault's dearest card, and the button that confirms a purchase.
+club_play='664 561' vault_dearest='950 482' buy_confirm='637 500'
 
 # The hunt's vault, from the hunt's entry beside the others: its free card.
 window_vault() {
@@ -463,18 +474,27 @@ window_club_event() {
         sleep 2
         picture "${tag}41-club-area-shown"
     fi
+    # The vault's first card, when the driver found it free (it is bought for gems else).
     at=$(entry_at ColorBubble)
-    if [[ -n $at ]]; then
+    if [[ -n $at ]] && grep -qx vault "$places" 2>/dev/null; then
         click $at 2.5
         picture "${tag}42-club-vault"
         # The card closes the vault and drops its chest into the area.
         click $vault_free 3
         picture "${tag}43-club-vault-free"
     fi
+    if [[ -n $at ]] && grep -qx buy "$places" 2>/dev/null; then
+        click $at 2.5
+        click $vault_dearest 2
+        picture "${tag}42-club-vault-buy"
+        click $buy_confirm 3
+        picture "${tag}43-club-vault-bought"
+    fi
     if [[ -s $places ]]; then
         while read -r what x y x2 y2; do
             case $what in
             drag) slow_drag "$x" "$y" "$x2" "$y2" && sleep 2.5 ;;
+            wiggle) lift_and_set_down "$x" "$y" && sleep 2.5 ;;
             tap) click "$x" "$y" 1.2 ;;
             esac
         done <"$places"
@@ -490,16 +510,18 @@ window_club_event() {
 }
 
 # What the club event's area holds where its camera stands on entering, read by a driver that enters it from the
-# HUD and leaves it by its exit, into FILE for the window after it: "drag X Y X2 Y2" for each merge of moonstones that
-# tools/soak/plan_merges.py plans, then "tap X Y" for each full moonstone, each chest, and three times for each geode.
-# Nothing is written when the event is not open, and it prints the club's points before.
+# HUD and leaves it by its exit, into FILE for the window after it: "vault" when the vault's first card is free, "buy"
+# when its dearest is to be bought, "drag X Y X2 Y2" for each merge of moonstones that tools/soak/plan_merges.py plans,
+# "wiggle X Y" for each group of three that touch already, then "tap X Y" for each full moonstone, each chest, and
+# three times for each geode.
+# Nothing is written when the event is not open, and it prints the player's points in the event, read in its area.
 club_places() {
     local now=$1 file=$2 state kind cell drag from to times
     : >"$file"
     start_driver "$camp" "$now"
     send 'wait 1'
     close_all k00-popup
-    figure /league_event '.points'
+    local points='?'
     if can_press '/LeagueEvent$' >/dev/null; then
         send 'press LeagueEvent'
         send 'wait 2'
@@ -514,6 +536,15 @@ club_places() {
     if [[ $(ask 'show /area') == *Level_Event* ]]; then
         shot k02-club-area
         state=$(ask state)
+        # The club's points are read in its area, where they have come from the backend.
+        points=$(jq -r '.league_event.points' <<<"$state")
+        [[ $(jq -r '.league_event.free_card' <<<"$state") == true ]] && echo vault >>"$file"
+        # Short of the first tier, with no chest nor full moonstone left to tap, the vault's dearest chest is bought
+        # for gems, as a player short of points buys one.
+        if ((points < 60)) && [[ $(jq '[.objects[] | select(.name | test("^(Event_Moonstone_3|Moon_Vault_[0-9]+)$"))] |
+            length' <<<"$state") == 0 ]] && (($(jq '.balances.gems' <<<"$state") >= 690)); then
+            echo buy >>"$file"
+        fi
         for kind in Event_Moonstone Event_Moonstone_2; do
             while read -r drag; do
                 read -r -a cells <<<"$drag"
@@ -522,6 +553,24 @@ club_places() {
                 area_clear $from && area_clear $to && echo "drag $from $to" >>"$file"
             done < <("$root/tools/soak/plan_merges.py" "$kind" 6 <<<"$state")
         done
+        # Where the area is full, no piece can be brought beside two: a piece of three or more that touch is lifted and
+        # set down where it stood, which merges them.
+        while read -r cell; do
+            [[ -z $cell ]] && continue
+            from=$(ask "where $cell")
+            area_clear $from && echo "wiggle $from" >>"$file"
+        done < <(python3 -c '
+import json, sys
+state = json.load(sys.stdin)
+near = lambda c: [(c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)]
+for kind in ("Event_Moonstone", "Event_Moonstone_2"):
+    pieces, used = {tuple(o["cell"]) for o in state["objects"] if o["name"] == kind}, set()
+    for cell in sorted(pieces):
+        group = {cell} | {n for n in near(cell) if n in pieces}
+        if len(group) >= 3 and not group & used:
+            used |= group | {n for g in group for n in near(g)}
+            print(*cell)
+' <<<"$state")
         while read -r kind cell; do
             [[ -z $cell ]] && continue
             times=1
@@ -535,11 +584,12 @@ club_places() {
         close_all k03-home-popup
     fi
     stop_driver
+    echo "$points"
 }
 
 # Whether the pixel stands in the event area's view where no HUD button or bar covers it, at 1280x720.
 area_clear() {
-    [[ -n ${2:-} ]] && (($1 > 120 && $1 < 970 && $2 > 170 && $2 < 600)) && ! (($1 > 410 && $1 < 870 && $2 < 180))
+    [[ -n ${2:-} ]] && (($1 > 120 && $1 < 990 && $2 > 170 && $2 < 600)) && ! (($1 > 410 && $1 < 870 && $2 < 180))
 }
 
 # One more visit of the club event's area by mouse in a window of its own, after a driver read what it holds.
