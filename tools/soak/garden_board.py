@@ -30,6 +30,10 @@ DOWN = 2
 # The claim buttons of the first and second task cards, and a place on each left of its text.
 CLAIMS = [(142, 286, 108), (142, 492, 108)]
 SHIFTS = [(0, 0)] + [(dx, dy) for dy in (-2, -1, 0, 1, 2) for dx in (-2, -1, 0, 1, 2) if dx or dy]
+# An item that is dropped or selected bounces lower in its cell a moment, where it is looked for as well when it
+# matches no better than this.
+DROPPED = [(dx, dy) for dy in (3, 4, 5, 6) for dx in (-1, 0, 1)]
+LOWER = 15
 # The mean difference per channel of an item's own pixels, out of 255, above which a cell does not show it.
 MOST = 34
 # The mean difference from a picture of an empty cell below which a cell is taken for empty.
@@ -220,6 +224,12 @@ def main():
                     seen = difference(window, own, cx + dx, cy + dy, most=best[0])
                     if seen < best[0]:
                         best = (seen, name, dx, dy)
+            if best[0] > LOWER:
+                for dx, dy in DROPPED:
+                    for name, own in icons.items():
+                        seen = difference(window, own, cx + dx, cy + dy, most=best[0])
+                        if seen < best[0]:
+                            best = (seen, name, dx, dy)
             seen, name, dx, dy = best
             if not name:
                 continue
