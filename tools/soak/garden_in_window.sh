@@ -121,11 +121,20 @@ play_garden() {
             selected='' idle=0 before=''
             ;;
         merge*)
+            # The same merge again on the same board went wrong: the reader mistook one of the two. Another item
+            # selected, the pot's first tap, which makes nothing, changes how the board shows them.
+            if [[ $board == "$before" ]]; then
+                note "$session: the merge of move $step was planned again on the same board"
+                picture "again-$step"
+                click $(cell_at 4 5) 1
+                selected='4 5' before=''
+                continue
+            fi
             read -r _ c1 r1 c2 r2 <<<"$move"
             slow_drag $(cell_at "$c1" "$r1") $(cell_at "$c2" "$r2")
             merges=$((merges + 1))
             sleep 1
-            selected='' idle=0 before=''
+            selected='' idle=0 before=$board
             ;;
         tap*)
             read -r _ c r <<<"$move"
@@ -325,21 +334,26 @@ read_places() {
     start_driver "$1" --size 1280x720
     open_garden
     places[box]=$(ask 'where RewardBoxButton')
-    send 'press TopBar/Pass'
-    send 'wait 2'
-    places[pass-buy]=$(ask 'where UIPanel_NewYearPass/MainGroup/Body/Buy')
-    send 'press UIPanel_NewYearPass/MainGroup/Body/Buy'
-    send 'wait 2'
-    places[sheet-buy]=$(ask 'where SdkBuy')
-    send 'press SdkCancel'
-    send 'wait 1'
-    send 'back'
-    send 'wait 1'
-    send 'press TopBar/Pack/PackButton'
-    send 'wait 2'
-    places[pack-buy]=$(ask 'where UIPanel_VorivTwo_Pack/MainGroup/Body/Buy')
-    send 'back'
-    send 'wait 1'
+    # What is bought offers nothing more to buy.
+    if [[ ! -e $out/bought-pack ]]; then
+        send 'press TopBar/Pack/PackButton'
+        send 'wait 2'
+        places[pack-buy]=$(ask 'where UIPanel_VorivTwo_Pack/MainGroup/Body/Buy')
+        send 'press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy'
+        send 'wait 2'
+        places[sheet-buy]=$(ask 'where SdkBuy')
+        send 'press SdkCancel'
+        send 'wait 1'
+        send 'back'
+        send 'wait 1'
+    fi
+    if [[ ! -e $out/bought-pass ]]; then
+        send 'press TopBar/Pass'
+        send 'wait 2'
+        places[pass-buy]=$(ask 'where UIPanel_NewYearPass/MainGroup/Body/Buy')
+        send 'back'
+        send 'wait 1'
+    fi
     send 'back'
     send 'wait 2'
     stop_driver
@@ -355,7 +369,9 @@ fi
 clock=$((clock + 600))
 read_places "$(at "$clock")"
 note "places: $(declare -p places)"
-[[ ${#places[pack-buy]} -gt 2 && ${#places[box]} -gt 2 ]] || fault "the places could not all be read: $(declare -p places)"
+[[ ${#places[box]} -gt 2 && (-e $out/bought-pack || ${#places[sheet-buy]} -gt 2) &&
+    (-e $out/bought-pass || ${#places[pass-buy]} -gt 2) ]] ||
+    fault "the places could not all be read: $(declare -p places)"
 clock=$((clock + 120))
 read_garden "$(at "$clock")" "$out/garden-0"
 note "before: $(head -n 1 "$out/garden-0")"
