@@ -77,9 +77,9 @@ TEST(AtlasPacking, NeverOverlapsOrLeavesTheAreaUntilFull) {
     EXPECT_GT(area, kWidth * kHeight * 3 / 4);
 }
 
-// Each round draws pictures that are new to the atlas. The first holds more than its first page, which grows while the
-// frame is being made; the second fills the page again and it grows; the third fits; the fourth fills it, and it is
-// emptied at its size, its old pixels left in place.
+// Each round draws pictures that are new to the atlas. The first is given a page that they fill to three quarters; the
+// second fills the page again and it grows; the third fits; the fourth fills it, and it is emptied at its size, its old
+// pixels left in place.
 TEST(AtlasPages, PicturesShowTheirOwnPixelsWhileTheirPageIsRenewedBeneathThem) {
     Screen::SetSize(1280, 720);
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -131,7 +131,7 @@ TEST(AtlasHalving, HoldsAPictureHalvedOnlyWhereNoQuadOfItReadsItsWholePixels) {
         {"at a third", square(33), true},
         {"at a sixth", square(16), true},
         {"at a quarter, turned", square(25, 0.7f), true},
-        {"at a third, turned, where the texels a pixel along the axes are fewer", square(33, 0.7f), false},
+        {"at two fifths, turned, where the texels a pixel along the axes are fewer", square(40, 0.7f), false},
         {"at an eighth, where a halved picture's smallest level would show", square(12), false},
         {"a third as wide and as tall as it is: the narrower side gives the level",
          {Vec2(), Vec2(33, 0), Vec2(33, 100), Vec2(0, 100)},

@@ -6,7 +6,7 @@
 
 namespace {
 
-// Six pictures new to the atlas, each too large for more than two to share its first page.
+// Six pictures new to the atlas, which fill three quarters of a page made for them, so that six more make it grow.
 std::vector<Ref<SpriteRenderer>> LargePictures(int round) {
     std::vector<Ref<SpriteRenderer>> sprites;
     for (int i = 0; i < 6; ++i) {

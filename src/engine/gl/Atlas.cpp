@@ -3,11 +3,13 @@
 #include "base/Log.h"
 
 #include <GLES3/gl3.h>
+#include <cmath>
 
 namespace {
 
 constexpr int kFirstPageWidth = 2048;
-constexpr int kFirstPageHeight = 1024;
+// A page's height is a whole number of these rows.
+constexpr int kPageStep = kFirstPageWidth / 16;
 constexpr int kLargestPageSide = 4096;
 constexpr int kMipLevels = 3;
 // One pixel of the smallest level. Cells lie on this grid and keep this margin, so that no level bleeds.
@@ -45,6 +47,15 @@ Bitmap Halved(const Bitmap& bitmap) {
                 *out++ = (in[i] + in[i + 4] + in[i + stride] + in[i + stride + 4] + 2) / 4;
     }
     return half;
+}
+
+// The area of a picture's cell, as PremultipliedCell and GrainedCell make it.
+int64_t CellArea(Vec2 size, bool halved) {
+    const auto side = [&](float pixels) {
+        const int whole = RoundUp(static_cast<int>(std::ceil(pixels)) + 2 * kGrain, kGrain);
+        return int64_t{halved ? RoundUp(whole / 2, kGrain) : whole};
+    };
+    return side(size.x) * side(size.y);
 }
 
 // The bitmap widened and heightened to the grain by repeating its last column and row, which lie in its margin.
@@ -86,7 +97,7 @@ bool Atlas::HalvedIsEnough(const std::array<Vec2, 4>& corners, const std::array<
     // texels a pixel, the third from 3.73, and a halved picture's third, which is smaller than any whole one's, from
     // 7.46. A renderer may measure the texels a pixel along the axes only, up to a root of two fewer for a turned quad,
     // so the lower bound is tested that way and the upper one by the lengths.
-    constexpr float kLeast = 2.5f;
+    constexpr float kLeast = 2.1f;
     constexpr float kMost = 7;
     const Vec2 across = corners[1] - corners[0];
     const Vec2 up = corners[3] - corners[0];
@@ -145,6 +156,10 @@ void Atlas::PackAll(const std::vector<Wanted>& wanted) {
             return width(one.first) > width(other.first);
         return one.second < other.second;
     });
+    int64_t wantedArea = 0;
+    for (const auto& [picture, first] : pictures)
+        if (!picture.picture->spot)
+            wantedArea += CellArea(picture.picture->size, picture.halvable);
     for (const auto& [picture, first] : pictures) {
         if (picture.picture->spot)
             continue;
@@ -152,7 +167,7 @@ void Atlas::PackAll(const std::vector<Wanted>& wanted) {
         const std::optional<Cell> cell = Reserve(painted.cell.width, painted.cell.height);
         if (!cell) {
             // The page just made or emptied holds at least one picture of any size that it was made for.
-            MakeRoom(painted.cell.width, painted.cell.height);
+            MakeRoom(painted.cell.width, painted.cell.height, wantedArea);
             return;
         }
         Place(*picture.picture, std::move(painted), *cell);
@@ -187,20 +202,34 @@ std::optional<Atlas::Cell> Atlas::Reserve(int width, int height) {
     return std::nullopt;
 }
 
-void Atlas::MakeRoom(int width, int height) {
-    if (m_pages.empty() || !Renew(m_pages.back())) {
+namespace {
+
+// The rows of a page of that width that pictures of that area fill to three quarters.
+int RowsFor(int64_t area, int width) {
+    return RoundUp(static_cast<int>(area * 4 / 3 / width) + 1, kPageStep);
+}
+
+} // namespace
+
+void Atlas::MakeRoom(int width, int height, int64_t wantedArea) {
+    if (m_pages.empty() || !Renew(m_pages.back(), wantedArea)) {
         Page& page = m_pages.emplace_back();
-        MakeTexture(page, std::max(width, kFirstPageWidth), std::max(height, kFirstPageHeight));
+        const int pageWidth = std::max(width, kFirstPageWidth);
+        MakeTexture(page, pageWidth,
+                    std::max(RoundUp(height, kPageStep), std::min(RowsFor(wantedArea, pageWidth), pageWidth)));
     }
 }
 
 // Empties a full page for the pictures that are still drawn. False when it would have to grow beyond the largest.
-bool Atlas::Renew(Page& page) {
+bool Atlas::Renew(Page& page, int64_t wantedArea) {
     int width = page.packer.Width();
     int height = page.packer.Height();
-    // A page grows when one frame's pictures fill it, or nearly: it holds megabytes for each step, and a renewal
-    // that leaves a quarter free still holds the pictures of the next few new panels or areas.
-    const bool crowded = page.renewedInFrame == m_frame || 4 * page.renewalArea > 3 * int64_t{width} * height;
+    const int wantedRows = RowsFor(wantedArea, width);
+    // A page grows when one frame's pictures fill it, or nearly, or when the pictures wanted need more rows: it holds
+    // megabytes for each step, and a renewal that leaves a quarter free still holds the pictures of the next few new
+    // panels or areas.
+    const bool crowded = page.renewedInFrame == m_frame || 4 * page.renewalArea > 3 * int64_t{width} * height ||
+                         (wantedRows > height && height < width);
     if (crowded && width >= kLargestPageSide && height >= kLargestPageSide)
         return false;
     for (PictureData* picture : page.pictures)
@@ -208,6 +237,8 @@ bool Atlas::Renew(Page& page) {
     page.pictures.clear();
     if (crowded) {
         std::tie(width, height) = Larger(width, height);
+        if (height < width)
+            height = std::min(std::max(height, wantedRows), width);
         glDeleteTextures(1, &page.texture);
         // A page made in this frame has never been drawn, so nothing holds it.
         if (page.madeInFrame != m_frame)

@@ -7,9 +7,10 @@
 #include <vector>
 
 // The textures that hold all pictures and glyphs. A picture is painted and packed when it is first drawn, at half its
-// size when every quad of it in that frame is drawn at less than half its size. A page starts small; once full, it is
-// emptied and painted anew with the pictures that are still drawn, larger when those filled three quarters of it. Only
-// the last page is renewed so; the others are as large as pages get.
+// size when every quad of it in that frame is drawn at less than half its size. A page starts with the rows that the
+// pictures of its first frame fill to three quarters; once full, it is emptied and painted anew with the pictures that
+// are still drawn, larger when those filled three quarters of it or need more. Only the last page is renewed so; the
+// others are as large as pages get.
 class Atlas {
 public:
     // A picture that a frame draws and the atlas does not hold yet.
@@ -58,10 +59,10 @@ private:
 
     static Painted Paint(PictureData& picture, bool halved);
     std::optional<Cell> Reserve(int width, int height);
-    // Renews the last page, or adds one, so that a cell of that size fits.
-    void MakeRoom(int width, int height);
+    // Renews the last page, or adds one, so that a cell of that size fits, and pictures of that area beside it.
+    void MakeRoom(int width, int height, int64_t wantedArea);
     void Place(PictureData& picture, Painted painted, Cell cell);
-    bool Renew(Page& page);
+    bool Renew(Page& page, int64_t wantedArea);
     void Empty(Page& page, int width, int height);
     void MakeTexture(Page& page, int width, int height);
 
