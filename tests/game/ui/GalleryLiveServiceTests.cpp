@@ -96,6 +96,8 @@ void Gallery::ShowSpendingRewards() {
         Term("Dialogs/IAP_Bonus_Objects"), UIBtnType::Blue, "???", nothing, nothing));
     DailyPass::NewDailyPassPurchased(pass("dailypass1"));
     Play("back\n wait 1");
+    // The panel follows the day's collection, which has counted its first day by then.
+    DailyPass::Instance()->DaysCollected = 1;
     Show(ModalDialogDefinition::Create(Component_Kivo_ModalCollectDailyGems::PanelKey));
 }
 
