@@ -224,4 +224,24 @@ TEST_F(ResumePromotion, ACellKeepsItsBlockForTheSameTemplateAndRebindsIt) {
     Destroy(object);
 }
 
+// The game takes one press or release a frame, so that at a low frame rate the four of a double click outlast the
+// slide: the second click still must not close the panel.
+TEST_F(ResumePromotion, ADoubleClickOnItsShadeAtALowFrameRateLeavesItOpen) {
+    const Vec2 shade{640, 680};
+    for (const float frame : {1.f / 60, 1.f / 20, 1.f / 12, 1.f / 8}) {
+        SCOPED_TRACE(frame);
+        system->ShowResumePromotionUI();
+        Engine::Step(frame);
+        for (const auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp, InputEvent::Kind::MouseDown,
+                                InputEvent::Kind::MouseUp}) {
+            Input::Push({kind, shade});
+            Engine::Step(frame);
+        }
+        Play("wait 1");
+        ASSERT_TRUE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
+        Play("touch 640 40\n wait 1");
+        EXPECT_FALSE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
+    }
+}
+
 } // namespace

@@ -164,8 +164,10 @@ public:
     void LateUpdate() override;
     void Close();
     // As a panel's shade does, the background closes the panel only while it is at rest: until it has slid up, the
-    // second click of a double click on what opened it lands there, and would close it at once.
-    bool TakesShadeTap() const { return !m_showing && !m_hiding; }
+    // second click of a double click on what opened it lands there, and would close it at once. The game takes one
+    // press or release a frame, so at a low frame rate a double click outlasts the slide: the shade also waits that
+    // many frames.
+    bool TakesShadeTap() const;
 
     Ref<Widget> _tweenRectTran;
     Ref<Widget> _canvasGroup;
@@ -182,6 +184,7 @@ private:
     float m_fitScale = 1;
     bool m_showing = false;
     bool m_hiding = false;
+    int m_shownAtFrame = 0;
 };
 
 } // namespace Oxa::CrossPromotion
