@@ -411,6 +411,12 @@ void UIPanel_SevenDayTask::OnRefresh() {
     week->SatisfyAction_Login();
     SwitchTab(day);
     BuildScoreArea();
+    // The clock reads from the first frame shown, not from the first tick a second later.
+    _timeCount->SetText(TimeLeft());
+}
+
+std::string UIPanel_SevenDayTask::TimeLeft() {
+    return UIGlobal::GetFormatTime_BySecond_ThreeUnit(Week()->Task_GetEndTime() - TimeSystem::ServerUtcNow());
 }
 
 void UIPanel_SevenDayTask::BuildTabs(int today) {
@@ -591,14 +597,12 @@ void UIPanel_SevenDayTask::Update() {
     if (m_second < 1)
         return;
     m_second -= 1;
-    const DateTime now = TimeSystem::ServerUtcNow();
-    const DateTime end = Week()->Task_GetEndTime();
-    if (now > end) {
+    if (TimeSystem::ServerUtcNow() > Week()->Task_GetEndTime()) {
         if (!IsClosing())
             ClickCloseBtnEvent();
         return;
     }
-    _timeCount->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(end - now));
+    _timeCount->SetText(TimeLeft());
 }
 
 // --- The day's pack ---
@@ -700,6 +704,9 @@ void UIPanel_SevenDayPack::SetItem(const UIData_SevenDayTask& data) {
 
 void UIPanel_SevenDayPack::SetTimeCount(const UIData_SevenDayTask& data) {
     _ui_timeCount->SetActive(data.HasEndTime);
+    // The clock reads from the first frame shown, not from the first tick a second later.
+    if (data.HasEndTime)
+        lb_ui_timeCount->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(data.EndTime - DateTime::UtcNow()));
 }
 
 bool UIPanel_SevenDayPack::Bought() const {

@@ -116,6 +116,8 @@ private:
     void BuildTabs(int today);
     void BuildRows();
     void BuildScoreArea();
+    // The countdown to the week's end, as the clock shows it.
+    static std::string TimeLeft();
     void Center(int position);
     Routine FlyTokens(Vec3 start, int amount);
 

@@ -1,4 +1,5 @@
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/passes/SevenDayTaskManager.h"
@@ -277,6 +278,38 @@ TEST_F(SevenDayPack, APriceThatArrivesLateLeavesABoughtPackSoldOut) {
     CampKeys::SetBool("sevenday_pack_3", true);
     Play("wait 2");
     EXPECT_EQ(panel->_label_price->GetText(), ScriptLocalization::Get("sell out"));
+}
+
+// The clocks of the week's panel and of the day's pack read from the first frame that shows them, not a second later.
+TEST_F(SevenDayPack, BothClocksReadFromTheFirstFrameShown) {
+    const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
+    // A week of its own in place of the camp's, whose save names other tasks.
+    for (const char* key :
+         {SevenDayTaskManager::Key_SaveTime, SevenDayTaskManager::Key_Task, SevenDayTaskManager::Key_Other})
+        CampKeys::DeleteKey(key);
+    week->ResetForRun();
+    week->LoadConfigText(WeekConfig().Dump());
+    week->TryInit();
+    ASSERT_TRUE(week->IsOpen());
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(SevenDayTaskManager::PanelKey_Task, UIShowLayer::Popup));
+    Ref<UIPanel_SevenDayTask> panel;
+    for (int frame = 0; frame < 30 && !UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Task, panel);
+         ++frame)
+        Engine::Step();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->_timeCount->Object()->IsActiveInHierarchy());
+    EXPECT_EQ(panel->_timeCount->GetText(),
+              UIGlobal::GetFormatTime_BySecond_ThreeUnit(week->Task_GetEndTime() - TimeSystem::ServerUtcNow()));
+    EXPECT_FALSE(panel->_timeCount->GetText().empty());
+    UIManager::Instance()->CloseAllUI(false, false);
+    Play("wait 0.5");
+
+    const Ref<UIPanel_SevenDayPack> pack = Open("sevenday_pack_1", "603");
+    ASSERT_TRUE(pack);
+    ASSERT_TRUE(pack->_ui_timeCount->IsActiveInHierarchy());
+    // Five hours ahead, less the frames it took to open.
+    const std::string left = pack->lb_ui_timeCount->GetText();
+    EXPECT_TRUE(left == "5h" || Text::StartsWith(left, "4h 59m")) << left;
 }
 
 // The separate last marker of the score track shows the last step as the track does, its score and first reward; it
