@@ -429,6 +429,52 @@ TEST_F(GardenBoard, ATapOnAReachedFreeRewardClaimsThePassUpToTheFinishedLevels) 
     EXPECT_FALSE(slots[2]->finishNormalTwoObj->IsActiveSelf() || slots[2]->finishNormalObj->IsActiveSelf());
 }
 
+// A level of two rewards on a track shows each one's count at its own picture, on the free track as on the gold one.
+TEST_F(GardenBoard, APassCardOfTwoRewardsShowsBothCounts) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    const EventConfig1Reward& row = garden->activityEventConfig1->bpConfig->rewardPackItems.at(0);
+    ASSERT_FALSE(row.normalItem2Name.empty());
+    ASSERT_FALSE(row.goldItem2Name.empty());
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
+    Play("wait 1");
+    Ref<UIPanel_NewYearPass> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_NewYearPass", panel));
+    const Ref<UIPanel_NewYearPassSlot> slot = panel->GetComponentsInChildren<UIPanel_NewYearPassSlot>().at(0);
+    struct Track {
+        const char* name;
+        Ref<SceneObject> card, icon1, icon2;
+        Ref<Label> first, second;
+        int firstNum, secondNum;
+    };
+    const Track tracks[] = {
+        {"free", slot->TwoNormalObj, slot->normalIcon_1, slot->normalIcon_2, slot->normalIconLabel_1,
+         slot->normalIconLabel, row.normalItem1Num, row.normalItem2Num},
+        {"gold", slot->TwoGoldObj, slot->goldIcon_1, slot->goldIcon_2, slot->goldIconLabel_1, slot->goldIconLabel,
+         row.goldItemNum, row.goldItem2Num},
+    };
+    const auto place = [](Ref<SceneObject> object) { return object->GetComponent<Widget>()->ScreenRect(); };
+    for (const Track& track : tracks) {
+        ASSERT_TRUE(track.card->IsActiveInHierarchy()) << track.name;
+        EXPECT_EQ(track.first->GetText(), Format("x{0}", track.firstNum)) << track.name;
+        EXPECT_EQ(track.second->GetText(), Format("x{0}", track.secondNum)) << track.name;
+        const Rect card = place(track.card);
+        const Rect first = place(track.first->Object());
+        const Rect second = place(track.second->Object());
+        for (const Rect& count : {first, second}) {
+            EXPECT_TRUE(track.first->Object()->IsActiveInHierarchy() && track.second->Object()->IsActiveInHierarchy())
+                << track.name;
+            EXPECT_TRUE(card.Contains(count.min) && card.Contains(count.max)) << track.name;
+        }
+        EXPECT_FALSE(first.Intersection(second).Width() > 0.5f && first.Intersection(second).Height() > 0.5f)
+            << track.name;
+        // Each count is nearer its own reward than the other.
+        const float x1 = place(track.icon1).Center().x, x2 = place(track.icon2).Center().x;
+        EXPECT_LT(std::abs(first.Center().x - x1), std::abs(first.Center().x - x2)) << track.name;
+        EXPECT_LT(std::abs(second.Center().x - x2), std::abs(second.Center().x - x1)) << track.name;
+    }
+}
+
 // The cards are pooled: two rebuilds in one frame (a split makes two items at once) hand each card back the place it
 // had, and the cards still stand one below the other.
 TEST_F(GardenBoard, TaskCardsRebuiltTwiceInAFrameStandInTheirPlaces) {

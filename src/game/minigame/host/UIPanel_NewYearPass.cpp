@@ -50,8 +50,9 @@ void UIPanel_NewYearPassSlot::Build(Ref<SceneObject> root) {
     const UiNode column = UiNode(root, slot).Column("Slot").Gap(8).Width(kSlotWidth);
     const auto fill = [&](const std::string& name, Ref<SceneObject>& ready, Ref<SceneObject>& single,
                           Ref<SceneObject>& singleIcon, Ref<Label>& singleLabel, Ref<SceneObject>& finish,
-                          Ref<SceneObject>& two, Ref<SceneObject>& icon1, Ref<SceneObject>& icon2, Ref<Label>& twoLabel,
-                          Ref<SceneObject>& frame, Ref<SceneObject>& finishTwo) {
+                          Ref<SceneObject>& two, Ref<SceneObject>& icon1, Ref<SceneObject>& icon2,
+                          Ref<Label>& firstLabel, Ref<Label>& twoLabel, Ref<SceneObject>& frame,
+                          Ref<SceneObject>& finishTwo) {
         const UiNode card = column.Card(name).Size(kTrackWidth, kTrackHeight);
         ready = card.Image("Ready", Picture("VorivTwoGlow"), kTrackHeight).At(0, 0).Hidden();
         const UiNode one = card.Box("Single", kTrackWidth - 16, kTrackHeight - 16).At(0, 0);
@@ -64,13 +65,16 @@ void UIPanel_NewYearPassSlot::Build(Ref<SceneObject> root) {
         frame = pair;
         icon1 = pair.Box("Icon1", kRewardIcon, kRewardIcon).At(-42, 10);
         icon2 = pair.Box("Icon2", kRewardIcon, kRewardIcon).At(42, 10);
+        // Each count stands at the outer corner of its reward.
+        firstLabel = pair.Number("Count1").FontSize(26).Anchor(Side::BottomLeft, 6, 2);
         twoLabel = pair.Number("Count2").FontSize(26).Anchor(Side::BottomRight, -6, 2);
         finishTwo = pair.Image("Done", Picture("Icon_Check"), 56).At(0, 0).Hidden();
         return card;
     };
-    const UiNode gold = fill("Gold", slot->goldReadyBack, slot->SingleGoldObj, slot->goldDrawnObjectIcon,
-                             slot->goldPrefabLabel, slot->finishGoldObj, slot->TwoGoldObj, slot->goldIcon_1,
-                             slot->goldIcon_2, slot->goldIconLabel, slot->view_gold, slot->finishGoldTwoObj);
+    const UiNode gold =
+        fill("Gold", slot->goldReadyBack, slot->SingleGoldObj, slot->goldDrawnObjectIcon, slot->goldPrefabLabel,
+             slot->finishGoldObj, slot->TwoGoldObj, slot->goldIcon_1, slot->goldIcon_2, slot->goldIconLabel_1,
+             slot->goldIconLabel, slot->view_gold, slot->finishGoldTwoObj);
     slot->lockObj = gold.Image("Lock", Picture("Icon_Lock"), 44).Anchor(Side::TopRight, -4, -4);
     slot->btnGold = ButtonOf(UiNode(slot->SingleGoldObj).OnClick([slot] { slot->ClickGold(true); }));
     slot->btnGold_up = ButtonOf(UiNode(slot->goldIcon_1).OnClick([slot] { slot->ClickGold(true); }));
@@ -81,21 +85,21 @@ void UIPanel_NewYearPassSlot::Build(Ref<SceneObject> root) {
     slot->finallyImageObj = level.Image("Final", Picture("Icon_Trophy"), 70).Hidden();
     slot->levelLabel = level.Number("LevelNumber").FontSize(30);
     fill("Normal", slot->normalReadyBack, slot->SingleNormalObj, slot->normalDrawnObjectIcon, slot->normalPrefabLabel,
-         slot->finishNormalObj, slot->TwoNormalObj, slot->normalIcon_1, slot->normalIcon_2, slot->normalIconLabel,
-         slot->view_normal, slot->finishNormalTwoObj);
+         slot->finishNormalObj, slot->TwoNormalObj, slot->normalIcon_1, slot->normalIcon_2, slot->normalIconLabel_1,
+         slot->normalIconLabel, slot->view_normal, slot->finishNormalTwoObj);
     slot->btnNormal = ButtonOf(UiNode(slot->SingleNormalObj).OnClick([slot] { slot->ClickNormal(true); }));
     slot->btnNormal_up = ButtonOf(UiNode(slot->normalIcon_1).OnClick([slot] { slot->ClickNormal(true); }));
     slot->btnNormal_down = ButtonOf(UiNode(slot->normalIcon_2).OnClick([slot] { slot->ClickNormal(false); }));
 }
 
 UIPanel_NewYearPassSlot::Track UIPanel_NewYearPassSlot::GoldTrack() {
-    return {SingleGoldObj, TwoGoldObj,      goldDrawnObjectIcon, goldIcon_1, goldIcon_2,
-            view_gold,     goldPrefabLabel, goldIconLabel,       res_gold,   obj_gold};
+    return {SingleGoldObj,   TwoGoldObj,      goldDrawnObjectIcon, goldIcon_1, goldIcon_2, view_gold,
+            goldPrefabLabel, goldIconLabel_1, goldIconLabel,       res_gold,   obj_gold};
 }
 
 UIPanel_NewYearPassSlot::Track UIPanel_NewYearPassSlot::NormalTrack() {
-    return {SingleNormalObj, TwoNormalObj,      normalDrawnObjectIcon, normalIcon_1, normalIcon_2,
-            view_normal,     normalPrefabLabel, normalIconLabel,       res_normal,   obj_normal};
+    return {SingleNormalObj,   TwoNormalObj,      normalDrawnObjectIcon, normalIcon_1, normalIcon_2, view_normal,
+            normalPrefabLabel, normalIconLabel_1, normalIconLabel,       res_normal,   obj_normal};
 }
 
 void UIPanel_NewYearPassSlot::Info(const std::string& goldPrefab, int goldNum, const std::string& goldPrefab2,
@@ -155,10 +159,12 @@ void UIPanel_NewYearPassSlot::ShowTrack(const Track& track, const std::string& f
             }
         }
     }
-    if (two)
+    if (two) {
+        track.firstLabel->SetText(Format("x{0}", firstNum));
         track.twoLabel->SetText(Format("x{0}", secondNum));
-    else
+    } else {
         track.singleLabel->SetText(Format("x{0}", firstNum));
+    }
     for (const std::vector<Ref<SceneObject>>* icons : {&track.res, &track.obj})
         for (const Ref<SceneObject>& icon : *icons)
             if (icon)

@@ -43,7 +43,8 @@ public:
     Ref<Label> goldPrefabLabel, normalPrefabLabel;
     Ref<SceneObject> TwoGoldObj, TwoNormalObj, goldIcon_1, goldIcon_2, normalIcon_1, normalIcon_2, view_gold,
         view_normal;
-    Ref<Label> goldIconLabel, normalIconLabel;
+    // Of two rewards, the second one's count; the first one's stands beside its own picture.
+    Ref<Label> goldIconLabel, normalIconLabel, goldIconLabel_1, normalIconLabel_1;
     Ref<Button> btnNormal, btnGold, btnGold_up, btnGold_down, btnNormal_up, btnNormal_down;
     Color OnColor = Color(1, 1, 0.6f, 1);
     int nowlevel = 0;
@@ -60,7 +61,7 @@ private:
     // What one track of a slot is built of.
     struct Track {
         Ref<SceneObject> single, two, singleIcon, icon1, icon2, frame;
-        Ref<Label> singleLabel, twoLabel;
+        Ref<Label> singleLabel, firstLabel, twoLabel;
         std::vector<Ref<SceneObject>>& res;
         std::vector<Ref<SceneObject>>& obj;
     };
