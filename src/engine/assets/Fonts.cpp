@@ -118,6 +118,10 @@ const Glyph& Fonts::GlyphOf(char32_t code, const std::string& preferredFont) {
     return found != glyphs.end() ? found->second : glyphs[code] = MeasureGlyph(code, preferredFont);
 }
 
+bool Fonts::Draws(char32_t code, const std::string& preferredFont) {
+    return FontWith(code, preferredFont).font != nullptr;
+}
+
 Bitmap Fonts::PaintEmoji(const std::string& emoji) {
     TTF_Font* font = OpenFont(kEmojiFile, 109);
     return TakeSurface(font ? TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255}) : nullptr);

@@ -15,5 +15,7 @@ struct Glyph {
 
 namespace Fonts {
 const Glyph& GlyphOf(char32_t code, const std::string& preferredFont = {});
+// Whether a typeface draws the letter: one that none has prints as nothing, the space it takes left out.
+bool Draws(char32_t code, const std::string& preferredFont = {});
 Bitmap PaintEmoji(const std::string& emoji);
 } // namespace Fonts

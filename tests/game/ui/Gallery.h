@@ -4,6 +4,7 @@
 
 #include "base/Csv.h"
 #include "engine/assets/Assets.h"
+#include "engine/internal/Fonts.h"
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
@@ -257,6 +258,7 @@ protected:
             return;
         SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
         EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
+        EXPECT_EQ(LettersNoTypefaceDraws(label), "") << "prints as nothing " << WhereWritten(label->GetText());
         EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText());
         EXPECT_GE(PrintedLetterHeight(label), kSmallestReadableLetters)
             << "shrunk too small to read " << WhereWritten(label->GetText());
@@ -266,6 +268,18 @@ protected:
                         Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
                 << "runs off the window " << WhereWritten(label->GetText());
         }
+    }
+
+    // The letters of a label that none of the game's typefaces draws, as " U+2605" each: they print as nothing.
+    static std::string LettersNoTypefaceDraws(const Ref<Label>& label) {
+        TextLayout layout;
+        layout.Arrange(label->GetText(), label->style, {});
+        std::string missing;
+        for (const std::u32string& line : layout.Lines())
+            for (const char32_t code : line)
+                if (code >= ' ' && !Fonts::Draws(code, label->style.font))
+                    missing += " U+" + ToText(static_cast<uint32_t>(code), "X4");
+        return missing;
     }
 
     // A text shrunk to fit its place reads no smaller than this, in pixels of the window, at any window shape.

@@ -492,3 +492,14 @@ TEST_F(Gallery, ATextSaidTwiceInOneRowOrColumnIsNamed) {
     ExpectNoLineSaidTwice({heading, subtitle, elsewhere});
     Destroy(stage.Object());
 }
+
+TEST_F(Gallery, ALetterThatNoTypefaceDrawsIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const Ref<Label> drawn = stage.Label("Drawn", "Sammle die Funken ★ 모으기 收集").FontSize(40).At(0, 200);
+    const Ref<Label> thai = stage.Label("Thai", "เก็บ ★").FontSize(40).At(0, -200);
+    Play("wait 0.3");
+    EXPECT_EQ(LettersNoTypefaceDraws(drawn), "");
+    EXPECT_EQ(LettersNoTypefaceDraws(thai), " U+0E40 U+0E01 U+0E47 U+0E1A");
+    EXPECT_NONFATAL_FAILURE(ExpectReadable(thai), "prints as nothing");
+    Destroy(stage.Object());
+}

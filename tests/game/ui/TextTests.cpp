@@ -1,3 +1,4 @@
+#include "engine/internal/Fonts.h"
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/goals/level/Goal.h"
@@ -71,6 +72,25 @@ TEST(Terms, EveryLanguageSpeaksTheWholeFogSignAndBookHeadLine) {
                                  "Script/DragonPower", "Script/DragonBook_Discoveries"})
             EXPECT_NE(terms.Translate(term, language.code), terms.Translate(term, "en"))
                 << language.code << " " << term;
+    }
+}
+
+// A letter that none of the game's typefaces draws prints as nothing, the word closing up around the gap: every letter
+// of every language's texts is drawn by one of them.
+TEST(Terms, EveryLanguagesLettersAreDrawnByTheGamesTypefaces) {
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        std::map<char32_t, std::string> missing;
+        size_t letters = 0;
+        for (const std::string& file : Assets::List("text/" + language.code, ".csv"))
+            for (const Csv::Record& row : Csv::ParseRecords(Assets::Read(file)))
+                for (const char32_t code : Text::ToCodePoints(row.At("text"))) {
+                    ++letters;
+                    if (code >= ' ' && !Fonts::Draws(code))
+                        missing.try_emplace(code, file + " " + row.At("key"));
+                }
+        EXPECT_GT(letters, 10000u) << language.code;
+        for (const auto& [code, where] : missing)
+            ADD_FAILURE() << language.code << ": U+" << ToText(static_cast<uint32_t>(code), "X4") << " in " << where;
     }
 }
 
