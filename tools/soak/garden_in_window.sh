@@ -12,8 +12,9 @@
 # plays until the task level LEVEL is finished or each session's moves run out. GARDEN_NOW (an ISO date and time,
 # 2026-12-31T09:00:00Z without it) is the first session's morning; GARDEN_DISPLAY the first display number tried.
 # FOLDER (a new one under /tmp without it) keeps the pictures (s*/), the game's files and report.txt: the logged
-# errors, the driver's failures, the moves and claims, the figures after each restart and what did not come back.
-# The exit status is 1 when the report lists a fault.
+# errors, the driver's failures, the moves and claims, the figures after each restart, the pass's rows paid for the
+# levels finished and what did not come back. A FOLDER played before is played on, from its last session and clock.
+# The exit status is 1 when this run's lines of the report list a fault.
 set -uo pipefail
 trap '' PIPE
 [[ -n ${IN_XVFB:-} ]] ||
@@ -27,7 +28,9 @@ mkdir -p "$out"
 out=$(realpath "$out")
 drive=$root/build/release/bin/tumlins-drive game=$root/build/release/bin/tumlins
 camp=$out/camp backend=$out/backend.db report=$out/report.txt
-: >"$report"
+# A folder played before keeps its report: this run's lines follow a line of its own, and only they are counted.
+echo "--- run at $(date -u +%FT%TZ)" >>"$report"
+report_mark=$(wc -l <"$report")
 CMAKE_BUILD_PARALLEL_LEVEL=4 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
 note() { echo "$*" | tee -a "$report"; }
@@ -36,7 +39,8 @@ at() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
 lines_of() { wc -l <"$camp/game.log" 2>/dev/null || echo 0; }
 # The errors logged since the mark, a count of lines.
 new_errors() { tail -n +"$(($1 + 1))" "$camp/game.log" 2>/dev/null | grep ' error ' || true; }
-clock=$(date -u -d "${GARDEN_NOW:-2026-12-31T09:00:00Z}" +%s)
+# A folder played before goes on from where the clock of its last driver stood, which a restart must not see go back.
+clock=$(date -u -d "${GARDEN_NOW:-$(cat "$camp/driver-clock" 2>/dev/null || echo 2026-12-31T09:00:00Z)}" +%s)
 
 # --- The window ------------------------------------------------------------------------------------------------------
 
@@ -366,6 +370,16 @@ if [[ ! -d $camp ]]; then
     set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$clock")" "$out/setup.out" ||
         fault "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 fi
+# The sessions of a folder played before are numbered on from its last, whose restart's reading this one must give. It
+# reads at the clock where the last driver stopped: later, the board's trees would have grown what their timers make.
+first=$(($(ls "$out" | sed -n 's/^garden-\([0-9]*\)$/\1/p' | sort -n | tail -n 1) + 1))
+if ((first > 1)); then
+    last=$out/garden-$((first - 1))-again
+    read_garden "$(at "$clock")" "$out/garden-$((first - 1))-resumed"
+    note "resumed after s$((first - 1)): $(head -n 1 "$out/garden-$((first - 1))-resumed")"
+    cmp -s "$last" "$out/garden-$((first - 1))-resumed" ||
+        fault "the resumed camp reads otherwise than s$((first - 1)) left it: $(diff "$last" "$out/garden-$((first - 1))-resumed" | tr '\n' ' ')"
+fi
 clock=$((clock + 600))
 read_places "$(at "$clock")"
 note "places: $(declare -p places)"
@@ -373,10 +387,30 @@ note "places: $(declare -p places)"
     (-e $out/bought-pass || ${#places[pass-buy]} -gt 2) ]] ||
     fault "the places could not all be read: $(declare -p places)"
 clock=$((clock + 120))
-read_garden "$(at "$clock")" "$out/garden-0"
-note "before: $(head -n 1 "$out/garden-0")"
+read_garden "$(at "$clock")" "$out/garden-$((first - 1))"
+note "before: $(head -n 1 "$out/garden-$((first - 1))")"
+# Each task level finished pays its row of the pass, and the gold row beside it once the gold track is bought: the
+# pass counts the rows paid, and the gems of the rows paid between two readings are told beside the gems' change.
+figure() { sed -E "s/.* $1=([^ ]*).*/\1/" <<<" $2"; }
+pass_gems() {
+    jq --argjson from "$1" --argjson to "$2" --argjson paid "$3" '[.rewards[$from:$to][] |
+        (if .item == "gems" then .num else 0 end) + (if .item2 == "gems" then .num2 else 0 end) +
+        (if $paid then (if .buy_item == "gems" then .buy_num else 0 end) + (if .buy_item2 == "gems" then .buy_num2 else 0 end)
+         else 0 end)] | add // 0' "$root/content/remote/documents/configs/mergetwo2_event1.json"
+}
+check_pass() {
+    local before=$1 after=$2 finished pass paid from
+    finished=$(figure finished "$after") pass=$(figure pass "$after") from=$(figure finished "$before")
+    paid=$(jq .paid <<<"$pass")
+    [[ $(jq .free <<<"$pass") == "$finished" ]] || fault "$session: $finished levels finished, the pass's free rows paid: $pass"
+    if [[ $paid == true && $(jq .gold <<<"$pass") != "$finished" ]]; then
+        fault "$session: $finished levels finished, the pass's gold rows paid: $pass"
+    fi
+    ((finished > from)) &&
+        note "$session: levels $((from + 1)) to $finished finished: their pass rows pay $(pass_gems "$from" "$finished" "$paid") gems; gems $(figure gems "$before") to $(figure gems "$after"), energy $(figure energy "$before") to $(figure energy "$after")"
+}
 claims=0 merges=0 taps=0
-for ((s = 1; s <= sessions; ++s)); do
+for ((s = first; s < first + sessions; ++s)); do
     session=s$s dir=$out/s$s
     mkdir -p "$dir"
     figures=$(head -n 1 "$out/garden-$((s - 1))")
@@ -400,6 +434,7 @@ for ((s = 1; s <= sessions; ++s)); do
     read_garden "$(at "$clock")" "$out/garden-$s"
     read_garden "$(at $((clock + 30)))" "$out/garden-$s-again"
     note "$session: after: $(head -n 1 "$out/garden-$s")"
+    check_pass "$figures" "$(head -n 1 "$out/garden-$s")"
     cmp -s "$out/garden-$s" "$out/garden-$s-again" ||
         fault "$session: the second restart read otherwise: $(diff "$out/garden-$s" "$out/garden-$s-again" | tr '\n' ' ')"
     # What the window's last picture of the board showed is what the restart reads, for the kinds the reader knows.
@@ -411,6 +446,6 @@ for ((s = 1; s <= sessions; ++s)); do
     fi
     clock=$((clock + 90))
 done
-faults=$(grep -c '^FAULT\|logged error' "$report")
+faults=$(tail -n +"$((report_mark + 1))" "$report" | grep -c '^FAULT\|logged error')
 echo "pictures and report in $out; $faults lines of faults"
 ((faults == 0))
