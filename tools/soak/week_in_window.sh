@@ -13,7 +13,8 @@
 #   tools/soak/week_in_window.sh [FOLDER] [DAYS=7]
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
 # new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
-# day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days.
+# day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days; WEEK_FROM (a
+# day's number) plays on from that day on the camp that an earlier run left in FOLDER.
 # WEEK_DISPLAY (such as :74) is the X display to run on, a free one without it. WEEK_WINDOW_LOCK (a file) lets two
 # weeks share one display: each holds it while its window is open, so that the keys of one never go to the other's
 # window.
@@ -41,8 +42,15 @@ camp=$out/camp friend=$out/friend backend=$out/backend.db
 report=$out/report.txt
 first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
 set_up_day=$(date -u -d "${WEEK_SINCE:-@$first_day}" +%s)
-: >"$report"
-printf 'day\tevent\tentered\tplayed\tscored\tpaid\tpicture\n' >"$out/events.tsv"
+# WEEK_FROM plays on from that day on the camp, the friend's game and the backend that an earlier run left in FOLDER.
+from_day=${WEEK_FROM:-0}
+if ((from_day == 0)); then
+    : >"$report"
+    printf 'day\tevent\tentered\tplayed\tscored\tpaid\tpicture\n' >"$out/events.tsv"
+elif [[ ! -d $camp ]]; then
+    echo "no camp in $out to play on from day $from_day" >&2
+    exit 1
+fi
 CMAKE_BUILD_PARALLEL_LEVEL=4 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 
 note() { echo "$*" | tee -a "$report"; }
@@ -261,35 +269,11 @@ free_in_view() {
         view_cells+=("$cell") view_pixels+=("$pixel")
     done <<<"$near"
 }
-# The places of the race's merges, for the window after: each task's object is made by merging three of the one that
-# merges into it (content/tables/Combos.csv), which are laid out on free cells in view, and planned as drags by
-# tools/soak/plan_merges.py. Each line of FILE is a drag "X Y X2 Y2" in pixels at 1280x720. What the view has no room
-# for is left to the next round, which counts what the match has made of each task since.
-race_places() {
-    local now=$1 file=$2 match tasks task name count source cell pixel state made index=0
-    : >"$file"
-    match=$(race_match)
-    [[ -n $match ]] && (($(cut -d'|' -f4 <<<"$match") == 0)) || return 0
-    tasks=$(cut -d'|' -f2 <<<"$match" | jq -r '.[]' 2>/dev/null)
-    [[ -n $tasks ]] || return 0
-    made=$(sqlite3 "$backend" "SELECT counts FROM versus_sides WHERE match = '$(cut -d'|' -f1 <<<"$match")'
-        AND player = '$(camp_player)'")
-    echo "$day: the race's tasks: $(tr '\n' ' ' <<<"$tasks")made ${made:-[]}" >>"$out/payouts.txt"
-    start_driver "$camp" "$now"
-    send 'wait 1'
-    close_all r10-popup
-    send 'settle'
-    send 'wait 2'
-    # Unless the view has room for all, the camera is first brought over the camp's widest free ground by drags that
-    # start on free cells, as a hand moves it; the window after opens where it stays.
-    local need=0 target pan sx sy
-    for task in $tasks; do
-        need=$((need + 3 * (${task#*,} - $(jq -r ".[$index] // 0" <<<"${made:-[]}"))))
-        index=$((index + 1))
-    done
-    index=0
-    # A close view is zoomed out first, a notch at a time, as a hand rolls the wheel.
-    local notch
+# The view for the race's merges, NEED free cells wanted: zoomed out a notch at a time, as a hand rolls the wheel, and
+# unless it has room for all, brought over the camp's widest free ground by drags that start on free cells, as a hand
+# moves it; the window after opens where it stays. The free cells in view are left in view_cells and view_pixels.
+race_view() {
+    local need=$1 notch target pan sx sy state
     for ((notch = 0; notch < 8; ++notch)); do
         awk -v zoom="$(ask 'show /camera/zoom')" 'BEGIN { exit !(zoom < 11) }' || break
         send 'wheel -1'
@@ -314,6 +298,43 @@ race_places() {
         done
         state=$(ask state)
         free_in_view "$state"
+    fi
+}
+# The places of the race's merges, for the window after: each task's object is made by merging three of the one that
+# merges into it (content/tables/Combos.csv), which are laid out on free cells in view, and planned as drags by
+# tools/soak/plan_merges.py. Each line of FILE is a drag "X Y X2 Y2" in pixels at 1280x720. What the view has no room
+# for is left to the next round, which counts what the match has made of each task since.
+race_places() {
+    local now=$1 file=$2 match tasks task name count source cell pixel state made index=0
+    : >"$file"
+    match=$(race_match)
+    [[ -n $match ]] && (($(cut -d'|' -f4 <<<"$match") == 0)) || return 0
+    tasks=$(cut -d'|' -f2 <<<"$match" | jq -r '.[]' 2>/dev/null)
+    [[ -n $tasks ]] || return 0
+    made=$(sqlite3 "$backend" "SELECT counts FROM versus_sides WHERE match = '$(cut -d'|' -f1 <<<"$match")'
+        AND player = '$(camp_player)'")
+    echo "$day: the race's tasks: $(tr '\n' ' ' <<<"$tasks")made ${made:-[]}" >>"$out/payouts.txt"
+    start_driver "$camp" "$now"
+    send 'wait 1'
+    close_all r10-popup
+    send 'settle'
+    send 'wait 2'
+    # The free cells that the tasks' pieces want, three for each object still to make.
+    local need=0
+    for task in $tasks; do
+        need=$((need + 3 * (${task#*,} - $(jq -r ".[$index] // 0" <<<"${made:-[]}"))))
+        index=$((index + 1))
+    done
+    index=0
+    race_view "$need"
+    # A camp too full for even one task's pieces in view: room is made as a player makes it, by merging what stands
+    # three times or more, and the view is brought over the widest free ground again.
+    if ((${#view_cells[@]} < 3 + 5)); then
+        echo "$day: the race has ${#view_cells[@]} free cells in view, $need wanted: the camp's merges make room" >>"$out/payouts.txt"
+        merge_camp
+        close_all r11-popup
+        race_view "$need"
+        echo "$day: the race has ${#view_cells[@]} free cells in view after the merges" >>"$out/payouts.txt"
     fi
     local -a free=("${view_cells[@]}")
     # Each task's merges are planned on the pieces of its kind in view, those of the camp and three laid out for each
@@ -414,43 +435,84 @@ window_club() {
 # The mini-game, from its entry: the items on its board read from pictures of the window (tools/soak/garden_board.py),
 # a task claimed whenever its card offers it, else two of a kind merged, else the pot in the board's corner tapped for
 # more, until the three tasks of a level are claimed, which finishes it, and its pass pays.
-garden_pot='639 431'
+garden_pot='639 431' garden_box='1211 148'
 garden_cell() { awk -v c="$1" -v r="$2" 'BEGIN { printf "%d %d", 464.3 + (c - 1) * 58.33 + 0.5, 197.5 + (r - 1) * 58.33 + 0.5 }'; }
+garden_items() { grep -v '^[a-z]' <<<"$1" | sort; }
+garden_tasks() { jq --arg l "$1" '[.VorivTwo_Tasks_1[] | select(.Level == $l)] | length' "$root/content/data/VorivTwo_Tasks_1.json"; }
+# The task level that the driver read before the window ("level TASK_LEVEL" in the day's garden file), played by the
+# next move that tools/soak/garden_board.py tells from each picture: a claim, a merge of two of a kind, or a tap of
+# what pays or makes what the tasks lack. The items that a claim took off the board are no longer sought. The play
+# ends with the level's last claim, or when taps have changed nothing for a while (the energy is spent).
 window_garden() {
-    local at step board claim pair claims=0
+    local at step board move claim_board level taken='' claims=0 idle=0 before='' selected='' in_level=0
     # A popup that came late is closed first.
     back_to_camp w19-late-popup
     at=$(entry_at VorivTwo) || return 0
+    level=$(sed -n 's/^level //p' "$day_dir/garden" 2>/dev/null)
+    [[ $level =~ ^[0-9]+$ ]] || level=1
     click $at 4
     picture w50-garden
-    # The first tap selects the pot, each next one empties it of an item.
-    click $garden_pot 1
-    for ((step = 0; step < 80 && claims < 3; ++step)); do
+    # Each move waits for a picture read, some seconds on a busy machine: a day plays a few dozen, the mini-game's day
+    # more.
+    local moves=30
+    ((day_number == 0 || day_number == 4)) && moves=70
+    for ((step = 0; step < moves; ++step)); do
         picture probe
-        board=$("$root/tools/soak/garden_board.py" "$day_dir/probe.png")
-        claim=$(grep -m1 '^claim ' <<<"$board")
-        if [[ -n $claim ]]; then
-            click ${claim#claim } 6
-            claims=$((claims + 1))
+        board=$("$root/tools/soak/garden_board.py" "$day_dir/probe.png" "$level" "$taken")
+        move=$(tail -n 1 <<<"$board")
+        echo "$step L$level: $move" >>"$day_dir/garden-moves"
+        case $move in
+        claim*)
+            claims=$((claims + 1)) in_level=$((in_level + 1))
+            click ${move#claim } 6
             picture "w51-garden-claim$claims"
-            # The level's last claim shows what its pass pays, which a tap closes.
-            click 640 660 2
-            click $garden_pot 1
-            continue
-        fi
-        # Two of a kind, the seeds and eggs first, sprouts once the task that wants one is claimed.
-        pair=$(awk '$3 ~ /^(Bloom_1|Berry_1|Bloom_2)$/ { if (seen[$3]) { print seen[$3], $1, $2; exit } seen[$3] = $1 " " $2 }' <<<"$board")
-        if [[ -n $pair ]]; then
-            read -r c1 r1 c2 r2 <<<"$pair"
+            claim_board=$("$root/tools/soak/garden_board.py" "$day_dir/w51-garden-claim$claims.png")
+            # What the claim took off the board tells which task it was.
+            taken+=$(diff <(garden_items "$board") <(garden_items "$claim_board") | sed -n 's/^< [0-9]* [0-9]* //p' |
+                tr '\n' ',')
+            if ((in_level >= $(garden_tasks "$level"))); then
+                # The level's last claim shows what its pass pays, which a tap closes.
+                click 640 660 2
+                picture "w51-garden-level$level"
+                level=$((level + 1)) in_level=0 taken=''
+            fi
+            # What the claim paid waits in the reward box: each tap lays its first item on the board.
+            click $garden_box 1.2
+            click $garden_box 1.2
+            selected='' idle=0 before=''
+            ;;
+        merge*)
+            read -r _ c1 r1 c2 r2 <<<"$move"
+            # The same merge planned again on the same board: another item selected changes how the board shows.
+            if [[ $board == "$before" ]]; then
+                click $(garden_cell 4 5) 1
+                selected='4 5' before=''
+                continue
+            fi
             slow_drag $(garden_cell "$c1" "$r1") $(garden_cell "$c2" "$r2")
             sleep 1
-            continue
-        fi
-        click $garden_pot 0.9
+            selected='' idle=0 before=$board
+            ;;
+        tap*)
+            read -r _ c r <<<"$move"
+            # The first tap on a producer selects it, each next one makes an item.
+            [[ $selected == "$c $r" ]] || click $(garden_cell "$c" "$r") 0.8
+            selected="$c $r"
+            click $(garden_cell "$c" "$r") 1.2
+            if [[ $board == "$before" ]]; then
+                idle=$((idle + 1))
+                ((idle < 10)) || break
+            else
+                idle=0
+            fi
+            before=$board
+            ;;
+        *) break ;;
+        esac
     done
     picture w52-garden-played
     back_to_camp w53-garden-close
-    echo "garden ($claims claims)" >>"$day_dir/window-played"
+    echo "garden (level $level, $claims claims)" >>"$day_dir/window-played"
 }
 
 # The club event: its panel from its entry, its area by the panel's play button, the vault's free card there, then
@@ -767,8 +829,10 @@ close_all() {
     note "$day: $tag: a panel stays open: $(panels)"
 }
 
-# The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases.
-takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin|btn_StartSearch)$'
+# The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases. The camp
+# race's search is not among them: its match is started in the window, where it is played, and one started here would
+# run out unplayed.
+takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$'
 # Those that take something where it stands, pressed before those that lead elsewhere and close the panel.
 leaders='/(Play|Start|Go|Enter)$'
 
@@ -901,6 +965,8 @@ window_figures() {
             from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
             echo "$from $to" >>"$2"
         done < <("$root/tools/soak/plan_merges.py" Dreamflower_7 2 <<<"$state")
+        # The mini-game's task level, which the window plays on.
+        echo "level $(figure /minigame/host '.task_level')" >"$day_dir/garden"
     fi
     stop_driver
 }
@@ -1282,17 +1348,18 @@ minigame_day() {
 
 # --- The week --------------------------------------------------------------------------------------------------------
 
-if [[ ${WEEK_CAMP:-rich} == new ]]; then
-    "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$set_up_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+set_up_week() {
+    if [[ ${WEEK_CAMP:-rich} == new ]]; then
+        "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$set_up_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 skip-tutorial
 wait 5
 END
-else
-    set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$set_up_day")" "$out/setup.out" ||
-        note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
-fi
-# Tall flowers, two and one apart twice, in free cells where the camera stands on arrival, for the window's merges.
-"$drive" --data-dir "$camp" --backend "$backend" --now "$(at $((set_up_day + 60)))" >>"$out/setup.out" 2>&1 <<'END' ||
+    else
+        set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$set_up_day")" "$out/setup.out" ||
+            note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+    fi
+    # Tall flowers, two and one apart twice, in free cells where the camera stands on arrival, for the window's merges.
+    "$drive" --data-dir "$camp" --backend "$backend" --now "$(at $((set_up_day + 60)))" >>"$out/setup.out" 2>&1 <<'END' ||
 put Dreamflower_7 -2 15
 put Dreamflower_7 -2 16
 put Dreamflower_7 0 16
@@ -1301,7 +1368,9 @@ put Dreamflower_7 -1 19
 put Dreamflower_7 1 16
 wait 2
 END
-    note "the flowers for the window's merges could not be laid out: $(tail -n 3 "$out/setup.out")"
+        note "the flowers for the window's merges could not be laid out: $(tail -n 3 "$out/setup.out")"
+}
+((from_day > 0)) || set_up_week
 
 # The day's windows: the first, then on a day of the race up to five for its merges, whose places a driver reads
 # before each, then the club event's area again in up to three more while its first tier (60 points) is not reached.
@@ -1320,18 +1389,22 @@ window_days() {
         tick
         window_race_merges "$(at $day_clock)" "$day_dir/race-places-$round" "x$round"
     done
+    local last=-1
     for round in 1 2 3; do
         tick
         points=$(club_places "$(at $day_clock)" "$day_dir/club-places-$round")
         echo "$day: the club event's points before round $round: $points" >>"$out/payouts.txt"
         [[ $points =~ ^[0-9]+$ ]] && ((points < 60)) && [[ -s $day_dir/club-places-$round ]] || break
+        # A round that brought no points is not tried again the same day.
+        ((points != last)) || break
+        last=$points
         tick
         window_club_round "c$round" "$(at $day_clock)" "$day_dir/club-places-$round"
     done
     tick
 }
 
-for ((d = 0; d < days; ++d)); do
+for ((d = from_day; d < days; ++d)); do
     day=day$d day_number=$d
     day_dir=$out/$day
     mkdir -p "$day_dir"
