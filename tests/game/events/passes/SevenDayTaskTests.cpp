@@ -8,7 +8,9 @@
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
@@ -223,6 +225,47 @@ TEST(SevenDayPanel, TheTaskDescriptionTakesItsParameterWhereItHasAPlace) {
         if (test.shown)
             EXPECT_EQ(text, *test.shown) << test.desc;
     }
+}
+
+// The days-of-play task is joined to any count, one day as much as seven: each language writes it so that it reads
+// right for both, as the week's first day asks for one.
+TEST(SevenDayPanel, TheDaysOfPlayReadRightForOneDayAsForSeven) {
+    LanguageManager::Initialize();
+    struct Row {
+        const char* language;
+        const char* one;
+        const char* seven;
+    };
+    const Row rows[] = {
+        {"de", "Spieltage: 1", "Spieltage: 7"},
+        {"en", "Days of play: 1", "Days of play: 7"},
+        {"es", "Días de juego: 1", "Días de juego: 7"},
+        {"fr", "Jours de jeu : 1", "Jours de jeu : 7"},
+        {"id", "Bermain selama 1 hari", "Bermain selama 7 hari"},
+        {"it", "Giorni di gioco: 1", "Giorni di gioco: 7"},
+        {"ja", "1日プレイする", "7日プレイする"},
+        {"ko", "1일 플레이", "7일 플레이"},
+        {"nl", "Speeldagen: 1", "Speeldagen: 7"},
+        {"pt-BR", "Dias de jogo: 1", "Dias de jogo: 7"},
+        {"ru", "Играй 1 дн.", "Играй 7 дн."},
+        {"tr", "1 gün oyna", "7 gün oyna"},
+        {"zh-CN", "游玩1天", "游玩7天"},
+        {"zh-TW", "遊玩1天", "遊玩7天"},
+    };
+    ASSERT_EQ(std::size(rows), TermTables::Languages().size());
+    for (const Row& row : rows) {
+        LanguageManager::SetCurrentLangaugeCode(row.language);
+        for (const auto& [days, shown] : {std::pair{"1", row.one}, std::pair{"7", row.seven}}) {
+            SevenDayTaskData task;
+            task.desc = "UI/SevenDay/Task_Login";
+            task.descParam = days;
+            task.taskIndex = 4;
+            std::string text;
+            ASSERT_TRUE(UI_SDT_TaskItem::DescriptionOf(task, text)) << row.language;
+            EXPECT_EQ(text, std::string("④ ") + shown) << row.language;
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
 
 namespace {
