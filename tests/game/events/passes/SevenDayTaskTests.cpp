@@ -293,6 +293,27 @@ protected:
             Engine::Step();
         return panel;
     }
+
+    // Opens the week's panel on a week of its own in place of the camp's, whose save names other tasks, on the frame
+    // that first shows it.
+    Ref<UIPanel_SevenDayTask> OpenWeek() {
+        for (const char* key :
+             {SevenDayTaskManager::Key_SaveTime, SevenDayTaskManager::Key_Task, SevenDayTaskManager::Key_Other})
+            CampKeys::DeleteKey(key);
+        week->ResetForRun();
+        week->LoadConfigText(WeekConfig().Dump());
+        week->TryInit();
+        EXPECT_TRUE(week->IsOpen());
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelDataBase>(SevenDayTaskManager::PanelKey_Task, UIShowLayer::Popup));
+        Ref<UIPanel_SevenDayTask> panel;
+        for (int frame = 0; frame < 30 && !UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Task, panel);
+             ++frame)
+            Engine::Step();
+        return panel;
+    }
+
+    const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
 };
 
 } // namespace
@@ -325,20 +346,7 @@ TEST_F(SevenDayPack, APriceThatArrivesLateLeavesABoughtPackSoldOut) {
 
 // The clocks of the week's panel and of the day's pack read from the first frame that shows them, not a second later.
 TEST_F(SevenDayPack, BothClocksReadFromTheFirstFrameShown) {
-    const Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
-    // A week of its own in place of the camp's, whose save names other tasks.
-    for (const char* key :
-         {SevenDayTaskManager::Key_SaveTime, SevenDayTaskManager::Key_Task, SevenDayTaskManager::Key_Other})
-        CampKeys::DeleteKey(key);
-    week->ResetForRun();
-    week->LoadConfigText(WeekConfig().Dump());
-    week->TryInit();
-    ASSERT_TRUE(week->IsOpen());
-    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(SevenDayTaskManager::PanelKey_Task, UIShowLayer::Popup));
-    Ref<UIPanel_SevenDayTask> panel;
-    for (int frame = 0; frame < 30 && !UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Task, panel);
-         ++frame)
-        Engine::Step();
+    const Ref<UIPanel_SevenDayTask> panel = OpenWeek();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->_timeCount->Object()->IsActiveInHierarchy());
     EXPECT_EQ(panel->_timeCount->GetText(),
@@ -353,6 +361,34 @@ TEST_F(SevenDayPack, BothClocksReadFromTheFirstFrameShown) {
     // Five hours ahead, less the frames it took to open.
     const std::string left = pack->lb_ui_timeCount->GetText();
     EXPECT_TRUE(left == "5h" || Text::StartsWith(left, "4h 59m")) << left;
+}
+
+// The track scrolls under a marker for each step, the last one too; the last step's own marker stands apart from it
+// as the goal, and keeps its place while the track scrolls past.
+TEST_F(SevenDayPack, TheLastStepStandsApartFromTheTrackThatScrollsPastIt) {
+    const Ref<UIPanel_SevenDayTask> panel = OpenWeek();
+    ASSERT_TRUE(panel);
+    Play("wait 1");
+    const std::vector<SevenDayProgressData>& steps = week->Task_GeyProgressData();
+    std::vector<Ref<SevenDayTask::UI_SDT_RewardItem>> markers;
+    for (const Ref<SevenDayTask::UI_SDT_RewardItem>& marker :
+         panel->_progressGrid->GetComponentsInChildren<SevenDayTask::UI_SDT_RewardItem>())
+        markers.push_back(marker);
+    ASSERT_EQ(markers.size(), steps.size());
+    const Ref<SevenDayTask::UI_SDT_RewardItem> last = panel->_finalRewardItem;
+    EXPECT_EQ(markers.back()->_labelPartScore->GetText(), ToText(steps.back().progressScore));
+    EXPECT_EQ(last->_labelPartScore->GetText(), ToText(steps.back().progressScore));
+    EXPECT_FALSE(last->Object()->IsChildOf(panel->_mainDownScrollView->Object()));
+    const Ref<ScrollView> track = panel->_mainDownScrollView;
+    ASSERT_GT(track->MaxOffset(), 0);
+    const auto place = [](const Ref<SevenDayTask::UI_SDT_RewardItem>& marker) {
+        return marker->Object()->GetComponent<Widget>()->ScreenRect().Center();
+    };
+    const Vec2 lastBefore = place(last), onTrackBefore = place(markers.back());
+    track->SetOffset(track->MaxOffset());
+    Play("wait 0.2");
+    EXPECT_LT(place(markers.back()).x, onTrackBefore.x - 1);
+    EXPECT_EQ(place(last), lastBefore);
 }
 
 // The separate last marker of the score track shows the last step as the track does, its score and first reward; it
