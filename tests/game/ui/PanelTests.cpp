@@ -123,6 +123,36 @@ TEST_F(Panels, AShadeClosesItsPanelOnlyOnceThePanelHasShown) {
     EXPECT_EQ(OpenOnes(), "");
 }
 
+// The game takes one press or release a frame, so that at a low frame rate a double click on what opens a panel
+// outlasts its show: the second click, whether it follows the first at once or a few frames later, still must not close
+// it.
+TEST_F(Panels, ADoubleClickOnAShadeAtALowFrameRateLeavesItsPanelOpen) {
+    const Vec2 shade{5, 5};
+    for (const float frame : {1.f / 60, 1.f / 20, 1.f / 12, 1.f / 8})
+        for (const int framesBetween : {0, 1, 2, 3, 4})
+            for (const auto& [key, layer] :
+                 {std::pair{"Kivo/A", UIShowLayer::Popup}, std::pair{"Vgui/Shaded", UIShowLayer::Vgui_PopUp}}) {
+                SCOPED_TRACE(testing::Message() << key << " at " << 1 / frame << " frames a second, " << framesBetween
+                                                << " frames between the clicks");
+                // The first click's release opens the panel.
+                ui->OpenUIPanel(key, layer);
+                Engine::Step(frame);
+                for (int idle = 0; idle < framesBetween; ++idle)
+                    Engine::Step(frame);
+                for (const auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp}) {
+                    Input::Push({kind, shade});
+                    Engine::Step(frame);
+                }
+                Engine::Run(1);
+                EXPECT_TRUE(ui->ContainesUI(key));
+                if (ui->ContainesUI(key)) {
+                    Click(shade);
+                    Engine::Run(1);
+                    EXPECT_FALSE(ui->ContainesUI(key));
+                }
+            }
+}
+
 TEST_F(Panels, AQueuedPanelWaitsUntilTheOthersAreGone) {
     Open("Kivo/A");
     ui->AddToWaitShowList(ModalDialogDefinition::Create("Kivo/B"), UIShowLayer::Popup);

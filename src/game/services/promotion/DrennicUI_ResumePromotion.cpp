@@ -373,7 +373,7 @@ void DrennicUI_ResumePromotion::OnEnable() {
         }
         m_showing = static_cast<bool>(_tweenRectTran);
         m_hiding = false;
-        m_shownAtFrame = Time::FrameCount();
+        m_shade.Opened();
         if (_tweenRectTran) {
             Tweens::Stop(_tweenRectTran->Object());
             SetAnchoredY(-TARGET_ANCHORPOS_Y);
@@ -410,12 +410,6 @@ void DrennicUI_ResumePromotion::OnEnable() {
         Log::Warning("[CrossPromotion] The resume panel failed to open: " + std::string(failure.what()));
         CloseNow();
     }
-}
-
-bool DrennicUI_ResumePromotion::TakesShadeTap() const {
-    // Two presses and two releases, with a frame or two between the clicks.
-    constexpr int kFramesOfADoubleClick = 8;
-    return !m_showing && !m_hiding && Time::FrameCount() - m_shownAtFrame > kFramesOfADoubleClick;
 }
 
 void DrennicUI_ResumePromotion::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/services/promotion/CrossPromotionSystem.h"
+#include "game/ui/framework/ShadeGuard.h"
 
 class ScrollView;
 
@@ -163,11 +164,9 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     void Close();
-    // As a panel's shade does, the background closes the panel only while it is at rest: until it has slid up, the
-    // second click of a double click on what opened it lands there, and would close it at once. The game takes one
-    // press or release a frame, so at a low frame rate a double click outlasts the slide: the shade also waits that
-    // many frames.
-    bool TakesShadeTap() const;
+    // As a panel's shade does, the background closes the panel only once it has slid up and a double click on what
+    // opened it is over.
+    bool TakesShadeTap() const { return m_shade.TakesTap(!m_showing && !m_hiding); }
 
     Ref<Widget> _tweenRectTran;
     Ref<Widget> _canvasGroup;
@@ -184,7 +183,7 @@ private:
     float m_fitScale = 1;
     bool m_showing = false;
     bool m_hiding = false;
-    int m_shownAtFrame = 0;
+    ShadeGuard m_shade;
 };
 
 } // namespace Oxa::CrossPromotion

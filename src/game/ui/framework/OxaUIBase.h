@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/framework/ShadeGuard.h"
+
 namespace Oxa::UI {
 class UISystemBase;
 }
@@ -48,9 +50,8 @@ public:
 
     void OnSetUIData(const Shared<UIDataBase>& data) { UIPanelData = data; }
     bool HasKey(const std::string& prefabName) const { return UIPanelData && UIPanelData->HasKey(prefabName); }
-    // A tap on the shade closes the panel only while it is at rest. Until its show has ended, the second click of a
-    // double click on what opened it lands on the new shade, and would close the panel at once.
-    bool TakesShadeTap() const { return !IsShowing && !IsHiding; }
+    // A tap on the shade closes the panel only while it is at rest, and once a double click on what opened it is over.
+    bool TakesShadeTap() const { return m_shade.TakesTap(!IsShowing && !IsHiding); }
 
     bool IsInit = false;
     Shared<UIDataBase> UIPanelData;
@@ -70,6 +71,7 @@ private:
     friend class UISystemBase;
 
     RoutineHandle m_showRoutine;
+    ShadeGuard m_shade;
     TweenHandle m_mainFade;
     TweenHandle m_maskFade;
 };

@@ -87,6 +87,7 @@ Routine UISystemBase::Show(Shared<UIDataBase> uiData, Action<> startCB, Action<>
         Attempt([&] { getPrefabCB(ui); });
         ui->IsShowing = true;
         ui->IsHiding = false;
+        ui->m_shade.Opened();
         Attempt(startCB);
         ui->OnSetUIData(uiData);
         if (!ui->IsInit) {
