@@ -16,6 +16,7 @@
 #include "game/level/LevelStates.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/persistence/stores/MMHelper.h"
+#include "game/services/promotion/DrennicUI_ResumePromotion.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIManager.h"
@@ -41,6 +42,12 @@ void AndroidBackPathItem::AndroidBackButtonPressed() {
 
 // True when a tip, a tutorial or a panel has taken the key.
 bool AndroidBackPathItem::CloseTopmostUI() {
+    // The carousel of the publisher's other apps stands over everything of the game, on a root of its own, and closes
+    // as its close button closes it.
+    if (const auto carousel = Scenes::FindComponent<Oxa::CrossPromotion::DrennicUI_ResumePromotion>()) {
+        carousel->Close();
+        return true;
+    }
     // A lesson's message stands over the HUD's tips, and reads on as a tap on its shade does; a lesson that waits for
     // something else to be done keeps the key.
     const auto tutor = UI_TutorManager::Instance();

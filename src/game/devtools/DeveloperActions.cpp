@@ -88,8 +88,10 @@ bool DeveloperActions::QuitCamp() {
     return true;
 }
 
+// One carousel at a time, as the resume check shows it.
 void DeveloperActions::ShowResumePromotion() {
-    if (const auto system = Oxa::CrossPromotion::CrossPromotionSystem::GetInstance())
+    if (const auto system = Oxa::CrossPromotion::CrossPromotionSystem::GetInstance();
+        system && !system->IsShowingResumePromotion)
         system->ShowResumePromotionUI();
 }
 

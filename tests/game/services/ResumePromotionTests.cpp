@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "game/devtools/DeveloperActions.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/services/promotion/DrennicSystem.h"
 #include "game/services/promotion/DrennicUI_ResumePromotion.h"
@@ -189,6 +190,39 @@ TEST_F(ResumePromotion, ItsShadeClosesItOnlyOnceItHasSlidUp) {
     Play(shade + "\n wait 1");
     EXPECT_FALSE(Scenes::FindComponent<DrennicUI_ResumePromotion>());
     EXPECT_FALSE(system->IsShowingResumePromotion);
+}
+
+// The carousel stands over every panel: the back key closes it first, as it closes the topmost panel, and leaves what
+// lies under it to the next press. The console's button opens no second carousel over one that is open.
+TEST_F(ResumePromotion, TheBackKeyClosesItFirstAndTheConsoleOpensNoSecond) {
+    const auto carousels = [] { return Scenes::FindComponents<DrennicUI_ResumePromotion>().size(); };
+    const auto panels = [this] { return DescribeGame(session)["panels"].ToString(); };
+    for (const bool overAPanel : {false, true}) {
+        SCOPED_TRACE(overAPanel ? "over the settings" : "over the camp");
+        if (overAPanel)
+            Play("open Kivo/UIPanel_Setting\n wait 1");
+        const std::string under = panels();
+        DeveloperActions::ShowResumePromotion();
+        Play("wait 0.1");
+        DeveloperActions::ShowResumePromotion();
+        Play("wait 1");
+        DeveloperActions::ShowResumePromotion();
+        Play("wait 1");
+        EXPECT_EQ(carousels(), 1u);
+
+        Play("back\n wait 1");
+        EXPECT_EQ(carousels(), 0u);
+        EXPECT_FALSE(system->IsShowingResumePromotion);
+        EXPECT_EQ(panels(), under) << "the press went no further than the carousel";
+        if (overAPanel) {
+            Play("back\n wait 1");
+            EXPECT_EQ(panels(), "[]");
+        }
+    }
+    // Closed, it opens again.
+    DeveloperActions::ShowResumePromotion();
+    Play("wait 1");
+    EXPECT_EQ(carousels(), 1u);
 }
 
 TEST_F(ResumePromotion, APanelThatFailsToBuildLeavesTheNextCheckFree) {

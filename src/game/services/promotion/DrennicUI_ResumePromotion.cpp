@@ -413,7 +413,8 @@ void DrennicUI_ResumePromotion::OnEnable() {
 }
 
 void DrennicUI_ResumePromotion::Close() {
-    m_hiding = true;
+    if (std::exchange(m_hiding, true))
+        return;
     try {
         if (_canvasGroup) {
             _canvasGroup->ignoresPointer = true;

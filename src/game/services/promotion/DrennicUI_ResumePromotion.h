@@ -163,6 +163,7 @@ public:
     static void Build(PanelBuilder<DrennicUI_ResumePromotion>& ui);
     void OnEnable() override;
     void LateUpdate() override;
+    // Slides the panel away; once it is on its way, again does nothing.
     void Close();
     // As a panel's shade does, the background closes the panel only once it has slid up and a double click on what
     // opened it is over.
