@@ -262,6 +262,9 @@ protected:
         EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText());
         EXPECT_GE(PrintedLetterHeight(label), kSmallestReadableLetters)
             << "shrunk too small to read " << WhereWritten(label->GetText());
+        if (IsSheetTitle(label))
+            EXPECT_GE(FitShrink(label), kSmallestTitleShrink)
+                << "shrunk to fit its ribbon " << WhereWritten(label->GetText());
         if (!label->GetComponentInParent<ScrollView>()) {
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
@@ -280,6 +283,21 @@ protected:
                 if (code >= ' ' && !Fonts::Draws(code, label->style.font))
                     missing += " U+" + ToText(static_cast<uint32_t>(code), "X4");
         return missing;
+    }
+
+    // A dialog's title names it at a glance: to fit its ribbon, it shrinks to no less than this part of its size.
+    static constexpr float kSmallestTitleShrink = 0.5f;
+
+    static bool IsSheetTitle(const Ref<Label>& label) {
+        return label->Object()->Name() == "Title" && label->Object()->Parent() &&
+               label->Object()->Parent()->Name() == "Ribbon";
+    }
+
+    // The part of its size that a label's text keeps once shrunk to fit its place.
+    static float FitShrink(const Ref<Label>& label) {
+        TextLayout layout;
+        layout.Arrange(label->GetText(), label->style, label->Size());
+        return layout.Shrink();
     }
 
     // A text shrunk to fit its place reads no smaller than this, in pixels of the window, at any window shape.

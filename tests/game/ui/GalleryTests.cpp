@@ -503,3 +503,19 @@ TEST_F(Gallery, ALetterThatNoTypefaceDrawsIsNamed) {
     EXPECT_NONFATAL_FAILURE(ExpectReadable(thai), "prints as nothing");
     Destroy(stage.Object());
 }
+
+// A title too long for its ribbon reads in letters far smaller than the dialog's other titles, though large enough to
+// read: as the French notice after a deletion did, on the data policy's narrow sheet.
+TEST_F(Gallery, ATitleShrunkToLessThanHalfItsSizeToFitItsRibbonIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const UiNode body = stage.Sheet("Sheet", "Script/FreeExclamation", {}, 760);
+    const Ref<Label> title = body.Up().Find("Ribbon/Title").Get<Label>();
+    ASSERT_TRUE(IsSheetTitle(title));
+    title->SetText("Nous sommes désolés de vous voir partir");
+    Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectReadable(title), "shrunk to fit its ribbon");
+    title->SetText("Dommage de vous voir partir");
+    Play("wait 0.3");
+    ExpectReadable(title);
+    Destroy(stage.Object());
+}
