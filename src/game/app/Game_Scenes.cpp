@@ -87,7 +87,9 @@ void Game::LoadLevel(std::string levelID, const std::string& text) {
     const Shared<LevelData> level = LevelDataManager::Find(levelID);
     BeginLevelLoad(text);
 
-    if (ActivitySystem_PKLevel::CurrentEnterPKLevelID.empty()) {
+    // The loading scene asks again for the versus level that is being entered: that is no leaving of it.
+    if (ActivitySystem_PKLevel::CurrentEnterPKLevelID.empty() ||
+        (isInLoadingScene() && levelID == ActivitySystem_PKLevel::CurrentEnterPKLevelID)) {
         PreSceneChange(levelID);
     } else {
         SaveOrResetLevelData_PkLevel();
