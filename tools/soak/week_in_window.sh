@@ -351,8 +351,10 @@ race_places() {
         local still
         for ((n = 0; n < left * 3 && ${#free[@]} > 4; ++n)); do
             # The camp lives on while the driver asks: a cell that a Tumlin or a drop took since is passed over, as
-            # a piece put there would stop the driver.
-            still=$(ask 'show /free_cells' | jq --argjson cell "[${free[-1]/ /,}]" 'index([$cell]) != null')
+            # a piece put there would stop the driver. The driver is asked outside a pipeline, whose parts do not see
+            # its pipes.
+            still=$(ask 'show /free_cells')
+            still=$(jq --argjson cell "[${free[-1]/ /,}]" 'index([$cell]) != null' <<<"$still")
             [[ $still == true ]] && send "put $source ${free[-1]}"
             unset 'free[-1]'
         done
@@ -1141,6 +1143,9 @@ events_day() {
     event_row "tower" "$entered" "$played" "floor $floor_before>$reached, then $(figure /crawl_tower '.floor')" \
         "banked $banked>$(figure /crawl_tower "$banked_in_run")" v12-tower-picked.png
 
+    level_race
+    race_rows
+
     local end_figures again
     end_figures=$(paid_figures)
     stop_driver
@@ -1153,6 +1158,142 @@ events_day() {
     echo "$day: end:   $end_figures" >>"$out/payouts.txt"
     echo "$day: again: $again" >>"$out/payouts.txt"
     [[ $again == "$end_figures" ]] || note "$day: a restart changed what was paid: $end_figures, then $again"
+}
+
+# The camp's latest match of a race family ("pk", the camp race, or "level", the level race), with its own counts:
+# "ID|TASKS|STARTED|WINNER|COUNTS", nothing before the first.
+latest_match() {
+    sqlite3 "$backend" "SELECT m.id, m.tasks, m.started, m.winner, s.counts FROM versus_matches m
+        JOIN versus_sides s ON s.match = m.id AND s.player = '$(camp_player)' WHERE m.family = '$1'
+        ORDER BY m.started DESC LIMIT 1"
+}
+# A row of the day's table for each race that the camp has a match in: the match's tasks, what the camp made of them,
+# and who won, with the camp's tier, streak, score and matches in the race's record.
+race_rows() {
+    local family match record name picture id tasks started winner counts
+    for family in pk level; do
+        match=$(latest_match $family)
+        [[ -n $match ]] || continue
+        IFS='|' read -r id tasks started winner counts <<<"$match"
+        record=$(sqlite3 "$backend" "SELECT tier, win_streak, score, total_match, claimed FROM versus_records
+            WHERE family = '$family' AND player = '$(camp_player)' ORDER BY event_key DESC LIMIT 1")
+        name='camp race' picture=w61-race-match.png
+        [[ $family == level ]] && name='level race' picture=v25-level-race-after.png
+        event_row "$name ${id##*-}" yes "tasks $tasks from $(date -u -d "@$((started / 1000))" +%H:%M)" \
+            "made $counts, winner ${winner:+$([[ $winner == "$(camp_player)" ]] && echo camp || echo rival)}" \
+            "tier|streak|score|matches|claimed $record" "$picture"
+    done
+}
+
+# Whether the calendar's (content/remote/calendar.csv) event of that id runs at the time given.
+running_now() {
+    local row anchor period live since
+    row=$(grep -m1 "^$1," "$root/content/remote/calendar.csv") || return 1
+    IFS=, read -r _ _ _ anchor period live _ <<<"$row"
+    since=$(($(date -u -d "$2" +%s) - $(date -u -d "$anchor" +%s)))
+    ((since >= 0)) && awk -v s="$since" -v p="$period" -v l="$live" 'BEGIN { d = s / 86400; exit !(d - int(d / p) * p < l) }'
+}
+# The level race's map level of a task's number: four levels in the first chapter, eight in the second, then the third.
+race_level() { (($1 <= 4)) && echo "Level_1_$1" || { (($1 <= 12)) && echo "Level_2_$(($1 - 4))"; } || echo "Level_3_$(($1 - 12))"; }
+# The level race, on its days: its panel from the HUD's race entry, a rival searched for when no match is under way,
+# then each level of the match that is still to win entered from its task row and the level's panel, and won by the
+# moves of the level's own script (tests/play/levels), which are playing moves only; the win counts once home.
+level_race() {
+    local match task tasks counts index level wins made tries area
+    can_press '/Competition$' >/dev/null || return 0
+    send 'press Competition'
+    send 'wait 3'
+    send 'settle'
+    # The same entry shows the camp race on its days.
+    running_now pklevel_dates "$now" || {
+        shot v20-race-panel
+        close_all v20-race-close
+        return 0
+    }
+    for ((tries = 0; tries < 3; ++tries)); do
+        can_press '/tipMaskBtn$' >/dev/null || break
+        send 'press tipMaskBtn'
+        send 'wait 1'
+    done
+    match=$(latest_match level)
+    # A match lasts four hours: one started before that is over.
+    if [[ -z $match ]] || (($(cut -d'|' -f3 <<<"$match") < ($(date -u -d "$now" +%s) - 4 * 3600) * 1000)) ||
+        [[ -n $(cut -d'|' -f4 <<<"$match") ]]; then
+        if can_press '/btn_StartSearch$' >/dev/null; then
+            send 'press btn_StartSearch'
+            # The search finds a rival after some seconds.
+            for ((tries = 0; tries < 8; ++tries)); do
+                send 'wait 10'
+                ask 'show /area' >/dev/null
+                match=$(latest_match level)
+                [[ -n $match && -z $(cut -d'|' -f4 <<<"$match") ]] && break
+            done
+        fi
+        match=$(latest_match level)
+    fi
+    shot v20-level-race
+    [[ -n $match && -z $(cut -d'|' -f4 <<<"$match") ]] || { close_all v20-race-close; return 0; }
+    tasks=$(cut -d'|' -f2 <<<"$match") counts=$(cut -d'|' -f5 <<<"$match")
+    echo "$day: the level race's tasks: $tasks, made $counts" >>"$out/payouts.txt"
+    for index in 0 1 2; do
+        task=$(jq -r ".[$index]" <<<"$tasks")
+        level=$(race_level "${task%,*}") wins=${task#*,}
+        made=$(jq -r ".[$index] // 0" <<<"$counts")
+        [[ -f $root/tests/play/levels/$level.play ]] || { note "$day: no moves for the level race's $level"; continue; }
+        for ((; made < wins; ++made)); do
+            # The panel is opened afresh for each level: the one that a search opens presents the rival first.
+            close_all v21-race-close
+            send 'press Competition'
+            send 'wait 3'
+            send 'settle'
+            can_press "/Task$index/Task/btn_GoToLevel\$" >/dev/null || { note "$day: the level race shows no task $index"; break; }
+            send "press Task$index/Task/btn_GoToLevel"
+            send 'wait 2'
+            send 'settle'
+            can_press 'UIPanel_LevelInfo/Container/Sheet/Body/Play$' >/dev/null || {
+                note "$day: the level race's $level shows no play button"
+                shot "v21-race-$level-$made-no-play"
+                break
+            }
+            send 'press UIPanel_LevelInfo/Container/Sheet/Body/Play'
+            send 'wait 3'
+            send 'settle'
+            area=$(ask 'show /area')
+            [[ $area == "\"$level\"" ]] || { note "$day: the level race's $level was not entered ($area)"; break; }
+            shot "v21-race-$level-$made"
+            while read -r line; do
+                # The lessons of a level stand over it until they are read.
+                can_press '/TipNext$' >/dev/null && send 'press TipNext' && send 'wait 0.5'
+                send "$line"
+            done < <(grep -vE '^(#|$|expect)' "$root/tests/play/levels/$level.play")
+            [[ $(ask 'show /level_state') == '"Complete"' ]] || note "$day: the level race's $level was not won by its moves"
+            shot "v22-race-$level-$made-won"
+            # The win's screens, then home.
+            for ((tries = 0; tries < 40; ++tries)); do
+                send 'wait 1'
+                [[ $(ask 'show /area') == '"Level_Home"' ]] && break
+                read_pressable
+                if grep -q '/Footer/Done$' <<<"$pressable_now"; then
+                    send 'press Done'
+                elif grep -q '/Continue$' <<<"$pressable_now"; then
+                    send 'press Continue'
+                elif grep -q '/TipNext$' <<<"$pressable_now"; then
+                    send 'press TipNext'
+                else
+                    send 'touch 640 600'
+                fi
+            done
+            send 'wait 5'
+            send 'settle'
+            close_all v23-race-home
+        done
+    done
+    close_all v24-race-close
+    send 'press Competition'
+    send 'wait 3'
+    send 'settle'
+    shot v25-level-race-after
+    close_all v25-race-close
 }
 
 # --- The social days -------------------------------------------------------------------------------------------------
@@ -1348,6 +1489,15 @@ minigame_day() {
 
 # --- The week --------------------------------------------------------------------------------------------------------
 
+# The rich camp, a player's of some months, has won the fifteenth level, which the level race asks for, by its moves.
+win_fifteenth_level() {
+    {
+        echo 'enter Level_3_3'
+        grep -vE '^(#|$|expect)' "$root/tests/play/levels/Level_3_3.play"
+        printf '%s\n' 'expect /level_state Complete' 'enter Level_Home' 'wait 5'
+    } | "$drive" --data-dir "$camp" --backend "$backend" --now "$1" >>"$out/setup.out" 2>&1 ||
+        note "the fifteenth level could not be won: $(tail -n 3 "$out/setup.out")"
+}
 set_up_week() {
     if [[ ${WEEK_CAMP:-rich} == new ]]; then
         "$drive" --data-dir "$camp" --backend "$backend" --now "$(at "$set_up_day")" >"$out/setup.out" 2>&1 <<'END' || note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
@@ -1357,6 +1507,7 @@ END
     else
         set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$set_up_day")" "$out/setup.out" ||
             note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
+        win_fifteenth_level "$(at $((set_up_day + 30)))"
     fi
     # Tall flowers, two and one apart twice, in free cells where the camera stands on arrival, for the window's merges.
     "$drive" --data-dir "$camp" --backend "$backend" --now "$(at $((set_up_day + 60)))" >>"$out/setup.out" 2>&1 <<'END' ||
