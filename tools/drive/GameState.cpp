@@ -231,6 +231,8 @@ Json DescribeGame(const Session& session) {
         {"dead_cells", 0},
         {"camera", nullptr},
         {"panels", Json::Array()},
+        {"hud",
+         UIManager::Instance()->CommonUIRoot() && UIManager::Instance()->CommonUIRoot()->Object()->IsActiveSelf()},
         {"pressable", Json::Array()},
         {"tutorial", nullptr},
     });

@@ -71,7 +71,13 @@ expect /panels/0 Kivo/UIPanel_Activity_MoonProgress
 press UIPanel_Activity_MoonProgress/Container/Sheet/Close
 settle
 expect /minigame/host/notice false
+expect /hud true
 press RightActiveGrid/VorivTwo
+# The camp's HUD leaves with the camp: it stands neither over the loading screen nor over the board as it comes in.
+wait 0.2
+expect /hud false
+wait 0.6
+expect /hud false
 settle
 expect /panels/0 Vgui/UIPanel_VorivTwo
 expect /minigame/host/task_level 1
@@ -92,6 +98,7 @@ expect /area null
 expect /pressable []
 settle
 expect /area Level_Home
+expect /hud true
 END
 
 # A restart keeps the energy (with what came back meanwhile) and the board's new item.

@@ -1,6 +1,8 @@
 #include "game/ui/framework/UIManager.h"
 
 #include "game/app/Game.h"
+#include "game/app/GameStateID.h"
+#include "game/app/loader/Scene_Loading.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -98,8 +100,12 @@ void UIManager::InitSystem() {
     Scenes::Loaded().Add(this, &UIManager::OnSceneLoaded);
 }
 
-void UIManager::OnSceneLoaded(const std::string&) {
+void UIManager::OnSceneLoaded(const std::string& sceneName) {
     CloseAllUI(false, false);
+    // The merge garden hides the camp's HUD once its board has shown; until then the HUD would stand over the loading
+    // screen that leads there and over the board as it comes in.
+    if (sceneName == SceneNames::kVorivTwo || (sceneName == SceneNames::kLoading && Scene_Loading::enterVorivTwo))
+        SetActive(commonUIRoot, false);
 }
 
 float UIManager::PanelWidth() const {
