@@ -39,8 +39,14 @@ at() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
 lines_of() { wc -l <"$camp/game.log" 2>/dev/null || echo 0; }
 # The errors logged since the mark, a count of lines.
 new_errors() { tail -n +"$(($1 + 1))" "$camp/game.log" 2>/dev/null | grep ' error ' || true; }
-# A folder played before goes on from where the clock of its last driver stood, which a restart must not see go back.
-clock=$(date -u -d "${GARDEN_NOW:-$(cat "$camp/driver-clock" 2>/dev/null || echo 2026-12-31T09:00:00Z)}" +%s)
+# A folder played before goes on from the latest time of its last run, which a restart must not see go back: where the
+# clock of its last driver stood, or that of its window's game at its last move (in clock), one stopped in the middle too.
+clock=$(date -u -d "${GARDEN_NOW:-2026-12-31T09:00:00Z}" +%s)
+if [[ -z ${GARDEN_NOW:-} ]]; then
+    for last in "$(cat "$camp/driver-clock" 2>/dev/null)" "$(cat "$out/clock" 2>/dev/null)"; do
+        last=$(date -u -d "$last" +%s 2>/dev/null) && ((last > clock)) && clock=$last
+    done
+fi
 
 # --- The window ------------------------------------------------------------------------------------------------------
 
@@ -99,6 +105,7 @@ play_garden() {
         board=$("$root/tools/soak/garden_board.py" "$dir/probe.png" "$level" "$taken")
         move=$(tail -n 1 <<<"$board")
         echo "$step L$level: $move" >>"$dir/moves"
+        at $((clock + $(date +%s) - started)) >"$out/clock"
         case $move in
         claim*)
             claims=$((claims + 1)) in_level=$((in_level + 1))
@@ -373,7 +380,12 @@ fi
 # The sessions of a folder played before are numbered on from its last, whose restart's reading this one must give. It
 # reads at the clock where the last driver stopped: later, the board's trees would have grown what their timers make.
 first=$(($(ls "$out" | sed -n 's/^garden-\([0-9]*\)$/\1/p' | sort -n | tail -n 1) + 1))
-if ((first > 1)); then
+if [[ -s $out/playing ]]; then
+    # What the session stopped in the middle had played is read afresh; its pictures are kept beside.
+    note "the last run stopped in the middle of $(cat "$out/playing"): its play is read afresh"
+    rm -rf "$out/$(cat "$out/playing")-stopped"
+    mv "$out/$(cat "$out/playing")" "$out/$(cat "$out/playing")-stopped" 2>/dev/null
+elif ((first > 1)); then
     last=$out/garden-$((first - 1))-again
     read_garden "$(at "$clock")" "$out/garden-$((first - 1))-resumed"
     note "resumed after s$((first - 1)): $(head -n 1 "$out/garden-$((first - 1))-resumed")"
@@ -409,6 +421,20 @@ check_pass() {
     ((finished > from)) &&
         note "$session: levels $((from + 1)) to $finished finished: their pass rows pay $(pass_gems "$from" "$finished" "$paid") gems; gems $(figure gems "$before") to $(figure gems "$after"), energy $(figure energy "$before") to $(figure energy "$after")"
 }
+# The tasks of a task level that are claimed, by the task table and the open tasks that a reading gives: those neither
+# open nor waiting for one that is not claimed yet. Prints their count, and what they asked for with commas.
+claimed_in() {
+    python3 - "$root/content/data/VorivTwo_Tasks_1.json" "$1" "$2" <<'PYTHON'
+import json, sys
+table = json.load(open(sys.argv[1]))["VorivTwo_Tasks_1"]
+tasks = {t["ID"]: t for t in (table.values() if isinstance(table, dict) else table) if str(t["Level"]) == sys.argv[2]}
+still_open = set(filter(None, sys.argv[3].split(",")))
+def claimed(task):
+    return task["ID"] not in still_open and all(claimed(tasks[u]) for u in task["StartUnlock"].split(";") if u in tasks)
+done = [task for task in tasks.values() if claimed(task)]
+print(len(done), "".join(need.split(":")[0] + "," for task in done for need in task["Task"].split(",")))
+PYTHON
+}
 claims=0 merges=0 taps=0
 for ((s = first; s < first + sessions; ++s)); do
     session=s$s dir=$out/s$s
@@ -416,16 +442,17 @@ for ((s = first; s < first + sessions; ++s)); do
     figures=$(head -n 1 "$out/garden-$((s - 1))")
     level=$(sed -E 's/.*level=([0-9]+).*/\1/' <<<"$figures")
     finished=$(sed -E 's/.*finished=([0-9]+).*/\1/' <<<"$figures")
-    # The claims made in the task level that is played, as this script has counted them on these files.
-    read -r counted_level in_level taken 2>/dev/null <"$out/progress" || counted_level=$level in_level=0 taken=''
-    ((counted_level == level)) || {
-        fault "$session: task level $level where the claims made give $counted_level"
-        in_level=0 taken=''
-    }
+    # The claims made in the task level that is played, as the restart reads them, beside those that the last session
+    # counted on these files, which a run stopped in the middle of a session did not write down.
+    read -r in_level taken < <(claimed_in "$level" "$(figure tasks "$figures")")
+    read -r counted_level counted taken_seen 2>/dev/null <"$out/progress" || counted_level=$level counted=0
+    ((counted_level == level && counted == in_level)) ||
+        note "$session: the restart reads $in_level of task level $level's tasks claimed, where the claims counted give $counted of level $counted_level"
     ((level == finished + 1)) || fault "$session: task level $level beside $finished finished levels"
     clock=$((clock + 120))
     started=$(date +%s)
     note "$session: window at $(at "$clock"), task level $level, $in_level of its tasks claimed"
+    echo "$session" >"$out/playing"
     window_session "$(at "$clock")"
     echo "$level $in_level $taken" >"$out/progress"
     clock=$((clock + $(date +%s) - started + 60))
@@ -435,6 +462,7 @@ for ((s = first; s < first + sessions; ++s)); do
     read_garden "$(at $((clock + 30)))" "$out/garden-$s-again"
     note "$session: after: $(head -n 1 "$out/garden-$s")"
     check_pass "$figures" "$(head -n 1 "$out/garden-$s")"
+    rm -f "$out/playing"
     cmp -s "$out/garden-$s" "$out/garden-$s-again" ||
         fault "$session: the second restart read otherwise: $(diff "$out/garden-$s" "$out/garden-$s-again" | tr '\n' ' ')"
     # What the window's last picture of the board showed is what the restart reads, for the kinds the reader knows.
