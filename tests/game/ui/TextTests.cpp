@@ -1,5 +1,4 @@
 #include "engine/internal/Fonts.h"
-#include "game/economy/offers/OfferTime.h"
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/goals/level/Goal.h"
@@ -116,11 +115,11 @@ TEST(Terms, EveryLanguageSpeaksTheCloudAndGiftCodePanels) {
     }
 }
 
-// What a time left and a date read as in every language. The short countdowns of the events' and offers' pills and of
-// the friends' next gifts keep the letters d, h, m and s in every language, and the countdowns in the language's unit
-// words stand beside them on one screen (a pass's season beside its box), so the words are those letters too. The
-// event's long form and the card album keep their own terms. Dates are written in the game's one text culture,
-// English, whatever the language shown: a club's founding day by itself, a mail's day with its time.
+// What a time left and a date read as in every language. Countdowns in words take the language's own unit for each
+// part; the short countdowns of the events' and offers' pills and of the friends' next gifts keep the letters d, h, m
+// and s in every language, and the event's long form and the card album their own terms. Dates are written in the
+// game's one text culture, English, whatever the language shown: a club's founding day by itself, a mail's day with
+// its time.
 TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
     LanguageManager::Initialize();
     const TimeSpan days =
@@ -128,17 +127,27 @@ TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
     const TimeSpan minutes = TimeSpan::FromMinutes(1) + TimeSpan::FromSeconds(52);
     struct Row {
         const char* language;
-        const char* event; // the live event's time left in its own terms
-        const char* album; // the card album's time left in its own terms
+        const char* words;       // 4 days 13 h 35 min 52 s in three units of the language's words
+        const char* wordMinutes; // 1 min 52 s in two
+        const char* nothingLeft; // under a second
+        const char* event;       // the live event's time left in its own terms
+        const char* album;       // the card album's time left in its own terms
     };
     const Row rows[] = {
-        {"de", "4 Tg., 13 Std.", "4 Tg. 13 Std."}, {"en", "4 d, 13 h", "4d 13h"},
-        {"es", "4 d, 13 h", "4 d 13 h"},           {"fr", "4 j, 13 h", "4 j 13 h"},
-        {"id", "4 hari, 13 jam", "4 h 13 j"},      {"it", "4 g, 13 h", "4 g 13 h"},
-        {"ja", "4日, 13時間", "4日 13時間"},       {"ko", "4일, 13시간", "4일 13시간"},
-        {"nl", "4 d, 13 u", "4 d 13 u"},           {"pt-BR", "4 d, 13 h", "4 d 13 h"},
-        {"ru", "4 дн., 13 ч", "4 д 13 ч"},         {"tr", "4 gün, 13 saat", "4 g 13 sa"},
-        {"zh-CN", "4天, 13小时", "4天 13小时"},    {"zh-TW", "4天, 13小時", "4天 13小時"},
+        {"de", "4T 13h 35m", "1m 52s", "0s", "4 Tg., 13 Std.", "4 Tg. 13 Std."},
+        {"en", "4d 13h 35m", "1m 52s", "0s", "4 d, 13 h", "4d 13h"},
+        {"es", "4d 13h 35m", "1m 52s", "0s", "4 d, 13 h", "4 d 13 h"},
+        {"fr", "4j 13h 35m", "1m 52s", "0s", "4 j, 13 h", "4 j 13 h"},
+        {"id", "4h 13j 35m", "1m 52d", "0d", "4 hari, 13 jam", "4 h 13 j"},
+        {"it", "4g 13h 35m", "1m 52s", "0s", "4 g, 13 h", "4 g 13 h"},
+        {"ja", "4日13時間35分", "1分52秒", "0秒", "4日, 13時間", "4日 13時間"},
+        {"ko", "4일 13시간 35분", "1분 52초", "0초", "4일, 13시간", "4일 13시간"},
+        {"nl", "4d 13u 35m", "1m 52s", "0s", "4 d, 13 u", "4 d 13 u"},
+        {"pt-BR", "4d 13h 35m", "1m 52s", "0s", "4 d, 13 h", "4 d 13 h"},
+        {"ru", "4д 13ч 35м", "1м 52с", "0с", "4 дн., 13 ч", "4 д 13 ч"},
+        {"tr", "4g 13sa 35dk", "1dk 52sn", "0sn", "4 gün, 13 saat", "4 g 13 sa"},
+        {"zh-CN", "4天13时35分", "1分52秒", "0秒", "4天, 13小时", "4天 13小时"},
+        {"zh-TW", "4天13時35分", "1分52秒", "0秒", "4天, 13小時", "4天 13小時"},
     };
     ASSERT_EQ(std::size(rows), TermTables::Languages().size());
     Activity::CollectCard::CollectCardSystem album;
@@ -148,22 +157,17 @@ TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
         ASSERT_TRUE(LanguageManager::TryGetLanguageFullName_ByCode(row.language, name)) << row.language;
         LanguageManager::PlayerSelectedNewLanguage(name);
         ASSERT_EQ(LanguageManager::CurrentLangaugeCode(), row.language);
-        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_ThreeUnit(days), "4d 13h 35m") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_TwoUnit(days), "4d 13h") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_TwoUnit(minutes), "1m 52s") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeSpan()), "0s") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime(days, 3), "4d 13h 35m") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime(days, 2), "4d 13h") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime(minutes, 2), "1m 52s") << row.language;
-        EXPECT_EQ(UIGlobal::GetTimespanString_OneUnit(days), "4d") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime(0), "0s") << row.language;
-        EXPECT_EQ(UIGlobal::GetFormatTime(-TimeSpan::FromMinutes(3)), "0s") << row.language;
-        EXPECT_EQ(OfferTime::Words(TimeSpan::FromDays(400)), OfferTime::Letters(TimeSpan::FromDays(400)))
-            << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime(days, 3), row.words) << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime(minutes, 2), row.wordMinutes) << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime(0), row.nothingLeft) << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime(-TimeSpan::FromMinutes(3)), row.nothingLeft) << row.language;
         EXPECT_EQ(UIPanel_Friends::GiftsRenewIn(TimeSpan::FromMilliseconds(400)), "0s") << row.language;
         EXPECT_EQ(UIPanel_Friends::GiftsRenewIn(minutes), "1m 52s") << row.language;
         EXPECT_EQ(ZoEventDefinition::FormatTimeSpan(days), row.event) << row.language;
         EXPECT_EQ(album.GetFormatTime(static_cast<int64_t>(days.TotalSeconds())), row.album) << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_ThreeUnit(days), "4d 13h 35m") << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_TwoUnit(minutes), "1m 52s") << row.language;
+        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeSpan()), "0s") << row.language;
         EXPECT_EQ(DateTime(2026, 2, 1).ToString("d"), "2/1/2026") << row.language;
         EXPECT_EQ(DateTime(2026, 12, 28, 10, 0, 1).ToString("M/d/yyyy h:mm:ss tt"), "12/28/2026 10:00:01 AM")
             << row.language;
