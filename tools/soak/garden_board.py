@@ -123,7 +123,8 @@ def tier(name):
 
 def next_move(items, claims, level, taken=()):
     """The next move towards the level's tasks: a claim that shows, else a merge of two of a kind that leaves what the
-    tasks of this level and the next ask for on the board, the chains that they ask for first and low tiers first, else a tap on the producer of
+    tasks of this level and the next ask for on the board (but for a merge that makes what this level asks for), those
+    that make what it asks for first, then the chains that they ask for and low tiers first, else a tap on the producer of
     the chain that lacks the most, counted in first tiers (two of a tier make one of the next), once what pays when used
 is used."""
     if claims:
@@ -146,12 +147,15 @@ is used."""
         chain, number = tier(name)
         if not chain or number >= TOPS[chain] or len(where) < 2:
             continue
-        # The tasks' own items stay, but for a pair beyond them.
-        if name in kept and len(where) < kept[name] + 2:
+        # The tasks' own items stay, but for a pair beyond them. A pair that makes what this level's tasks still ask for
+        # keeps only what they ask for themselves: what the next level keeps must not stand in the way of this one.
+        makes = "%s_%d" % (chain, number + 1)
+        keep = wanted.get(name, 0) if makes in wanted else kept.get(name, 0)
+        if len(where) < keep + 2:
             continue
-        pairs.append((chain not in asked, number, name))
+        pairs.append((makes not in wanted, chain not in asked, number, name))
     if pairs:
-        _, _, name = min(pairs)
+        _, _, _, name = min(pairs)
         (c1, r1), (c2, r2) = sorted(cells[name])[:2]
         return "merge %d %d %d %d" % (c1, r1, c2, r2)
     # What pays when used, a drop of energy or a seed of gems, is used before the producers are tapped.
