@@ -1,5 +1,6 @@
 #include "HudInPlay.h"
 #include "engine/internal/DrawList.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
@@ -307,6 +308,65 @@ TEST_F(HudInPlay, TheSpendBannerKeepsClearOfTheEntriesAtEveryShape) {
         }
         Screen::SetSize(1280, 720);
     }
+}
+
+// The ribbon that names the camp come home to, short or as long as a camp's name may be, keeps clear of what every
+// entry of the HUD draws, the live events' row and the banner that asks to spend full coins among them, and stays whole
+// on the screen, at 4:3, 16:9 and 21:9, with the row and the right grid empty or full. Where nothing lies under it, it
+// stands in its own place.
+TEST_F(HudInPlay, TheAreaRibbonKeepsClearOfTheEntriesAndTheSpendBannerAtEveryShape) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("give gems 500\n give emblems 5000\n give stone 500\n fill Dreamflower_2 4\n settle\n wait 5");
+    CloseSelfOpeningOffers();
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const Ref<SceneObject> ribbon = panel->HeadlineGeneric_Transitioner->Object();
+    const Vec2 home = ribbon->LocalPosition().XY();
+    const Ref<SceneObject> banner = panel->Obj_EggButtonSpendBannerTransitioner->Object();
+    const std::vector<Ref<SceneObject>> row = panel->rightActiveContainerGrid->Object()->Children();
+    const std::vector<Ref<SceneObject>> grid = panel->rightTopContainerGrid->Object()->Children();
+    ASSERT_GE(row.size(), 4u);
+    const auto notAGlow = [](const Ref<Graphic>& part) {
+        const auto* image = dynamic_cast<const Image*>(part.Get());
+        return !image || image->picture.Name() != "Rays";
+    };
+    for (const std::string& name : {LevelDataManager::Find("Level_Home")->LevelBanner(), std::string(16, 'W')})
+        for (const bool full : {false, true})
+            for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+                Screen::SetSize(width, height);
+                Play("wait 0.5");
+                for (const Ref<SceneObject>& entry : row)
+                    entry->SetActive(full);
+                if (full)
+                    for (const Ref<SceneObject>& entry : grid)
+                        entry->SetActive(true);
+                panel->RefreshRightPipGrid();
+                panel->Obj_EggButtonSpendBannerTransitioner->Show();
+                InLevel_UIEventHandler::Instance()->ShowBanner(name);
+                Play("wait 0.3");
+                const std::string where =
+                    Format("{0}x{1}, {2}, {3}: ", width, height, name, full ? "all entries" : "no live entries");
+                const auto parts = DrawnParts(ribbon);
+                ASSERT_FALSE(parts.empty()) << where;
+                const Rect screen{{}, Vec2(width, height)};
+                for (const auto& [part, rect] : parts)
+                    EXPECT_EQ(rect.Intersection(screen), rect) << where << "the ribbon leaves the screen";
+                std::vector<Ref<SceneObject>> others = {banner};
+                for (const UiPointer::Target& target : Player::Pressable())
+                    if (target.widget->Object()->Path().find("UIPanel_MainPanel/") != std::string::npos)
+                        others.push_back(target.widget->Object());
+                for (const Ref<SceneObject>& other : others)
+                    for (const auto& [part, rect] : parts)
+                        for (const auto& [otherPart, otherRect] : DrawnParts(other))
+                            if (notAGlow(otherPart))
+                                EXPECT_FALSE(rect.Overlaps(otherRect))
+                                    << where << "the ribbon and " << otherPart->Object()->Path();
+                if (!full && width > 960)
+                    EXPECT_EQ(ribbon->LocalPosition().XY(), home) << where;
+                panel->Obj_EggButtonSpendBannerTransitioner->HideImmediate();
+                panel->HeadlineGeneric_Transitioner->HideImmediate();
+                Play("wait 0.5");
+            }
+    Screen::SetSize(1280, 720);
 }
 
 // A camp in a busy week fills the right grid; its columns end above the row the bottom-right corner keeps for the

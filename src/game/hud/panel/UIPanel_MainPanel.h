@@ -516,6 +516,7 @@ public:
 private:
     void PlaceRightGrid();
     void PlaceSpendBanners();
+    void PlaceHeadline();
     // The entries shown of the row that the bottom-right corner keeps under the right grid.
     std::vector<Ref<SceneObject>> RightCornerRow() const;
     // Both return whether the entry changed.

@@ -33,7 +33,9 @@
 #include "game/hud/buttons/HudButtons.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
+#include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/HudParts.h"
+#include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/ui/Component_ToWinPanel.h"
@@ -64,6 +66,7 @@ constexpr float kLeftGridStep = 150;
 // From the right edge to the far side of the sort button.
 constexpr float kRightButtonsWidth = 598;
 constexpr int kLevelShopSlots = 5;
+constexpr Vec2 kHeadlinePlace{0, -200};
 // Between the near popups and the tips.
 constexpr int kRaisedLayerDepth = 350;
 
@@ -566,8 +569,12 @@ void BuildOverlays(MainPanelBuilder& ui) {
     ui->icon_TimedShop = AddPart<Icon_TimedShop>(ui.Layer("TimedShop"), "TimedShopStrip");
     UiNode(ui->icon_TimedShop->Object()).Anchor(Side::Bottom, 0, 12).Hidden();
     // The name of the area entered, on a ribbon through which nothing shows: low, where it covers no sign of the fog,
-    // which stand clear of the bars above.
-    const auto headline = ui.Row("Headline").Background("Theme_Ribbon").Height(112).Padding(96, 11).At(0, -200);
+    // which stand clear of the bars above, and out of the way of the HUD's entries (PlaceHeadline).
+    const auto headline = ui.Row("Headline")
+                              .Background("Theme_Ribbon")
+                              .Height(112)
+                              .Padding(96, 11)
+                              .At(kHeadlinePlace.x, kHeadlinePlace.y);
     headline.Number("Text").FontSize(52).MaxSize(820).Outline(Color::Hex(0x8C2A1E));
     ui->HeadlineGeneric_Label = headline;
     ui->HeadlineGeneric_Transitioner = HudParts::Fading(headline, 2.5f);
@@ -645,6 +652,54 @@ void UIPanel_MainPanel::LateUpdate() {
     if (std::exchange(m_rightGridStale, false))
         PlaceRightGrid();
     PlaceSpendBanners();
+    PlaceHeadline();
+}
+
+// The ribbon that names the area entered stands in its own place while nothing of the HUD lies there. Where the
+// buttons at the sides reach under it, with their timers and labels, the banner over the shop and the row of the live
+// events' entries among them, it takes the shortest way past them that leaves it whole on the screen and under the
+// bars, as what stands in the world does; where there is none, it stands smaller, down to half its size, until there
+// is. The notes under the bars and the strip of timed offers are kept clear of as well.
+void UIPanel_MainPanel::PlaceHeadline() {
+    const Ref<SceneObject> ribbon = HeadlineGeneric_Transitioner->Object();
+    if (!ribbon->IsActiveSelf())
+        return;
+    constexpr float kMargin = 8;
+    constexpr int kSmallerSteps = 5;
+    constexpr float kStep = 0.1f;
+    ribbon->GetComponent<Widget>()->LayOutNow();
+    const auto drawnOf = [](const Ref<SceneObject>& holder) {
+        std::vector<Rect> parts;
+        for (const Ref<Widget>& part : holder->GetComponentsInChildren<Widget>())
+            if (part->IsVisible() && (part.As<Image>() || part.As<Label>()))
+                parts.push_back(part->ScreenRect());
+        return parts;
+    };
+    std::vector<Rect> taken = HudClearance::SideButtonsOnScreen();
+    for (const Ref<SceneObject>& other : {LevelTimer->Object()->Parent(), icon_TimedShop->Object()})
+        if (other->IsActiveInHierarchy() && other->WorldScale().x > 0)
+            Lists::AddRange(taken, drawnOf(other));
+    const std::vector<Rect> blockers = HudClearance::Grown(taken, kMargin);
+    const std::vector<Rect> bars = HudClearance::Grown(TopBars::OnScreen(), kMargin);
+    const Rect screen{{kMargin, kMargin}, Screen::Size() - Vec2(kMargin, kMargin)};
+    const float unitsPerPixel = UiRoot::kHeight / Screen::Height();
+    for (int smaller = 0; smaller <= kSmallerSteps; ++smaller) {
+        ribbon->SetLocalScale(1 - kStep * static_cast<float>(smaller));
+        ribbon->SetLocalPosition(kHeadlinePlace);
+        std::optional<Rect> drawn;
+        for (const Rect& part : drawnOf(ribbon))
+            drawn = drawn ? drawn->Union(part) : part;
+        if (!drawn || (!HudClearance::Meets(*drawn, blockers, 0) && !HudClearance::Meets(*drawn, bars, 0)))
+            return;
+        const std::optional<Vec2> way = HudClearance::ShortestWayPast(*drawn, blockers, kMargin, bars);
+        const Rect moved = way ? Rect{drawn->min + *way, drawn->max + *way} : *drawn;
+        if (way && moved.Intersection(screen) == moved) {
+            ribbon->SetLocalPosition(kHeadlinePlace + *way * unitsPerPixel);
+            return;
+        }
+    }
+    ribbon->SetLocalScale(1 - kStep * kSmallerSteps);
+    ribbon->SetLocalPosition(kHeadlinePlace);
 }
 
 // A spend banner stands over the shop, where it stays while nothing else of the HUD lies there. Over the live events'
