@@ -6,7 +6,7 @@
 # HUD scripts of the tests, and the tests' scripts of the merge garden, the live event's level, the camp race and the
 # holiday party (each of several runs of the driver), under valgrind's call counter, and prints every function of the
 # driver that ran, sorted by name. BIN_FOLDER (build/release/bin by default) must hold a release build; it takes some
-# half an hour.
+# twenty minutes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bin=$(cd "${1:-$root/build/release/bin}" && pwd)
