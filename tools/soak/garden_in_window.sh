@@ -377,6 +377,18 @@ if [[ ! -d $camp ]]; then
     set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$clock")" "$out/setup.out" ||
         fault "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 fi
+# Whether a later reading of the garden (FILE2) gives what an earlier one (FILE) gave: the same figures and board, but
+# for what the acorn tree, which drops acorns by itself as its clock runs, dropped in the game time between them.
+same_garden() {
+    local grown
+    cmp -s "$1" "$2" && return 0
+    grown=$(diff "$1" "$2" | grep -v '^[0-9]' || true)
+    if ! grep -qv '^> [0-9]* [0-9]* Acorn_1$' <<<"$grown"; then
+        note "$3 reads the same but for acorns dropped meanwhile: $(tr '\n' ' ' <<<"$grown")"
+    else
+        fault "$3 read otherwise: $(diff "$1" "$2" | tr '\n' ' ')"
+    fi
+}
 # The sessions of a folder played before are numbered on from its last, whose restart's reading this one must give. It
 # reads at the clock where the last driver stopped: later, the board's trees would have grown what their timers make.
 first=$(($(ls "$out" | sed -n 's/^garden-\([0-9]*\)$/\1/p' | sort -n | tail -n 1) + 1))
@@ -389,8 +401,7 @@ elif ((first > 1)); then
     last=$out/garden-$((first - 1))-again
     read_garden "$(at "$clock")" "$out/garden-$((first - 1))-resumed"
     note "resumed after s$((first - 1)): $(head -n 1 "$out/garden-$((first - 1))-resumed")"
-    cmp -s "$last" "$out/garden-$((first - 1))-resumed" ||
-        fault "the resumed camp reads otherwise than s$((first - 1)) left it: $(diff "$last" "$out/garden-$((first - 1))-resumed" | tr '\n' ' ')"
+    same_garden "$last" "$out/garden-$((first - 1))-resumed" "the restart of the resumed camp after s$((first - 1))"
 fi
 clock=$((clock + 600))
 read_places "$(at "$clock")"
@@ -463,8 +474,7 @@ for ((s = first; s < first + sessions; ++s)); do
     note "$session: after: $(head -n 1 "$out/garden-$s")"
     check_pass "$figures" "$(head -n 1 "$out/garden-$s")"
     rm -f "$out/playing"
-    cmp -s "$out/garden-$s" "$out/garden-$s-again" ||
-        fault "$session: the second restart read otherwise: $(diff "$out/garden-$s" "$out/garden-$s-again" | tr '\n' ' ')"
+    same_garden "$out/garden-$s" "$out/garden-$s-again" "$session: the second restart"
     # What the window's last picture of the board showed is what the restart reads, for the kinds the reader knows.
     if [[ -s $dir/board-at-end ]]; then
         known=$(ls "$root/tools/soak/icons/garden" | sed -n 's/^\([^_].*\)\.png$/\1/p' | paste -sd '|')
