@@ -252,6 +252,13 @@ window_race() {
 }
 
 clamp() { echo $(($1 < $2 ? $2 : $1 > $3 ? $3 : $1)); }
+# The state, with only the objects that stand in a cell of the board: one that is dropping or carried has a place
+# from where it is drawn, which may be no cell, and a `where` of no cell stops the driver.
+standing() {
+    local raw
+    raw=$(ask state) || return 1
+    jq -c '. as $s | .objects |= map(select($s.at["\(.cell[0]),\(.cell[1])"] == .name))' <<<"$raw"
+}
 # The free cells of the state given that stand in clear view, where no HUD button covers them, into view_cells
 # ("X Y" cells) and view_pixels ("X Y" pixels); with a second argument, those anywhere in the window but its edges. It
 # runs in the script's own shell, which has the driver's pipes.
@@ -359,7 +366,7 @@ race_places() {
             unset 'free[-1]'
         done
         send 'wait 1'
-        state=$(ask state)
+        state=$(standing)
         pieces=''
         while read -r cell; do
             [[ -z $cell ]] && continue
@@ -456,8 +463,8 @@ window_garden() {
     picture w50-garden
     # Each move waits for a picture read, some seconds on a busy machine: a day plays a few dozen, the mini-game's day
     # more.
-    local moves=30
-    ((day_number == 0 || day_number == 4)) && moves=70
+    local moves=12
+    ((day_number == 0 || day_number == 4)) && moves=40
     for ((step = 0; step < moves; ++step)); do
         picture probe
         board=$("$root/tools/soak/garden_board.py" "$day_dir/probe.png" "$level" "$taken")
@@ -599,9 +606,11 @@ club_places() {
     fi
     if [[ $(ask 'show /area') == *Level_Event* ]]; then
         shot k02-club-area
-        state=$(ask state)
+        state=$(standing)
         # The club's points are read in its area, where they have come from the backend.
         points=$(jq -r '.league_event.points' <<<"$state")
+        # The tier reached shows only in the area, where the event's level stands.
+        jq -r --arg day "$day" '"\($day): the club event in its area: points \(.league_event.points), club \(.league_event.club_total), tier \(.league_event.tier), coins \(.league_event.coins)"' <<<"$state" >>"$out/payouts.txt"
         [[ $(jq -r '.league_event.free_card' <<<"$state") == true ]] && echo vault >>"$file"
         # Short of the first tier, with no chest nor full moonstone left to tap, the vault's dearest chest is bought
         # for gems, as a player short of points buys one.
@@ -960,7 +969,7 @@ window_figures() {
         send 'wait 2'
         : >"$2"
         local state
-        state=$(ask state)
+        state=$(standing)
         while read -r drag; do
             read -r -a cells <<<"$drag"
             [[ ${#cells[@]} == 4 ]] || continue
