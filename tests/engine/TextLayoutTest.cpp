@@ -60,3 +60,13 @@ TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
         EXPECT_FALSE(line.starts_with(U'ー') || line.starts_with(U'ョ')) << Text::FromCodePoints(line);
     EXPECT_THAT(LinesOf("Two words", 4), testing::ElementsAre("Two", "words"));
 }
+
+// French sets a blank before ! ? : ; % and », and after «: the line breaks at a blank between two words instead.
+TEST(TextLayouts, AFrenchMarkAfterABlankStaysOnTheLineOfItsWord) {
+    EXPECT_THAT(LinesOf("dorment 15 % de moins", 7), testing::ElementsAre("dorment 15 %", "de moins"));
+    EXPECT_THAT(LinesOf("Pour toujours !", 7), testing::ElementsAre("Pour", "toujours !"));
+    EXPECT_THAT(LinesOf("Temps restant : 3 j", 8), testing::ElementsAre("Temps restant :", "3 j"));
+    EXPECT_THAT(LinesOf("Touche « Accepter » ici", 8), testing::ElementsAre("Touche", "« Accepter » ici"));
+    EXPECT_THAT(LinesOf("Why? Because", 4), testing::ElementsAre("Why?", "Because"));
+    EXPECT_THAT(LinesOf("Tumlinlerin %15 daha az", 7), testing::ElementsAre("Tumlinlerin", "%15 daha az"));
+}

@@ -22,6 +22,13 @@ constexpr float kShrinkBeforeCutting = 0.6f;
 // A Chinese or Japanese phrase is broken between two letters only when shrinking this far does not make it fit.
 constexpr float kShrinkToKeepPhrases = 0.8f;
 
+// French sets a blank between a word and these marks, and after an opening «: the mark stays on its word's line.
+// A percent sign before its number, as Turkish writes it, starts the number's word.
+bool HangsOnTheWordBefore(char32_t code, char32_t next) {
+    return code == '!' || code == '?' || code == ':' || code == ';' || code == U'»' ||
+           (code == '%' && !(next >= '0' && next <= '9'));
+}
+
 // The tags that are open at some point of a text.
 struct Markup {
     std::vector<Color> colors;
@@ -148,7 +155,11 @@ bool TextLayout::BreakLines(float widthInEms) {
         size_t end = start;
         for (; end < m_letters.size() && m_letters[end].code != '\n'; ++end) {
             Letter& letter = m_letters[end];
-            if (end > start && letter.code != ' ' && (m_letters[end - 1].code == ' ' || letter.startsPhrase)) {
+            const bool afterBlank =
+                end > start && m_letters[end - 1].code == ' ' &&
+                !HangsOnTheWordBefore(letter.code, end + 1 < m_letters.size() ? m_letters[end + 1].code : U' ') &&
+                !(end > start + 1 && m_letters[end - 2].code == U'«');
+            if (end > start && letter.code != ' ' && (afterBlank || letter.startsPhrase)) {
                 breakAt = end;
                 widthAtBreak = inked;
             }
