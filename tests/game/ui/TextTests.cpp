@@ -94,6 +94,35 @@ TEST(Terms, EveryLanguagesLettersAreDrawnByTheGamesTypefaces) {
     }
 }
 
+// The HUD and the event's panels put an event's name into the language's "{0} Event": a name that says "event"
+// itself reads it twice, as "월출 환영 이벤트 이벤트" did in Korean.
+TEST(Terms, AnEventsTitleSaysEventOnceInEveryLanguage) {
+    LanguageManager::Initialize();
+    TermTables& terms = TermTables::Instance();
+    std::vector<std::string> names;
+    for (const std::string& file : Assets::List("text/en", ".csv"))
+        for (const Csv::Record& row : Csv::ParseRecords(Assets::Read(file)))
+            if (row.At("key").starts_with("Script/Event_") && row.At("key").ends_with("_Name"))
+                names.push_back(row.At("key"));
+    ASSERT_GE(names.size(), 7u);
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        const std::string title = terms.Translate("Script/Event_Title", language.code).value_or("");
+        std::string word = Text::Trim(Text::Replace(title, "{0}", ""));
+        for (const char* mark : {":", "«", "»"})
+            word = Text::Trim(Text::Replace(word, mark, ""));
+        ASSERT_FALSE(word.empty()) << language.code;
+        for (const std::string& name : names) {
+            const std::string named =
+                Text::ToLower(Text::Replace(title, "{0}", terms.Translate(name, language.code).value_or("")));
+            size_t count = 0;
+            for (size_t at = named.find(Text::ToLower(word)); at != std::string::npos;
+                 at = named.find(Text::ToLower(word), at + 1))
+                ++count;
+            EXPECT_EQ(count, 1u) << language.code << " " << name << ": " << named;
+        }
+    }
+}
+
 // The account and cloud panels and the gift code panel are the game's own, and so speak the player's language as the
 // settings that open them do. Only the stand-in platform's own sheets and notices stay in English.
 TEST(Terms, EveryLanguageSpeaksTheCloudAndGiftCodePanels) {

@@ -61,7 +61,8 @@ void UIPanel_FarmPanel::Build(PanelBuilder<UIPanel_FarmPanel>& ui) {
     top.Bubble("Greeting").Width(270).Padding(18, 16).Small("ShipTrade/Tips1");
     const auto bonus = top.Box("Bonus", 820, 150);
     ui->bonusSlider = bonus.ProgressBar("Progress", kBarWidth, 38).At(-50, -50);
-    bonus.Label("Caption").Term("ShipTrade/Tips4").FontSize(28).At(-352, 14);
+    // The caption keeps to the room left of the first pack, which a longer word such as "Commandes" ran under.
+    bonus.Label("Caption").Term("ShipTrade/Tips4").FontSize(28).Width(108).At(-352, 14);
     for (const float fraction : {0.28f, 0.62f, 0.96f}) {
         ui->bonusSlots.push_back(AddPart<FarmPanel_BonusSlot>(bonus, "Pack"));
         UiNode(ui->bonusSlots.back()->Object()).At(-50 + kBarWidth * (fraction - 0.5f), 24);
