@@ -91,11 +91,12 @@ wait 1
 expect /minigame/energy 99
 shot $shots/garden.png
 press TopBar/Home
-# The HUD shows again while the camp loads, when no area is there for its buttons: the loading screen lets none of
-# them be tapped.
+# The HUD comes back with the camp, not over the loading screen while no area is there for its buttons, which lets
+# none of them be tapped.
 wait 0.2
 expect /area null
 expect /pressable []
+expect /hud false
 settle
 expect /area Level_Home
 expect /hud true

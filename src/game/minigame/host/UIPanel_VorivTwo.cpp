@@ -725,8 +725,8 @@ void UIPanel_VorivTwo::ClickPack() {
 
 void UIPanel_VorivTwo::ClickHome() {
     Host()->SaveAllData(true);
-    SetActive(UIManager::Instance()->CommonUIRoot(), true);
-    // The scene load closes the panel without its hide, so the board is left here.
+    // The camp's HUD comes back with the camp, once it has loaded (UIManager::OnSceneLoaded). The scene load closes the
+    // panel without its hide, so the board is left here.
     LeaveBoard();
     Game::Instance()->Request_LoadHome(false);
 }

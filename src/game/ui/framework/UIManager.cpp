@@ -101,11 +101,11 @@ void UIManager::InitSystem() {
 }
 
 void UIManager::OnSceneLoaded(const std::string& sceneName) {
+    // The merge garden hides the camp's HUD once its board has shown; without this the HUD would stand over the loading
+    // screens to the garden and back, and over the board as it comes in.
+    m_hudAwayForGarden = sceneName == SceneNames::kVorivTwo ||
+                         (sceneName == SceneNames::kLoading && (Scene_Loading::enterVorivTwo || m_hudAwayForGarden));
     CloseAllUI(false, false);
-    // The merge garden hides the camp's HUD once its board has shown; until then the HUD would stand over the loading
-    // screen that leads there and over the board as it comes in.
-    if (sceneName == SceneNames::kVorivTwo || (sceneName == SceneNames::kLoading && Scene_Loading::enterVorivTwo))
-        SetActive(commonUIRoot, false);
 }
 
 float UIManager::PanelWidth() const {
@@ -327,7 +327,7 @@ void UIManager::CloseUIPanel_StackFirst(int) {
 }
 
 void UIManager::ActivateRoots() {
-    SetActive(commonUIRoot, true);
+    SetActive(commonUIRoot, !m_hudAwayForGarden);
     SetActive(canvasUIRoot, true);
 }
 

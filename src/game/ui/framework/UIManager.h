@@ -113,6 +113,9 @@ private:
     void RunTipActions(std::deque<Action<>>& queue);
     void OnSceneLoaded(const std::string& sceneName);
 
+    // From the loading screen that leads to the merge garden until the next area has loaded on the way back: the camp's
+    // HUD is not shown meanwhile, over the loading screens nor over the board as it comes in.
+    bool m_hudAwayForGarden = false;
     OrderedMap<std::string, Action<>> afterAllCloseAndwaitForShowUIQueueDic;
     std::deque<Action<>> homeScene_tipActionQueue;
     std::deque<Action<>> currentScene_tipActionQueue;
