@@ -432,17 +432,28 @@ check_pass() {
     ((finished > from)) &&
         note "$session: levels $((from + 1)) to $finished finished: their pass rows pay $(pass_gems "$from" "$finished" "$paid") gems; gems $(figure gems "$before") to $(figure gems "$after"), energy $(figure energy "$before") to $(figure energy "$after")"
 }
-# The tasks of a task level that are claimed, by the task table and the open tasks that a reading gives: those neither
-# open nor waiting for one that is not claimed yet. Prints their count, and what they asked for with commas.
+# The tasks of a task level that are claimed, by the task table and the open tasks that a reading gives: those not open
+# that were opened, from the start ("x") or by a claimed task that names them next, once the task that they wait for
+# (StartUnlock) is claimed. The tasks of the levels before are all claimed. Prints their count, and what they asked for
+# with commas.
 claimed_in() {
     python3 - "$root/content/data/VorivTwo_Tasks_1.json" "$1" "$2" <<'PYTHON'
 import json, sys
 table = json.load(open(sys.argv[1]))["VorivTwo_Tasks_1"]
-tasks = {t["ID"]: t for t in (table.values() if isinstance(table, dict) else table) if str(t["Level"]) == sys.argv[2]}
-still_open = set(filter(None, sys.argv[3].split(",")))
+table = {t["ID"]: t for t in (table.values() if isinstance(table, dict) else table)}
+level, still_open = int(sys.argv[2]), set(filter(None, sys.argv[3].split(",")))
 def claimed(task):
-    return task["ID"] not in still_open and all(claimed(tasks[u]) for u in task["StartUnlock"].split(";") if u in tasks)
-done = [task for task in tasks.values() if claimed(task)]
+    if int(task["Level"]) < level:
+        return True
+    if int(task["Level"]) > level or task["ID"] in still_open:
+        return False
+    if task["StartUnlock"] == "x":
+        return True
+    waits = task["StartUnlock"]
+    if waits and not (waits in table and claimed(table[waits])):
+        return False
+    return any(task["ID"] in other["Next"].split(";") and claimed(other) for other in table.values() if other is not task)
+done = [task for task in table.values() if int(task["Level"]) == level and claimed(task)]
 print(len(done), "".join(need.split(":")[0] + "," for task in done for need in task["Task"].split(",")))
 PYTHON
 }
