@@ -12,7 +12,10 @@ namespace {
 struct HookList {
     struct Entry {
         std::pair<int, uint64_t> order;
-        Ref<Component> component;
+        // Read only while `life` is alive; asking ahead for its memory is a hint, harmless once it is gone.
+        Component* pointer;
+        LifeId life;
+        Component* Get() const { return life.IsAlive() ? pointer : nullptr; }
         bool operator<(const Entry& other) const { return order < other.order; }
     };
 
@@ -226,7 +229,8 @@ void SceneGraph::List(Component& component) {
         graph.unstarted.push_back(&component);
     for (size_t i = 0; i < graph.hooks.size(); ++i)
         if ((component.m_frameHooks & ~component.m_listedHooks) >> i & 1)
-            graph.hooks[i].added.push_back({{component.m_updateOrder, component.m_serial}, &component});
+            graph.hooks[i].added.push_back(
+                {{component.m_updateOrder, component.m_serial}, &component, component.Life()});
     component.m_listedHooks = component.m_frameHooks;
 }
 
@@ -341,16 +345,19 @@ void SceneGraph::RunFrameHook(uint8_t hook) {
     size_t kept = 0;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         if (i + kLead < list.entries.size())
-            Prefetch::Bytes(list.entries[i + kLead].component.Get(), kReadBytes);
+            Prefetch::Bytes(list.entries[i + kLead].pointer, kReadBytes);
         const HookList::Entry entry = list.entries[i];
-        Component* component = entry.component.Get();
+        Component* component = entry.Get();
         if (!component)
             continue;
         if (!component->m_running) {
             component->m_listedHooks &= ~hook;
             continue;
         }
-        list.entries[kept++] = entry;
+        // Nothing to move down until an entry has dropped out.
+        if (kept != i)
+            list.entries[kept] = entry;
+        ++kept;
         if (component->m_started)
             RunHook(*component, kHooks[index]);
     }

@@ -181,7 +181,12 @@ void SceneObject::MarkPoseStale() {
 void SceneObject::UpdateWorldPose() const {
     Affine local{{m_scale.x, 0}, {0, m_scale.y}, m_position.XY()};
     if (m_rotation != 0) {
-        const Vec2 turned = Vec2(1, 0).Rotated(m_rotation);
+        // As Vec2(1, 0).Rotated(m_rotation), with the sine and the cosine from one call, which gives the same bits.
+        float sin = 0;
+        float cos = 0;
+        sincosf(m_rotation * Math::kDegToRad, &sin, &cos);
+        const Vec2 unit(1, 0);
+        const Vec2 turned(unit.x * cos - unit.y * sin, unit.x * sin + unit.y * cos);
         local.xAxis = turned * m_scale.x;
         local.yAxis = Vec2(-turned.y, turned.x) * m_scale.y;
     }
