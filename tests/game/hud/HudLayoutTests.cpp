@@ -1,5 +1,6 @@
 #include "HudInPlay.h"
 #include "engine/internal/DrawList.h"
+#include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/ui/text/LanguageManager.h"
@@ -535,6 +536,40 @@ TEST_F(HudInPlay, AnEventAreasLowerLeftRowIsRightFromItsFirstFrame) {
     Play("wait 2");
     EXPECT_EQ(first, shown());
     EXPECT_FALSE(panel->activity_SevenDayTask->IsActiveInHierarchy());
+}
+
+// The event bar at the top of an event's area keeps clear of every picture and text that the HUD's buttons at the sides
+// draw, and stays whole on the screen, at every shape of the window with the right-hand grid of entries full, as a
+// camp with many events and offers running has it: at 4:3 that grid reaches under the bar's own place.
+TEST_F(HudInPlay, AnEventAreasBarKeepsClearOfTheSideButtonsAtEveryShape) {
+    Play("enter Level_Event_Moon\n settle");
+    CloseSelfOpeningOffers();
+    ASSERT_TRUE(Game::InAnEventArea());
+    // The bar that the event running in the area puts at the top of its HUD.
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::ShowInHud(Panel()->Object());
+    ASSERT_TRUE(bar);
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    for (const auto& [width, height] :
+         {std::pair(960, 720), std::pair(1024, 768), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        // Set after the HUD's one-second refresh, which keeps only the entries of what runs.
+        for (const Ref<SceneObject>& entry : panel->rightTopContainerGrid->Object()->Children())
+            entry->SetActive(true);
+        panel->RefreshRightPipGrid();
+        session.StepFrames(3);
+        const std::string where = Format("{0}x{1}: ", width, height);
+        const auto parts = DrawnParts(bar->Object());
+        ASSERT_FALSE(parts.empty()) << where;
+        const Rect screen{{}, Vec2(width, height)};
+        const std::vector<std::pair<std::string, Rect>> sides = SideButtonsDrawn();
+        for (const auto& [part, rect] : parts) {
+            EXPECT_EQ(rect.Intersection(screen), rect) << where << part->Object()->Path() << " leaves the screen";
+            for (const auto& [path, side] : sides)
+                EXPECT_FALSE(rect.Overlaps(side)) << where << part->Object()->Path() << " and " << path;
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {

@@ -1,5 +1,8 @@
 #include "game/events/live/Component_Kivo_EventBar.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/UiRoot.h"
 #include "game/app/Game.h"
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
@@ -10,6 +13,8 @@
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/panel/HudClearance.h"
+#include "game/hud/panel/TopBars.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
@@ -24,6 +29,8 @@ REGISTER_PANEL("Kivo/InLevel_EventBar", Component_Kivo_EventBar);
 namespace {
 
 constexpr float kBarWidth = 420;
+// Where the bar stands below the top of the HUD while nothing of the HUD lies there.
+constexpr Vec2 kHome{0, -150};
 constexpr float kMaxAnimatedTier = 15;
 constexpr const char* kNewbieEventType = "event_newbie";
 
@@ -59,7 +66,7 @@ Ref<Component_Kivo_EventBar> Component_Kivo_EventBar::ShowInHud(Ref<SceneObject>
         return bar;
     const Ref<SceneObject> object = Templates::Instantiate("Kivo/InLevel_EventBar", hud);
     const Ref<Component_Kivo_EventBar> bar = object->GetComponent<Component_Kivo_EventBar>();
-    object->GetComponent<Widget>()->anchor = Widget::Anchor{Side::Top, {0, -150}};
+    object->GetComponent<Widget>()->anchor = Widget::Anchor{Side::Top, kHome};
     object->SetActive(true);
     instance = bar;
     return bar;
@@ -75,12 +82,50 @@ void Component_Kivo_EventBar::Update() {
         Destroy(Object());
         return;
     }
+    KeepClearOfTheHud();
     m_offlineTimer += Time::Delta();
     if (m_offlineTimer < 1)
         return;
     m_offlineTimer -= 1;
     const auto timer = ZoServices::GetTimerService();
     offlineIcon->SetActive(timer && timer->isDirty());
+}
+
+// The bar stands in its own place at the top while the HUD's buttons at the sides leave it room. On a narrow screen the
+// right-hand grid of entries reaches under it: it then takes the shortest way past them, and past the currency bars,
+// that leaves it whole on the screen; where there is none it stands smaller, down to half its size, until there is.
+void Component_Kivo_EventBar::KeepClearOfTheHud() {
+    constexpr float kMargin = 8;
+    constexpr int kSmallerSteps = 5;
+    constexpr float kStep = 0.1f;
+    const Ref<Widget> widget = GetComponent<Widget>();
+    if (!widget || !widget->anchor)
+        return;
+    const std::vector<Rect> blockers = HudClearance::Grown(HudClearance::SideButtonsOnScreen(), kMargin);
+    const std::vector<Rect> bars = HudClearance::Grown(TopBars::OnScreen(), kMargin);
+    const Rect screen{{kMargin, kMargin}, Screen::Size() - Vec2(kMargin, kMargin)};
+    const float unitsPerPixel = UiRoot::kHeight / Screen::Height();
+    const auto placeAt = [&](float scale, Vec2 offset) {
+        Object()->SetLocalScale(scale);
+        widget->anchor->offset = offset;
+        widget->LayOutNow();
+    };
+    for (int smaller = 0; smaller <= kSmallerSteps; ++smaller) {
+        placeAt(1 - kStep * static_cast<float>(smaller), kHome);
+        std::optional<Rect> drawn;
+        for (const Ref<Widget>& part : Object()->GetComponentsInChildren<Widget>())
+            if (part->IsVisible() && (part.As<Image>() || part.As<Label>()))
+                drawn = drawn ? drawn->Union(part->ScreenRect()) : part->ScreenRect();
+        if (!drawn || (!HudClearance::Meets(*drawn, blockers, 0) && !HudClearance::Meets(*drawn, bars, 0)))
+            return;
+        const std::optional<Vec2> way = HudClearance::ShortestWayPast(*drawn, blockers, kMargin, bars);
+        const Rect moved = way ? Rect{drawn->min + *way, drawn->max + *way} : *drawn;
+        if (way && moved.Intersection(screen) == moved) {
+            placeAt(1 - kStep * static_cast<float>(smaller), kHome + *way * unitsPerPixel);
+            return;
+        }
+    }
+    placeAt(1 - kStep * kSmallerSteps, kHome);
 }
 
 void Component_Kivo_EventBar::SetEventCurrencyIcon(const std::string& name) {

@@ -51,6 +51,7 @@ public:
     Ref<DrawnObject> currencyIconDO;
 
 private:
+    void KeepClearOfTheHud();
     void OnIncreaseStep(float value);
     void ResumeAfterReward();
 
