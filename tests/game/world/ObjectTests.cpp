@@ -18,6 +18,7 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -717,4 +718,36 @@ TEST_F(Objects, DiscoveriesHeldBackTogetherEachShowInTurn) {
         EXPECT_THAT(seen[i].first, testing::HasSubstr(names[i]));
         EXPECT_GE(seen[i].second, 110) << seen[i].first << " is shown long enough to be read";
     }
+}
+
+// A panel that opens while a banner shows, such as the rewards of a goal met by the same merge, would have the banner
+// over its title: the banner goes at once and shows again, its whole time, once the panel is closed.
+TEST_F(Objects, ABannerThatAPanelOpensOverShowsAgainWhenItCloses) {
+    Play("unfog\n heal\n clear\n put Dreamflower_2 9 24\n wait 1");
+    LetTheBannersPass();
+    const Ref<DrawnObject> flower = At(9, 24);
+    ASSERT_TRUE(flower && flower->Definition->HasChain);
+    flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
+    Menu_ItemsDiscovered::TryItemDiscovered(flower);
+    for (int frame = 0; frame < 60 && Toast::ShownText().empty(); ++frame)
+        session.StepFrames(1);
+    const std::string banner = Toast::ShownText();
+    ASSERT_THAT(banner, testing::HasSubstr(flower->Definition->Name()));
+    Play("wait 0.5");
+
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelData_RewardsPanel>(50, std::vector<GiftReward>{{"coins", 250}, {"energy", 5}}));
+    session.StepFrames(2);
+    ASSERT_TRUE(UIManager::Instance()->HasUIShow());
+    EXPECT_EQ(Toast::ShownText(), "") << "the banner goes as the panel opens";
+    Play("wait 3");
+    EXPECT_EQ(Toast::ShownText(), "") << "and waits while it shows";
+
+    UIManager::Instance()->CloseUIPanel_StackFirst(0);
+    int seen = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame, session.StepFrames(1))
+        seen += Toast::ShownText() == banner;
+    EXPECT_GE(seen, 110) << "the banner shows its whole time again";
+    ASSERT_THAT(session.Errors(), testing::IsEmpty());
 }

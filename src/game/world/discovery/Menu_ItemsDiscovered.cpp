@@ -1,5 +1,6 @@
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 
+#include "engine/app/Time.h"
 #include "game/app/Game.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -144,12 +145,23 @@ Routine ShowDiscoveryBannerInTurn(Ref<DrawnObject> obj, std::string text) {
         co_await Until([] { return !InterfaceHiddenByALesson(); });
     }
     RaiseDiscoveryBanner(obj, text, litBefore);
-    // Its whole time, and any other tip that came meanwhile its own, which the next does not cut short.
-    co_await Seconds(Toast::kSeconds);
-    co_await Until([] { return Toast::ShownText().empty(); });
-    co_await Seconds(kBetweenBanners);
+    // Its whole time, and any other tip that came meanwhile its own, which the next does not cut short. A panel that
+    // opens meanwhile, such as the rewards of a goal that the same move met, would have the banner over its title: the
+    // banner goes at once and has its turn again, first of those waiting, once the panels are closed.
+    const float ends = Time::Now() + Toast::kSeconds;
+    const auto aPanelShows = [] { return UIManager::Instance() && UIManager::Instance()->HasUIShow(); };
+    co_await Until([&] { return Time::Now() >= ends || aPanelShows(); });
+    const bool cutShort = aPanelShows() && Toast::ShownText() == text;
+    if (cutShort)
+        Toast::Hide();
+    else {
+        co_await Until([] { return Toast::ShownText().empty(); });
+        co_await Seconds(kBetweenBanners);
+    }
     BannerTurns& turns = Turns();
     turns.showing = {};
+    if (cutShort)
+        turns.waiting.push_front({obj, text});
     if (turns.waiting.empty())
         co_return;
     const HeldBanner next = std::move(turns.waiting.front());
