@@ -282,6 +282,8 @@ void Gallery::ShowLooseParts() {
     Play("wait 2");
     slots[2]->SpinTheWheel(1, {}, 2);
     Play("wait 0.4");
+    // The sheet stands where no panel is, so a banner of a kind that the camp found meanwhile would rise over it.
+    Toast::Hide();
     Inspect(sheet, "LooseParts");
     Destroy(sheet.Object());
 }
