@@ -26,6 +26,13 @@ Json DescribeLeagueEvent() {
         if (const auto widget = level.showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>())
             shop = widget->showItemName;
     }
+    // The tiers reached, counted from the points wherever the camp is: the controller keeps its own count only in the
+    // event level, and -1 there means none.
+    int tiers = 0;
+    if (event && event->nowEventConfig)
+        tiers =
+            LeagueEventLevelController::HighestTierReached(*event->nowEventConfig, league->SaveData_LeagueEventPoints) +
+            1;
     Json bringHome = Json::Array();
     if (const Shared<SaveData_BringHome> waiting = ZoSaveLoad::LoadBringHomeData()) {
         for (const Shared<SaveData_DrawnObject>& object : waiting->m_drawnObjectsData)
@@ -38,7 +45,7 @@ Json DescribeLeagueEvent() {
                          {"points", league->SaveData_LeagueEventPoints},
                          {"coins", league->SaveData_LeagueEventCoins},
                          {"club_total", event ? event->EventPoints_LeagueTotal.eventPoint : 0},
-                         {"tier", level.nowEventUnlockIndex},
+                         {"tier", tiers},
                          {"wish", level.isWish ? level.nowEventWishTarget : ""},
                          {"wish_end", level.isWish ? level.lastStartWishTime.ToString("o") : ""},
                          {"wish_points", level.wishPointCount},

@@ -54,7 +54,7 @@ a=$(tail -1 <<<"$first")
 (($(field "$a" points) > 0))
 # The merge of three flowers of level 7 floats their 125 points, and the first tier reached (60 points) sends its log home.
 [[ $(tail -2 <<<"$first" | head -1) == *'"+125"'* ]]
-(($(field "$a" tier) >= 0))
+(($(field "$a" tier) >= 1))
 [[ $(field "$a" bring_home) == *Wood_2* ]]
 # The second member goes in through the camp's own button for the event, which counts down to its end.
 b=$(play b <<<"wait 5
@@ -67,11 +67,13 @@ ${island#*ToEventLevelBtn$'\n'}" | tail -1)
 (($(sent) == $(field "$a" points) + $(field "$b" points)))
 
 # The club's total on the event tab adds both members.
-totals=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nshow /league_event/bring_home\nshot '"$pictures"$'/league_event_home.png\ntap-object Loot_Orb_1_Root\nwait 3\nsettle\nshow /counts/Wood_2\npress League\nsettle\npress MemberTabs/Tab3\nwait 3\nsettle\nshot '"$pictures"$'/league_event_tab.png\nshow /league_event/club_total')
+totals=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nshow /league_event/bring_home\nshot '"$pictures"$'/league_event_home.png\ntap-object Loot_Orb_1_Root\nwait 3\nsettle\nshow /counts/Wood_2\nshow /league_event/tier\npress League\nsettle\npress MemberTabs/Tab3\nwait 3\nsettle\nshot '"$pictures"$'/league_event_tab.png\nshow /league_event/club_total')
 (($(tail -1 <<<"$totals") == $(sent)))
 # Back in the camp the rewards have come home, in the event's orb, and tapping it lets the log out.
 [[ $(head -1 <<<"$totals") == "[]" ]]
 (($(sed -n 2p <<<"$totals") >= 1))
+# The tiers reached count from the points in the camp as well, after a restart that did not enter the event level.
+(($(sed -n 3p <<<"$totals") == $(field "$a" tier)))
 
 # Healing the well offers the coin; the coin starts a wish on an unlocked chain.
 wish=$(play a <<<$'wait 5\n'"$close_seven_day"$'

@@ -302,6 +302,17 @@ void LeagueEventLevelController::RefreshUnlockWish() {
     nowEventUnlockIndex = tiers - 1;
 }
 
+int LeagueEventLevelController::HighestTierReached(const LeagueEventConfig& config, int points) {
+    int gathered = 0;
+    const int tiers = static_cast<int>(config.blocks.size());
+    for (int tier = 0; tier < tiers; ++tier) {
+        gathered += tier < static_cast<int>(config.point.size()) ? config.point[tier] : 0;
+        if (points < gathered)
+            return tier - 1;
+    }
+    return tiers - 1;
+}
+
 void LeagueEventLevelController::RefreshKivo_EventBar() {
     const auto league = EventLeague();
     if (!league->IsInLeagueEventLevel() || !league->currentEventData || !league->currentEventData->nowEventConfig)

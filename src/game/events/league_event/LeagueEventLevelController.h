@@ -51,6 +51,9 @@ public:
     void InfoAfterEnterLevel();
     void Load(const struct LeagueEventSaveData& record);
     void RefreshUnlockWish();
+    // The index of the highest tier that so many own points reach, -1 when none: what `RefreshUnlockWish` finds, for
+    // the places that need it outside the event level, where `nowEventUnlockIndex` is not kept up to date.
+    static int HighestTierReached(const LeagueEventConfig& config, int points);
     void RefreshKivo_EventBar();
     void GiveEventBarRewards(int start, int end);
     int GetEventPoint(const class MatchObjectDefinition& definition) const;

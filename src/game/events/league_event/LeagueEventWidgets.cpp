@@ -933,7 +933,8 @@ void UIPanel_LeagueBattlePass::OnShowBegin() {
         GameUi::SetPrice(passButton, CurrencyID::Premium, price.gems);
     if (!config)
         return;
-    const int reached = league->eventLevelController->nowEventUnlockIndex;
+    // Read from the points, as the panel also opens outside the event level, where the controller's tier is not kept.
+    const int reached = LeagueEventLevelController::HighestTierReached(*config, league->SaveData_LeagueEventPoints);
     const UiNode list(tiers);
     int sum = 0;
     for (int tier = 0; tier < static_cast<int>(config->point.size()); ++tier) {

@@ -381,6 +381,50 @@ TEST_F(LeagueEventGiftPanel, PagesShowTheRatesTheBlocksAndTheLeaguesProgress) {
     CloseLeagueEvent();
 }
 
+// The event's track, opened in the camp as the league window's event page opens it once the event is over: the tiers
+// that the points reach are lit, though the event level, which keeps its own count of them, was not entered in this
+// run. The same count of tiers is what the tier rule of the event level gives.
+class LeagueEventPass : public GameTest {};
+
+TEST_F(LeagueEventPass, TheTrackLightsTheTiersThatThePointsReachOutsideTheEventLevel) {
+    Play("skip-tutorial\nsettle");
+    OpenLeagueEventIn("Level_Event_Salon");
+    const auto league = LeagueSystem::Instance();
+    const auto config = MakeShared<LeagueEventConfig>();
+    config->blocks = {{"Obj/Chain/Water"}, {"Obj/Chain/Bushes"}, {"Obj/Chain/Grass"}};
+    config->point = {60, 120, 180};
+    config->rewards = config->goldRewards = std::vector<GiftReward>(3);
+    league->currentEventData = MakeShared<LeagueActivityData>();
+    league->currentEventData->nowEventConfig = config;
+    league->eventLevelController->nowEventUnlockIndex = -1;
+
+    const struct {
+        int points;
+        int reached;
+    } cases[] = {{0, -1}, {59, -1}, {60, 0}, {89, 0}, {180, 1}, {359, 1}, {360, 2}, {5000, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeagueEventLevelController::HighestTierReached(*config, c.points), c.reached) << c.points;
+        league->SaveData_LeagueEventPoints = c.points;
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueBattlePass", UIShowLayer::Normal);
+        Play("settle");
+        const Ref<UIPanel_LeagueBattlePass> panel = Scenes::FindComponent<UIPanel_LeagueBattlePass>();
+        ASSERT_TRUE(panel) << c.points;
+        const std::vector<Ref<UIPanel_LeagueBattlePassLevelSlot>> slots =
+            panel->tiers->GetComponentsInChildren<UIPanel_LeagueBattlePassLevelSlot>(false);
+        ASSERT_EQ(slots.size(), 3u);
+        for (int tier = 0; tier < 3; ++tier) {
+            EXPECT_EQ(slots[tier]->greenSprites->IsActiveSelf(), tier <= c.reached) << c.points << " " << tier;
+            EXPECT_EQ(slots[tier]->greySprites->IsActiveSelf(), tier > c.reached) << c.points << " " << tier;
+        }
+        panel->ClickCloseBtnEvent();
+        Play("settle");
+    }
+    EXPECT_EQ(league->eventLevelController->nowEventUnlockIndex, -1);
+    league->currentEventData = nullptr;
+    league->SaveData_LeagueEventPoints = 0;
+    CloseLeagueEvent();
+}
+
 // The event's rules name the tops of the chains and the wind's seeds as its content does: each must lead to an object
 // of the game, or the rule holds for nothing. The elder trees are the one chain the game does not have.
 TEST_F(LeagueEventObjects, TheBlockedTopsAndTheWindSeedsAreTheGamesObjects) {
