@@ -34,6 +34,8 @@ constexpr float kMiddleWidth = 430;
 constexpr float kButtonsWidth = 250;
 constexpr float kRowsHeight = 390;
 constexpr float kMarkerWidth = UIPanel_SevenDayTask::kStepWidth;
+// The share of the score bar that shows filled before the first step is reached.
+constexpr float kBarStart = 0.02f;
 constexpr float kTokenSeconds = 0.5f;
 constexpr float kTokenGap = 0.05f;
 constexpr int kGiftPower = 60;
@@ -349,12 +351,13 @@ void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     ui->_scrollView = UiNode(ui->_taskItemGrid, ui.Panel()).Up();
     ui->_scrollViewEffectClip = ClipsTo(ui->_scrollView, ui->_taskItemGrid);
 
-    const auto score = body.Row("ScoreArea").Gap(12);
-    const auto total = score.Column("Total").Gap(2).Width(120);
+    // The track is as wide in view as the shortest track, so that a week of few steps shows them all at once.
+    const auto score = body.Row("ScoreArea").Gap(8);
+    const auto total = score.Column("Total").Gap(2).Width(100);
     total.Image("Token", "Icon_Points", 64);
     ui->_labelCurScore = total.Number("Score").FontSize(32);
     ui->_goAnimEndPos = total;
-    const auto track = score.Column("TrackColumn").Width(840).ScrollRow("Track", 240);
+    const auto track = score.Column("TrackColumn").Width(kTrackMinWidth).ScrollRow("Track", 240);
     ui->_mainDownScrollView = track.Up();
     ui->_scrollViewEffectClip_MainDown = ClipsTo(ui->_mainDownScrollView, track);
     const auto widget = track.Box("Steps", kTrackMinWidth, 230);
@@ -494,7 +497,7 @@ float UIPanel_SevenDayTask::CalcSlider(int curScore, const std::vector<SevenDayP
         return 1;
     const float f = reached == 0 ? fraction : fraction + float(reached - 1);
     // A single step has no segments between steps: its bar is the way to it.
-    const float fill = n > 1 ? f * 0.98f / float(n - 1) + 0.02f : 0.02f + 0.98f * fraction;
+    const float fill = n > 1 ? f * (1 - kBarStart) / float(n - 1) + kBarStart : kBarStart + (1 - kBarStart) * fraction;
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
@@ -511,7 +514,17 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
         return;
     const float width = std::max(kStepWidth * float(steps.size()), kTrackMinWidth);
     _mainScoreWidget->GetComponent<Widget>()->SetSize({width, 230});
-    _mainScoreSlider->GetComponent<Widget>()->SetSize({width, 26});
+    // Each marker stands where the bar's fill reaches once its step is reached: the first at the start of the bar, the
+    // last at its end, the others evenly between, as the fill goes. The bar stops half a marker short of each end of
+    // the track, so that the first and the last stand whole on it.
+    const float bar = width - kMarkerWidth;
+    _mainScoreSlider->GetComponent<Widget>()->SetSize({bar, 26});
+    const int count = int(steps.size());
+    const float spacing = count > 1 ? (1 - kBarStart) * bar / float(count - 1) : 0;
+    const float firstAt = count > 1 ? kBarStart * bar - bar / 2 : bar / 2;
+    UiNode(_progressGrid)
+        .Gap(spacing - kMarkerWidth)
+        .At(firstAt + spacing * float(count - 1) / 2, _progressGrid->LocalPosition().y);
     _mainScoreSlider->SetValue(CalcSlider(week->Task_GetCurScore(), steps));
     _finalRewardItem->SetInfo(steps.back());
     const Action<> refresh = Bind(this, &UIPanel_SevenDayTask::RefreshMainDown);

@@ -36,13 +36,16 @@ Json WeekStep(int id, int score) {
                          {"rewardList", Json::Array({Json::Object({{"prefabName", "gems"}, {"num", 7}})})}});
 }
 
-Json WeekConfig() {
+Json WeekConfig(int steps = 3) {
+    Json track = Json::Array({WeekStep(1, 10), WeekStep(2, 30), WeekStep(3, 60)});
+    for (int step = 4; step <= steps; ++step)
+        track.Push(WeekStep(step, 30 * step));
     return Json::Object({{"limitPower", 0},
                          {"taskList", Json::Array({WeekTask("gems1", 1, "CurrencySpend", 100, 10),
                                                    WeekTask("gems3", 3, "CurrencySpend", 100, 10),
                                                    WeekTask("gems3a", 3, "CurrencySpend", 100, 10, true),
                                                    WeekTask("land", 1, "HaveHealedLand", 40, 30)})},
-                         {"progressRewardList", Json::Array({WeekStep(1, 10), WeekStep(2, 30), WeekStep(3, 60)})}});
+                         {"progressRewardList", track}});
 }
 
 class SevenDays : public SaveTest {
@@ -296,12 +299,12 @@ protected:
 
     // Opens the week's panel on a week of its own in place of the camp's, whose save names other tasks, on the frame
     // that first shows it.
-    Ref<UIPanel_SevenDayTask> OpenWeek() {
+    Ref<UIPanel_SevenDayTask> OpenWeek(const Json& config = WeekConfig()) {
         for (const char* key :
              {SevenDayTaskManager::Key_SaveTime, SevenDayTaskManager::Key_Task, SevenDayTaskManager::Key_Other})
             CampKeys::DeleteKey(key);
         week->ResetForRun();
-        week->LoadConfigText(WeekConfig().Dump());
+        week->LoadConfigText(config.Dump());
         week->TryInit();
         EXPECT_TRUE(week->IsOpen());
         UIManager::Instance()->ShowUI(
@@ -366,7 +369,7 @@ TEST_F(SevenDayPack, BothClocksReadFromTheFirstFrameShown) {
 // The track scrolls under a marker for each step, the last one too; the last step's own marker stands apart from it
 // as the goal, and keeps its place while the track scrolls past.
 TEST_F(SevenDayPack, TheLastStepStandsApartFromTheTrackThatScrollsPastIt) {
-    const Ref<UIPanel_SevenDayTask> panel = OpenWeek();
+    const Ref<UIPanel_SevenDayTask> panel = OpenWeek(WeekConfig(12));
     ASSERT_TRUE(panel);
     Play("wait 1");
     const std::vector<SevenDayProgressData>& steps = week->Task_GeyProgressData();
@@ -389,6 +392,40 @@ TEST_F(SevenDayPack, TheLastStepStandsApartFromTheTrackThatScrollsPastIt) {
     Play("wait 0.2");
     EXPECT_LT(place(markers.back()).x, onTrackBefore.x - 1);
     EXPECT_EQ(place(last), lastBefore);
+}
+
+// Each marker of the track stands over the point of the bar that its step's score fills it to, the first near its start
+// and the last at its end, rather than side by side in the middle of a bar that runs on beyond them; a week of few
+// steps shows them all at once, a step that can be claimed too.
+TEST_F(SevenDayPack, EachMarkerStandsWhereItsStepFillsTheBar) {
+    ASSERT_TRUE(OpenWeek());
+    // Its first step reached, which the track turns to when the panel opens again.
+    week->Task_TryCompletedTask("gems1");
+    UIManager::Instance()->CloseAllUI(false, false);
+    Play("wait 0.5");
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(SevenDayTaskManager::PanelKey_Task, UIShowLayer::Popup));
+    Play("wait 1");
+    Ref<UIPanel_SevenDayTask> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(SevenDayTaskManager::PanelKey_Task, panel));
+    ASSERT_TRUE(SevenDayTask::UI_SDT_RewardItem::CanReceive(
+        week->Task_GeyProgressData().front(), week->Task_GetCurScore(), week->Task_GetProgressReceived()));
+    const Rect view = panel->_mainDownScrollView->Object()->GetComponent<Widget>()->ScreenRect();
+    const std::vector<SevenDayProgressData>& steps = week->Task_GeyProgressData();
+    const auto markers = panel->_progressGrid->GetComponentsInChildren<SevenDayTask::UI_SDT_RewardItem>();
+    ASSERT_EQ(markers.size(), steps.size());
+    ASSERT_GE(steps.size(), 3u);
+    const Rect bar = panel->_mainScoreSlider->Object()->GetComponent<Widget>()->ScreenRect();
+    const Rect track = panel->_mainScoreWidget->GetComponent<Widget>()->ScreenRect();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].progressScore);
+        const Rect marker = markers[i]->Object()->GetComponent<Widget>()->ScreenRect();
+        const float fill = UIPanel_SevenDayTask::CalcSlider(steps[i].progressScore, steps);
+        EXPECT_NEAR(marker.Center().x, bar.min.x + fill * bar.Size().x, 1.5f);
+        EXPECT_GE(marker.min.x, track.min.x - 0.5f) << "it stands whole on the track";
+        EXPECT_LE(marker.max.x, track.max.x + 0.5f);
+        EXPECT_GE(marker.min.x, view.min.x - 0.5f) << "it is in view";
+        EXPECT_LE(marker.max.x, view.max.x + 0.5f);
+    }
 }
 
 // The separate last marker of the score track shows the last step as the track does, its score and first reward; it
