@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/app/Time.h"
 #include "engine/theme/TabBar.h"
+#include "engine/widgets/UiRoot.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/HudParts.h"
@@ -191,6 +192,36 @@ void UIPanel_League::ShowLeagueButton() {
     btn_League->SetActive(shown);
     if (shown)
         btn_League->SetLocalPosition(Object()->InverseTransformPoint(hud->Position()));
+    KeepClearOfTheLeagueButton();
+}
+
+void UIPanel_League::KeepClearOfTheLeagueButton() {
+    constexpr float kClearance = 16;
+    constexpr float kScreenMargin = 25;
+    if (!_mainContainer)
+        return;
+    const Ref<SceneObject> container = _mainContainer->Object();
+    const Ref<SceneObject> sheetObject = container->Find("Sheet");
+    const Ref<Widget> sheet = sheetObject ? sheetObject->GetComponent<Widget>() : Ref<Widget>();
+    const Ref<Widget> button = btn_League->GetComponent<Widget>();
+    const Vec2 screen = UiRoot::ScreenSize();
+    float scale = 1;
+    float restX = 0;
+    if (sheet && button && btn_League->IsActiveSelf()) {
+        // In the panel's units, about the middle of the screen, with the sheet as its own fitting leaves it.
+        const Vec2 size = sheet->Size().Scaled(sheetObject->LocalScale().XY());
+        const Vec2 at = btn_League->LocalPosition().XY();
+        const Vec2 half = button->Size() / 2;
+        const float right = at.x - half.x - kClearance;
+        const float left = kScreenMargin - screen.x / 2;
+        const bool covers = size.x / 2 > right && at.y - half.y < size.y / 2 && at.y + half.y > -size.y / 2;
+        if (covers && right > left) {
+            scale = std::min(1.f, (right - left) / size.x);
+            restX = right - scale * size.x / 2;
+        }
+    }
+    _defaultContainerPos = {restX, 0, 0};
+    container->SetLocalScale(scale);
 }
 
 Routine UIPanel_League::ShowPopupTween() {
@@ -434,6 +465,13 @@ Routine UIPanel_League::HideTipLater() {
 }
 
 void UIPanel_League::Update() {
+    // A window made narrower or wider moves the HUD's button, and the sheet fits itself to the screen after it shows:
+    // the button follows the HUD's, and the window keeps clear of it once it has slid in.
+    if (_mainContainer && !IsClosing() && btn_League->IsActiveSelf()) {
+        ShowLeagueButton();
+        if (Tweens::Count(_mainContainer->Object()) == 0)
+            _mainContainer->Object()->SetLocalPosition(_defaultContainerPos);
+    }
     updateTime += Time::Delta();
     if (updateTime < 1)
         return;

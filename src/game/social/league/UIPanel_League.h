@@ -199,6 +199,10 @@ private:
     std::string TabTypeName() const;
     // Puts the league button where the HUD shows its own, or hides it when the HUD shows none.
     void ShowLeagueButton();
+    // Where the league button would stand over the window, as on a narrow screen where the HUD's right-hand column
+    // reaches over it, the window rests to the left of the button, smaller if it must, so that the button covers none
+    // of its tabs and fields.
+    void KeepClearOfTheLeagueButton();
     // The form's working copy of the club: the own club's values for a member, a new club's defaults otherwise.
     Shared<LeagueData> EditData();
     void RefreshEditInfoPanel();

@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/Label.h"
@@ -537,6 +538,51 @@ TEST_F(LeagueTabs, TheLeagueButtonClosesTheWindowItOpened) {
     panel = Open();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->LeagueButton()->IsActiveSelf());
+}
+
+// The league button over the shade covers nothing of the window at any shape, where the HUD's right-hand column
+// reaches over the window at 4:3 too, whether the window opens at that shape or is made so while it shows; the window
+// stays on the screen, as wide as it was where the button leaves it room.
+TEST_F(LeagueTabs, TheLeagueButtonCoversNothingOfTheWindowAtAnyShape) {
+    const Ref<UIPanel_MainPanel> mainPanel = CommonUISystem::MainPanel();
+    ASSERT_TRUE(mainPanel);
+    mainPanel->ShowOrHideLeagueBtn(true);
+    const auto check = [&](const Ref<UIPanel_League>& panel, int width, int height) {
+        SCOPED_TRACE(Concat(width, "x", height));
+        const Ref<SceneObject> button = panel->LeagueButton();
+        ASSERT_TRUE(button->IsActiveInHierarchy());
+        const Rect hud = mainPanel->btn_League->GetComponent<Widget>()->ScreenRect();
+        const Rect own = button->GetComponent<Widget>()->ScreenRect();
+        EXPECT_NEAR(own.Center().x, hud.Center().x, 0.5f);
+        EXPECT_NEAR(own.Center().y, hud.Center().y, 0.5f);
+        const Rect sheet = panel->Object()->Find("Container/Sheet")->GetComponent<Widget>()->ScreenRect();
+        EXPECT_FALSE(sheet.Overlaps(own))
+            << "the window reaches to " << sheet.max.x << ", the button from " << own.min.x;
+        EXPECT_GE(sheet.min.x, 0);
+        EXPECT_LE(sheet.max.x, float(width));
+        if (width >= 1280)
+            EXPECT_NEAR(sheet.Center().x, width / 2.f, 0.5f) << "the window keeps the middle where it has room";
+    };
+    for (const auto& [width, height] :
+         {std::pair(960, 720), std::pair(1024, 768), std::pair(1280, 720), std::pair(1680, 720)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const Ref<UIPanel_League> panel = Open();
+        ASSERT_TRUE(panel);
+        check(panel, width, height);
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
+    Screen::SetSize(1280, 720);
+    Play("wait 0.5");
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    Screen::SetSize(960, 720);
+    Play("wait 0.5");
+    check(panel, 960, 720);
+    Screen::SetSize(1280, 720);
+    Play("wait 0.5");
+    check(panel, 1280, 720);
 }
 
 TEST(LeagueChestLevels, TheWalkTakesEachThresholdMetAndPassesOverTheOthers) {
