@@ -5,6 +5,7 @@
 #include "base/Csv.h"
 #include "engine/assets/Assets.h"
 #include "engine/internal/Fonts.h"
+#include "engine/widgets/UiRoot.h"
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
@@ -230,6 +231,7 @@ protected:
             ExpectButtonsOnTheirSheet(panel);
             ExpectButtonsShowWhatTheyDo(panel);
             ExpectSideBySideButtonsToDiffer(panel);
+            ExpectNoTipOver(labels);
             if (folder)
                 Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
         }
@@ -475,6 +477,33 @@ protected:
                               << " (" << picture->picture.Name() << ") over " << label->Object()->Path() << " ("
                               << label->GetText() << ") " << WhereWritten(label->GetText());
             }
+        }
+    }
+
+    // The depth of the camera that draws a widget's tree: a tree of a greater depth is drawn over one of a smaller.
+    static float CameraDepth(const Ref<Widget>& widget) {
+        const Ref<UiRoot> root = widget->GetComponentInParent<UiRoot>();
+        return root && root->camera ? root->camera->depth : 0;
+    }
+
+    // The floating tip, such as the banner of a discovery that the camp made meanwhile, stands over the game's panels:
+    // it must not lie over the texts of what is pictured, as over a notice's title. The SDK's screens, drawn over the
+    // game's, hide it.
+    void ExpectNoTipOver(const std::vector<Ref<Label>>& labels) const {
+        const Ref<SceneObject> tip = ui->mostTopRootTran ? ui->mostTopRootTran->Find("Toast") : nullptr;
+        const Ref<Widget> pill = tip ? tip->GetComponent<Widget>() : nullptr;
+        if (!pill || !pill->IsVisible() || ShownAlpha(pill) < 0.5f || Toast::ShownText().empty())
+            return;
+        const Rect sheet = pill->ScreenRect();
+        for (const Ref<Label>& label : labels) {
+            if (label->Object()->IsChildOf(tip) || CameraDepth(label) > CameraDepth(pill))
+                continue;
+            const std::optional<Rect> text = PrintedScreenRect(label);
+            const Rect both = text ? sheet.Intersection(*text) : Rect();
+            if (text && both.Width() > 4 && both.Height() > 4)
+                ADD_FAILURE() << "the floating tip (" << Toast::ShownText() << ") lies over a text at "
+                              << Screen::Width() << " pixels: " << label->Object()->Path() << " (" << label->GetText()
+                              << ")";
         }
     }
 

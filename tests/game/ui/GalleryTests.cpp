@@ -237,6 +237,9 @@ void Gallery::ShowOverlays() {
     // The tips fade before the next picture, which shows a notice of its own.
     Play(Format("wait {0}", Toast::kSeconds));
 
+    // The notice stands on no panel's place in the stack, so a banner of a kind that the camp found meanwhile, which
+    // gives way to panels, would rise over its title.
+    Toast::Hide();
     const auto notice = UIPoolManager::Spawn("Kivo/VideoFailed", ui->popupRootTran);
     Inspect(notice, "VideoFailed");
     Destroy(notice);
@@ -519,5 +522,26 @@ TEST_F(Gallery, ATitleShrunkToLessThanHalfItsSizeToFitItsRibbonIsNamed) {
     title->SetText("Dommage de vous voir partir");
     Play("wait 0.3");
     ExpectReadable(title);
+    Destroy(stage.Object());
+}
+
+// A banner that the camp raised over a notice, as over its title, is named; one beside the notice is no matter.
+TEST_F(Gallery, AFloatingTipOverAPicturedTextIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const UiNode body = stage.Sheet("Sheet", "Script/FreeExclamation", {}, 760);
+    const Ref<Label> title = body.Up().Find("Ribbon/Title").Get<Label>();
+    const Ref<Label> below = body.Label("Below", "Gather the glimmers").FontSize(40);
+    Toast::ShowTip("Found: Moon lily", InfoTextColorID::Green);
+    Play("wait 1");
+    // The sheet's title goes right under the tip, and its text stays away from it.
+    const Rect tip = ui->mostTopRootTran->Find("Toast")->GetComponent<Widget>()->ScreenRect();
+    const float unitsPerPixel = UiRoot::kHeight / static_cast<float>(Screen::Height());
+    stage.Object()->SetLocalPosition({0, (tip.Center().y - title->ScreenRect().Center().y) * unitsPerPixel});
+    Play("wait 0.1");
+    EXPECT_NONFATAL_FAILURE(ExpectNoTipOver({title, below}), "Ribbon/Title");
+    stage.Object()->SetLocalPosition({0, -600});
+    Play("wait 0.1");
+    ExpectNoTipOver({title, below});
+    Toast::Hide();
     Destroy(stage.Object());
 }
