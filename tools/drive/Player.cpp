@@ -360,6 +360,8 @@ std::vector<UiPointer::Target> Player::Pressable() {
     return targets;
 }
 
+// Under a trace the camera moves as a hand can move it in a window: the view widens by whole notches of the wheel, and
+// the trace tells a drag on free ground that brings the world on by as much as the driver moved it.
 void Player::BringIntoView(Vec2 first, Vec2 second, float margin) {
     const Ref<CameraManager> camera = CameraManager::Instance();
     if (camera->isLocked || (IsInClearView(first) && IsInClearView(second)))
@@ -367,11 +369,59 @@ void Player::BringIntoView(Vec2 first, Vec2 second, float margin) {
     const Vec2 middle = (first + second) / 2;
     const Vec2 span = second - first;
     const float fit = std::max(std::abs(span.x) / CameraManager::Camera()->Aspect(), std::abs(span.y));
-    Trace("view");
-    CameraManager::SetZoom(std::max(CameraManager::Zoom(), fit * margin));
+    const float wanted = std::max(CameraManager::Zoom(), fit * margin);
+    const bool tracing = TraceFile().is_open();
+    float zoom = tracing ? CameraManager::Zoom() : wanted;
+    int notches = 0;
+    for (; zoom < wanted && zoom < camera->zoomMax; --notches)
+        zoom = std::min(zoom * (1 + kWideningPerNotch), camera->zoomMax);
+    // The wheel widens the view about its middle.
+    CameraManager::SetZoom(zoom);
+    const Vec2 middleBefore = CameraManager::ScreenCenterWorldCoords();
     camera->CenterAt(middle.x, middle.y);
     // The camera may have to spring back into its bounds.
     m_session.StepFrames(20);
+    if (!tracing)
+        return;
+    const Vec2 shift = PixelOf(middleBefore) - Screen::Size() / 2;
+    if (notches == 0 && shift.Magnitude() < 1)
+        return;
+    const std::optional<Vec2> start = FreeDragStart(shift);
+    Trace(start ? Format("view {0} {1} {2}", Spoken(*start), Spoken(*start + shift), notches) : std::string("view"));
+}
+
+std::optional<Vec2> Player::FreeDragStart(Vec2 shift) {
+    constexpr float kStep = 40;
+    constexpr float kKeepClear = 30;
+    const Vec2 size = Screen::Size();
+    const Rect inside = Rect::Around(size / 2, size * 0.9f);
+    const Vec2 takeUp = shift.Normalized() * kTakeUpPixels;
+    const auto clear = [&](Vec2 pixel) { return inside.Contains(pixel) && !UiPointer::WidgetAt(pixel); };
+    std::optional<Vec2> onTheBoard;
+    for (float y = kStep / 2; y < size.y; y += kStep)
+        for (float x = kStep / 2; x < size.x; x += kStep) {
+            const Vec2 start(x, y);
+            bool wayClear = clear(start);
+            for (int i = 0; i <= 16 && wayClear; ++i)
+                wayClear = clear(start + takeUp + shift * (i / 16.0f));
+            if (!wayClear)
+                continue;
+            // The ground that lay under the start before the camera moved lies there now.
+            const Vec2 ground = start + shift;
+            bool free = true;
+            for (const Vec2 offset :
+                 {Vec2(), Vec2(kKeepClear, 0), Vec2(-kKeepClear, 0), Vec2(0, kKeepClear), Vec2(0, -kKeepClear)})
+                free = free && !Globals::GetObjectUnderScreenPoint(ground.x + offset.x, ground.y + offset.y);
+            if (!free)
+                continue;
+            const Vec3 world = CameraManager::Camera()->ScreenToWorldPoint({ground, 0});
+            // Open sky is best: a Tumlin may walk onto free ground in the meantime.
+            if (!Board::Instance()->GetCell(world.x, world.y))
+                return start;
+            if (!onTheBoard)
+                onTheBoard = start;
+        }
+    return onTheBoard;
 }
 
 Vec2 Player::GripOn(Ref<Cell> cell) {

@@ -50,12 +50,20 @@ public:
 
 private:
     static constexpr float kMargin = 0.85f;
+    // How much wider a notch of the wheel makes the view, as the game's camera does.
+    static constexpr float kWideningPerNotch = 0.12f;
+    // How far a hand in a window moves first, held still after, so that the game takes its drag as one of the view.
+    static constexpr float kTakeUpPixels = 40;
 
     void PressAndMove(Vec2 from, Vec2 to);
     // Presses at the path's first point and moves through the others, still pressed at the last.
     void PressAlong(const std::vector<Vec2>& path);
     // Moves the camera unless both world points are in clear view, so that they span that share of the view.
     void BringIntoView(Vec2 first, Vec2 second, float margin = kMargin);
+    // Where a hand in a window takes hold of free ground to drag the world on by SHIFT pixels, the camera having just
+    // moved so: nothing stood there, open sky if any, and the way, from the take-up on, keeps off the HUD and the
+    // edges.
+    static std::optional<Vec2> FreeDragStart(Vec2 shift);
     Ref<DrawnObject> FindNamed(const std::string& name) const;
     // The pixel at which a player would take hold of what stands on the cell, or else hovers over it.
     static Vec2 GripOn(Ref<Cell> cell);

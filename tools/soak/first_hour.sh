@@ -400,10 +400,13 @@ rehearse() {
     tell() { [[ ${rehearsal[1]:-} ]] && printf '%s\n' "$@" >&"${rehearsal[1]}"; }
     look() { tell state && read -r state <&"${rehearsal[0]}"; }
     has() { [[ $state == *"$1"* ]]; }
+    # The tips that came up are read, and the count before a timed level starts is waited out: the board takes no
+    # hand under it, and a camera that the driver moved meanwhile would be one that no player could move.
     read_tips() {
         look
-        while has '/TipNext"'; do
-            tell 'press TipNext' 'wait 0.5'
+        while has '/TipNext"' || has 'UIPanel_ChallengeCountdown"'; do
+            if has '/TipNext"'; then tell 'press TipNext'; fi
+            tell 'wait 0.5'
             look
         done
     }
@@ -485,11 +488,39 @@ replay() {
         drag) drag "$1" "$2" "${@: -2:1}" "${@: -1}" ;;
         back) back ;;
         wheel) xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3#-}" --delay 100 $(($3 > 0 ? 4 : 5)) ;;
-        view) note "the driver moved the camera itself in $moves, before its move at frame $frame" ;;
+        view)
+            if (($# >= 5)); then
+                pan "$@"
+            else
+                note "the driver moved the camera itself in $moves, before its move at frame $frame"
+            fi
+            ;;
         esac
         previous="$kind $rest" previous=${previous#tap }
         [[ ${FIRST_HOUR_EVERY_MOVE:-} ]] && picture "$kind"
     done <"$moves"
+}
+# The camera moved as the driver moved it (its trace's "view X Y X2 Y2 NOTCHES"): the wheel's notches at the middle of
+# the window, one a frame even at a low frame rate, then a drag taken from the free ground at X Y that brings it to X2 Y2.
+# The game takes a drag as one of the view only once the hand has gone some way, and what it went until then is not
+# counted: the hand first goes the driver's take-up and holds still, then goes on by as much as the world is to move,
+# and holds still again before letting go, so that the view neither falls short nor glides on.
+pan() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 notches=$5 step ux uy
+    for ((step = 0; step < ${notches#-}; ++step)); do
+        xdotool mousemove --window "$window" 640 360 click $((notches > 0 ? 4 : 5))
+        sleep 0.3
+    done
+    read -r ux uy < <(awk -v dx=$((x2 - x1)) -v dy=$((y2 - y1)) \
+        'BEGIN { l = sqrt(dx * dx + dy * dy); if (l < 1) l = 1; printf "%d %d\n", 40 * dx / l, 40 * dy / l }')
+    xdotool mousemove --window "$window" "$x1" "$y1" sleep 0.2 mousedown 1 sleep 0.2
+    xdotool mousemove --window "$window" $((x1 + ux)) $((y1 + uy)) sleep 0.8
+    for ((step = 1; step <= 20; ++step)); do
+        xdotool mousemove --window "$window" $((x1 + ux + (x2 - x1) * step / 20)) $((y1 + uy + (y2 - y1) * step / 20)) sleep 0.05
+    done
+    sleep 0.8
+    xdotool mouseup 1
+    sleep 0.5
 }
 # free_play SECONDS X,Y...: for as long, and half a minute more, taps what glimmers in view (the healing drops and orbs that
 # Tumlins harvest) and double taps the points given (the flowers they harvest), as a player does while they work.
