@@ -276,14 +276,22 @@ free_in_view() {
         view_cells+=("$cell") view_pixels+=("$pixel")
     done <<<"$near"
 }
-# The view for the race's merges, NEED free cells wanted: zoomed out a notch at a time, as a hand rolls the wheel, and
+# The view for the race's merges, NEED free cells wanted: brought to a middle zoom a notch at a time, as a hand rolls
+# the wheel (out from a close view, in from a far one, where pieces are too small to be carried to their cells), and
 # unless it has room for all, brought over the camp's widest free ground by drags that start on free cells, as a hand
 # moves it; the window after opens where it stays. The free cells in view are left in view_cells and view_pixels.
+race_zoom_low=6 race_zoom_high=7.5
 race_view() {
-    local need=$1 notch target pan sx sy state
-    for ((notch = 0; notch < 8; ++notch)); do
-        awk -v zoom="$(ask 'show /camera/zoom')" 'BEGIN { exit !(zoom < 11) }' || break
-        send 'wheel -1'
+    local need=$1 notch target pan sx sy state zoom
+    for ((notch = 0; notch < 12; ++notch)); do
+        zoom=$(ask 'show /camera/zoom')
+        if awk -v z="$zoom" -v l="$race_zoom_low" 'BEGIN { exit !(z < l) }'; then
+            send 'wheel -1'
+        elif awk -v z="$zoom" -v h="$race_zoom_high" 'BEGIN { exit !(z > h) }'; then
+            send 'wheel 1'
+        else
+            break
+        fi
         send 'wait 0.5'
     done
     state=$(ask state)
@@ -308,11 +316,12 @@ race_view() {
     fi
 }
 # The places of the race's merges, for the window after: each task's object is made by merging three of the one that
-# merges into it (content/tables/Combos.csv), which are laid out on free cells in view, and planned as drags by
-# tools/soak/plan_merges.py. Each line of FILE is a drag "X Y X2 Y2" in pixels at 1280x720. What the view has no room
-# for is left to the next round, which counts what the match has made of each task since.
+# merges into it (content/tables/Combos.csv). tools/soak/plan_race.py lays each merge's three pieces out on free cells in
+# view, two side by side and the third nearby, which the window's drag sets down on the two: one short drag a merge.
+# Each line of FILE is such a drag "X Y X2 Y2" in pixels at 1280x720. What the view has no room for is left to the next
+# round, which counts what the match has made of each task since.
 race_places() {
-    local now=$1 file=$2 match tasks task name count source cell pixel state made index=0
+    local now=$1 file=$2 match tasks task name count source made index=0 left make='' sources=''
     : >"$file"
     match=$(race_match)
     [[ -n $match ]] && (($(cut -d'|' -f4 <<<"$match") == 0)) || return 0
@@ -321,33 +330,8 @@ race_places() {
     made=$(sqlite3 "$backend" "SELECT counts FROM versus_sides WHERE match = '$(cut -d'|' -f1 <<<"$match")'
         AND player = '$(camp_player)'")
     echo "$day: the race's tasks: $(tr '\n' ' ' <<<"$tasks")made ${made:-[]}" >>"$out/payouts.txt"
-    start_driver "$camp" "$now"
-    send 'wait 1'
-    close_all r10-popup
-    send 'settle'
-    send 'wait 2'
-    # The free cells that the tasks' pieces want, three for each object still to make.
-    local need=0
-    for task in $tasks; do
-        need=$((need + 3 * (${task#*,} - $(jq -r ".[$index] // 0" <<<"${made:-[]}"))))
-        index=$((index + 1))
-    done
-    index=0
-    race_view "$need"
-    # A camp too full for even one task's pieces in view: room is made as a player makes it, by merging what stands
-    # three times or more, and the view is brought over the widest free ground again.
-    if ((${#view_cells[@]} < 3 + 5)); then
-        echo "$day: the race has ${#view_cells[@]} free cells in view, $need wanted: the camp's merges make room" >>"$out/payouts.txt"
-        merge_camp
-        close_all r11-popup
-        race_view "$need"
-        echo "$day: the race has ${#view_cells[@]} free cells in view after the merges" >>"$out/payouts.txt"
-    fi
-    local -a free=("${view_cells[@]}")
-    # Each task's merges are planned on the pieces of its kind in view, those of the camp and three laid out for each
-    # merge on free cells in view, and on the free cells in view, by tools/soak/plan_merges.py: a drag brings a third
-    # beside two that touch, or first one beside another where none touch.
-    local plan drags=() left pieces view_state merge
+    # What is left to make of each task, by the kind whose three pieces merge into it, and the free cells it wants.
+    local need=0 objects=0
     for task in $tasks; do
         name=${task%,*} count=${task#*,}
         left=$((count - $(jq -r ".[$index] // 0" <<<"${made:-[]}")))
@@ -355,43 +339,60 @@ race_places() {
         ((left > 0)) || continue
         source=$(grep -m1 ",$name," "$root/content/tables/Combos.csv" | cut -d, -f1)
         [[ -n $source ]] || { note "$day: no object merges into the race's $name"; continue; }
-        local still
-        for ((n = 0; n < left * 3 && ${#free[@]} > 4; ++n)); do
-            # The camp lives on while the driver asks: a cell that a Tumlin or a drop took since is passed over, as
-            # a piece put there would stop the driver. The driver is asked outside a pipeline, whose parts do not see
-            # its pipes.
+        make+="[\"$source\", $left],"
+        sources+=" $source"
+        need=$((need + 3 * left)) objects=$((objects + left))
+    done
+    [[ -n $make ]] || return 0
+    start_driver "$camp" "$now"
+    send 'wait 1'
+    close_all r10-popup
+    send 'settle'
+    send 'wait 2'
+    race_view "$need"
+    # A camp too full for the merges in view, or whose free cells stand too far apart for them: room is made as a
+    # player makes it, by merging what stands three times or more, and the view is brought over the widest free ground
+    # again.
+    local plan line what kind x y x2 y2 still from to laid=0 merges=0 missing=0 tries
+    for ((tries = 0; tries < 3; ++tries)); do
+        plan=$(jq -nc --argjson make "[${make%,}]" \
+            --argjson free "[$(printf '[%s],' $(printf '%s\n' "${view_cells[@]}" | tr ' ' ,) | sed 's/,$//')]" \
+            '{free: $free, make: $make}' | "$root/tools/soak/plan_race.py")
+        # Some merges a round are enough: the camp's merges move the view, which may hold fewer after them.
+        merges=$(grep -c '^drag' <<<"$plan")
+        ((merges < objects && merges < 4 && tries < 2)) || break
+        echo "$day: the race has ${#view_cells[@]} free cells in view for $merges merges, $need wanted: the camp's merges make room" >>"$out/payouts.txt"
+        # What merges into the race's objects is left to the window's merges, which count for the race.
+        merge_camp "$sources"
+        close_all r11-popup
+        race_view "$need"
+    done
+    merges=0
+    while read -r what kind x y x2 y2; do
+        case $what in
+        put)
+            # The camp lives on while the driver asks: a cell that a Tumlin or a drop took since is passed over, as a
+            # piece put there would stop the driver, and its merge with it. The driver is asked outside a pipeline,
+            # whose parts do not see its pipes.
             still=$(ask 'show /free_cells')
-            still=$(jq --argjson cell "[${free[-1]/ /,}]" 'index([$cell]) != null' <<<"$still")
-            [[ $still == true ]] && send "put $source ${free[-1]}"
-            unset 'free[-1]'
-        done
-        send 'wait 1'
-        state=$(standing)
-        pieces=''
-        while read -r cell; do
-            [[ -z $cell ]] && continue
-            read -r px py <<<"$(ask "where $cell")"
-            [[ -n $py ]] && ((px > 140 && px < 830 && py > 160 && py < 490)) && pieces+="[${cell/ /,}],"
-        done <<<"$(jq -r --arg kind "$source" '.objects[] | select(.name == $kind and (.dead | not)) |
-            "\(.cell[0]) \(.cell[1])"' <<<"$state")"
-        view_state=$(jq -c --arg kind "$source" "{objects: [[${pieces%,}][] | {name: \$kind, cell: ., dead: false}],
-            free_cells: [$(printf '[%s],' $(printf '%s\n' "${free[@]}" | tr ' ' ,) | sed 's/,$//')]}" <<<'{}')
-        while read -r merge; do
-            [[ -n $merge ]] && drags+=("$merge")
-        done <<<"$("$root/tools/soak/plan_merges.py" "$source" $((left * 2 + 1)) <<<"$view_state")"
-        # The cells that this kind's drags end on are taken for the next kind's plan.
-        for plan in "${drags[@]}"; do
-            read -r _ _ tx ty <<<"$plan"
-            for ((n = 0; n < ${#free[@]}; ++n)); do [[ ${free[n]} == "$tx $ty" ]] && unset 'free[n]'; done
-            free=("${free[@]}")
-        done
-    done
-    local mx my tx ty from to
-    for plan in "${drags[@]}"; do
-        read -r mx my tx ty <<<"$plan"
-        from=$(ask "where $mx $my") to=$(ask "where $tx $ty")
-        [[ -n $from && -n $to ]] && echo "$from $to" >>"$file"
-    done
+            if [[ $(jq --argjson cell "[$x,$y]" 'index([$cell]) != null' <<<"$still") == true ]]; then
+                send "put $kind $x $y"
+                laid=$((laid + 1))
+            else
+                missing=1
+            fi
+            ;;
+        drag)
+            # Here the kind's place holds the drag's first cell.
+            read -r x y x2 y2 <<<"$kind $x $y $x2"
+            from=$(ask "where $x $y") to=$(ask "where $x2 $y2")
+            ((missing == 0)) && [[ -n $from && -n $to ]] && echo "$from $to" >>"$file" && merges=$((merges + 1))
+            missing=0
+            ;;
+        esac
+    done <<<"$plan"
+    echo "$day: the race's pieces: $laid laid on ${#view_cells[@]} free cells in view at zoom $(ask 'show /camera/zoom'), $merges merges planned" >>"$out/payouts.txt"
+    send 'wait 1'
     send 'save'
     stop_driver
 }
@@ -609,7 +610,7 @@ club_places() {
         state=$(standing)
         # The club's points are read in its area, where they have come from the backend.
         points=$(jq -r '.league_event.points' <<<"$state")
-        # The tier reached shows only in the area, where the event's level stands.
+        # The tiers reached, counted from the points.
         jq -r --arg day "$day" '"\($day): the club event in its area: points \(.league_event.points), club \(.league_event.club_total), tier \(.league_event.tier), coins \(.league_event.coins)"' <<<"$state" >>"$out/payouts.txt"
         [[ $(jq -r '.league_event.free_card' <<<"$state") == true ]] && echo vault >>"$file"
         # Short of the first tier, with no chest nor full moonstone left to tap, the vault's dearest chest is bought
@@ -1012,12 +1013,13 @@ play_island() {
 }
 
 # In the camp: every kind that stands three or more times merged, which scores for the camp's merge events (the score
-# event, the club's and the treasure hunt), but for the tall flowers that the window merges.
+# event, the club's and the treasure hunt), but for the tall flowers that the window merges and the kinds given, in a
+# list with spaces.
 merge_camp() {
-    local counts kind merged=0
+    local counts kind merged=0 leave=" ${1:-} "
     counts=$(ask 'show /counts') || return
     while read -r kind; do
-        [[ -z $kind ]] && continue
+        [[ -z $kind || $leave == *" $kind "* ]] && continue
         send "merge-all $kind 3 12"
         merged=$((merged + 1))
         ((merged < 8)) || break
@@ -1532,7 +1534,7 @@ END
 }
 ((from_day > 0)) || set_up_week
 
-# The day's windows: the first, then on a day of the race up to five for its merges, whose places a driver reads
+# The day's windows: the first, then on a day of the race up to eight for its merges, whose places a driver reads
 # before each, then the club event's area again in up to three more while its first tier (60 points) is not reached.
 # Each starts a minute after the one before it ended, on the game's clock, which goes on as the real one does.
 tick() {
@@ -1542,7 +1544,7 @@ window_days() {
     day_clock=$((morning + 180)) clock_real=$SECONDS
     window_day "$(at $day_clock)"
     local round points
-    for round in 1 2 3 4 5; do
+    for round in 1 2 3 4 5 6 7 8; do
         tick
         race_places "$(at $day_clock)" "$day_dir/race-places-$round"
         [[ -s $day_dir/race-places-$round ]] || break
