@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "base/Files.h"
+#include "engine/render/Screenshot.h"
 #include "game/core/data/IntVector2.h"
 #include "game/level/input/CameraManager.h"
 #include "game/world/board/Board.h"
@@ -10,6 +12,7 @@
 #include "game/world/objects/DrawnObject.h"
 #include "session/SetUp.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -29,6 +32,12 @@ bool IsInClearView(Vec2 world) {
 std::ofstream& TraceFile() {
     static std::ofstream file;
     return file;
+}
+
+// Where a trace keeps the view as each drag of it found it, or nothing.
+std::filesystem::path& TracePictures() {
+    static std::filesystem::path folder;
+    return folder;
 }
 
 // A move of the hand, for a script that makes the same moves in a real window of the driver's size: the frame at which
@@ -247,12 +256,15 @@ Vec2 Player::Find(IntVector2 cell) {
     return GripOn(SetUp::CellAt(cell));
 }
 
-void Player::TraceTo(const std::string& path) {
+void Player::TraceTo(const std::string& path, const std::string& pictures) {
     std::ofstream& file = TraceFile();
     if (file.is_open())
         file.close();
+    TracePictures() = pictures.empty() ? std::filesystem::path() : std::filesystem::absolute(pictures);
     if (path.empty())
         return;
+    if (!pictures.empty())
+        std::filesystem::create_directories(TracePictures());
     file.open(path, std::ios::app);
     if (!file)
         throw Error("cannot write " + path);
@@ -276,6 +288,26 @@ void Player::Swipe(Vec2 from, Vec2 via, Vec2 to) {
     LetGo();
 }
 
+void Player::Pan(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 12;
+    constexpr int kStillFrames = 14;
+    const Vec2 takeUp = (to - from).Normalized() * kTakeUpPixels;
+    Trace(Format("view {0} {1} 0", Spoken(from), Spoken(to)));
+    Input::Push({EventKind::MouseDown, from});
+    m_session.StepFrames(3);
+    const auto go = [&](Vec2 start, Vec2 end) {
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::Push({EventKind::MouseMove, Vec2::Lerp(start, end, static_cast<float>(step) / kSteps)});
+            m_session.StepFrames(1);
+        }
+        m_session.StepFrames(kStillFrames);
+    };
+    go(from, from + takeUp);
+    go(from + takeUp, to + takeUp);
+    Input::Push({EventKind::MouseUp, to + takeUp});
+    m_session.StepFrames(4);
+}
+
 void Player::PressAndMove(Vec2 from, Vec2 to) {
     PressAlong({from, to});
 }
@@ -285,6 +317,8 @@ void Player::PressAlong(const std::vector<Vec2>& path) {
     // Long enough for a dragged object to catch up, and for the hand to lose its momentum.
     constexpr int kRestingFrames = 14;
     m_path = path;
+    if (TraceFile().is_open() && !TracePictures().empty())
+        m_viewAtPress = TakeScreenshotPng();
     Input::Push({EventKind::MouseDown, path.front()});
     m_session.StepFrames(3);
     for (size_t leg = 1; leg < path.size(); ++leg) {
@@ -303,6 +337,10 @@ void Player::LetGo() {
     for (const Vec2 point : m_path)
         points += ' ' + Spoken(point);
     Trace("drag" + points);
+    if (!m_viewAtPress.empty() && TraceFile().is_open() && !TracePictures().empty() &&
+        !Files::WriteAtomic(TracePictures() / (ToText(Time::FrameCount()) + ".png"), m_viewAtPress))
+        throw Error("cannot write a picture in " + TracePictures().string());
+    m_viewAtPress.clear();
     m_path.clear();
     Input::Push({EventKind::MouseUp, m_heldAt});
     m_session.StepFrames(4);

@@ -33,6 +33,9 @@ public:
     void Swipe(Vec2 from, Vec2 to);
     // A swipe that passes through `via` on its way, as a hand that lifts a slot out of a list before it carries it.
     void Swipe(Vec2 from, Vec2 via, Vec2 to);
+    // A drag of the view as a hand in a window makes it, from free ground: it goes the take-up that the game does not
+    // count and holds still, then goes on as far as the world is to move, and holds still again before letting go.
+    void Pan(Vec2 from, Vec2 to);
     void Roll(Vec2 pixel, float notches);
     void Type(const std::string& text);
     void Back();
@@ -40,8 +43,9 @@ public:
     void PressKey(const std::string& name);
 
     // From now on writes each move of the hand to the file, a line each, or stops writing them (an empty path): see
-    // Trace in Player.cpp.
-    static void TraceTo(const std::string& path);
+    // Trace in Player.cpp. With a folder, each drag also leaves there the view as it was when the drag took hold,
+    // FRAME.png after the frame of its line, for a script in a window to tell whether what the drag took lies there.
+    static void TraceTo(const std::string& path, const std::string& pictures = "");
 
     // False while a creature hovers in front of what stands there.
     static bool CanGrip(Ref<Cell> cell);
@@ -72,4 +76,6 @@ private:
     Session& m_session;
     Vec2 m_heldAt;
     std::vector<Vec2> m_path;
+    // The picture of the view as the drag under way took hold, for a trace that keeps them.
+    std::string m_viewAtPress;
 };

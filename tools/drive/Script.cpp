@@ -82,6 +82,7 @@ std::span<const Script::Command> Script::Commands() {
         {"tap-object", 1, [](Script& s, W w) { s.m_player.TapObject(w[0]); }},
         {"bring-onto", 2, [](Script& s, W w) { s.m_player.BringOnto(w[0], w[1]); }},
         {"swipe", 4, [](Script& s, W w) { s.m_player.Swipe(PixelAt(w, 0), PixelAt(w, 2)); }},
+        {"pan", 4, [](Script& s, W w) { s.m_player.Pan(PixelAt(w, 0), PixelAt(w, 2)); }},
         {"wheel", 1, [](Script& s, W w) { s.m_player.Roll(Screen::Size() / 2, FloatAt(w, 0)); }},
         {"type", 1, [](Script& s, W w) { s.m_player.Type(w[0]); }},
         {"back", 0, [](Script& s, W) { s.m_player.Back(); }},
@@ -119,9 +120,9 @@ std::span<const Script::Command> Script::Commands() {
          }},
         {"trace", -1,
          [](Script&, W w) {
-             if (w.size() > 1)
-                 throw Error("it takes a file, or nothing");
-             Player::TraceTo(w.empty() ? "" : w[0]);
+             if (w.size() > 2)
+                 throw Error("it takes a file and a folder for pictures, a file, or nothing");
+             Player::TraceTo(w.empty() ? "" : w[0], w.size() == 2 ? w[1] : "");
          }},
         {"granted", 1, [](Script&, W w) { PrintLine(SaveSet::WasGranted(w[0]) ? "true" : "false"); }},
         {"shot", 1, [](Script&, W w) { SaveShot(w[0]); }},

@@ -14,6 +14,11 @@ Prints one line per thing found, "X Y PIXELS", the largest first, in the picture
   ember   Ember eggs
   acorns  Acorn eggs
   sign    the "Tap to open!" line of a patch of fog that can be opened now: the middle of its text
+  moved   "moved THEN NOW X Y X2 Y2": a drag made at the pixels of a picture of the same view taken elsewhere (THEN,
+          such as the driver's as its trace's drag took hold), to be made on the window as it is NOW; when what the
+          drag takes at X Y then is not there now, but lies nearby, in a place that showed otherwise then, the drag
+          starts there (the things that merges and chests drop, which fall where they will); one line "X Y X2 Y2",
+          the same as given where nothing moved
 Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies; a
 fog's sign is looked for in the whole window, as it may stand beside the HUD's buttons.
 """
@@ -255,6 +260,71 @@ def mask_of(raw, w, h, wanted):
     return cells
 
 
+# A moved thing is looked for within this many pixels of where it lay (of a picture at half size), by the pixels of
+# a square of this half side around the end that show otherwise now than then: its own, without the ground.
+SEARCH, PATCH = 160, 18
+# A pixel shows otherwise when its channels differ by more than CHANGED together; an end whose square has fewer than
+# FEW such pixels shows the same. A match found elsewhere differs by under MATCH a channel on the thing's pixels, and
+# by under half of what the end shows now.
+CHANGED, FEW, MATCH = 60, 40, 22
+# How far, at half size, what still lies where it lay may have shifted.
+NEAR = 4
+
+
+def pixel(raw, w, x, y):
+    i = (y * w + x) * 3
+    return raw[i], raw[i + 1], raw[i + 2]
+
+
+def apart(a, b):
+    return abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2])
+
+
+def moved(then, now, points):
+    """The drag's ends, each moved to where what lay there in the picture THEN lies NOW (see the module's text)."""
+    width, height, w, h, before = read(then)
+    _, _, _, _, after = read(now)
+    ends = []
+    # Only the thing that the hand takes is looked for: where it is set down may be free ground, like any other.
+    for x, y in zip(points[:2:2], points[1:2:2]):
+        px, py = min(max(x // STEP, PATCH), w - PATCH - 1), min(max(y // STEP, PATCH), h - PATCH - 1)
+        thing = []
+        for dy in range(-PATCH, PATCH + 1):
+            for dx in range(-PATCH, PATCH + 1):
+                seen = pixel(before, w, px + dx, py + dy)
+                if apart(seen, pixel(after, w, px + dx, py + dy)) > CHANGED:
+                    thing.append((dx, dy, seen))
+        if len(thing) < FEW:
+            ends += [x, y]
+            continue
+
+        def score(raw, qx, qy, of=thing):
+            return sum(apart(seen, pixel(raw, w, qx + dx, qy + dy)) for dx, dy, seen in of) / (3 * len(of))
+
+        # What bobs, or was caught a little later in its fall, lies close by.
+        here = min(score(after, qx, qy) for qy in range(py - NEAR, py + NEAR + 1) for qx in range(px - NEAR, px + NEAR + 1))
+        if here < MATCH:
+            ends += [x, y]
+            continue
+        sparse = thing[:: max(1, len(thing) // 60)]
+        scored = sorted((score(after, qx, qy, sparse), qx, qy)
+                        for qy in range(max(PATCH, py - SEARCH), min(h - PATCH, py + SEARCH + 1), 3)
+                        for qx in range(max(PATCH, px - SEARCH), min(w - PATCH, px + SEARCH + 1), 3))
+        best = None
+        for _, cx, cy in scored[:30]:
+            for qy in range(max(PATCH, cy - 1), min(h - PATCH, cy + 2)):
+                for qx in range(max(PATCH, cx - 1), min(w - PATCH, cx + 2)):
+                    found = score(after, qx, qy)
+                    # What showed there then as well is not what moved.
+                    if (best is None or found < best[0]) and score(before, qx, qy) >= MATCH:
+                        best = (found, qx, qy)
+        if best and best[0] < min(MATCH, here / 2):
+            ends += [x + (best[1] - px) * STEP, y + (best[2] - py) * STEP]
+        else:
+            ends += [x, y]
+    return ends + points[2:]
+
+
 KINDS = {"drops": (is_drop, 60), "eggs": (is_clover_egg, 90), "ember": (is_ember_egg, 90), "acorns": (is_acorn_egg, 300, 640)}
 
 
@@ -275,6 +345,9 @@ def main():
         tip = hand(pictures[0]) or arrow(pictures[0])
         if tip:
             print(*tip)
+        return
+    if kind == "moved":
+        print(*moved(pictures[0], pictures[1], [int(value) for value in pictures[2:]]))
         return
     if kind.startswith("travel"):
         seen = [(tip[:2], picture) for tip, picture in ((hand(picture), picture) for picture in pictures) if tip]

@@ -384,9 +384,10 @@ picture the-levels-button
 
 # Each level is first played by the driver, on a copy of the window's camp as it stands, from the map with the moves
 # of its own script (tests/play/levels), which are playing moves only; its hand's moves (the driver's trace) are then
-# made in the window by the mouse, at the same pixels and in about the same time. rehearse NUMBER LEVEL leaves in
-# $out/levels the trace NN-LEVEL.moves, from the camp, once what the restart opened by itself is closed, through the
-# map and the level to the return to the camp.
+# made in the window by the mouse, at the same pixels and in about the same time, but for a drag whose thing lies
+# elsewhere in the window than in the driver's view as the drag took hold (NN-LEVEL.views/FRAME.png): what a merge
+# drops falls where it will. rehearse NUMBER LEVEL leaves in $out/levels the trace NN-LEVEL.moves, from the camp, once
+# what the restart opened by itself is closed, through the map and the level to the return to the camp.
 drive=$root/build/release/bin/tumlins-drive
 levels_played=$root/tests/play/levels
 rehearse() {
@@ -427,7 +428,8 @@ rehearse() {
         rm -f "$moves"
         # The window closes what opened meanwhile by itself (clear_view), which may not be what opened here.
         close_panels
-        tell "trace $moves"
+        rm -rf "${moves%.moves}.views"
+        tell "trace $moves ${moves%.moves}.views"
         has '/TutorUIPanel/VictoryChests"' && tell 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1'
         tell 'press ChooseLevel' 'wait 3' "press Level$number" 'wait 1' 'press Play' 'wait 3'
         [[ $level == *Challenge ]] || read_tips
@@ -462,7 +464,7 @@ rehearse() {
 # did for the driver: from there the window plays as a player does (free_play, with the points that were double
 # tapped before) until the wait is over, and makes only the trace's last drag and the taps after it.
 replay() {
-    local frame kind rest last= wait moves=$1 skip= flowers=() previous=
+    local frame kind rest last= wait moves=$1 skip= flowers=() previous= views=${1%.moves}.views where
     local final
     final=$(grep -n ' drag ' "$moves" | tail -1 | cut -d: -f1)
     local line=0
@@ -485,7 +487,16 @@ replay() {
             [[ $previous == "$1 $2" ]] && flowers+=("$1 $2")
             ;;
         hold) xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep "$(awk -v f="$3" 'BEGIN { print f / 60 }')" mouseup 1 ;;
-        drag) drag "$1" "$2" "${@: -2:1}" "${@: -1}" ;;
+        drag)
+            # What the level's merges dropped where they will, and the driver's drag took, may lie elsewhere here.
+            set -- "$1" "$2" "${@: -2:1}" "${@: -1}"
+            if [[ -f $views/$frame.png ]]; then
+                where=$(finder moved "$views/$frame.png" "$(now)" "$@")
+                [[ $where && $where != "$*" ]] && note_line "$(basename "$moves"): the drag at frame $frame made as $where" &&
+                    set -- $where
+            fi
+            drag "$@"
+            ;;
         back) back ;;
         wheel) xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3#-}" --delay 100 $(($3 > 0 ? 4 : 5)) ;;
         view)
