@@ -746,14 +746,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToWinCard,
 
 } // namespace
 
-// The name under each entry of the HUD, shrunk to its fixed width, still reads in every language at every shape: its
-// letters print at least as tall as the gallery asks of any text.
+// The name under each entry of the HUD, shrunk to its fixed width, still reads in every language at every shape, also
+// where the entries of a crowded grid stand smaller: its letters print at least as tall as the gallery asks of any
+// text.
 TEST_F(HudInPlay, TheNameUnderEachEntryReadsInEveryLanguageAtEveryShape) {
     std::vector<Ref<Label>> names;
     for (const Ref<Label>& label : Panel()->Object()->GetComponentsInChildren<Label>(true))
         if (label->Object()->Name() == "Label" && label->Object()->Parent()->Find("Pip"))
             names.push_back(label);
     ASSERT_GT(names.size(), 30u);
+    // Every entry of the grid at once, as in a camp of many offers, where they stand smaller, five to a column.
+    for (const Ref<SceneObject>& entry : Panel()->rightTopContainerGrid->Object()->Children())
+        entry->SetActive(true);
+    Panel()->RefreshRightPipGrid();
     for (const TermTables::Language& language : TermTables::Languages()) {
         LanguageManager::SetCurrentLangaugeCode(language.code);
         for (const int width : {960, 1280, 1680}) {
@@ -768,7 +773,7 @@ TEST_F(HudInPlay, TheNameUnderEachEntryReadsInEveryLanguageAtEveryShape) {
                 const float letters =
                     label->style.size * layout.Shrink() * label->ScreenRect().Width() / label->Width();
                 EXPECT_GE(letters, 8) << language.code << " at " << width << "x720: " << label->Object()->Path()
-                                      << " reads " << text;
+                                      << " reads " << text << ", letters of " << letters << " pixels";
             }
         }
     }
