@@ -222,9 +222,13 @@ window_race() {
     at=$(entry_at Competition) || return 0
     click $at 3
     picture w60-race
-    # The level race takes the same place on other days; its panel, which waits for a level, has no red title ribbon.
+    # The level race takes the same place on other days; its panel, which waits for a level, has no red title ribbon,
+    # and once its match runs, each row has a blue button that leads to the row's level where the camp race's row has
+    # its bar: the driver plays it.
     if ! convert "$day_dir/w60-race.png" -crop 100x16+590+40 +repage -format '%[fx:mean.r - mean.g]' info: |
-        awk '{ exit !($1 > 0.08) }'; then
+        awk '{ exit !($1 > 0.08) }' ||
+        convert "$day_dir/w60-race.png" -crop 40x16+767+313 +repage -format '%[fx:mean.b - mean.r]' info: |
+        awk '{ exit !($1 > 0.2) }'; then
         back_to_camp w63-race-close
         return 0
     fi
