@@ -17,6 +17,7 @@
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/services/analytics/LevelUtils.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/text/Toast.h"
@@ -721,33 +722,48 @@ TEST_F(Objects, DiscoveriesHeldBackTogetherEachShowInTurn) {
 }
 
 // A panel that opens while a banner shows, such as the rewards of a goal met by the same merge, would have the banner
-// over its title: the banner goes at once and shows again, its whole time, once the panel is closed.
+// over its title, and the win screen of a level that the merge ended over its stars: the banner goes at once and shows
+// again, its whole time, once the panel is closed or the win screen gone.
 TEST_F(Objects, ABannerThatAPanelOpensOverShowsAgainWhenItCloses) {
+    const Ref<UIPanel_LevelComplete> winScreen = CommonUISystem::Instance()->uiPanel_LevelComplete;
+    const struct {
+        const char* cover;
+        std::function<void()> open, close;
+    } covers[] = {
+        {"a rewards panel",
+         [] {
+             UIManager::Instance()->ShowUI(
+                 MakeShared<UIPanelData_RewardsPanel>(50, std::vector<GiftReward>{{"coins", 250}, {"energy", 5}}));
+         },
+         [] { UIManager::Instance()->CloseUIPanel_StackFirst(0); }},
+        {"the win screen", [&] { winScreen->bg->SetActive(true); }, [&] { winScreen->bg->SetActive(false); }},
+    };
     Play("unfog\n heal\n clear\n put Dreamflower_2 9 24\n wait 1");
-    LetTheBannersPass();
     const Ref<DrawnObject> flower = At(9, 24);
     ASSERT_TRUE(flower && flower->Definition->HasChain);
-    flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
-    Menu_ItemsDiscovered::TryItemDiscovered(flower);
-    for (int frame = 0; frame < 60 && Toast::ShownText().empty(); ++frame)
-        session.StepFrames(1);
-    const std::string banner = Toast::ShownText();
-    ASSERT_THAT(banner, testing::HasSubstr(flower->Definition->Name()));
-    Play("wait 0.5");
+    for (const auto& [cover, open, close] : covers) {
+        SCOPED_TRACE(cover);
+        LetTheBannersPass();
+        flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
+        Menu_ItemsDiscovered::TryItemDiscovered(flower);
+        for (int frame = 0; frame < 60 && Toast::ShownText().empty(); ++frame)
+            session.StepFrames(1);
+        const std::string banner = Toast::ShownText();
+        ASSERT_THAT(banner, testing::HasSubstr(flower->Definition->Name()));
+        Play("wait 0.5");
 
-    UIManager::Instance()->ShowUI(
-        MakeShared<UIPanelData_RewardsPanel>(50, std::vector<GiftReward>{{"coins", 250}, {"energy", 5}}));
-    session.StepFrames(2);
-    ASSERT_TRUE(UIManager::Instance()->HasUIShow());
-    EXPECT_EQ(Toast::ShownText(), "") << "the banner goes as the panel opens";
-    Play("wait 3");
-    EXPECT_EQ(Toast::ShownText(), "") << "and waits while it shows";
+        open();
+        session.StepFrames(2);
+        EXPECT_EQ(Toast::ShownText(), "") << "the banner goes as the cover opens";
+        Play("wait 3");
+        EXPECT_EQ(Toast::ShownText(), "") << "and waits while it shows";
 
-    UIManager::Instance()->CloseUIPanel_StackFirst(0);
-    int seen = 0;
-    for (int frame = 0; frame < 6 * 60; ++frame, session.StepFrames(1))
-        seen += Toast::ShownText() == banner;
-    EXPECT_GE(seen, 110) << "the banner shows its whole time again";
+        close();
+        int seen = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame, session.StepFrames(1))
+            seen += Toast::ShownText() == banner;
+        EXPECT_GE(seen, 110) << "the banner shows its whole time again";
+    }
     ASSERT_THAT(session.Errors(), testing::IsEmpty());
 }

@@ -6,9 +6,11 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -92,6 +94,14 @@ bool InterfaceHiddenByALesson() {
     return tutor && tutor->IsTutoring() && interfaceCamera && !interfaceCamera->IsEnabled();
 }
 
+// The level's win screen is none of the panel manager's, but it covers the board as a panel does, its stars and
+// goals where the banner rises.
+bool WinScreenShows() {
+    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
+    const Ref<UIPanel_LevelComplete> screen = hud ? hud->uiPanel_LevelComplete : nullptr;
+    return screen && screen->bg && screen->bg->IsActiveInHierarchy();
+}
+
 // Shows the banner of a discovery, clear of what was just made, of what a lesson lights, where they are then, of
 // `litBefore` and of what the player reads over the board.
 void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const std::vector<Rect>& litBefore) {
@@ -144,12 +154,16 @@ Routine ShowDiscoveryBannerInTurn(Ref<DrawnObject> obj, std::string text) {
         litBefore = UI_TutorManager::Instance()->LitOnScreen();
         co_await Until([] { return !InterfaceHiddenByALesson(); });
     }
+    co_await Until([] { return !WinScreenShows(); });
     RaiseDiscoveryBanner(obj, text, litBefore);
     // Its whole time, and any other tip that came meanwhile its own, which the next does not cut short. A panel that
-    // opens meanwhile, such as the rewards of a goal that the same move met, would have the banner over its title: the
-    // banner goes at once and has its turn again, first of those waiting, once the panels are closed.
+    // opens meanwhile, such as the rewards of a goal that the same move met, or the win screen of the level that the
+    // move ended, would have the banner over its title or its stars: the banner goes at once and has its turn again,
+    // first of those waiting, once the panels are closed and the win screen has gone.
     const float ends = Time::Now() + Toast::kSeconds;
-    const auto aPanelShows = [] { return UIManager::Instance() && UIManager::Instance()->HasUIShow(); };
+    const auto aPanelShows = [] {
+        return (UIManager::Instance() && UIManager::Instance()->HasUIShow()) || WinScreenShows();
+    };
     co_await Until([&] { return Time::Now() >= ends || aPanelShows(); });
     const bool cutShort = aPanelShows() && Toast::ShownText() == text;
     if (cutShort)
