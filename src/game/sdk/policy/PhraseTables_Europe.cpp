@@ -126,7 +126,7 @@ ES::ES() {
         {P::DeleteMyData_ConfirmationBody, "¿Seguro que quieres eliminar tus datos?"},
         {P::DeleteMyData_Yes, "SÍ"},
         {P::DeleteMyData_Cancel, "CANCELAR"},
-        {P::DeleteMyDataConfirmation_Title, "La eliminación de tus datos es irreversible."},
+        {P::DeleteMyDataConfirmation_Title, "La eliminación es definitiva."},
         {P::DeleteMyDataConfirmation_Body, Grey("Perderás todo tu progreso.")},
         {P::DeleteMyDataConfirmation_ConfirmationBody, "<b>¿Estás seguro?</b>"},
         {P::DeleteMyDataConfirmation_Yes, "SÍ"},
