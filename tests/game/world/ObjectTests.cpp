@@ -767,3 +767,33 @@ TEST_F(Objects, ABannerThatAPanelOpensOverShowsAgainWhenItCloses) {
     }
     ASSERT_THAT(session.Errors(), testing::IsEmpty());
 }
+
+// A banner does not replace a tip still being read, such as that no video is ready, which would be gone before it is
+// read: it rises once that tip has had its whole time, and then has its own.
+TEST_F(Objects, ABannerWaitsForATipBeingRead) {
+    Play("unfog\n heal\n clear\n put Dreamflower_2 9 24\n wait 1");
+    LetTheBannersPass();
+    const Ref<DrawnObject> flower = At(9, 24);
+    ASSERT_TRUE(flower && flower->Definition->HasChain);
+    flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
+
+    Toast::ShowTip("Script/RV_NoAd", InfoTextColorID::Red, TextTypeID::LocKey);
+    const std::string notice = Toast::ShownText();
+    ASSERT_FALSE(notice.empty());
+    Menu_ItemsDiscovered::TryItemDiscovered(flower);
+    int noticeSeen = 0;
+    std::string banner;
+    for (int frame = 0; frame < 6 * 60 && banner.empty(); ++frame, session.StepFrames(1)) {
+        noticeSeen += Toast::ShownText() == notice;
+        if (!Toast::ShownText().empty() && Toast::ShownText() != notice)
+            banner = Toast::ShownText();
+    }
+    EXPECT_GE(noticeSeen, 110) << "the tip that no video is ready is read its whole time";
+    ASSERT_THAT(banner, testing::HasSubstr(flower->Definition->Name()));
+    int seen = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame, session.StepFrames(1))
+        seen += Toast::ShownText() == banner;
+    EXPECT_GE(seen, 100) << "the banner shows its whole time";
+    ASSERT_THAT(session.Errors(), testing::IsEmpty());
+}

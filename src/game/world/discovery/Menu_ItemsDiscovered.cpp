@@ -154,7 +154,9 @@ Routine ShowDiscoveryBannerInTurn(Ref<DrawnObject> obj, std::string text) {
         litBefore = UI_TutorManager::Instance()->LitOnScreen();
         co_await Until([] { return !InterfaceHiddenByALesson(); });
     }
-    co_await Until([] { return !WinScreenShows(); });
+    // It waits for the win screen to go, and for a tip of another kind that is still being read, such as that no video
+    // is ready: one tip shows at a time, and a new one would replace it.
+    co_await Until([] { return !WinScreenShows() && Toast::ShownText().empty(); });
     RaiseDiscoveryBanner(obj, text, litBefore);
     // Its whole time, and any other tip that came meanwhile its own, which the next does not cut short. A panel that
     // opens meanwhile, such as the rewards of a goal that the same move met, or the win screen of the level that the
