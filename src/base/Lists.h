@@ -188,4 +188,48 @@ void SortByDescending(std::vector<T>& list, Key key) {
     Sort(list, [&](const T& a, const T& b) { return key(b) < key(a); });
 }
 
+// An empty list lent for the life of a call, whose room the next call's list keeps, for work done in every frame
+// without asking the heap each time. Calls that nest each get a list of their own.
+template <class T>
+class Lent {
+public:
+    Lent() {
+        if (!Spare().empty()) {
+            list = std::move(Spare().back());
+            Spare().pop_back();
+        }
+    }
+    ~Lent() {
+        list.clear();
+        Spare().push_back(std::move(list));
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+    std::vector<T> list;
+
+private:
+    static std::vector<std::vector<T>>& Spare() {
+        thread_local std::vector<std::vector<T>> spare;
+        return spare;
+    }
+};
+
+// As std::ranges::stable_sort by a key, which asks the heap for room: a short list is sorted in place.
+template <class T, class Key>
+void StableSortByKey(std::vector<T>& list, Key key) {
+    constexpr size_t kShort = 32;
+    if (list.size() > kShort) {
+        std::ranges::stable_sort(list, {}, key);
+        return;
+    }
+    for (size_t i = 1; i < list.size(); ++i) {
+        T item = std::move(list[i]);
+        size_t j = i;
+        for (; j > 0 && key(item) < key(list[j - 1]); --j)
+            list[j] = std::move(list[j - 1]);
+        list[j] = std::move(item);
+    }
+}
+
 } // namespace Lists

@@ -186,3 +186,34 @@ TEST(Text, CultureOrderIsTheEnglishReadersNotTheBytes) {
     EXPECT_EQ(Text::RegionDisplayName("fr_CA.UTF-8"), "Canada");
     EXPECT_EQ(Text::RegionDisplayName("C"), "");
 }
+
+// The short lists are sorted in place and the long ones by the standard sort: both give what the standard sort gives,
+// ties in the order they came in.
+TEST(Lists, SortByKeyKeepsTiesInTheirOrderAtEveryLength) {
+    RandomSource random(7);
+    for (size_t length = 0; length <= 40; ++length) {
+        std::vector<std::pair<int, size_t>> list;
+        for (size_t i = 0; i < length; ++i)
+            list.emplace_back(random.Range(0, 4), i);
+        auto expected = list;
+        std::ranges::stable_sort(expected, {}, &std::pair<int, size_t>::first);
+        Lists::StableSortByKey(list, [](const std::pair<int, size_t>& item) { return item.first; });
+        EXPECT_EQ(list, expected) << length << " items";
+    }
+}
+
+// Calls that nest each get a list of their own, and a list comes back empty for the next call.
+TEST(Lists, LentListsAreOwnedByOneCallAtATime) {
+    Lists::Lent<int> outer;
+    outer.list = {1, 2, 3};
+    {
+        Lists::Lent<int> inner;
+        EXPECT_TRUE(inner.list.empty());
+        inner.list.assign(100, 9);
+        EXPECT_EQ(outer.list, (std::vector<int>{1, 2, 3}));
+    }
+    Lists::Lent<int> next;
+    EXPECT_TRUE(next.list.empty());
+    EXPECT_GE(next.list.capacity(), 100u);
+    EXPECT_EQ(outer.list, (std::vector<int>{1, 2, 3}));
+}

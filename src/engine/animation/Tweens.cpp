@@ -31,6 +31,16 @@ TweenList TweensOn(Ref<SceneObject> target, Predicate matches) {
     return found;
 }
 
+// As TweensOn(...).size(), without the list.
+template <class Predicate>
+int CountOn(const Ref<SceneObject>& target, Predicate matches) {
+    int count = 0;
+    if (const auto all = TweensByTarget().find(target); all != TweensByTarget().end())
+        for (const auto& tween : all->second)
+            count += tween->IsRunning() && !tween->inSequence && matches(*tween);
+    return count;
+}
+
 void KillTweens(const TweenList& tweens, bool complete = false) {
     for (const auto& tween : tweens)
         TweenHandle(tween).Kill(complete);
@@ -239,14 +249,12 @@ int Count(Ref<SceneObject> target) {
 }
 
 int CountNamed(Ref<SceneObject> target, std::string_view name) {
-    return static_cast<int>(TweensOn(target, [&](const TweenState& tween) { return tween.name == name; }).size());
+    return CountOn(target, [&](const TweenState& tween) { return tween.name == name; });
 }
 
 int CountKind(Ref<SceneObject> target, std::string_view kindPart) {
-    const auto matches = [&](const TweenState& tween) {
-        return tween.kind.find(Text::ToLower(kindPart)) != tween.kind.npos;
-    };
-    return static_cast<int>(TweensOn(target, matches).size());
+    const std::string lower = Text::ToLower(kindPart);
+    return CountOn(target, [&](const TweenState& tween) { return tween.kind.find(lower) != tween.kind.npos; });
 }
 
 void Advance() {

@@ -8,8 +8,9 @@
 class WidgetLayout {
 public:
     static void Register(Widget& widget);
-    // The active widgets whose parent object has none, oldest first.
-    static std::vector<Widget*> Roots();
+    // The active widgets whose parent object has none, oldest first; kept until the scene's shape changes or a widget
+    // is made.
+    static const std::vector<Widget*>& Roots();
     static void LayOutAll();
     static void LayOut(Widget& root);
 
@@ -29,7 +30,7 @@ private:
 
     static Vec2 Measure(const Widget& widget, Vec2 room);
     // The children that take part in the flow, with their sizes in that much inner room.
-    static std::vector<Item> FlowItems(const Widget& parent, Vec2 room, bool stretch);
+    static void FlowItems(const Widget& parent, Vec2 room, bool stretch, std::vector<Item>& items);
     static void FitRow(std::vector<Item>& items, float room, bool stretch);
     static Vec2 Extent(const Flow& flow, const std::vector<Item>& items);
 

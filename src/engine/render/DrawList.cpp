@@ -1,5 +1,6 @@
 #include "engine/internal/DrawList.h"
 
+#include "base/Lists.h"
 #include "engine/app/Application.h"
 #include "engine/internal/Prefetch.h"
 #include "engine/internal/SceneGraph.h"
@@ -279,9 +280,10 @@ void DrawList::VisitWidgetChildren(const SceneObject& object, const Context& con
     };
     if (std::ranges::is_sorted(object.ChildList(), {}, DepthOf))
         return visitInOrder(object.ChildList());
-    std::vector<SceneObject*> byDepth = object.ChildList();
-    std::ranges::stable_sort(byDepth, {}, DepthOf);
-    visitInOrder(byDepth);
+    Lists::Lent<SceneObject*> byDepth;
+    byDepth.list = object.ChildList();
+    Lists::StableSortByKey(byDepth.list, DepthOf);
+    visitInOrder(byDepth.list);
 }
 
 void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Context context) {

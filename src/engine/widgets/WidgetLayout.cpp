@@ -1,5 +1,6 @@
 #include "engine/internal/WidgetLayout.h"
 
+#include "base/Lists.h"
 #include "engine/internal/SceneGraph.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRoot.h"
@@ -53,7 +54,7 @@ void WidgetLayout::Register(Widget& widget) {
     ++ListedRoots().registered;
 }
 
-std::vector<Widget*> WidgetLayout::Roots() {
+const std::vector<Widget*>& WidgetLayout::Roots() {
     RootList& list = ListedRoots();
     if (list.shape == SceneGraph::ShapeVersion() && list.listedAt == list.registered)
         return list.roots;
@@ -96,17 +97,19 @@ Vec2 WidgetLayout::Measure(const Widget& widget, Vec2 room) {
             fixedHeight ? widget.m_size.y : widget.maxSize.y};
     const Vec2 padding = PaddingOf(widget.flow);
     const Vec2 own = widget.ContentSize(room);
-    const Vec2 held = padding + Extent(widget.flow, FlowItems(widget, {Less(room.x, padding.x), 0}, false));
+    Lists::Lent<Item> items;
+    FlowItems(widget, {Less(room.x, padding.x), 0}, false, items.list);
+    const Vec2 held = padding + Extent(widget.flow, items.list);
     Vec2 size(std::max({own.x, held.x, widget.minSize.x}), std::max({own.y, held.y, widget.minSize.y}));
     size = {Tighter(size.x, size.x > 0 ? widget.maxSize.x : 0), Tighter(size.y, size.y > 0 ? widget.maxSize.y : 0)};
     return {fixedWidth ? widget.m_size.x : size.x, fixedHeight ? widget.m_size.y : size.y};
 }
 
-std::vector<WidgetLayout::Item> WidgetLayout::FlowItems(const Widget& parent, Vec2 room, bool stretch) {
+void WidgetLayout::FlowItems(const Widget& parent, Vec2 room, bool stretch, std::vector<Item>& items) {
     const Flow& flow = parent.flow;
     const int columns = flow.kind == Flow::Kind::Grid ? std::max(flow.columns, 1) : 1;
     const float childRoom = Less(room.x, flow.gap * (columns - 1)) / columns;
-    std::vector<Item> items;
+    items.clear();
     for (const SceneObject* child : parent.Object()->ChildList()) {
         Widget* widget = child->IsActiveSelf() ? On(*child) : nullptr;
         // A free container that fits its content encloses the children that stand in its middle.
@@ -117,7 +120,7 @@ std::vector<WidgetLayout::Item> WidgetLayout::FlowItems(const Widget& parent, Ve
     if (flow.kind == Flow::Kind::Row && room.x > 0 && !items.empty())
         FitRow(items, Less(room.x, flow.gap * (items.size() - 1)), stretch);
     if (!stretch)
-        return items;
+        return;
 
     const auto fillsHeight = [](const Item& item) { return item.widget->heightSizing == Sizing::Fill; };
     float spareHeight = room.y - Extent(flow, items).y;
@@ -131,20 +134,21 @@ std::vector<WidgetLayout::Item> WidgetLayout::FlowItems(const Widget& parent, Ve
         if (fillsHeight(item) && flow.kind == Flow::Kind::Column)
             item.size.y = std::max(spareHeight / std::ranges::count_if(items, fillsHeight), item.widget->minSize.y);
     }
-    return items;
 }
 
 // Children that fill share what the others leave. When the row is too full, the widest flexible ones give way.
 void WidgetLayout::FitRow(std::vector<Item>& items, float room, bool stretch) {
-    std::vector<Item*> flexible;
-    std::vector<Item*> filling;
+    Lists::Lent<Item*> lentFlexible;
+    Lists::Lent<Item*> lentFilling;
+    std::vector<Item*>& flexible = lentFlexible.list;
+    std::vector<Item*>& filling = lentFilling.list;
     for (Item& item : items) {
         if (item.widget->widthSizing == Sizing::Fixed)
             room -= item.size.x;
         else
             flexible.push_back(&item);
     }
-    std::ranges::stable_sort(flexible, {}, [](const Item* item) { return item->size.x; });
+    Lists::StableSortByKey(flexible, [](const Item* item) { return item->size.x; });
     for (size_t i = 0; i < flexible.size(); ++i) {
         Item& item = *flexible[i];
         const float share = std::max({room / (flexible.size() - i), item.widget->minSize.x, 1.f});
@@ -202,7 +206,9 @@ void WidgetLayout::Arrange(Widget& widget, Vec2 size) {
 void WidgetLayout::ArrangeFlow(Widget& parent) {
     const Flow& flow = parent.flow;
     const Vec2 room = parent.m_size - PaddingOf(flow);
-    const std::vector<Item> items = FlowItems(parent, room, true);
+    Lists::Lent<Item> lent;
+    FlowItems(parent, room, true, lent.list);
+    const std::vector<Item>& items = lent.list;
     const bool isRow = flow.kind == Flow::Kind::Row;
     const Vec2 alignment(ShareBefore(isRow ? flow.along : flow.across), ShareBefore(isRow ? flow.across : flow.along));
 

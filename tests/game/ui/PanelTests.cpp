@@ -265,3 +265,27 @@ TEST_F(Panels, EachWayOutOfAGenericDialogCallsWhatItsRecordAsksFor) {
         EXPECT_FALSE(ui->HasUIShow()) << key;
     }
 }
+
+// A panel's key matches a name exactly, except that "KIVO/" and "Kivo/" are one folder.
+TEST(PanelKeys, MatchExactlyButForTheFolderOfEitherCase) {
+    const struct {
+        const char* key;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"Kivo/UIPanel_UberShop", "Kivo/UIPanel_UberShop", true},
+        {"Kivo/UIPanel_UberShop", "KIVO/UIPanel_UberShop", true},
+        {"KIVO/UIPanel_UberShop", "Kivo/UIPanel_UberShop", true},
+        {"KIVO/UIPanel_UberShop", "KIVO/UIPanel_UberShop", true},
+        {"Kivo/", "KIVO/", true},
+        {"Kivo/UIPanel_UberShop", "UIPanel_UberShop", false},
+        {"UIPanel_UberShop", "Kivo/UIPanel_UberShop", false},
+        {"Kivo/UIPanel_UberShop", "kivo/UIPanel_UberShop", false},
+        {"Kivo/UIPanel_UberShop", "Kivo/UIPanel_UberShopTutorial", false},
+        {"KIVO/Kivo/UIPanel_UberShop", "Kivo/UIPanel_UberShop", false},
+        {"Vgui/UIPanel_VorivTwo", "Vgui/UIPanel_VorivTwo", true},
+        {"", "", false},
+    };
+    for (const auto& [key, name, matches] : cases)
+        EXPECT_EQ(Oxa::UI::UIDataBase(key, "Normal").HasKey(name), matches) << key << " and " << name;
+}

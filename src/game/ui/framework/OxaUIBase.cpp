@@ -17,8 +17,11 @@ void FadeGroup(Ref<Widget> group, TweenHandle& fade, bool show, bool withTween) 
         group->SetAlpha(target);
 }
 
-std::string CanonicalKey(const std::string& key) {
-    return key.starts_with("KIVO/") ? "Kivo/" + key.substr(5) : key;
+// A key without its "Kivo/" or "KIVO/" folder, and whether it had one.
+std::pair<bool, std::string_view> BelowKivo(std::string_view key) {
+    if (key.starts_with("Kivo/") || key.starts_with("KIVO/"))
+        return {true, key.substr(5)};
+    return {false, key};
 }
 
 } // namespace
@@ -33,8 +36,8 @@ UIDataBase::UIDataBase(std::string prefabName, std::string layer, PanelCallback 
     HideEndCallBack = std::move(hideEndCallBack);
 }
 
-bool UIDataBase::HasKey(const std::string& prefabName) const {
-    return !prefabName.empty() && CanonicalKey(prefabName) == CanonicalKey(UIPrefabName);
+bool UIDataBase::HasKey(std::string_view prefabName) const {
+    return !prefabName.empty() && BelowKivo(prefabName) == BelowKivo(UIPrefabName);
 }
 
 void UIDataBase::SetShowCallBack(PanelCallback showStartCallBack, PanelCallback showEndCallBack) {

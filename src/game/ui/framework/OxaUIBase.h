@@ -21,7 +21,7 @@ public:
 
     std::string UIUniqueID() const { return UIPrefabName + "_" + DataUniqueID; }
     // Keys match exactly, except that "KIVO/" and "Kivo/" are one folder.
-    bool HasKey(const std::string& prefabName) const;
+    bool HasKey(std::string_view prefabName) const;
 
     void SetUIPrefabName(const std::string& prefabName) { UIPrefabName = prefabName; }
     void SetUniqueID(const std::string& id) { DataUniqueID = id; }
@@ -49,7 +49,7 @@ public:
     virtual void SetMainGroupAlpha(bool show, bool withTween);
 
     void OnSetUIData(const Shared<UIDataBase>& data) { UIPanelData = data; }
-    bool HasKey(const std::string& prefabName) const { return UIPanelData && UIPanelData->HasKey(prefabName); }
+    bool HasKey(std::string_view prefabName) const { return UIPanelData && UIPanelData->HasKey(prefabName); }
     // A tap on the shade closes the panel only while it is at rest, and once a double click on what opened it is over.
     bool TakesShadeTap() const { return m_shade.TakesTap(!IsShowing && !IsHiding); }
 

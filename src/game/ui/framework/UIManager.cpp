@@ -437,7 +437,7 @@ void UIManager::RunTipActions(std::deque<Action<>>& queue) {
     }
 }
 
-Panel UIManager::FindFromBottom(const std::string& prefabName) const {
+Panel UIManager::FindFromBottom(std::string_view prefabName) const {
     if (prefabName.empty())
         Log::Error("prefabName is empty!");
     return Lists::Find(_uiList, [&](Panel ui) {
@@ -453,7 +453,7 @@ bool UIManager::TryGetUI(const std::string& prefabName, Ref<PopupUIBase>& popUp)
     return static_cast<bool>(found);
 }
 
-bool UIManager::ContainesUI(const std::string& prefabName) const {
+bool UIManager::ContainesUI(std::string_view prefabName) const {
     return static_cast<bool>(FindFromBottom(prefabName));
 }
 
@@ -463,7 +463,7 @@ bool UIManager::IsFirstUI(const std::string& prefabName, Ref<PopupUIBase>& first
     return isFirst;
 }
 
-Ref<PopupUIBase> UIManager::GetUIByPrefabName(const std::string& uiName) const {
+Ref<PopupUIBase> UIManager::GetUIByPrefabName(std::string_view uiName) const {
     return Lists::Find(_uiList, [&](Panel ui) { return ui.As<PopupUIBase>() && ui->HasKey(uiName); }).As<PopupUIBase>();
 }
 

@@ -59,10 +59,10 @@ public:
     using UISystemBase::IsFirstUI;
     using UISystemBase::TryGetUI;
     bool TryGetUI(const std::string& prefabName, Ref<PopupUIBase>& popUp) const;
-    bool ContainesUI(const std::string& prefabName) const;
+    bool ContainesUI(std::string_view prefabName) const;
     bool IsFirstUI(const std::string& prefabName, Ref<PopupUIBase>& firstPopUp) const;
-    bool IsFirstUI(const std::string& prefabName) const { return TopHasKey(prefabName); }
-    Ref<PopupUIBase> GetUIByPrefabName(const std::string& uiName) const;
+    bool IsFirstUI(std::string_view prefabName) const { return TopHasKey(prefabName); }
+    Ref<PopupUIBase> GetUIByPrefabName(std::string_view uiName) const;
 
     bool IsShowingUINow() const { return HasInShowingUI(); }
     bool HasUIShow() const { return HasUI(); }
@@ -107,7 +107,7 @@ private:
     Routine CloseAll(bool progressCB, bool isUseTween, Action<> closeAllCallBack);
     Routine Dismiss(Ref<Oxa::UI::UIBase> ui, bool isUseTween);
     void RefreshInPlace(Ref<Oxa::UI::UIBase> ui);
-    Ref<Oxa::UI::UIBase> FindFromBottom(const std::string& prefabName) const;
+    Ref<Oxa::UI::UIBase> FindFromBottom(std::string_view prefabName) const;
     void ActivateRoots();
     void CheckLastWaitShowList();
     void RunTipActions(std::deque<Action<>>& queue);

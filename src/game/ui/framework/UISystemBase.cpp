@@ -54,7 +54,7 @@ bool UISystemBase::HasUIInStack() const {
     return Lists::Any(_uiList, [](Ref<UIBase> ui) { return static_cast<bool>(ui); });
 }
 
-bool UISystemBase::TopHasKey(const std::string& prefabName) const {
+bool UISystemBase::TopHasKey(std::string_view prefabName) const {
     return !_uiList.empty() && _uiList.back() && _uiList.back()->HasKey(prefabName);
 }
 

@@ -64,7 +64,7 @@ protected:
     void Internal_ShowUI(const Shared<UIDataBase>& uiData, Action<> startCB, Action<> endCB,
                          PanelCallback getPrefabCB = {});
     void Internal_HideUI(Ref<UIBase> ui, Action<> startCB, Action<> endCB);
-    bool TopHasKey(const std::string& prefabName) const;
+    bool TopHasKey(std::string_view prefabName) const;
     // Cuts short the panel's own show routine, if it runs.
     void InterruptShow(Ref<UIBase> ui);
 
