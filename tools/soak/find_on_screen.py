@@ -18,7 +18,8 @@ Prints one line per thing found, "X Y PIXELS", the largest first, in the picture
           such as the driver's as its trace's drag took hold), to be made on the window as it is NOW; when what the
           drag takes at X Y then is not there now, but lies nearby, in a place that showed otherwise then, the drag
           starts there (the things that merges and chests drop, which fall where they will); one line "X Y X2 Y2",
-          the same as given where nothing moved
+          the same as given where nothing moved; it exits with 3 when the drag was moved, 4 when what it takes was
+          not found
 Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies; a
 fog's sign is looked for in the whole window, as it may stand beside the HUD's buttons.
 """
@@ -280,11 +281,15 @@ def apart(a, b):
     return abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2])
 
 
+# How "moved" exits: what the drag takes lies where it lay, elsewhere, or nowhere near.
+SAME_PLACE, MOVED, MISSING = 0, 3, 4
+
+
 def moved(then, now, points):
     """The drag's ends, each moved to where what lay there in the picture THEN lies NOW (see the module's text)."""
     width, height, w, h, before = read(then)
     _, _, _, _, after = read(now)
-    ends = []
+    ends, status = [], SAME_PLACE
     # Only the thing that the hand takes is looked for: where it is set down may be free ground, like any other.
     for x, y in zip(points[:2:2], points[1:2:2]):
         px, py = min(max(x // STEP, PATCH), w - PATCH - 1), min(max(y // STEP, PATCH), h - PATCH - 1)
@@ -320,9 +325,11 @@ def moved(then, now, points):
                         best = (found, qx, qy)
         if best and best[0] < min(MATCH, here / 2):
             ends += [x + (best[1] - px) * STEP, y + (best[2] - py) * STEP]
+            status = MOVED
         else:
             ends += [x, y]
-    return ends + points[2:]
+            status = MISSING
+    return ends + points[2:], status
 
 
 KINDS = {"drops": (is_drop, 60), "eggs": (is_clover_egg, 90), "ember": (is_ember_egg, 90), "acorns": (is_acorn_egg, 300, 640)}
@@ -347,8 +354,9 @@ def main():
             print(*tip)
         return
     if kind == "moved":
-        print(*moved(pictures[0], pictures[1], [int(value) for value in pictures[2:]]))
-        return
+        ends, status = moved(pictures[0], pictures[1], [int(value) for value in pictures[2:]])
+        print(*ends)
+        sys.exit(status)
     if kind.startswith("travel"):
         seen = [(tip[:2], picture) for tip, picture in ((hand(picture), picture) for picture in pictures) if tip]
         wanted = KINDS[kind.split(":")[1]][0] if ":" in kind else None

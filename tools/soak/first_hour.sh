@@ -4,9 +4,10 @@
 # The camp's lessons from the welcome to the map of the levels (the eggs, the fog, sprouts, buds, the dreamflower,
 # withered land and its glimmers, the Ember egg, the second fog, the coin, the shop with a double click on a buy,
 # the nest, the Tumlin Book and its Merge 5, the daily chest, the fourth fog, the camp goals, nap time); levels 1 to 6
-# chosen on the map and won with the moves of their own scripts, first made by the driver on a copy of the camp; back
-# in the camp the first week's gift, the shop (another double click), the settings scrolled; then a close and a
-# restart, and the HUD at 4:3, 16:9, 21:9 and the smallest window. Every step leaves a picture.
+# chosen on the map and won with the moves of their own scripts, first made by the driver on a copy of the camp (and
+# again from the window's own save wherever what a merge dropped lies elsewhere in the window); back in the camp the
+# first week's gift, the shop (another double click), the settings scrolled; then a close and a restart, and the HUD
+# at 4:3, 16:9, 21:9 and the smallest window. Every step leaves a picture.
 # Not one of the tests: it takes some forty minutes, and the lessons set the camera where the moves are made, but what
 # Tumlins drop and where they walk differ from run to run, so a move of the free play between lessons may miss and
 # leave the next lesson to come later. Look at the pictures.
@@ -384,14 +385,17 @@ picture the-levels-button
 
 # Each level is first played by the driver, on a copy of the window's camp as it stands, from the map with the moves
 # of its own script (tests/play/levels), which are playing moves only; its hand's moves (the driver's trace) are then
-# made in the window by the mouse, at the same pixels and in about the same time, but for a drag whose thing lies
-# elsewhere in the window than in the driver's view as the drag took hold (NN-LEVEL.views/FRAME.png): what a merge
-# drops falls where it will. rehearse NUMBER LEVEL leaves in $out/levels the trace NN-LEVEL.moves, from the camp, once
-# what the restart opened by itself is closed, through the map and the level to the return to the camp.
+# made in the window by the mouse, at the same pixels and in about the same time. What a merge drops falls where it
+# will: where a drag's thing lies elsewhere in the window than in the driver's view as the drag took hold
+# (NN-LEVEL.views/FRAME.png), the driver plays the rest of the level again on a copy of the window's camp as it saved
+# it, in the level (rehearse NUMBER LEVEL AGAIN), and the window makes those moves; in a level against the clock, which
+# a restart begins anew, the drag is made from where its thing lies. rehearse NUMBER LEVEL leaves in $out/levels the
+# trace NN-LEVEL.moves, from the camp, once what the restart opened by itself is closed, through the map and the level
+# to the return to the camp, and NN-LEVEL-again-AGAIN.moves from the level.
 drive=$root/build/release/bin/tumlins-drive
 levels_played=$root/tests/play/levels
 rehearse() {
-    local number=$1 level=$2 work=$out/levels/$2 state move rounds moves
+    local number=$1 level=$2 again=${3:-} work=$out/levels/$2${3:+-again-$3} state move rounds moves
     rm -rf "$work"
     mkdir -p "$work"
     cp -r "$data" "$work/data"
@@ -411,10 +415,15 @@ rehearse() {
             look
         done
     }
+    # In a level, what the back key opens is the way out of it.
     close_panels() {
         for ((rounds = 0; rounds < 12; ++rounds)); do
             look
             has '"panels":[]' && return
+            if [[ $again ]]; then
+                has '/ToWinPanel/Card"' && tell 'press ToWinPanel/Card' 'wait 1' && continue
+                has '/TipNext"' || return
+            fi
             if has '/TipNext"'; then tell 'press TipNext'; else tell back; fi
             tell 'wait 1'
         done
@@ -424,18 +433,22 @@ rehearse() {
     tell 'wait 3'
     close_panels
     {
-        printf -v moves '%s/%02d-%s.moves' "$out/levels" "$number" "$level"
+        printf -v moves '%s/%02d-%s%s.moves' "$out/levels" "$number" "$level" "${again:+-again-$again}"
         rm -f "$moves"
         # The window closes what opened meanwhile by itself (clear_view), which may not be what opened here.
         close_panels
         rm -rf "${moves%.moves}.views"
         tell "trace $moves ${moves%.moves}.views"
-        has '/TutorUIPanel/VictoryChests"' && tell 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1'
-        tell 'press ChooseLevel' 'wait 3' "press Level$number" 'wait 1' 'press Play' 'wait 3'
-        [[ $level == *Challenge ]] || read_tips
+        if [[ ! $again ]]; then
+            has '/TutorUIPanel/VictoryChests"' && tell 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1'
+            tell 'press ChooseLevel' 'wait 3' "press Level$number" 'wait 1' 'press Play' 'wait 3'
+            [[ $level == *Challenge ]] || read_tips
+        fi
+        # Played again from where the window has got to, the merges that are done have none left to make, and the
+        # cards that the script pressed are closed.
         while read -r move; do
             read_tips
-            tell "$move"
+            [[ $again && $move == press* ]] || tell "$move"
         done < <(sed '/^expect \/level_state Complete/,$d' "$levels_played/$level.play" | grep -vE '^(#|$|expect)')
         look
         has '"level_state":"Complete"' || note "the driver did not win $level with its script"
@@ -464,7 +477,8 @@ rehearse() {
 # did for the driver: from there the window plays as a player does (free_play, with the points that were double
 # tapped before) until the wait is over, and makes only the trace's last drag and the taps after it.
 replay() {
-    local frame kind rest last= wait moves=$1 skip= flowers=() previous= views=${1%.moves}.views where
+    local frame kind rest last= wait moves=$1 skip= flowers=() previous= views=${1%.moves}.views where found
+    local number=${2:-} level=${3:-} again=${4:-0}
     local final
     final=$(grep -n ' drag ' "$moves" | tail -1 | cut -d: -f1)
     local line=0
@@ -491,7 +505,19 @@ replay() {
             # What the level's merges dropped where they will, and the driver's drag took, may lie elsewhere here.
             set -- "$1" "$2" "${@: -2:1}" "${@: -1}"
             if [[ -f $views/$frame.png ]]; then
-                where=$(finder moved "$views/$frame.png" "$(now)" "$@")
+                cp "$(now)" "$out/finding/$(basename "$moves" .moves)-$frame.png"
+                where=$(finder moved "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" "$@")
+                found=$?
+                # Where the level lies otherwise than for the driver, it plays on from the window's own camp, as
+                # the window saved it, but for a level against the clock, where what the drag takes is sought.
+                if ((found)) && [[ $level && $level != *Challenge ]] && ((again < 8)); then
+                    note_line "$(basename "$moves"): the drag at frame $frame found its thing elsewhere; played again"
+                    sleep 3
+                    rehearse "$number" "$level" $((again + 1))
+                    printf -v where '%s/levels/%02d-%s-again-%d.moves' "$out" "$number" "$level" $((again + 1))
+                    replay "$where" "$number" "$level" $((again + 1))
+                    return
+                fi
                 [[ $where && $where != "$*" ]] && note_line "$(basename "$moves"): the drag at frame $frame made as $where" &&
                     set -- $where
             fi
@@ -614,7 +640,7 @@ levels() {
         rehearse $((++number)) "$level"
         printf -v moves '%s/levels/%02d-%s.moves' "$out" "$number" "$level"
         [[ -s $moves ]] || note "the driver made no moves in $level"
-        replay "$moves"
+        replay "$moves" "$number" "$level"
         sleep 3
         picture "level-$number-done"
         leave_result
