@@ -1279,6 +1279,8 @@ level_race() {
             while read -r line; do
                 # The lessons of a level stand over it until they are read.
                 can_press '/TipNext$' >/dev/null && send 'press TipNext' && send 'wait 0.5'
+                # A lesson's own control, which the level shows only the first time it is played, is not there again.
+                [[ $line == 'press '* ]] && ! can_press "/${line#press }\$" >/dev/null && continue
                 send "$line"
             done < <(grep -vE '^(#|$|expect)' "$root/tests/play/levels/$level.play")
             [[ $(ask 'show /level_state') == '"Complete"' ]] || note "$day: the level race's $level was not won by its moves"
