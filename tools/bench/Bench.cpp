@@ -113,20 +113,34 @@ void ZoomOut() {
     CameraManager::Instance()->CenterAt(Board::Instance()->CenterX(), Board::Instance()->CenterY());
 }
 
-// What a frame costs at the least: sorting that many sprites in a flat array and emitting a quad for each.
+// What a frame costs at the least: sorting that many sprites in a flat array and emitting a quad for each. Each sort
+// takes an order of its own, as each frame does: the sorted order with a fifth of the sprites moved a few places, as a
+// frame's quads move from the frame before. Sorting one order again and again let the processor learn the sort's
+// comparisons, which no frame's sort can, and the floor swung with how much it had learnt (docs/performance.md).
 double FrameFloor(size_t quadCount) {
     RandomSource random;
     std::vector<Vec3> sprites(quadCount);
     for (Vec3& sprite : sprites)
         sprite = {random.Value(), random.Value(), random.Value()};
+    std::ranges::sort(sprites, {}, &Vec3::z);
+    const float place = 1.f / static_cast<float>(quadCount);
     Canvas canvas;
-    return Median(200, [&] {
-        std::vector<Vec3> sorted = sprites;
-        std::ranges::sort(sorted, {}, &Vec3::z);
-        canvas.quads.clear();
-        for (const Vec3 sprite : sorted)
-            canvas.DrawSolid(Rect::Around(sprite.XY(), {1, 1}), Color::White());
-    });
+    std::vector<Vec3> order;
+    std::vector<double> samples;
+    for (int i = 0; i < 200; ++i) {
+        order = sprites;
+        for (size_t moved = 0; moved < quadCount / 5; ++moved)
+            order[random.Range(0, static_cast<int>(quadCount))].z += random.Range(-8 * place, 8 * place);
+        samples.push_back(Milliseconds([&] {
+            std::vector<Vec3> sorted = order;
+            std::ranges::sort(sorted, {}, &Vec3::z);
+            canvas.quads.clear();
+            for (const Vec3 sprite : sorted)
+                canvas.DrawSolid(Rect::Around(sprite.XY(), {1, 1}), Color::White());
+        }));
+    }
+    std::ranges::sort(samples);
+    return Percentile(samples, 50);
 }
 
 // The rows that the save store's connection writes while `watching`: their row ids, on the store's writer thread.
