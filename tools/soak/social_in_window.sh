@@ -160,7 +160,7 @@ friends_list='439 121' friends_requests='640 121' friends_search='841 121' accep
 search_input='557 230' friends_search_button='872 230' add_friend='980 436'
 gift='820 398' visit='989 398' camp_exit='1217 657'
 # The mail box from the settings: its mails, newest first, and the open mail's claim.
-mail='906 560' mails=('377 163' '377 250' '377 337') claim='970 575'
+mail='906 579' mails=('377 163' '377 250' '377 337') claim='970 575'
 # The messages' collect all, once gifts wait, and the weekly chest's collect button.
 collect_all='980 232' chest_get='409 266'
 
@@ -191,7 +191,9 @@ id_camp=$(player player 0) id_friend=$(player player 1) tag_camp=$(player tag 0)
 
 read_mails() {
     local row
-    click $hud_settings 2.5
+    # The first time the settings open on a device their list moves down to show what lies below and springs back,
+    # which is over in about three seconds.
+    click $hud_settings 4
     click $mail 2.5
     picture mail
     for row in "${mails[@]}"; do
