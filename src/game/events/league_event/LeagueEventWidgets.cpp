@@ -494,7 +494,8 @@ void UIPanel_ScoreRate::Build(PanelBuilder<UIPanel_ScoreRate>& ui) {
     ui->drawnIconContainer1 = GameUi::Icon(icons, "DrawnIconContainer1", 120);
     ui->drawnIconContainer2 = GameUi::Icon(icons, "DrawnIconContainer2", 120);
     ui->drawnIconContainer3 = GameUi::Icon(icons, "DrawnIconContainer3", 120);
-    const UiNode time = left.Row("Time").Gap(12);
+    // The words over the clock: beside it, words that take two lines in many languages squeeze the clock's figures.
+    const UiNode time = left.Column("Time").Gap(6);
     ui->remainingTimeLabel = time.Small("Script/StarterPack_TimeLeft", "RemainingTime");
     ui->countDownLabel = time.Countdown("CountDown");
 
