@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/LiveEventRewardWidgets.h"
 #include "game/sdk/policy/Translator.h"
 #include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
@@ -207,6 +208,11 @@ void Gallery::ShowCampPanels() {
     Show("LevelPass");
     // The club button of a camp that is still too weak for clubs.
     ShowBelowItsGate("LeagueWarmup", LeagueSystem::ShowLeagueLimitPower);
+    // A camp strong enough for the tree sees the tree's part of the event's progress too: the tree's tier, the way to
+    // the tree and the next tier's rewards.
+    const int power = std::exchange(DrawnObject::TotalDragonPower, TumlinsTreeSystem::OpenLimitPower);
+    Show(MakeShared<UIPanelData_Activity_MoonProgress>());
+    DrawnObject::TotalDragonPower = power;
 }
 
 // The season's album, a group page, a card, the rules, the album's reward and a pack of three cards.

@@ -36,6 +36,8 @@ namespace {
 constexpr const char* kNewbiePassTutorial = "Tip_NewBieEventPass";
 constexpr int kTipSeconds = 8;
 constexpr float kTrackHeight = 400;
+// A row of reward cells within the margins of its scroll view.
+constexpr float kNextRowHeight = 140;
 
 Ref<ActivitySystem_Moon> MoonSystem() {
     return ActivitySystem_Moon::Instance();
@@ -98,15 +100,18 @@ void UIPanel_Activity_MoonProgress::Build(PanelBuilder<UIPanel_Activity_MoonProg
     ui->currentRewardPremiumItems.push_back(
         AddPart<UI_Activity_MoonRewardItem>(UiNode(ui->m_passRow, ui.Panel()), "Cell"));
 
-    const UiNode tree = body.Row("Tree").Gap(30).Hidden();
+    const UiNode tree = body.Row("Tree").Gap(30).FillWidth().Hidden();
     ui->currentTreeContainer = tree.Column("CurrentTree");
     ui->lbl_CurrentTier = UiNode(ui->currentTreeContainer, ui.Panel()).Small("", "CurrentTier");
     UiNode(ui->currentTreeContainer, ui.Panel())
         .Button("TreeLink", "Event/Progress_TreeLink", &Panel::OnUpdateBtnClick, ButtonStyle::Blue);
-    ui->nextTreeContainer = tree.Column("NextTree");
+    ui->nextTreeContainer = tree.Column("NextTree").FillWidth();
     ui->lbl_NextTier = UiNode(ui->nextTreeContainer, ui.Panel()).Small("", "NextTier");
-    ui->m_nextRow = UiNode(ui->nextTreeContainer, ui.Panel()).Row("NextRow").Gap(12);
-    ui->nextScrollViewItem = ui->m_nextRow;
+    // A tier of the tree may give more rewards than the sheet has room for beside the way to the tree: they scroll
+    // sideways, as the track does.
+    const UiNode next = UiNode(ui->nextTreeContainer, ui.Panel()).ScrollRow("NextRow", kNextRowHeight).Gap(12);
+    ui->m_nextRow = next;
+    ui->nextScrollViewItem = next.Up();
     ui->nextRewardItems.push_back(AddPart<UI_Activity_MoonRewardItem>(UiNode(ui->m_nextRow, ui.Panel()), "Cell"));
     ui->nextRewardItems.back()->RemoveLock();
 
