@@ -1,12 +1,16 @@
 #include "engine/scene/SceneObject.h"
 
 #include "base/Format.h"
+#include "base/Lists.h"
 #include "engine/internal/SceneGraph.h"
 
 namespace {
 
+// Breadth first, in a queue whose room the next search keeps: the interface looks up its parts by name in every frame.
 const SceneObject* NearestNamed(const SceneObject& parent, std::string_view name) {
-    std::vector<SceneObject*> queue = parent.ChildList();
+    Lists::Lent<SceneObject*> lent;
+    std::vector<SceneObject*>& queue = lent.list;
+    queue = parent.ChildList();
     for (size_t i = 0; i < queue.size(); ++i) {
         const SceneObject* candidate = queue[i];
         if (candidate->Name() == name)
