@@ -20,6 +20,9 @@ Prints one line per thing found, "X Y PIXELS", the largest first, in the picture
           starts there (the things that merges and chests drop, which fall where they will); one line "X Y X2 Y2",
           the same as given where nothing moved; it exits with 3 when the drag was moved, 4 when what it takes was
           not found
+  differs "differs THEN NOW": the largest part of the board, in pixels at half size, that shows otherwise NOW than
+          THEN (a picture of the same view taken elsewhere), leaving out the sky and what is as pale, such as the
+          points that float up from a merge; it exits with 5 when that is as large as a thing
 Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies; a
 fog's sign is looked for in the whole window, as it may stand beside the HUD's buttons.
 """
@@ -267,7 +270,7 @@ SEARCH, PATCH = 160, 18
 # A pixel shows otherwise when its channels differ by more than CHANGED together; an end whose square has fewer than
 # FEW such pixels shows the same. A match found elsewhere differs by under MATCH a channel on the thing's pixels, and
 # by under half of what the end shows now.
-CHANGED, FEW, MATCH = 60, 40, 22
+CHANGED, FEW, MATCH = 60, 120, 22
 # How far, at half size, what still lies where it lay may have shifted.
 NEAR = 4
 
@@ -332,6 +335,30 @@ def moved(then, now, points):
     return ends + points[2:], status
 
 
+def is_sky(r, g, b):
+    """The sky and its clouds, which lie behind the board and drift: blue, or pale and grey."""
+    return (b > r + 30 and b >= g) or (min(r, g, b) > 200 and max(r, g, b) - min(r, g, b) < 40)
+
+
+# A part of the board that shows otherwise now than then is a thing that lies elsewhere when it has this many pixels.
+THING = 250
+
+
+def differs(then, now):
+    """The largest part of the board, in pixels at half size, that shows otherwise now than then, but for the sky and
+    what is as pale."""
+    width, height, w, h, before = read(then)
+    _, _, _, _, after = read(now)
+    cells = set()
+    for y in range(int(h * TOP), int(h * BOTTOM)):
+        for x in range(int(w * LEFT), int(w * RIGHT)):
+            seen, shown = pixel(before, w, x, y), pixel(after, w, x, y)
+            # What floats over the board, such as the points of a merge, is as pale as the clouds.
+            if apart(seen, shown) > CHANGED and not is_sky(*seen) and not is_sky(*shown):
+                cells.add((x, y))
+    return max((len(group) for group in blobs(cells)), default=0)
+
+
 KINDS = {"drops": (is_drop, 60), "eggs": (is_clover_egg, 90), "ember": (is_ember_egg, 90), "acorns": (is_acorn_egg, 300, 640)}
 
 
@@ -353,6 +380,10 @@ def main():
         if tip:
             print(*tip)
         return
+    if kind == "differs":
+        largest = differs(pictures[0], pictures[1])
+        print(largest)
+        sys.exit(0 if largest < THING else 5)
     if kind == "moved":
         ends, status = moved(pictures[0], pictures[1], [int(value) for value in pictures[2:]])
         print(*ends)

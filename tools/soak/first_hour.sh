@@ -388,7 +388,7 @@ picture the-levels-button
 # made in the window by the mouse, at the same pixels and in about the same time. What a merge drops falls where it
 # will: where a drag's thing lies elsewhere in the window than in the driver's view as the drag took hold
 # (NN-LEVEL.views/FRAME.png), the driver plays the rest of the level again on a copy of the window's camp as it saved
-# it, in the level (rehearse NUMBER LEVEL AGAIN), and the window makes those moves; in a level against the clock, which
+# it when the window was hidden a moment, in the level (rehearse NUMBER LEVEL AGAIN), and the window makes those moves; in a level against the clock, which
 # a restart begins anew, the drag is made from where its thing lies. rehearse NUMBER LEVEL leaves in $out/levels the
 # trace NN-LEVEL.moves, from the camp, once what the restart opened by itself is closed, through the map and the level
 # to the return to the camp, and NN-LEVEL-again-AGAIN.moves from the level.
@@ -509,10 +509,14 @@ replay() {
                 where=$(finder moved "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" "$@")
                 found=$?
                 # Where the level lies otherwise than for the driver, it plays on from the window's own camp, as
-                # the window saved it, but for a level against the clock, where what the drag takes is sought.
-                if ((found)) && [[ $level && $level != *Challenge ]] && ((again < 8)); then
+                # the window saved it, but for a level against the clock, where what the drag takes is sought: what
+                # the drag takes lies elsewhere, or something else on the board does, by which the driver's later
+                # drags would merge fewer.
+                ((found)) || finder differs "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" \
+                    >/dev/null || found=5
+                if ((found)) && [[ $level && $level != *Challenge ]] && ((again < 12)); then
                     note_line "$(basename "$moves"): the drag at frame $frame found its thing elsewhere; played again"
-                    sleep 3
+                    away_and_back
                     rehearse "$number" "$level" $((again + 1))
                     printf -v where '%s/levels/%02d-%s-again-%d.moves' "$out" "$number" "$level" $((again + 1))
                     replay "$where" "$number" "$level" $((again + 1))
@@ -558,6 +562,14 @@ pan() {
     sleep 0.8
     xdotool mouseup 1
     sleep 0.5
+}
+# The window hidden for a while and shown again, as a player who looks at another app: the game pauses, and saves the
+# level as it stands, which it otherwise does only every few minutes.
+away_and_back() {
+    xdotool windowunmap --sync "$window"
+    sleep 3
+    xdotool windowmap --sync "$window"
+    sleep 2
 }
 # free_play SECONDS X,Y...: for as long, and half a minute more, taps what glimmers in view (the healing drops and orbs that
 # Tumlins harvest) and double taps the points given (the flowers they harvest), as a player does while they work.
