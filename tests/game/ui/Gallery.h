@@ -267,6 +267,9 @@ protected:
         if (IsSheetTitle(label))
             EXPECT_GE(FitShrink(label), kSmallestTitleShrink)
                 << "shrunk to fit its ribbon " << WhereWritten(label->GetText());
+        if (IsButtonCaption(label))
+            EXPECT_GE(FitShrink(label), kSmallestCaptionShrink)
+                << "shrunk to fit its button " << WhereWritten(label->GetText());
         if (!label->GetComponentInParent<ScrollView>()) {
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().min) &&
@@ -289,6 +292,15 @@ protected:
 
     // A dialog's title names it at a glance: to fit its ribbon, it shrinks to no less than this part of its size.
     static constexpr float kSmallestTitleShrink = 0.5f;
+
+    // A button's word, or a tab's, says at a glance what it does: to fit its plate, it shrinks to no less than this
+    // part of its size, as a tab that reads far smaller than the tab beside it would not.
+    static constexpr float kSmallestCaptionShrink = 0.5f;
+
+    static bool IsButtonCaption(const Ref<Label>& label) {
+        return label->Object()->Name() == "Label" && label->Object()->Parent() &&
+               label->Object()->Parent()->GetComponent<Button>();
+    }
 
     static bool IsSheetTitle(const Ref<Label>& label) {
         return label->Object()->Name() == "Title" && label->Object()->Parent() &&

@@ -551,3 +551,18 @@ TEST_F(Gallery, AFloatingTipOverAPicturedTextIsNamed) {
     Toast::Hide();
     Destroy(stage.Object());
 }
+
+// A button's word too long for its plate reads far smaller than the word of the button beside it, as a tab's did.
+TEST_F(Gallery, AButtonsWordShrunkToLessThanHalfItsSizeToFitItsPlateIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const UiNode body = stage.Sheet("Sheet", "", {}, 760);
+    const Ref<Label> word = body.Button("Narrow", "Script/FreeExclamation").Width(240).Find("Label").Get<Label>();
+    ASSERT_TRUE(IsButtonCaption(word));
+    word->SetText("Achète d'abord le pack");
+    Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectReadable(word), "shrunk to fit its button");
+    word->SetText("Achète d'abord");
+    Play("wait 0.3");
+    ExpectReadable(word);
+    Destroy(stage.Object());
+}

@@ -125,6 +125,8 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
     buy.Padding(14, 5);
     ui->buyBtn = buy.Get<Button>();
     ui->buyLabel = buy.Object()->template GetComponentInChildren<Label>();
+    // Its word in proportion to a plate lower than a dialog's buttons, so that "already received" fits as "free" does.
+    UiNode(ui->buyLabel->Object()).FontSize(28);
     // In the button's row, before its word, so that a long word makes room for it.
     ui->adObj = buy.Image("Ad", "Icon_Ad", 36).Object();
     ui->adObj->SetAsFirstSibling();
