@@ -3,7 +3,13 @@
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/events/live/ActivitySystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/trade/FarmPanelManager.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -221,3 +227,35 @@ TEST_F(CycleGifts, TheMessagesKindStartsFromAPackAndStopsAfterItsLastCard) {
     Engine::Run(2);
     EXPECT_FALSE(gift->HasCycleGift());
 }
+
+namespace {
+
+// The gift row opens by itself once a UTC day, as soon as no other panel stands in the way. The trade ship's first tip,
+// which waits for the panels as every tip does, may already be on screen then: the row waits for it to be read, rather
+// than coming up under it, and opens once it is.
+TEST_F(GameTest, TheGiftRowOpensByItselfOnlyOnceTheTradeShipsTipIsRead) {
+    Play("skip-tutorial\n settle");
+    CloseSelfOpeningOffers();
+    // The row opens by itself only once the day's live events have been read.
+    const EventFetchStatus events = ZoEventManager::eventFetchStatus;
+    ZoEventManager::SetEventFetchStatus(EventFetchStatus::Success);
+    const Ref<FarmPanelManager> ship = FarmPanelManager::Instance();
+    ship->farmPanelData->isUpdatedPower = false;
+    ship->CreateGuide_1();
+    ASSERT_TRUE(TomeTip::AnyTutorialShowing());
+    MMUtils::DeleteKey(CycleGiftConfig::SaveId_LastOpenDate);
+    CycleGiftConfig::Instance()->TryAutoOpen();
+    Play("wait 1");
+    Ref<PopupUIBase> row;
+    if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+        Play(Format("shot {0}/gift-row-and-ship-tip.png", std::string(folder)));
+    EXPECT_FALSE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, row)) << "it opened under the tip";
+    for (int page = 0; page < 6 && TomeTip::AnyTutorialShowing(); ++page)
+        Play("press TipNext\n wait 1");
+    ASSERT_FALSE(TomeTip::AnyTutorialShowing());
+    Play("wait 1");
+    EXPECT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, row)) << "it opens once the tip is read";
+    ZoEventManager::SetEventFetchStatus(events);
+}
+
+} // namespace

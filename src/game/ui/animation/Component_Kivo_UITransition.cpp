@@ -1,6 +1,7 @@
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 
 #include "game/goals/tips/TomeTip.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 
 using enum UIStateTransitionID;
@@ -99,5 +100,8 @@ void Component_Kivo_UITransition::FinishHiding() {
     if (ObjectName() == "Container_TomeTip") {
         TomeTip::TryShowWaitTips();
         TomeTip::EndAction();
+        // The panels queued while the tip was read come up now, unless the next tip took the screen.
+        if (const Ref<UIManager> panels = UIManager::Instance())
+            panels->TryShowWaitShowUI();
     }
 }

@@ -391,6 +391,10 @@ void UIManager::CheckLastWaitShowList() {
     ShowUI(next);
 }
 
+bool UIManager::ScreenIsKept() const {
+    return TomeTip::AnyTutorialShowing();
+}
+
 bool UIManager::HasUIShowDataInWaitList(const std::string& uiName) const {
     return Lists::Any(_waitShowUIQueue, [&](const Record& record) { return record->HasKey(uiName); });
 }

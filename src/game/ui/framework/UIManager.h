@@ -98,6 +98,8 @@ public:
     Action<> returnHomeCallBack;
 
 protected:
+    // A tip on screen, such as the first one of the trade ship, is read before a queued panel comes up under it.
+    bool ScreenIsKept() const override;
     Ref<Oxa::UI::UIBase> GetOrCreateUI(const Record& panelData) override;
     void CycleOrDestoryUI(Ref<Oxa::UI::UIBase> ui) override;
 

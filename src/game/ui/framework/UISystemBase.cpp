@@ -43,7 +43,7 @@ void UISystemBase::AddToWaitShowList(const Shared<UIDataBase>& uiData) {
 }
 
 void UISystemBase::TryShowWaitShowUI() {
-    while (!_waitShowUIQueue.empty() && !HasUIInShow()) {
+    while (!_waitShowUIQueue.empty() && !HasUIInShow() && !ScreenIsKept()) {
         const Shared<UIDataBase> next = _waitShowUIQueue.front();
         _waitShowUIQueue.pop_front();
         ShowUI(next);

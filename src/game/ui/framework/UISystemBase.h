@@ -17,6 +17,7 @@ public:
     void HideUI(const std::string& prefabName, Action<> startCB = {}, Action<> endCB = {});
     void HideAllUI();
     void AddToWaitShowList(const Shared<UIDataBase>& uiData);
+    // Shows the panels queued, in turn, while the stack is empty and nothing else keeps the screen.
     void TryShowWaitShowUI();
 
     bool HasInShowingUI() const { return !CurrentShowingUIUniqueID.empty(); }
@@ -56,6 +57,8 @@ public:
     std::string CurrentShowingUIUniqueID;
 
 protected:
+    // Whether something that is no panel keeps the screen, so that the queued panels wait for it.
+    virtual bool ScreenIsKept() const { return false; }
     virtual Ref<UIBase> GetOrCreateUI(const Shared<UIDataBase>& panelData) = 0;
     virtual void CycleOrDestoryUI(Ref<UIBase> ui) = 0;
     virtual void ShowCurrentMaskGroup(Ref<UIBase> currentUI);
