@@ -1557,15 +1557,17 @@ window_days() {
         tick
         window_race_merges "$(at $day_clock)" "$day_dir/race-places-$round" "x$round"
     done
-    local last=-1
+    local last=-1 last_places=/dev/null
     for round in 1 2 3; do
         tick
         points=$(club_places "$(at $day_clock)" "$day_dir/club-places-$round")
         echo "$day: the club event's points before round $round: $points" >>"$out/payouts.txt"
         [[ $points =~ ^[0-9]+$ ]] && ((points < 60)) && [[ -s $day_dir/club-places-$round ]] || break
-        # A round that brought no points is not tried again the same day.
-        ((points != last)) || break
-        last=$points
+        # A round that brought no points and left the area as it found it is not tried again the same day. One that
+        # only opened chests, such as the one the vault's bought card drops, brought moonstones that score once merged
+        # and tapped, which the next round does.
+        ((points != last)) || ! cmp -s "$last_places" "$day_dir/club-places-$round" || break
+        last=$points last_places=$day_dir/club-places-$round
         tick
         window_club_round "c$round" "$(at $day_clock)" "$day_dir/club-places-$round"
     done
