@@ -162,6 +162,14 @@ void UIPanel_Activity_MoonProgress::InitFromDefinition(const Shared<ModalDialogD
     showLevel = record->showLevel;
 }
 
+void UIPanel_Activity_MoonProgress::ShowPassOwned() {
+    lbl_Premium->SetText(ScriptLocalization::Get("UI/Btn/Active"));
+    lbl_Premium->Object()->SetActive(true);
+    lbl_Pass_Gems->Object()->SetActive(false);
+    icon_Pass_Gems->SetActive(false);
+    GameUi::SetStyle(btn_Premium->GetComponent<Button>(), UIBtnType::Grey);
+}
+
 void UIPanel_Activity_MoonProgress::OnRefresh() {
     lbl_PremiumDesc->SetText(ScriptLocalization::Get("Script/Event_GoldenTicketAvailabl"));
     if (isTumlinsTowerEvent) {
@@ -170,7 +178,7 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
         Shared<TumlinsTowerEventSaveData> record;
         if (TumlinsTowerSystem::Instance()->TryGetSaveData(showLevel->eventID, record) && record &&
             record->hasPayPass) {
-            lbl_Premium->SetText(ScriptLocalization::Get("UI/Btn/Active"));
+            ShowPassOwned();
             CumulativePaymentManager::Instance()->TryHideCumulativePoint(btn_Premium);
             return;
         }
@@ -192,7 +200,7 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
         return;
     }
     if (MoonSystem()->IsPayPremiumPass()) {
-        lbl_Premium->SetText(ScriptLocalization::Get("UI/Btn/Active"));
+        ShowPassOwned();
         return;
     }
     if (!ZoEventManager::eventDefinition)

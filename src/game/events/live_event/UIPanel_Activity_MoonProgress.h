@@ -67,6 +67,8 @@ public:
     TimeSpan timeSpan;
 
 private:
+    // The pass is owned: its button reads "Active" and stands grey, a state that nothing more is bought from.
+    void ShowPassOwned();
     struct RowCell {
         std::string name;
         int count = 0;

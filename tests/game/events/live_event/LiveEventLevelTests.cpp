@@ -568,3 +568,34 @@ TEST_F(LiveEventLevel, EachCardOfTheOfferHoldsItsTextsInEveryLanguage) {
     }
     LanguageManager::SetCurrentLangaugeCode("en");
 }
+
+// The progress panel's pass button shows the pass's price on an orange button while it is for sale; once the pass is
+// owned it reads "Active" and stands grey, a state that nothing more is bought from, not a button that offers it.
+TEST_F(LiveEventLevel, AnOwnedPassReadsActiveOnAGreyButton) {
+    StartEvent("{}");
+    LiveEventRO event;
+    event.ID = "event_test";
+    event.CustomData =
+        R"({"event_resource_id":"Event_Moonstone","level_name":"Level_Event_Moon","event_type":"event_test"})";
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    event.StartDateTimestamp = now - 3600;
+    event.EndDateTimestamp = now + 3600;
+    for (const int threshold : {10, 30, 60})
+        event.RewardData.Tiers.emplace_back(threshold, "Wood_2", 1);
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+    ZoEventManager::SaveEventData(event, ZoEventCustomData::Parse(event.CustomData), ZoEventManager::eventDefinition);
+    const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    ASSERT_TRUE(record);
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "for sale");
+        record->hasPayPremiumPassPack = owned;
+        const auto panel =
+            Open<UIPanel_Activity_MoonProgress>(MakeShared<UIPanelData_Activity_MoonProgress>(UIShowLayer::Popup));
+        ASSERT_TRUE(panel);
+        const Ref<Widget> button = panel->btn_Premium->GetComponent<Widget>();
+        EXPECT_EQ(panel->lbl_Premium->GetText() == ScriptLocalization::Get("UI/Btn/Active"), owned);
+        EXPECT_EQ(button->shading.saturation == 0, owned) << "grey only once owned";
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
+}
