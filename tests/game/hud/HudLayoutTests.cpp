@@ -5,6 +5,9 @@
 #include "game/hud/panel/HudClearance.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/components/Component_ObjectLabel.h"
 
 namespace {
 
@@ -777,6 +780,51 @@ TEST_F(HudInPlay, TheNameUnderEachEntryReadsInEveryLanguageAtEveryShape) {
             }
         }
     }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    Screen::SetSize(1280, 720);
+}
+
+// The sign over what was sent to the camp, such as the gift row's, which stands over the rewards wherever they
+// landed, slides out from under the HUD's entries when the view puts it under one, as at 4:3 where the right-hand
+// entries reach far over the world.
+TEST_F(HudInPlay, ASignOverAnObjectSlidesOutFromUnderTheHudsEntries) {
+    Screen::SetSize(960, 720);
+    LanguageManager::SetCurrentLangaugeCode("de");
+    Play("unfog\n heal\n clear\n put Dreamflower_2 9 24\n wait 1");
+    const Ref<DrawnObject> flower = Board::Instance()->GetCell(9, 24)->Occupant();
+    ASSERT_TRUE(flower);
+    flower->SetLabel("Obj/Name/Cyclegift/TitleName2");
+    const Ref<SceneObject> sign = flower->ObjectLabel->TextObject();
+    const auto drawn = [&] {
+        std::optional<Rect> rect;
+        const Ref<Camera> camera = Camera::Main();
+        for (const Ref<Graphic>& graphic : sign->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Rect screen(camera->WorldToScreenPoint(Vec3(world.min)).XY(),
+                                  camera->WorldToScreenPoint(Vec3(world.max)).XY());
+                rect = rect ? rect->Union(screen) : screen;
+            }
+        return rect;
+    };
+    Play("wait 0.5");
+    // The view moved so that the sign stands under the middle of the right-hand column's first entry.
+    const std::vector<std::pair<std::string, Rect>> sides = SideButtonsDrawn();
+    const auto entry = std::ranges::find_if(sides, [](const auto& side) {
+        return side.first.find("RightPin") != std::string::npos && side.second.Width() > 40;
+    });
+    ASSERT_NE(entry, sides.end());
+    const std::optional<Rect> before = drawn();
+    ASSERT_TRUE(before);
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 from = camera->ScreenToWorldPoint(Vec3(before->Center(), 0));
+    const Vec3 to = camera->ScreenToWorldPoint(Vec3(entry->second.Center(), 0));
+    camera->Object()->SetPosition(camera->Object()->Position() + Vec3((from - to).XY(), 0));
+    Play("wait 0.5");
+    const std::optional<Rect> shown = drawn();
+    ASSERT_TRUE(shown);
+    for (const auto& [path, rect] : SideButtonsDrawn())
+        EXPECT_FALSE(shown->Overlaps(rect)) << "the sign (" << flower->ObjectLabel->Text() << ") lies under " << path;
     LanguageManager::SetCurrentLangaugeCode("en");
     Screen::SetSize(1280, 720);
 }

@@ -4,6 +4,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/objects/DrawnObject.h"
 
 Ref<Component_ObjectLabel> Component_ObjectLabel::Create(Ref<DrawnObject> drawnObject, const std::string& newLabel) {
@@ -41,6 +42,9 @@ void Component_ObjectLabel::SetPosition() {
     // The anchor of a creature is mirrored when it turns, and a text must not be.
     if (!m_owner->IsABeing())
         m_textObject->SetParent(m_owner->LocalPositionAnimTarget());
+    // A sign over what it names, such as the gift row's over the rewards that it sends to the camp: it slides out from
+    // under the HUD's bars and entries, which reach far over the world at 4:3, as the fogs' signs do.
+    ClearOfTheHud::AddTo(m_textObject, ClearOfTheHud::Way::Slide);
 }
 
 void Component_ObjectLabel::Remove() {

@@ -15,6 +15,8 @@ public:
     void SetLabel(const std::string& newLabel);
     const std::string& localeKey() const { return _localeKey; }
     std::string Text() const;
+    // What draws the text.
+    Ref<SceneObject> TextObject() const { return m_textObject; }
     void SetText(const std::string& text);
     void SetPosition();
     void Remove();
