@@ -258,7 +258,7 @@ RU::RU() {
         {P::DeleteMyData_ConfirmationBody, "Вы уверены, что хотите удалить свои данные?"},
         {P::DeleteMyData_Yes, "ДА"},
         {P::DeleteMyData_Cancel, "ОТМЕНА"},
-        {P::DeleteMyDataConfirmation_Title, "Удаление данных нельзя отменить."},
+        {P::DeleteMyDataConfirmation_Title, "Удаление необратимо."},
         {P::DeleteMyDataConfirmation_Body, Grey("Вы потеряете весь свой прогресс.")},
         {P::DeleteMyDataConfirmation_ConfirmationBody, "<b>Вы уверены?</b>"},
         {P::DeleteMyDataConfirmation_Yes, "ДА"},

@@ -277,7 +277,7 @@ IT::IT() {
         {P::DeleteMyData_ConfirmationBody, "Vuoi davvero eliminare i tuoi dati?"},
         {P::DeleteMyData_Yes, "SÌ"},
         {P::DeleteMyData_Cancel, "ANNULLA"},
-        {P::DeleteMyDataConfirmation_Title, "L'eliminazione dei dati è irreversibile."},
+        {P::DeleteMyDataConfirmation_Title, "L'eliminazione è definitiva."},
         {P::DeleteMyDataConfirmation_Body, Grey("Perderai tutti i tuoi progressi.")},
         {P::DeleteMyDataConfirmation_ConfirmationBody, "<b>Sei sicuro?</b>"},
         {P::DeleteMyDataConfirmation_Yes, "SÌ"},
