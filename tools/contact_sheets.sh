@@ -13,7 +13,8 @@ TUMLINS_PICTURES="$folder/panels" TUMLINS_LANGUAGE="$language" "$tests" \
 # One sheet at a time: joining some 330 pictures in one call runs out of ImageMagick's pixel cache.
 font=$(fc-match -f '%{file}' 'DejaVu Sans')
 for width in 960 1280 1680; do
-    mapfile -t pictures < <(ls "$folder/panels/$width"-*.png 2>/dev/null | sort)
+    # In the order drawn: picture 100 comes after picture 99, not after picture 10.
+    mapfile -t pictures < <(ls "$folder/panels/$width"-*.png 2>/dev/null | sort -V)
     for ((first = 0, sheet = 0; first < ${#pictures[@]}; first += 12, ++sheet)); do
         montage -font "$font" -label %t "${pictures[@]:first:12}" -tile 3x4 -geometry 640x+4+4 \
             "$folder/sheet-$width-$sheet.png" || { ((status)) || status=2; }
