@@ -240,7 +240,9 @@ Json DescribeGame(const Session& session) {
         DescribeBoard(state);
         state.Set("score", Json::Object({{"points", level->Points},
                                          {"star_goals", level->Data->GetNumStarGoalsComplete()},
-                                         {"tally", EnumName(level->PointsTallyState())}}));
+                                         {"tally", EnumName(level->PointsTallyState())},
+                                         {"high_score", level->Data->HighScore},
+                                         {"best_time", level->Data->BestTime}}));
         DescribeCreatures(state);
         DescribeFog(state);
     }
