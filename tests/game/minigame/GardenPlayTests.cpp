@@ -1,5 +1,6 @@
 #include "GameState.h"
 #include "Player.h"
+#include "engine/theme/PriceButton.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/devtools/DebugConfigSO.h"
@@ -427,6 +428,29 @@ TEST_F(GardenBoard, ATapOnAReachedFreeRewardClaimsThePassUpToTheFinishedLevels) 
     EXPECT_TRUE(slots[0]->finishNormalTwoObj->IsActiveSelf());
     EXPECT_FALSE(slots[0]->normalReadyBack->IsActiveSelf());
     EXPECT_FALSE(slots[2]->finishNormalTwoObj->IsActiveSelf() || slots[2]->finishNormalObj->IsActiveSelf());
+}
+
+// The pass's buy button shows the gold track's price on a green button while it is for sale; once the track is owned it
+// reads "Active" and stands grey, a state that nothing more is bought from, not a button that offers it.
+TEST_F(GardenBoard, AnOwnedGoldTrackReadsActiveOnAGreyButton) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    const auto pass = NewYearPassManager::Instance();
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "for sale");
+        pass->IsPay = owned;
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
+        Play("wait 1");
+        Ref<UIPanel_NewYearPass> panel;
+        ASSERT_TRUE(UIManager::Instance()->TryGetUI("Vgui/UIPanel_NewYearPass", panel));
+        const Ref<PriceButton> buy = panel->GetComponentInChildren<PriceButton>();
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->amount->GetText() == ScriptLocalization::Get("UI/Btn/Active"), owned);
+        EXPECT_EQ(buy->GetComponent<Widget>()->shading.saturation == 0, owned) << "grey only once owned";
+        UIManager::Instance()->HideUI("Vgui/UIPanel_NewYearPass");
+        Play("wait 1");
+    }
+    pass->IsPay = false;
 }
 
 // A level of two rewards on a track shows each one's count at its own picture, on the free track as on the gold one.

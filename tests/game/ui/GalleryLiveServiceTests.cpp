@@ -4,6 +4,7 @@
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
+#include "game/minigame/host/NewYearPassManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ModerationDialogs.h"
@@ -592,6 +593,10 @@ void Gallery::ShowMergeGarden() {
     Show(MakeShared<UIPanelData_VorivTwo_Energy>(nullptr), {"press Tabs/Tab1"});
     Show(MakeShared<UIPanelData_VorivTwo_Pack>(nullptr, garden->CurrentPackConfig()));
     Show(MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
+    // Once the gold track is owned, its button stands as a state.
+    NewYearPassManager::Instance()->IsPay = true;
+    Show(MakeShared<UIPanelData_NewYearPass>(garden->activityPart1, garden->activityEventConfig1));
+    NewYearPassManager::Instance()->IsPay = false;
     HideTheCampHud(false);
 }
 

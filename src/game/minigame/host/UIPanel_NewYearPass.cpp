@@ -11,6 +11,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/VguiItemPanels.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
 
 using namespace MiniGame::VorivTwo;
 
@@ -293,6 +294,8 @@ void UIPanel_NewYearPass::Refresh() {
         return;
     const auto pass = NewYearPassManager::Instance();
     const Ref<PriceButton> price = btnText->Object()->GetComponentInParent<PriceButton>();
+    // An owned gold track is a state, grey, that nothing more is bought from; until then the button sells it.
+    GameUi::SetStyle(price, pass->IsPay ? UIBtnType::Grey : UIBtnType::Green);
     if (pass->IsPay)
         price->SetPrice(ScriptLocalization::Get("UI/Btn/Active"));
     else
