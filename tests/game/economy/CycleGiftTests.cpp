@@ -1,6 +1,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/gifts/UIPanel_CycleGift.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/live/ZoEventManager.h"
@@ -9,6 +10,8 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/TermTables.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -256,6 +259,36 @@ TEST_F(GameTest, TheGiftRowOpensByItselfOnlyOnceTheTradeShipsTipIsRead) {
     Play("wait 1");
     EXPECT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, row)) << "it opens once the tip is read";
     ZoEventManager::SetEventFetchStatus(events);
+}
+
+// A card of two rewards that both go to the camp: the note under each, which wraps onto two lines in most languages,
+// stays within its own reward's column and clear of the other's, instead of the two second lines reading as one.
+TEST_F(GameTest, TheNotesUnderACardsTwoRewardsStayApartInEveryLanguage) {
+    const Ref<SceneObject> place =
+        Templates::Instantiate("Kivo/UIPanel_CycleGiftSlot", UIManager::Instance()->popupRootTran);
+    const Ref<UIPanel_CycleGiftSlot> card = place->GetComponent<UIPanel_CycleGiftSlot>();
+    const auto printed = [](const Ref<Label>& note) {
+        const Rect box = note->ScreenRect();
+        return Rect::Around(box.Center(), note->DrawnSize() * (box.Width() / note->Width()));
+    };
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        card->Info(false, 0, true, "free", 0, RewardPack("gems", 400, "", "main"), RewardPack("gems", 1, "", "main"), 0,
+                   false);
+        Play("wait 0.2");
+        const Rect first = printed(card->areaLabel_1);
+        const Rect second = printed(card->areaLabel_2);
+        const float unit = card->back->GetComponent<Widget>()->ScreenRect().Width() / 220;
+        EXPECT_GE((second.min.x - first.max.x) / unit, 10)
+            << language.code << ": " << card->areaLabel_1->GetText() << " runs into its neighbour";
+        for (const Ref<Label>& note : {card->areaLabel_1, card->areaLabel_2}) {
+            const Rect column = note->Object()->Parent()->GetComponent<Widget>()->ScreenRect();
+            EXPECT_GE(printed(note).min.x, column.min.x - 1) << language.code << ": " << note->Object()->Path();
+            EXPECT_LE(printed(note).max.x, column.max.x + 1) << language.code << ": " << note->Object()->Path();
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    DestroyImmediate(place);
 }
 
 } // namespace

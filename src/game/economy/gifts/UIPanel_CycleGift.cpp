@@ -36,6 +36,10 @@ constexpr float kCyclePlaceColumn = 234;
 constexpr float kCyclePlaceRow = 232;
 constexpr float kCycleSlotWidth = 220;
 constexpr float kCycleSlotHeight = 222;
+// A card of two rewards: the width of each reward's column and the gap between the two, together as wide as the
+// card inside its edges.
+constexpr float kCycleRewardGap = 12;
+constexpr float kCycleRewardWidth = (kCycleSlotWidth - 16 - kCycleRewardGap) / 2;
 constexpr std::array<Vec2, CycleGiftPanelBase::kPlaces> kCyclePlacePositions = {
     {{-kCyclePlaceColumn, kCyclePlaceRow / 2},
      {-kCyclePlaceColumn, -kCyclePlaceRow / 2},
@@ -104,15 +108,17 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
     ui->numLabel = one.Number("Num").FontSize(26);
     ui->areaLabel = one.Small("", "Area").FontSize(19).MaxSize(kCycleSlotWidth - 16, 48);
     ui->oneGrid = one.Object();
-    const UiNode two = place.Row("TwoGrid").Gap(6).At(0, 38).Hidden();
+    // Two rewards share the card, each in a column of its own width with a clear gap between them, so that
+    // the notes of where they go wrap within their own reward instead of running into each other.
+    const UiNode two = place.Row("TwoGrid").Gap(kCycleRewardGap).At(0, 38).Hidden();
     for (int which = 1; which <= 2; ++which) {
-        const UiNode column = two.Column("Reward" + ToText(which)).Gap(0);
+        const UiNode column = two.Column("Reward" + ToText(which)).Gap(0).Width(kCycleRewardWidth);
         const auto view = GameUi::Icon(column, "Icon", 72).OnClick([slot = ui.Panel(), which] {
             if (slot)
                 slot->ExplainReward(which);
         });
         const Ref<Label> count = column.Number("Num").FontSize(22);
-        const Ref<Label> area = column.Small("", "Area").FontSize(16).MaxSize(104, 40);
+        const Ref<Label> area = column.Small("", "Area").FontSize(16).MaxSize(kCycleRewardWidth, 40);
         (which == 1 ? ui->icon_1 : ui->icon_2) = view;
         (which == 1 ? ui->numLabel_1 : ui->numLabel_2) = count;
         (which == 1 ? ui->areaLabel_1 : ui->areaLabel_2) = area;
