@@ -1,3 +1,4 @@
+#include "game/events/league_event/LeagueActivityData.h"
 #include "platform/DesktopSdk.h"
 
 #include <gmock/gmock.h>
@@ -291,10 +292,26 @@ TEST(ClubFunctions, TheLeagueEventKeepsRunningTotalsAndPaysOnceAfterItsEnd) {
     const Json collect = Json::Object({{"leagueevent_id", eventId}});
     EXPECT_EQ(ann.Club("club-event_collect", collect)["result"].AsString(), "fail");
     now = DateTime(2024, 1, 7, 13, 0, 0, DateTimeKind::Utc);
+    // The next event's start names the earlier one, which the game must be able to read as an event to collect:
+    // without its id it never collects it and keeps showing its points in the new event.
+    const auto lastOnInit = [&] {
+        const Json next = ann.Club(
+            "club-event_init",
+            Json::Object({{"id", clubId}, {"leagueevent_id", "event_salon_2401070000"}, {"last_event_id", eventId}}));
+        LeagueActivityData last;
+        EXPECT_TRUE(last.InitLeagueActivityCollectData(next["data"]["last"]["user"].Dump()));
+        return last;
+    };
+    const LeagueActivityData waiting = lastOnInit();
+    EXPECT_EQ(waiting.EventID, eventId);
+    EXPECT_EQ(waiting.BelongToLeagueID, clubId);
+    EXPECT_FALSE(waiting.IsCollectedReward);
+    EXPECT_EQ(waiting.EventPoints_LeagueTotal.eventPoint, 120);
     const Json paid = ann.Club("club-event_collect", collect);
     ASSERT_EQ(paid["result"].AsString(), "ok");
     EXPECT_EQ(paid["data"]["user"]["collect_event"]["members"][ann.id]["point"].AsInt(), 120);
     EXPECT_EQ(ann.Club("club-event_collect", collect)["result"].AsString(), "fail");
+    EXPECT_TRUE(lastOnInit().IsCollectedReward);
 
     // Nobody else writes a club's event.
     Player eve("Eve", 80);

@@ -818,8 +818,20 @@ Json ClubFunctions::EventInit(const Json& parameters) {
                                           {"event", Json::Object({{"league_id", clubId},
                                                                   {"league_event_id", current},
                                                                   {"members", EventMembers(clubId, current)}})}}));
-    if (!last.empty())
-        data.Set("last", Json::Object({{"user", user(last)}}));
+    if (!last.empty()) {
+        // The earlier event comes with its club's points, as the collect gives them: the game reads it as an event
+        // to collect, and without them it never asks for the collect nor leaves the earlier event's points behind.
+        const std::string lastClub =
+            m_server.backend
+                .Find("SELECT club FROM club_event_points WHERE event = ? AND uid = ? AND quit = 0", {last, Caller()})
+                .value_or(clubId);
+        Json lastUser = user(last);
+        lastUser.Set("league_id", lastClub);
+        lastUser.Set("collect_event", Json::Object({{"league_id", lastClub},
+                                                    {"league_event_id", last},
+                                                    {"members", EventMembers(lastClub, last)}}));
+        data.Set("last", Json::Object({{"user", lastUser}}));
+    }
     return Reply::Ok(data);
 }
 
