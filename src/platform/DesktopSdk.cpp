@@ -62,8 +62,8 @@ struct DesktopSdk::Services {
     RemoteValues remoteValues{methods, calendar};
     Accounts accounts{device, backend, network, methods};
     Documents documents{backend, network, accounts, calendar, methods};
-    ChatChannels chat{backend, network, accounts, methods};
     Population population{backend};
+    ChatChannels chat{backend, network, accounts, population, methods};
     CloudFunctions functions{{backend, accounts, population, documents, remoteValues}, network, methods};
     SavedGames savedGames{backend, network, accounts, screens, methods};
     PictureHost pictures{BuildSettings::kAssetBaseUrl, network};

@@ -18,6 +18,29 @@ protected:
     DateTime now{2026, 3, 10, 9, 0, 0, DateTimeKind::Utc};
 };
 
+// A club that the player founds, open to anyone, with a camp named after them.
+std::string FoundClub(BackendGame& founder, const std::string& name) {
+    founder.Ask("setFirestore",
+                {"play_baseinfo", Json::Object({{"camp_name", name + " Camp"}, {"camp_power", 100}}).Dump()});
+    const Json created = founder.Call("club-create", Json::Object({{"name", name + "'s Club"},
+                                                                   {"flag", "4"},
+                                                                   {"type", "noraml"},
+                                                                   {"desc", "Hello"},
+                                                                   {"language", "en"},
+                                                                   {"min_power", 0},
+                                                                   {"visibility", 1}}));
+    return created["data"]["league"]["league_id"].AsString();
+}
+
+// The messages of a club's chat as a listener is given them now.
+std::vector<Json> ChatOf(BackendGame& listener, const std::string& clubId) {
+    std::vector<Json> messages;
+    for (const std::string& heard : listener.Ask("listen", {"", "chats/" + clubId}))
+        if (heard.starts_with("onChatMessage {"))
+            messages.push_back(Json::Parse(heard.substr(heard.find('{'))));
+    return messages;
+}
+
 // The game sends an event score from 1,000,000 on as 65000 unless the account is exempt; the server refuses such a
 // score from a client that does not, and only the server's own record of the account can exempt it.
 TEST_F(MisbehavingClient, AnEventScorePastTheCeilingIsRefusedUnlessTheServersRecordExemptsTheAccount) {
@@ -111,19 +134,8 @@ TEST_F(MisbehavingClient, ARequestNamingAnotherPlayerOrClubIsRefusedOrActsForThe
     BackendGame ann("ann");
     BackendGame bo("bo");
     BackendGame cy("cy");
-    const auto club = [](BackendGame& founder, const std::string& name) {
-        founder.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Camp","camp_power":100})"});
-        const Json created = founder.Call("club-create", Json::Object({{"name", name},
-                                                                       {"flag", "4"},
-                                                                       {"type", "noraml"},
-                                                                       {"desc", "Hello"},
-                                                                       {"language", "en"},
-                                                                       {"min_power", 0},
-                                                                       {"visibility", 1}}));
-        return created["data"]["league"]["league_id"].AsString();
-    };
-    const std::string annClub = club(ann, "Ann's Club");
-    const std::string cyClub = club(cy, "Cy's Club");
+    const std::string annClub = FoundClub(ann, "Ann");
+    const std::string cyClub = FoundClub(cy, "Cy");
     ASSERT_FALSE(annClub.empty());
     ASSERT_FALSE(cyClub.empty());
     bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Camp","camp_power":100})"});
@@ -169,6 +181,83 @@ TEST_F(MisbehavingClient, ARequestNamingAnotherPlayerOrClubIsRefusedOrActsForThe
     EXPECT_EQ(cysClub["leader"]["leader_uid"].AsString(), cyId);
     EXPECT_EQ(cysClub["description"].AsString(), "Hello");
     EXPECT_TRUE(cysClub["members"].Has(cyId));
+}
+
+// A club's chat takes from a member a text, or the gift that buying the battle pass posts in the game's one form,
+// under the member's own id, name and picture. A forged gift, a gift already claimed, the server's own join and leave
+// notices, another member's id and an outsider's message are refused; nobody but the server clears the channel, and a
+// member takes back only their own message.
+TEST_F(MisbehavingClient, AClubsChatTakesOnlyTheGamesOwnMessagesUnderTheSendersOwnName) {
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    BackendGame cy("cy");
+    const std::string club = FoundClub(ann, "Ann");
+    ASSERT_FALSE(club.empty());
+    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Bo Camp","camp_power":100})"});
+    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString(), "ok");
+    const std::string annId = ann.Id();
+    const std::string boId = bo.Id();
+    const std::string path = "chats/" + club;
+    const auto from = [](const std::string& uid, const char* type) {
+        return Json::Object({{"timestamp", "1773133200000"},
+                             {"uid", uid},
+                             {"name", "Ann Camp"},
+                             {"profile", "Profile_picture_9"},
+                             {"type", type}});
+    };
+    // The game's gift: ten claims of 50 gold, in the pass's month (March, or February for a season begun then).
+    const auto gift = [&](int month) {
+        return from(boId, "reward").Set("claim_max_count", 10).Set("reward", "gold,50").Set("monthly", month);
+    };
+
+    struct Case {
+        BackendGame* sender;
+        Json message;
+    };
+    const Case refused[] = {
+        {&bo, gift(3).Set("reward", "gems,500")},
+        {&bo, gift(3).Set("claim_max_count", 1000)},
+        {&bo, gift(9)},
+        {&bo, gift(3).Set("monthly", "3")},
+        {&bo, gift(3).Set("claimed", Json::Object({{annId, 1}}))},
+        {&bo, from(boId, "join")},
+        {&bo, from(boId, "exit")},
+        {&bo, from(boId, "text")},
+        {&bo, from(boId, "text").Set("content", 5)},
+        {&bo, from(annId, "text").Set("content", "I give up the club")},
+        {&cy, from(cy.Id(), "text").Set("content", "hello from outside")},
+    };
+    for (const Case& c : refused)
+        c.sender->Ask("sendChat", {"", path, c.message.Dump()});
+    ASSERT_EQ(ChatOf(ann, club).size(), 2u) << "only the two join notices";
+
+    bo.Ask("sendChat", {"", path, from(boId, "text").Set("content", "hi").Dump()});
+    bo.Ask("sendChat", {"", path, gift(2).Dump()});
+    bo.Ask("sendChat", {"", path, gift(3).Dump()});
+    std::vector<Json> chat = ChatOf(ann, club);
+    ASSERT_EQ(chat.size(), 5u);
+    for (int index = 2; index < 5; ++index) {
+        EXPECT_EQ(chat[index]["uid"].AsString(), boId);
+        EXPECT_EQ(chat[index]["name"].AsString(), "Bo Camp");
+        EXPECT_EQ(chat[index]["profile"].AsString(), "Profile_picture_1");
+    }
+    EXPECT_EQ(chat[2]["content"].AsString(), "hi");
+
+    // Nobody but the server clears the channel; a member takes back only their own message.
+    const std::string annNotice = chat[0]["_id"].AsString();
+    const std::string boText = chat[2]["_id"].AsString();
+    for (BackendGame* member : {&bo, &cy, &ann})
+        member->Ask("deleteFirebaseDatabasePath", {"", path});
+    bo.Ask("deleteFirebaseDatabasePath", {"", path + "/" + annNotice});
+    bo.Ask("deleteFirebaseDatabasePath", {"", path + "/" + boText});
+    chat = ChatOf(ann, club);
+    ASSERT_EQ(chat.size(), 4u);
+    EXPECT_EQ(chat[0]["_id"].AsString(), annNotice);
+    EXPECT_EQ(chat[2]["type"].AsString(), "reward");
+
+    const Json claim = Json::Object({{"league_id", club}, {"message_id", chat[3]["_id"].AsString()}});
+    EXPECT_EQ(ann.Call("club-claim_reward", claim)["result"].AsString(), "ok");
+    EXPECT_EQ(ann.Call("club-claim_reward", claim)["result"].AsString(), "claimed");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/backend/Accounts.h"
 #include "platform/backend/ClubFunctions.h"
+#include "platform/backend/Population.h"
 
 namespace Platform {
 namespace {
@@ -16,8 +17,9 @@ void PostChat(const char* callback, Json message, const std::string& path, const
 } // namespace
 
 // Each method's first argument is the address of a chat database. There is only this one.
-ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods)
-    : m_backend(backend), m_accounts(accounts) {
+ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& accounts, const Population& population,
+                           NativeMethods& methods)
+    : m_backend(backend), m_accounts(accounts), m_population(population) {
     backend.Run("CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT, body TEXT)");
     backend.Run("CREATE INDEX IF NOT EXISTS chat_by_path ON chat (path)");
     ClubChat::CreateTables(backend);
@@ -58,8 +60,9 @@ bool ChatChannels::IsOwnChannel(const std::string& path) const {
 void ChatChannels::Delete(const std::string& path) {
     const bool club = ClubChat::ClubOfPath(m_backend, path).has_value();
     if (m_backend.Find("SELECT id FROM chat WHERE path = ? LIMIT 1", {path})) {
-        // A whole channel: a club's as before, any other only by the player whose id it holds.
-        if (!club && !IsOwnChannel(path))
+        // A whole channel: a club's only by the server, when its last member leaves; any other only by the player
+        // whose id it holds.
+        if (club || !IsOwnChannel(path))
             throw Error("PERMISSION_DENIED");
         m_backend.Run("DELETE FROM chat WHERE path = ?", {path});
         return;
@@ -89,13 +92,16 @@ void ChatChannels::Send(const std::string& path, const std::string& message) {
     const Json parsed = Json::Parse(message);
     if (!parsed.IsObject())
         throw Error("a message must be a JSON object");
-    if (!ClubChat::MayWrite(m_backend, m_accounts.PlayerId(), path, parsed))
+    const std::string& player = m_accounts.IsSignedIn() ? m_accounts.PlayerId() : std::string();
+    const std::optional<Json> accepted =
+        ClubChat::Accept(m_backend, player.empty() ? PlayerCard{} : m_population.Card(player), path, parsed);
+    if (!accepted)
         throw Error("PERMISSION_DENIED");
     // Outside the clubs a message carries its real sender.
     const bool club = ClubChat::ClubOfPath(m_backend, path).has_value();
-    if (!club && (m_accounts.PlayerId().empty() || parsed["uid"].ToString() != m_accounts.PlayerId()))
+    if (!club && (player.empty() || parsed["uid"].ToString() != player))
         throw Error("PERMISSION_DENIED");
-    m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, message});
+    m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, club ? accepted->Dump() : message});
     m_backend.Run(
         "DELETE FROM chat WHERE id IN (SELECT id FROM chat WHERE path = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         {path, kMessagesKeptInChannel});

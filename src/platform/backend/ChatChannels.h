@@ -6,17 +6,20 @@
 
 namespace Platform {
 class Accounts;
-}
+class Population;
+} // namespace Platform
 
 namespace Platform {
 
 // Lists of JSON messages by path, of which the newest are kept. A listener gets those that are there, then each
-// that is added, changed or removed, with its "_id" and "path". A club's channel takes messages only from its members;
-// any other channel only messages whose "uid" is the signed-in player's. A delete names a channel or "<channel>/<id>",
-// one message; outside the clubs only a channel whose id holds the player's id may lose messages.
+// that is added, changed or removed, with its "_id" and "path". A club's channel takes messages only from its members
+// (`ClubChat::Accept`); any other channel only messages whose "uid" is the signed-in player's. A delete names a channel
+// or "<channel>/<id>", one message: in a club's channel a member takes back only their own message, and only the
+// server clears the whole channel; outside the clubs only a channel whose id holds the player's id may lose messages.
 class ChatChannels {
 public:
-    ChatChannels(Database& backend, Network& network, const Accounts& accounts, NativeMethods& methods);
+    ChatChannels(Database& backend, Network& network, const Accounts& accounts, const Population& population,
+                 NativeMethods& methods);
 
     void Poll();
 
@@ -27,6 +30,7 @@ private:
 
     Database& m_backend;
     const Accounts& m_accounts;
+    const Population& m_population;
     // The messages that the game has been told of, id to body, by path.
     OrderedMap<std::string, OrderedMap<std::string, std::string>> m_delivered;
 };

@@ -44,21 +44,46 @@ std::optional<std::string> ClubOfPath(Database& backend, const std::string& path
     return clubId;
 }
 
-bool MayWrite(Database& backend, const std::string& playerId, const std::string& path, const Json& message) {
+namespace {
+
+// The gift message that buying the battle pass posts: at most ten members claim it, each for 50 gold, and its month is
+// the pass's, the month of now or of the season that began the month before.
+bool IsTheBattlePassGift(const Json& message) {
+    const Json& most = message["claim_max_count"];
+    const Json& month = message["monthly"];
+    if (!most.IsInteger() || most.AsInt() != kGiftClaims || message["reward"].AsString() != kGiftReward ||
+        !month.IsInteger() || message.Has("claimed"))
+        return false;
+    const int thisMonth = DateTime::UtcNow().Month();
+    return month.AsInt() == thisMonth || month.AsInt() == (thisMonth + 10) % 12 + 1;
+}
+
+} // namespace
+
+std::optional<Json> Accept(Database& backend, const PlayerCard& sender, const std::string& path, Json message) {
     const std::optional<std::string> clubId = ClubOfPath(backend, path);
     if (!clubId)
-        return true;
+        return message;
+    const std::string& playerId = sender.id;
     if (playerId.empty() || message["uid"].AsString() != playerId)
-        return false;
+        return std::nullopt;
     if (!backend.Find("SELECT uid FROM club_members WHERE club = ? AND uid = ?", {*clubId, playerId}))
-        return false;
+        return std::nullopt;
     const std::string now = std::to_string(NowMs());
     if (backend.Find("SELECT uid FROM club_players WHERE uid = ? AND banned_all_chat = 1", {playerId}))
-        return false;
+        return std::nullopt;
     if (backend.Find("SELECT uid FROM club_bans WHERE uid = ? AND club = ? AND kind = 'chat' AND until > ?",
                      {playerId, *clubId, now}))
-        return false;
-    return !backend.Find("SELECT id FROM clubs WHERE id = ? AND banned_chat = 1", {*clubId});
+        return std::nullopt;
+    if (backend.Find("SELECT id FROM clubs WHERE id = ? AND banned_chat = 1", {*clubId}))
+        return std::nullopt;
+    // The joins and leaves are the server's notices, and a gift pays only in the form that the game posts it.
+    const std::string type = message["type"].AsString();
+    if (!(type == "text" && message["content"].IsString()) && !(type == "reward" && IsTheBattlePassGift(message)))
+        return std::nullopt;
+    message.Set("name", sender.name);
+    message.Set("profile", sender.profile);
+    return message;
 }
 
 void Post(Database& backend, const std::string& clubId, const Json& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/Population.h"
 #include "platform/backend/Server.h"
 
 namespace Platform {
@@ -10,9 +11,12 @@ namespace ClubChat {
 void CreateTables(Database& backend);
 // "chats/<club id>" for a club that exists, else nothing.
 std::optional<std::string> ClubOfPath(Database& backend, const std::string& path);
-// Whether the signed-in player may write this message to the path: a club's channel takes messages only from a
-// member, under that member's own id, and not while the member is muted there. Other paths are not the club's.
-bool MayWrite(Database& backend, const std::string& playerId, const std::string& path, const Json& message);
+// The message as a club's channel keeps it, or nothing when the signed-in player may not write it there. A club's
+// channel takes messages only from a member, under that member's own id, and not while the member is muted there; a
+// member writes a text or the gift that buying the battle pass posts, in the one form the game gives it, and the
+// name and picture that the message shows are the sender's own. Other paths are not the club's: their messages are
+// taken as they are.
+std::optional<Json> Accept(Database& backend, const PlayerCard& sender, const std::string& path, Json message);
 // Adds a message as the server writes it.
 void Post(Database& backend, const std::string& clubId, const Json& message);
 } // namespace ClubChat

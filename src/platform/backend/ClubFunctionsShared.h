@@ -25,6 +25,7 @@ constexpr int kLongestName = 24;
 constexpr int kLongestText = 200;
 constexpr int kPointsToCollect = 50;
 constexpr int kGiftClaims = 10;
+constexpr const char* kGiftReward = "gold,50";
 constexpr int kGiftsClaimedInAMonth = 3;
 // When the simulated clubs were founded; their members joined then.
 constexpr int64_t kFoundedMs = 1'700'000'000'000;

@@ -55,7 +55,7 @@ void ClubFunctions::PostGift(const std::string& clubId, const std::string& sende
                                  {"profile", card.profile},
                                  {"type", "reward"},
                                  {"claim_max_count", kGiftClaims},
-                                 {"reward", "gold,50"},
+                                 {"reward", kGiftReward},
                                  {"monthly", monthly}}));
 }
 
