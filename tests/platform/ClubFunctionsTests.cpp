@@ -235,6 +235,9 @@ TEST(ClubFunctions, AGiftIsClaimedOnceByEachMemberUpToItsLimit) {
 }
 
 TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPointsOfAClubAtALevel) {
+    // In the week of 8 January.
+    DateTime now = DateTime(2024, 1, 9, 12, 0, 0, DateTimeKind::Utc);
+    WallClock::SetSource([&now] { return now; });
     Player ann("Ann", 80);
     const std::string clubId = ann.Club("club-create", NewClub("Chest Club"))["data"]["league"]["league_id"].AsString();
     const Json week = Json::Object({{"id", clubId}, {"week_id", "240108"}});
@@ -254,6 +257,8 @@ TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPointsOf
     EXPECT_EQ(update(30), 30);
     EXPECT_EQ(update(20), 30);
     const Json collect = Json::Object({{"id", clubId}, {"id_collect", "240108"}, {"id_next", ""}});
+    // Just after the week's end, when the game sends the points of its last minute and collects.
+    now = DateTime(2024, 1, 15, 0, 10, 0, DateTimeKind::Utc);
     EXPECT_EQ(ann.Club("club-weekly_chest_collect", collect)["result"].AsString(), "fail");
     EXPECT_EQ(update(55), 55);
     // Fifty of her own are not enough while the club stays below the first level's points: that week holds no chest.
@@ -268,6 +273,7 @@ TEST(ClubFunctions, TheWeeklyChestKeepsRunningTotalsAndPaysOnceFromFiftyPointsOf
     // Nobody else reads or writes a club's chest.
     Player eve("Eve", 80);
     EXPECT_EQ(eve.Club("club-weekly_chest_update", Json(week).Set("point", 900))["result"].AsString(), "fail");
+    WallClock::SetSource({});
 }
 
 TEST(ClubFunctions, TheLeagueEventKeepsRunningTotalsAndPaysOnceAfterItsEnd) {

@@ -260,4 +260,81 @@ TEST_F(MisbehavingClient, AClubsChatTakesOnlyTheGamesOwnMessagesUnderTheSendersO
     EXPECT_EQ(ann.Call("club-claim_reward", claim)["result"].AsString(), "claimed");
 }
 
+// A club's weekly chest takes points in its open week, and those of its last minute a little after the end, and is
+// collected once the week is over; the league event takes points while it runs and a little after, and pays once.
+// Neither takes points for a week or an event that is over, has not begun or does not exist, nor after it has paid.
+TEST_F(MisbehavingClient, AClubsWeekAndEventTakePointsOnlyWhileTheyRunAndPayOnceAfter) {
+    now = DateTime{2024, 1, 9, 12, 0, 0, DateTimeKind::Utc};
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    const std::string club = FoundClub(ann, "Ann");
+    ASSERT_FALSE(club.empty());
+    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Bo Camp","camp_power":100})"});
+    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString(), "ok");
+
+    // The week of 8 January runs to the 15th; the event that starts on the 8th runs to noon on the 14th.
+    const auto chest = [&](const char* week, int point) {
+        return Json::Object({{"id", club}, {"week_id", week}, {"point", point}});
+    };
+    const auto collectChest = [&](const char* week) {
+        return Json::Object({{"id", club}, {"id_collect", week}, {"id_next", ""}});
+    };
+    const auto event = [&](const char* id, int point) {
+        return Json::Object({{"id", club}, {"leagueevent_id", id}, {"event_point", point}, {"event_coin", 1}});
+    };
+    const auto collectEvent = [](const char* id) { return Json::Object({{"leagueevent_id", id}}); };
+    const DateTime week = now;
+    const DateTime eventOver = DateTime{2024, 1, 14, 12, 30, 0, DateTimeKind::Utc};
+    const DateTime eventLong = DateTime{2024, 1, 14, 13, 30, 0, DateTimeKind::Utc};
+    const DateTime weekOver = DateTime{2024, 1, 15, 0, 30, 0, DateTimeKind::Utc};
+    const DateTime weekLong = DateTime{2024, 1, 15, 2, 0, 0, DateTimeKind::Utc};
+    const char* current = "event_salon_2401080000";
+
+    struct Step {
+        DateTime at;
+        BackendGame* caller;
+        const char* function;
+        Json parameters;
+        const char* result;
+    };
+    const Step steps[] = {
+        {week, &ann, "club-weekly_chest_update", chest("240101", 400), "fail"},
+        {week, &ann, "club-weekly_chest_update", chest("240115", 400), "fail"},
+        {week, &ann, "club-weekly_chest_update", chest("240109", 400), "fail"},
+        {week, &ann, "club-weekly_chest_update", chest("240108", 400), "ok"},
+        {week, &ann, "club-weekly_chest_collect", collectChest("240108"), "fail"},
+        {week, &ann, "club-weekly_chest_collect", collectChest("240115"), "fail"},
+        {week, &ann, "club-event_update", event("event_salon_2401150000", 500), "fail"},
+        {week, &ann, "club-event_update", event("event_salon_2401010000", 500), "fail"},
+        {week, &ann, "club-event_update", event("event_salon_1", 500), "fail"},
+        {week, &ann, "club-event_update", event(current, 500), "ok"},
+        {week, &ann, "club-event_collect", collectEvent(current), "fail"},
+        {eventOver, &ann, "club-event_update", event(current, 600), "ok"},
+        {eventOver, &ann, "club-event_collect", collectEvent(current), "ok"},
+        {eventOver, &ann, "club-event_update", event(current, 90000), "fail"},
+        {eventOver, &ann, "club-event_collect", collectEvent(current), "fail"},
+        {eventOver, &bo, "club-event_update", event(current, 300), "ok"},
+        {eventLong, &bo, "club-event_update", event(current, 90000), "fail"},
+        {weekOver, &ann, "club-weekly_chest_update", chest("240108", 450), "ok"},
+        {weekOver, &ann, "club-weekly_chest_collect", collectChest("240108"), "ok"},
+        {weekOver, &ann, "club-weekly_chest_update", chest("240108", 90000), "fail"},
+        {weekOver, &ann, "club-weekly_chest_collect", collectChest("240108"), "fail"},
+        {weekOver, &bo, "club-weekly_chest_update", chest("240108", 60), "ok"},
+        {weekLong, &bo, "club-weekly_chest_update", chest("240108", 90000), "fail"},
+    };
+    for (const Step& step : steps) {
+        now = step.at;
+        EXPECT_EQ(step.caller->Call(step.function, step.parameters)["result"].AsString(), step.result)
+            << step.at.ToString("yyyy-MM-dd HH:mm") << ' ' << step.function << ' ' << step.parameters.Dump();
+    }
+
+    // What stands is what was taken.
+    const Json members = bo.Call("club-weekly_chest_refresh", chest("240108", 0))["data"]["weekly_chest"]["members"];
+    EXPECT_EQ(members[ann.Id()].AsInt(), 450);
+    EXPECT_EQ(members[bo.Id()].AsInt(), 60);
+    const Json points = bo.Call("club-event_refresh", event(current, 0))["data"]["event"]["members"];
+    EXPECT_EQ(points[ann.Id()]["point"].AsInt(), 600);
+    EXPECT_EQ(points[bo.Id()]["point"].AsInt(), 300);
+}
+
 } // namespace

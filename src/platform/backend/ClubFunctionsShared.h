@@ -31,6 +31,9 @@ constexpr int kGiftsClaimedInAMonth = 3;
 constexpr int64_t kFoundedMs = 1'700'000'000'000;
 // A league event runs from its start (in its id) to Sunday noon of that week.
 const TimeSpan kEventLength = TimeSpan::FromHours(6 * 24 + 12);
+// How long after a week or an event has ended the points that a game gathered in its last minute are still taken:
+// the game sends them when its timer for the end fires.
+const TimeSpan kLateSend = TimeSpan::FromHours(1);
 
 using FunctionsTable = FunctionTable<ClubFunctions>;
 
@@ -120,6 +123,14 @@ inline std::optional<WeekWindow> OpenWeek(DateTime now) {
             return week;
     }
     return std::nullopt;
+}
+
+// Whether a week takes points now: the open one, or the one that has just ended.
+inline bool TakesChestPoints(const std::string& weekId, DateTime now) {
+    for (const DateTime at : {now, now - kLateSend})
+        if (const std::optional<WeekWindow> week = OpenWeek(at); week && WeekId(week->start) == weekId)
+            return true;
+    return false;
 }
 
 inline Json ChestContent() {

@@ -83,6 +83,10 @@ Json ClubFunctions::WeeklyChestUpdate(const Json& parameters) {
     const std::string weekId = parameters["week_id"].AsString();
     if (clubId.empty() || ClubOf(Caller()) != clubId || !WeekStart(weekId))
         return Reply::Fail("not_member");
+    // A week that has not begun or is over takes no points, so that none can make an old week's chest.
+    if (!TakesChestPoints(weekId, DateTime::UtcNow()) ||
+        m_server.backend.Find("SELECT uid FROM club_chest_collected WHERE week = ? AND uid = ?", {weekId, Caller()}))
+        return Reply::Fail("not_open");
     const int point = std::max(0, ParameterInt(parameters, "point", 0));
     const int stored = Parse::Int(m_server.backend
                                       .Find("SELECT points FROM club_chest_points WHERE club = ? AND "
@@ -108,6 +112,11 @@ Json ClubFunctions::WeeklyChestCollect(const Json& parameters) {
     const std::string weekId = parameters["id_collect"].AsString();
     if (ClubOf(Caller()).empty() || !WeekStart(weekId))
         return Reply::Fail("not_member");
+    // A week's chest is collected once the week is over, as the game collects last week's.
+    const DateTime now = DateTime::UtcNow();
+    const std::optional<WeekWindow> open = OpenWeek(now);
+    if (*WeekStart(weekId) > now || (open && WeekId(open->start) == weekId))
+        return Reply::Fail("cannot_collect");
     const int points =
         Parse::Int(db.Find("SELECT MAX(points) FROM club_chest_points WHERE week = ? AND uid = ?", {weekId, Caller()})
                        .value_or("0"))
@@ -204,6 +213,12 @@ Json ClubFunctions::EventUpdate(const Json& parameters) {
     const std::string eventId = parameters["leagueevent_id"].AsString();
     if (clubId.empty() || eventId.empty() || ClubOf(Caller()) != clubId)
         return Reply::Fail("not_member");
+    // An event takes points while it runs, and its last minute's a little after, never before or once it has paid.
+    const std::optional<DateTime> start = EventStart(eventId);
+    const DateTime now = DateTime::UtcNow();
+    if (!start || now < *start || now >= *start + kEventLength + kLateSend ||
+        m_server.backend.Find("SELECT uid FROM club_event_collected WHERE event = ? AND uid = ?", {eventId, Caller()}))
+        return Reply::Fail("not_open");
     const std::vector<Database::Row> stored =
         m_server.backend.Run("SELECT point, wish_well FROM club_event_points WHERE club = ? AND event = ? AND uid = ?",
                              {clubId, eventId, Caller()});
