@@ -337,4 +337,57 @@ TEST_F(MisbehavingClient, AClubsWeekAndEventTakePointsOnlyWhileTheyRunAndPayOnce
     EXPECT_EQ(points[bo.Id()]["point"].AsInt(), 300);
 }
 
+// The friends' and invite functions pay each reward once: a friend's gift, a handled help, each side of a full
+// donation tree, an invitee's level reward and the fruit that the invitees bring.
+TEST_F(MisbehavingClient, TheFriendsAndInviteRewardsArePaidOnce) {
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    const std::string annId = ann.Id();
+    const std::string boId = bo.Id();
+    const std::string tag =
+        ann.Call("friends-init", Json::Object({{"name", "Ann"}, {"avatar", ""}, {"level", 3}}))["data"]["player"]["tag"]
+            .AsString();
+    bo.Call("friends-init", Json::Object({{"name", "Bo"}, {"avatar", ""}, {"level", 3}}));
+    ASSERT_EQ(bo.Call("friends-add", Json::Object({{"tag", tag}, {"friend_uid", ""}}))["result"].AsString(), "ok");
+    ASSERT_EQ(ann.Call("friends-accept", Json::Object({{"accept_uid", boId}}))["result"].AsString(), "ok");
+    ASSERT_EQ(bo.Call("friends-send_gift", Json::Object({{"friend_uid", annId}}))["result"].AsString(), "ok");
+    ann.Call("friends-request_order", Json::Object({{"order_id", "o1"}, {"order", Json::Object({{"Tree_1", 3}})}}));
+    ASSERT_EQ(
+        bo.Call("friends-help_order", Json::Object({{"friend_uid", annId}, {"order_id", "o1"}}))["result"].AsString(),
+        "ok");
+
+    ann.Call("invite-init", Json::Object({{"join", ""}, {"name", "Ann"}, {"level", 12}}));
+    bo.Call("invite-init", Json::Object({{"join", ""}, {"name", "Bo"}, {"level", 6}}));
+    ASSERT_EQ(bo.Call("invite-bind_inviter", Json::Object({{"tag", tag}}))["result"].AsString(), "ok");
+    ann.Call("invite-donate", Json::Object({{"friend_uid", boId}}));
+    for (int gift = 0; gift < 9; ++gift)
+        bo.Call("invite-donate", Json::Object({{"friend_uid", annId}}));
+
+    struct Case {
+        BackendGame* caller;
+        const char* function;
+        Json parameters;
+    };
+    const Case claims[] = {
+        {&ann, "friends-claim_gift", Json::Object({{"friend_uid", boId}})},
+        {&ann, "friends-handle_help", Json::Object({{"order_id", "o1"}})},
+        {&ann, "invite-claim_donate", Json::Object({{"friend_uid", boId}})},
+        {&bo, "invite-claim_donate", Json::Object({{"friend_uid", annId}})},
+        {&ann, "invite-claim_progress", Json::Object({{"friend_uid", boId}, {"claim_level", 5}})},
+        {&ann, "invite-claim_fruit", Json::Object()},
+    };
+    // A claim that pays answers "ok", and a friend's gift names what it paid.
+    const auto paid = [](const Json& reply) {
+        return reply["result"].AsString() == "ok" && reply["message"].AsString() != "no_gift";
+    };
+    for (const Case& c : claims) {
+        const Json first = c.caller->Call(c.function, c.parameters);
+        EXPECT_TRUE(paid(first)) << c.function << ' ' << first.Dump();
+        for (int again = 0; again < 2; ++again) {
+            const Json second = c.caller->Call(c.function, c.parameters);
+            EXPECT_FALSE(paid(second)) << c.function << ' ' << second.Dump();
+        }
+    }
+}
+
 } // namespace

@@ -366,12 +366,15 @@ Json FriendsFunctions::HelpOrder(const Json& parameters) {
 
 Json FriendsFunctions::HandleHelp(const Json& parameters) {
     const std::string id = FriendsUidOf(parameters, "order_id");
-    const std::optional<std::string> helper =
-        m_server.backend.Find("SELECT helper FROM friends_orders WHERE owner = ? AND order_id = ?", {Caller(), id});
-    if (!helper)
+    const std::vector<Database::Row> order = m_server.backend.Run(
+        "SELECT helper, handle FROM friends_orders WHERE owner = ? AND order_id = ?", {Caller(), id});
+    if (order.empty())
         throw FriendsRefusal("no_order");
-    if (helper->empty())
+    if (order[0][0].empty())
         throw FriendsRefusal("no_help");
+    // A help is handled once.
+    if (order[0][1] == "1")
+        throw FriendsRefusal("already_handled");
     m_server.backend.Run("UPDATE friends_orders SET handle = 1 WHERE owner = ? AND order_id = ?", {Caller(), id});
     return Orders();
 }
