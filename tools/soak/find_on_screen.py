@@ -19,10 +19,12 @@ Prints one line per thing found, "X Y PIXELS", the largest first, in the picture
           drag takes at X Y then is not there now, but lies nearby, in a place that showed otherwise then, the drag
           starts there (the things that merges and chests drop, which fall where they will); one line "X Y X2 Y2",
           the same as given where nothing moved; it exits with 3 when the drag was moved, 4 when what it takes was
-          not found
-  differs "differs THEN NOW": the largest part of the board, in pixels at half size, that shows otherwise NOW than
-          THEN (a picture of the same view taken elsewhere), leaving out the sky and what is as pale, such as the
-          points that float up from a merge; it exits with 5 when that is as large as a thing
+          not found. What a lesson's hand and arrows cover in either picture is left out of it and of differs: they
+          move on their own.
+  differs "differs THEN NOW [X Y]...": the largest part of the board, in pixels at half size, that shows otherwise
+          NOW than THEN (a picture of the same view taken elsewhere), leaving out the sky and what is as pale, such as
+          the points that float up from a merge; with points, such as where a drag ends, only of the parts that come
+          near one of them; it exits with 5 when that is as large as a thing
 Only the part of the window above a lesson's note and below the currency bars is searched, where the board lies; a
 fog's sign is looked for in the whole window, as it may stand beside the HUD's buttons.
 """
@@ -275,6 +277,25 @@ CHANGED, FEW, MATCH = 60, 120, 22
 NEAR = 4
 
 
+def is_pale_glove(r, g, b):
+    # The glove in its light and in its shade: white to a cool grey, never warmer than it is blue.
+    return r >= 190 and g >= r - 1 and b >= g and b - r <= 16
+
+
+def lesson_marks(raw, w, h):
+    """The cells, at half size, that a lesson's hand and arrows cover, and their rims: the orange of an arrow or of the
+    hand's cuff, and the white glove that touches a cuff. They move on their own and come and go, so that a picture of
+    the same board taken at another instant shows them elsewhere."""
+    orange = [group for group in blobs(mask_of(raw, w, h, is_cuff)) if len(group) >= 12]
+    cells = {cell for group in orange for cell in group}
+    rim = {(x + dx, y + dy) for x, y in cells for dx in range(-3, 4) for dy in range(-3, 4)}
+    for group in blobs(mask_of(raw, w, h, is_pale_glove)):
+        if len(group) >= 40 and any(cell in rim for cell in group):
+            cells.update(group)
+    reach = 3
+    return {(x + dx, y + dy) for x, y in cells for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1)}
+
+
 def pixel(raw, w, x, y):
     i = (y * w + x) * 3
     return raw[i], raw[i + 1], raw[i + 2]
@@ -292,6 +313,9 @@ def moved(then, now, points):
     """The drag's ends, each moved to where what lay there in the picture THEN lies NOW (see the module's text)."""
     width, height, w, h, before = read(then)
     _, _, _, _, after = read(now)
+    # A lesson's hand and arrows are no part of the board: what they cover in either picture is left out.
+    marked = {id(before): lesson_marks(before, w, h), id(after): lesson_marks(after, w, h)}
+    hidden = marked[id(before)] | marked[id(after)]
     ends, status = [], SAME_PLACE
     # Only the thing that the hand takes is looked for: where it is set down may be free ground, like any other.
     for x, y in zip(points[:2:2], points[1:2:2]):
@@ -299,6 +323,8 @@ def moved(then, now, points):
         thing = []
         for dy in range(-PATCH, PATCH + 1):
             for dx in range(-PATCH, PATCH + 1):
+                if (px + dx, py + dy) in hidden:
+                    continue
                 seen = pixel(before, w, px + dx, py + dy)
                 if apart(seen, pixel(after, w, px + dx, py + dy)) > CHANGED:
                     thing.append((dx, dy, seen))
@@ -307,7 +333,10 @@ def moved(then, now, points):
             continue
 
         def score(raw, qx, qy, of=thing):
-            return sum(apart(seen, pixel(raw, w, qx + dx, qy + dy)) for dx, dy, seen in of) / (3 * len(of))
+            covered = marked[id(raw)]
+            seen = [apart(seen, pixel(raw, w, qx + dx, qy + dy)) for dx, dy, seen in of if (qx + dx, qy + dy) not in covered]
+            # Where a lesson's mark covers most of it, nothing can be told.
+            return sum(seen) / (3 * len(seen)) if len(seen) * 2 >= len(of) else 255
 
         # What bobs, or was caught a little later in its fall, lies close by.
         here = min(score(after, qx, qy) for qy in range(py - NEAR, py + NEAR + 1) for qx in range(px - NEAR, px + NEAR + 1))
@@ -344,19 +373,30 @@ def is_sky(r, g, b):
 THING = 250
 
 
-def differs(then, now):
+# A part that shows otherwise counts near a drag's end, where the drag sets its thing down and merges it with those
+# beside it, when it comes this near, in pixels of a 1280x720 window: what lies on the cell itself, or on those beside.
+NEAR_END = 70
+
+
+def differs(then, now, points=()):
     """The largest part of the board, in pixels at half size, that shows otherwise now than then, but for the sky and
-    what is as pale."""
+    what is as pale; with points "X Y ...", of the parts that come near one of them only."""
     width, height, w, h, before = read(then)
     _, _, _, _, after = read(now)
+    hidden = lesson_marks(before, w, h) | lesson_marks(after, w, h)
     cells = set()
     for y in range(int(h * TOP), int(h * BOTTOM)):
         for x in range(int(w * LEFT), int(w * RIGHT)):
+            if (x, y) in hidden:
+                continue
             seen, shown = pixel(before, w, x, y), pixel(after, w, x, y)
             # What floats over the board, such as the points of a merge, is as pale as the clouds.
             if apart(seen, shown) > CHANGED and not is_sky(*seen) and not is_sky(*shown):
                 cells.add((x, y))
-    return max((len(group) for group in blobs(cells)), default=0)
+    reach = (NEAR_END * width / 1280 / STEP) ** 2
+    ends = [(x / STEP, y / STEP) for x, y in zip(points[::2], points[1::2])]
+    near = lambda group: not ends or any((x - ex) ** 2 + (y - ey) ** 2 <= reach for x, y in group for ex, ey in ends)
+    return max((len(group) for group in blobs(cells) if near(group)), default=0)
 
 
 KINDS = {"drops": (is_drop, 60), "eggs": (is_clover_egg, 90), "ember": (is_ember_egg, 90), "acorns": (is_acorn_egg, 300, 640)}
@@ -381,7 +421,7 @@ def main():
             print(*tip)
         return
     if kind == "differs":
-        largest = differs(pictures[0], pictures[1])
+        largest = differs(pictures[0], pictures[1], [int(value) for value in pictures[2:]])
         print(largest)
         sys.exit(0 if largest < THING else 5)
     if kind == "moved":

@@ -392,6 +392,8 @@ picture the-levels-button
 # a restart begins anew, the drag is made from where its thing lies. rehearse NUMBER LEVEL leaves in $out/levels the
 # trace NN-LEVEL.moves, from the camp, once what the restart opened by itself is closed, through the map and the level
 # to the return to the camp, and NN-LEVEL-again-AGAIN.moves from the level.
+# The level in which a replay from its save cannot be followed by the window, where no more are planned.
+replans_futile=
 drive=$root/build/release/bin/tumlins-drive
 levels_played=$root/tests/play/levels
 rehearse() {
@@ -510,17 +512,26 @@ replay() {
                 found=$?
                 # Where the level lies otherwise than for the driver, it plays on from the window's own camp, as
                 # the window saved it, but for a level against the clock, where what the drag takes is sought: what
-                # the drag takes lies elsewhere, or something else on the board does, by which the driver's later
-                # drags would merge fewer.
+                # the drag takes lies elsewhere, or something else lies otherwise where the drag sets it down, by
+                # which it would merge otherwise than for the driver. The lesson's hand and arrows, which move on
+                # their own, are no part of the board.
                 ((found)) || finder differs "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" \
-                    >/dev/null || found=5
-                if ((found)) && [[ $level && $level != *Challenge ]] && ((again < 12)); then
+                    "$3" "$4" >/dev/null || found=5
+                if ((found)) && [[ $level && $level != *Challenge && $level != "$replans_futile" ]] && ((again < 12)); then
                     note_line "$(basename "$moves"): the drag at frame $frame found its thing elsewhere; played again"
                     away_and_back
                     rehearse "$number" "$level" $((again + 1))
-                    printf -v where '%s/levels/%02d-%s-again-%d.moves' "$out" "$number" "$level" $((again + 1))
-                    replay "$where" "$number" "$level" $((again + 1))
-                    return
+                    local played_again
+                    printf -v played_again '%s/levels/%02d-%s-again-%d.moves' "$out" "$number" "$level" $((again + 1))
+                    # A level played on from its save can begin by moving the camera itself (a lesson's own look at
+                    # the board), which the window, playing on, does not: its drags would all miss. The window then
+                    # plays on with its own moves, each drag from where its thing lies, and plans no more in the level.
+                    if ! awk 'NF == 2 && $2 == "view" { found = 1 } END { exit !found }' "$played_again"; then
+                        replay "$played_again" "$number" "$level" $((again + 1))
+                        return
+                    fi
+                    note_line "$(basename "$played_again"): the level played on from its save moved the camera itself; its own moves go on"
+                    replans_futile=$level
                 fi
                 [[ $where && $where != "$*" ]] && note_line "$(basename "$moves"): the drag at frame $frame made as $where" &&
                     set -- $where
@@ -664,8 +675,23 @@ levels() {
             note_line "level $number ($level) won in the window: stars ${before:-?} to $stars"
         else
             note "level $number ($level) was not won in the window: stars ${before:-?} to ${stars:-?}"
+            leave_level "$level"
         fi
     done
+}
+# A level that was not won is left for the camp, as a player who gives up on it for now does, by its exit button and
+# the pause dialog's Camp, so that the levels after it are chosen on the map from the camp. The first level, a lesson,
+# has no exit.
+leave_level() {
+    local tries
+    for ((tries = 0; tries < 3; ++tries)); do
+        [[ $(grep -o 'Entered [A-Za-z0-9_]*' "$data/game.log" | tail -1) == "Entered Level_Home" ]] && return 0
+        read_notes
+        press_at 1216 660 && sleep 2
+        picture "leaving-$1"
+        press_at 640 483 && sleep 8
+    done
+    note "the window did not leave $1 for the camp"
 }
 
 # --- Back in the camp -----------------------------------------------------------------------------------------------
