@@ -3,6 +3,7 @@
 
   garden_board.py PICTURE [LEVEL [TAKEN]]
   garden_board.py --top PICTURE
+  garden_board.py --claimed LEVEL OPEN_TASKS
 
 Prints a line "COLUMN ROW KIND" for each cell that shows one of the items pictured in tools/soak/icons/garden/ (the
 file's name is the kind; pictures named with a leading "_" are of empty cells), counted from (1, 1) at the top left as
@@ -13,7 +14,10 @@ TAKEN, a list with commas, that its claims have taken already): "claim X Y",
 when used, else of the producer that makes what they lack most.
 With --top, prints "home X Y", "pack X Y" and "pass X Y": where the top bar's home, pack and pass buttons stand, found
 by their pictures (tools/soak/icons/GardenHome.png and the like), as the bar's width changes with what it shows, such
-as the energy's countdown. Only an item's own pixels are compared, those that
+as the energy's countdown.
+With --claimed, prints how many tasks of the task level are claimed, by the task table and the open tasks (their ids,
+a list with commas) that the driver reads, and what they asked for, a list with commas: the TAKEN of a later play of
+that level. Only an item's own pixels are compared, those that
 differ from the corner of its picture, so that a cell's highlight or a task's ring around it does not hide it; an item
 under a lock or in a box is not taken for a free one.
 """
@@ -198,9 +202,39 @@ def top_bar(picture):
             print(name, best[1], best[2])
 
 
+def claimed_in(level, still_open):
+    """The tasks of the task level that are claimed: those not open that were opened, from the start ("x") or by a
+    claimed task that names them next, once the task that they wait for (StartUnlock) is claimed. The tasks of the
+    levels before are all claimed."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "data",
+                        "VorivTwo_Tasks_1.json")
+    with open(path) as file:
+        table = json.load(file)["VorivTwo_Tasks_1"]
+    table = {task["ID"]: task for task in (table.values() if isinstance(table, dict) else table)}
+
+    def claimed(task):
+        if int(task["Level"]) < level:
+            return True
+        if int(task["Level"]) > level or task["ID"] in still_open:
+            return False
+        if task["StartUnlock"] == "x":
+            return True
+        waits = task["StartUnlock"]
+        if waits and not (waits in table and claimed(table[waits])):
+            return False
+        return any(task["ID"] in other["Next"].split(";") and claimed(other) for other in table.values()
+                   if other is not task)
+
+    return [task for task in table.values() if int(task["Level"]) == level and claimed(task)]
+
+
 def main():
     if sys.argv[1] == "--top":
         return top_bar(sys.argv[2])
+    if sys.argv[1] == "--claimed":
+        done = claimed_in(int(sys.argv[2]), set(filter(None, sys.argv[3].split(","))) if len(sys.argv) > 3 else set())
+        print(len(done), "".join(need.split(":")[0] + "," for task in done for need in task["Task"].split(",")))
+        return None
     window = pixels(sys.argv[1])
     level = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     taken = [name for name in sys.argv[3].split(",") if name] if len(sys.argv) > 3 else []

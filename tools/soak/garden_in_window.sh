@@ -436,27 +436,7 @@ check_pass() {
 # that were opened, from the start ("x") or by a claimed task that names them next, once the task that they wait for
 # (StartUnlock) is claimed. The tasks of the levels before are all claimed. Prints their count, and what they asked for
 # with commas.
-claimed_in() {
-    python3 - "$root/content/data/VorivTwo_Tasks_1.json" "$1" "$2" <<'PYTHON'
-import json, sys
-table = json.load(open(sys.argv[1]))["VorivTwo_Tasks_1"]
-table = {t["ID"]: t for t in (table.values() if isinstance(table, dict) else table)}
-level, still_open = int(sys.argv[2]), set(filter(None, sys.argv[3].split(",")))
-def claimed(task):
-    if int(task["Level"]) < level:
-        return True
-    if int(task["Level"]) > level or task["ID"] in still_open:
-        return False
-    if task["StartUnlock"] == "x":
-        return True
-    waits = task["StartUnlock"]
-    if waits and not (waits in table and claimed(table[waits])):
-        return False
-    return any(task["ID"] in other["Next"].split(";") and claimed(other) for other in table.values() if other is not task)
-done = [task for task in table.values() if int(task["Level"]) == level and claimed(task)]
-print(len(done), "".join(need.split(":")[0] + "," for task in done for need in task["Task"].split(",")))
-PYTHON
-}
+claimed_in() { "$root/tools/soak/garden_board.py" --claimed "$1" "$2"; }
 claims=0 merges=0 taps=0
 for ((s = first; s < first + sessions; ++s)); do
     session=s$s dir=$out/s$s

@@ -455,21 +455,23 @@ garden_items() { grep -v '^[a-z]' <<<"$1" | sort; }
 garden_tasks() { jq --arg l "$1" '[.VorivTwo_Tasks_1[] | select(.Level == $l)] | length' "$root/content/data/VorivTwo_Tasks_1.json"; }
 # The task level that the driver read before the window ("level TASK_LEVEL" in the day's garden file), played by the
 # next move that tools/soak/garden_board.py tells from each picture: a claim, a merge of two of a kind, or a tap of
-# what pays or makes what the tasks lack. The items that a claim took off the board are no longer sought. The play
-# ends with the level's last claim, or when taps have changed nothing for a while (the energy is spent).
+# what pays or makes what the tasks lack. The items that a claim took off the board are no longer sought, nor those
+# of the level's tasks that an earlier day claimed, which the open tasks that the driver read ("open T1,T2") tell. The
+# play ends with the level's last claim, or when taps have changed nothing for a while (the energy is spent).
 window_garden() {
-    local at step board move claim_board level taken='' claims=0 idle=0 before='' selected='' in_level=0
+    local at step board move claim_board level open taken='' claims=0 idle=0 before='' selected='' in_level=0
     # A popup that came late is closed first.
     back_to_camp w19-late-popup
     at=$(entry_at VorivTwo) || return 0
     level=$(sed -n 's/^level //p' "$day_dir/garden" 2>/dev/null)
     [[ $level =~ ^[0-9]+$ ]] || level=1
+    open=$(sed -n 's/^open //p' "$day_dir/garden" 2>/dev/null)
+    [[ $open =~ ^T ]] && read -r in_level taken < <("$root/tools/soak/garden_board.py" --claimed "$level" "$open")
     click $at 4
     picture w50-garden
-    # Each move waits for a picture read, some seconds on a busy machine: a day plays a few dozen, the mini-game's day
-    # more.
-    local moves=12
-    ((day_number == 0 || day_number == 4)) && moves=40
+    # Each move waits for a picture read, some seconds on a busy machine. From the fourth task level on, a claim
+    # takes some dozens of moves, which a day of a dozen never reached: each day plays forty.
+    local moves=40
     for ((step = 0; step < moves; ++step)); do
         picture probe
         board=$("$root/tools/soak/garden_board.py" "$day_dir/probe.png" "$level" "$taken")
@@ -526,7 +528,7 @@ window_garden() {
     done
     picture w52-garden-played
     back_to_camp w53-garden-close
-    echo "garden (level $level, $claims claims)" >>"$day_dir/window-played"
+    echo "garden (level $level, $claims claims in $step moves)" >>"$day_dir/window-played"
 }
 
 # The club event: its panel from its entry, its area by the panel's play button, the vault's free card there, then
@@ -981,8 +983,12 @@ window_figures() {
             from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
             echo "$from $to" >>"$2"
         done < <("$root/tools/soak/plan_merges.py" Dreamflower_7 2 <<<"$state")
-        # The mini-game's task level, which the window plays on.
-        echo "level $(figure /minigame/host '.task_level')" >"$day_dir/garden"
+        # The mini-game's task level, which the window plays on, and its open tasks, which tell what an earlier
+        # day's claims in it took.
+        {
+            echo "level $(figure /minigame/host '.task_level')"
+            echo "open $(figure /minigame/host '.open_tasks | join(",")')"
+        } >"$day_dir/garden"
     fi
     stop_driver
 }
