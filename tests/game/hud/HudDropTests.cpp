@@ -1,4 +1,5 @@
 #include "HudInPlay.h"
+#include "engine/widgets/UiRoot.h"
 #include "game/hud/panel/HudClearance.h"
 
 namespace {
@@ -499,6 +500,80 @@ TEST_F(HudInPlay, TheDiscoveryBannerRisesClearOfSignsBarsAndRisingTexts) {
             Play(Format("shot {0}/discovered-by-{1}.png", std::string(folder), index));
         letItPass();
     }
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// The banner that names a new kind keeps clear of the HUD's buttons at the sides at every shape of the window, with the
+// right-hand grid as full as in a camp of some weeks and the live events' row on: at 4:3 the grid reaches under the
+// banner's usual place, and with the camp zoomed out nothing else moves the banner from there.
+TEST_F(HudInPlay, TheDiscoveryBannerKeepsClearOfTheSideButtonsAtEveryShape) {
+    Play("wait 3\n heal\n clear\n put Dreamflower_2 7 24\n settle");
+    CloseSelfOpeningOffers();
+    const Ref<DrawnObject> found = Board::Instance()->GetCell(7, 24)->Occupant();
+    ASSERT_TRUE(found && found->Definition->HasChain);
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const std::vector<Ref<SceneObject>> row = panel->rightActiveContainerGrid->Object()->Children();
+    const std::vector<Ref<SceneObject>> grid = panel->rightTopContainerGrid->Object()->Children();
+    ASSERT_GE(row.size(), 4u);
+    // As many entries as a camp of some weeks shows in the grid, with the live service on: four columns at 4:3.
+    constexpr size_t kEntriesOfSomeWeeks = 18;
+    ASSERT_GE(grid.size(), kEntriesOfSomeWeeks);
+    const auto letItPass = [&] {
+        for (int quiet = 0, frame = 0; quiet < 30 && frame < 10 * 60; ++frame, session.StepFrames(1))
+            quiet = Toast::ShownText().empty() ? quiet + 1 : 0;
+    };
+    letItPass();
+    CameraManager::SetZoom(CameraManager::k_zoomWidest_InLevel);
+    const char* folder = std::getenv("TUMLINS_PICTURES");
+    for (const auto& [width, height] :
+         {std::pair(960, 720), std::pair(1024, 768), std::pair(1280, 720), std::pair(1680, 720), std::pair(640, 400)}) {
+        const std::string where = Format("{0}x{1}: ", width, height);
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        // Set just after the HUD's one-second refresh, which keeps only the entries of what runs, for the banner to be
+        // placed and looked at before the next.
+        for (const int ticks = CommonUISystem::Instance()->SecondTicks();
+             CommonUISystem::Instance()->SecondTicks() == ticks;)
+            session.StepFrames(1);
+        for (const Ref<SceneObject>& entry : row)
+            entry->SetActive(true);
+        // The friends' and the club's buttons under the settings, which the grid makes way for.
+        for (const Ref<SceneObject>& button : panel->settingGroup->Object()->Children())
+            button->SetActive(true);
+        for (size_t index = 0; index < grid.size(); ++index)
+            grid[index]->SetActive(index < kEntriesOfSomeWeeks);
+        panel->RefreshRightPipGrid();
+        session.StepFrames(5);
+        // Again once the column under the settings has grown, which the grid makes way for.
+        panel->RefreshRightPipGrid();
+        session.StepFrames(5);
+        const std::vector<Rect> before = HudClearance::SideButtonsOnScreen();
+        found->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, found->Definition);
+        Menu_ItemsDiscovered::TryItemDiscovered(found);
+        session.StepFrames(3);
+        const std::vector<Rect> buttons = HudClearance::SideButtonsOnScreen();
+        ASSERT_FALSE(buttons.empty()) << where;
+        EXPECT_EQ(buttons.size(), before.size()) << where << "the entries stand still";
+        const Ref<SceneObject> object = UIManager::Instance()->mostTopRootTran->Find("Toast");
+        ASSERT_TRUE(object && !Toast::ShownText().empty()) << where;
+        const Ref<Widget> toast = object->GetComponent<Widget>();
+        // Grown in by then, and on its way up: the whole of its rise, from its place now to the end.
+        Play("wait 0.6");
+        const Rect now = toast->ScreenRect();
+        const float rise = 40 * Screen::Height() / UiRoot::kHeight;
+        const Rect sweep(now.min - Vec2(0, 2), now.max + Vec2(0, rise));
+        EXPECT_EQ(sweep.Intersection(Rect({}, Vec2(width, height))), sweep) << where << "the banner leaves the screen";
+        for (const Rect& button : buttons)
+            EXPECT_FALSE(sweep.Overlaps(button))
+                << where << "banner " << now.min.x << "," << now.min.y << " to " << now.max.x << "," << now.max.y
+                << ", a side button " << button.min.x << "," << button.min.y << " to " << button.max.x << ","
+                << button.max.y;
+        if (folder)
+            Play(Format("shot {0}/discovered-{1}x{2}.png", std::string(folder), width, height));
+        letItPass();
+    }
+    Screen::SetSize(1280, 720);
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/hud/panel/HudClearance.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
@@ -103,7 +104,7 @@ bool WinScreenShows() {
 }
 
 // Shows the banner of a discovery, clear of what was just made, of what a lesson lights, where they are then, of
-// `litBefore` and of what the player reads over the board.
+// `litBefore` and of the HUD's buttons at the sides, and of what the player reads over the board where there is room.
 void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const std::vector<Rect>& litBefore) {
     std::vector<Rect> keepClearOf;
     if (const std::optional<Rect> made = ScreenRectOf(obj))
@@ -111,8 +112,10 @@ void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const s
     if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
         Lists::AddRange(keepClearOf, tutor->LitOnScreen());
     Lists::AddRange(keepClearOf, litBefore);
-    Lists::AddRange(keepClearOf, ReadOverTheBoard());
-    Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf);
+    // The HUD's buttons at the sides, as the right-hand grid that reaches under the banner's usual place at 4:3.
+    Lists::AddRange(keepClearOf, HudClearance::SideButtonsOnScreen());
+    // What stands on the board is left clear where there is room: a camp seen from far shows many signs.
+    Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf, ReadOverTheBoard());
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
         AudioManager::PlayAtGui(AudioManager::SFX_JustDiscoveredItem, button->Object());
 }
