@@ -44,7 +44,7 @@ def best_merge(free, used, apart):
 
 def main():
     plan = json.loads(sys.stdin.read())
-    free = {tuple(cell) for cell in plan.get("free", [])}
+    free = {tuple(cell) for cell in plan.get("free", []) if len(cell) == 2}
     used = set()
     # The cells around each kind's merges, where another merge of that kind must not stand.
     apart = {}

@@ -171,11 +171,15 @@ window_hunt() {
     picture w23-hunt-first
     back_to_camp w23-hunt-first-close
     if [[ -s $day_dir/hunt-places ]]; then
+        local move=0
+        picture w23-hunt-before
         while read -r drag; do
             # A place that the driver could not give is left out.
             [[ $(wc -w <<<"$drag") == 4 ]] || continue
             slow_drag $drag
             sleep 3
+            move=$((move + 1))
+            close_popup w23-hunt-before "w23-hunt-move$move"
         done <"$day_dir/hunt-places"
         picture w23-hunt-merged
         back_to_camp w23-hunt-merged-close
@@ -207,6 +211,30 @@ victory() {
     convert "$day_dir/$1.png" -crop 200x30+540+140 +repage -format '%[fx:mean.r - mean.b] %[fx:mean.g]' info: |
         awk '{ exit !($1 > 0.45 && $2 > 0.55) }'
 }
+# A popup that a move brings, such as a tier's or a chest's rewards over the view or a match's victory, dims the view,
+# and the moves after it would only close it: after each move it is closed as a player closes it, the victory by
+# resting a moment, the rewards by a tap on their "Tap to continue", what stays by the back key, each pictured first
+# with the tag given, and the play goes on. The view counts as dimmed when its left edge, where the HUD's goals stand
+# on the sky, is far darker than in the picture named, taken before the moves.
+left_edge() { convert "$day_dir/$1.png" -crop 100x420+0+120 +repage -format '%[fx:mean]' info:; }
+close_popup() {
+    local base=$1 tag=$2 tries
+    for ((tries = 0; tries < 4; ++tries)); do
+        picture probe
+        awk -v b="$(left_edge "$base")" -v n="$(left_edge probe)" 'BEGIN { exit !(n < 0.6 * b) }' || return 0
+        picture "$tag-popup$tries"
+        ((tries == 0)) && echo "$tag" >>"$day_dir/popups-closed"
+        if victory probe; then
+            click 522 577 3
+        elif ((tries == 0)); then
+            click 640 675 2
+        else
+            xdotool key Escape
+            sleep 2
+        fi
+    done
+}
+
 # The camp's player on the backend, the first that came to it.
 camp_player() {
     sqlite3 "$backend" "SELECT player FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1"
@@ -283,10 +311,12 @@ free_in_view() {
 # The view for the race's merges, NEED free cells wanted: brought to a middle zoom a notch at a time, as a hand rolls
 # the wheel (out from a close view, in from a far one, where pieces are too small to be carried to their cells), and
 # unless it has room for all, brought over the camp's widest free ground by drags that start on free cells, as a hand
-# moves it; the window after opens where it stays. The free cells in view are left in view_cells and view_pixels.
+# moves it; where the view shows no free cell to take hold of, it is widened a notch first, and brought back to the
+# middle zoom once over that ground. The window after opens where it stays. The free cells in view are left in
+# view_cells and view_pixels.
 race_zoom_low=6 race_zoom_high=7.5
-race_view() {
-    local need=$1 notch target pan sx sy state zoom
+race_zoom() {
+    local notch zoom
     for ((notch = 0; notch < 12; ++notch)); do
         zoom=$(ask 'show /camera/zoom')
         if awk -v z="$zoom" -v l="$race_zoom_low" 'BEGIN { exit !(z < l) }'; then
@@ -298,23 +328,34 @@ race_view() {
         fi
         send 'wait 0.5'
     done
+}
+race_view() {
+    local need=$1 target pan sx sy state widened=0
+    race_zoom
     state=$(ask state)
     free_in_view "$state"
     if ((${#view_cells[@]} < need)); then
         target=$(jq -r '.free_cells as $free | [$free[] | . as $c | {c: $c, n: ([$free[] |
             select(((.[0] - $c[0]) | fabs) <= 3 and ((.[1] - $c[1]) | fabs) <= 3)] | length)}] | max_by(.n) | .c |
             "\(.[0]) \(.[1])"' <<<"$state")
-        for ((pan = 0; pan < 4 && ${#target} > 2; ++pan)); do
+        for ((pan = 0; pan < 7 && ${#target} > 2; ++pan)); do
             read -r px py <<<"$(ask "where $target")"
             [[ -n $py ]] || break
             (((px - 485) ** 2 + (py - 325) ** 2 < 80 ** 2)) && break
             free_in_view "$(ask state)"
             ((${#view_pixels[@]})) || free_in_view "$(ask state)" wide
-            ((${#view_pixels[@]})) || break
+            if ((${#view_pixels[@]} == 0)); then
+                ((widened < 3)) || break
+                send 'wheel -1'
+                send 'wait 1'
+                widened=$((widened + 1))
+                continue
+            fi
             read -r sx sy <<<"${view_pixels[0]}"
             send "swipe $sx $sy $(clamp $((sx + 485 - px)) 140 830) $(clamp $((sy + 325 - py)) 160 490)"
             send 'wait 1.5'
         done
+        ((widened == 0)) || race_zoom
         state=$(ask state)
         free_in_view "$state"
     fi
@@ -359,8 +400,9 @@ race_places() {
     # again.
     local plan line what kind x y x2 y2 still from to laid=0 merges=0 missing=0 tries
     for ((tries = 0; tries < 3; ++tries)); do
+        # No free cell in view makes an empty list, not a list of one empty cell.
         plan=$(jq -nc --argjson make "[${make%,}]" \
-            --argjson free "[$(printf '[%s],' $(printf '%s\n' "${view_cells[@]}" | tr ' ' ,) | sed 's/,$//')]" \
+            --argjson free "$(for cell in "${view_cells[@]}"; do echo "[${cell/ /,}]"; done | jq -sc .)" \
             '{free: $free, make: $make}' | "$root/tools/soak/plan_race.py")
         # Some merges a round are enough: the camp's merges move the view, which may hold fewer after them.
         merges=$(grep -c '^drag' <<<"$plan")
@@ -407,10 +449,14 @@ window_race_merges() {
     local drag at x=$3
     [[ -s $2 ]] || return 0
     window_open "$1" "$x" || return
+    local move=0
     while read -r drag; do
         [[ $(wc -w <<<"$drag") == 4 ]] || continue
         slow_drag $drag
         sleep 2.5
+        move=$((move + 1))
+        # The victory may come before the last drag, which it would take: it is rested on, as after the round.
+        close_popup "${x}10-camp" "${x}15-race-move$move"
     done <"$2"
     sleep 8
     picture "${x}20-race-merged"
@@ -569,12 +615,19 @@ window_club_event() {
         picture "${tag}43-club-vault-bought"
     fi
     if [[ -s $places ]]; then
+        # The area as it stands before the moves; the vault's card may have brought its rewards over it.
+        local base="${tag}41-club-area" move=0
+        [[ -f $day_dir/${tag}41-club-area-shown.png ]] && base="${tag}41-club-area-shown"
+        close_popup "$base" "${tag}43-club-vault"
         while read -r what x y x2 y2; do
             case $what in
             drag) slow_drag "$x" "$y" "$x2" "$y2" && sleep 2.5 ;;
             wiggle) lift_and_set_down "$x" "$y" && sleep 2.5 ;;
             tap) click "$x" "$y" 1.2 ;;
+            *) continue ;;
             esac
+            move=$((move + 1))
+            close_popup "$base" "${tag}44-club-move$move"
         done <"$places"
     fi
     picture "${tag}44-club-merged"
