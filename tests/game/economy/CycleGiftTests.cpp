@@ -291,4 +291,32 @@ TEST_F(GameTest, TheNotesUnderACardsTwoRewardsStayApartInEveryLanguage) {
     DestroyImmediate(place);
 }
 
+// A card of one reward: the note under it of where it goes, on one line or two in any language, for each place that a
+// reward goes to, keeps a clear gap above the card's button and under the reward's count.
+TEST_F(GameTest, TheNoteUnderACardsOneRewardStaysClearOfItsButtonInEveryLanguage) {
+    const Ref<SceneObject> place =
+        Templates::Instantiate("Kivo/UIPanel_CycleGiftSlot", UIManager::Instance()->popupRootTran);
+    const Ref<UIPanel_CycleGiftSlot> card = place->GetComponent<UIPanel_CycleGiftSlot>();
+    const auto printed = [](const Ref<Label>& label) {
+        const Rect box = label->ScreenRect();
+        return Rect::Around(box.Center(), label->DrawnSize() * (box.Width() / label->Width()));
+    };
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        for (const char* target : {"main", "event", "both"}) {
+            card->Info(false, 0, true, "free", 0, RewardPack("gems", 400, "", target), std::nullopt, 0, false);
+            Play("wait 0.2");
+            const float unit = card->back->GetComponent<Widget>()->ScreenRect().Width() / 220;
+            const Rect note = printed(card->areaLabel);
+            const Rect count = printed(card->numLabel);
+            const Rect button = card->buyBtn->GetComponent<Widget>()->ScreenRect();
+            const std::string where = Format("{0}, {1}: {2}", language.code, target, card->areaLabel->GetText());
+            EXPECT_GE((note.min.y - button.max.y) / unit, 6) << where << " runs down to the button";
+            EXPECT_GE((count.min.y - note.max.y) / unit, -0.5f) << where << " runs up into the count";
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    DestroyImmediate(place);
+}
+
 } // namespace

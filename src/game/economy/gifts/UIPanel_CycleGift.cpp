@@ -99,14 +99,15 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
     ui->back = place.Object();
     ui->back_1 = place.Image("Back1", "Floor2").Size(kCycleSlotWidth, kCycleSlotHeight);
     ui->back_2 = place.Image("Back2", "Floor2").Size(kCycleSlotWidth - 24, 118).At(0, 30).Alpha(0.55f);
-    // Where a reward goes reads on two short lines rather than shrunk onto one.
-    const UiNode one = place.Column("OneGrid").Gap(0).At(0, 38);
-    ui->icon = GameUi::Icon(one, "Icon", 80).OnClick([slot = ui.Panel()] {
+    // Where a reward goes reads on two short lines rather than shrunk onto one, and its second line keeps a clear gap
+    // above the button, as in the languages where it takes two.
+    const UiNode one = place.Column("OneGrid").Gap(0).At(0, 42);
+    ui->icon = GameUi::Icon(one, "Icon", 72).OnClick([slot = ui.Panel()] {
         if (slot)
             slot->ExplainReward(1);
     });
     ui->numLabel = one.Number("Num").FontSize(26);
-    ui->areaLabel = one.Small("", "Area").FontSize(19).MaxSize(kCycleSlotWidth - 16, 48);
+    ui->areaLabel = one.Small("", "Area").FontSize(18).MaxSize(kCycleSlotWidth - 16, 44);
     ui->oneGrid = one.Object();
     // Two rewards share the card, each in a column of its own width with a clear gap between them, so that
     // the notes of where they go wrap within their own reward instead of running into each other.
