@@ -1,8 +1,13 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
+#include "game/economy/gifts/UIPanel_DailyActivity.h"
+#include "game/economy/gifts/UIPanel_Freshman.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
 #include "game/world/board/Board.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -120,4 +125,27 @@ TEST_F(Freshman, TheCollectedEnergyFliesToThePortraitAsAPictureOnly) {
     EXPECT_FALSE(flying[0]);
     EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("DestroyDrawnObject"))));
     Log::RemoveSink(sink);
+}
+
+// The two tabs of the welcome week, the first named as the panel is, read alike in every language: neither shrinks
+// far to fit its plate, as the first did in Spanish beside the second at its full size.
+TEST_F(Freshman, BothTabsReadAtNearlyTheirFullSizeInEveryLanguage) {
+    Play("open Kivo/UIPanel_Freshman\n wait 1");
+    const Ref<UIPanel_Freshman> panel = Scenes::FindComponent<UIPanel_Freshman>();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->tabItems.size(), 2u);
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        const char* names[] = {"Script/NoviceSignin_Title", "Script/Novicehelp_Title"};
+        for (size_t tab = 0; tab < 2; ++tab)
+            panel->tabItems[tab]->nameLabel->SetText(ScriptLocalization::Get(names[tab]));
+        Play("wait 0.1");
+        for (size_t tab = 0; tab < 2; ++tab) {
+            const Ref<Label> name = panel->tabItems[tab]->nameLabel;
+            TextLayout layout;
+            layout.Arrange(name->GetText(), name->style, name->Size());
+            EXPECT_GE(layout.Shrink(), 0.85f) << language.code << ": " << name->GetText();
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }

@@ -39,12 +39,13 @@ std::string ThreeUnits(TimeSpan span) {
 
 } // namespace
 
-Ref<UI_DailyActivity_TabItem> UI_DailyActivity_TabItem::Make(const UiNode& parent, const std::string& name) {
-    const UiNode box = parent.Box(name, 300, 86);
+Ref<UI_DailyActivity_TabItem> UI_DailyActivity_TabItem::Make(const UiNode& parent, const std::string& name,
+                                                             float width) {
+    const UiNode box = parent.Box(name, width, 86);
     const auto item = box.Add<UI_DailyActivity_TabItem>();
-    item->darkBg = box.Image("Dark", Theme::ButtonPicture(ButtonStyle::Blue)).Size(300, 86);
-    item->lightBg = box.Image("Light", Theme::ButtonPicture(ButtonStyle::Orange)).Size(300, 86).Hidden();
-    item->nameLabel = box.Number("Name").FontSize(30).MaxSize(270);
+    item->darkBg = box.Image("Dark", Theme::ButtonPicture(ButtonStyle::Blue)).Size(width, 86);
+    item->lightBg = box.Image("Light", Theme::ButtonPicture(ButtonStyle::Orange)).Size(width, 86).Hidden();
+    item->nameLabel = box.Number("Name").FontSize(30).MaxSize(width - 30);
     box.OnClick(Bind(item, &UI_DailyActivity_TabItem::Click));
     return item;
 }

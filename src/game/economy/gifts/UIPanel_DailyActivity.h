@@ -12,7 +12,8 @@ class UIPanel_ReturnedReward;
 // A tab of the sign-in panels, lit while it is the current one.
 class UI_DailyActivity_TabItem : public UIBase {
 public:
-    static Ref<UI_DailyActivity_TabItem> Make(const UiNode& parent, const std::string& name);
+    // A tab of `width` interface units; a panel of few tabs gives them room for a long name.
+    static Ref<UI_DailyActivity_TabItem> Make(const UiNode& parent, const std::string& name, float width = 300);
     void SetTabItem(bool showLight, const std::string& tabName, Action<> action);
     void SetTabBg(bool showLight);
     void Click();

@@ -163,9 +163,11 @@ void UI_FreshmanReward::Collect() {
 
 void UIPanel_Freshman::Build(PanelBuilder<UIPanel_Freshman>& ui) {
     const auto body = ui.Dialog("Script/NoviceSignin_Title", &UIPanel_Freshman::ClickCloseBtnEvent, 1000);
+    // Two tabs share the page's width: the first, named as the panel is, reads as large as the second in the
+    // languages where that name is long, as "Semana de bienvenida".
     const auto tabs = body.Row("Tabs").Gap(12);
     for (int tab = 0; tab < 2; ++tab)
-        ui->tabItems.push_back(UI_DailyActivity_TabItem::Make(tabs, "Tab" + ToText(tab)));
+        ui->tabItems.push_back(UI_DailyActivity_TabItem::Make(tabs, "Tab" + ToText(tab), 400));
     const auto pages = body.Box("Pages", 900, 560);
     ui->logIn = AddPart<UI_FreshmanLogIn>(pages, "LogIn");
     ui->reward = AddPart<UI_FreshmanReward>(pages, "Energy");
