@@ -94,6 +94,25 @@ TEST(Terms, EveryLanguagesLettersAreDrawnByTheGamesTypefaces) {
     }
 }
 
+// The buttons that go on, each with a term of its own, say it in the same word in each language: two ways of writing
+// it, as つづける beside 続ける in Japanese, read as two different actions.
+TEST(Terms, EveryContinueButtonSaysItInOneWayInEachLanguage) {
+    LanguageManager::Initialize();
+    TermTables& terms = TermTables::Instance();
+    std::vector<std::string> keys;
+    for (const std::string& file : Assets::List("text/en", ".csv"))
+        for (const Csv::Record& row : Csv::ParseRecords(Assets::Read(file)))
+            if (row.At("text") == "Continue")
+                keys.push_back(row.At("key"));
+    ASSERT_GE(keys.size(), 4u);
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        const std::string first = terms.Translate(keys.front(), language.code).value_or("");
+        for (const std::string& key : keys)
+            EXPECT_EQ(terms.Translate(key, language.code).value_or(""), first)
+                << language.code << ": " << key << " and " << keys.front();
+    }
+}
+
 // The HUD and the event's panels put an event's name into the language's "{0} Event": a name that says "event"
 // itself reads it twice, as "월출 환영 이벤트 이벤트" did in Korean.
 TEST(Terms, AnEventsTitleSaysEventOnceInEveryLanguage) {
