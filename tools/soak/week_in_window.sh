@@ -160,13 +160,18 @@ window_vault() {
     echo vault >>"$day_dir/window-played"
 }
 
+# The hunt's entry, by its icon, else where the driver found it before the window.
+hunt_entry() {
+    entry_at FindTreasure && return
+    [[ $(wc -w <"$day_dir/hunt-entry" 2>/dev/null) == 2 ]] && cat "$day_dir/hunt-entry"
+}
 # The treasure hunt, from its entry at the lower left: looked at first, which starts a new run of it, then the flowers
 # that the set-up left merged where they stand, then opened again and the rewards of the tiers reached taken.
 window_hunt() {
     local at drag tier number=0
     # A popup that came late is closed first.
     back_to_camp w19-late-popup
-    at=$(entry_at FindTreasure) || return 0
+    at=$(hunt_entry) || return 0
     click $at 2.5
     picture w23-hunt-first
     back_to_camp w23-hunt-first-close
@@ -184,7 +189,7 @@ window_hunt() {
         picture w23-hunt-merged
         back_to_camp w23-hunt-merged-close
     fi
-    at=$(entry_at FindTreasure) || return 0
+    at=$(hunt_entry) || return 0
     click $at 2.5
     picture w24-hunt
     for tier in "${hunt_tiers[@]}"; do
@@ -1036,6 +1041,10 @@ window_figures() {
             from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
             echo "$from $to" >>"$2"
         done < <("$root/tools/soak/plan_merges.py" Dreamflower_7 2 <<<"$state")
+        # Where the hunt's entry stands: its icon is the run's object, which each run of the hunt draws anew, so
+        # that the window finds it by its icon only on the runs of that object.
+        : >"$day_dir/hunt-entry"
+        can_press '/FindTreasure$' >/dev/null && ask 'where FindTreasure' >"$day_dir/hunt-entry"
         # The mini-game's task level, which the window plays on, and its open tasks, which tell what an earlier
         # day's claims in it took.
         {
