@@ -50,7 +50,7 @@ DE::DE() {
         {P::DeleteMyData_ConfirmationBody, "Bist du sicher, dass du deine Daten löschen möchtest?"},
         {P::DeleteMyData_Yes, "JA"},
         {P::DeleteMyData_Cancel, "ABBRECHEN"},
-        {P::DeleteMyDataConfirmation_Title, "Gelöschte Daten kommen nicht zurück."},
+        {P::DeleteMyDataConfirmation_Title, "Löschen ist endgültig."},
         {P::DeleteMyDataConfirmation_Body, Grey("Du verlierst deinen gesamten Fortschritt.")},
         {P::DeleteMyDataConfirmation_ConfirmationBody, "<b>Bist du sicher?</b>"},
         {P::DeleteMyDataConfirmation_Yes, "JA"},
