@@ -218,10 +218,19 @@ victory() {
 }
 # A popup that a move brings, such as a tier's or a chest's rewards over the view or a match's victory, dims the view,
 # and the moves after it would only close it: after each move it is closed as a player closes it, the victory by
-# resting a moment, the rewards by a tap on their "Tap to continue", what stays by the back key, each pictured first
-# with the tag given, and the play goes on. The view counts as dimmed when its left edge, where the HUD's goals stand
-# on the sky, is far darker than in the picture named, taken before the moves.
+# resting a moment, a tier's "Event reward!" by its Okay, the rewards by a tap on their "Tap to continue", what stays by
+# the back key, each pictured first with the tag given, and the play goes on. The view counts as dimmed when its left
+# edge, where the HUD's goals stand on the sky, is far darker than in the picture named, taken before the moves.
 left_edge() { convert "$day_dir/$1.png" -crop 100x420+0+120 +repage -format '%[fx:mean]' info:; }
+# Whether the picture shows the green Okay of a message box in the middle, as a tier's reward shows it: green on both
+# sides of its word.
+okay_shown() {
+    local x
+    for x in 576 690; do
+        convert "$day_dir/$1.png" -crop 20x14+$x+492 +repage -format '%[fx:mean.g - mean.r]' info: |
+            awk '{ exit !($1 > 0.2) }' || return 1
+    done
+}
 close_popup() {
     local base=$1 tag=$2 tries
     for ((tries = 0; tries < 4; ++tries)); do
@@ -231,6 +240,8 @@ close_popup() {
         ((tries == 0)) && echo "$tag" >>"$day_dir/popups-closed"
         if victory probe; then
             click 522 577 3
+        elif okay_shown probe; then
+            click 640 498 2
         elif ((tries == 0)); then
             click 640 675 2
         else
@@ -1062,25 +1073,37 @@ window_rows() {
     done < <(sort -u "$day_dir/window-played" 2>/dev/null)
 }
 
-# In an event's island: its stones tapped and its items merged, as its goals ask, between spells of free play.
+# In an event's island: its geodes cracked by taps for moonstones, its full moonstones tapped for points and the others
+# merged, as its goals ask, between spells of free play. A tier's reward, or an offer that a tier brings, stands over
+# the island until it is answered, and would take the taps and merges after it: it is answered after each step.
 play_island() {
-    local round kind
+    local round kind crack
     for ((round = 0; round < 3; ++round)); do
-        for kind in Event_Moonstone Event_Moonstone_2 Event_Moonstone_3; do
+        for ((crack = 0; crack < 3; ++crack)); do
+            send 'tap-each Moon_Geode 0.4'
+            island_popups
+        done
+        for kind in Event_Moonstone_3 Event_Moonstone Event_Moonstone_2 Event_Moonstone_3; do
             send "tap-each $kind 0.4"
+            island_popups
             send "merge-all $kind 3 20"
+            island_popups
         done
         send 'wait 3'
         send 'settle'
         shot "$1-$round"
-        # A tier's reward or an offer that a tier brings stands over the island until it is answered.
-        local tries button
-        for ((tries = 0; tries < 2; ++tries)); do
-            button=$(can_press '/(Okay|OK|Close)$')
-            [[ -n $button ]] || break
-            send "press $button"
-            send 'wait 1.5'
-        done
+        island_popups
+    done
+}
+island_popups() {
+    local tries button
+    send 'wait 1'
+    for ((tries = 0; tries < 3; ++tries)); do
+        button=$(can_press '/(Okay|OK|Close)$')
+        [[ -n $button ]] || break
+        echo "$day: ${button%%/*} answered in the island" >>"$day_dir/popups-closed"
+        send "press $button"
+        send 'wait 1.5'
     done
 }
 
