@@ -308,6 +308,99 @@ TEST(Drawing, FollowsEachChangeToTheShapeOfTheTree) {
     }
 }
 
+// A list that keeps the quads of what did not change must paint, after each kind of change, what a new list paints.
+TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    constexpr int kOverlaid = 9;
+    overlay->depth = 1;
+    overlay->layerMask = Layers::Mask(kOverlaid);
+    const auto bitmap = [](int width, int height) {
+        return Bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height, 200)};
+    };
+    const Picture wide = Picture::FromBitmap("Kept_Wide", bitmap(64, 16));
+    const Picture tall = Picture::FromBitmap("Kept_Tall", bitmap(16, 64));
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    parent->SetLocalPosition({0.5f, 0.25f});
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (int i = 0; i < 12; ++i) {
+        const Ref<SpriteRenderer> sprite = SpriteRenderer::Create(ToText(i), i % 2 ? parent : Ref<SceneObject>(),
+                                                                  i % 3 ? wide : tall, i % 4 ? "Default" : "Ground");
+        sprite->Object()->SetLocalPosition({0.1f * i - 0.6f, 0.05f * i, 0.01f * (i % 5)});
+        sprites.push_back(sprite);
+    }
+    const Ref<SpriteRenderer> stretched = sprites[3];
+    const Ref<SpriteRenderer> child = sprites[5];
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"an object moved", [&] { sprites[0]->Object()->SetLocalPosition({0.3f, -0.2f}); }},
+        {"its parent moved", [&] { parent->SetLocalPosition({-0.4f, 0.1f}); }},
+        {"its parent turned and stretched",
+         [&] {
+             parent->SetLocalRotation(20);
+             parent->SetLocalScale({1.5f, 0.5f, 1});
+         }},
+        {"turned", [&] { sprites[2]->Object()->SetLocalRotation(-35); }},
+        {"brought nearer", [&] { sprites[4]->Object()->SetLocalPosition({0, 0, -2}); }},
+        {"another picture", [&] { sprites[6]->picture = tall; }},
+        {"stretched to a size", [&] { stretched->size = Vec2(1.5f, 0.4f); }},
+        {"its size let go", [&] { stretched->size.reset(); }},
+        {"flipped", [&] { sprites[7]->flipX = true; }},
+        {"flipped upright", [&] { child->flipY = true; }},
+        {"tinted", [&] { sprites[8]->SetColor({1, 0.5f, 0.25f}); }},
+        {"faded out", [&] { sprites[9]->SetAlpha(0); }},
+        {"faded in", [&] { sprites[9]->SetAlpha(0.5f); }},
+        {"shaded", [&] { sprites[10]->SetShading(&Shading::flash, 0.5f); }},
+        {"greyed", [&] { child->SetGrey(true); }},
+        {"disabled", [&] { sprites[11]->SetEnabled(false); }},
+        {"enabled", [&] { sprites[11]->SetEnabled(true); }},
+        {"ordered before the rest", [&] { sprites[1]->sortingOrder = -5; }},
+        {"another sorting layer", [&] { sprites[0]->SetSortingLayer("Fog"); }},
+        {"another queue", [&] { sprites[2]->renderQueue = 2000; }},
+        {"additive", [&] { sprites[6]->additive = true; }},
+        {"clipped", [&] { sprites[8]->clipArea = Rect{{-0.2f, -0.2f}, {0.2f, 0.2f}}; }},
+        {"clipped round", [&] { sprites[8]->clipRound = true; }},
+        {"clipped no more", [&] { sprites[8]->clipArea = std::nullopt; }},
+        {"drawn by the other camera", [&] { sprites[4]->Object()->SetLayer(kOverlaid); }},
+        {"the camera moved", [&] { camera->Object()->SetLocalPosition({0.2f, 0.1f}); }},
+        {"the camera zoomed", [&] { camera->orthographicSize *= 0.8f; }},
+        {"a picture replaced under its name", [&] { Picture::FromBitmap("Kept_Wide", bitmap(32, 32)); }},
+        {"the parent put to sleep", [&] { parent->SetActive(false); }},
+        {"and woken", [&] { parent->SetActive(true); }},
+        {"one destroyed", [&] { DestroyImmediate(sprites[0]->Object()); }},
+        {"one made", [&] { SpriteRenderer::Create("new", parent, tall)->Object()->SetLocalPosition({0.2f, 0}); }},
+        {"nothing again", [] {}},
+    };
+    DrawList kept;
+    kept.KeepQuadsBetweenFrames(true);
+    Canvas keptCanvas;
+    kept.CollectScene();
+    kept.Paint(keptCanvas);
+    const auto bytes = [](const Canvas& canvas) {
+        std::vector<std::string> quads;
+        for (const Quad& quad : canvas.quads)
+            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
+        return quads;
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        kept.CollectScene();
+        const std::vector<DrawList::Pass> keptPasses = kept.Paint(keptCanvas);
+        DrawList fresh;
+        Canvas freshCanvas;
+        fresh.CollectScene();
+        const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
+        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
+        for (size_t i = 0; i < keptPasses.size(); ++i)
+            EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
+        if (name.starts_with("nothing"))
+            EXPECT_EQ(kept.DrawnAnew(), 0u) << name;
+    }
+    EXPECT_GT(kept.KeptDrawn(), 8u);
+}
+
 // The mixer library and its decoders are held only by a run that opens the sound device, which the driver never does.
 TEST(Audio, TheMixerIsLoadedWithTheSoundDeviceAndPlaysOnceItIsOpen) {
     const auto isLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr; };

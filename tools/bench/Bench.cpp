@@ -354,21 +354,54 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     session.Wait(1);
 
     CampCosts costs;
+    // The game's list keeps the quads of what did not change between frames. TUMLINS_BENCH_KEPT=off draws each frame
+    // afresh; =alternate draws every other frame afresh with a second list, and prints both halves' medians.
+    const char* kept = std::getenv("TUMLINS_BENCH_KEPT");
+    const std::string keptMode = kept ? kept : "on";
     DrawList list;
+    list.KeepQuadsBetweenFrames(keptMode != "off");
+    DrawList fresh;
     Canvas canvas;
+    Canvas freshCanvas;
     std::vector<double> drawing;
+    std::array<std::vector<double>, 2> halves;
+    std::array<std::vector<double>, 2> halvesDrawing;
+    std::vector<double> keptDrawn;
     for (int i = 0; i < kFrames; ++i) {
         const int ticks = CommonUISystem::Instance()->SecondTicks();
         const double logic = Milliseconds([&] { session.StepFrames(1); });
         const bool ticked = CommonUISystem::Instance()->SecondTicks() != ticks;
+        const bool afresh = keptMode == "alternate" && i % 2 == 1;
+        DrawList& drawn = afresh ? fresh : list;
         drawing.push_back(Milliseconds([&] {
+            drawn.CollectScene();
+            drawn.Paint(afresh ? freshCanvas : canvas);
+        }));
+        if (afresh) {
             list.CollectScene();
             list.Paint(canvas);
-        }));
+        }
+        keptDrawn.push_back(static_cast<double>(list.KeptDrawn()));
+        halves[afresh].push_back(logic + drawing.back());
+        halvesDrawing[afresh].push_back(drawing.back());
         costs.frames.push_back(logic + drawing.back());
         if (ticked)
             costs.tickFrames.push_back(costs.frames.back());
     }
+    if (keptMode == "alternate") {
+        for (auto* half : {&halves[0], &halves[1], &halvesDrawing[0], &halvesDrawing[1]})
+            std::ranges::sort(*half);
+        std::printf("kept quads, then afresh: frame %.3f, %.3f ms; draw list %.3f, %.3f ms\n",
+                    Percentile(halves[0], 50), Percentile(halves[1], 50), Percentile(halvesDrawing[0], 50),
+                    Percentile(halvesDrawing[1], 50));
+    }
+    std::ranges::sort(keptDrawn);
+    size_t widgets = 0;
+    size_t others = 0;
+    for (const DrawList::Item& item : list.Items())
+        (item.graphic->IsWidget() ? widgets : others) += item.kept == DrawList::kNotKept;
+    std::printf("items drawn from kept quads (median), anew, other renderers, widgets: %.0f, %zu, %zu, %zu\n",
+                Percentile(keptDrawn, 50), list.DrawnAnew(), others, widgets);
     std::ranges::sort(costs.frames);
     std::ranges::sort(drawing);
     std::ranges::sort(costs.tickFrames);
@@ -571,6 +604,9 @@ int Measure(int argc, char** argv) {
         return 0;
     options.Apply();
     UseCampWithoutCoast();
+    // TUMLINS_CHECK_KEPT_QUADS=1 paints each frame afresh as well and logs any quad kept wrongly.
+    if (const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS"); check && *check == '1')
+        DrawList::CheckKeptQuads(true);
     // Before the game opens its save store, whose writes the floor of a save takes.
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchSaveStore));
     std::printf("%-46s %9s %9s\n", "", "figure", "floor");

@@ -154,13 +154,23 @@ bool Picture::Exists(const std::string& name) {
     return name.starts_with(kEmojiPrefix) || KnownPictures().contains(name) || ArtFiles().contains(name);
 }
 
+namespace {
+uint64_t picturesReplaced = 0;
+} // namespace
+
+uint64_t PicturesReplaced() {
+    return picturesReplaced;
+}
+
 Picture Picture::FromBitmap(const std::string& name, Bitmap bitmap) {
+    picturesReplaced += KnownPictures().contains(name);
     const Vec2 size(bitmap.width, bitmap.height);
     KnownPictures()[name] = {.name = name, .size = size, .paint = [bitmap = std::move(bitmap)] { return bitmap; }};
     return name;
 }
 
 Picture Picture::FromEncoded(const std::string& name, std::string bytes, Vec2 size) {
+    picturesReplaced += KnownPictures().contains(name);
     KnownPictures()[name] = {
         .name = name, .size = size, .paint = [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); }};
     return name;

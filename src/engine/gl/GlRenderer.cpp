@@ -142,6 +142,10 @@ GlRenderer& GlRenderer::Instance() {
 }
 
 GlRenderer::GlRenderer() : m_program(LinkProgram(kFragmentShader)), m_plainProgram(LinkProgram(kPlainFragmentShader)) {
+    m_list.KeepQuadsBetweenFrames(true);
+    // Each frame is then painted afresh as well, and a quad kept wrongly is logged.
+    if (const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS"); check && *check == '1')
+        DrawList::CheckKeptQuads(true);
     // Both programs are linked: the compiler's built-in functions need not stay in memory.
     glReleaseShaderCompiler();
     GLuint vertexArray = 0;

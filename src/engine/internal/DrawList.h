@@ -43,7 +43,12 @@ public:
         const SceneObject* object = nullptr;
         // An index into the contexts.
         uint32_t context = 0;
+        // For a renderer whose quads the list keeps between frames, its place among the kept, with kDrawnAnew where
+        // it is drawn anew in this frame; otherwise kNotKept.
+        uint32_t kept = kNotKept;
     };
+    static constexpr uint32_t kNotKept = ~0u;
+    static constexpr uint32_t kDrawnAnew = 1u << 31;
 
     // The quads of one camera end at `end`.
     struct Pass {
@@ -51,10 +56,25 @@ public:
         size_t end = 0;
     };
 
+    DrawList() = default;
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
+
     void CollectScene();
     // Only the widgets that block the pointer.
     void CollectPointerTargets();
     std::vector<Pass> Paint(Canvas& canvas) const;
+
+    // Keeps the quads of the renderers in the world that have not changed from one frame to the next, and paints only
+    // the others anew: their pose, look, layer or camera. One list at a time keeps; the one that last asked.
+    void KeepQuadsBetweenFrames(bool keep);
+    bool KeepsQuads() const { return m_keeping; }
+    // Each list that keeps quads then paints each frame afresh as well, and logs an error for any quad that differs.
+    static void CheckKeptQuads(bool check);
+    // Renderers drawn from kept quads, and drawn anew, in the last collection.
+    size_t KeptDrawn() const { return m_keptDrawn; }
+    size_t DrawnAnew() const { return m_drawnAnew; }
 
     const std::vector<View>& Views() const { return m_views; }
     const std::vector<Item>& Items() const { return m_items; }
@@ -94,6 +114,30 @@ private:
     void VisitWidgetChildren(const SceneObject& object, const Context& context);
     void AddRenderer(Renderer& renderer, const SceneObject& object, Context context);
     void AddItem(Graphic& graphic, const SceneObject& object, const Context& context);
+    // What the list keeps of a renderer below the roots, in the place of its entry in DrawnBelowRoots.
+    struct Kept {
+        // Its run's plane and nearness.
+        uint64_t plane = 0;
+        uint32_t nearness = 0;
+        uint32_t quadFirst = 0;
+        uint16_t quadCount = 0;
+        uint16_t quadRoom = 0;
+        int16_t view = -1;
+        uint8_t state = 0;
+        // The renderer's own rectangle.
+        Rect rect;
+    };
+    // Whether it may be kept at all, is drawn, has its quads kept, and is not drawn wherever it is (disabled,
+    // faint or seen by no camera).
+    static constexpr uint8_t kKeepable = 1, kDrawn = 2, kQuadsKnown = 4, kHidden = 8;
+    // Whether everything kept must be worked out anew, and if the list of renderers was made anew, lists it.
+    bool StartKeeping(const std::vector<Drawn>& drawn);
+    void AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneObject& object, const Context& context);
+    void AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context);
+    // A run's plane: view, sorting layer, order and queue. And its nearness.
+    static uint64_t PlaneOf(int view, int layer, int order, int queue);
+    static uint32_t NearnessOf(float z);
+    void CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const;
     // Makes a run of the items from `first` on, if there are any.
     void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
@@ -124,4 +168,18 @@ private:
     std::vector<std::vector<uint32_t>> m_sortedBefore;
     size_t m_largeSorts = 0;
     bool m_pointerTargetsOnly = false;
+
+    bool m_keeping = false;
+    mutable std::vector<Kept> m_kept;
+    mutable std::vector<Quad> m_keptQuads;
+    mutable size_t m_paintedQuads = 0;
+    // What the kept quads were painted for.
+    std::vector<View> m_keptViews;
+    std::array<int, kLayers> m_keptViewOfLayer{};
+    Rect m_keptSafeArea;
+    uint64_t m_keptPictures = 0;
+    // The listing of DrawnBelowRoots that the places kept are of.
+    uint64_t m_keptListing = 0;
+    size_t m_keptDrawn = 0;
+    size_t m_drawnAnew = 0;
 };

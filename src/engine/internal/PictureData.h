@@ -34,6 +34,9 @@ struct PictureData {
     bool HasBorder() const { return lowBorder != Vec2() || highBorder != Vec2(); }
 };
 
+// Rises each time a picture is replaced under its name at run time, which changes what a sprite that shows it draws.
+uint64_t PicturesReplaced();
+
 struct SDL_Surface;
 // Copies the pixels and frees the surface. Throws SDL's last error for a null one.
 Bitmap TakeSurface(SDL_Surface* surface);

@@ -10,8 +10,55 @@
 #include "engine/widgets/WidgetPanel.h"
 
 #include <bit>
+#include <cstring>
 #include <numeric>
 #include <ranges>
+
+namespace KeptQuads {
+
+uint32_t listing = 0;
+
+namespace {
+
+// The last number given to a listing; objects keep theirs, so none is given twice.
+uint32_t lastListing = 0;
+// For each place of DrawnBelowRoots, what has marked it (kPose, kLook) since the list that keeps quads last collected.
+std::vector<uint8_t> marked;
+std::vector<uint32_t> changed;
+// The addresses of renderers' look fields changed since then; beyond this many, everything is drawn anew.
+constexpr size_t kMostFields = 4096;
+std::vector<const void*> fields;
+bool fieldsOverflowed = false;
+// The renderers below the roots by address, with their places, for finding the renderer of a changed field.
+std::vector<std::pair<const Graphic*, uint32_t>> byAddress;
+// The list that keeps quads, if any.
+DrawList* keeper = nullptr;
+bool checking = false;
+// Rises each time DrawnBelowRoots lists anew.
+uint64_t drawnListings = 0;
+
+} // namespace
+
+void Mark(uint32_t first, uint32_t count, uint8_t what) {
+    const uint32_t end = std::min<uint32_t>(first + count, marked.size());
+    for (uint32_t place = first; place < end; ++place) {
+        if (!marked[place])
+            changed.push_back(place);
+        marked[place] |= what;
+    }
+}
+
+} // namespace KeptQuads
+
+void LookChanged(const void* field) {
+    using namespace KeptQuads;
+    if (listing == 0 || fieldsOverflowed || (!fields.empty() && fields.back() == field))
+        return;
+    if (fields.size() == kMostFields)
+        fieldsOverflowed = true;
+    else
+        fields.push_back(field);
+}
 
 namespace {
 
@@ -37,6 +84,34 @@ void FetchRenderer(const Graphic* graphic) {
 }
 
 } // namespace
+
+DrawList::~DrawList() {
+    KeepQuadsBetweenFrames(false);
+}
+
+void DrawList::KeepQuadsBetweenFrames(bool keep) {
+    using namespace KeptQuads;
+    if (keep == m_keeping)
+        return;
+    if (keeper && keeper != this)
+        keeper->KeepQuadsBetweenFrames(false);
+    m_keeping = keep;
+    m_kept.clear();
+    m_keptQuads.clear();
+    m_keptListing = 0;
+    keeper = keep ? this : nullptr;
+    // Until the first collection lists what is kept, nothing is marked.
+    listing = 0;
+    marked.clear();
+    changed.clear();
+    fields.clear();
+    fieldsOverflowed = false;
+    byAddress.clear();
+}
+
+void DrawList::CheckKeptQuads(bool check) {
+    KeptQuads::checking = check;
+}
 
 void DrawList::CollectScene() {
     Begin(false);
@@ -115,18 +190,24 @@ void DrawList::Visit(const SceneObject& object, const Context& context) {
            object.Position().z);
 }
 
-void DrawList::AddRun(size_t first, int layer, int order, int queue, float z) {
-    if (first == m_items.size())
-        return;
+uint64_t DrawList::PlaneOf(int view, int layer, int order, int queue) {
     const auto field = [](int value) {
         return static_cast<uint64_t>(std::clamp(value, INT16_MIN, INT16_MAX) - INT16_MIN);
     };
-    // Flips the bits of a float so that they sort as its value does.
+    return field(view) << 48 | field(layer) << 32 | field(order) << 16 | field(queue);
+}
+
+// Flips the bits of a float so that they sort as its value does.
+uint32_t DrawList::NearnessOf(float z) {
     const auto bits = std::bit_cast<uint32_t>(0 - z);
-    const uint64_t nearness = bits >> 31 ? ~bits : bits | 1u << 31;
-    m_runs.push_back(
-        {field(ContextOf(m_items[first]).view) << 48 | field(layer) << 32 | field(order) << 16 | field(queue),
-         nearness << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
+    return bits >> 31 ? ~bits : bits | 1u << 31;
+}
+
+void DrawList::AddRun(size_t first, int layer, int order, int queue, float z) {
+    if (first == m_items.size())
+        return;
+    m_runs.push_back({PlaneOf(ContextOf(m_items[first]).view, layer, order, queue),
+                      uint64_t{NearnessOf(z)} << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
 }
 
 // What the walk meets below the roots, kept until the shape of the tree changes: each renderer on an object with only
@@ -144,6 +225,7 @@ const std::vector<DrawList::Drawn>& DrawList::DrawnBelowRoots() {
     if (std::exchange(shape, SceneGraph::ShapeVersion()) == SceneGraph::ShapeVersion())
         return drawn;
 
+    ++KeptQuads::drawnListings;
     spare.clear();
     for (SceneObject* root : SceneGraph::Roots()) {
         // An inactive root stays stale from the change that made it so, and is listed again when it wakes.
@@ -182,16 +264,166 @@ void DrawList::ListDrawn(const SceneObject& object, std::vector<Drawn>& drawn) {
 void DrawList::VisitRoots(const Context& context) {
     const std::vector<Drawn>& drawn = DrawnBelowRoots();
     constexpr size_t kLead = 8;
+    if (!m_keeping || m_pointerTargetsOnly) {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (i + kLead < drawn.size()) {
+                FetchRenderer(drawn[i + kLead].graphic);
+                drawn[i + kLead].object->Prefetch();
+            }
+            if (drawn[i].graphic)
+                AddRenderer(*static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
+            else
+                Visit(*drawn[i].object, context);
+        }
+        return;
+    }
+
+    // A renderer that nothing has marked since the last collection is drawn as it was, from what is kept, without a
+    // read of the renderer or its object; one that has only moved is tested against the view without a read of the
+    // renderer.
+    const bool afresh = StartKeeping(drawn);
+    const std::vector<uint8_t>& marked = KeptQuads::marked;
+    const auto anew = [&](size_t i) {
+        return afresh || (marked[i] & KeptQuads::kLook) ||
+               (m_kept[i].state & (kKeepable | kQuadsKnown)) != (kKeepable | kQuadsKnown);
+    };
+    m_keptDrawn = 0;
+    m_drawnAnew = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (i + kLead < drawn.size()) {
-            FetchRenderer(drawn[i + kLead].graphic);
-            drawn[i + kLead].object->Prefetch();
+            if (!drawn[i + kLead].graphic || anew(i + kLead)) {
+                FetchRenderer(drawn[i + kLead].graphic);
+                drawn[i + kLead].object->Prefetch();
+            } else if (marked[i + kLead] && !(m_kept[i + kLead].state & kHidden)) {
+                drawn[i + kLead].object->Prefetch();
+            }
         }
-        if (drawn[i].graphic)
-            AddRenderer(*static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
-        else
+        if (!drawn[i].graphic) {
             Visit(*drawn[i].object, context);
+            continue;
+        }
+        const auto place = static_cast<uint32_t>(i);
+        if (anew(i)) {
+            AddKeptRenderer(place, *static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
+            continue;
+        }
+        Kept& kept = m_kept[i];
+        if (kept.state & kHidden)
+            continue;
+        if (marked[i]) {
+            AddMovedRenderer(place, *drawn[i].graphic, *drawn[i].object, context);
+            continue;
+        }
+        if (!(kept.state & kDrawn))
+            continue;
+        Context drawnIn = context;
+        drawnIn.view = kept.view;
+        AddItem(*drawn[i].graphic, *drawn[i].object, drawnIn);
+        m_items.back().kept = place;
+        m_runs.push_back({kept.plane, uint64_t{kept.nearness} << 32 | (m_items.size() - 1), 1});
+        ++m_keptDrawn;
     }
+    for (const uint32_t place : KeptQuads::changed)
+        KeptQuads::marked[place] = 0;
+    KeptQuads::changed.clear();
+}
+
+bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
+    using namespace KeptQuads;
+    const auto sameView = [](const View& a, const View& b) {
+        return a.camera == b.camera && std::memcmp(&a.toScreen, &b.toScreen, sizeof(Affine)) == 0 &&
+               std::memcmp(&a.visible, &b.visible, sizeof(Rect)) == 0;
+    };
+    const Rect safeArea = Screen::SafeArea();
+    bool afresh = fieldsOverflowed || m_keptPictures != PicturesReplaced() ||
+                  !std::ranges::equal(m_views, m_keptViews, sameView) || m_viewOfLayer != m_keptViewOfLayer ||
+                  std::memcmp(&safeArea, &m_keptSafeArea, sizeof(Rect)) != 0 ||
+                  m_keptQuads.size() > 2 * m_paintedQuads + 4096;
+
+    if (m_keptListing != drawnListings) {
+        // Each object learns where its renderers are kept, and each renderer where it is found by address.
+        m_keptListing = drawnListings;
+        listing = ++lastListing;
+        marked.assign(drawn.size(), 0);
+        changed.clear();
+        byAddress.clear();
+        const SceneObject* last = nullptr;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i].graphic)
+                continue;
+            SceneObject& object = const_cast<SceneObject&>(*drawn[i].object);
+            if (&object != last || object.m_keptListing != listing) {
+                object.m_keptListing = listing;
+                object.m_keptFirst = static_cast<uint32_t>(i);
+                object.m_keptCount = 0;
+            }
+            ++object.m_keptCount;
+            last = &object;
+            byAddress.emplace_back(drawn[i].graphic, static_cast<uint32_t>(i));
+        }
+        std::ranges::sort(byAddress);
+        afresh = true;
+    }
+
+    if (!afresh) {
+        // Each field changed marks the renderer that holds it, if the list keeps that renderer.
+        for (const void* field : fields) {
+            const auto after = std::ranges::upper_bound(byAddress, field, std::less<>(), [](const auto& entry) {
+                return static_cast<const void*>(entry.first);
+            });
+            if (after == byAddress.begin())
+                continue;
+            const auto& [graphic, place] = *(after - 1);
+            if (static_cast<const char*>(field) < reinterpret_cast<const char*>(graphic) + sizeof(SpriteRenderer))
+                Mark(place, 1, kLook);
+        }
+    }
+    fields.clear();
+    fieldsOverflowed = false;
+    if (afresh) {
+        m_kept.assign(drawn.size(), {});
+        m_keptQuads.clear();
+        m_keptViews = m_views;
+        m_keptViewOfLayer = m_viewOfLayer;
+        m_keptSafeArea = safeArea;
+        m_keptPictures = PicturesReplaced();
+    }
+    return afresh;
+}
+
+// As AddRenderer does, keeping what does not follow from the pose.
+void DrawList::AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneObject& object, const Context& context) {
+    ++m_drawnAnew;
+    Kept& kept = m_kept[place];
+    if (!renderer.KeepsQuads() || renderer.clipArea) {
+        kept.state = 0;
+        return AddRenderer(renderer, object, context);
+    }
+    kept.state = kKeepable;
+    kept.view = static_cast<int16_t>(ViewOf(object, context));
+    if (!renderer.IsEnabled() || renderer.Alpha() < kInvisible || kept.view < 0) {
+        kept.state |= kHidden | kQuadsKnown;
+        return;
+    }
+    kept.rect = renderer.LocalRect();
+    kept.plane = PlaneOf(kept.view, renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue);
+    AddMovedRenderer(place, renderer, object, context);
+}
+
+// The part of AddRenderer that follows from the pose.
+void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context) {
+    Kept& kept = m_kept[place];
+    if (!object.LocalToWorld().Enclose(kept.rect).Overlaps(m_views[kept.view].visible)) {
+        kept.state = (kept.state & ~kDrawn) | kQuadsKnown;
+        return;
+    }
+    Context drawnIn = context;
+    drawnIn.view = kept.view;
+    AddItem(renderer, object, drawnIn);
+    m_items.back().kept = place | kDrawnAnew;
+    kept.nearness = NearnessOf(object.Position().z);
+    kept.state = (kept.state | kDrawn) & ~kQuadsKnown;
+    m_runs.push_back({kept.plane, uint64_t{kept.nearness} << 32 | (m_items.size() - 1), 1});
 }
 
 void DrawList::VisitContents(const SceneObject& object, const Context& context) {
@@ -252,7 +484,7 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
         AddItem(widget, object, context);
 
     context.alpha *= widget.Alpha();
-    context.saturation *= widget.shading.saturation;
+    context.saturation *= widget.GetShading().saturation;
     if (panel && panel->clips)
         context.clip = panel->WorldRect().Intersection(context.clip.value_or(panel->WorldRect()));
     VisitWidgetChildren(object, context);
@@ -424,9 +656,17 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     auto item = m_items.begin();
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
-            if (m_items.end() - item > static_cast<ptrdiff_t>(kLead)) {
+            if (m_items.end() - item > static_cast<ptrdiff_t>(kLead) &&
+                (item[kLead].kept == kNotKept || item[kLead].kept & kDrawnAnew)) {
                 FetchRenderer(item[kLead].graphic);
                 item[kLead].object->Prefetch();
+            }
+            const size_t firstQuad = canvas.quads.size();
+            if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
+                const Kept& kept = m_kept[item->kept];
+                canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + kept.quadFirst,
+                                    m_keptQuads.begin() + kept.quadFirst + kept.quadCount);
+                continue;
             }
             const Graphic& graphic = *item->graphic;
             const SceneObject& object = *item->object;
@@ -438,16 +678,58 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                                         ? Rect{view.toScreen(context.clip->min), view.toScreen(context.clip->max)}
                                         : Screen::SafeArea(),
                             .alpha = context.alpha,
-                            .shading = graphic.shading,
+                            .shading = graphic.GetShading(),
                             .additive = renderer && renderer->additive,
-                            .roundClip = renderer && renderer->clipRound && renderer->clipArea == context.clip};
+                            .roundClip = renderer && renderer->clipRound && renderer->clipArea.Get() == context.clip};
             if (context.zoom != 1)
                 canvas.state.toScreen =
                     view.toScreen * Affine{{context.zoom, 0}, {0, context.zoom}, context.shift} * object.LocalToWorld();
             canvas.state.shading.saturation *= context.saturation;
             graphic.Draw(canvas);
+            if (item->kept != kNotKept) {
+                // Kept for the next frames; where they no longer fit their room, at the end.
+                Kept& kept = m_kept[item->kept & ~kDrawnAnew];
+                const size_t count = canvas.quads.size() - firstQuad;
+                if (count > kept.quadRoom) {
+                    kept.quadFirst = static_cast<uint32_t>(m_keptQuads.size());
+                    kept.quadRoom = static_cast<uint16_t>(std::min<size_t>(count, UINT16_MAX));
+                    m_keptQuads.resize(m_keptQuads.size() + kept.quadRoom);
+                }
+                if (count <= kept.quadRoom) {
+                    std::copy(canvas.quads.begin() + firstQuad, canvas.quads.end(),
+                              m_keptQuads.begin() + kept.quadFirst);
+                    kept.quadCount = static_cast<uint16_t>(count);
+                    kept.state |= kQuadsKnown;
+                }
+            }
         }
         passes.push_back({view.camera, canvas.quads.size()});
     }
+    m_paintedQuads = canvas.quads.size();
+    if (m_keeping && KeptQuads::checking)
+        CheckAgainstFresh(canvas, passes);
     return passes;
+}
+
+void DrawList::CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const {
+    DrawList fresh;
+    fresh.CollectScene();
+    Canvas freshCanvas;
+    const std::vector<Pass> freshPasses = fresh.Paint(freshCanvas);
+    const auto differs = [](const Quad& a, const Quad& b) {
+        return std::memcmp(&a, &b, offsetof(Quad, flags) + sizeof(Quad::flags)) != 0;
+    };
+    const auto samePass = [](const Pass& a, const Pass& b) { return a.camera == b.camera && a.end == b.end; };
+    const auto first = std::ranges::mismatch(canvas.quads, freshCanvas.quads,
+                                             [&](const Quad& a, const Quad& b) { return !differs(a, b); });
+    if (first.in1 == canvas.quads.end() && first.in2 == freshCanvas.quads.end() &&
+        std::ranges::equal(passes, freshPasses, samePass))
+        return;
+    const size_t at = first.in1 - canvas.quads.begin();
+    const auto nameOf = [](const auto& quads, size_t index) {
+        return index < quads.size() && quads[index].picture ? quads[index].picture->name : std::string("none");
+    };
+    Log::Error("Kept quads differ from those drawn afresh at quad " + std::to_string(at) + " of " +
+               std::to_string(canvas.quads.size()) + " and " + std::to_string(freshCanvas.quads.size()) + ": " +
+               nameOf(canvas.quads, at) + " against " + nameOf(freshCanvas.quads, at));
 }

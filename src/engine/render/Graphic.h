@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/LookField.h"
 #include "engine/scene/Component.h"
 
 class Canvas;
@@ -22,13 +23,29 @@ class Graphic : public Component {
 public:
     enum class Role { Renderer, Group, Widget, Panel };
 
-    Shading shading;
-
+    const Shading& GetShading() const { return m_shading; }
+    void SetShading(const Shading& shading) {
+        const bool same = m_shading == shading;
+        m_shading = shading;
+        if (!same)
+            MarkDrawnChanged();
+    }
+    // One part of it, such as `&Shading::flash`.
+    void SetShading(float Shading::* part, float value) {
+        Shading shading = m_shading;
+        shading.*part = value;
+        SetShading(shading);
+    }
     Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
+    void SetColor(Color color) {
+        const bool same = m_color == color;
+        m_color = color;
+        if (!same)
+            MarkDrawnChanged();
+    }
     float Alpha() const { return m_color.a; }
-    void SetAlpha(float alpha) { m_color.a = alpha; }
-    void SetGrey(bool grey) { shading.saturation = grey ? 0 : 1; }
+    void SetAlpha(float alpha) { SetColor({m_color.r, m_color.g, m_color.b, alpha}); }
+    void SetGrey(bool grey) { SetShading(&Shading::saturation, grey ? 0 : 1); }
 
     // What it covers, in its object's space.
     virtual Rect LocalRect() const = 0;
@@ -43,6 +60,7 @@ protected:
     void CopyLookTo(Graphic& copy) const;
 
 private:
+    Shading m_shading;
     Color m_color;
     Role m_role;
 };

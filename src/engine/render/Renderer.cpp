@@ -10,7 +10,7 @@ Bounds Graphic::WorldBounds() const {
 }
 
 void Graphic::CopyLookTo(Graphic& copy) const {
-    copy.shading = shading;
+    copy.m_shading = m_shading;
     copy.m_color = m_color;
     copy.SetEnabled(IsEnabled());
 }

@@ -20,26 +20,34 @@ class Renderer : public Graphic {
 public:
     static constexpr int kDefaultRenderQueue = 3000;
 
-    int sortingOrder = 0;
-    int renderQueue = kDefaultRenderQueue;
+    LookField<int> sortingOrder = 0;
+    LookField<int> renderQueue = kDefaultRenderQueue;
     // Adds its light to what is behind.
-    bool additive = false;
+    LookField<bool> additive = false;
     // In world units, on top of the clipping of the widgets above.
-    std::optional<Rect> clipArea;
+    LookField<std::optional<Rect>> clipArea;
     // Makes `clipArea` the ellipse within it.
-    bool clipRound = false;
+    LookField<bool> clipRound = false;
 
     Renderer() : Renderer(Role::Renderer) {}
     const std::string& SortingLayer() const { return SortingLayers::NameOf(m_sortingLayer); }
-    void SetSortingLayer(const std::string& name) { m_sortingLayer = SortingLayers::IndexOf(name); }
+    void SetSortingLayer(const std::string& name) { SetSortingLayerIndex(SortingLayers::IndexOf(name)); }
     int SortingLayerIndex() const { return m_sortingLayer; }
-    void SetSortingLayerIndex(int index) { m_sortingLayer = index; }
+    void SetSortingLayerIndex(int index) {
+        if (std::exchange(m_sortingLayer, index) != index)
+            MarkDrawnChanged();
+    }
+    // Whether the draw list may keep its quads from one frame to the next while nothing tells it of a change: true
+    // for a renderer whose quads follow from its pose, its look and its camera alone.
+    bool KeepsQuads() const { return m_keepsQuads; }
 
     void Configure(const Json& settings) override;
 
 protected:
     explicit Renderer(Role role);
     void CopyLookTo(Renderer& copy) const;
+
+    bool m_keepsQuads = false;
 
 private:
     int m_sortingLayer;

@@ -6,11 +6,13 @@
 // A picture in the world, with its anchor on the object's origin.
 class SpriteRenderer : public Renderer {
 public:
-    Picture picture;
-    bool flipX = false;
-    bool flipY = false;
+    LookValue<Picture> picture;
+    LookField<bool> flipX = false;
+    LookField<bool> flipY = false;
     // In world units. When set, the picture is stretched to it, by nine-slice if it has a border.
-    std::optional<Vec2> size;
+    LookField<std::optional<Vec2>> size;
+
+    SpriteRenderer() { m_keepsQuads = true; }
 
     // A new child object that shows the picture.
     static Ref<SpriteRenderer> Create(const std::string& name, Ref<SceneObject> parent, Picture picture,

@@ -3,7 +3,10 @@
 #include "engine/internal/SceneGraph.h"
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(m_enabled, enabled) != enabled && m_created)
+    if (std::exchange(m_enabled, enabled) == enabled)
+        return;
+    MarkDrawnChanged();
+    if (m_created)
         SceneGraph::RefreshState(*this);
 }
 

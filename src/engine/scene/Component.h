@@ -77,6 +77,13 @@ public:
     // Calls the action after that much scaled time, unless it is stopped as a routine would be.
     RoutineHandle After(float seconds, Action<> action, const std::string& name = {});
 
+protected:
+    // Tells the draw list that what the object shows may have changed.
+    void MarkDrawnChanged() const {
+        if (m_object)
+            m_object->MarkDrawnChanged();
+    }
+
 private:
     friend class SceneObject;
     friend class SceneGraph;

@@ -50,7 +50,7 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
-    m_layer = layer;
+    SetLayer(layer);
     for (SceneObject* child : m_children)
         child->SetLayerRecursively(layer);
 }
@@ -178,6 +178,7 @@ void SceneObject::MarkPoseStale() {
     // Everything below a stale object is stale already.
     if (std::exchange(m_poseStale, true))
         return;
+    MarkDrawnChanged(KeptQuads::kPose);
     for (SceneObject* child : m_children)
         child->MarkPoseStale();
 }

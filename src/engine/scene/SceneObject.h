@@ -33,6 +33,16 @@ constexpr uint32_t Mask(int layer) {
 int FromName(std::string_view name);
 } // namespace Layers
 
+// The draw list's record of the renderers whose quads it keeps from one frame to the next (see DrawList).
+namespace KeptQuads {
+// Rises each time the draw list lists anew what it keeps; an object with another number holds nothing kept.
+extern uint32_t listing;
+// What has changed of a renderer kept: its pose alone, or its look, its layer or whether it is drawn.
+inline constexpr uint8_t kPose = 1, kLook = 2;
+// Makes the kept places from `first` on be drawn again.
+void Mark(uint32_t first, uint32_t count, uint8_t what);
+} // namespace KeptQuads
+
 // A named node of the scene: a place, a size and a turn relative to its parent, and a set of components.
 // The scene owns it; hold a Ref.
 class SceneObject final : public Tracked {
@@ -52,7 +62,10 @@ public:
     void SetTag(const std::string& tag) { m_tag = tag; }
     // A new object takes its parent's layer.
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        m_layer = layer;
+        MarkDrawnChanged();
+    }
     void SetLayerRecursively(int layer);
 
     bool IsActiveSelf() const { return m_activeSelf; }
@@ -157,6 +170,12 @@ public:
     // A copy of this subtree with its widgets, sprites, colliders and click handlers, in the same local pose.
     Ref<SceneObject> Clone(Ref<SceneObject> parent) const;
 
+    // Tells the draw list that what this object's renderers show may have changed: their pose, look or layer.
+    void MarkDrawnChanged(uint8_t what = KeptQuads::kLook) const {
+        if (m_keptListing == KeptQuads::listing)
+            KeptQuads::Mark(m_keptFirst, m_keptCount, what);
+    }
+
     // For the engine's own walks, which change nothing.
     const std::vector<SceneObject*>& ChildList() const { return m_children; }
     const std::vector<Graphic*>& Graphics() const { return m_graphics; }
@@ -211,6 +230,10 @@ private:
     // For a root: where the draw list keeps what it holds.
     uint32_t m_drawnFirst = 0;
     uint32_t m_drawnCount = 0;
+    // Where the draw list keeps the quads of this object's renderers, as of its listing `m_keptListing`.
+    uint32_t m_keptListing = 0;
+    uint32_t m_keptFirst = 0;
+    uint32_t m_keptCount = 0;
     std::string m_name;
     std::string m_tag;
 };

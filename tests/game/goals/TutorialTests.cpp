@@ -289,7 +289,7 @@ Ref<SpriteRenderer> FogSpriteAt(int x, int y) {
 }
 
 std::pair<int, int> SortKey(Ref<Renderer> renderer) {
-    return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder);
+    return std::pair(renderer->SortingLayerIndex(), renderer->sortingOrder.Get());
 }
 
 // The box of a tip of several pages, and its header, stay where they are while the player reads on, however long each

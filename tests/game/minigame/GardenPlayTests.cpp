@@ -446,7 +446,7 @@ TEST_F(GardenBoard, AnOwnedGoldTrackReadsActiveOnAGreyButton) {
         const Ref<PriceButton> buy = panel->GetComponentInChildren<PriceButton>();
         ASSERT_TRUE(buy);
         EXPECT_EQ(buy->amount->GetText() == ScriptLocalization::Get("UI/Btn/Active"), owned);
-        EXPECT_EQ(buy->GetComponent<Widget>()->shading.saturation == 0, owned) << "grey only once owned";
+        EXPECT_EQ(buy->GetComponent<Widget>()->GetShading().saturation == 0, owned) << "grey only once owned";
         UIManager::Instance()->HideUI("Vgui/UIPanel_NewYearPass");
         Play("wait 1");
     }

@@ -436,7 +436,7 @@ TEST(WorldSpritesInPanels, RenderersBelowAHolderTakeTheQueueItAsksFor) {
         binding->customAddRenderQueue = 5;
         binding->customRenderQueue = 2450;
         holder->SetActive(true);
-        return sprite->renderQueue;
+        return sprite->renderQueue.Get();
     };
     EXPECT_EQ(queueWith(RenderQueueModifierID::FRONT), 3001);
     EXPECT_EQ(queueWith(RenderQueueModifierID::BACK), 2999);

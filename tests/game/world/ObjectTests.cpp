@@ -464,7 +464,7 @@ TEST_F(Objects, APileOfDropsFlashesAndTheTidyingButtonCountsItsMerges) {
     // How far a sprite's look stands from plain: its tint off white, or its flash towards white.
     const auto lit = [](const Ref<SpriteRenderer>& sprite) {
         const Color tint = sprite->GetColor();
-        return std::max({1 - tint.r, 1 - tint.g, 1 - tint.b, sprite->shading.flash});
+        return std::max({1 - tint.r, 1 - tint.g, 1 - tint.b, sprite->GetShading().flash});
     };
     // How many of a kind flash, told by their look over a little more than half a second, each of them by as much as
     // the eye tells apart.

@@ -18,7 +18,7 @@ void TumlinsTowerEffect::OnDisable() {
 void TumlinsTowerEffect::ApplyOffset() {
     // The line's brightness follows the light: it flashes while the light passes and dims once it has gone.
     if (towerLineSpriteRender)
-        towerLineSpriteRender->shading.flash = std::clamp(uvOffset, 0.0f, 1.0f) * 0.6f;
+        towerLineSpriteRender->SetShading(&Shading::flash, std::clamp(uvOffset, 0.0f, 1.0f) * 0.6f);
 }
 
 Routine TumlinsTowerEffect::TumlinsTowerGlowEffect() {

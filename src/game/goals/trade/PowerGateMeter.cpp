@@ -14,7 +14,7 @@ Ref<PowerGateMeter> PowerGateMeter::Create(const std::string& name, Vec3 positio
     const auto root = SceneObject::Create(name);
     root->SetPosition(position);
     const auto ghost = SpriteRenderer::Create("Awaited", root, awaited, "Background", 100);
-    ghost->shading.flash = 0.7f;
+    ghost->SetShading(&Shading::flash, 0.7f);
     ghost->SetAlpha(0.55f);
     const auto icon = Templates::Instantiate("Icon_TumlinsPower_WorldUI", root);
     icon->SetName("Icon_TumlinsPower");

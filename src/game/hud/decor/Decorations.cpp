@@ -4,7 +4,7 @@
 
 void Ocean::FixedUpdate() {
     if (const auto water = GetComponent<Renderer>())
-        water->shading.value = 1 + 0.04f * std::sin(Time::Now());
+        water->SetShading(&Shading::value, 1 + 0.04f * std::sin(Time::Now()));
 }
 
 void BtnOutlineFX::OnEnable() {

@@ -31,7 +31,7 @@ void Flasher::Flash(Ref<SceneObject> root, HSV start, HSV target, float seconds)
     flasher->m_end = target;
     flasher->m_totalTargetDuration = seconds;
     for (const auto& renderer : root->GetComponentsInChildren<SpriteRenderer>(true))
-        flasher->m_spriteRenderers.push_back({renderer, renderer->shading, renderer->shading});
+        flasher->m_spriteRenderers.push_back({renderer, renderer->GetShading(), renderer->GetShading()});
     flasher->Apply(start);
 }
 
@@ -50,7 +50,7 @@ void Flasher::Update() {
 void Flasher::OnDestroy() {
     for (const Sprite& sprite : m_spriteRenderers)
         if (sprite.IsStillOurs())
-            sprite.renderer->shading = sprite.original;
+            sprite.renderer->SetShading(sprite.original);
 }
 
 void Flasher::Apply(HSV values) {
@@ -58,6 +58,6 @@ void Flasher::Apply(HSV values) {
         if (!sprite.IsStillOurs())
             continue;
         values.ApplyTo(sprite.renderer);
-        sprite.applied = sprite.renderer->shading;
+        sprite.applied = sprite.renderer->GetShading();
     }
 }

@@ -26,7 +26,7 @@ private:
         Shading applied;
 
         // False once something else, such as healing, has recoloured it.
-        bool IsStillOurs() const { return renderer && renderer->shading == applied; }
+        bool IsStillOurs() const { return renderer && renderer->GetShading() == applied; }
     };
 
     void Apply(HSV values);

@@ -10,7 +10,7 @@ std::optional<HSV> HSV::ExtractFrom(Ref<SceneObject> object) {
 }
 
 HSV HSV::ExtractFrom(Ref<SpriteRenderer> sprite) {
-    const Shading& shading = sprite->shading;
+    const Shading& shading = sprite->GetShading();
     return {shading.hueShift * 360, shading.saturation, shading.value + shading.flash * (V_WHITE - 1)};
 }
 
@@ -25,5 +25,5 @@ HSV HSV::GetLerpSnapshot(HSV start, HSV end, float elapsed, float total) {
 
 // Brightness above 1 washes the sprite towards white, which it reaches at V_WHITE.
 void HSV::ApplyTo(Ref<SpriteRenderer> sprite) const {
-    sprite->shading = {H / 360, S, Math::Clamp01(V), Math::InverseLerp(1, V_WHITE, V)};
+    sprite->SetShading({H / 360, S, Math::Clamp01(V), Math::InverseLerp(1, V_WHITE, V)});
 }

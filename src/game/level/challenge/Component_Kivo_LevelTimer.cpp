@@ -28,7 +28,7 @@ void Component_Kivo_LevelTimer::SetTimerValue(float currentTimeInSeconds, float 
     const float left = std::clamp(currentTimeInSeconds / totalTimeInseconds, 0.f, 1.f);
     isBuyTimeActive = left < 0.25f;
     m_slider->SetValue(left);
-    m_slider->fill->shading.hueShift = isBuyTimeActive ? kRedHueShift : left < 0.5f ? kYellowHueShift : 0;
+    m_slider->fill->SetShading(&Shading::hueShift, isBuyTimeActive ? kRedHueShift : left < 0.5f ? kYellowHueShift : 0);
     PlusButtonTransform->SetActive(isBuyTimeActive);
     btn->SetEnabled(isBuyTimeActive);
     TimerLabel->SetText(isPaused ? ScriptLocalization::Get("Script/Paused")

@@ -36,9 +36,9 @@ void Component_Kivo_ModalChallengeCountdown::InitFromDefinition(const Shared<Mod
     constexpr Shading kBronze{.hueShift = -0.06f, .value = 0.8f};
     constexpr Shading kSilver{.saturation = 0.05f};
     if (const auto record = definition.As<ModalDialogDefinition_ChallengeCountDown>())
-        challengeIcon->shading = record->challengeIndex == 1   ? kBronze
-                                 : record->challengeIndex == 2 ? kSilver
-                                                               : Shading();
+        challengeIcon->SetShading(record->challengeIndex == 1   ? kBronze
+                                  : record->challengeIndex == 2 ? kSilver
+                                                                : Shading());
 }
 
 void Component_Kivo_ModalChallengeCountdown::OnShowBegin() {

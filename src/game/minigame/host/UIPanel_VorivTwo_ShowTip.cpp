@@ -69,7 +69,7 @@ void VorivTwoUI_ShowTip_Item::SetItem(const Shared<VorivItemConfig>& itemConfig,
     btn_Up->SetActive(showUp);
     if (showUp && m_view)
         for (const Ref<Image>& image : m_view->GetComponentsInChildren<Image>(true))
-            image->shading = greyMaterial;
+            image->SetShading(greyMaterial);
     icon_DoubleEnergy->SetActive(showDoubleEnergy);
 }
 

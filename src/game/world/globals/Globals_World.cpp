@@ -480,14 +480,15 @@ void Globals::SetSortingLayerOnAll(Ref<SceneObject> root, const std::string& sor
     const auto sprites = root->GetComponentsInChildren<SpriteRenderer>(true);
     int lowestOrder = 1;
     for (const Ref<SpriteRenderer>& sprite : sprites)
-        lowestOrder = std::min(lowestOrder, sprite->sortingOrder);
+        lowestOrder = std::min<int>(lowestOrder, sprite->sortingOrder);
     for (const Ref<SpriteRenderer>& sprite : sprites) {
         sprite->SetSortingLayer(sortingLayerName);
         if (sortOrderRemapType == SortOrderTransferTypeID::RemapTo1AsMinimum) {
             sprite->sortingOrder += 1 - lowestOrder;
         } else if (sortOrderRemapType != SortOrderTransferTypeID::LeaveAlone) {
             const float direction = sortOrderRemapType == SortOrderTransferTypeID::CollapseToZ ? -1 : 1;
-            const float depth = direction * std::exchange(sprite->sortingOrder, 0) * k_depthPerSortingOrder;
+            const float depth = direction * sprite->sortingOrder * k_depthPerSortingOrder;
+            sprite->sortingOrder = 0;
             sprite->Object()->SetPosition(sprite->Object()->Position() + Vec3(0, 0, depth));
         }
     }

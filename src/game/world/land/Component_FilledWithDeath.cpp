@@ -126,7 +126,8 @@ void Component_FilledWithDeath::ShowLevel(const Shared<::DeadLevel>& level) {
     }
     if (crust) {
         crust->SetAlpha(level ? 1 : k_crustAlphaInFlash);
-        crust->shading.value = level ? level->DeadBrightness / LowToHighDeadLevels.front()->DeadBrightness : 1;
+        crust->SetShading(&Shading::value,
+                          level ? level->DeadBrightness / LowToHighDeadLevels.front()->DeadBrightness : 1);
     }
 }
 

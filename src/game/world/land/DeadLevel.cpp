@@ -10,13 +10,13 @@ DeadLevel::DeadLevel(int level, int deadHP, float saturation, float brightness, 
 void DeadLevel::ApplyTo(Ref<SpriteRenderer> renderer) const {
     if (!renderer)
         return;
-    renderer->shading.saturation = DeadSaturation;
-    renderer->shading.value = DeadBrightness;
+    renderer->SetShading(&Shading::saturation, DeadSaturation);
+    renderer->SetShading(&Shading::value, DeadBrightness);
 }
 
 void DeadLevel::RestoreLivingLook(Ref<SpriteRenderer> renderer) {
     if (!renderer)
         return;
-    renderer->shading.saturation = 1;
-    renderer->shading.value = 1;
+    renderer->SetShading(&Shading::saturation, 1);
+    renderer->SetShading(&Shading::value, 1);
 }

@@ -7,7 +7,7 @@ UiNode MeterBars::Bar(Ref<SceneObject> root, float width, float hue, float heigh
     const UiNode bar = UiNode(root).Size(width, height).Background("Theme_Track");
     const Ref<Slider> slider = bar.Add<Slider>();
     slider->fill = bar.Image("Fill", "Theme_Fill").Fill();
-    slider->fill->shading.hueShift = hue;
+    slider->fill->SetShading(&Shading::hueShift, hue);
     slider->label = bar.Number("Label").FontSize(42);
     slider->SetValue(0);
     return bar;

@@ -384,7 +384,7 @@ void DrawnObject::FlashAsPartOfAPile(bool on) {
     const auto brighten = [](const std::vector<Ref<SpriteRenderer>>& sprites, float flash) {
         for (const Ref<SpriteRenderer>& sprite : sprites)
             if (sprite)
-                sprite->shading.flash = flash;
+                sprite->SetShading(&Shading::flash, flash);
     };
     if (!on) {
         std::exchange(m_pileFlash, {}).Kill();

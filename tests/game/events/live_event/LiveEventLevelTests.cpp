@@ -594,7 +594,7 @@ TEST_F(LiveEventLevel, AnOwnedPassReadsActiveOnAGreyButton) {
         ASSERT_TRUE(panel);
         const Ref<Widget> button = panel->btn_Premium->GetComponent<Widget>();
         EXPECT_EQ(panel->lbl_Premium->GetText() == ScriptLocalization::Get("UI/Btn/Active"), owned);
-        EXPECT_EQ(button->shading.saturation == 0, owned) << "grey only once owned";
+        EXPECT_EQ(button->GetShading().saturation == 0, owned) << "grey only once owned";
         UIManager::Instance()->CloseAllUI(false, false);
         Play("wait 0.5");
     }

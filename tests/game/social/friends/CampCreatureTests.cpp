@@ -283,7 +283,7 @@ TEST_F(CampCreatures, ASavedCellOnPremiumLand4IsOverIt) {
 // Whether the first renderer is drawn over the second: by layer, order and queue, then the nearer (smaller) depth.
 bool DrawnOver(const Renderer& front, const Renderer& back) {
     const auto key = [](const Renderer& renderer) {
-        return std::tuple(renderer.SortingLayerIndex(), renderer.sortingOrder, renderer.renderQueue,
+        return std::tuple(renderer.SortingLayerIndex(), renderer.sortingOrder.Get(), renderer.renderQueue.Get(),
                           -renderer.Object()->Position().z);
     };
     return key(front) > key(back);
