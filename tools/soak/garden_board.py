@@ -17,7 +17,7 @@ by their pictures (tools/soak/icons/GardenHome.png and the like), as the bar's w
 as the energy's countdown.
 With --claimed, prints how many tasks of the task level are claimed, by the task table and the open tasks (their ids,
 a list with commas) that the driver reads, and what they asked for, a list with commas: the TAKEN of a later play of
-that level. Only an item's own pixels are compared, those that
+that level, each item as many times as its task asked for it. Only an item's own pixels are compared, those that
 differ from the corner of its picture, so that a cell's highlight or a task's ring around it does not hide it; an item
 under a lock or in a box is not taken for a free one.
 """
@@ -233,7 +233,9 @@ def main():
         return top_bar(sys.argv[2])
     if sys.argv[1] == "--claimed":
         done = claimed_in(int(sys.argv[2]), set(filter(None, sys.argv[3].split(","))) if len(sys.argv) > 3 else set())
-        print(len(done), "".join(need.split(":")[0] + "," for task in done for need in task["Task"].split(",")))
+        # Each item as many times as the task took it, as a claim's items are counted.
+        print(len(done), "".join((need.split(":")[0] + ",") * int(need.split(":")[1])
+                                 for task in done for need in task["Task"].split(",")))
         return None
     window = pixels(sys.argv[1])
     level = int(sys.argv[2]) if len(sys.argv) > 2 else 0
