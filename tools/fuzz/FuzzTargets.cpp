@@ -284,8 +284,11 @@ void FuzzSdkReplies(const std::string& input) {
     Engine::Step();
 }
 
+// The signed-in player of the "requests" target, whom "{me}" in an argument names.
+std::string g_me;
+
 // Any other request of the stand-in server's accounts, remote values, documents, chat channels, saved games and
-// store: the first line names the method, each further line is one of its arguments.
+// store: the first line names the method, each further line is one of its arguments, with "{me}" for the player.
 void FuzzRequests(const std::string& input) {
     static const std::set<std::string> methods{"signIn",
                                                "signOutFirestore",
@@ -331,7 +334,7 @@ void FuzzRequests(const std::string& input) {
     std::vector<Json> arguments;
     for (size_t at = 0; at <= rest.size() && arguments.size() < 6;) {
         const size_t end = std::min(rest.find('\n', at), rest.size());
-        arguments.emplace_back(rest.substr(at, end - at));
+        arguments.emplace_back(Text::Replace(rest.substr(at, end - at), "{me}", g_me));
         at = end + 1;
     }
     Attempt([&] { g_sdk->Call(method, arguments); });
@@ -368,6 +371,13 @@ Target StartUp() {
     // The SDK's mail module hears the pushed mail news once it has started.
     if (name == "messages")
         Oxa::Mail::MailSystem::Instance()->InitSystem([] {});
+    // A club's channel takes messages only from its members: the player joins the first simulated club, which takes
+    // anyone, so that the chat requests reach the club's rules.
+    if (name == "requests") {
+        g_sdk->Call("cloudfunction", {"club-join", R"({"league_id":"club_1"})"});
+        Engine::Run(5);
+        g_me = g_sdk->Call("getFirebaseUserId", {}).AsString();
+    }
     std::atexit(CheckForLeaks);
     return targets.at(name);
 }

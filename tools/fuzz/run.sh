@@ -49,6 +49,13 @@ printf 'snapshotFirestore\nmessages' >$corpus/requests/snapshot
 printf 'listen\n\nchats/1' >$corpus/requests/listen
 printf 'sendChat\n\nchats/1\n%s' "$chat" >$corpus/requests/chat
 printf 'deleteFirebaseDatabasePath\n\nchats/1/%s' 1800000000000 >$corpus/requests/chat_delete
+# The club that the player of this target has joined: a text and the battle pass's gift in its chat, as the player
+# ("{me}"), and the whole channel cleared.
+club_text='{"timestamp":"1800000000000","uid":"{me}","name":"A","profile":"p","type":"text","content":"hi"}'
+club_gift='{"timestamp":"1800000000000","uid":"{me}","type":"reward","claim_max_count":10,"reward":"gold,50","monthly":12}'
+printf 'sendChat\n\nchats/club_1\n%s' "$club_text" >$corpus/requests/club_chat
+printf 'sendChat\n\nchats/club_1\n%s' "$club_gift" >$corpus/requests/club_gift
+printf 'deleteFirebaseDatabasePath\n\nchats/club_1' >$corpus/requests/club_chat_delete
 printf 'writeSavedGame\ncamp\n{}' >$corpus/requests/saved_game
 printf 'query\n1' >$corpus/requests/query
 printf 'consumePurchase\n1' >$corpus/requests/consume
