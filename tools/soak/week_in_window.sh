@@ -300,6 +300,8 @@ window_race() {
 }
 
 clamp() { echo $(($1 < $2 ? $2 : $1 > $3 ? $3 : $1)); }
+# Whether the pixel stands in the window's view of the camp where no HUD button covers it, at 1280x720.
+in_window() { [[ -n ${2:-} ]] && (($1 > 140 && $1 < 830 && $2 > 160 && $2 < 490)); }
 # The state, with only the objects that stand in a cell of the board: one that is dropping or carried has a place
 # from where it is drawn, which may be no cell, and a `where` of no cell stops the driver.
 standing() {
@@ -334,7 +336,7 @@ race_zoom_low=6 race_zoom_high=7.5
 race_zoom() {
     local notch zoom
     for ((notch = 0; notch < 12; ++notch)); do
-        zoom=$(ask 'show /camera/zoom')
+        zoom=$(settled_zoom)
         if awk -v z="$zoom" -v l="$race_zoom_low" 'BEGIN { exit !(z < l) }'; then
             send 'wheel -1'
         elif awk -v z="$zoom" -v h="$race_zoom_high" 'BEGIN { exit !(z > h) }'; then
@@ -344,6 +346,18 @@ race_zoom() {
         fi
         send 'wait 0.5'
     done
+}
+# The view's zoom once it has come to rest: a notch of the wheel eases the view in or out over some frames, and a
+# zoom read before it rests would have the next notch go past the middle.
+settled_zoom() {
+    local zoom last='' tries
+    for ((tries = 0; tries < 20; ++tries)); do
+        zoom=$(ask 'show /camera/zoom')
+        [[ $zoom == "$last" ]] && break
+        last=$zoom
+        send 'wait 0.25'
+    done
+    echo "$zoom"
 }
 race_view() {
     local need=$1 target pan sx sy state widened=0
@@ -392,7 +406,7 @@ race_places() {
         AND player = '$(camp_player)'")
     echo "$day: the race's tasks: $(tr '\n' ' ' <<<"$tasks")made ${made:-[]}" >>"$out/payouts.txt"
     # What is left to make of each task, by the kind whose three pieces merge into it, and the free cells it wants.
-    local need=0 objects=0
+    local need=0 objects=0 wants=()
     for task in $tasks; do
         name=${task%,*} count=${task#*,}
         left=$((count - $(jq -r ".[$index] // 0" <<<"${made:-[]}")))
@@ -401,7 +415,7 @@ race_places() {
         source=$(grep -m1 ",$name," "$root/content/tables/Combos.csv" | cut -d, -f1)
         [[ -n $source ]] || { note "$day: no object merges into the race's $name"; continue; }
         make+="[\"$source\", $left],"
-        sources+=" $source"
+        sources+=" $source" wants+=("$source $left")
         need=$((need + 3 * left)) objects=$((objects + left))
     done
     [[ -n $make ]] || return 0
@@ -453,7 +467,26 @@ race_places() {
             ;;
         esac
     done <<<"$plan"
-    echo "$day: the race's pieces: $laid laid on ${#view_cells[@]} free cells in view at zoom $(ask 'show /camera/zoom'), $merges merges planned" >>"$out/payouts.txt"
+    # A kind that found no room for pieces of its own is merged from the camp's pieces of it in view, as a player of a
+    # full camp merges what stands: each a drag that brings a third beside two that touch (tools/soak/plan_merges.py),
+    # whose both ends the window shows.
+    local want own=0 state drag cells
+    if ((merges < objects)); then
+        state=$(standing)
+        for want in "${wants[@]}"; do
+            read -r kind left <<<"$want"
+            grep -q "^put $kind " <<<"$plan" && continue
+            while read -r drag; do
+                read -r -a cells <<<"$drag"
+                [[ ${#cells[@]} == 4 ]] || continue
+                from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
+                in_window $from && in_window $to || continue
+                echo "$from $to" >>"$file"
+                own=$((own + 1))
+            done < <("$root/tools/soak/plan_merges.py" "$kind" "$left" <<<"$state")
+        done
+    fi
+    echo "$day: the race's pieces: $laid laid on ${#view_cells[@]} free cells in view at zoom $(ask 'show /camera/zoom'), $merges merges planned, $own of the camp's own pieces" >>"$out/payouts.txt"
     send 'wait 1'
     send 'save'
     stop_driver
