@@ -1,5 +1,9 @@
 # What the scripts that play in a real window share; sourced, not run.
 
+# Each frame that the window draws from quads kept from the frame before is painted afresh as well, and a quad kept
+# wrongly is logged as an error, which the scripts read with the rest.
+export TUMLINS_CHECK_KEPT_QUADS=1
+
 # Asks a window to close, as its close button would: the game saves and quits on it.
 ask_window_to_close() {
     python3 - "$1" <<'PYTHON'
