@@ -1,5 +1,7 @@
 #include "game/ui/text/TermTables.h"
 
+#include "engine/app/Application.h"
+
 namespace {
 
 constexpr const char* kLanguagePreference = "language";
@@ -51,6 +53,22 @@ std::optional<TermTables::Language> TermTables::FindLanguage(const std::string& 
 
 std::string TermTables::RememberedLanguage() {
     return Preferences::GetString(kLanguagePreference);
+}
+
+const std::string& TermTables::CurrentCode() const {
+    if (!m_currentCode)
+        m_currentCode = StartingCode();
+    return *m_currentCode;
+}
+
+// As the start-up choice of the language takes it, but remembering nothing.
+std::string TermTables::StartingCode() {
+    const std::string saved = RememberedLanguage();
+    if (const auto remembered = FindLanguage(saved == "Arabic" ? "English" : saved); remembered && !saved.empty())
+        return remembered->code;
+    if (const auto device = FindLanguage(Application::SystemLocale()))
+        return device->code;
+    return "en";
 }
 
 void TermTables::SetLanguage(const Language& language, bool remember) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // The translations of content/text/<language code>/*.csv, and the current language. A language's gaps are filled from
-// English.
+// English. Until a language is set, the current one is the remembered language, else the device's: the terms read
+// while the game boots, before its start-up language is chosen, such as a new camp's default name, are in the
+// player's language rather than in English.
 class TermTables {
 public:
     struct Language {
@@ -15,7 +17,7 @@ public:
     static std::optional<Language> FindLanguage(const std::string& nameOrCode);
     static std::string RememberedLanguage();
 
-    const std::string& CurrentCode() const { return m_currentCode; }
+    const std::string& CurrentCode() const;
     void SetLanguage(const Language& language, bool remember);
     void Reload();
     std::optional<std::string> Translate(const std::string& term, const std::string& code);
@@ -24,7 +26,8 @@ private:
     using Table = std::unordered_map<std::string, std::string>;
 
     const Table& TableOf(const std::string& code);
+    static std::string StartingCode();
 
-    std::string m_currentCode = "en";
+    mutable std::optional<std::string> m_currentCode;
     std::map<std::string, Table> m_tables;
 };
