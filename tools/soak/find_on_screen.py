@@ -19,8 +19,8 @@ Prints one line per thing found, "X Y PIXELS", the largest first, in the picture
           drag takes at X Y then is not there now, but lies nearby, in a place that showed otherwise then, the drag
           starts there (the things that merges and chests drop, which fall where they will); one line "X Y X2 Y2",
           the same as given where nothing moved; it exits with 3 when the drag was moved, 4 when what it takes was
-          not found. What a lesson's hand and arrows cover in either picture is left out of it and of differs: they
-          move on their own.
+          not found. What a lesson's hand and arrows and the banners that come and go cover in either picture is
+          left out of it and of differs, and so is what sways where it stands, such as a flower.
   differs "differs THEN NOW [X Y]...": the largest part of the board, in pixels at half size, that shows otherwise
           NOW than THEN (a picture of the same view taken elsewhere), leaving out the sky and what is as pale, such as
           the points that float up from a merge; with points, such as where a drag ends, only of the parts that come
@@ -273,8 +273,8 @@ SEARCH, PATCH = 160, 18
 # FEW such pixels shows the same. A match found elsewhere differs by under MATCH a channel on the thing's pixels, and
 # by under half of what the end shows now.
 CHANGED, FEW, MATCH = 60, 120, 22
-# How far, at half size, what still lies where it lay may have shifted.
-NEAR = 4
+# How far, at half size, what still lies where it lay may have shifted, and how far a pixel of what sways may lie off.
+NEAR, SWAY = 4, 3
 
 
 def is_pale_glove(r, g, b):
@@ -296,6 +296,30 @@ def lesson_marks(raw, w, h):
     return {(x + dx, y + dy) for x, y in cells for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1)}
 
 
+def is_banner_shade(r, g, b):
+    # The dark, half-clear plate of a banner or a short note over the board, such as "Discovered: ..." or
+    # "Goal complete!", over grass, stone or sky alike, and the dark rim of its words.
+    return max(r, g, b) <= 125 and max(r, g, b) - min(r, g, b) <= 60
+
+
+def banner_marks(raw, w, h):
+    """The cells, at half size, of the banners and short notes that come up over the board for a few seconds: a wide,
+    filled plate of dark shade, one or two lines high. The dark rims of things on the board are thin and fill little of
+    their bounds."""
+    cells = set()
+    for group in blobs(mask_of(raw, w, h, is_banner_shade)):
+        xs, ys = [c[0] for c in group], [c[1] for c in group]
+        wide, high = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+        if wide >= 50 and 10 <= high <= 40 and len(group) >= 0.5 * wide * high:
+            cells.update((x, y) for y in range(min(ys) - 3, max(ys) + 4) for x in range(min(xs) - 3, max(xs) + 4))
+    return cells
+
+
+def passing_marks(raw, w, h):
+    """What lies over the board only for a while, and is no part of it: a lesson's hand and arrows, and banners."""
+    return lesson_marks(raw, w, h) | banner_marks(raw, w, h)
+
+
 def pixel(raw, w, x, y):
     i = (y * w + x) * 3
     return raw[i], raw[i + 1], raw[i + 2]
@@ -313,8 +337,9 @@ def moved(then, now, points):
     """The drag's ends, each moved to where what lay there in the picture THEN lies NOW (see the module's text)."""
     width, height, w, h, before = read(then)
     _, _, _, _, after = read(now)
-    # A lesson's hand and arrows are no part of the board: what they cover in either picture is left out.
-    marked = {id(before): lesson_marks(before, w, h), id(after): lesson_marks(after, w, h)}
+    # A lesson's hand and arrows and the banners are no part of the board: what they cover in either picture is left
+    # out.
+    marked = {id(before): passing_marks(before, w, h), id(after): passing_marks(after, w, h)}
     hidden = marked[id(before)] | marked[id(after)]
     ends, status = [], SAME_PLACE
     # Only the thing that the hand takes is looked for: where it is set down may be free ground, like any other.
@@ -328,7 +353,11 @@ def moved(then, now, points):
                 seen = pixel(before, w, px + dx, py + dy)
                 if apart(seen, pixel(after, w, px + dx, py + dy)) > CHANGED:
                     thing.append((dx, dy, seen))
-        if len(thing) < FEW:
+        # What sways where it stands, such as a flower, shows its own colours a few pixels off.
+        swaying = sum(1 for dx, dy, seen in thing if any(
+            apart(seen, pixel(after, w, min(max(px + dx + ox, 0), w - 1), min(max(py + dy + oy, 0), h - 1))) <= CHANGED
+            for oy in range(-SWAY, SWAY + 1) for ox in range(-SWAY, SWAY + 1)))
+        if len(thing) - swaying < FEW:
             ends += [x, y]
             continue
 
@@ -383,7 +412,7 @@ def differs(then, now, points=()):
     what is as pale; with points "X Y ...", of the parts that come near one of them only."""
     width, height, w, h, before = read(then)
     _, _, _, _, after = read(now)
-    hidden = lesson_marks(before, w, h) | lesson_marks(after, w, h)
+    hidden = passing_marks(before, w, h) | passing_marks(after, w, h)
     cells = set()
     for y in range(int(h * TOP), int(h * BOTTOM)):
         for x in range(int(w * LEFT), int(w * RIGHT)):
