@@ -680,8 +680,8 @@ levels() {
     done
 }
 # A level that was not won is left for the camp, as a player who gives up on it for now does, by its exit button and
-# the pause dialog's Camp, so that the levels after it are chosen on the map from the camp. The first level, a lesson,
-# has no exit.
+# the pause dialog's Camp (in a level against the clock, first the exit dialog's Exit anyway), so that the levels after
+# it are chosen on the map from the camp. The first level, a lesson, has no exit.
 leave_level() {
     local tries
     for ((tries = 0; tries < 3; ++tries)); do
@@ -689,6 +689,7 @@ leave_level() {
         read_notes
         press_at 1216 660 && sleep 2
         picture "leaving-$1"
+        [[ $1 == *Challenge ]] && press_at 640 447 && sleep 2
         press_at 640 483 && sleep 8
     done
     note "the window did not leave $1 for the camp"
