@@ -403,8 +403,9 @@ THING = 250
 
 
 # A part that shows otherwise counts near a drag's end, where the drag sets its thing down and merges it with those
-# beside it, when it comes this near, in pixels of a 1280x720 window: what lies on the cell itself, or on those beside.
-NEAR_END = 70
+# beside it, when it comes this near, in pixels of a 1280x720 window: what lies on the cell itself. What lies otherwise
+# beside it shows at a later drag, whose thing then lies elsewhere.
+NEAR_END = 40
 
 
 def differs(then, now, points=()):

@@ -517,7 +517,11 @@ replay() {
                 # their own, are no part of the board.
                 ((found)) || finder differs "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" \
                     "$3" "$4" >/dev/null || found=5
-                if ((found)) && [[ $level && $level != *Challenge && $level != "$replans_futile" ]] && ((again < 12)); then
+                # Where the window played on freely while the driver waited, for Tumlins to harvest, its board lies
+                # otherwise by then as a matter of course, and a level played again from there would wait as long
+                # again: its last drag is made from where its thing lies.
+                if ((found)) && [[ ! $skip && $level && $level != *Challenge && $level != "$replans_futile" ]] &&
+                    ((again < 12)); then
                     note_line "$(basename "$moves"): the drag at frame $frame found its thing elsewhere; played again"
                     away_and_back
                     rehearse "$number" "$level" $((again + 1))
