@@ -330,6 +330,7 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
         sprites.push_back(sprite);
     }
     const Ref<SpriteRenderer> stretched = sprites[3];
+    const Vec2 screenSize = Screen::Size();
     const Ref<SpriteRenderer> child = sprites[5];
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
@@ -370,6 +371,51 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
         {"and woken", [&] { parent->SetActive(true); }},
         {"one destroyed", [&] { DestroyImmediate(sprites[0]->Object()); }},
         {"one made", [&] { SpriteRenderer::Create("new", parent, tall)->Object()->SetLocalPosition({0.2f, 0}); }},
+        {"configured from settings",
+         [&] {
+             sprites[2]->Configure(Json::Parse(
+                 R"({"picture": "Kept_Tall", "flipX": true, "size": [0.5, 0.3], "layer": "Ground", "order": 3,
+                     "additive": true, "color": "80FF40C0"})"));
+         }},
+        {"cloned", [&] { sprites[3]->Object()->Clone(parent)->SetLocalPosition({-0.3f, 0.3f}); }},
+        {"put first among its siblings", [&] { sprites[7]->Object()->SetAsFirstSibling(); }},
+        {"taken from its parent", [&] { sprites[10]->Object()->SetParent(nullptr, false); }},
+        {"its parent's layer set for the subtree", [&] { parent->SetLayerRecursively(kOverlaid); }},
+        {"and set back", [&] { parent->SetLayerRecursively(Layers::kDefault); }},
+        {"the overlay drawing every layer", [&] { overlay->layerMask = ~0u; }},
+        {"the overlay disabled", [&] { overlay->SetEnabled(false); }},
+        {"the overlay enabled, drawing its own layer",
+         [&] {
+             overlay->SetEnabled(true);
+             overlay->layerMask = Layers::Mask(kOverlaid);
+         }},
+        {"the window resized", [&] { Screen::SetSize(Screen::Width() / 2, Screen::Height() * 3 / 4); }},
+        {"a picture replaced by a file's bytes",
+         [&] { Picture::FromEncoded("Kept_Tall", bitmap(24, 40).EncodePng(), {24, 40}); }},
+        {"hidden", [&] { child->SetEnabled(false); }},
+        {"its parent moved while hidden", [&] { parent->SetLocalPosition({0.3f, -0.1f}); }},
+        {"and moved again", [&] { parent->SetLocalPosition({-0.2f, 0.2f}); }},
+        {"shown again", [&] { child->SetEnabled(true); }},
+        {"put to sleep as in a pool", [&] { sprites[9]->Object()->SetActive(false); }},
+        {"changed while asleep",
+         [&] {
+             sprites[9]->picture = wide;
+             sprites[9]->SetAlpha(1);
+             sprites[9]->Object()->SetLocalPosition({0.4f, 0.4f});
+         }},
+        {"woken from the pool", [&] { sprites[9]->Object()->SetActive(true); }},
+        {"a second sprite on an object", [&] { sprites[4]->Object()->AddComponent<SpriteRenderer>()->picture = wide; }},
+        {"the first of the two tinted", [&] { sprites[4]->SetColor({0.2f, 0.4f, 1}); }},
+        {"moved and tinted at once",
+         [&] {
+             sprites[11]->Object()->SetLocalPosition({-0.5f, -0.3f});
+             sprites[11]->SetColor({0.9f, 0.9f, 0.3f});
+         }},
+        {"flipped and flipped back",
+         [&] {
+             sprites[6]->flipY = true;
+             sprites[6]->flipY = false;
+         }},
         {"nothing again", [] {}},
     };
     DrawList kept;
@@ -399,6 +445,7 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
             EXPECT_EQ(kept.DrawnAnew(), 0u) << name;
     }
     EXPECT_GT(kept.KeptDrawn(), 8u);
+    Screen::SetSize(screenSize.x, screenSize.y);
 }
 
 // The mixer library and its decoders are held only by a run that opens the sound device, which the driver never does.
