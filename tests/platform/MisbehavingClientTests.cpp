@@ -260,6 +260,31 @@ TEST_F(MisbehavingClient, AClubsChatTakesOnlyTheGamesOwnMessagesUnderTheSendersO
     EXPECT_EQ(ann.Call("club-claim_reward", claim)["result"].AsString(), "claimed");
 }
 
+// A member claims at most three of a month's club gifts, in whichever clubs they stand: moving to another club takes
+// no more of them.
+TEST_F(MisbehavingClient, AMonthsClubGiftsAreLimitedAcrossClubs) {
+    BackendGame ann("ann");
+    ann.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Ann Camp","camp_power":100})"});
+    const auto claimAGift = [&](const std::string& club) {
+        ann.sdk->Steer({"club", "gift"});
+        std::string gift;
+        for (const Json& message : ChatOf(ann, club))
+            if (message["type"].AsString() == "reward" && !message["claimed"].Has(ann.Id()))
+                gift = message["_id"].AsString();
+        EXPECT_FALSE(gift.empty()) << club;
+        return ann.Call("club-claim_reward", Json::Object({{"league_id", club}, {"message_id", gift}}))["result"]
+            .AsString();
+    };
+    // Two simulated clubs that take anyone.
+    ASSERT_EQ(ann.Call("club-join", Json::Object({{"league_id", "club_1"}}))["result"].AsString(), "ok");
+    for (int gift = 0; gift < 3; ++gift)
+        EXPECT_EQ(claimAGift("club_1"), "ok");
+    EXPECT_EQ(claimAGift("club_1"), "limit_monthly");
+    ASSERT_EQ(ann.Call("club-leave", Json::Object())["result"].AsString(), "ok");
+    ASSERT_EQ(ann.Call("club-join", Json::Object({{"league_id", "club_4"}}))["result"].AsString(), "ok");
+    EXPECT_EQ(claimAGift("club_4"), "limit_monthly");
+}
+
 // A club's weekly chest takes points in its open week, and those of its last minute a little after the end, and is
 // collected once the week is over; the league event takes points while it runs and a little after, and pays once.
 // Neither takes points for a week or an event that is over, has not begun or does not exist, nor after it has paid.

@@ -481,8 +481,10 @@ Json ClubFunctions::ClaimReward(const Json& parameters) {
         return reply("claimed");
     if (claimed.Size() >= message["claim_max_count"].AsInt(kGiftClaims))
         return reply("limit");
+    // The month's gifts are counted in every club's chat, so that moving to another club takes no more of them.
     int claimedThisMonth = 0;
-    for (const Database::Row& row : db.Run("SELECT body FROM chat WHERE path = ?", {kChatPrefix + clubId})) {
+    for (const Database::Row& row :
+         db.Run("SELECT body FROM chat WHERE path IN (SELECT ? || id FROM clubs)", {std::string(kChatPrefix)})) {
         const Json other = Json::Parse(row[0]);
         if (other["type"].AsString() == "reward" && other["monthly"].AsInt() == message["monthly"].AsInt() &&
             other["claimed"].Has(Caller()))
