@@ -327,6 +327,12 @@ taps '596 412' '614 537' '644 572' '571 588'
 for ((nest = 0; nest < 3; ++nest)); do click 596 410 && sleep 1.5; done
 picture the-nests-eggs
 gather acorns && sleep 3
+# A Tumlin that walks over an egg hides it: the eggs still seen afterwards are brought together again.
+for ((rounds = 0; rounds < 3; ++rounds)); do
+    (($(finder acorns "$(now)" | wc -l) >= 2)) || break
+    picture acorns-left
+    gather acorns && sleep 3
+done
 picture an-acorn-tumlin
 }
 
