@@ -653,6 +653,13 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     canvas.quads.clear();
     std::vector<Pass> passes;
     constexpr size_t kLead = 8;
+    // Kept quads that follow each other among the kept as they do in the frame are copied in one piece.
+    size_t keptFirst = 0;
+    size_t keptEnd = 0;
+    const auto copyKept = [&] {
+        canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + keptFirst, m_keptQuads.begin() + keptEnd);
+        keptFirst = keptEnd;
+    };
     auto item = m_items.begin();
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
@@ -661,13 +668,18 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 FetchRenderer(item[kLead].graphic);
                 item[kLead].object->Prefetch();
             }
-            const size_t firstQuad = canvas.quads.size();
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
-                canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + kept.quadFirst,
-                                    m_keptQuads.begin() + kept.quadFirst + kept.quadCount);
+                if (kept.quadFirst != keptEnd) {
+                    copyKept();
+                    keptFirst = keptEnd = kept.quadFirst;
+                }
+                keptEnd += kept.quadCount;
                 continue;
             }
+            // Before the kept quads can move.
+            copyKept();
+            const size_t firstQuad = canvas.quads.size();
             const Graphic& graphic = *item->graphic;
             const SceneObject& object = *item->object;
             const Context& context = ContextOf(*item);
@@ -703,6 +715,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 }
             }
         }
+        copyKept();
         passes.push_back({view.camera, canvas.quads.size()});
     }
     m_paintedQuads = canvas.quads.size();
