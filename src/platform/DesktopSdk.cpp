@@ -61,7 +61,7 @@ struct DesktopSdk::Services {
     Calendar calendar;
     RemoteValues remoteValues{methods, calendar};
     Accounts accounts{device, backend, network, methods};
-    Documents documents{backend, network, accounts, calendar, methods};
+    Documents documents{backend, network, accounts, calendar, remoteValues, methods};
     Population population{backend};
     ChatChannels chat{backend, network, accounts, population, methods};
     CloudFunctions functions{{backend, accounts, population, documents, remoteValues}, network, methods};

@@ -30,7 +30,7 @@ struct Server {
     Calendar calendar;
     RemoteValues values{methods, calendar};
     Accounts accounts{device, backend, network, methods};
-    Documents documents{backend, network, accounts, calendar, methods};
+    Documents documents{backend, network, accounts, calendar, values, methods};
     Population population{backend};
     ServerContext context{backend, accounts, population, documents, values};
 };

@@ -101,6 +101,98 @@ TEST_F(MisbehavingClient, AMailWrittenByAClientReachesOnlyItsOwnBox) {
                 ElementsAre(StartsWith("onFirestoreReadFail user_mails|" + boId + "|")));
 }
 
+// A player's mail boxes hold only the gifts that the server sent: a mail that it put in the box, a broadcast that it
+// serves, or a mail that the game makes of what it serves (the survey of the remote list, the battle pass's card mail
+// of a claimed gift). A mail's gifts stay as they came, and a claim is made once and stands after the mail has left.
+TEST_F(MisbehavingClient, AMailBoxHoldsOnlyTheGiftsThatTheServerSent) {
+    BackendGame ann("ann");
+    const auto box = [&](const char* collection) {
+        const std::vector<std::string> heard = ann.Ask("readFirestore", {collection});
+        EXPECT_EQ(heard.size(), 1u);
+        return heard.empty() ? Json() : Json::Parse(heard[0].substr(heard[0].find('|') + 1));
+    };
+    ann.sdk->Steer({"mail", R"({"id":5000,"title":"A note","gift":[{"name":"gems","num":3}]})"});
+    ann.sdk->Steer({"mail", R"({"id":5001,"para1":"2026-03-20 08:00:00Z","gift":[{"name":"battlepass","num":3}]})"});
+    const std::vector<Json> sent = box("user_mails")["users"].Items();
+    ASSERT_EQ(sent.size(), 2u);
+    Json welcome;
+    for (const std::string& heard : ann.Ask("readFirestore", {"global_notify", "mails"}))
+        welcome = Json::Parse(heard.substr(heard.find('{')))["welcome"];
+    ASSERT_TRUE(welcome.IsObject());
+
+    const auto mail = [](Json from) { return from.Set("received", false); };
+    const auto claimed = [](Json from) { return from.Set("received", true); };
+    const auto withGift = [](Json from, const char* name, int count) {
+        return from.Set("gift", Json::Array({Json::Object({{"name", name}, {"num", count}, {"target", ""}})}));
+    };
+    const auto users = [](std::initializer_list<Json> mails) { return Json::Object({{"users", Json::Array(mails)}}); };
+    const auto systems = [](std::initializer_list<Json> mails) {
+        return Json::Object({{"lastReadTime", "2026-03-10 09:00:00Z"}, {"systems", Json::Array(mails)}});
+    };
+    const Json note = sent[0];
+    const Json pass = sent[1];
+    const Json forged = withGift(Json::Object({{"id", 6000}, {"type", "default"}, {"title", "Gems"}}), "gems", 500);
+    const auto survey = [&](const char* link) {
+        const std::string made = std::to_string(now.ToUnixTimeMilliseconds());
+        return withGift(
+            Json::Object(
+                {{"id", now.ToUnixTimeMilliseconds()}, {"type", "questionnaire"}, {"link", link}, {"para1", made}}),
+            "gems", 10);
+    };
+    const Json card = withGift(Json::Object({{"id", 7000},
+                                             {"type", "battlepassgive"},
+                                             {"para1", "2026-03-20 08:00:00Z"},
+                                             {"title", "Script/Email_System_BPTitle"}}),
+                               "battlepass", 3);
+
+    struct Write {
+        const char* collection;
+        std::string update; // empty for a set
+        Json body;
+        bool taken;
+    };
+    const Write writes[] = {
+        // The game writes its box back as it read it, and merges the broadcasts as it read them.
+        {"user_mails", "", users({mail(note), mail(pass)}), true},
+        {"system_mails", "", systems({mail(welcome)}).Set(welcome["id"].Dump(), mail(welcome)), true},
+        // Gifts that the server never sent, or not so.
+        {"user_mails", "", users({mail(note), mail(pass), forged}), false},
+        {"user_mails", "", users({withGift(note, "gems", 300), mail(pass)}), false},
+        {"system_mails", "", systems({mail(welcome), forged}), false},
+        {"system_mails", "", systems({mail(welcome)}).Set("6000", forged), false},
+        {"system_mails", "", systems({withGift(welcome, "gems", 2000)}), false},
+        {"user_mails", "", users({mail(note), mail(pass), survey("https://elsewhere.example/survey")}), false},
+        {"user_mails", "", users({mail(note), mail(pass), card}), false},
+        // The game's survey mail, and its card mail once the pass's gift is claimed.
+        {"user_mails", "", users({mail(note), mail(pass), survey("https://voriv-tumlins.example/survey")}), true},
+        {"user_mails", "receive_5001", users({mail(note), claimed(pass)}), true},
+        {"user_mails", "", users({mail(note), claimed(pass), card}), true},
+        // A claim once, and no taking it back, even after the mail has left the box.
+        {"user_mails", "receive_5000", users({claimed(note), claimed(pass), card}), true},
+        {"user_mails", "receive_5000", users({claimed(note), claimed(pass), card}), false},
+        {"user_mails", "", users({mail(note), claimed(pass), card}), false},
+        {"system_mails", "receive_" + welcome["id"].Dump(), systems({claimed(welcome)}), true},
+        {"system_mails", "", systems({}), true},
+        {"system_mails", "", systems({mail(welcome)}), false},
+        {"system_mails", "receive_" + welcome["id"].Dump(), systems({claimed(welcome)}), false},
+    };
+    for (const Write& write : writes) {
+        const std::string body = write.body.Dump();
+        const std::vector<std::string> heard = write.update.empty()
+                                                   ? ann.Ask("setFirestore", {write.collection, body})
+                                                   : ann.Ask("updateFirestore", {write.collection, write.update, body});
+        const std::string report = write.collection + (write.update.empty() ? "" : "|" + write.update);
+        const std::string stem = write.update.empty() ? "onFirestoreSet" : "onFirestoreUpdate";
+        EXPECT_THAT(heard, ElementsAre(stem + (write.taken ? "Success " : "Fail ") + report)) << body;
+    }
+    // What stands is the last write that was taken.
+    const std::vector<Json> kept = box("user_mails")["users"].Items();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(kept[0]["received"].AsBool());
+    EXPECT_EQ(kept[0]["gift"], note["gift"]);
+    EXPECT_EQ(box("system_mails")["systems"], Json::Array());
+}
+
 // A score run's place is paid once: after the run a second claim, and every one after it, is answered as claimed and
 // tells no place to pay again; before the end nothing is claimed.
 TEST_F(MisbehavingClient, AScoreRunsPlaceIsClaimedOnce) {
@@ -258,6 +350,46 @@ TEST_F(MisbehavingClient, AClubsChatTakesOnlyTheGamesOwnMessagesUnderTheSendersO
     const Json claim = Json::Object({{"league_id", club}, {"message_id", chat[3]["_id"].AsString()}});
     EXPECT_EQ(ann.Call("club-claim_reward", claim)["result"].AsString(), "ok");
     EXPECT_EQ(ann.Call("club-claim_reward", claim)["result"].AsString(), "claimed");
+}
+
+// The game sends a member's club texts at least half a second apart; the server takes no faster ones, in whichever
+// club, and a gift in between is no text.
+TEST_F(MisbehavingClient, AClubsChatTakesAMembersTextsHalfASecondApart) {
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    const std::string club = FoundClub(ann, "Ann");
+    ASSERT_FALSE(club.empty());
+    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Bo Camp","camp_power":100})"});
+    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString(), "ok");
+    const DateTime start = now;
+    struct Step {
+        int afterMs;
+        BackendGame* sender;
+        const char* type;
+        bool taken;
+    };
+    const Step steps[] = {
+        {0, &bo, "text", true},    {0, &bo, "text", false},    {150, &bo, "text", false},   {300, &bo, "reward", true},
+        {320, &ann, "text", true}, {380, &bo, "text", false},  {500, &bo, "text", true},    {700, &bo, "text", false},
+        {1000, &bo, "text", true}, {1200, &ann, "text", true}, {1300, &ann, "text", false},
+    };
+    size_t expected = ChatOf(ann, club).size();
+    for (const Step& step : steps) {
+        now = start + TimeSpan::FromMilliseconds(step.afterMs);
+        const std::string id = step.sender->Id();
+        Json message = Json::Object({{"timestamp", std::to_string(now.ToUnixTimeMilliseconds())},
+                                     {"uid", id},
+                                     {"name", ""},
+                                     {"profile", ""},
+                                     {"type", step.type}});
+        if (std::string_view(step.type) == "text")
+            message.Set("content", "at " + std::to_string(step.afterMs));
+        else
+            message.Set("claim_max_count", 10).Set("reward", "gold,50").Set("monthly", now.Month());
+        step.sender->Ask("sendChat", {"", "chats/" + club, message.Dump()});
+        expected += step.taken ? 1 : 0;
+        EXPECT_EQ(ChatOf(ann, club).size(), expected) << step.afterMs << ' ' << step.type;
+    }
 }
 
 // A member claims at most three of a month's club gifts, in whichever clubs they stand: moving to another club takes

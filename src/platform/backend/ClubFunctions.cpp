@@ -33,6 +33,8 @@ void CreateTables(Database& backend) {
     // The simulated lines and gifts already posted for a real member, by their place in the schedule.
     backend.Run("CREATE TABLE IF NOT EXISTS club_posted (club TEXT NOT NULL, uid TEXT NOT NULL, line TEXT NOT NULL, "
                 "PRIMARY KEY (club, uid, line))");
+    // When each player's last text reached a club's chat, in Unix ms.
+    backend.Run("CREATE TABLE IF NOT EXISTS club_texts_sent (uid TEXT PRIMARY KEY, sent INTEGER NOT NULL)");
 }
 
 std::optional<std::string> ClubOfPath(Database& backend, const std::string& path) {
@@ -81,6 +83,15 @@ std::optional<Json> Accept(Database& backend, const PlayerCard& sender, const st
     const std::string type = message["type"].AsString();
     if (!(type == "text" && message["content"].IsString()) && !(type == "reward" && IsTheBattlePassGift(message)))
         return std::nullopt;
+    // A member's texts come at least half a second apart, in whichever club; a clock set back starts afresh.
+    if (type == "text") {
+        const int64_t sent = NowMs();
+        const std::optional<int64_t> last =
+            Parse::Int64(backend.Find("SELECT sent FROM club_texts_sent WHERE uid = ?", {playerId}).value_or(""));
+        if (last && sent >= *last && sent - *last < kTextSpacingMs - kTextSpacingLeewayMs)
+            return std::nullopt;
+        backend.Run("REPLACE INTO club_texts_sent VALUES (?, ?)", {playerId, sent});
+    }
     message.Set("name", sender.name);
     message.Set("profile", sender.profile);
     return message;

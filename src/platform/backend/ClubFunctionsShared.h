@@ -27,6 +27,10 @@ constexpr int kPointsToCollect = 50;
 constexpr int kGiftClaims = 10;
 constexpr const char* kGiftReward = "gold,50";
 constexpr int kGiftsClaimedInAMonth = 3;
+// The game sends a member's texts at least half a second apart, by its own reading of the server's clock, which it
+// takes once a frame; the server takes them a frame's time sooner than that.
+constexpr int64_t kTextSpacingMs = 500;
+constexpr int64_t kTextSpacingLeewayMs = 100;
 // When the simulated clubs were founded; their members joined then.
 constexpr int64_t kFoundedMs = 1'700'000'000'000;
 // A league event runs from its start (in its id) to Sunday noon of that week.

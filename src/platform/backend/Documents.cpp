@@ -6,6 +6,8 @@
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
 #include "platform/backend/Calendar.h"
+#include "platform/backend/MailBoxes.h"
+#include "platform/backend/RemoteValues.h"
 
 namespace Platform {
 namespace {
@@ -76,10 +78,11 @@ bool Documents::IsServerOwned(const std::string& collection) {
 }
 
 Documents::Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
-                     NativeMethods& methods)
-    : m_backend(backend), m_network(network), m_accounts(accounts), m_calendar(calendar) {
+                     const RemoteValues& values, NativeMethods& methods)
+    : m_backend(backend), m_network(network), m_accounts(accounts), m_calendar(calendar), m_values(values) {
     backend.Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, body TEXT NOT NULL, "
                 "PRIMARY KEY (collection, id))");
+    MailBoxes::CreateTable(backend);
 
     methods.Add("readFirestore", [this](const Arguments& args) {
         Read(args.String(0), args.Count() > 1 ? std::optional(args.String(1)) : std::nullopt);
@@ -93,8 +96,9 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
               [&](Json& document) { MergeFields(document, ParseFields(args.String(1))); });
     });
     methods.Add("updateFirestore", [this](const Arguments& args) {
-        Write("updateFirestore", args.String(0), "onFirestoreUpdate", args.String(0) + '|' + args.String(1),
-              [&](Json& document) { UpdateFields(document, ParseFields(args.String(2))); });
+        Write(
+            "updateFirestore", args.String(0), "onFirestoreUpdate", args.String(0) + '|' + args.String(1),
+            [&](Json& document) { UpdateFields(document, ParseFields(args.String(2))); }, args.String(1));
     });
     methods.Add("deleteFirestore", [this](const Arguments& args) {
         const auto remove = [&] {
@@ -170,11 +174,24 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
 }
 
 void Documents::Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
-                      const std::string& report, const Change& change) {
+                      const std::string& report, const Change& change, const std::string& updateId) {
     const auto write = [&] {
         if (IsServerOwned(collection))
             throw Error("permission-denied: the server keeps " + collection);
-        Modify(collection, m_accounts.PlayerId(), change);
+        const std::string& player = m_accounts.PlayerId();
+        if (!MailBoxes::IsMailBox(collection)) {
+            Modify(collection, player, change);
+        } else {
+            const MailBoxes::Served served{
+                .broadcasts = Load(kBroadcasts, "mails"),
+                .surveys = m_values.Value("questionnaire_config"),
+                .otherBox = Load(collection == "user_mails" ? "system_mails" : "user_mails", player)};
+            Modify(collection, player, [&](Json& document) {
+                const Json before = document;
+                change(document);
+                MailBoxes::CheckWrite(m_backend, player, collection, before, document, updateId, served);
+            });
+        }
         if (!m_network.LosesAnswer({method, collection}))
             NativeBridge::Post(callbackStem + "Success", report);
     };

@@ -15,11 +15,13 @@ class Network;
 namespace Platform {
 
 class Calendar;
+class RemoteValues;
 
 // JSON documents by collection and id. A player writes the one of each collection that has their own id, but for the
-// server's own record of the account. They read their own and the shared ones (configuration, broadcasts), never
-// another player's: what others may see of a player, such as a camp to visit, the server's functions hand out. A
-// document that nobody wrote comes from the calendar, or else from content/remote/documents/<collection>/<id>.json.
+// server's own record of the account, and their mail boxes hold only the gifts that the server sent (`MailBoxes`). They
+// read their own and the shared ones (configuration, broadcasts), never another player's: what others may see of a
+// player, such as a camp to visit, the server's functions hand out. A document that nobody wrote comes from the
+// calendar, or else from content/remote/documents/<collection>/<id>.json.
 class Documents {
 public:
     // The server's record of an account's standing: blocked, or exempt from the event-point ceiling.
@@ -28,7 +30,7 @@ public:
     static bool IsServerOwned(const std::string& collection);
 
     Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
-              NativeMethods& methods);
+              const RemoteValues& values, NativeMethods& methods);
 
     // Adds an entry to the player's "messages" document, as the server does.
     void PushMessage(const std::string& key, const Json& value);
@@ -48,13 +50,15 @@ private:
     void Modify(const std::string& collection, const std::string& id, const Change& change);
     void Read(const std::string& collection, const std::optional<std::string>& id);
     // Answers with `report` through the callback that begins with `callbackStem`.
+    // `updateId` names an update's change.
     void Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
-               const std::string& report, const Change& change);
+               const std::string& report, const Change& change, const std::string& updateId = {});
 
     Database& m_backend;
     Network& m_network;
     const Accounts& m_accounts;
     const Calendar& m_calendar;
+    const RemoteValues& m_values;
     // What the game was last told, by collection.
     OrderedMap<std::string, Json> m_snapshots;
 };

@@ -150,6 +150,17 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     const auto manager = QuestionnaireManager::Instance();
     manager->_configs = {Survey("survey_a"), Survey("survey_b")};
     manager->remoteLoaded = true;
+    // The server takes the survey mails of the list that it serves.
+    Json served = Json::Array();
+    for (const QuestionnaireConfig& survey : manager->_configs)
+        served.Push(Json::Object({{"saveKey", survey.saveKey},
+                                  {"startTimeStr", survey.startTimeStr},
+                                  {"endTimeStr", survey.endTimeStr},
+                                  {"type", survey.type},
+                                  {"expireDay", survey.expireDay},
+                                  {"gift", survey.gift},
+                                  {"url", survey.url}}));
+    sdk->Steer({"remote", QuestionnaireManager::REMOTE_KEY, served.Dump()});
     manager->CheckQuestionnaire();
     Engine::Run(1);
 
@@ -175,14 +186,21 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     EXPECT_EQ(errors, "");
 }
 
-// A gold pass given for a coming month is kept as a card and told by one mail, in the player's language, whose gift
-// names the month and whose date leads back to the same card. A second card of that month, or one of a month gone,
-// sends nothing and keeps nothing.
+// A gold pass given for a coming month, by a system mail that the player has claimed, is kept as a card and told by
+// one mail, in the player's language, whose gift names the month and whose date leads back to the same card. A second
+// card of that month, or one of a month gone, sends nothing and keeps nothing.
 TEST_F(SurveyMail, AGiftCardForAComingMonthSendsOneMailThatNamesItsMonth) {
     ASSERT_TRUE(ServerManager::IsCanSend());
     const auto pass = BattlePassActivity::Instance();
     pass->toGiveBattlepassCards.clear();
     const DateTime card(2026, 4, 5, 8, 30, 0, DateTimeKind::Utc);
+    const Json given = Json::Object({{"id", 4000},
+                                     {"record_time", "1773133200000"},
+                                     {"received", true},
+                                     {"para1", "2026-04-05 08:30:00Z"},
+                                     {"gift", Json::Array({Json::Object({{"name", "battlepass"}, {"num", 4}})})}});
+    sdk->Steer({"document", "system_mails", sdk->Call("getFirebaseUserId", {}).AsString(),
+                Json::Object({{"systems", Json::Array({given})}}).Dump()});
     pass->AddToGiveBattlePassCard(card);
     Engine::Run(1);
 
