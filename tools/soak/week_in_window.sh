@@ -390,6 +390,42 @@ race_view() {
         free_in_view "$state"
     fi
 }
+# The plainest things of the camp: the first levels of its plants, land and goods, each worth an emblem, which the game
+# sells without asking whether. Gems, coins, energy, orbs, keys and portals are not among them.
+plain_kinds='PlainGrass Dreamflower_1 Meadow_1 Meadow_2 Green_Tree_1 Green_Tree_2 Fruit_Tree_1 Fruit_Tree_2 Bush_1 Bush_2
+    Mushroom_1 Dead_Plant_1 Dead_Plant_2 Living_Stone_1 Water_1 ElderStatue_Rubble_Root Hill_1 Wood_1 Wood_2 Fruit_1
+    Fruit_2 Stone_1_Root Stone_2_Root'
+# Room made as a player of a full camp makes it: up to COUNT of the plainest things in clear view sold, those nearest
+# the middle of the view first (the view stays where it stands), so that the cells they leave lie together; each is tapped, which shows its info bar,
+# sold from the bar's button, and the question that a sale may ask answered. The kinds in the list KEEP (with spaces;
+# a task's "NAME,COUNT" counts as its name) are kept. The count sold is left in sold.
+sell_in_view() {
+    local count=$1 keep=" ${2//,/ } " state x y kind pixel camera
+    sold=0
+    state=$(standing) || return
+    camera=$(ask 'show /camera/cell')
+    while read -r kind x y; do
+        # A tap near the view's edge brings the thing into view, which moves the view off the room made: the sales
+        # stop there.
+        ((sold < count)) && [[ $(ask 'show /camera/cell') == "$camera" ]] || break
+        [[ -n $y && $keep != *" $kind "* ]] || continue
+        pixel=$(ask "where $x $y")
+        in_window $pixel || continue
+        send "tap $x $y"
+        send 'wait 0.5'
+        if can_press '/(Sell|Trash)$' >/dev/null; then
+            send "press $(can_press '/(Sell|Trash)$')"
+            send 'wait 1'
+            # A sale that asks first is confirmed by the question's own button.
+            can_press '/Confirm$' >/dev/null && send "press $(can_press '/Confirm$')" && send 'wait 1'
+        fi
+        [[ $(ask "show /at/$x,$y") == null ]] && sold=$((sold + 1))
+    done < <(jq -r --arg plain "$plain_kinds" '($plain | [splits("\\s+")] | map(select(length > 0))) as $kinds |
+        .camera.cell as [$cx, $cy] | [.objects[] | select(.name as $n | $kinds | index($n))] |
+        sort_by(((.cell[0] - $cx) | fabs) + ((.cell[1] - $cy) | fabs)) | .[] | "\(.name) \(.cell[0]) \(.cell[1])"' <<<"$state")
+    send 'wait 1'
+    send 'settle'
+}
 # The places of the race's merges, for the window after: each task's object is made by merging three of the one that
 # merges into it (content/tables/Combos.csv). tools/soak/plan_race.py lays each merge's three pieces out on free cells in
 # view, two side by side and the third nearby, which the window's drag sets down on the two: one short drag a merge.
@@ -437,11 +473,19 @@ race_places() {
         # Some merges a round are enough: the camp's merges move the view, which may hold fewer after them.
         merges=$(grep -c '^drag' <<<"$plan")
         ((merges < objects && merges < 4 && tries < 2)) || break
-        echo "$day: the race has ${#view_cells[@]} free cells in view for $merges merges, $need wanted: the camp's merges make room" >>"$out/payouts.txt"
-        # What merges into the race's objects is left to the window's merges, which count for the race.
-        merge_camp "$sources"
-        close_all r11-popup
-        race_view "$need"
+        if ((tries == 0)); then
+            echo "$day: the race has ${#view_cells[@]} free cells in view for $merges merges, $need wanted: the camp's merges make room" >>"$out/payouts.txt"
+            # What merges into the race's objects is left to the window's merges, which count for the race.
+            merge_camp "$sources"
+            close_all r11-popup
+            race_view "$need"
+        else
+            # Merging made too little room: the plainest things in view are sold where the view stands.
+            sell_in_view $((need - ${#view_cells[@]})) "$sources $(tr '\n' ' ' <<<"$tasks")"
+            close_all r12-popup
+            free_in_view "$(ask state)"
+            echo "$day: the race has ${#view_cells[@]} free cells in view after $sold sold" >>"$out/payouts.txt"
+        fi
     done
     merges=0
     while read -r what kind x y x2 y2; do
