@@ -17,7 +17,11 @@
 # FIRST_HOUR_DISPLAY (such as :78) is the X display to use, a free one without it. FIRST_HOUR_FROM=STAGE (one of the
 # stages listed at the end) plays on from that stage with the data folder that an earlier run kept before it
 # (FOLDER/before-STAGE, or FIRST_HOUR_CAMP). FIRST_HOUR_EVERY_MOVE=1 pictures the window after each move of a level;
-# FIRST_HOUR_LEVEL=N, with FIRST_HOUR_FROM=levels, starts at the Nth level.
+# FIRST_HOUR_LEVEL=N, with FIRST_HOUR_FROM=levels, starts at the Nth level. For tests of this script only:
+# FIRST_HOUR_LOSE="N[:SECONDS]..." loses those levels on purpose the first time (no moves after the first drag in it,
+# SECONDS later), which are then left and played again; FIRST_HOUR_REPLAN="N..." has those levels played again from
+# their save at the second drag; FIRST_HOUR_DROP_REPLAN=N drops level N's first play from its save, for the window to
+# play on with its own moves.
 set -uo pipefail
 if [[ -z ${IN_XVFB:-} ]]; then
     server=(-a)
@@ -215,9 +219,10 @@ close_window() {
     }
 }
 
+# open_window [AREA]: the game started in its window, until it shows the camp (or AREA, such as the level it saved in).
 open_window() {
-    local entered
-    entered=$(grep -c 'Entered Level_Home' "$data/game.log" 2>/dev/null)
+    local entered area=${1:-Level_Home}
+    entered=$(grep -c "Entered $area" "$data/game.log" 2>/dev/null)
     SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$data" --size 1280x720 >>"$out/window.out" 2>&1 &
     game=$!
     # ./play.sh first builds what changed, which can take minutes on a busy machine.
@@ -226,8 +231,8 @@ open_window() {
         note "no window opened"
         exit 1
     }
-    timeout 180 bash -c "until (( \$(cat '$data/game.log' 2>/dev/null | grep -c 'Entered Level_Home') > ${entered:-0} )); do sleep 0.5; done" ||
-        note "the window's game did not reach the camp"
+    timeout 180 bash -c "until (( \$(cat '$data/game.log' 2>/dev/null | grep -c 'Entered $area') > ${entered:-0} )); do sleep 0.5; done" ||
+        note "the window's game did not reach $area"
     xdotool windowfocus --sync "$window"
 }
 
@@ -394,16 +399,19 @@ picture the-levels-button
 # made in the window by the mouse, at the same pixels and in about the same time. What a merge drops falls where it
 # will: where a drag's thing lies elsewhere in the window than in the driver's view as the drag took hold
 # (NN-LEVEL.views/FRAME.png), the driver plays the rest of the level again on a copy of the window's camp as it saved
-# it when the window was hidden a moment, in the level (rehearse NUMBER LEVEL AGAIN), and the window makes those moves; in a level against the clock, which
-# a restart begins anew, the drag is made from where its thing lies. rehearse NUMBER LEVEL leaves in $out/levels the
-# trace NN-LEVEL.moves, from the camp, once what the restart opened by itself is closed, through the map and the level
-# to the return to the camp, and NN-LEVEL-again-AGAIN.moves from the level.
+# it when the window was hidden a moment, in the level (rehearse NUMBER LEVEL AGAIN), and the window makes those moves;
+# in a level against the clock, which a restart begins anew, the drag is made from where its thing lies. A lesson's
+# level played from its save starts its lesson over, with its own look at the board: there the window is closed and
+# opened again in the level too, and follows the driver's play from that save from its start (restart_in_level).
+# rehearse NUMBER LEVEL leaves in $out/levels the trace NN-LEVEL.moves, from the camp, once what the restart opened by
+# itself is closed, through the map and the level to the return to the camp, and NN-LEVEL-again-AGAIN.moves from the
+# level (with NN-LEVEL-again-AGAIN.start, the driver's first frame, where it restarted with the window).
 # The level in which a replay from its save cannot be followed by the window, where no more are planned.
 replans_futile=
 drive=$root/build/release/bin/tumlins-drive
 levels_played=$root/tests/play/levels
 rehearse() {
-    local number=$1 level=$2 again=${3:-} work=$out/levels/$2${3:+-again-$3} state move rounds moves
+    local number=$1 level=$2 again=${3:-} restart=${4:-} work=$out/levels/$2$try_tag${3:+-again-$3} state move rounds moves
     rm -rf "$work"
     mkdir -p "$work"
     cp -r "$data" "$work/data"
@@ -428,7 +436,7 @@ rehearse() {
         for ((rounds = 0; rounds < 12; ++rounds)); do
             look
             has '"panels":[]' && return
-            if [[ $again ]]; then
+            if [[ $again && ! $restart ]]; then
                 has '/ToWinPanel/Card"' && tell 'press ToWinPanel/Card' 'wait 1' && continue
                 has '/TipNext"' || return
             fi
@@ -436,27 +444,40 @@ rehearse() {
             tell 'wait 1'
         done
     }
+    printf -v moves '%s/%02d-%s%s%s.moves' "$out/levels" "$number" "$level" "$try_tag" "${again:+-again-$again}"
+    rm -f "$moves" "${moves%.moves}.start"
+    rm -rf "${moves%.moves}.views"
+    # Where the window restarts in the level as well (RESTART), all that the driver does from its own start is
+    # written down, and the frame it starts at kept beside it (NN-LEVEL-again-AGAIN.start): the window, restarted,
+    # has what a start opens by itself too, and the lesson that starts over.
+    if [[ $restart ]]; then
+        look
+        [[ $state =~ \"frame\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}" >"${moves%.moves}.start"
+        tell "trace $moves ${moves%.moves}.views"
+    fi
     # What a start opens by itself is closed before the moves are written down: the window, which has not restarted,
     # has none of it.
     tell 'wait 3'
     close_panels
     {
-        printf -v moves '%s/%02d-%s%s.moves' "$out/levels" "$number" "$level" "${again:+-again-$again}"
-        rm -f "$moves"
         # The window closes what opened meanwhile by itself (clear_view), which may not be what opened here.
         close_panels
-        rm -rf "${moves%.moves}.views"
-        tell "trace $moves ${moves%.moves}.views"
+        [[ $restart ]] || tell "trace $moves ${moves%.moves}.views"
         if [[ ! $again ]]; then
             has '/TutorUIPanel/VictoryChests"' && tell 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1'
             tell 'press ChooseLevel' 'wait 3' "press Level$number" 'wait 1' 'press Play' 'wait 3'
             [[ $level == *Challenge ]] || read_tips
         fi
         # Played again from where the window has got to, the merges that are done have none left to make, and the
-        # cards that the script pressed are closed.
+        # cards that the script pressed are closed; after a restart, the lesson that starts over asks for its presses
+        # again, and what it shows to press is pressed.
         while read -r move; do
             read_tips
-            [[ $again && $move == press* ]] || tell "$move"
+            if [[ $again && $move == press* ]]; then
+                [[ $restart ]] && has "/${move#press }\"" && tell "$move"
+            else
+                tell "$move"
+            fi
         done < <(sed '/^expect \/level_state Complete/,$d' "$levels_played/$level.play" | grep -vE '^(#|$|expect)')
         look
         has '"level_state":"Complete"' || note "the driver did not win $level with its script"
@@ -487,7 +508,9 @@ rehearse() {
 replay() {
     local frame kind rest last= wait moves=$1 skip= flowers=() previous= views=${1%.moves}.views where found
     local number=${2:-} level=${3:-} again=${4:-0}
-    local final
+    local final restarted= drags_made=0
+    # The trace of a driver that started in the level as the window just did is followed from that start.
+    [[ -s ${moves%.moves}.start ]] && restarted=1 && last=$(<"${moves%.moves}.start")
     final=$(grep -n ' drag ' "$moves" | tail -1 | cut -d: -f1)
     local line=0
     while read -r frame kind rest; do
@@ -523,36 +546,63 @@ replay() {
                 # their own, are no part of the board.
                 ((found)) || finder differs "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" \
                     "$3" "$4" >/dev/null || found=5
+                # FIRST_HOUR_REPLAN (for tests of this script) has the level played again from its save at the second
+                # drag that the window makes in it, as though its thing lay elsewhere.
+                ((++drags_made == 2 && ! again)) && [[ ! $try_tag && " ${FIRST_HOUR_REPLAN:-} " == *" $number "* ]] &&
+                    ((!found)) && found=6 && note_line "$(basename "$moves"): the drag at frame $frame is taken to find its thing elsewhere"
                 # Where the window played on freely while the driver waited, for Tumlins to harvest, its board lies
                 # otherwise by then as a matter of course, and a level played again from there would wait as long
                 # again: its last drag is made from where its thing lies.
-                if ((found)) && [[ ! $skip && $level && $level != *Challenge && $level != "$replans_futile" ]] &&
+                if ((found)) && [[ ! $skip && ! $losing && $level && $level != *Challenge && $level != "$replans_futile" ]] &&
                     ((again < 12)); then
                     note_line "$(basename "$moves"): the drag at frame $frame found its thing elsewhere; played again"
+                    if ((restarts_in_level)) && ((restarts_in_level < 3)); then
+                        restart_in_level "$number" "$level" $((again + 1))
+                        return
+                    fi
                     away_and_back
                     rehearse "$number" "$level" $((again + 1))
                     local played_again
-                    printf -v played_again '%s/levels/%02d-%s-again-%d.moves' "$out" "$number" "$level" $((again + 1))
+                    printf -v played_again '%s/levels/%02d-%s%s-again-%d.moves' "$out" "$number" "$level" "$try_tag" \
+                        $((again + 1))
                     # A level played on from its save can begin by moving the camera itself (a lesson's own look at
                     # the board), which the window, playing on, does not: its drags would all miss. The window then
                     # plays on with its own moves, each drag from where its thing lies, and plans no more in the level.
-                    if ! awk 'NF == 2 && $2 == "view" { found = 1 } END { exit !found }' "$played_again"; then
+                    if [[ ${FIRST_HOUR_DROP_REPLAN:-} == "$number" ]]; then
+                        note_line "$(basename "$played_again"): dropped on purpose; the level's own moves go on"
+                    elif ! awk 'NF == 2 && $2 == "view" { found = 1 } END { exit !found }' "$played_again"; then
                         replay "$played_again" "$number" "$level" $((again + 1))
                         return
+                    elif ((restarts_in_level < 3)); then
+                        # The window is closed and opened again in the level, as the driver was, and the lesson
+                        # starts over in both with the same look at the board.
+                        note_line "$(basename "$played_again"): the level played on from its save moved the camera itself; the window restarts in it too"
+                        restart_in_level "$number" "$level" $((again + 2))
+                        return
+                    else
+                        note_line "$(basename "$played_again"): the level played on from its save moved the camera itself; its own moves go on"
                     fi
-                    note_line "$(basename "$played_again"): the level played on from its save moved the camera itself; its own moves go on"
                     replans_futile=$level
                 fi
                 [[ $where && $where != "$*" ]] && note_line "$(basename "$moves"): the drag at frame $frame made as $where" &&
                     set -- $where
             fi
             drag "$@"
+            # A level lost on purpose: no more moves after its first drag.
+            if [[ $losing ]]; then
+                sleep "$losing"
+                picture "$(basename "$moves" .moves)-given-up"
+                return
+            fi
             ;;
         back) back ;;
         wheel) xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3#-}" --delay 100 $(($3 > 0 ? 4 : 5)) ;;
         view)
             if (($# >= 5)); then
                 pan "$@"
+            elif [[ $restarted ]]; then
+                # The lesson's own look at the board, which the restarted window makes as well.
+                :
             else
                 note "the driver moved the camera itself in $moves, before its move at frame $frame"
             fi
@@ -561,6 +611,22 @@ replay() {
         previous="$kind $rest" previous=${previous#tap }
         [[ ${FIRST_HOUR_EVERY_MOVE:-} ]] && picture "$kind"
     done <"$moves"
+}
+# restart_in_level NUMBER LEVEL AGAIN: the window closed, which saves the level as it stands, the rest of the level
+# played by the driver from that save (a restart, which brings the level back and starts its lesson over with its own
+# look at the board), and the window opened again to make those moves from its own start in the level. A level whose
+# play from its save moved the camera itself is played again this way from then on.
+restarts_in_level=0
+restart_in_level() {
+    local number=$1 level=$2 again=$3 played_again
+    ((++restarts_in_level))
+    close_window
+    rehearse "$number" "$level" "$again" restart
+    open_window "$level"
+    sleep 2
+    picture "restarted-in-$level"
+    printf -v played_again '%s/levels/%02d-%s%s-again-%d.moves' "$out" "$number" "$level" "$try_tag" "$again"
+    replay "$played_again" "$number" "$level" "$again"
 }
 # The camera moved as the driver moved it (its trace's "view X Y X2 Y2 NOTCHES"): the wheel's notches at the middle of
 # the window, one a frame even at a low frame rate, then a drag taken from the free ground at X Y that brings it to X2 Y2.
@@ -665,44 +731,100 @@ levels() {
     map_showing || note "the Levels button did not open the map by $shot_number"
     click 1210 648 && sleep 7
     picture back-from-the-map
-    local stars before
     for level in Level_1_1 Level_1_2 Level_1_3 Level_1_4_Challenge Level_2_1 Level_2_2; do
-        ((number + 1 < ${FIRST_HOUR_LEVEL:-1})) && ((++number)) && continue
-        clear_view
-        before=$(saved_state | grep -oE '"stars": [0-9]+' | grep -oE '[0-9]+$')
-        rehearse $((++number)) "$level"
-        printf -v moves '%s/levels/%02d-%s.moves' "$out" "$number" "$level"
-        [[ -s $moves ]] || note "the driver made no moves in $level"
-        replay "$moves" "$number" "$level"
-        sleep 3
-        picture "level-$number-done"
-        leave_result
-        grep -q "Entered $level" "$data/game.log" || note "level $number ($level) was not entered"
-        # A level won, whose result the driver's moves tapped through, adds its stars to the camp's.
-        sleep 3
-        stars=$(saved_state | grep -oE '"stars": [0-9]+' | grep -oE '[0-9]+$')
-        if ((${stars:-0} > ${before:-0})); then
-            note_line "level $number ($level) won in the window: stars ${before:-?} to $stars"
-        else
-            note "level $number ($level) was not won in the window: stars ${before:-?} to ${stars:-?}"
-            leave_level "$level"
-        fi
+        ((++number < ${FIRST_HOUR_LEVEL:-1})) && continue
+        try_tag=
+        play_level "$number" "$level" && continue
+        # A level not won is left for the camp and played once more from the map, as a player who gives up on it
+        # for now and comes back to it does; the first level, a lesson, has no exit.
+        leave_level "$level" || continue
+        try_tag=-retry
+        play_level "$number" "$level"
+    done
+    try_tag=
+}
+# The level's trace and driver's folder for a level played once more after it was left (-retry), or none.
+try_tag=
+# play_level NUMBER LEVEL: the level rehearsed by the driver on a copy of the window's camp and played in the window,
+# from the camp (without what opened by itself there) to the level's result; false when it was not won. The one of
+# FIRST_HOUR_LOSE=NUMBER[:SECONDS] (for tests of this script) is lost on purpose the first time: the window makes its
+# moves up to the first drag in the level and then, SECONDS later (such as beyond a level's clock), no more; a list
+# of them, such as "2 4:150", loses each. In the one of FIRST_HOUR_DROP_REPLAN=NUMBER, the first time the level is
+# played again from its save is dropped as though that play had moved the camera itself, for the window to play on.
+play_level() {
+    local number=$1 level=$2 stars before moves lose
+    replans_futile= restarts_in_level=0
+    clear_view
+    before=$(saved_state | grep -oE '"stars": [0-9]+' | grep -oE '[0-9]+$')
+    rehearse "$number" "$level"
+    printf -v moves '%s/levels/%02d-%s%s.moves' "$out" "$number" "$level" "$try_tag"
+    [[ -s $moves ]] || note "the driver made no moves in $level"
+    losing=
+    for lose in ${FIRST_HOUR_LOSE:-}; do
+        [[ ! $try_tag && ${lose%%:*} == "$number" ]] && losing=0 && [[ $lose == *:* ]] && losing=${lose#*:}
+    done
+    replay "$moves" "$number" "$level"
+    [[ ${FIRST_HOUR_DROP_REPLAN:-} == "$number" && $replans_futile != "$level" ]] &&
+        note_line "level $number ($level) was not played again from its save: no replan to drop"
+    sleep 3
+    picture "level-$number$try_tag-done"
+    leave_result
+    grep -q "Entered $level" "$data/game.log" || note "level $number ($level) was not entered"
+    # A level won, whose result the driver's moves tapped through, adds its stars to the camp's.
+    sleep 3
+    stars=$(saved_state | grep -oE '"stars": [0-9]+' | grep -oE '[0-9]+$')
+    if ((${stars:-0} > ${before:-0})); then
+        note_line "level $number ($level) won in the window${try_tag:+ when played again}: stars ${before:-?} to $stars"
+        return 0
+    fi
+    if [[ $losing ]]; then
+        note_line "level $number ($level) lost on purpose in the window: stars ${before:-?} to ${stars:-?}"
+    else
+        note "level $number ($level) was not won in the window${try_tag:+ when played again}: stars ${before:-?} to ${stars:-?}"
+    fi
+    losing=
+    return 1
+}
+# The level whose first try is being lost on purpose: how many seconds the window waits after its first drag, or none.
+losing=
+# Whether the window's game went back to the camp (within SECONDS): the last area it entered.
+in_camp() {
+    local until=$((SECONDS + ${1:-0}))
+    while true; do
+        [[ $(grep -o 'Entered [A-Za-z0-9_]*' "$data/game.log" | tail -1) == "Entered Level_Home" ]] && return 0
+        ((SECONDS < until)) || return 1
+        sleep 1
     done
 }
-# A level that was not won is left for the camp, as a player who gives up on it for now does, by its exit button and
-# the pause dialog's Camp (in a level against the clock, first the exit dialog's Exit anyway), so that the levels after
-# it are chosen on the map from the camp. The first level, a lesson, has no exit.
+# A level that was not won is left for the camp, as a player who gives up on it for now does, by its Camp button at the
+# lower right and the pause dialog's Back to Camp; in a level against the clock, the exit dialog's Leave anyway comes
+# between.
+# With the clock run out, the Camp button's press falls outside the offer of more time, which closes it for the notice
+# that the time is up, and the press on Leave anyway falls on that notice's Try Again, which leads to the camp and the
+# level's card on the map. The places are those that the driver's where gives at 1280x720. The first level, a lesson,
+# has no exit: false, and the window stays in it.
 leave_level() {
     local tries
+    if [[ $1 == Level_1_1 ]]; then
+        in_camp && return 0
+        note "level 1 ($1), a lesson, has no exit: the window stays in it"
+        return 1
+    fi
     for ((tries = 0; tries < 3; ++tries)); do
-        [[ $(grep -o 'Entered [A-Za-z0-9_]*' "$data/game.log" | tail -1) == "Entered Level_Home" ]] && return 0
+        in_camp && return 0
         read_notes
         press_at 1216 660 && sleep 2
         picture "leaving-$1"
-        [[ $1 == *Challenge ]] && press_at 640 447 && sleep 2
-        press_at 640 483 && sleep 8
+        if [[ $1 == *Challenge ]]; then
+            press_at 640 447 && sleep 2
+            picture "leaving-$1-anyway"
+            in_camp 8 && return 0
+        fi
+        press_at 640 483
+        in_camp 10 && sleep 2 && picture "left-$1" && return 0
     done
     note "the window did not leave $1 for the camp"
+    return 1
 }
 
 # --- Back in the camp -----------------------------------------------------------------------------------------------
