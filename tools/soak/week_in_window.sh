@@ -136,8 +136,6 @@ back_to_camp() {
 # The places that the play clicks at 1280x720, as the driver's `where` gives them. The vault's cards (the same in the
 # hunt's and the club event's vault): the first, free once a while.
 vault_free='330 482'
-# The treasure hunt's track: the free rewards of the seven tiers that it shows without a scroll.
-hunt_tiers=('435 531' '500 531' '564 531' '629 531' '694 531' '758 531' '823 531')
 # The set-up's tall flowers in the camp are merged where they stand now, each by a drag that brings a third beside two
 # (tools/soak/plan_merges.py): merges that score for the hunt. Their places in the window are asked before it opens.
 # The club's window, as tools/soak/social_in_window.sh clicks it: founding, its chat.
@@ -166,9 +164,11 @@ hunt_entry() {
     [[ $(wc -w <"$day_dir/hunt-entry" 2>/dev/null) == 2 ]] && cat "$day_dir/hunt-entry"
 }
 # The treasure hunt, from its entry at the lower left: looked at first, which starts a new run of it, then the flowers
-# that the set-up left merged where they stand, then opened again and the rewards of the tiers reached taken.
+# that the set-up left merged where they stand, then opened again and the rewards of the tiers reached taken. The track
+# scrolls with the tier reached: each tier in view is found in a picture of it (tools/soak/hunt_track.py), taken
+# afresh before each tap, since a reward taken may move it.
 window_hunt() {
-    local at drag tier number=0
+    local at drag tier tiers
     # A popup that came late is closed first.
     back_to_camp w19-late-popup
     at=$(hunt_entry) || return 0
@@ -192,10 +192,14 @@ window_hunt() {
     at=$(hunt_entry) || return 0
     click $at 2.5
     picture w24-hunt
-    for tier in "${hunt_tiers[@]}"; do
-        number=$((number + 1))
-        click $tier 2.5
-        picture "w25-hunt-tier$number"
+    tiers=$("$root/tools/soak/hunt_track.py" "$day_dir/w24-hunt.png" | cut -d' ' -f1)
+    [[ -n $tiers ]] || note "$day: the hunt's track shows no tier in the window"
+    for tier in $tiers; do
+        picture probe
+        at=$("$root/tools/soak/hunt_track.py" "$day_dir/probe.png" | awk -v t="$tier" '$1 == t { print $2, $3 }')
+        [[ -n $at ]] || continue
+        click $at 2.5
+        picture "w25-hunt-tier$tier"
         # A reward taken shows "Your Rewards", which a tap closes; a tier not reached shows what it holds.
         click 640 640 1.5
     done
@@ -480,8 +484,9 @@ race_places() {
             close_all r11-popup
             race_view "$need"
         else
-            # Merging made too little room: the plainest things in view are sold where the view stands.
-            sell_in_view $((need - ${#view_cells[@]})) "$sources $(tr '\n' ' ' <<<"$tasks")"
+            # Merging made too little room: the plainest things in view are sold where the view stands, some more
+            # than the free cells lack where those in view stand too far apart for the merges.
+            sell_in_view $((need - ${#view_cells[@]} > 6 ? need - ${#view_cells[@]} : 6)) "$sources $(tr '\n' ' ' <<<"$tasks")"
             close_all r12-popup
             free_in_view "$(ask state)"
             echo "$day: the race has ${#view_cells[@]} free cells in view after $sold sold" >>"$out/payouts.txt"
@@ -1001,8 +1006,10 @@ takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|
 leaders='/(Play|Start|Go|Enter)$'
 
 explore_hud() {
-    local entries entry number=0 before after button area
+    local entries entry number=0 before after button area free_climb
     close_all d00-popup || return 1
+    # The tower's free climb is left to the tower's own turn.
+    free_climb=$(figure /crawl_tower '.free')
     shot d01-camp
     # Asked here, not in a process substitution, which does not see the driver's pipes.
     local listed
@@ -1061,7 +1068,13 @@ explore_hud() {
         if [[ $area != '"Level_Home"' && $area == *Level_* ]]; then
             # An event's own area: its goals played first, then free play a while, then left for the camp.
             play_island "e$(printf %02d $number)-${entry##*/}-island"
-            send 'monkey 40'
+            # Then free play in spells of a second while the area lasts: play that led home went on among the camp's
+            # entries, where it took the tower's free climb before the tower's own turn.
+            local spell
+            for ((spell = 0; spell < 40; ++spell)); do
+                [[ $(ask 'show /area') == "$area" ]] || break
+                send 'monkey 1'
+            done
             shot "e$(printf %02d $number)-${entry##*/}-played"
             close_all "e$(printf %02d $number)-level-popup" || return 1
             send 'enter Level_Home'
@@ -1078,6 +1091,10 @@ explore_hud() {
             grep -q '^CommonUISystem/UIPanel_MainPanel/RightPin/' <<<"$pressable_now" && break
         done
         ((waited < 10)) || echo "$day: the HUD did not come back after ${entry##*/}" >>"$report"
+        if [[ $free_climb == true && $(figure /crawl_tower '.free') != true ]]; then
+            echo "$day: the tour of the HUD took the tower's free climb at ${entry##*/}" >>"$report"
+            free_climb=false
+        fi
     done
 }
 
