@@ -478,6 +478,31 @@ TEST_F(TextTips, ANewTipRestartsTheOneTipFromItsOwnPlaceAndTheOldOneNeverFadesIt
     EXPECT_TRUE(tip->Object()->IsActiveSelf());
 }
 
+TEST_F(TextTips, ALongTipNearASideRisesFromFartherInAndShowsWhole) {
+    Screen::SetSize(960, 720);
+    const std::string text = "No tienes suficientes estrellas";
+    TextTipSystem::ShowTip({}, text, TextTipColorType::Green);
+    const Ref<UI_TextTip> tip = Tips().at(0);
+    const Ref<Camera> camera = Camera::Of(tip->Object());
+    ASSERT_TRUE(camera);
+    // Where across the window the tip is asked to rise from, in pixels, and whether it rises from there.
+    const std::pair<float, bool> cases[] = {{480, true},  {-100, false}, {400, true},
+                                            {900, false}, {940, false},  {30, false}};
+    for (const auto& [x, there] : cases) {
+        SCOPED_TRACE(x);
+        const Vec3 point = camera->ScreenToWorldPoint({x, 360, 0});
+        TextTipSystem::ShowTip(point, text, TextTipColorType::Green);
+        Engine::Step();
+        const Ref<Label> label = Text(tip);
+        const Rect shown = label->ScreenRect();
+        ASSERT_GT(label->Width(), 0);
+        const float half = label->DrawnSize().x / 2 * shown.Width() / label->Width();
+        EXPECT_GE(shown.Center().x - half, 0);
+        EXPECT_LE(shown.Center().x + half, 960);
+        EXPECT_EQ(std::abs(shown.Center().x - x) < 1, there) << shown.Center().x;
+    }
+}
+
 TEST_F(TextTips, EachColourTypeHasItsColourAndAnyOtherIsGreen) {
     const Color green{0, 1, 0.431f, 1};
     const std::pair<TextTipColorType, Color> cases[] = {

@@ -19,6 +19,7 @@ void UI_TextTip::ShowText(Vec3 worldPos, const std::string& txt, TextTipColorTyp
     UiNode(t_Tip->Object()).Tint(color).Outline(isDark ? Color::White() : Theme::kOutline).Alpha(0);
     tip->SetActive(true);
     tip->SetPosition({worldPos.x, worldPos.y, tip->Position().z});
+    KeepInsideTheWindow();
 
     const float start = tip->LocalPosition().y;
     Tweens::Sequence(tip)
@@ -26,6 +27,25 @@ void UI_TextTip::ShowText(Vec3 worldPos, const std::string& txt, TextTipColorTyp
         .Insert(0, Tweens::FadeTo(t_Tip, 1, 0.5f))
         .Insert(1.5f, Tweens::MoveToY(tip, start + 200, 0.5f).SetEase(Ease::Linear))
         .Insert(2, Tweens::FadeTo(t_Tip, 0, 0.3f));
+}
+
+// A text longer than the way from its point to the window's side, as a notice at the board's edge in a language of
+// long words, rises from farther in so that it shows whole.
+void UI_TextTip::KeepInsideTheWindow() {
+    t_Tip->LayOutNow();
+    const Rect shown = t_Tip->ScreenRect();
+    if (shown.Width() <= 0 || t_Tip->Width() <= 0 || Screen::Width() <= 0)
+        return;
+    const float pixelsPerUnit = shown.Width() / t_Tip->Width();
+    const float reach = (t_Tip->DrawnSize().x / 2 + kSideClearance) * pixelsPerUnit;
+    const float middle = shown.Center().x;
+    const float width = static_cast<float>(Screen::Width());
+    const float wanted = 2 * reach >= width ? width / 2 : std::clamp(middle, reach, width - reach);
+    if (wanted == middle)
+        return;
+    const Ref<SceneObject> tip = Object();
+    const float worldPerPixel = t_Tip->WorldRect().Width() / shown.Width();
+    tip->SetPosition(tip->Position() + Vec3((wanted - middle) * worldPerPixel, 0, 0));
 }
 
 void TextTipSystem::ShowTip(Vec3 worldPos, const std::string& txt, TextTipColorType colorType) {

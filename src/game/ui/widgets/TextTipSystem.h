@@ -9,6 +9,10 @@ public:
     void ShowText(Vec3 worldPos, const std::string& txt, TextTipColorType colorType);
 
 private:
+    void KeepInsideTheWindow();
+
+    // The room, in interface units, that a tip keeps from the window's sides.
+    static constexpr float kSideClearance = 16;
     static constexpr Color GreenLbl{0, 1, 0.431f, 1};
     static constexpr Color RedLbl{0.647f, 0.0392f, 0.0431f, 1};
     static constexpr Color YellowLbl{0.5686f, 0.2392f, 0.1764f, 1};
