@@ -96,8 +96,10 @@ def cells():
         return {(cell["X"], cell["Y"]) for cell in json.load(layout)["Layout"]["Map"]}
 
 
-# The producers of the first layout by the chain they make, where they stand: the pot makes seeds and berries.
-PRODUCERS = {"Shell": (2, 2), "Bloom": (4, 5), "Berry": (4, 5), "Acorn": (6, 8)}
+# The producers of the first layout by the chain they make, and where they first stand: the pot makes seeds and
+# berries. A producer may be dragged elsewhere, so it is looked for by its picture first (Pot.png and the like).
+PRODUCERS = {"Shell": ("Tide_Pool", (2, 2)), "Bloom": ("Pot", (4, 5)), "Berry": ("Pot", (4, 5)),
+             "Acorn": ("Acorn_Tree", (6, 8))}
 # The items that pay when a tap uses them.
 USED = ("Dew_Drop", "Gem_Seed")
 # The chains that merge, and their top tier, above which two do not merge.
@@ -177,7 +179,8 @@ is used."""
         if chain in lack:
             lack[chain] -= len(where) * 2 ** (number - 1)
     chain = max(lack, key=lambda c: lack[c]) if lack and max(lack.values()) > 0 else "Bloom"
-    return "tap %d %d" % PRODUCERS[chain]
+    producer, first = PRODUCERS[chain]
+    return "tap %d %d" % (sorted(cells[producer])[0] if producer in cells else first)
 
 
 def top_bar(picture):
