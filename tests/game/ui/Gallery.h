@@ -265,10 +265,10 @@ protected:
         EXPECT_GE(PrintedLetterHeight(label), kSmallestReadableLetters)
             << "shrunk too small to read " << WhereWritten(label->GetText());
         if (IsSheetTitle(label))
-            EXPECT_GE(FitShrink(label), kSmallestTitleShrink)
+            EXPECT_GE(FitShrink(label), SmallestShrink(kSmallestTitleShrink))
                 << "shrunk to fit its ribbon " << WhereWritten(label->GetText());
         if (IsButtonCaption(label))
-            EXPECT_GE(FitShrink(label), kSmallestCaptionShrink)
+            EXPECT_GE(FitShrink(label), SmallestShrink(kSmallestCaptionShrink))
                 << "shrunk to fit its button " << WhereWritten(label->GetText());
         if (!label->GetComponentInParent<ScrollView>()) {
             EXPECT_TRUE(Rect({}, Screen::Size()).Contains(label->ScreenRect().Center()));
@@ -296,6 +296,17 @@ protected:
     // A button's word, or a tab's, says at a glance what it does: to fit its plate, it shrinks to no less than this
     // part of its size, as a tab that reads far smaller than the tab beside it would not.
     static constexpr float kSmallestCaptionShrink = 0.5f;
+
+    // The languages whose titles and button words have been written to keep this much of their size at least, so that
+    // none reads near half the size of its neighbours: a text that shrinks further has grown too long again.
+    static inline const std::map<std::string, float> kSmallestShrinkOfLanguage = {
+        {"es", 0.6f}, {"id", 0.6f}, {"it", 0.6f}, {"nl", 0.6f}, {"pt-BR", 0.6f}, {"zh-CN", 0.6f},
+    };
+
+    static float SmallestShrink(float usual) {
+        const auto found = kSmallestShrinkOfLanguage.find(LanguageManager::CurrentLangaugeCode());
+        return found == kSmallestShrinkOfLanguage.end() ? usual : std::max(usual, found->second);
+    }
 
     static bool IsButtonCaption(const Ref<Label>& label) {
         return label->Object()->Name() == "Label" && label->Object()->Parent() &&
