@@ -96,21 +96,36 @@ TEST(Terms, EveryLanguagesLettersAreDrawnByTheGamesTypefaces) {
 
 // The buttons that go on, each with a term of its own, say it in the same word in each language: two ways of writing
 // it, as つづける beside 続ける in Japanese, read as two different actions.
-TEST(Terms, EveryContinueButtonSaysItInOneWayInEachLanguage) {
+namespace {
+
+// The terms whose English text is `english`, at least `atLeast` of them, read alike in every language.
+void ExpectOneWayInEachLanguage(const std::string& english, size_t atLeast) {
     LanguageManager::Initialize();
     TermTables& terms = TermTables::Instance();
     std::vector<std::string> keys;
     for (const std::string& file : Assets::List("text/en", ".csv"))
         for (const Csv::Record& row : Csv::ParseRecords(Assets::Read(file)))
-            if (row.At("text") == "Continue")
+            if (row.At("text") == english)
                 keys.push_back(row.At("key"));
-    ASSERT_GE(keys.size(), 4u);
+    ASSERT_GE(keys.size(), atLeast) << english;
     for (const TermTables::Language& language : TermTables::Languages()) {
         const std::string first = terms.Translate(keys.front(), language.code).value_or("");
         for (const std::string& key : keys)
             EXPECT_EQ(terms.Translate(key, language.code).value_or(""), first)
                 << language.code << ": " << key << " and " << keys.front();
     }
+}
+
+} // namespace
+
+TEST(Terms, EveryContinueButtonSaysItInOneWayInEachLanguage) {
+    ExpectOneWayInEachLanguage("Continue", 4);
+}
+
+// The card module's pack, the album's pack-opening title and the season's pack are one thing, named alike: Dutch
+// called it "Kaartenpak" on one panel and "Kaartpakket" on the other.
+TEST(Terms, ACardPackHasOneNameInEachLanguage) {
+    ExpectOneWayInEachLanguage("Card Pack", 3);
 }
 
 // The HUD and the event's panels put an event's name into the language's "{0} Event": a name that says "event"
