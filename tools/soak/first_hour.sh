@@ -739,7 +739,7 @@ levels() {
         # for now and comes back to it does; the first level, a lesson, has no exit.
         leave_level "$level" || continue
         try_tag=-retry
-        play_level "$number" "$level"
+        play_level "$number" "$level" || leave_level "$level"
     done
     try_tag=
 }
@@ -764,7 +764,7 @@ play_level() {
         [[ ! $try_tag && ${lose%%:*} == "$number" ]] && losing=0 && [[ $lose == *:* ]] && losing=${lose#*:}
     done
     replay "$moves" "$number" "$level"
-    [[ ${FIRST_HOUR_DROP_REPLAN:-} == "$number" && $replans_futile != "$level" ]] &&
+    [[ ! $try_tag && ${FIRST_HOUR_DROP_REPLAN:-} == "$number" && $replans_futile != "$level" ]] &&
         note_line "level $number ($level) was not played again from its save: no replan to drop"
     sleep 3
     picture "level-$number$try_tag-done"
@@ -797,12 +797,14 @@ in_camp() {
     done
 }
 # A level that was not won is left for the camp, as a player who gives up on it for now does, by its Camp button at the
-# lower right and the pause dialog's Back to Camp; in a level against the clock, the exit dialog's Leave anyway comes
-# between.
-# With the clock run out, the Camp button's press falls outside the offer of more time, which closes it for the notice
-# that the time is up, and the press on Leave anyway falls on that notice's Try Again, which leads to the camp and the
-# level's card on the map. The places are those that the driver's where gives at 1280x720. The first level, a lesson,
-# has no exit: false, and the window stays in it.
+# lower right and the pause dialog's Start Over and Reset, which takes the level back to how it began and leads to the
+# map: left by the pause dialog's Back to Camp, it would wait as it is, with what was merged wrongly, such as too little
+# rubble left for the merges of five that its goal needs. A level against the clock begins anew at each try: it is
+# left by the exit dialog's Leave anyway and the pause dialog's Back to Camp. With its clock run out, the Camp button's
+# press falls outside the offer of more time, which closes it for the notice that the time is up, and the press on
+# Leave anyway falls on that notice's Try Again, which leads to the camp and the level's card on the map. The places
+# are those that the driver's where gives at 1280x720. The first level, a lesson, has no exit: false, and the window
+# stays in it.
 leave_level() {
     local tries
     if [[ $1 == Level_1_1 ]]; then
@@ -819,8 +821,12 @@ leave_level() {
             press_at 640 447 && sleep 2
             picture "leaving-$1-anyway"
             in_camp 8 && return 0
+            press_at 640 483
+        else
+            press_at 640 563 && sleep 2
+            picture "starting-$1-over"
+            press_at 640 422
         fi
-        press_at 640 483
         in_camp 10 && sleep 2 && picture "left-$1" && return 0
     done
     note "the window did not leave $1 for the camp"
