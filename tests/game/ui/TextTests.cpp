@@ -128,6 +128,33 @@ TEST(Terms, ACardPackHasOneNameInEachLanguage) {
     ExpectOneWayInEachLanguage("Card Pack", 3);
 }
 
+// A language keeps one word for each thing of the game: these words once stood beside the language's own word for
+// the same thing, and none may come back.
+TEST(Terms, ALanguageNamesEachThingWithOneWord) {
+    struct Case {
+        const char* language;
+        const char* stray;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"nl", "event", "evenement"},
+        {"nl", "kaartenpak", "kaartpakket"},
+        {"nl", "kaartenpakken", "kaartpakketten"},
+    };
+    for (const Case& c : cases) {
+        const Regex stray(Format("\\b{0}\\b", std::string(c.stray)), Regex::IgnoreCase);
+        int uses = 0;
+        for (const std::string& file : Assets::List(Format("text/{0}", std::string(c.language)), ".csv"))
+            for (const Csv::Record& row : Csv::ParseRecords(Assets::Read(file))) {
+                EXPECT_FALSE(stray.IsMatch(row.At("text")))
+                    << c.language << " " << row.At("key") << " says \"" << c.stray << "\" for \"" << c.word
+                    << "\": " << row.At("text");
+                uses += Text::Contains(Text::ToLower(row.At("text")), c.word);
+            }
+        EXPECT_GT(uses, 0) << c.language << " no longer says " << c.word;
+    }
+}
+
 // The HUD and the event's panels put an event's name into the language's "{0} Event": a name that says "event"
 // itself reads it twice, as "월출 환영 이벤트 이벤트" did in Korean.
 TEST(Terms, AnEventsTitleSaysEventOnceInEveryLanguage) {
