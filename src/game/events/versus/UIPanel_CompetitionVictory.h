@@ -28,6 +28,9 @@ public:
     void OnRefresh() override;
     void OnBtnContinueClicked();
     void OnBtnCancelClicked();
+    // The back key answers as the Rest button does: hidden without an answer, the result would leave the search for
+    // the next match going on, whose panel then opens by itself over whatever the player does.
+    void OnBackKey() override { OnBtnCancelClicked(); }
     // The opponent fell short of a task too: neither player finished.
     static bool BothLost(const Competition_MatchTask& match);
 
