@@ -985,12 +985,21 @@ close_all() {
             continue
         fi
         shot "$tag-$tries"
-        if ((tries < 6)); then
+        # A race's result is answered as the window's player answers it, by resting a moment: the back key only hides
+        # it, and the search for the next match goes on, whose panel then opens over whatever is played.
+        if [[ $panel == *CompetitionVictory* ]] && can_press '/btn_cancel$' >/dev/null; then
+            send 'press btn_cancel'
+        elif ((tries < 6)); then
             send 'back'
         else
             local button
             read_pressable
-            button=$(grep -m1 -E '/(Close|Okay|OK|btn_Close|CloseButton|Back)$' <<<"$pressable_now")
+            # A message's answer first, such as the one button of the note that an offer closed will not come back: the
+            # close button under it would only bring the note again. A question's Confirm (a purchase's) is not pressed.
+            # The tower's climb, whose back key asks what to take home, is left by its Leave and the question after.
+            button=$(grep -m1 -E '/(Okay|OK|EndLeave)$' <<<"$pressable_now" ||
+                { ! grep -q '/Decline$' <<<"$pressable_now" && grep -m1 '/Confirm$' <<<"$pressable_now"; } ||
+                grep -m1 -E '/(Close|btn_Close|CloseButton|Back|Leave)$' <<<"$pressable_now")
             [[ -n $button ]] && send "press $button" || send 'touch 640 600'
         fi
         send 'wait 1.5'
