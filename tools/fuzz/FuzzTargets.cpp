@@ -288,8 +288,24 @@ void FuzzSdkReplies(const std::string& input) {
 std::string g_me;
 
 // Any other request of the stand-in server's accounts, remote values, documents, chat channels, saved games and
-// store: the first line names the method, each further line is one of its arguments, with "{me}" for the player.
+// store: the first line names the method, each further line is one of its arguments, with "{me}" for the player. What
+// the server sends the player may come first: "mail" puts the mail of its line in the player's user box, "surveys"
+// serves the survey list of its line, "broadcasts" the broadcast mails of its line. A line "--" starts the next
+// request of the same input, so that one input can put a mail in the box, take it and claim it.
+void FuzzRequest(const std::string& input);
+
 void FuzzRequests(const std::string& input) {
+    size_t at = 0;
+    for (int count = 0; count < 8; ++count) {
+        const size_t end = input.find("\n--\n", at);
+        FuzzRequest(input.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            return;
+        at = end + 4;
+    }
+}
+
+void FuzzRequest(const std::string& input) {
     static const std::set<std::string> methods{"signIn",
                                                "signOutFirestore",
                                                "setSignInProvider",
@@ -329,6 +345,17 @@ void FuzzRequests(const std::string& input) {
                                                "query",
                                                "consumePurchase"};
     const auto [method, rest] = NameAndText(input);
+    static const std::map<std::string, std::vector<std::string>> served{
+        {"mail", {"mail"}},
+        {"surveys", {"remote", "questionnaire_config"}},
+        {"broadcasts", {"document", "global_notify", "mails"}}};
+    if (const auto sent = served.find(method); sent != served.end()) {
+        std::vector<std::string> words = sent->second;
+        words.push_back(Text::Replace(rest, "{me}", g_me));
+        Attempt([&] { g_sdk->Steer(words); });
+        Engine::Step();
+        return;
+    }
     if (!methods.contains(method))
         return;
     std::vector<Json> arguments;

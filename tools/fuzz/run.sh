@@ -56,6 +56,62 @@ club_gift='{"timestamp":"1800000000000","uid":"{me}","type":"reward","claim_max_
 printf 'sendChat\n\nchats/club_1\n%s' "$club_text" >$corpus/requests/club_chat
 printf 'sendChat\n\nchats/club_1\n%s' "$club_gift" >$corpus/requests/club_gift
 printf 'deleteFirebaseDatabasePath\n\nchats/club_1' >$corpus/requests/club_chat_delete
+# The player's own mail boxes, as the server checks them against what it sent. The system box: the welcome broadcast
+# taken in, with its gifts nested and as a text of a text, by id beside "systems" as the game's merge writes it, then
+# claimed by its update, claimed again and unclaimed; a broadcast with other gifts and a forged one; a broadcast list
+# served anew.
+welcome='"id":1735689600000,"type":"system","title":"Mail/Welcome_Title","para1":""'
+gems='[{"name":"gems","num":20,"target":""}]'
+gems_text='"[{\"name\":\"gems\",\"num\":\"20\"}]"'
+printf 'setFirestore\nsystem_mails\n{"systems":[{%s,"gift":%s,"received":false}]}' "$welcome" "$gems" \
+    >$corpus/requests/mail_broadcast
+printf 'setFirestore\nsystem_mails\n{"systems":"%s"}' \
+    '[{\"id\":1735689600000,\"para1\":\"\",\"gift\":\"[{\\\"name\\\":\\\"gems\\\",\\\"num\\\":\\\"20\\\"}]\"}]' \
+    >$corpus/requests/mail_broadcast_text
+printf 'vorivFirestore\nsystem_mails\n{"1735689600000":{%s,"gift":%s}}' "$welcome" "$gems_text" \
+    >$corpus/requests/mail_broadcast_by_id
+printf 'updateFirestore\nsystem_mails\nreceive_1735689600000\n{"systems":[{%s,"gift":%s,"received":true}]}\n--\n' \
+    "$welcome" "$gems" >$corpus/requests/mail_claim
+printf 'updateFirestore\nsystem_mails\nreceive_1735689600000\n{"systems":[{%s,"gift":%s,"received":true}]}\n--\n' \
+    "$welcome" "$gems" >>$corpus/requests/mail_claim
+printf 'setFirestore\nsystem_mails\n{"systems":[{%s,"gift":%s,"received":false}]}' "$welcome" "$gems" \
+    >>$corpus/requests/mail_claim
+printf 'setFirestore\nsystem_mails\n{"systems":[{%s,"gift":[{"name":"gems","num":2000}]}]}' "$welcome" \
+    >$corpus/requests/mail_broadcast_changed
+printf 'setFirestore\nsystem_mails\n{"systems":[{"id":42,"gift":[{"name":"gold","num":9999}]}]}' \
+    >$corpus/requests/mail_forged
+printf 'broadcasts\n{"welcome":{%s,"gift":%s},"gold":{"id":43,"gift":[{"name":"gold","num":50}],"para1":"x"}}\n--\n' \
+    "$welcome" "$gems" >$corpus/requests/mail_broadcast_served
+printf 'setFirestore\nsystem_mails\n{"systems":[{"id":43,"gift":[{"name":"gold","num":50}],"para1":"x"}]}' \
+    >>$corpus/requests/mail_broadcast_served
+# The user box: a mail that the server put there, taken with its gifts as text and claimed; the survey mail of the
+# served list, the shipped one and one served anew; the battle pass's card mail of a claimed gift of its month; the
+# developers' test mail.
+printf 'mail\n{"id":77,"gift":[{"name":"gems","num":5}]}\n--\n' >$corpus/requests/mail_user
+printf 'setFirestore\nuser_mails\n{"users":"%s"}\n--\n' \
+    '[{\"id\":77,\"gift\":\"[{\\\"name\\\":\\\"gems\\\",\\\"num\\\":5}]\"}]' >>$corpus/requests/mail_user
+printf 'updateFirestore\nuser_mails\nreceive_77\n{"users":[{"id":77,"gift":[{"name":"gems","num":5}],"received":true}]}' \
+    >>$corpus/requests/mail_user
+survey='"type":"questionnaire","link":"https://voriv-tumlins.example/survey","gift":[{"name":"gems","num":10}]'
+printf 'setFirestore\nuser_mails\n{"users":[{"id":1767225600000,"para1":"1767225600000",%s}]}' "$survey" \
+    >$corpus/requests/mail_survey
+printf 'surveys\n[{"startTimeStr":"2025-01-01T00:00:00Z","endTimeStr":"2099-12-31T23:59:59Z","type":"questionnaire",' \
+    >$corpus/requests/mail_survey_served
+printf '"gift":"gold,5;gems,2","url":"https://voriv-tumlins.example/s2"}]\n--\nsetFirestore\nuser_mails\n' \
+    >>$corpus/requests/mail_survey_served
+printf '{"users":[{"id":5,"para1":"5","type":"questionnaire","link":"https://voriv-tumlins.example/s2",' \
+    >>$corpus/requests/mail_survey_served
+printf '"gift":[{"name":"gold","num":5},{"name":"gems","num":2}]}]}' >>$corpus/requests/mail_survey_served
+card='{"id":88,"gift":[{"name":"battlepass","num":12}]'
+printf 'mail\n%s}\n--\nupdateFirestore\nuser_mails\nreceive_88\n{"users":[%s,"received":true}]}\n--\n' "$card" "$card" \
+    >$corpus/requests/mail_card
+printf 'setFirestore\nuser_mails\n{"users":[%s,"received":true},{"id":89,"type":"battlepassgive","gift":[{"name":"battlepass","num":12}]}]}' \
+    "$card" >>$corpus/requests/mail_card
+printf 'setFirestore\nuser_mails\n{"users":[{"id":1640827123293,"link":"weqgwqgqggwag","gift":[{"name":"gems","num":20}]}]}' \
+    >$corpus/requests/mail_developers
+# A member's texts, the second too soon after the first.
+printf 'sendChat\n\nchats/club_1\n%s\n--\nsendChat\n\nchats/club_1\n%s' "$club_text" "$club_text" \
+    >$corpus/requests/club_chat_twice
 printf 'writeSavedGame\ncamp\n{}' >$corpus/requests/saved_game
 printf 'query\n1' >$corpus/requests/query
 printf 'consumePurchase\n1' >$corpus/requests/consume
