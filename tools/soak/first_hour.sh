@@ -54,6 +54,15 @@ note_showing() {
     mean=$(import -window "$window" -crop 240x14+700+678 +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
     awk -v mean="${mean:-0}" 'BEGIN { exit !(mean > 0.99) }'
 }
+# Waits until a lesson's note shows, for up to SECONDS: the one that comes once what the lesson asked for is done,
+# such as a harvest, which takes longer when the Tumlin walks from farther away.
+await_note() {
+    local until=$((SECONDS + $1))
+    until note_showing; do
+        ((SECONDS < until)) || return 0
+        sleep 1
+    done
+}
 # The round button at the lower right of a lesson's note: its next page, or its end.
 next_page() {
     note_showing || return 0
@@ -266,6 +275,7 @@ picture time-to-harvest
 next_page && sleep 2.2
 picture tap-twice
 double_click 425 282 && sleep 5
+await_note 25
 picture withered-land
 next_page && sleep 2.2
 picture the-glimmer-drops
