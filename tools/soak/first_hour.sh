@@ -809,12 +809,12 @@ in_camp() {
 # A level that was not won is left for the camp, as a player who gives up on it for now does, by its Camp button at the
 # lower right and the pause dialog's Start Over and Reset, which takes the level back to how it began and leads to the
 # map: left by the pause dialog's Back to Camp, it would wait as it is, with what was merged wrongly, such as too little
-# rubble left for the merges of five that its goal needs. A level against the clock begins anew at each try: it is
-# left by the exit dialog's Leave anyway and the pause dialog's Back to Camp. With its clock run out, the Camp button's
-# press falls outside the offer of more time, which closes it for the notice that the time is up, and the press on
-# Leave anyway falls on that notice's Try Again, which leads to the camp and the level's card on the map. The places
-# are those that the driver's where gives at 1280x720. The first level, a lesson, has no exit: false, and the window
-# stays in it.
+# rubble left for the merges of five that its goal needs, or a level against the clock with the time that was left. In
+# a level against the clock the exit dialog's Leave anyway comes before the pause dialog; with its clock run out, the
+# Camp button's press falls outside the offer of more time, which closes it for the notice that the time is up, and
+# the press on Leave anyway falls on that notice's Try Again, which begins the level anew and leads to the camp and the
+# level's card on the map. The places are those that the driver's where gives at 1280x720. The first level, a lesson,
+# has no exit: false, and the window stays in it.
 leave_level() {
     local tries
     if [[ $1 == Level_1_1 ]]; then
@@ -831,12 +831,10 @@ leave_level() {
             press_at 640 447 && sleep 2
             picture "leaving-$1-anyway"
             in_camp 8 && return 0
-            press_at 640 483
-        else
-            press_at 640 563 && sleep 2
-            picture "starting-$1-over"
-            press_at 640 422
         fi
+        press_at 640 563 && sleep 2
+        picture "starting-$1-over"
+        press_at 640 422
         in_camp 10 && sleep 2 && picture "left-$1" && return 0
     done
     note "the window did not leave $1 for the camp"
