@@ -140,6 +140,7 @@ TEST(Terms, ALanguageNamesEachThingWithOneWord) {
         {"nl", "event", "evenement"},
         {"nl", "kaartenpak", "kaartpakket"},
         {"nl", "kaartenpakken", "kaartpakketten"},
+        {"id", "gold pass", "pass emas"},
     };
     for (const Case& c : cases) {
         const Regex stray(Format("\\b{0}\\b", std::string(c.stray)), Regex::IgnoreCase);
