@@ -1,3 +1,4 @@
+#include "engine/internal/DrawList.h"
 #include "engine/internal/WidgetLayout.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +65,105 @@ Ref<ScrollView> BuildSampler(const UiNode& screen) {
 }
 
 } // namespace
+
+// A list that keeps the quads of widgets that did not change must paint, after each kind of change, what a new list
+// paints; with nothing changed, every picture and text comes from what it kept.
+TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
+    BuildSampler(screen);
+    const auto bitmap = [](int width, int height) {
+        return Bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height, 180)};
+    };
+    const Picture square = Picture::FromBitmap("KeptWidget_Square", bitmap(32, 32));
+    const Picture wide = Picture::FromBitmap("KeptWidget_Wide", bitmap(64, 16));
+    const UiNode column = screen.Column("Kept").Anchor(Side::TopLeft, 60, -60).Gap(8);
+    const Ref<Widget> holder = column;
+    const Ref<Image> image = column.Image("Picture", square, 80);
+    const Ref<Label> label = column.Label("Words", "Some words");
+    const Ref<Label> term = column.Text("Kept_Term");
+    const Ref<Image> background = column.Box("Backed", 200, 60).Background(Theme::ButtonPicture(ButtonStyle::Blue));
+    const Vec2 screenSize = Screen::Size();
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"moved", [&] { image->Object()->SetLocalPosition({30, 20}); }},
+        {"its column moved", [&] { holder->Object()->SetLocalPosition({-200, 100}); }},
+        {"turned", [&] { label->Object()->SetLocalRotation(15); }},
+        {"another picture", [&] { image->picture = wide; }},
+        {"stretched", [&] { image->stretch = true; }},
+        {"filled in part", [&] { image->fillAmount = 0.4f; }},
+        {"filled from the bottom", [&] { image->fillKind = Image::FillKind::Vertical; }},
+        {"filled clockwise", [&] { image->fillKind = Image::FillKind::Radial; }},
+        {"filled whole", [&] { image->fillAmount = 1; }},
+        {"flipped", [&] { image->flipX = true; }},
+        {"additive", [&] { image->additive = true; }},
+        {"cut round", [&] { image->round = true; }},
+        {"tinted", [&] { image->SetColor({1, 0.5f, 0.25f}); }},
+        {"its column faded", [&] { holder->SetAlpha(0.5f); }},
+        {"its column greyed", [&] { holder->SetGrey(true); }},
+        {"flashed", [&] { label->SetShading(&Shading::flash, 0.6f); }},
+        {"sized", [&] { image->SetSize({120, 50}); }},
+        {"pivoted", [&] { image->pivot = {0, 1}; }},
+        {"its column drawn larger", [&] { holder->drawnScale = 1.25f; }},
+        {"its background's plate sized", [&] { background->SetSize({260, 90}); }},
+        {"new words", [&] { label->SetText("Other, longer words"); }},
+        {"larger letters", [&] { label->style.size = 50; }},
+        {"outlined", [&] { label->style.outline = Color::Black(); }},
+        {"set to the left", [&] { label->style.align = TextAlign::Left; }},
+        {"given a box to shrink into", [&] { label->SetSize({90, 30}); }},
+        {"the language changed",
+         [&] {
+             Terms::SetResolver([](const std::string& key) { return "«" + key + "»"; });
+             Terms::Invalidate();
+         }},
+        {"put before its siblings", [&] { image->SetDepth(-1); }},
+        {"hidden", [&] { label->Object()->SetActive(false); }},
+        {"shown", [&] { label->Object()->SetActive(true); }},
+        {"disabled", [&] { image->SetEnabled(false); }},
+        {"enabled", [&] { image->SetEnabled(true); }},
+        {"the window resized", [&] { Screen::SetSize(Screen::Width() * 3 / 4, Screen::Height()); }},
+        {"its picture replaced under its name", [&] { Picture::FromBitmap("KeptWidget_Wide", bitmap(40, 40)); }},
+        {"one destroyed", [&] { DestroyImmediate(term->Object()); }},
+        {"one made", [&] { column.Label("Made", "Made now"); }},
+        {"nothing again", [] {}},
+    };
+    DrawList kept;
+    kept.KeepQuadsBetweenFrames(true);
+    Canvas keptCanvas;
+    Engine::Step();
+    kept.CollectScene();
+    kept.Paint(keptCanvas);
+    const auto bytes = [](const Canvas& canvas) {
+        std::vector<std::string> quads;
+        for (const Quad& quad : canvas.quads)
+            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
+        return quads;
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        Engine::Step();
+        kept.CollectScene();
+        const std::vector<DrawList::Pass> keptPasses = kept.Paint(keptCanvas);
+        DrawList fresh;
+        Canvas freshCanvas;
+        fresh.CollectScene();
+        const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
+        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
+        for (size_t i = 0; i < keptPasses.size(); ++i)
+            EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
+        if (name.starts_with("nothing")) {
+            const auto tellsItsLook = [](const DrawList::Item& item) {
+                return dynamic_cast<const Image*>(item.graphic) || dynamic_cast<const Label*>(item.graphic);
+            };
+            EXPECT_EQ(kept.KeptWidgets(), static_cast<size_t>(std::ranges::count_if(kept.Items(), tellsItsLook)))
+                << name;
+        }
+    }
+    EXPECT_GT(kept.KeptWidgets(), 20u);
+    Terms::SetResolver({});
+    Terms::Invalidate();
+    Screen::SetSize(screenSize.x, screenSize.y);
+}
 
 TEST_F(Widgets, AColumnWrapsItsTextAndGivesInactiveChildrenNoRoom) {
     const UiNode column = screen.Column().Width(400).Gap(10);

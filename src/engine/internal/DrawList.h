@@ -2,6 +2,7 @@
 
 #include "engine/internal/Canvas.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Widget.h"
 
 #include <span>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     // Renderers drawn from kept quads, and drawn anew, in the last collection.
     size_t KeptDrawn() const { return m_keptDrawn; }
     size_t DrawnAnew() const { return m_drawnAnew; }
+    // Widgets drawn from kept quads in the last painting.
+    size_t KeptWidgets() const { return m_keptWidgetsDrawn; }
 
     const std::vector<View>& Views() const { return m_views; }
     const std::vector<Item>& Items() const { return m_items; }
@@ -130,6 +133,26 @@ private:
     // Whether it may be kept at all, is drawn, has its quads kept, and is not drawn wherever it is (disabled,
     // faint or seen by no camera).
     static constexpr uint8_t kKeepable = 1, kDrawn = 2, kQuadsKnown = 4, kHidden = 8;
+    // What the list keeps of a widget that tells its look: what it was drawn from, and its quads.
+    struct KeptWidget {
+        Canvas::State state;
+        Widget::Look look;
+        Vec2 size;
+        Vec2 pivot;
+        Color color;
+        uint32_t quadFirst = 0;
+        uint16_t quadCount = 0;
+        uint16_t quadRoom = 0;
+        bool quadsKnown = false;
+
+        // Whether the widget would draw what it drew, and if not, notes what it draws from now.
+        bool DrawsAsBefore(const Widget& widget, const Canvas::State& now, const Widget::Look& lookNow);
+    };
+    KeptWidget& KeptOf(const Widget& widget) const;
+    // Copies the quads of the canvas from `first` on into their room among the kept, which moves to the end where
+    // they do not fit. False if there are too many to keep.
+    bool KeepQuads(const Canvas& canvas, size_t first, uint32_t& quadFirst, uint16_t& quadCount,
+                   uint16_t& quadRoom) const;
     // Whether everything kept must be worked out anew, and if the list of renderers was made anew, lists it.
     bool StartKeeping(const std::vector<Drawn>& drawn);
     void AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneObject& object, const Context& context);
@@ -182,4 +205,9 @@ private:
     uint64_t m_keptListing = 0;
     size_t m_keptDrawn = 0;
     size_t m_drawnAnew = 0;
+    // The widgets' places are good for one round of keeping: until everything is worked out anew.
+    mutable std::vector<KeptWidget> m_keptWidgets;
+    uint32_t m_widgetRound = 0;
+    mutable size_t m_paintedWidgets = 0;
+    mutable size_t m_keptWidgetsDrawn = 0;
 };

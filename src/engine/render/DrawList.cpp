@@ -22,6 +22,8 @@ namespace {
 
 // The last number given to a listing; objects keep theirs, so none is given twice.
 uint32_t lastListing = 0;
+// The same for a round of keeping widgets' quads.
+uint32_t lastWidgetRound = 0;
 // For each place of DrawnBelowRoots, what has marked it (kPose, kLook) since the list that keeps quads last collected.
 std::vector<uint8_t> marked;
 std::vector<uint32_t> changed;
@@ -98,6 +100,8 @@ void DrawList::KeepQuadsBetweenFrames(bool keep) {
     m_keeping = keep;
     m_kept.clear();
     m_keptQuads.clear();
+    m_keptWidgets.clear();
+    m_widgetRound = ++lastWidgetRound;
     m_keptListing = 0;
     keeper = keep ? this : nullptr;
     // Until the first collection lists what is kept, nothing is marked.
@@ -338,7 +342,7 @@ bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
     bool afresh = fieldsOverflowed || m_keptPictures != PicturesReplaced() ||
                   !std::ranges::equal(m_views, m_keptViews, sameView) || m_viewOfLayer != m_keptViewOfLayer ||
                   std::memcmp(&safeArea, &m_keptSafeArea, sizeof(Rect)) != 0 ||
-                  m_keptQuads.size() > 2 * m_paintedQuads + 4096;
+                  m_keptQuads.size() > 2 * m_paintedQuads + 4096 || m_keptWidgets.size() > 2 * m_paintedWidgets + 1024;
 
     if (m_keptListing != drawnListings) {
         // Each object learns where its renderers are kept, and each renderer where it is found by address.
@@ -383,6 +387,8 @@ bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
     if (afresh) {
         m_kept.assign(drawn.size(), {});
         m_keptQuads.clear();
+        m_keptWidgets.clear();
+        m_widgetRound = ++lastWidgetRound;
         m_keptViews = m_views;
         m_keptViewOfLayer = m_viewOfLayer;
         m_keptSafeArea = safeArea;
@@ -656,10 +662,19 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     // Kept quads that follow each other among the kept as they do in the frame are copied in one piece.
     size_t keptFirst = 0;
     size_t keptEnd = 0;
+    const auto drawKept = [&](uint32_t first, uint16_t count) {
+        if (first != keptEnd) {
+            canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + keptFirst, m_keptQuads.begin() + keptEnd);
+            keptFirst = keptEnd = first;
+        }
+        keptEnd += count;
+    };
     const auto copyKept = [&] {
         canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + keptFirst, m_keptQuads.begin() + keptEnd);
         keptFirst = keptEnd;
     };
+    m_paintedWidgets = 0;
+    m_keptWidgetsDrawn = 0;
     auto item = m_items.begin();
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
@@ -670,16 +685,9 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
-                if (kept.quadFirst != keptEnd) {
-                    copyKept();
-                    keptFirst = keptEnd = kept.quadFirst;
-                }
-                keptEnd += kept.quadCount;
+                drawKept(kept.quadFirst, kept.quadCount);
                 continue;
             }
-            // Before the kept quads can move.
-            copyKept();
-            const size_t firstQuad = canvas.quads.size();
             const Graphic& graphic = *item->graphic;
             const SceneObject& object = *item->object;
             const Context& context = ContextOf(*item);
@@ -697,22 +705,33 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 canvas.state.toScreen =
                     view.toScreen * Affine{{context.zoom, 0}, {0, context.zoom}, context.shift} * object.LocalToWorld();
             canvas.state.shading.saturation *= context.saturation;
+
+            KeptWidget* keptWidget = nullptr;
+            Widget::Look look;
+            if (m_keeping && !renderer) {
+                const auto& widget = static_cast<const Widget&>(graphic);
+                ++m_paintedWidgets;
+                if (widget.DrawnLook(look)) {
+                    keptWidget = &KeptOf(widget);
+                    if (keptWidget->DrawsAsBefore(widget, canvas.state, look)) {
+                        drawKept(keptWidget->quadFirst, keptWidget->quadCount);
+                        ++m_keptWidgetsDrawn;
+                        continue;
+                    }
+                }
+            }
+            // Before the kept quads can move.
+            copyKept();
+            const size_t firstQuad = canvas.quads.size();
             graphic.Draw(canvas);
+            // Kept for the next frames.
             if (item->kept != kNotKept) {
-                // Kept for the next frames; where they no longer fit their room, at the end.
                 Kept& kept = m_kept[item->kept & ~kDrawnAnew];
-                const size_t count = canvas.quads.size() - firstQuad;
-                if (count > kept.quadRoom) {
-                    kept.quadFirst = static_cast<uint32_t>(m_keptQuads.size());
-                    kept.quadRoom = static_cast<uint16_t>(std::min<size_t>(count, UINT16_MAX));
-                    m_keptQuads.resize(m_keptQuads.size() + kept.quadRoom);
-                }
-                if (count <= kept.quadRoom) {
-                    std::copy(canvas.quads.begin() + firstQuad, canvas.quads.end(),
-                              m_keptQuads.begin() + kept.quadFirst);
-                    kept.quadCount = static_cast<uint16_t>(count);
+                if (KeepQuads(canvas, firstQuad, kept.quadFirst, kept.quadCount, kept.quadRoom))
                     kept.state |= kQuadsKnown;
-                }
+            } else if (keptWidget) {
+                keptWidget->quadsKnown =
+                    KeepQuads(canvas, firstQuad, keptWidget->quadFirst, keptWidget->quadCount, keptWidget->quadRoom);
             }
         }
         copyKept();
@@ -722,6 +741,48 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     if (m_keeping && KeptQuads::checking)
         CheckAgainstFresh(canvas, passes);
     return passes;
+}
+
+bool DrawList::KeepQuads(const Canvas& canvas, size_t first, uint32_t& quadFirst, uint16_t& quadCount,
+                         uint16_t& quadRoom) const {
+    const size_t count = canvas.quads.size() - first;
+    if (count > quadRoom) {
+        quadFirst = static_cast<uint32_t>(m_keptQuads.size());
+        quadRoom = static_cast<uint16_t>(std::min<size_t>(count, UINT16_MAX));
+        m_keptQuads.resize(m_keptQuads.size() + quadRoom);
+    }
+    if (count > quadRoom)
+        return false;
+    std::copy(canvas.quads.begin() + first, canvas.quads.end(), m_keptQuads.begin() + quadFirst);
+    quadCount = static_cast<uint16_t>(count);
+    return true;
+}
+
+DrawList::KeptWidget& DrawList::KeptOf(const Widget& widget) const {
+    if (widget.m_keptRound != m_widgetRound) {
+        widget.m_keptRound = m_widgetRound;
+        widget.m_keptPlace = static_cast<uint32_t>(m_keptWidgets.size());
+        m_keptWidgets.emplace_back();
+    }
+    return m_keptWidgets[widget.m_keptPlace];
+}
+
+bool DrawList::KeptWidget::DrawsAsBefore(const Widget& widget, const Canvas::State& now, const Widget::Look& lookNow) {
+    // The same bits, as the quads must be: a zero's sign can tell in a product.
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    const Color colorNow = widget.GetColor();
+    if (quadsKnown && same(state.toScreen, now.toScreen) && same(state.worldToScreen, now.worldToScreen) &&
+        same(state.clip, now.clip) && same(state.alpha, now.alpha) && same(state.shading, now.shading) &&
+        state.additive == now.additive && state.roundClip == now.roundClip && look == lookNow &&
+        same(size, widget.m_size) && same(pivot, widget.pivot) && same(color, colorNow))
+        return true;
+    state = now;
+    look = lookNow;
+    size = widget.m_size;
+    pivot = widget.pivot;
+    color = colorNow;
+    quadsKnown = false;
+    return false;
 }
 
 void DrawList::CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const {

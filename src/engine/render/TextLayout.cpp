@@ -61,6 +61,8 @@ void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 l
     const bool sameLetters = text == m_text && style.markup == m_style.markup && style.font == m_style.font;
     if (sameLetters && style == m_style && limit == m_limit)
         return;
+    static uint64_t arrangements = 0;
+    m_arrangement = ++arrangements;
     m_style = style;
     m_limit = limit;
     if (!sameLetters)

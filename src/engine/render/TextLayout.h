@@ -39,6 +39,9 @@ public:
     std::vector<std::u32string> Lines() const;
     // Centred vertically in the box. Text in a colour tag takes only the alpha of `color`.
     void Draw(Canvas& canvas, const Rect& box, Color color) const;
+    // Taken anew each time the text is arranged anew, and never the same for two arrangements of any layouts: what
+    // Draw draws in one box follows from it.
+    uint64_t Arrangement() const { return m_arrangement; }
 
 private:
     struct Letter {
@@ -65,6 +68,7 @@ private:
     std::string m_text;
     TextStyle m_style;
     Vec2 m_limit{-1, -1};
+    uint64_t m_arrangement = 0;
     std::vector<Letter> m_letters;
     std::vector<float> m_lineWidths;
     Vec2 m_size;

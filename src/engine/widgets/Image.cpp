@@ -49,6 +49,14 @@ void Image::Draw(Canvas& canvas) const {
         canvas.DrawPicture(data, rect, GetColor());
 }
 
+bool Image::DrawnLook(Look& look) const {
+    look = {.source = picture.Data(),
+            .amount = fillAmount,
+            .flags = static_cast<uint32_t>(stretch | flipX << 1 | additive << 2 | round << 3) |
+                     static_cast<uint32_t>(fillKind) << 4};
+    return true;
+}
+
 Vec2 Image::ContentSize(Vec2) const {
     // A background takes its size from what stands on it.
     if (!picture || stretch || flow.kind != Flow::Kind::Free)

@@ -21,6 +21,7 @@ public:
     void SetNativeSize() { SetSize(picture.Size()); }
 
     void Draw(Canvas& canvas) const override;
+    bool DrawnLook(Look& look) const override;
     void CloneOnto(SceneObject& copy) const override;
 
 protected:

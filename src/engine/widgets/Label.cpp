@@ -30,22 +30,43 @@ Vec2 Label::PrintedSize() const {
 }
 
 Vec2 Label::ContentSize(Vec2 limit) const {
+    return SizeWithin(limit, m_drawn);
+}
+
+bool Label::FitsAsItIs(Vec2 limit) const {
     // Most texts fit as they are, and the layout then asks nothing that would have to be worked out anew.
     m_measured.Arrange(GetText(), style, {});
     const Vec2 natural = m_measured.Size();
-    if ((limit.x <= 0 || natural.x <= limit.x) && (limit.y <= 0 || natural.y <= limit.y))
-        return natural;
-    m_drawn.Arrange(GetText(), style, limit);
-    return m_drawn.Size();
+    return (limit.x <= 0 || natural.x <= limit.x) && (limit.y <= 0 || natural.y <= limit.y);
+}
+
+Vec2 Label::SizeWithin(Vec2 limit, TextLayout& limited) const {
+    if (FitsAsItIs(limit))
+        return m_measured.Size();
+    limited.Arrange(GetText(), style, limit);
+    return limited.Size();
 }
 
 bool Label::IsCramped() const {
     return ContentSize(Size()) != m_measured.Size() && !m_drawn.Whole();
 }
 
+const TextLayout& Label::Drawn() const {
+    if (FitsAsItIs(Size()))
+        return m_measured;
+    if (!m_printed)
+        m_printed = std::make_unique<TextLayout>();
+    return SizeWithin(Size(), *m_printed) == m_measured.Size() ? m_measured : *m_printed;
+}
+
 void Label::Draw(Canvas& canvas) const {
-    const bool fits = ContentSize(Size()) == m_measured.Size();
-    (fits ? m_measured : m_drawn).Draw(canvas, LocalRect(), GetColor());
+    Drawn().Draw(canvas, LocalRect(), GetColor());
+}
+
+bool Label::DrawnLook(Look& look) const {
+    const TextLayout& drawn = Drawn();
+    look = {.source = &drawn, .version = drawn.Arrangement()};
+    return true;
 }
 
 void Label::CloneOnto(SceneObject& copy) const {

@@ -3,6 +3,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Widget.h"
 
+#include <memory>
 #include <string>
 
 // A text. It fits its size to the text unless given one; then the text wraps and shrinks, and is never cut off.
@@ -23,15 +24,26 @@ public:
     bool IsCramped() const;
 
     void Draw(Canvas& canvas) const override;
+    bool DrawnLook(Look& look) const override;
     void CloneOnto(SceneObject& copy) const override;
 
 protected:
     Vec2 ContentSize(Vec2 limit) const override;
 
 private:
+    bool FitsAsItIs(Vec2 limit) const;
+    // Arranges `limited` for the limit where the text does not fit it as it is.
+    Vec2 SizeWithin(Vec2 limit, TextLayout& limited) const;
+    // The layout that Draw draws, arranged for the label's size.
+    const TextLayout& Drawn() const;
+
     mutable std::string m_text;
     std::string m_term;
     mutable int m_termRevision = -1;
     mutable TextLayout m_measured;
+    // Arranged for the limits that the layout measures in.
     mutable TextLayout m_drawn;
+    // Arranged for the label's own size, where the text does not fit it as it is: kept apart from the layout's
+    // measures, so that it is arranged again only when its text, style or size changes.
+    mutable std::unique_ptr<TextLayout> m_printed;
 };

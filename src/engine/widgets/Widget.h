@@ -100,6 +100,20 @@ public:
     Rect ScreenRect() const;
 
     Rect LocalRect() const override { return {-pivot.Scaled(m_size), m_size - pivot.Scaled(m_size)}; }
+
+    // What Draw reads beside the widget's size, pivot and colour and the canvas's state, in a form that differs
+    // whenever what it draws does: the draw list keeps a widget's quads from one frame to the next while all of that
+    // stays as it was.
+    struct Look {
+        const void* source = nullptr;
+        uint64_t version = 0;
+        float amount = 0;
+        uint32_t flags = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    // False where the widget cannot tell: it is then drawn anew in every frame.
+    virtual bool DrawnLook(Look& /*look*/) const { return false; }
     // Layout moves a widget only when its place changes; after code has put it somewhere itself (an object taken out
     // of a pool), this makes the next layout place it again.
     void ForgetPlace() { m_laidOutAt.reset(); }
@@ -113,11 +127,15 @@ protected:
 
 private:
     friend class WidgetLayout;
+    friend class DrawList;
 
     Vec2 m_size{100, 100};
     std::optional<Vec2> m_laidOutAt;
     int m_depth = 0;
     bool m_blocksPointer = false;
+    // Where the draw list that keeps quads keeps this widget's, and for which of its rounds of keeping.
+    mutable uint32_t m_keptRound = 0;
+    mutable uint32_t m_keptPlace = 0;
 };
 
 // A bare container, for code that builds without the theme.
