@@ -268,6 +268,33 @@ TEST_F(HudInPlay, AStillArrowHidesAsAButtonComesOverItAndShowsAsItGoes) {
     EXPECT_EQ(drop->m_root->Position(), place);
 }
 
+// What a still arrow keeps clear of the HUD is all that it draws, as it draws it now: its picture grown over the side
+// buttons, or a picture put below it later, hides it at once, while its object never moves.
+TEST_F(HudInPlay, AStillArrowTakesInItsPictureGrownAndOnePutBelowIt) {
+    Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n put Life_Essence_Root 10 28\n wait 1");
+    std::vector<Ref<SpriteRenderer>> arrows;
+    for (const int x : {8, 10}) {
+        const Ref<DrawnObject> drop = Board::Instance()->GetCell(x, 28)->Occupant();
+        ASSERT_TRUE(drop);
+        drop->TryAddTapArrow();
+        Play("wait 1");
+        for (const Ref<SpriteRenderer>& picture : drop->m_root->GetComponentsInChildren<SpriteRenderer>())
+            if (picture->Object()->Name() == "Arrow")
+                arrows.push_back(picture);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const Ref<SpriteRenderer>& arrow : arrows)
+        ASSERT_TRUE(arrow->IsActiveAndEnabled());
+    const Ref<SpriteRenderer> grown = arrows[0];
+    grown->Object()->SetLocalScale(grown->Object()->LocalScale() * 400);
+    const Ref<SpriteRenderer> wide =
+        SpriteRenderer::Create("Wide", arrows[1]->Object()->Parent(), "Arrow_Down", "Floating Text");
+    wide->Object()->SetLocalScale(400);
+    session.StepFrames(2);
+    EXPECT_FALSE(grown->IsActiveAndEnabled()) << "its picture grown";
+    EXPECT_FALSE(arrows[1]->IsActiveAndEnabled()) << "a picture put below it";
+}
+
 // The discovery button's shine spins behind it for ever: what keeps clear of the side buttons takes it as it stands
 // unturned, so that what stands beside it neither slides nor comes and goes as it turns.
 TEST_F(HudInPlay, TheSideButtonsStandStillWhileAShineSpinsBehindOne) {

@@ -71,11 +71,14 @@ float SlideDownToClear(const Rect& drawn, float margin) {
     // What stands clear of the top and far from all the bars, as most of the world does, stays where it is.
     if (slide == 0 && !(bars.bounds && Meets(*bars.bounds, drawn, margin, slide)))
         return 0;
+    // Each bar only ever asks for one slide, and the slide only grows: rounded sums on a thing taller than the screen
+    // may leave it meeting a bar that it has already slid past.
     for (bool moved = true; moved;) {
         moved = false;
         for (const Rect& bar : bars.covered)
-            if (Meets(bar, drawn, margin, slide)) {
-                slide = drawn.max.y - (bar.min.y - margin);
+            if (const float past = drawn.max.y - (bar.min.y - margin);
+                Meets(bar, drawn, margin, slide) && past > slide) {
+                slide = past;
                 moved = true;
             }
     }
