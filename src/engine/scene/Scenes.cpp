@@ -96,6 +96,10 @@ int ObjectCount() {
     return SceneGraph::ObjectCount();
 }
 
+uint64_t ShapeCount() {
+    return SceneGraph::ShapeVersion();
+}
+
 std::vector<Component*> ActiveComponents(const std::type_info& wanted, bool (*matches)(Component*), bool firstOnly) {
     return SceneGraph::ActiveComponents(wanted, matches, firstOnly);
 }

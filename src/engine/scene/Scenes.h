@@ -34,6 +34,10 @@ Event<const std::string&>& Loaded();
 Ref<SceneObject> Find(std::string_view path);
 std::vector<Ref<SceneObject>> Roots();
 int ObjectCount();
+// Rises each time an object is made, destroyed, put under another parent, moved among its siblings or turned on or off,
+// or a graphic is added to one or taken away: the same count at two moments means the same objects and graphics below
+// every object.
+uint64_t ShapeCount();
 
 // Components on active objects, oldest first. `matches` is asked once for each class.
 std::vector<Component*> ActiveComponents(const std::type_info& wanted, bool (*matches)(Component*), bool firstOnly);

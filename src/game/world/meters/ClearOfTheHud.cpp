@@ -32,11 +32,29 @@ Ref<ClearOfTheHud> ClearOfTheHud::AddTo(Ref<SceneObject> object, Way way) {
     return clear;
 }
 
+template <class Visit>
+void ClearOfTheHud::ForEachGraphic(const Visit& visit) {
+    if (std::exchange(m_below.shape, Scenes::ShapeCount()) != Scenes::ShapeCount()) {
+        m_below.count = 0;
+        ForEachGraphicBelow(*Object(), [&](const Graphic& graphic) {
+            if (m_below.count < m_below.graphics.size())
+                m_below.graphics[m_below.count] = &graphic;
+            ++m_below.count;
+        });
+    }
+    if (m_below.count > m_below.graphics.size()) {
+        ForEachGraphicBelow(*Object(), visit);
+        return;
+    }
+    for (size_t i = 0; i < m_below.count; ++i)
+        visit(*m_below.graphics[i]);
+}
+
 std::optional<Rect> ClearOfTheHud::Reach() {
     if (m_hidden)
         return m_reach;
     const Vec2 place = Object()->Position().XY();
-    ForEachGraphicBelow(*Object(), [&](const Graphic& graphic) {
+    ForEachGraphic([&](const Graphic& graphic) {
         // Counted also while a lesson keeps it out of sight, which turns its pictures off.
         if (m_way == Way::PointOrHide || (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0)) {
             const Rect world = graphic.WorldBounds().ToRect();

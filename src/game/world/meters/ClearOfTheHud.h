@@ -26,6 +26,8 @@ private:
     // bob is taken in as it goes.
     std::optional<Rect> Reach();
     void SetHidden(bool hidden);
+    template <class Visit>
+    void ForEachGraphic(const Visit& visit);
     // Whether an arrow that stands at `atRest` on the screen before it comes `down` from under the bars, and then at
     // `inTheWorld`, keeps out of sight.
     static bool ArrowHides(const Rect& atRest, float down, const Rect& inTheWorld);
@@ -50,4 +52,13 @@ private:
         float down = 0;
     };
     std::optional<Settled> m_settled;
+    // The graphics below it, as last found, while the scene keeps its shape: an arrow has one or two, and walking down
+    // to them reads the lists of children and of graphics on the way, each in memory of its own.
+    struct Below {
+        uint64_t shape = std::numeric_limits<uint64_t>::max();
+        std::array<const Graphic*, 2> graphics{};
+        // More than the array holds: they are walked to each time.
+        size_t count = 0;
+    };
+    Below m_below;
 };
