@@ -4,9 +4,13 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 
 void TapArrowBehindLessons::Update() {
+    const bool shown = !ALessonPoints();
+    // Nothing else switches its pictures, so they are switched only as the lessons' state changes.
+    if (shown == m_shown && !m_pictures.empty())
+        return;
     if (m_pictures.empty())
         m_pictures = Object()->GetComponentsInChildren<Graphic>(true);
-    const bool shown = !ALessonPoints();
+    m_shown = shown;
     for (const Ref<Graphic>& picture : m_pictures)
         if (picture && picture->IsEnabled() != shown)
             picture->SetEnabled(shown);

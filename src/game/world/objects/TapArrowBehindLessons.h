@@ -12,4 +12,6 @@ public:
 
 private:
     std::vector<Ref<Graphic>> m_pictures;
+    // Whether its pictures were last switched on or off.
+    std::optional<bool> m_shown;
 };
