@@ -240,7 +240,8 @@ float UIPanel_MainPanel::LeftBottomRowStart() const {
 
 float UIPanel_MainPanel::LeftBottomRowEnd() const {
     const auto grid = grid_LeftBottomContainer->Object();
-    const int shown = Lists::CountIf(grid->Children(), [](const auto& entry) { return entry->IsActiveInHierarchy(); });
+    const int shown =
+        Lists::CountIf(grid->ChildList(), [](const SceneObject* entry) { return entry->IsActiveInHierarchy(); });
     return LeftBottomRowStart() + kLeftGridStep * shown + (eventProgressBtn->IsActiveSelf() ? 160 : 0);
 }
 
