@@ -172,6 +172,30 @@ TEST_F(Panels, ReplacingTakesThePanelThatWasOnTop) {
     EXPECT_EQ(OpenOnes(), "BC");
 }
 
+// A panel opened over one on a nearer layer stands in front of it, as the rewards of a pack bought from a gift on the
+// front layer do over that gift; one opened on a nearer layer than the panel under it keeps its own.
+TEST_F(Panels, APanelOpenedOverOneOnANearerLayerStandsInFrontOfIt) {
+    const struct {
+        UIShowLayer under, over;
+    } cases[] = {{UIShowLayer::PopupNear, UIShowLayer::Popup},
+                 {UIShowLayer::PopupFront, UIShowLayer::Popup},
+                 {UIShowLayer::PopupFront, UIShowLayer::PopupNear},
+                 {UIShowLayer::Popup, UIShowLayer::PopupFront},
+                 {UIShowLayer::PopupNear, UIShowLayer::PopupFront}};
+    for (const auto& layers : cases) {
+        SCOPED_TRACE(EnumName(layers.under) + " under " + EnumName(layers.over));
+        ui->OpenUIPanel("Kivo/A", layers.under);
+        Engine::Run(1);
+        ui->OpenUIPanel("Kivo/B", layers.over);
+        Engine::Run(1);
+        Click(Where("Kivo/B", "Close"));
+        Engine::Run(1);
+        EXPECT_EQ(OpenOnes(), "A");
+        ui->CloseAllUI(false, false);
+        Engine::Run(1);
+    }
+}
+
 TEST_F(Panels, APanelClosedAtAnyMomentOfItsOpeningLeavesNothingBehind) {
     Open("Kivo/A");
     ui->CloseUIPanel("Kivo/A");

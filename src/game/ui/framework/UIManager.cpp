@@ -148,10 +148,11 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
 
 Panel UIManager::GetOrCreateUI(const Record& panelData) {
     Ref<SceneObject> layer = GetUIParent(panelData->ShowLayer);
-    // A popup that is opened from one on a nearer layer would be hidden behind it.
-    if (layer == popupRootTran && !Stack().empty() && Stack().back()) {
+    // A popup that is opened from one on a nearer layer would be hidden behind it, as the rewards of a pack bought
+    // from a gift on the front layer would be.
+    if ((layer == popupRootTran || layer == popupNearRootTran) && !Stack().empty() && Stack().back()) {
         if (const auto nearer = Stack().back()->Object()->Parent();
-            nearer == popupNearRootTran || nearer == popupFrontRootTran)
+            nearer == popupFrontRootTran || (layer == popupRootTran && nearer == popupNearRootTran))
             layer = nearer;
     }
     const auto object = UIPoolManager::Spawn(panelData->UIPrefabName, layer, false);
