@@ -141,6 +141,7 @@ TEST(Terms, ALanguageNamesEachThingWithOneWord) {
         {"nl", "kaartenpak", "kaartpakket"},
         {"nl", "kaartenpakken", "kaartpakketten"},
         {"id", "gold pass", "pass emas"},
+        {"id", "acara", "event"},
     };
     for (const Case& c : cases) {
         const Regex stray(Format("\\b{0}\\b", std::string(c.stray)), Regex::IgnoreCase);
