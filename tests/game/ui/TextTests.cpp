@@ -142,9 +142,14 @@ TEST(Terms, ALanguageNamesEachThingWithOneWord) {
         {"nl", "kaartenpakken", "kaartpakketten"},
         {"id", "gold pass", "pass emas"},
         {"id", "acara", "event"},
+        {"zh-CN", "Tumlin", "团灵"},
+        {"zh-CN", "图姆林", "团灵"},
+        {"zh-CN", "小丑卡", "百搭卡"},
     };
     for (const Case& c : cases) {
-        const Regex stray(Format("\\b{0}\\b", std::string(c.stray)), Regex::IgnoreCase);
+        // A word of Latin letters stands between word boundaries; Chinese has none.
+        const std::string edge = std::isalpha(static_cast<unsigned char>(c.stray[0])) ? "\\b" : "";
+        const Regex stray(Format("{0}{1}{0}", edge, std::string(c.stray)), Regex::IgnoreCase);
         int uses = 0;
         for (const std::string& file : Assets::List(Format("text/{0}", std::string(c.language)), ".csv"))
             for (const Csv::Record& row : Csv::ParseRecords(Assets::Read(file))) {
