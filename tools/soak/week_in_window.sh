@@ -1299,8 +1299,17 @@ events_day() {
         send 'wait 2'
         send 'settle'
         shot v09-hunt
+        local over open_now
         for ((tier = 1; tier <= 10; ++tier)); do
             [[ $(figure /score_event '.tiers_claimable') =~ ^[1-9] ]] || break
+            # An offer that a reward brings a moment later, such as a gem pack's, stands over the track and hides the
+            # next tiers: it is closed first.
+            for ((over = 0; over < 3; ++over)); do
+                open_now=$(panels)
+                [[ $open_now == *UIPanel_FindTreasure* && $open_now != '["Kivo/UIPanel_FindTreasure"]' ]] || break
+                send 'back'
+                send 'wait 1.5'
+            done
             can_press "/Tier$tier/Tier/Up\$" >/dev/null || continue
             send "press Tier$tier/Tier/Up"
             send 'wait 2'
