@@ -892,11 +892,13 @@ back_in_camp() {
     back && sleep 1.5
     click 1222 488 && sleep 2.5
     picture the-chain-book
-    click 475 256 && sleep 1.5
+    # The chain's first card, which shows what it holds or is unlocked by the tap; the back key closes the book, and
+    # a second one, with nothing open, would ask whether to leave the game.
+    click 358 370 && sleep 1.5
     picture a-chain-card
     back && sleep 1.5
-    picture the-chain-card-closed
-    back && sleep 1.5
+    picture the-chain-book-closed
+    clear_view
     # The settings, scrolled, and closed.
     click 1230 42 && sleep 2.5
     picture settings
