@@ -545,6 +545,24 @@ replay() {
         drag)
             # What the level's merges dropped where they will, and the driver's drag took, may lie elsewhere here.
             set -- "$1" "$2" "${@: -2:1}" "${@: -1}"
+            # A level against the clock played again after its clock ran low shows the shop's hint as its new round
+            # begins, the clock stopped and the board dimmed under an arrow on the shop button, which the driver,
+            # started afresh from the save, does not: the shop is opened and closed as the hint asks, and the round
+            # goes on.
+            if [[ $level == *Challenge ]] && ((drags_made == 0)); then
+                read_notes
+                local hint hint_x hint_y
+                hint=$(finder pointer "$(now)" | head -n 1)
+                if [[ $hint ]]; then
+                    read -r hint_x hint_y _ <<<"$hint"
+                    picture "$(basename "$moves" .moves)-shop-hint"
+                    press_at "$hint_x" $((hint_y + 50)) && sleep 2.5
+                    picture "$(basename "$moves" .moves)-shop-opened"
+                    back && sleep 2
+                    read_notes
+                    note_line "$(basename "$moves"): the shop's hint at the round's start was followed"
+                fi
+            fi
             if [[ -f $views/$frame.png ]]; then
                 cp "$(now)" "$out/finding/$(basename "$moves" .moves)-$frame.png"
                 where=$(finder moved "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" "$@")
