@@ -130,8 +130,11 @@ TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
     kept.KeepQuadsBetweenFrames(true);
     Canvas keptCanvas;
     Engine::Step();
-    kept.CollectScene();
-    kept.Paint(keptCanvas);
+    // The first painting tells how much room the widgets' quads take.
+    for (int i = 0; i < 2; ++i) {
+        kept.CollectScene();
+        kept.Paint(keptCanvas);
+    }
     const auto bytes = [](const Canvas& canvas) {
         std::vector<std::string> quads;
         for (const Quad& quad : canvas.quads)

@@ -149,10 +149,14 @@ private:
         bool DrawsAsBefore(const Widget& widget, const Canvas::State& now, const Widget::Look& lookNow);
     };
     KeptWidget& KeptOf(const Widget& widget) const;
-    // Copies the quads of the canvas from `first` on into their room among the kept, which moves to the end where
-    // they do not fit. False if there are too many to keep.
-    bool KeepQuads(const Canvas& canvas, size_t first, uint32_t& quadFirst, uint16_t& quadCount,
-                   uint16_t& quadRoom) const;
+    // The widgets' quads are kept in room set aside at the start of a round for about as many as were last painted,
+    // which never grows: a round that runs out of room, or whose widgets have mostly gone, starts again. So a list
+    // that paints once, as for a picture, sets aside little.
+    void StartWidgetRound() const;
+    // Copies the quads of the canvas from `first` on into their room in `store`, which moves to the end where they do
+    // not fit, if the store may grow or has room. False if they are not kept.
+    static bool KeepQuads(std::vector<Quad>& store, bool grows, const Canvas& canvas, size_t first, uint32_t& quadFirst,
+                          uint16_t& quadCount, uint16_t& quadRoom);
     // Whether everything kept must be worked out anew, and if the list of renderers was made anew, lists it.
     bool StartKeeping(const std::vector<Drawn>& drawn);
     void AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneObject& object, const Context& context);
@@ -205,9 +209,12 @@ private:
     uint64_t m_keptListing = 0;
     size_t m_keptDrawn = 0;
     size_t m_drawnAnew = 0;
-    // The widgets' places are good for one round of keeping: until everything is worked out anew.
+    // The widgets' places are good for one round of keeping.
     mutable std::vector<KeptWidget> m_keptWidgets;
-    uint32_t m_widgetRound = 0;
+    mutable std::vector<Quad> m_keptWidgetQuads;
+    mutable uint32_t m_widgetRound = 0;
+    mutable bool m_widgetRoomFull = false;
     mutable size_t m_paintedWidgets = 0;
+    mutable size_t m_paintedWidgetQuads = 0;
     mutable size_t m_keptWidgetsDrawn = 0;
 };

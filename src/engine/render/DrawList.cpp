@@ -100,8 +100,8 @@ void DrawList::KeepQuadsBetweenFrames(bool keep) {
     m_keeping = keep;
     m_kept.clear();
     m_keptQuads.clear();
-    m_keptWidgets.clear();
-    m_widgetRound = ++lastWidgetRound;
+    m_paintedWidgetQuads = 0;
+    StartWidgetRound();
     m_keptListing = 0;
     keeper = keep ? this : nullptr;
     // Until the first collection lists what is kept, nothing is marked.
@@ -342,7 +342,7 @@ bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
     bool afresh = fieldsOverflowed || m_keptPictures != PicturesReplaced() ||
                   !std::ranges::equal(m_views, m_keptViews, sameView) || m_viewOfLayer != m_keptViewOfLayer ||
                   std::memcmp(&safeArea, &m_keptSafeArea, sizeof(Rect)) != 0 ||
-                  m_keptQuads.size() > 2 * m_paintedQuads + 4096 || m_keptWidgets.size() > 2 * m_paintedWidgets + 1024;
+                  m_keptQuads.size() > 2 * m_paintedQuads + 4096;
 
     if (m_keptListing != drawnListings) {
         // Each object learns where its renderers are kept, and each renderer where it is found by address.
@@ -387,8 +387,7 @@ bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
     if (afresh) {
         m_kept.assign(drawn.size(), {});
         m_keptQuads.clear();
-        m_keptWidgets.clear();
-        m_widgetRound = ++lastWidgetRound;
+        StartWidgetRound();
         m_keptViews = m_views;
         m_keptViewOfLayer = m_viewOfLayer;
         m_keptSafeArea = safeArea;
@@ -659,21 +658,26 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     canvas.quads.clear();
     std::vector<Pass> passes;
     constexpr size_t kLead = 8;
-    // Kept quads that follow each other among the kept as they do in the frame are copied in one piece.
+    // Kept quads that follow each other in their store as they do in the frame are copied in one piece.
+    const std::vector<Quad>* keptStore = &m_keptQuads;
     size_t keptFirst = 0;
     size_t keptEnd = 0;
-    const auto drawKept = [&](uint32_t first, uint16_t count) {
-        if (first != keptEnd) {
-            canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + keptFirst, m_keptQuads.begin() + keptEnd);
+    const auto copyKept = [&] {
+        canvas.quads.insert(canvas.quads.end(), keptStore->begin() + keptFirst, keptStore->begin() + keptEnd);
+        keptFirst = keptEnd;
+    };
+    const auto drawKept = [&](const std::vector<Quad>& store, uint32_t first, uint16_t count) {
+        if (&store != keptStore || first != keptEnd) {
+            copyKept();
+            keptStore = &store;
             keptFirst = keptEnd = first;
         }
         keptEnd += count;
     };
-    const auto copyKept = [&] {
-        canvas.quads.insert(canvas.quads.end(), m_keptQuads.begin() + keptFirst, m_keptQuads.begin() + keptEnd);
-        keptFirst = keptEnd;
-    };
+    if (m_keeping && (m_widgetRoomFull || m_keptWidgets.size() > 2 * m_paintedWidgets + 64))
+        StartWidgetRound();
     m_paintedWidgets = 0;
+    m_paintedWidgetQuads = 0;
     m_keptWidgetsDrawn = 0;
     auto item = m_items.begin();
     for (const View& view : m_views) {
@@ -685,7 +689,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
-                drawKept(kept.quadFirst, kept.quadCount);
+                drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
                 continue;
             }
             const Graphic& graphic = *item->graphic;
@@ -714,7 +718,8 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 if (widget.DrawnLook(look)) {
                     keptWidget = &KeptOf(widget);
                     if (keptWidget->DrawsAsBefore(widget, canvas.state, look)) {
-                        drawKept(keptWidget->quadFirst, keptWidget->quadCount);
+                        drawKept(m_keptWidgetQuads, keptWidget->quadFirst, keptWidget->quadCount);
+                        m_paintedWidgetQuads += keptWidget->quadCount;
                         ++m_keptWidgetsDrawn;
                         continue;
                     }
@@ -727,11 +732,13 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             // Kept for the next frames.
             if (item->kept != kNotKept) {
                 Kept& kept = m_kept[item->kept & ~kDrawnAnew];
-                if (KeepQuads(canvas, firstQuad, kept.quadFirst, kept.quadCount, kept.quadRoom))
+                if (KeepQuads(m_keptQuads, true, canvas, firstQuad, kept.quadFirst, kept.quadCount, kept.quadRoom))
                     kept.state |= kQuadsKnown;
             } else if (keptWidget) {
-                keptWidget->quadsKnown =
-                    KeepQuads(canvas, firstQuad, keptWidget->quadFirst, keptWidget->quadCount, keptWidget->quadRoom);
+                m_paintedWidgetQuads += canvas.quads.size() - firstQuad;
+                keptWidget->quadsKnown = KeepQuads(m_keptWidgetQuads, false, canvas, firstQuad, keptWidget->quadFirst,
+                                                   keptWidget->quadCount, keptWidget->quadRoom);
+                m_widgetRoomFull |= !keptWidget->quadsKnown;
             }
         }
         copyKept();
@@ -743,19 +750,32 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     return passes;
 }
 
-bool DrawList::KeepQuads(const Canvas& canvas, size_t first, uint32_t& quadFirst, uint16_t& quadCount,
-                         uint16_t& quadRoom) const {
+bool DrawList::KeepQuads(std::vector<Quad>& store, bool grows, const Canvas& canvas, size_t first, uint32_t& quadFirst,
+                         uint16_t& quadCount, uint16_t& quadRoom) {
     const size_t count = canvas.quads.size() - first;
     if (count > quadRoom) {
-        quadFirst = static_cast<uint32_t>(m_keptQuads.size());
+        if (!grows && store.size() + count > store.capacity())
+            return false;
+        quadFirst = static_cast<uint32_t>(store.size());
         quadRoom = static_cast<uint16_t>(std::min<size_t>(count, UINT16_MAX));
-        m_keptQuads.resize(m_keptQuads.size() + quadRoom);
+        store.resize(store.size() + quadRoom);
     }
     if (count > quadRoom)
         return false;
-    std::copy(canvas.quads.begin() + first, canvas.quads.end(), m_keptQuads.begin() + quadFirst);
+    std::copy(canvas.quads.begin() + first, canvas.quads.end(), store.begin() + quadFirst);
     quadCount = static_cast<uint16_t>(count);
     return true;
+}
+
+void DrawList::StartWidgetRound() const {
+    m_keptWidgets.clear();
+    m_keptWidgetQuads.clear();
+    const size_t room = m_keeping ? m_paintedWidgetQuads + m_paintedWidgetQuads / 4 + 64 : 0;
+    if (m_keptWidgetQuads.capacity() > 2 * room)
+        std::vector<Quad>().swap(m_keptWidgetQuads);
+    m_keptWidgetQuads.reserve(room);
+    m_widgetRound = ++KeptQuads::lastWidgetRound;
+    m_widgetRoomFull = false;
 }
 
 DrawList::KeptWidget& DrawList::KeptOf(const Widget& widget) const {
