@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "game/core/data/IntVector2.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -723,6 +724,65 @@ TEST_F(FogTest, AnObjectsArrowDoesNotShowOnAFogsSign) {
         if (arrow->IsActiveAndEnabled())
             EXPECT_FALSE(arrow->WorldBounds().ToRect().Overlaps(*SignInTheWorld(area)));
     }
+}
+
+// A still arrow is told when to look again: a side button, a currency bar or the fog's sign, each grown over the place
+// where it points while the arrow stands still, hides it in the next frames, and it shows again as soon as that is
+// gone. What leaves one of them out of what it is told keeps it showing.
+TEST_F(FogTest, AStillArrowLooksAgainAsAButtonABarOrTheSignComesOverIt) {
+    Play("skip-tutorial\nwait 1");
+    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
+    const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
+        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
+    });
+    ASSERT_NE(shown, areas.end());
+    const Ref<Component_FogArea> area = *shown;
+    const Vec2 root = area->Object()->Position().XY();
+    CameraManager::SetPosition({root.x, root.y, CameraManager::Z()});
+    Play("fill Life_Essence_Root 1\nwait 0.5");
+    const auto drops = DrawnObject::GetDefObject("Life_Essence_Root");
+    ASSERT_FALSE(drops.empty());
+    const Ref<DrawnObject> drop = drops.front();
+    drop->TryAddTapArrow();
+    Play("wait 0.5");
+    const auto pictures = drop->m_root->GetComponentsInChildren<SpriteRenderer>();
+    const auto found =
+        std::ranges::find_if(pictures, [](const auto& picture) { return picture->Object()->Name() == "Arrow"; });
+    ASSERT_NE(found, pictures.end());
+    const Ref<SpriteRenderer> arrow = *found;
+    const std::optional<Rect> sign = SignInTheWorld(area);
+    ASSERT_TRUE(sign);
+    // Well below the sign, where it shows.
+    const Vec2 arrowAbove = arrow->WorldBounds().ToRect().Center() - drop->m_root->Position().XY();
+    drop->SetRootPosition(sign->Center() - arrowAbove - Vec2(0, 3));
+    Play("wait 0.5");
+    ASSERT_TRUE(arrow->IsActiveAndEnabled());
+    const auto firstShown = [](Ref<SceneObject> below) {
+        for (const Ref<Image>& image : below->GetComponentsInChildren<Image>())
+            if (image->IsActiveAndEnabled() && image->Alpha() > 0)
+                return image->Object();
+        return Ref<SceneObject>();
+    };
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> button = firstShown(panel->rightPin->Object());
+    const Ref<SceneObject> bar = firstShown(panel->Obj_Bar_Coins);
+    ASSERT_TRUE(button && bar && area->Sign);
+    const Vec3 place = drop->m_root->Position();
+    for (const auto& [what, grown, by] :
+         {std::tuple("a side button", button, 60.f), std::tuple("a currency bar", bar, 60.f),
+          std::tuple("the fog's sign", area->Sign, 10.f)}) {
+        SCOPED_TRACE(what);
+        const Vec3 scale = grown->LocalScale();
+        for (int round = 0; round < 2; ++round) {
+            grown->SetLocalScale(scale * by);
+            session.StepFrames(2);
+            EXPECT_FALSE(arrow->IsActiveAndEnabled()) << round;
+            grown->SetLocalScale(scale);
+            session.StepFrames(2);
+            EXPECT_TRUE(arrow->IsActiveAndEnabled()) << round;
+        }
+    }
+    EXPECT_EQ(drop->m_root->Position(), place);
 }
 
 class FogChestTest : public GameTest {

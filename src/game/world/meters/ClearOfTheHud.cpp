@@ -19,6 +19,61 @@ const std::vector<Rect>& SignsThisFrame() {
     return signs;
 }
 
+// What a still arrow keeps clear of, as it changed from one frame to the next: a count that rises in each frame where
+// anything of it stands otherwise than in the frame before (the screen's size, the currency bars, the side buttons, the
+// fogs' signs, each found once a frame), and, for the last rise, which of the side buttons' and the signs' rectangles
+// changed, as they stood before and after. A rise of the screen or the bars, or of more than is kept, counts as whole:
+// every arrow looks again. An arrow placed at the count before the last rise, whose place meets none of what changed,
+// comes to the same answer, as an arrow placed at the count does.
+struct HudChanges {
+    int frame = -1;
+    uint64_t count = 0;
+    // The count at the last whole rise.
+    uint64_t whole = 0;
+    std::vector<Rect> sides, signs;
+    Vec2 screen;
+    std::vector<Rect> lastBars, lastSides, lastSigns;
+};
+
+// Adds to `changed` those of `before` and `now` that differ at the same place, and all past the end of the other;
+// false when that is more than is kept.
+bool AddChanged(const std::vector<Rect>& before, const std::vector<Rect>& now, std::vector<Rect>& changed) {
+    constexpr size_t kKept = 16;
+    changed.clear();
+    for (size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
+        if (i < before.size() && i < now.size() && before[i] == now[i])
+            continue;
+        if (changed.size() + 2 > kKept)
+            return false;
+        if (i < before.size())
+            changed.push_back(before[i]);
+        if (i < now.size())
+            changed.push_back(now[i]);
+    }
+    return true;
+}
+
+const HudChanges& HudChangesThisFrame() {
+    static HudChanges changes;
+    if (std::exchange(changes.frame, Time::FrameCount()) == Time::FrameCount())
+        return changes;
+    const std::vector<Rect>& bars = TopBars::OnScreen();
+    const std::vector<Rect>& sides = HudClearance::SideButtonsOnScreen();
+    const std::vector<Rect>& signs = SignsThisFrame();
+    const bool whole = Screen::Size() != changes.screen || bars != changes.lastBars;
+    if (!whole && sides == changes.lastSides && signs == changes.lastSigns)
+        return changes;
+    ++changes.count;
+    if (whole || !AddChanged(changes.lastSides, sides, changes.sides) ||
+        !AddChanged(changes.lastSigns, signs, changes.signs))
+        changes.whole = changes.count;
+    changes.screen = Screen::Size();
+    changes.lastBars = bars;
+    changes.lastSides = sides;
+    changes.lastSigns = signs;
+    return changes;
+}
+
 } // namespace
 
 Ref<ClearOfTheHud> ClearOfTheHud::AddTo(Ref<SceneObject> object, Way way) {
@@ -69,18 +124,27 @@ void ClearOfTheHud::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel())
         return;
-    // An arrow that stands where it stood, seen as it was, only asks the HUD again: its own pose and that of all above
-    // it unchanged (told by the object's pose count, without a look at its owner), its place and what it has drawn.
+    // An arrow that stands where it stood, seen as it was, only asks whether the HUD changed where it stands: its own
+    // pose and that of all above it unchanged (told by the object's pose count, without a look at its owner), its place
+    // and what it has drawn.
     if (m_way == Way::PointOrHide && m_settled && m_settled->camera == camera &&
         m_settled->cameraAt == camera->Object()->Position() && m_settled->size == camera->orthographicSize &&
         m_settled->screen == Screen::Size() && m_settled->pose == Object()->PoseCount() &&
         Object()->LocalPosition() == m_placed && Reach() == m_settled->reach) {
-        const Settled& settled = *m_settled;
-        const float down = TopBars::SlideDownToClear(settled.atRest, kHudClearance);
-        if (down == settled.down && ArrowHides(settled.atRest, down, settled.inTheWorld) == m_hidden)
+        const HudChanges& changes = HudChangesThisFrame();
+        if (m_settled->hud == changes.count)
             return;
+        if (m_settled->hud + 1 == changes.count && changes.whole != changes.count &&
+            !HudClearance::Meets(m_settled->pointing, changes.sides, kHudClearance) &&
+            std::ranges::none_of(changes.signs,
+                                 [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); })) {
+            m_settled->hud = changes.count;
+            return;
+        }
     }
     m_settled.reset();
+    // Taken before the HUD is asked, so that the answer below is that of this count.
+    const uint64_t hud = m_way == Way::PointOrHide ? HudChangesThisFrame().count : 0;
     const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
     // Its owner has put it somewhere else since: that is where it rests now.
     if (Object()->LocalPosition() != m_placed)
@@ -120,17 +184,20 @@ void ClearOfTheHud::LateUpdate() {
                             camera->Object()->Position(),
                             camera->orthographicSize,
                             Screen::Size(),
+                            hud,
                             Object()->PoseCount(),
                             *reach,
-                            atRest,
-                            *inTheWorld,
-                            down};
+                            Pointing(atRest, down),
+                            *inTheWorld};
+}
+
+// With what it points at just below it: an arrow over a button would be read as pointing at the button.
+Rect ClearOfTheHud::Pointing(const Rect& atRest, float down) {
+    return {atRest.min - Vec2(0, down + atRest.Height()), atRest.max - Vec2(0, down)};
 }
 
 bool ClearOfTheHud::ArrowHides(const Rect& atRest, float down, const Rect& inTheWorld) {
-    // With what it points at just below it: an arrow over a button would be read as pointing at the button.
-    const Rect pointing(atRest.min - Vec2(0, down + atRest.Height()), atRest.max - Vec2(0, down));
-    return down > atRest.Height() || HudClearance::MeetsSideButtons(pointing, kHudClearance) ||
+    return down > atRest.Height() || HudClearance::MeetsSideButtons(Pointing(atRest, down), kHudClearance) ||
            std::ranges::any_of(SignsThisFrame(), [&](const Rect& sign) { return sign.Overlaps(inTheWorld); });
 }
 

@@ -28,6 +28,9 @@ private:
     void SetHidden(bool hidden);
     template <class Visit>
     void ForEachGraphic(const Visit& visit);
+    // What an arrow that stands at `atRest` on the screen and comes `down` from under the bars points at: itself and as
+    // much again just below it.
+    static Rect Pointing(const Rect& atRest, float down);
     // Whether an arrow that stands at `atRest` on the screen before it comes `down` from under the bars, and then at
     // `inTheWorld`, keeps out of sight.
     static bool ArrowHides(const Rect& atRest, float down, const Rect& inTheWorld);
@@ -45,11 +48,14 @@ private:
         Vec3 cameraAt;
         float size = 0;
         Vec2 screen;
+        // The count of the HUD's changes (see HudChangesThisFrame).
+        uint64_t hud = 0;
         uint32_t pose = 0;
         Rect reach;
-        Rect atRest;
+        // What it points at, on the screen, as the side buttons are asked; where it stands in the world, as the fogs'
+        // signs are.
+        Rect pointing;
         Rect inTheWorld;
-        float down = 0;
     };
     std::optional<Settled> m_settled;
     // The graphics below it, as last found, while the scene keeps its shape: an arrow has one or two, and walking down
