@@ -31,6 +31,7 @@ constexpr float kRowHeight = 140;
 constexpr float kDimmed = 0.5f;
 // About the width of a space in a row's text.
 constexpr float kWordSpace = Theme::kBodyText / 4;
+constexpr float kNameWidth = 240;
 const Color kMyselfTint(1.f, 0.95f, 0.8f);
 
 void Confirm(const std::string& titleTerm, const std::string& bodyTerm, const std::string& buttonTerm,
@@ -78,7 +79,9 @@ void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
     // A person's row shows the name; a message row shows one sentence that starts with the sender's name ("Juniper
     // Bay wants to be your friend."), which wraps as a whole when the name is long.
     const UiNode who = line.Row("Who").Gap(kWordSpace);
-    ui->nameLabel = who.Column("Names").Align(Side::Left).Label("Name");
+    // A long name, such as a camp's default one in Portuguese, takes two lines and a smaller size within its room,
+    // which leaves the buttons where a short name leaves them, inside the row.
+    ui->nameLabel = who.Column("Names").Align(Side::Left).Label("Name").MaxSize(kNameWidth, kRowHeight - 30);
     ui->messageLabel = who.Label("MessageLabel");
     line.Spacer();
     const UiNode numbers = line.Row("PowerAndStars").Gap(20);

@@ -71,4 +71,51 @@ TEST_F(FriendRows, TheCheckOfAGiftSentTodayCoversNoTextOfItsButton) {
     }
 }
 
+// A camp's default name in Portuguese, "Meu acampamento#75877", is long: it takes two lines, smaller where it must, in
+// the room that the row leaves it, and the buttons stand where they stand for a short name, inside the row, their
+// captions whole.
+TEST_F(FriendRows, ALongNameLeavesTheButtonsOfItsRowWhereAShortOneDoes) {
+    UIManager::Show(ModalDialogDefinition::Create(UIPanel_Friends::kTemplate));
+    Play("wait 1.5");
+    const auto panel = Scenes::FindComponent<UIPanel_Friends>();
+    ASSERT_TRUE(panel);
+    const std::vector<Ref<UI_Friends_Item>> rows = panel->Object()->GetComponentsInChildren<UI_Friends_Item>();
+    ASSERT_FALSE(rows.empty());
+    const Ref<UI_Friends_Item> row = rows.back();
+    const auto buttonsOf = [&](const std::string& name, bool adding) {
+        FriendsData_People person;
+        person.UID = "npc_long";
+        person.Name = name;
+        person.PowerCount = 157;
+        person.StarCount = 41;
+        if (adding)
+            row->SetAddFriendItem(person, false, false);
+        else
+            row->SetFriendItem(person, false, false, false, true);
+        Play("wait 0.3");
+        const Rect line = row->GetComponent<Widget>()->ScreenRect();
+        std::vector<Rect> shown;
+        for (const Ref<Button>& button : row->Object()->GetComponentsInChildren<Button>()) {
+            if (!button->Object()->IsActiveInHierarchy())
+                continue;
+            const Rect at = button->GetComponent<Widget>()->ScreenRect();
+            EXPECT_TRUE(line.Contains(at.min) && line.Contains(at.max)) << name << " " << button->Object()->Name();
+            for (const Ref<Label>& caption : button->Object()->GetComponentsInChildren<Label>())
+                if (caption->Object()->IsActiveInHierarchy())
+                    EXPECT_FALSE(caption->IsCramped()) << name << " " << caption->GetText();
+            shown.push_back(at);
+        }
+        return shown;
+    };
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "a suggested player" : "a friend");
+        const std::vector<Rect> shortName = buttonsOf("Starry Dell", adding);
+        const std::vector<Rect> longName = buttonsOf("Meu acampamento#75877", adding);
+        ASSERT_EQ(shortName.size(), longName.size());
+        ASSERT_FALSE(shortName.empty());
+        for (size_t i = 0; i < shortName.size(); ++i)
+            EXPECT_NEAR(longName[i].min.x, shortName[i].min.x, 1);
+    }
+}
+
 } // namespace
