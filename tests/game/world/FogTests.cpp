@@ -687,38 +687,53 @@ TEST_F(FogTest, NeighbouringSignsThatComeDownFromUnderTheBarsStandApart) {
     CameraManager::SetZoom(zoom);
 }
 
+// A drop beside a shown fog, whose sign stands in the middle of the view, with the arrow that the drop shows until its
+// kind is first tapped.
+class FogArrowTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play("skip-tutorial\nwait 1");
+        const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
+        const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
+            return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
+        });
+        ASSERT_NE(shown, areas.end());
+        area = *shown;
+        const Vec2 root = area->Object()->Position().XY();
+        CameraManager::SetPosition({root.x, root.y, CameraManager::Z()});
+        Play("fill Life_Essence_Root 1\nwait 0.5");
+        const auto drops = DrawnObject::GetDefObject("Life_Essence_Root");
+        ASSERT_FALSE(drops.empty());
+        drop = drops.front();
+        drop->TryAddTapArrow();
+        Play("wait 0.5");
+        const auto pictures = drop->m_root->GetComponentsInChildren<SpriteRenderer>();
+        const auto found =
+            std::ranges::find_if(pictures, [](const auto& picture) { return picture->Object()->Name() == "Arrow"; });
+        ASSERT_NE(found, pictures.end());
+        arrow = *found;
+        const std::optional<Rect> shownSign = SignInTheWorld(area);
+        ASSERT_TRUE(shownSign);
+        sign = *shownSign;
+        // Where the arrow stands from the drop.
+        arrowAbove = arrow->WorldBounds().ToRect().Center() - drop->m_root->Position().XY();
+    }
+
+    Ref<Component_FogArea> area;
+    Ref<DrawnObject> drop;
+    Ref<SpriteRenderer> arrow;
+    Rect sign;
+    Vec2 arrowAbove;
+};
+
 // The arrow that an object shows until its kind is first tapped does not show on a fog's sign, where it would hide a
 // part of what the fog needs, as by the edge of a fog whose sign came down under the bars; off the sign it shows.
-TEST_F(FogTest, AnObjectsArrowDoesNotShowOnAFogsSign) {
-    Play("skip-tutorial\nwait 1");
-    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
-    const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
-        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
-    });
-    ASSERT_NE(shown, areas.end());
-    const Ref<Component_FogArea> area = *shown;
-    // The sign in the middle of the view.
-    const Vec2 root = area->Object()->Position().XY();
-    CameraManager::SetPosition({root.x, root.y, CameraManager::Z()});
-    Play("fill Life_Essence_Root 1\nwait 0.5");
-    const auto drops = DrawnObject::GetDefObject("Life_Essence_Root");
-    ASSERT_FALSE(drops.empty());
-    const Ref<DrawnObject> drop = drops.front();
-    drop->TryAddTapArrow();
-    Play("wait 0.5");
-    const auto pictures = drop->m_root->GetComponentsInChildren<SpriteRenderer>();
-    const auto found =
-        std::ranges::find_if(pictures, [](const auto& picture) { return picture->Object()->Name() == "Arrow"; });
-    ASSERT_NE(found, pictures.end());
-    const Ref<SpriteRenderer> arrow = *found;
-    const std::optional<Rect> sign = SignInTheWorld(area);
-    ASSERT_TRUE(sign);
+TEST_F(FogArrowTest, AnObjectsArrowDoesNotShowOnAFogsSign) {
     // Where the drop stands, from the sign's middle: the arrow, a little above the drop, on the sign's text, on its
     // bar, and well below it.
-    const Vec2 arrowAbove = arrow->WorldBounds().ToRect().Center() - drop->m_root->Position().XY();
     for (const auto& [below, onTheSign] : {std::pair(0.f, true), std::pair(0.4f, true), std::pair(3.f, false)}) {
         SCOPED_TRACE(Format("the arrow {0} below the sign's middle", below));
-        drop->SetRootPosition(sign->Center() - arrowAbove - Vec2(0, below));
+        drop->SetRootPosition(sign.Center() - arrowAbove - Vec2(0, below));
         Play("wait 0.3");
         EXPECT_EQ(arrow->IsActiveAndEnabled(), !onTheSign);
         if (arrow->IsActiveAndEnabled())
@@ -729,32 +744,9 @@ TEST_F(FogTest, AnObjectsArrowDoesNotShowOnAFogsSign) {
 // A still arrow is told when to look again: a side button, a currency bar or the fog's sign, each grown over the place
 // where it points while the arrow stands still, hides it in the next frames, and it shows again as soon as that is
 // gone. What leaves one of them out of what it is told keeps it showing.
-TEST_F(FogTest, AStillArrowLooksAgainAsAButtonABarOrTheSignComesOverIt) {
-    Play("skip-tutorial\nwait 1");
-    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
-    const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
-        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
-    });
-    ASSERT_NE(shown, areas.end());
-    const Ref<Component_FogArea> area = *shown;
-    const Vec2 root = area->Object()->Position().XY();
-    CameraManager::SetPosition({root.x, root.y, CameraManager::Z()});
-    Play("fill Life_Essence_Root 1\nwait 0.5");
-    const auto drops = DrawnObject::GetDefObject("Life_Essence_Root");
-    ASSERT_FALSE(drops.empty());
-    const Ref<DrawnObject> drop = drops.front();
-    drop->TryAddTapArrow();
-    Play("wait 0.5");
-    const auto pictures = drop->m_root->GetComponentsInChildren<SpriteRenderer>();
-    const auto found =
-        std::ranges::find_if(pictures, [](const auto& picture) { return picture->Object()->Name() == "Arrow"; });
-    ASSERT_NE(found, pictures.end());
-    const Ref<SpriteRenderer> arrow = *found;
-    const std::optional<Rect> sign = SignInTheWorld(area);
-    ASSERT_TRUE(sign);
+TEST_F(FogArrowTest, AStillArrowLooksAgainAsAButtonABarOrTheSignComesOverIt) {
     // Well below the sign, where it shows.
-    const Vec2 arrowAbove = arrow->WorldBounds().ToRect().Center() - drop->m_root->Position().XY();
-    drop->SetRootPosition(sign->Center() - arrowAbove - Vec2(0, 3));
+    drop->SetRootPosition(sign.Center() - arrowAbove - Vec2(0, 3));
     Play("wait 0.5");
     ASSERT_TRUE(arrow->IsActiveAndEnabled());
     const auto firstShown = [](Ref<SceneObject> below) {

@@ -45,3 +45,35 @@ buy_vault_cards() {
         "open Kivo/UIPanel_ScoreActivity" "wait 2" "press Card1/Card/buyBtn" "wait 1" "press Confirm" "wait 2" \
         "press UIPanel_RewardsPanel/BgMaskContainer/BgMask" "wait 2"
 }
+
+# start_match DRIVER: the strong camp's first visit of the versus panel, past its two pages of explanation, searches
+# until a rival is found, and closes the panel.
+start_match() {
+    drive "$1" 2026-12-29T10:05:00Z <<END
+$(to_versus)
+press tipMaskBtn
+press tipMaskBtn
+press btn_StartSearch
+wait 40
+press Close
+wait 1
+END
+}
+
+# make_match_objects [LINE...]: the lines of the next visit, which pass its popups (the welcome sale opens again),
+# stop the Tumlins' own work (busy ones would harvest the match's objects while they are gathered), run the LINEs,
+# and make each task's object of the open match by merging three of the object that merges into it, on land cleared
+# for them.
+make_match_objects() {
+    local tasks task name count source
+    printf '%s\n' "wait 8" "$close_seven_day" "$close_step_packs" "press TipNext" "wait 1" \
+        'expect /panels ["Kivo/GeneralPackPanel"]' "back" "settle" "press Settings" "wait 1" "press CampAutonomy" \
+        "wait 0.5" "back" "settle" "$@" "clear" "heal"
+    tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended = 0")
+    for task in $(grep -o '"[^"]*"' <<<"$tasks" | tr -d '"'); do
+        name=${task%,*}
+        count=${task#*,}
+        source=$(grep -m1 ",$name," "$repo/content/tables/Combos.csv" | cut -d, -f1)
+        printf '%s\n' "fill $source $((count * 3))" "merge-all $source 3" "wait 4"
+    done
+}

@@ -4,42 +4,8 @@
 . "$(dirname "$0")/../camp_popups.bash"
 strong_camp "$1" game 2026-12-29T10:00:00Z
 
-drive "$1" 2026-12-29T10:05:00Z <<END
-$(to_versus)
-press tipMaskBtn
-press tipMaskBtn
-press btn_StartSearch
-wait 40
-press Close
-wait 1
-END
-
-tasks=$(sqlite3 "$work/backend.db" "SELECT tasks FROM versus_matches WHERE ended = 0")
-script="wait 8
-$close_seven_day
-$close_step_packs
-press TipNext
-wait 1
-expect /panels [\"Kivo/GeneralPackPanel\"]
-back
-settle
-press Settings
-wait 1
-press CampAutonomy
-wait 0.5
-back
-settle
-clear
-heal"
-for task in $(grep -o '"[^"]*"' <<<"$tasks" | tr -d '"'); do
-    name=${task%,*}
-    count=${task#*,}
-    source=$(grep -m1 ",$name," "$repo/content/tables/Combos.csv" | cut -d, -f1)
-    script+="
-fill $source $((count * 3))
-merge-all $source 3
-wait 4"
-done
+start_match "$1"
+script=$(make_match_objects)
 script+="
 wait 10
 expect /panels/0 Kivo/Competition/UIPanel_CompetitionVictory
