@@ -790,18 +790,7 @@ club_places() {
             [[ -z $cell ]] && continue
             from=$(ask "where $cell")
             area_clear $from && echo "wiggle $from" >>"$file"
-        done < <(python3 -c '
-import json, sys
-state = json.load(sys.stdin)
-near = lambda c: [(c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)]
-for kind in ("Event_Moonstone", "Event_Moonstone_2"):
-    pieces, used = {tuple(o["cell"]) for o in state["objects"] if o["name"] == kind}, set()
-    for cell in sorted(pieces):
-        group = {cell} | {n for n in near(cell) if n in pieces}
-        if len(group) >= 3 and not group & used:
-            used |= group | {n for g in group for n in near(g)}
-            print(*cell)
-' <<<"$state")
+        done < <(touching_threes Event_Moonstone Event_Moonstone_2 <<<"$state")
         while read -r kind cell; do
             [[ -z $cell ]] && continue
             times=1
@@ -829,6 +818,182 @@ window_club_round() {
     [[ -s $3 ]] || return 0
     window_open "$2" "$tag" || return
     window_club_event "$tag" "$3"
+    window_shut
+}
+
+# The live event's island by mouse, after a driver read what it holds (island_places): the entry's panel from where the
+# driver found the entry, its Go, then the moves that the driver gave, made as a player makes them: the moonstones, the
+# life essences and the island's flowers merged by slow drags (its goals ask for the merged ones), the full moonstones
+# tapped for points, the life essences and orbs tapped, whose particles heal the dead land that a goal asks to heal, and
+# the geodes and moon vaults tapped for more moonstones; then home by the island's camp button. The moves are made only
+# once the game has logged its arrival on the island, so that none of them lands in the camp.
+window_island() {
+    local tag=$1 places=$2 what x y x2 y2 move=0 mark
+    [[ -s $places ]] || return 0
+    back_to_camp "${tag}19-late-popup"
+    read -r _ x y < <(grep -m1 '^entry ' "$places")
+    read -r _ x2 y2 < <(grep -m1 '^go ' "$places")
+    [[ -n ${y:-} && -n ${y2:-} ]] || return 0
+    mark=$(lines_of "$camp")
+    click "$x" "$y" 3
+    picture "${tag}60-island-event"
+    click "$x2" "$y2" 6
+    if ! timeout 30 bash -c "until tail -n +$((mark + 1)) '$camp/game.log' | grep -q 'Entered Level_Event'; do sleep 0.5; done"; then
+        note "$day: the live event's Go in the window led to no island"
+        back_to_camp "${tag}61-island-none"
+        return 0
+    fi
+    sleep 2
+    picture "${tag}61-island"
+    while read -r what x y x2 y2; do
+        case $what in
+        drag) slow_drag "$x" "$y" "$x2" "$y2" && sleep 2.5 ;;
+        wiggle) lift_and_set_down "$x" "$y" && sleep 2.5 ;;
+        tap) click "$x" "$y" 1.2 ;;
+        *) continue ;;
+        esac
+        move=$((move + 1))
+        close_popup "${tag}61-island" "${tag}62-island-move$move"
+    done <"$places"
+    sleep 2
+    picture "${tag}63-island-played"
+    close_popup "${tag}61-island" "${tag}63-island-played"
+    click 1002 660 6
+    picture "${tag}64-island-home"
+    back_to_camp "${tag}65-island-close"
+    echo "island ($move moves)" >>"$day_dir/window-played"
+}
+
+# What the live event's island holds, read by a driver that enters it as the window does, from the entry's panel and its
+# Go, and leaves it by its exit, into FILE for the window after it: "entry X Y" and "go X Y", the pixels of the entry and
+# of the panel's Go; "drag X Y X2 Y2" for each merge that tools/soak/plan_merges.py plans of the moonstones, the life
+# essences and the flowers, "wiggle X Y" for a group of three that touch already, then "tap X Y" for each full moonstone,
+# each life essence or orb left unmerged, three times for each geode and once for each moon vault, and, once no geode
+# nor vault is left to bring more, for the moonstones too few to merge. A piece under the HUD is brought into view
+# first by a drag of the island from free ground, where the camera then stays for the window. Nothing but the two
+# places is written when the island holds nothing to do; it prints the event's points, read on the island.
+island_places() {
+    local now=$1 file=$2 state area points='?' entry='' go='' kind cell drag from to times
+    : >"$file"
+    start_driver "$camp" "$now"
+    send 'wait 1'
+    close_all i00-popup
+    if can_press '/RightTopGrid/Event$|/Event$' >/dev/null; then
+        entry=$(ask 'where Event')
+        send 'press Event'
+        send 'wait 2'
+        send 'settle'
+        if can_press '/btn_Collect$' >/dev/null; then
+            go=$(ask 'where btn_Collect')
+            send 'press btn_Collect'
+            send 'wait 3'
+            send 'settle'
+            close_all i01-island-popup
+        fi
+    fi
+    area=$(ask 'show /area')
+    if [[ $area == *Level_Event* && -n $go ]]; then
+        echo "entry $entry" >>"$file"
+        echo "go $go" >>"$file"
+        island_in_view
+        shot i02-island
+        state=$(standing)
+        points=$(jq -r --argjson area "$area" '[.live_event.records[] | select(.id == $area) | .points] | first // "?"' \
+            <<<"$state")
+        for kind in Event_Moonstone Event_Moonstone_2 Life_Essence_Root Dreamflower_1 Dreamflower_2; do
+            while read -r drag; do
+                read -r -a cells <<<"$drag"
+                [[ ${#cells[@]} == 4 ]] || continue
+                from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
+                area_clear $from && area_clear $to && echo "drag $from $to" >>"$file"
+            done < <("$root/tools/soak/plan_merges.py" "$kind" 6 <<<"$state")
+        done
+        while read -r cell; do
+            [[ -z $cell ]] && continue
+            from=$(ask "where $cell")
+            area_clear $from && echo "wiggle $from" >>"$file"
+        done < <(touching_threes Event_Moonstone Event_Moonstone_2 Life_Essence_Root Dreamflower_1 <<<"$state")
+        # The taps of what scores or heals first, those of what drops more moonstones last, where they fall as they
+        # will.
+        while read -r kind cell; do
+            [[ -z $cell ]] && continue
+            times=1
+            [[ $kind == Moon_Geode ]] && times=3
+            from=$(ask "where $cell")
+            area_clear $from || continue
+            for ((n = 0; n < times; ++n)); do echo "tap $from" >>"$file"; done
+        done < <(jq -r '
+            (.objects | map(select(.name | test("^(Moon_Geode|Moon_Vault_[0-9]+)$"))) | length) as $sources
+            | (.objects | group_by(.name) | map({key: .[0].name, value: length}) | from_entries) as $count
+            | .objects
+            | map(select((.name | test("^(Event_Moonstone_3|Life_Orb_[0-9]+_Root|Moon_Geode|Moon_Vault_[0-9]+)$"))
+                or (.name == "Life_Essence_Root" and $count[.name] < 3)
+                or ((.name | test("^Event_Moonstone(_2)?$")) and $sources == 0 and $count[.name] < 3)))
+            | sort_by(.name | startswith("Moon_")) | .[]
+            | "\(.name) \(.cell[0]) \(.cell[1])"' <<<"$state")
+        can_press '/EventExit$' >/dev/null && send 'press EventExit' && send 'wait 4' && send 'settle'
+        close_all i03-home-popup
+    fi
+    stop_driver
+    echo "$points"
+}
+
+# The cells, one a line, of a piece of each kind given that stands in a group of three or more that touch, a group
+# apart from the others: lifted and set down where it stood, it merges them where no piece can be brought beside two.
+touching_threes() {
+    python3 -c '
+import json, sys
+state = json.load(sys.stdin)
+near = lambda c: [(c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)]
+for kind in sys.argv[1:]:
+    pieces, used = {tuple(o["cell"]) for o in state["objects"] if o["name"] == kind}, set()
+    for cell in sorted(pieces):
+        group = {cell} | {n for n in near(cell) if n in pieces}
+        if len(group) >= 3 and not group & used:
+            used |= group | {n for g in group for n in near(g)}
+            print(*cell)
+' "$@"
+}
+
+# On an event's island, the pieces to play that the HUD covers where the camera stands, such as a geode under the
+# entries at the top right, are brought into the clear middle by one drag of the island from a free cell, as a hand
+# drags it, which centres them all there; the camera keeps the place, for the window after the driver.
+island_in_view() {
+    local state cell at hidden=no free dx dy x y low_x=9999 low_y=9999 high_x=-9999 high_y=-9999
+    state=$(standing) || return
+    while read -r cell; do
+        [[ -z $cell ]] && continue
+        at=$(ask "where $cell")
+        read -r x y <<<"$at"
+        [[ -n ${y:-} ]] || continue
+        area_clear $at || hidden=yes
+        ((x < low_x)) && low_x=$x
+        ((x > high_x)) && high_x=$x
+        ((y < low_y)) && low_y=$y
+        ((y > high_y)) && high_y=$y
+    done < <(jq -r '.objects[] | select(.name | test("^(Moon_Geode|Moon_Vault_[0-9]+|Event_Moonstone(_[23])?|Life_Essence_Root|Life_Orb_[0-9]+_Root)$")) |
+        "\(.cell[0]) \(.cell[1])"' <<<"$state")
+    [[ $hidden == yes ]] || return 0
+    dx=$((555 - (low_x + high_x) / 2)) dy=$((385 - (low_y + high_y) / 2))
+    # The drag starts from a free cell in the clear part of the view and ends in the picture.
+    while read -r free; do
+        [[ -z $free ]] && continue
+        at=$(ask "where $free")
+        read -r x y <<<"$at"
+        area_clear $at && ((x + dx > 60 && x + dx < 1220 && y + dy > 60 && y + dy < 660)) || continue
+        send "pan $x $y $((x + dx)) $((y + dy))"
+        send 'wait 1'
+        send 'settle'
+        return 0
+    done < <(jq -r '.free_cells[] | "\(.[0]) \(.[1])"' <<<"$state" | head -40)
+}
+
+# One more visit of the live event's island by mouse in a window of its own, after a driver read what it holds.
+window_island_round() {
+    local tag=$1
+    grep -q -E '^(drag|wiggle|tap) ' "$3" 2>/dev/null || return 0
+    window_open "$2" "$tag" || return
+    window_island "$tag" "$3"
     window_shut
 }
 
@@ -1014,6 +1179,34 @@ takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|
 # Those that take something where it stands, pressed before those that lead elsewhere and close the panel.
 leaders='/(Play|Start|Go|Enter)$'
 
+# The buttons given, one a line, less those of the cards of a row that opens in order, the cycle gifts', which are all
+# named Buy, into $open_now: the card at the front of the row is told from those behind it, locked until it is taken,
+# by its picture, the green plate of its button where the others' are blue (a press on one of those only tells that
+# the cards open in order). The picture, taken once for the panel, is kept under the name given. It runs in the
+# script's own shell, which alone sees the driver's pipes.
+open_cards() {
+    local picture=$2 button at x y green
+    open_now=''
+    while read -r button; do
+        [[ -z $button ]] && continue
+        if [[ $button =~ ^UIPanel_CycleGift[^/]*/.*/Cards/Card[0-9]+/Place/Buy$ ]]; then
+            if [[ ! -f $day_dir/$picture.png ]]; then
+                shot "$picture"
+                # Asked after the picture, so that it is written once the answer comes.
+                ask 'show /frame' >/dev/null
+            fi
+            at=$(ask "where $button") || continue
+            read -r x y <<<"$at"
+            [[ -n ${y:-} ]] || continue
+            # The plate's left end, clear of its word and of an ad's icon.
+            green=$(convert "$day_dir/$picture.png" -crop 8x8+$((x - 50))+$((y - 4)) +repage \
+                -format '%[fx:mean.g - mean.b]' info: 2>/dev/null)
+            awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.25) }' || continue
+        fi
+        open_now+=$button$'\n'
+    done <<<"$1"
+}
+
 explore_hud() {
     local entries entry number=0 before after button area free_climb
     close_all d00-popup || return 1
@@ -1051,7 +1244,8 @@ explore_hud() {
         done
         # Once in each panel, the buttons that take something, each pictured.
         read_pressable
-        offered=$(grep -E "$takers" <<<"$pressable_now")
+        open_cards "$(grep -E "$takers" <<<"$pressable_now")" "e$(printf %02d $number)-${entry##*/}-cards"
+        offered=$open_now
         offered=$({ grep -vE "$leaders" <<<"$offered"; grep -E "$leaders" <<<"$offered"; } | head -4)
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
@@ -1138,7 +1332,8 @@ paid_figures() {
 window_figures() {
     start_driver "$camp" "$1"
     send 'wait 1'
-    echo "$(paid_figures) hunt=$(figure /score_event '.points') club_points=$(figure /league_event '.points')"
+    echo "$(paid_figures) hunt=$(figure /score_event '.points') club_points=$(figure /league_event '.points')" \
+        "live_points=$(figure /live_event '[.records[] | select(.over | not) | .points] | add // 0')"
     if [[ -n ${2:-} ]]; then
         local drag from to
         # The popups of a new day and a discovery move the camera a while; the places are read once they are closed,
@@ -1176,14 +1371,27 @@ window_rows() {
     done < <(sort -u "$day_dir/window-played" 2>/dev/null)
 }
 
-# In an event's island: its geodes cracked by taps for moonstones, its full moonstones tapped for points and the others
-# merged, as its goals ask, between spells of free play. A tier's reward, or an offer that a tier brings, stands over
-# the island until it is answered, and would take the taps and merges after it: it is answered after each step.
+# In an event's island: its geodes cracked and its moon vaults opened by taps for moonstones, its full moonstones
+# tapped for points and the others merged, as its goals ask, its flowers merged and its life essences merged and tapped,
+# whose particles heal its dead land, between spells of free play. A tier's reward, or an offer that a tier brings,
+# stands over the island until it is answered, and would take the taps and merges after it: it is answered after each
+# step.
 play_island() {
     local round kind crack
     for ((round = 0; round < 3; ++round)); do
         for ((crack = 0; crack < 3; ++crack)); do
             send 'tap-each Moon_Geode 0.4'
+            island_popups
+        done
+        for kind in Moon_Vault_1 Moon_Vault_2 Moon_Vault_3 Moon_Vault_4; do
+            send "tap-each $kind 0.4"
+            island_popups
+        done
+        send 'merge-all Dreamflower_1 3 6'
+        send 'merge-all Life_Essence_Root 3 6'
+        island_popups
+        for kind in Life_Orb_1_Root Life_Orb_2_Root Life_Orb_3_Root Life_Essence_Root; do
+            send "tap-each $kind 0.4"
             island_popups
         done
         for kind in Event_Moonstone_3 Event_Moonstone Event_Moonstone_2 Event_Moonstone_3; do
@@ -1773,6 +1981,21 @@ window_days() {
         last=$points last_places=$day_dir/club-places-$round
         tick
         window_club_round "c$round" "$(at $day_clock)" "$day_dir/club-places-$round"
+    done
+    # The live event's island in up to three windows, each after a driver read what it holds, until one finds nothing
+    # to do or it stands as the one before left it: the moonstones that the geodes and vaults of one drop are merged
+    # and tapped in the next.
+    last=-1 last_places=/dev/null
+    for round in 1 2 3; do
+        tick
+        points=$(island_places "$(at $day_clock)" "$day_dir/island-places-$round")
+        points=${points##*$'\n'}
+        echo "$day: the live event's points before island round $round: $points" >>"$out/payouts.txt"
+        grep -q -E '^(drag|wiggle|tap) ' "$day_dir/island-places-$round" || break
+        ((points != last)) || ! cmp -s "$last_places" "$day_dir/island-places-$round" || break
+        last=$points last_places=$day_dir/island-places-$round
+        tick
+        window_island_round "i$round" "$(at $day_clock)" "$day_dir/island-places-$round"
     done
     tick
 }
