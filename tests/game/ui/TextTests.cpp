@@ -145,6 +145,15 @@ TEST(Terms, ALanguageNamesEachThingWithOneWord) {
         {"zh-CN", "Tumlin", "团灵"},
         {"zh-CN", "图姆林", "团灵"},
         {"zh-CN", "小丑卡", "百搭卡"},
+        {"zh-CN", "塔姆林", "团灵"},
+        {"zh-TW", "Tumlin", "團靈"},
+        {"zh-TW", "圖姆林", "團靈"},
+        {"zh-TW", "塔姆林", "團靈"},
+        // A pack for sale is a "pack"; a wrapped parcel on the board is a "paquete envuelto".
+        {"es", "lote", "pack"},
+        {"es", "lotes", "packs"},
+        {"es", "paquete(?! envuelto)", "pack"},
+        {"es", "paquetes(?! envueltos)", "packs"},
     };
     for (const Case& c : cases) {
         // A word of Latin letters stands between word boundaries; Chinese has none.
@@ -235,7 +244,7 @@ TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
         {"en", "4d 13h 35m", "1m 52s", "0s", "4 d, 13 h", "4d 13h"},
         {"es", "4d 13h 35m", "1m 52s", "0s", "4 d, 13 h", "4 d 13 h"},
         {"fr", "4j 13h 35m", "1m 52s", "0s", "4 j, 13 h", "4 j 13 h"},
-        {"id", "4h 13j 35m", "1m 52d", "0d", "4 hari, 13 jam", "4 h 13 j"},
+        {"id", "4d 13h 35m", "1m 52s", "0s", "4 hari, 13 jam", "4 d 13 h"},
         {"it", "4g 13h 35m", "1m 52s", "0s", "4 g, 13 h", "4 g 13 h"},
         {"ja", "4日13時間35分", "1分52秒", "0秒", "4日, 13時間", "4日 13時間"},
         {"ko", "4일 13시간 35분", "1분 52초", "0초", "4일, 13시간", "4일 13시간"},
@@ -270,6 +279,34 @@ TEST(Terms, EveryLanguageWritesItsTimesLeftAndItsDatesThus) {
             << row.language;
     }
     LanguageManager::PlayerSelectedNewLanguage("English");
+}
+
+// The short countdowns of the pills write d, h, m and s in every language, beside countdowns in the language's own
+// units: no unit of a language may be written with a letter that the pills give to another, as Indonesian wrote days
+// with "h" (hari) and seconds with "d" (detik), so that "20h 13j" and "4d 13h" stood side by side.
+TEST(Terms, NoLanguageWritesAUnitOfTimeWithTheLetterOfAnother) {
+    LanguageManager::Initialize();
+    TermTables& terms = TermTables::Instance();
+    const std::array<std::string, 4> pills = {"d", "h", "m", "s"};
+    // Each language's own units, from days to seconds; an empty key for a unit that the set does not write.
+    const std::array<std::array<std::string, 4>, 3> sets = {{
+        {"UI/Time/Day", "UI/Time/Hour", "UI/Time/Minute", "UI/Time/Second"},
+        {"Obj/CollectCards/Time1", "Obj/CollectCards/Time2", "Obj/CollectCards/Time3", "Obj/CollectCards/Time4"},
+        {"", "Script/Time_Abbreviation_Hours", "Script/Time_Abbreviation_Minutes", "Script/Time_Abbreviation_Seconds"},
+    }};
+    for (const TermTables::Language& language : TermTables::Languages())
+        for (const auto& set : sets)
+            for (size_t unit = 0; unit < set.size(); ++unit) {
+                if (set[unit].empty())
+                    continue;
+                const std::string word =
+                    Text::Trim(Text::Replace(terms.Translate(set[unit], language.code).value_or(""), "{0}", ""));
+                ASSERT_FALSE(word.empty()) << language.code << " " << set[unit];
+                for (size_t other = 0; other < pills.size(); ++other)
+                    EXPECT_TRUE(other == unit || word != pills[other])
+                        << language.code << " " << set[unit] << " is \"" << word << "\", the pills' letter for "
+                        << pills[other] << " units";
+            }
 }
 
 // A term that the tables lack shows its own key, so it must at least be reported; keys match exactly, blanks and
