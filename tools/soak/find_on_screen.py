@@ -273,6 +273,9 @@ SEARCH, PATCH = 160, 18
 # FEW such pixels shows the same. A match found elsewhere differs by under MATCH a channel on the thing's pixels, and
 # by under half of what the end shows now.
 CHANGED, FEW, MATCH = 60, 120, 22
+# What sways, such as a bud, and the shade of the tile it fell on, can keep the best match just above MATCH: one under
+# LOOSE is taken where nothing else matched and the place showed otherwise by as much then.
+LOOSE = 28
 # How far, at half size, what still lies where it lay may have shifted, and how far a pixel of what sways may lie off.
 NEAR, SWAY = 4, 3
 
@@ -384,7 +387,8 @@ def moved(then, now, points):
                     # What showed there then as well is not what moved.
                     if (best is None or found < best[0]) and score(before, qx, qy) >= MATCH:
                         best = (found, qx, qy)
-        if best and best[0] < min(MATCH, here / 2):
+        near_miss = best and best[0] < min(LOOSE, here / 2) and score(before, best[1], best[2]) >= LOOSE
+        if best and best[0] < min(MATCH, here / 2) or near_miss:
             ends += [x + (best[1] - px) * STEP, y + (best[2] - py) * STEP]
             status = MOVED
         else:

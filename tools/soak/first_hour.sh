@@ -560,6 +560,9 @@ replay() {
                     picture "$(basename "$moves" .moves)-shop-opened"
                     back && sleep 2
                     read_notes
+                    # The count before the round, held back by the hint, runs once the shop is closed; the board
+                    # takes no hand under it, and a drag begun there is taken up halfway, if at all.
+                    sleep 4
                     note_line "$(basename "$moves"): the shop's hint at the round's start was followed"
                 fi
             fi
@@ -567,6 +570,15 @@ replay() {
                 cp "$(now)" "$out/finding/$(basename "$moves" .moves)-$frame.png"
                 where=$(finder moved "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame.png" "$@")
                 found=$?
+                # In a level against the clock, what a merge dropped may still be on its way down: a drag from where
+                # it is not would move the camera instead, and every later drag with it. It is looked for once more.
+                if ((found == 4)) && [[ $level == *Challenge ]]; then
+                    sleep 1
+                    cp "$(now)" "$out/finding/$(basename "$moves" .moves)-$frame-later.png"
+                    where=$(finder moved "$views/$frame.png" "$out/finding/$(basename "$moves" .moves)-$frame-later.png" "$@")
+                    found=$?
+                    ((found == 4)) && note_line "$(basename "$moves"): what the drag at frame $frame takes was not found"
+                fi
                 # Where the level lies otherwise than for the driver, it plays on from the window's own camp, as
                 # the window saved it, but for a level against the clock, where what the drag takes is sought: what
                 # the drag takes lies elsewhere, or something else lies otherwise where the drag sets it down, by
