@@ -1,3 +1,5 @@
+#include "engine/widgets/WidgetPanel.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
@@ -9,6 +11,7 @@
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
@@ -320,3 +323,57 @@ TEST_F(GameTest, TheNoteUnderACardsOneRewardStaysClearOfItsButtonInEveryLanguage
 }
 
 } // namespace
+
+// After a claim the taken card shrinks away, waits below the last place and slides up into it: in every frame of that,
+// the part of each card that can be seen, within whatever clips it, lies inside the panel's frame, where the card
+// once stood under the frame's lower edge for half a second.
+TEST_F(GameTest, TheCardThatComesInAfterAClaimIsSeenOnlyWithinThePanelsFrame) {
+    Play("skip-tutorial\n settle");
+    CloseSelfOpeningOffers();
+    Json config = Json::Parse(Config());
+    const DateTime today = TimeSystem::ServerUtcNow().Date();
+    config.Set("notice", today.ToString("s") + "Z");
+    config.Set("start", today.ToString("s") + "Z");
+    config.Set("end", today.AddDays(1).ToString("s") + "Z");
+    Activity_CycleGift3::Instance()->InitActivity(config.Dump());
+    CycleGiftConfig::Instance()->OpenPanel(CycleEventType::Cycle3);
+    UIManager::Instance()->ShowUI(ModalDialogDefinition::Create(CycleGiftConfig::PanelKey));
+    Play("wait 1.2");
+    Ref<PopupUIBase> open;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, open));
+    const Ref<CycleGiftPanelBase> row = open.As<CycleGiftPanelBase>();
+    ASSERT_TRUE(row);
+    const std::vector<Ref<UIPanel_CycleGiftSlot>> cards = row->items;
+    const Ref<Widget> frame = row->Object()->Find("Container/Sheet")->GetComponent<Widget>();
+    // What of a card can be seen: its place, cut down by each panel above it that clips.
+    const auto seen = [](const Ref<UIPanel_CycleGiftSlot>& card) -> std::optional<Rect> {
+        Rect rect = card->GetComponent<Widget>()->ScreenRect();
+        for (Ref<SceneObject> above = card->Object()->Parent(); above; above = above->Parent())
+            if (const Ref<WidgetPanel> panel = above->GetComponent<WidgetPanel>(); panel && panel->clips) {
+                if (!rect.Overlaps(panel->ScreenRect()))
+                    return std::nullopt;
+                rect = rect.Intersection(panel->ScreenRect());
+            }
+        return rect.Width() > 0 && rect.Height() > 0 ? std::optional(rect) : std::nullopt;
+    };
+    Play("press Card0/Place/Buy\n wait 1.5\n touch 640 360\n wait 0.1");
+    ASSERT_TRUE(row->isMoving) << "the slide did not start";
+    const Rect inside = frame->ScreenRect();
+    for (int step = 0; step < 50; ++step) {
+        Play("wait 0.05");
+        for (const Ref<UIPanel_CycleGiftSlot>& card : cards)
+            if (const std::optional<Rect> part = seen(card)) {
+                EXPECT_GE(part->min.x, inside.min.x - 1) << card->Object()->Name() << " at step " << step;
+                EXPECT_GE(part->min.y, inside.min.y - 1) << card->Object()->Name() << " at step " << step;
+                EXPECT_LE(part->max.x, inside.max.x + 1) << card->Object()->Name() << " at step " << step;
+                EXPECT_LE(part->max.y, inside.max.y + 1) << card->Object()->Name() << " at step " << step;
+            }
+    }
+    EXPECT_FALSE(row->isMoving);
+    // The card that came in stands whole in the last place.
+    const std::optional<Rect> last = seen(row->items.back());
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->Height(), row->items.back()->GetComponent<Widget>()->ScreenRect().Height(), 1);
+    row->ClickCloseBtnEvent();
+    Play("wait 1");
+}

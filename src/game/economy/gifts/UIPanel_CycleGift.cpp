@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetPanel.h"
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -48,6 +49,8 @@ constexpr std::array<Vec2, CycleGiftPanelBase::kPlaces> kCyclePlacePositions = {
      {kCyclePlaceColumn, kCyclePlaceRow / 2},
      {kCyclePlaceColumn, -kCyclePlaceRow / 2}}};
 constexpr Vec2 kCycleEndPosition = {kCyclePlaceColumn, -kCyclePlaceRow / 2 - 350};
+// Room around the cards inside the row's clip, for their edges and the badges at their corners.
+constexpr float kCycleClipMargin = 8;
 
 constexpr float kCycleShrinkSeconds = 0.5f;
 constexpr float kCycleSlideStart = 1;
@@ -330,8 +333,13 @@ void CycleGiftPanelBase::BuildPanel(const UiNode& body, CycleGiftPanelBase& pane
     const UiNode clock = body.Pill("Clock").Gap(8);
     clock.Image("Icon", "Icon_Clock", 40);
     panel.countdownLabel = clock.Number("Time").FontSize(28);
-    const UiNode cards =
-        body.Box("Cards", 3 * kCycleSlotWidth + 2 * (kCyclePlaceColumn - kCycleSlotWidth), 2 * kCycleSlotHeight + 14);
+    // The row clips its cards: the card that comes in after a claim waits below the last place out of sight, and
+    // slides up into it from the row's edge instead of showing under the panel's frame.
+    const Ref<WidgetPanel> clip = SceneObject::Create("Cards", body.Object())->AddComponent<WidgetPanel>();
+    clip->clips = true;
+    const UiNode cards = UiNode(clip->Object())
+                             .Width(3 * kCycleSlotWidth + 2 * (kCyclePlaceColumn - kCycleSlotWidth) + kCycleClipMargin)
+                             .Height(2 * kCycleSlotHeight + 14 + kCycleClipMargin);
     panel.highpanel = cards.Object();
     for (int place = 0; place < kPlaces; ++place) {
         const Ref<UIPanel_CycleGiftSlot> slot = addSlot(cards, "Card" + ToText(place));
