@@ -448,6 +448,86 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
     Screen::SetSize(screenSize.x, screenSize.y);
 }
 
+// Kept sprites share the walk's context in their view; the sprites between them that the list draws with one of
+// their own, in the other camera's view, clipped or under a group, must not lend theirs to the next.
+TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
+    constexpr int kOverlaid = 9;
+    SceneObject::Create("Camera")->AddComponent<Camera>()->layerMask = ~Layers::Mask(kOverlaid);
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->depth = 1;
+    overlay->layerMask = Layers::Mask(kOverlaid);
+    overlay->orthographicSize *= 2;
+    // In the walk's order: what each is, and how the list draws it.
+    const std::vector<std::string> row{"plain", "overlaid", "plain",   "clipped",  "plain", "grouped",
+                                       "plain", "overlaid", "clipped", "overlaid", "plain"};
+    std::vector<Ref<SceneObject>> objects;
+    for (size_t i = 0; i < row.size(); ++i) {
+        Ref<SceneObject> object;
+        if (row[i] == "grouped") {
+            object = SceneObject::Create("Group");
+            object->AddComponent<SortingGroup>();
+            SpriteRenderer::Create("in group", object, Picture::Solid());
+        } else {
+            const Ref<SpriteRenderer> sprite = SpriteRenderer::Create(row[i], {}, Picture::Solid());
+            if (row[i] == "clipped")
+                sprite->clipArea = Rect{{-0.5f, -0.5f}, {0.1f, 0.5f}};
+            object = sprite->Object();
+            if (row[i] == "overlaid")
+                object->SetLayer(kOverlaid);
+        }
+        object->SetLocalPosition({0.15f * static_cast<float>(i) - 0.75f, 0, 0.01f * static_cast<float>(i % 3)});
+        objects.push_back(object);
+    }
+    const auto move = [&](size_t i) {
+        objects[i]->SetLocalPosition(objects[i]->LocalPosition() + Vec3(0.01f, 0.02f, 0));
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> frames{
+        {"nothing", [] {}},
+        {"a plain one after an overlaid one moved", [&] { move(2); }},
+        {"a plain one after a clipped one moved", [&] { move(4); }},
+        {"a plain one after a group moved", [&] { move(6); }},
+        {"an overlaid one after a plain one moved", [&] { move(7); }},
+        {"an overlaid one after a clipped one moved", [&] { move(9); }},
+        {"every other one moved",
+         [&] {
+             for (size_t i = 0; i < objects.size(); i += 2)
+                 move(i);
+         }},
+        {"all moved",
+         [&] {
+             for (size_t i = 0; i < objects.size(); ++i)
+                 move(i);
+         }},
+        {"nothing again", [] {}},
+    };
+    const auto bytes = [](const Canvas& canvas) {
+        std::vector<std::string> quads;
+        for (const Quad& quad : canvas.quads)
+            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
+        return quads;
+    };
+    DrawList kept;
+    kept.KeepQuadsBetweenFrames(true);
+    Canvas keptCanvas;
+    for (const auto& [name, change] : frames) {
+        change();
+        kept.CollectScene();
+        const std::vector<DrawList::Pass> keptPasses = kept.Paint(keptCanvas);
+        DrawList fresh;
+        Canvas freshCanvas;
+        fresh.CollectScene();
+        const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
+        EXPECT_EQ(keptCanvas.quads.size(), row.size()) << name;
+        ASSERT_EQ(freshPasses.size(), 2u);
+        EXPECT_EQ(freshPasses[1].end - freshPasses[0].end, 3u) << name;
+        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
+        for (size_t i = 0; i < keptPasses.size(); ++i)
+            EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
+    }
+    EXPECT_GT(kept.KeptDrawn(), 4u);
+}
+
 // The mixer library and its decoders are held only by a run that opens the sound device, which the driver never does.
 TEST(Audio, TheMixerIsLoadedWithTheSoundDeviceAndPlaysOnceItIsOpen) {
     const auto isLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr; };

@@ -117,6 +117,13 @@ private:
     void VisitWidgetChildren(const SceneObject& object, const Context& context);
     void AddRenderer(Renderer& renderer, const SceneObject& object, Context context);
     void AddItem(Graphic& graphic, const SceneObject& object, const Context& context);
+    void PushItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept);
+    void PushRun(uint64_t plane, uint64_t place, uint32_t count);
+    // The walk's context in a view, for the renderers below the roots whose quads are kept.
+    uint32_t ContextIn(const Context& context, int view);
+    // An item of a kept renderer, and its run.
+    void AddKeptItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept, uint64_t plane,
+                     uint32_t nearness);
     // What the list keeps of a renderer below the roots, in the place of its entry in DrawnBelowRoots.
     struct Kept {
         // Its run's plane and nearness.
@@ -207,6 +214,9 @@ private:
     uint64_t m_keptPictures = 0;
     // The listing of DrawnBelowRoots that the places kept are of.
     uint64_t m_keptListing = 0;
+    // How many contexts there were when the last one was made or found for m_contextView by ContextIn.
+    size_t m_contextsAtView = 0;
+    int m_contextView = -1;
     size_t m_keptDrawn = 0;
     size_t m_drawnAnew = 0;
     // The widgets' places are good for one round of keeping.

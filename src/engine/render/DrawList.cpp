@@ -210,8 +210,25 @@ uint32_t DrawList::NearnessOf(float z) {
 void DrawList::AddRun(size_t first, int layer, int order, int queue, float z) {
     if (first == m_items.size())
         return;
-    m_runs.push_back({PlaneOf(ContextOf(m_items[first]).view, layer, order, queue),
-                      uint64_t{NearnessOf(z)} << 32 | first, static_cast<uint32_t>(m_items.size() - first)});
+    PushRun(PlaneOf(ContextOf(m_items[first]).view, layer, order, queue), uint64_t{NearnessOf(z)} << 32 | first,
+            static_cast<uint32_t>(m_items.size() - first));
+}
+
+// Each field is stored in place: an item or run made on the stack and copied is read back in wider pieces than it
+// was written in, which stalls.
+void DrawList::PushRun(uint64_t plane, uint64_t place, uint32_t count) {
+    Run& run = m_runs.emplace_back();
+    run.plane = plane;
+    run.place = place;
+    run.count = count;
+}
+
+void DrawList::PushItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept) {
+    Item& item = m_items.emplace_back();
+    item.graphic = &graphic;
+    item.object = &object;
+    item.context = context;
+    item.kept = kept;
 }
 
 // What the walk meets below the roots, kept until the shape of the tree changes: each renderer on an object with only
@@ -293,6 +310,7 @@ void DrawList::VisitRoots(const Context& context) {
     };
     m_keptDrawn = 0;
     m_drawnAnew = 0;
+    m_contextsAtView = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (i + kLead < drawn.size()) {
             if (!drawn[i + kLead].graphic || anew(i + kLead)) {
@@ -320,11 +338,8 @@ void DrawList::VisitRoots(const Context& context) {
         }
         if (!(kept.state & kDrawn))
             continue;
-        Context drawnIn = context;
-        drawnIn.view = kept.view;
-        AddItem(*drawn[i].graphic, *drawn[i].object, drawnIn);
-        m_items.back().kept = place;
-        m_runs.push_back({kept.plane, uint64_t{kept.nearness} << 32 | (m_items.size() - 1), 1});
+        AddKeptItem(*drawn[i].graphic, *drawn[i].object, ContextIn(context, kept.view), place, kept.plane,
+                    kept.nearness);
         ++m_keptDrawn;
     }
     for (const uint32_t place : KeptQuads::changed)
@@ -422,13 +437,27 @@ void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneOb
         kept.state = (kept.state & ~kDrawn) | kQuadsKnown;
         return;
     }
-    Context drawnIn = context;
-    drawnIn.view = kept.view;
-    AddItem(renderer, object, drawnIn);
-    m_items.back().kept = place | kDrawnAnew;
     kept.nearness = NearnessOf(object.Position().z);
     kept.state = (kept.state | kDrawn) & ~kQuadsKnown;
-    m_runs.push_back({kept.plane, uint64_t{kept.nearness} << 32 | (m_items.size() - 1), 1});
+    AddKeptItem(renderer, object, ContextIn(context, kept.view), place | kDrawnAnew, kept.plane, kept.nearness);
+}
+
+uint32_t DrawList::ContextIn(const Context& context, int view) {
+    if (m_contextsAtView != 0 && m_contextsAtView == m_contexts.size() && m_contextView == view)
+        return static_cast<uint32_t>(m_contexts.size() - 1);
+    Context drawnIn = context;
+    drawnIn.view = view;
+    if (m_contexts.empty() || !(m_contexts.back() == drawnIn))
+        m_contexts.push_back(drawnIn);
+    m_contextsAtView = m_contexts.size();
+    m_contextView = view;
+    return static_cast<uint32_t>(m_contexts.size() - 1);
+}
+
+void DrawList::AddKeptItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept, uint64_t plane,
+                           uint32_t nearness) {
+    PushItem(graphic, object, context, kept);
+    PushRun(plane, uint64_t{nearness} << 32 | (m_items.size() - 1), 1);
 }
 
 void DrawList::VisitContents(const SceneObject& object, const Context& context) {
@@ -540,7 +569,7 @@ void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Contex
 void DrawList::AddItem(Graphic& graphic, const SceneObject& object, const Context& context) {
     if (m_contexts.empty() || !(m_contexts.back() == context))
         m_contexts.push_back(context);
-    m_items.push_back({&graphic, &object, static_cast<uint32_t>(m_contexts.size() - 1)});
+    PushItem(graphic, object, static_cast<uint32_t>(m_contexts.size() - 1), kNotKept);
 }
 
 void DrawList::Flatten(size_t firstRun, size_t firstItem) {
