@@ -26,6 +26,8 @@ constexpr float kShowSeconds = 0.2f;
 constexpr float kHideSeconds = 0.18f;
 // How far right of the screen's edge the window waits, in UI units.
 constexpr float kSlideDistance = 850;
+// The members' tab's two lines, which shrink to this height to keep clear of the rim of a tab 84 high.
+constexpr float kMembersTabCaptionHeight = 66;
 
 using TabType = UIPanel_League::TabType;
 
@@ -112,6 +114,11 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
             terms.push_back(TabTerm(tab));
         ui->MemberTabBar(bar) =
             head.Tabs(kBarNames[bar], terms, [panel = ui.Panel(), bar](int tab) { panel->ChooseTab(bar, tab); });
+        // The members' tab writes its count on a second line: both lines share the room of one within the tab's rim.
+        const std::vector<TabType> tabs = MemberBarTabs(bar);
+        if (const auto members = std::ranges::find(tabs, TabType::InLeague_Members); members != tabs.end())
+            UiNode(ui->MemberTabBar(bar)->Tab(static_cast<int>(members - tabs.begin()))->Caption()->Object())
+                .Height(kMembersTabCaptionHeight);
         // New messages show a pip on the chat's tab, an unseen chest on the chest's.
         ui->ChatTabPip(bar) = UiNode(ui->MemberTabBar(bar)->Tab(0)->Object(), ui.Panel()).Badge("Pip").Hidden();
     }

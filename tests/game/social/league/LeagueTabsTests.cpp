@@ -13,6 +13,7 @@
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -593,6 +594,37 @@ TEST(LeagueChestLevels, TheWalkTakesEachThresholdMetAndPassesOverTheOthers) {
     EXPECT_EQ(left, 10);
     EXPECT_EQ(UIPanel_League::TryGetLevelInIntArray({100, 200}, 40, left), 0);
     EXPECT_EQ(left, 40);
+}
+
+} // namespace
+
+namespace {
+
+// The members' tab writes the count under the word, on two lines within the tab's plate of one line's height: in
+// every language both lines print clear of the plate's rim, where "(3/30)" sat on its lower edge and the Korean word
+// ran over its upper one.
+TEST_F(LeagueTabs, TheMembersTabsTwoLinesPrintWithinItsPlateInEveryLanguage) {
+    JoinClub(12, false);
+    const Ref<UIPanel_League> panel = Open();
+    ASSERT_TRUE(panel);
+    league->leagueWeeklyChestActivityState = LeagueWeeklyChestState::InProgress;
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        panel->SwitchTopTab(Tab::InLeague_Members, true);
+        Play("wait 0.2");
+        const Ref<Button> tab = Bar(panel, "MemberTabs")->Tab(1);
+        const Ref<Label> caption = tab->Caption();
+        const Rect plate = tab->GetComponent<Widget>()->ScreenRect();
+        const float unit = plate.Height() / tab->GetComponent<Widget>()->Height();
+        const Rect box = caption->ScreenRect();
+        const Rect printed = Rect::Around(box.Center(), caption->DrawnSize() * (box.Width() / caption->Width()));
+        const std::string where = Format("{0}: {1}", language.code, caption->GetText());
+        EXPECT_GE((printed.min.y - plate.min.y) / unit, 8) << where;
+        EXPECT_GE((plate.max.y - printed.max.y) / unit, 8) << where;
+        EXPECT_GE((printed.min.x - plate.min.x) / unit, 8) << where;
+        EXPECT_GE((plate.max.x - printed.max.x) / unit, 8) << where;
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
 
 } // namespace
