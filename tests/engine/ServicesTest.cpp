@@ -111,13 +111,15 @@ TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
 
 // A crowd sorts by another way than a handful of sprites: by layer, order across zero, depth with negative values and
 // ties, and by the place in the tree when all of those are equal. More planes than a frame usually has take yet
-// another way.
+// another way. A crowd in a sorting group is sorted within it, after the runs of the sprites met before it, and the
+// group then sorts as one among them.
 TEST(Drawing, OrdersACrowdAsAHandful) {
     SceneObject::Create("Camera")->AddComponent<Camera>();
     std::vector<int> manyOrders(400);
     std::iota(manyOrders.begin(), manyOrders.end(), -200);
-    const std::vector<std::pair<std::string, std::vector<int>>> cases{{"few planes", {-300, -1, 0, 1, 40000}},
-                                                                      {"many planes", manyOrders}};
+    const std::vector<int> fewOrders{-300, -1, 0, 1, 40000};
+    const std::vector<std::pair<std::string, std::vector<int>>> cases{
+        {"few planes", fewOrders}, {"many planes", manyOrders}, {"in a group", fewOrders}};
     const std::array layers{"Fog", "Default", "Ground"};
     const std::array depths{-2.5f, -0.f, 0.f, 0.25f, 7.f, 1e6f};
     struct Key {
@@ -130,7 +132,16 @@ TEST(Drawing, OrdersACrowdAsAHandful) {
     Ref<SceneObject> crowd;
     for (const auto& [name, orders] : cases) {
         SetActive(crowd, false);
+        // Over the group, whatever its crowd holds.
+        std::vector<std::string> over;
+        if (name == "in a group")
+            for (const std::string overName : {"over", "over too"}) {
+                SpriteRenderer::Create(overName, {}, Picture::Solid(), "Fog", 100);
+                over.push_back(overName);
+            }
         crowd = SceneObject::Create(name);
+        if (!over.empty())
+            crowd->AddComponent<SortingGroup>();
         std::vector<Key> keys;
         for (size_t place = 0; place < 300; ++place) {
             const int layer = random.Range(0, 3);
@@ -151,13 +162,17 @@ TEST(Drawing, OrdersACrowdAsAHandful) {
         std::vector<std::string> expected;
         for (const Key& key : keys)
             expected.push_back(ToText(key.place));
+        expected.insert(expected.end(), over.begin(), over.end());
 
+        // The second collection starts from the order that the first left.
         DrawList list;
-        list.CollectScene();
-        std::vector<std::string> order;
-        for (const DrawList::Item& item : list.Items())
-            order.push_back(item.graphic->ObjectName());
-        EXPECT_EQ(order, expected) << name;
+        for (const char* collection : {"first", "second"}) {
+            list.CollectScene();
+            std::vector<std::string> order;
+            for (const DrawList::Item& item : list.Items())
+                order.push_back(item.graphic->ObjectName());
+            EXPECT_EQ(order, expected) << name << ", " << collection << " collection";
+        }
     }
 }
 

@@ -176,7 +176,8 @@ private:
     void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
     void Flatten(size_t firstRun, size_t firstItem);
-    void SortRuns(std::span<Run> runs);
+    // Sorts the runs in place and gives null, or leaves them and gives the keys in the runs' sorted order.
+    const SortKey* SortRuns(std::span<Run> runs);
     // The keys sorted by mending the order that the same sort of the last collection left, or null where that order
     // would need much mending. The result is the same as sorting afresh.
     const SortKey* SortAsBefore(const std::vector<uint32_t>& before);
@@ -191,7 +192,6 @@ private:
     std::vector<Item> m_items;
     std::vector<Context> m_contexts;
     std::vector<Item> m_scratch;
-    std::vector<Run> m_runScratch;
     // For sorting runs: the planes that they lie in, in the order met and by rank, and for each run its rank and
     // nearness.
     std::vector<uint64_t> m_planes;

@@ -575,12 +575,21 @@ void DrawList::AddItem(Graphic& graphic, const SceneObject& object, const Contex
 void DrawList::Flatten(size_t firstRun, size_t firstItem) {
     const auto runs = m_runs.begin() + firstRun;
     if (!std::is_sorted(runs, m_runs.end())) {
-        SortRuns({runs, m_runs.end()});
+        const SortKey* order = SortRuns({runs, m_runs.end()});
         m_scratch.assign(m_items.begin() + firstItem, m_items.end());
         Item* out = &m_items[firstItem];
-        for (auto run = runs; run != m_runs.end(); ++run)
-            for (uint32_t i = 0; i < run->count; ++i)
-                *out++ = m_scratch[run->First() - firstItem + i];
+        const auto put = [&](const Run& run) {
+            const Item* in = &m_scratch[run.First() - firstItem];
+            for (uint32_t i = 0; i < run.count; ++i)
+                *out++ = in[i];
+        };
+        if (order) {
+            for (size_t i = 0; i < static_cast<size_t>(m_runs.end() - runs); ++i)
+                put(runs[order[i].run]);
+        } else {
+            for (auto run = runs; run != m_runs.end(); ++run)
+                put(*run);
+        }
     }
     m_runs.resize(firstRun);
 }
@@ -588,11 +597,13 @@ void DrawList::Flatten(size_t firstRun, size_t firstItem) {
 // A frame has few planes and many runs, so each plane is replaced by its rank among them: the rank and the nearness
 // then make one integer. Most frames order those integers as the frame before did, give or take a few; the others
 // take a radix sort, one byte a pass for each byte that differs.
-void DrawList::SortRuns(std::span<Run> runs) {
+const DrawList::SortKey* DrawList::SortRuns(std::span<Run> runs) {
     constexpr size_t kFew = 64;
     constexpr size_t kMostPlanes = 256;
-    if (runs.size() < kFew)
-        return std::sort(runs.begin(), runs.end());
+    if (runs.size() < kFew) {
+        std::sort(runs.begin(), runs.end());
+        return nullptr;
+    }
 
     // The planes in the order met, and for each run the place of its plane among them.
     m_planes.clear();
@@ -605,8 +616,10 @@ void DrawList::SortRuns(std::span<Run> runs) {
             lastPlane = runs[i].plane;
             met = std::ranges::find(m_planes, lastPlane) - m_planes.begin();
             if (met == m_planes.size()) {
-                if (m_planes.size() == kMostPlanes)
-                    return std::sort(runs.begin(), runs.end());
+                if (m_planes.size() == kMostPlanes) {
+                    std::sort(runs.begin(), runs.end());
+                    return nullptr;
+                }
                 m_planes.push_back(lastPlane);
             }
         }
@@ -649,12 +662,9 @@ void DrawList::SortRuns(std::span<Run> runs) {
         from = in;
     }
     sorted.resize(runs.size());
-    m_runScratch.resize(runs.size());
-    for (size_t i = 0; i < runs.size(); ++i) {
+    for (size_t i = 0; i < runs.size(); ++i)
         sorted[i] = from[i].run;
-        m_runScratch[i] = runs[from[i].run];
-    }
-    std::copy(m_runScratch.begin(), m_runScratch.end(), runs.begin());
+    return from;
 }
 
 // Most of a frame's runs keep their places from one frame to the next, and those that move, such as walking creatures,
