@@ -300,7 +300,8 @@ protected:
     // The languages whose titles and button words have been written to keep this much of their size at least, so that
     // none reads near half the size of its neighbours: a text that shrinks further has grown too long again.
     static inline const std::map<std::string, float> kSmallestShrinkOfLanguage = {
-        {"es", 0.6f}, {"id", 0.6f}, {"it", 0.6f}, {"nl", 0.6f}, {"pt-BR", 0.6f}, {"zh-CN", 0.6f},
+        {"de", 0.6f}, {"es", 0.6f}, {"fr", 0.6f},    {"id", 0.6f}, {"it", 0.6f},
+        {"ko", 0.6f}, {"nl", 0.6f}, {"pt-BR", 0.6f}, {"ru", 0.6f}, {"zh-CN", 0.6f},
     };
 
     static float SmallestShrink(float usual) {

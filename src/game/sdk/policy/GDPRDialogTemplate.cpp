@@ -184,7 +184,8 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
         ui->deleteMyDataConfirmationDialog = sheet.object;
     }
     {
-        const DialogSheet sheet = MakeSheet(dialogs, "DeletedDataDialog", kNarrowSheetWidth);
+        // Its title is a sentence, which needs the ribbon of the wide sheet to read at the size of the others.
+        const DialogSheet sheet = MakeSheet(dialogs, "DeletedDataDialog", kSheetWidth);
         const Ref<DeletedDataDialog> dialog = sheet.object.Add<DeletedDataDialog>();
         dialog->deletedDataTitle = sheet.title;
         dialog->deletedDataBody = RichText(sheet.body, "DeletedDataBody");
