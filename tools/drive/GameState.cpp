@@ -13,6 +13,7 @@
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
@@ -190,6 +191,7 @@ Json DescribeLiveEvent() {
     }
     return Json::Object({{"event", event ? event->LiveventRO().ID : ""},
                          {"phase", event ? std::string(EnumName(event->GetEventState())) : ""},
+                         {"free_card", ActivitySystem_Moon::Instance()->CanCollectedFreeCard()},
                          {"records", records}});
 }
 

@@ -850,6 +850,15 @@ window_island() {
         drag) slow_drag "$x" "$y" "$x2" "$y2" && sleep 2.5 ;;
         wiggle) lift_and_set_down "$x" "$y" && sleep 2.5 ;;
         tap) click "$x" "$y" 1.2 ;;
+        vault)
+            click "$x" "$y" 2.5
+            picture "${tag}62-island-vault"
+            continue
+            ;;
+        card)
+            click "$x" "$y" 3
+            picture "${tag}62-island-vault-free"
+            ;;
         *) continue ;;
         esac
         move=$((move + 1))
@@ -873,11 +882,11 @@ window_island() {
 # first by a drag of the island from free ground, where the camera then stays for the window. Nothing but the two
 # places is written when the island holds nothing to do; it prints the event's points, read on the island.
 island_places() {
-    local now=$1 file=$2 state area points='?' entry='' go='' kind cell drag from to times
+    local now=$1 file=$2 tag=${3:-i} state area points='?' entry='' go='' kind cell drag from to times
     : >"$file"
     start_driver "$camp" "$now"
     send 'wait 1'
-    close_all i00-popup
+    close_all "${tag}00-popup"
     if can_press '/RightTopGrid/Event$|/Event$' >/dev/null; then
         entry=$(ask 'where Event')
         send 'press Event'
@@ -888,7 +897,7 @@ island_places() {
             send 'press btn_Collect'
             send 'wait 3'
             send 'settle'
-            close_all i01-island-popup
+            close_all "${tag}01-island-popup"
         fi
     fi
     area=$(ask 'show /area')
@@ -896,7 +905,7 @@ island_places() {
         echo "entry $entry" >>"$file"
         echo "go $go" >>"$file"
         island_in_view
-        shot i02-island
+        shot "${tag}02-island"
         state=$(standing)
         points=$(jq -r --argjson area "$area" '[.live_event.records[] | select(.id == $area) | .points] | first // "?"' \
             <<<"$state")
@@ -931,8 +940,17 @@ island_places() {
                 or ((.name | test("^Event_Moonstone(_2)?$")) and $sources == 0 and $count[.name] < 3)))
             | sort_by(.name | startswith("Moon_")) | .[]
             | "\(.name) \(.cell[0]) \(.cell[1])"' <<<"$state")
+        # The vault's first card, when it is free, drops a moon vault on the island, which the next round opens.
+        if [[ $(jq -r '.live_event.free_card' <<<"$state") == true ]] && can_press '/ColorBubble$' >/dev/null; then
+            echo "vault $(ask 'where ColorBubble')" >>"$file"
+            send 'press ColorBubble'
+            send 'wait 2'
+            send 'settle'
+            can_press '/Card0/Card/buyBtn$' >/dev/null && echo "card $(ask 'where Card0/Card/buyBtn')" >>"$file"
+            close_all "${tag}02-vault-close"
+        fi
         can_press '/EventExit$' >/dev/null && send 'press EventExit' && send 'wait 4' && send 'settle'
-        close_all i03-home-popup
+        close_all "${tag}03-home-popup"
     fi
     stop_driver
     echo "$points"
@@ -959,7 +977,7 @@ for kind in sys.argv[1:]:
 # entries at the top right, are brought into the clear middle by one drag of the island from a free cell, as a hand
 # drags it, which centres them all there; the camera keeps the place, for the window after the driver.
 island_in_view() {
-    local state cell at hidden=no free dx dy x y low_x=9999 low_y=9999 high_x=-9999 high_y=-9999
+    local state cell at hidden=no free dx dy x y before lock low_x=9999 low_y=9999 high_x=-9999 high_y=-9999
     state=$(standing) || return
     while read -r cell; do
         [[ -z $cell ]] && continue
@@ -981,6 +999,16 @@ island_in_view() {
         at=$(ask "where $free")
         read -r x y <<<"$at"
         area_clear $at && ((x + dx > 60 && x + dx < 1220 && y + dy > 60 && y + dy < 660)) || continue
+        before=$(ask 'show /camera')
+        send "pan $x $y $((x + dx)) $((y + dy))"
+        send 'wait 1'
+        send 'settle'
+        # A view that the HUD's lock keeps still, as a press on it in the camp leaves it, is unlocked by its lock
+        # first, as a player unlocks it.
+        [[ $(ask 'show /camera') == "$before" ]] || return 0
+        lock=$(can_press '/ScrollLock(Away)?$') || return 0
+        send "press $lock"
+        send 'wait 1'
         send "pan $x $y $((x + dx)) $((y + dy))"
         send 'wait 1'
         send 'settle'
@@ -991,7 +1019,7 @@ island_in_view() {
 # One more visit of the live event's island by mouse in a window of its own, after a driver read what it holds.
 window_island_round() {
     local tag=$1
-    grep -q -E '^(drag|wiggle|tap) ' "$3" 2>/dev/null || return 0
+    grep -q -E '^(drag|wiggle|tap|card) ' "$3" 2>/dev/null || return 0
     window_open "$2" "$tag" || return
     window_island "$tag" "$3"
     window_shut
@@ -1982,16 +2010,16 @@ window_days() {
         tick
         window_club_round "c$round" "$(at $day_clock)" "$day_dir/club-places-$round"
     done
-    # The live event's island in up to three windows, each after a driver read what it holds, until one finds nothing
-    # to do or it stands as the one before left it: the moonstones that the geodes and vaults of one drop are merged
-    # and tapped in the next.
+    # The live event's island in up to four windows, each after a driver read what it holds, until one finds nothing
+    # to do or it stands as the one before left it: the moon vault that the vault's free card of one drops is opened in
+    # the next, and the moonstones that its geodes and vaults drop are merged and tapped in the ones after.
     last=-1 last_places=/dev/null
-    for round in 1 2 3; do
+    for round in 1 2 3 4; do
         tick
-        points=$(island_places "$(at $day_clock)" "$day_dir/island-places-$round")
+        points=$(island_places "$(at $day_clock)" "$day_dir/island-places-$round" "j$round")
         points=${points##*$'\n'}
         echo "$day: the live event's points before island round $round: $points" >>"$out/payouts.txt"
-        grep -q -E '^(drag|wiggle|tap) ' "$day_dir/island-places-$round" || break
+        grep -q -E '^(drag|wiggle|tap|card) ' "$day_dir/island-places-$round" || break
         ((points != last)) || ! cmp -s "$last_places" "$day_dir/island-places-$round" || break
         last=$points last_places=$day_dir/island-places-$round
         tick
