@@ -168,6 +168,117 @@ TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
     Screen::SetSize(screenSize.x, screenSize.y);
 }
 
+// The layout keeps each tree in which nothing that it reads has changed; after each kind of change, every widget must
+// have the size and place that a layout worked out afresh gives it.
+TEST_F(Widgets, KeptLayoutsFollowEachChangeAsALayoutWorkedOutAfreshPlacesThem) {
+    WidgetLayout::CheckKeptLayouts(false);
+    const auto bitmap = [](int width, int height) {
+        return Bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height, 180)};
+    };
+    const Picture square = Picture::FromBitmap("KeptLayout_Square", bitmap(32, 32));
+    const Picture wide = Picture::FromBitmap("KeptLayout_Wide", bitmap(64, 16));
+    const UiNode column = screen.Column("Kept").Width(400).Anchor(Side::TopLeft, 60, -60).Gap(8);
+    const Ref<Widget> holder = column;
+    const Ref<Image> image = column.Image("Picture", wide);
+    image->widthSizing = image->heightSizing = Sizing::Fit;
+    const Ref<Label> label = column.Label("Words", "Some words");
+    const Ref<Label> term = column.Text("KeptLayout_Term");
+    const UiNode row = column.Row().Gap(6);
+    const Ref<Widget> rowWidget = row;
+    const Ref<Widget> first = row.Box("First", 40, 40);
+    const Ref<Widget> second = row.Box("Second", 60, 30);
+    const Ref<Widget> corner = screen.Box("Corner", 90, 90).Anchor(Side::TopRight);
+    const Ref<Widget> frame = screen.Box("Frame", 300, 200).Anchor(Side::BottomLeft, 20, 20);
+    // A tree of its own below a plain object, in the room of the widget above.
+    const Ref<Widget> nested = CreateWidget("Nested", SceneObject::Create("Plain", frame->Object()));
+    nested->widthSizing = nested->heightSizing = Sizing::Fill;
+    const Ref<Widget> inNested = CreateWidget("InNested", nested->Object(), {50, 50});
+    inNested->anchor = Widget::Anchor{Side::TopRight};
+    const Vec2 screenSize = Screen::Size();
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"sized", [&] { first->SetSize({120, 50}); }},
+        {"new words", [&] { label->SetText("Other, much longer words"); }},
+        {"the same words", [&] { label->SetText("Other, much longer words"); }},
+        {"larger letters", [&] { label->style.size = 60; }},
+        {"not wrapped", [&] { label->style.wrap = false; }},
+        {"the language changed",
+         [&] {
+             Terms::SetResolver([](const std::string& key) {
+                 return key.ends_with("Other") ? "A few" : "Words upon words upon words upon words upon words";
+             });
+             Terms::Invalidate();
+         }},
+        {"another term", [&] { term->SetTerm("KeptLayout_Other"); }},
+        {"words in place of the term", [&] { term->SetText("Plain words upon words upon words upon words"); }},
+        {"another picture", [&] { image->picture = square; }},
+        {"its picture replaced under its name", [&] { Picture::FromBitmap("KeptLayout_Square", bitmap(48, 96)); }},
+        {"stretched", [&] { image->stretch = true; }},
+        {"pivoted", [&] { first->pivot = {0, 1}; }},
+        {"anchored elsewhere", [&] { corner->anchor = Widget::Anchor{Side::BottomRight}; }},
+        {"its anchor moved", [&] { corner->anchor->offset = {-40, 30}; }},
+        {"anchored at the middle", [&] { corner->anchor = Widget::Anchor{Side::Center}; }},
+        {"floating out of its row", [&] { second->floating = true; }},
+        {"back in its row", [&] { second->floating = false; }},
+        {"a wider gap", [&] { holder->flow.gap = 30; }},
+        {"padded", [&] { holder->flow.padding = {10, 20, 30, 40}; }},
+        {"a row given room", [&] { rowWidget->SetWidth(380); }},
+        {"aligned to the start", [&] { rowWidget->flow.along = Flow::Align::Start; }},
+        {"aligned across to the end", [&] { holder->flow.across = Flow::Align::End; }},
+        {"a row made a grid",
+         [&] {
+             rowWidget->flow.kind = Flow::Kind::Grid;
+             rowWidget->flow.columns = 1;
+         }},
+        {"more columns", [&] { rowWidget->flow.columns = 2; }},
+        {"filling its width", [&] { second->widthSizing = Sizing::Fill; }},
+        {"fitting its height", [&] { second->heightSizing = Sizing::Fit; }},
+        {"at least so large", [&] { second->minSize = {0, 80}; }},
+        {"its text at most so wide", [&] { label->maxSize = {150, 0}; }},
+        {"hidden", [&] { first->Object()->SetActive(false); }},
+        {"shown", [&] { first->Object()->SetActive(true); }},
+        {"put before its siblings", [&] { second->Object()->SetAsFirstSibling(); }},
+        {"moved to another parent", [&] { label->Object()->SetParent(row.Object(), false); }},
+        {"moved by code", [&] { corner->Object()->SetLocalPosition({5, 5}); }},
+        {"placed again", [&] { corner->ForgetPlace(); }},
+        {"the room above a tree grown", [&] { frame->SetSize({420, 260}); }},
+        {"the window resized", [&] { Screen::SetSize(Screen::Width() * 3 / 4, Screen::Height()); }},
+        {"one destroyed", [&] { DestroyImmediate(term->Object()); }},
+        {"one made", [&] { column.Label("Made", "Made now"); }},
+        {"nothing again", [] {}},
+    };
+    const auto laidOut = [&] {
+        std::vector<std::tuple<std::string, float, float, float, float>> widgets;
+        const std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+            if (const Widget* widget = WidgetLayout::On(object)) {
+                const Vec3 at = object.LocalPosition();
+                widgets.emplace_back(object.Name(), widget->Width(), widget->Height(), at.x, at.y);
+            }
+            for (const SceneObject* child : object.ChildList())
+                walk(*child);
+        };
+        walk(*screen.Object());
+        return widgets;
+    };
+    Engine::Step();
+    for (const auto& [name, change] : changes) {
+        const auto before = laidOut();
+        change();
+        Engine::Step();
+        const auto kept = laidOut();
+        WidgetLayout::LayOutAllAfresh();
+        EXPECT_EQ(kept, laidOut()) << name;
+        // Each change but those that leave the layout as it was moves or sizes something.
+        if (!name.starts_with("nothing") && name != "the same words" && name != "moved by code")
+            EXPECT_NE(before, kept) << name;
+    }
+    Terms::SetResolver({});
+    Terms::Invalidate();
+    Screen::SetSize(screenSize.x, screenSize.y);
+    WidgetLayout::CheckKeptLayouts(std::getenv("TUMLINS_CHECK_KEPT_QUADS") != nullptr);
+}
+
 TEST_F(Widgets, AColumnWrapsItsTextAndGivesInactiveChildrenNoRoom) {
     const UiNode column = screen.Column().Width(400).Gap(10);
     const Ref<Label> text = column.Text("one two three four five six seven eight nine ten");

@@ -67,6 +67,11 @@ Vec2 Image::ContentSize(Vec2) const {
     return heightSizing == Sizing::Fixed ? size * (Height() / size.y) : size;
 }
 
+// A picture's size changes only with the picture, or as one is replaced under its name, which the layout counts.
+uint64_t Image::LayoutContent() const {
+    return reinterpret_cast<uintptr_t>(picture.Data()) << 1 | stretch;
+}
+
 void Image::CloneOnto(SceneObject& copy) const {
     Image& image = *copy.AddComponent<Image>();
     CopyLookTo(image);

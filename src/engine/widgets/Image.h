@@ -26,4 +26,5 @@ public:
 
 protected:
     Vec2 ContentSize(Vec2 limit) const override;
+    uint64_t LayoutContent() const override;
 };

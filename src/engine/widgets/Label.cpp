@@ -8,19 +8,28 @@ Label::Label() {
 }
 
 const std::string& Label::GetText() const {
-    if (!m_term.empty() && std::exchange(m_termRevision, Terms::Revision()) != Terms::Revision())
-        m_text = Terms::Resolve(m_term);
+    if (!m_term.empty() && std::exchange(m_termRevision, Terms::Revision()) != Terms::Revision()) {
+        std::string text = Terms::Resolve(m_term);
+        if (text != m_text) {
+            m_text = std::move(text);
+            ++m_contentRevision;
+        }
+    }
     return m_text;
 }
 
 void Label::SetText(const std::string& text) {
+    if (text != m_text || !m_term.empty())
+        ++m_contentRevision;
     m_text = text;
     m_term.clear();
 }
 
 void Label::SetTerm(const std::string& key) {
+    if (key.empty())
+        return SetText({});
+    // Resolved at the next read, which counts a change of its words.
     m_term = key;
-    m_text.clear();
     m_termRevision = -1;
 }
 
@@ -31,6 +40,15 @@ Vec2 Label::PrintedSize() const {
 
 Vec2 Label::ContentSize(Vec2 limit) const {
     return SizeWithin(limit, m_drawn);
+}
+
+uint64_t Label::LayoutContent() const {
+    GetText();
+    if (!(style == m_styleLaidOut)) {
+        m_styleLaidOut = style;
+        ++m_contentRevision;
+    }
+    return m_contentRevision;
 }
 
 bool Label::FitsAsItIs(Vec2 limit) const {

@@ -29,6 +29,7 @@ public:
 
 protected:
     Vec2 ContentSize(Vec2 limit) const override;
+    uint64_t LayoutContent() const override;
 
 private:
     bool FitsAsItIs(Vec2 limit) const;
@@ -40,6 +41,9 @@ private:
     mutable std::string m_text;
     std::string m_term;
     mutable int m_termRevision = -1;
+    // Rises with each change of the words or of the style, which the layout compares.
+    mutable uint64_t m_contentRevision = 0;
+    mutable TextStyle m_styleLaidOut;
     mutable TextLayout m_measured;
     // Arranged for the limits that the layout measures in.
     mutable TextLayout m_drawn;

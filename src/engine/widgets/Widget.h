@@ -14,6 +14,8 @@ struct Insets {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    bool operator==(const Insets&) const = default;
 };
 
 // How a widget gets its size on one axis.
@@ -39,18 +41,23 @@ struct Flow {
     Align across = Align::Center;
     // For a grid, whose cells are as large as its largest child.
     int columns = 1;
+
+    bool operator==(const Flow&) const = default;
 };
 
 // A rectangle of the interface; by itself an invisible container. Its alpha and grey carry over to all below it.
 // Widgets are drawn in the order of the tree. An object has at most one. Under no UiRoot, a tree of widgets stands in
 // the world, on the sorting layer of its topmost WidgetPanel.
-// Layout runs every frame. It moves a widget only when its place changes, so code may tween it in between.
+// Layout runs every frame, and works out again only the trees in which something that it reads has changed. It moves a
+// widget only when its place changes, so code may tween it in between.
 class Widget : public Graphic {
 public:
     struct Anchor {
         // That point of the widget goes on the same point of the parent, then the offset is added.
         Side side = Side::Center;
         Vec2 offset;
+
+        bool operator==(const Anchor&) const = default;
     };
 
     Sizing widthSizing = Sizing::Fixed;
@@ -123,6 +130,9 @@ protected:
     explicit Widget(Role role);
     // What it shows by itself, when it may be that wide and high (0 for no limit).
     virtual Vec2 ContentSize(Vec2 /*limit*/) const { return {}; }
+    // What ContentSize reads beside the widget's sizing, size and flow, in a form that differs whenever that does: the
+    // layout keeps a tree as it is while this and all else that it reads stay as they were.
+    virtual uint64_t LayoutContent() const { return 0; }
     void CopyLookTo(Widget& copy) const;
 
 private:

@@ -1,6 +1,9 @@
 #include "engine/internal/WidgetLayout.h"
 
 #include "base/Lists.h"
+#include "base/Log.h"
+#include "engine/assets/Terms.h"
+#include "engine/internal/PictureData.h"
 #include "engine/internal/SceneGraph.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRoot.h"
@@ -24,6 +27,17 @@ struct RootList {
 RootList& ListedRoots() {
     static RootList roots;
     return roots;
+}
+
+// Where the widgets that a layout arranges are noted, while one is.
+std::vector<Widget*>* noted = nullptr;
+
+bool& CheckingKeptLayouts() {
+    static bool checking = [] {
+        const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS");
+        return check && *check == '1';
+    }();
+    return checking;
 }
 
 float Tighter(float room, float limit) {
@@ -77,14 +91,116 @@ Widget* WidgetLayout::Above(const SceneObject& object) {
     return nullptr;
 }
 
+// What the last call of LayOutAll left: for each root, in the order of the roots, the room it was given and the
+// widgets that its layout arranged, with what that layout read of each.
+struct WidgetLayout::LaidOut {
+    struct Root {
+        Rect room;
+        uint32_t first;
+        uint32_t count;
+    };
+    std::vector<Root> roots;
+    std::vector<Seen> seen;
+    std::vector<Seen> spare;
+    uint64_t shape = std::numeric_limits<uint64_t>::max();
+    uint64_t registered = 0;
+    int terms = 0;
+    uint64_t pictures = 0;
+    bool valid = false;
+};
+
 void WidgetLayout::LayOutAll() {
-    for (Widget* root : Roots())
-        LayOut(*root);
+    LayOutKept(true);
+}
+
+void WidgetLayout::LayOutAllAfresh() {
+    LayOutKept(false);
+}
+
+void WidgetLayout::CheckKeptLayouts(bool check) {
+    CheckingKeptLayouts() = check;
+}
+
+void WidgetLayout::LayOutKept(bool keep) {
+    static LaidOut last;
+    const std::vector<Widget*>& roots = Roots();
+    const RootList& listed = ListedRoots();
+    // Roots() lists the roots anew on the same changes, so that the same count is the same list.
+    keep = keep && last.valid && last.shape == listed.shape && last.registered == listed.registered &&
+           last.terms == Terms::Revision() && last.pictures == PicturesReplaced() && last.roots.size() == roots.size();
+    const bool checking = CheckingKeptLayouts();
+    std::vector<Seen>& seen = last.spare;
+    seen.clear();
+    last.roots.resize(roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+        Widget& root = *roots[i];
+        const Rect room = RoomOf(root);
+        LaidOut::Root& kept = last.roots[i];
+        const bool same = keep && kept.room == room && Unchanged(last.seen, kept.first, kept.count);
+        const auto first = static_cast<uint32_t>(seen.size());
+        if (same && !checking) {
+            seen.insert(seen.end(), last.seen.begin() + kept.first, last.seen.begin() + kept.first + kept.count);
+            // A scroll view places its content in each layout, wherever code has put it since.
+            for (size_t at = first; at < seen.size(); ++at)
+                if (seen[at].scrollView)
+                    static_cast<ScrollView*>(seen[at].widget)->PlaceContent();
+        } else {
+            LayOutNoting(root, room, seen);
+        }
+        const auto noting = [](const Seen& noted) { return std::pair(noted.widget, noted.inputs); };
+        if (same && checking &&
+            !std::ranges::equal(std::span(seen).subspan(first), std::span(last.seen).subspan(kept.first, kept.count),
+                                {}, noting, noting))
+            Log::Error("The layout kept of " + root.Object()->Name() + " differs from the one worked out afresh");
+        kept = {room, first, static_cast<uint32_t>(seen.size() - first)};
+    }
+    std::swap(last.seen, last.spare);
+    last.shape = listed.shape;
+    last.registered = listed.registered;
+    last.terms = Terms::Revision();
+    last.pictures = PicturesReplaced();
+    last.valid = true;
+}
+
+Rect WidgetLayout::RoomOf(const Widget& root) {
+    const Widget* above = Above(*root.Object());
+    return above ? above->LocalRect() : Rect::Around({}, UiRoot::ScreenSize());
 }
 
 void WidgetLayout::LayOut(Widget& root) {
-    const Widget* above = Above(*root.Object());
-    ArrangeLoose(root, above ? above->LocalRect() : Rect::Around({}, UiRoot::ScreenSize()));
+    ArrangeLoose(root, RoomOf(root));
+}
+
+WidgetLayout::Inputs WidgetLayout::InputsOf(const Widget& widget) {
+    return {.size = widget.m_size,
+            .pivot = widget.pivot,
+            .minSize = widget.minSize,
+            .maxSize = widget.maxSize,
+            .laidOutAt = widget.m_laidOutAt,
+            .flow = widget.flow,
+            .anchor = widget.anchor,
+            .content = widget.LayoutContent(),
+            .widthSizing = widget.widthSizing,
+            .heightSizing = widget.heightSizing,
+            .floating = widget.floating};
+}
+
+void WidgetLayout::LayOutNoting(Widget& root, const Rect& room, std::vector<Seen>& seen) {
+    Lists::Lent<Widget*> arranged;
+    std::vector<Widget*>* outer = std::exchange(noted, &arranged.list);
+    ArrangeLoose(root, room);
+    noted = outer;
+    for (Widget* widget : arranged.list)
+        seen.push_back(
+            {widget, InputsOf(*widget),
+             widget->GetRole() == Graphic::Role::Panel && static_cast<WidgetPanel*>(widget)->IsScrollView()});
+}
+
+bool WidgetLayout::Unchanged(const std::vector<Seen>& seen, size_t first, size_t count) {
+    for (size_t i = first; i < first + count; ++i)
+        if (!(InputsOf(*seen[i].widget) == seen[i].inputs))
+            return false;
+    return true;
 }
 
 Vec2 WidgetLayout::Measure(const Widget& widget, Vec2 room) {
@@ -191,6 +307,8 @@ Vec2 WidgetLayout::Extent(const Flow& flow, const std::vector<Item>& items) {
 
 void WidgetLayout::Arrange(Widget& widget, Vec2 size) {
     widget.m_size = size;
+    if (noted)
+        noted->push_back(&widget);
     const SceneObject& object = *widget.Object();
     if (object.ChildList().empty())
         return;
