@@ -543,6 +543,112 @@ TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
     EXPECT_GT(kept.KeptDrawn(), 4u);
 }
 
+// A kept sprite that has only moved is not drawn again: its kept quads get new corners. Whatever it draws, and
+// whatever comes with or between the moves, each frame must be what a new list paints.
+TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedArePlacedAsItWouldDrawThem) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const auto bitmap = [](int width, int height) {
+        return Bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height, 200)};
+    };
+    const Picture plain = Picture::FromBitmap("Placed_Plain", bitmap(32, 16));
+    const Picture sliced = Picture::FromBitmap("Placed_Sliced", bitmap(24, 24));
+    sliced.Data()->lowBorder = {6, 8};
+    sliced.Data()->highBorder = {6, 4};
+    const Picture hulled = Picture::FromBitmap("Placed_Hulled", bitmap(20, 20));
+    hulled.Data()->hull = std::array<Vec2, 4>{Vec2(0.5f, 0), Vec2(1, 0.5f), Vec2(0.5f, 1), Vec2(0, 0.5f)};
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    const auto add = [&](const std::string& name, Picture picture, Ref<SceneObject> under, Vec3 at) {
+        const Ref<SpriteRenderer> sprite = SpriteRenderer::Create(name, under, picture);
+        sprite->Object()->SetLocalPosition(at);
+        return sprite;
+    };
+    const Ref<SpriteRenderer> one = add("plain", plain, {}, {-0.5f, 0.2f, 0});
+    const Ref<SpriteRenderer> nine = add("sliced", sliced, parent, {0.3f, -0.2f, 0.5f});
+    nine->size = Vec2(1.2f, 0.7f);
+    const Ref<SpriteRenderer> four = add("hulled", hulled, parent, {-0.2f, -0.4f, -0.5f});
+    const Ref<SpriteRenderer> solid = add("solid", Picture::Solid(), {}, {0.6f, 0.4f, 0.25f});
+    const Ref<SpriteRenderer> flipped = add("flipped", plain, parent, {0.1f, 0.5f, 0});
+    flipped->flipX = true;
+    const auto step = [](const Ref<SpriteRenderer>& sprite, Vec3 by) {
+        sprite->Object()->SetLocalPosition(sprite->Object()->LocalPosition() + by);
+    };
+    struct Frame {
+        std::string name;
+        std::function<void()> change;
+        bool painted = true;
+    };
+    const std::vector<Frame> frames{
+        {"nothing", [] {}},
+        {"each moved",
+         [&] {
+             for (const Ref<SpriteRenderer>& sprite : {one, nine, four, solid, flipped})
+                 step(sprite, {0.05f, -0.03f, 0});
+         }},
+        {"their parent turned and stretched",
+         [&] {
+             parent->SetLocalRotation(25);
+             parent->SetLocalScale({1.3f, 0.6f, 1});
+         }},
+        {"moved again", [&] { step(one, {0.1f, 0.1f, 0}); }},
+        {"moved and tinted",
+         [&] {
+             step(solid, {-0.1f, 0, 0});
+             solid->SetColor({1, 0.3f, 0.3f});
+         }},
+        {"moved and given another picture",
+         [&] {
+             step(one, {0, -0.1f, 0});
+             one->picture = hulled;
+         }},
+        {"moved and flipped back",
+         [&] {
+             step(flipped, {0.02f, 0, 0});
+             flipped->flipX = false;
+         }},
+        {"moved and sized",
+         [&] {
+             step(nine, {0, 0.05f, 0});
+             nine->size = Vec2(0.5f, 1.5f);
+         }},
+        {"moved out of view", [&] { step(four, {50, 0, 0}); }},
+        {"moved back into view", [&] { step(four, {-50, 0.1f, 0}); }},
+        {"moved without a painting", [&] { parent->SetLocalPosition({0.2f, 0.1f}); }, false},
+        {"then nothing", [] {}},
+        {"moved without a painting again", [&] { step(one, {-0.2f, 0, 0}); }, false},
+        {"then moved", [&] { step(one, {0.05f, 0.05f, 0}); }},
+        {"brought nearer past the others", [&] { step(nine, {0, 0, -3}); }},
+        {"the camera moved", [&] { camera->Object()->SetLocalPosition({0.1f, -0.1f}); }},
+        {"moved after the camera", [&] { parent->SetLocalPosition({-0.1f, 0}); }},
+        {"nothing again", [] {}},
+    };
+    const auto bytes = [](const Canvas& canvas) {
+        std::vector<std::string> quads;
+        for (const Quad& quad : canvas.quads)
+            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
+        return quads;
+    };
+    DrawList kept;
+    kept.KeepQuadsBetweenFrames(true);
+    Canvas keptCanvas;
+    size_t placed = 0;
+    for (const auto& [name, change, painted] : frames) {
+        change();
+        kept.CollectScene();
+        if (!painted)
+            continue;
+        kept.Paint(keptCanvas);
+        placed += kept.PlacedAnew();
+        DrawList fresh;
+        Canvas freshCanvas;
+        fresh.CollectScene();
+        fresh.Paint(freshCanvas);
+        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        if (name == "each moved")
+            EXPECT_EQ(kept.PlacedAnew(), 5u);
+    }
+    EXPECT_GT(placed, 10u);
+}
+
 // The mixer library and its decoders are held only by a run that opens the sound device, which the driver never does.
 TEST(Audio, TheMixerIsLoadedWithTheSoundDeviceAndPlaysOnceItIsOpen) {
     const auto isLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr; };

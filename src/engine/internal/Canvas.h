@@ -40,6 +40,9 @@ public:
 
     State state;
     std::vector<Quad> quads;
+    // Where set, each quad's corners before they are placed on the screen are added here too. Drawing whose quads
+    // depend on their place otherwise than by their corners sets it to null.
+    std::vector<std::array<Vec2, 4>>* unplacedCorners = nullptr;
 
     void DrawPicture(PictureData& picture, const Rect& rect, Color color, const Rect& source = {{0, 0}, {1, 1}});
     void DrawPicture(PictureData& picture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& source,

@@ -50,6 +50,8 @@ public:
     };
     static constexpr uint32_t kNotKept = ~0u;
     static constexpr uint32_t kDrawnAnew = 1u << 31;
+    // With kDrawnAnew, where only the pose changed: its kept quads are placed anew without drawing it.
+    static constexpr uint32_t kPlacedAnew = 1u << 30;
 
     // The quads of one camera end at `end`.
     struct Pass {
@@ -76,6 +78,8 @@ public:
     // Renderers drawn from kept quads, and drawn anew, in the last collection.
     size_t KeptDrawn() const { return m_keptDrawn; }
     size_t DrawnAnew() const { return m_drawnAnew; }
+    // Renderers that had only moved, whose kept quads were placed anew in the last painting.
+    size_t PlacedAnew() const { return m_placedAnew; }
     // Widgets drawn from kept quads in the last painting.
     size_t KeptWidgets() const { return m_keptWidgetsDrawn; }
 
@@ -140,6 +144,9 @@ private:
     // Whether it may be kept at all, is drawn, has its quads kept, and is not drawn wherever it is (disabled,
     // faint or seen by no camera).
     static constexpr uint8_t kKeepable = 1, kDrawn = 2, kQuadsKnown = 4, kHidden = 8;
+    // Its quads' corners in its own space are kept too, so that after a move alone its quads are those kept with
+    // their corners placed anew.
+    static constexpr uint8_t kCornersKnown = 16;
     // What the list keeps of a widget that tells its look: what it was drawn from, and its quads.
     struct KeptWidget {
         Canvas::State state;
@@ -206,6 +213,9 @@ private:
     bool m_keeping = false;
     mutable std::vector<Kept> m_kept;
     mutable std::vector<Quad> m_keptQuads;
+    // For each kept quad, its corners in its renderer's space, where kCornersKnown.
+    mutable std::vector<std::array<Vec2, 4>> m_keptCorners;
+    mutable std::vector<std::array<Vec2, 4>> m_cornersDrawn;
     mutable size_t m_paintedQuads = 0;
     // What the kept quads were painted for.
     std::vector<View> m_keptViews;
@@ -227,4 +237,5 @@ private:
     mutable size_t m_paintedWidgets = 0;
     mutable size_t m_paintedWidgetQuads = 0;
     mutable size_t m_keptWidgetsDrawn = 0;
+    mutable size_t m_placedAnew = 0;
 };

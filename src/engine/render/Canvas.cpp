@@ -22,6 +22,8 @@ void Canvas::DrawPicture(PictureData& picture, const std::array<Vec2, 4>& corner
     const float alpha = Math::Clamp01(color.a * state.alpha);
     const Shading& shading = state.shading;
     const Affine& toScreen = state.toScreen;
+    if (unplacedCorners)
+        unplacedCorners->push_back(corners);
     quads.push_back({
         .corners = {toScreen(corners[0]), toScreen(corners[1]), toScreen(corners[2]), toScreen(corners[3])},
         .source = source,
@@ -75,12 +77,14 @@ void Canvas::DrawField(PictureData& field, const Rect& rect, Color color, float 
     const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     DrawPicture(field, rect, Color::Lerp({grey, grey, grey, color.a}, color, state.shading.saturation));
     const float reachInPixels = std::max(reach * state.toScreen.yAxis.Magnitude(), 0.01f);
+    unplacedCorners = nullptr;
     Quad& quad = quads.back();
     quad.effect = {ToByte(0.5f - thickening / 2), std::max<uint8_t>(ToByte(0.32f / reachInPixels), 1), 0, 0};
     quad.flags |= Quad::kDistanceField;
 }
 
 void Canvas::ClipTo(const Rect& rect) {
+    unplacedCorners = nullptr;
     state.clip = state.clip.Intersection(state.toScreen.Enclose(rect));
 }
 

@@ -100,6 +100,7 @@ void DrawList::KeepQuadsBetweenFrames(bool keep) {
     m_keeping = keep;
     m_kept.clear();
     m_keptQuads.clear();
+    m_keptCorners.clear();
     m_paintedWidgetQuads = 0;
     StartWidgetRound();
     m_keptListing = 0;
@@ -402,6 +403,7 @@ bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
     if (afresh) {
         m_kept.assign(drawn.size(), {});
         m_keptQuads.clear();
+        m_keptCorners.clear();
         StartWidgetRound();
         m_keptViews = m_views;
         m_keptViewOfLayer = m_viewOfLayer;
@@ -437,9 +439,13 @@ void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneOb
         kept.state = (kept.state & ~kDrawn) | kQuadsKnown;
         return;
     }
+    const bool placedAnew =
+        context.zoom == 1 && (kept.state & (kQuadsKnown | kCornersKnown)) == (kQuadsKnown | kCornersKnown);
     kept.nearness = NearnessOf(object.Position().z);
+    // Known again once painted.
     kept.state = (kept.state | kDrawn) & ~kQuadsKnown;
-    AddKeptItem(renderer, object, ContextIn(context, kept.view), place | kDrawnAnew, kept.plane, kept.nearness);
+    AddKeptItem(renderer, object, ContextIn(context, kept.view), place | kDrawnAnew | (placedAnew ? kPlacedAnew : 0),
+                kept.plane, kept.nearness);
 }
 
 uint32_t DrawList::ContextIn(const Context& context, int view) {
@@ -718,17 +724,34 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     m_paintedWidgets = 0;
     m_paintedWidgetQuads = 0;
     m_keptWidgetsDrawn = 0;
+    m_placedAnew = 0;
     auto item = m_items.begin();
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
             if (m_items.end() - item > static_cast<ptrdiff_t>(kLead) &&
                 (item[kLead].kept == kNotKept || item[kLead].kept & kDrawnAnew)) {
-                FetchRenderer(item[kLead].graphic);
+                if (!(item[kLead].kept != kNotKept && item[kLead].kept & kPlacedAnew))
+                    FetchRenderer(item[kLead].graphic);
                 item[kLead].object->Prefetch();
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
                 drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
+                continue;
+            }
+            if (item->kept != kNotKept && item->kept & kPlacedAnew) {
+                // As the renderer would draw them: only the corners follow the pose, through the same sums.
+                Kept& kept = m_kept[item->kept & ~(kDrawnAnew | kPlacedAnew)];
+                const Affine toScreen = view.toScreen * item->object->LocalToWorld();
+                for (uint32_t i = kept.quadFirst; i < kept.quadFirst + kept.quadCount; ++i) {
+                    const std::array<Vec2, 4>& corners = m_keptCorners[i];
+                    Quad& quad = m_keptQuads[i];
+                    for (int corner = 0; corner < 4; ++corner)
+                        quad.corners[corner] = toScreen(corners[corner]);
+                }
+                kept.state |= kQuadsKnown;
+                drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
+                ++m_placedAnew;
                 continue;
             }
             const Graphic& graphic = *item->graphic;
@@ -767,12 +790,24 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             // Before the kept quads can move.
             copyKept();
             const size_t firstQuad = canvas.quads.size();
+            if (item->kept != kNotKept) {
+                m_cornersDrawn.clear();
+                canvas.unplacedCorners = &m_cornersDrawn;
+            }
             graphic.Draw(canvas);
             // Kept for the next frames.
             if (item->kept != kNotKept) {
                 Kept& kept = m_kept[item->kept & ~kDrawnAnew];
-                if (KeepQuads(m_keptQuads, true, canvas, firstQuad, kept.quadFirst, kept.quadCount, kept.quadRoom))
+                kept.state &= ~kCornersKnown;
+                if (KeepQuads(m_keptQuads, true, canvas, firstQuad, kept.quadFirst, kept.quadCount, kept.quadRoom)) {
                     kept.state |= kQuadsKnown;
+                    if (canvas.unplacedCorners && m_cornersDrawn.size() == kept.quadCount) {
+                        m_keptCorners.resize(m_keptQuads.size());
+                        std::ranges::copy(m_cornersDrawn, m_keptCorners.begin() + kept.quadFirst);
+                        kept.state |= kCornersKnown;
+                    }
+                }
+                canvas.unplacedCorners = nullptr;
             } else if (keptWidget) {
                 m_paintedWidgetQuads += canvas.quads.size() - firstQuad;
                 keptWidget->quadsKnown = KeepQuads(m_keptWidgetQuads, false, canvas, firstQuad, keptWidget->quadFirst,
