@@ -197,9 +197,17 @@ void WidgetLayout::LayOutNoting(Widget& root, const Rect& room, std::vector<Seen
 }
 
 bool WidgetLayout::Unchanged(const std::vector<Seen>& seen, size_t first, size_t count) {
-    for (size_t i = first; i < first + count; ++i)
+    // Asks ahead for the lines of a widget that hold what the layout reads of it.
+    constexpr size_t kLead = 4;
+    for (size_t i = first; i < first + count; ++i) {
+        if (i + kLead < first + count) {
+            const char* ahead = reinterpret_cast<const char*>(seen[i + kLead].widget);
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(ahead + 64 * line);
+        }
         if (!(InputsOf(*seen[i].widget) == seen[i].inputs))
             return false;
+    }
     return true;
 }
 
