@@ -28,6 +28,8 @@
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/land/Component_FilledDeathColor.h"
+#include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
@@ -35,6 +37,7 @@
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
+#include "game/world/templates/PartMotion.h"
 #include "game/world/tidying/Organize_PropsManager.h"
 #include "game/world/tidying/VorivHelpPanelSystem.h"
 #include "support/GameFixture.h"
@@ -141,6 +144,58 @@ TEST_F(Objects, HastyDragsNeitherLoseObjectsNorLeaveTwoInACell) {
         }
     }
     EXPECT_GT(LevelUtils::Stats().movesCount, 80);
+}
+
+// A plant's swaying part rests while its owner shows withered and sways again in the next frame once it no longer
+// does, by each way that the owner withers and revives; in the last ones the component of its look is destroyed
+// without a word to the owner.
+TEST_F(Objects, APlantsPartRestsWhileItShowsWitheredAndSwaysAgainAfter) {
+    Play("fill Dreamflower_1 1\n wait 0.5");
+    const Ref<DrawnObject> plant = DrawnObject::GetDefObject("Dreamflower_1").front();
+    const Ref<SceneObject> part = plant->GetComponentInChildren<PartMotion>()->Object();
+    const auto sways = [&] {
+        const float before = part->LocalRotation();
+        session.StepFrames(1);
+        return part->LocalRotation() != before;
+    };
+    const auto cell = [&] { return Board::Instance()->GetCell(plant->X(), plant->Y()); };
+    const auto landRevives = [&] {
+        const Ref<Component_FilledWithDeath> land = cell()->DeathComponent();
+        cell()->CellReturnedToLife();
+        Destroy(land);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> wither, revive;
+        // Before it shows alive: a component destroyed at the end of the frame goes then.
+        int frames = 0;
+    } kWays[] = {
+        {"its land withers and comes back to life", [&] { cell()->MakeDead(1); }, landRevives},
+        {"it takes the withered colour and loses it", [&] { plant->TryAddFillDeathColor(); },
+         [&] { plant->TryRemoveFillDeathColor(); }},
+        {"its colour destroyed now", [&] { plant->TryAddFillDeathColor(); },
+         [&] { DestroyImmediate(plant->FillDeathColor); }},
+        {"its colour destroyed at the end of the frame", [&] { plant->TryAddFillDeathColor(); },
+         [&] { Destroy(plant->FillDeathColor); }, 1},
+        {"its withering destroyed now", [&] { cell()->MakeDead(1); },
+         [&] {
+             DestroyImmediate(plant->DeathComponent);
+             landRevives();
+         }},
+    };
+    for (const auto& [way, wither, revive, frames] : kWays) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(sways());
+        wither();
+        ASSERT_TRUE(plant->ShowDead());
+        EXPECT_FALSE(sways());
+        EXPECT_FALSE(sways());
+        revive();
+        session.StepFrames(frames);
+        ASSERT_FALSE(plant->ShowDead());
+        EXPECT_TRUE(sways());
+        Play("wait 1");
+    }
 }
 
 TEST_F(Objects, AMergeWithAnUnknownOutputKeepsItsInputs) {

@@ -24,6 +24,14 @@ void Component_FilledDeathColor::UpdateRendererSetAndAlignVisuals() {
             level->ApplyTo(renderer);
 }
 
+void Component_FilledDeathColor::OnDestroy() {
+    DrawnObject::ShowDeadMayHaveChanged();
+}
+
+Component_FilledDeathColor::~Component_FilledDeathColor() {
+    DrawnObject::ShowDeadMayHaveChanged();
+}
+
 void Component_FilledDeathColor::OnRecycle() {
     if (m_spriteRenderers)
         std::ranges::for_each(*m_spriteRenderers, DeadLevel::RestoreLivingLook);

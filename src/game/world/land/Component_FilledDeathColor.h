@@ -9,6 +9,9 @@ public:
     void CreateRestoredParticles();
     void UpdateRendererSetAndAlignVisuals();
     void OnRecycle();
+    // Its owner stops showing dead as it goes (see DrawnObject::ShowDeadChanges).
+    void OnDestroy() override;
+    ~Component_FilledDeathColor() override;
 
     Event<> Event_OnRevived;
     int fillDeathColorLevel = 1;

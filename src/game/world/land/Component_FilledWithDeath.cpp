@@ -43,6 +43,14 @@ void Component_FilledWithDeath::AddDeadLevel(int deadLevelValue, int deadHP, flo
     LowToHighDeadLevels.push_back(level);
 }
 
+void Component_FilledWithDeath::OnDestroy() {
+    DrawnObject::ShowDeadMayHaveChanged();
+}
+
+Component_FilledWithDeath::~Component_FilledWithDeath() {
+    DrawnObject::ShowDeadMayHaveChanged();
+}
+
 Shared<DeadLevel> Component_FilledWithDeath::FindDeadLevel(int level) {
     return DeadLevels.Get(level);
 }

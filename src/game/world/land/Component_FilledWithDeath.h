@@ -36,6 +36,9 @@ public:
     Shared<SaveData_DeathComponent> GetSaveDataObject() const;
     bool DeadEnoughToSave() const { return int(m_HP_Target) != 0; }
     void Update() override;
+    // Its owner stops showing dead as it goes (see DrawnObject::ShowDeadChanges).
+    void OnDestroy() override;
+    ~Component_FilledWithDeath() override;
 
     Shared<::DeadLevel> DeadLevel() const { return m_deadLevel; }
     bool NeedsMoreHealing() const { return m_HP_Target > 0; }

@@ -201,6 +201,11 @@ public:
     // Dead means standing on dead land, not destroyed.
     bool Dead() const { return static_cast<bool>(DeathComponent); }
     bool ShowDead() const { return Dead() || FillDeathColor; }
+    // Rises each time that ShowDead may have changed for any object: the field of either component written, or either
+    // component or the object destroyed. The same count at two moments means the same answer for every object, so
+    // that the swaying parts need not ask their owners in every frame.
+    static uint64_t ShowDeadChanges() { return s_showDeadChanges; }
+    static void ShowDeadMayHaveChanged() { ++s_showDeadChanges; }
     bool InFog() const;
     bool OnAnyDeadCell() const;
     bool RequiresCellPlacement() const;
@@ -520,6 +525,7 @@ public:
     Ref<Component_ProjectileLauncher> m_projectileLauncher;
     Ref<Component_MonsterHome> m_homeComponent;
     Ref<Component_ObjectLabel> ObjectLabel;
+    // Written only where ShowDeadMayHaveChanged is called after.
     Ref<Component_FilledWithDeath> DeathComponent;
     Ref<Component_FilledDeathColor> FillDeathColor;
     Ref<Component_ProgressMeter> m_meter;
@@ -622,6 +628,8 @@ public:
     DateTimeOffset FogChest_EndDateTimeOffset;
 
 private:
+    inline static uint64_t s_showDeadChanges = 0;
+
     // Creation
     static bool HasRoomFor(const Shared<MatchObjectDefinition>& definition, Vec2 near);
     static Ref<DrawnObject> CreateAsIcon(const std::string& prefabName, const IconOptions& options);

@@ -127,6 +127,7 @@ void DrawnObject::TryAddDeathComponents() {
     if (level == 0)
         return;
     DeathComponent = Object()->AddComponent<Component_FilledWithDeath>();
+    ShowDeadMayHaveChanged();
     DeathComponent->InitDeadLevel(level, m_root, false);
     Lists::Remove(LivingDragonBreakables, this);
 }
@@ -137,6 +138,7 @@ void DrawnObject::TryRemoveDeathComponents() {
     const Ref<Component_FilledWithDeath> death = DeathComponent;
     death->RemoveAllDeathComponents();
     DeathComponent = {};
+    ShowDeadMayHaveChanged();
     if (IsDying())
         return;
     if (Definition->DragonBreakable && m_initialized)
@@ -165,12 +167,16 @@ void DrawnObject::TryAddFillDeathColor() {
     if (Dead())
         return;
     FillDeathColor = Object()->GetOrAddComponent<Component_FilledDeathColor>();
+    ShowDeadMayHaveChanged();
     FillDeathColor->SetFillLevel(kFillDeathLevel);
 }
 
 void DrawnObject::TryRemoveFillDeathColor() {
-    if (!Dead() && FillDeathColor)
-        std::exchange(FillDeathColor, {})->RemoveFillDeathColor();
+    if (!Dead() && FillDeathColor) {
+        const Ref<Component_FilledDeathColor> fill = std::exchange(FillDeathColor, {});
+        ShowDeadMayHaveChanged();
+        fill->RemoveFillDeathColor();
+    }
 }
 
 bool DrawnObject::IsLevelWinObject() const {

@@ -65,6 +65,7 @@ void DrawnObject::DestroyComponent() {
 }
 
 void DrawnObject::OnDestroy() {
+    ShowDeadMayHaveChanged();
     if (!Definition || didDestroyComponent)
         return;
     m_onDestroyCalled = true;

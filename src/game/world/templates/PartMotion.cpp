@@ -15,7 +15,11 @@ float PartMotion::Wave(float secondsPerRound) const {
 }
 
 void PartMotion::Update() {
-    if (m_owner && m_owner->ShowDead())
+    if (m_ownerAskedAt != DrawnObject::ShowDeadChanges()) {
+        m_ownerAskedAt = DrawnObject::ShowDeadChanges();
+        m_ownerShowedDead = m_owner && m_owner->ShowDead();
+    }
+    if (m_ownerShowedDead)
         return;
     m_time += Time::Delta();
     const Ref<SceneObject> part = Object();

@@ -19,6 +19,10 @@ private:
     float Wave(float secondsPerRound) const;
 
     Ref<DrawnObject> m_owner;
+    // Whether the owner showed dead when last asked, at the count of DrawnObject::ShowDeadChanges then: the owner lies
+    // in memory of its own, and is asked again only once the count has risen.
+    bool m_ownerShowedDead = false;
+    uint64_t m_ownerAskedAt = std::numeric_limits<uint64_t>::max();
     Vec3 m_restPosition;
     Vec3 m_restScale;
     float m_time = 0;
