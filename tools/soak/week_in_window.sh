@@ -1238,6 +1238,17 @@ open_cards() {
 explore_hud() {
     local entries entry number=0 before after button area free_climb
     close_all d00-popup || return 1
+    # The HUD's entries come one by one as their events' answers arrive: on a morning whose start brings no popup to
+    # close, they were listed before half of them had come, and those were never pressed. They are listed once their
+    # count has held for a few seconds.
+    local count=-1 held
+    for ((held = 0; held < 8; ++held)); do
+        read_pressable || return 1
+        (($(grep -c '^CommonUISystem/UIPanel_MainPanel/' <<<"$pressable_now") == count)) && break
+        count=$(grep -c '^CommonUISystem/UIPanel_MainPanel/' <<<"$pressable_now")
+        send 'wait 3'
+        close_all d00-popup || return 1
+    done
     # The tower's free climb is left to the tower's own turn.
     free_climb=$(figure /crawl_tower '.free')
     shot d01-camp
