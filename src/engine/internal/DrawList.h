@@ -212,6 +212,8 @@ private:
 
     bool m_keeping = false;
     mutable std::vector<Kept> m_kept;
+    // The world pose of each kept renderer placed anew, as its view test read it.
+    std::vector<Affine> m_keptPoses;
     mutable std::vector<Quad> m_keptQuads;
     // For each kept quad, its corners in its renderer's space, where kCornersKnown.
     mutable std::vector<std::array<Vec2, 4>> m_keptCorners;

@@ -99,6 +99,7 @@ void DrawList::KeepQuadsBetweenFrames(bool keep) {
         keeper->KeepQuadsBetweenFrames(false);
     m_keeping = keep;
     m_kept.clear();
+    m_keptPoses.clear();
     m_keptQuads.clear();
     m_keptCorners.clear();
     m_paintedWidgetQuads = 0;
@@ -402,6 +403,7 @@ bool DrawList::StartKeeping(const std::vector<Drawn>& drawn) {
     fieldsOverflowed = false;
     if (afresh) {
         m_kept.assign(drawn.size(), {});
+        m_keptPoses.resize(drawn.size());
         m_keptQuads.clear();
         m_keptCorners.clear();
         StartWidgetRound();
@@ -435,12 +437,15 @@ void DrawList::AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneOb
 // The part of AddRenderer that follows from the pose.
 void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context) {
     Kept& kept = m_kept[place];
-    if (!object.LocalToWorld().Enclose(kept.rect).Overlaps(m_views[kept.view].visible)) {
+    const Affine& toWorld = object.LocalToWorld();
+    if (!toWorld.Enclose(kept.rect).Overlaps(m_views[kept.view].visible)) {
         kept.state = (kept.state & ~kDrawn) | kQuadsKnown;
         return;
     }
     const bool placedAnew =
         context.zoom == 1 && (kept.state & (kQuadsKnown | kCornersKnown)) == (kQuadsKnown | kCornersKnown);
+    if (placedAnew)
+        m_keptPoses[place] = toWorld;
     kept.nearness = NearnessOf(object.Position().z);
     // Known again once painted.
     kept.state = (kept.state | kDrawn) & ~kQuadsKnown;
@@ -730,9 +735,11 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
             if (m_items.end() - item > static_cast<ptrdiff_t>(kLead) &&
                 (item[kLead].kept == kNotKept || item[kLead].kept & kDrawnAnew)) {
-                if (!(item[kLead].kept != kNotKept && item[kLead].kept & kPlacedAnew))
+                // One placed anew reads neither.
+                if (!(item[kLead].kept != kNotKept && item[kLead].kept & kPlacedAnew)) {
                     FetchRenderer(item[kLead].graphic);
-                item[kLead].object->Prefetch();
+                    item[kLead].object->Prefetch();
+                }
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
@@ -740,9 +747,11 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 continue;
             }
             if (item->kept != kNotKept && item->kept & kPlacedAnew) {
-                // As the renderer would draw them: only the corners follow the pose, through the same sums.
-                Kept& kept = m_kept[item->kept & ~(kDrawnAnew | kPlacedAnew)];
-                const Affine toScreen = view.toScreen * item->object->LocalToWorld();
+                // As the renderer would draw them: only the corners follow the pose, through the same sums. The pose
+                // is the one that the view test read, so that neither the renderer nor its object is read again.
+                const uint32_t place = item->kept & ~(kDrawnAnew | kPlacedAnew);
+                Kept& kept = m_kept[place];
+                const Affine toScreen = view.toScreen * m_keptPoses[place];
                 for (uint32_t i = kept.quadFirst; i < kept.quadFirst + kept.quadCount; ++i) {
                     const std::array<Vec2, 4>& corners = m_keptCorners[i];
                     Quad& quad = m_keptQuads[i];
