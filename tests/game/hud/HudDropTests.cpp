@@ -1,6 +1,11 @@
 #include "HudInPlay.h"
 #include "engine/widgets/UiRoot.h"
 #include "game/hud/panel/HudClearance.h"
+#include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
+#include "game/world/components/Component_ObjectLabel.h"
 
 namespace {
 
@@ -602,6 +607,46 @@ TEST_F(HudInPlay, TheDiscoveryBannerKeepsClearOfTheSideButtonsAtEveryShape) {
     }
     Screen::SetSize(1280, 720);
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// Gifts given straight to the camp, such as the gift row's and the tower's, land together at the spring, each under
+// the sign of where it came from: the signs keep clear of one another in every language, where in Portuguese the
+// tower's "A torre" lay over the middle of the gift row's "Fila de presentes".
+TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOther) {
+    Play("unfog\n heal\n clear\n wait 0.5");
+    const auto drawn = [](const Ref<Component_ObjectLabel>& label) {
+        std::optional<Rect> rect;
+        const Ref<Camera> camera = Camera::Main();
+        for (const Ref<Graphic>& graphic : label->TextObject()->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
+                const Rect world = graphic->WorldBounds().ToRect();
+                const Rect screen(camera->WorldToScreenPoint(Vec3(world.min)).XY(),
+                                  camera->WorldToScreenPoint(Vec3(world.max)).XY());
+                rect = rect ? rect->Union(screen) : screen;
+            }
+        return rect;
+    };
+    const std::vector<GiftReward> gifts{{"Dragon_Grass_0", 1}};
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        UIGlobal::GiveRewardDirectly(ScriptLocalization::Get("Obj/Name/Cyclegift/TitleName2"), gifts, true);
+        UIGlobal::GiveRewardDirectly(ScriptLocalization::Get("Fairyland/Entrance/Title"), gifts, true);
+        UIGlobal::GiveRewardDirectly(ScriptLocalization::Get("Obj/Name/Cyclegift/TitleName3"), gifts, true);
+        Play("wait 1");
+        std::vector<Ref<Component_ObjectLabel>> signs;
+        for (const Ref<Component_ObjectLabel>& sign : Scenes::FindComponents<Component_ObjectLabel>())
+            signs.push_back(sign);
+        ASSERT_EQ(signs.size(), 3u) << language.code;
+        for (size_t one = 0; one < signs.size(); ++one)
+            for (size_t other = one + 1; other < signs.size(); ++other) {
+                const std::optional<Rect> first = drawn(signs[one]), second = drawn(signs[other]);
+                ASSERT_TRUE(first && second) << language.code;
+                EXPECT_FALSE(first->Overlaps(*second))
+                    << language.code << ": " << signs[one]->Text() << " lies over " << signs[other]->Text();
+            }
+        Play("clear\n wait 0.2");
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
 
 } // namespace

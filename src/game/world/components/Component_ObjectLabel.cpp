@@ -7,6 +7,16 @@
 #include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/objects/DrawnObject.h"
 
+namespace {
+
+// The signs over things, in the order they were made: an earlier sign keeps its place.
+std::vector<Ref<Component_ObjectLabel>>& Signs() {
+    static std::vector<Ref<Component_ObjectLabel>> signs;
+    return signs;
+}
+
+} // namespace
+
 Ref<Component_ObjectLabel> Component_ObjectLabel::Create(Ref<DrawnObject> drawnObject, const std::string& newLabel) {
     const Ref<Component_ObjectLabel> label = drawnObject->Object()->AddComponent<Component_ObjectLabel>();
     label->m_owner = drawnObject;
@@ -14,6 +24,8 @@ Ref<Component_ObjectLabel> Component_ObjectLabel::Create(Ref<DrawnObject> drawnO
     label->m_textObjectToggler = label->m_textObject->GetComponentInChildren<Localization_TextObjectToggler>();
     label->SetLabel(newLabel);
     label->SetPosition();
+    if (!drawnObject->IsABeing())
+        Signs().push_back(label);
     return label;
 }
 
@@ -45,6 +57,60 @@ void Component_ObjectLabel::SetPosition() {
     // A sign over what it names, such as the gift row's over the rewards that it sends to the camp: it slides out from
     // under the HUD's bars and entries, which reach far over the world at 4:3, as the fogs' signs do.
     ClearOfTheHud::AddTo(m_textObject, ClearOfTheHud::Way::Slide);
+    m_restingPlace = m_textObject->LocalPosition();
+    m_rise = 0;
+}
+
+void Component_ObjectLabel::Update() {
+    KeepSignsApart();
+}
+
+std::optional<Rect> Component_ObjectLabel::DrawnAt(Vec3 place) const {
+    std::optional<Rect> drawn;
+    const Vec2 shift = (place - m_textObject->Position()).XY();
+    for (const Ref<Graphic>& graphic : m_textObject->GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled())
+            continue;
+        const Rect world = graphic->WorldBounds().ToRect();
+        const Rect moved(world.min + shift, world.max + shift);
+        drawn = drawn ? drawn->Union(moved) : moved;
+    }
+    return drawn;
+}
+
+void Component_ObjectLabel::KeepSignsApart() {
+    static int lastFrame = -1;
+    if (Time::FrameCount() == lastFrame)
+        return;
+    lastFrame = Time::FrameCount();
+    std::erase_if(Signs(), [](const Ref<Component_ObjectLabel>& sign) { return !sign || !sign->m_textObject; });
+    std::vector<Rect> placed;
+    for (const Ref<Component_ObjectLabel>& sign : Signs()) {
+        const Ref<SceneObject> text = sign->m_textObject;
+        const Ref<SceneObject> parent = text->Parent();
+        if (!text->IsActiveInHierarchy() || !parent)
+            continue;
+        const Vec3 rest = parent->TransformPoint(sign->m_restingPlace);
+        // Measured as the thing stands, not as it bobs, so that a sign does not rise and fall again with a bob.
+        const Vec3 steady = rest + (sign->m_owner->Root()->Position() - parent->Position());
+        const std::optional<Rect> atRest = sign->DrawnAt(steady);
+        if (!atRest)
+            continue;
+        // Up past each earlier sign that it would lie over, until it lies over none.
+        float rise = 0;
+        for (size_t tries = 0; tries <= placed.size(); ++tries) {
+            const Rect risen(atRest->min + Vec2(0, rise), atRest->max + Vec2(0, rise));
+            const auto under = std::ranges::find_if(placed, [&](const Rect& other) { return other.Overlaps(risen); });
+            if (under == placed.end())
+                break;
+            rise = under->max.y + k_gapBetweenSigns - atRest->min.y;
+        }
+        if (std::abs(rise - sign->m_rise) > k_riseTolerance) {
+            sign->m_rise = rise;
+            text->SetLocalPosition(parent->InverseTransformPoint(rest + Vec3(0, rise, 0)));
+        }
+        placed.push_back(Rect(atRest->min + Vec2(0, rise), atRest->max + Vec2(0, rise)));
+    }
 }
 
 void Component_ObjectLabel::Remove() {

@@ -22,7 +22,23 @@ public:
     void Remove();
     Shared<SaveData_ObjectLabelComponent> GetSaveDataObject() const;
 
+    void Update() override;
+
 private:
+    // The signs over things, not beings, keep clear of one another: a later sign that would lie over an earlier one
+    // rises above it, as the signs of gifts given together at the spring do. Once a frame, for all of them.
+    static void KeepSignsApart();
+    // What the text draws, in world units, were it to stand at `place`.
+    std::optional<Rect> DrawnAt(Vec3 place) const;
+
+    static constexpr float k_gapBetweenSigns = 0.03f;
+    // A change of the rise smaller than this, as a thing's pulse of size gives, leaves the sign where it is.
+    static constexpr float k_riseTolerance = 0.01f;
+
+    // Where SetPosition put the text, under its parent.
+    Vec3 m_restingPlace;
+    // How far it has risen above there to keep clear of the signs before it.
+    float m_rise = 0;
     Ref<SceneObject> m_textObject;
     Ref<Localization_TextObjectToggler> m_textObjectToggler;
     std::string _localeKey;
