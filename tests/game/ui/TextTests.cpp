@@ -154,6 +154,7 @@ TEST(Terms, ALanguageNamesEachThingWithOneWord) {
         {"es", "lotes", "packs"},
         {"es", "paquete(?! envuelto)", "pack"},
         {"es", "paquetes(?! envueltos)", "packs"},
+        {"ko", "패키지", "팩"},
     };
     for (const Case& c : cases) {
         // A word of Latin letters stands between word boundaries; Chinese has none.
