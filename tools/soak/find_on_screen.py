@@ -407,9 +407,10 @@ THING = 250
 
 
 # A part that shows otherwise counts near a drag's end, where the drag sets its thing down and merges it with those
-# beside it, when it comes this near, in pixels of a 1280x720 window: what lies on the cell itself. What lies otherwise
-# beside it shows at a later drag, whose thing then lies elsewhere.
-NEAR_END = 40
+# beside it, when it comes this near, in pixels of a 1280x720 window: what lies on the cell itself and on the cells
+# around it, which the merge takes along with it, so that three broken statues set side by side do not make one mended
+# statue where five made two for the driver. What lies otherwise farther off shows at a later drag.
+NEAR_END = 80
 
 
 def differs(then, now, points=()):
