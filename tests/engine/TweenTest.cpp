@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+
 TEST(Tweens, EveryEaseIsContinuousFromStartToEnd) {
     for (const Ease ease : EnumValues<Ease>()) {
         EXPECT_NEAR(Eased(ease, 1e-5f), 0, 0.01f) << EnumName(ease);
@@ -7,6 +10,29 @@ TEST(Tweens, EveryEaseIsContinuousFromStartToEnd) {
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
+}
+
+// Asked in another order, with the same time under two eases and two times a float apart under one, each ease gives
+// what it gave before, to the bit.
+TEST(Tweens, AnEaseAskedAgainGivesTheSameForItsOwnEaseAndTime) {
+    const std::pair<Ease, float> kAsked[] = {
+        {Ease::InOutSine, 0.3f}, {Ease::OutQuad, 0.3f}, {Ease::OutQuad, std::nextafter(0.3f, 1.f)},
+        {Ease::InOutSine, 0.7f}, {Ease::OutBack, 0.7f}, {Ease::InOutSine, std::nextafter(0.7f, 0.f)},
+        {Ease::Linear, 0.3f},    {Ease::Punch, 0.3f},   {Ease::InOutSine, 0.3f},
+    };
+    std::vector<float> first;
+    for (const auto& [ease, t] : kAsked)
+        first.push_back(Eased(ease, t));
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(first[1], first[2]);
+    EXPECT_EQ(first[0], first[8]);
+    for (size_t round = 0; round < 3; ++round)
+        for (size_t i = std::size(kAsked); i-- > 0;) {
+            const auto& [ease, t] = kAsked[(i * 5 + round) % std::size(kAsked)];
+            EXPECT_EQ(std::bit_cast<uint32_t>(Eased(ease, t)),
+                      std::bit_cast<uint32_t>(first[(i * 5 + round) % std::size(kAsked)]))
+                << EnumName(ease) << " at " << t;
+        }
 }
 
 TEST(Tweens, StackAreCountedAndStopByNameOrKind) {

@@ -2,6 +2,9 @@
 
 #include "base/Math.h"
 
+#include <bit>
+#include <limits>
+
 namespace {
 
 float BounceOut(float t) {
@@ -29,9 +32,7 @@ constexpr float (*kEaseIn[])(float) = {
     [](float t) { return -std::exp2(10 * (t - 1)) * std::sin((t - 1.075f) * 2 * Math::kPi / 0.3f); },
 };
 
-} // namespace
-
-float Eased(Ease ease, float t) {
+float EasedAfresh(Ease ease, float t) {
     if (t <= 0)
         return 0;
     if (t >= 1)
@@ -49,4 +50,20 @@ float Eased(Ease ease, float t) {
     if (form == 1)
         return 1 - in(1 - t);
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+} // namespace
+
+// Tweens started together ask for the same ease at the same time one after another, some five hundred in each frame
+// of a camp whose piles flash: the last answer is kept, and given again for the same ease and the same bits of time.
+float Eased(Ease ease, float t) {
+    static Ease lastEase = Ease::Linear;
+    static uint32_t lastTime = std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN());
+    static float lastEased = std::numeric_limits<float>::quiet_NaN();
+    if (ease != lastEase || std::bit_cast<uint32_t>(t) != lastTime) {
+        lastEase = ease;
+        lastTime = std::bit_cast<uint32_t>(t);
+        lastEased = EasedAfresh(ease, t);
+    }
+    return lastEased;
 }
