@@ -129,7 +129,9 @@ void WidgetLayout::LayOutKept(bool keep) {
     keep = keep && last.valid && last.shape == listed.shape && last.registered == listed.registered &&
            last.terms == Terms::Revision() && last.pictures == PicturesReplaced() && last.roots.size() == roots.size();
     const bool checking = CheckingKeptLayouts();
+    // The notes stay where they are while every root is kept; from the first root laid out on, they are written anew.
     std::vector<Seen>& seen = last.spare;
+    bool rewriting = !keep;
     seen.clear();
     last.roots.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {
@@ -137,24 +139,31 @@ void WidgetLayout::LayOutKept(bool keep) {
         const Rect room = RoomOf(root);
         LaidOut::Root& kept = last.roots[i];
         const bool same = keep && kept.room == room && Unchanged(last.seen, kept.first, kept.count);
-        const auto first = static_cast<uint32_t>(seen.size());
         if (same && !checking) {
-            seen.insert(seen.end(), last.seen.begin() + kept.first, last.seen.begin() + kept.first + kept.count);
+            const auto from = last.seen.begin() + kept.first;
+            if (rewriting) {
+                kept.first = static_cast<uint32_t>(seen.size());
+                seen.insert(seen.end(), from, from + kept.count);
+            }
             // A scroll view places its content in each layout, wherever code has put it since.
-            for (size_t at = first; at < seen.size(); ++at)
-                if (seen[at].scrollView)
-                    static_cast<ScrollView*>(seen[at].widget)->PlaceContent();
-        } else {
-            LayOutNoting(root, room, seen);
+            for (auto noted = from; noted != from + kept.count; ++noted)
+                if (noted->scrollView)
+                    static_cast<ScrollView*>(noted->widget)->PlaceContent();
+            continue;
         }
+        if (!rewriting)
+            seen.assign(last.seen.begin(), last.seen.begin() + kept.first);
+        rewriting = true;
+        const auto first = static_cast<uint32_t>(seen.size());
+        LayOutNoting(root, room, seen);
         const auto noting = [](const Seen& noted) { return std::pair(noted.widget, noted.inputs); };
-        if (same && checking &&
-            !std::ranges::equal(std::span(seen).subspan(first), std::span(last.seen).subspan(kept.first, kept.count),
-                                {}, noting, noting))
+        if (same && !std::ranges::equal(std::span(seen).subspan(first),
+                                        std::span(last.seen).subspan(kept.first, kept.count), {}, noting, noting))
             Log::Error("The layout kept of " + root.Object()->Name() + " differs from the one worked out afresh");
         kept = {room, first, static_cast<uint32_t>(seen.size() - first)};
     }
-    std::swap(last.seen, last.spare);
+    if (rewriting)
+        std::swap(last.seen, last.spare);
     last.shape = listed.shape;
     last.registered = listed.registered;
     last.terms = Terms::Revision();
