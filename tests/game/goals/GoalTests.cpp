@@ -16,6 +16,7 @@
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
+#include "game/goals/trade/UIPanel_FarmPanel.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/Hud.h"
@@ -25,7 +26,9 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/objects/DrawnObject.h"
@@ -198,6 +201,32 @@ TEST_F(Trade, ALockedPlaceIsBoughtOnceAndATradedOneIsDrawnAgainAfterItsWait) {
     Play("press UIPanel_RewardsPanel/BgMaskContainer/BgMask\n wait 8");
     EXPECT_FALSE(Board()->farmPanelData->slots[0].isTraded);
     EXPECT_EQ(Board()->farmPanelData->slots[0].leftRefreshTimes, 9);
+}
+
+// The foot of the orders holds the clock to the board's end, the new orders' button and the marks of healed land side
+// by side: in every language the button's word keeps clear of both, where the French word ran over
+// the clock's minutes.
+TEST_F(Trade, TheNewOrdersButtonKeepsClearOfTheClockAndTheMarksInEveryLanguage) {
+    Play("open KIVO/UIPanel_FarmPanel\n settle");
+    const Ref<UIPanel_FarmPanel> panel = UIPanel_FarmPanel::FindOpen();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> footer = panel->Object()->Find("Container/Sheet/Body/Orders/Front/Footer");
+    ASSERT_TRUE(footer);
+    const Ref<Button> refresh = footer->Find("Refresh1")->GetComponent<Button>();
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        panel->OnRefresh();
+        Play("wait 0.2");
+        const Rect button = refresh->GetComponent<Widget>()->ScreenRect();
+        const Rect clock = footer->Find("Clock")->GetComponent<Widget>()->ScreenRect();
+        const Rect marks = footer->Find("HealedLand")->GetComponent<Widget>()->ScreenRect();
+        const Ref<Widget> foot = footer->GetComponent<Widget>();
+        const float unit = foot->ScreenRect().Width() / foot->Width();
+        const std::string where = Format("{0}: {1}", language.code, refresh->Caption()->GetText());
+        EXPECT_GE((button.min.x - clock.max.x) / unit, 8) << where << " runs over the clock";
+        EXPECT_GE((marks.min.x - button.max.x) / unit, 8) << where << " runs over the marks";
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
 
 // A camp that has not yet been shown its goals: they come with the tip that tells of them, when its fog is opened.

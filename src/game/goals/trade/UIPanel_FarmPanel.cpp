@@ -18,6 +18,12 @@
 namespace {
 
 constexpr const char* kCaptain = "Dragon_Aqua_2_Root";
+// The front orders' new orders button stands in the room between the clock on the left of their foot and the marks
+// of healed land on its right, and its word shrinks to keep within it: its middle, from the foot's, and its widest,
+// before it is drawn at 0.7 of its size.
+constexpr float kFrontRefreshMiddle = 38;
+constexpr float kFrontRefreshWidest = 360;
+constexpr float kRefreshScale = 0.7f;
 
 } // namespace
 
@@ -87,9 +93,9 @@ void UIPanel_FarmPanel::Build(PanelBuilder<UIPanel_FarmPanel>& ui) {
         return footers[button]
             .Button(
                 "Refresh" + ToText(button + 1), "", [=] { self->PressRefresh(button); }, ButtonStyle::Blue)
-            .Scale(0.7f);
+            .Scale(kRefreshScale);
     };
-    ui->m_refreshButtons = {refresh(0), refresh(1)};
+    ui->m_refreshButtons = {refresh(0).At(kFrontRefreshMiddle, 0).MaxSize(kFrontRefreshWidest), refresh(1)};
     ui->m_tipParts = {front, special, bonus};
 }
 
