@@ -543,9 +543,10 @@ TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
     EXPECT_GT(kept.KeptDrawn(), 4u);
 }
 
-// A kept sprite that has only moved is not drawn again: its kept quads get new corners. Whatever it draws, and
-// whatever comes with or between the moves, each frame must be what a new list paints.
-TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedArePlacedAsItWouldDrawThem) {
+// A kept sprite that has only moved, or whose colour or shading alone changed, is not drawn again: its kept quads get
+// new corners, and a new colour and effect. Whatever it draws, and whatever comes with or between those changes, each
+// frame must be what a new list paints.
+TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedOrWasTintedAreRedoneAsItWouldDrawThem) {
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     const auto bitmap = [](int width, int height) {
         return Bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height, 200)};
@@ -619,7 +620,48 @@ TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedArePlacedAsItWouldDrawThem) {
         {"brought nearer past the others", [&] { step(nine, {0, 0, -3}); }},
         {"the camera moved", [&] { camera->Object()->SetLocalPosition({0.1f, -0.1f}); }},
         {"moved after the camera", [&] { parent->SetLocalPosition({-0.1f, 0}); }},
-        {"nothing again", [] {}},
+        {"each tinted",
+         [&] {
+             for (const Ref<SpriteRenderer>& sprite : {one, nine, four, solid, flipped})
+                 sprite->SetColor({0.5f, 0.8f, 1, 0.9f});
+         }},
+        {"flashed", [&] { nine->SetShading(&Shading::flash, 0.6f); }},
+        {"flashed more and moved",
+         [&] {
+             nine->SetShading(&Shading::flash, 0.9f);
+             step(nine, {0.02f, 0.02f, 0});
+         }},
+        {"greyed and its hue shifted",
+         [&] {
+             four->SetGrey(true);
+             four->SetShading(&Shading::hueShift, 0.3f);
+         }},
+        {"made additive and tinted",
+         [&] {
+             solid->additive = true;
+             solid->SetColor({0.2f, 1, 0.2f, 0.7f});
+         }},
+        {"tinted while additive", [&] { solid->SetColor({1, 1, 0.2f, 0.5f}); }},
+        {"faded out", [&] { one->SetAlpha(0); }},
+        {"tinted while faded out", [&] { one->SetColor({1, 0, 0, 0}); }},
+        {"faded in", [&] { one->SetAlpha(0.8f); }},
+        {"tinted out of view",
+         [&] {
+             step(flipped, {50, 0, 0});
+             flipped->SetColor({0.3f, 0.3f, 0.3f, 1});
+         }},
+        {"back into view", [&] { step(flipped, {-50, 0, 0}); }},
+        {"tinted without a painting", [&] { four->SetColor({0.9f, 0.1f, 0.5f, 1}); }, false},
+        {"then nothing once more", [] {}},
+        {"tinted without a painting again", [&] { four->SetColor({0.1f, 0.9f, 0.5f, 1}); }, false},
+        {"then moved out of view without a painting", [&] { step(four, {50, 0, 0}); }, false},
+        {"then moved back", [&] { step(four, {-50, 0, 0}); }},
+        {"tinted and given another picture",
+         [&] {
+             nine->SetColor({1, 1, 1, 1});
+             nine->picture = plain;
+         }},
+        {"nothing at the end", [] {}},
     };
     const auto bytes = [](const Canvas& canvas) {
         std::vector<std::string> quads;
@@ -643,8 +685,8 @@ TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedArePlacedAsItWouldDrawThem) {
         fresh.CollectScene();
         fresh.Paint(freshCanvas);
         EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
-        if (name == "each moved")
-            EXPECT_EQ(kept.PlacedAnew(), 5u);
+        if (name == "each moved" || name == "each tinted")
+            EXPECT_EQ(kept.PlacedAnew(), 5u) << name;
     }
     EXPECT_GT(placed, 10u);
 }

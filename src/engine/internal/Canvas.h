@@ -58,6 +58,9 @@ public:
     void ClipTo(const Rect& rect);
     void ClipToEllipse(const Rect& rect);
 
+    // A quad's colour and effect, as a picture drawn in `color` in that state has them.
+    static void Tint(Quad& quad, const State& state, Color color);
+
     static std::array<Vec2, 4> CornersOf(const Rect& rect) {
         return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
     }

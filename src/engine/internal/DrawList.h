@@ -52,6 +52,8 @@ public:
     static constexpr uint32_t kDrawnAnew = 1u << 31;
     // With kDrawnAnew, where only the pose changed: its kept quads are placed anew without drawing it.
     static constexpr uint32_t kPlacedAnew = 1u << 30;
+    // With kPlacedAnew, where the colour or shading changed as well: its kept quads are tinted anew too.
+    static constexpr uint32_t kTintedAnew = 1u << 29;
 
     // The quads of one camera end at `end`.
     struct Pass {
@@ -174,7 +176,8 @@ private:
     // Whether everything kept must be worked out anew, and if the list of renderers was made anew, lists it.
     bool StartKeeping(const std::vector<Drawn>& drawn);
     void AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneObject& object, const Context& context);
-    void AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context);
+    void AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context,
+                          bool tinted = false);
     // A run's plane: view, sorting layer, order and queue. And its nearness.
     static uint64_t PlaneOf(int view, int layer, int order, int queue);
     static uint32_t NearnessOf(float z);

@@ -19,23 +19,26 @@ void Canvas::DrawPicture(PictureData& picture, const Rect& rect, Color color, co
 
 void Canvas::DrawPicture(PictureData& picture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& source,
                          Color color) {
-    const float alpha = Math::Clamp01(color.a * state.alpha);
-    const Shading& shading = state.shading;
     const Affine& toScreen = state.toScreen;
     if (unplacedCorners)
         unplacedCorners->push_back(corners);
-    quads.push_back({
-        .corners = {toScreen(corners[0]), toScreen(corners[1]), toScreen(corners[2]), toScreen(corners[3])},
-        .source = source,
-        .picture = &picture,
-        .clip = state.clip,
-        .color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                  ToByte(state.additive ? 0 : alpha)},
-        // Saturation and value run up to 3, so that 1 is exact.
-        .effect = {ToByte(shading.hueShift == 0 ? 0 : Math::Repeat(shading.hueShift, 1)),
-                   ToByte(shading.saturation / 3), ToByte(shading.value / 3), ToByte(shading.flash)},
-        .flags = static_cast<uint8_t>(state.roundClip ? Quad::kRoundClip : 0),
-    });
+    Quad& quad = quads.emplace_back();
+    quad.corners = {toScreen(corners[0]), toScreen(corners[1]), toScreen(corners[2]), toScreen(corners[3])};
+    quad.source = source;
+    quad.picture = &picture;
+    quad.clip = state.clip;
+    Tint(quad, state, color);
+    quad.flags = static_cast<uint8_t>(state.roundClip ? Quad::kRoundClip : 0);
+}
+
+void Canvas::Tint(Quad& quad, const State& state, Color color) {
+    const float alpha = Math::Clamp01(color.a * state.alpha);
+    const Shading& shading = state.shading;
+    quad.color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                  ToByte(state.additive ? 0 : alpha)};
+    // Saturation and value run up to 3, so that 1 is exact.
+    quad.effect = {ToByte(shading.hueShift == 0 ? 0 : Math::Repeat(shading.hueShift, 1)),
+                   ToByte(shading.saturation / 3), ToByte(shading.value / 3), ToByte(shading.flash)};
 }
 
 void Canvas::DrawSliced(PictureData& picture, const Rect& rect, Color color, float unitsPerPixel) {

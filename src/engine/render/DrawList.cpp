@@ -306,9 +306,12 @@ void DrawList::VisitRoots(const Context& context) {
     // renderer.
     const bool afresh = StartKeeping(drawn);
     const std::vector<uint8_t>& marked = KeptQuads::marked;
+    // One whose colour or shading alone changed is tinted anew where it is seen and its quads are placed anew.
     const auto anew = [&](size_t i) {
+        const uint8_t state = m_kept[i].state;
         return afresh || (marked[i] & KeptQuads::kLook) ||
-               (m_kept[i].state & (kKeepable | kQuadsKnown)) != (kKeepable | kQuadsKnown);
+               (state & (kKeepable | kQuadsKnown)) != (kKeepable | kQuadsKnown) ||
+               ((marked[i] & KeptQuads::kTint) && (state & (kCornersKnown | kHidden)) != kCornersKnown);
     };
     m_keptDrawn = 0;
     m_drawnAnew = 0;
@@ -319,6 +322,8 @@ void DrawList::VisitRoots(const Context& context) {
                 FetchRenderer(drawn[i + kLead].graphic);
                 drawn[i + kLead].object->Prefetch();
             } else if (marked[i + kLead] && !(m_kept[i + kLead].state & kHidden)) {
+                if (marked[i + kLead] & KeptQuads::kTint)
+                    FetchRenderer(drawn[i + kLead].graphic);
                 drawn[i + kLead].object->Prefetch();
             }
         }
@@ -335,7 +340,11 @@ void DrawList::VisitRoots(const Context& context) {
         if (kept.state & kHidden)
             continue;
         if (marked[i]) {
-            AddMovedRenderer(place, *drawn[i].graphic, *drawn[i].object, context);
+            const bool tinted = marked[i] & KeptQuads::kTint;
+            if (tinted && drawn[i].graphic->Alpha() < kInvisible)
+                AddKeptRenderer(place, *static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
+            else
+                AddMovedRenderer(place, *drawn[i].graphic, *drawn[i].object, context, tinted);
             continue;
         }
         if (!(kept.state & kDrawn))
@@ -435,11 +444,14 @@ void DrawList::AddKeptRenderer(uint32_t place, Renderer& renderer, const SceneOb
 }
 
 // The part of AddRenderer that follows from the pose.
-void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context) {
+void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneObject& object, const Context& context,
+                                bool tinted) {
     Kept& kept = m_kept[place];
     const Affine& toWorld = object.LocalToWorld();
     if (!toWorld.Enclose(kept.rect).Overlaps(m_views[kept.view].visible)) {
-        kept.state = (kept.state & ~kDrawn) | kQuadsKnown;
+        // Its kept quads stay right but for their corners, unless its colour changed: then it is drawn anew.
+        kept.state =
+            tinted ? kept.state & ~(kDrawn | kQuadsKnown | kCornersKnown) : (kept.state & ~kDrawn) | kQuadsKnown;
         return;
     }
     const bool placedAnew =
@@ -449,7 +461,8 @@ void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneOb
     kept.nearness = NearnessOf(object.Position().z);
     // Known again once painted.
     kept.state = (kept.state | kDrawn) & ~kQuadsKnown;
-    AddKeptItem(renderer, object, ContextIn(context, kept.view), place | kDrawnAnew | (placedAnew ? kPlacedAnew : 0),
+    AddKeptItem(renderer, object, ContextIn(context, kept.view),
+                place | kDrawnAnew | (placedAnew ? kPlacedAnew : 0) | (placedAnew && tinted ? kTintedAnew : 0),
                 kept.plane, kept.nearness);
 }
 
@@ -739,6 +752,8 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 if (!(item[kLead].kept != kNotKept && item[kLead].kept & kPlacedAnew)) {
                     FetchRenderer(item[kLead].graphic);
                     item[kLead].object->Prefetch();
+                } else if (item[kLead].kept & kTintedAnew) {
+                    FetchRenderer(item[kLead].graphic);
                 }
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
@@ -749,7 +764,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             if (item->kept != kNotKept && item->kept & kPlacedAnew) {
                 // As the renderer would draw them: only the corners follow the pose, through the same sums. The pose
                 // is the one that the view test read, so that neither the renderer nor its object is read again.
-                const uint32_t place = item->kept & ~(kDrawnAnew | kPlacedAnew);
+                const uint32_t place = item->kept & ~(kDrawnAnew | kPlacedAnew | kTintedAnew);
                 Kept& kept = m_kept[place];
                 const Affine toScreen = view.toScreen * m_keptPoses[place];
                 for (uint32_t i = kept.quadFirst; i < kept.quadFirst + kept.quadCount; ++i) {
@@ -758,7 +773,17 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                     for (int corner = 0; corner < 4; ++corner)
                         quad.corners[corner] = toScreen(corners[corner]);
                 }
-                kept.state |= kQuadsKnown;
+                if (item->kept & kTintedAnew) {
+                    // Each of a sprite's quads has its colour, in the state that painting gives it.
+                    const auto& renderer = static_cast<const Renderer&>(*item->graphic);
+                    const Context& context = ContextOf(*item);
+                    Canvas::State tint{
+                        .alpha = context.alpha, .shading = renderer.GetShading(), .additive = renderer.additive};
+                    tint.shading.saturation *= context.saturation;
+                    for (uint32_t i = kept.quadFirst; i < kept.quadFirst + kept.quadCount; ++i)
+                        Canvas::Tint(m_keptQuads[i], tint, renderer.GetColor());
+                }
+                kept.state |= kQuadsKnown | kCornersKnown;
                 drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
                 ++m_placedAnew;
                 continue;

@@ -5,6 +5,11 @@
 
 class Canvas;
 
+namespace KeptQuads {
+// A renderer kept whose colour or shading alone changed: its kept quads take their new colour and effect.
+inline constexpr uint8_t kTint = 4;
+} // namespace KeptQuads
+
 // Changes of colour that the sprite shader makes before tinting.
 struct Shading {
     // In turns of the colour wheel.
@@ -28,7 +33,7 @@ public:
         const bool same = m_shading == shading;
         m_shading = shading;
         if (!same)
-            MarkDrawnChanged();
+            MarkTinted();
     }
     // One part of it, such as `&Shading::flash`.
     void SetShading(float Shading::* part, float value) {
@@ -41,7 +46,7 @@ public:
         const bool same = m_color == color;
         m_color = color;
         if (!same)
-            MarkDrawnChanged();
+            MarkTinted();
     }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { SetColor({m_color.r, m_color.g, m_color.b, alpha}); }
@@ -60,6 +65,11 @@ protected:
     void CopyLookTo(Graphic& copy) const;
 
 private:
+    void MarkTinted() const {
+        if (const SceneObject* object = Object().Get())
+            object->MarkDrawnChanged(KeptQuads::kTint);
+    }
+
     Shading m_shading;
     Color m_color;
     Role m_role;
