@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/app/Time.h"
+#include "engine/theme/PriceButton.h"
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/UiRoot.h"
 #include "game/core/time/TimeSystem.h"
@@ -15,6 +16,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("Kivo/UIPanel_League", UIPanel_League);
 
@@ -188,8 +190,8 @@ void UIPanel_League::InitPanel() {
         if (const auto mainPanel = CommonUISystem::MainPanel())
             mainPanel->ShowOrHideLeaguePip(pip);
     }
-    m_createPrice->SetText(Format("{0}  {1}", ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"),
-                                  LeagueSystem::CreateLeagueCost));
+    m_createPrice->SetCaption(ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"));
+    GameUi::SetPrice(m_createPrice, CurrencyID::Emblems, LeagueSystem::CreateLeagueCost);
 }
 
 void UIPanel_League::ShowLeagueButton() {

@@ -9,6 +9,7 @@
 class LeagueChatMessageBase;
 class LeagueData;
 class LeagueWeeklyChestData;
+class PriceButton;
 class TabBar;
 class TextInput;
 class UI_LeagueFlag_Item;
@@ -350,7 +351,8 @@ private:
     Ref<SceneObject> editFlag_Btn_Save;
     std::vector<Ref<UI_LeagueFlag_Item>> ui_LeagueFlag_ItemList;
     Ref<Label> m_createType;
-    Ref<Label> m_createPrice;
+    // The create button, with its caption and the emblems that a new club costs.
+    Ref<PriceButton> m_createPrice;
     Ref<Label> m_createDescCount;
     Ref<Label> m_createLanguage;
     Ref<Label> m_createMinPower;

@@ -119,7 +119,7 @@ void UIPanel_League::BuildFinderPages(PanelBuilder<UIPanel_League>& ui, const Ui
     ui->m_createVisibility =
         option("CreateVisibility", "Dialogs/Clan_Main_UI_Visibility", &UIPanel_League::ToggleVisibility);
     const UiNode formButtons = create.Row("FormButtons").Gap(24);
-    const UiNode createButton = formButtons.Button("CreateButton", "", &UIPanel_League::OnBtnCreateLeagueClicked);
+    const UiNode createButton = formButtons.PriceButton("CreateButton", &UIPanel_League::OnBtnCreateLeagueClicked);
     ui->m_createPrice = createButton;
     ui->m_createButton = createButton;
     ui->m_saveEdit = formButtons.Button("SaveEdit", "Dialogs/Friend_Save", &UIPanel_League::SaveEdit);

@@ -1,7 +1,9 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/theme/PriceButton.h"
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/Label.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/events/maps/LeagueEventConfig.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -625,6 +627,33 @@ TEST_F(LeagueTabs, TheMembersTabsTwoLinesPrintWithinItsPlateInEveryLanguage) {
         EXPECT_GE((plate.max.x - printed.max.x) / unit, 8) << where;
     }
     LanguageManager::SetCurrentLangaugeCode("en");
+}
+
+} // namespace
+
+namespace {
+
+// The create form's button says what founding a club costs beside its word: the emblems' coin and 500, its amount red
+// while the player has fewer, as on every other button that costs a currency.
+TEST_F(LeagueTabs, TheCreateButtonShowsTheEmblemsThatAClubCostsWithTheirCoin) {
+    for (const int emblems : {95, 600}) {
+        Currencies::SetEmblems(emblems);
+        const Ref<UIPanel_League> panel = Open();
+        ASSERT_TRUE(panel);
+        panel->SwitchTopTab(Tab::EditInfo, true);
+        Play("wait 0.2");
+        const Ref<SceneObject> object = panel->Object()->Find("Pages/CreatePage/FormButtons/CreateButton");
+        ASSERT_TRUE(object);
+        const Ref<PriceButton> button = object->GetComponent<PriceButton>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->caption->GetText(), ScriptLocalization::Get("Dialogs/Clan_Main_UI_Create_Title"));
+        EXPECT_EQ(button->amount->GetText(), "500");
+        EXPECT_TRUE(button->icon->Object()->IsActiveInHierarchy());
+        EXPECT_EQ(button->icon->picture.Name(), "Icon_Coin");
+        EXPECT_EQ(button->amount->GetColor() == Color::White(), emblems >= LeagueSystem::CreateLeagueCost) << emblems;
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
 }
 
 } // namespace
