@@ -69,7 +69,8 @@ UIPanel_ProgressPassSlot::RewardSide AddSide(const UiNode& card, const std::stri
         side.lock = slot.Image("Lock", "Hud_Locked", 56).Anchor(Side::TopLeft, 4, 4);
         slot.Image("Crown", "GoldPassCrown", 54).Anchor(Side::Top, 0, -18);
     }
-    side.claimLabel = box.Small("Dialogs/Messaging_Claim", "Claim").FontSize(26).At(0, -70);
+    // The word under a reached reward is pressed as the reward is: a player taps the word that asks to be tapped.
+    side.claimLabel = box.Small("Dialogs/Messaging_Claim", "Claim").FontSize(26).At(0, -70).OnClick(tap);
     return side;
 }
 

@@ -276,3 +276,32 @@ TEST_F(ProgressPassPanels, TheGlowsShowAcrossTheRowsViewAndAClaimDimsTheRewardsB
     EXPECT_FLOAT_EQ(first->gold_back_1->GetComponent<Widget>()->Alpha(), 1);
     EXPECT_FALSE(first->free_effectSprite->IsActiveSelf());
 }
+
+// The word "Claim" under a reached row's reward claims it when tapped, as the reward itself does; it shows on no row
+// that is not reached, nor once the reward is claimed, and the gold side shows none without the gold pass.
+TEST_F(ProgressPassPanels, TheClaimWordUnderAReachedRewardClaimsIt) {
+    Play("skip-tutorial");
+    Play(R"(sdk remote levelpass_reward {"unlock":1,"payid":"705","text_1":"t","rewards":[)"
+         R"({"lv":0,"free":"gems,7","gold":"gems,30"},{"lv":0,"free":"gems,9","gold":"gems,40"},)"
+         R"({"lv":9,"free":"gems,11","gold":"gems,50"}]})");
+    const auto pass = LevelPassManager::Instance();
+    pass->ReadConfig();
+    pass->LoadGameFromSave();
+    ASSERT_EQ(pass->RowCount(), 3);
+    ASSERT_TRUE(pass->IsReached(1));
+    ASSERT_FALSE(pass->IsReached(2));
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(pass->PanelKey(), UIShowLayer::Popup));
+    Play("wait 1");
+    const auto pressable = [this] { return DescribeGame(session)["pressable"].ToString(); };
+    EXPECT_THAT(pressable(), testing::HasSubstr("/Slot1/Card/Free/Claim\""));
+    EXPECT_THAT(pressable(), testing::Not(testing::HasSubstr("/Slot2/Card/Free/Claim\"")));
+    EXPECT_THAT(pressable(), testing::Not(testing::HasSubstr("/Slot1/Card/Gold/Claim\"")));
+
+    const int gems = DescribeGame(session)["balances"]["gems"].AsInt();
+    Play("press Slot1/Card/Free/Claim\n wait 1");
+    EXPECT_TRUE(pass->IsFreeReceived(1));
+    EXPECT_FALSE(pass->IsFreeReceived(0));
+    EXPECT_EQ(DescribeGame(session)["balances"]["gems"].AsInt(), gems + 9);
+    EXPECT_THAT(pressable(), testing::Not(testing::HasSubstr("/Slot1/Card/Free/Claim\"")));
+    EXPECT_THAT(pressable(), testing::HasSubstr("/Slot0/Card/Free/Claim\""));
+}
