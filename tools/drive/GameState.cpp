@@ -18,6 +18,8 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
+#include "game/events/passes/LevelPassManager.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -212,6 +214,27 @@ Json DescribeHolidayParty() {
                          {"bought", bought}});
 }
 
+// One of the two passes that follow the player's own progress: the progress, whether the gold pass is bought, and the
+// rows (by index, as the panel names its slots) reached whose free reward, or gold one, waits to be claimed.
+Json DescribeProgressPass(const ProgressPass& pass) {
+    Json free = Json::Array();
+    Json gold = Json::Array();
+    for (int i = 0; i < pass.RowCount(); ++i) {
+        if (!pass.IsReached(i))
+            continue;
+        if (!pass.IsFreeReceived(i))
+            free.Push(i);
+        if (pass.isPay && !pass.IsGoldReceived(i))
+            gold.Push(i);
+    }
+    return Json::Object({{"open", !pass.isHaveError && pass.IsUnlocked()},
+                         {"progress", pass.Progress()},
+                         {"rows", pass.RowCount()},
+                         {"gold_pass", pass.isPay},
+                         {"free_to_claim", free},
+                         {"gold_to_claim", gold}});
+}
+
 } // namespace
 
 Json DescribeGame(const Session& session) {
@@ -306,6 +329,8 @@ Json DescribeGame(const Session& session) {
     Json golds = Json::Array();
     for (const GiftItem& gold : ship->battlePassData.golds)
         golds.Push(Concat(gold.name, ",", gold.num));
+    state.Set("level_pass", DescribeProgressPass(*LevelPassManager::Instance()));
+    state.Set("power_pass", DescribeProgressPass(*TumlinPowerPassManager::Instance()));
     state.Set("ship_pass",
               Json::Object({{"open", ship->isInfoed && ship->isInfoSuccess},
                             {"rows", ship->battlePassData.unLockCount},
