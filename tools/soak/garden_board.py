@@ -20,8 +20,11 @@ a list with commas) that the driver reads, and what they asked for, a list with 
 that level, each item as many times as its task asked for it. Only an item's own pixels are compared, those that
 differ from the corner of its picture, so that a cell's highlight or a task's ring around it does not hide it; an item
 under a lock or in a box is not taken for a free one.
+A bubble that floats over the board, which a merge may bring, is printed as "bubble X Y", its middle's pixel: the cells
+that it hides are neither read nor moved on, and where the producer to tap may stand under it, the move is "wait".
 """
 import json
+import math
 import os
 import subprocess
 import sys
@@ -44,6 +47,13 @@ MOST = 34
 BARE = 5
 # How much better than an empty cell an item must explain its own pixels.
 EMPTIER = 0.6
+# A bubble that a merge may bring floats over the board for some minutes: a ring of this blue, of this radius, around
+# a copy of the merged item. A click within it takes the bubble, not the cell below, and the item in it is no item of
+# a cell. Each pixel of the ring's colour votes for the middles on a circle around it; a bubble's middle gets this many
+# votes at least, where the blue of a watering can's or a tide pool's pictures gets less than half as many.
+RIM, RIM_NEAR, RADIUS, RING_VOTES = (91, 180, 232), 40, 50, 220
+# A cell whose middle stands this near a bubble's is hidden by it: its item is not read nor clicked.
+HIDDEN = RADIUS + 16
 
 
 def lookup(whole, x, y):
@@ -89,6 +99,28 @@ def difference(window, own, cx, cy, grass=None, most=255):
     return total / (3 * len(own))
 
 
+def bubbles(window):
+    """The middles (x, y) of the bubbles that float over the board and just above it."""
+    width, height, raw = window
+    votes = {}
+    steps = [(math.cos(2 * math.pi * k / 48), math.sin(2 * math.pi * k / 48)) for k in range(48)]
+    for y in range(90, min(height, 710)):
+        for x in range(400, min(width, 880)):
+            i = (y * width + x) * 3
+            if abs(raw[i] - RIM[0]) + abs(raw[i + 1] - RIM[1]) + abs(raw[i + 2] - RIM[2]) >= RIM_NEAR:
+                continue
+            for cos, sin in steps:
+                key = (round((x - RADIUS * cos) / 4), round((y - RADIUS * sin) / 4))
+                votes[key] = votes.get(key, 0) + 1
+    found = []
+    for count, bx, by in sorted(((v, k[0] * 4, k[1] * 4) for k, v in votes.items()), reverse=True):
+        if count < RING_VOTES:
+            break
+        if all((bx - x) ** 2 + (by - y) ** 2 > RADIUS ** 2 for x, y in found):
+            found.append((bx, by))
+    return found
+
+
 def cells():
     """The cells of the garden's layout, as (column, row)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "data", "VorivTwo_Map_1.json")
@@ -127,7 +159,7 @@ def tier(name):
     return (chain, int(number)) if chain in TOPS and number.isdigit() else (None, 0)
 
 
-def next_move(items, claims, level, taken=()):
+def next_move(items, claims, level, taken=(), hidden=()):
     """The next move towards the level's tasks: a claim that shows, else a merge of two of a kind that leaves what the
     tasks of this level and the next ask for on the board (but for a merge that makes what this level asks for), those
     that make what it asks for first, then the chains that they ask for and low tiers first, else a tap on the producer of
@@ -180,6 +212,9 @@ is used."""
             lack[chain] -= len(where) * 2 ** (number - 1)
     chain = max(lack, key=lambda c: lack[c]) if lack and max(lack.values()) > 0 else "Bloom"
     producer, first = PRODUCERS[chain]
+    if producer not in cells and first in hidden:
+        # The producer may stand under a bubble, which drifts on: the move waits for it.
+        return "wait"
     return "tap %d %d" % (sorted(cells[producer])[0] if producer in cells else first)
 
 
@@ -251,11 +286,18 @@ def main():
     # pixels much better than an empty cell does.
     grasses = [icon(os.path.join(folder, name), True) for name in names if name.startswith("_")]
     board = cells()
+    floating = bubbles(window)
+    hidden = set()
+    for x, y in floating:
+        print("bubble", x, y)
     for row in range(1, ROWS + 1):
         for column in range(1, COLUMNS + 1):
             if (column, row) not in board:
                 continue
             cx, cy = round(LEFT + (column - 1) * STEP), round(TOP + (row - 1) * STEP) + DOWN
+            if any((cx - x) ** 2 + (cy - y) ** 2 < HIDDEN ** 2 for x, y in floating):
+                hidden.add((column, row))
+                continue
             # A cell that shows a picture of an empty one nearly as it is holds nothing, and is not searched.
             if any(difference(window, grass, cx, cy, most=BARE) < BARE for grass in grasses):
                 continue
@@ -293,7 +335,7 @@ def main():
             claims.append((x, y))
             print("claim", x, y)
     if level:
-        print(next_move(items, claims, level, taken))
+        print(next_move(items, claims, level, taken, hidden))
 
 
 if __name__ == "__main__":

@@ -90,12 +90,12 @@ back_to_camp() {
 cell_at() { awk -v c="$1" -v r="$2" 'BEGIN { printf "%d %d", 464.3 + (c - 1) * 58.33 + 0.5, 197.5 + (r - 1) * 58.33 + 0.5 }'; }
 
 # The board read from the picture, the items only, as "COLUMN ROW KIND" lines in order.
-board_of() { "$root/tools/soak/garden_board.py" "$dir/$1.png" | grep -v '^claim ' | sort; }
+board_of() { "$root/tools/soak/garden_board.py" "$dir/$1.png" | grep '^[0-9]' | sort; }
 
 # The garden played from its entry until the task level $last_level is finished or the moves run out. The task level
 # and the claims already made in it come from the driver's reading before the session.
 play_garden() {
-    local at move step board selected='' idle=0 before='' tap_box
+    local at move step board selected='' idle=0 before='' tap_box waits=0
     at=$(find_entry) || { fault "$session: the garden's entry does not show on the HUD"; return 1; }
     click $at 5
     picture b00-board
@@ -167,6 +167,14 @@ play_garden() {
                 idle=0
             fi
             before=$board
+            ;;
+        wait)
+            # A bubble that a merge brought floats over the producer to tap: it drifts on in a moment, and the wait
+            # is no move.
+            ((waits++ < 30)) || break
+            ((waits % 10 == 1)) && picture "bubble-$step"
+            step=$((step - 1))
+            sleep 2
             ;;
         esac
         # A picture now and then, to look at how the play goes.

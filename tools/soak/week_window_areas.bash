@@ -36,7 +36,7 @@ garden_tasks() { jq --arg l "$1" '[.VorivTwo_Tasks_1[] | select(.Level == $l)] |
 # of the level's tasks that an earlier day claimed, which the open tasks that the driver read ("open T1,T2") tell. The
 # play ends with the level's last claim, or when taps have changed nothing for a while (the energy is spent).
 window_garden() {
-    local at step board move claim_board level open taken='' claims=0 idle=0 before='' selected='' in_level=0
+    local at step board move claim_board level open taken='' claims=0 idle=0 before='' selected='' in_level=0 waits=0
     # A popup that came late is closed first.
     back_to_camp w19-late-popup
     at=$(entry_at VorivTwo) || return 0
@@ -99,6 +99,14 @@ window_garden() {
                 idle=0
             fi
             before=$board
+            ;;
+        wait)
+            # A bubble that a merge brought floats over the producer to tap: it drifts on in a moment, and the wait
+            # is no move.
+            ((waits++ < 30)) || break
+            ((waits % 10 == 1)) && picture "w51-garden-bubble$step"
+            step=$((step - 1))
+            sleep 2
             ;;
         *) break ;;
         esac
