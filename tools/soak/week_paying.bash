@@ -294,17 +294,22 @@ latest_match() {
         ORDER BY m.started DESC LIMIT 1"
 }
 # A row of the day's table for each race that the camp has a match in: the match's tasks, what the camp made of them,
-# and who won, with the camp's tier, streak, score and matches in the race's record.
+# and who won, with the camp's tier, streak, score and matches in the race's record. A match that started before the
+# day's morning was played on an earlier day and has its row there: on a day of the race a row tells that no match was
+# played, on other days none is written.
 race_rows() {
-    local family match record name picture id tasks started winner counts
+    local family match record name picture id tasks started winner counts dates
     for family in pk level; do
+        name='camp race' picture=w61-race-match.png dates=pk_dates
+        [[ $family == level ]] && name='level race' picture=v25-level-race-after.png dates=pklevel_dates
         match=$(latest_match $family)
-        [[ -n $match ]] || continue
         IFS='|' read -r id tasks started winner counts <<<"$match"
+        if [[ -z $match ]] || ((started < morning * 1000)); then
+            running_now "$dates" "$now" && event_row "$name" no "no match since $(at "$morning")" no no "$picture"
+            continue
+        fi
         record=$(sqlite3 "$backend" "SELECT tier, win_streak, score, total_match, claimed FROM versus_records
             WHERE family = '$family' AND player = '$(camp_player)' ORDER BY event_key DESC LIMIT 1")
-        name='camp race' picture=w61-race-match.png
-        [[ $family == level ]] && name='level race' picture=v25-level-race-after.png
         event_row "$name ${id##*-}" yes "tasks $tasks from $(date -u -d "@$((started / 1000))" +%H:%M)" \
             "made $counts, winner ${winner:+$([[ $winner == "$(camp_player)" ]] && echo camp || echo rival)}" \
             "tier|streak|score|matches|claimed $record" "$picture"
