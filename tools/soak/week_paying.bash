@@ -14,15 +14,16 @@ figure() {
 # The tower's picks that wait in a run: a run that ended leaves its last map in the store, which no flow pays, since each
 # starts a new run first.
 banked_in_run='if .floor > 0 then (.banked | length) else 0 end'
-# The figures that tell what each event has paid, and the balances, as the saves hold them: the same after a restart,
-# or something was paid twice or lost.
+# The figures that tell what each event has paid, the balances and the count of the things that stand in the area, as
+# the saves hold them: the same after a restart, or something was paid twice or lost.
 paid_figures() {
     echo "live=$(figure /live_event '[.records[].tiers] | add // 0')" \
         "tower=$(figure /crawl_tower '.floor')/$(figure /crawl_tower "$banked_in_run")" \
         "score=$(figure /score_event '.progress')" "hunt_tiers=$(figure /score_event '.tiers_claimed')" \
         "club=$(figure /league_event '.tier')" \
         "garden=$(figure /minigame/host '.finished_levels // 0')" \
-        "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')"
+        "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')" \
+        "items=$(figure /counts 'to_entries | map(.value) | add // 0')"
 }
 
 # What the window's play paid: the figures above and the points of the hunt and the club event, read by a driver
