@@ -210,6 +210,35 @@ open_cards() {
     done <<<"$1"
 }
 
+# In the open panel of a pass that follows the player's progress (PART, as the driver's state names it: level_pass or
+# power_pass), the free reward of each row reached and not claimed, by the word "Claim" under it, each pictured; what
+# is left unclaimed is reported. The row view opens at the progress, and the rows reached before it stand off its left
+# end: the view is dragged to its start, then on to its end, as a hand looks along it.
+claim_pass_rows() {
+    local part=$1 tag=$2 row left drag
+    for drag in '' '500 420 1000 420' '1000 420 400 420' '1000 420 400 420'; do
+        [[ $(figure "/$part" '.free_to_claim | length') == 0 ]] && break
+        if [[ -n $drag ]]; then
+            send "swipe $drag"
+            send 'wait 1.5'
+            send 'settle'
+        fi
+        for row in $(figure "/$part" '.free_to_claim[]'); do
+            [[ $row =~ ^[0-9]+$ ]] || continue
+            read_pressable
+            grep -q "/Slot$row/Card/Free/Claim\$" <<<"$pressable_now" || continue
+            send "press Slot$row/Card/Free/Claim"
+            send 'wait 2'
+            send 'settle'
+            shot "$tag-free$row"
+            # A reward of an object may show its rewards over the pass; the pass that closed is left.
+            [[ $(panels) == *UIPanel_LevelPass* || $(panels) == *UIPanel_TumlinPowerPass* ]] || break 2
+        done
+    done
+    left=$(figure "/$part" '.free_to_claim | length')
+    [[ $left == 0 ]] || echo "$day: ${tag##*-}: $left free rewards of the pass reached and not claimed" >>"$report"
+}
+
 explore_hud() {
     local entries entry number=0 before after button area free_climb
     close_all d00-popup || return 1
@@ -272,6 +301,12 @@ explore_hud() {
             send 'settle'
             shot "e$(printf %02d $number)-${entry##*/}-$taken-${button##*/}"
         done <<<"$offered"
+        # The two passes that follow the player's progress hold a reward on each row reached: every free one that
+        # waits is claimed by the word under it, beyond the three presses above.
+        case $after in
+        *UIPanel_LevelPass*) claim_pass_rows level_pass "e$(printf %02d $number)-${entry##*/}" ;;
+        *UIPanel_TumlinPowerPass*) claim_pass_rows power_pass "e$(printf %02d $number)-${entry##*/}" ;;
+        esac
         # A friend's camp visited from the friends' list is left by its exit, as a player leaves it.
         if [[ $(ask 'show /visit') != null ]]; then
             send 'wait 2'
