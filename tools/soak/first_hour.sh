@@ -16,20 +16,22 @@
 # lessons not reached, the levels not won and the logged errors. The exit status is 1 when the report lists a fault.
 # FIRST_HOUR_DISPLAY (such as :78) is the X display to use, a free one without it. FIRST_HOUR_FROM=STAGE (one of the
 # stages listed at the end) plays on from that stage with the data folder that an earlier run kept before it
-# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP). FIRST_HOUR_EVERY_MOVE=1 pictures the window after each move of a level;
-# FIRST_HOUR_LEVEL=N, with FIRST_HOUR_FROM=levels, starts at the Nth level. For tests of this script only:
+# (FOLDER/before-STAGE, or FIRST_HOUR_CAMP), on a clock that goes on from when that folder was kept. A stop of the run
+# closes the window first, as its close button does, so that the game saves. FIRST_HOUR_EVERY_MOVE=1 pictures the
+# window after each move of a level; FIRST_HOUR_LEVEL=N, with FIRST_HOUR_FROM=levels, starts at the Nth level. For
+# tests of this script only:
 # FIRST_HOUR_LOSE="N[:SECONDS]..." loses those levels on purpose the first time (no moves after the first drag in it,
 # SECONDS later), which are then left and played again; FIRST_HOUR_REPLAN="N..." has those levels played again from
 # their save at the second drag; FIRST_HOUR_DROP_REPLAN=N drops level N's first play from its save, for the window to
 # play on with its own moves.
 set -uo pipefail
-if [[ -z ${IN_XVFB:-} ]]; then
-    server=(-a)
-    [[ ${FIRST_HOUR_DISPLAY:-} ]] && server=(-n "${FIRST_HOUR_DISPLAY#:}")
-    IN_XVFB=1 exec xvfb-run "${server[@]}" -s '-screen 0 1680x1050x24' bash "$0" "$@"
-fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/soak/window.bash"
+if [[ -z ${IN_XVFB:-} ]]; then
+    display=${FIRST_HOUR_DISPLAY:-}
+    IN_XVFB=1 in_x_server "${display#:}" 1680x1050x24 bash "$0" "$@"
+    exit
+fi
 out=${1:-$(mktemp -d)}
 mkdir -p "$out"
 out=$(realpath "$out")
@@ -40,6 +42,11 @@ mkdir -p "$out/finding"
 : >"$out/figures.txt"
 "$root/tools/build.sh" release tumlins tumlins-drive >/dev/null || exit 1
 note() { echo "$*" | tee -a "$report"; }
+# The clock of the window's game and of the driver: the computer's, or, for a run that plays on from a stage that an
+# earlier run kept, that clock moved back to when the camp was kept, so that the camp goes on as it was left, as a
+# player's does who comes back at once: the Tumlins of nap time still asleep, whose lesson leads to the map.
+clock_shift=0
+clock() { date -u -d "@$(($(date +%s) + clock_shift))" +%FT%TZ; }
 
 # --- The window -----------------------------------------------------------------------------------------------------
 
@@ -227,12 +234,28 @@ close_window() {
         kill -9 "$game"
     }
 }
+# A stop of the run, sent to the script alone or to its whole process group (which the window's game stands in too,
+# and the X server does not): the window is closed as its close button closes it, so that the game quits and saves
+# before the X server ends.
+stop_run() {
+    # A second stop, such as the one that the X server's shell passes on, waits for the first.
+    trap '' TERM INT HUP
+    if [[ ${game:-} ]] && kill -0 "$game" 2>/dev/null; then
+        note "the run was stopped: its window is closed"
+        # A game stopped with the script is closing its window already.
+        close_window 2>/dev/null
+    fi
+    exit 143
+}
+trap stop_run TERM INT HUP
 
 # open_window [AREA]: the game started in its window, until it shows the camp (or AREA, such as the level it saved in).
 open_window() {
     local entered area=${1:-Level_Home}
     entered=$(grep -c "Entered $area" "$data/game.log" 2>/dev/null)
-    SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$data" --size 1280x720 >>"$out/window.out" 2>&1 &
+    local clock_set=()
+    ((clock_shift)) && clock_set=(--now "$(clock)")
+    SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$data" --size 1280x720 "${clock_set[@]}" >>"$out/window.out" 2>&1 &
     game=$!
     # ./play.sh first builds what changed, which can take minutes on a busy machine.
     window=$(timeout 900 xdotool search --sync --onlyvisible --name 'Voriv Tumlins' | head -1)
@@ -426,7 +449,7 @@ rehearse() {
     mkdir -p "$work"
     cp -r "$data" "$work/data"
     rm -f "$work/data/game.log"
-    coproc rehearsal { "$drive" --data-dir "$work/data" --now "$(date -u +%FT%TZ)" 2>"$work/driver.err"; }
+    coproc rehearsal { "$drive" --data-dir "$work/data" --now "$(clock)" 2>"$work/driver.err"; }
     # A driver that stopped on a failure takes nothing more, and the moves traced until then are what is left.
     tell() { [[ ${rehearsal[1]:-} ]] && printf '%s\n' "$@" >&"${rehearsal[1]}"; }
     look() { tell state && read -r state <&"${rehearsal[0]}"; }
@@ -881,7 +904,7 @@ saved_state() {
     rm -rf "$copy"
     cp -r "$data" "$copy"
     rm -f "$copy/game.log"
-    echo state | "$drive" --data-dir "$copy" --now "$(date -u +%FT%TZ)" 2>/dev/null | python3 -c '
+    echo state | "$drive" --data-dir "$copy" --now "$(clock)" 2>/dev/null | python3 -c '
 import json, sys
 s = json.loads(sys.stdin.readline())
 b = s["balances"]
@@ -1011,10 +1034,16 @@ for stage in "${stages[@]}"; do
     if [[ ! $started ]]; then
         [[ $stage == "$from" ]] || continue
         started=1
+        if [[ $stage != camp_lessons ]]; then
+            camp=${FIRST_HOUR_CAMP:-$out/before-$stage}
+            # The camp goes on from when it was kept: the time of its newest file.
+            kept=$(find "$camp" -type f -printf '%T@\n' 2>/dev/null | sort -n | tail -1)
+            [[ $kept ]] && clock_shift=$((${kept%.*} - $(date +%s)))
+            note_line "played on from the camp kept at $(clock) in $camp"
+            cp -r "$camp" "$data" || exit 1
+        fi
         # The restarts open the window themselves.
-        [[ $stage == restarts ]] && cp -r "${FIRST_HOUR_CAMP:-$out/before-$stage}" "$data"
         if [[ $stage != camp_lessons && $stage != restarts ]]; then
-            cp -r "${FIRST_HOUR_CAMP:-$out/before-$stage}" "$data" || exit 1
             errors_before=$(grep -c ' error ' "$data/game.log" 2>/dev/null)
             open_window
             sleep 8
@@ -1039,7 +1068,7 @@ done
 
 # --- What the camp kept ---------------------------------------------------------------------------------------------
 
-state=$(echo state | "$root/build/release/bin/tumlins-drive" --data-dir "$data" --now "$(date -u +%FT%TZ)" 2>>"$report")
+state=$(echo state | "$root/build/release/bin/tumlins-drive" --data-dir "$data" --now "$(clock)" 2>>"$report")
 for lesson in SD_MysteryIsland SD_DragonEggs Tip_EvilFog SD_VorivStep1 SD_VorivStep2 Tome_Essence Tome_DeadLand \
     SD_TapBall SD_VorivStep3 Tip_TapCoin Tip_ItemStore Tome_TapEggNests Tip_DragonBook Tip_HomeLevelGoal Tip_AllAsleep; do
     [[ $state == *"\"$lesson\""* ]] || note "the lesson $lesson was not reached"

@@ -4,6 +4,48 @@
 # wrongly is logged as an error, which the scripts read with the rest.
 export TUMLINS_CHECK_KEPT_QUADS=1
 
+# in_x_server NUMBER SCREEN COMMAND...: runs the command on an X server of its own (Xvfb with one screen of SCREEN, such
+# as 1680x1050x24) at display NUMBER, or at the first free one from 99 down when NUMBER is empty, and stops the server
+# once the command has ended. The server stands in a session of its own, out of reach of a stop sent to the run's
+# process group: a game whose server ends in the same moment is ended by Xlib when its connection breaks, before it
+# has quit and saved, where on the stop alone it quits and saves as on its close button.
+in_x_server() {
+    local number=$1 screen=$2 server status tries
+    shift 2
+    if [[ ! $number ]]; then
+        for ((number = 99; number > 0; --number)); do
+            [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || break
+        done
+    elif [[ -e /tmp/.X$number-lock ]]; then
+        echo "the display :$number is in use" >&2
+        return 1
+    fi
+    setsid Xvfb ":$number" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    for ((tries = 0; tries < 100; ++tries)); do
+        DISPLAY=:$number xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    # The server's own number, from its lock, as setsid may have started it in a process of its own.
+    server=$(tr -dc 0-9 <"/tmp/.X$number-lock" 2>/dev/null)
+    if [[ ! $server ]] || ! DISPLAY=:$number xdpyinfo >/dev/null 2>&1; then
+        echo "no X server started at :$number" >&2
+        return 1
+    fi
+    # A stop that reaches this shell is passed on to the command, whose own stop closes its games, and the server ends
+    # after it.
+    DISPLAY=:$number "$@" &
+    local command=$!
+    trap 'kill -TERM "$command" 2>/dev/null' TERM INT HUP
+    while wait "$command"; status=$?; kill -0 "$command" 2>/dev/null; do :; done
+    trap - TERM INT HUP
+    kill "$server" 2>/dev/null
+    for ((tries = 0; tries < 50; ++tries)); do
+        kill -0 "$server" 2>/dev/null || break
+        sleep 0.1
+    done
+    return "$status"
+}
+
 # Asks a window to close, as its close button would: the game saves and quits on it.
 ask_window_to_close() {
     python3 - "$1" <<'PYTHON'
