@@ -15,6 +15,8 @@
 # new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
 # day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days; WEEK_FROM (a
 # day's number) plays on from that day on the camp that an earlier run left in FOLDER.
+# WEEK_BACKEND (a file) is the backend that the camp plays on in place of FOLDER's own, which another week's camp may
+# share, so that two rich camps meet as rivals on its leaderboards.
 # WEEK_DISPLAY (such as :74) is the X display to run on, a free one without it. WEEK_WINDOW_LOCK (a file) lets two
 # weeks share one display: each holds it while its window is open, so that the keys of one never go to the other's
 # window.
@@ -39,7 +41,7 @@ days=${2:-7}
 mkdir -p "$out"
 out=$(realpath "$out")
 drive=$root/build/release/bin/tumlins-drive
-camp=$out/camp friend=$out/friend backend=$out/backend.db
+camp=$out/camp friend=$out/friend backend=${WEEK_BACKEND:-$out/backend.db}
 report=$out/report.txt
 first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
 set_up_day=$(date -u -d "${WEEK_SINCE:-@$first_day}" +%s)
@@ -406,10 +408,9 @@ END
 # The two games become friends by tag; each visits the other's camp, and gifts and mail go both ways.
 friends_day() {
     local now=$1 tag_camp tag_friend id_camp id_friend
-    # The camp came first to the backend, the friend's game second.
-    player() { sqlite3 "$backend" "SELECT $1 FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1 OFFSET $2"; }
-    id_camp=$(player player 0) id_friend=$(player player 1)
-    tag_camp=$(player tag 0) tag_friend=$(player tag 1)
+    id_camp=$(player_of "$camp") id_friend=$(player_of "$friend")
+    tag() { sqlite3 "$backend" "SELECT tag FROM player_tags WHERE player = '$1'"; }
+    tag_camp=$(tag "$id_camp") tag_friend=$(tag "$id_friend")
     [[ -n $tag_camp && -n $tag_friend ]] || { note "$day: the two players' tags were not found"; return; }
     start_driver "$friend" "$now"
     close_all g00-friend-popup
@@ -494,10 +495,10 @@ mail_day() {
         shot m00-friend-gift-taken
     fi
     close_all m00-friends-close
-    # A gift taken leaves the receiver's inbox; the camp came first to the backend.
+    # A gift taken leaves the receiver's inbox.
     local waiting
     waiting=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_inbox WHERE kind = 'gift' AND sender NOT LIKE 'npc_%'
-        AND receiver = (SELECT player FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1)")
+        AND receiver = '$(camp_player)'")
     ((waiting == 0)) || note "$day: the friend's gift was not taken"
     for line in 'press Settings' 'settle' 'press Mail' 'settle' 'wait 2'; do send "$line"; done
     shot m01-mail
@@ -545,14 +546,15 @@ minigame_day() {
 
 # --- The week --------------------------------------------------------------------------------------------------------
 
-# The rich camp, a player's of some months, has won the fifteenth level, which the level race asks for, by its moves.
-win_fifteenth_level() {
+# The rich camp, a player's of some months, has won the seventh level, which the seasonal packs such as the valentine
+# pack ask for, and the fifteenth, which the level race asks for, each by its moves: win_level LEVEL_ID NOW.
+win_level() {
     {
-        echo 'enter Level_3_3'
-        grep -vE '^(#|$|expect)' "$root/tests/play/levels/Level_3_3.play"
+        echo "enter $1"
+        grep -vE '^(#|$|expect)' "$root/tests/play/levels/$1.play"
         printf '%s\n' 'expect /level_state Complete' 'enter Level_Home' 'wait 5'
-    } | "$drive" --data-dir "$camp" --backend "$backend" --now "$1" >>"$out/setup.out" 2>&1 ||
-        note "the fifteenth level could not be won: $(tail -n 3 "$out/setup.out")"
+    } | "$drive" --data-dir "$camp" --backend "$backend" --now "$2" >>"$out/setup.out" 2>&1 ||
+        note "the level $1 could not be won: $(tail -n 3 "$out/setup.out")"
 }
 set_up_week() {
     if [[ ${WEEK_CAMP:-rich} == new ]]; then
@@ -563,7 +565,8 @@ END
     else
         set_up_rich_camp "$drive" "$camp" "$backend" "$(at "$set_up_day")" "$out/setup.out" ||
             note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
-        win_fifteenth_level "$(at $((set_up_day + 30)))"
+        win_level Level_2_3 "$(at $((set_up_day + 20)))"
+        win_level Level_3_3 "$(at $((set_up_day + 30)))"
     fi
     # Tall flowers, two and one apart twice, in free cells where the camera stands on arrival, for the window's merges.
     "$drive" --data-dir "$camp" --backend "$backend" --now "$(at $((set_up_day + 60)))" >>"$out/setup.out" 2>&1 <<'END' ||

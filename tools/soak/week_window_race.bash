@@ -157,10 +157,10 @@ close_popup() {
     done
 }
 
-# The camp's player on the backend, the first that came to it.
-camp_player() {
-    sqlite3 "$backend" "SELECT player FROM player_tags WHERE player NOT LIKE 'npc_%' ORDER BY rowid LIMIT 1"
-}
+# The player of a game's data folder on the backend: the account that its device signs in with.
+player_of() { sqlite3 "$1/device.db" "SELECT account FROM identity"; }
+# The camp's player on the backend, which other players may share.
+camp_player() { player_of "$camp"; }
 # The camp's latest match of the race: "ID|TASKS|STARTED|ENDED|WINNER", nothing before the first.
 race_match() {
     sqlite3 "$backend" "SELECT id, tasks, started, ended, winner FROM versus_matches WHERE family = 'pk'
