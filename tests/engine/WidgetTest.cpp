@@ -356,6 +356,88 @@ TEST_F(Widgets, OnlyTheTopmostWidgetGetsAClickAndACloneMayDieInItsOwn) {
     EXPECT_FALSE(clone);
 }
 
+// The pointer's walk passes over what holds no widget that blocks the pointer, so each change that makes a widget
+// block it, or brings one where the walk would not look, must be seen in the next frame, in the order of depth that a
+// walk over every widget gives; and the check of TUMLINS_CHECK_KEPT_QUADS=1, which makes that walk too, logs nothing.
+TEST_F(Widgets, ThePointerFindsEachWidgetThatComesToBlockItInTheNextFrame) {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Error)
+            errors.push_back(message);
+    });
+    const auto made = [](const std::string& name, Ref<SceneObject> parent, Vec3 at, Vec2 size) {
+        const Ref<Widget> widget = CreateWidget(name, parent, size);
+        widget->Object()->SetLocalPosition(at);
+        return widget;
+    };
+    const Ref<Widget> left = made("Left", screen.Object(), {-300, 0, 0}, {200, 200});
+    const Ref<Widget> inner = made("Inner", left->Object(), {}, {100, 100});
+    const Ref<Widget> right = made("Right", screen.Object(), {300, 0, 0}, {200, 200});
+    const Ref<Widget> button = made("Button", right->Object(), {}, {100, 100});
+    button->SetBlocksPointer(true);
+    const Ref<SceneObject> plain = SceneObject::Create("Plain", right->Object());
+    Ref<Widget> added;
+    Ref<Widget> low;
+    Ref<Widget> high;
+    const auto at = [](Ref<Widget> place) {
+        Engine::Step();
+        const Ref<Widget> found = UiPointer::WidgetAt(place->ScreenRect().Center());
+        return found ? found->ObjectName() : "nothing";
+    };
+    struct Step {
+        std::string change;
+        std::function<void()> make;
+        std::string atLeft;
+        std::string atRight;
+    };
+    const std::vector<Step> steps{
+        {"none", [] {}, "nothing", "Button"},
+        {"the inner widget blocks", [&] { inner->SetBlocksPointer(true); }, "Inner", "Button"},
+        {"and no longer", [&] { inner->SetBlocksPointer(false); }, "nothing", "Button"},
+        {"the button moved over it",
+         [&] {
+             button->Object()->SetParent(inner->Object());
+             button->Object()->SetLocalPosition({});
+         },
+         "Button", "nothing"},
+        {"its holder put to sleep", [&] { left->Object()->SetActive(false); }, "nothing", "nothing"},
+        {"and woken", [&] { left->Object()->SetActive(true); }, "Button", "nothing"},
+        {"a blocking widget given to a plain object",
+         [&] {
+             added = plain->AddComponent<Widget>();
+             added->SetSize({100, 100});
+             added->SetBlocksPointer(true);
+         },
+         "Button", "Plain"},
+        {"the button cloned beside it", [&] { button->Object()->Clone(right->Object())->SetName("Clone"); }, "Button",
+         "Clone"},
+        {"the clone and the plain object gone",
+         [&] {
+             DestroyImmediate(right->Object()->Find("Clone"));
+             DestroyImmediate(plain);
+         },
+         "Button", "nothing"},
+        {"a deeper sibling before a plain one and a shallower",
+         [&] {
+             high = made("High", right->Object(), {}, {100, 100});
+             high->SetDepth(1);
+             made("Between", right->Object(), {}, {100, 100})->SetDepth(-1);
+             low = made("Low", right->Object(), {}, {100, 100});
+             high->SetBlocksPointer(true);
+             low->SetBlocksPointer(true);
+         },
+         "Button", "High"},
+        {"the depths swapped", [&] { high->SetDepth(-2); }, "Button", "Low"},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_EQ(at(inner), step.atLeft) << "after " << step.change;
+        EXPECT_EQ(at(right), step.atRight) << "after " << step.change;
+    }
+    Log::RemoveSink(sink);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(Widgets, DraggingAListScrollsItWithoutAClickAndItSpringsBack) {
     const UiNode list = screen.Column().Width(400).ScrollColumn("List", 300);
     for (int i = 0; i < 10; ++i)

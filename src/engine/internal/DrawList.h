@@ -67,7 +67,9 @@ public:
     ~DrawList();
 
     void CollectScene();
-    // Only the widgets that block the pointer.
+    // Only the widgets that block the pointer. The walk passes over what holds none of them, itself or below, which
+    // only the scene's shape and Widget::SetBlocksPointer change; with TUMLINS_CHECK_KEPT_QUADS=1 every widget is
+    // walked as well, and a list that differs is logged as an error.
     void CollectPointerTargets();
     std::vector<Pass> Paint(Canvas& canvas) const;
 
@@ -110,6 +112,10 @@ private:
     };
 
     void Begin(bool pointerTargetsOnly);
+    // Marks each active object below the pointer's roots that holds a widget blocking the pointer, itself or below.
+    static void ListPointerHolders();
+    static bool MarkPointerHolders(SceneObject& object);
+    void CollectPointerTargets(bool onlyHolders);
     void Finish();
     int ViewOf(const SceneObject& object, const Context& context) const;
     struct Drawn;
@@ -212,6 +218,8 @@ private:
     std::vector<std::vector<uint32_t>> m_sortedBefore;
     size_t m_largeSorts = 0;
     bool m_pointerTargetsOnly = false;
+    // The pointer's walk passes over objects that hold no widget that blocks the pointer.
+    bool m_onlyHolders = false;
 
     bool m_keeping = false;
     mutable std::vector<Kept> m_kept;

@@ -126,15 +126,60 @@ void DrawList::CollectScene() {
 }
 
 void DrawList::CollectPointerTargets() {
+    ListPointerHolders();
+    CollectPointerTargets(true);
+    static const bool checking = [] {
+        const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS");
+        return check && *check == '1';
+    }();
+    if (!checking)
+        return;
+    static DrawList whole;
+    whole.CollectPointerTargets(false);
+    const auto same = [&](const Item& a, const Item& b) {
+        return a.graphic == b.graphic && a.object == b.object && ContextOf(a) == whole.ContextOf(b);
+    };
+    if (!std::ranges::equal(m_items, whole.m_items, same))
+        Log::Error("The pointer's targets differ from those of a walk over every widget");
+}
+
+void DrawList::CollectPointerTargets(bool onlyHolders) {
     Begin(true);
+    m_onlyHolders = onlyHolders;
     for (const Widget* root : WidgetLayout::Roots())
         if (!WidgetLayout::Above(*root->Object()))
             Visit(*root->Object(), {.layerDepth = kOverAllPanels});
     Finish();
 }
 
+void DrawList::ListPointerHolders() {
+    static uint64_t shape = std::numeric_limits<uint64_t>::max();
+    static uint64_t blocking = std::numeric_limits<uint64_t>::max();
+    const std::vector<Widget*>& roots = WidgetLayout::Roots();
+    if (shape == SceneGraph::ShapeVersion() && blocking == Widget::BlockingChanges())
+        return;
+    shape = SceneGraph::ShapeVersion();
+    blocking = Widget::BlockingChanges();
+    for (const Widget* root : roots)
+        if (!WidgetLayout::Above(*root->Object()))
+            MarkPointerHolders(*root->Object());
+}
+
+// An inactive object is passed over by the walk whatever its mark, and marked anew when it wakes, which changes the
+// shape.
+bool DrawList::MarkPointerHolders(SceneObject& object) {
+    const Widget* widget = WidgetLayout::On(object);
+    bool holds = widget && widget->BlocksPointer();
+    for (SceneObject* child : object.ChildList())
+        if (child->IsActiveInHierarchy() && MarkPointerHolders(*child))
+            holds = true;
+    object.m_holdsPointerTargets = holds;
+    return holds;
+}
+
 void DrawList::Begin(bool pointerTargetsOnly) {
     m_pointerTargetsOnly = pointerTargetsOnly;
+    m_onlyHolders = false;
     m_largeSorts = 0;
     m_items.clear();
     m_contexts.clear();
@@ -171,7 +216,7 @@ int DrawList::ViewOf(const SceneObject& object, const Context& context) const {
 }
 
 void DrawList::Visit(const SceneObject& object, const Context& context) {
-    if (!object.IsActiveInHierarchy())
+    if (!object.IsActiveInHierarchy() || (m_onlyHolders && !object.m_holdsPointerTargets))
         return;
     Graphic* first = object.Graphics().empty() ? nullptr : object.Graphics().front();
     const bool isGroup = first && first->GetRole() == Graphic::Role::Group && first->IsEnabled();
@@ -555,6 +600,25 @@ void DrawList::VisitWidgetChildren(const SceneObject& object, const Context& con
             AddRenderer(*static_cast<Renderer*>(graphic), object, context);
     m_runs.resize(firstRun);
 
+    if (m_onlyHolders) {
+        // A stable sort of the children that it visits orders them as the sort of all children does.
+        Lists::Lent<SceneObject*> holders;
+        for (SceneObject* child : object.ChildList())
+            if (child->IsActiveInHierarchy() && child->m_holdsPointerTargets)
+                holders.list.push_back(child);
+        if (!std::ranges::is_sorted(holders.list, {}, DepthOf))
+            Lists::StableSortByKey(holders.list, DepthOf);
+        for (const SceneObject* child : holders.list) {
+            if (Widget* widget = WidgetLayout::On(*child)) {
+                VisitWidget(*widget, context);
+                continue;
+            }
+            const size_t firstItem = m_items.size();
+            Visit(*child, context);
+            Flatten(firstRun, firstItem);
+        }
+        return;
+    }
     const auto visitInOrder = [&](const std::vector<SceneObject*>& children) {
         for (const SceneObject* child : children) {
             if (!child->IsActiveInHierarchy())

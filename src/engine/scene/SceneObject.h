@@ -220,6 +220,9 @@ private:
     bool m_survivor = false;
     bool m_doomed = false;
     bool m_dying = false;
+    // Under the interface's roots: this object or one below it holds a widget that blocks the pointer, as of the last
+    // time the pointer's walk listed them (see DrawList::CollectPointerTargets).
+    bool m_holdsPointerTargets = false;
     SceneObject* m_parent = nullptr;
     Vec3 m_position;
     Vec3 m_scale = Vec3::One();

@@ -68,7 +68,7 @@ void Widget::CopyLookTo(Widget& copy) const {
     copy.pivot = pivot;
     copy.hitPadding = hitPadding;
     copy.m_depth = m_depth;
-    copy.m_blocksPointer = m_blocksPointer;
+    copy.SetBlocksPointer(m_blocksPointer);
 }
 
 Ref<Widget> CreateWidget(const std::string& name, Ref<SceneObject> parent, Vec2 size) {

@@ -3,6 +3,7 @@
 #include "engine/render/Graphic.h"
 
 #include <optional>
+#include <utility>
 
 // A point of a rectangle, for anchors and pivots.
 enum class Side { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -92,7 +93,12 @@ public:
 
     // Takes the pointer's events, so that nothing behind it, the world included, gets them.
     bool BlocksPointer() const { return m_blocksPointer; }
-    void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
+    void SetBlocksPointer(bool blocks) {
+        if (std::exchange(m_blocksPointer, blocks) != blocks)
+            ++s_blockingChanges;
+    }
+    // Rises each time a widget starts or stops blocking the pointer.
+    static uint64_t BlockingChanges() { return s_blockingChanges; }
     // Lets the pointer pass through it and through all below it.
     bool ignoresPointer = false;
     // Grows the area that takes the pointer, on each side.
@@ -143,6 +149,7 @@ private:
     std::optional<Vec2> m_laidOutAt;
     int m_depth = 0;
     bool m_blocksPointer = false;
+    static inline uint64_t s_blockingChanges = 0;
     // Where the draw list that keeps quads keeps this widget's, and for which of its rounds of keeping.
     mutable uint32_t m_keptRound = 0;
     mutable uint32_t m_keptPlace = 0;
