@@ -300,6 +300,48 @@ TEST_F(HudInPlay, AStillArrowTakesInItsPictureGrownAndOnePutBelowIt) {
     EXPECT_FALSE(arrows[1]->IsActiveAndEnabled()) << "a picture put below it";
 }
 
+// What the side buttons draw is found from a list of their graphics kept until the scene's shape changes, so each
+// change below a button must show in the next frame: a picture made, moved, faded, turned off and hidden, and a holder
+// that fades out all that it holds. With TUMLINS_CHECK_KEPT_QUADS=1 each frame is also found by a walk below the pins,
+// and an error is logged where the two differ.
+TEST_F(HudInPlay, TheSideButtonsFollowEachChangeToWhatTheyHoldInTheNextFrame) {
+    const Ref<SceneObject> discovery = Panel()->DiscoveryHudButton->Object();
+    for (Ref<SceneObject> object = discovery; object && object != Panel()->Object(); object = object->Parent())
+        object->SetActive(true);
+    Play("wait 0.5");
+    const size_t before = HudClearance::SideButtonsOnScreen().size();
+    const Ref<SceneObject> holder = SceneObject::Create("Holder", discovery);
+    const Ref<Widget> holding = holder->AddComponent<Widget>();
+    const Ref<SceneObject> note = SceneObject::Create("Note", holder);
+    const Ref<Image> picture = note->AddComponent<Image>();
+    picture->SetSize({40, 40});
+    const auto count = [&] {
+        session.StepFrames(1);
+        return HudClearance::SideButtonsOnScreen().size();
+    };
+    EXPECT_EQ(count(), before + 1) << "a picture made";
+    const Rect at = HudClearance::SideButtonsOnScreen().back();
+    note->SetLocalPosition({30, 20, 0});
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_NE(HudClearance::SideButtonsOnScreen().back(), at) << "a picture moved";
+    holding->SetAlpha(0);
+    EXPECT_EQ(count(), before) << "its holder faded out";
+    holding->SetAlpha(1);
+    EXPECT_EQ(count(), before + 1) << "and in";
+    picture->SetAlpha(0);
+    EXPECT_EQ(count(), before) << "the picture faded out";
+    picture->SetAlpha(1);
+    picture->SetEnabled(false);
+    EXPECT_EQ(count(), before) << "turned off";
+    picture->SetEnabled(true);
+    note->SetActive(false);
+    EXPECT_EQ(count(), before) << "hidden";
+    note->SetActive(true);
+    EXPECT_EQ(count(), before + 1) << "shown";
+    DestroyImmediate(holder);
+    EXPECT_EQ(count(), before) << "destroyed";
+}
+
 // The discovery button's shine spins behind it for ever: what keeps clear of the side buttons takes it as it stands
 // unturned, so that what stands beside it neither slides nor comes and goes as it turns.
 TEST_F(HudInPlay, TheSideButtonsStandStillWhileAShineSpinsBehindOne) {

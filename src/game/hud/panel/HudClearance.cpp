@@ -1,10 +1,14 @@
 #include "game/hud/panel/HudClearance.h"
 
+#include "base/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+
+#include <span>
 
 namespace HudClearance {
 
@@ -57,8 +61,80 @@ struct SideButtons {
 
 // Only pictures and texts count: the pins and the grids that hold them are widgets that draw nothing. No class derives
 // from either, so the exact type tells them without a cast; and everything below a pin is drawn by the pin's camera.
+bool IsPictureOrText(const Graphic& graphic) {
+    const std::type_info& type = typeid(graphic);
+    return type == typeid(Image) || type == typeid(Label);
+}
+
+void AddShown(const Graphic& graphic, const Camera& camera, std::vector<Rect>& covered) {
+    if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+        const Rect world = WorldRectAtRest(graphic);
+        covered.emplace_back(camera.WorldToScreenPoint(world.min).XY(), camera.WorldToScreenPoint(world.max).XY());
+    }
+}
+
+// What the walk below a pin meets, in its order, kept until the scene's shape changes, which is also what frees a
+// graphic: for each object, its graphics other than pictures and texts, any of which fades out everything that the
+// object holds, each with the end of the object's part; then its pictures and texts; then its children's parts. So a
+// frame reads the graphics alone, and knows their addresses ahead.
+struct Met {
+    const Graphic* graphic;
+    const SceneObject* object;
+    // For a holder's graphic, where its object's part ends; 0 for a picture or text.
+    uint32_t end;
+};
+
+void ListBelow(const SceneObject& object, std::vector<Met>& met) {
+    const size_t first = met.size();
+    for (const Graphic* graphic : object.Graphics())
+        if (!IsPictureOrText(*graphic))
+            met.push_back({graphic, &object, 0});
+    const size_t holders = met.size();
+    for (const Graphic* graphic : object.Graphics())
+        if (IsPictureOrText(*graphic))
+            met.push_back({graphic, &object, 0});
+    for (const SceneObject* child : object.ChildList())
+        if (child->IsActiveSelf())
+            ListBelow(*child, met);
+    for (size_t i = first; i < holders; ++i)
+        met[i].end = static_cast<uint32_t>(met.size());
+}
+
+void AddShownBelow(const std::vector<Met>& met, const Camera& camera, std::vector<Rect>& covered) {
+    constexpr size_t kLead = 6;
+    for (size_t i = 0; i < met.size();) {
+        if (i + kLead < met.size()) {
+            const char* graphic = reinterpret_cast<const char*>(met[i + kLead].graphic);
+            const char* object = reinterpret_cast<const char*>(met[i + kLead].object);
+            __builtin_prefetch(graphic);
+            __builtin_prefetch(graphic + 64);
+            __builtin_prefetch(object + 64);
+        }
+        const Met& at = met[i];
+        if (at.end) {
+            i = at.graphic->Alpha() <= 0 ? at.end : i + 1;
+            continue;
+        }
+        AddShown(*at.graphic, camera, covered);
+        ++i;
+    }
+}
+
+bool CheckingKeptLists() {
+    static const bool checking = [] {
+        const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS");
+        return check && *check == '1';
+    }();
+    return checking;
+}
+
 const SideButtons& SideButtonsThisFrame() {
     static SideButtons buttons;
+    static struct {
+        uint64_t shape = std::numeric_limits<uint64_t>::max();
+        std::array<const SceneObject*, 2> pins{};
+        std::array<std::vector<Met>, 2> met;
+    } kept;
     if (std::exchange(buttons.frame, Time::FrameCount()) == Time::FrameCount())
         return buttons;
     std::vector<Rect>& covered = buttons.covered;
@@ -67,7 +143,10 @@ const SideButtons& SideButtonsThisFrame() {
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     if (!panel)
         return buttons;
-    for (const Ref<Widget>& side : {panel->leftPin, panel->rightPin}) {
+    const bool listed = kept.shape == Scenes::ShapeCount();
+    kept.shape = Scenes::ShapeCount();
+    for (size_t s = 0; s < 2; ++s) {
+        const Ref<Widget>& side = s == 0 ? panel->leftPin : panel->rightPin;
         if (!side || !side->Object()->IsActiveInHierarchy())
             continue;
         const Ref<SceneObject> pin = side->Object();
@@ -75,15 +154,21 @@ const SideButtons& SideButtonsThisFrame() {
         if (!camera)
             continue;
         const size_t begin = covered.size();
-        ForEachShownGraphicBelow(*pin, [&](const Graphic& graphic) {
-            const std::type_info& type = typeid(graphic);
-            if ((type == typeid(Image) || type == typeid(Label)) && graphic.IsActiveAndEnabled() &&
-                graphic.Alpha() > 0) {
-                const Rect world = WorldRectAtRest(graphic);
-                covered.emplace_back(camera->WorldToScreenPoint(world.min).XY(),
-                                     camera->WorldToScreenPoint(world.max).XY());
-            }
-        });
+        if (!listed || kept.pins[s] != pin.Get()) {
+            kept.pins[s] = pin.Get();
+            kept.met[s].clear();
+            ListBelow(*pin, kept.met[s]);
+        }
+        AddShownBelow(kept.met[s], *camera, covered);
+        if (CheckingKeptLists()) {
+            std::vector<Rect> walked;
+            ForEachShownGraphicBelow(*pin, [&](const Graphic& graphic) {
+                if (IsPictureOrText(graphic))
+                    AddShown(graphic, *camera, walked);
+            });
+            if (!std::ranges::equal(std::span(covered).subspan(begin), walked))
+                Log::Error("The side buttons' pictures kept differ from those of a walk below the pins");
+        }
         if (covered.size() == begin)
             continue;
         Rect bounds = covered[begin];
