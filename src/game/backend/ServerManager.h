@@ -12,6 +12,10 @@ public:
     static void Initialize();
     static bool IsCanSend();
     static void SendAutoSaveInfo();
+    // The camp has earned stars: others see them on its rows (a suggested friend's, a club member's) only from the
+    // uploaded summary, so the next automatic upload comes at once instead of at its interval.
+    static void UploadProgressSoon() { s_progressToUpload = true; }
+    static bool TakeProgressToUpload() { return std::exchange(s_progressToUpload, false); }
     // Answers whether the game's backup reached the cloud.
     static void SendAllServerInfo(Action<bool> done = {});
 
@@ -37,4 +41,5 @@ private:
     static void FailRestore();
 
     static inline bool s_isAway = false;
+    static inline bool s_progressToUpload = false;
 };

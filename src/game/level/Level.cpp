@@ -307,7 +307,8 @@ void Level::Update_AutoSave() {
             AutoSave();
     }
 
-    if (!autoServerTime.Done())
+    // Stars just earned go up now, with the comparison that every upload makes first.
+    if (!ServerManager::TakeProgressToUpload() && !autoServerTime.Done())
         return;
     if (const int interval = RemoteConfig::FirestoreSaveInterval(); interval >= 1) {
         autoServerTime.ResetTo(interval);

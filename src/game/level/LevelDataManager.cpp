@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/config/ConfigService.h"
 #include "game/app/services/ZoServices.h"
+#include "game/backend/ServerManager.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/logging/LogUtils.h"
@@ -139,6 +140,7 @@ void LevelDataManager::ReLoadFromSaveTallyNumStarsEarned() {
 }
 
 void LevelDataManager::TallyStars(bool afterReload) {
+    const bool earnedInPlay = std::exchange(s_earnedInPlay, false) && !afterReload;
     const int oldLevelStars = std::exchange(TotalLevelStarsEarned, 0);
     const int oldHomeStars = std::exchange(TotalHomeStarsEarned, 0);
     for (const auto& [id, level] : LevelData) {
@@ -157,6 +159,8 @@ void LevelDataManager::TallyStars(bool afterReload) {
                                     TotalHomeStarsEarned);
         if (!afterReload)
             GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Star(TotalStarsEarned());
+        if (earnedInPlay)
+            ServerManager::UploadProgressSoon();
     }
     Currencies::UpdateShopPips();
     if (const auto hud = InLevel_UIEventHandler::Instance())

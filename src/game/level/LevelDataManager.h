@@ -40,6 +40,9 @@ public:
     static void ReloadFromSave();
     static void ReTallyNumStarsEarned();
     static void ReLoadFromSaveTallyNumStarsEarned();
+    // A level was won or a goal of the camp reached: the next count that finds more stars than the last has them from
+    // play, not from the save, and sends them up (others see the camp's stars only as the server has them).
+    static void NoteStarsEarnedInPlay() { s_earnedInPlay = true; }
     static void HandleFirestoreLevelStatListLostData();
     static void SetLevelPageAndBtnIndexData();
 
@@ -62,4 +65,6 @@ private:
     static void NumberChapters();
     static void AddPages();
     static void TallyStars(bool afterReload);
+
+    static inline bool s_earnedInPlay = false;
 };

@@ -23,6 +23,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/level/ui/Component_ToWinPanel.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -459,6 +460,7 @@ void Level::LockInWin() {
         return;
     LevelComplete_LockInAccomplishedGoals();
     LevelComplete_LockInLevelStats();
+    LevelDataManager::NoteStarsEarnedInPlay();
     SaveEndOfVisit();
 }
 

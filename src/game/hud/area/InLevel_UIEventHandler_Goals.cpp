@@ -227,6 +227,7 @@ Routine InLevel_UIEventHandler::Event_RetallyTotalStarCount(float delay) {
     if (!Game::InAHomeArea())
         co_return;
     UIManager::Instance()->TryShowTipActionWithoutUI(false, Bind(this, [this] {
+                                                         LevelDataManager::NoteStarsEarnedInPlay();
                                                          LevelDataManager::ReTallyNumStarsEarned();
                                                          TryUpdateHomeStarTally(true);
                                                      }));
