@@ -17,6 +17,7 @@
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
+#include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
@@ -235,6 +236,23 @@ Json DescribeProgressPass(const ProgressPass& pass) {
                          {"gold_to_claim", gold}});
 }
 
+// The task pass: whether its cycle runs, its points, whether its pass is bought, and the tiers (by their numbers, as
+// its panel names them: `Tier3/Tier/Gift`) reached whose reward waits to be claimed.
+Json DescribeTaskPass() {
+    const Shared<TaskPassInfo> info = Activity_TaskPass::Instance()->GetCurrentInfo();
+    if (!info)
+        return Json::Object({{"running", false}});
+    Json tiers = Json::Array();
+    for (const auto& [position, tier] : info->CurrentPass)
+        if (!tier->HasClaimed && (!tier->IsPayReward || info->IsPay) && info->Points >= tier->NeedPoints)
+            tiers.Push(position);
+    return Json::Object({{"running", true},
+                         {"points", info->Points},
+                         {"gold_pass", info->IsPay},
+                         {"tiers_to_claim", tiers},
+                         {"tasks_to_claim", info->HasTaskCanClaim()}});
+}
+
 } // namespace
 
 Json DescribeGame(const Session& session) {
@@ -331,6 +349,7 @@ Json DescribeGame(const Session& session) {
         golds.Push(Concat(gold.name, ",", gold.num));
     state.Set("level_pass", DescribeProgressPass(*LevelPassManager::Instance()));
     state.Set("power_pass", DescribeProgressPass(*TumlinPowerPassManager::Instance()));
+    state.Set("task_pass", DescribeTaskPass());
     state.Set("ship_pass",
               Json::Object({{"open", ship->isInfoed && ship->isInfoSuccess},
                             {"rows", ship->battlePassData.unLockCount},
