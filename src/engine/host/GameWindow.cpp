@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <optional>
+#include <signal.h>
 #include <thread>
 
 namespace {
@@ -49,6 +51,21 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 SDL_Window* s_shown = nullptr;
+
+// The terminal that started the game closed, which SDL, turning SIGINT and SIGTERM into a quit, leaves to end the
+// process at once: the game quits and saves on it as on those.
+volatile std::sig_atomic_t s_hungUp = 0;
+
+void FollowHangUp() {
+    struct sigaction current{};
+    // A game started to outlive its terminal (nohup) keeps ignoring it.
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return;
+    struct sigaction followed{};
+    followed.sa_handler = [](int) { s_hungUp = 1; };
+    sigemptyset(&followed.sa_mask);
+    sigaction(SIGHUP, &followed, nullptr);
+}
 
 // Where a point of the window, counted in its own units from the top left, lies on the game's screen. Points on the
 // bars beside the game go to its nearest edge.
@@ -117,6 +134,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
     SDL_GL_SetSwapInterval(1);
     GlRenderer::Instance();
     Mixer::Open();
+    FollowHangUp();
 
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
     if (locale && locale->language)
@@ -136,6 +154,8 @@ void GameWindow::Run() {
     using Span = std::chrono::duration<float>;
     Clock::time_point last = Clock::now();
     while (!Application::IsQuitRequested()) {
+        if (s_hungUp)
+            return Application::Quit();
         FollowSize();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);

@@ -15,7 +15,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
 
-    // Until the window is closed, the game quits, or SIGINT or SIGTERM arrives.
+    // Until the window is closed, the game quits, or SIGINT, SIGTERM or SIGHUP arrives.
     void Run();
 
     // The part of a window of that size that the game draws on. The interface is laid out for landscape shapes from 4:3

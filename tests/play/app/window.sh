@@ -1,4 +1,5 @@
-# A real window: it is resized, takes clicks, and saves when it is closed, interrupted or terminated.
+# A real window: it is resized, takes clicks, and saves when it is closed, interrupted, terminated or hung up on, as
+# by the terminal that started it closing.
 set -euo pipefail
 [[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x800x24' bash "$0" "$@"
 drive=$1
@@ -28,7 +29,7 @@ coins_left() {
     echo 'show /counts/Magic_Coin_1_Root' | "$drive" --data-dir "$data/camp"
 }
 
-for ending in close INT TERM; do
+for ending in close INT TERM HUP; do
     rm -rf "$data/camp"
     # The tap leaves the camera on the field of coins. The camp is set up on the real clock's day, which the game in
     # the window plays on, so that the day's popups count as seen.
@@ -57,7 +58,12 @@ for ending in close INT TERM; do
     done
     sleep 2
     if [[ $ending == close ]]; then close_window "$window"; else kill -"$ending" $pid; fi
-    wait $pid
+    status=0
+    wait $pid || status=$?
+    if ((status)); then
+        echo "After $ending, the game ended with status $status instead of quitting."
+        exit 1
+    fi
 
     after=$(coins_left)
     if ((after >= before)); then
