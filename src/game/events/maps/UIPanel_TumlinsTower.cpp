@@ -22,8 +22,10 @@ using CloudState = TumlinsTowerSystem::TumlinsTowerLevelCloudState;
 
 constexpr int kPiecesPerLine = 3;
 constexpr float kPathHeight = 540;
+// The wide dialog's path opens on four isles whole, their names too, up to its edge: four places and the three lines
+// between them take 1220 of its 1232 units, beside the path's margin of 8.
 constexpr float kLevelWidth = 230;
-constexpr float kLineWidth = 110;
+constexpr float kLineWidth = 100;
 // The path climbs and falls between two heights.
 constexpr float kLevelRise = 90;
 constexpr float kLightUpSeconds = 0.3f;
