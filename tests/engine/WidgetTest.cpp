@@ -438,6 +438,39 @@ TEST_F(Widgets, ThePointerFindsEachWidgetThatComesToBlockItInTheNextFrame) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// Only the children that the draw list visits are read for their depth; they must come in the order that sorting all
+// children by depth gives, sleeping ones between them or not.
+TEST_F(Widgets, ChildrenAreDrawnInTheOrderOfTheirDepthsWhereverTheSleepingOnesStand) {
+    const Ref<Widget> parent = CreateWidget("Parent", screen.Object(), {400, 400});
+    std::map<std::string, Ref<SceneObject>> children;
+    for (const auto& [name, depth, awake] :
+         {std::tuple("A", 2, true), std::tuple("B", 0, false), std::tuple("C", 1, true), std::tuple("D", -1, false),
+          std::tuple("E", 3, false), std::tuple("F", 0, true)}) {
+        const Ref<Widget> child = CreateWidget(name, parent->Object(), {50, 50});
+        child->SetDepth(depth);
+        child->Object()->SetActive(awake);
+        children[name] = child->Object();
+    }
+    const auto drawn = [&] {
+        Engine::Step();
+        DrawList list;
+        list.CollectScene();
+        std::string names;
+        for (const DrawList::Item& item : list.Items())
+            if (item.object->Parent() == parent->Object())
+                names += item.object->Name();
+        return names;
+    };
+    EXPECT_EQ(drawn(), "FCA");
+    children["B"]->SetActive(true);
+    EXPECT_EQ(drawn(), "BFCA");
+    children["E"]->SetActive(true);
+    children["D"]->SetActive(true);
+    EXPECT_EQ(drawn(), "DBFCAE");
+    children["C"]->SetActive(false);
+    EXPECT_EQ(drawn(), "DBFAE");
+}
+
 TEST_F(Widgets, DraggingAListScrollsItWithoutAClickAndItSpringsBack) {
     const UiNode list = screen.Column().Width(400).ScrollColumn("List", 300);
     for (int i = 0; i < 10; ++i)

@@ -600,44 +600,23 @@ void DrawList::VisitWidgetChildren(const SceneObject& object, const Context& con
             AddRenderer(*static_cast<Renderer*>(graphic), object, context);
     m_runs.resize(firstRun);
 
-    if (m_onlyHolders) {
-        // A stable sort of the children that it visits orders them as the sort of all children does.
-        Lists::Lent<SceneObject*> holders;
-        for (SceneObject* child : object.ChildList())
-            if (child->IsActiveInHierarchy() && child->m_holdsPointerTargets)
-                holders.list.push_back(child);
-        if (!std::ranges::is_sorted(holders.list, {}, DepthOf))
-            Lists::StableSortByKey(holders.list, DepthOf);
-        for (const SceneObject* child : holders.list) {
-            if (Widget* widget = WidgetLayout::On(*child)) {
-                VisitWidget(*widget, context);
-                continue;
-            }
-            const size_t firstItem = m_items.size();
-            Visit(*child, context);
-            Flatten(firstRun, firstItem);
+    // Only the children that it visits are read for their depth: a stable sort of them orders them as the sort of all
+    // children does. Most of an interface's children are asleep, such as the HUD's buttons of what is not on.
+    Lists::Lent<SceneObject*> visited;
+    for (SceneObject* child : object.ChildList())
+        if (child->IsActiveInHierarchy() && (!m_onlyHolders || child->m_holdsPointerTargets))
+            visited.list.push_back(child);
+    if (!std::ranges::is_sorted(visited.list, {}, DepthOf))
+        Lists::StableSortByKey(visited.list, DepthOf);
+    for (const SceneObject* child : visited.list) {
+        if (Widget* widget = WidgetLayout::On(*child)) {
+            VisitWidget(*widget, context);
+            continue;
         }
-        return;
+        const size_t firstItem = m_items.size();
+        Visit(*child, context);
+        Flatten(firstRun, firstItem);
     }
-    const auto visitInOrder = [&](const std::vector<SceneObject*>& children) {
-        for (const SceneObject* child : children) {
-            if (!child->IsActiveInHierarchy())
-                continue;
-            if (Widget* widget = WidgetLayout::On(*child)) {
-                VisitWidget(*widget, context);
-                continue;
-            }
-            const size_t firstItem = m_items.size();
-            Visit(*child, context);
-            Flatten(firstRun, firstItem);
-        }
-    };
-    if (std::ranges::is_sorted(object.ChildList(), {}, DepthOf))
-        return visitInOrder(object.ChildList());
-    Lists::Lent<SceneObject*> byDepth;
-    byDepth.list = object.ChildList();
-    Lists::StableSortByKey(byDepth.list, DepthOf);
-    visitInOrder(byDepth.list);
 }
 
 void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Context context) {
