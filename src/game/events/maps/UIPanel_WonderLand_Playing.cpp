@@ -30,6 +30,9 @@ constexpr float kLevelOutY = 800;
 constexpr float kProgressOutX = -1500;
 constexpr float kRewardOutX = 1500;
 constexpr int kRewardColumns = 3;
+// The leave dialog's finds: five in a row, in a view as tall as two rows and a half at most, which then scrolls.
+constexpr int kEndRewardColumns = 5;
+constexpr float kEndRewardsMostHeight = 280;
 
 Ref<WonderLandManager> Run() {
     return WonderLandManager::Instance();
@@ -248,7 +251,7 @@ void UIPanel_WonderLand_Playing::Build(PanelBuilder<UIPanel_WonderLand_Playing>&
     const UiNode sheet =
         end.Sheet("EndSheet", "Dialogs/Settings_OpenTipsButton", &UIPanel_WonderLand_Playing::CancelEnd, 860).Gap(12);
     ui->endMainLabel = sheet.Text("", "EndMain").AlignText(TextAlign::Center);
-    ui->endGrid = sheet.ScrollGrid("EndRewards", 280, 5);
+    ui->endGrid = sheet.ScrollGrid("EndRewards", kEndRewardsMostHeight, kEndRewardColumns);
     ui->endBar = ui->endGrid->Parent()->GetComponent<ScrollView>();
     ui->endMainLabel_2 = sheet.Text("", "EndMain2").AlignText(TextAlign::Center);
     const UiNode endButtons = sheet.Row("EndButtons").Gap(40);
@@ -1053,6 +1056,11 @@ void UIPanel_WonderLand_Playing::BtnLevel_Reward() {
             MakeRewardSlot(endGrid, item.Num, item.ShowPrefabName(), false, sibling);
         }
     }
+    // As tall as its rows, so that one row of finds leaves no empty space under it.
+    const Flow& grid = endGrid->GetComponent<Widget>()->flow;
+    const int rows = (int(rewards.size()) + kEndRewardColumns - 1) / kEndRewardColumns;
+    endBar->SetHeight(std::min(kEndRewardsMostHeight, rows * WonderLandRewardSlot::kSize + (rows - 1) * grid.gap +
+                                                          grid.padding.top + grid.padding.bottom));
     endBar->SetFraction(rewards.size() <= 5 ? 0.5f : 0.f);
     endMainLabel_2->SetText(nowLevel % 5 == 0 ? "" : RunText("Fairyland/Dragon/tips6", ToText(5 - nowLevel % 5)));
     endMainLabel->SetText(

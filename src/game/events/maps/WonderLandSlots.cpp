@@ -53,8 +53,8 @@ void WonderLandLevelSlot::SetStatus(bool isNow) {
 // ---- Reward cell
 
 void WonderLandRewardSlot::Build(PanelBuilder<WonderLandRewardSlot>& ui) {
-    const auto cell = ui.Size(96, 96).Box("Cell", 96, 96);
-    ui->back = cell.Image("Back", "card5").Size(96, 96);
+    const auto cell = ui.Size(kSize, kSize).Box("Cell", kSize, kSize);
+    ui->back = cell.Image("Back", "card5").Size(kSize, kSize);
     ui->icon = GameUi::Icon(cell, "Icon", 76);
     ui->label = cell.Number("Count").FontSize(22).Anchor(Side::BottomRight, -4, 2);
 }

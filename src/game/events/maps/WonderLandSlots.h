@@ -24,6 +24,7 @@ public:
 class WonderLandRewardSlot : public UIBase {
 public:
     static constexpr const char* kKey = "Kivo/WonderLandRewardSlot";
+    static constexpr float kSize = 96;
     static void Build(PanelBuilder<WonderLandRewardSlot>& ui);
     void Info(int num, const std::string& name, RarityID rarityID, bool isHide, int order);
     void SetOn();
