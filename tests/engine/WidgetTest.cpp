@@ -194,9 +194,25 @@ TEST_F(Widgets, KeptLayoutsFollowEachChangeAsALayoutWorkedOutAfreshPlacesThem) {
     nested->widthSizing = nested->heightSizing = Sizing::Fill;
     const Ref<Widget> inNested = CreateWidget("InNested", nested->Object(), {50, 50});
     inNested->anchor = Widget::Anchor{Side::TopRight};
+    // A card of fixed size, whose words are laid out again within it alone.
+    const UiNode card = UiNode(frame->Object()).Box("Card", 200, 120).Anchor(Side::TopLeft, 10, -10);
+    const Ref<Widget> cardWidget = card;
+    const UiNode inCard = card.Column("InCard").Gap(4);
+    const Ref<Label> cardWords = inCard.Label("CardWords", "Few");
+    inCard.Box("UnderTheWords", 30, 10);
+    const Ref<Label> fixedWords = card.Label("FixedWords", "Fixed");
+    fixedWords->SetSize({80, 20});
     const Vec2 screenSize = Screen::Size();
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"words in a card of fixed size", [&] { cardWords->SetText("Many more words than before"); }},
+        {"words of a fixed size", [&] { fixedWords->SetText("Other"); }},
+        {"the card sized", [&] { cardWidget->SetSize({240, 150}); }},
+        {"words in the card and the card sized",
+         [&] {
+             cardWords->SetText("Few again");
+             cardWidget->SetSize({200, 120});
+         }},
         {"nothing", [] {}},
         {"sized", [&] { first->SetSize({120, 50}); }},
         {"new words", [&] { label->SetText("Other, much longer words"); }},
@@ -270,7 +286,8 @@ TEST_F(Widgets, KeptLayoutsFollowEachChangeAsALayoutWorkedOutAfreshPlacesThem) {
         WidgetLayout::LayOutAllAfresh();
         EXPECT_EQ(kept, laidOut()) << name;
         // Each change but those that leave the layout as it was moves or sizes something.
-        if (!name.starts_with("nothing") && name != "the same words" && name != "moved by code")
+        if (!name.starts_with("nothing") && name != "the same words" && name != "moved by code" &&
+            name != "words of a fixed size")
             EXPECT_NE(before, kept) << name;
     }
     Terms::SetResolver({});

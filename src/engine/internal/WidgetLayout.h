@@ -52,6 +52,8 @@ private:
         Widget* widget;
         Inputs inputs;
         bool scrollView;
+        // How many notes its own arrangement made, its own among them: its part of the notes, which follows it.
+        uint32_t below;
     };
     struct LaidOut;
 
@@ -60,6 +62,10 @@ private:
     // Lays out the root in that room, and notes at the end of `seen` each widget that it arranged.
     static void LayOutNoting(Widget& root, const Rect& room, std::vector<Seen>& seen);
     static bool Unchanged(const std::vector<Seen>& seen, size_t first, size_t count);
+    static Seen SeenOf(Widget& widget, uint32_t below);
+    // Lays out again only the parts of a tree, laid out in the same room, that hold what changed, where that is
+    // enough; false where the tree must be laid out afresh.
+    static bool LayOutChangedParts(std::vector<Seen>& seen, size_t first, size_t count);
     static void LayOutKept(bool keep);
 
     struct Item {
@@ -74,6 +80,7 @@ private:
     static Vec2 Extent(const Flow& flow, const std::vector<Item>& items);
 
     static void Arrange(Widget& widget, Vec2 size);
+    static void ArrangeBelow(Widget& widget);
     static void ArrangeFlow(Widget& parent);
     static void ArrangeLoose(Widget& child, const Rect& parent);
     static void Place(Widget& widget, Vec2 bottomLeft);

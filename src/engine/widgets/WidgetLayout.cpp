@@ -29,8 +29,13 @@ RootList& ListedRoots() {
     return roots;
 }
 
-// Where the widgets that a layout arranges are noted, while one is.
-std::vector<Widget*>* noted = nullptr;
+// Where the widgets that a layout arranges are noted, while one is, each with how many of them its own arrangement
+// noted, itself among them.
+struct Noted {
+    Widget* widget;
+    uint32_t below;
+};
+std::vector<Noted>* noted = nullptr;
 
 bool& CheckingKeptLayouts() {
     static bool checking = [] {
@@ -138,7 +143,9 @@ void WidgetLayout::LayOutKept(bool keep) {
         Widget& root = *roots[i];
         const Rect room = RoomOf(root);
         LaidOut::Root& kept = last.roots[i];
-        const bool same = keep && kept.room == room && Unchanged(last.seen, kept.first, kept.count);
+        const bool same =
+            keep && kept.room == room &&
+            (Unchanged(last.seen, kept.first, kept.count) || LayOutChangedParts(last.seen, kept.first, kept.count));
         if (same && !checking) {
             const auto from = last.seen.begin() + kept.first;
             if (rewriting) {
@@ -194,15 +201,60 @@ WidgetLayout::Inputs WidgetLayout::InputsOf(const Widget& widget) {
             .floating = widget.floating};
 }
 
+WidgetLayout::Seen WidgetLayout::SeenOf(Widget& widget, uint32_t below) {
+    return {&widget, InputsOf(widget),
+            widget.GetRole() == Graphic::Role::Panel && static_cast<WidgetPanel&>(widget).IsScrollView(), below};
+}
+
 void WidgetLayout::LayOutNoting(Widget& root, const Rect& room, std::vector<Seen>& seen) {
-    Lists::Lent<Widget*> arranged;
-    std::vector<Widget*>* outer = std::exchange(noted, &arranged.list);
+    Lists::Lent<Noted> arranged;
+    std::vector<Noted>* outer = std::exchange(noted, &arranged.list);
     ArrangeLoose(root, room);
     noted = outer;
-    for (Widget* widget : arranged.list)
-        seen.push_back(
-            {widget, InputsOf(*widget),
-             widget->GetRole() == Graphic::Role::Panel && static_cast<WidgetPanel*>(widget)->IsScrollView()});
+    for (const Noted& at : arranged.list)
+        seen.push_back(SeenOf(*at.widget, at.below));
+}
+
+// A widget of fixed size is measured by its size alone, and arranged in it: where its own inputs are as they were, but
+// for its content, which a fixed size does not read, its place among the others and all that its parent does stay as
+// they were, whatever changed below it, and arranging it again lays out all that its layout reads. Each change is laid
+// out again from the nearest such widget, it or above it, and the notes of that part are written anew in place; without
+// one, the whole tree is laid out afresh.
+bool WidgetLayout::LayOutChangedParts(std::vector<Seen>& seen, size_t first, size_t count) {
+    const size_t end = first + count;
+    const auto standsAlone = [](const Seen& noted) {
+        const Widget& widget = *noted.widget;
+        if (widget.widthSizing != Sizing::Fixed || widget.heightSizing != Sizing::Fixed)
+            return false;
+        Inputs now = InputsOf(widget);
+        now.content = noted.inputs.content;
+        return now == noted.inputs;
+    };
+    for (size_t i = first; i < end; ++i) {
+        if (InputsOf(*seen[i].widget) == seen[i].inputs)
+            continue;
+        size_t part = i;
+        while (!standsAlone(seen[part])) {
+            // Up to the part that holds this one: the nearest before it that reaches past it.
+            do {
+                if (part == first)
+                    return false;
+                --part;
+            } while (part + seen[part].below <= i);
+        }
+        Widget& widget = *seen[part].widget;
+        Lists::Lent<Noted> arranged;
+        std::vector<Noted>* outer = std::exchange(noted, &arranged.list);
+        Arrange(widget, widget.m_size);
+        noted = outer;
+        // The same shape arranges the same widgets below it; anything else is laid out afresh, which mends it.
+        if (arranged.list.size() != seen[part].below)
+            return false;
+        for (size_t at = 0; at < arranged.list.size(); ++at)
+            seen[part + at] = SeenOf(*arranged.list[at].widget, arranged.list[at].below);
+        i = part + seen[part].below - 1;
+    }
+    return true;
 }
 
 bool WidgetLayout::Unchanged(const std::vector<Seen>& seen, size_t first, size_t count) {
@@ -324,8 +376,15 @@ Vec2 WidgetLayout::Extent(const Flow& flow, const std::vector<Item>& items) {
 
 void WidgetLayout::Arrange(Widget& widget, Vec2 size) {
     widget.m_size = size;
-    if (noted)
-        noted->push_back(&widget);
+    if (!noted)
+        return ArrangeBelow(widget);
+    const size_t at = noted->size();
+    noted->push_back({&widget, 0});
+    ArrangeBelow(widget);
+    (*noted)[at].below = static_cast<uint32_t>(noted->size() - at);
+}
+
+void WidgetLayout::ArrangeBelow(Widget& widget) {
     const SceneObject& object = *widget.Object();
     if (object.ChildList().empty())
         return;
