@@ -662,7 +662,7 @@ window_days() {
         points=$(island_places "$(at $day_clock)" "$day_dir/island-places-$round" "j$round")
         points=${points##*$'\n'}
         echo "$day: the live event's points before island round $round: $points" >>"$out/payouts.txt"
-        grep -q -E '^(drag|wiggle|tap|card) ' "$day_dir/island-places-$round" || break
+        grep -q -E '^(drag|wiggle|tap|card|confirm) ' "$day_dir/island-places-$round" || break
         ((points != last)) || ! cmp -s "$last_places" "$day_dir/island-places-$round" || break
         last=$points last_places=$day_dir/island-places-$round
         tick

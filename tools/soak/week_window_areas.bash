@@ -300,6 +300,16 @@ window_island() {
             click "$x" "$y" 3
             picture "${tag}62-island-vault-free"
             ;;
+        buy)
+            # The question whether to buy comes over the vault, which its Confirm answers.
+            click "$x" "$y" 2
+            picture "${tag}62-island-vault-buy"
+            continue
+            ;;
+        confirm)
+            click "$x" "$y" 3
+            picture "${tag}62-island-vault-bought"
+            ;;
         *) continue ;;
         esac
         move=$((move + 1))
@@ -320,8 +330,10 @@ window_island() {
 # essences and the flowers, "wiggle X Y" for a group of three that touch already, then "tap X Y" for each full moonstone,
 # each life essence or orb left unmerged, three times for each geode and once for each moon vault, and, once no geode
 # nor vault is left to bring more, for the moonstones too few to merge. A piece under the HUD is brought into view
-# first by a drag of the island from free ground, where the camera then stays for the window. Nothing but the two
-# places is written when the island holds nothing to do; it prints the event's points, read on the island.
+# first by a drag of the island from free ground, where the camera then stays for the window. With the vault's free
+# card taken and no moonstone left to score, "vault X Y", "buy X Y" and "confirm X Y" buy its next card for gems.
+# Nothing but the two places is written when the island holds nothing to do; it prints the event's points, read on
+# the island.
 island_places() {
     local now=$1 file=$2 tag=${3:-i} state area points='?' entry='' go='' kind cell drag from to times
     : >"$file"
@@ -388,6 +400,27 @@ island_places() {
             send 'wait 2'
             send 'settle'
             can_press '/Card0/Card/buyBtn$' >/dev/null && echo "card $(ask 'where Card0/Card/buyBtn')" >>"$file"
+            close_all "${tag}02-vault-close"
+        elif [[ $(jq '([.objects[] | select(.name | test("^(Moon_Geode|Moon_Vault_[0-9]+|Event_Moonstone_3)$"))] |
+            length) == 0 and ([.objects | group_by(.name)[] | select(.[0].name | test("^Event_Moonstone(_2)?$")) |
+            length] | max // 0) < 3 and .balances.gems >= 600' <<<"$state") == true ]] &&
+            can_press '/ColorBubble$' >/dev/null; then
+            # An island that holds no moonstone to tap, none to merge and nothing that drops more, with its free card
+            # taken, brings no more points: the vault's next card is bought for gems, as a player who wants the next
+            # tier buys one, and its chest opened by the next round. The driver only finds the buttons; the window
+            # presses them.
+            echo "vault $(ask 'where ColorBubble')" >>"$file"
+            send 'press ColorBubble'
+            send 'wait 2'
+            send 'settle'
+            if can_press '/Card1/Card/buyBtn$' >/dev/null; then
+                echo "buy $(ask 'where Card1/Card/buyBtn')" >>"$file"
+                send 'press Card1/Card/buyBtn'
+                send 'wait 2'
+                send 'settle'
+                can_press 'UIPanel_ConfirmPurchase/.*/Confirm$' >/dev/null &&
+                    echo "confirm $(ask 'where UIPanel_ConfirmPurchase/Container/Sheet/Body/Buttons/Confirm')" >>"$file"
+            fi
             close_all "${tag}02-vault-close"
         fi
         can_press '/EventExit$' >/dev/null && send 'press EventExit' && send 'wait 4' && send 'settle'
@@ -460,7 +493,7 @@ island_in_view() {
 # One more visit of the live event's island by mouse in a window of its own, after a driver read what it holds.
 window_island_round() {
     local tag=$1
-    grep -q -E '^(drag|wiggle|tap|card) ' "$3" 2>/dev/null || return 0
+    grep -q -E '^(drag|wiggle|tap|card|confirm) ' "$3" 2>/dev/null || return 0
     window_open "$2" "$tag" || return
     window_island "$tag" "$3"
     window_shut
