@@ -243,37 +243,46 @@ claim_pass_rows() {
 
 # In the task pass's open panel, the reward of each tier reached and not claimed, by a tap on its gift on the track,
 # each pictured; the rewards that a claim shows, and a card pack that it brings, are tapped through, as their "Tap to
-# continue" and "Tap to open" ask. What is left unclaimed is reported.
+# continue" and "Tap to open" ask. The track shows eight tiers: the later ones are brought in by drags along it, as a
+# hand looks along it. What is left unclaimed is reported.
 claim_task_pass_tiers() {
-    local tag=$1 tier left tries button
-    for tier in $(figure /task_pass '.tiers_to_claim[]?'); do
-        [[ $tier =~ ^[0-9]+$ ]] || continue
-        read_pressable
-        grep -q "/Tier$tier/Tier/Gift\$" <<<"$pressable_now" || continue
-        send "press Tier$tier/Tier/Gift"
-        send 'wait 2'
-        send 'settle'
-        shot "$tag-tier$tier"
-        local turned=0
-        for ((tries = 0; tries < 12; ++tries)); do
-            [[ $(panels) == *NewPassPanel*,* ]] || break
-            # A pack's cards are turned by a tap on each, then the pack is left by its Continue.
-            read_pressable
-            if ((turned == 0)) && grep -q '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"; then
-                for button in $(grep '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"); do
-                    send "press $button"
-                    send 'wait 1'
-                done
-                turned=1
-            elif grep -q '/Continue$' <<<"$pressable_now"; then
-                send "press $(grep -m1 '/Continue$' <<<"$pressable_now")"
-                turned=0
-            else
-                send 'touch 640 670'
-            fi
+    local tag=$1 tier left tries button drag turned
+    for drag in '' '900 260 300 260' '900 260 300 260' '900 260 300 260'; do
+        [[ $(figure /task_pass '.tiers_to_claim | length') == 0 ]] && break
+        if [[ -n $drag ]]; then
+            send "swipe $drag"
             send 'wait 1.5'
+            send 'settle'
+        fi
+        for tier in $(figure /task_pass '.tiers_to_claim[]?'); do
+            [[ $tier =~ ^[0-9]+$ ]] || continue
+            read_pressable
+            grep -q "/Tier$tier/Tier/Gift\$" <<<"$pressable_now" || continue
+            send "press Tier$tier/Tier/Gift"
+            send 'wait 2'
+            send 'settle'
+            shot "$tag-tier$tier"
+            turned=0
+            for ((tries = 0; tries < 12; ++tries)); do
+                [[ $(panels) == *NewPassPanel*,* ]] || break
+                # A pack's cards are turned by a tap on each, then the pack is left by its Continue.
+                read_pressable
+                if ((turned == 0)) && grep -q '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"; then
+                    for button in $(grep '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"); do
+                        send "press $button"
+                        send 'wait 1'
+                    done
+                    turned=1
+                elif grep -q '/Continue$' <<<"$pressable_now"; then
+                    send "press $(grep -m1 '/Continue$' <<<"$pressable_now")"
+                    turned=0
+                else
+                    send 'touch 640 670'
+                fi
+                send 'wait 1.5'
+            done
+            [[ $(panels) == '["Kivo/NewPassPanel"]' ]] || break 2
         done
-        [[ $(panels) == '["Kivo/NewPassPanel"]' ]] || break
     done
     left=$(figure /task_pass '.tiers_to_claim | length')
     [[ $left == 0 || $left == '?' ]] ||
