@@ -135,6 +135,34 @@ merge_camp() {
     send 'settle'
 }
 
+# The treasure hunt's track, from its entry, when a tier's free reward waits: each reached tier's reward claimed, each
+# pictured with the tag given; a tier not reached shows what it holds, which the back key closes.
+claim_hunt_tiers() {
+    local tag=$1 tier over open_now
+    [[ $(figure /score_event '.tiers_claimable') =~ ^[1-9] ]] && can_press '/FindTreasure$' >/dev/null || return 0
+    send 'press FindTreasure'
+    send 'wait 2'
+    send 'settle'
+    shot "$tag-hunt"
+    for ((tier = 1; tier <= 10; ++tier)); do
+        [[ $(figure /score_event '.tiers_claimable') =~ ^[1-9] ]] || break
+        # An offer that a reward brings a moment later, such as a gem pack's, stands over the track and hides the
+        # next tiers: it is closed first.
+        for ((over = 0; over < 3; ++over)); do
+            open_now=$(panels)
+            [[ $open_now == *UIPanel_FindTreasure* && $open_now != '["Kivo/UIPanel_FindTreasure"]' ]] || break
+            send 'back'
+            send 'wait 1.5'
+        done
+        can_press "/Tier$tier/Tier/Up\$" >/dev/null || continue
+        send "press Tier$tier/Tier/Up"
+        send 'wait 2'
+        shot "$tag-hunt-tier$tier"
+        [[ $(panels) == '["Kivo/UIPanel_FindTreasure"]' ]] || { send 'back'; send 'wait 1.5'; }
+    done
+    close_all "$tag-close"
+}
+
 events_day() {
     local now=$1 before after area
     start_driver "$camp" "$now"
@@ -200,33 +228,10 @@ events_day() {
     fi
 
     # The treasure hunt's track: the free reward of each tier that the merges reached is claimed on it, so that none
-    # is left unclaimed when the run ends; a tier not reached shows what it holds, which the back key closes.
-    local claimable claimed_before tier
-    claimable=$(figure /score_event '.tiers_claimable') claimed_before=$(figure /score_event '.tiers_claimed')
-    if [[ $claimable =~ ^[1-9] ]] && can_press '/FindTreasure$' >/dev/null; then
-        send 'press FindTreasure'
-        send 'wait 2'
-        send 'settle'
-        shot v09-hunt
-        local over open_now
-        for ((tier = 1; tier <= 10; ++tier)); do
-            [[ $(figure /score_event '.tiers_claimable') =~ ^[1-9] ]] || break
-            # An offer that a reward brings a moment later, such as a gem pack's, stands over the track and hides the
-            # next tiers: it is closed first.
-            for ((over = 0; over < 3; ++over)); do
-                open_now=$(panels)
-                [[ $open_now == *UIPanel_FindTreasure* && $open_now != '["Kivo/UIPanel_FindTreasure"]' ]] || break
-                send 'back'
-                send 'wait 1.5'
-            done
-            can_press "/Tier$tier/Tier/Up\$" >/dev/null || continue
-            send "press Tier$tier/Tier/Up"
-            send 'wait 2'
-            shot "v09-hunt-tier$tier"
-            [[ $(panels) == '["Kivo/UIPanel_FindTreasure"]' ]] || { send 'back'; send 'wait 1.5'; }
-        done
-        close_all v09-close
-    fi
+    # is left unclaimed when the run ends.
+    local claimed_before
+    claimed_before=$(figure /score_event '.tiers_claimed')
+    claim_hunt_tiers v09
     local claimed_after
     claimed_after="$(figure /score_event '.tiers_claimed'), $(figure /score_event '.tiers_claimable') left"
     event_row "treasure hunt" "$(figure /score_event '.open')" yes "points $(figure /score_event '.points')" \
@@ -272,6 +277,9 @@ events_day() {
 
     level_race
     race_rows
+    # The levels of the race score for the hunt as well: a tier that they reached is claimed before the day ends, as
+    # the hunt may end before the next.
+    claim_hunt_tiers v26
 
     local end_figures again
     end_figures=$(paid_figures)
