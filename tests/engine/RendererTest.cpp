@@ -166,8 +166,8 @@ TEST(GraphicsBelow, AreThoseThatTheComponentSearchFinds) {
 }
 
 // The cameras draw by rising depth, then the one on the older object first, and the first that draws a layer is its
-// camera. The order is kept between asks: a depth changed in place, a camera turned off and on again, one made anew
-// and one destroyed each show at the next ask.
+// camera. The order and the main camera are kept between asks: a depth set, layers set or added to, a camera turned
+// off and on again, one made anew and one destroyed each show at the next ask.
 TEST(Cameras, StandByDepthThenAgeThroughEachChange) {
     const auto make = [](const char* name, float depth) {
         const Ref<Camera> camera = SceneObject::Create(name)->AddComponent<Camera>();
@@ -204,6 +204,8 @@ TEST(Cameras, StandByDepthThenAgeThroughEachChange) {
     EXPECT_EQ(order(), "Interface Third Second First, main Third, the button's Interface");
     interface->SetEnabled(false);
     EXPECT_EQ(order(), "Third Second First, main Third, the button's Second");
+    made[3]->layerMask = Layers::Mask(Layers::kUi);
+    EXPECT_EQ(order(), "Third Second First, main Second, the button's Third");
     DestroyImmediate(made[3]->Object());
     EXPECT_EQ(order(), "Second First, main Second, the button's Second");
 }

@@ -6,19 +6,19 @@
 namespace {
 
 std::vector<Ref<Camera>> g_enabledCameras;
-// Rises as a camera is enabled or disabled.
+// Rises as a camera is enabled or disabled, or its depth or layers are set.
 uint64_t g_camerasChanged = 0;
 constinit Color g_overlayColor = Color::Clear();
 
 // The enabled cameras by rising depth, then by age. Signs, bars and arrows in the world ask for the main camera
-// hundreds of times a frame, so the order is kept, and only checked again: a camera's depth is a plain field.
+// hundreds of times a frame, so the order is kept until a camera is turned on or off or its depth is set.
 const std::vector<Ref<Camera>>& SortedCameras() {
     static std::vector<Ref<Camera>> sorted;
     static uint64_t sortedAt = std::numeric_limits<uint64_t>::max();
     const auto order = [](const Ref<Camera>& camera) {
-        return std::pair(camera->depth, camera->Object()->InstanceId());
+        return std::pair(static_cast<float>(camera->depth), camera->Object()->InstanceId());
     };
-    if (std::exchange(sortedAt, g_camerasChanged) != g_camerasChanged || !std::ranges::is_sorted(sorted, {}, order)) {
+    if (std::exchange(sortedAt, g_camerasChanged) != g_camerasChanged) {
         sorted = g_enabledCameras;
         std::ranges::sort(sorted, {}, order);
     }
@@ -49,7 +49,11 @@ const UiRoot* RootAbove(const SceneObject& object) {
 } // namespace
 
 Ref<Camera> Camera::Main() {
-    return FirstDrawing(Layers::kDefault);
+    static Ref<Camera> main;
+    static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
+    if (std::exchange(foundAt, g_camerasChanged) != g_camerasChanged)
+        main = FirstDrawing(Layers::kDefault);
+    return main;
 }
 
 std::vector<Ref<Camera>> Camera::All() {
@@ -95,6 +99,10 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(g_enabledCameras, this);
+    ++g_camerasChanged;
+}
+
+void Camera::OrderChanged() {
     ++g_camerasChanged;
 }
 

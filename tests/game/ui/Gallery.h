@@ -507,7 +507,7 @@ protected:
     // The depth of the camera that draws a widget's tree: a tree of a greater depth is drawn over one of a smaller.
     static float CameraDepth(const Ref<Widget>& widget) {
         const Ref<UiRoot> root = widget->GetComponentInParent<UiRoot>();
-        return root && root->camera ? root->camera->depth : 0;
+        return root && root->camera ? static_cast<float>(root->camera->depth) : 0.0f;
     }
 
     // The floating tip, such as the banner of a discovery that the camp made meanwhile, stands over the game's panels:
