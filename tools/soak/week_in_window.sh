@@ -180,9 +180,12 @@ close_all() {
 # The buttons of an open panel that take something: claims, collections, free gifts, chests, purchases. The camp
 # race's search is not among them: its match is started in the window, where it is played, and one started here would
 # run out unplayed.
-takers='/(Claim|ClaimAll|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$'
+takers='/(Claim|ClaimAll|ClaimTask|Collect|btn_Collect|CollectAll|Free|Open|Buy|BuyButton|Purchase|Get|Play|Start|Go|Enter|Spin)$'
 # Those that take something where it stands, pressed before those that lead elsewhere and close the panel.
 leaders='/(Play|Start|Go|Enter)$'
+# A gold reward's claim without the gold pass offers the pass, whose panel stands over the free claims beside it:
+# those are pressed after the others.
+golden='/Gold/'
 
 # The buttons given, one a line, less those of the cards of a row that opens in order, the cycle gifts', which are all
 # named Buy, into $open_now: the card at the front of the row is told from those behind it, locked until it is taken,
@@ -339,7 +342,11 @@ explore_hud() {
         read_pressable
         open_cards "$(grep -E "$takers" <<<"$pressable_now")" "e$(printf %02d $number)-${entry##*/}-cards"
         offered=$open_now
-        offered=$({ grep -vE "$leaders" <<<"$offered"; grep -E "$leaders" <<<"$offered"; } | head -4)
+        offered=$({
+            grep -vE "$leaders" <<<"$offered" | grep -v "$golden"
+            grep -vE "$leaders" <<<"$offered" | grep "$golden"
+            grep -E "$leaders" <<<"$offered"
+        } | head -4)
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
             # The one pressed before may have closed the panel or changed it.
