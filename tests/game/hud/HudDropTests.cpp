@@ -653,13 +653,14 @@ TEST_F(HudInPlay, TheDiscoveryBannerKeepsClearOfTheSideButtonsAtEveryShape) {
 
 // Gifts given straight to the camp, such as the gift row's and the tower's, land together at the spring, each under
 // the sign of where it came from: the signs keep clear of one another in every language, where in Portuguese the
-// tower's "A torre" lay over the middle of the gift row's "Fila de presentes".
-TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOther) {
+// tower's "A torre" lay over the middle of the gift row's "Fila de presentes"; and the arrow that asks for a tap on the
+// first orb stands over the stack as it bobs, where the signs that rose above the first passed through it.
+TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOtherAndOfTheirArrows) {
     Play("unfog\n heal\n clear\n wait 0.5");
-    const auto drawn = [](const Ref<Component_ObjectLabel>& label) {
+    const auto drawn = [](const Ref<SceneObject>& object) {
         std::optional<Rect> rect;
         const Ref<Camera> camera = Camera::Main();
-        for (const Ref<Graphic>& graphic : label->TextObject()->GetComponentsInChildren<Graphic>())
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
             if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
                 const Rect world = graphic->WorldBounds().ToRect();
                 const Rect screen(camera->WorldToScreenPoint(Vec3(world.min)).XY(),
@@ -681,11 +682,27 @@ TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOther) {
         ASSERT_EQ(signs.size(), 3u) << language.code;
         for (size_t one = 0; one < signs.size(); ++one)
             for (size_t other = one + 1; other < signs.size(); ++other) {
-                const std::optional<Rect> first = drawn(signs[one]), second = drawn(signs[other]);
+                const std::optional<Rect> first = drawn(signs[one]->TextObject()),
+                                          second = drawn(signs[other]->TextObject());
                 ASSERT_TRUE(first && second) << language.code;
                 EXPECT_FALSE(first->Overlaps(*second))
                     << language.code << ": " << signs[one]->Text() << " lies over " << signs[other]->Text();
             }
+        std::vector<Ref<SceneObject>> arrows;
+        for (const Ref<Component_ObjectLabel>& sign : signs)
+            if (const Ref<DrawnObject> orb = sign->GetComponent<DrawnObject>(); orb && orb->TapArrow())
+                arrows.push_back(orb->TapArrow());
+        ASSERT_FALSE(arrows.empty()) << language.code;
+        for (int moment = 0; moment < 8; ++moment) {
+            for (const Ref<SceneObject>& arrow : arrows)
+                for (const Ref<Component_ObjectLabel>& sign : signs) {
+                    const std::optional<Rect> pointing = drawn(arrow), text = drawn(sign->TextObject());
+                    ASSERT_TRUE(pointing && text) << language.code;
+                    EXPECT_FALSE(pointing->Overlaps(*text))
+                        << language.code << ": an orb's arrow lies over " << sign->Text() << " at moment " << moment;
+                }
+            Play("wait 0.15");
+        }
         Play("clear\n wait 0.2");
     }
     LanguageManager::SetCurrentLangaugeCode("en");

@@ -6,6 +6,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/templates/PartMotion.h"
 
 namespace {
 
@@ -110,6 +111,53 @@ void Component_ObjectLabel::KeepSignsApart() {
             text->SetLocalPosition(parent->InverseTransformPoint(rest + Vec3(0, rise, 0)));
         }
         placed.push_back(Rect(atRest->min + Vec2(0, rise), atRest->max + Vec2(0, rise)));
+    }
+    for (const Ref<Component_ObjectLabel>& sign : Signs())
+        sign->KeepArrowAbove(placed);
+}
+
+void Component_ObjectLabel::KeepArrowAbove(const std::vector<Rect>& signs) {
+    const Ref<SceneObject> arrow = m_owner ? m_owner->TapArrow() : nullptr;
+    if (!arrow || !arrow->IsActiveInHierarchy() || !arrow->Parent()) {
+        m_arrow.reset();
+        return;
+    }
+    // Where a new arrow stands is where its owner put it. It is not moved again but by the HUD's clearance, which takes
+    // the place given here as the arrow's own.
+    if (!m_arrow || m_arrow->object != arrow) {
+        std::optional<Rect> reach;
+        for (const Ref<Graphic>& graphic : arrow->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled())
+                continue;
+            // As the arrow's bob stands at its lowest, at rest.
+            Vec2 shift = -arrow->Position().XY();
+            const Ref<SceneObject> part = graphic->Object();
+            if (const Ref<PartMotion> motion = part->GetComponent<PartMotion>(); motion && part->Parent())
+                shift += (part->Parent()->TransformPoint(motion->RestingPlace()) - part->Position()).XY();
+            const Rect world = graphic->WorldBounds().ToRect();
+            const Rect around(world.min + shift, world.max + shift);
+            reach = reach ? reach->Union(around) : around;
+        }
+        if (!reach)
+            return;
+        m_arrow = Arrow{arrow, arrow->LocalPosition(), *reach};
+    }
+    const Ref<SceneObject> parent = arrow->Parent();
+    const Vec3 rest = parent->TransformPoint(m_arrow->restingPlace);
+    // Measured as the thing stands, not as it bobs, as the signs are.
+    const Vec2 steady = (rest + (m_owner->Root()->Position() - parent->Position())).XY();
+    const Rect atRest(steady + m_arrow->reach.min, steady + m_arrow->reach.max);
+    float rise = 0;
+    for (size_t tries = 0; tries <= signs.size(); ++tries) {
+        const Rect risen(atRest.min + Vec2(0, rise), atRest.max + Vec2(0, rise));
+        const auto under = std::ranges::find_if(signs, [&](const Rect& sign) { return sign.Overlaps(risen); });
+        if (under == signs.end())
+            break;
+        rise = under->max.y + k_gapBetweenSigns - atRest.min.y;
+    }
+    if (std::abs(rise - m_arrow->rise) > k_riseTolerance) {
+        m_arrow->rise = rise;
+        arrow->SetLocalPosition(parent->InverseTransformPoint(rest + Vec3(0, rise, 0)));
     }
 }
 

@@ -305,6 +305,8 @@ public:
     void AddArrowWithTimer(float continueTime);
     bool TryAddDoubleTapArrow();
     void TryRemoveTapArrow();
+    // The arrow that asks for a tap or a double tap, while it stands over the object.
+    Ref<SceneObject> TapArrow() const { return m_tapArrow; }
     void AddFlashToPotentialMatchObject();
     void RemoveFlashFromPotentialMatchObject();
     // Brightens what the object shows towards white and back, without end, or stops: the drops that lie in a pile

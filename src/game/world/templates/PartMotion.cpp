@@ -5,6 +5,7 @@
 void PartMotion::OnStart() {
     m_owner = GetComponentInParent<DrawnObject>();
     m_restPosition = Object()->LocalPosition();
+    m_started = true;
     m_restScale = Object()->LocalScale();
     // Neighbours move out of step, while the wings of one creature beat together.
     m_time = RandomSource((m_owner ? m_owner->Object() : Object())->InstanceId()).Range(0.0f, 10.0f);

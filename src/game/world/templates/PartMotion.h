@@ -13,6 +13,8 @@ public:
     void Update() override;
 
     PartMotionID Kind = PartMotionID::Sway;
+    // Where the part stands at rest, under its parent: where it stood as its motion began.
+    Vec3 RestingPlace() const { return m_started ? m_restPosition : Object()->LocalPosition(); }
 
 private:
     // From -1 to 1.
@@ -23,6 +25,7 @@ private:
     // in memory of its own, and is asked again only once the count has risen.
     bool m_ownerShowedDead = false;
     uint64_t m_ownerAskedAt = std::numeric_limits<uint64_t>::max();
+    bool m_started = false;
     Vec3 m_restPosition;
     Vec3 m_restScale;
     float m_time = 0;
