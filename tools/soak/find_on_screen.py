@@ -6,6 +6,7 @@
 Prints one line per thing found, "X Y PIXELS", the largest first, in the picture's pixels:
   hand    the lesson's pointing hand: the tip of its finger, one line for each picture that shows it
   pointer what a lesson points at: the hand's finger tip, or else the point under the largest orange arrow
+  arrows  the point under each orange arrow, such as a lesson's over a chest and a drifting gift's of its own
   travel  from pictures taken one after the other while a lesson's hand travels from what to move to where: one line
           "X Y X2 Y2", the drag that it shows (the same point twice when it stays put), nothing without a hand;
           "travel:KIND" (such as travel:ember) takes the end at which a thing of that kind lies for where it sets out
@@ -202,17 +203,23 @@ def hand(picture):
     return best
 
 
-def arrow(picture):
-    """The point under the largest orange arrow, where what it points at stands."""
+def arrows(picture):
+    """The point under each orange arrow, where what it points at stands, the largest arrow first."""
     width, height, w, h, raw = read(picture)
     scale = width / w
     groups = [group for group in blobs(mask_of(raw, w, h, is_cuff)) if len(group) >= 20 * (width / 1280) ** 2]
-    if not groups:
-        return None
-    group = max(groups, key=len)
-    x = sum(c[0] for c in group) / len(group)
-    bottom = max(c[1] for c in group)
-    return round(x * scale), round(bottom * scale + 30 * width / 1280), len(group)
+    points = []
+    for group in sorted(groups, key=len, reverse=True):
+        x = sum(c[0] for c in group) / len(group)
+        bottom = max(c[1] for c in group)
+        points.append((round(x * scale), round(bottom * scale + 30 * width / 1280), len(group)))
+    return points
+
+
+def arrow(picture):
+    """The point under the largest orange arrow, where what it points at stands."""
+    found = arrows(picture)
+    return found[0] if found else None
 
 
 def under_the_tip(picture, x, y, wanted):
@@ -454,6 +461,10 @@ def main():
         tip = hand(pictures[0]) or arrow(pictures[0])
         if tip:
             print(*tip)
+        return
+    if kind == "arrows":
+        for point in arrows(pictures[0]):
+            print(*point)
         return
     if kind == "differs":
         largest = differs(pictures[0], pictures[1], [int(value) for value in pictures[2:]])

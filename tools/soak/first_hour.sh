@@ -404,9 +404,29 @@ picture the-daily-chest
 tap_pointer 8 497 505 && sleep 2.5
 picture the-chest-taken
 next_page && sleep 2
-# The chest opens where the arrow goes on pointing, if it does.
-tap_pointer 4 && sleep 2
+open_chest && sleep 2
 picture the-chest-opened
+}
+# The chest, taken from its plinth, lies on the board beside it under the lesson's arrow, where a tap opens it; a gift
+# that the wind drifts over the camp has an arrow of its own, farther off, and is left alone. A tap after which the
+# arrow still stands where it was is made again.
+open_chest() {
+    local tries point last=
+    for ((tries = 0; tries < 4; ++tries)); do
+        read_notes
+        point=$(finder arrows "$(now)" | awk '{ d = ($1 - 540) ^ 2 + ($2 - 440) ^ 2; if (d < 160 ^ 2 && (!n++ || d < best)) { best = d; p = $1 " " $2 } } END { if (n) print p }')
+        if [[ ! $point ]]; then
+            [[ $last ]] && return 0
+            sleep 1
+            continue
+        fi
+        [[ $last ]] && near "$last $last" "$point $point" && note_line "the daily chest was tapped again at $point"
+        press_at $point
+        last=$point
+        sleep 2.5
+    done
+    [[ $last ]] || note "no arrow over the daily chest by $((shot_number + 1))"
+    return 0
 }
 
 # The fourth patch of fog, which the Acorn Tumlin's power opens, wherever the view shows its sign; the camp's goals, and
