@@ -322,6 +322,49 @@ TEST_F(GameTest, TheNoteUnderACardsOneRewardStaysClearOfItsButtonInEveryLanguage
     DestroyImmediate(place);
 }
 
+// The notes of where a card's rewards go, on one line or two in any language, lie within the lighter well that holds
+// the rewards, for a card of one reward and of two, where their second line ran across the well's lower edge.
+TEST_F(GameTest, TheNotesUnderACardsRewardsLieWithinItsWellInEveryLanguage) {
+    const Ref<SceneObject> place =
+        Templates::Instantiate("Kivo/UIPanel_CycleGiftSlot", UIManager::Instance()->popupRootTran);
+    const Ref<UIPanel_CycleGiftSlot> card = place->GetComponent<UIPanel_CycleGiftSlot>();
+    const auto printed = [](const Ref<Label>& label) {
+        const Rect box = label->ScreenRect();
+        return Rect::Around(box.Center(), label->DrawnSize() * (box.Width() / label->Width()));
+    };
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    // Where the rewards go: the camp, the event, or both; a second reward of none makes a card of one.
+    const Case cases[] = {{"main", nullptr}, {"event", nullptr}, {"both", nullptr},
+                          {"main", "main"},  {"main", "event"},  {"both", "both"}};
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        for (const Case& shown : cases) {
+            const std::optional<RewardPack> second =
+                shown.second ? std::optional(RewardPack("gems", 1, "", shown.second)) : std::nullopt;
+            card->Info(false, 0, true, "free", 0, RewardPack("gems", 400, "", shown.first), second, 0, false);
+            Play("wait 0.2");
+            const Rect well = card->back_2->ScreenRect();
+            const float unit = card->back->GetComponent<Widget>()->ScreenRect().Width() / 220;
+            std::vector<Ref<Label>> notes = {card->areaLabel};
+            if (second)
+                notes = {card->areaLabel_1, card->areaLabel_2};
+            for (const Ref<Label>& note : notes) {
+                const Rect text = printed(note);
+                const std::string where = Format("{0}, {1}+{2}: {3}", language.code, shown.first,
+                                                 shown.second ? shown.second : "none", note->GetText());
+                EXPECT_GE((text.min.y - well.min.y) / unit, 2) << where << " runs over the well's lower edge";
+                EXPECT_GE(text.min.x, well.min.x - 1) << where;
+                EXPECT_LE(text.max.x, well.max.x + 1) << where;
+            }
+        }
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    DestroyImmediate(place);
+}
+
 } // namespace
 
 // After a claim the taken card shrinks away, waits below the last place and slides up into it: in every frame of that,

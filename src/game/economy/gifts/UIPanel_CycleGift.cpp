@@ -101,7 +101,9 @@ void BuildCycleSlot(PanelBuilder<Slot>& ui, bool spendingPoints) {
     const UiNode place = ui.Size(kCycleSlotWidth, kCycleSlotHeight).Box("Place", kCycleSlotWidth, kCycleSlotHeight);
     ui->back = place.Object();
     ui->back_1 = place.Image("Back1", "Floor2").Size(kCycleSlotWidth, kCycleSlotHeight);
-    ui->back_2 = place.Image("Back2", "Floor2").Size(kCycleSlotWidth - 24, 118).At(0, 30).Alpha(0.55f);
+    // The lighter well holds the rewards with the notes under them, down to a little above the button: a note's
+    // second line ran across its lower edge, and a note as wide as the card across its sides.
+    ui->back_2 = place.Image("Back2", "Floor2").Size(kCycleSlotWidth - 12, 124).At(0, 27).Alpha(0.55f);
     // Where a reward goes reads on two short lines rather than shrunk onto one, and its second line keeps a clear gap
     // above the button, as in the languages where it takes two.
     const UiNode one = place.Column("OneGrid").Gap(0).At(0, 42);
