@@ -244,12 +244,52 @@ claim_pass_rows() {
     [[ $left == 0 ]] || echo "$day: ${tag##*-}: $left free rewards of the pass reached and not claimed" >>"$report"
 }
 
+# What a claim in the panel named (such as NewPassPanel) shows over it is tapped through: the rewards, as their "Tap to
+# continue" asks, and a card pack that it brings, whose cards are turned by a tap on each, as its "Tap to open" asks,
+# before it is left by its Continue.
+tap_through() {
+    local panel=$1 tries turned=0 button
+    for ((tries = 0; tries < 12; ++tries)); do
+        [[ $(panels) == *"$panel"*,* ]] || break
+        read_pressable
+        if ((turned == 0)) && grep -q '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"; then
+            for button in $(grep '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"); do
+                send "press $button"
+                send 'wait 1'
+            done
+            turned=1
+        elif grep -q '/Continue$' <<<"$pressable_now"; then
+            send "press $(grep -m1 '/Continue$' <<<"$pressable_now")"
+            turned=0
+        else
+            send 'touch 640 670'
+        fi
+        send 'wait 1.5'
+    done
+}
+
+# In the battle pass's open panel, every free reward that its Claim offers, beyond the three presses of the tour, each
+# pictured, up to a dozen.
+claim_battle_pass_free() {
+    local tag=$1 claims button
+    for ((claims = 0; claims < 12; ++claims)); do
+        read_pressable
+        button=$(grep -m1 '/Card/Free/Claim$' <<<"$pressable_now")
+        [[ -n $button ]] || break
+        send "press $button"
+        send 'wait 2'
+        send 'settle'
+        shot "$tag-free$claims"
+        tap_through UIPanel_BattlePass
+        [[ $(panels) == '["Kivo/UIPanel_BattlePass"]' ]] || break
+    done
+}
+
 # In the task pass's open panel, the reward of each tier reached and not claimed, by a tap on its gift on the track,
-# each pictured; the rewards that a claim shows, and a card pack that it brings, are tapped through, as their "Tap to
-# continue" and "Tap to open" ask. The track shows eight tiers: the later ones are brought in by drags along it, as a
-# hand looks along it. What is left unclaimed is reported.
+# each pictured, and what the claim shows over the panel tapped through. The track shows eight tiers: the later ones
+# are brought in by drags along it, as a hand looks along it. What is left unclaimed is reported.
 claim_task_pass_tiers() {
-    local tag=$1 tier left tries button drag turned
+    local tag=$1 tier left drag
     for drag in '' '900 260 300 260' '900 260 300 260' '900 260 300 260'; do
         [[ $(figure /task_pass '.tiers_to_claim | length') == 0 ]] && break
         if [[ -n $drag ]]; then
@@ -265,25 +305,7 @@ claim_task_pass_tiers() {
             send 'wait 2'
             send 'settle'
             shot "$tag-tier$tier"
-            turned=0
-            for ((tries = 0; tries < 12; ++tries)); do
-                [[ $(panels) == *NewPassPanel*,* ]] || break
-                # A pack's cards are turned by a tap on each, then the pack is left by its Continue.
-                read_pressable
-                if ((turned == 0)) && grep -q '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"; then
-                    for button in $(grep '/Cards/Card[0-9]*/Tap$' <<<"$pressable_now"); do
-                        send "press $button"
-                        send 'wait 1'
-                    done
-                    turned=1
-                elif grep -q '/Continue$' <<<"$pressable_now"; then
-                    send "press $(grep -m1 '/Continue$' <<<"$pressable_now")"
-                    turned=0
-                else
-                    send 'touch 640 670'
-                fi
-                send 'wait 1.5'
-            done
+            tap_through NewPassPanel
             [[ $(panels) == '["Kivo/NewPassPanel"]' ]] || break 2
         done
     done
@@ -364,6 +386,7 @@ explore_hud() {
         *UIPanel_LevelPass*) claim_pass_rows level_pass "e$(printf %02d $number)-${entry##*/}" ;;
         *UIPanel_TumlinPowerPass*) claim_pass_rows power_pass "e$(printf %02d $number)-${entry##*/}" ;;
         *NewPassPanel*) claim_task_pass_tiers "e$(printf %02d $number)-${entry##*/}" ;;
+        *UIPanel_BattlePass*) claim_battle_pass_free "e$(printf %02d $number)-${entry##*/}" ;;
         esac
         # A friend's camp visited from the friends' list is left by its exit, as a player leaves it.
         if [[ $(ask 'show /visit') != null ]]; then
