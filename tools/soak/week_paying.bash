@@ -23,8 +23,13 @@ paid_figures() {
         "club=$(figure /league_event '.tier')" \
         "garden=$(figure /minigame/host '.finished_levels // 0')" \
         "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')" \
-        "items=$(figure /counts 'to_entries | map(.value) | add // 0')"
+        "items=$(figure /counts "$kept_things | map(.value) | add // 0")"
 }
+# The things that the saves keep, by kind: those that drift by, such as the ad's bottle and a floating life orb from
+# the wind, come and go by themselves and are not kept.
+kept_things='to_entries | map(select(.key != "FlyAD_Root" and (.key | startswith("Floating_") | not)))'
+# The kinds kept, with their counts, one "KIND COUNT" a line.
+kept_kinds() { figure /counts "$kept_things | .[] | \"\\(.key) \\(.value)\""; }
 
 # What the window's play paid: the figures above and the points of the hunt and the club event, read by a driver
 # started on the same files, which is a restart as well.
@@ -281,18 +286,21 @@ events_day() {
     # the hunt may end before the next.
     claim_hunt_tiers v26
 
-    local end_figures again
-    end_figures=$(paid_figures)
+    local end_figures again end_kinds again_kinds
+    end_figures=$(paid_figures) end_kinds=$(kept_kinds)
     stop_driver
     # Started again on the same files: what was paid is still there, once.
     start_driver "$camp" "$now"
     send 'wait 1'
-    again=$(paid_figures)
+    again=$(paid_figures) again_kinds=$(kept_kinds)
     stop_driver
     echo "$day: start: $start_figures" >>"$out/payouts.txt"
     echo "$day: end:   $end_figures" >>"$out/payouts.txt"
     echo "$day: again: $again" >>"$out/payouts.txt"
     [[ $again == "$end_figures" ]] || note "$day: a restart changed what was paid: $end_figures, then $again"
+    # The kinds whose count the restart changed, as "KIND END>AGAIN".
+    [[ $again_kinds == "$end_kinds" ]] || note "$day: a restart changed the things in the camp: $(join -a1 -a2 -e0 -o 0,1.2,2.2 \
+        <(sort <<<"$end_kinds") <(sort <<<"$again_kinds") | awk '$2 != $3 { printf "%s %d>%d ", $1, $2, $3 }')"
 }
 
 # The camp's latest match of a race family ("pk", the camp race, or "level", the level race), with its own counts:
