@@ -1,4 +1,6 @@
 #include "engine/assets/Picture.h"
+#include "base/Files.h"
+#include "base/Format.h"
 #include "engine/assets/PngEncoder.h"
 #include "engine/internal/Canvas.h"
 #include "engine/internal/PictureData.h"
@@ -6,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 // Noise, which no compression makes smaller, and a single clear pixel.
 TEST(Pictures, APngHoldsThePixelsItWasMadeOf) {
@@ -38,6 +41,29 @@ TEST(Pictures, APngGivenInStripsHoldsTheWholePicture) {
     }
 }
 
+// A PNG handed to a sink as it is made, as a screenshot is written into its file, is the same file, in more than one
+// chunk of the compressed pixels for noise, and the encoder keeps none of it.
+TEST(Pictures, APngHandedToASinkIsTheSameFile) {
+    Bitmap noise{301, 203, {}};
+    uint32_t state = 7;
+    while (noise.rgba.size() < size_t{4} * noise.width * noise.height) {
+        state = state * 1664525 + 1013904223;
+        noise.rgba.push_back(static_cast<uint8_t>(state >> 24));
+    }
+    const std::string whole = noise.EncodePng();
+    std::string given;
+    int handed = 0;
+    PngEncoder encoder(noise.width, noise.height, [&](std::string_view bytes) {
+        given += bytes;
+        ++handed;
+    });
+    encoder.AddRows(noise.rgba.data(), noise.height);
+    EXPECT_EQ(encoder.Finish(), "");
+    EXPECT_TRUE(given == whole);
+    // The header, at least two chunks of pixels and the end.
+    EXPECT_GE(handed, 4);
+}
+
 TEST(Pictures, APngRefusesTooFewOrTooManyRows) {
     const std::vector<uint8_t> rows(4 * 3 * 2, 255);
     PngEncoder early(3, 2);
@@ -62,10 +88,22 @@ TEST(Pictures, AScreenshotAsPngIsTheScreenshot) {
     sprite->size = Vec2(3, 2);
     sprite->Object()->SetLocalPosition({-2, 1.5});
     const Bitmap whole = TakeScreenshot();
-    const Bitmap encoded = Bitmap::Decode(TakeScreenshotPng());
+    const std::string png = TakeScreenshotPng();
+    const Bitmap encoded = Bitmap::Decode(png);
     EXPECT_EQ(encoded.width, whole.width);
     EXPECT_EQ(encoded.height, whole.height);
     EXPECT_TRUE(encoded.rgba == whole.rgba);
+
+    // Written into a file as it is encoded, in place of what the file held; into a folder that cannot be made, not at
+    // all, and nothing is left beside it.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / Format("shots{0}", getpid());
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Files::WriteAtomic(folder / "shot.png", "an older picture"));
+    EXPECT_TRUE(WriteScreenshotPng(folder / "shot.png"));
+    EXPECT_TRUE(Files::Read(folder / "shot.png") == png);
+    EXPECT_FALSE(WriteScreenshotPng(folder / "shot.png" / "inside.png"));
+    EXPECT_EQ(Files::List(folder).size(), 1u);
+    std::filesystem::remove_all(folder);
     DestroyImmediate(sprite->Object());
     DestroyImmediate(camera->Object());
 }

@@ -645,12 +645,17 @@ int Measure(int argc, char** argv) {
 
     ZoomOut();
     session.Wait(1);
-    const std::string picture = TakeScreenshotPng();
+    // Written as it is encoded, as the driver's pictures are: into the first file named, or the data folder.
+    const std::filesystem::path picture = options.arguments.empty() ? Application::DataFolder() / "picture.png"
+                                                                    : std::filesystem::path(options.arguments.front());
+    if (!WriteScreenshotPng(picture))
+        throw Error("cannot write " + picture.string());
     Report("draw calls, and their limit", GlRenderer::Instance().DrawCalls(), 50, 1);
     Report("peak memory after a picture, and its limit (MB)", Megabytes("VmHWM"), 150, 1);
     std::printf("%zu quads a frame\n", full.quads);
     for (const std::string& file : options.arguments)
-        Files::WriteAtomic(file, picture);
+        if (file != options.arguments.front())
+            std::filesystem::copy_file(picture, file, std::filesystem::copy_options::overwrite_existing);
     session.Quit();
     const auto [leaderboard, rowsByKey] = MeasureLeaderboard();
     Report("leaderboard: a page and the own rank (ms)", leaderboard, rowsByKey, 5);

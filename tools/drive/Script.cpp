@@ -32,7 +32,7 @@ Vec2 PixelAt(const std::vector<std::string>& words, int index) {
 }
 
 void SaveShot(const std::string& file) {
-    if (!Files::WriteAtomic(std::filesystem::absolute(file), TakeScreenshotPng()))
+    if (!WriteScreenshotPng(std::filesystem::absolute(file)))
         throw Error("cannot write " + file);
 }
 

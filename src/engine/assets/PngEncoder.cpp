@@ -41,13 +41,14 @@ struct PngEncoder::Stream {
     z_stream zlib{};
 };
 
-PngEncoder::PngEncoder(int width, int height)
+PngEncoder::PngEncoder(int width, int height, Sink sink)
     : m_width(Checked(width)),
       m_height(Checked(height)),
       m_stream(std::make_unique<Stream>()),
       m_above(kBytesPerPixel * width),
       m_filtered(1 + kBytesPerPixel * width),
-      m_compressed(kChunkSize) {
+      m_compressed(kChunkSize),
+      m_sink(std::move(sink)) {
     if (deflateInit(&m_stream->zlib, Z_DEFAULT_COMPRESSION) != Z_OK)
         throw Error("Cannot start compressing a picture");
     m_stream->zlib.next_out = m_compressed.data();
@@ -120,4 +121,8 @@ void PngEncoder::AddChunk(const char* type, const uint8_t* data, size_t size) {
         m_file.append(reinterpret_cast<const char*>(data), size);
     const auto* checked = reinterpret_cast<const Bytef*>(m_file.data() + start);
     AppendBigEndian(m_file, static_cast<uint32_t>(crc32(0, checked, static_cast<uInt>(size + 4))));
+    if (m_sink) {
+        m_sink(m_file);
+        m_file.clear();
+    }
 }

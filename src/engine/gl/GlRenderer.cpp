@@ -8,7 +8,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <bit>
+#include <cstdio>
 #include <span>
+#include <unistd.h>
 
 namespace {
 
@@ -447,6 +449,12 @@ std::string GlRenderer::ReadFramePng() const {
     return encoder.Finish();
 }
 
+void GlRenderer::ReadFramePng(const PngEncoder::Sink& sink) const {
+    PngEncoder encoder(m_frame.width, m_frame.height, sink);
+    ReadFrameRows([&](const uint8_t* rows, int count) { encoder.AddRows(rows, count); });
+    encoder.Finish();
+}
+
 void GlRenderer::Target::Resize(int newWidth, int newHeight) {
     if (width == newWidth && height == newHeight)
         return;
@@ -477,4 +485,31 @@ std::string TakeScreenshotPng() {
     GlRenderer& renderer = GlRenderer::Instance();
     renderer.DrawFrame();
     return renderer.ReadFramePng();
+}
+
+bool WriteScreenshotPng(const std::filesystem::path& file) {
+    GlRenderer& renderer = GlRenderer::Instance();
+    renderer.DrawFrame();
+    // Written beside the file and put in its place once whole, as Files::WriteAtomic does.
+    const std::filesystem::path draft = file.string() + ".new" + std::to_string(getpid());
+    std::error_code ignored;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    std::FILE* out = std::fopen(draft.c_str(), "wb");
+    if (!out)
+        return false;
+    bool written = true;
+    try {
+        renderer.ReadFramePng(
+            [&](std::string_view bytes) { written = written && std::fwrite(bytes.data(), bytes.size(), 1, out) == 1; });
+    } catch (...) {
+        std::fclose(out);
+        std::filesystem::remove(draft, ignored);
+        throw;
+    }
+    written = std::fflush(out) == 0 && written;
+    written = std::fclose(out) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0;
+    if (!written)
+        std::filesystem::remove(draft, ignored);
+    return written;
 }

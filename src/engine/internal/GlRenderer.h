@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/PngEncoder.h"
 #include "engine/internal/Atlas.h"
 #include "engine/internal/DrawList.h"
 
@@ -25,6 +26,8 @@ public:
     Bitmap ReadFrame() const;
     // The last frame as PNG, read back a strip of rows at a time, so that it is never held whole.
     std::string ReadFramePng() const;
+    // The same, given to the sink a chunk at a time as it is encoded.
+    void ReadFramePng(const PngEncoder::Sink& sink) const;
     int DrawCalls() const { return m_drawCalls; }
     // How many of the last frame's quads were drawn: those under a quad that covers the whole frame are not.
     size_t QuadsDrawn() const { return m_quadsDrawn; }

@@ -167,7 +167,7 @@ Routine ScreenshotSetCapture::TakeAllScreenshots() {
     co_await EndOfFrame();
     Files::CreateFolder(Folder());
     const std::string name = Format("screenshot_{0}x{1}.png", Screen::Width(), Screen::Height());
-    Log::Guard("taking the screenshots", [&] { Files::WriteAtomic(Folder() / name, TakeScreenshotPng()); });
+    Log::Guard("taking the screenshots", [&] { WriteScreenshotPng(Folder() / name); });
     m_taking = false;
 }
 
