@@ -142,8 +142,8 @@ shot() { send "shot $day_dir/$1.png"; }
 # Closes what is open, pictured first, by the back key and else by a close or okay button, and reads on through the
 # lessons that stand over the camp; after a few tries, gives up.
 close_all() {
-    local tag=$1 tries panel tip
-    for ((tries = 0; tries < 16; ++tries)); do
+    local tag=$1 tries panel tip ended
+    for ((tries = 0; tries < 24; ++tries)); do
         panel=$(panels) || return 1
         if [[ $panel == '[]' ]]; then
             read_pressable || return 1
@@ -159,6 +159,15 @@ close_all() {
         # it, and the search for the next match goes on, whose panel then opens over whatever is played.
         if [[ $panel == *CompetitionVictory* ]] && can_press '/btn_cancel$' >/dev/null; then
             send 'press btn_cancel'
+        # The note over an ended event's last offers (its end panel and its double-reward spin), that the offer will not
+        # come back, is answered by its one button: the back key only closes the note and leaves the offer, whose
+        # close brings the note again.
+        elif [[ $panel == *UIPanel_Activity_Moon*UIPanel_CommonPopupSmall* ]] &&
+            can_press '^UIPanel_CommonPopupSmall/Container/Sheet/Body/Main$' >/dev/null; then
+            send 'press UIPanel_CommonPopupSmall/Container/Sheet/Body/Main'
+        elif [[ $panel == *UIPanel_Activity_Moon[ED]* ]] &&
+            ended=$(can_press '^UIPanel_Activity_Moon(End|DoubleReward)/Container/Sheet/Close$'); then
+            send "press $ended"
         elif ((tries < 6)); then
             send 'back'
         else
