@@ -103,6 +103,14 @@ void CommonUISystem::Update() {
             ++secondTicks;
         }
     }
+    campCountDownTimer += Time::Delta();
+    if (campCountDownTimer >= 1) {
+        campCountDownTimer -= 1;
+        if (Game::IsLoaded() && Game::InAHomeArea()) {
+            RefreshCampEntries();
+            ++campTicks;
+        }
+    }
     pilesCountDownTimer += Time::Delta();
     if (pilesCountDownTimer >= 1) {
         pilesCountDownTimer -= 1;
@@ -139,8 +147,9 @@ void CommonUISystem::TickSecond() {
     SalesPackSystem::Instance()->UpdateRefreshShowList();
     if (Game::InLevelOrHome())
         UpdateEntries();
-    if (!Game::InAHomeArea())
-        return;
+}
+
+void CommonUISystem::RefreshCampEntries() {
     MysteryBoxManager::Instance()->ShowOrHideBtn(false);
     if (const auto quests = Game::Instance()->DailyQuestManager)
         quests->RefreshProgressMeter();
