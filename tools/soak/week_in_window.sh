@@ -294,11 +294,25 @@ claim_battle_pass_free() {
     done
 }
 
-# In the task pass's open panel, the reward of each tier reached and not claimed, by a tap on its gift on the track,
-# each pictured, and what the claim shows over the panel tapped through. The track shows eight tiers: the later ones
-# are brought in by drags along it, as a hand looks along it. What is left unclaimed is reported.
+# In the task pass's open panel, first each task's reward that waits, by its Claim, whose points may reach more tiers,
+# then the reward of each tier reached and not claimed, by a tap on its gift on the track, each pictured, and what the
+# claim shows over the panel tapped through. The track shows eight tiers: the later ones are brought in by drags along
+# it, as a hand looks along it. What is left unclaimed is reported.
 claim_task_pass_tiers() {
-    local tag=$1 tier left drag
+    local tag=$1 tier left drag claims button
+    for ((claims = 0; claims < 12; ++claims)); do
+        read_pressable
+        button=$(grep -m1 '^NewPassPanel/.*/Quests/.*/Quest_[^/]*/Card/Buttons/Claim$' <<<"$pressable_now")
+        [[ -n $button ]] || break
+        send "press $button"
+        send 'wait 2'
+        send 'settle'
+        shot "$tag-task$claims"
+        tap_through NewPassPanel
+        [[ $(panels) == '["Kivo/NewPassPanel"]' ]] || break
+    done
+    [[ $(figure /task_pass '.tasks_to_claim') != true ]] ||
+        echo "$day: ${tag##*-}: a task of the task pass waits to be claimed" >>"$report"
     for drag in '' '900 260 300 260' '900 260 300 260' '900 260 300 260'; do
         [[ $(figure /task_pass '.tiers_to_claim | length') == 0 ]] && break
         if [[ -n $drag ]]; then
