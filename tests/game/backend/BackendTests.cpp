@@ -8,7 +8,9 @@
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/social/mail/MailDocuments.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/FakeSdkRoad.h"
+#include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -167,4 +169,30 @@ TEST(ServerTimes, AreUtcWhateverTheDevicesZone) {
     EXPECT_EQ(ServerUtils::ToServerUTCTime("2024-03-15T10:00:00+02:00"), DateTime(2024, 3, 15, 8));
     EXPECT_EQ(ServerUtils::ToServerUTCTime(""), DateTime::UnixEpoch());
     EXPECT_EQ(ServerUtils::ToServerUTCTime("soon"), DateTime::MinValue());
+}
+
+// A game whose power falls after it has sent its summary to the cloud takes that summary for its own also once it has
+// started again, where it offered its own upload as another device's save at every start and sent nothing more; a
+// summary that it did not send, of the same stars and power, is still another's.
+TEST_F(GameTest, TheGamesOwnSummaryIsNoRivalSaveOnceItStartsAgainWithLessPower) {
+    Play("skip-tutorial\n settle");
+    DrawnObject::CheatDragonPowerTo(60);
+    Player_BaseInfo::Instance()->SendData(false);
+    Play("wait 1");
+    DrawnObject::CheatDragonPowerTo(50);
+    // The summary as the next run holds it, which has sent nothing yet.
+    struct Summary : Player_BaseInfo {
+        using Player_BaseInfo::m_cloudData;
+    } restarted;
+    bool received = false;
+    restarted.Request([&](bool read) { received = read; });
+    Play("wait 1");
+    ASSERT_TRUE(received);
+    ASSERT_EQ(restarted.camp_power, 60);
+    EXPECT_FALSE(restarted.IsAheadOfLocalSave());
+
+    Json other = restarted.m_cloudData;
+    other.Set("last_time", "2027-01-01T00:00:00Z");
+    restarted.ParseCloudData(other.Dump());
+    EXPECT_TRUE(restarted.IsAheadOfLocalSave());
 }

@@ -1,5 +1,6 @@
 #include "game/backend/documents/Player_BaseInfo.h"
 
+#include "engine/app/Preferences.h"
 #include "game/app/services/ZoServices.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
@@ -22,6 +23,10 @@
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
+
+// The summary this game last sent, kept across restarts on this device only: after one, the game's own upload from
+// before its power fell is still its own and no rival's.
+constexpr const char* kLastSentKey = "baseinfo_last_sent";
 
 Shared<ZoUserModel::Player> OwnProfile() {
     const auto service = ZoServices::GetFriendService();
@@ -47,6 +52,7 @@ Json Player_BaseInfo::GetLocalData() {
         m_lastSent.Set("camp_name", me->CampName());
         m_lastSent.Set("profile", me->ProfilePicUrl);
     }
+    Preferences::SetString(kLastSentKey, m_lastSent.Dump());
     return m_lastSent;
 }
 
@@ -109,8 +115,11 @@ void Player_BaseInfo::SendCampNameAndProfile() {
 }
 
 bool Player_BaseInfo::IsAheadOfLocalSave() const {
-    // Power can fall in play, which does not make this game's own upload a rival.
-    return HasCloudSave() && m_cloudData != m_lastSent &&
+    // Power can fall in play, which does not make this game's own upload a rival, also once the game has started
+    // again since it sent it.
+    const Json lastSent =
+        m_lastSent.IsNull() ? Json::TryParse(Preferences::GetString(kLastSentKey)).value_or(Json()) : m_lastSent;
+    return HasCloudSave() && m_cloudData != lastSent &&
            std::pair(total_stars, camp_power) >
                std::pair(LevelDataManager::TotalStarsEarned(), DrawnObject::GetCampDragonPower());
 }
