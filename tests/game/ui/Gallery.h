@@ -211,6 +211,12 @@ protected:
     // The merge garden is a scene of its own, without the camp's HUD: its panels are pictured without it too.
     static void HideTheCampHud(bool hidden) { CommonUISystem::MainPanel()->Object()->SetActive(!hidden); }
 
+    // The banners of the kinds found while the camp was set up and its rewards were pictured wait while a panel is up,
+    // and rise between panels, as do those of what the camp's Tumlins and plants find meanwhile, which a player who has
+    // the SDK's screens up does not see behind them. Those screens, which stand over no panel of the game and are drawn
+    // over the banner, are pictured with it put away.
+    bool m_bannersAway = false;
+
     void Show(const std::string& name, const std::vector<std::string>& pages = {}) {
         Show(ModalDialogDefinition::Create("Kivo/UIPanel_" + name), pages);
     }
@@ -221,6 +227,9 @@ protected:
         for (const int width : {960, 1680, 1280}) {
             Screen::SetSize(width, 720);
             Play("wait 0.2");
+            // Put away in the frame that is checked and drawn.
+            if (m_bannersAway)
+                Toast::Hide();
             const std::vector<Ref<Label>> labels = panel->GetComponentsInChildren<Label>();
             for (const Ref<Label>& label : labels)
                 ExpectReadable(label);
@@ -511,8 +520,8 @@ protected:
     }
 
     // The floating tip, such as the banner of a discovery that the camp made meanwhile, stands over the game's panels:
-    // it must not lie over the texts of what is pictured, as over a notice's title. The SDK's screens, drawn over the
-    // game's, hide it.
+    // it must not lie over the texts of what is pictured, as over a notice's title. The SDK's screens are drawn over
+    // the game's, and a tip that one of their texts lies over shows behind it, as behind a dialog's ribbon.
     void ExpectNoTipOver(const std::vector<Ref<Label>>& labels) const {
         const Ref<SceneObject> tip = ui->mostTopRootTran ? ui->mostTopRootTran->Find("Toast") : nullptr;
         const Ref<Widget> pill = tip ? tip->GetComponent<Widget>() : nullptr;
@@ -520,12 +529,13 @@ protected:
             return;
         const Rect sheet = pill->ScreenRect();
         for (const Ref<Label>& label : labels) {
-            if (label->Object()->IsChildOf(tip) || CameraDepth(label) > CameraDepth(pill))
+            if (label->Object()->IsChildOf(tip))
                 continue;
             const std::optional<Rect> text = PrintedScreenRect(label);
             const Rect both = text ? sheet.Intersection(*text) : Rect();
             if (text && both.Width() > 4 && both.Height() > 4)
-                ADD_FAILURE() << "the floating tip (" << Toast::ShownText() << ") lies over a text at "
+                ADD_FAILURE() << "the floating tip (" << Toast::ShownText() << ") lies "
+                              << (CameraDepth(label) > CameraDepth(pill) ? "under" : "over") << " a text at "
                               << Screen::Width() << " pixels: " << label->Object()->Path() << " (" << label->GetText()
                               << ")";
         }

@@ -580,6 +580,23 @@ void Gallery::ShowMergeGarden() {
         Show(MakeShared<UIPanelData_VorivTwo_ShowTip>(name));
     }
     Show(MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    // The text tip rises where the garden tells of a full board, from the producer tapped, over the board: the game
+    // shows it nowhere else, and never over the camp's HUD.
+    ui->ShowUI(MakeShared<UIPanelData_VorivTwo>(garden->activityPart1->MapData, UIShowLayer::Vgui_Normal));
+    Play("wait 1.2");
+    Ref<UIPanel_VorivTwo> board;
+    for (const Ref<UIPanel_VorivTwo>& shown : Scenes::FindComponents<UIPanel_VorivTwo>())
+        board = shown;
+    ASSERT_TRUE(board && board->Controller());
+    TextTipSystem::ShowTip(board->Controller()->WorldPositionOfCell({3, 4}), Term("Obj/code/Eliminate/Text"),
+                           TextTipColorType::Red);
+    Play("wait 0.6");
+    const auto tips = Scenes::FindComponents<UI_TextTip>();
+    const auto tip = std::ranges::find_if(tips, [](const Ref<UI_TextTip>& one) { return one->IsActiveAndEnabled(); });
+    ASSERT_NE(tip, tips.end());
+    Inspect((*tip)->Object(), "GardenBoardFull");
+    ui->CloseAllUI(false, false);
+    Play("wait 0.5");
     for (const char* key : {"Vgui/UIPanel_VorivTwo_EnergyPopup", "Vgui/UIPanel_VorivTwo_DoubleEnergyTip"})
         Show(MakeShared<UIPanelDataBase>(key, UIShowLayer::Vgui_PopUp));
     // The double-energy notice closes itself after a second.

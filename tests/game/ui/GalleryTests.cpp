@@ -237,7 +237,6 @@ void Gallery::ShowSettingsAndAccount() {
 void Gallery::ShowOverlays() {
     Play("clear\n put Key_1 6 26\n tap 6 26\n wait 0.5");
     Toast::ShowTip(Term("Script/Info_NotEnoughSpace"), InfoTextColorID::Red);
-    TextTipSystem::ShowTip({0.8f, 0, 0}, Term("CollectCard/Shop/NoEnoughStars"), TextTipColorType::Yellow);
     Play("wait 0.4");
     Inspect(CommonUISystem::MainPanel()->ObjectInfoBar->Object(), "InfoBar");
     // The tips fade before the next picture, which shows a notice of its own.
@@ -300,6 +299,7 @@ void Gallery::ShowLooseParts() {
 // The SDK's carousel of the publisher's other apps, on its own root.
 void Gallery::ShowPromotionCarousel() {
     using namespace Oxa::CrossPromotion;
+    m_bannersAway = true;
     CrossPromotionSystem::GetInstance()->ShowResumePromotionUI();
     Play("wait 1");
     const Ref<DrennicUI_ResumePromotion> carousel = Scenes::FindComponent<DrennicUI_ResumePromotion>();
@@ -308,6 +308,7 @@ void Gallery::ShowPromotionCarousel() {
     carousel->Close();
     Play("wait 1");
     EXPECT_FALSE(CrossPromotionSystem::Instance()->IsShowingResumePromotion);
+    m_bannersAway = false;
 }
 
 // The data-policy dialogs, one after another on their controller's root, and its loading indicator.
@@ -315,6 +316,7 @@ void Gallery::ShowDataPolicyDialogs() {
     using namespace QuorvexGames::Module::Services::DataPolicy;
     Localization::Translator::SwitchTranslationViaSystemLanguage(DeviceSystemLanguage());
     DataPolicyProbe& probe = DataPolicyProbe::Instance();
+    m_bannersAway = true;
     for (const char* dialog : {"Notice", "Consent", "PrivacySettings", "ShowMyData", "Confirmation", "Success",
                                "DeleteMyData", "DeleteMyDataConfirmation", "DeletedData", "Error"}) {
         probe.Run(dialog);
@@ -327,6 +329,7 @@ void Gallery::ShowDataPolicyDialogs() {
     Inspect(probe.Controller()->Object(), "DataPolicyLoading");
     probe.Run("ready");
     EXPECT_FALSE(probe.Controller()->Root()->IsActiveSelf());
+    m_bannersAway = false;
 }
 
 void Gallery::ShowLevelPanels() {
