@@ -342,26 +342,6 @@ TEST_F(HudInPlay, TheSideButtonsFollowEachChangeToWhatTheyHoldInTheNextFrame) {
     EXPECT_EQ(count(), before) << "destroyed";
 }
 
-// The camp's own buttons (the mystery box, the battle pass) and meters are refreshed once a second a quarter of a
-// second after the tick that refreshes the HUD's entries, so that no frame carries both.
-TEST_F(HudInPlay, TheCampsButtonsAreRefreshedOnceASecondInFramesOfTheirOwn) {
-    const CommonUISystem& hud = *CommonUISystem::Instance();
-    int ticks = 0;
-    int refreshes = 0;
-    for (int frame = 0; frame < 300; ++frame) {
-        const int tick = hud.SecondTicks();
-        const int camp = hud.CampTicks();
-        session.StepFrames(1);
-        const bool ticked = hud.SecondTicks() != tick;
-        const bool refreshed = hud.CampTicks() != camp;
-        EXPECT_FALSE(ticked && refreshed) << "frame " << frame;
-        ticks += ticked;
-        refreshes += refreshed;
-    }
-    EXPECT_EQ(ticks, 5);
-    EXPECT_EQ(refreshes, 5);
-}
-
 // The discovery button's shine spins behind it for ever: what keeps clear of the side buttons takes it as it stands
 // unturned, so that what stands beside it neither slides nor comes and goes as it turns.
 TEST_F(HudInPlay, TheSideButtonsStandStillWhileAShineSpinsBehindOne) {

@@ -100,8 +100,6 @@ public:
     std::string countDownStr;
     // How many times the HUD has refreshed its entries on the one-second tick.
     int SecondTicks() const { return secondTicks; }
-    // How often the camp's own buttons and meters have been refreshed, once a second.
-    int CampTicks() const { return campTicks; }
 
 private:
     void OnShareSuccess(const std::string& reply);
@@ -129,7 +127,6 @@ private:
 
     // The ticks.
     void TickSecond();
-    void RefreshCampEntries();
     void UpdateEntries();
     void UpdatePerSecond_MainPanelIcon();
     void UpdateEventAreaCountdown();
@@ -177,12 +174,8 @@ private:
     // The camp's piles of drops are looked for once a second too, half a second away from the tick that refreshes the
     // entries, so that no one frame carries both.
     float pilesCountDownTimer = 0.5f;
-    // The camp's own buttons (the mystery box, the battle pass) and meters are refreshed once a second a quarter of a
-    // second after that tick, for the same reason.
-    float campCountDownTimer = 0.75f;
     float SixtySecondsCountDownTimer = 40;
     int secondTicks = 0;
-    int campTicks = 0;
     bool isUpdatedPuzzle = false;
     bool isHaveLeagueChestWorldkivo = false;
     Ref<SceneObject> LeagueChest_Progress;

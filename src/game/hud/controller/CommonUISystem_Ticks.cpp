@@ -103,14 +103,6 @@ void CommonUISystem::Update() {
             ++secondTicks;
         }
     }
-    campCountDownTimer += Time::Delta();
-    if (campCountDownTimer >= 1) {
-        campCountDownTimer -= 1;
-        if (Game::IsLoaded() && Game::InAHomeArea()) {
-            RefreshCampEntries();
-            ++campTicks;
-        }
-    }
     pilesCountDownTimer += Time::Delta();
     if (pilesCountDownTimer >= 1) {
         pilesCountDownTimer -= 1;
@@ -147,9 +139,8 @@ void CommonUISystem::TickSecond() {
     SalesPackSystem::Instance()->UpdateRefreshShowList();
     if (Game::InLevelOrHome())
         UpdateEntries();
-}
-
-void CommonUISystem::RefreshCampEntries() {
+    if (!Game::InAHomeArea())
+        return;
     MysteryBoxManager::Instance()->ShowOrHideBtn(false);
     if (const auto quests = Game::Instance()->DailyQuestManager)
         quests->RefreshProgressMeter();
