@@ -25,9 +25,10 @@ paid_figures() {
         "gems=$(figure /balances/gems '.')" "emblems=$(figure /balances/emblems '.')" \
         "items=$(figure /counts "$kept_things | map(.value) | add // 0")"
 }
-# The things that the saves keep, by kind: those that drift by, such as the ad's bottle and a floating life orb from
-# the wind, come and go by themselves and are not kept.
-kept_things='to_entries | map(select(.key != "FlyAD_Root" and (.key | startswith("Floating_") | not)))'
+# The things that the saves keep, by kind: those that drift by, such as the ad's bottle, a floating life orb and the
+# seeds from the wind, come and go by themselves and their object rows do not save them.
+kept_things='to_entries | map(select((.key | IN("FlyAD_Root", "Dreamflower_Seed", "Tree_Seed") | not) and
+    (.key | startswith("Floating_") | not)))'
 # The kinds kept, with their counts, one "KIND COUNT" a line.
 kept_kinds() { figure /counts "$kept_things | .[] | \"\\(.key) \\(.value)\""; }
 
