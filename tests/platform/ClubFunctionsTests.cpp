@@ -326,3 +326,36 @@ TEST(ClubFunctions, TheLeagueEventKeepsRunningTotalsAndPaysOnceAfterItsEnd) {
         "fail");
     WallClock::SetSource({});
 }
+
+TEST(ClubFunctions, TheLeagueEventPaysOnlyThoseWhoWereInTheClubForIt) {
+    DateTime now = DateTime(2023, 12, 30, 12, 0, 0, DateTimeKind::Utc);
+    WallClock::SetSource([&now] { return now; });
+    const std::string eventId = "event_salon_2401010000";
+    Player ann("Ann", 80);
+    Player cy("Cy", 80);
+    Player bo("Bo", 80);
+    const std::string clubId =
+        ann.Club("club-create", NewClub("Early Birds"))["data"]["league"]["league_id"].AsString();
+    ASSERT_EQ(cy.Club("club-join", Json::Object({{"league_id", clubId}}))["result"].AsString(), "ok");
+    now = DateTime(2024, 1, 3, 12, 0, 0, DateTimeKind::Utc);
+    ann.Club("club-event_update", Json::Object({{"id", clubId}, {"leagueevent_id", eventId}, {"event_point", 300}}));
+    // Bo joins once the event is over, while its reward can still be collected.
+    now = DateTime(2024, 1, 7, 13, 0, 0, DateTimeKind::Utc);
+    ASSERT_EQ(bo.Club("club-join", Json::Object({{"league_id", clubId}}))["result"].AsString(), "ok");
+
+    const Json collect = Json::Object({{"leagueevent_id", eventId}});
+    const Json next =
+        Json::Object({{"id", clubId}, {"leagueevent_id", "event_salon_2401080000"}, {"last_event_id", eventId}});
+    // Ann, who scored, and Cy, a member from before its start, collect it; Bo has nothing of it waiting.
+    for (Player* member : {&ann, &cy}) {
+        EXPECT_EQ(member->Club("club-event_init", next)["data"]["last"]["user"]["is_collect"].AsString(), "false");
+        const Json paid = member->Club("club-event_collect", collect);
+        ASSERT_EQ(paid["result"].AsString(), "ok") << member->id;
+        EXPECT_EQ(paid["data"]["user"]["collect_event"]["members"][ann.id]["point"].AsInt(), 300);
+    }
+    const Json late = bo.Club("club-event_init", next)["data"]["last"]["user"];
+    EXPECT_EQ(late["is_collect"].AsString(), "true");
+    EXPECT_EQ(late["league_id"].AsString(), "");
+    EXPECT_EQ(bo.Club("club-event_collect", collect)["result"].AsString(), "fail");
+    WallClock::SetSource({});
+}

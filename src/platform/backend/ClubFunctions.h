@@ -82,6 +82,9 @@ private:
                         int perHour) const;
     static std::optional<DateTime> EventStart(const std::string& eventId);
     Json EventMembers(const std::string& clubId, const std::string& eventId) const;
+    // The club in which the caller took part in the event: the one that holds the caller's points of it, else the
+    // caller's club when the caller was in it from the event's start; empty when there is none.
+    std::string ClubInEvent(const std::string& eventId) const;
     void PostDueLines();
     void PostGift(const std::string& clubId, const std::string& senderId, int64_t when, int monthly);
 

@@ -172,6 +172,19 @@ Json ClubFunctions::EventMembers(const std::string& clubId, const std::string& e
     return members;
 }
 
+std::string ClubFunctions::ClubInEvent(const std::string& eventId) const {
+    if (const std::optional<std::string> club = m_server.backend.Find(
+            "SELECT club FROM club_event_points WHERE event = ? AND uid = ? AND quit = 0", {eventId, Caller()}))
+        return *club;
+    // A club joined once the event had begun, or after its end, did not have the player in it: its points and tiers
+    // are those of its other members.
+    const std::string club = ClubOf(Caller());
+    const std::optional<DateTime> start = EventStart(eventId);
+    if (club.empty() || !start || JoinedAt(club, Caller()) > start->ToUnixTimeMilliseconds())
+        return "";
+    return club;
+}
+
 Json ClubFunctions::EventInit(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     if (clubId.empty() || ClubOf(Caller()) != clubId)
@@ -194,12 +207,12 @@ Json ClubFunctions::EventInit(const Json& parameters) {
     if (!last.empty()) {
         // The earlier event comes with its club's points, as the collect gives them: the game reads it as an event
         // to collect, and without them it never asks for the collect nor leaves the earlier event's points behind.
-        const std::string lastClub =
-            m_server.backend
-                .Find("SELECT club FROM club_event_points WHERE event = ? AND uid = ? AND quit = 0", {last, Caller()})
-                .value_or(clubId);
+        const std::string lastClub = ClubInEvent(last);
         Json lastUser = user(last);
         lastUser.Set("league_id", lastClub);
+        // A player who was in no club of that event has nothing of it to collect.
+        if (lastClub.empty())
+            lastUser.Set("is_collect", Flag(true));
         lastUser.Set("collect_event", Json::Object({{"league_id", lastClub},
                                                     {"league_event_id", last},
                                                     {"members", EventMembers(lastClub, last)}}));
@@ -245,9 +258,7 @@ Json ClubFunctions::EventRefresh(const Json& parameters) {
 Json ClubFunctions::EventCollect(const Json& parameters) {
     Database& db = m_server.backend;
     const std::string eventId = parameters["leagueevent_id"].AsString();
-    const std::string clubId =
-        db.Find("SELECT club FROM club_event_points WHERE event = ? AND uid = ? AND quit = 0", {eventId, Caller()})
-            .value_or(ClubOf(Caller()));
+    const std::string clubId = ClubInEvent(eventId);
     const std::optional<DateTime> start = EventStart(eventId);
     // An event pays once, after its end.
     if (eventId.empty() || clubId.empty() || !start || DateTime::UtcNow() < *start + kEventLength ||
