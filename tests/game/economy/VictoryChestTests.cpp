@@ -6,6 +6,8 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/stores/SaveUtils.h"
+#include "game/ui/helpers/FollowArrow.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -130,4 +132,45 @@ TEST_F(GameTest, ThePressOnTheDailyChestOverItsPlinthTakesIt) {
     Play("wait 1");
     EXPECT_FALSE(chest->IsActiveSelf());
     EXPECT_NE(Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y), plinth);
+}
+
+// The first chest that a new player meets has the arrow pointing at it until it is taken: a camp left before then, for
+// a level or by closing the game, makes its plinth anew with the chest due from its first frame, and the arrow comes
+// back with the chest, whose picture takes a press. Once taken, later chests stand without the arrow.
+TEST_F(GameTest, TheFirstDailyChestKeepsItsArrowUntilItIsTaken) {
+    Play("skip-tutorial");
+    SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, false);
+    const auto view = [] {
+        return DrawnObject::GetDefObject(ZoDailyChestsManager::Daily_Chest_Prefab)
+            .front()
+            ->GetComponent<ZoDailyChestView>();
+    };
+    // Another arrow may point at a patch of fog that can be opened.
+    const auto pointedAt = [&] {
+        return Lists::Any(Scenes::FindComponents<FollowArrow>(),
+                          [&](const Ref<FollowArrow>& arrow) { return arrow->Target() == view()->Chest; });
+    };
+    Play("fill Dragon_Grass_3_Root 3\n wait 3\n settle");
+    ASSERT_TRUE(view()->Chest->IsActiveSelf());
+    EXPECT_TRUE(view()->arrowShow);
+    EXPECT_TRUE(pointedAt());
+
+    Play("enter Level_1_1\n enter Level_Home\n wait 3\n settle");
+    EXPECT_TRUE(view()->arrowShow) << "the arrow came back with the camp";
+    EXPECT_TRUE(pointedAt());
+
+    // The chest's picture above the plinth takes the press, as it does where the chest came due in the camp.
+    const Bounds picture = Globals::GetTotalBounds(view()->Chest);
+    const Vec2 top{picture.center.x, picture.Max().y - picture.Size().y * 0.2f};
+    const Vec2 pixel = CameraManager::Camera()->WorldToScreenPoint({top, 0}).XY();
+    Play(Concat("touch ", int(pixel.x), " ", int(Screen::Height() - pixel.y), "\n wait 3\n settle"));
+    Play("expect /counts/Chest_Daily_1 1");
+    EXPECT_FALSE(view()->arrowShow);
+    EXPECT_FALSE(pointedAt());
+
+    ZoDailyChestsManager::FastForwardToNextChest();
+    Play("enter Level_1_1\n enter Level_Home\n wait 3\n settle");
+    ASSERT_TRUE(view()->Chest->IsActiveSelf());
+    EXPECT_FALSE(view()->arrowShow);
+    EXPECT_FALSE(pointedAt());
 }

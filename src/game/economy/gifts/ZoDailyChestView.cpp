@@ -93,13 +93,16 @@ void ZoDailyChestView::Update() {
         return;
     }
     if (ZoDailyChestsManager::IsDailyChestUnlocked()) {
-        if (Chest && !Chest->IsActiveSelf()) {
+        // Also when the chest stands due from the plinth's first frame, as in a camp entered or started again with
+        // the chest waiting: the picture's reach and the first chest's arrow come with it.
+        if (Chest && !std::exchange(m_chestShown, true)) {
             ShowChest(true);
             TryMoveCameraToChest();
         }
         ShowPart(LeftFlameLarge, true);
         ShowPart(LeftFlameSmall, false);
     } else {
+        m_chestShown = false;
         ShowChest(false);
         if (std::exchange(arrowShow, false))
             UIGlobal::RemoveFollowArrow();
@@ -110,12 +113,13 @@ void ZoDailyChestView::Update() {
     ShowPart(ChestLight, ZoDailyChestsManager::IsShowLight());
 }
 
+// The arrow leads a new player to the first chest until it is taken: a camp left with the chest still on its plinth,
+// for a level or by quitting the game, shows the arrow again when the plinth is made anew.
 void ZoDailyChestView::TryMoveCameraToChest() {
     if (SaveUtils::GetBool(kShownArrowKey))
         return;
     UIGlobal::AddFollowArrow(Chest);
     arrowShow = true;
-    SaveUtils::SetBool(kShownArrowKey, true);
 }
 
 void ZoDailyChestView::UpdateProgressMeter() {

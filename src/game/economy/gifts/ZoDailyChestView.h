@@ -8,6 +8,7 @@ class DrawnObject;
 // second visit on, and the bar of the time left.
 class ZoDailyChestView : public Component {
 public:
+    // Set once the first chest, which the arrow points at, has been taken.
     static constexpr const char* kShownArrowKey = "SHOW_TUTOR_DAILY_CHEST";
 
     void OnStart() override;
@@ -32,6 +33,7 @@ private:
     Ref<SceneObject> Part(const char* name) const;
 
     bool m_friendCamp = false;
+    bool m_chestShown = false;
     std::optional<Rect> m_plinthOnlyCollider;
     float m_shownFill = -1;
     std::string m_shownLabel;

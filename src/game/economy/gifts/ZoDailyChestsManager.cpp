@@ -8,6 +8,7 @@
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/world/objects/DrawnObject.h"
 
 DateTime ZoDailyChestsManager::TimeOfLastDailyChest() {
@@ -37,6 +38,8 @@ std::string ZoDailyChestsManager::TryClaimChest() {
     if (!IsDailyChestUnlocked())
         return {};
     std::string chest = GetIdOfNextDailyChest();
+    // The first chest's arrow has led the player to it.
+    SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, true);
     ResetDailyChestTimer();
     return chest;
 }

@@ -21,6 +21,7 @@ public:
     };
 
     void SetTarget(Ref<SceneObject> obj) { target = obj; }
+    Ref<SceneObject> Target() const { return target; }
     // Aims at a world point from within the camera's view, keeping clear of the currency bars at its top and of the
     // given areas of the world: from above the point, else from below it, its right or its left.
     static Aim AimAt(Vec2 point, Rect view, std::span<const Rect> keepClear = {});
