@@ -1,7 +1,7 @@
 # A new player does what the game shows, with playing commands only: through the camp's tutorials to the levels, and
 # through the first ten of those, whose loot must be in the camp after a restart, then through every other level. Then the game is started again from
-# every point of the camp's road, as after a crash there, and the same player must still get on: to the next patch of
-# fog, or to the levels.
+# every point of the camp's road, as after a crash there: the lesson of that point comes back, and the same player must
+# still get on: to the next patch of fog, or to the levels.
 set -u
 drive=$1
 work=$(mktemp -d)
@@ -9,8 +9,12 @@ trap 'end_game; rm -rf "$work"' EXIT
 . "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/road.bash"
 
-# The first run keeps a copy of the saves at each new turn of the road.
-new_turn() { cp -r "$work/data" "$work/turns/$1"; }
+# The first run keeps a copy of the saves at each new turn of the road, as a pause leaves them.
+new_turn() {
+    play save
+    look
+    cp -r "$work/data" "$work/turns/$1"
+}
 
 RANDOM=1
 mkdir "$work/turns"
@@ -64,8 +68,13 @@ done
 play 'wait 4' back 'wait 3'
 stop
 
+# Each lesson comes back where the game was left in it, its note first.
 for origin in "$work"/turns/*; do
     start "$origin"
+    play 'wait 6'
+    look
+    lesson=$(basename "$origin")
+    [[ $(tutorial) == "${lesson%-tip}" ]] || fail "the game left in ${lesson%-tip} came back with \"$(tutorial)\""
     follow_the_road
     stop
 done

@@ -28,7 +28,9 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/world/board/Board.h"
 #include "game/world/fog/FogGroupID.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -38,6 +40,11 @@ constexpr int kPowerForSalesEntrance = 15;
 
 int CountUsable(const std::string& prefabName) {
     return Lists::Count(Tools::GetDefAvailableObject(prefabName, true, true));
+}
+
+bool IsFogOpen(FogGroupID group) {
+    const Ref<Board> board = Board::Instance();
+    return board && board->m_fogMap && !board->m_fogMap->GetFogArea(group);
 }
 
 bool IsDone(TutorStep step) {
@@ -132,6 +139,10 @@ Routine CommonUISystem::CheckTutor() {
         UI_TutorManager::UpdateTutorState(TutorStep::Tip_EvilFog, false);
     }
     co_await Seconds(kPollSeconds);
+    // A lesson begun above, such as the camp goals' taught again, is seen through first: the sleep tip, which leads
+    // to the levels, must not be lost behind it when the Tumlins were asleep already.
+    while (Hud::IsTutoring() && Game::InAHomeArea())
+        co_await Seconds(kPollSeconds);
     if (CanTeachAtHome() && Monster::ActiveMonsters.empty() && Hud::IsPending(TutorStep::Tip_AllAsleep) &&
         IsDone(TutorStep::Tip_EvilFog))
         RunTutorial(TutorStep::Tip_AllAsleep);
@@ -156,6 +167,13 @@ bool CommonUISystem::RunNextHomeTutorial() {
         CheckAndRunVorivTutor(SD_VorivStep2);
     else if (follows(Tome_Essence, SD_VorivStep2))
         RunTutorial(Tome_Essence);
+    // The lessons below come when something happens in play: a harvest's first drops, a glimmer's land healed, the
+    // fourth fog opened. A start whose camp was left with one of them on screen teaches it again from what stands.
+    else if (follows(Tome_DeadLand, Tome_Essence) && CountUsable("Life_Essence_Root") > 0) {
+        RunTutorial(Tome_DeadLand);
+        UI_TutorManager::UpdateTutorState(Tome_DeadLand, false);
+    } else if (follows(SD_TapBall, Tome_Essence) && CountUsable(UI_TutorManager::kLifeOrbPrefab) > 0)
+        RunTutorial(SD_TapBall);
     else if (follows(SD_TapBall, Tome_Essence))
         CheckAndRunVorivTutor(SD_TapBall);
     else if (follows(SD_VorivStep3, SD_TapBall))
@@ -167,6 +185,10 @@ bool CommonUISystem::RunNextHomeTutorial() {
         RunTutorial(Tome_TapEggNests);
     else if (follows(Tip_DragonBook, Tome_TapEggNests))
         RunOrSkipTutorial(Tip_DragonBook, CountUsable("Dragon_Grass_0") > 4);
+    else if (Hud::IsPending(Tip_HomeLevelGoal) && IsFogOpen(FogGroupID::C)) {
+        RunTutorial(Tip_HomeLevelGoal);
+        UI_TutorManager::UpdateTutorState(Tip_HomeLevelGoal, false);
+    }
     return false;
 }
 
