@@ -167,18 +167,19 @@ race_match() {
         AND players LIKE '%$(camp_player)%' ORDER BY started DESC LIMIT 1"
 }
 window_race() {
-    local at row page number=0 match
+    local at row page number=0 match searching
+    # The level race takes the same entry on the other weeks, and its panel, once the camp has won the levels it asks
+    # for, looks as the camp race's does: a red title ribbon and a rival's search. The calendar tells the two apart;
+    # the driver plays the level race.
+    running_now pk_dates "$(at "$window_time")" || return 0
     back_to_camp w19-late-popup
     at=$(entry_at Competition) || return 0
+    searching=$(level_searches)
     click $at 3
     picture w60-race
-    # The level race takes the same place on other days; its panel, which waits for a level, has no red title ribbon,
-    # and once its match runs, each row has a blue button that leads to the row's level where the camp race's row has
-    # its bar: the driver plays it.
+    # Below the race's gate its panel shows the gate alone, without the title ribbon, and no search.
     if ! convert "$day_dir/w60-race.png" -crop 100x16+590+40 +repage -format '%[fx:mean.r - mean.g]' info: |
-        awk '{ exit !($1 > 0.08) }' ||
-        convert "$day_dir/w60-race.png" -crop 40x16+767+313 +repage -format '%[fx:mean.b - mean.r]' info: |
-        awk '{ exit !($1 > 0.2) }'; then
+        awk '{ exit !($1 > 0.08) }'; then
         back_to_camp w63-race-close
         return 0
     fi
@@ -202,7 +203,13 @@ window_race() {
         sleep 1.5
     done
     back_to_camp w63-race-close
+    [[ $(level_searches) == "$searching" ]] || note "$day: the camp race's step started a search of the level race"
     echo race >>"$day_dir/window-played"
+}
+# The camp's searches for a rival of the level race, as the server keeps them: "EVENT|SEARCHING|MATCHES" a line.
+level_searches() {
+    sqlite3 "$backend" "SELECT event_key, is_match, total_match FROM versus_records WHERE family = 'level'
+        AND player = '$(camp_player)' ORDER BY event_key"
 }
 
 clamp() { echo $(($1 < $2 ? $2 : $1 > $3 ? $3 : $1)); }
