@@ -572,6 +572,61 @@ TEST_F(Objects, APileOfDropsFlashesAndTheTidyingButtonCountsItsMerges) {
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
+// Drops that begin to flash in different frames flash each in its own time, as a tween made in the same frame with
+// the flash's half a second, ease and ping-pong shows it, to the bit; one whose flash something else stops stands as
+// it was while the others go on, and starts afresh when asked again. Each drop's object counts its flash as a tween.
+TEST_F(Objects, DropsFlashEachInTheTimeItsFlashBeganAndOneStoppedStandsStill) {
+    Play("fill Magic_Coin_1_Root 3\n wait 1");
+    const std::vector<Ref<DrawnObject>> coins = DrawnObject::GetDefObject("Magic_Coin_1_Root");
+    ASSERT_EQ(coins.size(), 3u);
+    const auto sprite = [](const Ref<DrawnObject>& coin) { return coin->GetComponentInChildren<SpriteRenderer>(); };
+    std::vector<float> expected(coins.size(), 0);
+    std::vector<TweenHandle> references;
+    // Starts a coin's flash and a tween beside it that shows what the flash should be.
+    const auto start = [&](size_t coin) {
+        coins[coin]->FlashAsPartOfAPile(true);
+        references.push_back(
+            Tweens::Value({}, 0, 0.5f, 0.5f, [&expected, coin](float flash) { expected[coin] = flash; })
+                .SetEase(Ease::InOutSine)
+                .SetLoops(LoopType::PingPong));
+    };
+    const auto expectEach = [&](int frames, const std::vector<bool>& moving) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::vector<float> before;
+            for (const Ref<DrawnObject>& coin : coins)
+                before.push_back(sprite(coin)->GetShading().flash);
+            session.StepFrames(1);
+            for (size_t coin = 0; coin < coins.size(); ++coin) {
+                SCOPED_TRACE(testing::Message() << "coin " << coin << ", frame " << frame);
+                EXPECT_EQ(std::bit_cast<uint32_t>(sprite(coins[coin])->GetShading().flash),
+                          std::bit_cast<uint32_t>(moving[coin] ? expected[coin] : before[coin]));
+            }
+        }
+    };
+    start(0);
+    start(1);
+    expectEach(7, {true, true, false});
+    start(2);
+    expectEach(11, {true, true, true});
+    for (const Ref<DrawnObject>& coin : coins)
+        EXPECT_EQ(Tweens::Count(coin->Object()), 1);
+    EXPECT_GT(sprite(coins[1])->GetShading().flash, 0);
+
+    Tweens::Stop(coins[1]->Object());
+    EXPECT_EQ(Tweens::Count(coins[1]->Object()), 0);
+    expectEach(9, {true, false, true});
+    references[1].Kill();
+    start(1);
+    expectEach(13, {true, true, true});
+    coins[0]->FlashAsPartOfAPile(false);
+    EXPECT_EQ(sprite(coins[0])->GetShading().flash, 0);
+    EXPECT_EQ(Tweens::Count(coins[0]->Object()), 0);
+    expectEach(5, {false, true, true});
+    for (const TweenHandle& reference : references)
+        reference.Kill();
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 // Leaving the camp ends a run between two merges; the next run must not be refused, nor the player's setting lost.
 TEST_F(Objects, AnAutoMergeCutShortGivesTheSettingsBack) {
     Game::CampAllowChainReactions = false;

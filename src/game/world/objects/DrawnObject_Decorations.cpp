@@ -59,6 +59,78 @@ struct ChainBonus {
 // For chain depths 2, 3, 4, and 5 or more.
 constexpr std::array<ChainBonus, 4> kChainBonuses{{{1, {2, 5}}, {1, {6, 9}}, {2, {1, 1}}, {2, {2, 3}}}};
 
+// The piles that began to flash between the same two updates of the tweens flash as one: a single tween eases the
+// flash as each pile's own did, with the same times and so the same bits, and writes it to all of their sprites. Each
+// pile keeps a tween of its own on its object, paused, which asks for no work in a frame and which the object's tweens
+// count and stop as before; a pile whose own tween has stopped (killed, or its object gone) is left as it stands and
+// dropped, and the shared tween stops with the last pile.
+struct PileFlashes {
+    struct Pile {
+        TweenHandle own;
+        // Where its sprites end in `sprites`.
+        size_t end = 0;
+    };
+    std::vector<Pile> piles;
+    std::vector<Ref<SpriteRenderer>> sprites;
+    TweenHandle tween;
+    // Piles join only before the shared tween's first update, while it stands where a tween made now would.
+    bool updated = false;
+
+    void Show(float flash) {
+        updated = true;
+        size_t begin = 0;
+        bool dropping = false;
+        for (const Pile& pile : piles) {
+            if (pile.own.IsRunning()) {
+                for (size_t i = begin; i < pile.end; ++i)
+                    if (sprites[i])
+                        sprites[i]->SetShading(&Shading::flash, flash);
+            } else {
+                dropping = true;
+            }
+            begin = pile.end;
+        }
+        if (dropping)
+            DropStopped();
+    }
+
+    void DropStopped() {
+        std::vector<Pile> kept;
+        std::vector<Ref<SpriteRenderer>> keptSprites;
+        size_t begin = 0;
+        for (const Pile& pile : piles) {
+            if (pile.own.IsRunning()) {
+                keptSprites.insert(keptSprites.end(), sprites.begin() + begin, sprites.begin() + pile.end);
+                kept.push_back({pile.own, keptSprites.size()});
+            }
+            begin = pile.end;
+        }
+        piles = std::move(kept);
+        sprites = std::move(keptSprites);
+        if (piles.empty())
+            tween.Kill();
+    }
+};
+
+std::weak_ptr<PileFlashes>& OpenPileFlashes() {
+    static std::weak_ptr<PileFlashes> open;
+    return open;
+}
+
+// The shared flash that a pile starting now joins.
+PileFlashes& PileFlashesStartingNow() {
+    std::shared_ptr<PileFlashes> flashes = OpenPileFlashes().lock();
+    if (!flashes || flashes->updated || !flashes->tween) {
+        flashes = std::make_shared<PileFlashes>();
+        flashes->tween =
+            Tweens::Value({}, 0, kPileFlash, kPileFlashSeconds, [flashes](float flash) { flashes->Show(flash); })
+                .SetEase(Ease::InOutSine)
+                .SetLoops(LoopType::PingPong);
+        OpenPileFlashes() = flashes;
+    }
+    return *flashes;
+}
+
 void RemoveDecoration(Ref<SceneObject>& decoration) {
     SetActive(decoration, false);
     Destroy(std::exchange(decoration, {}));
@@ -405,10 +477,12 @@ void DrawnObject::FlashAsPartOfAPile(bool on) {
     if (sprites.empty())
         return;
     m_flashingAsPartOfAPile = true;
-    m_pileFlash = Tweens::Value(Object(), 0, kPileFlash, kPileFlashSeconds,
-                                [sprites, brighten](float flash) { brighten(sprites, flash); })
-                      .SetEase(Ease::InOutSine)
-                      .SetLoops(LoopType::PingPong);
+    PileFlashes& flashes = PileFlashesStartingNow();
+    // Its own tween, paused, is what the object's tweens see of its flash; the shared one does the work.
+    m_pileFlash = Tweens::Value(Object(), 0, kPileFlash, kPileFlashSeconds, [](float) {}).SetLoops(LoopType::PingPong);
+    m_pileFlash.SetPaused(true);
+    flashes.sprites.insert(flashes.sprites.end(), sprites.begin(), sprites.end());
+    flashes.piles.push_back({m_pileFlash, flashes.sprites.size()});
 }
 
 void DrawnObject::Emission(bool isOn, bool destory) {
