@@ -14,6 +14,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/level/input/InputManager.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/services/analytics/LevelUtils.h"
@@ -624,6 +625,42 @@ TEST_F(Objects, DropsFlashEachInTheTimeItsFlashBeganAndOneStoppedStandsStill) {
     expectEach(5, {false, true, true});
     for (const TweenHandle& reference : references)
         reference.Kill();
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// What an object that listens for the pointer on its collider hears, without the frames in which the press is held.
+class PointerLog : public Component, public IGameObjectInputListener {
+public:
+    std::vector<std::string> heard;
+    int held = 0;
+    void On_GameObject_Tapped() override { heard.push_back("tapped"); }
+    void On_GameObject_DoubleTapped() override { heard.push_back("double-tapped"); }
+    void On_GameObject_Held() override { ++held; }
+    void On_GameObject_Released() override { heard.push_back("released"); }
+};
+
+// An object that listens for the pointer hears a tap, a press held and a double tap on it, and nothing of a press that
+// begins elsewhere, though only a press looks for what stands under the pointer.
+TEST_F(Objects, AnObjectThatListensForThePointerHearsATapAHoldAndADoubleTap) {
+    Play("put Monument_3 7 24\n put Monument_3 9 21\n wait 1");
+    const Ref<PointerLog> log = At(7, 24)->Object()->AddComponent<PointerLog>();
+    struct Case {
+        std::string play;
+        std::vector<std::string> heard;
+        bool held;
+    };
+    for (const Case& with :
+         std::vector<Case>{{"tap 7 24", {"released", "tapped"}, false},
+                           {"hold 7 24 1.5", {"released"}, true},
+                           {"wait 1\n doubletap 7 24", {"released", "tapped", "released", "double-tapped"}, false},
+                           {"wait 1\n tap 9 21\n hold 9 21 1", {}, false}}) {
+        SCOPED_TRACE(with.play);
+        log->heard.clear();
+        log->held = 0;
+        Play(with.play + "\n wait 1");
+        EXPECT_EQ(log->heard, with.heard);
+        EXPECT_EQ(log->held > 20, with.held);
+    }
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 

@@ -208,8 +208,9 @@ bool InputManager::UpdateGameObjectTaps_Main() {
     if (Kivo_HasPriority())
         return false;
 
-    const Ref<SceneObject> under = GameObjectUnderCursor();
-    if (IsDown(KeyInputID::MainAction) && under) {
+    // Only a press asks what lies under the pointer, which tests every collider of the world: a pointer that merely
+    // passes over an object tells it nothing.
+    if (const Ref<SceneObject> under = IsDown(KeyInputID::MainAction) ? GameObjectUnderCursor() : nullptr) {
         if (InputJustPressed(KeyInputID::MainAction)) {
             m_tapTimer.Reset();
             m_activeGameObject = under;
@@ -222,8 +223,6 @@ bool InputManager::UpdateGameObjectTaps_Main() {
         ReleaseActiveObject();
         return true;
     }
-    if (under)
-        NotifyListener(under, &IGameObjectInputListener::On_GameObject_Hovered);
     return false;
 }
 

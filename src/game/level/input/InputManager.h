@@ -16,7 +16,6 @@ public:
     virtual void On_GameObject_DoubleTapped() {}
     virtual void On_GameObject_Held() {}
     virtual void On_GameObject_Released() {}
-    virtual void On_GameObject_Hovered() {}
 };
 
 // Turns touches and the mouse into the game's one pointer, the "mouse finger". Screen positions are in pixels from
