@@ -670,17 +670,6 @@ END
         win_level Level_2_3 "$(at $((set_up_day + 20)))"
         win_level Level_3_3 "$(at $((set_up_day + 30)))"
     fi
-    # Tall flowers, two and one apart twice, in free cells where the camera stands on arrival, for the window's merges.
-    "$drive" --data-dir "$camp" --backend "$backend" --now "$(at $((set_up_day + 60)))" >>"$out/setup.out" 2>&1 <<'END' ||
-put Dreamflower_7 -2 15
-put Dreamflower_7 -2 16
-put Dreamflower_7 0 16
-put Dreamflower_7 0 19
-put Dreamflower_7 -1 19
-put Dreamflower_7 1 16
-wait 2
-END
-        note "the flowers for the window's merges could not be laid out: $(tail -n 3 "$out/setup.out")"
 }
 ((from_day > 0)) || set_up_week
 

@@ -48,15 +48,7 @@ window_figures() {
         close_all r00-popup
         send 'settle'
         send 'wait 2'
-        : >"$2"
-        local state
-        state=$(standing)
-        while read -r drag; do
-            read -r -a cells <<<"$drag"
-            [[ ${#cells[@]} == 4 ]] || continue
-            from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
-            echo "$from $to" >>"$2"
-        done < <("$root/tools/soak/plan_merges.py" Dreamflower_7 2 <<<"$state")
+        hunt_places "$2"
         # Where the hunt's entry stands: its icon is the run's object, which each run of the hunt draws anew, so
         # that the window finds it by its icon only on the runs of that object.
         : >"$day_dir/hunt-entry"
@@ -69,6 +61,53 @@ window_figures() {
         } >"$day_dir/garden"
     fi
     stop_driver
+}
+# The hunt's merges for the window, into FILE as "X Y X2 Y2" a line: of the camp's own kinds that stand three times or
+# more in clear view, each a drag that brings a third beside two that touch, or a second beside one first, as a hand
+# brings them together (tools/soak/plan_merges.py). The view is brought first over the ground where most of them lie,
+# by a tap on a free cell there, which the camera comes to as a hand's drag of the view would bring it, at the middle
+# zoom of the race's merges; the window opens where it stays.
+hunt_kinds='Dragon|Tumlin|Egg|Nest|Loot_|Orb|Chest|Key_|Seed|Magic_Coin|Statue|House|Temple|Divo_|Plinth|Fallen_Star'
+hunt_places() {
+    local file=$1 state cell pixel kind drag from to shown=()
+    : >"$file"
+    state=$(standing) || return
+    cell=$(jq -r --arg skip "$hunt_kinds" '(.objects | map(select((.dead | not) and (.name | test($skip) | not))) | group_by(.name) |
+        map(select(length >= 3)) | flatten | map(.cell)) as $many | .free_cells | map(. as $f | {f: $f,
+        n: ($many | map(select(((.[0] - $f[0]) | fabs) <= 5 and ((.[1] - $f[1]) | fabs) <= 5)) | length)}) |
+        max_by(.n) // empty | "\(.f[0]) \(.f[1])"' <<<"$state")
+    if [[ -n $cell ]]; then
+        send "tap $cell"
+        send 'wait 2'
+        close_all r01-popup
+        send 'settle'
+    fi
+    # At the race's middle zoom, where pieces are large enough to be carried.
+    race_zoom
+    state=$(standing) || return
+    # What stands in clear view, where a hand takes hold of it without a HUD button in the way.
+    while read -r cell; do
+        [[ -z $cell ]] && continue
+        pixel=$(ask "where $cell")
+        in_window $pixel && shown+=("[${cell/ /,}]")
+    done < <(jq -r '.camera.cell as [$x, $y] | .objects[] | select((.cell[0] - $x) | fabs <= 12) |
+        select((.cell[1] - $y) | fabs <= 12) | "\(.cell[0]) \(.cell[1])"' <<<"$state" | sort -u)
+    free_in_view "$state"
+    state=$(jq -c --argjson shown "[$(IFS=,; echo "${shown[*]}")]" \
+        --argjson free "[$(printf '[%s],' "${view_cells[@]/ /,}" | sed 's/,$//')]" \
+        '.objects |= map(select(.cell as $c | $shown | index([$c]))) | .free_cells = $free' <<<"$state")
+    while read -r kind; do
+        [[ -z $kind ]] && continue
+        while read -r drag; do
+            read -r -a cells <<<"$drag"
+            [[ ${#cells[@]} == 4 ]] || continue
+            from=$(ask "where ${cells[0]} ${cells[1]}") to=$(ask "where ${cells[2]} ${cells[3]}")
+            echo "$from $to" >>"$file"
+            # The cell that a drag takes is no longer free for the next kind's.
+            state=$(jq -c --argjson t "[${cells[2]},${cells[3]}]" '.free_cells -= [$t]' <<<"$state")
+        done < <("$root/tools/soak/plan_merges.py" "$kind" 2 <<<"$state")
+    done < <(jq -r --arg skip "$hunt_kinds" '.objects | map(select(.dead | not) | .name | select(test($skip) | not)) |
+        group_by(.) | map(select(length >= 3) | .[0]) | .[]' <<<"$state")
 }
 # A row of the day's table for each event that the window played, with the figures before and after.
 window_rows() {
@@ -126,8 +165,7 @@ island_popups() {
 }
 
 # In the camp: every kind that stands three or more times merged, which scores for the camp's merge events (the score
-# event, the club's and the treasure hunt), but for the tall flowers that the window merges and the kinds given, in a
-# list with spaces.
+# event, the club's and the treasure hunt), but for the kinds given, in a list with spaces.
 merge_camp() {
     local counts kind merged=0 leave=" ${1:-} "
     counts=$(ask 'show /counts') || return
@@ -136,7 +174,7 @@ merge_camp() {
         send "merge-all $kind 3 12"
         merged=$((merged + 1))
         ((merged < 8)) || break
-    done < <(jq -r 'to_entries | map(select(.value >= 3 and (.key | test("Dragon|Tumlin|Egg|^Dreamflower_7$") | not))) | .[].key' <<<"$counts" 2>/dev/null)
+    done < <(jq -r 'to_entries | map(select(.value >= 3 and (.key | test("Dragon|Tumlin|Egg") | not))) | .[].key' <<<"$counts" 2>/dev/null)
     send 'wait 3'
     send 'settle'
 }

@@ -38,8 +38,9 @@ back_to_camp() {
 # The places that the play clicks at 1280x720, as the driver's `where` gives them. The vault's cards (the same in the
 # hunt's and the club event's vault): the first, free once a while.
 vault_free='330 482'
-# The set-up's tall flowers in the camp are merged where they stand now, each by a drag that brings a third beside two
-# (tools/soak/plan_merges.py): merges that score for the hunt. Their places in the window are asked before it opens.
+# The camp's own kinds that stand three times or more in view are merged, each by a drag that brings a third beside two
+# or a second beside one (tools/soak/plan_merges.py): merges that score for the hunt. Their places in the window are
+# asked before it opens (hunt_places).
 # The club's window, as tools/soak/social_in_window.sh clicks it: founding, its chat.
 hud_league='1224 212' finder_create='1000 138' create_name='753 333' create_button='640 572' founded_okay='640 503'
 chat_tab='690 138' chat_text='555 608' chat_send='979 608'
@@ -65,8 +66,8 @@ hunt_entry() {
     entry_at FindTreasure && return
     [[ $(wc -w <"$day_dir/hunt-entry" 2>/dev/null) == 2 ]] && cat "$day_dir/hunt-entry"
 }
-# The treasure hunt, from its entry at the lower left: looked at first, which starts a new run of it, then the flowers
-# that the set-up left merged where they stand, then opened again and the rewards of the tiers reached taken. The track
+# The treasure hunt, from its entry at the lower left: looked at first, which starts a new run of it, then the camp's
+# own pieces merged where the driver found them, then opened again and the rewards of the tiers reached taken. The track
 # scrolls with the tier reached: each tier in view is found in a picture of it (tools/soak/hunt_track.py), taken
 # afresh before each tap, since a reward taken may move it.
 window_hunt() {
