@@ -113,16 +113,17 @@ void BuildGameLoaderScene() {
 }
 
 void BuildLevelScene() {
-    CreateWorldCamera();
+    const Ref<CameraManager> camera = CreateWorldCamera();
     CreateManagers<Board>("Board");
     CreateManagers<EnemyDirector, ChallengeLevelController, ZoProgressionDupeController, Accelerometer>("AreaManagers");
-    HudScene::BuildAreaUI();
+    HudScene::BuildAreaUI(camera->GetComponent<Camera>());
 }
 
 void BuildFriendCampScene() {
-    CreateWorldCamera()->isInFriendArea = true;
+    const Ref<CameraManager> camera = CreateWorldCamera();
+    camera->isInFriendArea = true;
     const Ref<ZoCamp> camp = CreateManagers<ZoCamp>("Camp")->GetComponent<ZoCamp>();
-    HudScene::BuildAreaUI();
+    HudScene::BuildAreaUI(camera->GetComponent<Camera>());
     // The camp's picture, labels and buttons are those of the HUD's card of the visited camp.
     const auto hud = CommonUISystem::Instance();
     if (!hud || !hud->friendPanel)

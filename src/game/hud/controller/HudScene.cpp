@@ -13,6 +13,7 @@
 #include "game/hud/motion/EQ_CloudFlow.h"
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/input/Component_CameraBg.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/social/friends/UIPanel_FriendPanel.h"
@@ -46,7 +47,7 @@ public:
     Ref<SceneObject> clouds;
 };
 
-void BuildBackdrop(InLevel_UIEventHandler& area) {
+void BuildBackdrop(InLevel_UIEventHandler& area, Ref<Camera> worldCamera) {
     constexpr const char* kLayer = "Background";
     constexpr Vec2 kCloudPlaces[] = {{-7.5, 3.4}, {-2.5, 4.2}, {3.6, 3},     {8, 1},
                                      {-6, -0.6},  {5.5, -2.4}, {-1.5, -3.9}, {-8.5, -3.4}};
@@ -61,8 +62,10 @@ void BuildBackdrop(InLevel_UIEventHandler& area) {
     }
     backdrop->clouds->AddComponent<EQ_CloudFlow>();
 
-    area.LevelBgTF = SceneObject::Create("LevelBg", area.Object());
+    // Over the sky and its clouds, under the board.
+    area.LevelBgTF = SceneObject::Create("LevelBg", worldCamera->Object());
     area.LevelBgSpriteRender = SpriteRenderer::Create("Picture", area.LevelBgTF, {}, kLayer, -5);
+    area.LevelBgSpriteRender->Object()->AddComponent<Component_CameraBg>();
 }
 
 void BuildTreeProgress(InLevel_UIEventHandler& area, const UiNode& layer) {
@@ -120,7 +123,7 @@ Ref<CommonUISystem> HudScene::BuildCommonUI(Ref<SceneObject> commonUIRoot) {
     return hud;
 }
 
-Ref<InLevel_UIEventHandler> HudScene::BuildAreaUI() {
+Ref<InLevel_UIEventHandler> HudScene::BuildAreaUI(Ref<Camera> worldCamera) {
     const auto root = SceneObject::CreateInactive("InLevel_UIEventHandler");
     const auto area = root->AddComponent<InLevel_UIEventHandler>();
     root->AddComponent<HUDButtonSpotManager>();
@@ -128,7 +131,7 @@ Ref<InLevel_UIEventHandler> HudScene::BuildAreaUI() {
     root->AddComponent<ParticleManager>();
     root->AddComponent<FloatingTextManager>();
     root->AddComponent<LevelRefreshManager>();
-    BuildBackdrop(*area);
+    BuildBackdrop(*area, worldCamera);
 
     const UiNode layer = UiNode(CommonUISystem::Instance()->Object()).Layer("AreaWidgets");
     root->AddComponent<AreaWidgets>()->layer = layer;

@@ -8,6 +8,7 @@ constexpr float kBackgroundDistance = 37;
 } // namespace
 
 void Component_CameraBg::OnEnable() {
+    m_lastViewSize = {};
     if (const auto sprite = GetComponent<SpriteRenderer>())
         sprite->SetEnabled(BelongsToArea());
 }
@@ -27,9 +28,12 @@ void Component_CameraBg::LateUpdate() {
     }
 
     const Vec2 view = Vec2(camera->Aspect(), 1) * (camera->orthographicSize * 2 * kBackgroundMargin);
-    if (std::exchange(m_lastViewSize, view) == view)
-        return;
     const Rect picture = sprite->LocalRect();
+    // A picture that arrives later than the first one is fitted again.
+    const bool viewChanged = std::exchange(m_lastViewSize, view) != view;
+    const bool pictureChanged = std::exchange(m_lastPictureSize, picture.Size()) != picture.Size();
+    if (!viewChanged && !pictureChanged)
+        return;
     const float scale = std::max(view.x / picture.Width(), view.y / picture.Height());
     Object()->SetLocalPosition({-picture.Center() * scale, kBackgroundDistance});
     Object()->SetLocalScale({scale, scale, 1});

@@ -12,4 +12,5 @@ private:
     bool BelongsToArea() const;
 
     Vec2 m_lastViewSize;
+    Vec2 m_lastPictureSize;
 };
