@@ -66,3 +66,20 @@ TEST_F(HudInPlay, AnEventIslandShowsItsLevelTypesPictureOverTheWholeViewUnderThe
     const Ref<SpriteRenderer> none = InLevel_UIEventHandler::Instance()->LevelBgSpriteRender;
     EXPECT_EQ(DrawnAt({none->Object().Get()})[0], -1) << "the timed merge board shows an island's picture";
 }
+
+// The bar of an island's goals counts them done out of all, and an island without goals shows none.
+TEST_F(HudInPlay, AnEventIslandsGoalBarCountsItsGoalsAndAnIslandWithoutGoalsShowsNone) {
+    const Ref<UI_GoalContainer> goals = Panel()->GoalContainer;
+    Play("enter Level_Event_Moon\n wait 2");
+    ASSERT_GT(Game::CurrentLevelData()->GoalChainTotalCount(), 0);
+    EXPECT_TRUE(goals->EventMissionProgressBar->Object()->IsActiveInHierarchy());
+    EXPECT_EQ(goals->EventMissionProgressLabel->GetText(),
+              Format("0/{0}", Game::CurrentLevelData()->GoalChainTotalCount()));
+
+    Play("enter Level_Event_VorivStone\n wait 2");
+    ASSERT_EQ(Game::CurrentLevelData()->GoalChainTotalCount(), 0);
+    EXPECT_FALSE(goals->EventMissionProgressBar->Object()->IsActiveInHierarchy());
+
+    Play("enter Level_Home\n wait 2");
+    EXPECT_FALSE(goals->EventMissionProgressBar->Object()->IsActiveInHierarchy());
+}

@@ -258,11 +258,12 @@ void InLevel_UIEventHandler::ToggleEventInfoPanel() {
 
 void InLevel_UIEventHandler::UpdateMissionProgress() {
     const auto goals = CommonUISystem::MainPanel()->GoalContainer;
-    goals->EventMissionProgressBar->Object()->SetActive(Game::InAnEventArea());
+    const int done = Game::InAnEventArea() ? Game::CurrentLevelData()->GoalsCompleteInAllChains() : 0;
+    const int total = Game::InAnEventArea() ? Game::CurrentLevelData()->GoalChainTotalCount() : 0;
+    // An island without goals, as the timed merge event's, has no mission to show: its bar would read "0/0".
+    goals->EventMissionProgressBar->Object()->SetActive(total > 0);
     if (!Game::InAnEventArea())
         return;
-    const int done = Game::CurrentLevelData()->GoalsCompleteInAllChains();
-    const int total = Game::CurrentLevelData()->GoalChainTotalCount();
     goals->EventMissionProgressBar->SetValue(Math::InverseLerp(0, total, done));
     goals->EventMissionProgressLabel->SetText(Format("{0}/{1}", done, total));
 
