@@ -800,16 +800,20 @@ void NewPassPanel::OpenTip(const std::vector<RewardPack>& rewards, int tier) {
         // A tip opened with the panel comes before its first layout, when every card still stands in the middle; the
         // tip itself is laid out with its rewards, for its width.
         RewardCards_view->LayOutNow();
-        const Ref<SceneObject> card = m_rewardSlots[size_t(tier - 1)]->Object();
+        const Ref<NewPassRewardSlot> slot = m_rewardSlots[size_t(tier - 1)];
         const Ref<SceneObject> area = RewardCards_tip->Parent();
-        const Vec3 local = area->InverseTransformPoint(card->Position());
+        const Vec3 local = area->InverseTransformPoint(slot->Object()->Position());
         // As near its tier as the whole tip can stand in the track's area, so that the arrow points into it.
         const float range = std::max(
             0.0f, (area->GetComponent<Widget>()->Width() - RewardCards_tip->GetComponent<Widget>()->Width()) / 2);
-        RewardCards_tip->SetLocalPosition({std::clamp(local.x, -range, range), kTipY, 0});
-        // Its point just over the tip's top edge, clear of the tip's text.
-        const float tipTop = kTipY + RewardCards_tip->GetComponent<Widget>()->Height() / 2;
-        RewardCards_tipArrow->SetLocalPosition({local.x, std::max(kTipArrowY, tipTop + kTipArrowSize / 2 - 4), 0});
+        // The arrow's point just under the tier's points, which it would otherwise hide, and the tip's top edge
+        // under the arrow.
+        const float pointsBottom = area->InverseTransformPoint(slot->pointLabel->WorldBounds().Min()).y;
+        const float arrowY = std::min(kTipArrowY, pointsBottom - kTipArrowSize / 2);
+        const float tipHeight = RewardCards_tip->GetComponent<Widget>()->Height();
+        const float tipY = std::min(kTipY, arrowY - kTipArrowSize / 2 + 4 - tipHeight / 2);
+        RewardCards_tip->SetLocalPosition({std::clamp(local.x, -range, range), tipY, 0});
+        RewardCards_tipArrow->SetLocalPosition({local.x, arrowY, 0});
     }
 }
 

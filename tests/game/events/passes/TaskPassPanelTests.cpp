@@ -1,5 +1,6 @@
 #include "game/events/passes/PuzzlePanel.h"
 #include "game/events/passes/UIPanel_NewPass.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -84,4 +85,34 @@ TEST(PuzzlePanel, TheFirstBoxWeighsLessOnTheBarThanTheOthers) {
         EXPECT_NEAR(PuzzlePanel::BarValue(test.revealed, boxes), test.value, 1e-5);
     }
     EXPECT_EQ(PuzzlePanel::BarValue(5, {}), 0) << "a puzzle without boxes";
+}
+
+// A tier's tip, opened by the puzzle's way to the pass with the first tier's and by a press on a tier at either end of
+// the track, points at the tier from under its points: neither its arrow nor its sheet hides them.
+TEST_F(GameTest, ATiersTipPointsAtItFromUnderItsPoints) {
+    Play("skip-tutorial\n enter Level_1_1\n press GuidedControl\n wait 1\n merge-all PlainGrass 3\n"
+         "merge-all ElderStatue_Broken_Root 3\n wait 30\n touch 640 600\n wait 3\n settle\n back\n settle");
+    CloseSelfOpeningOffers();
+    Play("enter Level_1_2\n press ToWinPanel/Card\n merge-all Dreamflower_1 3\n merge-all PlainGrass 3\n"
+         "merge-all ElderStatue_Broken_Root 3\n wait 30\n touch 640 600\n wait 3\n settle\n back\n settle\n"
+         "fill Dragon_Grass_3_Root 6\n wait 3");
+    CloseSelfOpeningOffers();
+    Play("press Puzzle\n wait 3\n press Go\n wait 2");
+    const Ref<NewPassPanel> panel = Scenes::FindComponent<NewPassPanel>();
+    ASSERT_TRUE(panel);
+    for (const int tier : {1, 2, 8}) {
+        if (tier != 1)
+            Play(Format("press Tier{0}/Gift\n wait 1", tier));
+        ASSERT_TRUE(panel->RewardCards_tip->IsActiveInHierarchy()) << "tier " << tier;
+        const Ref<SceneObject> card = panel->RewardCards_grid->Children()[size_t(tier - 1)];
+        const Rect points = card->GetComponent<NewPassRewardSlot>()->pointLabel->WorldBounds().ToRect();
+        for (const Ref<SceneObject>& part : {panel->RewardCards_tipArrow, panel->RewardCards_tip}) {
+            const Rect drawn = part->GetComponent<Widget>()->WorldBounds().ToRect();
+            // The arrow's point may touch the points' lower edge.
+            EXPECT_LE(drawn.max.y, points.min.y + points.Height() / 100)
+                << "tier " << tier << ": " << part->Name() << " over the points";
+            EXPECT_TRUE(drawn.min.x < points.max.x && points.min.x < drawn.max.x)
+                << "tier " << tier << ": " << part->Name() << " away from the tier";
+        }
+    }
 }
