@@ -1,6 +1,7 @@
 #include "HudInPlay.h"
 #include "engine/widgets/UiRoot.h"
 #include "game/hud/panel/HudClearance.h"
+#include "game/level/Level.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -467,8 +468,8 @@ TEST_F(HudInPlay, FloatingTextsComeToRestOffTheFogsSigns) {
 }
 
 // The banner that names a new kind comes to rest clear of what the player reads over the board, each where it would
-// otherwise rise: a fog's sign, the "Double Up!" bar over a case, and a merge's points, which start to rise in the same
-// frame as the find.
+// otherwise rise: a fog's sign, the "Double Up!" bar over a case, the sign over a thing, as the level's rewards brought
+// home have, and a merge's points, which start to rise in the same frame as the find.
 TEST_F(HudInPlay, TheDiscoveryBannerRisesClearOfSignsBarsAndRisingTexts) {
     Play("wait 3\n heal\n clear\n put Dreamflower_2 7 24\n settle");
     CloseSelfOpeningOffers();
@@ -520,6 +521,12 @@ TEST_F(HudInPlay, TheDiscoveryBannerRisesClearOfSignsBarsAndRisingTexts) {
     const Ref<Component_ProgressMeter> meter = dupeCase->GetProgressBar();
     ASSERT_TRUE(meter && meter->ProgressBar);
     ASSERT_FALSE(FogSignsDrawn().empty());
+    // A sign over a thing, as the level's rewards brought home have.
+    Play("put Treasure_Chest_1 9 24\n wait 1");
+    const Ref<DrawnObject> rewards = Board::Instance()->GetCell(9, 24)->Occupant();
+    ASSERT_TRUE(rewards);
+    rewards->SetLabel(Level::kLevelLootOrbLabels[0]);
+    Play("wait 1");
 
     // Each thing, with what it covers of the world.
     struct Case {
@@ -536,6 +543,7 @@ TEST_F(HudInPlay, TheDiscoveryBannerRisesClearOfSignsBarsAndRisingTexts) {
              return now.empty() ? std::nullopt : std::optional(now.front());
          }},
         {"a case's bar", [&] { return drawn(meter->ProgressBar); }},
+        {"a thing's sign", [&] { return drawn(rewards->ObjectLabel->TextObject()); }},
         {"a merge's points", [&]() -> std::optional<Rect> { return points ? drawn(points->Object()) : std::nullopt; },
          true},
     };

@@ -18,6 +18,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/components/Component_ObjectLabel.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/discovery/ScrollItem_ItemDiscovered.h"
@@ -73,10 +74,14 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
     return drawn ? OnScreen(*drawn) : std::nullopt;
 }
 
-// What the player reads over the board, on screen: the fogs' signs, the bars over objects, such as a case's "Double
-// Up!" countdown, and the way of each rising text, such as a merge's points, up to where it comes to rest.
+// What the player reads over the board, on screen: the fogs' signs, the signs over things and the names over Tumlins,
+// the bars over objects, such as a case's "Double Up!" countdown, and the way of each rising text, such as a merge's
+// points, up to where it comes to rest.
 std::vector<Rect> ReadOverTheBoard() {
     std::vector<Rect> world = FogSignsDrawn();
+    for (const Ref<Component_ObjectLabel>& sign : Scenes::FindComponents<Component_ObjectLabel>())
+        if (const std::optional<Rect> drawn = Drawn(sign->TextObject()))
+            world.push_back(*drawn);
     for (const Ref<Component_ProgressMeter>& meter : Scenes::FindComponents<Component_ProgressMeter>())
         if (const std::optional<Rect> bar = Drawn(meter->ProgressBar))
             world.push_back(*bar);
