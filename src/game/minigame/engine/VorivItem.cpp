@@ -167,7 +167,7 @@ void VorivItem::RefreshBoxState() {
     }
     ShowBadge(_BoxWidget, ItemData->InBox);
     if (_BoxWidget && ItemData->InBox && _BoxUnlockLimitText) {
-        _BoxUnlockLimitText->Object()->SetActive(ItemData->OpenBoxLimit >= 1);
+        _BoxUnlockLimitText->Object()->Parent()->SetActive(ItemData->OpenBoxLimit >= 1);
         _BoxUnlockLimitText->SetText(ToText(ItemData->OpenBoxLimit));
     }
     if (itemRoot)

@@ -12,13 +12,20 @@ Ref<Image> AddPicture(Ref<SceneObject> object, const char* picture) {
     return image;
 }
 
-// A box over an item, with the task level that opens it.
+// A box over an item, with the task level that opens it on a round plate at its lower corner, off the box's strap:
+// large, as the box shrinks to half its size and less to fit its cell.
 void BuildBoxCover(Ref<SceneObject> root, const char* picture) {
+    constexpr float kPlate = 64;
     AddPicture(root, picture);
     const Ref<SceneObject> count = SceneObject::Create("Count", root);
-    count->SetLocalPosition({0, -36, 0});
-    const Ref<Label> label = count->AddComponent<Label>();
-    label->style.size = 34;
+    count->SetLocalPosition({38, -30, 0});
+    const Ref<Image> plate = AddPicture(count, "Hud_Round");
+    plate->SetSize({kPlate, kPlate});
+    plate->SetColor(Color::Hex(0x35467A));
+    const Ref<Label> label = SceneObject::Create("Level", count)->AddComponent<Label>();
+    label->style.size = 46;
+    label->style.outline = Color::Hex(0x1E2850);
+    label->SetSize({kPlate, kPlate});
     label->ignoresPointer = true;
     count->SetActive(false);
 }
