@@ -20,10 +20,26 @@
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/mover/MasterObjectMover.h"
 
 std::vector<AndroidBackPathItem> AndroidBackPathItem::BackButtonStack;
+
+namespace {
+
+// The follow arrow stands among the panels, but it points the way: the back key passes over it to the panel opened
+// after it, or to the question whether to leave, and leaves it standing.
+bool IsArrow(const Ref<Oxa::UI::UIBase>& panel) {
+    return static_cast<bool>(panel.As<FollowArrow>());
+}
+
+} // namespace
+
+bool AndroidBackPathItem::OnlyArrowsShow() {
+    const auto& stack = UIManager::Instance()->Stack();
+    return !stack.empty() && Lists::All(stack, [](const auto& panel) { return !panel || IsArrow(panel); });
+}
 
 void AndroidBackPathItem::AndroidBackButtonPressed() {
     if (MMHelper::IsBlockAccount() || CloseTopmostUI())
@@ -31,7 +47,7 @@ void AndroidBackPathItem::AndroidBackButtonPressed() {
 
     const Shared<Level> level = Game::ActiveLevel();
     if (Game::NumAndroidBackButtonHandlersShowing > 0 || (level && !level->ActivePausers.empty()) ||
-        UIManager::Instance()->HasUIShow())
+        (UIManager::Instance()->HasUIShow() && !OnlyArrowsShow()))
         return;
     ConsoleCommands::TEST_SimulateAndroidBackButtonPress = false;
     if (!level || level->State() != LevelStateID::Playing)
@@ -65,14 +81,14 @@ bool AndroidBackPathItem::CloseTopmostUI() {
 
     const auto panels = UIManager::Instance();
     // The goal card lies under every panel, and a selection under the goal card.
-    if (!panels->HasUIInStack()) {
+    if (!panels->HasUIInStack() || OnlyArrowsShow()) {
         const auto goals = InLevel_UIEventHandler::Instance();
         return (goals && goals->CloseGoalInfoPanel()) || DropSelection();
     }
     Ref<PopupUIBase> top;
     Ref<Oxa::UI::UIBase> last;
     for (const auto& panel : panels->Stack())
-        if (panel) {
+        if (panel && !IsArrow(panel)) {
             top = panel.As<PopupUIBase>();
             last = panel;
         }

@@ -16,6 +16,9 @@ public:
     static void LevelJustWonOrLost(const std::string& levelID);
     static void CleanLastItemsIfDupesOfCurrentLocation();
     static std::string GetAsString();
+    // Whether the only panels up are follow arrows, which point the way for a lesson or a fog and which the back key
+    // passes over.
+    static bool OnlyArrowsShow();
 
     AndroidBackPathItemTypeID Type = AndroidBackPathItemTypeID::LoadWorldMap;
     std::string TargetLevelID;

@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 
+#include "game/app/AndroidBackPathItem.h"
 #include "game/app/services/RatingPrompt.h"
 #include "game/level/LevelDataManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -25,7 +26,7 @@ void ShowNotice(const std::string& titleTerm, const std::string& bodyTerm, ShowU
 
 void Game::Quit() {
     const auto panels = UIManager::Instance();
-    if (panels->HasUIInStack()) {
+    if (panels->HasUIInStack() && !AndroidBackPathItem::OnlyArrowsShow()) {
         panels->CloseUIPanel_StackFirst();
         return;
     }

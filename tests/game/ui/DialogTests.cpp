@@ -4,9 +4,11 @@
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/currency/CurrencyID.h"
+#include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -103,6 +105,28 @@ TEST_F(Dialogs, ThereIsOneFollowArrowAndItGoesWithItsTarget) {
     Destroy(second);
     Play("wait 0.5");
     EXPECT_FALSE(ui->HasUIShow());
+}
+
+// The arrow to the first daily chest points the way, and the back key passes over it: it closes the panel opened
+// after the arrow, then asks whether to leave, and the arrow stays.
+TEST_F(GameTest, TheBackKeyPassesOverTheFollowArrow) {
+    Play("skip-tutorial");
+    SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, false);
+    const auto panels = [] {
+        std::vector<std::string> names;
+        for (const Ref<Oxa::UI::UIBase>& panel : UIManager::Instance()->Stack())
+            if (panel && panel->UIPanelData)
+                names.push_back(panel->UIPanelData->UIPrefabName);
+        return names;
+    };
+    Play("fill Dragon_Grass_3_Root 1\n wait 3\n settle");
+    ASSERT_THAT(panels(), testing::ElementsAre("Kivo/FollowArrow"));
+    Play("press UberShopButton\n wait 1");
+    ASSERT_EQ(panels().size(), 2u);
+    Play("back\n wait 1");
+    EXPECT_THAT(panels(), testing::ElementsAre("Kivo/FollowArrow"));
+    Play("back\n wait 1");
+    EXPECT_THAT(panels(), testing::ElementsAre("Kivo/FollowArrow", "Kivo/UIPanel_CommonPopupSmall"));
 }
 
 // What the presets put into a record decides which dialog opens and what its buttons say and do.
