@@ -456,17 +456,18 @@ TEST_F(Widgets, ThePointerFindsEachWidgetThatComesToBlockItInTheNextFrame) {
 }
 
 // Only the children that the draw list visits are read for their depth; they must come in the order that sorting all
-// children by depth gives, sleeping ones between them or not.
+// children by depth gives, sleeping ones between them or not. The list of them is kept between frames, and must follow
+// each child woken or put to sleep and each depth changed.
 TEST_F(Widgets, ChildrenAreDrawnInTheOrderOfTheirDepthsWhereverTheSleepingOnesStand) {
     const Ref<Widget> parent = CreateWidget("Parent", screen.Object(), {400, 400});
-    std::map<std::string, Ref<SceneObject>> children;
+    std::map<std::string, Ref<Widget>> children;
     for (const auto& [name, depth, awake] :
          {std::tuple("A", 2, true), std::tuple("B", 0, false), std::tuple("C", 1, true), std::tuple("D", -1, false),
           std::tuple("E", 3, false), std::tuple("F", 0, true)}) {
-        const Ref<Widget> child = CreateWidget(name, parent->Object(), {50, 50});
+        const Ref<Widget> child = UiNode(parent->Object()).Image(name, Picture::Solid(), 50);
         child->SetDepth(depth);
         child->Object()->SetActive(awake);
-        children[name] = child->Object();
+        children[name] = child;
     }
     const auto drawn = [&] {
         Engine::Step();
@@ -479,13 +480,21 @@ TEST_F(Widgets, ChildrenAreDrawnInTheOrderOfTheirDepthsWhereverTheSleepingOnesSt
         return names;
     };
     EXPECT_EQ(drawn(), "FCA");
-    children["B"]->SetActive(true);
+    children["B"]->Object()->SetActive(true);
     EXPECT_EQ(drawn(), "BFCA");
-    children["E"]->SetActive(true);
-    children["D"]->SetActive(true);
+    children["E"]->Object()->SetActive(true);
+    children["D"]->Object()->SetActive(true);
     EXPECT_EQ(drawn(), "DBFCAE");
-    children["C"]->SetActive(false);
+    children["C"]->Object()->SetActive(false);
     EXPECT_EQ(drawn(), "DBFAE");
+    EXPECT_EQ(drawn(), "DBFAE") << "with nothing changed";
+    children["F"]->SetDepth(4);
+    EXPECT_EQ(drawn(), "DBAEF") << "a depth changed alone";
+    children["B"]->SetDepth(5);
+    children["C"]->Object()->SetActive(true);
+    EXPECT_EQ(drawn(), "DCAEFB");
+    children["A"]->SetDepth(2);
+    EXPECT_EQ(drawn(), "DCAEFB") << "a depth set to what it was";
 }
 
 TEST_F(Widgets, DraggingAListScrollsItWithoutAClickAndItSpringsBack) {

@@ -126,7 +126,9 @@ private:
     void VisitAll(const std::vector<SceneObject*>& objects, const Context& context);
     void VisitContents(const SceneObject& object, const Context& context);
     void VisitWidget(Widget& widget, Context context);
-    void VisitWidgetChildren(const SceneObject& object, const Context& context);
+    void VisitWidgetChildren(const Widget& widget, const SceneObject& object, const Context& context);
+    // The active children of an object, in order of depth, into an empty list.
+    static void ListChildren(const SceneObject& object, std::vector<SceneObject*>& children);
     void AddRenderer(Renderer& renderer, const SceneObject& object, Context context);
     void AddItem(Graphic& graphic, const SceneObject& object, const Context& context);
     void PushItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept);
@@ -220,6 +222,8 @@ private:
     bool m_pointerTargetsOnly = false;
     // The pointer's walk passes over objects that hold no widget that blocks the pointer.
     bool m_onlyHolders = false;
+    // Each widget's children listed in each collection, as the safety net's lists do, instead of kept.
+    bool m_childrenAfresh = false;
 
     bool m_keeping = false;
     mutable std::vector<Kept> m_kept;

@@ -135,6 +135,7 @@ void DrawList::CollectPointerTargets() {
     if (!checking)
         return;
     static DrawList whole;
+    whole.m_childrenAfresh = true;
     whole.CollectPointerTargets(false);
     const auto same = [&](const Item& a, const Item& b) {
         return a.graphic == b.graphic && a.object == b.object && ContextOf(a) == whole.ContextOf(b);
@@ -590,33 +591,80 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
     context.saturation *= widget.GetShading().saturation;
     if (panel && panel->clips)
         context.clip = panel->WorldRect().Intersection(context.clip.value_or(panel->WorldRect()));
-    VisitWidgetChildren(object, context);
+    VisitWidgetChildren(widget, object, context);
 }
 
-void DrawList::VisitWidgetChildren(const SceneObject& object, const Context& context) {
+// The children that the walk visits, active and in order of depth, kept for each widget until the scene's shape or a
+// widget's depth changes, so that the walk reads neither the sleeping children nor the depths of the others. Listed
+// by ListChildren, as a list that walks afresh lists them in every collection.
+namespace {
+
+struct KeptChildren {
+    uint64_t shape = std::numeric_limits<uint64_t>::max();
+    uint64_t depths = std::numeric_limits<uint64_t>::max();
+    // Rises with each listing; widgets keep theirs, so none is given twice.
+    uint32_t listing = 0;
+    std::vector<SceneObject*> children;
+};
+
+KeptChildren keptChildren;
+
+} // namespace
+
+// Only the children that it visits are read for their depth: a stable sort of them orders them as the sort of all
+// children does. Most of an interface's children are asleep, such as the HUD's buttons of what is not on.
+void DrawList::ListChildren(const SceneObject& object, std::vector<SceneObject*>& children) {
+    for (SceneObject* child : object.ChildList())
+        if (child->IsActiveInHierarchy())
+            children.push_back(child);
+    if (!std::ranges::is_sorted(children, {}, DepthOf))
+        Lists::StableSortByKey(children, DepthOf);
+}
+
+void DrawList::VisitWidgetChildren(const Widget& widget, const SceneObject& object, const Context& context) {
     const size_t firstRun = m_runs.size();
     for (Graphic* graphic : object.Graphics())
         if (graphic->GetRole() == Graphic::Role::Renderer)
             AddRenderer(*static_cast<Renderer*>(graphic), object, context);
     m_runs.resize(firstRun);
 
-    // Only the children that it visits are read for their depth: a stable sort of them orders them as the sort of all
-    // children does. Most of an interface's children are asleep, such as the HUD's buttons of what is not on.
-    Lists::Lent<SceneObject*> visited;
-    for (SceneObject* child : object.ChildList())
-        if (child->IsActiveInHierarchy() && (!m_onlyHolders || child->m_holdsPointerTargets))
-            visited.list.push_back(child);
-    if (!std::ranges::is_sorted(visited.list, {}, DepthOf))
-        Lists::StableSortByKey(visited.list, DepthOf);
-    for (const SceneObject* child : visited.list) {
-        if (Widget* widget = WidgetLayout::On(*child)) {
-            VisitWidget(*widget, context);
-            continue;
-        }
+    const auto visit = [&](const SceneObject& child) {
+        if (m_onlyHolders && !child.m_holdsPointerTargets)
+            return;
+        if (Widget* childWidget = WidgetLayout::On(child))
+            return VisitWidget(*childWidget, context);
         const size_t firstItem = m_items.size();
-        Visit(*child, context);
+        Visit(child, context);
         Flatten(firstRun, firstItem);
+    };
+    if (m_childrenAfresh) {
+        Lists::Lent<SceneObject*> visited;
+        ListChildren(object, visited.list);
+        for (const SceneObject* child : visited.list)
+            visit(*child);
+        return;
     }
+
+    KeptChildren& kept = keptChildren;
+    if (kept.shape != SceneGraph::ShapeVersion() || kept.depths != Widget::DepthChanges()) {
+        kept.shape = SceneGraph::ShapeVersion();
+        kept.depths = Widget::DepthChanges();
+        ++kept.listing;
+        kept.children.clear();
+    }
+    if (widget.m_childListing != kept.listing) {
+        widget.m_childListing = kept.listing;
+        Lists::Lent<SceneObject*> listed;
+        ListChildren(object, listed.list);
+        widget.m_childFirst = static_cast<uint32_t>(kept.children.size());
+        widget.m_childCount = static_cast<uint32_t>(listed.list.size());
+        kept.children.insert(kept.children.end(), listed.list.begin(), listed.list.end());
+    }
+    // By index: the children's visits list the children of widgets below, which may move the list.
+    const uint32_t first = widget.m_childFirst;
+    const uint32_t count = widget.m_childCount;
+    for (uint32_t i = first; i < first + count; ++i)
+        visit(*kept.children[i]);
 }
 
 void DrawList::AddRenderer(Renderer& renderer, const SceneObject& object, Context context) {
@@ -958,6 +1006,7 @@ bool DrawList::KeptWidget::DrawsAsBefore(const Widget& widget, const Canvas::Sta
 
 void DrawList::CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const {
     DrawList fresh;
+    fresh.m_childrenAfresh = true;
     fresh.CollectScene();
     Canvas freshCanvas;
     const std::vector<Pass> freshPasses = fresh.Paint(freshCanvas);

@@ -67,7 +67,7 @@ void Widget::CopyLookTo(Widget& copy) const {
     copy.floating = true;
     copy.pivot = pivot;
     copy.hitPadding = hitPadding;
-    copy.m_depth = m_depth;
+    copy.SetDepth(m_depth);
     copy.SetBlocksPointer(m_blocksPointer);
 }
 

@@ -89,7 +89,12 @@ public:
 
     // Orders it among its siblings: a higher depth is drawn later.
     int Depth() const { return m_depth; }
-    void SetDepth(int depth) { m_depth = depth; }
+    void SetDepth(int depth) {
+        if (std::exchange(m_depth, depth) != depth)
+            ++s_depthChanges;
+    }
+    // Rises each time a widget's depth changes.
+    static uint64_t DepthChanges() { return s_depthChanges; }
 
     // Takes the pointer's events, so that nothing behind it, the world included, gets them.
     bool BlocksPointer() const { return m_blocksPointer; }
@@ -150,9 +155,14 @@ private:
     int m_depth = 0;
     bool m_blocksPointer = false;
     static inline uint64_t s_blockingChanges = 0;
+    static inline uint64_t s_depthChanges = 0;
     // Where the draw list that keeps quads keeps this widget's, and for which of its rounds of keeping.
     mutable uint32_t m_keptRound = 0;
     mutable uint32_t m_keptPlace = 0;
+    // Where the draw list keeps the children that it visits, and for which of its listings of them.
+    mutable uint32_t m_childListing = 0;
+    mutable uint32_t m_childFirst = 0;
+    mutable uint32_t m_childCount = 0;
 };
 
 // A bare container, for code that builds without the theme.
