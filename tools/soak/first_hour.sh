@@ -488,7 +488,7 @@ rehearse() {
     close_panels() {
         for ((rounds = 0; rounds < 12; ++rounds)); do
             look
-            has '"panels":[]' && return
+            { has '"panels":[]' || has '"panels":["Kivo/FollowArrow"]'; } && return
             if [[ $again && ! $restart ]]; then
                 has '/ToWinPanel/Card"' && tell 'press ToWinPanel/Card' 'wait 1' && continue
                 has '/TipNext"' || return

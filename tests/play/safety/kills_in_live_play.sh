@@ -141,7 +141,8 @@ def popup_move(state):
         closes = [path for path in pressable if path.startswith(name + "/") and path.rsplit("/", 1)[-1] == "Close"]
         if closes:
             return f"press {min(closes, key=len)}\nwait 1\n"
-    if state["panels"]:
+    # The follow arrow points the way, and the back key leaves it standing.
+    if [panel for panel in state["panels"] if panel != "Kivo/FollowArrow"]:
         return "back\nwait 1\n"
     return None
 

@@ -76,7 +76,8 @@ def lesson_move(state):
         return LESSON_MOVES[lesson] + "\n"
     if lesson in LESSON_TAPS and cells(state, LESSON_TAPS[lesson][1]):
         return "{} {} {}\n".format(LESSON_TAPS[lesson][0], *cells(state, LESSON_TAPS[lesson][1])[0])
-    if state["panels"]:
+    # The follow arrow points the way, and the back key leaves it standing.
+    if [panel for panel in state["panels"] if panel != "Kivo/FollowArrow"]:
         return "back\n"
     for fog, power, cell in FOGS:
         if state["fogged"].get(fog) and state["power"] >= power:

@@ -53,7 +53,8 @@ def move(state):
         return LESSON_MOVES[state["tutorial"]] + "\n"
     if state["tutorial"] == "Tome_Essence" and cells(state, "Dreamflower_2"):
         return "doubletap {} {}\n".format(*cells(state, "Dreamflower_2")[0])
-    if state["panels"]:
+    # The follow arrow points the way, and the back key leaves it standing.
+    if [panel for panel in state["panels"] if panel != "Kivo/FollowArrow"]:
         return "back\n"
     if state["fogged"].get("A0") and state["power"] >= 1:
         return "tap 5 28\nwait 2\n"

@@ -14,7 +14,7 @@ RANDOM=1
 start "$work/data"
 for ((moves = 0; moves < 400; ++moves)); do
     look
-    has '"A":true' && (($(power) >= 2)) && [[ ! $(tutorial) ]] && has '"panels":[]' && break
+    has '"A":true' && (($(power) >= 2)) && [[ ! $(tutorial) ]] && ! panels_up && break
     move
 done
 ((moves < 400)) || fail "the second fog never could be opened"

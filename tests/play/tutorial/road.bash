@@ -22,6 +22,12 @@ end_game() {
 } 2>/dev/null
 fail() { echo "$1 (from ${origin:-the start}): ${state%%\"fogged*}"; exit 1; }
 has() { [[ $state == *"$1"* ]]; }
+# Whether a panel is up other than the follow arrow, which points the way and which the back key leaves standing.
+panels_up() {
+    local panels=${state#*\"panels\":\[}
+    panels=${panels%%\]*} panels=${panels//\"Kivo\/FollowArrow\"/} panels=${panels//,/}
+    [[ $panels ]]
+}
 tutorial() { [[ $state =~ \"tutorial\":\"([A-Za-z_0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
 power() { [[ $state =~ \"power\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
 gems() { [[ $state =~ \"gems\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"; }
@@ -70,7 +76,7 @@ move() {
         play "press TutorUIPanel/${BASH_REMATCH[1]}"
     elif [[ $(tutorial) ]]; then
         follow_tutorial "$(tutorial)"
-    elif ! has '"panels":[]'; then
+    elif panels_up; then
         play back
     elif has '/ChooseLevel"'; then
         play 'press ChooseLevel'
@@ -139,7 +145,7 @@ close_panels() {
     local tries
     for ((tries = 0; tries < 12; ++tries)); do
         look
-        has '"panels":[]' && return
+        panels_up || return
         if has '/TipNext"'; then play 'press TipNext'; else play back; fi
         play 'wait 1'
     done
