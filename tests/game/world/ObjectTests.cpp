@@ -628,19 +628,22 @@ TEST_F(Objects, DropsFlashEachInTheTimeItsFlashBeganAndOneStoppedStandsStill) {
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
-// What an object that listens for the pointer on its collider hears, without the frames in which the press is held.
+// What an object that listens for the pointer on its collider hears, without the frames in which the press is held or
+// the pointer rests over it.
 class PointerLog : public Component, public IGameObjectInputListener {
 public:
     std::vector<std::string> heard;
     int held = 0;
+    int hovered = 0;
     void On_GameObject_Tapped() override { heard.push_back("tapped"); }
     void On_GameObject_DoubleTapped() override { heard.push_back("double-tapped"); }
     void On_GameObject_Held() override { ++held; }
     void On_GameObject_Released() override { heard.push_back("released"); }
+    void On_GameObject_Hovered() override { ++hovered; }
 };
 
-// An object that listens for the pointer hears a tap, a press held and a double tap on it, and nothing of a press that
-// begins elsewhere, though only a press looks for what stands under the pointer.
+// An object that listens for the pointer hears a tap, a press held and a double tap on it, and the pointer resting
+// over it, and nothing of a press that begins elsewhere nor of the pointer resting there.
 TEST_F(Objects, AnObjectThatListensForThePointerHearsATapAHoldAndADoubleTap) {
     Play("put Monument_3 7 24\n put Monument_3 9 21\n wait 1");
     const Ref<PointerLog> log = At(7, 24)->Object()->AddComponent<PointerLog>();
@@ -648,19 +651,26 @@ TEST_F(Objects, AnObjectThatListensForThePointerHearsATapAHoldAndADoubleTap) {
         std::string play;
         std::vector<std::string> heard;
         bool held;
+        bool hovered;
     };
-    for (const Case& with :
-         std::vector<Case>{{"tap 7 24", {"released", "tapped"}, false},
-                           {"hold 7 24 1.5", {"released"}, true},
-                           {"wait 1\n doubletap 7 24", {"released", "tapped", "released", "double-tapped"}, false},
-                           {"wait 1\n tap 9 21\n hold 9 21 1", {}, false}}) {
+    for (const Case& with : std::vector<Case>{
+             {"tap 7 24", {"released", "tapped"}, false, true},
+             {"hold 7 24 1.5", {"released"}, true, true},
+             {"wait 1\n doubletap 7 24", {"released", "tapped", "released", "double-tapped"}, false, true},
+             {"wait 1\n tap 9 21\n hold 9 21 1", {}, false, true}}) {
         SCOPED_TRACE(with.play);
         log->heard.clear();
         log->held = 0;
+        log->hovered = 0;
         Play(with.play + "\n wait 1");
         EXPECT_EQ(log->heard, with.heard);
         EXPECT_EQ(log->held > 20, with.held);
+        EXPECT_EQ(log->hovered > 20, with.hovered);
     }
+    // The pointer rests over the other monument now.
+    log->hovered = 0;
+    Play("wait 1");
+    EXPECT_EQ(log->hovered, 0);
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 

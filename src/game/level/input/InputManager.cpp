@@ -208,9 +208,12 @@ bool InputManager::UpdateGameObjectTaps_Main() {
     if (Kivo_HasPriority())
         return false;
 
-    // Only a press asks what lies under the pointer, which tests every collider of the world: a pointer that merely
-    // passes over an object tells it nothing.
-    if (const Ref<SceneObject> under = IsDown(KeyInputID::MainAction) ? GameObjectUnderCursor() : nullptr) {
+    // What lies under the pointer is found by testing every collider of the world: without a press it is looked for
+    // only to tell of a hover, while some listener could hear it.
+    const bool pressed = IsDown(KeyInputID::MainAction);
+    const Ref<SceneObject> under =
+        pressed || IGameObjectInputListener::Alive() > 0 ? GameObjectUnderCursor() : Ref<SceneObject>();
+    if (pressed && under) {
         if (InputJustPressed(KeyInputID::MainAction)) {
             m_tapTimer.Reset();
             m_activeGameObject = under;
@@ -223,6 +226,8 @@ bool InputManager::UpdateGameObjectTaps_Main() {
         ReleaseActiveObject();
         return true;
     }
+    if (under)
+        NotifyListener(under, &IGameObjectInputListener::On_GameObject_Hovered);
     return false;
 }
 

@@ -8,14 +8,24 @@ class DrawnObject;
 NAMED_ENUM(KeyInputID, MainAction = 0, Spacebar = 1);
 NAMED_ENUM(InputID, MainAction = 0, Spacebar = 1, MouseX = 2, MouseY = 3, MouseScrollWheel = 4);
 
-// Implemented by world components that want pointer events on their collider.
+// Implemented by world components that want pointer events on their collider. The listeners alive are counted, so
+// that the pointer's hover, which tests every collider of the world, is looked for only while one could hear it.
 class IGameObjectInputListener {
 public:
-    virtual ~IGameObjectInputListener() = default;
+    IGameObjectInputListener() { ++s_alive; }
+    IGameObjectInputListener(const IGameObjectInputListener&) { ++s_alive; }
+    IGameObjectInputListener& operator=(const IGameObjectInputListener&) = default;
+    virtual ~IGameObjectInputListener() { --s_alive; }
     virtual void On_GameObject_Tapped() {}
     virtual void On_GameObject_DoubleTapped() {}
     virtual void On_GameObject_Held() {}
     virtual void On_GameObject_Released() {}
+    virtual void On_GameObject_Hovered() {}
+
+    static int Alive() { return s_alive; }
+
+private:
+    static inline int s_alive = 0;
 };
 
 // Turns touches and the mouse into the game's one pointer, the "mouse finger". Screen positions are in pixels from
