@@ -229,7 +229,15 @@ void Game::OnApplicationPause(bool paused) {
 }
 
 void Game::OnApplicationQuit() {
-    Log::Guard("reports before quitting", [this] { TrackCoreAction(); });
+    // A window closed, or a stop, ends the game without a pause: the club's totals that wait for their minute are
+    // sent here as a pause sends them, or the club would see them only once the player earned more.
+    Log::Guard("reports before quitting", [this] {
+        TrackCoreAction();
+        if (m_gameDataLoaded) {
+            LeagueSystem::Instance()->UpdateLeagueWeeklyChest_BeforeQuit();
+            LeagueSystem::Instance()->UpdateLeagueEventPoint(0, 0, true);
+        }
+    });
     RunShutdownTasks();
 }
 

@@ -123,6 +123,22 @@ show /league_event/points' | tail -1)
 ((mine > $(field "$a" points)))
 (($(sent) == mine + $(field "$b" points)))
 
+# Points earned in the minute before the game is closed, whose send waits for that minute, are sent as it closes,
+# where the club saw them only once the player earned more.
+closed=$(play a <<<$'wait 5\n'"$close_seven_day"$'
+enter Level_Event_Salon
+press Close
+settle
+fill Meadow_1 3
+merge-all Meadow_1 3
+wait 2
+fill Dreamflower_1 3
+merge-all Dreamflower_1 3
+wait 2
+show /league_event/points' | tail -1)
+((closed > mine))
+(($(sent) == closed + $(field "$b" points)))
+
 # The running wish: its switch makes the target's objects glow, and their merges earn the multiplied points, all of
 # which count for the wish. The event shop offers the wish's item.
 target=$(sed -n 3p <<<"$chosen")
