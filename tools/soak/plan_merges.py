@@ -37,16 +37,20 @@ def main():
                 break
         if not plan:
             # No two touch: bring one beside another first, and the third after it, as two drags.
+            # On a crowded board the first piece may have no free cell beside it: the first one that has is taken,
+            # one whose pair then has a free cell beside it for the third before the others.
             ordered = sorted(pieces)
             if len(ordered) < 3:
                 return
-            a = ordered[0]
-            spots = [c for c in near(a) if c in free]
-            if not spots:
+            beside = [(a, c) for a in ordered for c in near(a) if c in free]
+            if not beside:
                 return
-            print(*ordered[-1], *spots[0])
-            pieces = (pieces - {ordered[-1]}) | {spots[0]}
-            free = (free - {spots[0]}) | {ordered[-1]}
+            room = lambda a, c: any(t in free and t != c for t in near(a) + near(c))
+            a, spot = sorted(beside, key=lambda pair: not room(*pair))[0]
+            mover = next(p for p in reversed(ordered) if p != a)
+            print(*mover, *spot)
+            pieces = (pieces - {mover}) | {spot}
+            free = (free - {spot}) | {mover}
             continue
         mover, target, a, b = plan
         print(*mover, *target)

@@ -14,9 +14,14 @@
 # WEEK_START (an ISO date and time, 2026-12-28T09:00:00Z without it) is the first day's morning; WEEK_CAMP=new plays a
 # new player's camp, past the lessons only, in place of the rich camp; WEEK_SINCE (an ISO date and time before the first
 # day) sets the camp up on that day, for a player of some months; WEEK_SOCIAL=0 leaves out the social days; WEEK_FROM (a
-# day's number) plays on from that day on the camp that an earlier run left in FOLDER.
+# day's number) plays on from that day on the camp that an earlier run left in FOLDER. WEEK_SOCIAL_DAYS (such as
+# "0=club,friends,mail 10=friends,mail") names the social steps of each day played, for days that lie apart, in place
+# of the club on day 1, the friends on day 2, the mail on day 3 and the mini-game's board on day 4. WEEK_ROUNDS (a
+# number) bounds the day's windows after the first of each kind (the race's merges, the club event's area, the live
+# event's island), for a day that must be played in less time.
 # WEEK_BACKEND (a file) is the backend that the camp plays on in place of FOLDER's own, which another week's camp may
-# share, so that two rich camps meet as rivals on its leaderboards.
+# share, so that two rich camps meet as rivals on its leaderboards; each then founds a club of its own name
+# (WEEK_CLUB, "Holly Hollow" without it), which its friend's game finds by the name's first word.
 # WEEK_DISPLAY (such as :74) is the X display to run on, a free one without it. WEEK_WINDOW_LOCK (a file) lets two
 # weeks share one display: each holds it while its window is open, so that the keys of one never go to the other's
 # window.
@@ -42,6 +47,7 @@ mkdir -p "$out"
 out=$(realpath "$out")
 drive=$root/build/release/bin/tumlins-drive
 camp=$out/camp friend=$out/friend backend=${WEEK_BACKEND:-$out/backend.db}
+club_name=${WEEK_CLUB:-Holly Hollow}
 report=$out/report.txt
 first_day=$(date -u -d "${WEEK_START:-2026-12-28T09:00:00Z}" +%s)
 set_up_day=$(date -u -d "${WEEK_SINCE:-@$first_day}" +%s)
@@ -299,10 +305,19 @@ claim_battle_pass_free() {
 # claim shows over the panel tapped through. The track shows eight tiers: the later ones are brought in by drags along
 # it, as a hand looks along it. What is left unclaimed is reported.
 claim_task_pass_tiers() {
-    local tag=$1 tier left drag claims button
+    local tag=$1 tier left drag claims button scrolled=0
     for ((claims = 0; claims < 12; ++claims)); do
         read_pressable
         button=$(grep -m1 '^NewPassPanel/.*/Quests/.*/Quest_[^/]*/Card/Buttons/Claim$' <<<"$pressable_now")
+        # The list shows three tasks: one below them that waits is brought up by a drag along the list, as a hand
+        # looks down it, twice at most.
+        if [[ -z $button && $(figure /task_pass '.tasks_to_claim') == true ]] && ((scrolled < 2)); then
+            scrolled=$((scrolled + 1))
+            send 'swipe 640 620 640 420'
+            send 'wait 1.5'
+            send 'settle'
+            continue
+        fi
         [[ -n $button ]] || break
         send "press $button"
         send 'wait 2'
@@ -485,7 +500,7 @@ press League
 settle
 press FinderTabs/Tab0
 press SearchKey
-type holly
+type "${club_name%% *}"
 press SearchButton
 wait 2
 shot $day_dir/f01-friend-search.png
@@ -503,7 +518,7 @@ wait 2
 shot $day_dir/f02-friend-club.png
 END
     local members
-    members=$(sqlite3 "$backend" "SELECT COUNT(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = 'Holly Hollow'")
+    members=$(sqlite3 "$backend" "SELECT COUNT(*) FROM club_members m JOIN clubs c ON c.id = m.club WHERE c.name = '$club_name'")
     [[ $members == 2 ]] || note "$day: the camp's club has $members members, not 2"
 }
 
@@ -514,13 +529,18 @@ friends_day() {
     tag() { sqlite3 "$backend" "SELECT tag FROM player_tags WHERE player = '$1'"; }
     tag_camp=$(tag "$id_camp") tag_friend=$(tag "$id_friend")
     [[ -n $tag_camp && -n $tag_friend ]] || { note "$day: the two players' tags were not found"; return; }
-    start_driver "$friend" "$now"
-    close_all g00-friend-popup
-    for line in 'press Friends' 'settle' 'press Tab2' 'wait 2' 'press SearchInput' "type $tag_camp" 'press SearchButton' \
-        'wait 2' 'press AddFriend' 'wait 2'; do send "$line"; done
-    shot g01-friend-asks
-    close_all g02-friend-close
-    stop_driver
+    local pair="sender IN ('$id_camp', '$id_friend') AND receiver IN ('$id_camp', '$id_friend')" sent_before
+    sent_before=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_sends WHERE $pair")
+    # Friends already, from an earlier day, are not asked again: the search then offers no request.
+    if [[ $(sqlite3 "$backend" "SELECT COUNT(*) FROM social_friends WHERE player = '$id_friend' AND friend = '$id_camp'") == 0 ]]; then
+        start_driver "$friend" "$now"
+        close_all g00-friend-popup
+        for line in 'press Friends' 'settle' 'press Tab2' 'wait 2' 'press SearchInput' "type $tag_camp" \
+            'press SearchButton' 'wait 2' 'press AddFriend' 'wait 2'; do send "$line"; done
+        shot g01-friend-asks
+        close_all g02-friend-close
+        stop_driver
+    fi
 
     start_driver "$camp" "$now"
     close_all g10-popup
@@ -548,7 +568,7 @@ friends_day() {
     close_all g23-friend-close
     stop_driver
     local sent
-    sent=$(sqlite3 "$backend" "SELECT COUNT(*) FROM social_sends WHERE sender IN ('$id_camp', '$id_friend') AND receiver IN ('$id_camp', '$id_friend')")
+    sent=$(($(sqlite3 "$backend" "SELECT COUNT(*) FROM social_sends WHERE $pair") - sent_before))
     ((sent == 2)) || note "$day: $sent of the two friends' gifts were sent"
 }
 
@@ -624,9 +644,15 @@ mail_day() {
 minigame_day() {
     start_driver "$camp" "$1"
     close_all n00-popup
-    local entry
-    read_pressable
-    entry=$(grep -m1 -iE 'garden|minigame|VorivTwo' <<<"$pressable_now")
+    # The HUD's entries come one by one as their events answer: the mini-game's is waited for a while.
+    local entry tries
+    for ((tries = 0; tries < 8; ++tries)); do
+        read_pressable
+        entry=$(grep -m1 -iE 'garden|minigame|VorivTwo' <<<"$pressable_now")
+        [[ -n $entry ]] && break
+        send 'wait 2'
+        close_all n00-popup
+    done
     if [[ -z $entry ]]; then
         note "$day: no entry of the mini-game on the HUD"
     else
@@ -644,6 +670,24 @@ minigame_day() {
         close_all n04-close
     fi
     stop_driver
+}
+
+# The social steps of day N, separated by commas.
+social_steps() {
+    [[ ${WEEK_SOCIAL:-1} == 0 ]] && return
+    if [[ -n ${WEEK_SOCIAL_DAYS:-} ]]; then
+        local entry
+        for entry in $WEEK_SOCIAL_DAYS; do
+            [[ ${entry%%=*} == "$1" ]] && echo "${entry#*=}"
+        done
+        return
+    fi
+    case $1 in
+    1) echo club ;;
+    2) echo friends ;;
+    3) echo mail ;;
+    4) echo minigame ;;
+    esac
 }
 
 # --- The week --------------------------------------------------------------------------------------------------------
@@ -684,6 +728,7 @@ window_days() {
     window_day "$(at $day_clock)"
     local round points
     for round in 1 2 3 4 5 6 7 8; do
+        ((round <= ${WEEK_ROUNDS:-8})) || break
         tick
         race_places "$(at $day_clock)" "$day_dir/race-places-$round"
         [[ -s $day_dir/race-places-$round ]] || break
@@ -692,6 +737,7 @@ window_days() {
     done
     local last=-1 last_places=/dev/null
     for round in 1 2 3; do
+        ((round <= ${WEEK_ROUNDS:-3})) || break
         tick
         points=$(club_places "$(at $day_clock)" "$day_dir/club-places-$round")
         echo "$day: the club event's points before round $round: $points" >>"$out/payouts.txt"
@@ -709,6 +755,7 @@ window_days() {
     # the next, and the moonstones that its geodes and vaults drop are merged and tapped in the ones after.
     last=-1 last_places=/dev/null
     for round in 1 2 3 4; do
+        ((round <= ${WEEK_ROUNDS:-4})) || break
         tick
         points=$(island_places "$(at $day_clock)" "$day_dir/island-places-$round" "j$round")
         points=${points##*$'\n'}
@@ -759,12 +806,17 @@ for ((d = from_day; d < days; ++d)); do
     new_errors "$camp" "$mark" | sed "s/^/$day: events: logged error: /" | tee -a "$report"
 
     mark=$(lines_of "$camp")
-    [[ ${WEEK_SOCIAL:-1} == 0 ]] || case $d in
-    1) club_day "$(at $((morning + 7200)))" ;;
-    2) friends_day "$(at $((morning + 7200)))" ;;
-    3) mail_day "$(at $((morning + 7200)))" ;;
-    4) minigame_day "$(at $((morning + 7200)))" ;;
-    esac
+    steps=$(social_steps "$d") social_clock=$((morning + 7200))
+    for step in ${steps//,/ }; do
+        case $step in
+        club) club_day "$(at $social_clock)" ;;
+        friends) friends_day "$(at $social_clock)" ;;
+        mail) mail_day "$(at $social_clock)" ;;
+        minigame) minigame_day "$(at $social_clock)" ;;
+        *) note "$day: no social step $step" ;;
+        esac
+        social_clock=$((social_clock + 1800))
+    done
     new_errors "$camp" "$mark" | sed "s/^/$day: social: logged error: /" | tee -a "$report"
 done
 

@@ -9,7 +9,7 @@ window_club() {
     picture w30-league
     click $finder_create
     click $create_name
-    write "Holly Hollow"
+    write "$club_name"
     picture w31-founding
     click $create_button 3
     picture w32-founded
@@ -551,7 +551,7 @@ window_day() {
     window_vault
     window_hunt
     window_race
-    ((day_number == 1)) && [[ ${WEEK_SOCIAL:-1} != 0 ]] && window_club
+    [[ ,$(social_steps "$day_number"), == *,club,* ]] && window_club
     window_club_event w "$day_dir/club-places"
     window_garden
     # The places of the HUD's grid of live-service entries at this size, the column beside it and the row below, a
