@@ -99,7 +99,9 @@ void NewYearPassManager::Receive(int level, Action<> finishCB) {
         RewardPackSystem::Instance()->GiveReward(garden, false, ShowUIType::AddFirst, "");
         AudioManager::Play(AudioClip("SFX_VictoryChest_TapCollect"), 1);
     }
-    if (!shown.empty())
+    // What was paid shows over the board only: a level finished as the board was left pays all the same, where the
+    // board's panel of its rewards came up over the loading screen and then the camp, under the camp's HUD.
+    if (!shown.empty() && board && board->OnBoard())
         UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel_Vgui>(shown, std::move(finishCB)));
     UIManager::Instance()->HideUI("Vgui/UIPanel_NewYearPass");
     // Gems paid by a row show on the open board at once.

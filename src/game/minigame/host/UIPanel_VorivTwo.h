@@ -66,6 +66,8 @@ public:
     void Editor_OnResetBranchBtnClick() {}
 
     VorivController* Controller() const { return CurrentController ? &*CurrentController : nullptr; }
+    // Whether the board is played: false from the moment it is left, while the panel waits for the scene load.
+    bool OnBoard() const { return m_onBoard; }
     const Shared<MiniGame::VorivTwo::VorivMapData>& CurrentMapData() const { return m_mapData; }
     std::string LevelName() const;
     Vec3 LevelTextPosition() const;
