@@ -168,6 +168,46 @@ TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
     Screen::SetSize(screenSize.x, screenSize.y);
 }
 
+// The scene's list leaves out the widgets that draw nothing (containers, buttons, panels, scroll views); what it paints
+// of every kind of widget of the theme must still be what a list of every widget paints, which the check of kept quads
+// makes and compares in each frame.
+TEST_F(Widgets, TheSceneListsEveryWidgetThatDrawsAndNoContainer) {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Error)
+            errors.push_back(message);
+    });
+    DrawList::CheckKeptQuads(true);
+    BuildSampler(screen);
+    const UiNode column = screen.Column("Plain").Anchor(Side::TopLeft, 60, -60);
+    const Ref<Widget> plain = column;
+    const Ref<Image> image = column.Image("Picture", Picture::Solid(), 80);
+    const Ref<Label> label = column.Label("Words", "Some words");
+    DrawList kept;
+    kept.KeepQuadsBetweenFrames(true);
+    Canvas canvas;
+    for (int frame = 0; frame < 3; ++frame) {
+        Engine::Step();
+        kept.CollectScene();
+        kept.Paint(canvas);
+    }
+    const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS");
+    DrawList::CheckKeptQuads(check && *check == '1');
+    Log::RemoveSink(sink);
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    const auto listed = [&](const Graphic* graphic) {
+        return std::ranges::find(kept.Items(), graphic, &DrawList::Item::graphic) != kept.Items().end();
+    };
+    EXPECT_TRUE(listed(image.Get()));
+    EXPECT_TRUE(listed(label.Get()));
+    EXPECT_FALSE(listed(plain.Get()));
+    for (const DrawList::Item& item : kept.Items())
+        if (item.graphic->IsWidget())
+            EXPECT_TRUE(dynamic_cast<const Image*>(item.graphic) || dynamic_cast<const Label*>(item.graphic))
+                << item.graphic->ObjectName();
+}
+
 // The layout keeps each tree in which nothing that it reads has changed; after each kind of change, every widget must
 // have the size and place that a layout worked out afresh gives it.
 TEST_F(Widgets, KeptLayoutsFollowEachChangeAsALayoutWorkedOutAfreshPlacesThem) {

@@ -222,8 +222,9 @@ private:
     bool m_pointerTargetsOnly = false;
     // The pointer's walk passes over objects that hold no widget that blocks the pointer.
     bool m_onlyHolders = false;
-    // Each widget's children listed in each collection, as the safety net's lists do, instead of kept.
-    bool m_childrenAfresh = false;
+    // As the safety net's lists walk: each widget's children listed in each collection instead of kept, and every
+    // widget listed, where the scene's list leaves out those that draw nothing.
+    bool m_walkAfresh = false;
 
     bool m_keeping = false;
     mutable std::vector<Kept> m_kept;

@@ -135,7 +135,7 @@ void DrawList::CollectPointerTargets() {
     if (!checking)
         return;
     static DrawList whole;
-    whole.m_childrenAfresh = true;
+    whole.m_walkAfresh = true;
     whole.CollectPointerTargets(false);
     const auto same = [&](const Item& a, const Item& b) {
         return a.graphic == b.graphic && a.object == b.object && ContextOf(a) == whole.ContextOf(b);
@@ -583,7 +583,7 @@ void DrawList::VisitWidget(Widget& widget, Context context) {
         context.shift += widget.WorldRect().Center() * (context.zoom * (1 - widget.drawnScale));
         context.zoom *= widget.drawnScale;
     }
-    if (widget.IsEnabled() && (!m_pointerTargetsOnly || widget.BlocksPointer()) &&
+    if (widget.IsEnabled() && (m_pointerTargetsOnly ? widget.BlocksPointer() : widget.m_drawsQuads || m_walkAfresh) &&
         widget.WorldRect().Overlaps(context.clip.value_or(m_views[context.view].visible)))
         AddItem(widget, object, context);
 
@@ -637,7 +637,7 @@ void DrawList::VisitWidgetChildren(const Widget& widget, const SceneObject& obje
         Visit(child, context);
         Flatten(firstRun, firstItem);
     };
-    if (m_childrenAfresh) {
+    if (m_walkAfresh) {
         Lists::Lent<SceneObject*> visited;
         ListChildren(object, visited.list);
         for (const SceneObject* child : visited.list)
@@ -1006,7 +1006,7 @@ bool DrawList::KeptWidget::DrawsAsBefore(const Widget& widget, const Canvas::Sta
 
 void DrawList::CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const {
     DrawList fresh;
-    fresh.m_childrenAfresh = true;
+    fresh.m_walkAfresh = true;
     fresh.CollectScene();
     Canvas freshCanvas;
     const std::vector<Pass> freshPasses = fresh.Paint(freshCanvas);

@@ -18,6 +18,8 @@ public:
     float fillAmount = 1;
     FillKind fillKind = FillKind::Horizontal;
 
+    Image() { m_drawsQuads = true; }
+
     void SetNativeSize() { SetSize(picture.Size()); }
 
     void Draw(Canvas& canvas) const override;

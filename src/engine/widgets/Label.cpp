@@ -4,6 +4,7 @@
 #include "engine/internal/Canvas.h"
 
 Label::Label() {
+    m_drawsQuads = true;
     widthSizing = heightSizing = Sizing::Fit;
 }
 

@@ -139,6 +139,9 @@ public:
 
 protected:
     explicit Widget(Role role);
+    // Whether Draw may emit quads; the scene's draw list lists no other widget, whose item would paint nothing. Set by
+    // the widgets that draw.
+    bool m_drawsQuads = false;
     // What it shows by itself, when it may be that wide and high (0 for no limit).
     virtual Vec2 ContentSize(Vec2 /*limit*/) const { return {}; }
     // What ContentSize reads beside the widget's sizing, size and flow, in a form that differs whenever that does: the

@@ -45,6 +45,7 @@ TEST_F(HudInPlay, AnEventIslandShowsItsLevelTypesPictureOverTheWholeViewUnderThe
     const Ref<InLevel_UIEventHandler> area = InLevel_UIEventHandler::Instance();
     const Ref<SpriteRenderer> picture = area->LevelBgSpriteRender;
     ASSERT_TRUE(picture->picture) << "no picture came for " << ZoEventManager::eventDefinition->GetLevelType();
+    const Ref<Image> probe = UiNode(Board::InWorldUIRoot()).Image("Probe", Picture::Solid(), 1);
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1680, 720)}) {
         for (const int notches : {0, -3}) {
             Screen::SetSize(width, height);
@@ -54,6 +55,9 @@ TEST_F(HudInPlay, AnEventIslandShowsItsLevelTypesPictureOverTheWholeViewUnderThe
             const Rect view = Camera::Main()->WorldRect();
             const Rect drawn = picture->WorldBounds().ToRect();
             EXPECT_EQ(drawn.Intersection(view), view) << where << "the picture leaves part of the view uncovered";
+            // The board's widgets in the world draw nothing here, and the frame lists only what draws: a picture
+            // among them, in the middle of the view, stands for them.
+            probe->Object()->SetPosition(Vec3(view.Center(), 0));
             const std::vector<int> places =
                 DrawnAt({area->backgroundRenderer->Object().Get(), picture->Object().Get()});
             EXPECT_LT(places[0], places[1]) << where << "the sky is drawn over the picture";

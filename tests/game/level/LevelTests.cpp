@@ -112,8 +112,9 @@ TEST_F(LevelTest, BarsInTheWorldStayUnderTheResultScreen) {
     size_t lastOfBar = 0, barItems = 0;
     for (size_t i = 0; i < list.Items().size(); ++i) {
         const SceneObject* object = list.Items()[i].object;
-        if (object == screen->bg.Get() && !shade)
-            shade = i;
+        for (const SceneObject* up = object; up; up = up->Parent().Get())
+            if (up == screen->bg.Get() && !shade)
+                shade = i;
         for (const SceneObject* up = object; up; up = up->Parent().Get())
             if (up == bar->ProgressBar.Get()) {
                 lastOfBar = i;
