@@ -300,13 +300,14 @@ claim_battle_pass_free() {
     done
 }
 
-# In the task pass's open panel, first each task's reward that waits, by its Claim, whose points may reach more tiers,
+# In the task pass's open panel, first each task's reward that waits, by its Claim (up to two dozen, as a player back
+# after weeks finds a star or two of each of the cycle's tasks waiting), whose points may reach more tiers,
 # then the reward of each tier reached and not claimed, by a tap on its gift on the track, each pictured, and what the
 # claim shows over the panel tapped through. The track shows eight tiers: the later ones are brought in by drags along
 # it, as a hand looks along it. What is left unclaimed is reported.
 claim_task_pass_tiers() {
     local tag=$1 tier left drag claims button scrolled=0
-    for ((claims = 0; claims < 12; ++claims)); do
+    for ((claims = 0; claims < 24; ++claims)); do
         read_pressable
         button=$(grep -m1 '^NewPassPanel/.*/Quests/.*/Quest_[^/]*/Card/Buttons/Claim$' <<<"$pressable_now")
         # The list shows three tasks: one below them that waits is brought up by a drag along the list, as a hand
