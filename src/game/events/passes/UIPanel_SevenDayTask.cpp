@@ -34,6 +34,7 @@ constexpr float kMiddleWidth = 430;
 constexpr float kButtonsWidth = 250;
 constexpr float kRowsHeight = 390;
 constexpr float kMarkerWidth = UIPanel_SevenDayTask::kStepWidth;
+constexpr float kMarkerMargin = 14;
 // The share of the score bar that shows filled before the first step is reached.
 constexpr float kBarStart = 0.02f;
 constexpr float kTokenSeconds = 0.5f;
@@ -351,8 +352,9 @@ void UIPanel_SevenDayTask::Build(PanelBuilder<UIPanel_SevenDayTask>& ui) {
     ui->_scrollView = UiNode(ui->_taskItemGrid, ui.Panel()).Up();
     ui->_scrollViewEffectClip = ClipsTo(ui->_scrollView, ui->_taskItemGrid);
 
-    // The track is as wide in view as the shortest track, so that a week of few steps shows them all at once.
-    const auto score = body.Row("ScoreArea").Gap(8);
+    // The track is as wide in view as the shortest track, so that a week of few steps shows them all at once. The last
+    // step shown apart stands clear of the track's last marker, whose score runs wider than the marker.
+    const auto score = body.Row("ScoreArea").Gap(28);
     const auto total = score.Column("Total").Gap(2).Width(100);
     total.Image("Token", "Icon_Points", 64);
     ui->_labelCurScore = total.Number("Score").FontSize(32);
@@ -515,9 +517,9 @@ void UIPanel_SevenDayTask::BuildScoreArea() {
     const float width = std::max(kStepWidth * float(steps.size()), kTrackMinWidth);
     _mainScoreWidget->GetComponent<Widget>()->SetSize({width, 230});
     // Each marker stands where the bar's fill reaches once its step is reached: the first at the start of the bar, the
-    // last at its end, the others evenly between, as the fill goes. The bar stops half a marker short of each end of
-    // the track, so that the first and the last stand whole on it.
-    const float bar = width - kMarkerWidth;
+    // last at its end, the others evenly between, as the fill goes. The bar stops half a marker and a margin short of
+    // each end of the track, so that the first and the last stand whole on it with their scores, which run wider.
+    const float bar = width - kMarkerWidth - 2 * kMarkerMargin;
     _mainScoreSlider->GetComponent<Widget>()->SetSize({bar, 26});
     const int count = int(steps.size());
     const float spacing = count > 1 ? (1 - kBarStart) * bar / float(count - 1) : 0;
