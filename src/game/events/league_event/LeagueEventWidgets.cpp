@@ -899,7 +899,8 @@ void UIPanel_LeagueBattlePass::Build(PanelBuilder<UIPanel_LeagueBattlePass>& ui)
     const UiNode head = body.Row("Head").Gap(30);
     ui->points = head.Heading("", "Points");
     ui->countdown = head.Label("Countdown");
-    body.Small("SalonEvent/Tips31");
+    // The track is the player's own ten tiers: the club's rewards stand on the club window's event tab.
+    body.Small("SalonEvent/Tips3");
     ui->tiers = body.ScrollRow("Tiers", 420).Gap(14);
     const UiNode foot = body.Row("Foot").Gap(30);
     foot.Button(
