@@ -45,6 +45,17 @@ public:
     static constexpr int kUpdateOrder = -1;
 };
 
+// Rests after each update of its own.
+class RestingProbe : public Probe {
+public:
+    static constexpr bool kRests = true;
+
+    void Update() override {
+        Probe::Update();
+        Rest();
+    }
+};
+
 Ref<Probe> MakeProbe(const std::string& name) {
     return SceneObject::Create(name)->AddComponent<Probe>();
 }
@@ -113,6 +124,52 @@ TEST(Scene, AnExceptionInOneUpdateLeavesTheOthersRunningInTheirOrder) {
     TakeCalls();
     Engine::Step();
     EXPECT_THAT(TakeCalls(), ElementsAre("b start", "early update", "a update", HasSubstr("broken"), "b update"));
+}
+
+// A resting component is passed over by the walk until it is woken: by a call, by its object or an ancestor moving or
+// turning, or by its being turned off and on itself or with its object. One destroyed as it rests leaves its place to
+// a component made after it, which is walked as any other.
+TEST(Scene, ARestingComponentIsWalkedAgainOnceWoken) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<RestingProbe> a = SceneObject::Create("a", parent)->AddComponent<RestingProbe>();
+    MakeProbe("b");
+    Engine::Step();
+    EXPECT_TRUE(a->IsResting());
+    TakeCalls();
+    const std::vector<std::pair<const char*, std::function<void()>>> wakes = {
+        {"woken", [&] { a->Wake(); }},
+        {"moved", [&] { a->Object()->SetLocalPosition({1, 0, 0}); }},
+        {"its parent turned", [&] { parent->SetLocalRotation(30); }},
+        {"turned off and on",
+         [&] {
+             a->SetEnabled(false);
+             a->SetEnabled(true);
+         }},
+        {"its object turned off and on",
+         [&] {
+             a->Object()->SetActive(false);
+             a->Object()->SetActive(true);
+         }},
+    };
+    for (const auto& [what, wake] : wakes) {
+        SCOPED_TRACE(what);
+        Engine::Step();
+        EXPECT_THAT(TakeCalls(), ElementsAre("b update"));
+        wake();
+        TakeCalls();
+        Engine::Step();
+        EXPECT_THAT(TakeCalls(), ElementsAre("a update", "b update"));
+    }
+    DestroyImmediate(a);
+    const Ref<RestingProbe> c = SceneObject::Create("c")->AddComponent<RestingProbe>();
+    TakeCalls();
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("c start", "b update", "c update"));
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b update"));
+    c->Wake();
+    Engine::Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b update", "c update"));
 }
 
 TEST(Scene, ALoadKeepsSurvivorsAndCanBeHeld) {

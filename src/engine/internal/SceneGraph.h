@@ -36,6 +36,12 @@ public:
     // Kills what is doomed and frees what is dead.
     static void EndFrame();
 
+    static void Rest(Component& component);
+    static void Wake(const Component& component);
+    static bool IsResting(const Component& component);
+    // Wakes the components of an object that rest until it moves.
+    static void WakeOnMove(SceneObject& object);
+
     static void RunStartHooks();
     // `hook` is one of the ComponentTraits bits.
     static void RunFrameHook(uint8_t hook);

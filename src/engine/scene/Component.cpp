@@ -10,6 +10,18 @@ void Component::SetEnabled(bool enabled) {
         SceneGraph::RefreshState(*this);
 }
 
+bool Component::IsResting() const {
+    return SceneGraph::IsResting(*this);
+}
+
+void Component::Wake() {
+    SceneGraph::Wake(*this);
+}
+
+void Component::Rest() {
+    SceneGraph::Rest(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine, const std::string& name) {
     if (!m_object->IsActiveInHierarchy())
         return {};

@@ -52,6 +52,11 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return m_running; }
 
+    // Whether it rests out of the frame hooks' walks (see Rest).
+    bool IsResting() const;
+    // Its hooks run again from their next turn on, in this frame's walk if its turn there is still to come.
+    void Wake();
+
     template <class T>
     Ref<T> GetComponent() const {
         return m_object->GetComponent<T>();
@@ -78,6 +83,12 @@ public:
     RoutineHandle After(float seconds, Action<> action, const std::string& name = {});
 
 protected:
+    // Leaves it out of the frame hooks' walks, which then pass over it without reading its memory, until it is woken:
+    // by Wake, by its object's pose changing (the object or an ancestor moved, scaled, turned or put under another
+    // parent) or by its being turned off or on. For a hook that has found that its calls would change nothing until
+    // then. Only a class that declares `static constexpr bool kRests = true` may rest.
+    void Rest();
+
     // Tells the draw list that what the object shows may have changed.
     void MarkDrawnChanged() const {
         if (m_object)
@@ -91,6 +102,8 @@ private:
     SceneObject* m_object = nullptr;
     uint64_t m_serial = 0;
     int m_updateOrder = 0;
+    // Its place in the table of resting components, for a class that may rest; 0 for any other.
+    uint32_t m_restSlot = 0;
     uint8_t m_frameHooks = 0;
     uint8_t m_listedHooks = 0;
     bool m_enabled = true;
@@ -116,5 +129,7 @@ ComponentTraits TraitsOfComponent() {
                         (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : ComponentTraits::kUpdate);
     if constexpr (requires { T::kUpdateOrder; })
         traits.updateOrder = T::kUpdateOrder;
+    if constexpr (requires { T::kRests; })
+        traits.rests = T::kRests;
     return traits;
 }

@@ -11,12 +11,17 @@ namespace {
 // The components that override one per-frame hook, in calling order. Stopped ones drop out at the next pass.
 struct HookList {
     struct Entry {
-        std::pair<int, uint64_t> order;
+        int order;
+        // The component's place in the table of resting ones (see Component::Rest), read beside the entry.
+        uint32_t restSlot;
+        uint64_t serial;
         // Read only while `life` is alive; asking ahead for its memory is a hint, harmless once it is gone.
         Component* pointer;
         LifeId life;
         Component* Get() const { return life.IsAlive() ? pointer : nullptr; }
-        bool operator<(const Entry& other) const { return order < other.order; }
+        bool operator<(const Entry& other) const {
+            return std::tie(order, serial) < std::tie(other.order, other.serial);
+        }
     };
 
     std::vector<Entry> entries;
@@ -49,6 +54,10 @@ struct GraphState {
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;
+    // For each place given to a component of a class that may rest: whether it rests. The first place is never given,
+    // so that the entries of all other components read a 0 there.
+    std::vector<uint8_t> resting{0};
+    std::vector<uint32_t> freeRestSlots;
     std::vector<ClassList> classes;
     std::unordered_map<const std::type_info*, size_t> classIndex;
     // For each class that was searched for: whether each known class derives from it.
@@ -102,6 +111,15 @@ void SceneGraph::Adopt(SceneObject& object, Component* component, ComponentTrait
     component->m_serial = ++graph.lastSerial;
     component->m_frameHooks = traits.frameHooks;
     component->m_updateOrder = traits.updateOrder;
+    if (traits.rests) {
+        if (graph.freeRestSlots.empty()) {
+            component->m_restSlot = static_cast<uint32_t>(graph.resting.size());
+            graph.resting.push_back(0);
+        } else {
+            component->m_restSlot = graph.freeRestSlots.back();
+            graph.freeRestSlots.pop_back();
+        }
+    }
     object.m_components.push_back(component);
     if (auto* graphic = dynamic_cast<Graphic*>(component)) {
         object.m_graphics.insert(graphic->GetRole() == Graphic::Role::Renderer ? object.m_graphics.end()
@@ -218,6 +236,8 @@ void SceneGraph::RefreshState(Component& component) {
     if (running == component.m_running)
         return;
     component.m_running = running;
+    // Turned off or on, it is walked again: the walk drops what has stopped, and what starts again runs from its turn.
+    Wake(component);
     if (running)
         List(component);
     RunHook(component, running ? &Component::OnEnable : &Component::OnDisable);
@@ -230,7 +250,7 @@ void SceneGraph::List(Component& component) {
     for (size_t i = 0; i < graph.hooks.size(); ++i)
         if ((component.m_frameHooks & ~component.m_listedHooks) >> i & 1)
             graph.hooks[i].added.push_back(
-                {{component.m_updateOrder, component.m_serial}, &component, component.Life()});
+                {component.m_updateOrder, component.m_restSlot, component.m_serial, &component, component.Life()});
     component.m_listedHooks = component.m_frameHooks;
 }
 
@@ -301,6 +321,12 @@ void SceneGraph::Bury(SceneObject& object) {
 }
 
 void SceneGraph::Bury(Component& component) {
+    // Its entries may outlive it until the walks drop them: one that reads its place again finds it awake, or resting
+    // for a component given the place since, which only puts off dropping the entry.
+    if (const uint32_t slot = std::exchange(component.m_restSlot, 0)) {
+        Graph().resting[slot] = 0;
+        Graph().freeRestSlots.push_back(slot);
+    }
     component.EndLife();
     Graph().graveyard.emplace_back(&component);
 }
@@ -325,6 +351,29 @@ void SceneGraph::EndFrame() {
     std::exchange(graph.graveyard, {}).clear();
 }
 
+void SceneGraph::Rest(Component& component) {
+    if (!component.m_restSlot)
+        throw Error(Demangle(typeid(component).name()) + " may not rest: its class does not declare kRests");
+    Graph().resting[component.m_restSlot] = 1;
+    // Its pose worked out, so that the next change to it or above it marks it stale, which wakes it.
+    component.m_object->LocalToWorld();
+    component.m_object->m_wakesOnMove = true;
+}
+
+void SceneGraph::Wake(const Component& component) {
+    Graph().resting[component.m_restSlot] = 0;
+}
+
+bool SceneGraph::IsResting(const Component& component) {
+    return Graph().resting[component.m_restSlot] != 0;
+}
+
+void SceneGraph::WakeOnMove(SceneObject& object) {
+    object.m_wakesOnMove = false;
+    for (const Component* component : object.m_components)
+        Wake(*component);
+}
+
 void SceneGraph::RunStartHooks() {
     while (!Graph().unstarted.empty())
         for (const Ref<Component> component : std::exchange(Graph().unstarted, {}))
@@ -339,14 +388,22 @@ void SceneGraph::RunFrameHook(uint8_t hook) {
     list.MergeAdded();
 
     // Most of the work is waiting for each component's memory, so the loop asks a few ahead: the walk reads the
-    // component's state in its first line, and a hook mostly its own fields in the next.
+    // component's state in its first line, and a hook mostly its own fields in the next. A resting component is
+    // passed over by its place in the table of resting ones, neither asked ahead for nor read.
     constexpr size_t kLead = 8;
     constexpr size_t kReadBytes = 2 * Prefetch::kLineBytes;
+    const std::vector<uint8_t>& resting = Graph().resting;
     size_t kept = 0;
     for (size_t i = 0; i < list.entries.size(); ++i) {
-        if (i + kLead < list.entries.size())
+        if (i + kLead < list.entries.size() && !resting[list.entries[i + kLead].restSlot])
             Prefetch::Bytes(list.entries[i + kLead].pointer, kReadBytes);
         const HookList::Entry entry = list.entries[i];
+        if (resting[entry.restSlot]) {
+            if (kept != i)
+                list.entries[kept] = entry;
+            ++kept;
+            continue;
+        }
         Component* component = entry.Get();
         if (!component)
             continue;

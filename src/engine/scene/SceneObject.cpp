@@ -178,6 +178,8 @@ void SceneObject::MarkPoseStale() {
     // Everything below a stale object is stale already.
     if (std::exchange(m_poseStale, true))
         return;
+    if (m_wakesOnMove)
+        SceneGraph::WakeOnMove(*this);
     MarkDrawnChanged(KeptQuads::kPose);
     for (SceneObject* child : m_children)
         child->MarkPoseStale();

@@ -16,6 +16,8 @@ struct ComponentTraits {
     static constexpr uint8_t kFixed = 1, kUpdate = 2, kLate = 4;
     uint8_t frameHooks = 0;
     int updateOrder = 0;
+    // Whether its components may rest out of the frame hooks' walks (see Component::Rest).
+    bool rests = false;
 };
 template <class T>
 ComponentTraits TraitsOfComponent();
@@ -229,6 +231,8 @@ private:
     float m_rotation = 0;
     int m_instanceId = 0;
     mutable uint32_t m_poseCount = 0;
+    // A component of this object rests until its pose changes (see Component::Rest).
+    bool m_wakesOnMove = false;
     std::vector<Component*> m_components;
     // For a root: where the draw list keeps what it holds.
     uint32_t m_drawnFirst = 0;

@@ -7,6 +7,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 #include "game/world/components/Component_ObjectLabel.h"
+#include "game/world/meters/ClearOfTheHud.h"
 
 namespace {
 
@@ -299,6 +300,102 @@ TEST_F(HudInPlay, AStillArrowTakesInItsPictureGrownAndOnePutBelowIt) {
     session.StepFrames(2);
     EXPECT_FALSE(grown->IsActiveAndEnabled()) << "its picture grown";
     EXPECT_FALSE(arrows[1]->IsActiveAndEnabled()) << "a picture put below it";
+}
+
+// A hidden arrow that stands still rests out of the late walk, and each change that its answer depends on wakes it in
+// time to show in the next frame, as it did while it asked in every frame: the button over it shrunk, its object
+// moved, the view moved, and the button shrunk after its object is turned off and on or after every other arrow, the
+// one that finds the HUD's changes before its turn among them, is destroyed.
+TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
+    Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n put Life_Essence_Root 10 28\n wait 1");
+    // The second's arrow is made last, so that an older one finds the HUD's changes before its turn in the walk.
+    std::vector<Ref<DrawnObject>> drops;
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const int x : {8, 10}) {
+        drops.push_back(Board::Instance()->GetCell(x, 28)->Occupant());
+        ASSERT_TRUE(drops.back());
+        drops.back()->TryAddTapArrow();
+        Play("wait 1");
+        for (const Ref<SpriteRenderer>& picture : drops.back()->m_root->GetComponentsInChildren<SpriteRenderer>())
+            if (picture->Object()->Name() == "Arrow")
+                pictures.push_back(picture);
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    const Ref<DrawnObject> drop = drops[1];
+    const Ref<SpriteRenderer> picture = pictures[1];
+    const Ref<ClearOfTheHud> arrow = drop->m_root->GetComponentInChildren<ClearOfTheHud>();
+    ASSERT_TRUE(arrow);
+    // A large picture of a side button, which hides the second arrow grown over it or with the arrow put under it.
+    const Ref<Camera> hudCamera = Camera::Of(Panel()->rightPin->Object());
+    const auto onScreen = [&](const Graphic& graphic) {
+        const Rect world = graphic.WorldBounds().ToRect();
+        return Rect(hudCamera->WorldToScreenPoint(world.min).XY(), hudCamera->WorldToScreenPoint(world.max).XY());
+    };
+    Ref<Image> cover;
+    for (const Ref<Image>& image : Panel()->rightPin->Object()->GetComponentsInChildren<Image>())
+        if (!cover && image->IsActiveAndEnabled() && image->Alpha() > 0 && onScreen(*image).Width() > 40 &&
+            onScreen(*image).Height() > 40)
+            cover = image;
+    ASSERT_TRUE(cover);
+    const Ref<Camera> camera = CameraManager::Camera();
+    const Vec2 clear = drop->m_root->Position().XY();
+    const Vec3 scale = cover->Object()->LocalScale();
+    const Vec3 view = camera->Object()->Position();
+    // Two ways to hide it: the button's picture grown over it, or its object put under the button.
+    const auto grow = [&] { cover->Object()->SetLocalScale(scale * 60); };
+    const auto putUnder = [&] {
+        const Vec2 pixel = onScreen(*cover).Center();
+        const Vec2 now = camera->WorldToScreenPoint(picture->Object()->Position()).XY();
+        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+        drop->SetRootPosition(clear + (pixel - now) / pixelsPerUnit);
+    };
+    const auto shrink = [&] { cover->Object()->SetLocalScale(scale); };
+    // Turns it off and on, or destroys the arrow before it, and finds it still hidden before the button shrinks.
+    const auto thenShrink = [&](const std::function<void()>& change) {
+        return [&, change] {
+            change();
+            session.StepFrames(2);
+            EXPECT_FALSE(picture->IsActiveAndEnabled());
+            shrink();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> hide, wake;
+    };
+    const std::vector<Case> cases = {
+        {"the button over it shrunk", grow, shrink},
+        {"its object moved", putUnder, [&] { drop->SetRootPosition(clear); }},
+        {"the view moved", putUnder,
+         [&] { CameraManager::SetPosition(view + Vec3(drop->m_root->Position().XY() - clear, 0)); }},
+        {"its object turned off and on", grow, thenShrink([&] {
+             drop->m_root->SetActive(false);
+             session.StepFrames(1);
+             drop->m_root->SetActive(true);
+         })},
+        {"every other arrow destroyed, the one that found the HUD's changes with them", grow, thenShrink([&] {
+             for (const Ref<ClearOfTheHud>& other : Scenes::FindComponents<ClearOfTheHud>())
+                 if (other != arrow)
+                     DestroyImmediate(other);
+         })},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        shrink();
+        drop->SetRootPosition(clear);
+        CameraManager::SetPosition(view);
+        session.StepFrames(2);
+        ASSERT_TRUE(picture->IsActiveAndEnabled());
+        test.hide();
+        session.StepFrames(3);
+        ASSERT_FALSE(picture->IsActiveAndEnabled());
+        EXPECT_TRUE(arrow->IsResting());
+        test.wake();
+        session.StepFrames(1);
+        EXPECT_TRUE(picture->IsActiveAndEnabled());
+        EXPECT_FALSE(arrow->IsResting());
+    }
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
 // What the side buttons draw is found from a list of their graphics kept until the scene's shape changes, so each

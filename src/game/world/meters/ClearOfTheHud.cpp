@@ -53,10 +53,13 @@ bool AddChanged(const std::vector<Rect>& before, const std::vector<Rect>& now, s
     return true;
 }
 
-const HudChanges& HudChangesThisFrame() {
+// `found` tells whether this call found them, as the first of the frame.
+const HudChanges& HudChangesThisFrame(bool* found = nullptr) {
     static HudChanges changes;
     if (std::exchange(changes.frame, Time::FrameCount()) == Time::FrameCount())
         return changes;
+    if (found)
+        *found = true;
     const std::vector<Rect>& bars = TopBars::OnScreen();
     const std::vector<Rect>& sides = HudClearance::SideButtonsOnScreen();
     const std::vector<Rect>& signs = SignsThisFrame();
@@ -76,10 +79,71 @@ const HudChanges& HudChangesThisFrame() {
 
 } // namespace
 
+ClearOfTheHud* ClearOfTheHud::s_finder = nullptr;
+
+std::vector<ClearOfTheHud::Resting>& ClearOfTheHud::RestingArrows() {
+    static auto* resting = new std::vector<Resting>;
+    return *resting;
+}
+
+void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
+    const HudChanges& changes = HudChangesThisFrame();
+    const Vec3 cameraAt = camera->Object()->Position();
+    for (Resting& resting : RestingArrows()) {
+        if (resting.met)
+            continue;
+        Settled& settled = resting.settled;
+        // As its own turn would find them: the view first, then the HUD. The camera is moved in the late hook of the
+        // game (or of a friend's camp), which is made before any arrow, so it stands here as at every arrow's turn.
+        resting.met = settled.camera != camera || settled.cameraAt != cameraAt ||
+                      settled.size != camera->orthographicSize || settled.screen != Screen::Size();
+        if (!resting.met && settled.hud != changes.count) {
+            resting.met =
+                settled.hud + 1 != changes.count || changes.whole == changes.count ||
+                HudClearance::Meets(settled.pointing, changes.sides, kHudClearance) ||
+                std::ranges::any_of(changes.signs, [&](const Rect& sign) { return sign.Overlaps(settled.inTheWorld); });
+            settled.hud = changes.count;
+        }
+        if (resting.met)
+            resting.arrow->Wake();
+    }
+}
+
+void ClearOfTheHud::LeaveRest() {
+    if (m_resting < 0)
+        return;
+    std::vector<Resting>& all = RestingArrows();
+    if (all[m_resting].met)
+        m_settled.reset();
+    else
+        m_settled->hud = all[m_resting].settled.hud;
+    if (const size_t last = all.size() - 1; static_cast<size_t>(m_resting) != last) {
+        all[m_resting] = std::move(all[last]);
+        all[m_resting].arrow->m_resting = m_resting;
+    }
+    all.pop_back();
+    m_resting = -1;
+    Wake();
+}
+
+void ClearOfTheHud::OnDisable() {
+    StopResting();
+}
+
+void ClearOfTheHud::StopResting() {
+    LeaveRest();
+    if (s_finder == this) {
+        s_finder = nullptr;
+        for (const Resting& resting : RestingArrows())
+            resting.arrow->Wake();
+    }
+}
+
 Ref<ClearOfTheHud> ClearOfTheHud::AddTo(Ref<SceneObject> object, Way way) {
     if (!object)
         return {};
     const Ref<ClearOfTheHud> clear = object->GetOrAddComponent<ClearOfTheHud>();
+    clear->StopResting();
     clear->m_way = way;
     clear->m_restingPlace = clear->m_placed = object->LocalPosition();
     clear->m_slide = {};
@@ -124,21 +188,37 @@ void ClearOfTheHud::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel())
         return;
+    // The first arrow of the frame finds the HUD's changes, and with them which resting arrows must look again.
+    bool found = false;
+    if (m_way == Way::PointOrHide) {
+        HudChangesThisFrame(&found);
+        if (found) {
+            s_finder = this;
+            WakeThoseMet(camera);
+        }
+    }
+    LeaveRest();
     // An arrow that stands where it stood, seen as it was, only asks whether the HUD changed where it stands: its own
     // pose and that of all above it unchanged (told by the object's pose count, without a look at its owner), its place
-    // and what it has drawn.
+    // and what it has drawn. A hidden one then rests, if an arrow before it in the walk found the HUD's changes, which
+    // that arrow does again in each frame before this one's turn: until it is turned off or on, its pose changes, or
+    // the view or the HUD changes where it stands, its turn would find the same (a hidden arrow's reach is kept).
     if (m_way == Way::PointOrHide && m_settled && m_settled->camera == camera &&
         m_settled->cameraAt == camera->Object()->Position() && m_settled->size == camera->orthographicSize &&
         m_settled->screen == Screen::Size() && m_settled->pose == Object()->PoseCount() &&
         Object()->LocalPosition() == m_placed && Reach() == m_settled->reach) {
         const HudChanges& changes = HudChangesThisFrame();
-        if (m_settled->hud == changes.count)
-            return;
-        if (m_settled->hud + 1 == changes.count && changes.whole != changes.count &&
-            !HudClearance::Meets(m_settled->pointing, changes.sides, kHudClearance) &&
-            std::ranges::none_of(changes.signs,
-                                 [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); })) {
+        if (m_settled->hud == changes.count ||
+            (m_settled->hud + 1 == changes.count && changes.whole != changes.count &&
+             !HudClearance::Meets(m_settled->pointing, changes.sides, kHudClearance) &&
+             std::ranges::none_of(changes.signs,
+                                  [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); }))) {
             m_settled->hud = changes.count;
+            if (m_hidden && !found) {
+                m_resting = static_cast<int>(RestingArrows().size());
+                RestingArrows().push_back({this, *m_settled});
+                Rest();
+            }
             return;
         }
     }

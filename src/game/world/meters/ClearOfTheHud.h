@@ -15,9 +15,13 @@ public:
         PointOrHide,
     };
 
+    // A hidden arrow that stands still rests out of the late walk (see LateUpdate).
+    static constexpr bool kRests = true;
+
     static Ref<ClearOfTheHud> AddTo(Ref<SceneObject> object, Way way);
 
     void LateUpdate() override;
+    void OnDisable() override;
     // Whether an arrow keeps out of sight now.
     bool Hidden() const { return m_hidden; }
 
@@ -58,6 +62,27 @@ private:
         Rect inTheWorld;
     };
     std::optional<Settled> m_settled;
+    // A resting arrow, as the first arrow of each frame to find the HUD's changes looks at it in its place: each
+    // stays listed until its own turn comes again, or until it is turned off, and takes what was found for it then.
+    struct Resting {
+        ClearOfTheHud* arrow = nullptr;
+        Settled settled;
+        // The view or the HUD changed where it stands: it looks again in full.
+        bool met = false;
+    };
+    static std::vector<Resting>& RestingArrows();
+    // The arrow that found the HUD's changes last, before any resting one's turn.
+    static ClearOfTheHud* s_finder;
+    // Wakes each resting arrow that the view or the HUD's changes of this frame meet, and tells each other one that
+    // it has been found clear of them.
+    static void WakeThoseMet(const Ref<Camera>& camera);
+    // Takes what was found for it while it rested, and leaves the list.
+    void LeaveRest();
+    // Leaves the list, and if it found the HUD's changes last, wakes all resting arrows: no other arrow would find
+    // them before the resting ones' turns.
+    void StopResting();
+    // Its place in the list of resting arrows, or -1.
+    int m_resting = -1;
     // The graphics below it, as last found, while the scene keeps its shape: an arrow has one or two, and walking down
     // to them reads the lists of children and of graphics on the way, each in memory of its own.
     struct Below {
