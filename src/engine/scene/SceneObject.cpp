@@ -181,6 +181,14 @@ void SceneObject::MarkPoseStale() {
     if (m_wakesOnMove)
         SceneGraph::WakeOnMove(*this);
     MarkDrawnChanged(KeptQuads::kPose);
+    // Each child lies in memory of its own, on up to three lines that the mark reads: with more than one child, all of
+    // them are asked for first, so that their waits overlap.
+    if (m_children.size() > 1)
+        for (const SceneObject* child : m_children) {
+            __builtin_prefetch(&child->m_children);
+            __builtin_prefetch(&child->m_poseStale);
+            __builtin_prefetch(&child->m_keptListing);
+        }
     for (SceneObject* child : m_children)
         child->MarkPoseStale();
 }
