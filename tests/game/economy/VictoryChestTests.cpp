@@ -134,10 +134,10 @@ TEST_F(GameTest, ThePressOnTheDailyChestOverItsPlinthTakesIt) {
     EXPECT_NE(Globals::GetObjectUnderScreenPoint(pixel.x, pixel.y), plinth);
 }
 
-// The first chest that a new player meets has the arrow pointing at it until it is taken: a camp left before then, for
-// a level or by closing the game, makes its plinth anew with the chest due from its first frame, and the arrow comes
-// back with the chest, whose picture takes a press. Once taken, later chests stand without the arrow.
-TEST_F(GameTest, TheFirstDailyChestKeepsItsArrowUntilItIsTaken) {
+// The first chest that comes due has the arrow pointing at it, once. A chest due from the plinth's first frame, as in a
+// camp entered again or started with the chest waiting, is shown as one that came due in play: its picture takes a
+// press, and it brings the arrow when no chest had it yet.
+TEST_F(GameTest, TheFirstDailyChestHasItsArrowOnceAndAChestDueOnEntryTakesAPress) {
     Play("skip-tutorial");
     SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, false);
     const auto view = [] {
@@ -156,7 +156,13 @@ TEST_F(GameTest, TheFirstDailyChestKeepsItsArrowUntilItIsTaken) {
     EXPECT_TRUE(pointedAt());
 
     Play("enter Level_1_1\n enter Level_Home\n wait 3\n settle");
-    EXPECT_TRUE(view()->arrowShow) << "the arrow came back with the camp";
+    ASSERT_TRUE(view()->Chest->IsActiveSelf());
+    EXPECT_FALSE(view()->arrowShow) << "the arrow has been shown";
+    EXPECT_FALSE(pointedAt());
+    // A camp whose chest had no arrow yet.
+    SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, false);
+    Play("enter Level_1_1\n enter Level_Home\n wait 3\n settle");
+    EXPECT_TRUE(view()->arrowShow);
     EXPECT_TRUE(pointedAt());
 
     // The chest's picture above the plinth takes the press, as it does where the chest came due in the camp.

@@ -113,13 +113,13 @@ void ZoDailyChestView::Update() {
     ShowPart(ChestLight, ZoDailyChestsManager::IsShowLight());
 }
 
-// The arrow leads a new player to the first chest until it is taken: a camp left with the chest still on its plinth,
-// for a level or by quitting the game, shows the arrow again when the plinth is made anew.
+// The arrow points a new player at the first chest that comes due, once.
 void ZoDailyChestView::TryMoveCameraToChest() {
     if (SaveUtils::GetBool(kShownArrowKey))
         return;
     UIGlobal::AddFollowArrow(Chest);
     arrowShow = true;
+    SaveUtils::SetBool(kShownArrowKey, true);
 }
 
 void ZoDailyChestView::UpdateProgressMeter() {

@@ -8,7 +8,7 @@ class DrawnObject;
 // second visit on, and the bar of the time left.
 class ZoDailyChestView : public Component {
 public:
-    // Set once the first chest, which the arrow points at, has been taken.
+    // Set once the arrow has pointed at a chest that came due.
     static constexpr const char* kShownArrowKey = "SHOW_TUTOR_DAILY_CHEST";
 
     void OnStart() override;

@@ -8,7 +8,6 @@
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/stores/SaveUtils.h"
 #include "game/world/objects/DrawnObject.h"
 
 DateTime ZoDailyChestsManager::TimeOfLastDailyChest() {
@@ -38,8 +37,6 @@ std::string ZoDailyChestsManager::TryClaimChest() {
     if (!IsDailyChestUnlocked())
         return {};
     std::string chest = GetIdOfNextDailyChest();
-    // The first chest's arrow has led the player to it.
-    SaveUtils::SetBool(ZoDailyChestView::kShownArrowKey, true);
     ResetDailyChestTimer();
     return chest;
 }
