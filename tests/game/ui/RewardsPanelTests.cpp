@@ -119,3 +119,39 @@ TEST_F(GameTest, TheRewardsPanelLaysOutItsRowsAsTheRewardsAndTheSplitAsk) {
         Play("back\n wait 1");
     }
 }
+
+// Puzzle pieces are no object of the board: their slot shows the puzzle's picture and count instead of an icon, so
+// that a tier of the task pass that gives pieces alone shows them rather than an empty panel; an object's slot shows
+// its icon alone.
+TEST_F(GameTest, TheRewardsPanelPicturesPuzzlePieces) {
+    Play("skip-tutorial");
+    const struct {
+        const char* name;
+        std::vector<GiftReward> rewards;
+        // Each slot shown: the icon's template, or "pieces", and the count.
+        std::vector<std::string> slots;
+    } cases[] = {
+        {"pieces alone", {{"Puzzle_pieces", 3}}, {"pieces x3"}},
+        {"pieces and gems", {{"Puzzle_pieces", 2}, {"gems", 30}}, {"pieces x2", "Premium_Currency_Root +30"}},
+        {"an object after them", {{"Key_1", 1}}, {"Key_1 x1"}},
+    };
+    for (const auto& test : cases) {
+        UIManager::Show(MakeShared<UIPanelData_RewardsPanel>(0, test.rewards));
+        Play("wait 1");
+        const Ref<UIPanel_RewardsPanel> panel = Scenes::FindComponent<UIPanel_RewardsPanel>();
+        ASSERT_TRUE(panel) << test.name;
+        std::vector<std::string> seen;
+        for (const Ref<SceneObject>& slot : panel->Object()->Find("Container")->Find("Grid1")->Children()) {
+            if (!slot->IsActiveSelf())
+                continue;
+            const bool pieces = slot->Find("Pieces")->IsActiveSelf();
+            const std::string icon =
+                slot->Find("Icon")->GetComponent<Component_Kivo_DrawnObjectIcon>()->PrefabNameOfDrawnObject();
+            EXPECT_TRUE(pieces != !icon.empty()) << test.name << ": the picture and an icon both or neither";
+            seen.push_back(
+                Concat(pieces ? "pieces" : icon, " ", slot->Find("Count")->GetComponent<Label>()->GetText()));
+        }
+        EXPECT_EQ(seen, test.slots) << test.name;
+        Play("back\n wait 1");
+    }
+}

@@ -492,7 +492,7 @@ void BuildSeasonalEntries(MainPanelBuilder& ui, const UiNode& row) {
     Keep(AddEntry(row, "VorivTwo", "Icon_Merge", &UIPanel_MainPanel::EnterMiniGame), p.VorivTwoContainer,
          &p.lbl_VorivTwo);
     // The task pass's puzzle is an event of its own weeks, and the right grid is full in a camp with many offers.
-    Keep(AddEntry(row, "Puzzle", "emoji:🧩", Shows("Kivo/PuzzlePanel", UIShowLayer::Popup)), p.PuzzleIcon,
+    Keep(AddEntry(row, "Puzzle", GameUi::kPuzzlePicture, Shows("Kivo/PuzzlePanel", UIShowLayer::Popup)), p.PuzzleIcon,
          &p.PuzzleSecondsLeft, &p.PuzzleIconPip, &p.PuzzleShakeTran);
     p.VorivTwoBtn = p.VorivTwoContainer;
 }

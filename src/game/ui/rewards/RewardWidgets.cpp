@@ -10,8 +10,18 @@
 
 void UI_GiftReward_Item::SetRewardItem(const std::string& name, int num, bool) {
     const std::string key = UIGlobal::GetGiftRewardShowPrefabName(name);
+    // Puzzle pieces have the picture of the HUD's puzzle: a reward of pieces alone, as a tier of the task pass gives,
+    // left an empty panel of rewards.
+    const bool pieces = piecesPicture && UIGlobal::JustifyRewardType(name) == RewardNameType::Puzzle_pieces;
     const bool pictured = !key.empty() && MatchObjectDefinition::ContainsKey(key);
-    Object()->SetActive(pictured);
+    Object()->SetActive(pictured || pieces);
+    if (piecesPicture)
+        piecesPicture->SetActive(pieces);
+    if (pieces) {
+        drawnObjectContainer->Clear();
+        countLabel->SetText(UIGlobal::GetGiftRewardShowCount(name, num));
+        return;
+    }
     if (!pictured)
         return;
     DrawnObject::CreateIcon_ForKivo(key, drawnObjectContainer, false, false, RenderQueueModifierID::BACK);

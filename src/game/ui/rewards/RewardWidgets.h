@@ -17,6 +17,8 @@ public:
 
     Ref<Component_Kivo_DrawnObjectIcon> drawnObjectContainer;
     Ref<Label> countLabel;
+    // The picture of the puzzle pieces, which are no object and have no icon of their own.
+    Ref<SceneObject> piecesPicture;
 };
 
 // One gift of a mail.

@@ -34,6 +34,7 @@ Ref<UI_GiftReward_Item> RewardSlot(const UiNode& parent, const std::string& name
     const UiNode slot = parent.Slot(name, size);
     const auto item = slot.Add<UI_GiftReward_Item>();
     item->drawnObjectContainer = Icon(slot, "Icon", size * 0.74f);
+    item->piecesPicture = slot.Image("Pieces", kPuzzlePicture, size * 0.6f).Hidden();
     item->countLabel = slot.Number("Count").FontSize(size * 0.22f).Anchor(Side::BottomRight, -10, 4);
     slot.OnClick(Bind(item, &UI_GiftReward_Item::ShowInfo));
     return item;

@@ -8,6 +8,9 @@ class UI_GiftReward_Item;
 // The layout pieces that know about the game, beside the theme's own.
 namespace GameUi {
 
+// The puzzle's picture, on the HUD's entry and on the rewards of puzzle pieces.
+inline constexpr const char* kPuzzlePicture = "emoji:🧩";
+
 // A square that pictures a world object. The node converts to its Component_Kivo_DrawnObjectIcon.
 UiNode Icon(const UiNode& parent, const std::string& name, float size = 150);
 // Slowly turning rays.
