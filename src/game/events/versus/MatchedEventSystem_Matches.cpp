@@ -181,9 +181,12 @@ void MatchedEventSystem::RefreshCloudData(bool showResultChange) {
         if (cloud.isSkip) {
             if (!currentMatchID.empty() && TryShowSkipMatch(currentMatchTask.startTime, cloud.startTime))
                 ShowSkipPopup();
+            // A match that a side left is over, as the server holds it: the player searches for the next one, as the
+            // popup asks, where the panel had shown it running until its time was up, with wins that counted for
+            // nothing and no search.
+            matchState = ActivityMatchState::NoMatch;
             OnMatchOver();
-        }
-        if (now > cloud.endTime) {
+        } else if (now > cloud.endTime) {
             matchState = ActivityMatchState::NoMatch;
             const bool first = TryShowMatchResult(cloud.startTime);
             if (first && GuidePlayManager::IsNoPlay()) {

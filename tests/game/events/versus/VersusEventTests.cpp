@@ -239,6 +239,30 @@ TEST_F(VersusEvent, AWonLevelCountsOnceUpToItsRequiredWins) {
     EXPECT_EQ(ActivitySystem_PKLevel::LastFinishPKLevelIndex, -1);
 }
 
+// A match that the opponent left is over, whether its time is up or not, so that the player can search for the next
+// one as the skip's popup asks: the panel had shown it running, with wins that counted for nothing and no search.
+TEST_F(VersusEvent, AMatchTheOpponentLeftIsOverAtOnce) {
+    MatchedEventSystem& event = Versus();
+    event.activityDateTime.startDateTime = kTuesday.AddDays(-1);
+    for (const int hoursLeft : {-1, 3}) {
+        Competition_MatchTask match;
+        match.startTime = kTuesday.AddHours(hoursLeft - 4);
+        match.endTime = kTuesday.AddHours(hoursLeft);
+        match.taskList = {{{"Wood_2", 3}, {"Stone_2", 2}}};
+        match.myselfProgress = {{1, 0}};
+        match.opponentProgress = {{2, 1}};
+        event.currentMatchTask = match;
+        event.currentMatchID = "m";
+        event.matchState = ActivityMatchState::InProgress;
+        match.isSkip = true;
+        event.cloudMatchTask = match;
+        event.RefreshCloudData(false);
+        EXPECT_EQ(event.matchState, ActivityMatchState::NoMatch) << hoursLeft << " hours left";
+        // No loss was told for it.
+        EXPECT_TRUE(event.TryShowMatchResult(match.startTime)) << hoursLeft << " hours left";
+    }
+}
+
 TEST_F(VersusEvent, ARefusedMatchInfoChangesNothing) {
     MatchedEventSystem& event = Versus();
     event.cloudMatchTask.taskList = {{{"Wood_2", 3}}};
