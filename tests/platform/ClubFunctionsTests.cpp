@@ -359,3 +359,42 @@ TEST(ClubFunctions, TheLeagueEventPaysOnlyThoseWhoWereInTheClubForIt) {
     EXPECT_EQ(bo.Club("club-event_collect", collect)["result"].AsString(), "fail");
     WallClock::SetSource({});
 }
+
+TEST(ClubFunctions, APlayerWhoChangesClubWhileARoundRunsIsToldSoByTheChestAndTheEvent) {
+    DateTime now = DateTime(2023, 12, 30, 12, 0, 0, DateTimeKind::Utc);
+    WallClock::SetSource([&now] { return now; });
+    Player ann("Ann", 80);
+    Player bo("Bo", 80);
+    Player cy("Cy", 80);
+    Player di("Di", 80);
+    const std::string first = ann.Club("club-create", NewClub("First Club"))["data"]["league"]["league_id"].AsString();
+    const std::string second = bo.Club("club-create", NewClub("Second Club"))["data"]["league"]["league_id"].AsString();
+    ASSERT_EQ(cy.Club("club-join", Json::Object({{"league_id", first}}))["result"].AsString(), "ok");
+    // Cy leaves for the second club and Di, in no club before, joins it, both once the round has begun.
+    now = DateTime(2024, 1, 3, 12, 0, 0, DateTimeKind::Utc);
+    ASSERT_EQ(cy.Club("club-leave")["result"].AsString(), "ok");
+    ASSERT_EQ(cy.Club("club-join", Json::Object({{"league_id", second}}))["result"].AsString(), "ok");
+    ASSERT_EQ(di.Club("club-join", Json::Object({{"league_id", second}}))["result"].AsString(), "ok");
+
+    // The week of 1 January and the event that began with it.
+    const auto inits = [&](Player& player) {
+        return std::pair{
+            player.Club("club-weekly_chest_init", Json::Object({{"id", second}, {"week_id", "240101"}}))["result"]
+                .AsString(),
+            player
+                .Club("club-event_init",
+                      Json::Object({{"id", second}, {"leagueevent_id", "event_salon_2401010000"}}))["result"]
+                .AsString()};
+    };
+    using Results = std::pair<std::string, std::string>;
+    EXPECT_EQ(inits(cy), Results("change_league", "change_league"));
+    EXPECT_EQ(inits(di), Results("ok", "ok"));
+    EXPECT_EQ(inits(bo), Results("ok", "ok"));
+    // The next round takes the changed player in.
+    now = DateTime(2024, 1, 8, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(cy.Club("club-event_init",
+                      Json::Object({{"id", second}, {"leagueevent_id", "event_salon_2401080000"}}))["result"]
+                  .AsString(),
+              "ok");
+    WallClock::SetSource({});
+}

@@ -65,6 +65,8 @@ private:
     std::string ClubOf(const std::string& playerId) const;
     std::vector<std::string> Members(const std::string& clubId) const;
     int64_t JoinedAt(const std::string& clubId, const std::string& playerId) const;
+    // Whether the caller left a club and then joined this one, both at or after the given start.
+    bool ChangedClubSince(const std::string& clubId, const DateTime& start) const;
     Json MyData() const;
     Json LeagueJson(const Club& club) const;
     Json WithLeague(Json data) const;

@@ -67,15 +67,18 @@ Json ClubFunctions::WeeklyChestInit(const Json& parameters) {
     std::string result = "ok";
     if (start) {
         data.Set("current_week", WeekObject(clubId, weekId));
-        const int64_t startMs = start->ToUnixTimeMilliseconds();
-        const int64_t leftAt =
-            Parse::Int64(
-                m_server.backend.Find("SELECT left_at FROM club_players WHERE uid = ?", {Caller()}).value_or("0"))
-                .value_or(0);
-        if (leftAt >= startMs && JoinedAt(clubId, Caller()) >= startMs)
+        if (ChangedClubSince(clubId, *start))
             result = "change_league";
     }
     return Json::Object({{"result", result}, {"data", data}, {"message", ""}});
+}
+
+bool ClubFunctions::ChangedClubSince(const std::string& clubId, const DateTime& start) const {
+    const int64_t startMs = start.ToUnixTimeMilliseconds();
+    const int64_t leftAt =
+        Parse::Int64(m_server.backend.Find("SELECT left_at FROM club_players WHERE uid = ?", {Caller()}).value_or("0"))
+            .value_or(0);
+    return leftAt >= startMs && JoinedAt(clubId, Caller()) >= startMs;
 }
 
 Json ClubFunctions::WeeklyChestUpdate(const Json& parameters) {
@@ -199,6 +202,9 @@ Json ClubFunctions::EventInit(const Json& parameters) {
     const std::string current = parameters["leagueevent_id"].AsString();
     const std::string last = parameters["last_event_id"].AsString();
     Json data = Json::Object();
+    // A player who left another club and joined this one while the event runs takes no part in it here.
+    const std::optional<DateTime> currentStart = EventStart(current);
+    const std::string result = currentStart && ChangedClubSince(clubId, *currentStart) ? "change_league" : "ok";
     if (!current.empty())
         data.Set("current", Json::Object({{"user", user(current)},
                                           {"event", Json::Object({{"league_id", clubId},
@@ -218,7 +224,7 @@ Json ClubFunctions::EventInit(const Json& parameters) {
                                                     {"members", EventMembers(lastClub, last)}}));
         data.Set("last", Json::Object({{"user", lastUser}}));
     }
-    return Reply::Ok(data);
+    return Json::Object({{"result", result}, {"data", data}, {"message", ""}});
 }
 
 Json ClubFunctions::EventUpdate(const Json& parameters) {
