@@ -1,4 +1,5 @@
 #include "engine/internal/DrawList.h"
+#include "engine/render/TextLayout.h"
 #include "engine/widgets/Label.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
@@ -22,6 +23,7 @@
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -146,6 +148,49 @@ TEST_F(LevelTest, TheBestScoreOfTheResultIsTheOneThatStandsAfterTheWin) {
         Play("wait 2\n touch 640 600\n wait 1\n settle");
         UIManager::Instance()->CloseAllUI();
     }
+}
+
+// The sixth level's last goal reads in three lines or more in German and Russian: its caption stays under its star,
+// and "New record!" off it.
+TEST_F(LevelTest, TheResultsGoalCaptionsHangUnderTheStarsClearOfTheScoreCardAndItsRecord) {
+    for (const char* language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::SetCurrentLangaugeCode(language);
+        LevelDataManager::Find("Level_2_2")->HighScore = 0;
+        Play("enter Level_2_2\n heal\n clear\n put Dreamflower_3 2 2\n put ElderStatue_Fixed_Root 3 2\n"
+             "put ElderStatue_Fixed_Root 2 3\n wait 2\n put ElderStatue_Awake_Root 3 3");
+        for (int second = 0; Game::ActiveLevel()->PointsTallyState() != PointsTallyStateID::WaitForContinueTap;
+             ++second) {
+            ASSERT_LT(second, 60);
+            Play("wait 1");
+        }
+        Play("wait 1");
+        const auto screen = CommonUISystem::Instance()->uiPanel_LevelComplete;
+        ASSERT_TRUE(screen->Win_NewHighScoreStamp->IsActiveInHierarchy());
+        const Ref<Label> longest = screen->Win_Star_Goals[2];
+        ASSERT_TRUE(longest->IsVisible());
+        TextLayout lines;
+        lines.Arrange(longest->GetText(), longest->style, longest->Size());
+        ASSERT_GE(lines.Lines().size(), 3u) << longest->GetText();
+
+        const Rect card = screen->Win_AllScoreContainer->GetComponent<Widget>()->WorldRect();
+        const Rect stamp = screen->Win_NewHighScoreStamp->GetComponent<Widget>()->WorldRect();
+        for (const Ref<Label>& caption : screen->Win_Star_Goals) {
+            if (!caption->IsVisible())
+                continue;
+            SCOPED_TRACE(caption->GetText());
+            const Rect words = caption->WorldRect();
+            for (const Ref<SceneObject>& star :
+                 {screen->Win_Star1_Empty, screen->Win_Star1_Full, screen->Win_Star2_Empty, screen->Win_Star2_Full,
+                  screen->Win_Star3_Empty, screen->Win_Star3_Full})
+                EXPECT_FALSE(words.Overlaps(star->GetComponent<Widget>()->WorldRect())) << star->Name();
+            EXPECT_FALSE(words.Overlaps(card));
+            EXPECT_FALSE(words.Overlaps(stamp));
+        }
+        Play("wait 2\n touch 640 600\n wait 1\n settle");
+        UIManager::Instance()->CloseAllUI();
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }
 
 TEST_F(LevelTest, TheTickOnATakenThingLeavesEveryWordOfItsCardInSight) {

@@ -4,18 +4,24 @@
 
 REGISTER_PANEL("Kivo/UIPanel_LevelComplete", UIPanel_LevelComplete);
 
+namespace {
+// From one star to the next, and the most that a goal's caption under a star may take across.
+constexpr float kStarStep = 240;
+} // namespace
+
 void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
     const auto fading = [](const UiNode& node) {
         const auto transition = node.Hidden().Add<Component_Kivo_UITransition>();
         transition->m_transInSeconds = transition->m_transOutSeconds = 0.25f;
         return node;
     };
+    // On the card's lower corner, away from the goals' captions above the card.
     const auto stamp = [](const UiNode& card, const std::string& name) {
         return card.Number(name)
             .Term("UI/LevelComplete/NewRecord")
             .Tint(Theme::kGold)
             .Rotate(10)
-            .Anchor(Side::TopRight, 30, 30)
+            .Anchor(Side::BottomRight, 40, -14)
             .Hidden();
     };
 
@@ -27,21 +33,23 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
     const UiNode stars = fading(ui.Box("Stars", 640, 220).At(0, 150));
     ui->Win_Star_Container = stars;
     const auto star = [&](int number, Ref<SceneObject>& empty, Ref<SceneObject>& full) {
-        const Vec2 place((number - 2) * 210, number == 2 ? 30 : 0);
+        const Vec2 place((number - 2) * kStarStep, number == 2 ? 30 : 0);
         empty = stars.Image(Concat("Empty", number), "Icon_StarEmpty", 160).At(place.x, place.y);
         full = stars.Image(Concat("Full", number), "Icon_Star", 160).At(place.x, place.y).Hidden();
     };
     star(1, ui->Win_Star1_Empty, ui->Win_Star1_Full);
     star(2, ui->Win_Star2_Empty, ui->Win_Star2_Full);
     star(3, ui->Win_Star3_Empty, ui->Win_Star3_Full);
+    // Hung from under the stars, so that a caption of several lines grows down, towards the cards.
     for (int i = 0; i < 3; ++i)
         ui->Win_Star_Goals[i] = stars.Small("", Concat("Goal", i + 1))
-                                    .Width(206)
+                                    .Width(kStarStep - 8)
                                     .AlignText(TextAlign::Center)
                                     .Outline()
-                                    .At((i - 1) * 210.0f, -106);
+                                    .Pivot(Side::Top)
+                                    .At((i - 1) * kStarStep, -86);
 
-    const UiNode time = fading(ui.Card("Time").Size(480, 270).Gap(8).At(-270, -170));
+    const UiNode time = fading(ui.Card("Time").Size(480, 270).Gap(8).At(-270, -235));
     ui->Win_AllTimeContainer = time;
     ui->Win_Label_YourTimeTitle = time.Heading("UI/LevelComplete/YourTime");
     ui->Win_Label_YourTime = time.Number("YourTime").FontSize(64);
@@ -49,7 +57,7 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
     ui->Win_NewTimeRecordStamp = stamp(time, "NewTimeRecord");
     ui->Win_PlayerTimeQualityStampLocator = time.Box("TimeStamp", 1, 1).At(-190, 0);
 
-    const UiNode score = fading(ui.Card("Score").Size(480, 270).Gap(8).At(0, -170));
+    const UiNode score = fading(ui.Card("Score").Size(480, 270).Gap(8).At(0, -235));
     ui->Win_AllScoreContainer = score;
     ui->Win_Label_YourScoreTitle = score.Heading("UI/LevelComplete/YourScore");
     ui->Win_Label_YourScore = score.Number("YourScore").FontSize(64);
