@@ -828,3 +828,44 @@ TEST_F(HudInPlay, ASignOverAnObjectSlidesOutFromUnderTheHudsEntries) {
     LanguageManager::SetCurrentLangaugeCode("en");
     Screen::SetSize(1280, 720);
 }
+
+namespace {
+
+// The cells whose ground lies partly under what a button draws, worked out from the cells' corners on screen.
+int CellsUnder(const Ref<SceneObject>& button) {
+    Rect drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Ref<Image>& part : button->GetComponentsInChildren<Image>())
+        if (part->IsVisible())
+            drawn = drawn.Union(part->ScreenRect());
+    const Ref<Camera> camera = CameraManager::Camera();
+    return static_cast<int>(std::ranges::count_if(Board::Instance()->AllCells, [&](const Ref<Cell>& cell) {
+        const Vec3 middle = cell->Object()->Position();
+        return std::ranges::any_of(
+            std::initializer_list<Vec3>{{-0.6f, 0, 0}, {0.6f, 0, 0}, {0, 0.3f, 0}, {0, -0.3f, 0}},
+            [&](Vec3 corner) { return drawn.Contains(camera->WorldToScreenPoint(middle + corner).XY()); });
+    }));
+}
+
+// A window turned from 16:9 to 4:3 and back, with the camp or a level on it, widens the view as the area is framed at
+// 4:3, and then narrows it again: the buttons at the lower right keep off the board's edge, as at a start at 4:3.
+TEST_F(HudInPlay, AWindowTurnedTo4By3KeepsTheBoardClearOfTheLowerRightButtons) {
+    for (const std::string area : {"Level_Home", "Level_2_2"}) {
+        SCOPED_TRACE(area);
+        Play("enter " + area + "\n wait 1");
+        const float wide = CameraManager::Zoom();
+        Screen::SetSize(1024, 768);
+        Play("wait 1");
+        EXPECT_GT(CameraManager::Zoom(), wide * 1.1f);
+        if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+            Play(Format("shot {0}/turned-4x3-{1}.png", std::string(folder), area));
+        for (const Ref<SceneObject>& button : {Panel()->Obj_DragonBookButton, Panel()->UberShopButton->Object(),
+                                               Panel()->btn_Home_ChooseLevel, Panel()->btn_Level_Exit})
+            if (button->IsActiveInHierarchy())
+                EXPECT_EQ(CellsUnder(button), 0) << button->Name();
+        Screen::SetSize(1280, 720);
+        Play("wait 1");
+        EXPECT_FLOAT_EQ(CameraManager::Zoom(), wide);
+    }
+}
+
+} // namespace

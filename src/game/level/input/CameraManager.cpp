@@ -5,6 +5,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelData.h"
 #include "game/level/input/Component_ShakeWatcher.h"
 #include "game/level/input/InputManager.h"
 #include "game/persistence/records/ValueRecords.h"
@@ -226,11 +227,26 @@ void CameraManager::InitFromSaveData(const Shared<SaveData_Camera>& data) {
 }
 
 void CameraManager::LateUpdate_Custom() {
+    ReframeForANewShape();
     UpdateState();
     CheckForZoom();
     StayInBounds();
     const Vec2 shake = m_shakeHandler ? m_shakeHandler->ShakeAmountThisFrame : Vec2();
     SetPosition({Position2D() + shake, std::max(Z(), kFarthestCameraZ)});
+}
+
+// A window that turns from a wide shape to 4:3 or back, as a resized one does, widens or narrows the view as an area
+// entered at that shape is framed, so that the board stays as clear of the HUD's side and corner buttons.
+void CameraManager::ReframeForANewShape() {
+    const bool narrow = GuiManager::Aspect4x3();
+    const std::optional<bool> was = std::exchange(m_framedNarrow, narrow);
+    if (!was || *was == narrow || !m_camera)
+        return;
+    float widening = LevelData::StartZoomMultiplierIf4x3;
+    if (const Shared<LevelData> data = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
+        data && data->HasStartCameraVars && data->StartZoom4x3Override > 0 && data->StartCameraVars.z > 0)
+        widening = data->StartZoom4x3Override / data->StartCameraVars.z;
+    SetZoom(Math::Clamp(narrow ? Zoom() * widening : Zoom() / widening, zoomMin, zoomMax));
 }
 
 void CameraManager::UpdateState() {

@@ -3,6 +3,8 @@
 #include "game/app/GameStateID.h"
 #include "game/core/time/Timer.h"
 
+#include <optional>
+
 class Component_ShakeWatcher;
 class DrawnObject;
 class SaveData_Camera;
@@ -90,6 +92,7 @@ public:
     bool isInFriendArea = false;
 
 private:
+    void ReframeForANewShape();
     void UpdateState();
     bool CheckForDrag();
     void Update_PreDragBuffer();
@@ -118,4 +121,6 @@ private:
     Vec3 m_residualVelocityAtMouseUp;
     Vec2 m_initialDragTapLocation_Screen;
     Action<> _onCameraTransitionComplete;
+    // Whether the view was last framed for a 4:3 screen; none before the first frame.
+    std::optional<bool> m_framedNarrow;
 };
