@@ -130,7 +130,12 @@ stop_driver() {
     [[ -n ${DRIVER[1]:-} ]] && exec {DRIVER[1]}>&-
     [[ -n $pid ]] && { wait "$pid" || note "$day: the driver failed: $(tail -n 3 "$day_dir/driver.err" | tr '\n' ' ')"; }
 }
-panels() { ask 'show /panels'; }
+# The panels open, less the follow arrow, which points the way and which the back key leaves standing.
+panels() {
+    local answer
+    answer=$(ask 'show /panels') || return 1
+    jq -c 'map(select(. != "Kivo/FollowArrow"))' <<<"$answer"
+}
 # What can be pressed now, one a line, into $pressable_now. A pipeline's or substitution's subshell does not see the
 # driver's pipes, so this runs in the script's own shell and the callers search the variable.
 read_pressable() {
