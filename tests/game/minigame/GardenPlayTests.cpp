@@ -3,6 +3,7 @@
 #include "engine/theme/PriceButton.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/devtools/DebugConfigSO.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
@@ -13,6 +14,7 @@
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
 #include "game/minigame/host/VorivItemPlayTween.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
@@ -69,6 +71,36 @@ TEST_F(GardenBoard, TheEventsBoardShowsItsLayoutAndPlaysByTaps) {
 }
 
 // The info bar beside the board shows only while an item is selected: an empty card is left out, not drawn blank.
+// An item's tip is as tall as what it says, up to where its body scrolls; an item of no chain shows no chain heading,
+// which would be its name a second time over nothing.
+TEST_F(GardenBoard, AnItemsTipFitsWhatItSaysAndShowsNoChainOfNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    const struct {
+        std::string item;
+        bool chain;
+    } cases[] = {{"Sprout_Pot", false}, {"Bloom_3", true}};
+    for (const auto& [item, chain] : cases) {
+        SCOPED_TRACE(item);
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_ShowTip>(item));
+        Play("wait 1.2");
+        const Ref<UIPanel_VorivTwo_ShowTip> tip = Scenes::FindComponent<UIPanel_VorivTwo_ShowTip>();
+        ASSERT_TRUE(tip);
+        const Ref<ScrollView> body = tip->GetComponentInChildren<ScrollView>();
+        ASSERT_TRUE(body && body->content);
+        EXPECT_GT(body->Height(), 0);
+        EXPECT_NEAR(body->Height(), std::min(560.f, body->content->Height()), 1);
+        const std::vector<Ref<Label>> labels = tip->GetComponentsInChildren<Label>(true);
+        const auto heading = std::ranges::find_if(
+            labels, [](const Ref<Label>& label) { return label->Object()->Name() == "ChainTitle"; });
+        ASSERT_NE(heading, labels.end());
+        EXPECT_EQ((*heading)->Object()->IsActiveInHierarchy(), chain);
+        if (item == "Sprout_Pot")
+            EXPECT_LT(body->Height(), 400);
+        UIManager::Instance()->HideAllUI();
+        Play("wait 1");
+    }
+}
+
 TEST_F(GardenBoard, TheInfoBarShowsOnlyWhileAnItemIsSelected) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());
     ShowBoard();

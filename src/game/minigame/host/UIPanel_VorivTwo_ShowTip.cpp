@@ -18,6 +18,8 @@ REGISTER_TEMPLATE(VorivTwoUI_ShowTip_Item::kTemplate, VorivTwoUI_ShowTip_Item::B
 namespace {
 
 constexpr float kEntry = 96;
+// The most that the tip's body takes before it scrolls: a shorter tip's panel fits what it says.
+constexpr float kMostBodyHeight = 560;
 // Tip entries kept for the next tip: a long chain and its outputs.
 constexpr int kPooledEntries = 16;
 
@@ -77,7 +79,7 @@ void UIPanel_VorivTwo_ShowTip::Build(PanelBuilder<UIPanel_VorivTwo_ShowTip>& ui)
     ui.Mask({}, "MaskGroup", "MaskBtn");
     const UiNode body = ui.Sheet("MainGroup", "", &UIPanel_VorivTwo_ShowTip::Hide, 900);
     ui->txt_title = body.Heading("", "Title");
-    const UiNode scroll = body.ScrollColumn("Scroll", 560).Gap(14);
+    const UiNode scroll = body.ScrollColumn("Scroll", kMostBodyHeight).Gap(14);
     ui->scrollRect = scroll.Object()->GetComponentInParent<ScrollView>();
     ui->txt_Chain_Title = scroll.Text("", "ChainTitle");
     ui->chainRoot = scroll.Grid("ChainRoot", 4);
@@ -106,6 +108,13 @@ void UIPanel_VorivTwo_ShowTip::Build(PanelBuilder<UIPanel_VorivTwo_ShowTip>& ui)
     ui->txt_doubleEnergyTip = UiNode(ui->doubleEnergyTip).Text("", "DoubleEnergyText").Width(700);
 }
 
+void UIPanel_VorivTwo_ShowTip::FitBody() {
+    const Ref<Widget> frame = scrollRect;
+    frame->SetHeight(kMostBodyHeight);
+    frame->LayOutNow();
+    frame->SetHeight(std::min(kMostBodyHeight, scrollRect->content->Height()));
+}
+
 void UIPanel_VorivTwo_ShowTip::Hide() {
     UIManager::Instance()->HideUI(this);
 }
@@ -123,6 +132,9 @@ Routine UIPanel_VorivTwo_ShowTip::OnShowUI() {
             txt_Chain_Title->SetText(config->ChainName().empty() ? VorivTwoTool::GetTranslatedItemName(config)
                                                                  : ScriptLocalization::Get(config->ChainName()));
             ShowChainInfo(config);
+            // An item of no chain has no entries to show: its name would stand a second time over nothing.
+            txt_Chain_Title->Object()->SetActive(!itemList.empty());
+            chainRoot->SetActive(!itemList.empty());
         }
         const bool production = type == VorivItemWindowType::count || type == VorivItemWindowType::output;
         txt_Production_Title->Object()->SetActive(production);
@@ -145,6 +157,7 @@ Routine UIPanel_VorivTwo_ShowTip::OnShowUI() {
             doubleEnergyTip->SetActive(false);
         }
     }
+    FitBody();
     scrollRect->SetFraction(0);
     co_await VguiPanelBase::OnShowUI();
 }
@@ -279,6 +292,7 @@ void UIPanel_VorivTwo_ShowTip::ShowSwallow(const Shared<VorivItemConfig>& origin
     if (!origin->swallowPondIdList.empty())
         fill(sourceRoot2, origin->swallowPondIdList.front());
     fill(sourceRoot3, current->PrefabName);
+    FitBody();
 }
 
 void UIPanel_VorivTwo_ShowTip::ShowLineOutput(const Shared<VorivItemConfig>& origin,
@@ -296,4 +310,5 @@ void UIPanel_VorivTwo_ShowTip::ShowLineOutput(const Shared<VorivItemConfig>& ori
         view = AssetSystem::ShowIcon(item->PrefabName, root, kEntry);
         shown = item->PrefabName;
     }
+    FitBody();
 }

@@ -54,6 +54,8 @@ public:
     void ShowLineOutput(const Shared<VorivItemConfig>& origin, const Shared<VorivItemConfig>& second,
                         const Shared<VorivItemConfig>& current);
     void ShowArrow(Vec3 position);
+    // Sizes the scrolling body to what it holds, up to its most.
+    void FitBody();
 
 private:
     void Hide();
