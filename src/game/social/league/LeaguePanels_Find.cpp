@@ -120,8 +120,10 @@ void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/Clan_Info_Title", &PopupUIBase::ClickCloseBtnEvent, 1200);
     ui->btn_Close = ui.Find("Container").Find("Close");
+    // It opens over the clubs window: standing a little low, it keeps its ribbon under the window's title.
+    ui.Find("Container").Find("Sheet").At(0, -80);
     const UiNode head = body.Row("Head").Gap(24);
-    ui->avatarIcon = head.Image("Flag", "AllianceFlag1", 130);
+    ui->avatarIcon = head.Image("Flag", "AllianceFlag1", 110);
     const UiNode names = head.Column("Names").Align(Side::Left).Gap(8);
     ui->lbl_LeagueName = names.Heading("", "LeagueName");
     const UiNode totals = names.Row("Totals").Gap(16);
@@ -132,7 +134,7 @@ void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     stars.Image("StarIcon", "Icon_Star", 44);
     ui->lbl_LeagueStar = stars.Number("Amount");
     ui->lbl_LeagueMemberCount = totals.Label("MemberCount");
-    const UiNode facts = body.Column("Facts").Gap(10);
+    const UiNode facts = body.Column("Facts").Gap(6);
     const auto fact = [&](const char* name, const char* caption, Ref<Label>& tip, Ref<Label>& value) {
         const UiNode row = facts.Row(Concat(name, "Row")).Gap(20);
         tip = row.Small(caption, Concat(name, "Caption")).Width(340).AlignText(TextAlign::Left);

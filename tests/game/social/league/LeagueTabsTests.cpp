@@ -93,6 +93,37 @@ protected:
 // What a showing, or a change of club underneath, makes of each tab: a member keeps the tabs of the club and its
 // search, the emblem choice goes back to its form, and the tabs of a player without a club give way to the chat.
 // Without a club, the form is kept and everything else shows the list of clubs.
+// The club's card, opened over the clubs window with the longest description a club may have, stands with its ribbon
+// under the window's own, not over its title, and wholly on the screen.
+TEST_F(LeagueTabs, TheClubsCardKeepsItsRibbonClearOfTheWindowsRibbon) {
+    ASSERT_NO_FATAL_FAILURE(JoinClub(3, true));
+    std::string description;
+    while (description.size() < 140)
+        description += "owls ";
+    league->leagueData_Myself->leagueDescription = description.substr(0, 140);
+    const Ref<UIPanel_League> window = Open();
+    ASSERT_TRUE(window);
+    UIPanelData_LeagueInfo{league->leagueData_Myself}.Open(UIShowLayer::Popup);
+    Play("settle\n wait 1");
+    const Ref<UIPanel_LeagueInfo> card = Scenes::FindComponent<UIPanel_LeagueInfo>();
+    ASSERT_TRUE(card);
+    const auto ribbonOf = [](const Ref<SceneObject>& panel) {
+        for (const Ref<Widget>& widget : panel->GetComponentsInChildren<Widget>())
+            if (widget->Object()->Name() == "Ribbon")
+                return widget->ScreenRect();
+        return Rect();
+    };
+    const Rect under = ribbonOf(window->Object()), over = ribbonOf(card->Object());
+    ASSERT_GT(under.Height(), 0);
+    ASSERT_GT(over.Height(), 0);
+    EXPECT_FALSE(over.Overlaps(under)) << "the card's ribbon from " << over.min.y << " to " << over.max.y
+                                       << ", the window's from " << under.min.y << " to " << under.max.y;
+    const Rect screen{{}, Vec2(Screen::Width(), Screen::Height())};
+    for (const Ref<Widget>& widget : card->GetComponentsInChildren<Widget>())
+        if (widget->Object()->Name() == "Sheet")
+            EXPECT_EQ(widget->ScreenRect().Intersection(screen), widget->ScreenRect());
+}
+
 TEST_F(LeagueTabs, EachShowingKeepsTheTabThatStillFitsAndMovesTheOthers) {
     struct Case {
         Tab from;
