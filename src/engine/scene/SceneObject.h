@@ -187,6 +187,14 @@ public:
         __builtin_prefetch(&m_toWorld);
         __builtin_prefetch(&m_activeInHierarchy);
     }
+    // Asks ahead for what a change of the local pose writes and reads to mark the pose stale: the pose, the flags,
+    // where the draw list keeps the quads and the list of children.
+    void PrefetchPoseChange() const {
+        __builtin_prefetch(&m_children);
+        __builtin_prefetch(&m_poseStale);
+        __builtin_prefetch(&m_wakesOnMove);
+        __builtin_prefetch(&m_keptCount);
+    }
 
 private:
     friend class SceneGraph;

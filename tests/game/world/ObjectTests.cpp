@@ -199,6 +199,60 @@ TEST_F(Objects, APlantsPartRestsWhileItShowsWitheredAndSwaysAgainAfter) {
     }
 }
 
+// Parts sway while their objects and motions run, whichever of the others stop or go meanwhile, stand still while
+// theirs are off and go on from where they stood once they run again.
+TEST_F(Objects, APartSwaysWhileItsMotionRunsAndGoesOnFromWhereItStood) {
+    Play("fill Dreamflower_1 8\n wait 0.5");
+    const std::vector<Ref<DrawnObject>> plants = DrawnObject::GetDefObject("Dreamflower_1");
+    ASSERT_EQ(plants.size(), 8u);
+    std::vector<Ref<PartMotion>> motions;
+    for (const Ref<DrawnObject>& plant : plants)
+        motions.push_back(plant->GetComponentInChildren<PartMotion>());
+    const auto part = [&](size_t i) { return motions[i] ? motions[i]->Object() : plants[i]->Object()->Find("Body"); };
+    // Each way of stopping a motion, some of them twice, so that the motions left take the places of those gone.
+    const struct {
+        const char* way;
+        std::function<void(size_t, bool)> turn;
+    } kWays[] = {
+        {"its part turned off and on", [&](size_t i, bool on) { part(i)->SetActive(on); }},
+        {"its plant turned off and on", [&](size_t i, bool on) { plants[i]->Object()->SetActive(on); }},
+        {"the motion disabled and enabled", [&](size_t i, bool on) { motions[i]->SetEnabled(on); }},
+    };
+    const size_t kStopped[] = {0, 3, 7, 5, 1};
+    std::map<size_t, float> stoodAt;
+    for (size_t k = 0; k < std::size(kStopped); ++k) {
+        kWays[k % 3].turn(kStopped[k], false);
+        stoodAt[kStopped[k]] = part(kStopped[k])->LocalRotation();
+    }
+    // The plant destroyed now, and a motion alone at the end of the frame, after which its part stands still.
+    DestroyImmediate(plants[2]->Object());
+    Destroy(motions[6]);
+    session.StepFrames(1);
+    ASSERT_FALSE(motions[6]);
+    stoodAt[6] = part(6)->LocalRotation();
+    const auto check = [&] {
+        std::map<size_t, float> before;
+        for (const size_t i : {0, 1, 3, 4, 5, 6, 7})
+            before[i] = part(i)->LocalRotation();
+        session.StepFrames(1);
+        for (const auto& [i, rotation] : before)
+            EXPECT_EQ(part(i)->LocalRotation() != rotation, !stoodAt.contains(i)) << i;
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        check();
+    for (size_t k = 0; k < std::size(kStopped); ++k) {
+        SCOPED_TRACE(kWays[k % 3].way);
+        const size_t i = kStopped[k];
+        EXPECT_EQ(part(i)->LocalRotation(), stoodAt[i]);
+        kWays[k % 3].turn(i, true);
+        session.StepFrames(1);
+        // A frame's step of its wave from where it stood: 1.6 degrees at most, a round in 3.6 seconds.
+        EXPECT_NEAR(part(i)->LocalRotation(), stoodAt[i], 0.05f);
+        stoodAt.erase(i);
+        check();
+    }
+}
+
 TEST_F(Objects, AMergeWithAnUnknownOutputKeepsItsInputs) {
     MatchObjectDefinition::GetDefinition("Key_1")->MatchRecipe->m_defaultOutput =
         MakeShared<MatchOutput>("NoSuchThing", RangeI(1, 1));

@@ -2,6 +2,57 @@
 
 #include "game/world/objects/DrawnObject.h"
 
+namespace {
+
+// What moving one part reads and writes, in a row of its own.
+struct Row {
+    SceneObject* part;
+    float time;
+    PartMotionID kind;
+    // For a bob, the part's resting place; for a breath or a pulse, its resting scale.
+    Vec3 rest;
+    // Its owner shows withered, as last asked.
+    bool still;
+};
+
+struct Table {
+    std::vector<Row> rows;
+    // The motion of each row, beside it.
+    std::vector<PartMotion*> motions;
+    // The count of DrawnObject::ShowDeadChanges at which the owners were last asked.
+    uint64_t ownersAskedAt = 0;
+    bool listening = false;
+};
+
+Table& Motions() {
+    // Never destroyed: motions leave it as the scene is torn down at the end.
+    static auto* table = new Table;
+    return *table;
+}
+
+// From -1 to 1.
+float Wave(float time, float secondsPerRound) {
+    return std::sin(time / secondsPerRound * 2 * std::numbers::pi_v<float>);
+}
+
+void Move(Row& row) {
+    SceneObject& part = *row.part;
+    switch (row.kind) {
+    case PartMotionID::Sway: return part.SetLocalRotation(1.6f * Wave(row.time, 3.6f));
+    case PartMotionID::Breathe:
+        return part.SetLocalScale(
+            row.rest.Scaled({1 - 0.015f * Wave(row.time, 2.6f), 1 + 0.025f * Wave(row.time, 2.6f), 1}));
+    case PartMotionID::Pulse:
+        return part.SetLocalScale(
+            row.rest.Scaled({1 + 0.06f * Wave(row.time, 1.2f), 1 + 0.06f * Wave(row.time, 1.2f), 1}));
+    case PartMotionID::Spin: return part.SetLocalRotation(std::fmod(-45 * row.time, 360.0f));
+    case PartMotionID::Bob: return part.SetLocalPosition(row.rest + Vec3(0, 0.06f * (1 + Wave(row.time, 0.9f))));
+    case PartMotionID::Flap: return part.SetLocalRotation(8 + 24 * Wave(row.time, 0.55f));
+    }
+}
+
+} // namespace
+
 void PartMotion::OnStart() {
     m_owner = GetComponentInParent<DrawnObject>();
     m_restPosition = Object()->LocalPosition();
@@ -9,29 +60,65 @@ void PartMotion::OnStart() {
     m_restScale = Object()->LocalScale();
     // Neighbours move out of step, while the wings of one creature beat together.
     m_time = RandomSource((m_owner ? m_owner->Object() : Object())->InstanceId()).Range(0.0f, 10.0f);
+    Join();
 }
 
-float PartMotion::Wave(float secondsPerRound) const {
-    return std::sin(m_time / secondsPerRound * 2 * std::numbers::pi_v<float>);
+void PartMotion::OnEnable() {
+    if (m_started)
+        Join();
 }
 
-void PartMotion::Update() {
-    if (m_ownerAskedAt != DrawnObject::ShowDeadChanges()) {
-        m_ownerAskedAt = DrawnObject::ShowDeadChanges();
-        m_ownerShowedDead = m_owner && m_owner->ShowDead();
-    }
-    if (m_ownerShowedDead)
+void PartMotion::OnDisable() {
+    Leave();
+}
+
+void PartMotion::Join() {
+    if (m_row != kNoRow)
         return;
-    m_time += Time::Delta();
-    const Ref<SceneObject> part = Object();
-    switch (Kind) {
-    case PartMotionID::Sway: return part->SetLocalRotation(1.6f * Wave(3.6f));
-    case PartMotionID::Breathe:
-        return part->SetLocalScale(m_restScale.Scaled({1 - 0.015f * Wave(2.6f), 1 + 0.025f * Wave(2.6f), 1}));
-    case PartMotionID::Pulse:
-        return part->SetLocalScale(m_restScale.Scaled({1 + 0.06f * Wave(1.2f), 1 + 0.06f * Wave(1.2f), 1}));
-    case PartMotionID::Spin: return part->SetLocalRotation(std::fmod(-45 * m_time, 360.0f));
-    case PartMotionID::Bob: return part->SetLocalPosition(m_restPosition + Vec3(0, 0.06f * (1 + Wave(0.9f))));
-    case PartMotionID::Flap: return part->SetLocalRotation(8 + 24 * Wave(0.55f));
+    Table& table = Motions();
+    // Asked now, and again with all others once the count rises: an answer at the count of the last pass holds.
+    if (table.rows.empty())
+        table.ownersAskedAt = DrawnObject::ShowDeadChanges();
+    const bool still = m_owner && m_owner->ShowDead();
+    m_row = static_cast<uint32_t>(table.rows.size());
+    table.rows.push_back(
+        {Object().Get(), m_time, Kind, Kind == PartMotionID::Bob ? m_restPosition : m_restScale, still});
+    table.motions.push_back(this);
+    if (!std::exchange(table.listening, true))
+        Application::Updated().Add(&PartMotion::MoveAll);
+}
+
+void PartMotion::Leave() {
+    if (m_row == kNoRow)
+        return;
+    Table& table = Motions();
+    m_time = table.rows[m_row].time;
+    table.rows[m_row] = table.rows.back();
+    table.motions[m_row] = table.motions.back();
+    table.motions[m_row]->m_row = m_row;
+    table.rows.pop_back();
+    table.motions.pop_back();
+    m_row = kNoRow;
+}
+
+void PartMotion::MoveAll() {
+    Table& table = Motions();
+    std::vector<Row>& rows = table.rows;
+    if (table.ownersAskedAt != DrawnObject::ShowDeadChanges()) {
+        table.ownersAskedAt = DrawnObject::ShowDeadChanges();
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i].still = table.motions[i]->m_owner && table.motions[i]->m_owner->ShowDead();
+    }
+    // The rows are read in turn; each part lies in memory of its own, so the pass asks a few ahead for it.
+    constexpr size_t kLead = 8;
+    const float delta = Time::Delta();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i + kLead < rows.size())
+            rows[i + kLead].part->PrefetchPoseChange();
+        Row& row = rows[i];
+        if (row.still)
+            continue;
+        row.time += delta;
+        Move(row);
     }
 }

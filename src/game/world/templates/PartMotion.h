@@ -7,26 +7,34 @@ NAMED_ENUM(PartMotionID, Sway, Breathe, Pulse, Spin, Bob, Flap);
 
 // Keeps one picture of a world object gently moving. It works below the object's own transform, so it never competes
 // with punches and pushes, and it rests while the object is withered.
+//
+// The parts of all running motions are moved in one pass a frame, after the components' updates, from a table that
+// holds what each needs in a row of its own (see MoveAll): a camp holds some 1,500 of them, and a walk that read each
+// component and then its part waited for both in memory of their own.
 class PartMotion : public Component {
 public:
     void OnStart() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
+    // Read as the motion starts.
     PartMotionID Kind = PartMotionID::Sway;
     // Where the part stands at rest, under its parent: where it stood as its motion began.
     Vec3 RestingPlace() const { return m_started ? m_restPosition : Object()->LocalPosition(); }
 
 private:
-    // From -1 to 1.
-    float Wave(float secondsPerRound) const;
+    void Join();
+    void Leave();
+    // Moves the part of each running motion by the frame's time.
+    static void MoveAll();
 
     Ref<DrawnObject> m_owner;
-    // Whether the owner showed dead when last asked, at the count of DrawnObject::ShowDeadChanges then: the owner lies
-    // in memory of its own, and is asked again only once the count has risen.
-    bool m_ownerShowedDead = false;
-    uint64_t m_ownerAskedAt = std::numeric_limits<uint64_t>::max();
     bool m_started = false;
     Vec3 m_restPosition;
     Vec3 m_restScale;
+    // Where it stood in the table when it left it, from which it goes on.
     float m_time = 0;
+    // Its row in the table while it runs.
+    uint32_t m_row = kNoRow;
+    static constexpr uint32_t kNoRow = ~0u;
 };
