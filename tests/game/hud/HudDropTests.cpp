@@ -400,8 +400,8 @@ TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
 
 // What the side buttons draw is found from a list of their graphics kept until the scene's shape changes, so each
 // change below a button must show in the next frame: a picture made, moved, faded, turned off and hidden, and a holder
-// that fades out all that it holds. With TUMLINS_CHECK_KEPT_QUADS=1 each frame is also found by a walk below the pins,
-// and an error is logged where the two differ.
+// that fades out all that it holds, each where the camera shows it. With TUMLINS_CHECK_KEPT_QUADS=1 each frame is also
+// found by a walk below the pins, and an error is logged where the two differ.
 TEST_F(HudInPlay, TheSideButtonsFollowEachChangeToWhatTheyHoldInTheNextFrame) {
     const Ref<SceneObject> discovery = Panel()->DiscoveryHudButton->Object();
     for (Ref<SceneObject> object = discovery; object && object != Panel()->Object(); object = object->Parent())
@@ -417,11 +417,19 @@ TEST_F(HudInPlay, TheSideButtonsFollowEachChangeToWhatTheyHoldInTheNextFrame) {
         session.StepFrames(1);
         return HudClearance::SideButtonsOnScreen().size();
     };
+    // Where the camera shows the picture, to the bit.
+    const Ref<Camera> camera = Camera::Of(note);
+    const auto shown = [&] {
+        const Rect world = picture->WorldBounds().ToRect();
+        return Rect(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+    };
     EXPECT_EQ(count(), before + 1) << "a picture made";
     const Rect at = HudClearance::SideButtonsOnScreen().back();
+    EXPECT_EQ(at, shown());
     note->SetLocalPosition({30, 20, 0});
     EXPECT_EQ(count(), before + 1);
     EXPECT_NE(HudClearance::SideButtonsOnScreen().back(), at) << "a picture moved";
+    EXPECT_EQ(HudClearance::SideButtonsOnScreen().back(), shown());
     holding->SetAlpha(0);
     EXPECT_EQ(count(), before) << "its holder faded out";
     holding->SetAlpha(1);

@@ -73,6 +73,24 @@ void AddShown(const Graphic& graphic, const Camera& camera, std::vector<Rect>& c
     }
 }
 
+// Where a camera shows points of the world on the screen, through the sums of Camera::WorldToScreenPoint, with the
+// camera's view and the screen's size read once for all the side buttons' points instead of twice for each.
+struct OnScreen {
+    Rect view;
+    Vec2 screen;
+    explicit OnScreen(const Camera& camera) : view(camera.WorldRect()), screen(Screen::Size()) {}
+    Vec2 operator()(Vec2 world) const {
+        return {(world.x - view.min.x) / view.Width() * screen.x, (world.y - view.min.y) / view.Height() * screen.y};
+    }
+};
+
+void AddShown(const Graphic& graphic, const OnScreen& onScreen, std::vector<Rect>& covered) {
+    if (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0) {
+        const Rect world = WorldRectAtRest(graphic);
+        covered.emplace_back(onScreen(world.min), onScreen(world.max));
+    }
+}
+
 // What the walk below a pin meets, in its order, kept until the scene's shape changes, which is also what frees a
 // graphic: for each object, its graphics other than pictures and texts, any of which fades out everything that the
 // object holds, each with the end of the object's part; then its pictures and texts; then its children's parts. So a
@@ -102,6 +120,7 @@ void ListBelow(const SceneObject& object, std::vector<Met>& met) {
 
 void AddShownBelow(const std::vector<Met>& met, const Camera& camera, std::vector<Rect>& covered) {
     constexpr size_t kLead = 6;
+    const OnScreen onScreen(camera);
     for (size_t i = 0; i < met.size();) {
         if (i + kLead < met.size()) {
             const char* graphic = reinterpret_cast<const char*>(met[i + kLead].graphic);
@@ -115,7 +134,7 @@ void AddShownBelow(const std::vector<Met>& met, const Camera& camera, std::vecto
             i = at.graphic->Alpha() <= 0 ? at.end : i + 1;
             continue;
         }
-        AddShown(*at.graphic, camera, covered);
+        AddShown(*at.graphic, onScreen, covered);
         ++i;
     }
 }
