@@ -61,20 +61,85 @@ note_showing() {
     mean=$(import -window "$window" -crop 240x14+700+678 +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
     awk -v mean="${mean:-0}" 'BEGIN { exit !(mean > 0.99) }'
 }
+# The words of the note that shows, as a signature of their pixels: another page has others.
+note_words() { import -window "$window" -crop 600x110+470+515 +repage -format '%#' info: 2>/dev/null; }
 # Waits until a lesson's note shows, for up to SECONDS: the one that comes once what the lesson asked for is done,
-# such as a harvest, which takes longer when the Tumlin walks from farther away.
+# such as a harvest, which takes longer when the Tumlin walks from farther away, or the game's frames come slowly on a
+# busy machine. False when none showed.
 await_note() {
     local until=$((SECONDS + $1))
     until note_showing; do
-        ((SECONDS < until)) || return 0
-        sleep 1
+        ((SECONDS < until)) || return 1
+        sleep 0.5
     done
+    # A note slides in: its words are read once they stand still.
+    local words last= tries
+    for ((tries = 0; tries < 10; ++tries)); do
+        words=$(note_words)
+        [[ $words == "$last" ]] && break
+        last=$words
+        sleep 0.4
+    done
+    return 0
 }
-# The round button at the lower right of a lesson's note: its next page, or its end.
+# The round button at the lower right of a lesson's note: its next page, or its end. It waits until the page has
+# turned or the note has gone, however slowly the frames come, and presses once more if the first press was lost.
 next_page() {
     note_showing || return 0
+    local before tries
+    before=$(note_words)
     xdotool mousemove --window "$window" 1058 669 sleep 0.15 click 1
-    sleep 1.5
+    for ((tries = 0; tries < 60; ++tries)); do
+        sleep 0.5
+        if ! note_showing; then
+            sleep 0.5
+            return 0
+        fi
+        [[ $(note_words) != "$before" ]] && await_note 1 && return 0
+        ((tries == 24)) && xdotool mousemove --window "$window" 1058 669 sleep 0.15 click 1
+    done
+    note "the note's page did not turn by $((shot_number + 1))"
+}
+# What the window's game says: each lesson of the camp's road that it ends it reports to its analytics, written to
+# analytics.log in the data folder as they come, by which the script knows how far the game has got, whatever the load.
+lesson_done() {
+    grep -sqE "trackRetentionStep \[[0-9]+,\"$1\"\]" "$data/analytics.log" "$data/analytics.log.old"
+}
+# Waits until the lesson has ended, for up to SECONDS (60 without them), reading the notes that come up meanwhile;
+# false when it has not, noted in the report when QUIET is not given.
+await_lesson() {
+    local until=$((SECONDS + ${2:-60}))
+    until lesson_done "$1"; do
+        if ((SECONDS >= until)); then
+            [[ ${3:-} ]] || note "the lesson $1 had not ended by $((shot_number + 1))"
+            return 1
+        fi
+        sleep 0.5
+    done
+}
+# The patches of fog that the window's game has opened, as it reports them.
+fogs_opened() { cat "$data/analytics.log.old" "$data/analytics.log" 2>/dev/null | grep -c '"unlock_land","label,' || true; }
+await_fog() {
+    local until=$((SECONDS + ${2:-60}))
+    while (($(fogs_opened) < $1)); do
+        ((SECONDS < until)) || return 1
+        sleep 0.5
+    done
+}
+# Waits for a lesson's hand, or what a lesson points at, to show (within SECONDS); false when none did.
+await_hand() {
+    local until=$((SECONDS + $1))
+    until [[ $(finder "${2:-hand}" "$(now)") ]]; do
+        ((SECONDS < until)) || return 1
+        sleep 0.5
+    done
+}
+# Whether a red round close button stands at X Y, such as an offer's.
+close_button_at() {
+    local red
+    red=$(import -window "$window" -crop 40x40+$(($1 - 20))+$(($2 - 20)) +repage -fx 'r > 0.75 && g < 0.45 && b < 0.45' \
+        -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+    awk -v red="${red:-0}" 'BEGIN { exit !(red > 0.25) }'
 }
 # A player reads what comes up before going on: the notes that a lesson, or the game, opened meanwhile.
 read_notes() {
@@ -272,106 +337,199 @@ open_window() {
 
 camp_lessons() {
 open_window
-sleep 12
+# Each lesson is waited for by what the game shows (its note, its hand) and said (the lesson's end, the fog opened),
+# not by fixed times, which a busy machine's slow frames outrun.
+await_note 120 || note "no welcome showed"
 picture welcome
-next_page && sleep 1.5 && next_page && sleep 2
+next_page && next_page
+await_lesson SD_MysteryIsland 30
+await_note 30
 picture three-of-a-kind
-next_page && sleep 2.5
+next_page
+await_hand 30
 picture the-hand-on-the-lone-egg
 # The right-hand egg is not the one to move: it stays where it is.
-drag 757 330 667 280 && sleep 1
+drag 757 330 667 280 && pause 1
 picture the-other-egg-refused
-drag 578 298 704 271 && sleep 3
+drag 578 298 704 271
+await_note 30
 picture mossy-hatched
-next_page && sleep 1.5 && next_page && sleep 2.5
+next_page && next_page
+await_lesson SD_DragonEggs 30
+await_hand 30
 picture tap-the-fog
-click 550 300 && sleep 7
+for ((tries = 0; tries < 3; ++tries)); do
+    click 550 300
+    await_fog 1 20 && break
+done
+await_note 60
 picture almost-anything-merges
-next_page && sleep 2.5
+next_page
+await_hand 30
 picture the-sprouts
-drag 488 345 457 315 && sleep 3
+lesson_drag SD_VorivStep1 488 345 457 315
+await_note 30
 picture and-again
-next_page && sleep 2.5
+next_page
+await_hand 30
 picture the-buds
-drag 458 305 428 272 && sleep 3
+lesson_drag SD_VorivStep2 458 305 428 272
+await_note 30
 picture time-to-harvest
-next_page && sleep 2.2
+next_page
+await_hand 30 pointer
 picture tap-twice
-double_click 425 282 && sleep 5
-await_note 25
+for ((tries = 0; tries < 3; ++tries)); do
+    double_click 425 282
+    # The Tumlin flies over and harvests, which takes longer when it walks from farther away.
+    await_note 40 && break
+done
 picture withered-land
-next_page && sleep 2.2
+next_page
+await_lesson Tome_DeadLand 30
+pause 1.5
 picture the-glimmer-drops
 # The drops fall where they will: they are found in the window's pictures, as are the eggs and the lessons' targets.
-tap_drops
-picture tap-the-glimmer
-tap_pointer 8 314 345 && sleep 6
+# The healed land gives up a Glimmer, whose note comes once it has.
+# The taps on the drops may take the Glimmer too, as they find it among them, and read its note and the next.
+for ((tries = 0; tries < 5; ++tries)); do
+    tap_drops
+    lesson_done SD_TapBall && break
+    await_note 15 && break
+done
+if ! lesson_done SD_TapBall; then
+    picture a-glimmer
+    next_page
+    await_hand 30 pointer
+    picture tap-the-glimmer
+    for ((tries = 0; tries < 3; ++tries)); do
+        tap_pointer 8 314 345
+        await_lesson SD_TapBall 20 quiet && break
+    done
+    await_lesson SD_TapBall 1
+    await_note 30
+fi
 picture three-more-eggs
-next_page && sleep 2.5
+next_page
+await_hand 30
 picture the-ember-egg
-drag_pointer ember && sleep 1
+for ((tries = 0; tries < 4; ++tries)); do
+    drag_pointer ember
+    await_lesson SD_VorivStep3 20 quiet && break
+done
+await_lesson SD_VorivStep3 1
 picture the-second-fog
-click 783 170 && sleep 7
+# The Ember Tumlin's power opens the second patch, whose sign shows where the lesson left the camera.
+for ((tries = 0; tries < 3; ++tries)); do
+    tap_sign 20 783 170
+    await_fog 2 20 && break
+done
+# The pushed packs' offer opens by itself once the new land has been seen, and is closed by its close button.
+for ((tries = 0; tries < 40; ++tries)); do
+    close_button_at 975 210 && break
+    sleep 0.5
+done
 picture forest-treasure
-click 975 210 && sleep 2.5
+close_button_at 975 210 && click 975 210 && pause 2.5
 picture the-second-patch
 tap_drops
-sleep 2
+pause 2
 picture tap-the-coin
-tap_pointer 8 645 234 && sleep 2.5
+await_hand 30 pointer
+tap_pointer 8 645 234
+await_note 30
 picture the-coin-note
-next_page && sleep 2.5
+next_page
+await_note 30
 picture the-shop-is-open
-next_page && sleep 2.5
+next_page
+pause 2
 picture the-shop-button
-click 1108 660 && sleep 2.5
+click 1108 660 && pause 2.5
 picture the-shop
 # A careless double click on the buy button buys one egg.
-double_click 133 657 && sleep 2.5
+double_click 133 657 && pause 2.5
 picture one-egg-bought
-back && sleep 2
+back && pause 2
 picture back-in-the-camp
-click 645 232 && sleep 2
+click 645 232 && pause 2
 picture the-coin-in-the-purse
 # The egg bought joins the two that lie nearby.
-gather eggs && sleep 3
+gather eggs && pause 3
 picture a-clover-tumlin
-click 278 160 && sleep 5
+for ((tries = 0; tries < 3; ++tries)); do
+    tap_sign 20 278 160
+    await_fog 3 20 && break
+done
 picture the-third-patch
 tap_drops
 # The nest's lesson comes once the patch is open and its note is read; its hand then rests on the nest, where it stands
 # when the lesson leaves the camera as it usually does. The orange arrows over the glimmer drops are not the nest's.
-sleep 4
+await_note 30
 read_notes
+await_hand 30
 picture tap-the-nest
-nest=$(finder hand "$(now)" | head -n 1)
-nest=${nest:-262 184 0}
-press_at ${nest% *} && sleep 2.5
+for ((tries = 0; tries < 3; ++tries)); do
+    nest=$(finder hand "$(now)" | head -n 1)
+    nest=${nest:-262 184 0}
+    press_at ${nest% *}
+    await_note 20 && break
+done
 picture the-tumlin-book-tip
-next_page && sleep 1.5 && next_page && sleep 2.5
+next_page && next_page
+pause 2
 picture the-book-button
-click 1012 662 && sleep 2.5
+click 1012 662 && pause 2.5
 picture the-tumlin-book
 # An item's card closes first on the back key, and the book stays.
-click 475 256 && sleep 1.5
+click 475 256 && pause 1.5
 picture a-card-in-the-book
-back && sleep 1.5
+back && pause 1.5
 picture the-card-closed
-click 398 427 && sleep 3
+click 398 427 && pause 3
 picture merge-five
-click 732 499 && sleep 3
+click 732 499 && pause 3
 picture two-tumlins-from-five
 taps '596 412' '614 537' '644 572' '571 588'
-for ((nest = 0; nest < 3; ++nest)); do click 596 410 && sleep 1.5; done
+for ((nest = 0; nest < 3; ++nest)); do click 596 410 && pause 1.5; done
 picture the-nests-eggs
-gather acorns && sleep 3
+gather acorns && pause 3
 # A Tumlin that walks over an egg hides it: the eggs still seen afterwards are brought together again.
 for ((rounds = 0; rounds < 3; ++rounds)); do
     (($(finder acorns "$(now)" | wc -l) >= 2)) || break
     picture acorns-left
-    gather acorns && sleep 3
+    gather acorns && pause 3
 done
 picture an-acorn-tumlin
+}
+# lesson_drag LESSON X Y X2 Y2: the drag that the lesson's hand shows, made again while the lesson has not ended.
+lesson_drag() {
+    local tries
+    for ((tries = 0; tries < 3; ++tries)); do
+        drag "$2" "$3" "$4" "$5"
+        await_lesson "$1" 20 quiet && return 0
+        note_showing && return 0
+    done
+    note "the drag of $1 was not taken by $((shot_number + 1))"
+}
+# tap_sign SECONDS X Y: taps the "Tap to open!" sign of a patch of fog once it shows (within SECONDS), where it is
+# found in the window's picture, or at X Y where none was.
+tap_sign() {
+    local until=$((SECONDS + $1)) point
+    read_notes
+    while ((SECONDS < until)); do
+        point=$(finder sign "$(now)")
+        [[ $point ]] && break
+        sleep 1
+    done
+    [[ $point ]] || point="$2 $3"
+    press_at ${point% *}
+}
+# A fixed wait that the machine's load draws out: the frames of a game that shares a busy machine come slowly, and
+# what it shows after a press comes later, where nothing that it shows or says tells when it has come.
+pause() {
+    sleep "$(awk -v s="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" \
+        'BEGIN { f = load / cores; if (f < 1) f = 1; if (f > 4) f = 4; print s * f }')"
 }
 
 # Taps the "Tap to open!" sign of a patch of fog once one shows (within about SECONDS), found in the window's picture
@@ -384,7 +542,7 @@ open_fog() {
         if [[ $point ]]; then
             picture "fog-sign"
             press_at ${point% *}
-            sleep 7
+            pause 7
             picture "fog-opened"
             return 0
         fi
@@ -399,12 +557,15 @@ open_fog() {
 # The daily chest on its plinth, which the arrow points at, at the foot of the view: the view is taken down to it by a
 # drag of the sky beside the camp.
 daily_chest() {
-drag 60 660 60 460 && sleep 1.5
+drag 60 660 60 460 && pause 1.5
 picture the-daily-chest
-tap_pointer 8 497 505 && sleep 2.5
+await_hand 30 pointer
+tap_pointer 8 497 505
+await_note 20
 picture the-chest-taken
-next_page && sleep 2
-open_chest && sleep 2
+next_page
+pause 2
+open_chest && pause 2
 picture the-chest-opened
 }
 # The chest, taken from its plinth, lies on the board beside it under the lesson's arrow, where a tap opens it; a gift
@@ -432,16 +593,22 @@ open_chest() {
 # The fourth patch of fog, which the Acorn Tumlin's power opens, wherever the view shows its sign; the camp's goals, and
 # nap time, which leads to the map of the levels.
 fourth_fog() {
-open_fog 10
+open_fog 20
+await_fog 4 30 || note "the fourth patch of fog did not open by $((shot_number + 1))"
+await_note 60
 picture camp-goals
-next_page && sleep 2
-click 62 212 && sleep 2
+next_page
+pause 2
+click 62 212 && pause 2
 picture a-goals-card
-back && sleep 1.5
+back && pause 1.5
 picture the-goals-card-closed
-sleep 40
+# Nap time comes once the Tumlins have gone to sleep, its note leading to the map.
+await_lesson Tip_HomeLevelGoal 90
+await_note 120 || note "nap time's note did not show by $((shot_number + 1))"
 picture nap-time
-next_page && sleep 1.5 && next_page && sleep 2.5
+next_page && next_page
+pause 2.5
 picture the-levels-button
 }
 
@@ -928,16 +1095,25 @@ saved_state() {
 import json, sys
 s = json.loads(sys.stdin.readline())
 b = s["balances"]
+g, party, hunt = s["gifts"], s["holiday_party"], s["score_event"]
+# The chests, the welcome week and the events: what a restart must bring back as it was, neither lost nor paid again.
+chests = {k: v for k, v in s["counts"].items() if "Chest" in k or "Gift" in k}
 print(json.dumps({"coins": b["emblems"], "stone": b["stone"], "gems": b["gems"], "stars": s["stars"], "power": s["power"],
                   "lessons": sorted(s["lessons_done"]), "guide": s["guide"],
-                  "open": sorted(k for k, v in s["fogged"].items() if not v)}, sort_keys=True))'
+                  "open": sorted(k for k, v in s["fogged"].items() if not v),
+                  "chests": chests, "welcome_week": g["freshman"], "lucky_draw": g["lucky_draw"]["tickets"],
+                  "party": [party.get("score"), [[x["id"], x["progress"], x["claimed"]] for x in party.get("goals") or []],
+                            party.get("bought")],
+                  "hunt": [hunt["points"], hunt["tiers_claimed"]], "live_event": s["live_event"]["records"],
+                  "task_pass": [s["task_pass"]["points"], s["task_pass"]["tiers_to_claim"]],
+                  "tree": s["collections"]["tree"]["score"]}, sort_keys=True))'
     rm -rf "$copy"
 }
 # Closes the window, and keeps what it saved in $out/saved-NAME.json.
 close_and_keep() {
     close_window
     saved_state >"$out/saved-$1.json"
-    note_line "saved at $1: $(cut -c1-160 "$out/saved-$1.json")"
+    note_line "saved at $1: $(cat "$out/saved-$1.json")"
 }
 # What the report tells without counting it as a fault.
 note_line() { echo "$*" >>"$out/figures.txt"; }
@@ -1043,11 +1219,115 @@ restarts() {
     same_camp second-close third-close
 }
 
+# --- The days after -------------------------------------------------------------------------------------------------
+
+# Whether the window shows the question whether to leave the game, which the back key asks when nothing else is open:
+# its red title ribbon and red button, where they stand at 1280x720.
+leaving_shown() {
+    local picture ribbon button
+    picture=$(now)
+    ribbon=$(convert "$picture" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
+    button=$(convert "$picture" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
+    awk -v r="${ribbon:-0}" -v b="${button:-0}" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
+}
+# close_popups TAG: what is open, pictured, closed by the back key one at a time, until it asks whether to leave,
+# which the back key answers by staying.
+close_popups() {
+    local tries
+    for ((tries = 0; tries < 12; ++tries)); do
+        read_notes
+        if leaving_shown; then
+            back && pause 1.5
+            return 0
+        fi
+        picture "$1-open"
+        back && pause 2
+    done
+    note "what opened at $1 never closed by $shot_number"
+}
+# The HUD's entries that the camp shows and the daily chest's plinth, and where, as a driver on a copy of the window's
+# camp finds them at the same hour once what opened by itself is closed, the camera where the window's stands: "NAME X
+# Y" a line, into FILE.
+hud_entries() {
+    local copy=$out/entries-copy state tries name where
+    rm -rf "$copy"
+    cp -r "$data" "$copy"
+    rm -f "$copy/game.log"
+    coproc probe { "$drive" --data-dir "$copy" --now "$(clock)" 2>>"$out/entries.err"; }
+    ask_probe() { printf '%s\n' "$1" >&"${probe[1]}" && read -r -t 120 state <&"${probe[0]}"; }
+    printf 'wait 5\n' >&"${probe[1]}"
+    for ((tries = 0; tries < 12; ++tries)); do
+        ask_probe 'show /panels' || break
+        [[ $state == '[]' || $state == '["Kivo/FollowArrow"]' ]] && break
+        printf 'back\nwait 1.5\n' >&"${probe[1]}"
+    done
+    ask_probe 'show /pressable'
+    : >"$1"
+    for name in $(tr -d '[]"' <<<"$state" | tr ',' '\n' | grep -E 'UIPanel_MainPanel/(Right|Left)Pin/[A-Za-z]*Grid/[A-Za-z0-9_]+$'); do
+        ask_probe "where $name" && echo "${name##*/} $state" >>"$1"
+    done
+    ask_probe 'show /objects' && [[ $state =~ \"DailyChestPlinth_Root\",\"cell\":\[([0-9]+),([0-9]+)\] ]] &&
+        ask_probe "where ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" && echo "DailyChest $state" >>"$1"
+    exec {probe[1]}>&-
+    wait "${probe_PID:-}" 2>/dev/null
+    rm -rf "$copy"
+}
+# The next mornings (FIRST_HOUR_DAYS of them, 3 without it), on the game's clock moved on a day each (--now), as the
+# player who comes back each day: what opens by itself (the first week's sign-in, offers, the events' news) pictured and
+# closed by the back key, each entry of the HUD opened where a driver finds it on a copy of the camp, pictured and
+# closed, the daily chest taken, and a restart that must bring the camp back as it was left.
+days_after() {
+    local day morning name x y
+    morning=$(date -u -d "$(clock | cut -c1-10)T09:00:00Z" +%s)
+    for ((day = 1; day <= ${FIRST_HOUR_DAYS:-3}; ++day)); do
+        clock_shift=$((morning + day * 86400 - $(date +%s)))
+        note_line "day $day: $(clock)"
+        open_window
+        pause 10
+        picture "day$day-arrival"
+        close_popups "day$day-arrival"
+        picture "day$day-camp"
+        hud_entries "$out/day$day-entries.txt"
+        note_line "day $day: the HUD's entries: $(cut -d' ' -f1 "$out/day$day-entries.txt" | xargs)"
+        while read -r name x y; do
+            [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ ]] || continue
+            click "$x" "$y" && pause 3
+            picture "day$day-$name"
+            close_popups "day$day-$name"
+        done <"$out/day$day-entries.txt"
+        picture "day$day-after-the-entries"
+        close_and_keep "day$day"
+        open_window
+        pause 8
+        picture "day$day-restarted"
+        close_popups "day$day-restarted"
+        close_and_keep "day$day-restarted"
+        same_camp "day$day" "day$day-restarted"
+    done
+}
+
+# restart_check STAGE: the window closed after the stage, what it saved kept, opened again and looked at only, closed
+# again: the camp must come back as it was left, with nothing lost or paid again; then opened once more to play on.
+restart_check() {
+    close_and_keep "after-$1"
+    open_window
+    pause 8
+    picture "restarted-after-$1"
+    close_and_keep "after-$1-restarted"
+    same_camp "after-$1" "after-$1-restarted"
+    open_window
+    pause 8
+    picture "playing-on-after-$1"
+}
+
 # --- The stages, and what the camp kept -----------------------------------------------------------------------------
 
 # FIRST_HOUR_FROM=STAGE plays on from the start of that stage, with the data folder that an earlier run kept in its
 # FOLDER/before-STAGE (or FIRST_HOUR_CAMP), for the work on a later stage without the time of those before it.
-stages=(camp_lessons daily_chest fourth_fog levels back_in_camp restarts)
+stages=(camp_lessons daily_chest fourth_fog levels back_in_camp restarts days_after)
+# The stages after which the window is closed and opened again, and what it saved compared before and after
+# (FIRST_HOUR_RESTARTS, such as "daily_chest levels", in place of these).
+read -ra restart_after <<<"${FIRST_HOUR_RESTARTS:-camp_lessons daily_chest fourth_fog levels}"
 from=${FIRST_HOUR_FROM:-camp_lessons}
 started=
 for stage in "${stages[@]}"; do
@@ -1084,6 +1364,8 @@ for stage in "${stages[@]}"; do
     note_line "$stage: $((SECONDS - began)) s, $((${errors:-0} - ${errors_before:-0})) errors logged"
     grep ' error ' "$data/game.log" 2>/dev/null | tail -n +$((${errors_before:-0} + 1)) | sed "s/^/logged error in $stage: /" >>"$report"
     errors_before=${errors:-0}
+    # The game is quit and started again after each stage of the road, as a player who comes back later does.
+    [[ " ${restart_after[*]} " == *" $stage "* ]] && restart_check "$stage"
 done
 
 # --- What the camp kept ---------------------------------------------------------------------------------------------
