@@ -7,7 +7,11 @@
 # chosen on the map and won with the moves of their own scripts, first made by the driver on a copy of the camp (and
 # again from the window's own save wherever what a merge dropped lies elsewhere in the window); back in the camp the
 # first week's gift, the shop (another double click), the settings scrolled; then a close and a restart, and the HUD
-# at 4:3, 16:9, 21:9 and the smallest window. Every step leaves a picture.
+# at 4:3, 16:9, 21:9 and the smallest window; then the next mornings on the game's clock, each with what opens by
+# itself, the HUD's entries and the day's chest. The window is closed and opened again after each stage of the road, and
+# what it saved must come back the same. Each lesson is waited for by what the game shows (its note, its hand) and says
+# (the lesson's end and the fog opened, in its analytics.log), so that a busy machine's slow frames do not leave the
+# script ahead of the game. Every step leaves a picture.
 # Not one of the tests: it takes some forty minutes, and the lessons set the camera where the moves are made, but what
 # Tumlins drop and where they walk differ from run to run, so a move of the free play between lessons may miss and
 # leave the next lesson to come later. Look at the pictures.
@@ -137,8 +141,8 @@ await_hand() {
 # Whether a red round close button stands at X Y, such as an offer's.
 close_button_at() {
     local red
-    red=$(import -window "$window" -crop 40x40+$(($1 - 20))+$(($2 - 20)) +repage -fx 'r > 0.75 && g < 0.45 && b < 0.45' \
-        -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+    red=$(import -window "$window" -crop 40x40+$(($1 - 20))+$(($2 - 20)) +repage png:- 2>/dev/null |
+        convert - -fx 'r > 0.75 && g < 0.45 && b < 0.45' -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
     awk -v red="${red:-0}" 'BEGIN { exit !(red > 0.25) }'
 }
 # A player reads what comes up before going on: the notes that a lesson, or the game, opened meanwhile.
@@ -430,7 +434,12 @@ for ((tries = 0; tries < 40; ++tries)); do
     sleep 0.5
 done
 picture forest-treasure
-close_button_at 975 210 && click 975 210 && pause 2.5
+if close_button_at 975 210; then
+    back && pause 2.5
+    close_button_at 975 210 && press_at 975 210 && pause 2.5
+else
+    note "the pushed packs' offer did not open after the second fog by $shot_number"
+fi
 picture the-second-patch
 tap_drops
 pause 2
@@ -550,22 +559,69 @@ open_fog() {
         ((tries % 3 == 2)) && back
         sleep 2
     done
-    note "no fog's sign showed by $((shot_number + 1))"
+    [[ ${2:-} ]] || note "no fog's sign showed by $((shot_number + 1))"
     return 1
+}
+# driven NAME COMMAND...: the commands made by a driver on a copy of the window's camp as it saves it now, once what its
+# start opened by itself is closed, under trace, and the same moves of the hand then made in the window (replay), the
+# camera's among them: for what lies out of the window's view, such as a cell that the driver brings into view first.
+driven() {
+    local name=$1 work=$out/driven state tries moves
+    shift
+    moves=$out/driven/$name.moves
+    close_popups "before-$name"
+    away_and_back
+    rm -rf "$work/data"
+    mkdir -p "$work"
+    cp -r "$data" "$work/data"
+    rm -f "$work/data/game.log" "$moves"
+    coproc driving { "$drive" --data-dir "$work/data" --now "$(clock)" 2>>"$work/driver.err"; }
+    tell_driving() { [[ ${driving[1]:-} ]] && printf '%s\n' "$@" >&"${driving[1]}"; }
+    tell_driving 'wait 3'
+    for ((tries = 0; tries < 12; ++tries)); do
+        tell_driving 'show /panels'
+        [[ ${driving[0]:-} ]] && read -r -t 120 state <&"${driving[0]}" || break
+        [[ $state == '[]' || $state == '["Kivo/FollowArrow"]' ]] && break
+        tell_driving back 'wait 1.5'
+    done
+    tell_driving "trace $moves" "$@" 'wait 1' trace
+    [[ ${driving[1]:-} ]] && exec {driving[1]}>&-
+    wait "${driving_PID:-}" 2>/dev/null
+    [[ -s $moves ]] || {
+        note "the driver made no moves for $name by $shot_number"
+        return 1
+    }
+    replay "$moves"
 }
 
 # The daily chest on its plinth, which the arrow points at, at the foot of the view: the view is taken down to it by a
 # drag of the sky beside the camp.
 daily_chest() {
-drag 60 660 60 460 && pause 1.5
-picture the-daily-chest
-await_hand 30 pointer
-tap_pointer 8 497 505
+# After a restart the chest is due from the plinth's first frame, and the arrow, once shown, does not come again: the
+# plinth is then tapped as a driver taps it on a copy of the camp, with the camera's moves that it makes first.
+local tries
+if [[ ! $(finder pointer "$(now)") ]]; then
+    picture the-daily-chest
+    driven plinth 'tap-object DailyChestPlinth_Root'
+else
+    drag 60 660 60 460 && pause 1.5
+    picture the-daily-chest
+    await_hand 30 pointer
+    tap_pointer 8 497 505
+fi
 await_note 20
 picture the-chest-taken
 next_page
 pause 2
 open_chest && pause 2
+# A chest left unopened, where no arrow showed over it, is tapped as the driver taps it once the window has saved.
+for ((tries = 0; tries < 2; ++tries)); do
+    away_and_back
+    saved_state | grep -q '"Chest_Daily_1"' || break
+    picture the-chest-unopened
+    driven chest 'tap-object Chest_Daily_1' && pause 3
+    read_notes
+done
 picture the-chest-opened
 }
 # The chest, taken from its plinth, lies on the board beside it under the lesson's arrow, where a tap opens it; a gift
@@ -586,14 +642,16 @@ open_chest() {
         last=$point
         sleep 2.5
     done
-    [[ $last ]] || note "no arrow over the daily chest by $((shot_number + 1))"
+    [[ $last ]] || note_line "no arrow over the daily chest by $((shot_number + 1)): it is tapped where the driver taps it"
     return 0
 }
 
 # The fourth patch of fog, which the Acorn Tumlin's power opens, wherever the view shows its sign; the camp's goals, and
 # nap time, which leads to the map of the levels.
 fourth_fog() {
-open_fog 20
+# The camera that a restart brought back may not show the fourth patch: the driver then taps it on a copy of the camp,
+# the camera moved as it moves it, and the window makes the same moves.
+open_fog 8 quiet || { driven fourth-fog 'tap 14 23' && pause 7; }
 await_fog 4 30 || note "the fourth patch of fog did not open by $((shot_number + 1))"
 await_note 60
 picture camp-goals
@@ -1245,30 +1303,28 @@ close_popups() {
     done
     note "what opened at $1 never closed by $shot_number"
 }
-# The HUD's entries that the camp shows and the daily chest's plinth, and where, as a driver on a copy of the window's
-# camp finds them at the same hour once what opened by itself is closed, the camera where the window's stands: "NAME X
-# Y" a line, into FILE.
+# The HUD's entries that the camp shows, and where, as a driver on a copy of the window's camp finds them at the same
+# hour once what opened by itself is closed: "NAME X Y" a line, into FILE.
 hud_entries() {
     local copy=$out/entries-copy state tries name where
     rm -rf "$copy"
     cp -r "$data" "$copy"
     rm -f "$copy/game.log"
     coproc probe { "$drive" --data-dir "$copy" --now "$(clock)" 2>>"$out/entries.err"; }
-    ask_probe() { printf '%s\n' "$1" >&"${probe[1]}" && read -r -t 120 state <&"${probe[0]}"; }
-    printf 'wait 5\n' >&"${probe[1]}"
+    # A driver that failed a line has quit, and takes nothing more.
+    ask_probe() { [[ ${probe[1]:-} ]] && printf '%s\n' "$1" >&"${probe[1]}" && read -r -t 120 state <&"${probe[0]}"; }
+    [[ ${probe[1]:-} ]] && printf 'wait 5\n' >&"${probe[1]}"
     for ((tries = 0; tries < 12; ++tries)); do
         ask_probe 'show /panels' || break
         [[ $state == '[]' || $state == '["Kivo/FollowArrow"]' ]] && break
-        printf 'back\nwait 1.5\n' >&"${probe[1]}"
+        [[ ${probe[1]:-} ]] && printf 'back\nwait 1.5\n' >&"${probe[1]}"
     done
     ask_probe 'show /pressable'
     : >"$1"
     for name in $(tr -d '[]"' <<<"$state" | tr ',' '\n' | grep -E 'UIPanel_MainPanel/(Right|Left)Pin/[A-Za-z]*Grid/[A-Za-z0-9_]+$'); do
         ask_probe "where $name" && echo "${name##*/} $state" >>"$1"
     done
-    ask_probe 'show /objects' && [[ $state =~ \"DailyChestPlinth_Root\",\"cell\":\[([0-9]+),([0-9]+)\] ]] &&
-        ask_probe "where ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" && echo "DailyChest $state" >>"$1"
-    exec {probe[1]}>&-
+    [[ ${probe[1]:-} ]] && exec {probe[1]}>&-
     wait "${probe_PID:-}" 2>/dev/null
     rm -rf "$copy"
 }
@@ -1296,6 +1352,13 @@ days_after() {
             close_popups "day$day-$name"
         done <"$out/day$day-entries.txt"
         picture "day$day-after-the-entries"
+        # The day's chest on its plinth, and the chest that it gives opened.
+        driven "day$day-plinth" 'tap-object DailyChestPlinth_Root' && pause 3
+        picture "day$day-the-chest-taken"
+        away_and_back
+        saved_state | grep -q '"Chest_Daily_1"' && driven "day$day-chest" 'tap-object Chest_Daily_1' && pause 3
+        picture "day$day-the-chest-opened"
+        close_popups "day$day-the-chest-opened"
         close_and_keep "day$day"
         open_window
         pause 8
@@ -1313,11 +1376,14 @@ restart_check() {
     open_window
     pause 8
     picture "restarted-after-$1"
+    close_popups "restarted-after-$1"
     close_and_keep "after-$1-restarted"
     same_camp "after-$1" "after-$1-restarted"
     open_window
     pause 8
     picture "playing-on-after-$1"
+    # What the start opened by itself, such as the pushed packs' offer, is closed as a player closes it.
+    close_popups "playing-on-after-$1"
 }
 
 # --- The stages, and what the camp kept -----------------------------------------------------------------------------
