@@ -597,31 +597,32 @@ driven() {
 # The daily chest on its plinth, which the arrow points at, at the foot of the view: the view is taken down to it by a
 # drag of the sky beside the camp.
 daily_chest() {
-# After a restart the chest is due from the plinth's first frame, and the arrow, once shown, does not come again: the
-# plinth is then tapped as a driver taps it on a copy of the camp, with the camera's moves that it makes first.
+# The plinth is tapped as a driver taps it on a copy of the camp, with the camera's moves that it makes first: the
+# first-time hint's arrow over it shows only once, and not again after a restart, and the camera that a restart brings
+# back may not show it.
 local tries
-if [[ ! $(finder pointer "$(now)") ]]; then
-    picture the-daily-chest
-    driven plinth 'tap-object DailyChestPlinth_Root'
-else
-    drag 60 660 60 460 && pause 1.5
-    picture the-daily-chest
-    await_hand 30 pointer
-    tap_pointer 8 497 505
-fi
+picture the-daily-chest
+driven plinth 'tap-object DailyChestPlinth_Root'
 await_note 20
 picture the-chest-taken
 next_page
 pause 2
+away_and_back
+if ! saved_state | grep -q '"Chest_Daily_1"'; then
+    note "the daily chest was not taken from its plinth by $shot_number"
+    return
+fi
 open_chest && pause 2
 # A chest left unopened, where no arrow showed over it, is tapped as the driver taps it once the window has saved.
-for ((tries = 0; tries < 2; ++tries)); do
+for ((tries = 0; tries < 3; ++tries)); do
     away_and_back
     saved_state | grep -q '"Chest_Daily_1"' || break
     picture the-chest-unopened
     driven chest 'tap-object Chest_Daily_1' && pause 3
     read_notes
 done
+((tries)) || note_line "the daily chest was opened by its arrow"
+((tries < 3)) || note "the daily chest was not opened by $shot_number"
 picture the-chest-opened
 }
 # The chest, taken from its plinth, lies on the board beside it under the lesson's arrow, where a tap opens it; a gift
@@ -1185,6 +1186,10 @@ same_camp() {
 back_in_camp() {
     clear_view
     picture the-camp-after-the-levels
+    # The first week's sign-in, which opened by itself after the first level, and its first day's gift collected.
+    hud_entries "$out/day0-entries.txt"
+    note_line "day 0: the HUD's entries: $(cut -d' ' -f1 "$out/day0-entries.txt" | xargs)"
+    welcome_week day0 "$out/day0-entries.txt"
     # The shop: a careless double click on a buy button buys once.
     click 1108 660 && sleep 2.5
     picture the-shop-again
@@ -1290,8 +1295,10 @@ leaving_shown() {
 }
 # close_popups TAG: what is open, pictured, closed by the back key one at a time, until it asks whether to leave,
 # which the back key answers by staying.
+# Under a lesson, such as nap time's arrow on the Levels button that a restart brings back, the back key does nothing:
+# once two presses in a row have left the view as it was, nothing is left for it to close.
 close_popups() {
-    local tries
+    local tries still=0
     for ((tries = 0; tries < 12; ++tries)); do
         read_notes
         if leaving_shown; then
@@ -1299,9 +1306,23 @@ close_popups() {
             return 0
         fi
         picture "$1-open"
+        thumbnail "$out/finding/before-back.png"
         back && pause 2
+        thumbnail "$out/finding/after-back.png"
+        if same_view "$out/finding/before-back.png" "$out/finding/after-back.png"; then
+            ((++still < 2)) || return 0
+        else
+            still=0
+        fi
     done
     note "what opened at $1 never closed by $shot_number"
+}
+# The window at a small size, to tell whether it has changed.
+thumbnail() { import -window "$window" png:- 2>/dev/null | convert - -resize 64x36! -colorspace gray "$1"; }
+same_view() {
+    local difference
+    difference=$(compare -metric RMSE "$1" "$2" null: 2>&1 | grep -oE '\([0-9.e-]+\)' | tr -d '()')
+    awk -v d="${difference:-1}" 'BEGIN { exit !(d < 0.03) }'
 }
 # The HUD's entries that the camp shows, and where, as a driver on a copy of the window's camp finds them at the same
 # hour once what opened by itself is closed: "NAME X Y" a line, into FILE.
@@ -1324,9 +1345,31 @@ hud_entries() {
     for name in $(tr -d '[]"' <<<"$state" | tr ',' '\n' | grep -E 'UIPanel_MainPanel/(Right|Left)Pin/[A-Za-z]*Grid/[A-Za-z0-9_]+$'); do
         ask_probe "where $name" && echo "${name##*/} $state" >>"$1"
     done
+    # The first week's sign-in, which its entry opens, and its Collect button.
+    if grep -q '^LogInReward ' "$1"; then
+        [[ ${probe[1]:-} ]] && printf 'press LogInReward\nwait 2\n' >&"${probe[1]}"
+        ask_probe 'where UIPanel_Freshman/Container/Sheet/Body/Pages/LogIn/Actions/Collect' &&
+            echo "WelcomeWeekCollect $state" >>"$1"
+    fi
     [[ ${probe[1]:-} ]] && exec {probe[1]}>&-
     wait "${probe_PID:-}" 2>/dev/null
     rm -rf "$copy"
+}
+# welcome_week TAG FILE: the first week's sign-in opened from its entry and the day's gift collected, at the places
+# that hud_entries wrote to FILE.
+welcome_week() {
+    local entry collect
+    entry=$(awk '$1 == "LogInReward" { print $2, $3 }' "$2")
+    collect=$(awk '$1 == "WelcomeWeekCollect" { print $2, $3 }' "$2")
+    [[ $entry && $collect ]] || {
+        note_line "$1: no entry of the first week's sign-in"
+        return 0
+    }
+    click $entry && pause 3
+    picture "$1-welcome-week"
+    press_at $collect && pause 3
+    picture "$1-welcome-week-collected"
+    close_popups "$1-welcome-week"
 }
 # The next mornings (FIRST_HOUR_DAYS of them, 3 without it), on the game's clock moved on a day each (--now), as the
 # player who comes back each day: what opens by itself (the first week's sign-in, offers, the events' news) pictured and
@@ -1345,8 +1388,9 @@ days_after() {
         picture "day$day-camp"
         hud_entries "$out/day$day-entries.txt"
         note_line "day $day: the HUD's entries: $(cut -d' ' -f1 "$out/day$day-entries.txt" | xargs)"
+        welcome_week "day$day" "$out/day$day-entries.txt"
         while read -r name x y; do
-            [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ ]] || continue
+            [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ && $name != WelcomeWeekCollect ]] || continue
             click "$x" "$y" && pause 3
             picture "day$day-$name"
             close_popups "day$day-$name"
