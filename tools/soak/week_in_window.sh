@@ -424,6 +424,22 @@ explore_hud() {
             send 'settle'
             shot "e$(printf %02d $number)-${entry##*/}-$taken-${button##*/}"
         done <<<"$offered"
+        # What those presses left to take in the panel is taken too, once the rewards that they show are tapped
+        # through: the other rows of a ladder whose claims share one name, such as the spending rewards', and the
+        # first day's reward of a pack of days just bought. Claims only, up to three: a purchase is made once.
+        local extra claim shown=${after#\[\"Kivo/}
+        shown=${shown%%\"*}
+        for ((extra = 0; extra < 3 && taken > 0; ++extra)); do
+            tap_through "$shown"
+            read_pressable
+            claim=$(grep -E '/(Claim|Collect|btn_Collect|ClaimAll)$' <<<"$pressable_now" | grep -v "$golden" |
+                grep -m1 -v '^CommonUISystem/')
+            [[ -n $claim ]] || break
+            send "press $claim"
+            send 'wait 2'
+            send 'settle'
+            shot "e$(printf %02d $number)-${entry##*/}-more$extra-${claim##*/}"
+        done
         # The two passes that follow the player's progress hold a reward on each row reached: every free one that
         # waits is claimed by the word under it, beyond the three presses above.
         case $after in
