@@ -319,6 +319,31 @@ events_day() {
     event_row "tower" "$entered" "$played" "floor $floor_before>$reached, then $(figure /crawl_tower '.floor')" \
         "banked $banked>$(figure /crawl_tower "$banked_in_run")" v12-tower-picked.png
 
+    # The daily chest: a tap on its plinth brings the chest that waits there, and taps on the chest open it.
+    local daily='[to_entries[] | select(.key | test("^Chest_Daily_[0-9]+$"))]' chest taps
+    entered=no played=no
+    if [[ $(figure /objects 'map(select(.name == "DailyChestPlinth_Root" and (.dead | not))) | length') == 1 ]]; then
+        send 'tap-object DailyChestPlinth_Root'
+        send 'wait 3'
+        send 'settle'
+        shot v15-plinth
+        close_all v15-close
+        entered=plinth
+        for ((taps = 0; taps < 6; ++taps)); do
+            # One on living land: a withered one takes no tap until the land heals.
+            chest=$(figure /objects 'map(select((.name | test("^Chest_Daily_[0-9]+$")) and (.dead | not)))[0].name // ""')
+            [[ -n $chest && $chest != '?' ]] || break
+            send "tap-object $chest"
+            send 'wait 3'
+            send 'settle'
+            played=yes
+        done
+        shot v16-daily-chest
+        close_all v16-close
+    fi
+    event_row "daily chest" "$entered" "$played" "opened: $played" \
+        "left $(figure /counts "$daily | map(.value) | add // 0")" v16-daily-chest.png
+
     level_race
     race_rows
     # The levels of the race score for the hunt as well: a tier that they reached is claimed before the day ends, as
