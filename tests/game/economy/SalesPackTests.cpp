@@ -1,3 +1,4 @@
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
@@ -8,10 +9,12 @@
 #include "game/economy/offers/SalesPackData.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
+#include "game/economy/offers/UI_SalesPackBtnComponent.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
@@ -454,4 +457,28 @@ TEST_F(GameTest, ThePacksOnSaleCountDownInTheShortLettersInEveryLanguage) {
         Play("wait 1");
     }
     LanguageManager::PlayerSelectedNewLanguage("English");
+}
+
+// A sale's entry on the HUD goes on to the sale's next window as its week ends while the camp is played: its countdown
+// reads the week ahead, where it stood at "0s" until the HUD was next reset by a change of area.
+TEST_F(GameTest, ASaleOnTheHudCountsDownItsNextWindowOnceItsWindowEnds) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("skip-tutorial\n unfog\n fill Dragon_Grass_3_Root 6\n wait 2");
+    // The welcome sale's windows run from Monday to Monday.
+    const auto secondsToMonday = [] {
+        const DateTime now = TimeSystem::ServerUtcNow();
+        const int days = (8 - static_cast<int>(now.DayOfWeek())) % 7;
+        return static_cast<int>((now.Date().AddDays(days == 0 ? 7 : days) - now).TotalSeconds());
+    };
+    Play("away " + ToText(secondsToMonday() - 600) + "\n wait 3\n enter Level_Home");
+    CloseSelfOpeningOffers();
+    const auto button = CommonUISystem::Instance()->GetSalesPackBtn("welcome");
+    ASSERT_TRUE(button);
+    const auto label = button->Object()->GetComponentInChildren<Label>(true);
+    ASSERT_TRUE(button->Object()->IsActiveSelf());
+    ASSERT_GT(secondsToMonday(), 60);
+    EXPECT_THAT(label->GetText(), testing::Not(testing::HasSubstr("h")));
+    Play("wait " + ToText(secondsToMonday() + 60));
+    ASSERT_TRUE(button->Object()->IsActiveSelf());
+    EXPECT_THAT(label->GetText(), testing::StartsWith("6d 23h"));
 }

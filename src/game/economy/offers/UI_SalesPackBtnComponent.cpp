@@ -74,8 +74,13 @@ void UI_SalesPackBtnComponent::Init(const Shared<SalesPackData_Base>& data) {
 void UI_SalesPackBtnComponent::ChickActive() {
     const bool increment = packType == GeneralPackPanelType::GeneralPack_sales_Increment;
     const bool reached = HighestUnlockedLevel() > (increment ? 3 : 1);
+    // The sale's window moves on to its next cycle as the sales system rebuilds its list while the camp is played, at
+    // midnight for a daily one: the countdown follows it, and a sale whose window has closed for good is not offered.
+    if (packData && !packData->isIngoreTimeDate)
+        endTime = packData->EndDate;
+    const bool inWindow = packData && (packData->CanShow || packData->isIngoreTimeDate);
     // The buttons open with the sales themselves: at the camp power of "sales_open", once the first level is won.
-    const bool shown = Game::InAHomeArea() && reached && packDef && packDef->CanBuy() &&
+    const bool shown = Game::InAHomeArea() && reached && inWindow && packDef && packDef->CanBuy() &&
                        SalesPackSystem::Instance()->CanShowMainPanelIcon();
     if (Object()->IsActiveSelf() != shown)
         Object()->SetActive(shown);
