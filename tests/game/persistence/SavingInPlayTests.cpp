@@ -194,6 +194,18 @@ TEST_F(SavingInPlay, TheEnergyOfALevelIsSavedWithTheLevelItBought) {
     EXPECT_GT(framesInLevel, 0);
 }
 
+// Energy that rewards brought past the overfill that a direct set allows (a vault's free card, a pack) was earned: a
+// load gives back the saved balance and shows it, where it cut the balance to that overfill at every start.
+TEST_F(SavingInPlay, EnergyPastTheOverfillComesBackAsSaved) {
+    ASSERT_EQ(Currencies::Energy(), Currencies::k_MAX_OVERFILLED_ENERGY);
+    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, 10, "test");
+    SaveSet::SaveNow();
+    Currencies::SetEnergy(0);
+    ZoSaveLoad::LoadPlayerData(true)->InitGameWithLoadedPlayerData();
+    EXPECT_EQ(Currencies::Energy(), Currencies::k_MAX_OVERFILLED_ENERGY + 10);
+    EXPECT_EQ(Currencies::currentShowCountDict.Get(CurrencyID::Energy), Currencies::Energy());
+}
+
 // What a creature harvests is saved while it is carried, as it is once it is set down: a kill while a creature walks
 // with what it harvested never loses it.
 TEST_F(SavingInPlay, WhatACreatureCarriesIsSaved) {

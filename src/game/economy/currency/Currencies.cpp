@@ -170,6 +170,11 @@ void Currencies::SetBaseCurrencyCaps(CurrencyID currency, int value) {
         CurrencyCaps.Set(currency, value);
 }
 
+void Currencies::RestoreOverfilledEnergy(int saved) {
+    if (CurrencyAmounts.ContainsKey(CurrencyID::Energy) && saved > GetCurrencyAmount(CurrencyID::Energy))
+        CurrencyAmounts.Set(CurrencyID::Energy, saved);
+}
+
 bool Currencies::IsCurrencyCaps(CurrencyID currency) {
     return CurrencyCaps.ContainsKey(currency);
 }

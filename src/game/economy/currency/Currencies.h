@@ -39,6 +39,9 @@ public:
     static int GetCurrencyCaps(CurrencyID currency);
     static int GetBaseCurrencyCaps(CurrencyID currency);
     static void SetBaseCurrencyCaps(CurrencyID currency, int value);
+    // The saved energy balance as a load gives it back, past the overfill that a direct set allows, where rewards
+    // brought it.
+    static void RestoreOverfilledEnergy(int saved);
     static bool IsCurrencyCaps(CurrencyID currency);
     static void MakeSureCapIsAtLeast(CurrencyID currency, int cap);
     static void UpdateCurrencyCap(CurrencyID currency, int delta, bool decreaseCurrencyIfCapSinksBelowIt = false);

@@ -234,6 +234,8 @@ void SaveData_PlayerData::RestoreCurrencies() {
         Currencies::SetBaseCurrencyCaps(currency.id, this->*currency.cap);
     for (const SavedCurrency& currency : kSavedCurrencies)
         Currencies::SetCurrencyAmount(currency.id, this->*currency.balance, true);
+    // A direct set gives energy up to its overfill only; what rewards brought past it was earned and comes back.
+    Currencies::RestoreOverfilledEnergy(m_energy);
     for (const SavedCurrency& currency : kSavedCurrencies)
         Currencies::currentShowCountDict.Set(currency.id, this->*currency.balance);
     if (m_saveDataNextEnergyTimestamp)
