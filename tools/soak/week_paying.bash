@@ -363,7 +363,8 @@ events_day() {
     echo "$day: again: $again" >>"$out/payouts.txt"
     [[ $again == "$end_figures" ]] || note "$day: a restart changed what was paid: $end_figures, then $again"
     # The kinds whose count the restart changed, as "KIND END>AGAIN".
-    [[ $again_kinds == "$end_kinds" ]] || note "$day: a restart changed the things in the camp: $(join -a1 -a2 -e0 -o 0,1.2,2.2 \
+    # The counts come in no set order: they are compared sorted.
+    [[ $(sort <<<"$again_kinds") == "$(sort <<<"$end_kinds")" ]] || note "$day: a restart changed the things in the camp: $(join -a1 -a2 -e0 -o 0,1.2,2.2 \
         <(sort <<<"$end_kinds") <(sort <<<"$again_kinds") | awk '$2 != $3 { printf "%s %d>%d ", $1, $2, $3 }')"
 }
 
