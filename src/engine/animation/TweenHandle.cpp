@@ -21,7 +21,7 @@ void TweenState::Seek(double time) {
     Show(loop == LoopType::PingPong && current % 2 == 1 ? duration - within : within);
     onUpdate();
     if (ends && IsRunning()) {
-        finished = true;
+        Finish();
         onComplete();
     }
 }
@@ -128,7 +128,7 @@ void TweenHandle::Kill(bool complete) const {
     Edit(m_state, [&](TweenState& tween) {
         if (complete && tween.rounds >= 0)
             tween.Seek(tween.Span());
-        tween.killed = true;
+        tween.Kill();
     });
 }
 

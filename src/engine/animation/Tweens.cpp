@@ -13,6 +13,8 @@ std::vector<std::shared_ptr<TweenState>>& RunningTweens() {
 
 namespace {
 
+uint64_t stops = 0;
+
 using TweenList = std::vector<std::shared_ptr<TweenState>>;
 
 // Objects ask after their own tweens all the time, so those are also kept by target.
@@ -127,6 +129,16 @@ TweenHandle Shake(Ref<SceneObject> target, std::string_view kind, Channel channe
 }
 
 } // namespace
+
+void TweenState::Finish() {
+    finished = true;
+    ++stops;
+}
+
+void TweenState::Kill() {
+    killed = true;
+    ++stops;
+}
 
 namespace Tweens {
 
@@ -265,7 +277,7 @@ void Advance() {
             continue;
         tween.elapsed += tween.unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (!Log::Guard("tween", [&] { tween.Seek(tween.elapsed); }))
-            tween.killed = true;
+            tween.Kill();
     }
     std::erase_if(tweens, [](const std::shared_ptr<TweenState>& tween) {
         if (tween->IsRunning() && !tween->inSequence)
@@ -275,6 +287,10 @@ void Advance() {
                 TweensByTarget().erase(siblings);
         return true;
     });
+}
+
+uint64_t Stops() {
+    return stops;
 }
 
 void StopEverything() {

@@ -98,6 +98,10 @@ int Count(Ref<SceneObject> target);
 int CountNamed(Ref<SceneObject> target, std::string_view name);
 // Counts those whose kind contains the text, in any case.
 int CountKind(Ref<SceneObject> target, std::string_view kindPart);
+// Rises each time a tween or sequence comes to its end or is killed, so that what holds many tweens can tell that none
+// of them has stopped since it last looked without asking each. A tween also stops as its target ends, which this does
+// not count.
+uint64_t Stops();
 
 // For the frame loop.
 void Advance();

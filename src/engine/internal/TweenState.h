@@ -40,6 +40,9 @@ struct TweenState {
     bool inSequence = false;
 
     bool IsRunning() const { return !killed && !finished && (!target.Life().IsSet() || target); }
+    // Sets `finished` or `killed`, counted by Tweens::Stops.
+    void Finish();
+    void Kill();
     // With its delay and all rounds; one round of an endless tween.
     float Span() const { return delay + duration * std::max(rounds, 1); }
     // Shows the state at that time from its start.

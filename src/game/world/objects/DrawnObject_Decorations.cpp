@@ -67,6 +67,8 @@ constexpr std::array<ChainBonus, 4> kChainBonuses{{{1, {2, 5}}, {1, {6, 9}}, {2,
 struct PileFlashes {
     struct Pile {
         TweenHandle own;
+        // Its object, the target of its own tween.
+        Ref<SceneObject> object;
         // Where its sprites end in `sprites`.
         size_t end = 0;
     };
@@ -75,13 +77,18 @@ struct PileFlashes {
     TweenHandle tween;
     // Piles join only before the shared tween's first update, while it stands where a tween made now would.
     bool updated = false;
+    // Tweens::Stops as of the last update. Each pile left then had its own tween running; while no tween has stopped
+    // since, each still has unless its object has ended, which is asked of the object alone instead of the tween's
+    // state, which lies in memory of its own.
+    uint64_t stopsSeen = std::numeric_limits<uint64_t>::max();
 
     void Show(float flash) {
         updated = true;
+        const bool anyStopped = std::exchange(stopsSeen, Tweens::Stops()) != Tweens::Stops();
         size_t begin = 0;
         bool dropping = false;
         for (const Pile& pile : piles) {
-            if (pile.own.IsRunning()) {
+            if (anyStopped ? pile.own.IsRunning() : static_cast<bool>(pile.object)) {
                 for (size_t i = begin; i < pile.end; ++i)
                     if (sprites[i])
                         sprites[i]->SetShading(&Shading::flash, flash);
@@ -101,7 +108,7 @@ struct PileFlashes {
         for (const Pile& pile : piles) {
             if (pile.own.IsRunning()) {
                 keptSprites.insert(keptSprites.end(), sprites.begin() + begin, sprites.begin() + pile.end);
-                kept.push_back({pile.own, keptSprites.size()});
+                kept.push_back({pile.own, pile.object, keptSprites.size()});
             }
             begin = pile.end;
         }
@@ -482,7 +489,7 @@ void DrawnObject::FlashAsPartOfAPile(bool on) {
     m_pileFlash = Tweens::Value(Object(), 0, kPileFlash, kPileFlashSeconds, [](float) {}).SetLoops(LoopType::PingPong);
     m_pileFlash.SetPaused(true);
     flashes.sprites.insert(flashes.sprites.end(), sprites.begin(), sprites.end());
-    flashes.piles.push_back({m_pileFlash, flashes.sprites.size()});
+    flashes.piles.push_back({m_pileFlash, Object(), flashes.sprites.size()});
 }
 
 void DrawnObject::Emission(bool isOn, bool destory) {
