@@ -187,6 +187,11 @@ public:
         __builtin_prefetch(&m_toWorld);
         __builtin_prefetch(&m_activeInHierarchy);
     }
+    // Asks ahead for the parent's world pose, which working this object's out reads.
+    void PrefetchParentPose() const {
+        if (m_parent)
+            __builtin_prefetch(&m_parent->m_toWorld);
+    }
     // Asks ahead for what a change of the local pose writes and reads to mark the pose stale: the pose, the flags,
     // where the draw list keeps the quads and the list of children.
     void PrefetchPoseChange() const {

@@ -109,16 +109,23 @@ void PartMotion::MoveAll() {
         for (size_t i = 0; i < rows.size(); ++i)
             rows[i].still = table.motions[i]->m_owner && table.motions[i]->m_owner->ShowDead();
     }
-    // The rows are read in turn; each part lies in memory of its own, so the pass asks a few ahead for it.
+    // The rows are read in turn; each part and its parent lie in memory of their own, so the pass asks ahead for the
+    // part and then for its parent, as the part has come.
     constexpr size_t kLead = 8;
     const float delta = Time::Delta();
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (i + 2 * kLead < rows.size())
+            rows[i + 2 * kLead].part->PrefetchPoseChange();
         if (i + kLead < rows.size())
-            rows[i + kLead].part->PrefetchPoseChange();
+            rows[i + kLead].part->PrefetchParentPose();
         Row& row = rows[i];
         if (row.still)
             continue;
         row.time += delta;
         Move(row);
+        // Its world pose is worked out now, while its parent's is at hand, rather than at the draw list's first read,
+        // which finds it known. A wing's creature moves after this pass, which would only mark it stale again.
+        if (row.kind != PartMotionID::Flap)
+            row.part->LocalToWorld();
     }
 }
