@@ -149,7 +149,7 @@ welcome_week() {
 # closed by the back key, each entry of the HUD opened where a driver finds it on a copy of the camp, pictured and
 # closed, the daily chest taken, and a restart that must bring the camp back as it was left.
 days_after() {
-    local day morning name x y
+    local day morning entry x y
     morning=$(date -u -d "$(clock | cut -c1-10)T09:00:00Z" +%s)
     for ((day = 1; day <= ${FIRST_HOUR_DAYS:-3}; ++day)); do
         clock_shift=$((morning + day * 86400 - $(date +%s)))
@@ -162,11 +162,12 @@ days_after() {
         hud_entries "$out/day$day-entries.txt"
         note_line "day $day: the HUD's entries: $(cut -d' ' -f1 "$out/day$day-entries.txt" | xargs)"
         welcome_week "day$day" "$out/day$day-entries.txt"
-        while read -r name x y; do
-            [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ && $name != WelcomeWeekCollect ]] || continue
+        # The entry's own variable: picture sets name.
+        while read -r entry x y; do
+            [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ && $entry != WelcomeWeekCollect ]] || continue
             click "$x" "$y" && pause 3
-            picture "day$day-$name"
-            close_popups "day$day-$name"
+            picture "day$day-$entry"
+            close_popups "day$day-$entry"
         done <"$out/day$day-entries.txt"
         picture "day$day-after-the-entries"
         # The day's chest on its plinth, and the chest that it gives opened.
