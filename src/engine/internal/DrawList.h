@@ -52,7 +52,8 @@ public:
     static constexpr uint32_t kDrawnAnew = 1u << 31;
     // With kDrawnAnew, where only the pose changed: its kept quads are placed anew without drawing it.
     static constexpr uint32_t kPlacedAnew = 1u << 30;
-    // With kPlacedAnew, where the colour or shading changed as well: its kept quads are tinted anew too.
+    // With kDrawnAnew, where the colour or shading changed: its kept quads are tinted anew, and with kPlacedAnew also
+    // placed anew; without it they stand where they were drawn.
     static constexpr uint32_t kTintedAnew = 1u << 29;
 
     // The quads of one camera end at `end`.

@@ -387,10 +387,16 @@ void DrawList::VisitRoots(const Context& context) {
             continue;
         if (marked[i]) {
             const bool tinted = marked[i] & KeptQuads::kTint;
-            if (tinted && drawn[i].graphic->Alpha() < kInvisible)
+            if (tinted && drawn[i].graphic->Alpha() < kInvisible) {
                 AddKeptRenderer(place, *static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
-            else
+            } else if (marked[i] == KeptQuads::kTint && (kept.state & kDrawn) && context.zoom == 1) {
+                // Tinted where it stood: its kept quads stand where they were drawn, and are tinted anew alone.
+                kept.state &= ~kQuadsKnown;
+                AddKeptItem(*drawn[i].graphic, *drawn[i].object, ContextIn(context, kept.view),
+                            place | kDrawnAnew | kTintedAnew, kept.plane, kept.nearness);
+            } else {
                 AddMovedRenderer(place, *drawn[i].graphic, *drawn[i].object, context, tinted);
+            }
             continue;
         }
         if (!(kept.state & kDrawn))
@@ -840,7 +846,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             if (m_items.end() - item > static_cast<ptrdiff_t>(kLead) &&
                 (item[kLead].kept == kNotKept || item[kLead].kept & kDrawnAnew)) {
                 // One placed anew reads neither.
-                if (!(item[kLead].kept != kNotKept && item[kLead].kept & kPlacedAnew)) {
+                if (!(item[kLead].kept != kNotKept && item[kLead].kept & (kPlacedAnew | kTintedAnew))) {
                     FetchRenderer(item[kLead].graphic);
                     item[kLead].object->Prefetch();
                 } else if (item[kLead].kept & kTintedAnew) {
@@ -852,17 +858,19 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
                 continue;
             }
-            if (item->kept != kNotKept && item->kept & kPlacedAnew) {
+            if (item->kept != kNotKept && item->kept & (kPlacedAnew | kTintedAnew)) {
                 // As the renderer would draw them: only the corners follow the pose, through the same sums. The pose
                 // is the one that the view test read, so that neither the renderer nor its object is read again.
                 const uint32_t place = item->kept & ~(kDrawnAnew | kPlacedAnew | kTintedAnew);
                 Kept& kept = m_kept[place];
-                const Affine toScreen = view.toScreen * m_keptPoses[place];
-                for (uint32_t i = kept.quadFirst; i < kept.quadFirst + kept.quadCount; ++i) {
-                    const std::array<Vec2, 4>& corners = m_keptCorners[i];
-                    Quad& quad = m_keptQuads[i];
-                    for (int corner = 0; corner < 4; ++corner)
-                        quad.corners[corner] = toScreen(corners[corner]);
+                if (item->kept & kPlacedAnew) {
+                    const Affine toScreen = view.toScreen * m_keptPoses[place];
+                    for (uint32_t i = kept.quadFirst; i < kept.quadFirst + kept.quadCount; ++i) {
+                        const std::array<Vec2, 4>& corners = m_keptCorners[i];
+                        Quad& quad = m_keptQuads[i];
+                        for (int corner = 0; corner < 4; ++corner)
+                            quad.corners[corner] = toScreen(corners[corner]);
+                    }
                 }
                 if (item->kept & kTintedAnew) {
                     // Each of a sprite's quads has its colour, in the state that painting gives it.
