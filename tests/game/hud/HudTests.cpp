@@ -1,4 +1,7 @@
 #include "HudInPlay.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
 
 namespace {
 
@@ -233,6 +236,42 @@ TEST_F(HudInPlay, TheShopBadgeCountsOnlyWhatTheShopsTabsShow) {
     EXPECT_EQ(badge(), offered() > 0 ? std::to_string(offered()) : "none");
     Play("press UberShopButton\n settle");
     EXPECT_EQ(badge(), offered() > 0 ? std::to_string(offered()) : "none");
+}
+
+// The camp race and the level race share one entry, which opens the camp race while it is open and else the level
+// race. On the day that one race ends and the other's notice runs, the entry tells of the race that it opens: "Ended"
+// over the camp race's results, the time to its start over its notice.
+TEST_F(HudInPlay, TheRacesSharedEntryTellsOfTheRaceThatItOpens) {
+    for (const auto& [id, level] : LevelDataManager::LevelData)
+        if (level->IsPassLevel() && !level->IsChallenge)
+            level->TimesWon = 1;
+    Play("skip-tutorial\n wait 1");
+    MatchedEventSystem& camp = *ActivitySystem_Competition::Instance();
+    MatchedEventSystem& levels = *ActivitySystem_PKLevel::Instance();
+    for (MatchedEventSystem* race : {&camp, &levels}) {
+        race->isInitSystem = race->InitOpenDateSuccess = race->InOpenDate = true;
+        race->InitRemoteConfigSuccess = race->InitFirstoreSuccess = true;
+        race->hasClaimedLeaderBoardRewared = true;
+        race->matchPlayer_me.tumlinPower = 100;
+    }
+    const DateTime now = TimeSystem::ServerUtcNow();
+    const Competition_ActivityDate ended{"", now.AddDays(-8), now.AddDays(-7), now.AddHours(-1), now.AddHours(23)};
+    const Competition_ActivityDate notice{"", now.AddHours(-1), now.AddHours(15), now.AddDays(6), now.AddDays(7)};
+    const auto label = [] { return Panel()->lbl_Activity_Competition->GetText(); };
+
+    camp.activityDateTime = ended;
+    levels.activityDateTime = notice;
+    Play("wait 2");
+    ASSERT_TRUE(camp.OpenActivityNow());
+    ASSERT_EQ(levels.activityState, ActivityState::WarmUp);
+    EXPECT_EQ(label(), ScriptLocalization::Get("Script/Event_end"));
+
+    camp.activityDateTime = notice;
+    levels.activityDateTime = ended;
+    Play("wait 2");
+    ASSERT_TRUE(camp.OpenActivityNow());
+    ASSERT_EQ(levels.activityState, ActivityState::ShowResult);
+    EXPECT_THAT(label(), testing::StartsWith("14h 59m"));
 }
 
 } // namespace

@@ -133,7 +133,9 @@ private:
     void UpdateEventButton();
     void UpdatePerSecond_CompetitionActivity();
     void UpdatePerSecond_PKLevelActivity();
-    bool UpdateMatchedEvent(MatchedEventSystem& event);
+    // Returns whether the event is in progress and on show. The two races share one entry, which opens the camp race
+    // while it is open and else the level race: only the race that it opens shows it and sets its countdown.
+    bool UpdateMatchedEvent(MatchedEventSystem& event, bool ownsEntry = true);
     void UpdateRunningMatch(MatchedEventSystem& event);
     void UpdatePerSecond_FindTreasureActivity();
     void UpdateLeagueChestActivity();

@@ -398,19 +398,26 @@ void CommonUISystem::UpdatePerSecond_CompetitionActivity() {
 
 void CommonUISystem::UpdatePerSecond_PKLevelActivity() {
     MatchedEventSystem& event = *ActivitySystem_PKLevel::Instance();
+    // On the day that one race ends the other's notice runs: the entry then opens the camp race, and tells of it.
     if (IsScheduled(event))
-        UpdateMatchedEvent(event);
+        UpdateMatchedEvent(event, !ActivitySystem_Competition::Instance()->OpenActivityNow());
 }
 
-// Returns whether the event is in progress and on show.
-bool CommonUISystem::UpdateMatchedEvent(MatchedEventSystem& event) {
+bool CommonUISystem::UpdateMatchedEvent(MatchedEventSystem& event, bool ownsEntry) {
     event.RefreshActivity_ByDateTime();
     const bool inProgress = event.OpenActivityNow() && event.activityState == ActivityState::InProgress;
     const bool searching =
         inProgress && event.matchState == ActivityMatchState::NoMatch && !IsCoolingDown(event) && event.IsActiveMatch;
     const bool shown = event.OpenActivityNow() && event.activityState != ActivityState::NoOpen && Game::InAHomeArea();
+    const bool results = shown && !inProgress && event.activityState != ActivityState::WarmUp;
     if (searching)
         event.StartSearchMatch();
+    if (results && !event.hasClaimedLeaderBoardRewared && --RetryClaimCompetitionRankingRewardCountDown <= 0) {
+        RetryClaimCompetitionRankingRewardCountDown = kSecondsBetweenClaims;
+        event.CloudFunction_ClaimReward();
+    }
+    if (!ownsEntry)
+        return inProgress;
     mainPanel->ShowOrHideActivityCompetition(shown);
     if (shown && searching)
         mainPanel->ShowOrHideSearchMatchContainer(true, " " + ScriptLocalization::Get("Script/Event_Scavenge_Match") +
@@ -429,10 +436,6 @@ bool CommonUISystem::UpdateMatchedEvent(MatchedEventSystem& event) {
             Hud::ThreeUnits(toStart > TimeSpan::Zero() ? toStart : TimeUntil(event.activityDateTime.endDateTime)));
     } else {
         mainPanel->SetActivityCompetitionCountLabel(ScriptLocalization::Get("Script/Event_end"));
-        if (!event.hasClaimedLeaderBoardRewared && --RetryClaimCompetitionRankingRewardCountDown <= 0) {
-            RetryClaimCompetitionRankingRewardCountDown = kSecondsBetweenClaims;
-            event.CloudFunction_ClaimReward();
-        }
     }
     return inProgress;
 }
