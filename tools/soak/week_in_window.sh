@@ -413,6 +413,9 @@ explore_hud() {
             grep -vE "$leaders" <<<"$offered" | grep "$golden"
             grep -E "$leaders" <<<"$offered"
         } | head -4)
+        # A task's Go in the task pass leads away to where the task is done, and the pass's tiers, claimed below, would
+        # be left: it is not pressed there.
+        [[ $after == *NewPassPanel* ]] && offered=$(grep -vE "$leaders" <<<"$offered")
         while read -r button && ((taken < 3)); do
             [[ -z $button ]] && continue
             # The one pressed before may have closed the panel or changed it.
