@@ -15,6 +15,8 @@ constexpr int kJournalPageLimit = 16'000;
 constexpr const char* kCacheSize = "PRAGMA cache_size = -128";
 // Statements kept prepared: more than the backend's fixed texts, so that texts made with values in them stay few.
 constexpr size_t kMostPrepared = 256;
+// Each round SQLite prepares a statement again as many times as it allows itself; far more than a new file's tables.
+constexpr int kSchemaRounds = 20;
 
 } // namespace
 
@@ -74,14 +76,22 @@ std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json
 
     std::vector<Row> rows;
     int status = SQLITE_OK;
-    const int columns = sqlite3_column_count(statement);
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-        Row& row = rows.emplace_back();
-        row.reserve(static_cast<size_t>(columns));
-        for (int column = 0; column < columns; ++column) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+    for (int round = 1;; ++round) {
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            const int columns = sqlite3_column_count(statement);
+            Row& row = rows.emplace_back();
+            row.reserve(static_cast<size_t>(columns));
+            for (int column = 0; column < columns; ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+            }
         }
+        // A statement meets a schema that other games changed since it was prepared before it has done anything, and
+        // is prepared again; SQLite does so a few dozen times in a row, fewer than the tables that games opening a new
+        // backend file together make while one of them falls behind.
+        if (status != SQLITE_SCHEMA || !rows.empty() || round == kSchemaRounds)
+            break;
+        sqlite3_reset(statement);
     }
     Check(status);
     return rows;

@@ -210,6 +210,47 @@ TEST(Database, AStatementRunAgainSeesNewRowsAndItsOwnValues) {
     EXPECT_EQ(writer.Find(kScore, {"ann"}), "30");
 }
 
+// A game that falls behind the others opening a new backend file meets its schema changed by them, table after table,
+// again and again between preparing a statement and running it: more often than SQLite prepares it again by itself.
+// Here another game makes a table each time the one behind has prepared its insert.
+namespace {
+std::function<void()> s_onCheck;
+int CheckStatement(void*, int action, const char* table, const char*, const char*, const char*) {
+    if (s_onCheck && action == SQLITE_INSERT && table == std::string_view("mine"))
+        s_onCheck();
+    return SQLITE_OK;
+}
+int WatchNextConnection(sqlite3* connection, char**, const sqlite3_api_routines*) {
+    sqlite3_set_authorizer(connection, CheckStatement, nullptr);
+    return SQLITE_OK;
+}
+} // namespace
+
+TEST(Database, AStatementOutrunBySchemaChangesOfOtherGamesStillRuns) {
+    using Platform::Database;
+    const Files::Path file = Application::DataFolder() / "schema.db";
+    const auto watch = reinterpret_cast<void (*)()>(WatchNextConnection);
+    sqlite3_auto_extension(watch);
+    Database behind(file);
+    sqlite3_cancel_auto_extension(watch);
+    Database ahead(file);
+    ahead.Run("CREATE TABLE mine (x INTEGER)");
+    int changes = 150;
+    std::string failed;
+    s_onCheck = [&] {
+        try {
+            if (changes > 0)
+                ahead.Run(Format("CREATE TABLE made{0} (x INTEGER)", --changes).c_str());
+        } catch (const Error& error) {
+            failed = error.what();
+        }
+    };
+    behind.Run("INSERT INTO mine VALUES (?)", {7});
+    s_onCheck = nullptr;
+    EXPECT_EQ(changes, 0) << failed;
+    EXPECT_EQ(ahead.Find("SELECT group_concat(x) FROM mine"), "7");
+}
+
 // A save of the camp changes far more pages than the save store's cache holds; it is still written with the syncs of
 // one commit, not a sync of the journal for each spill of the cache before it.
 TEST(SaveStoreFile, ARowLargerThanItsCacheIsWrittenWithTheSyncsOfOneCommit) {
