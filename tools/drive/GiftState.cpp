@@ -8,6 +8,8 @@
 #include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemoteGift.h"
 
 Json DescribeInAppMessages() {
     const auto system = InAppMessageSystem::Instance();
@@ -68,17 +70,27 @@ Json DescribeGifts() {
     const auto payments = CumulativePaymentManager::Instance();
     const auto payDays = CumulativeByDayManager::Instance();
     const Json spending = Json::Object({{"points", payments->curPayNum()}, {"pay_days", payDays->curPayDay()}});
-    return Json::Object({{"lucky_draw", lucky},
-                         {"month_card", monthCard},
-                         {"payments", spending},
-                         {"cycle", cycle},
-                         {"freshman", Json::Object({{"new", isNew},
-                                                    {"days", freshman->_signInDays},
-                                                    {"signed_in_today", freshman->IsSignInToday()},
-                                                    {"energy_days", freshman->_collectEnergyDays}})},
-                         {"pot", Json::Object({{"open", pot->IsOpenSavingPot()},
-                                               {"value", pot->GetPotValue(PotType::Gems)},
-                                               {"exact", pot->gemsPotValue},
-                                               {"bought", pot->GemsBuy()},
-                                               {"full_shown", pot->autoShowPopup}})}});
+    // The pack that pays on three days: bought, and which of its days' gifts were taken.
+    Json threeDay;
+    if (const auto pack = PushPackSystem::Instance()->SuperThreeDayPack)
+        threeDay = Json::Object({{"bought", pack->IsPayInDate()},
+                                 {"received", Json::Array({pack->Receive1(), pack->Receive2(), pack->Receive3()})},
+                                 {"can_receive", pack->IsCanReceive()}});
+    const auto newcomer = NewComerGiftManager::Instance();
+    return Json::Object(
+        {{"lucky_draw", lucky},
+         {"month_card", monthCard},
+         {"payments", spending},
+         {"cycle", cycle},
+         {"freshman", Json::Object({{"new", isNew},
+                                    {"days", freshman->_signInDays},
+                                    {"signed_in_today", freshman->IsSignInToday()},
+                                    {"energy_days", freshman->_collectEnergyDays}})},
+         {"three_day", threeDay},
+         {"newcomer", Json::Object({{"opened", newcomer->HasOpend()}, {"bought", newcomer->HasBought()}})},
+         {"pot", Json::Object({{"open", pot->IsOpenSavingPot()},
+                               {"value", pot->GetPotValue(PotType::Gems)},
+                               {"exact", pot->gemsPotValue},
+                               {"bought", pot->GemsBuy()},
+                               {"full_shown", pot->autoShowPopup}})}});
 }

@@ -680,11 +680,36 @@ clear_view() {
     note "the camp's view never cleared by $shot_number"
 }
 
-# A result that came later than the driver's taps on it is tapped on, until the map or the camp shows.
+# Whether the level's "Take It Home" shows, which a level with rewards to choose from opens after its result: its green
+# Done button at the foot, where it stands at 1280x720, beside the count of what was chosen.
+take_home_showing() {
+    local green
+    green=$(import -window "$window" -crop 120x30+685+555 +repage -format '%[fx:mean.g - mean.b]' info: 2>/dev/null)
+    awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.3) }'
+}
+# The free things of "Take It Home" taken, as a player takes them, and its Done pressed: each card whose price reads
+# Free in green (the others cost gems) is tapped, the four cards standing where they stand at 1280x720.
+take_home() {
+    local x free
+    picture take-it-home
+    for x in 334 538 742 946; do
+        free=$(import -window "$window" -crop 60x22+$((x - 30))+470 +repage -format '%[fx:mean.g - mean.r]' info: 2>/dev/null)
+        awk -v f="${free:-0}" 'BEGIN { exit !(f > 0.08) }' || continue
+        press_at "$x" 400 && sleep 1.2
+    done
+    picture take-it-home-chosen
+    press_at 745 570 && sleep 3
+}
+# A result that came later than the driver's taps on it is tapped on, until the map or the camp shows; a "Take It
+# Home" that the driver's taps missed is answered.
 leave_result() {
     local tries
     for ((tries = 0; tries < 10; ++tries)); do
         hud_clear || map_showing && return 0
+        if take_home_showing; then
+            take_home
+            continue
+        fi
         press_at 640 600
         sleep 2.5
     done
@@ -832,6 +857,7 @@ print(json.dumps({"coins": b["emblems"], "stone": b["stone"], "gems": b["gems"],
                   "party": [party.get("score"), [[x["id"], x["progress"], x["claimed"]] for x in party.get("goals") or []],
                             party.get("bought")],
                   "hunt": [hunt["points"], hunt["tiers_claimed"]], "live_event": s["live_event"]["records"],
+                  "three_day": g["three_day"], "newcomer": g["newcomer"],
                   "task_pass": [s["task_pass"]["points"], s["task_pass"]["tiers_to_claim"]],
                   "tree": s["collections"]["tree"]["score"]}, sort_keys=True))'
     rm -rf "$copy"
@@ -920,9 +946,9 @@ for stage in "${stages[@]}"; do
             note_line "played on from the camp kept at $(clock) in $camp"
             cp -r "$camp" "$data" || exit 1
         fi
-        # The restarts open the window themselves.
-        if [[ $stage != camp_lessons && $stage != restarts ]]; then
-            errors_before=$(grep -c ' error ' "$data/game.log" 2>/dev/null)
+        # The restarts and the days after open the window themselves: a second game on the same folder would not start.
+        errors_before=$(grep -c ' error ' "$data/game.log" 2>/dev/null)
+        if [[ $stage != camp_lessons && $stage != restarts && $stage != days_after ]]; then
             open_window
             sleep 8
             # What a restart opens by itself, such as an offer, is closed first.
