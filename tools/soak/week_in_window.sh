@@ -628,6 +628,19 @@ send_gift_and_visit() {
     shot "$tag-home-again"
 }
 
+# The panels that stand over the one named (such as E_mailPanel), each pictured under the tag given and closed by the
+# back key, up to a few: the last of the panels listed is the one on top.
+uncover() {
+    local under=$1 tag=$2 tries top
+    for ((tries = 0; tries < 4; ++tries)); do
+        top=$(panels | jq -r 'last // ""')
+        [[ -z $top || $top == *"$under"* ]] && return 0
+        shot "$tag-over-$tries"
+        send 'back'
+        send 'wait 1.5'
+    done
+}
+
 # The mail box, from the settings: every mail opened and its gifts claimed.
 mail_day() {
     start_driver "$camp" "$1"
@@ -655,6 +668,11 @@ mail_day() {
     while read -r mail; do
         [[ -z $mail ]] && continue
         number=$((number + 1))
+        # A panel that came up by itself over the mail box meanwhile, such as the camp race's match that a search
+        # found ("Get ready..."), is closed first, as a player closes it; a press on a mail that it covers fails and
+        # ends the driver, which left the rest of the mail unread.
+        uncover E_mailPanel "m0$((number % 10))"
+        can_press "/$mail\$" >/dev/null || { note "$day: the mail $mail could not be pressed under $(panels)"; continue; }
         send "press $mail"
         send 'wait 1'
         can_press '/Claim$' >/dev/null && send 'press Claim' && send 'wait 3' && send 'settle'
