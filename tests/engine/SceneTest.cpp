@@ -206,6 +206,58 @@ TEST(Scene, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent->SetParent(child), Error);
 }
 
+// A creature's root is moved twice a frame, its own pose read between and its parts' not: the second move marks the
+// parts only if one of them was read since the first. Each step here moves or reads; every object's world place must
+// follow all the moves made before it is read, in whatever order the reads came.
+TEST(Scene, AWorldPoseFollowsEveryMoveAboveItWhateverWasReadBetween) {
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    const Ref<SceneObject> body = SceneObject::Create("body", root);
+    const Ref<SceneObject> wing = SceneObject::Create("wing", body);
+    const Ref<SceneObject> shadow = SceneObject::Create("shadow", root);
+    const Ref<SceneObject> stray = SceneObject::Create("stray");
+    const std::map<std::string, Ref<SceneObject>> objects = {
+        {"root", root}, {"body", body}, {"wing", wing}, {"shadow", shadow}, {"stray", stray}};
+    // Each object's local place is its own; the world place is the sum up to the root, as nothing turns or scales.
+    const auto expected = [](Ref<SceneObject> object) {
+        Vec3 sum;
+        for (Ref<SceneObject> at = object; at; at = at->Parent())
+            sum = sum + at->LocalPosition();
+        return sum;
+    };
+    float step = 0;
+    const auto move = [&](const std::string& name) {
+        step += 1;
+        const Ref<SceneObject> object = objects.at(name);
+        object->SetLocalPosition(object->LocalPosition() + Vec3(step, 2 * step, step / 4));
+    };
+    const std::vector<std::vector<std::string>> orders = {
+        {"move root", "read root", "move root", "read wing", "read shadow"},
+        {"move root", "read root", "move root", "read root", "move root", "read body", "read wing"},
+        {"move root", "read wing", "move root", "read shadow", "move root", "read wing"},
+        {"move root", "read body", "move root", "read wing", "read body"},
+        {"move body", "read wing", "move root", "read root", "move root", "read wing", "read shadow"},
+        {"move root", "read root", "under body", "read stray", "move root", "read stray", "read wing"},
+        {"move root", "read root", "under root", "move root", "read root", "move root", "read stray"},
+    };
+    for (const std::vector<std::string>& order : orders) {
+        SCOPED_TRACE(Text::Join(", ", order));
+        stray->SetParent(nullptr, false);
+        for (const auto& [name, object] : objects)
+            object->Position();
+        for (const std::string& what : order) {
+            const std::string name = what.substr(what.find(' ') + 1);
+            if (what.starts_with("move"))
+                move(name);
+            else if (what.starts_with("under"))
+                stray->SetParent(objects.at(name), false);
+            else
+                EXPECT_EQ(objects.at(name)->Position(), expected(objects.at(name))) << what;
+        }
+        for (const auto& [name, object] : objects)
+            EXPECT_EQ(object->Position(), expected(object)) << name;
+    }
+}
+
 TEST(Routine, FirstStepRunsInsideTheStartCall) {
     const Ref<Probe> host = MakeHost("a");
     const RoutineHandle routine = host->StartRoutine(host->Steps({}));

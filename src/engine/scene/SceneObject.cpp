@@ -181,6 +181,9 @@ void SceneObject::MarkPoseStale() {
     if (m_wakesOnMove)
         SceneGraph::WakeOnMove(*this);
     MarkDrawnChanged(KeptQuads::kPose);
+    // An object whose pose was read since its last mark, and none of its children's, has them all stale still.
+    if (std::exchange(m_belowStale, true))
+        return;
     // Each child lies in memory of its own, on up to three lines that the mark reads: with more than one child, all of
     // them are asked for first, so that their waits overlap.
     if (m_children.size() > 1)
@@ -205,6 +208,8 @@ void SceneObject::UpdateWorldPose() const {
         local.xAxis = turned * m_scale.x;
         local.yAxis = Vec2(-turned.y, turned.x) * m_scale.y;
     }
+    if (m_parent && m_parent->m_belowStale)
+        m_parent->m_belowStale = false;
     m_toWorld = m_parent ? m_parent->LocalToWorld() * local : local;
     m_worldDepth = m_position.z + (m_parent ? m_parent->m_worldDepth : 0);
     m_poseStale = false;

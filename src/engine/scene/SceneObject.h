@@ -228,6 +228,8 @@ private:
     mutable float m_worldDepth = 0;
     int m_layer = Layers::kDefault;
     mutable bool m_poseStale = true;
+    // Every child's pose is stale, as a mark left it: marking this object again need not look at them.
+    mutable bool m_belowStale = false;
     // For a root: the shape of its tree has changed since the draw list last listed what it holds (see DrawList).
     bool m_drawnStale = true;
     bool m_activeSelf = true;
