@@ -98,7 +98,7 @@ TweenHandle TweenHandle::Insert(float at, TweenHandle step) const {
         const auto tween = step.m_state.lock();
         if (!tween)
             return;
-        tween->inSequence = true;
+        tween->JoinSequence();
         sequence.steps.insert(std::ranges::upper_bound(sequence.steps, at, {}, &TweenState::Step::at), {at, tween});
         sequence.duration = std::max(sequence.duration, at + tween->Span());
     });

@@ -14,6 +14,7 @@ std::vector<std::shared_ptr<TweenState>>& RunningTweens() {
 namespace {
 
 uint64_t stops = 0;
+uint64_t changes = 0;
 
 using TweenList = std::vector<std::shared_ptr<TweenState>>;
 
@@ -49,6 +50,7 @@ void KillTweens(const TweenList& tweens, bool complete = false) {
 }
 
 std::shared_ptr<TweenState> Launch(Ref<SceneObject> target, std::string_view kind, float seconds) {
+    ++changes;
     const auto tween = std::make_shared<TweenState>();
     tween->target = target;
     tween->kind = kind;
@@ -133,11 +135,18 @@ TweenHandle Shake(Ref<SceneObject> target, std::string_view kind, Channel channe
 void TweenState::Finish() {
     finished = true;
     ++stops;
+    ++changes;
 }
 
 void TweenState::Kill() {
     killed = true;
     ++stops;
+    ++changes;
+}
+
+void TweenState::JoinSequence() {
+    inSequence = true;
+    ++changes;
 }
 
 namespace Tweens {
@@ -291,6 +300,10 @@ void Advance() {
 
 uint64_t Stops() {
     return stops;
+}
+
+uint64_t Changes() {
+    return changes;
 }
 
 void StopEverything() {

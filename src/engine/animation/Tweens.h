@@ -102,6 +102,9 @@ int CountKind(Ref<SceneObject> target, std::string_view kindPart);
 // of them has stopped since it last looked without asking each. A tween also stops as its target ends, which this does
 // not count.
 uint64_t Stops();
+// Rises each time a tween or sequence is made, comes to its end, is killed or is taken into a sequence: between two
+// moments at which it stands the same, the same tweens run and count on each target, but for those whose target ended.
+uint64_t Changes();
 
 // For the frame loop.
 void Advance();

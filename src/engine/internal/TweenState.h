@@ -43,6 +43,8 @@ struct TweenState {
     // Sets `finished` or `killed`, counted by Tweens::Stops.
     void Finish();
     void Kill();
+    // As a step of a sequence, which plays it; counted by Tweens::Changes.
+    void JoinSequence();
     // With its delay and all rounds; one round of an endless tween.
     float Span() const { return delay + duration * std::max(rounds, 1); }
     // Shows the state at that time from its start.

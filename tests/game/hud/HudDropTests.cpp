@@ -1,5 +1,6 @@
 #include "HudInPlay.h"
 #include "engine/widgets/UiRoot.h"
+#include "game/hud/animation/IdleMotion.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/level/Level.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -25,6 +26,26 @@ TEST_F(HudInPlay, PastACountOfLootOrbsInOneAreaTheLaterOnesStandStill) {
     // A new area counts afresh.
     Play("enter Level_2_2\n unfog\n heal\n clear\n fill Loot_Orb_1_Root 10\n wait 0.1");
     EXPECT_EQ(bobbing(), 10);
+}
+
+// An idle motion starts only while nothing else moves its object or its moving part, and it asks again after any new
+// tween: one made on the part while the motion rests holds it back until that tween ends.
+TEST_F(HudInPlay, AnOrbsBobWaitsForATweenMadeOnItWhileItRested) {
+    Play("enter Level_2_1\n unfog\n heal\n clear\n fill Loot_Orb_1_Root 1\n wait 8");
+    const Ref<DrawnObject> orb = DrawnObject::GetDefObject("Loot_Orb_1_Root").at(0);
+    const Ref<Component_BaseAnimTween> bob = orb->GetComponent<Component_BaseAnimTween>();
+    ASSERT_TRUE(bob);
+    ASSERT_GT(Tweens::Count(bob->Object()), 0);
+    bob->StopAnim();
+    orb->RestoreLocalPositionScaleRotation();
+    Play("wait 0.2");
+    ASSERT_EQ(Tweens::Count(bob->Object()), 0);
+    const TweenHandle other = Tweens::Value(orb->LocalPositionAnimTarget(), 0, 1, 60, [](float) {});
+    Play("wait 12");
+    EXPECT_EQ(Tweens::Count(bob->Object()), 0);
+    other.Kill();
+    Play("wait 12");
+    EXPECT_GT(Tweens::Count(bob->Object()), 0);
 }
 
 // A booster bought beside the goals lands on the free cell nearest the middle of the view, wherever the player has

@@ -44,9 +44,24 @@ void Component_BaseAnimTween::ResetRest() {
     m_restLeft = m_randomAnimDelayMax > 0 ? Globals::DecorRandom(m_randomAnimDelayMax) : kDefaultRestSeconds;
 }
 
-bool Component_BaseAnimTween::IsAnimated() const {
-    return m_jitterReady || Tweens::Count(Object()) > 0 || Tweens::Count(m_owner->m_localPositionAnimTarget) > 0 ||
-           !m_owner->AtOriginalLocalTransform();
+bool Component_BaseAnimTween::IsAnimated() {
+    return m_jitterReady || Tweened() || !m_owner->AtOriginalLocalTransform();
+}
+
+// Whether a tween runs on the object or on the part that its drift and jitter move. The motions ask in every frame,
+// and tweens are seldom made or stopped: the answer holds while Tweens::Changes() stands, and a tween found on the part
+// while the part lives (one on the object lives with it).
+bool Component_BaseAnimTween::Tweened() {
+    const Ref<SceneObject> part = m_owner->m_localPositionAnimTarget;
+    if (m_askedAt == Tweens::Changes() && m_askedPart == part && (!m_partTweened || part))
+        return m_tweened;
+    m_askedAt = Tweens::Changes();
+    m_askedPart = part;
+    m_partTweened = false;
+    m_tweened = Tweens::Count(Object()) > 0;
+    if (!m_tweened)
+        m_tweened = m_partTweened = Tweens::Count(part) > 0;
+    return m_tweened;
 }
 
 void Component_BaseAnimTween::Update() {

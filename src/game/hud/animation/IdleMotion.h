@@ -52,11 +52,17 @@ private:
     static constexpr int k_replayAnimFrameTimeout = 5;
 
     bool Setup();
-    bool IsAnimated() const;
+    bool IsAnimated();
+    bool Tweened();
     void ResetRest();
     void StepJitter();
 
     Ref<DrawnObject> m_owner;
+    // The last answer of Tweened(), with Tweens::Changes() and the part then, and whether the tween was the part's.
+    uint64_t m_askedAt = std::numeric_limits<uint64_t>::max();
+    Ref<SceneObject> m_askedPart;
+    bool m_tweened = false;
+    bool m_partTweened = false;
     float m_jitterLeft = 0;
     bool m_jitterReady = false;
     bool m_startAnim = false;
