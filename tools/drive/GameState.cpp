@@ -292,7 +292,9 @@ Json DescribeGame(const Session& session) {
     if (CameraManager::Instance()) {
         const IntVector2 cell = Board::MapWorldToCell(CameraManager::Position2D());
         const double zoom = Math::RoundToInt(CameraManager::Zoom() * 100) / 100.0;
-        state.Set("camera", Json::Object({{"cell", Json::Array({cell.x, cell.y})}, {"zoom", zoom}}));
+        state.Set("camera", Json::Object({{"cell", Json::Array({cell.x, cell.y})},
+                                          {"zoom", zoom},
+                                          {"locked", CameraManager::Instance()->isLocked}}));
     }
     DescribeInterface(state);
     DescribeLessons(state);

@@ -395,6 +395,14 @@ explore_hud() {
             # These act where they stand: the chest shop's banners buy into the camp, the lock keeps the view still
             # and the goals show their tips; each is pictured.
             [[ ${entry##*/} =~ ^(Buy|ScrollLock|Goal[0-9])$ ]] || echo "$day: ${entry##*/} opened nothing" >>"$report"
+            # A view that the lock left still is freed by a second press, pictured: the lock is saved, and a view left
+            # locked kept the next day's window from dragging it and the driver from bringing into view what it taps,
+            # such as the daily chest's plinth, whose failed tap ended the day's play of the events.
+            if [[ ${entry##*/} == ScrollLock && $(figure /camera '.locked') == true ]]; then
+                send "press $entry"
+                send 'wait 1'
+                shot "e$(printf %02d $number)-${entry##*/}-again"
+            fi
             continue
         fi
         # The pages of a panel's first look, such as the camp race's, are read first.
