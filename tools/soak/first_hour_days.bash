@@ -316,7 +316,7 @@ days_after() {
         clear_view
         hud_entries "$out/day$day-entries.txt" take
         note_line "day $day: the HUD's entries: $(cut -d' ' -f1 "$out/day$day-entries.txt" | xargs)"
-        note_line "day $day: taken: $(awk '$2 == "click" { print $1 "/" $6 }' "$out/day$day-entries.txt.takes" | xargs)"
+        note_line "day $day: taken: $(awk '$2 == "click" { print $1 "/" $5 }' "$out/day$day-entries.txt.takes" | xargs)"
         while read -r entry x y; do
             [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ && $entry != WelcomeWeek* ]] || continue
             entry_takes "day$day" "$entry" "$x" "$y" "$out/day$day-entries.txt"
