@@ -273,7 +273,8 @@ day_levels=(Level_2_3 Level_2_4_Challenge Level_2_5 Level_2_6 Level_2_7 Level_2_
     Level_3_4 Level_3_5 Level_3_6)
 next_level=${FIRST_HOUR_NEXT_LEVEL:-7}
 # The next mornings (FIRST_HOUR_DAYS of them, 3 without it), on the game's clock moved on a day each (--now) to
-# FIRST_HOUR_DAY_AT (09:00 without it), as the player who comes back each day: what opens by itself (the first week's
+# FIRST_HOUR_DAY_AT (09:00 without it), from the day after the first hour or FIRST_HOUR_FIRST_DAY days after the day
+# that the clock gives (for a camp that days kept before, played on from the computer's clock), as the player who comes back each day: what opens by itself (the first week's
 # sign-in, offers, the events' news) pictured and closed by the back key, the first week's gift and energy gift, the
 # daily chest taken and opened, the next levels on the map (FIRST_HOUR_DAY_LEVELS a day, 1 without it) played as the
 # first hour plays them, then each entry of the HUD opened where a driver finds it on a copy of the camp, what its
@@ -282,7 +283,7 @@ next_level=${FIRST_HOUR_NEXT_LEVEL:-7}
 days_after() {
     local day morning entry x y played
     morning=$(date -u -d "$(clock | cut -c1-10)T${FIRST_HOUR_DAY_AT:-09:00}:00Z" +%s)
-    for ((day = 1; day <= ${FIRST_HOUR_DAYS:-3}; ++day)); do
+    for ((day = ${FIRST_HOUR_FIRST_DAY:-1}; day < ${FIRST_HOUR_FIRST_DAY:-1} + ${FIRST_HOUR_DAYS:-3}; ++day)); do
         clock_shift=$((morning + day * 86400 - $(date +%s)))
         note_line "day $day: $(clock)"
         open_window
