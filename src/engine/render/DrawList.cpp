@@ -52,7 +52,16 @@ void Mark(uint32_t first, uint32_t count, uint8_t what) {
 
 } // namespace KeptQuads
 
+namespace {
+uint64_t lookChanges = 0;
+} // namespace
+
+uint64_t LookChanges() {
+    return lookChanges;
+}
+
 void LookChanged(const void* field) {
+    ++lookChanges;
     using namespace KeptQuads;
     if (listing == 0 || fieldsOverflowed || (!fields.empty() && fields.back() == field))
         return;

@@ -5,6 +5,8 @@
 // Tells the draw list, which keeps the quads of what has not changed from one frame to the next, that a field of a
 // renderer's look has changed. `field` is the field's address, within its renderer.
 void LookChanged(const void* field);
+// Rises with each such change, of any renderer: what was read of the looks at one count still holds while it stands.
+uint64_t LookChanges();
 
 // A field of a renderer's look that reads as its plain value and tells the draw list of each change on assignment.
 template <class T>

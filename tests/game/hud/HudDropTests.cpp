@@ -419,6 +419,66 @@ TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
+// A shown arrow that stands still rests as well, while its picture is moved by its bob alone, and each other change to
+// the picture wakes it in time to hide in the frame of the change, as it did while it read its picture in every frame:
+// the picture grown between frames, its look's size set, and the picture grown within a frame after the bobs have
+// moved, before the arrows' turns. Each on an arrow of its own, made after the first, which finds the HUD's changes.
+Ref<SceneObject> s_growAfterTheBobs;
+
+void GrowAfterTheBobs() {
+    if (s_growAfterTheBobs)
+        s_growAfterTheBobs->SetLocalScale(std::exchange(s_growAfterTheBobs, {})->LocalScale() * 400);
+}
+
+TEST_F(HudInPlay, AShownArrowRestsWhileItsPictureOnlyBobsAndWakesAsItChangesOtherwise) {
+    Play("unfog\n heal\n clear\n wait 1");
+    std::vector<Ref<ClearOfTheHud>> arrows;
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const auto [x, y] : {std::pair(8, 28), std::pair(10, 28), std::pair(8, 25), std::pair(10, 25)}) {
+        Play(Concat("put Life_Essence_Root ", x, " ", y, "\n wait 0.1"));
+        const Ref<DrawnObject> drop = Board::Instance()->GetCell(x, y)->Occupant();
+        ASSERT_TRUE(drop);
+        drop->TryAddTapArrow();
+        Play("wait 0.1");
+        arrows.push_back(drop->m_root->GetComponentInChildren<ClearOfTheHud>());
+        for (const Ref<SpriteRenderer>& picture : drop->m_root->GetComponentsInChildren<SpriteRenderer>())
+            if (picture->Object()->Name() == "Arrow")
+                pictures.push_back(picture);
+    }
+    ASSERT_EQ(pictures.size(), 4u);
+    Application::Updated().Add(&GrowAfterTheBobs);
+    const struct {
+        const char* what;
+        std::function<void(const Ref<SpriteRenderer>&)> change;
+    } kCases[] = {
+        {"its picture grown between frames",
+         [](const Ref<SpriteRenderer>& picture) {
+             picture->Object()->SetLocalScale(picture->Object()->LocalScale() * 400);
+         }},
+        {"its picture's size set", [](const Ref<SpriteRenderer>& picture) { picture->size = Vec2(400, 400); }},
+        {"its picture grown after the bobs moved",
+         [](const Ref<SpriteRenderer>& picture) { s_growAfterTheBobs = picture->Object(); }},
+    };
+    Play("wait 2");
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].what);
+        const Ref<SpriteRenderer>& picture = pictures[i + 1];
+        // Past the wakes that the case before made (an arrow hidden changes the scene's shape). Its bob wakes it now
+        // and then, as it takes the picture higher or lower than it has been read at.
+        Play("wait 0.5");
+        for (int frame = 0; frame < 60 && !arrows[i + 1]->IsResting(); ++frame)
+            session.StepFrames(1);
+        ASSERT_TRUE(picture->IsActiveAndEnabled());
+        ASSERT_TRUE(arrows[i + 1]->IsResting()) << "a shown arrow that stands still rests";
+        kCases[i].change(picture);
+        session.StepFrames(1);
+        EXPECT_FALSE(picture->IsActiveAndEnabled());
+    }
+    Application::Updated().Remove(&GrowAfterTheBobs);
+    EXPECT_TRUE(pictures[0]->IsActiveAndEnabled());
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 // What the side buttons draw is found from a list of their graphics kept until the scene's shape changes, so each
 // change below a button must show in the next frame: a picture made, moved, faded, turned off and hidden, and a holder
 // that fades out all that it holds, each where the camera shows it. With TUMLINS_CHECK_KEPT_QUADS=1 each frame is also

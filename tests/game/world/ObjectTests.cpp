@@ -199,6 +199,56 @@ TEST_F(Objects, APlantsPartRestsWhileItShowsWitheredAndSwaysAgainAfter) {
     }
 }
 
+// Rests in every turn, its bob's watch taking in the part's height now, as an arrow kept clear of the HUD does.
+class BobWatcher : public Component {
+public:
+    static constexpr bool kRests = true;
+    void LateUpdate() override {
+        ++turns;
+        PartMotion::TakeIn(watch, true);
+        Rest();
+    }
+    int watch = PartMotion::kNoWatch;
+    int turns = 0;
+};
+
+// A bob's watch wakes its watcher as the bob takes the part above or below every height taken in, and then only, over
+// three rounds of the bob, so that whatever the part draws at a height between lies within what the watcher has read;
+// and as anything else changes the part's pose, here its scale, between frames.
+TEST_F(Objects, ABobsWatchWakesItsWatcherAsTheBobTakesThePartBeyondTheHeightsTakenIn) {
+    const Ref<SceneObject> arrow = Templates::Instantiate("TapArrow_Root");
+    session.StepFrames(1);
+    const Ref<SceneObject> part = arrow->Find("Arrow");
+    ASSERT_TRUE(part);
+    const Ref<BobWatcher> watcher = arrow->AddComponent<BobWatcher>();
+    watcher->watch = PartMotion::WatchBob(*part, *watcher);
+    ASSERT_NE(watcher->watch, PartMotion::kNoWatch);
+    // Taken in as the watch starts, and at the watcher's first turn.
+    float low = part->LocalPosition().y;
+    float high = low;
+    session.StepFrames(1);
+    low = std::min(low, part->LocalPosition().y);
+    high = std::max(high, part->LocalPosition().y);
+    int woken = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        const int turns = watcher->turns;
+        session.StepFrames(1);
+        const float height = part->LocalPosition().y;
+        EXPECT_EQ(watcher->turns != turns, height < low || height > high) << frame;
+        woken += watcher->turns != turns;
+        low = std::min(low, height);
+        high = std::max(high, height);
+    }
+    EXPECT_GT(high - low, 0.11f) << "the bob's whole height";
+    EXPECT_LT(woken, 60);
+    const int turns = watcher->turns;
+    part->SetLocalScale(part->LocalScale() * 2);
+    session.StepFrames(1);
+    EXPECT_EQ(watcher->turns, turns + 1) << "its scale changed";
+    PartMotion::Unwatch(watcher->watch);
+    DestroyImmediate(arrow);
+}
+
 // Parts sway while their objects and motions run, whichever of the others stop or go meanwhile, stand still while
 // theirs are off and go on from where they stood once they run again.
 TEST_F(Objects, APartSwaysWhileItsMotionRunsAndGoesOnFromWhereItStood) {

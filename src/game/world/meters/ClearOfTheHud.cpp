@@ -4,6 +4,7 @@
 #include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/TopBars.h"
 #include "game/world/fog/FogSigns.h"
+#include "game/world/templates/PartMotion.h"
 
 namespace {
 
@@ -89,7 +90,14 @@ std::vector<ClearOfTheHud::Resting>& ClearOfTheHud::RestingArrows() {
 void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
     const HudChanges& changes = HudChangesThisFrame();
     const Vec3 cameraAt = camera->Object()->Position();
-    for (Resting& resting : RestingArrows()) {
+    std::vector<Resting>& all = RestingArrows();
+    // A shown one's pictures each lie in memory of their own, whose pose is asked for below: asked ahead.
+    constexpr size_t kLead = 8;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + kLead < all.size())
+            for (size_t j = 0; j < all[i + kLead].watched; ++j)
+                all[i + kLead].parts[j]->PrefetchPoseChange();
+        Resting& resting = all[i];
         if (resting.met)
             continue;
         Settled& settled = resting.settled;
@@ -105,6 +113,12 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
             settled.hud = changes.count;
         }
         if (resting.met)
+            resting.arrow->Wake();
+        // A shown one reads its pictures again at its turn where a look or the scene's shape changed, or a picture
+        // has been moved otherwise than by its bob since the pass; a bob that took its picture further woke it then.
+        else if (resting.watched &&
+                 (resting.looks != LookChanges() || resting.shape != Scenes::ShapeCount() ||
+                  !std::all_of(resting.watches.begin(), resting.watches.begin() + resting.watched, PartMotion::Holds)))
             resting.arrow->Wake();
     }
 }
@@ -128,6 +142,57 @@ void ClearOfTheHud::LeaveRest() {
 
 void ClearOfTheHud::OnDisable() {
     StopResting();
+    Unwatch();
+}
+
+void ClearOfTheHud::Unwatch() {
+    for (size_t i = 0; i < m_watched.count; ++i)
+        PartMotion::Unwatch(m_watched.watches[i]);
+    m_watched = {};
+}
+
+bool ClearOfTheHud::WatchPictures() {
+    if (m_below.count == 0 || m_below.count > m_below.graphics.size())
+        return false;
+    if (m_watched.shape != m_below.shape) {
+        // The scene changed its shape: the watches hold while the same graphics lie below it.
+        if (m_watched.unwatchable || m_watched.count != m_below.count ||
+            !std::equal(m_below.graphics.begin(), m_below.graphics.begin() + m_below.count,
+                        m_watched.graphics.begin())) {
+            Unwatch();
+            m_watched.unwatchable = false;
+            for (size_t i = 0; i < m_below.count && !m_watched.unwatchable; ++i) {
+                const Graphic* graphic = m_below.graphics[i];
+                // What a sprite covers changes only with its look's fields, which the looks' count tells of.
+                const int watch = dynamic_cast<const SpriteRenderer*>(graphic)
+                                      ? PartMotion::WatchBob(*graphic->Object(), *this)
+                                      : PartMotion::kNoWatch;
+                if (watch == PartMotion::kNoWatch)
+                    m_watched.unwatchable = true;
+                else {
+                    m_watched.graphics[m_watched.count] = graphic;
+                    m_watched.watches[m_watched.count++] = watch;
+                }
+            }
+        }
+        m_watched.shape = m_below.shape;
+    }
+    return !m_watched.unwatchable && TakeInPictures();
+}
+
+bool ClearOfTheHud::TakeInPictures() {
+    for (size_t i = 0; i < m_watched.count; ++i) {
+        // Where it covers what it covered as its watch last took it in, the heights taken in then still hold (the
+        // watch tells whether its pose has changed otherwise since).
+        const Rect rect = m_watched.graphics[i]->LocalRect();
+        const bool holds = rect == std::exchange(m_watched.rects[i], rect);
+        if (!PartMotion::TakeIn(m_watched.watches[i], holds)) {
+            // Its bob has stopped, as its picture was turned off: looked for again before the arrow rests.
+            Unwatch();
+            return false;
+        }
+    }
+    return true;
 }
 
 void ClearOfTheHud::StopResting() {
@@ -176,11 +241,15 @@ std::optional<Rect> ClearOfTheHud::Reach() {
     ForEachGraphic([&](const Graphic& graphic) {
         // Counted also while a lesson keeps it out of sight, which turns its pictures off.
         if (m_way == Way::PointOrHide || (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0)) {
-            const Rect world = graphic.WorldBounds().ToRect();
+            // Each side of it rises or falls with the picture's height alone, as the bob's watch needs (see Watched).
+            const Rect world = graphic.Object()->LocalToWorld().Enclose(graphic.LocalRect());
             const Rect around(world.min - place, world.max - place);
             m_reach = m_reach ? m_reach->Union(around) : around;
         }
     });
+    // Each picture's height now is in its reach: its watch takes it in.
+    if (m_watched.shape == m_below.shape && !m_watched.unwatchable)
+        TakeInPictures();
     return m_reach;
 }
 
@@ -214,9 +283,18 @@ void ClearOfTheHud::LateUpdate() {
              std::ranges::none_of(changes.signs,
                                   [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); }))) {
             m_settled->hud = changes.count;
-            if (m_hidden && !found) {
+            if (!found && (m_hidden || WatchPictures())) {
                 m_resting = static_cast<int>(RestingArrows().size());
-                RestingArrows().push_back({this, *m_settled});
+                Resting resting{this, *m_settled};
+                if (!m_hidden) {
+                    resting.watches = m_watched.watches;
+                    for (size_t i = 0; i < m_watched.count; ++i)
+                        resting.parts[i] = m_watched.graphics[i]->Object().Get();
+                    resting.watched = m_watched.count;
+                    resting.looks = LookChanges();
+                    resting.shape = Scenes::ShapeCount();
+                }
+                RestingArrows().push_back(resting);
                 Rest();
             }
             return;

@@ -15,7 +15,7 @@ public:
         PointOrHide,
     };
 
-    // A hidden arrow that stands still rests out of the late walk (see LateUpdate).
+    // An arrow that stands still rests out of the late walk (see LateUpdate).
     static constexpr bool kRests = true;
 
     static Ref<ClearOfTheHud> AddTo(Ref<SceneObject> object, Way way);
@@ -69,6 +69,13 @@ private:
         Settled settled;
         // The view or the HUD changed where it stands: it looks again in full.
         bool met = false;
+        // For a shown arrow, the watches of its pictures' bobs, and the looks and the scene's shape as it rested: a
+        // change of any wakes it to read its pictures again.
+        std::array<int, 2> watches{};
+        std::array<const SceneObject*, 2> parts{};
+        size_t watched = 0;
+        uint64_t looks = 0;
+        uint64_t shape = 0;
     };
     static std::vector<Resting>& RestingArrows();
     // The arrow that found the HUD's changes last, before any resting one's turn.
@@ -92,4 +99,26 @@ private:
         size_t count = 0;
     };
     Below m_below;
+    // A shown arrow's pictures are each moved by a bob alone, which a watch of it tells of as it takes the picture
+    // beyond the heights that the arrow has read it at (see PartMotion::WatchBob): so a shown arrow that stands still
+    // rests as well, woken by a watch, by any change of a renderer's look or of the scene's shape, or as a hidden
+    // one is. Made for the graphics below as found at `Below::shape`; a watch goes on from the heights taken in
+    // before while what its picture covers stands as it was.
+    struct Watched {
+        std::array<const Graphic*, 2> graphics{};
+        std::array<int, 2> watches{};
+        size_t count = 0;
+        // Some graphic below it is not a sprite moved by a bob alone: it does not rest while shown.
+        bool unwatchable = true;
+        uint64_t shape = std::numeric_limits<uint64_t>::max();
+        // What each covered in its object's space as its watch last took it in.
+        std::array<Rect, 2> rects{};
+    };
+    Watched m_watched;
+    // Whether it may rest while shown, its pictures read in this turn: each watch takes in its picture's height now.
+    bool WatchPictures();
+    // Each watch takes in its picture's height now, as the pictures have just been read; false where a bob has
+    // stopped, which ends the watches.
+    bool TakeInPictures();
+    void Unwatch();
 };

@@ -13,12 +13,31 @@ struct Row {
     Vec3 rest;
     // Its owner shows withered, as last asked.
     bool still;
+    // Its watch, for a bob (see PartMotion::WatchBob), in what the row leaves of its last line.
+    int16_t watch = PartMotion::kNoWatch;
+};
+
+struct Watch {
+    // Empty once the bob has stopped.
+    SceneObject* part = nullptr;
+    // The bob's row, while it runs.
+    uint32_t row = 0;
+    Component* watcher = nullptr;
+    // The part's heights under its parent that the watcher has taken in.
+    float low = 0;
+    float high = 0;
+    // The part's pose count as the pass or the watcher left it.
+    uint32_t leftAt = 0;
+    // Something other than the bob has changed the part's pose since the heights were taken in.
+    bool broken = false;
 };
 
 struct Table {
     std::vector<Row> rows;
     // The motion of each row, beside it.
     std::vector<PartMotion*> motions;
+    std::vector<Watch> watches;
+    std::vector<int> freeWatches;
     // The count of DrawnObject::ShowDeadChanges at which the owners were last asked.
     uint64_t ownersAskedAt = 0;
     bool listening = false;
@@ -50,6 +69,8 @@ void Move(Row& row) {
     case PartMotionID::Flap: return part.SetLocalRotation(8 + 24 * Wave(row.time, 0.55f));
     }
 }
+
+static_assert(sizeof(Row) == 32, "a row's watch fits in what its last field leaves");
 
 } // namespace
 
@@ -92,8 +113,14 @@ void PartMotion::Leave() {
     if (m_row == kNoRow)
         return;
     Table& table = Motions();
+    if (const int watch = table.rows[m_row].watch; watch != kNoWatch) {
+        Break(watch);
+        table.watches[watch].part = nullptr;
+    }
     m_time = table.rows[m_row].time;
     table.rows[m_row] = table.rows.back();
+    if (const int moved = table.rows[m_row].watch; moved != kNoWatch)
+        table.watches[moved].row = m_row;
     table.motions[m_row] = table.motions.back();
     table.motions[m_row]->m_row = m_row;
     table.rows.pop_back();
@@ -122,10 +149,78 @@ void PartMotion::MoveAll() {
         if (row.still)
             continue;
         row.time += delta;
+        if (row.watch != kNoWatch) {
+            Watch& watch = table.watches[row.watch];
+            if (!watch.broken && row.part->PoseCount() != watch.leftAt)
+                Break(row.watch);
+            Move(row);
+            const float height = row.part->LocalPosition().y;
+            if (!watch.broken && (height < watch.low || height > watch.high))
+                watch.watcher->Wake();
+            watch.leftAt = row.part->PoseCount();
+            continue;
+        }
         Move(row);
         // Its world pose is worked out now, while its parent's is at hand, rather than at the draw list's first read,
         // which finds it known. A wing's creature moves after this pass, which would only mark it stale again.
         if (row.kind != PartMotionID::Flap)
             row.part->LocalToWorld();
     }
+}
+
+int PartMotion::WatchBob(const SceneObject& part, Component& watcher) {
+    const Ref<PartMotion> motion = part.GetComponent<PartMotion>();
+    if (!motion || motion->m_row == kNoRow || motion->Kind != PartMotionID::Bob)
+        return kNoWatch;
+    Table& table = Motions();
+    Row& row = table.rows[motion->m_row];
+    if (row.watch != kNoWatch || (table.freeWatches.empty() && table.watches.size() > INT16_MAX))
+        return kNoWatch;
+    if (table.freeWatches.empty()) {
+        row.watch = static_cast<int16_t>(table.watches.size());
+        table.watches.emplace_back();
+    } else {
+        row.watch = static_cast<int16_t>(table.freeWatches.back());
+        table.freeWatches.pop_back();
+    }
+    Watch& watch = table.watches[row.watch];
+    watch = {row.part, motion->m_row, &watcher};
+    TakeIn(row.watch, false);
+    return row.watch;
+}
+
+bool PartMotion::TakeIn(int id, bool holds) {
+    Watch& watch = Motions().watches[id];
+    if (!watch.part)
+        return false;
+    const float height = watch.part->LocalPosition().y;
+    if (holds && !watch.broken && watch.part->PoseCount() == watch.leftAt) {
+        watch.low = std::min(watch.low, height);
+        watch.high = std::max(watch.high, height);
+    } else {
+        watch.low = watch.high = height;
+        watch.broken = false;
+    }
+    watch.leftAt = watch.part->PoseCount();
+    return true;
+}
+
+bool PartMotion::Holds(int id) {
+    const Watch& watch = Motions().watches[id];
+    return watch.part && !watch.broken && watch.part->PoseCount() == watch.leftAt;
+}
+
+void PartMotion::Break(int id) {
+    Watch& watch = Motions().watches[id];
+    watch.broken = true;
+    watch.watcher->Wake();
+}
+
+void PartMotion::Unwatch(int id) {
+    Table& table = Motions();
+    Watch& watch = table.watches[id];
+    if (watch.part)
+        table.rows[watch.row].watch = kNoWatch;
+    watch = {};
+    table.freeWatches.push_back(id);
 }

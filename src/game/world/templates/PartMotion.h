@@ -22,6 +22,22 @@ public:
     // Where the part stands at rest, under its parent: where it stood as its motion began.
     Vec3 RestingPlace() const { return m_started ? m_restPosition : Object()->LocalPosition(); }
 
+    // A watch over the part of a running bob, for one that would otherwise read what the part draws in every frame to
+    // see whether it reaches further than before (see ClearOfTheHud): the bob only moves the part up and down, and
+    // what a picture covers at a height between two heights that it was seen at lies within what it covered at those
+    // two. The watch keeps the lowest and highest heights taken in; the pass wakes the watcher as it takes the part
+    // beyond them, or finds that something else has changed the part's pose or an ancestor's since it left it.
+    static constexpr int kNoWatch = -1;
+    // A watch of the bob that moves `part`, which starts at its height now, or kNoWatch where none runs.
+    static int WatchBob(const SceneObject& part, Component& watcher);
+    // Takes in the part's height now, as the watcher has just read what the part draws: where the watch holds, beside
+    // the heights taken in before; where it has been broken, in their place. False once the bob has stopped, which
+    // ends the watch.
+    static bool TakeIn(int watch, bool holds);
+    // Whether the part's pose is as the pass left it: nothing else has changed it or an ancestor's since.
+    static bool Holds(int watch);
+    static void Unwatch(int watch);
+
 private:
     void Join();
     void Leave();
@@ -32,6 +48,9 @@ private:
     bool m_started = false;
     Vec3 m_restPosition;
     Vec3 m_restScale;
+    // Wakes the watcher of a row and breaks its watch.
+    static void Break(int watch);
+
     // Where it stood in the table when it left it, from which it goes on.
     float m_time = 0;
     // Its row in the table while it runs.
