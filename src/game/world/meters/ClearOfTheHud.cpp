@@ -114,13 +114,39 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
         }
         if (resting.met)
             resting.arrow->Wake();
-        // A shown one reads its pictures again at its turn where a look or the scene's shape changed, or a picture
-        // has been moved otherwise than by its bob since the pass; a bob that took its picture further woke it then.
-        else if (resting.watched &&
-                 (resting.looks != LookChanges() || resting.shape != Scenes::ShapeCount() ||
-                  !std::all_of(resting.watches.begin(), resting.watches.begin() + resting.watched, PartMotion::Holds)))
+        // A shown one reads its pictures again at its turn where a picture has been moved otherwise than by its bob
+        // since the pass (a bob that took its picture further woke it then), where other graphics lie below it, or
+        // where a picture covers otherwise than as its watch last took it in. The last two are looked at here, as the
+        // scene's shape or a look changes somewhere (as in the HUD's second), rather than at every shown arrow's turn.
+        else if (resting.watched && !ResumesAsItWas(resting))
             resting.arrow->Wake();
     }
+}
+
+bool ClearOfTheHud::ResumesAsItWas(Resting& resting) {
+    if (!std::all_of(resting.watches.begin(), resting.watches.begin() + resting.watched, PartMotion::Holds))
+        return false;
+    const ClearOfTheHud& arrow = *resting.arrow;
+    const Watched& watched = arrow.m_watched;
+    // First, since a graphic destroyed changes the shape: those watched still lie below it, and are read only then.
+    if (resting.shape != Scenes::ShapeCount()) {
+        size_t count = 0;
+        bool same = true;
+        ForEachGraphicBelow(*arrow.Object(), [&](const Graphic& graphic) {
+            same = same && count < watched.count && watched.graphics[count] == &graphic;
+            ++count;
+        });
+        if (!same || count != watched.count)
+            return false;
+        resting.shape = Scenes::ShapeCount();
+    }
+    if (resting.looks != LookChanges()) {
+        for (size_t i = 0; i < watched.count; ++i)
+            if (watched.graphics[i]->LocalRect() != watched.rects[i])
+                return false;
+        resting.looks = LookChanges();
+    }
+    return true;
 }
 
 void ClearOfTheHud::LeaveRest() {

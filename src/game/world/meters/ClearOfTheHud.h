@@ -83,6 +83,9 @@ private:
     // Wakes each resting arrow that the view or the HUD's changes of this frame meet, and tells each other one that
     // it has been found clear of them.
     static void WakeThoseMet(const Ref<Camera>& camera);
+    // Whether a shown resting arrow's turn would find its pictures as they were read: each moved by its bob alone, the
+    // same graphics below it, each covering what it did.
+    static bool ResumesAsItWas(Resting& resting);
     // Takes what was found for it while it rested, and leaves the list.
     void LeaveRest();
     // Leaves the list, and if it found the HUD's changes last, wakes all resting arrows: no other arrow would find
