@@ -213,8 +213,8 @@ public:
 };
 
 // A bob's watch wakes its watcher as the bob takes the part above or below every height taken in, and then only, over
-// three rounds of the bob, so that whatever the part draws at a height between lies within what the watcher has read;
-// and as anything else changes the part's pose, here its scale, between frames.
+// nearly three rounds of the bob, so that whatever the part draws at a height between lies within what the watcher has
+// read; and as anything else changes the part's pose, here its scale, between frames.
 TEST_F(Objects, ABobsWatchWakesItsWatcherAsTheBobTakesThePartBeyondTheHeightsTakenIn) {
     const Ref<SceneObject> arrow = Templates::Instantiate("TapArrow_Root");
     session.StepFrames(1);
