@@ -199,7 +199,7 @@ TEST_F(Objects, APlantsPartRestsWhileItShowsWitheredAndSwaysAgainAfter) {
     }
 }
 
-// Rests in every turn, its bob's watch taking in the part's height now, as an arrow kept clear of the HUD does.
+// Rests at each turn, its watch taking in the part's height, as an arrow kept clear of the HUD does.
 class BobWatcher : public Component {
 public:
     static constexpr bool kRests = true;
@@ -213,8 +213,7 @@ public:
 };
 
 // A bob's watch wakes its watcher as the bob takes the part above or below every height taken in, and then only, over
-// nearly three rounds of the bob, so that whatever the part draws at a height between lies within what the watcher has
-// read; and as anything else changes the part's pose, here its scale, between frames.
+// nearly three rounds of the bob; and as anything else changes the part's pose, here its scale.
 TEST_F(Objects, ABobsWatchWakesItsWatcherAsTheBobTakesThePartBeyondTheHeightsTakenIn) {
     const Ref<SceneObject> arrow = Templates::Instantiate("TapArrow_Root");
     session.StepFrames(1);
