@@ -10,6 +10,12 @@
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemoteGift.h"
+#include "game/persistence/service/CampKeys.h"
+
+namespace {
+// The newcomer gift reads its purchases only when it is first offered: the store tells them before.
+constexpr const char* kNewcomerBoughtKey = "NewComerGift_bounhtCount";
+} // namespace
 
 Json DescribeInAppMessages() {
     const auto system = InAppMessageSystem::Instance();
@@ -87,7 +93,9 @@ Json DescribeGifts() {
                                     {"signed_in_today", freshman->IsSignInToday()},
                                     {"energy_days", freshman->_collectEnergyDays}})},
          {"three_day", threeDay},
-         {"newcomer", Json::Object({{"opened", newcomer->HasOpend()}, {"bought", newcomer->HasBought()}})},
+         {"newcomer",
+          Json::Object({{"opened", newcomer->HasOpend()},
+                        {"bought", CampKeys::GetInt(kNewcomerBoughtKey, 0, CampKeys::From::KeyValueStore) > 0}})},
          {"pot", Json::Object({{"open", pot->IsOpenSavingPot()},
                                {"value", pot->GetPotValue(PotType::Gems)},
                                {"exact", pot->gemsPotValue},

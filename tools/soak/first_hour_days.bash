@@ -281,7 +281,7 @@ next_level=${FIRST_HOUR_NEXT_LEVEL:-7}
 # panel offers taken (its claims, and the packs of FIRST_HOUR_BUY bought), pictured and closed, and a restart that
 # must bring the camp back as it was left.
 days_after() {
-    local day morning entry x y played
+    local day morning entry x y played chest
     morning=$(date -u -d "$(clock | cut -c1-10)T${FIRST_HOUR_DAY_AT:-09:00}:00Z" +%s)
     for ((day = ${FIRST_HOUR_FIRST_DAY:-1}; day < ${FIRST_HOUR_FIRST_DAY:-1} + ${FIRST_HOUR_DAYS:-3}; ++day)); do
         clock_shift=$((morning + day * 86400 - $(date +%s)))
@@ -298,7 +298,9 @@ days_after() {
         driven "day$day-plinth" 'tap-object DailyChestPlinth_Root' && pause 3
         picture "day$day-the-chest-taken"
         away_and_back
-        saved_state | grep -q '"Chest_Daily_1"' && driven "day$day-chest" 'tap-object Chest_Daily_1' && pause 3
+        # The chests of the plinth's cycle have a name each (Chest_Daily_1, Chest_Daily_2, ...): the one on the board.
+        chest=$(saved_state | grep -oE '"Chest_Daily_[0-9]+"' | head -1 | tr -d '"')
+        [[ $chest ]] && driven "day$day-chest" "tap-object $chest" && pause 3
         picture "day$day-the-chest-opened"
         close_popups "day$day-the-chest-opened"
         for ((played = 0; played < ${FIRST_HOUR_DAY_LEVELS:-1}; ++played)); do
