@@ -149,3 +149,23 @@ TEST_F(Freshman, BothTabsReadAtNearlyTheirFullSizeInEveryLanguage) {
     }
     LanguageManager::SetCurrentLangaugeCode("en");
 }
+
+// Signed in today, the sign-in counts down to tomorrow's gift; once the seventh is taken there is none to wait for, and
+// the week's end is told instead.
+TEST_F(Freshman, TheLastDaysGiftTakenTellsTheWeeksEndWithoutAClockToTomorrow) {
+    const std::vector<std::pair<int, const char*>> cases{{5, "Script/NoviceSignin_Received"},
+                                                         {6, "Script/NoviceSignin_AllReceived"}};
+    for (const auto& [done, term] : cases) {
+        SCOPED_TRACE(term);
+        freshman->_signInDays = done;
+        freshman->_lastSignInDate = TimeSystem::ServerUtcNow().AddDays(-1);
+        freshman->SignInNow();
+        Play("wait 1\n back\n wait 1\n open Kivo/UIPanel_Freshman\n wait 1");
+        const Ref<UI_FreshmanLogIn> page = Scenes::FindComponent<UI_FreshmanLogIn>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->titleLabel->GetText(), ScriptLocalization::Get(term));
+        EXPECT_NE(page->titleLabel->GetText(), term);
+        EXPECT_EQ(page->clock->IsActiveSelf(), done < 6);
+        Play("back\n wait 1");
+    }
+}

@@ -80,13 +80,16 @@ void UI_FreshmanLogIn::SetLogInInfo(bool isSignInToday, int currentDayIndex, con
                                     Action<> clickBtnCB, Action<> refreshPanelCB) {
     m_collect = std::move(clickBtnCB);
     m_refresh = std::move(refreshPanelCB);
-    titleLabel->SetText(
-        ScriptLocalization::Get(isSignInToday ? "Script/NoviceSignin_Received" : "Script/NoviceSignin_Content"));
-    ShowObject(clock, isSignInToday);
+    // The last day's gift taken, no next one comes: the week's end is told, without a clock to tomorrow.
+    const bool weekDone = isSignInToday && currentDayIndex >= Lists::Count(items) - 1;
+    titleLabel->SetText(ScriptLocalization::Get(weekDone        ? "Script/NoviceSignin_AllReceived"
+                                                : isSignInToday ? "Script/NoviceSignin_Received"
+                                                                : "Script/NoviceSignin_Content"));
+    ShowObject(clock, isSignInToday && !weekDone);
     ShowObject(collectArea, !isSignInToday);
-    m_counting = isSignInToday;
+    m_counting = isSignInToday && !weekDone;
     m_tick = 1;
-    if (isSignInToday) {
+    if (m_counting) {
         m_target = Freshman()->_lastSignInDate.Date().AddDays(1);
         clockLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(m_target - TimeSystem::ServerUtcNow()));
     }
