@@ -27,8 +27,8 @@ TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
     EXPECT_THAT(LinesOf("グループをそろえるとごほうびがもらえます。", 11.5f),
                 testing::ElementsAre("グループをそろえると", "ごほうびがもらえます。"));
     EXPECT_THAT(LinesOf("限时活动就要结束了，快来领取奖励吧！", 9.5f),
-                testing::ElementsAre("限时活动就要结", "束了，快来领取奖", "励吧！"));
-    EXPECT_THAT(LinesOf("你确定要离开吗？", 6), testing::ElementsAre("你确定要离", "开吗？"));
+                testing::ElementsAre("限时活动就要", "结束了，快来", "领取奖励吧！"));
+    EXPECT_THAT(LinesOf("你确定要离开吗？", 6), testing::ElementsAre("你确定要", "离开吗？"));
     // A particle after a closing bracket hangs on the quoted word; one that opens a text goes on a word shown before
     // it, as "が" after a friend's name, and keeps to the words after it rather than stand alone.
     EXPECT_THAT(LinesOf("「テスト」が終わった", 5), testing::ElementsAre("「テスト」が", "終わった"));
@@ -65,8 +65,45 @@ TEST(TextLayouts, ChineseAndJapaneseLinesBreakAtPlacesAReaderExpects) {
 TEST(TextLayouts, AFrenchMarkAfterABlankStaysOnTheLineOfItsWord) {
     EXPECT_THAT(LinesOf("dorment 15 % de moins", 7), testing::ElementsAre("dorment 15 %", "de moins"));
     EXPECT_THAT(LinesOf("Pour toujours !", 7), testing::ElementsAre("Pour", "toujours !"));
-    EXPECT_THAT(LinesOf("Temps restant : 3 j", 8), testing::ElementsAre("Temps restant :", "3 j"));
+    EXPECT_THAT(LinesOf("Temps restant : 3 j", 8), testing::ElementsAre("Temps", "restant : 3 j"));
     EXPECT_THAT(LinesOf("Touche « Accepter » ici", 8), testing::ElementsAre("Touche", "« Accepter » ici"));
     EXPECT_THAT(LinesOf("Why? Because", 4), testing::ElementsAre("Why?", "Because"));
     EXPECT_THAT(LinesOf("Tumlinlerin %15 daha az", 7), testing::ElementsAre("Tumlinlerin", "%15 daha az"));
+}
+
+// A wrapped text keeps the number of lines that filling each line first gives, and shares its words out among them,
+// so that no word is left alone on a line that the one before could have given a word to.
+TEST(TextLayouts, AWrappedTextSharesItsWordsAmongItsLines) {
+    const struct {
+        const char* text;
+        float ems;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // The daily gift's note, whose last word stood alone.
+        {"Come back tomorrow for the next one!", 16, {"Come back tomorrow", "for the next one!"}},
+        {"Today's gift is yours. Come back tomorrow for the next one!",
+         24,
+         {"Today's gift is yours. Come back", "tomorrow for the next one!"}},
+        // What fits on one line stays on it, and lines already even stay as they are.
+        {"Come back tomorrow for the next one!", 30, {"Come back tomorrow for the next one!"}},
+        {"Two words", 4, {"Two", "words"}},
+        // Each paragraph on its own.
+        {"Level 12\nCome back tomorrow for the next one!", 16, {"Level 12", "Come back tomorrow", "for the next one!"}},
+        // Where one line is wider than the rest, the last word takes the one before it along, if that line keeps two.
+        {"Today's gift is yours. Come back tomorrow for the next one!",
+         6,
+         {"Today's gift", "is yours.", "Come back", "tomorrow", "for the", "next one!"}},
+        {"Gather everything of a kind together with one tap.",
+         6,
+         {"Gather", "everything", "of a kind", "together", "with one", "tap."}},
+        // A word wider than the line shrinks the text until it fits, and keeps a line of its own; one that is cut
+        // even so leaves its lines as they were filled.
+        {"Unbreakablewordhere is long", 8, {"Unbreakablewordhere", "is long"}},
+        {"Unbreakablewordhere is long", 5, {"Unbreakableword", "here is long"}},
+        // Chinese shares its letters out as evenly; Japanese keeps its phrases.
+        {"限时活动就要结束了，快来领取奖励吧！", 9.5f, {"限时活动就要", "结束了，快来", "领取奖励吧！"}},
+        {"グループをそろえるとごほうびがもらえます。", 11.5f, {"グループをそろえると", "ごほうびがもらえます。"}},
+    };
+    for (const auto& [text, ems, lines] : cases)
+        EXPECT_THAT(LinesOf(text, ems), testing::ElementsAreArray(lines)) << text << " in " << ems << " ems";
 }

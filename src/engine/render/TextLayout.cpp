@@ -90,10 +90,17 @@ void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 l
             if (shrink * kShrinkStep >= kShrinkToKeepPhrases)
                 continue;
             arrangeAt(splittingPhrases);
-            return;
+            break;
         }
         if ((fits && (m_whole || m_shrink < kShrinkBeforeCutting)) || m_shrink < kSmallestShrink)
-            return;
+            break;
+    }
+    // The breaks above fill each line before the next; a wrapped text keeps as many lines, each as long as the others
+    // allow, so that no word is left alone on a line the one before could have shared. It is only narrower.
+    if (style.wrap && limit.x > 0 && m_lineWidths.size() >= 2) {
+        const float em = style.size * m_shrink;
+        BalanceLines(limit.x * kSlack / em);
+        m_size.x = std::ranges::max(m_lineWidths) * em;
     }
 }
 
@@ -145,9 +152,30 @@ std::vector<std::u32string> TextLayout::Lines() const {
 
 bool TextLayout::BreakLines(float widthInEms) {
     m_lineWidths.clear();
-    m_phrasesWhole = true;
-    bool wordsWhole = true;
-    for (size_t start = 0; start <= m_letters.size();) {
+    Breaking breaking;
+    for (size_t start = 0; start <= m_letters.size();)
+        start = BreakParagraph(start, widthInEms, breaking);
+    m_phrasesWhole = breaking.phrasesWhole;
+    return breaking.wordsWhole;
+}
+
+bool TextLayout::BreaksBetweenWords(size_t at, size_t lineStart) const {
+    const Letter& letter = m_letters[at];
+    if (at <= lineStart || letter.code == ' ')
+        return false;
+    const bool afterBlank =
+        m_letters[at - 1].code == ' ' &&
+        !HangsOnTheWordBefore(letter.code, at + 1 < m_letters.size() ? m_letters[at + 1].code : U' ') &&
+        !(at > lineStart + 1 && m_letters[at - 2].code == U'«');
+    return afterBlank || letter.startsPhrase;
+}
+
+size_t TextLayout::BreakParagraph(size_t start, float widthInEms, Breaking& breaking, size_t narrowLine,
+                                  float narrowWidth) {
+    const size_t firstLine = m_lineWidths.size();
+    for (;;) {
+        breaking.lastLineStart = start;
+        const float width = m_lineWidths.size() - firstLine == narrowLine ? narrowWidth : widthInEms;
         // The last place where the line could have ended, and its width there; in Chinese and Japanese also the last
         // place between two letters, for a phrase longer than the line.
         size_t breakAt = start, letterBreakAt = start;
@@ -157,11 +185,7 @@ bool TextLayout::BreakLines(float widthInEms) {
         size_t end = start;
         for (; end < m_letters.size() && m_letters[end].code != '\n'; ++end) {
             Letter& letter = m_letters[end];
-            const bool afterBlank =
-                end > start && m_letters[end - 1].code == ' ' &&
-                !HangsOnTheWordBefore(letter.code, end + 1 < m_letters.size() ? m_letters[end + 1].code : U' ') &&
-                !(end > start + 1 && m_letters[end - 2].code == U'«');
-            if (end > start && letter.code != ' ' && (afterBlank || letter.startsPhrase)) {
+            if (BreaksBetweenWords(end, start)) {
                 breakAt = end;
                 widthAtBreak = inked;
             }
@@ -169,7 +193,7 @@ bool TextLayout::BreakLines(float widthInEms) {
                 letterBreakAt = end;
                 widthAtLetterBreak = inked;
             }
-            if (end > start && letter.code != ' ' && pen + letter.glyph->advance > widthInEms)
+            if (end > start && letter.code != ' ' && pen + letter.glyph->advance > width)
                 break;
             letter.x = pen;
             letter.line = static_cast<int>(m_lineWidths.size());
@@ -180,14 +204,71 @@ bool TextLayout::BreakLines(float widthInEms) {
         if (overflows && breakAt == start && letterBreakAt > start) {
             breakAt = letterBreakAt;
             widthAtBreak = widthAtLetterBreak;
-            m_phrasesWhole = false;
+            breaking.phrasesWhole = false;
         }
         const bool betweenWords = overflows && breakAt > start;
-        wordsWhole &= !overflows || betweenWords;
+        breaking.wordsWhole &= !overflows || betweenWords;
         m_lineWidths.push_back(betweenWords ? widthAtBreak : inked);
-        start = betweenWords ? breakAt : overflows ? end : end + 1;
+        if (!overflows)
+            return end + 1;
+        start = betweenWords ? breakAt : end;
     }
-    return wordsWhole;
+}
+
+void TextLayout::BalanceLines(float widthInEms) {
+    // Close enough, in ems, to the narrowest width that keeps a paragraph's lines.
+    constexpr float kCloseEnough = 0.02f;
+    constexpr int kMostTries = 12;
+    m_lineWidths.clear();
+    for (size_t start = 0; start <= m_letters.size();) {
+        const size_t firstLine = m_lineWidths.size();
+        Breaking greedy;
+        const size_t next = BreakParagraph(start, widthInEms, greedy);
+        const size_t lines = m_lineWidths.size() - firstLine;
+        // Whether breaking again, maybe with one line narrowed, keeps the words whole on as many lines.
+        Breaking breaking;
+        const auto keeps = [&](float width, size_t narrowLine = SIZE_MAX, float narrowWidth = 0) {
+            m_lineWidths.resize(firstLine);
+            breaking = {};
+            BreakParagraph(start, width, breaking, narrowLine, narrowWidth);
+            return m_lineWidths.size() - firstLine == lines && breaking.wordsWhole && breaking.phrasesWhole;
+        };
+        // Whether the line of the letters from `lineStart` to before `end` holds two words or more.
+        const auto hasTwoWords = [&](size_t lineStart, size_t end) {
+            for (size_t at = lineStart + 1; at < end; ++at)
+                if (BreaksBetweenWords(at, lineStart))
+                    return true;
+            return false;
+        };
+        // A paragraph that had to cut a word or split a phrase already fills its lines as far as it can.
+        if (lines >= 2 && greedy.wordsWhole && greedy.phrasesWhole) {
+            // The greedy lines' widest fits them all again, and their sum spread evenly is as narrow as they go.
+            float fits = 0, sum = 0;
+            for (size_t line = firstLine; line < m_lineWidths.size(); ++line) {
+                fits = std::max(fits, m_lineWidths[line]);
+                sum += m_lineWidths[line];
+            }
+            float tooNarrow = sum / lines;
+            for (int tries = 0; tries < kMostTries && fits - tooNarrow > kCloseEnough; ++tries) {
+                const float width = (fits + tooNarrow) / 2;
+                (keeps(width) ? fits : tooNarrow) = width;
+            }
+            keeps(fits);
+            // A line wider than the rest can still leave the last one a single word: the line before gives it its
+            // last word, if it keeps two.
+            const size_t lastStart = breaking.lastLineStart;
+            const int before = static_cast<int>(m_lineWidths.size()) - 2;
+            if (!hasTwoWords(lastStart, next - 1)) {
+                const bool moved = keeps(fits, lines - 2, m_lineWidths[before] * 0.999f);
+                size_t beforeStart = breaking.lastLineStart;
+                while (beforeStart > start && m_letters[beforeStart - 1].line == before)
+                    --beforeStart;
+                if (!moved || !hasTwoWords(beforeStart, breaking.lastLineStart))
+                    keeps(fits);
+            }
+        }
+        start = next;
+    }
 }
 
 void TextLayout::Draw(Canvas& canvas, const Rect& box, Color color) const {

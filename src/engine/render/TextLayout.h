@@ -64,6 +64,22 @@ private:
     void FindEastAsianBreaks();
     // False when a word had to be cut. Sets m_phrasesWhole.
     bool BreakLines(float widthInEms);
+    struct Breaking {
+        // Cleared when a word had to be cut, or a Chinese or Japanese phrase split between two letters.
+        bool wordsWhole = true;
+        bool phrasesWhole = true;
+        // Where the last line broken starts.
+        size_t lastLineStart = 0;
+    };
+    // Whether a line that starts at `lineStart` may break before the letter at `at` without cutting a word.
+    bool BreaksBetweenWords(size_t at, size_t lineStart) const;
+    // Breaks the paragraph that starts at `start` into lines, adding their widths, its line `narrowLine` (counted
+    // from the paragraph's first) at `narrowWidth`; returns where the next paragraph starts.
+    size_t BreakParagraph(size_t start, float widthInEms, Breaking& breaking, size_t narrowLine = SIZE_MAX,
+                          float narrowWidth = 0);
+    // Breaks each paragraph of two or more lines again, at the narrowest width that keeps its number of lines and
+    // with no word alone on its last line where the line before can give it one.
+    void BalanceLines(float widthInEms);
 
     std::string m_text;
     TextStyle m_style;
