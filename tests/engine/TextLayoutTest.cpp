@@ -87,8 +87,11 @@ TEST(TextLayouts, AWrappedTextSharesItsWordsAmongItsLines) {
         // What fits on one line stays on it, and lines already even stay as they are.
         {"Come back tomorrow for the next one!", 30, {"Come back tomorrow for the next one!"}},
         {"Two words", 4, {"Two", "words"}},
-        // Each paragraph on its own.
+        // The paragraphs share one width, so that a short one keeps to the width of the rest.
         {"Level 12\nCome back tomorrow for the next one!", 16, {"Level 12", "Come back tomorrow", "for the next one!"}},
+        {"Each season brings a new album.\nCollect every card to win the album's grand reward.",
+         18,
+         {"Each season brings a new album.", "Collect every card to win the", "album's grand reward."}},
         // Where one line is wider than the rest, the last word takes the one before it along, if that line keeps two.
         {"Today's gift is yours. Come back tomorrow for the next one!",
          6,

@@ -5,6 +5,8 @@
 #include "engine/internal/Fonts.h"
 #include "engine/internal/JsonValues.h"
 
+#include <numeric>
+
 namespace {
 
 // In ems.
@@ -97,7 +99,7 @@ void TextLayout::Arrange(const std::string& text, const TextStyle& style, Vec2 l
     }
     // The breaks above fill each line before the next; a wrapped text keeps as many lines, each as long as the others
     // allow, so that no word is left alone on a line the one before could have shared. It is only narrower.
-    if (style.wrap && limit.x > 0 && m_lineWidths.size() >= 2) {
+    if (style.wrap && limit.x > 0 && m_lineWidths.size() >= 2 && m_whole && m_phrasesWhole) {
         const float em = style.size * m_shrink;
         BalanceLines(limit.x * kSlack / em);
         m_size.x = std::ranges::max(m_lineWidths) * em;
@@ -216,22 +218,30 @@ size_t TextLayout::BreakParagraph(size_t start, float widthInEms, Breaking& brea
 }
 
 void TextLayout::BalanceLines(float widthInEms) {
-    // Close enough, in ems, to the narrowest width that keeps a paragraph's lines.
+    // Close enough, in ems, to the narrowest width that keeps the lines.
     constexpr float kCloseEnough = 0.02f;
     constexpr int kMostTries = 12;
+    // One width for all the paragraphs, so that a short one keeps to the width of the rest: the width that filling
+    // each line first was given fits, and the lines' sum spread evenly over them is as narrow as they could go.
+    const size_t lines = m_lineWidths.size();
+    float fits = widthInEms, tooNarrow = std::reduce(m_lineWidths.begin(), m_lineWidths.end()) / lines;
+    for (int tries = 0; tries < kMostTries && fits - tooNarrow > kCloseEnough; ++tries) {
+        const float width = (fits + tooNarrow) / 2;
+        (BreakLines(width) && m_phrasesWhole && m_lineWidths.size() == lines ? fits : tooNarrow) = width;
+    }
+    m_phrasesWhole = true;
     m_lineWidths.clear();
     for (size_t start = 0; start <= m_letters.size();) {
         const size_t firstLine = m_lineWidths.size();
-        Breaking greedy;
-        const size_t next = BreakParagraph(start, widthInEms, greedy);
-        const size_t lines = m_lineWidths.size() - firstLine;
-        // Whether breaking again, maybe with one line narrowed, keeps the words whole on as many lines.
         Breaking breaking;
-        const auto keeps = [&](float width, size_t narrowLine = SIZE_MAX, float narrowWidth = 0) {
+        const size_t next = BreakParagraph(start, fits, breaking);
+        const size_t paragraphLines = m_lineWidths.size() - firstLine;
+        // Whether breaking the paragraph again, maybe with one line narrowed, keeps its words whole on as many lines.
+        const auto keeps = [&](size_t narrowLine = SIZE_MAX, float narrowWidth = 0) {
             m_lineWidths.resize(firstLine);
             breaking = {};
-            BreakParagraph(start, width, breaking, narrowLine, narrowWidth);
-            return m_lineWidths.size() - firstLine == lines && breaking.wordsWhole && breaking.phrasesWhole;
+            BreakParagraph(start, fits, breaking, narrowLine, narrowWidth);
+            return m_lineWidths.size() - firstLine == paragraphLines && breaking.wordsWhole && breaking.phrasesWhole;
         };
         // Whether the line of the letters from `lineStart` to before `end` holds two words or more.
         const auto hasTwoWords = [&](size_t lineStart, size_t end) {
@@ -240,32 +250,16 @@ void TextLayout::BalanceLines(float widthInEms) {
                     return true;
             return false;
         };
-        // A paragraph that had to cut a word or split a phrase already fills its lines as far as it can.
-        if (lines >= 2 && greedy.wordsWhole && greedy.phrasesWhole) {
-            // The greedy lines' widest fits them all again, and their sum spread evenly is as narrow as they go.
-            float fits = 0, sum = 0;
-            for (size_t line = firstLine; line < m_lineWidths.size(); ++line) {
-                fits = std::max(fits, m_lineWidths[line]);
-                sum += m_lineWidths[line];
-            }
-            float tooNarrow = sum / lines;
-            for (int tries = 0; tries < kMostTries && fits - tooNarrow > kCloseEnough; ++tries) {
-                const float width = (fits + tooNarrow) / 2;
-                (keeps(width) ? fits : tooNarrow) = width;
-            }
-            keeps(fits);
-            // A line wider than the rest can still leave the last one a single word: the line before gives it its
-            // last word, if it keeps two.
-            const size_t lastStart = breaking.lastLineStart;
+        // A line wider than the rest can still leave the last one a single word: the line before gives it its last
+        // word, if it keeps two.
+        if (paragraphLines >= 2 && !hasTwoWords(breaking.lastLineStart, next - 1)) {
             const int before = static_cast<int>(m_lineWidths.size()) - 2;
-            if (!hasTwoWords(lastStart, next - 1)) {
-                const bool moved = keeps(fits, lines - 2, m_lineWidths[before] * 0.999f);
-                size_t beforeStart = breaking.lastLineStart;
-                while (beforeStart > start && m_letters[beforeStart - 1].line == before)
-                    --beforeStart;
-                if (!moved || !hasTwoWords(beforeStart, breaking.lastLineStart))
-                    keeps(fits);
-            }
+            const bool moved = keeps(paragraphLines - 2, m_lineWidths[before] * 0.999f);
+            size_t beforeStart = breaking.lastLineStart;
+            while (beforeStart > start && m_letters[beforeStart - 1].line == before)
+                --beforeStart;
+            if (!moved || !hasTwoWords(beforeStart, breaking.lastLineStart))
+                keeps();
         }
         start = next;
     }

@@ -77,8 +77,9 @@ private:
     // from the paragraph's first) at `narrowWidth`; returns where the next paragraph starts.
     size_t BreakParagraph(size_t start, float widthInEms, Breaking& breaking, size_t narrowLine = SIZE_MAX,
                           float narrowWidth = 0);
-    // Breaks each paragraph of two or more lines again, at the narrowest width that keeps its number of lines and
-    // with no word alone on its last line where the line before can give it one.
+    // Breaks the text again at the narrowest width at which every paragraph keeps its number of lines, the greedy
+    // breaks at `widthInEms` given, and leaves no word alone on a paragraph's last line where the line before can
+    // give it one.
     void BalanceLines(float widthInEms);
 
     std::string m_text;
