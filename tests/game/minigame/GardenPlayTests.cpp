@@ -1,18 +1,24 @@
 #include "GameState.h"
 #include "Player.h"
+#include "engine/internal/DrawList.h"
 #include "engine/theme/PriceButton.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UiRoot.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/devtools/DebugConfigSO.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/minigame/engine/AssetSystemCore.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanel_NewYearPass.h"
+#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
 #include "game/minigame/host/VorivItemPlayTween.h"
@@ -247,6 +253,39 @@ TEST_F(GardenBoard, TheSelectedItemsLevelStaysWholeWhenItsNameWraps) {
         EXPECT_GT(lines.back().size(), 2u) << language << ": the level's number stands alone";
     }
     LanguageManager::PlayerSelectedNewLanguage("English");
+}
+
+// Before the garden opens, its HUD entry shows the warm-up over the camp's HUD, whose side buttons stand at 4:3 where
+// the warm-up's close button is in a camp of many entries: a tap there closes the warm-up, and opens nothing beneath.
+TEST_F(GardenBoard, TheWarmUpOpensOverTheCampsHudAndClosesWhereItsCloseButtonIs) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    DateTimeOffset& start = garden->activityPart1->TaskData->startTime;
+    const DateTimeOffset started = std::exchange(start, TimeSystem::ServerUtcNow().AddMinutes(40));
+    ASSERT_TRUE(garden->IsNotice());
+    Screen::SetSize(1024, 768);
+    Play("wait 1\n press VorivTwo\n wait 1");
+    const Ref<UIPanel_NewYearPassWarming> warmUp = Scenes::FindComponent<UIPanel_NewYearPassWarming>();
+    ASSERT_TRUE(warmUp && warmUp->Object()->IsActiveInHierarchy());
+    const Ref<SceneObject> close = warmUp->Object()->Find("Close");
+    ASSERT_TRUE(close);
+    // Drawn after the last of the HUD, whose side buttons lie over it at this shape in a camp of many entries.
+    DrawList list;
+    list.CollectScene();
+    int closeDrawn = -1, lastOfTheHud = -1;
+    const SceneObject* hud = CommonUISystem::MainPanel()->Object().Get();
+    for (int i = 0; i < static_cast<int>(list.Items().size()); ++i)
+        for (const SceneObject* up = list.Items()[i].object; up; up = up->Parent().Get())
+            if (up == hud)
+                lastOfTheHud = i;
+            else if (up == close.Get())
+                closeDrawn = i;
+    EXPECT_GT(closeDrawn, lastOfTheHud);
+    const Vec3 pixel = warmUp->GetComponentInParent<UiRoot>()->camera->WorldToScreenPoint(close->Position());
+    Play(Concat("touch ", int(pixel.x), " ", int(Screen::Height() - pixel.y), "\n wait 1"));
+    EXPECT_FALSE(warmUp && warmUp->Object()->IsActiveInHierarchy());
+    Play("expect /panels []");
+    Screen::SetSize(1280, 720);
+    start = started;
 }
 
 // The gem counter opens the main game's shop over the board: the shop comes on screen and the board goes off it, so

@@ -563,7 +563,7 @@ void Gallery::ShowMergeGarden() {
     // The warm-up popup counts down to the start, which in the notice hour is still ahead.
     DateTimeOffset& start = garden->activityPart1->TaskData->startTime;
     const DateTimeOffset started = std::exchange(start, TimeSystem::ServerUtcNow().AddMinutes(40));
-    Show(MakeShared<UIPanelData_NewYearPassWarming>(garden->activityPart1, UIShowLayer::Vgui_PopUp));
+    Show(MakeShared<UIPanelData_NewYearPassWarming>(garden->activityPart1, UIShowLayer::Popup));
     start = started;
     HideTheCampHud(true);
     // A tip opens on an item of the board, which the player has found by then, with the items below it in its chain

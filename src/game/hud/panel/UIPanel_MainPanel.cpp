@@ -168,9 +168,11 @@ void UIPanel_MainPanel::EnterMiniGame() {
     const auto activity = VorivTwoActivity::Instance();
     if (!activity->IsOpen() || !activity->activityPart1)
         return;
+    // The warm-up opens in the camp, whose HUD stands over the garden's own layers and at 4:3 over the warm-up's
+    // close button: it opens on the camp's popup layer, over the HUD, as the camp's other popups do.
     if (activity->IsNotice())
         return UIManager::Instance()->ShowUI(
-            MakeShared<UIPanelData_NewYearPassWarming>(activity->activityPart1, UIShowLayer::Vgui_Normal));
+            MakeShared<UIPanelData_NewYearPassWarming>(activity->activityPart1, UIShowLayer::Popup));
     Game::Instance()->LoadVorivTwo([activity] {
         UIManager::Instance()->ShowUI(
             MakeShared<UIPanelData_VorivTwo>(activity->activityPart1->MapData, UIShowLayer::Vgui_Normal), {},
