@@ -247,7 +247,8 @@ TEST(Database, AStatementOutrunBySchemaChangesOfOtherGamesStillRuns) {
     };
     behind.Run("INSERT INTO mine VALUES (?)", {7});
     s_onCheck = nullptr;
-    EXPECT_EQ(changes, 0) << failed;
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(failed, "");
     EXPECT_EQ(ahead.Find("SELECT group_concat(x) FROM mine"), "7");
 }
 
