@@ -31,7 +31,9 @@ constexpr float kRowHeight = 140;
 constexpr float kDimmed = 0.5f;
 // About the width of a space in a row's text.
 constexpr float kWordSpace = Theme::kBodyText / 4;
+// The room of a name in a row that is not laid out yet, and the least that a laid-out row gives it.
 constexpr float kNameWidth = 240;
+constexpr float kNarrowestName = 120;
 const Color kMyselfTint(1.f, 0.95f, 0.8f);
 
 void Confirm(const std::string& titleTerm, const std::string& bodyTerm, const std::string& buttonTerm,
@@ -75,15 +77,21 @@ void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
     ui->myselfBg = ui.Image("MyselfBg", "Theme_Card").Fill().Tint(kMyselfTint).Hidden();
     ui->myselfBg->stretch = true;
     const UiNode line = ui.Row("Line").Fill().Gap(20).Padding(22, 10);
+    ui->line = line;
     ui->avatarTexture = line.Image("Avatar", {}, 96);
     // A person's row shows the name; a message row shows one sentence that starts with the sender's name ("Juniper
     // Bay wants to be your friend."), which wraps as a whole when the name is long.
     const UiNode who = line.Row("Who").Gap(kWordSpace);
-    // A long name, such as a camp's default one in Portuguese, takes two lines and a smaller size within its room,
-    // which leaves the buttons where a short name leaves them, inside the row.
-    ui->nameLabel = who.Column("Names").Align(Side::Left).Label("Name").MaxSize(kNameWidth, kRowHeight - 30);
+    ui->who = who;
+    // A long name, such as a camp's default one in Portuguese, takes two lines and a smaller size within the room that
+    // the row leaves it (FitName), which leaves the buttons where a short name leaves them, inside the row.
+    ui->nameLabel = who.Column("Names")
+                        .Align(Side::Left)
+                        .Label("Name")
+                        .MaxSize(kNameWidth, kRowHeight - 30)
+                        .AlignText(TextAlign::Left);
     ui->messageLabel = who.Label("MessageLabel");
-    line.Spacer();
+    ui->spacer = line.Spacer();
     const UiNode numbers = line.Row("PowerAndStars").Gap(20);
     ui->powerAndStars = numbers;
     const UiNode stars = numbers.Pill("Stars");
@@ -147,6 +155,31 @@ void UI_Friends_Item::SetPerson(const FriendsDataCore& person, bool myself) {
     }
     nameLabel->SetText(person.Name);
     nameLabel->Object()->Parent()->SetActive(true);
+}
+
+void UI_Friends_Item::LeaveNameOut() {
+    const Ref<SceneObject> names = nameLabel->Object()->Parent();
+    nameLeftOut = names->IsActiveSelf() && Object()->IsActiveInHierarchy();
+    if (nameLeftOut)
+        names->SetActive(false);
+}
+
+void UI_Friends_Item::FitName() {
+    if (!std::exchange(nameLeftOut, false))
+        return;
+    nameLabel->Object()->Parent()->SetActive(true);
+    float room = line->Width() - line->flow.padding.left - line->flow.padding.right;
+    int shown = 0;
+    for (const SceneObject* child : line->Object()->ChildList()) {
+        const Ref<Widget> part = child->IsActiveSelf() ? child->GetComponent<Widget>() : nullptr;
+        if (!part)
+            continue;
+        ++shown;
+        if (part != who && part != spacer)
+            room -= part->Width();
+    }
+    room -= line->flow.gap * static_cast<float>(std::max(shown - 1, 0));
+    nameLabel->maxSize.x = std::max(kNarrowestName, room);
 }
 
 void UI_Friends_Item::SetPowerAndStars(const FriendsData_People& people, bool shown) {
@@ -461,6 +494,15 @@ void UIPanel_Friends::ReuseRows(std::vector<Ref<UI_Friends_Item>>& rows, const R
     for (; next < previous.size(); ++next)
         if (previous[next])
             UIPoolManager::UnSpawn(UI_Friends_Item::kTemplate, previous[next]->Object());
+    // Laid out once without their names, the rows show how wide their numbers and buttons are, and each name then
+    // takes what is left of its row.
+    if (rows.empty())
+        return;
+    for (const Ref<UI_Friends_Item>& row : rows)
+        row->LeaveNameOut();
+    rows.front()->GetComponent<Widget>()->LayOutNow();
+    for (const Ref<UI_Friends_Item>& row : rows)
+        row->FitName();
 }
 
 // --- Friends ---

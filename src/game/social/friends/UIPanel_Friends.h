@@ -33,6 +33,11 @@ public:
     void SetFriendItem(const FriendsData_People& people, bool myself, bool editMode, bool sentToday, bool canGive);
     void SetMessageItem(const FriendsData_Message& message);
     void SetAddFriendItem(const FriendsData_People& people, bool isFriend, bool asked);
+    // A list lays its rows out once with their names left out, which shows how wide the rest of each row is; FitName
+    // then gives the name the room that is left beside the avatar, numbers and buttons, so that it stands on one line
+    // wherever that room holds it, and wraps within it otherwise, which leaves the buttons whole.
+    void LeaveNameOut();
+    void FitName();
 
     Ref<Image> myselfBg;
     Ref<Image> normalBg;
@@ -53,8 +58,12 @@ private:
     void SetPowerAndStars(const FriendsData_People& people, bool shown);
     static void Run(const Action<>& action);
 
+    Ref<Widget> line;
+    Ref<Widget> who;
+    Ref<Widget> spacer;
     Ref<Image> avatarTexture;
     std::string shownAvatar;
+    bool nameLeftOut = false;
     Ref<Label> nameLabel;
     Ref<SceneObject> powerAndStars;
     Ref<Label> powerLabel;

@@ -4,6 +4,8 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
 
+#include <map>
+
 namespace {
 
 class FriendRows : public GameTest {
@@ -71,50 +73,85 @@ TEST_F(FriendRows, TheCheckOfAGiftSentTodayCoversNoTextOfItsButton) {
     }
 }
 
-// A camp's default name in Portuguese, "Meu acampamento#75877", is long: it takes two lines, smaller where it must, in
-// the room that the row leaves it, and the buttons stand where they stand for a short name, inside the row, their
-// captions whole.
-TEST_F(FriendRows, ALongNameLeavesTheButtonsOfItsRowWhereAShortOneDoes) {
+// Each name takes the room that its row leaves it beside the numbers and buttons. A camp's default name stands on one
+// line in the player's own row, which has no gift button, even the long one of Portuguese, "Meu acampamento#75877",
+// and in English also in a friend's or a suggested player's row; in a friend's, the long one takes two lines, smaller
+// where it must. The buttons stand where they stand for a short name, inside the row, their captions whole.
+TEST_F(FriendRows, ANameTakesTheRoomItsRowLeavesWithTheButtonsWhereAShortOneLeavesThem) {
     UIManager::Show(ModalDialogDefinition::Create(UIPanel_Friends::kTemplate));
     Play("wait 1.5");
     const auto panel = Scenes::FindComponent<UIPanel_Friends>();
     ASSERT_TRUE(panel);
-    const std::vector<Ref<UI_Friends_Item>> rows = panel->Object()->GetComponentsInChildren<UI_Friends_Item>();
-    ASSERT_FALSE(rows.empty());
-    const Ref<UI_Friends_Item> row = rows.back();
-    const auto buttonsOf = [&](const std::string& name, bool adding) {
-        FriendsData_People person;
-        person.UID = "npc_long";
+    const auto friends = FriendsSystem::Instance();
+    const std::string shortName = "Starry Dell", campName = "My Camp#60013", longName = "Meu acampamento#75877";
+    std::vector<FriendsData_Friend> people;
+    for (const std::string& name : {shortName, campName, longName}) {
+        FriendsData_Friend person;
+        person.UID = "npc_" + name;
         person.Name = name;
         person.PowerCount = 157;
         person.StarCount = 41;
-        if (adding)
-            row->SetAddFriendItem(person, false, false);
-        else
-            row->SetFriendItem(person, false, false, false, true);
+        people.push_back(person);
+    }
+    struct Row {
+        float nameHeight = 0;
+        std::vector<Rect> buttons;
+    };
+    // The shown rows by their names.
+    const auto shownRows = [&] {
         Play("wait 0.3");
-        const Rect line = row->GetComponent<Widget>()->ScreenRect();
-        std::vector<Rect> shown;
-        for (const Ref<Button>& button : row->Object()->GetComponentsInChildren<Button>()) {
-            if (!button->Object()->IsActiveInHierarchy())
+        std::map<std::string, Row> shown;
+        for (const Ref<UI_Friends_Item>& item : panel->Object()->GetComponentsInChildren<UI_Friends_Item>()) {
+            const Ref<SceneObject> names = item->Object()->Find("Line/Who/Names");
+            if (!item->Object()->IsActiveInHierarchy() || !names || !names->IsActiveInHierarchy())
                 continue;
-            const Rect at = button->GetComponent<Widget>()->ScreenRect();
-            EXPECT_TRUE(line.Contains(at.min) && line.Contains(at.max)) << name << " " << button->Object()->Name();
-            for (const Ref<Label>& caption : button->Object()->GetComponentsInChildren<Label>())
-                if (caption->Object()->IsActiveInHierarchy())
-                    EXPECT_FALSE(caption->IsCramped()) << name << " " << caption->GetText();
-            shown.push_back(at);
+            const Ref<Label> name = names->Find("Name")->GetComponent<Label>();
+            EXPECT_FALSE(name->IsCramped()) << name->GetText();
+            Row& row = shown[item->Object()->Name() == "Myself" ? "Myself" : name->GetText()];
+            row.nameHeight = name->Height();
+            const Rect line = item->GetComponent<Widget>()->ScreenRect();
+            for (const Ref<Button>& button : item->Object()->GetComponentsInChildren<Button>()) {
+                if (!button->Object()->IsActiveInHierarchy())
+                    continue;
+                const Rect at = button->GetComponent<Widget>()->ScreenRect();
+                EXPECT_TRUE(line.Contains(at.min) && line.Contains(at.max))
+                    << name->GetText() << " " << button->Object()->Name();
+                for (const Ref<Label>& caption : button->Object()->GetComponentsInChildren<Label>())
+                    if (caption->Object()->IsActiveInHierarchy())
+                        EXPECT_FALSE(caption->IsCramped()) << name->GetText() << " " << caption->GetText();
+                row.buttons.push_back(at);
+            }
         }
         return shown;
     };
-    for (const bool adding : {true, false}) {
-        SCOPED_TRACE(adding ? "a suggested player" : "a friend");
-        const std::vector<Rect> shortName = buttonsOf("Starry Dell", adding);
-        const std::vector<Rect> longName = buttonsOf("Meu acampamento#75877", adding);
-        ASSERT_EQ(shortName.size(), longName.size());
-        ASSERT_FALSE(shortName.empty());
-        for (size_t i = 0; i < shortName.size(); ++i)
-            EXPECT_NEAR(longName[i].min.x, shortName[i].min.x, 1);
+    const auto check = [&](std::map<std::string, Row> rows, bool longNameWraps) {
+        ASSERT_TRUE(rows.contains(shortName) && rows.contains(campName) && rows.contains(longName));
+        const Row& oneLine = rows[shortName];
+        EXPECT_NEAR(rows[campName].nameHeight, oneLine.nameHeight, 0.5f) << campName;
+        if (longNameWraps)
+            EXPECT_GT(rows[longName].nameHeight, oneLine.nameHeight + 1) << longName;
+        ASSERT_EQ(rows[longName].buttons.size(), oneLine.buttons.size());
+        ASSERT_FALSE(oneLine.buttons.empty());
+        for (size_t i = 0; i < oneLine.buttons.size(); ++i)
+            EXPECT_NEAR(rows[longName].buttons[i].min.x, oneLine.buttons[i].min.x, 1);
+        if (rows.contains("Myself"))
+            EXPECT_NEAR(rows["Myself"].nameHeight, oneLine.nameHeight, 0.5f) << "the player's own row";
+    };
+    {
+        SCOPED_TRACE("the friends");
+        friends->myselfData.Name = longName;
+        friends->MyFriendList = people;
+        panel->RefreshFriendsUIItemList(true);
+        const std::map<std::string, Row> rows = shownRows();
+        ASSERT_TRUE(rows.contains("Myself"));
+        check(rows, true);
+    }
+    {
+        SCOPED_TRACE("the suggested players");
+        Play("press Tab2\n wait 2");
+        friends->recommendFriendsList.assign(people.begin(), people.end());
+        panel->RefreshSearchUIItemList(false, std::nullopt);
+        check(shownRows(), false);
     }
 }
 
