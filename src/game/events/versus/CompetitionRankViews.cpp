@@ -579,7 +579,8 @@ void UI_Competition_TipContainer::Build(PanelBuilder<UI_Competition_TipContainer
     ui.Object()->SetActive(false);
 }
 
-void UI_Competition_TipContainer::ShowTipContainer(int tip, bool isAutoShow) {
+void UI_Competition_TipContainer::ShowTipContainer(int tip, bool isAutoShow, bool ofCampRace) {
+    campRace = ofCampRace;
     showSecondCB = {};
     if (isAutoShow && tip != 1)
         showSecondCB = Bind(this, [this] { RefreshTip(tipIndex, 1); });
@@ -605,7 +606,7 @@ void UI_Competition_TipContainer::ShowOnly(int illustration) {
 }
 
 void UI_Competition_TipContainer::RefreshTip(int tip, int page) {
-    const bool mergeOpen = ActivitySystem_Competition::Instance()->OpenActivityNow();
+    // The camp race's texts and drawings where its panel shows the overlay, else the level race's.
     const auto show = [this](const char* title, const char* body, int illustration, bool buttons, int marker) {
         lbl_Title->SetText(ScriptLocalization::Get(title));
         lbl_Body->SetText(ScriptLocalization::Get(body));
@@ -619,7 +620,7 @@ void UI_Competition_TipContainer::RefreshTip(int tip, int page) {
     if (tip == 0) {
         tipIndex = tip;
         tipPanelIndex = page;
-        if (page == 0 && mergeOpen)
+        if (page == 0 && campRace)
             show("Script/Event_Scavenge_Tip1", "Script/Event_Scavenge_Content1", 0, true, 1);
         else if (page == 0)
             show("Script/Event_Scavenge_Tip1", "Script/Event_LevelPK_Content1", 6, true, 1);
@@ -628,14 +629,13 @@ void UI_Competition_TipContainer::RefreshTip(int tip, int page) {
     } else if (tip == 1) {
         tipIndex = tip;
         tipPanelIndex = page;
-        show("Script/Event_Scavenge_Tip3", "Script/Event_Scavenge_Content3", mergeOpen ? 2 : 7, false, 0);
+        show("Script/Event_Scavenge_Tip3", "Script/Event_Scavenge_Content3", campRace ? 2 : 7, false, 0);
     } else if (tip == 2) {
         tipIndex = tip;
         tipPanelIndex = page;
-        const auto level = ActivitySystem_PKLevel::Instance();
-        const auto merge = ActivitySystem_Competition::Instance();
-        const bool noScore = (level->OpenActivityNow() && level->CurrentScore < 1) ||
-                             (merge->OpenActivityNow() && merge->CurrentScore < 1);
+        // Whether the race shown has no win on its leaderboard yet; the other race's score tells nothing of it.
+        const MatchedEventSystem& event = CompetitionUi::EventOf(campRace);
+        const bool noScore = event.OpenActivityNow() && event.CurrentScore < 1;
         if (noScore)
             show("Script/Event_Scavenge_Tip5", "Script/Event_Scavenge_Tip", 3, false, 0);
         else if (page == 0)

@@ -356,11 +356,12 @@ public:
     std::string bodyTemplate = "Kivo/Competition/UI_CompetitionPanel_RankingListBody";
 };
 
-// The help overlay of the versus panel.
+// The help overlay of the versus panel. It explains the race whose panel shows it (`campRace`, else the level race),
+// whichever other race runs meanwhile: the level race's result day is the camp race's warm-up day.
 class UI_Competition_TipContainer : public UIBase {
 public:
     static void Build(PanelBuilder<UI_Competition_TipContainer>& ui);
-    void ShowTipContainer(int tipIndex, bool isAutoShow);
+    void ShowTipContainer(int tipIndex, bool isAutoShow, bool campRace);
     void HideTipContainer();
     void RefreshTip(int tipIndex, int tipPanelIndex);
 
@@ -371,6 +372,7 @@ public:
     Action<> showSecondCB;
     int tipPanelIndex = 0;
     int tipIndex = 0;
+    bool campRace = false;
 
 private:
     void ShowOnly(int illustration);

@@ -335,7 +335,7 @@ void UIPanel_CompetitionPanel::ShowQuestion(MatchedEventSystem& event, bool isBt
                                                                               : event.CanShowQuestion_TabTip3_2())))
         tip = 2;
     if (tip >= 0)
-        tipContainer->ShowTipContainer(tip, !isBtnClicked);
+        tipContainer->ShowTipContainer(tip, !isBtnClicked, &event == &CompetitionUi::EventOf(true));
 }
 
 void UIPanel_CompetitionPanel::OnBtnCloseClicked() {

@@ -140,4 +140,49 @@ TEST_F(GameTest, TheViewOfARacesGateSaysWhetherItCountsDownToTheStartOrToTheEnd)
     }
 }
 
+// On the level race's result day the camp race warms up, so both are open. The help of each race's panel explains that
+// race: its match tab's first page, and on its leaderboard tab, "Win one match to enter the leaderboard" only to a camp
+// without a win in that race, whatever the other race's score.
+TEST_F(GameTest, EachRacesHelpSpeaksOfItsOwnRaceWhileTheOtherOneIsOpenToo) {
+    Play("skip-tutorial");
+    const auto open = [](MatchedEventSystem& event, int score) {
+        event.isInitSystem = event.InitOpenDateSuccess = event.InOpenDate = true;
+        event.InitRemoteConfigSuccess = event.InitFirstoreSuccess = true;
+        event.activityState = ActivityState::InProgress;
+        event.CurrentScore = score;
+    };
+    struct Case {
+        bool campRace;
+        int tab;
+        int score;
+        int otherScore;
+        const char* body;
+    };
+    const Case cases[] = {
+        {false, 2, 1, 0, "Script/Event_Scavenge_Content4"}, {false, 2, 0, 1, "Script/Event_Scavenge_Tip"},
+        {true, 2, 1, 0, "Script/Event_Scavenge_Content4"},  {true, 2, 0, 1, "Script/Event_Scavenge_Tip"},
+        {false, 0, 1, 0, "Script/Event_LevelPK_Content1"},  {true, 0, 1, 0, "Script/Event_Scavenge_Content1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0}, tab {1}, score {2}, the other's {3}", c.campRace ? "camp race" : "level race", c.tab,
+                            c.score, c.otherScore));
+        UIManager::Instance()->ShowUI(
+            MakeShared<UIPanelData_CompetitionPanel>(c.campRace, UIShowLayer::Popup, c.tab, false));
+        Play("wait 1.5");
+        Ref<UIPanel_CompetitionPanel> panel;
+        ASSERT_TRUE(UIManager::Instance()->TryGetUI("Kivo/Competition/UIPanel_CompetitionPanel", panel));
+        // After the panel's start, which reads the races' dates.
+        open(CompetitionUi::EventOf(c.campRace), c.score);
+        open(CompetitionUi::EventOf(!c.campRace), c.otherScore);
+        panel->currentTabIndex = c.tab;
+        c.campRace ? panel->OnBtnQuestionClicked_Competition(true) : panel->OnBtnQuestionClicked_PKLevel(true);
+        EXPECT_TRUE(panel->tipContainer->Object()->IsActiveInHierarchy());
+        EXPECT_EQ(panel->tipContainer->lbl_Body->GetText(), ScriptLocalization::Get(c.body));
+        UIManager::Instance()->HideUI(panel);
+        Play("wait 1");
+    }
+    for (const bool campRace : {true, false})
+        CompetitionUi::EventOf(campRace).activityState = ActivityState::NoOpen;
+}
+
 } // namespace
