@@ -81,6 +81,7 @@ const HudChanges& HudChangesThisFrame(bool* found = nullptr) {
 } // namespace
 
 ClearOfTheHud* ClearOfTheHud::s_finder = nullptr;
+ClearOfTheHud::Look ClearOfTheHud::s_look;
 
 std::vector<ClearOfTheHud::Resting>& ClearOfTheHud::RestingArrows() {
     static auto* resting = new std::vector<Resting>;
@@ -89,7 +90,15 @@ std::vector<ClearOfTheHud::Resting>& ClearOfTheHud::RestingArrows() {
 
 void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
     const HudChanges& changes = HudChangesThisFrame();
-    const Vec3 cameraAt = camera->Object()->Position();
+    // As each one's own turn would find them: the view first, then the HUD. The camera is moved in the late hook of the
+    // game (or of a friend's camp), which is made before any arrow, so it stands here as at every arrow's turn. Every
+    // arrow listed was placed by the view and the count of the last look, so they are compared once for all.
+    const Look look{camera, camera->Object()->Position(), camera->orthographicSize, Screen::Size(), changes.count};
+    const bool viewChanged = look.camera != s_look.camera || look.cameraAt != s_look.cameraAt ||
+                             look.size != s_look.size || look.screen != s_look.screen;
+    const bool hudChanged = look.hud != s_look.hud;
+    const bool hudWhole = hudChanged && (s_look.hud + 1 != changes.count || changes.whole == changes.count);
+    s_look = look;
     std::vector<Resting>& all = RestingArrows();
     // A shown one's pictures each lie in memory of their own, whose pose is asked for below: asked ahead.
     constexpr size_t kLead = 8;
@@ -100,18 +109,11 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
         Resting& resting = all[i];
         if (resting.met)
             continue;
-        Settled& settled = resting.settled;
-        // As its own turn would find them: the view first, then the HUD. The camera is moved in the late hook of the
-        // game (or of a friend's camp), which is made before any arrow, so it stands here as at every arrow's turn.
-        resting.met = settled.camera != camera || settled.cameraAt != cameraAt ||
-                      settled.size != camera->orthographicSize || settled.screen != Screen::Size();
-        if (!resting.met && settled.hud != changes.count) {
-            resting.met =
-                settled.hud + 1 != changes.count || changes.whole == changes.count ||
-                HudClearance::Meets(settled.pointing, changes.sides, kHudClearance) ||
-                std::ranges::any_of(changes.signs, [&](const Rect& sign) { return sign.Overlaps(settled.inTheWorld); });
-            settled.hud = changes.count;
-        }
+        resting.met =
+            viewChanged || hudWhole ||
+            (hudChanged &&
+             (HudClearance::Meets(resting.pointing, changes.sides, kHudClearance) ||
+              std::ranges::any_of(changes.signs, [&](const Rect& sign) { return sign.Overlaps(resting.inTheWorld); })));
         if (resting.met)
             resting.arrow->Wake();
         // A shown one reads its pictures again at its turn where a picture has been moved otherwise than by its bob
@@ -153,10 +155,11 @@ void ClearOfTheHud::LeaveRest() {
     if (m_resting < 0)
         return;
     std::vector<Resting>& all = RestingArrows();
+    // One not met was told each count that the looks found since it rested.
     if (all[m_resting].met)
         m_settled.reset();
     else
-        m_settled->hud = all[m_resting].settled.hud;
+        m_settled->hud = s_look.hud;
     if (const size_t last = all.size() - 1; static_cast<size_t>(m_resting) != last) {
         all[m_resting] = std::move(all[last]);
         all[m_resting].arrow->m_resting = m_resting;
@@ -309,14 +312,18 @@ void ClearOfTheHud::LateUpdate() {
              std::ranges::none_of(changes.signs,
                                   [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); }))) {
             m_settled->hud = changes.count;
-            if (!found && (m_hidden || WatchPictures())) {
+            // The view stands as at this frame's look (see WakeThoseMet), which found the same count.
+            if (!found && s_look.camera == camera && s_look.cameraAt == m_settled->cameraAt &&
+                s_look.size == m_settled->size && s_look.screen == m_settled->screen && s_look.hud == changes.count &&
+                (m_hidden || WatchPictures())) {
                 m_resting = static_cast<int>(RestingArrows().size());
-                Resting resting{this, *m_settled};
+                Resting resting{this, m_settled->pointing, m_settled->inTheWorld};
                 if (!m_hidden) {
-                    resting.watches = m_watched.watches;
-                    for (size_t i = 0; i < m_watched.count; ++i)
+                    for (size_t i = 0; i < m_watched.count; ++i) {
                         resting.parts[i] = m_watched.graphics[i]->Object().Get();
-                    resting.watched = m_watched.count;
+                        resting.watches[i] = static_cast<int16_t>(m_watched.watches[i]);
+                    }
+                    resting.watched = static_cast<uint8_t>(m_watched.count);
                     resting.looks = LookChanges();
                     resting.shape = Scenes::ShapeCount();
                 }

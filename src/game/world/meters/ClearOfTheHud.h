@@ -64,19 +64,35 @@ private:
     std::optional<Settled> m_settled;
     // A resting arrow, as the first arrow of each frame to find the HUD's changes looks at it in its place: each
     // stays listed until its own turn comes again, or until it is turned off, and takes what was found for it then.
+    // Only what that look reads is kept here, since it reads every entry in every frame: the view and the HUD's count
+    // that a listed arrow was placed by are those of the last look (see Look), and the rest stays with the arrow.
     struct Resting {
         ClearOfTheHud* arrow = nullptr;
-        Settled settled;
+        // As in Settled.
+        Rect pointing;
+        Rect inTheWorld;
+        // For a shown arrow, the parts that its pictures' bobs move and the watches of them.
+        std::array<const SceneObject*, 2> parts{};
+        std::array<int16_t, 2> watches{};
+        uint8_t watched = 0;
         // The view or the HUD changed where it stands: it looks again in full.
         bool met = false;
-        // For a shown arrow, the watches of its pictures' bobs, and the looks and the scene's shape as it rested: a
-        // change of any wakes it to read its pictures again.
-        std::array<int, 2> watches{};
-        std::array<const SceneObject*, 2> parts{};
-        size_t watched = 0;
+        // For a shown arrow, the looks and the scene's shape as it rested: a change of either wakes it to read its
+        // pictures again.
         uint64_t looks = 0;
         uint64_t shape = 0;
     };
+    // The view and the HUD's count at the last look at the resting arrows. Each arrow listed is placed by them: one
+    // rests only in a frame whose look found the view that it was placed by, the look wakes all as the view changes,
+    // and it tells each that it does not wake the count that it found.
+    struct Look {
+        Ref<Camera> camera;
+        Vec3 cameraAt;
+        float size = 0;
+        Vec2 screen;
+        uint64_t hud = 0;
+    };
+    static Look s_look;
     static std::vector<Resting>& RestingArrows();
     // The arrow that found the HUD's changes last, before any resting one's turn.
     static ClearOfTheHud* s_finder;
