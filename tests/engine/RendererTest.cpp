@@ -58,15 +58,21 @@ TEST(FrameDrawing, LeavesOutWhatAnOpaqueQuadOverTheWholeFrameHides) {
         over->Object()->SetLocalPosition({view.Width() / 4, 0, 0});
         over->sortingOrder = 3;
 
-        const Bitmap shot = TakeScreenshot();
-        EXPECT_EQ(GlRenderer::Instance().QuadsDrawn(), c.hides ? 2u : 3u);
-        const std::array<uint8_t, 3> middle = At(shot, camera->WorldToScreenPoint({0, 0, 0}));
-        if (c.alpha == 1)
-            EXPECT_EQ(middle, (std::array<uint8_t, 3>{40, 90, 160}));
-        else
-            EXPECT_GT(middle[0], 40);
-        EXPECT_EQ(At(shot, camera->WorldToScreenPoint(over->Object()->Position())),
-                  (std::array<uint8_t, 3>{20, 220, 20}));
+        // The second frame draws the cover and what lies over it from the quads kept, and what lies under it anew: the
+        // frame's quads come in two pieces, the hiding quad first in the second.
+        for (const char* frame : {"drawn anew", "drawn from kept quads"}) {
+            SCOPED_TRACE(frame);
+            const Bitmap shot = TakeScreenshot();
+            EXPECT_EQ(GlRenderer::Instance().QuadsDrawn(), c.hides ? 2u : 3u);
+            const std::array<uint8_t, 3> middle = At(shot, camera->WorldToScreenPoint({0, 0, 0}));
+            if (c.alpha == 1)
+                EXPECT_EQ(middle, (std::array<uint8_t, 3>{40, 90, 160}));
+            else
+                EXPECT_GT(middle[0], 40);
+            EXPECT_EQ(At(shot, camera->WorldToScreenPoint(over->Object()->Position())),
+                      (std::array<uint8_t, 3>{20, 220, 20}));
+            under->picture = Plain("under again", {250, 20, 20, 255});
+        }
         for (const auto& sprite : {under, cover, over})
             DestroyImmediate(sprite->Object());
     }

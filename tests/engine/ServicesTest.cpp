@@ -438,9 +438,9 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
     Canvas keptCanvas;
     kept.CollectScene();
     kept.Paint(keptCanvas);
-    const auto bytes = [](const Canvas& canvas) {
+    const auto bytes = [](const DrawList& list) {
         std::vector<std::string> quads;
-        for (const Quad& quad : canvas.quads)
+        for (const Quad& quad : list.PaintedQuads())
             quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
         return quads;
     };
@@ -452,7 +452,7 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
         Canvas freshCanvas;
         fresh.CollectScene();
         const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
-        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
         ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
         for (size_t i = 0; i < keptPasses.size(); ++i)
             EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
@@ -515,9 +515,9 @@ TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
          }},
         {"nothing again", [] {}},
     };
-    const auto bytes = [](const Canvas& canvas) {
+    const auto bytes = [](const DrawList& list) {
         std::vector<std::string> quads;
-        for (const Quad& quad : canvas.quads)
+        for (const Quad& quad : list.PaintedQuads())
             quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
         return quads;
     };
@@ -532,10 +532,10 @@ TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
         Canvas freshCanvas;
         fresh.CollectScene();
         const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
-        EXPECT_EQ(keptCanvas.quads.size(), row.size()) << name;
+        EXPECT_EQ(kept.PaintedCount(), row.size()) << name;
         ASSERT_EQ(freshPasses.size(), 2u);
         EXPECT_EQ(freshPasses[1].end - freshPasses[0].end, 3u) << name;
-        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
         ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
         for (size_t i = 0; i < keptPasses.size(); ++i)
             EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
@@ -663,9 +663,9 @@ TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedOrWasTintedAreRedoneAsItWouldDrawTh
          }},
         {"nothing at the end", [] {}},
     };
-    const auto bytes = [](const Canvas& canvas) {
+    const auto bytes = [](const DrawList& list) {
         std::vector<std::string> quads;
-        for (const Quad& quad : canvas.quads)
+        for (const Quad& quad : list.PaintedQuads())
             quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
         return quads;
     };
@@ -684,7 +684,7 @@ TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedOrWasTintedAreRedoneAsItWouldDrawTh
         Canvas freshCanvas;
         fresh.CollectScene();
         fresh.Paint(freshCanvas);
-        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
         if (name == "each moved" || name == "each tinted")
             EXPECT_EQ(kept.PlacedAnew(), 5u) << name;
     }

@@ -135,9 +135,9 @@ TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
         kept.CollectScene();
         kept.Paint(keptCanvas);
     }
-    const auto bytes = [](const Canvas& canvas) {
+    const auto bytes = [](const DrawList& list) {
         std::vector<std::string> quads;
-        for (const Quad& quad : canvas.quads)
+        for (const Quad& quad : list.PaintedQuads())
             quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
         return quads;
     };
@@ -150,7 +150,7 @@ TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
         Canvas freshCanvas;
         fresh.CollectScene();
         const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
-        EXPECT_EQ(bytes(keptCanvas), bytes(freshCanvas)) << name;
+        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
         ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
         for (size_t i = 0; i < keptPasses.size(); ++i)
             EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;

@@ -406,7 +406,7 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     std::ranges::sort(drawing);
     std::ranges::sort(costs.tickFrames);
     costs.drawing = Percentile(drawing, 50);
-    costs.quads = canvas.quads.size();
+    costs.quads = list.PaintedCount();
     costs.save = Median(15, [] { Game::Instance()->SaveCurrentSceneAndPlayerData(); });
     // The set is written behind play, which has many frames for it; each save here starts once the last is on disk.
     std::vector<double> framesWithSave;

@@ -181,9 +181,28 @@ void GlRenderer::DrawFrame() {
 void GlRenderer::ComposeFrame() {
     m_list.CollectScene();
     m_passes = m_list.Paint(m_canvas);
+    m_quads = m_list.Painted();
+    m_quadCount = m_list.PaintedCount();
+    m_overlay.quads.clear();
     if (ScreenOverlay::GetColor().a > 0) {
-        m_canvas.state = {.clip = Screen::SafeArea()};
-        m_canvas.DrawSolid(Screen::SafeArea(), ScreenOverlay::GetColor());
+        m_overlay.state = {.clip = Screen::SafeArea()};
+        m_overlay.DrawSolid(Screen::SafeArea(), ScreenOverlay::GetColor());
+        m_quads.emplace_back(m_overlay.quads);
+        m_quadCount += m_overlay.quads.size();
+    }
+}
+
+template <class Take>
+void GlRenderer::ForEachQuad(size_t from, Take take) const {
+    size_t index = 0;
+    for (const std::span<const Quad> piece : m_quads) {
+        if (index + piece.size() <= from) {
+            index += piece.size();
+            continue;
+        }
+        for (size_t i = from > index ? from - index : 0; i < piece.size(); ++i)
+            take(piece[i]);
+        index += piece.size();
     }
 }
 
@@ -202,7 +221,7 @@ uint64_t GlRenderer::ComposedFrameKey() const {
     // What lies under a quad that covers the whole frame is not drawn, such as the camp's drifting clouds under the map
     // of the levels.
     const size_t seen = FirstSeenQuad();
-    for (const Quad& quad : std::span(m_canvas.quads).subspan(seen)) {
+    ForEachQuad(seen, [&](const Quad& quad) {
         for (const Vec2 corner : quad.corners)
             mixVec(corner);
         for (const Vec2 source : quad.source)
@@ -223,7 +242,7 @@ uint64_t GlRenderer::ComposedFrameKey() const {
         mixBytes(quad.color);
         mixBytes(quad.effect);
         mix(quad.flags);
-    }
+    });
     size_t drawn = 0;
     for (const DrawList::Pass& pass : m_passes) {
         const size_t start = std::exchange(drawn, pass.end);
@@ -281,11 +300,10 @@ void GlRenderer::RenderComposedFrame() {
         if (pass.camera->blur > 0)
             Blur(pass.camera->blur);
     }
-    DrawQuads(std::max(drawn, seen), m_canvas.quads.size());
+    DrawQuads(std::max(drawn, seen), m_quadCount);
 }
 
 size_t GlRenderer::FirstSeenQuad() const {
-    const std::vector<Quad>& quads = m_canvas.quads;
     const Rect frame{{}, Vec2(m_frame.width, m_frame.height)};
     const auto covers = [&](const Quad& quad) {
         if (!quad.picture->opaque || quad.color[3] != 255 || (quad.flags & (Quad::kDistanceField | Quad::kRoundClip)))
@@ -308,9 +326,13 @@ size_t GlRenderer::FirstSeenQuad() const {
         return std::abs(quad.corners[0].x - quad.corners[2].x) > kSlack &&
                std::abs(quad.corners[0].y - quad.corners[2].y) > kSlack;
     };
-    for (size_t index = quads.size(); index-- > 0;)
-        if (covers(quads[index]))
-            return index;
+    size_t end = m_quadCount;
+    for (auto piece = m_quads.rbegin(); piece != m_quads.rend(); ++piece) {
+        end -= piece->size();
+        for (size_t i = piece->size(); i-- > 0;)
+            if (covers((*piece)[i]))
+                return end + i;
+    }
     return 0;
 }
 
@@ -321,7 +343,8 @@ void GlRenderer::Upload() {
     for (bool packed = false; !packed;) {
         m_vertices.clear();
         m_wanted.clear();
-        for (const Quad& quad : m_canvas.quads) {
+        m_pages.clear();
+        ForEachQuad(0, [&](const Quad& quad) {
             PictureData& picture = *quad.picture;
             const bool halvable = (picture.spot && !picture.spot->halved) ||
                                   Atlas::HalvedIsEnough(quad.corners, quad.source, picture.size);
@@ -329,23 +352,24 @@ void GlRenderer::Upload() {
                 picture.spot.reset();
             if (!picture.spot) {
                 m_wanted.push_back({&picture, halvable});
-                continue;
+                return;
             }
             const AtlasSpot& spot = *picture.spot;
+            m_pages.push_back(spot.page);
             for (int i = 0; i < 4; ++i)
                 m_vertices.push_back({quad.corners[i],
                                       spot.bottomLeft + quad.source[i].Scaled(spot.topRight - spot.bottomLeft),
                                       quad.clip, quad.color, quad.effect, static_cast<float>(quad.flags)});
-        }
+        });
         packed = m_wanted.empty();
         if (!packed)
             m_atlas.PackAll(m_wanted);
     }
     glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
 
-    if (m_canvas.quads.size() <= m_indexedQuads)
+    if (m_quadCount <= m_indexedQuads)
         return;
-    m_indexedQuads = 2 * m_canvas.quads.size();
+    m_indexedQuads = 2 * m_quadCount;
     std::vector<uint32_t> indices;
     for (uint32_t first = 0; first < 4 * m_indexedQuads; first += 4)
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -354,22 +378,30 @@ void GlRenderer::Upload() {
 
 // Long runs of plain quads are drawn with the plain shader; the rest, with its short plain runs, with the whole one.
 void GlRenderer::MarkPlainRuns() {
-    const std::vector<Quad>& quads = m_canvas.quads;
-    m_plain.assign(quads.size(), false);
+    m_plain.assign(m_quadCount, false);
     const float least = kLeastPlainRun * m_frame.width * m_frame.height;
-    for (size_t first = 0; first < quads.size();) {
-        size_t end = first;
-        float area = 0;
-        while (end < quads.size() && IsPlain(quads[end]))
-            area += AreaOf(quads[end++]);
+    size_t index = 0;
+    size_t first = 0;
+    float area = 0;
+    const auto endRun = [&] {
         if (area >= least)
-            std::fill(m_plain.begin() + first, m_plain.begin() + end, true);
-        first = std::max(end, first + 1);
-    }
+            std::fill(m_plain.begin() + first, m_plain.begin() + index, true);
+        area = 0;
+    };
+    ForEachQuad(0, [&](const Quad& quad) {
+        if (IsPlain(quad)) {
+            area += AreaOf(quad);
+        } else {
+            endRun();
+            first = index + 1;
+        }
+        ++index;
+    });
+    endRun();
 }
 
 void GlRenderer::DrawQuads(size_t first, size_t end) {
-    const auto pageOf = [&](size_t quad) { return m_canvas.quads[quad].picture->spot->page; };
+    const auto pageOf = [&](size_t quad) { return m_pages[quad]; };
     while (first < end) {
         size_t stop = first;
         while (stop < end && pageOf(stop) == pageOf(first) && m_plain[stop] == m_plain[first])

@@ -72,7 +72,15 @@ public:
     // only the scene's shape and Widget::SetBlocksPointer change; with TUMLINS_CHECK_KEPT_QUADS=1 every widget is
     // walked as well, and a list that differs is logged as an error.
     void CollectPointerTargets();
+    // The passes' ends count the quads of the whole painting, which Painted gives.
     std::vector<Pass> Paint(Canvas& canvas) const;
+    // The quads of the last painting in their order, in pieces. A list that keeps quads leaves those that it kept where
+    // it keeps them, not copied into the canvas, which then holds only those drawn anew; a list that does not has them
+    // all in its canvas, in one piece. Good until the list collects or paints again.
+    const std::vector<std::span<const Quad>>& Painted() const { return m_painted; }
+    size_t PaintedCount() const { return m_paintedQuads; }
+    // All of them in one list, as the checks compare them.
+    std::vector<Quad> PaintedQuads() const;
 
     // Keeps the quads of the renderers in the world that have not changed from one frame to the next, and paints only
     // the others anew: their pose, look, layer or camera. One list at a time keeps; the one that last asked.
@@ -190,7 +198,7 @@ private:
     // A run's plane: view, sorting layer, order and queue. And its nearness.
     static uint64_t PlaneOf(int view, int layer, int order, int queue);
     static uint32_t NearnessOf(float z);
-    void CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const;
+    void CheckAgainstFresh(const std::vector<Pass>& passes) const;
     // Makes a run of the items from `first` on, if there are any.
     void AddRun(size_t first, int layer, int order, int queue, float z);
     // Sorts the runs from `firstRun` on, puts their items in that order, and removes them.
@@ -236,6 +244,14 @@ private:
     mutable std::vector<std::array<Vec2, 4>> m_keptCorners;
     mutable std::vector<std::array<Vec2, 4>> m_cornersDrawn;
     mutable size_t m_paintedQuads = 0;
+    // The last painting's pieces, from the canvas's quads or from a store of kept ones, and the same as spans.
+    struct Piece {
+        const std::vector<Quad>* from = nullptr;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    mutable std::vector<Piece> m_pieces;
+    mutable std::vector<std::span<const Quad>> m_painted;
     // What the kept quads were painted for.
     std::vector<View> m_keptViews;
     std::array<int, kLayers> m_keptViewOfLayer{};

@@ -60,10 +60,20 @@ private:
     // The last quad that covers the whole frame with opaque pixels, under which nothing shows; 0 when there is none.
     size_t FirstSeenQuad() const;
     void DrawQuads(size_t first, size_t end);
+    // Each of the frame's quads from the one at `from` on, in order.
+    template <class Take>
+    void ForEachQuad(size_t from, Take take) const;
     void Blur(float pixels);
 
     DrawList m_list;
     Canvas m_canvas;
+    // Over all else, as a screen overlay.
+    Canvas m_overlay;
+    // The frame's quads, in pieces: the list's painting and the overlay.
+    std::vector<std::span<const Quad>> m_quads;
+    size_t m_quadCount = 0;
+    // For each quad of the frame, its picture's page of the atlas.
+    std::vector<int> m_pages;
     std::vector<DrawList::Pass> m_passes;
     Atlas m_atlas;
     std::vector<Vertex> m_vertices;

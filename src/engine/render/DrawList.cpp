@@ -825,23 +825,23 @@ const DrawList::SortKey* DrawList::SortAsBefore(const std::vector<uint32_t>& bef
 
 std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     canvas.quads.clear();
+    m_pieces.clear();
     std::vector<Pass> passes;
     constexpr size_t kLead = 8;
-    // Kept quads that follow each other in their store as they do in the frame are copied in one piece.
-    const std::vector<Quad>* keptStore = &m_keptQuads;
-    size_t keptFirst = 0;
-    size_t keptEnd = 0;
-    const auto copyKept = [&] {
-        canvas.quads.insert(canvas.quads.end(), keptStore->begin() + keptFirst, keptStore->begin() + keptEnd);
-        keptFirst = keptEnd;
-    };
-    const auto drawKept = [&](const std::vector<Quad>& store, uint32_t first, uint16_t count) {
-        if (&store != keptStore || first != keptEnd) {
-            copyKept();
-            keptStore = &store;
-            keptFirst = keptEnd = first;
+    size_t painted = 0;
+    // Quads that follow each other in their list as they do in the frame make one piece. Kept quads are not copied into
+    // the canvas: copying some 2,900 of them a frame, from memory that the game's step had long left and into more of
+    // it, took some 7 % of the draw list.
+    const auto add = [&](const std::vector<Quad>& from, uint32_t first, uint32_t count) {
+        if (count == 0)
+            return;
+        painted += count;
+        if (!m_pieces.empty() && m_pieces.back().from == &from &&
+            m_pieces.back().first + m_pieces.back().count == first) {
+            m_pieces.back().count += count;
+            return;
         }
-        keptEnd += count;
+        m_pieces.push_back({&from, first, count});
     };
     if (m_keeping && (m_widgetRoomFull || m_keptWidgets.size() > 2 * m_paintedWidgets + 64))
         StartWidgetRound();
@@ -864,7 +864,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
-                drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
+                add(m_keptQuads, kept.quadFirst, kept.quadCount);
                 continue;
             }
             if (item->kept != kNotKept && item->kept & (kPlacedAnew | kTintedAnew)) {
@@ -892,7 +892,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                         Canvas::Tint(m_keptQuads[i], tint, renderer.GetColor());
                 }
                 kept.state |= kQuadsKnown | kCornersKnown;
-                drawKept(m_keptQuads, kept.quadFirst, kept.quadCount);
+                add(m_keptQuads, kept.quadFirst, kept.quadCount);
                 ++m_placedAnew;
                 continue;
             }
@@ -922,21 +922,20 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 if (widget.DrawnLook(look)) {
                     keptWidget = &KeptOf(widget);
                     if (keptWidget->DrawsAsBefore(widget, canvas.state, look)) {
-                        drawKept(m_keptWidgetQuads, keptWidget->quadFirst, keptWidget->quadCount);
+                        add(m_keptWidgetQuads, keptWidget->quadFirst, keptWidget->quadCount);
                         m_paintedWidgetQuads += keptWidget->quadCount;
                         ++m_keptWidgetsDrawn;
                         continue;
                     }
                 }
             }
-            // Before the kept quads can move.
-            copyKept();
             const size_t firstQuad = canvas.quads.size();
             if (item->kept != kNotKept) {
                 m_cornersDrawn.clear();
                 canvas.unplacedCorners = &m_cornersDrawn;
             }
             graphic.Draw(canvas);
+            add(canvas.quads, static_cast<uint32_t>(firstQuad), static_cast<uint32_t>(canvas.quads.size() - firstQuad));
             // Kept for the next frames.
             if (item->kept != kNotKept) {
                 Kept& kept = m_kept[item->kept & ~kDrawnAnew];
@@ -957,13 +956,23 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                 m_widgetRoomFull |= !keptWidget->quadsKnown;
             }
         }
-        copyKept();
-        passes.push_back({view.camera, canvas.quads.size()});
+        passes.push_back({view.camera, painted});
     }
-    m_paintedQuads = canvas.quads.size();
+    m_painted.clear();
+    for (const Piece& piece : m_pieces)
+        m_painted.emplace_back(piece.from->data() + piece.first, piece.count);
+    m_paintedQuads = painted;
     if (m_keeping && KeptQuads::checking)
-        CheckAgainstFresh(canvas, passes);
+        CheckAgainstFresh(passes);
     return passes;
+}
+
+std::vector<Quad> DrawList::PaintedQuads() const {
+    std::vector<Quad> quads;
+    quads.reserve(m_paintedQuads);
+    for (const std::span<const Quad> piece : m_painted)
+        quads.insert(quads.end(), piece.begin(), piece.end());
+    return quads;
 }
 
 bool DrawList::KeepQuads(std::vector<Quad>& store, bool grows, const Canvas& canvas, size_t first, uint32_t& quadFirst,
@@ -1021,26 +1030,27 @@ bool DrawList::KeptWidget::DrawsAsBefore(const Widget& widget, const Canvas::Sta
     return false;
 }
 
-void DrawList::CheckAgainstFresh(const Canvas& canvas, const std::vector<Pass>& passes) const {
+void DrawList::CheckAgainstFresh(const std::vector<Pass>& passes) const {
     DrawList fresh;
     fresh.m_walkAfresh = true;
     fresh.CollectScene();
     Canvas freshCanvas;
     const std::vector<Pass> freshPasses = fresh.Paint(freshCanvas);
+    const std::vector<Quad> quads = PaintedQuads();
+    const std::vector<Quad> freshQuads = fresh.PaintedQuads();
     const auto differs = [](const Quad& a, const Quad& b) {
         return std::memcmp(&a, &b, offsetof(Quad, flags) + sizeof(Quad::flags)) != 0;
     };
     const auto samePass = [](const Pass& a, const Pass& b) { return a.camera == b.camera && a.end == b.end; };
-    const auto first = std::ranges::mismatch(canvas.quads, freshCanvas.quads,
-                                             [&](const Quad& a, const Quad& b) { return !differs(a, b); });
-    if (first.in1 == canvas.quads.end() && first.in2 == freshCanvas.quads.end() &&
-        std::ranges::equal(passes, freshPasses, samePass))
+    const auto first =
+        std::ranges::mismatch(quads, freshQuads, [&](const Quad& a, const Quad& b) { return !differs(a, b); });
+    if (first.in1 == quads.end() && first.in2 == freshQuads.end() && std::ranges::equal(passes, freshPasses, samePass))
         return;
-    const size_t at = first.in1 - canvas.quads.begin();
+    const size_t at = first.in1 - quads.begin();
     const auto nameOf = [](const auto& quads, size_t index) {
         return index < quads.size() && quads[index].picture ? quads[index].picture->name : std::string("none");
     };
     Log::Error("Kept quads differ from those drawn afresh at quad " + std::to_string(at) + " of " +
-               std::to_string(canvas.quads.size()) + " and " + std::to_string(freshCanvas.quads.size()) + ": " +
-               nameOf(canvas.quads, at) + " against " + nameOf(freshCanvas.quads, at));
+               std::to_string(quads.size()) + " and " + std::to_string(freshQuads.size()) + ": " + nameOf(quads, at) +
+               " against " + nameOf(freshQuads, at));
 }
