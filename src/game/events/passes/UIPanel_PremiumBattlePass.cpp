@@ -44,11 +44,18 @@ int SeasonSecondsLeft() {
     return CompetitionSeason::Instance()->SeasonEndTime.SecondsLeft();
 }
 
+// The room of a half's texts beside its badge and buy button, whose two columns of benefits take all of it: the
+// longer words of Portuguese, French, Spanish, Italian and Russian then stand on one line each, as English does, and
+// the panel keeps its size.
+constexpr float kTextsWidth = 800;
+constexpr float kLinesGap = 4;
+constexpr float kBadgeSize = 124;
+
 std::vector<Ref<Label>> AddLines(const UiNode& column, const std::string& name, size_t count) {
     std::vector<Ref<Label>> lines;
-    const auto grid = column.Grid(name, 2).Gap(4);
+    const auto grid = column.Grid(name, 2).Gap(kLinesGap);
     for (size_t i = 0; i < count; ++i)
-        lines.push_back(grid.Label(Concat("Line", i)).FontSize(24).Width(300));
+        lines.push_back(grid.Label(Concat("Line", i)).FontSize(24).Width((kTextsWidth - kLinesGap) / 2));
     return lines;
 }
 
@@ -82,8 +89,8 @@ void UIPanel_PremiumBattlePass::Build(PanelBuilder<UIPanel_PremiumBattlePass>& u
     ui->lbl_CountDown = body.Countdown("SeasonTime");
 
     const auto top = body.Card("Premium").AsRow().Gap(16).Padding(18, 10);
-    top.Image("Badge", "GoldPassPremium", 150);
-    const auto topTexts = top.Column("Texts").Gap(4).Width(680);
+    top.Image("Badge", "GoldPassPremium", kBadgeSize);
+    const auto topTexts = top.Column("Texts").Gap(4).Width(kTextsWidth);
     ui->lbl_Top_Tip = topTexts.Heading("", "Tip").FontSize(36);
     for (const char* name : {"Rewards", "Levels", "Buffs"}) {
         ui->lbl_Top_Titles.push_back(topTexts.Label(Concat(name, "Title")).FontSize(26));
@@ -101,8 +108,8 @@ void UIPanel_PremiumBattlePass::Build(PanelBuilder<UIPanel_PremiumBattlePass>& u
     ui->lbl_Top_Buy = topBuy.Get<Label>();
 
     const auto bottom = body.Card("Gold").AsRow().Gap(16).Padding(18, 10);
-    bottom.Image("Badge", "GoldPassCrown", 150);
-    const auto bottomTexts = bottom.Column("Texts").Gap(4).Width(680);
+    bottom.Image("Badge", "GoldPassCrown", kBadgeSize);
+    const auto bottomTexts = bottom.Column("Texts").Gap(4).Width(kTextsWidth);
     ui->lbl_Bottom_Tip = bottomTexts.Heading("", "Tip").FontSize(36);
     ui->lbl_Bottom_Titles.push_back(bottomTexts.Label("RewardsTitle").FontSize(26));
     ui->lbl_Bottom_Container1 = AddLines(bottomTexts, "Rewards", std::size(kBottomRewards));

@@ -7,6 +7,7 @@
 #include "game/events/passes/BattlePassSystem.h"
 #include "game/events/passes/CompetitionSeason.h"
 #include "game/events/passes/UIPanel_BattlePass.h"
+#include "game/events/passes/UIPanel_PremiumBattlePass.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
@@ -15,6 +16,8 @@
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/TermTables.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -101,6 +104,36 @@ protected:
 
     Ref<BattlePassActivity> pass = BattlePassActivity::Instance();
 };
+
+// The gold pass panel's benefits stand in two columns beside each half's badge and button. In every language each
+// benefit reads on one line, as the shortest does, and the panel keeps the size that it has in English, where the
+// longer words of Portuguese, Spanish, French, Italian and Russian wrapped onto two lines and shrank the panel to fit.
+TEST_F(GameTest, TheGoldPassPanelsBenefitsReadOnOneLineEachInEveryLanguage) {
+    Play("skip-tutorial");
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_PremiumBattlePass", UIShowLayer::Popup);
+    Play("wait 1.5");
+    Ref<UIPanel_PremiumBattlePass> panel;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI("Kivo/UIPanel_PremiumBattlePass", panel));
+    const Ref<SceneObject> sheet = panel->Object()->Find("Container/Sheet");
+    ASSERT_TRUE(sheet);
+    const float englishScale = sheet->LocalScale().x;
+    for (const TermTables::Language& language : TermTables::Languages()) {
+        LanguageManager::SetCurrentLangaugeCode(language.code);
+        panel->OnRefresh();
+        Play("wait 0.3");
+        std::vector<Ref<Label>> lines;
+        for (const auto* group : {&panel->lbl_Top_Container1, &panel->lbl_Top_Container3, &panel->lbl_Bottom_Container1,
+                                  &panel->lbl_Bottom_Container2})
+            lines.insert(lines.end(), group->begin(), group->end());
+        const auto shortest = std::ranges::min(lines, {}, [](const Ref<Label>& line) { return line->Height(); });
+        for (const Ref<Label>& line : lines) {
+            EXPECT_NEAR(line->Height(), shortest->Height(), 1) << language.code << ": " << line->GetText();
+            EXPECT_FALSE(line->IsCramped()) << language.code << ": " << line->GetText();
+        }
+        EXPECT_NEAR(sheet->LocalScale().x, englishScale, 0.01f) << language.code;
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+}
 
 } // namespace
 
