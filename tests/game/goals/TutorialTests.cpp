@@ -6,6 +6,7 @@
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainUIMask.h"
+#include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
@@ -28,6 +29,7 @@
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/TapArrowBehindLessons.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -384,6 +386,48 @@ TEST_F(GameTest, TheArrowsOfGlimmerDropsHideWhileALessonPoints) {
     Play("tap 6 28\n wait 2\n press TipNext\n wait 2\n expect /tutorial null\n wait 1");
     EXPECT_TRUE(arrowShows(first));
     EXPECT_TRUE(arrowShows(second));
+}
+
+// The tap arrows are not walked in the frame's updates: each is switched as it is turned on, and all that run as the
+// lessons' state changes. One turned off and one taken away, each leaving its place among them to the last, leave
+// every other one to hide while a lesson's arrow is lit and to show again after; one turned on meanwhile hides as it
+// comes.
+TEST_F(GameTest, EveryTapArrowThatRunsHidesWhileALessonsArrowIsLit) {
+    Play("skip-tutorial\n wait 1");
+    std::vector<Ref<SceneObject>> arrows;
+    for (int i = 0; i < 6; ++i) {
+        arrows.push_back(Templates::Instantiate("TapArrow_Root"));
+        arrows.back()->AddComponent<TapArrowBehindLessons>()->Refresh();
+    }
+    // How many of its pictures are on, and how many it has.
+    const auto shown = [](const Ref<SceneObject>& arrow) {
+        const auto pictures = arrow->GetComponentsInChildren<Graphic>(true);
+        return std::pair(
+            std::ranges::count_if(pictures, [](const Ref<Graphic>& picture) { return picture->IsEnabled(); }),
+            std::ssize(pictures));
+    };
+    session.StepFrames(1);
+    ASSERT_GT(shown(arrows[0]).second, 0);
+    ASSERT_EQ(shown(arrows[0]).first, shown(arrows[0]).second) << "shown while no lesson points";
+    arrows[1]->SetActive(false);
+    DestroyImmediate(arrows[5]);
+    session.StepFrames(1);
+    const Ref<SceneObject> lesson = SceneObject::CreateInactive("Lesson's arrow");
+    const Ref<BouncingArrow> pointer = lesson->AddComponent<BouncingArrow>();
+    pointer->ArrowType = HelpArrowTypeID::InWorld_Generic;
+    pointer->ArrowObj = lesson;
+    lesson->SetActive(true);
+    session.StepFrames(1);
+    for (const int i : {0, 2, 3, 4})
+        EXPECT_EQ(shown(arrows[i]).first, 0) << i;
+    arrows[1]->SetActive(true);
+    EXPECT_EQ(shown(arrows[1]).first, 0) << "turned on while the lesson's arrow is lit";
+    DestroyImmediate(lesson);
+    session.StepFrames(1);
+    for (const int i : {0, 1, 2, 3, 4}) {
+        EXPECT_EQ(shown(arrows[i]).first, shown(arrows[i]).second) << i;
+        DestroyImmediate(arrows[i]);
+    }
 }
 
 } // namespace

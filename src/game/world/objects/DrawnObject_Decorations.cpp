@@ -400,7 +400,7 @@ void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
     const float top = Y() + m_originalHeightOffsetToTop + (ObjectLabel ? kLabelHeight : 0);
     m_tapArrow = CreateArrow("TapArrow_Root", top, m_localPositionAnimTarget);
     if (m_tapArrow)
-        m_tapArrow->AddComponent<TapArrowBehindLessons>()->Update();
+        m_tapArrow->AddComponent<TapArrowBehindLessons>()->Refresh();
 }
 
 void DrawnObject::AddArrowWithTimer(float continueTime) {

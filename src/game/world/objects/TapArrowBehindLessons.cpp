@@ -3,7 +3,45 @@
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 
-void TapArrowBehindLessons::Update() {
+namespace {
+
+struct Running {
+    std::vector<TapArrowBehindLessons*> arrows;
+    // The state that every running arrow was last switched to, once one has run.
+    std::optional<bool> shown;
+    bool listening = false;
+};
+
+Running& Arrows() {
+    // Never destroyed: arrows leave it as the scene is torn down at the end.
+    static auto* running = new Running;
+    return *running;
+}
+
+} // namespace
+
+void TapArrowBehindLessons::OnEnable() {
+    Running& running = Arrows();
+    if (m_row == kNoRow) {
+        m_row = running.arrows.size();
+        running.arrows.push_back(this);
+    }
+    if (!std::exchange(running.listening, true))
+        Application::Updated().Add(&TapArrowBehindLessons::RefreshAll);
+    Refresh();
+}
+
+void TapArrowBehindLessons::OnDisable() {
+    if (m_row == kNoRow)
+        return;
+    std::vector<TapArrowBehindLessons*>& arrows = Arrows().arrows;
+    arrows[m_row] = arrows.back();
+    arrows[m_row]->m_row = m_row;
+    arrows.pop_back();
+    m_row = kNoRow;
+}
+
+void TapArrowBehindLessons::Refresh() {
     const bool shown = !ALessonPoints();
     // Nothing else switches its pictures, so they are switched only as the lessons' state changes.
     if (shown == m_shown && !m_pictures.empty())
@@ -14,6 +52,15 @@ void TapArrowBehindLessons::Update() {
     for (const Ref<Graphic>& picture : m_pictures)
         if (picture && picture->IsEnabled() != shown)
             picture->SetEnabled(shown);
+}
+
+void TapArrowBehindLessons::RefreshAll() {
+    Running& running = Arrows();
+    const bool shown = !ALessonPoints();
+    if (std::exchange(running.shown, shown) == shown)
+        return;
+    for (size_t i = 0; i < running.arrows.size(); ++i)
+        running.arrows[i]->Refresh();
 }
 
 bool TapArrowBehindLessons::ALessonPoints() {
