@@ -1,8 +1,12 @@
 #include "Player.h"
 #include "game/app/Game.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -80,6 +84,22 @@ TEST_F(HandlingTest, AnObjectLetGoOverAHudButtonGoesBackToItsCell) {
     session.StepFrames(4);
     Input::Push({InputEvent::Kind::MouseMove, Vec2(640, 360)});
     Play("settle\nexpect /at/9,22 PlainGrass\nexpect /counts/PlainGrass 1\nexpect /panels []");
+}
+
+// The bar that tells of the object taken up slides in over the lower-left cells as it is taken, and they were in view
+// as the drag began: a sprout of the lantern level carried there, held a moment as a hand holds it, and let go over
+// the bar goes to the cell beneath, and merges with the two beside it. A player past the first level has the bar with
+// its trash button, as wide as it comes.
+TEST_F(HandlingTest, AnObjectLetGoOverItsOwnInfoBarGoesToTheCellBeneath) {
+    Play("enter Level_2_6\npress ToWinPanel/Card\nwait 1");
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Player player(session);
+    player.Carry({3, 1}, {1, 0});
+    Play("wait 0.5");
+    const Ref<Widget> under = UiPointer::WidgetAt(Input::MousePosition());
+    ASSERT_TRUE(under && under->Object()->IsChildOf(CommonUISystem::MainPanel()->ObjectInfoBar->Object()));
+    player.LetGo();
+    Play("settle\nexpect /counts/PlainGrass 0\nexpect /counts/Dreamflower_1 3");
 }
 
 } // namespace

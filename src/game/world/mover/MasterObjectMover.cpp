@@ -8,6 +8,8 @@
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
@@ -15,6 +17,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "game/world/objects/ObjectEnums.h"
@@ -33,6 +36,14 @@ Vec2 PointerOnScreen() {
 
 Vec2 WorldPointAt(Vec2 screenPoint) {
     return CameraManager::Camera()->ScreenToWorldPoint(screenPoint).XY();
+}
+
+// The bar that tells of the selected object slides in over the lower-left cells as the object is taken up: they were
+// in view as the drag began, and the object goes to the cell where it is let go over the bar.
+bool OverTheInfoBar() {
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    const Ref<SceneObject> touched = InputManager::Kivo_TouchedObject();
+    return panel && panel->ObjectInfoBar && touched && touched->IsChildOf(panel->ObjectInfoBar->Object());
 }
 
 // The camp's scenery that answers a tap is selected like a board item, but has no kind of its own: it is neither
@@ -394,7 +405,7 @@ void MasterObjectMover::LateUpdate_ObjectDragging() {
         return;
     // The cells under a HUD button cannot be seen, so nothing is dropped there: a placed object waits off the grid
     // to go home, and a free one stays where it was last seen.
-    const bool overHud = InputManager::Kivo_HasPriority();
+    const bool overHud = InputManager::Kivo_HasPriority() && !OverTheInfoBar();
     if (object->RequiresCellPlacement())
         DragOverCells(dragPoint, overHud);
     if (!object->Dragging_CanBeMovedMOM() || (overHud && !object->RequiresCellPlacement()))
