@@ -200,6 +200,12 @@ public:
         __builtin_prefetch(&m_wakesOnMove);
         __builtin_prefetch(&m_keptCount);
     }
+    // Asks ahead for what marking its drawing changed reads: its life, by which a handle to it is checked, and where
+    // the draw list keeps its quads.
+    void PrefetchDrawnChange() const {
+        __builtin_prefetch(static_cast<const Tracked*>(this));
+        __builtin_prefetch(&m_keptCount);
+    }
 
 private:
     friend class SceneGraph;

@@ -74,6 +74,9 @@ struct PileFlashes {
     };
     std::vector<Pile> piles;
     std::vector<Ref<SpriteRenderer>> sprites;
+    // The object of each sprite, beside it, as a hint only: each sprite and its object lie in memory of their own, so
+    // the flash asks ahead for the sprite and then for its object, read only through the sprite's handle.
+    std::vector<const SceneObject*> objects;
     TweenHandle tween;
     // Piles join only before the shared tween's first update, while it stands where a tween made now would.
     bool updated = false;
@@ -87,11 +90,18 @@ struct PileFlashes {
         const bool anyStopped = std::exchange(stopsSeen, Tweens::Stops()) != Tweens::Stops();
         size_t begin = 0;
         bool dropping = false;
+        constexpr size_t kLead = 8;
         for (const Pile& pile : piles) {
             if (anyStopped ? pile.own.IsRunning() : static_cast<bool>(pile.object)) {
-                for (size_t i = begin; i < pile.end; ++i)
+                for (size_t i = begin; i < pile.end; ++i) {
+                    if (i + 2 * kLead < sprites.size())
+                        if (const SpriteRenderer* ahead = sprites[i + 2 * kLead].Get())
+                            __builtin_prefetch(&ahead->GetShading());
+                    if (i + kLead < objects.size())
+                        objects[i + kLead]->PrefetchDrawnChange();
                     if (sprites[i])
                         sprites[i]->SetShading(&Shading::flash, flash);
+                }
             } else {
                 dropping = true;
             }
@@ -104,16 +114,19 @@ struct PileFlashes {
     void DropStopped() {
         std::vector<Pile> kept;
         std::vector<Ref<SpriteRenderer>> keptSprites;
+        std::vector<const SceneObject*> keptObjects;
         size_t begin = 0;
         for (const Pile& pile : piles) {
             if (pile.own.IsRunning()) {
                 keptSprites.insert(keptSprites.end(), sprites.begin() + begin, sprites.begin() + pile.end);
+                keptObjects.insert(keptObjects.end(), objects.begin() + begin, objects.begin() + pile.end);
                 kept.push_back({pile.own, pile.object, keptSprites.size()});
             }
             begin = pile.end;
         }
         piles = std::move(kept);
         sprites = std::move(keptSprites);
+        objects = std::move(keptObjects);
         if (piles.empty())
             tween.Kill();
     }
@@ -489,6 +502,8 @@ void DrawnObject::FlashAsPartOfAPile(bool on) {
     m_pileFlash = Tweens::Value(Object(), 0, kPileFlash, kPileFlashSeconds, [](float) {}).SetLoops(LoopType::PingPong);
     m_pileFlash.SetPaused(true);
     flashes.sprites.insert(flashes.sprites.end(), sprites.begin(), sprites.end());
+    for (const Ref<SpriteRenderer>& sprite : sprites)
+        flashes.objects.push_back(sprite->Object().Get());
     flashes.piles.push_back({m_pileFlash, Object(), flashes.sprites.size()});
 }
 
