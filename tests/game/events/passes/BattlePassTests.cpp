@@ -2,6 +2,7 @@
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/buffs/BuffRecords.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/events/passes/BattlePassSystem.h"
@@ -19,6 +20,7 @@
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
@@ -504,6 +506,31 @@ TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
         const float card = track->battlePassItemsArray[size_t(level - 1)]->Object()->Position().x;
         EXPECT_NEAR((card - area.Center().x) / scale, 0, 1) << "level " << level;
     }
+}
+
+// The HUD's entry shows the creature of the highest level among the gold track's rewards of the month, asked again in
+// every second: it follows each change of the month and of the pass held, whatever was asked before.
+TEST_F(GameTest, TheEntrysCreatureIsTheBestOfTheGoldTracksRewardsOfTheMonth) {
+    const auto pass = BattlePassActivity::Instance();
+    const auto best = [&] {
+        Shared<MonsterDefinition> found;
+        for (const Shared<RewardItem>& reward : pass->GetRewardPays())
+            if (reward && MatchObjectDefinition::ContainsKey(reward->prefabName))
+                if (const auto creature = MatchObjectDefinition::GetDefinition(reward->prefabName)->AsMonsterDef();
+                    creature && (!found || creature->ItemLevel > found->ItemLevel))
+                    found = creature;
+        return found ? found->PrefabName : std::string();
+    };
+    std::set<std::string> shown;
+    for (const bool premium : {false, true})
+        for (const int month : {1, 2, 7, 2, 12, 12}) {
+            pass->monthlyIndex = month;
+            pass->IsPayPremiumGoldPass = premium;
+            const auto creature = pass->GetRewardPayGoodDragon();
+            EXPECT_EQ(creature ? creature->PrefabName : std::string(), best()) << month << " " << premium;
+            shown.insert(best());
+        }
+    EXPECT_GT(shown.size(), 2) << "the months' creatures differ";
 }
 
 // The HUD entry shows the gold track's creature a little up and left, turned round, facing the other way, and
