@@ -871,8 +871,10 @@ close_and_keep() {
 # What the report tells without counting it as a fault.
 note_line() { echo "$*" >>"$out/figures.txt"; }
 # The same camp after a restart: what a close saved, and what the next close saved, having only looked around.
-# The Tumlins go on harvesting by themselves while the window stands open, which the holiday party's harvest goal counts:
-# it may only have grown, unclaimed, and all else must be the same.
+# What the clock brings while the window stands open is no change of the camp: the Tumlins go on harvesting by
+# themselves, which the holiday party's harvest goal counts (it may only have grown, unclaimed), and the 3-day pack's
+# next gift comes due a whole day after its purchase (it may have become claimable, nothing claimed). All else must be
+# the same.
 same_camp() {
     local grown
     [[ -s $out/saved-$1.json ]] || return 0
@@ -883,13 +885,17 @@ before, after = (json.load(open(path)) for path in sys.argv[1:3])
 grown = []
 for was, now in zip(before["party"][1] or [], after["party"][1] or []):
     if was[0] == now[0] and was[0].endswith("_Harvest") and now[1] > was[1] and not was[2] and not now[2]:
-        grown.append(f"{was[0]} {was[1]} to {now[1]}")
+        grown.append(f"the Tumlins' harvests counted, {was[0]} {was[1]} to {now[1]}")
         was[1] = now[1]
+was, now = before["three_day"], after["three_day"]
+if was.get("bought") and not was.get("can_receive") and now.get("can_receive"):
+    grown.append("the 3-day pack's next gift come due")
+    was["can_receive"] = True
 print(", ".join(grown))
 sys.exit(0 if grown and before == after else 1)
 PYTHON
     ); then
-        note_line "$2 came back as $1 was left, the Tumlins' harvests meanwhile counted: $grown"
+        note_line "$2 came back as $1 was left, with $grown meanwhile"
         return 0
     fi
     note "the camp saved at $2 differs from that at $1: $(diff "$out/saved-$1.json" "$out/saved-$2.json" | tr '\n' ' ')"
