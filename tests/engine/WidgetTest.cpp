@@ -537,6 +537,26 @@ TEST_F(Widgets, ChildrenAreDrawnInTheOrderOfTheirDepthsWhereverTheSleepingOnesSt
     EXPECT_EQ(drawn(), "DCAEFB") << "a depth set to what it was";
 }
 
+// Layers of the interface are drawn in the order of their layer depths, whatever order the walk meets them in; what a
+// layer holds keeps its order. The layers' depths here rise, fall and rise again in the walk's order.
+TEST_F(Widgets, LayersAreDrawnInTheOrderOfTheirLayerDepths) {
+    const Ref<UiRoot> root = screen.Get<UiRoot>();
+    for (const auto& [name, depth] : {std::pair("A", 1), std::pair("D", 4), std::pair("B", 2), std::pair("E", 5),
+                                      std::pair("C", 3), std::pair("F", 6)}) {
+        const UiNode layer(root->AddLayer(name, depth)->Object());
+        for (const char* part : {"1", "2"})
+            layer.Image(std::string(name) + part, Picture::Solid(), 50).Anchor(Side::TopLeft, 100, -100);
+    }
+    Engine::Step();
+    DrawList list;
+    list.CollectScene();
+    std::string names;
+    for (const DrawList::Item& item : list.Items())
+        if (item.object->Parent() && item.object->Parent()->Parent() == root->Object())
+            names += item.object->Name();
+    EXPECT_EQ(names, "A1A2B1B2C1C2D1D2E1E2F1F2");
+}
+
 TEST_F(Widgets, DraggingAListScrollsItWithoutAClickAndItSpringsBack) {
     const UiNode list = screen.Column().Width(400).ScrollColumn("List", 300);
     for (int i = 0; i < 10; ++i)

@@ -142,8 +142,15 @@ private:
     void AddItem(Graphic& graphic, const SceneObject& object, const Context& context);
     void PushItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept);
     void PushRun(uint64_t plane, uint64_t place, uint32_t count);
-    // The walk's context in a view, for the renderers below the roots whose quads are kept.
-    uint32_t ContextIn(const Context& context, int view);
+    // The walk's context in a view, for the renderers below the roots whose quads are kept. Most take the one before,
+    // which is decided here, in the walk's loop.
+    uint32_t ContextIn(const Context& context, int view) {
+        if (m_contextsAtView != 0 && m_contextsAtView == m_contexts.size() && m_contextView == view)
+            return static_cast<uint32_t>(m_contexts.size() - 1);
+        return NewContextIn(context, view);
+    }
+    // The same where the last context does not do.
+    uint32_t NewContextIn(const Context& context, int view);
     // An item of a kept renderer, and its run.
     void AddKeptItem(Graphic& graphic, const SceneObject& object, uint32_t context, uint32_t kept, uint64_t plane,
                      uint32_t nearness);

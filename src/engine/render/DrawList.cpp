@@ -212,8 +212,22 @@ void DrawList::Finish() {
         const Context& context = ContextOf(item);
         return std::pair(context.view, context.layerDepth);
     };
-    // The world comes first and is in order by now; only the interface has layer depths.
-    const auto disorder = std::ranges::is_sorted_until(m_items, {}, key);
+    // The world comes first and is in order by now; only the interface has layer depths. Items in a row mostly share
+    // their context, and so their key.
+    auto disorder = m_items.begin();
+    if (disorder != m_items.end()) {
+        uint32_t context = disorder->context;
+        auto last = key(*disorder);
+        while (++disorder != m_items.end()) {
+            if (disorder->context == context)
+                continue;
+            context = disorder->context;
+            const auto now = key(*disorder);
+            if (now < last)
+                break;
+            last = now;
+        }
+    }
     if (disorder == m_items.end())
         return;
     const auto lowest = key(std::ranges::min(std::span(disorder, m_items.end()), {}, key));
@@ -379,7 +393,9 @@ void DrawList::VisitRoots(const Context& context) {
             } else if (marked[i + kLead] && !(m_kept[i + kLead].state & kHidden)) {
                 if (marked[i + kLead] & KeptQuads::kTint)
                     FetchRenderer(drawn[i + kLead].graphic);
-                drawn[i + kLead].object->Prefetch();
+                // One tinted where it stood is not read for its pose.
+                if (marked[i + kLead] != KeptQuads::kTint || !(m_kept[i + kLead].state & kDrawn))
+                    drawn[i + kLead].object->Prefetch();
             }
         }
         if (!drawn[i].graphic) {
@@ -527,9 +543,7 @@ void DrawList::AddMovedRenderer(uint32_t place, Graphic& renderer, const SceneOb
                 kept.plane, kept.nearness);
 }
 
-uint32_t DrawList::ContextIn(const Context& context, int view) {
-    if (m_contextsAtView != 0 && m_contextsAtView == m_contexts.size() && m_contextView == view)
-        return static_cast<uint32_t>(m_contexts.size() - 1);
+uint32_t DrawList::NewContextIn(const Context& context, int view) {
     Context drawnIn = context;
     drawnIn.view = view;
     if (m_contexts.empty() || !(m_contexts.back() == drawnIn))
