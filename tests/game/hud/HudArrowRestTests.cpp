@@ -1,5 +1,7 @@
 #include "HudInPlay.h"
+#include "game/hud/panel/TopBars.h"
 #include "game/world/meters/ClearOfTheHud.h"
+#include "game/world/templates/PartMotion.h"
 
 // The arrows that keep clear of the HUD while they stand still: each frame's answer is that of an arrow that asks the
 // HUD and reads its pictures in every frame, though most of them rest out of the late walk.
@@ -227,6 +229,63 @@ TEST_F(HudInPlay, AShownArrowRestsWhileItsPictureOnlyBobsAndWakesAsItChangesOthe
     }
     Application::Updated().Remove(&GrowAfterTheBobs);
     EXPECT_TRUE(pictures[0]->IsActiveAndEnabled());
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// A shown arrow takes in the whole height of its picture's bob from the turn after it starts to watch it, though it
+// rests and is not woken by the bob: one made so far under the currency bars that it comes down from under them stands
+// at one place while its picture bobs over two rounds, and keeps its picture as far from the bars at the top of the
+// bob as it keeps anything from the HUD.
+TEST_F(HudInPlay, AShownArrowUnderTheBarsTakesInItsWholeBobAndStandsAtOnePlaceAsItBobs) {
+    Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n put Life_Essence_Root 10 28\n wait 1");
+    // The first's arrow, made first, finds the HUD's changes before the second's turn in the walk, and tells where the
+    // second's picture will stand.
+    const Ref<DrawnObject> first = Board::Instance()->GetCell(8, 28)->Occupant();
+    const Ref<DrawnObject> drop = Board::Instance()->GetCell(10, 28)->Occupant();
+    ASSERT_TRUE(first && drop);
+    first->TryAddTapArrow();
+    Play("wait 1");
+    const auto pictureOf = [](const Ref<DrawnObject>& owner) {
+        const Ref<ClearOfTheHud> arrow = owner->m_root->GetComponentInChildren<ClearOfTheHud>();
+        return arrow ? arrow->Object()->Find("Arrow") : Ref<SceneObject>();
+    };
+    ASSERT_TRUE(pictureOf(first));
+    const Ref<Camera> camera = CameraManager::Camera();
+    const auto onScreen = [&](const Ref<SceneObject>& picture) {
+        const Rect world = picture->GetComponent<SpriteRenderer>()->WorldBounds().ToRect();
+        return Rect(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
+    };
+    ASSERT_FALSE(TopBars::OnScreen().empty());
+    // The lower edge of the bars over the middle of the first, and the top of the picture a little above it at its
+    // bob's resting height.
+    const float x = TopBars::OnScreen().front().Center().x;
+    float bottom = std::numeric_limits<float>::max();
+    for (const Rect& bar : TopBars::OnScreen())
+        if (bar.min.x <= x && bar.max.x >= x)
+            bottom = std::min(bottom, bar.min.y);
+    const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
+    const Ref<SceneObject> shown = pictureOf(first);
+    const Vec3 resting = shown->Parent()->TransformPoint(shown->GetComponent<PartMotion>()->RestingPlace());
+    const float topAbove = onScreen(shown).max.y - camera->WorldToScreenPoint(shown->Position()).y;
+    const Vec2 aim(x, bottom + 0.05f * pixelsPerUnit - topAbove);
+    const Vec2 lift =
+        (camera->WorldToScreenPoint(resting) - camera->WorldToScreenPoint(first->m_root->Position())).XY();
+    drop->SetRootPosition(camera->Object()->Position().XY() + (aim - lift - Screen::Size() / 2) / pixelsPerUnit);
+    drop->TryAddTapArrow();
+    Play("wait 0.2");
+    const Ref<ClearOfTheHud> arrow = drop->m_root->GetComponentInChildren<ClearOfTheHud>();
+    const Ref<SceneObject> picture = pictureOf(drop);
+    ASSERT_TRUE(arrow && picture);
+    ASSERT_TRUE(picture->IsActiveInHierarchy());
+    const Vec3 place = arrow->Object()->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 120; ++frame) {
+        session.StepFrames(1);
+        EXPECT_EQ(arrow->Object()->Position(), place) << frame;
+        nearest = std::min(nearest, bottom - onScreen(picture).max.y);
+    }
+    // The 6 pixels that it keeps from the HUD, at the top of the bob.
+    EXPECT_NEAR(nearest, 6, 0.05f) << "from the bars";
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 

@@ -199,22 +199,22 @@ TEST_F(Objects, APlantsPartRestsWhileItShowsWitheredAndSwaysAgainAfter) {
     }
 }
 
-// Rests at each turn, its watch taking in the part's height, as an arrow kept clear of the HUD does.
+// Rests at each turn, its watch taking in the part's pose, as an arrow kept clear of the HUD does.
 class BobWatcher : public Component {
 public:
     static constexpr bool kRests = true;
     void LateUpdate() override {
         ++turns;
-        PartMotion::TakeIn(watch, true);
+        PartMotion::TakeIn(watch);
         Rest();
     }
     int watch = PartMotion::kNoWatch;
     int turns = 0;
 };
 
-// A bob's watch wakes its watcher as the bob takes the part above or below every height taken in, and then only, over
-// nearly three rounds of the bob; and as anything else changes the part's pose, here its scale.
-TEST_F(Objects, ABobsWatchWakesItsWatcherAsTheBobTakesThePartBeyondTheHeightsTakenIn) {
+// A bob's watch gives the heights between which the bob moves the part, and wakes its watcher for none of its moves
+// over nearly three rounds, but as anything else changes the part's pose (its scale); no heights once it stops.
+TEST_F(Objects, ABobsWatchGivesTheBobsHeightsAndWakesItsWatcherOnlyAsThePartIsMovedOtherwise) {
     const Ref<SceneObject> arrow = Templates::Instantiate("TapArrow_Root");
     session.StepFrames(1);
     const Ref<SceneObject> part = arrow->Find("Arrow");
@@ -222,28 +222,26 @@ TEST_F(Objects, ABobsWatchWakesItsWatcherAsTheBobTakesThePartBeyondTheHeightsTak
     const Ref<BobWatcher> watcher = arrow->AddComponent<BobWatcher>();
     watcher->watch = PartMotion::WatchBob(*part, *watcher);
     ASSERT_NE(watcher->watch, PartMotion::kNoWatch);
-    // Taken in as the watch starts, and at the watcher's first turn.
+    const std::optional<std::array<float, 2>> heights = PartMotion::BobHeights(watcher->watch, *part);
+    ASSERT_TRUE(heights);
+    session.StepFrames(1);
+    const int turns = watcher->turns;
     float low = part->LocalPosition().y;
     float high = low;
-    session.StepFrames(1);
-    low = std::min(low, part->LocalPosition().y);
-    high = std::max(high, part->LocalPosition().y);
-    int woken = 0;
     for (int frame = 0; frame < 150; ++frame) {
-        const int turns = watcher->turns;
         session.StepFrames(1);
         const float height = part->LocalPosition().y;
-        EXPECT_EQ(watcher->turns != turns, height < low || height > high) << frame;
-        woken += watcher->turns != turns;
+        EXPECT_TRUE(height >= (*heights)[0] && height <= (*heights)[1]) << frame;
         low = std::min(low, height);
         high = std::max(high, height);
     }
+    EXPECT_EQ(watcher->turns, turns) << "woken by the bob";
     EXPECT_GT(high - low, 0.11f) << "the bob's whole height";
-    EXPECT_LT(woken, 60);
-    const int turns = watcher->turns;
     part->SetLocalScale(part->LocalScale() * 2);
     session.StepFrames(1);
     EXPECT_EQ(watcher->turns, turns + 1) << "its scale changed";
+    part->SetActive(false);
+    EXPECT_FALSE(PartMotion::BobHeights(watcher->watch, *part));
     PartMotion::Unwatch(watcher->watch);
     DestroyImmediate(arrow);
 }

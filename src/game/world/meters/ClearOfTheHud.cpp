@@ -117,7 +117,7 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
         if (resting.met)
             resting.arrow->Wake();
         // A shown one reads its pictures again at its turn where a picture has been moved otherwise than by its bob
-        // since the pass (a bob that took its picture further woke it then), where other graphics lie below it, or
+        // since the pass (the pass woke it for a change before), where other graphics lie below it, or
         // where a picture covers otherwise than as its watch last took it in. The last two are looked at here, as the
         // scene's shape or a look changes somewhere (as in the HUD's second), rather than at every shown arrow's turn.
         else if (resting.watched && !ResumesAsItWas(resting))
@@ -183,12 +183,14 @@ void ClearOfTheHud::Unwatch() {
 bool ClearOfTheHud::WatchPictures() {
     if (m_below.count == 0 || m_below.count > m_below.graphics.size())
         return false;
+    bool made = false;
     if (m_watched.shape != m_below.shape) {
         // The scene changed its shape: the watches hold while the same graphics lie below it.
         if (m_watched.unwatchable || m_watched.count != m_below.count ||
             !std::equal(m_below.graphics.begin(), m_below.graphics.begin() + m_below.count,
                         m_watched.graphics.begin())) {
             Unwatch();
+            made = true;
             m_watched.unwatchable = false;
             for (size_t i = 0; i < m_below.count && !m_watched.unwatchable; ++i) {
                 const Graphic* graphic = m_below.graphics[i];
@@ -206,16 +208,14 @@ bool ClearOfTheHud::WatchPictures() {
         }
         m_watched.shape = m_below.shape;
     }
-    return !m_watched.unwatchable && TakeInPictures();
+    // Watches made now were not in the reach read in this turn, which takes in their bobs' heights from the next.
+    return !m_watched.unwatchable && !made && TakeInPictures();
 }
 
 bool ClearOfTheHud::TakeInPictures() {
     for (size_t i = 0; i < m_watched.count; ++i) {
-        // Where it covers what it covered as its watch last took it in, the heights taken in then still hold (the
-        // watch tells whether its pose has changed otherwise since).
-        const Rect rect = m_watched.graphics[i]->LocalRect();
-        const bool holds = rect == std::exchange(m_watched.rects[i], rect);
-        if (!PartMotion::TakeIn(m_watched.watches[i], holds)) {
+        m_watched.rects[i] = m_watched.graphics[i]->LocalRect();
+        if (!PartMotion::TakeIn(m_watched.watches[i])) {
             // Its bob has stopped, as its picture was turned off: looked for again before the arrow rests.
             Unwatch();
             return false;
@@ -267,16 +267,31 @@ std::optional<Rect> ClearOfTheHud::Reach() {
     if (m_hidden)
         return m_reach;
     const Vec2 place = Object()->Position().XY();
+    const auto takeIn = [&](const Rect& world) {
+        const Rect around(world.min - place, world.max - place);
+        m_reach = m_reach ? m_reach->Union(around) : around;
+    };
     ForEachGraphic([&](const Graphic& graphic) {
         // Counted also while a lesson keeps it out of sight, which turns its pictures off.
-        if (m_way == Way::PointOrHide || (graphic.IsActiveAndEnabled() && graphic.Alpha() > 0)) {
-            // Each side of it rises or falls with the picture's height alone, as the bob's watch needs (see Watched).
-            const Rect world = graphic.Object()->LocalToWorld().Enclose(graphic.LocalRect());
-            const Rect around(world.min - place, world.max - place);
-            m_reach = m_reach ? m_reach->Union(around) : around;
-        }
+        if (m_way != Way::PointOrHide && (!graphic.IsActiveAndEnabled() || graphic.Alpha() <= 0))
+            return;
+        const Rect rect = graphic.LocalRect();
+        const SceneObject& part = *graphic.Object();
+        Affine pose = part.LocalToWorld();
+        takeIn(pose.Enclose(rect));
+        // A picture that a watched bob moves, at both of the bob's heights: the pose that its object would have there
+        // differs only in its origin, worked out as the object's own is. Each side of what it covers rises or falls
+        // with the height alone, so that it covers no more at any height between (see Watched).
+        for (size_t i = 0; i < m_watched.count; ++i)
+            if (m_watched.graphics[i] == &graphic)
+                if (const auto heights = PartMotion::BobHeights(m_watched.watches[i], part))
+                    for (const float height : *heights) {
+                        const Vec2 at(part.LocalPosition().x, height);
+                        pose.origin = part.Parent() ? part.Parent()->LocalToWorld()(at) : at;
+                        takeIn(pose.Enclose(rect));
+                    }
     });
-    // Each picture's height now is in its reach: its watch takes it in.
+    // What each picture covers over its bob is in its reach as it stands now: its watch takes it in.
     if (m_watched.shape == m_below.shape && !m_watched.unwatchable)
         TakeInPictures();
     return m_reach;

@@ -26,8 +26,8 @@ public:
     bool Hidden() const { return m_hidden; }
 
 private:
-    // What the object draws around its own place, in world units, as far as it has been seen to reach; an arrow's
-    // bob is taken in as it goes.
+    // What the object draws around its own place, in world units, as far as it has been seen to reach; a picture that
+    // a watched bob moves is taken in at both of the bob's heights.
     std::optional<Rect> Reach();
     void SetHidden(bool hidden);
     template <class Visit>
@@ -118,11 +118,11 @@ private:
         size_t count = 0;
     };
     Below m_below;
-    // A shown arrow's pictures are each moved by a bob alone, which a watch of it tells of as it takes the picture
-    // beyond the heights that the arrow has read it at (see PartMotion::WatchBob): so a shown arrow that stands still
-    // rests as well, woken by a watch, by any change of a renderer's look or of the scene's shape, or as a hidden
-    // one is. Made for the graphics below as found at `Below::shape`; a watch goes on from the heights taken in
-    // before while what its picture covers stands as it was.
+    // A shown arrow's pictures are each moved by a bob alone, between two heights at which its reach takes them in
+    // from the turn after their watches are made (see PartMotion::WatchBob): so a shown arrow that stands still rests
+    // as well, woken by a watch as the picture's pose changes otherwise, by any change of a renderer's look or of the
+    // scene's shape, or as a hidden one is. Made for the graphics below as found at `Below::shape`; the watches go on
+    // while the same graphics lie below it.
     struct Watched {
         std::array<const Graphic*, 2> graphics{};
         std::array<int, 2> watches{};
@@ -130,14 +130,15 @@ private:
         // Some graphic below it is not a sprite moved by a bob alone: it does not rest while shown.
         bool unwatchable = true;
         uint64_t shape = std::numeric_limits<uint64_t>::max();
-        // What each covered in its object's space as its watch last took it in.
+        // What each covered in its object's space as its watch last took it in, which the first arrow's look compares
+        // as a look changes.
         std::array<Rect, 2> rects{};
     };
     Watched m_watched;
-    // Whether it may rest while shown, its pictures read in this turn: each watch takes in its picture's height now.
+    // Whether it may rest while shown, its pictures read in this turn: each watch takes in its picture's pose now.
     bool WatchPictures();
-    // Each watch takes in its picture's height now, as the pictures have just been read; false where a bob has
-    // stopped, which ends the watches.
+    // Each watch takes in its picture's pose now, as the pictures have just been read at both of their bobs' heights;
+    // false where a bob has stopped, which ends the watches.
     bool TakeInPictures();
     void Unwatch();
 };

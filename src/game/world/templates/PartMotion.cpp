@@ -23,12 +23,9 @@ struct Watch {
     // The bob's row, while it runs.
     uint32_t row = 0;
     Component* watcher = nullptr;
-    // The part's heights under its parent that the watcher has taken in.
-    float low = 0;
-    float high = 0;
     // The part's pose count as the pass or the watcher left it.
     uint32_t leftAt = 0;
-    // Something other than the bob has changed the part's pose since the heights were taken in.
+    // Something other than the bob has changed the part's pose since the watcher took it in.
     bool broken = false;
 };
 
@@ -54,6 +51,12 @@ float Wave(float time, float secondsPerRound) {
     return std::sin(time / secondsPerRound * 2 * std::numbers::pi_v<float>);
 }
 
+// How far a bob lifts its part above its resting place at a wave of -1 to 1: from 0 to twice its amplitude, each sum
+// rounded in the order of its inputs, so that no wave lifts it beyond the lifts at -1 and 1.
+float BobLift(float wave) {
+    return 0.06f * (1 + wave);
+}
+
 void Move(Row& row) {
     SceneObject& part = *row.part;
     switch (row.kind) {
@@ -65,7 +68,7 @@ void Move(Row& row) {
         return part.SetLocalScale(
             row.rest.Scaled({1 + 0.06f * Wave(row.time, 1.2f), 1 + 0.06f * Wave(row.time, 1.2f), 1}));
     case PartMotionID::Spin: return part.SetLocalRotation(std::fmod(-45 * row.time, 360.0f));
-    case PartMotionID::Bob: return part.SetLocalPosition(row.rest + Vec3(0, 0.06f * (1 + Wave(row.time, 0.9f))));
+    case PartMotionID::Bob: return part.SetLocalPosition(row.rest + Vec3(0, BobLift(Wave(row.time, 0.9f))));
     case PartMotionID::Flap: return part.SetLocalRotation(8 + 24 * Wave(row.time, 0.55f));
     }
 }
@@ -154,9 +157,6 @@ void PartMotion::MoveAll() {
             if (!watch.broken && row.part->PoseCount() != watch.leftAt)
                 Break(row.watch);
             Move(row);
-            const float height = row.part->LocalPosition().y;
-            if (!watch.broken && (height < watch.low || height > watch.high))
-                watch.watcher->Wake();
             watch.leftAt = row.part->PoseCount();
             continue;
         }
@@ -183,24 +183,24 @@ int PartMotion::WatchBob(const SceneObject& part, Component& watcher) {
         row.watch = static_cast<int16_t>(table.freeWatches.back());
         table.freeWatches.pop_back();
     }
-    Watch& watch = table.watches[row.watch];
-    watch = {row.part, motion->m_row, &watcher};
-    TakeIn(row.watch, false);
+    table.watches[row.watch] = {row.part, motion->m_row, &watcher};
+    TakeIn(row.watch);
     return row.watch;
 }
 
-bool PartMotion::TakeIn(int id, bool holds) {
+std::optional<std::array<float, 2>> PartMotion::BobHeights(int id, const SceneObject& part) {
+    const Table& table = Motions();
+    if (table.watches[id].part != &part)
+        return {};
+    const float rest = table.rows[table.watches[id].row].rest.y;
+    return std::array{rest + BobLift(-1), rest + BobLift(1)};
+}
+
+bool PartMotion::TakeIn(int id) {
     Watch& watch = Motions().watches[id];
     if (!watch.part)
         return false;
-    const float height = watch.part->LocalPosition().y;
-    if (holds && !watch.broken && watch.part->PoseCount() == watch.leftAt) {
-        watch.low = std::min(watch.low, height);
-        watch.high = std::max(watch.high, height);
-    } else {
-        watch.low = watch.high = height;
-        watch.broken = false;
-    }
+    watch.broken = false;
     watch.leftAt = watch.part->PoseCount();
     return true;
 }

@@ -23,17 +23,19 @@ public:
     Vec3 RestingPlace() const { return m_started ? m_restPosition : Object()->LocalPosition(); }
 
     // A watch over the part of a running bob, for one that would otherwise read what the part draws in every frame to
-    // see whether it reaches further than before (see ClearOfTheHud): the bob only moves the part up and down, and
-    // what a picture covers at a height between two heights that it was seen at lies within what it covered at those
-    // two. The watch keeps the lowest and highest heights taken in; the pass wakes the watcher as it takes the part
-    // beyond them, or finds that something else has changed the part's pose or an ancestor's since it left it.
+    // see whether it reaches further than before (see ClearOfTheHud): the bob only moves the part up and down between
+    // two heights (BobHeights), and what a picture covers at a height between two lies within what it covers at those
+    // two, so the watcher takes in what it covers at both and needs no word of the bob's own moves. The pass wakes the
+    // watcher as it finds that something else has changed the part's pose or an ancestor's since it left it.
     static constexpr int kNoWatch = -1;
-    // A watch of the bob that moves `part`, which starts at its height now, or kNoWatch where none runs.
+    // A watch of the bob that moves `part`, or kNoWatch where none runs.
     static int WatchBob(const SceneObject& part, Component& watcher);
-    // Takes in the part's height now, as the watcher has just read what the part draws: where the watch holds, beside
-    // the heights taken in before; where it has been broken, in their place. False once the bob has stopped, which
-    // ends the watch.
-    static bool TakeIn(int watch, bool holds);
+    // The lowest and the highest height under its parent to which the watched bob moves `part`; none once the bob has
+    // stopped, or where it watches another part.
+    static std::optional<std::array<float, 2>> BobHeights(int watch, const SceneObject& part);
+    // Takes in the part's pose now, as the watcher has just read what the part draws at both heights. False once the
+    // bob has stopped, which ends the watch.
+    static bool TakeIn(int watch);
     // Whether the part's pose is as the pass left it: nothing else has changed it or an ancestor's since.
     static bool Holds(int watch);
     static void Unwatch(int watch);
