@@ -7,9 +7,12 @@
 #include "game/events/seasonal/UIPanel_ChristmasParty.h"
 #include "game/events/seasonal/UIPanel_ComeBack.h"
 #include "game/events/seasonal/UIPanel_Returned.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
@@ -187,6 +190,35 @@ TEST_F(HolidayParty, TheFirstCurrentWindowWinsAndAnEndedWindowWithoutACycleIsPas
     };
     for (const auto& [entries, chosen] : kCases)
         EXPECT_EQ(Chosen(entries), chosen) << entries;
+}
+
+// The cycle's end was looked at only when the game initialized: a party that ended while the game ran kept its HUD
+// button at "0s" and went on paying its goals and its store until the next start.
+TEST_F(HolidayParty, APartyThatEndsWhileTheGameRunsLeavesTheHudClosesItsPanelAndPaysNoMore) {
+    LevelDataManager::Find("Level_1_2")->TimesWon = 1;
+    ASSERT_EQ(Chosen(Entry("A", -1, 20.0 / 86400, 0)), "A");
+    const auto shown = [] {
+        for (const Ref<Oxa::UI::UIBase> panel : UIManager::Instance()->Stack())
+            if (panel && panel->UIPanelData && panel->UIPanelData->UIPrefabName == "Kivo/UIPanel_ChristmasParty")
+                return true;
+        return false;
+    };
+    UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_ChristmasParty", UIShowLayer::Popup);
+    Play("wait 2");
+    const Ref<SceneObject> button = CommonUISystem::MainPanel()->ChristmasPartyContainer;
+    ASSERT_TRUE(button->IsActiveSelf());
+    ASSERT_TRUE(shown());
+    Party& party = *Party::Instance();
+    ASSERT_TRUE(party.TryClaimReward("Free"));
+    ASSERT_EQ(party.Score(), 25);
+
+    Play("wait 25\n settle");
+    EXPECT_FALSE(party.IsOpen());
+    EXPECT_FALSE(button->IsActiveSelf());
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(party.CanShowTip());
+    EXPECT_FALSE(party.TryBuyItem("Stone_2_Root,1")) << "the store spends no points after the end";
+    EXPECT_EQ(party.Score(), 25);
 }
 
 TEST_F(HolidayParty, ClaimsPayOnceProgressRunsOnAndTheStoreKeepsItsLimitsForTheCycle) {

@@ -271,6 +271,13 @@ void ChristmasPartyActivity::Refresh() {
     }
 }
 
+bool ChristmasPartyActivity::CloseAtEnd() {
+    if (openState != OpenState::Opening || TimeSystem::ServerDateTimeOffsetNow() < data_endDate)
+        return false;
+    openState = OpenState::Closed;
+    return true;
+}
+
 void ChristmasPartyActivity::RefreshTask() {
     data_currentTaskDict.Clear();
     data_claimTaskDict.Clear();
@@ -381,6 +388,7 @@ bool ChristmasPartyActivity::CanShowTip() const {
 }
 
 bool ChristmasPartyActivity::TryClaimReward(const std::string& goalID) {
+    CloseAtEnd();
     if (!IsOpen())
         return false;
     if (IsClaimed(goalID))
@@ -405,6 +413,7 @@ bool ChristmasPartyActivity::TryClaimReward(const std::string& goalID) {
 
 bool ChristmasPartyActivity::TryBuyItem(const std::string& storeID) {
     const ChristmasStore* store = storeDict.Find(storeID);
+    CloseAtEnd();
     if (!IsOpen() || !store)
         return false;
     if (data_storeExchangeDict.Contains(storeID) && data_storeExchangeDict.Get(storeID) >= store->limit)

@@ -66,6 +66,9 @@ public:
     void AnalyticsVoriv() const;
 
     bool IsOpen() const { return openState == OpenState::Opening; }
+    // Closes the open party once the server's time has reached the end of its cycle, which only the initialization
+    // looks at otherwise: its goals and its store then pay nothing more. True when it closed now.
+    bool CloseAtEnd();
     // The point item of the current look: "Xmas_Score", "NewYear_Score" or "FamilyDays_Score".
     std::string ScoreItemName() const;
     int Score() const { return _Score; }

@@ -269,6 +269,9 @@ void CommonUISystem::UpdateWonderLand() {
 }
 
 void CommonUISystem::UpdateChristmasParty() {
+    // A party that ends while the game runs leaves the HUD, and its panel closes, instead of standing at "0s".
+    if (ChristmasPartyActivity::Instance()->CloseAtEnd())
+        UIManager::Instance()->CloseUIPanel("Kivo/UIPanel_ChristmasParty");
     mainPanel->ShowChristmasParty(Hud::HasWon("Level_1_2") &&
                                   ChristmasPartyActivity::Instance()->openState == ChristmasPartyOpenState::Opening);
 }
