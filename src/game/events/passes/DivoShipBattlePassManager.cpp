@@ -20,6 +20,7 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -221,8 +222,11 @@ bool DivoShipBattlePassManager::CycleChanged() const {
     return stored && current && *stored != *current;
 }
 
-// The ended cycle waits on the end-of-cycle screen, to be finished for gems or bought.
+// The ended cycle waits on the end-of-cycle screen, to be finished for gems or bought. It comes up by itself unless
+// the camp took no part in the round and is still too weak to open the ship's pass: such a player never had the
+// round, and is not told that it is over nor offered its rewards as missed.
 void DivoShipBattlePassManager::KeepEndedCycle() {
+    const bool tookPart = battlePassData.unLockCount > 0 || battlePassData.isPay;
     battlePassEndata = MakeShared<DivoShipBattlePassData>(battlePassData);
     battlePassEndata->allData.clear();
     battlePassEndata->dataById.Clear();
@@ -230,7 +234,8 @@ void DivoShipBattlePassManager::KeepEndedCycle() {
     RefreshShip(false);
     ResetData();
     isShowEndPanel = true;
-    if (ServerManager::FirestoreRestoring || !Game::InAHomeArea() || isReInfo)
+    if (ServerManager::FirestoreRestoring || !Game::InAHomeArea() || isReInfo ||
+        (!tookPart && DrawnObject::TotalDragonPower < DailyQuestManager::k_powerToOpen))
         return;
     UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(PanelKey, UIShowLayer::Popup, "default"),
                                              UIShowLayer::Popup);

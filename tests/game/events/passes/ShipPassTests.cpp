@@ -4,9 +4,11 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/events/passes/UIPanel_DivoShipBattlePassPanel.h"
 #include "game/goals/quest/DailyQuest.h"
+#include "game/goals/quest/DailyQuestManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -213,3 +215,25 @@ TEST_F(ShipPass, TheEndOfCycleScreenSaysOnceThatTheRoundIsOver) {
     EXPECT_EQ(saying, 1);
     EXPECT_EQ(panel->lbl_exchange->GetText(), over);
 }
+
+// A round's end comes up by itself to a camp that took part in it, and not to a new camp, too weak to open the ship's
+// pass, that never had the round; either way the ended round waits for the ship's panel.
+class ShipPassRoundOver : public ShipPass, public testing::WithParamInterface<int> {};
+
+TEST_P(ShipPassRoundOver, ItsEndOfCycleScreenComesByItselfOnlyToACampThatTookPart) {
+    const int unlocked = GetParam();
+    ASSERT_LT(DrawnObject::TotalDragonPower, DailyQuestManager::k_powerToOpen);
+    pass->battlePassData.startId = "3/15/2026 12:00:00 AM +00:00";
+    pass->battlePassData.unLockCount = unlocked;
+    pass->SaveData();
+    // The next start-up, which finds the cycle changed.
+    pass->isInfoed = false;
+    pass->isInfoSuccess = true;
+    pass->startIdFromJson.clear();
+    pass->Info();
+    ASSERT_TRUE(pass->isShowEndPanel);
+    Play("wait 2");
+    EXPECT_EQ(DescribeGame(session)["panels"].ToString().find(Pass::PanelKey) != std::string::npos, unlocked > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlocked, ShipPassRoundOver, testing::Values(0, 3));
