@@ -1,3 +1,5 @@
+#include "engine/internal/TweenState.h"
+
 #include <gmock/gmock.h>
 
 #include <bit>
@@ -58,6 +60,40 @@ TEST(Tweens, EndWithTheirTargetWithoutCompleting) {
     Destroy(object);
     Engine::Run(1);
     EXPECT_FALSE(tween);
+}
+
+// A tween leaves the list of running ones in the frame after it is killed, ends, is taken into a sequence or loses its
+// target, and the frames without any such change between keep the rest.
+TEST(Tweens, LeaveTheRunningListInTheFrameAfterTheyStop) {
+    const std::vector<std::shared_ptr<TweenState>>& running = RunningTweens();
+    Engine::StepFrames(1);
+    const size_t before = running.size();
+    const Ref<SceneObject> kept = SceneObject::Create("kept");
+    const Ref<SceneObject> lost = SceneObject::Create("lost");
+    const TweenHandle killed = Tweens::MoveBy(kept, {1, 0}, 10);
+    Tweens::MoveBy(kept, {0, 1}, 0.05f);
+    Tweens::MoveBy(lost, {1, 0}, 10);
+    const TweenHandle step = Tweens::ScaleTo(kept, {2, 2}, 10);
+    Tweens::Value({}, 0, 1, 10, [](float) {});
+    Engine::StepFrames(1);
+    EXPECT_EQ(running.size(), before + 5);
+    killed.Kill();
+    Engine::StepFrames(1);
+    EXPECT_EQ(running.size(), before + 4) << "killed";
+    Engine::Run(0.1f);
+    EXPECT_EQ(running.size(), before + 3) << "ended";
+    DestroyImmediate(lost);
+    Engine::StepFrames(1);
+    EXPECT_EQ(running.size(), before + 2) << "its target gone";
+    Tweens::Sequence(kept).Append(step);
+    Engine::StepFrames(1);
+    EXPECT_EQ(running.size(), before + 2) << "taken into a sequence, which runs in its place";
+    Engine::StepFrames(3);
+    EXPECT_EQ(running.size(), before + 2);
+    Tweens::StopEverything();
+    Engine::StepFrames(1);
+    EXPECT_EQ(running.size(), before);
+    Destroy(kept);
 }
 
 TEST(Tweens, ALoopingSequencePlaysItsStepsInEachRound) {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/app/Random.h"
 #include "engine/app/Time.h"
+#include "engine/internal/SceneGraph.h"
 #include "engine/internal/TweenState.h"
 #include "engine/render/Graphic.h"
 
@@ -288,6 +289,13 @@ void Advance() {
         if (!Log::Guard("tween", [&] { tween.Seek(tween.elapsed); }))
             tween.Kill();
     }
+    // A tween leaves the list as it ends, is killed or is taken into a sequence, each of which raises the count of
+    // changes, or as its target ends, which changes the scene's shape: while neither has moved since the last sweep,
+    // every tween in the list still runs, and the sweep would read them all to keep them all.
+    static std::pair<uint64_t, uint64_t> sweptAt{~uint64_t{0}, ~uint64_t{0}};
+    const std::pair<uint64_t, uint64_t> now{changes, SceneGraph::ShapeVersion()};
+    if (std::exchange(sweptAt, now) == now)
+        return;
     std::erase_if(tweens, [](const std::shared_ptr<TweenState>& tween) {
         if (tween->IsRunning() && !tween->inSequence)
             return false;
