@@ -94,6 +94,14 @@ void FetchRenderer(const Graphic* graphic) {
     Prefetch::Bytes(graphic, sizeof(SpriteRenderer));
 }
 
+// The lines of a renderer that its tint is read from: its shading and colour, through its being additive.
+void FetchTint(const Graphic* graphic) {
+    const auto* renderer = static_cast<const Renderer*>(graphic);
+    const auto* from = reinterpret_cast<const char*>(&renderer->GetShading());
+    const auto* to = reinterpret_cast<const char*>(&renderer->additive) + sizeof(renderer->additive);
+    Prefetch::Bytes(from, to - from);
+}
+
 } // namespace
 
 DrawList::~DrawList() {
@@ -391,7 +399,10 @@ void DrawList::VisitRoots(const Context& context) {
                 FetchRenderer(drawn[i + kLead].graphic);
                 drawn[i + kLead].object->Prefetch();
             } else if (marked[i + kLead] && !(m_kept[i + kLead].state & kHidden)) {
-                if (marked[i + kLead] & KeptQuads::kTint)
+                // One tinted where it stood is read only for its colour and shading, here and in painting.
+                if (marked[i + kLead] == KeptQuads::kTint && (m_kept[i + kLead].state & kDrawn))
+                    FetchTint(drawn[i + kLead].graphic);
+                else if (marked[i + kLead] & KeptQuads::kTint)
                     FetchRenderer(drawn[i + kLead].graphic);
                 // One tinted where it stood is not read for its pose.
                 if (marked[i + kLead] != KeptQuads::kTint || !(m_kept[i + kLead].state & kDrawn))
@@ -873,7 +884,7 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
                     FetchRenderer(item[kLead].graphic);
                     item[kLead].object->Prefetch();
                 } else if (item[kLead].kept & kTintedAnew) {
-                    FetchRenderer(item[kLead].graphic);
+                    FetchTint(item[kLead].graphic);
                 }
             }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
