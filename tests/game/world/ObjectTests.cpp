@@ -729,6 +729,31 @@ TEST_F(Objects, DropsFlashEachInTheTimeItsFlashBeganAndOneStoppedStandsStill) {
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
+// Drops that flash as one, a picture of one and then most of them destroyed outright while the flash runs: the one
+// left goes on flashing, and the flash reads nothing of those gone (the sanitizer build tells of a call on a
+// destroyed object).
+TEST_F(Objects, DropsFlashingAsOneGoOnAsTheOthersAreDestroyedOutright) {
+    Play("fill Magic_Coin_1_Root 12\n wait 1");
+    const std::vector<Ref<DrawnObject>> coins = DrawnObject::GetDefObject("Magic_Coin_1_Root");
+    ASSERT_EQ(coins.size(), 12u);
+    for (const Ref<DrawnObject>& coin : coins)
+        coin->FlashAsPartOfAPile(true);
+    session.StepFrames(3);
+    // A picture of a drop that goes on flashing, destroyed with its part: its pile is never dropped.
+    const Ref<SpriteRenderer> last = coins.back()->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_NE(last->Object(), coins.back()->Object());
+    DestroyImmediate(last->Object());
+    session.StepFrames(3);
+    for (size_t coin = 1; coin + 1 < coins.size(); ++coin)
+        DestroyImmediate(coins[coin]->Object());
+    const Ref<SpriteRenderer> sprite = coins[0]->GetComponentInChildren<SpriteRenderer>();
+    const float before = sprite->GetShading().flash;
+    session.StepFrames(3);
+    EXPECT_NE(sprite->GetShading().flash, before);
+    EXPECT_EQ(Tweens::Count(coins[0]->Object()), 1);
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 // What an object that listens for the pointer on its collider hears, without the frames in which the press is held or
 // the pointer rests over it.
 class PointerLog : public Component, public IGameObjectInputListener {

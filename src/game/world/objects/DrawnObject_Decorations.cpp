@@ -74,8 +74,9 @@ struct PileFlashes {
     };
     std::vector<Pile> piles;
     std::vector<Ref<SpriteRenderer>> sprites;
-    // The object of each sprite, beside it, as a hint only: each sprite and its object lie in memory of their own, so
-    // the flash asks ahead for the sprite and then for its object, read only through the sprite's handle.
+    // The object of each sprite, beside it: each sprite and its object lie in memory of their own, so the flash asks
+    // ahead for the sprite and then for its object. Asked of only while its sprite lives, since the object may have
+    // been destroyed since (that of a pile further on that has ended, dropped only after the loop).
     std::vector<const SceneObject*> objects;
     TweenHandle tween;
     // Piles join only before the shared tween's first update, while it stands where a tween made now would.
@@ -97,7 +98,7 @@ struct PileFlashes {
                     if (i + 2 * kLead < sprites.size())
                         if (const SpriteRenderer* ahead = sprites[i + 2 * kLead].Get())
                             __builtin_prefetch(&ahead->GetShading());
-                    if (i + kLead < objects.size())
+                    if (i + kLead < objects.size() && sprites[i + kLead])
                         objects[i + kLead]->PrefetchDrawnChange();
                     if (sprites[i])
                         sprites[i]->SetShading(&Shading::flash, flash);
