@@ -173,8 +173,8 @@ expect /panels []
 show /pressable
 away 126230400
 wait 3
-# The ship pass's fortnight ended meanwhile: its end-of-cycle screen comes first.
-$close_ship_pass_end
+# The ship pass's fortnight ended meanwhile, but this camp never took part and is too weak for the ship: no
+# end-of-cycle screen comes before the gift.
 expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle
