@@ -42,7 +42,8 @@ std::string Row::operator[](const std::string& column) const {
     return {};
 }
 
-Content::Content(const Files::Path& folder, Report& report) : m_folder(folder), m_report(report) {
+Content::Content(const Files::Path& folder, const Files::Path& sources, Report& report)
+    : m_folder(folder), m_sourceFolder(sources), m_report(report) {
     ReadTables();
     ReadTexts();
     ReadPictures();
@@ -51,8 +52,15 @@ Content::Content(const Files::Path& folder, Report& report) : m_folder(folder), 
     ReadSources();
 }
 
+// A source is named from the root of its checkout ("src/game/..."), a content file from the content folder's parent.
 Place Content::PlaceOf(const Files::Path& file, int row) const {
-    return {file.lexically_relative(m_folder.parent_path()).generic_string(), row};
+    const auto inside = [&](const Files::Path& folder) {
+        const Files::Path relative = file.lexically_relative(folder);
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    const Files::Path root =
+        inside(m_sourceFolder) ? m_sourceFolder.parent_path().parent_path() : m_folder.parent_path();
+    return {file.lexically_relative(root).generic_string(), row};
 }
 
 Table Content::Rows(const std::string& table) const {
@@ -211,7 +219,7 @@ void Content::ReadSources() {
     const Regex registration(R"~(REGISTER_\w+\(\s*"([^"]+)")~");
     const Regex sharedStem(R"~(Templates::Register\((?:Concat\()?"([^"]+)")~");
     const Regex literal(R"~("([\w/ ]+)")~");
-    for (const Files::Path& file : Files::ListRecursive(m_folder.parent_path() / "src" / "game")) {
+    for (const Files::Path& file : Files::ListRecursive(m_sourceFolder)) {
         const std::string& source = m_sources[file] = Files::Read(file).value_or("");
         const bool registersTable = Text::Contains(source, "Templates::Register(");
         const RegexMatch stem = sharedStem.Match(source);

@@ -26,8 +26,9 @@ enum class NameKind { Object, Loot, LootList, Projectile, Scenario, Level, Term,
 // A content folder read into memory, with every name that it defines.
 class Content {
 public:
-    // Files that cannot be read, and names that are defined twice, go to the report.
-    Content(const Files::Path& folder, Report& report);
+    // Files that cannot be read, and names that are defined twice, go to the report. `sources` is the game's
+    // "src/game" folder, whose code registers templates and reads names of the content.
+    Content(const Files::Path& folder, const Files::Path& sources, Report& report);
 
     const Files::Path& Folder() const { return m_folder; }
     Place PlaceOf(const Files::Path& file, int row = 0) const;
@@ -40,7 +41,7 @@ public:
     const Table& ObjectTemplates() const { return m_objectTemplates; }
     const std::map<std::string, Table>& TextsByLanguage() const { return m_texts; }
     std::string English(const std::string& term) const;
-    // The game's sources by file, when they lie beside the content folder.
+    // The game's sources by file.
     const std::map<Files::Path, std::string>& Sources() const { return m_sources; }
 
     bool Has(NameKind kind, const std::string& name) const;
@@ -61,6 +62,7 @@ private:
     void ReadSources();
 
     Files::Path m_folder;
+    Files::Path m_sourceFolder;
     Report& m_report;
     std::map<std::string, Table> m_tables;
     std::map<std::string, Table> m_texts;
