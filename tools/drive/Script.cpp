@@ -152,14 +152,16 @@ void Script::Run(const std::string& line) {
     ZoSaveLoad::WaitForDisk();
 }
 
+// Double quotes take a backslash before the next character as that character; single quotes take all up to the next
+// single quote as it stands, so that JSON needs no backslashes.
 Script::Words Script::SplitWords(const std::string& line) {
     Words words;
     for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
-        const bool quoted = line[at] == '"';
+        const char quote = line[at] == '"' || line[at] == '\'' ? line[at] : '\0';
         std::string& word = words.emplace_back();
-        for (at += quoted ? 1 : 0; at < line.size() && (quoted ? line[at] != '"' : !Text::IsWhiteSpace(line[at])); ++at)
-            word += quoted && line[at] == '\\' && at + 1 < line.size() ? line[++at] : line[at];
-        if (quoted && at++ == line.size())
+        for (at += quote ? 1 : 0; at < line.size() && (quote ? line[at] != quote : !Text::IsWhiteSpace(line[at])); ++at)
+            word += quote == '"' && line[at] == '\\' && at + 1 < line.size() ? line[++at] : line[at];
+        if (quote && at++ == line.size())
             throw Error("a quote is never closed");
     }
     return words;
