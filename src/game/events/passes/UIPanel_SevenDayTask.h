@@ -81,7 +81,7 @@ private:
 class UIPanel_SevenDayTask : public PopupUIBase {
 public:
     static constexpr float kStepWidth = 115;
-    static constexpr float kTrackMinWidth = 960;
+    static constexpr float kTrackMinWidth = 1000;
     // The templates that the day tabs, the task rows and the score markers are made from.
     static constexpr const char* _tabPrefab = "Kivo/SevenDayTask/UI_SubTab";
     static constexpr const char* _taskItemPrefab = "Kivo/SevenDayTask/UI_SDT_TaskItem";

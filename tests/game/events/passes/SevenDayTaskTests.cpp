@@ -394,6 +394,20 @@ TEST_F(SevenDayPack, TheLastStepStandsApartFromTheTrackThatScrollsPastIt) {
     EXPECT_EQ(place(last), lastBefore);
 }
 
+// The track is 115 wide for each step, and no narrower than 1000.
+TEST_F(SevenDayPack, TheTrackIsWideForItsStepsAndNeverBelowItsFloor) {
+    for (const auto& [steps, width] :
+         {std::pair(3, 1000.f), std::pair(8, 1000.f), std::pair(9, 1035.f), std::pair(12, 1380.f)}) {
+        SCOPED_TRACE(steps);
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 0.5");
+        const Ref<UIPanel_SevenDayTask> panel = OpenWeek(WeekConfig(steps));
+        ASSERT_TRUE(panel);
+        Play("wait 1");
+        EXPECT_FLOAT_EQ(panel->_mainScoreWidget->GetComponent<Widget>()->Size().x, width);
+    }
+}
+
 // Each marker of the track stands over the point of the bar that its step's score fills it to, the first near its start
 // and the last at its end, rather than side by side in the middle of a bar that runs on beyond them; a week of few
 // steps shows them all at once, a step that can be claimed too.
