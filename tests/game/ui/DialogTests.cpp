@@ -88,6 +88,45 @@ TEST_F(Dialogs, EachOpensWithShortAndLongTextsClosesOnTheBackKeyAndLeavesNothing
     EXPECT_EQ(countObjects(), objects);
 }
 
+// A dialog over another puts away the close button of the one below, which stood on or beside its own, and gives it
+// back when it closes.
+TEST_F(Dialogs, OneOverAnotherLeavesOnlyItsOwnCloseButtonShowing) {
+    Play("skip-tutorial");
+    const Ref<UIManager> ui = UIManager::Instance();
+    const auto closes = [](const Ref<Oxa::UI::UIBase>& panel) {
+        return Lists::CountIf(panel->Object()->GetComponentsInChildren<Image>(), [](const Ref<Image>& image) {
+            return image->picture.Name() == Oxa::UI::UIBase::kCloseButtonPicture && image->IsVisible();
+        });
+    };
+    const auto egg = MatchObjectDefinition::GetDefinition("Egg_Chest_1");
+    const std::pair<Shared<ModalDialogDefinition>, Shared<ModalDialogDefinition>> pairs[] = {
+        {ModalDialogDefinition::Create("Kivo/UIPanel_Setting"),
+         ModalDialogDefinition::Create("Kivo/UIPanel_ChooseLanguage")},
+        {ModalDialogDefinition::Create("Kivo/UIPanel_PremiumShop"),
+         ModalDialogDefinition::Presets::PurchaseConfirmation(
+             "Buy?", "Buy it?", CurrencyID::Premium, 20, true, egg, true, [] {}, {}, true, ADRewardType::Energy)},
+    };
+    for (const auto& [below, above] : pairs) {
+        SCOPED_TRACE(below->UIPrefabName);
+        UIManager::Show(below);
+        Play("wait 1.5");
+        ASSERT_EQ(ui->Stack().size(), 1u);
+        const Ref<Oxa::UI::UIBase> lower = ui->Stack().back();
+        EXPECT_EQ(closes(lower), 1);
+        UIManager::Show(above);
+        Play("wait 1.5");
+        ASSERT_EQ(ui->Stack().size(), 2u);
+        const Ref<Oxa::UI::UIBase> upper = ui->Stack().back();
+        EXPECT_EQ(closes(lower), 0);
+        EXPECT_EQ(closes(upper), 1);
+        Play("back\n wait 1");
+        ASSERT_EQ(ui->Stack().size(), 1u);
+        EXPECT_EQ(closes(lower), 1);
+        Play("back\n wait 1");
+        ASSERT_FALSE(ui->HasUIShow());
+    }
+}
+
 TEST_F(Dialogs, ThereIsOneFollowArrowAndItGoesWithItsTarget) {
     Play("skip-tutorial");
     const Ref<UIManager> ui = UIManager::Instance();

@@ -71,6 +71,21 @@ void UIBase::SetMainGroupAlpha(bool show, bool withTween) {
     FadeGroup(_mainGroup, m_mainFade, show, withTween);
 }
 
+void UIBase::PutAwayCloseButtons() {
+    for (const Ref<Image>& image : Object()->GetComponentsInChildren<Image>()) {
+        if (image->picture.Name() == kCloseButtonPicture && image->Object()->IsActiveSelf()) {
+            image->Object()->SetActive(false);
+            m_closesPutAway.push_back(image->Object());
+        }
+    }
+}
+
+void UIBase::BringBackCloseButtons() {
+    for (const Ref<SceneObject>& button : std::exchange(m_closesPutAway, {}))
+        if (button)
+            button->SetActive(true);
+}
+
 void UIBase::FindGroups() {
     if (const auto child = Object()->Find("MainGroup"); child && !_mainGroup)
         _mainGroup = child->GetComponent<Widget>();

@@ -50,6 +50,12 @@ public:
 
     void OnSetUIData(const Shared<UIDataBase>& data) { UIPanelData = data; }
     bool HasKey(std::string_view prefabName) const { return UIPanelData && UIPanelData->HasKey(prefabName); }
+    // The theme's close button shows this picture.
+    static constexpr const char* kCloseButtonPicture = "Theme_Close";
+    // While another panel covers it, its close buttons are put away, so that two never stand on one another; those
+    // that were showing come back when it is uncovered.
+    void PutAwayCloseButtons();
+    void BringBackCloseButtons();
     // A tap on the shade closes the panel only while it is at rest, and once a double click on what opened it is over.
     bool TakesShadeTap() const { return m_shade.TakesTap(!IsShowing && !IsHiding); }
 
@@ -74,6 +80,7 @@ private:
     ShadeGuard m_shade;
     TweenHandle m_mainFade;
     TweenHandle m_maskFade;
+    std::vector<Ref<SceneObject>> m_closesPutAway;
 };
 
 } // namespace Oxa::UI

@@ -150,6 +150,8 @@ Routine UISystemBase::Hide(Ref<UIBase> ui, Action<> startCB, Action<> endCB) {
     if (uiData)
         Attempt([&] { uiData->HideEndCallBack(ui); });
     if (ui) {
+        // A panel hidden from under another goes to its pool whole.
+        ui->BringBackCloseButtons();
         ui->Object()->SetActive(false);
         CycleOrDestoryUI(ui);
     }
@@ -168,6 +170,7 @@ void UISystemBase::HideCurrentMaskGroup(Ref<UIBase> currentUI) {
     SetCoveredMasks(currentUI, true);
 }
 
+// A panel that leaves no dim of its own, such as the arrow that points at a button, covers nothing.
 void UISystemBase::SetCoveredMasks(Ref<UIBase> currentUI, bool showNearest) {
     bool nearest = true;
     for (auto entry = _uiList.rbegin(); entry != _uiList.rend(); ++entry) {
@@ -175,6 +178,10 @@ void UISystemBase::SetCoveredMasks(Ref<UIBase> currentUI, bool showNearest) {
         if (!ui || ui == currentUI || ui->IsHiding || !ui->AutoChangeMaskAlphaWhenCovered)
             continue;
         ui->SetMaskGroupAlpha(nearest && showNearest, nearest);
+        if (nearest && showNearest)
+            ui->BringBackCloseButtons();
+        else if (currentUI->AutoChangeMaskAlphaWhenCovered || !nearest)
+            ui->PutAwayCloseButtons();
         nearest = false;
     }
 }
