@@ -20,6 +20,7 @@
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -386,6 +387,28 @@ TEST_F(GameTest, TheArrowsOfGlimmerDropsHideWhileALessonPoints) {
     Play("tap 6 28\n wait 2\n press TipNext\n wait 2\n expect /tutorial null\n wait 1");
     EXPECT_TRUE(arrowShows(first));
     EXPECT_TRUE(arrowShows(second));
+}
+
+// The level's end screen dims the board under its stars and cards, and the board's tap arrows keep out of sight
+// behind it, as behind a lesson, so that their orange does not show between the stars.
+TEST_F(GameTest, TheTapArrowsHideBehindTheLevelsEndScreen) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<SceneObject> arrow = Templates::Instantiate("TapArrow_Root");
+    arrow->AddComponent<TapArrowBehindLessons>()->Refresh();
+    const auto shows = [&] {
+        const auto pictures = arrow->GetComponentsInChildren<Graphic>(true);
+        return !pictures.empty() &&
+               std::ranges::all_of(pictures, [](const Ref<Graphic>& picture) { return picture->IsEnabled(); });
+    };
+    session.StepFrames(1);
+    ASSERT_TRUE(shows());
+    const Ref<SceneObject> shade = CommonUISystem::Instance()->uiPanel_LevelComplete->bg;
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up);
+        shade->SetActive(up);
+        session.StepFrames(1);
+        EXPECT_EQ(shows(), !up);
+    }
 }
 
 // The tap arrows are not walked in the frame's updates: each is switched as it is turned on, and all that run as the

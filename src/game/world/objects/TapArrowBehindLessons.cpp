@@ -2,6 +2,8 @@
 
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void TapArrowBehindLessons::OnDisable() {
 }
 
 void TapArrowBehindLessons::Refresh() {
-    const bool shown = !ALessonPoints();
+    const bool shown = !HeldBack();
     // Nothing else switches its pictures, so they are switched only as the lessons' state changes.
     if (shown == m_shown && !m_pictures.empty())
         return;
@@ -56,11 +58,20 @@ void TapArrowBehindLessons::Refresh() {
 
 void TapArrowBehindLessons::RefreshAll() {
     Running& running = Arrows();
-    const bool shown = !ALessonPoints();
+    const bool shown = !HeldBack();
     if (std::exchange(running.shown, shown) == shown)
         return;
     for (size_t i = 0; i < running.arrows.size(); ++i)
         running.arrows[i]->Refresh();
+}
+
+// The end screen's shade lets the board show through, and the arrows' orange would read between its stars.
+bool TapArrowBehindLessons::HeldBack() {
+    if (ALessonPoints())
+        return true;
+    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
+    const Ref<SceneObject> shade = hud && hud->uiPanel_LevelComplete ? hud->uiPanel_LevelComplete->bg : nullptr;
+    return shade && shade->IsActiveInHierarchy();
 }
 
 bool TapArrowBehindLessons::ALessonPoints() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps the arrow that an object shows until its kind is first tapped out of sight while a lesson points at something:
-// the lesson's hand and arrows are of the same orange, and a board full of these would read as the lesson's own.
+// the lesson's hand and arrows are of the same orange, and a board full of these would read as the lesson's own. The
+// level's end screen, through whose shade the board shows, keeps them out of sight too.
 //
 // A camp shows hundreds of them, so none is walked in the frame's updates: each switches its pictures as it is turned
 // on, and while they run, the lessons' state is looked at once a frame for all of them, after the components'
@@ -16,6 +17,8 @@ public:
 
     // Whether a lesson runs, or one of the HUD's help arrows is lit; found once a frame for all arrows.
     static bool ALessonPoints();
+    // Whether a lesson points or the level's end screen stands over the board.
+    static bool HeldBack();
 
 private:
     // Refreshes every running arrow as the lessons' state changes.
