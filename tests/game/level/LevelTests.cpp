@@ -150,6 +150,34 @@ TEST_F(LevelTest, TheBestScoreOfTheResultIsTheOneThatStandsAfterTheWin) {
     }
 }
 
+// The stamps that rate the score and tell of a record stand on the score card, within its edges, in any language.
+TEST_F(LevelTest, TheResultsStampsStandWithinTheScoreCard) {
+    for (const char* language : {"en", "de", "ja", "ru"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::SetCurrentLangaugeCode(language);
+        Play("enter Level_1_2");
+        LevelDataManager::Find("Level_1_2")->HighScore = 0;
+        WinUpToTheResult();
+        Play("wait 1");
+        const auto screen = CommonUISystem::Instance()->uiPanel_LevelComplete;
+        std::vector<Ref<Label>> stamps = screen->Win_PlayerScoreQualityStampLocator->GetComponentsInChildren<Label>();
+        ASSERT_EQ(stamps.size(), 1u) << "the score is rated";
+        ASSERT_TRUE(screen->Win_NewHighScoreStamp->IsActiveInHierarchy());
+        stamps.push_back(screen->Win_NewHighScoreStamp->GetComponent<Label>());
+        const Rect card = screen->Win_AllScoreContainer->GetComponent<Widget>()->WorldRect();
+        for (const Ref<Label>& stamp : stamps) {
+            SCOPED_TRACE(stamp->GetText());
+            const Rect words = stamp->WorldRect();
+            EXPECT_TRUE(card.Contains(words.min) && card.Contains(words.max))
+                << words.min.x << "," << words.min.y << " " << words.max.x << "," << words.max.y << " on the card "
+                << card.min.x << "," << card.min.y << " " << card.max.x << "," << card.max.y;
+        }
+        Play("wait 2\n touch 640 600\n wait 1\n settle");
+        UIManager::Instance()->CloseAllUI();
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+}
+
 // The sixth level's last goal reads in three lines or more in German and Russian: its caption stays under its star,
 // and "New record!" off it.
 TEST_F(LevelTest, TheResultsGoalCaptionsHangUnderTheStarsClearOfTheScoreCardAndItsRecord) {

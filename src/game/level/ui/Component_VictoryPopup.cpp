@@ -5,7 +5,8 @@ namespace {
 Templates::Builder QualityStamp(std::string term, Color ink) {
     return [=](Ref<SceneObject> root) {
         MakePanelRoot(root);
-        const UiNode stamp = UiNode(root).Number("Stamp").Term(term).Tint(ink).FontSize(Theme::kHeadingText).Rotate(12);
+        const UiNode stamp =
+            UiNode(root).Number("Stamp").Term(term).Tint(ink).FontSize(Theme::kHeadingText).Width(190).Rotate(12);
         Tweens::ScaleTo(stamp.Scale(3), 1.f, 0.25f).SetEase(Ease::InQuad);
     };
 }

@@ -7,6 +7,11 @@ REGISTER_PANEL("Kivo/UIPanel_LevelComplete", UIPanel_LevelComplete);
 namespace {
 // From one star to the next, and the most that a goal's caption under a star may take across.
 constexpr float kStarStep = 240;
+// A card holds its figure in the middle, the stamp of a record on its left and the one that rates it on its right, each
+// within the card's edges.
+constexpr Vec2 kCardSize{640, 270};
+constexpr float kStampFromMiddle = 215;
+constexpr float kStampWidth = 190;
 } // namespace
 
 void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
@@ -15,13 +20,13 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
         transition->m_transInSeconds = transition->m_transOutSeconds = 0.25f;
         return node;
     };
-    // On the card's lower corner, away from the goals' captions above the card.
     const auto stamp = [](const UiNode& card, const std::string& name) {
         return card.Number(name)
             .Term("UI/LevelComplete/NewRecord")
             .Tint(Theme::kGold)
-            .Rotate(10)
-            .Anchor(Side::BottomRight, 40, -14)
+            .Width(kStampWidth)
+            .Rotate(-10)
+            .At(-kStampFromMiddle, -5)
             .Hidden();
     };
 
@@ -49,21 +54,21 @@ void UIPanel_LevelComplete::Build(PanelBuilder<UIPanel_LevelComplete>& ui) {
                                     .Pivot(Side::Top)
                                     .At((i - 1) * kStarStep, -86);
 
-    const UiNode time = fading(ui.Card("Time").Size(480, 270).Gap(8).At(-270, -235));
+    const UiNode time = fading(ui.Card("Time").Size(kCardSize.x, kCardSize.y).Gap(8).At(-270, -235));
     ui->Win_AllTimeContainer = time;
     ui->Win_Label_YourTimeTitle = time.Heading("UI/LevelComplete/YourTime");
     ui->Win_Label_YourTime = time.Number("YourTime").FontSize(64);
     ui->Win_Label_FastestTime = time.Small("", "FastestTime");
     ui->Win_NewTimeRecordStamp = stamp(time, "NewTimeRecord");
-    ui->Win_PlayerTimeQualityStampLocator = time.Box("TimeStamp", 1, 1).At(-190, 0);
+    ui->Win_PlayerTimeQualityStampLocator = time.Box("TimeStamp", 1, 1).At(kStampFromMiddle, -5);
 
-    const UiNode score = fading(ui.Card("Score").Size(480, 270).Gap(8).At(0, -235));
+    const UiNode score = fading(ui.Card("Score").Size(kCardSize.x, kCardSize.y).Gap(8).At(0, -235));
     ui->Win_AllScoreContainer = score;
     ui->Win_Label_YourScoreTitle = score.Heading("UI/LevelComplete/YourScore");
     ui->Win_Label_YourScore = score.Number("YourScore").FontSize(64);
     ui->Win_Label_SpeedBonusMultiplier = score.Small("", "SpeedBonus").Hidden();
     ui->Win_Label_HighScore = score.Small("", "HighScore");
     ui->Win_NewHighScoreStamp = stamp(score, "NewHighScore");
-    ui->Win_SpeedBonusQualityStampLocator = score.Box("SpeedStamp", 1, 1).At(190, -60);
-    ui->Win_PlayerScoreQualityStampLocator = score.Box("ScoreStamp", 240, 80).At(190, -10);
+    ui->Win_SpeedBonusQualityStampLocator = score.Box("SpeedStamp", 1, 1).At(kStampFromMiddle, -60);
+    ui->Win_PlayerScoreQualityStampLocator = score.Box("ScoreStamp", kStampWidth, 80).At(kStampFromMiddle, -5);
 }
