@@ -82,6 +82,9 @@ TEST_F(DailyTasks, CountWhatTheyAskForPayOnceAndSurviveAReload) {
     EXPECT_FALSE(Tasks()->FinishDailyGoals("Daily_Flowers", {}));
     Play("clear\n fill PlainGrass 3\n merge-all PlainGrass 3\n settle\n expect /counts/Dreamflower_1 1\n"
          "press DailyTask\n settle\n press ClaimTask\n wait 3\n expect /balances/emblems 25");
+    // The claim is reported by the task's id.
+    EXPECT_THAT(Files::Read(Application::DataFolder() / "analytics.log").value_or(""),
+                testing::HasSubstr(R"(trackEvent ["daily_task","goal_id,Daily_Flowers,"])"));
 
     Tasks()->TodayGoals.clear();
     Tasks()->Reload();

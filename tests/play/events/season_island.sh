@@ -42,6 +42,9 @@ tap -4 0
 wait 3
 shot $pictures/season_island_cleared.png
 END
+# The filled goal is reported by its name.
+grep -qF 'trackEvent ["season_mist_finish","label,Mist1,' "$work/analytics.log" ||
+    { echo "analytics.log lacks the first goal's season_mist_finish"; exit 1; }
 
 # The cleared cell is land of the camp after a restart, and the winter seed is on sale.
 "$1" --data-dir "$work" <<END

@@ -82,6 +82,9 @@ wait 4
 expect /tower/unlock_pending false
 shot $pictures/tower_second_isle.png
 END
+# The isle whose goals are all met is reported by its number.
+grep -qF 'trackEvent ["tower_finish_goals","label,1,' "$work/analytics.log" ||
+    { echo "analytics.log lacks the first isle's tower_finish_goals"; exit 1; }
 
 # After a restart the record is kept. The gold pass bought for gems pays the gold reward of the tier already passed at
 # once: one popup, and one more orb of rewards to bring home in the camp.

@@ -246,7 +246,7 @@ void SeasonIslandSystem::RefreshCurrentGoal() {
             if (widget)
                 widget->SetCanUnlockState();
         }
-        ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("season_mist_finish", "label", goal.goalID);
+        ZoAnalyticsHelper::SeasonIsland_FinishLevel(goal.goalID);
         SaveData_All();
     }
 }

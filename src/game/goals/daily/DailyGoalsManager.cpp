@@ -167,7 +167,7 @@ bool DailyGoalsManager::FinishDailyGoals(const std::string& goalId, Vec3 touchPo
     if (goal->HasReward())
         PayDailyReward(*goal->GoalDefinition()->Reward1, touchPosition);
     goal->m_received = true;
-    ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("daily_task", "goal_id", goalId);
+    ZoAnalyticsHelper::trackDailyTask(goalId);
     Save();
     SaveSet::Request(0);
     const int claimed = Lists::CountIf(TodayGoals, [](const auto& task) { return task->m_received; });

@@ -126,7 +126,7 @@ void PayTowerGoals(const TumlinsTowerShowLevel& level) {
     Shared<TumlinsTowerEventSaveData> record;
     if (!TumlinsTowerSystem::Instance()->TryGetSaveData(level.eventID, record) || record->hasGiveGoalReward)
         return;
-    ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("tower_finish_goals", "label", level.levelIndex + 1);
+    ZoAnalyticsHelper::TumlinsTower_FinishAllGoal(level.levelIndex + 1);
     TumlinsTowerSystem::Instance()->GiveGoalReward(level.eventID);
 }
 
