@@ -9,6 +9,7 @@
 #include "game/world/maps/MapData.h"
 
 class Cell;
+class ChallengeLevelData;
 class Component_Kivo_IsModal;
 class DrawnObject;
 class Goal;
@@ -74,6 +75,8 @@ public:
     LevelCompleteStateID CompletedState() const { return m_completedState; }
     LevelDefeatedStateID DefeatedState() const { return m_defeatedState; }
     PointsTallyStateID PointsTallyState() const { return m_pointsTallyState; }
+    // The challenge stage that this visit plays, which stays its own once the win is counted.
+    Shared<ChallengeLevelData> ChallengeStageInPlay() const;
     Timer& PlayerTime() { return m_playerTime; }
     Timer& SessionDuration() { return m_sessionDuration; }
     UberDictionary<FogGroupID, Shared<Goal>>& FogGoals();

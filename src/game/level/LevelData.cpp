@@ -284,9 +284,13 @@ void LevelData::PlayLevelCompleteSound() const {
 }
 
 Shared<ChallengeLevelData> LevelData::GetChallengeV2Data() const {
+    return GetChallengeStage(TimesWon);
+}
+
+Shared<ChallengeLevelData> LevelData::GetChallengeStage(int wins) const {
     if (!VorivTumlinsAppConfig::CHALLENGE_LEVEL_VERSION_2_ACTIVE())
         return ChallengeData_Version1;
-    return Lists::HasIndex(ChallengeData, TimesWon) ? ChallengeData[TimesWon] : nullptr;
+    return Lists::HasIndex(ChallengeData, wins) ? ChallengeData[wins] : nullptr;
 }
 
 bool LevelData::IsValidChallengeIndex(int index) const {

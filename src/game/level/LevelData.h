@@ -75,7 +75,8 @@ public:
     Shared<MatchObjectDefinition> GetRandomEggRewardDef() const;
     void PlayLevelCompleteSound() const;
 
-    Shared<ChallengeLevelData> GetChallengeV2Data() const; // the stage to play next; null after the last
+    Shared<ChallengeLevelData> GetChallengeV2Data() const;        // the stage to play next; null after the last
+    Shared<ChallengeLevelData> GetChallengeStage(int wins) const; // the stage played after that many wins
     bool IsValidChallengeIndex(int index) const;
     float GetChallengeTimeLimit(int index) const;
     Shared<MatchObjectDefinition> GetChallengeReward(int index) const;

@@ -24,6 +24,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/input/InputManager.h"
 #include "game/level/ui/Component_ToWinPanel.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -430,6 +431,10 @@ void Level::Update_Complete_Points_WaitForContinueTap() {
     WinScreen()->Win_Star_Container->SetActive(false);
     WinScreen()->tapToContinue->SetActive(false);
     InLevel_UIEventHandler::Instance()->SetUpBringHomeMenuState();
+}
+
+Shared<ChallengeLevelData> Level::ChallengeStageInPlay() const {
+    return Data->GetChallengeStage(Data->TimesWon - (m_winLockedIn ? 1 : 0));
 }
 
 void Level::BringHomeMenuDone() {

@@ -18,6 +18,7 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/animation/SmallAnimations.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
@@ -27,6 +28,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
@@ -410,6 +412,32 @@ TEST_F(LevelTest, AChallengePaysItsStageEvenWhenItsPanelIsDismissed) {
     Play("wait 8\n expect /area Level_Home");
     EXPECT_EQ(LevelDataManager::Find("Level_1_4_Challenge")->TimesWon, 1);
     EXPECT_EQ(Scenes::FindComponents<LootOrb>().size(), 1u);
+}
+
+// The panel of a won stage shows and pays that stage's prize at that stage's price, though the win is counted by then.
+TEST_F(LevelTest, AWonChallengeStageShowsAndPaysItsOwnPrizeAtItsOwnPrice) {
+    const Shared<LevelData> level = LevelDataManager::Find("Level_1_4_Challenge");
+    for (const int wins : {0, 1}) {
+        level->TimesWon = wins;
+        const Shared<ChallengeLevelData> stage = level->GetChallengeV2Data();
+        ASSERT_TRUE(stage && stage->Reward);
+        Play("give energy 30\n give gems 100");
+        StartChallenge();
+        Win();
+        const Ref<PopupUIBase> panel = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ChallengeVictory");
+        ASSERT_TRUE(panel) << wins;
+        EXPECT_EQ(panel->Object()->Find("RewardName")->GetComponent<Label>()->GetText(), stage->Reward->Name()) << wins;
+        const int gems = Currencies::Premium();
+        Play("press Double\n wait 1");
+        EXPECT_EQ(Currencies::Premium(), gems - stage->RewardDupeCostGems) << wins;
+        const auto record = ZoSaveLoad::LoadBringHomeData();
+        ASSERT_TRUE(record) << wins;
+        EXPECT_EQ(Lists::Select(record->m_drawnObjectsData, [](const auto& item) { return item->m_prefabName; }),
+                  std::vector<std::string>(2, stage->Reward->PrefabName))
+            << wins;
+        Play("wait 8\n expect /area Level_Home\n settle");
+        CloseSelfOpeningOffers();
+    }
 }
 
 TEST_F(LevelTest, TheCameraFollowsADragZoomsAndStaysOverTheCamp) {

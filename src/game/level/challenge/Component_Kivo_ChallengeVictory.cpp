@@ -64,7 +64,8 @@ Routine Component_Kivo_ChallengeVictory::HidePopupTween() {
 
 void Component_Kivo_ChallengeVictory::InitFromDefinition(const Shared<ModalDialogDefinition>&) {
     const Shared<LevelData> level = Game::CurrentLevelData();
-    m_stage = level ? level->GetChallengeV2Data() : nullptr;
+    const Shared<Level> play = Game::ActiveLevel();
+    m_stage = !level ? nullptr : play ? play->ChallengeStageInPlay() : level->GetChallengeV2Data();
     if (!m_stage || !m_stage->Reward) {
         m_stage = {};
         ReturnToMapAfter(kSingleRewardSeconds);
