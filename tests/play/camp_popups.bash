@@ -14,8 +14,8 @@
 #   the guide's arrow stands over the fog), and after the lesson or tip on screen: the live event's tip and the storehouse
 #   lesson that follows it come first. Lessons and tips of the camp that come while it is open wait behind it.
 # - The step packs open once a run, when no other panel is up, in a camp of 52 Tumlin Power once the first level is won.
-# - The pushed packs open at the camp's first HUD of each run once no panel or lesson is up, and at a return to the camp
-#   on a later UTC day, while one can still be bought; the skipped tutorial counts its own UTC day as seen, also in later
+# - The pushed packs open at the camp's first HUD of each run once the camp's lessons are over and no panel or lesson is
+#   up, and at a return to the camp on a later UTC day, while one can still be bought; the skipped tutorial counts its own UTC day as seen, also in later
 #   runs on that data folder. A patch of fog that opens, a tip or a lesson holds them back until a second and a half
 #   after it ends.
 # - The ship pass's end-of-cycle screen opens at the first camp of a run after a fortnight of the ship's ended (the

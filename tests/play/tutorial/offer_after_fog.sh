@@ -1,6 +1,7 @@
-# A new player opens the second patch of fog by doing what the game shows, with playing commands only. The pushed
-# packs' offer, whose entry comes with the HUD as that fog opens, does not open over the fog while it clears nor over a
-# lesson: it waits until the new land has been seen, then opens by itself.
+# A new player goes along the camp's road by doing what the game shows, with playing commands only. The pushed packs'
+# entry comes with the HUD as the second patch of fog opens, but their offer waits for the lessons that follow, which
+# come one after another with nothing on screen between them: it opens by itself only after the last, which opens the
+# third fog and sends the player to the levels, and then neither over a lesson nor over the fog while it clears.
 set -u
 drive=$1
 work=$(mktemp -d)
@@ -12,28 +13,20 @@ shots=${TUMLINS_PICTURES:-$work}
 
 RANDOM=1
 start "$work/data"
+lessons=
 for ((moves = 0; moves < 400; ++moves)); do
     look
-    has '"A":true' && (($(power) >= 2)) && [[ ! $(tutorial) ]] && ! panels_up && break
-    move
-done
-((moves < 400)) || fail "the second fog never could be opened"
-origin='the second fog'
-play 'tap 9 28'
-cleared=
-for ((step = 0; step < 60; ++step)); do
-    play 'wait 0.25'
-    look
-    has '"A":false' && cleared=${cleared:-$step}
+    [[ $(tutorial) && " $lessons " != *" $(tutorial) "* ]] && lessons+=" $(tutorial)"
     if has UIPanel_RemotePushPack; then
-        [[ $cleared ]] || fail "the offer opened while the fog was clearing"
+        [[ $lessons == *Tip_HomeLevelGoal* ]] || fail "the offer opened in the middle of the lessons, after$lessons"
         [[ $(tutorial) ]] && fail "the offer opened over the lesson $(tutorial)"
-        ((step > cleared)) || fail "the offer opened as the fog went"
-        play "shot $shots/offer_after_fog.png"
+        has '"C":false' || fail "the offer opened as the third fog went"
+        play "shot $shots/offer_after_lessons.png"
         break
     fi
-    ((step == 8)) && play "shot $shots/fog_clearing.png"
+    has UIPanel_ChooseLevel && break
+    move
 done
-has UIPanel_RemotePushPack || fail "the offer never opened"
+has UIPanel_RemotePushPack || fail "the offer never opened, after$lessons"
 play "$close_push_packs"
 stop

@@ -240,13 +240,14 @@ void UIPanel_MainPanel::ShowNewbieStepPackBtn(bool show) {
 // The push packs' entry stands at the top right under the settings, and comes and goes with them: a new player's
 // first lessons keep both away, so that neither the entry nor the panel that it opens by itself comes between the
 // player and the lessons. The entry may come as a patch of fog opens: the panel then waits until the player has seen
-// the new land, and whatever lesson or tip follows, for a moment.
+// the new land, and whatever lesson or tip follows, for a moment. Between two lessons of the camp's road nothing is on
+// screen, yet the next is on its way: the panel waits for the last of them, which sends the player to the levels.
 void UIPanel_MainPanel::ShowRemotePushPack() {
     constexpr float kSecondsToLookAtWhatWasShown = 1.5f;
     const bool show = settingBtn->IsActiveSelf() && RemotePushPackManager::Instance()->NeedShowIcon();
     if (ShowGridEntry(remotePushPackBtn, show))
         m_pushPackPanelWanted = show;
-    if (Hud::IsShowingSomething()) {
+    if (Hud::IsShowingSomething() || Hud::IsPending(TutorStep::Tip_HomeLevelGoal)) {
         m_lastSawSomethingShown = Time::UnscaledNow();
         return;
     }
