@@ -22,6 +22,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
@@ -409,6 +410,31 @@ TEST_F(GameTest, TheTapArrowsHideBehindTheLevelsEndScreen) {
         session.StepFrames(1);
         EXPECT_EQ(shows(), !up);
     }
+}
+
+// The harvest lesson's "Tap twice!" stands in the world over the flower. It would shrink with the world as the view
+// widens, to a few pixels in a small window: it stays as tall on screen as the interface's body text.
+TEST_F(GameTest, TheDoubleTapsCaptionIsAsTallAsTheBodyTextWhateverTheZoomAndTheWindow) {
+    Play("skip-tutorial\n unfog\n heal\n clear\n put Dreamflower_2 6 28\n wait 1");
+    UI_TutorManager::UpdateTutorState(TutorStep::Tome_Essence, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tome_Essence);
+    Play("wait 2\n press TipNext\n wait 2");
+    Ref<WorldText> caption;
+    for (const Ref<WorldText>& text : Scenes::FindComponents<WorldText>())
+        if (text->GetText() == ScriptLocalization::Get("Tips/TapTwice") && text->IsActiveAndEnabled())
+            caption = text;
+    ASSERT_TRUE(caption);
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(640, 400)}) {
+        Screen::SetSize(width, height);
+        for (const int notches : {0, -4}) {
+            SCOPED_TRACE(Format("{0}x{1}, {2} notches", width, height, notches));
+            Play(Format("wheel {0}\n wait 1", notches));
+            const float half = Camera::Main()->orthographicSize;
+            EXPECT_GE(caption->style.size * caption->Object()->WorldScale().y / (2 * half),
+                      Theme::kBodyText / UiRoot::kHeight * 0.999f);
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 // The tap arrows are not walked in the frame's updates: each is switched as it is turned on, and all that run as the

@@ -62,6 +62,8 @@ struct ActionCaption {
     const char* term;
 };
 constexpr float kCaptionSize = 0.36f;
+// World units, at which the double tap's caption is drawn while the view is close enough for it to read.
+constexpr float kDoubleTapCaptionSize = 0.3f;
 constexpr ActionCaption kActionCaptions[] = {
     {TutorStep::SD_DragonEggs, "Tips/Do_DragEgg"}, {TutorStep::SD_VorivStep1, "Tips/Do_DragSprout"},
     {TutorStep::SD_VorivStep2, "Tips/Do_DragBud"}, {TutorStep::SD_VorivStep3, "Tips/Do_DragEgg"},
@@ -93,9 +95,11 @@ void Component_FingelGuide::Build(Ref<SceneObject> root) {
     guide->handTapArrow = AddBobbingSign(root, "HandTap", "Hand", {0.1f, -0.16f, 0}, 0.4f);
     guide->handArrow = AddBobbingSign(root, "HandArrow", "Arrow_Down", {0, 0.2f, 0}, 0.5f);
     guide->doubleTapArrow = AddBobbingSign(root, "DoubleTap", "Arrow_Down", {0, 0.15f, 0}, 0.2f);
-    const auto caption = WorldText::Create("Caption", guide->doubleTapArrow, "", 0.3f, "Screen UI", kGuideHandOrder);
+    const auto caption =
+        WorldText::Create("Caption", guide->doubleTapArrow, "", kDoubleTapCaptionSize, "Screen UI", kGuideHandOrder);
     caption->SetTerm("Tips/TapTwice");
     caption->Object()->SetLocalPosition({0, 1.15f, 0});
+    guide->m_doubleTapCaption = caption;
     guide->m_caption = WorldText::Create("StepCaption", root, "", kCaptionSize, "Screen UI", kGuideHandOrder);
     guide->m_caption->Object()->SetActive(false);
 }
@@ -222,6 +226,16 @@ void Component_FingelGuide::PlaceCaption() {
     m_caption->Object()->SetLocalScale(halfHeight / kReferenceZoom);
 }
 
+// The double tap's caption stands over what it points at and shrinks with the world as the view widens: it grows to
+// stay at least as tall on screen as the interface's body text, whatever the zoom and the window.
+void Component_FingelGuide::KeepDoubleTapCaptionReadable() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !doubleTapArrow->IsActiveSelf())
+        return;
+    const float least = Theme::kBodyText / UiRoot::kHeight * 2 * camera->orthographicSize;
+    m_doubleTapCaption->Object()->SetLocalScale(std::max(1.f, least / kDoubleTapCaptionSize));
+}
+
 void Component_FingelGuide::PointAtFog() {
     const Ref<Component_FogArea> fog = FirstFog();
     if (!fog) {
@@ -281,6 +295,7 @@ bool Component_FingelGuide::TimeEnd() const {
 void Component_FingelGuide::Update() {
     blackHideTimer.Update(Time::Delta());
     PlaceCaption();
+    KeepDoubleTapCaptionReadable();
     // The hand makes way for the player's own, and comes back after a drag that went astray.
     if (m_slide)
         fingel->SetActive(!InputManager::IsDown(KeyInputID::MainAction));

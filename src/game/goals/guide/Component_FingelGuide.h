@@ -44,6 +44,7 @@ private:
     void ShowCaption(const std::string& tutorialName);
     void ShowStepCaption(const std::string& term);
     void PlaceCaption();
+    void KeepDoubleTapCaptionReadable();
     void StartSlide(Vec2 from, Vec2 to);
     Routine MoveFingel(Vec2 from, Vec2 to);
     void OnPressed();
@@ -57,6 +58,7 @@ private:
     Ref<SceneObject> handTapArrow;
     Ref<SceneObject> handArrow;
     Ref<WorldText> m_caption; // what the step waits for
+    Ref<WorldText> m_doubleTapCaption;
     Hole polys;
     Timer blackHideTimer{60.0f};
     RoutineHandle m_slide;
