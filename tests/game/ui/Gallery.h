@@ -5,6 +5,7 @@
 #include "base/Csv.h"
 #include "engine/assets/Assets.h"
 #include "engine/internal/Fonts.h"
+#include "engine/internal/PictureData.h"
 #include "engine/widgets/UiRoot.h"
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
@@ -231,8 +232,10 @@ protected:
             if (m_bannersAway)
                 Toast::Hide();
             const std::vector<Ref<Label>> labels = panel->GetComponentsInChildren<Label>();
-            for (const Ref<Label>& label : labels)
+            for (const Ref<Label>& label : labels) {
                 ExpectReadable(label);
+                ExpectOnItsPlate(label);
+            }
             ExpectApart(labels);
             ExpectNoLineSaidTwice(labels);
             if (!kPicturesOverTextsToMend.contains(name))
@@ -270,9 +273,10 @@ protected:
         SCOPED_TRACE(Format("{0} at {1} pixels: {2}", label->Object()->Path(), Screen::Width(), label->GetText()));
         EXPECT_FALSE(kUnfilled.IsMatch(label->GetText()));
         EXPECT_EQ(LettersNoTypefaceDraws(label), "") << "prints as nothing " << WhereWritten(label->GetText());
-        EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText());
+        EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText()) << ", "
+                                         << Sizes(label);
         EXPECT_GE(PrintedLetterHeight(label), kSmallestReadableLetters)
-            << "shrunk too small to read " << WhereWritten(label->GetText());
+            << "shrunk too small to read " << WhereWritten(label->GetText()) << ", " << Sizes(label);
         if (IsSheetTitle(label))
             EXPECT_GE(FitShrink(label), SmallestShrink(kSmallestTitleShrink))
                 << "shrunk to fit its ribbon " << WhereWritten(label->GetText());
@@ -285,6 +289,80 @@ protected:
                         Rect({}, Screen::Size()).Contains(label->ScreenRect().max))
                 << "runs off the window " << WhereWritten(label->GetText());
         }
+    }
+
+    // What a fault's message says of a label's size: the text as laid out and its box, in units, and its letters on
+    // the screen.
+    static std::string Sizes(const Ref<Label>& label) {
+        TextLayout natural;
+        natural.Arrange(label->GetText(), label->style, {});
+        return Format("laid out {0:0}x{1:0} of {2:0}x{3:0} wanted in a box of {4:0}x{5:0}, letters of {6:0.#} pixels",
+                      label->DrawnSize().x, label->DrawnSize().y, natural.Size().x, natural.Size().y, label->Width(),
+                      label->Height(), PrintedLetterHeight(label));
+    }
+
+    // The plate that a text is printed on: the nearest picture that holds the text or is drawn behind it where it
+    // stands, when that is stretched over its whole rectangle, as a button's face, a card, a pill, a badge or a
+    // dialog's sheet. A text printed on an icon or a piece of art, which keeps its own shape, has none; nor has one in
+    // a view that scrolls, which cuts off whatever stands out of it.
+    static Ref<Image> PlateUnder(const Ref<Label>& label, Vec2 where) {
+        const auto shows = [](const Ref<Image>& image) {
+            return image && image->picture && image->IsVisible() && ShownAlpha(image) >= 0.5f;
+        };
+        const auto plateOrNone = [](const Ref<Image>& image) {
+            const bool plate =
+                image->stretch || image->picture == Picture::Solid() || image->picture.Data()->HasBorder();
+            return plate ? image : Ref<Image>();
+        };
+        for (Ref<SceneObject> branch = label->Object(); branch->Parent(); branch = branch->Parent()) {
+            const Ref<SceneObject> up = branch->Parent();
+            if (up->GetComponent<ScrollView>())
+                return nullptr;
+            if (const Ref<Image> image = up->GetComponent<Image>(); shows(image))
+                return plateOrNone(image);
+            for (SceneObject* before : up->ChildList()) {
+                if (before == branch.Get())
+                    break;
+                const Ref<Image> image = before->GetComponent<Image>();
+                if (shows(image) && !InMotion(image) && image->ScreenRect().Contains(where))
+                    return plateOrNone(image);
+            }
+        }
+        return nullptr;
+    }
+
+    // A text's letters stay on the plate that it is printed on, as a button's word on its face: a text whose box
+    // grows past the plate, or that its row pushes off it, runs over the plate's edge. The letters' own box is a
+    // line high, a little more than the letters, so this much of it may pass the edge.
+    static constexpr float kLetterBoxOverEdge = 0.15f;
+
+    static void ExpectOnItsPlate(const Ref<Label>& label) {
+        const std::optional<Rect> printed = PrintedScreenRect(label);
+        const Ref<Image> plate = printed ? PlateUnder(label, printed->Center()) : nullptr;
+        if (!plate || InMotion(plate))
+            return;
+        const Rect face = ClippedByViews(plate, plate->ScreenRect()).Intersection(Rect({}, Screen::Size()));
+        // A mark set on the plate's corner, as a count on a reward's slot, stands partly over the edge by design, and
+        // may hang past it by up to half its own size.
+        const bool onACorner =
+            label->anchor && label->Object()->Parent() == plate->Object() &&
+            std::set{Side::TopLeft, Side::TopRight, Side::BottomLeft, Side::BottomRight}.contains(label->anchor->side);
+        const float slack = std::max(2.f, PrintedLetterHeight(label) * kLetterBoxOverEdge);
+        const Vec2 hanging = onACorner ? printed->Size() / 2 : Vec2();
+        const float left = face.min.x - printed->min.x;
+        const float right = printed->max.x - face.max.x;
+        const float below = face.min.y - printed->min.y;
+        const float above = printed->max.y - face.max.y;
+        if (std::max({left, right}) > std::max(slack, hanging.x) ||
+            std::max({below, above}) > std::max(slack, hanging.y))
+            ADD_FAILURE() << label->Object()->Path() << " (" << label->GetText() << ") runs off its plate at "
+                          << Screen::Width() << " pixels " << WhereWritten(label->GetText()) << ", "
+                          << Format(
+                                 "letters of {0:0}x{1:0} pixels out by {2:0} left, {3:0} right, {4:0} below and {5:0} "
+                                 "above the {6:0}x{7:0} of ",
+                                 printed->Width(), printed->Height(), std::max(left, 0.f), std::max(right, 0.f),
+                                 std::max(below, 0.f), std::max(above, 0.f), face.Width(), face.Height())
+                          << plate->Object()->Path() << ", " << Sizes(label);
     }
 
     // The letters of a label that none of the game's typefaces draws, as " U+2605" each: they print as nothing.

@@ -569,3 +569,29 @@ TEST_F(Gallery, AButtonsWordShrunkToLessThanHalfItsSizeToFitItsPlateIsNamed) {
     ExpectReadable(word);
     Destroy(stage.Object());
 }
+
+// A text whose box grows past the plate that it is printed on runs over the plate's edge, as a word set beside a
+// card's picture did, or a number across the edge of the bar behind it; the same text held to the card's width wraps
+// and stays on it, and a count on a slot's corner hangs over its edge by a third of itself, as it is drawn to.
+TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const UiNode card = stage.Card("Card").Size(360, 240).At(-300, 0);
+    const Ref<Label> loose = card.Label("Loose", "Gather the glimmers of the meadow").FontSize(40).Anchor(Side::Top);
+    const Ref<Label> held = card.Label("Held", "Gather the glimmers of the meadow").FontSize(40).FillWidth();
+    const UiNode slot = stage.Slot("Slot").At(300, 0);
+    const Ref<Label> count = slot.Number("Count", "x20").FontSize(40).Anchor(Side::BottomRight, 20, 0);
+    const Ref<Label> pushed = slot.Number("Pushed", "x20").FontSize(40).Anchor(Side::BottomRight, 60, 0);
+    // A bar drawn behind a number is its plate where the number stands on it, as a mark on a track.
+    const UiNode track = stage.Box("Track", 600, 200).At(0, -300);
+    track.Image("Bar", Picture::Solid()).Size(600, 34);
+    const Ref<Label> across = track.Number("Across", "16").FontSize(40).At(-100, -17);
+    const Ref<Label> under = track.Number("Under", "16").FontSize(40).At(100, -60);
+    Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(loose), "Stage/Card/Loose");
+    EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(pushed), "Stage/Slot/Pushed");
+    EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(across), "Stage/Track/Across");
+    ExpectOnItsPlate(held);
+    ExpectOnItsPlate(count);
+    ExpectOnItsPlate(under);
+    Destroy(stage.Object());
+}

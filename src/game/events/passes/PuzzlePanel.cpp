@@ -172,10 +172,11 @@ void PuzzlePanel::Build(PanelBuilder<PuzzlePanel>& ui) {
     ui->tipLabel = body.Label("Tip").FontSize(26).Width(kPictureWidth + 200);
 
     const auto boxes = body.Box("Boxes", kBarWidth + 120, kBoxSize + 80);
-    ui->slider = boxes.ProgressBar("Bar", kBarWidth, 34).At(0, -30);
+    // The bar runs behind the boxes' feet, so that the number under each box stands below it, not across its edge.
+    ui->slider = boxes.ProgressBar("Bar", kBarWidth, 34).At(0, -8);
     ui->slider->label->Object()->SetActive(false);
     ui->boxRow = boxes.Box("Row", kBarWidth, kBoxSize + 60).At(0, 10);
-    const auto count = boxes.Pill("Count").Anchor(Side::Left, -40, -30);
+    const auto count = boxes.Pill("Count").Anchor(Side::Left, -40, -8);
     count.Image("Piece", "Puzzle_Cover", 40);
     ui->barLabel = count.Number("Number").FontSize(28);
     ui->effectEndPos = count;
